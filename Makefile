@@ -1,0 +1,31 @@
+# Top-level entry points. Everything is built by CMake/Ninja into build/.
+BUILD ?= build
+JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
+
+.PHONY: all deps build test run bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+$(BUILD)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+run: build
+	scripts/run-demo $(BUILD)
+
+bench: build
+	scripts/run-bench $(BUILD)
+
+fuzz: deps
+	scripts/run-fuzz
+
+clean:
+	rm -rf $(BUILD) build-fuzz

@@ -1,0 +1,587 @@
+// The body of kw4: init, main's start-up sequence, one pass of the loop, and shutdown.
+#include "core/mainloop.h"
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/alloc.h"
+#include "core/clock.h"
+#include "core/device.h"
+#include "core/files.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/message.h"
+#include "core/netlink.h"
+#include "core/page.h"
+#include "core/runner.h"
+#include "core/saver.h"
+#include "core/setupmenu.h"
+#include "core/startup.h"
+#include "core/status.h"
+#include "core/syspath.h"
+#include "core/version.h"
+#include "draw/graphics.h"
+#include "draw/pane.h"
+#include "draw/scrollbar.h"
+#include "draw/sdl_draw.h"
+#include "draw/tdl.h"
+#include "draw/window.h"
+#include "pages/diag/diag_hooks.h"
+#include "pages/macros/macro_hooks.h"
+#include "services/services.h"
+#include "widgets/ba.h"
+#include "widgets/dw.h"
+#include "widgets/fm.h"
+#include "widgets/fm2.h"
+#include "widgets/kf.h"
+#include "widgets/kp.h"
+#include "widgets/ls.h"
+
+uint32_t TickNow, TickBefore;
+int TCStampCount = 0;
+int MBDown = 0;
+uint32_t MBDownBefore, MBDownNow;
+int MenuMacro_TouchCount = 0;
+int MenuDspPos_X, MenuDspPos_Y;
+int GL_Krb045_BootMode, GL_Krb045_OsMode, GL_IsRamDisk;
+char GL_Version[64] = "--";
+char GL_VerDate[32], GL_VerTime[32];
+int cpid = 0;
+
+char* BUS_ExtMaster[203];
+char* BUS_IntMaster[203];
+char* BUS_ZBusSrc[1024];
+char* BUS_ZBusDst[1024];
+char* BUS_XptSrc[128];
+
+static int initcommand1 = 0, initcommand2 = 0, init_menu_macro = 0;
+static bool g_quit = false;
+static bool g_ombrelStarted = false;
+
+static bool fileExists(const char* boardPath)
+{
+    struct stat st;
+    return stat(PanelPath(boardPath).c_str(), &st) == 0;
+}
+
+// ------------------------------------------------------------------ build stamp
+
+void ReformatBuildDate(const char* date, char* out, unsigned size)
+{
+    std::string d = date ? date : "";
+    if (d.size() > 4 && d[4] == ' ')
+        d.erase(4, 1);
+    for (char& c : d)
+        if (c == ' ')
+            c = '.';
+    qlx_strncpy(out, d.c_str(), size);
+}
+
+void ReformatBuildTime(const char* time, char* out, unsigned size)
+{
+    std::string t = time ? time : "";
+    if (t.size() > 5)
+        t.resize(5);
+    if (!t.empty() && t[0] == '0')
+        t.erase(0, 1);
+    qlx_strncpy(out, t.c_str(), size);
+}
+
+// ------------------------------------------------------------------ bus names
+
+template <size_t N>
+static void busCreate(char* (&table)[N])
+{
+    // Program-lifetime strings, replaced by tallies and given back by quit().
+    for (auto& e : table)
+        e = strdup("");
+}
+
+template <size_t N>
+static void busFree(char* (&table)[N])
+{
+    for (auto& e : table) {
+        free(e);
+        e = nullptr;
+    }
+}
+
+// ------------------------------------------------------------------ init and exit
+
+void sig_chld(int)
+{
+    if (cpid) {
+        int status;
+        wait(&status);
+        cpid = 0;
+    }
+}
+
+void quit()
+{
+    busFree(BUS_ExtMaster);
+    busFree(BUS_IntMaster);
+    busFree(BUS_ZBusSrc);
+    busFree(BUS_ZBusDst);
+    busFree(BUS_XptSrc);
+    FMCtrl_Quit();
+}
+
+static void tdlQuit() { TDL_Quit(); }
+
+static void sdlQuit() { SDL_Quit(); }
+
+int init()
+{
+    signal(SIGCHLD, sig_chld);
+
+    if (LoadIniFile() != 0) {
+        printf("Fatal Error: Couldn't load kw4.ini.\n");
+        fflush(stdout);
+        exit(1);
+    }
+    Log_Init(GL_LogFileName, 1000000);
+
+    if (is_hdderror() && !GL_DebugMode) {
+        Log_SetLevel(100);
+        GL_IsRamDisk = 1;
+    } else {
+        GL_IsRamDisk = 0;
+    }
+
+    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+        printf("Couldn't initialize SDL: %s\n", SDL_GetError());
+        fflush(stdout);
+        exit(1);
+    }
+    atexit(sdlQuit);
+
+    SDL_Surface* screen = SDL_SetVideoMode(800, 600, 0, 0);
+    if (!screen) {
+        printf("Couldn't set video mode: %s\n", SDL_GetError());
+        fflush(stdout);
+        exit(1);
+    }
+    Draw_Init();
+    SDL_WM_SetCaption("Zelk QLX-9444 GUI", "GUI");
+    SDL_EnableKeyRepeat(500, 30);
+
+    if (TDL_Init(screen) != 0) {
+        printf("Couldn't initialize TDL.\n");
+        fflush(stdout);
+        exit(1);
+    }
+    atexit(tdlQuit);
+
+    Device_Preset();
+
+    qlx_strncpy(GL_Version, "--", sizeof GL_Version);
+    if (FILE* f = fopen(PanelPath("/usr/local/etc/VERSION").c_str(), "r")) {
+        char line[64];
+        if (fgets(line, sizeof line, f)) {
+            for (char* p = line; *p; ++p)
+                if ((unsigned char)*p < 32) {
+                    *p = 0;
+                    break;
+                }
+            qlx_strncpy(GL_Version, line, sizeof GL_Version);
+        }
+        fclose(f);
+    }
+
+    ReformatBuildDate(__DATE__, GL_VerDate, sizeof GL_VerDate);
+    ReformatBuildTime(__TIME__, GL_VerTime, sizeof GL_VerTime);
+
+    busCreate(BUS_ExtMaster);
+    busCreate(BUS_IntMaster);
+    busCreate(BUS_ZBusSrc);
+    busCreate(BUS_ZBusDst);
+    busCreate(BUS_XptSrc);
+
+    setupmenu_init();
+    SetTouchBeep();
+    EndScreenSaver();
+    KF_Init();
+    FMCtrl_InitClipStillList();
+    FM2_Init();
+
+    Maintenance_Preset();
+
+    atexit(quit);
+    return 0;
+}
+
+// ------------------------------------------------------------------ disk and recovery checks
+
+int is_hdderror()
+{
+    if (fileExists("/var/log/.tmpdiskerror"))
+        return 1;
+    if (fileExists("/var/log/.datadiskerror"))
+        return 1;
+    if (!fileExists("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0"))
+        return 1;
+    if (qlx_system("/sbin/sfdisk -l /dev/hdc") != 0)
+        return 1;
+    return 0;
+}
+
+int check_error()
+{
+    int ret = qlx_system("/sbin/sfdisk -l /dev/hdc");
+    Log_Output(1, 14, "sfdisk -l /dev/hdc : ret = %d", ret);
+    if (fileExists("/var/log/.alldiskerror"))
+        ret = -1;
+
+    if (ret == 0) {
+        if (fileExists("/var/log/.tmpdiskerror"))
+            PaneMessage_Create("Internal Error: Temporary HDD", 2,
+                               "The system data partition of hard disk drive\nis damaged. The hard disk drive needs to be\nreformatted. Please execute HDD format\non Page 9999.\n\nPlease make sure to save all data in the\nuser data partition of hard disk drive to any\nother device or media, before reformatted.");
+        if (fileExists("/var/log/.datadiskerror") || !fileExists("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0"))
+            PaneMessage_Create("Internal Error: Data HDD", 2,
+                               "The user data partition of hard disk drive is\ndamaged, and all data is lost. The hard disk\ndrive needs to be reformatted.\nPlease execute HDD format on Page 7317.");
+        if (fileExists("/var/log/.RECOVERYNONE")) {
+            PaneMessage_Create("Internal Error: Recovery HDD", 2,
+                               "The recovery data partition of hard disk is damaged, and all data is lost.\nThe data needs to be recovered.\nPlease execute Restore Data on Page 9999.");
+            qlx_system("/bin/rm -f /var/log/.RECOVERYNONE");
+        }
+    }
+    if (GL_Krb045_BootMode == 1)
+        PaneMessage_Create("Recovery Complete", 1,
+                           "System disk has been damaged, and then \nrecovered.\nShutdown and restart the system is\nrecommended to exit from recovery mode.");
+    if (ret != 0)
+        PaneMessage_Create("Internal Error: HDD is incorrect", 2,
+                           "Harddisk is incorrect or not formatted.\nTo format the harddisk, please execute\n HDD format on Page 9999.");
+    return 0;
+}
+
+int krb045_recovery_check()
+{
+    GL_Krb045_BootMode = qlx_system("/bin/grep \"Recovery\" /proc/cmdline") == 0 ? 1 : 0;
+    GL_Krb045_OsMode = qlx_system("/bin/grep \"2.4.17\" /proc/version") == 0 ? 0 : 1;
+
+    if (GL_Krb045_OsMode == 1 && GL_Krb045_BootMode == 0) {
+        qlx_system("/sbin/modprobe krb044_wexlt");
+        qlx_system("/usr/local/zelk/bin/wexolt -bootdone");
+        qlx_system("/sbin/rmmod krb044_wexlt");
+        Log_Output(1, 14, "KRB-045 Watch Dog Timer Reset");
+    }
+
+    if (fileExists("/var/tmp/.RECOVERYNOW")) {
+        // The outside recovery script watches these markers; the loop does not run meanwhile.
+        CreateWindow(WIN_PROGBOX, "Data Recovery", (MsgArg) "Recovering now...", 0, 0, 0);
+        qlx_system("/bin/rm -f /var/tmp/.RECOVERYNOW");
+        qlx_system("/bin/touch /var/tmp/.RECOVERYSTART");
+        for (int i = 1; i <= 99; ++i) {
+            Kw4_Delay(1111);
+            ProgBox_RedrawProgress("Recovering now...", i);
+        }
+        while (!fileExists("/var/tmp/.RECOVERYDONE"))
+            Kw4_Delay(1000);
+        qlx_system("/bin/rm -f /var/tmp/.RECOVERYDONE");
+        ProgBox_RedrawProgress("Recovering now...", 100);
+        Kw4_Delay(500);
+        CloseWindow();
+    }
+    return 0;
+}
+
+int Diag_FocusDiag()
+{
+    if (fileExists("/usr/local/etc/UsersGuide_E.pdf")) {
+        Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf exist!!");
+        return 0;
+    }
+    Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf not exist.");
+    return -1;
+}
+
+int Diag_FocusKW4()
+{
+    printf("Diag_FocusKW4:: start. cpid = %d\n", cpid);
+    if (cpid) {
+        kill(cpid, SIGTERM);
+        Kw4_Delay(1000);
+        cpid = 0;
+    }
+    return 0;
+}
+
+// The plug-in editor program of the panel, started once a run in the background.
+static void startOmbrel()
+{
+    if (g_ombrelStarted)
+        return;
+    g_ombrelStarted = true;
+    std::string prog = PanelPath("/usr/local/bin/Ombrel");
+    if (access(prog.c_str(), X_OK) != 0)
+        return;
+    SDL_OutputExtDisplay_krb045(0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        // Detach like "&": the grandchild is adopted by init and reaped there.
+        if (fork() == 0) {
+            setsid();
+            execl(prog.c_str(), "Ombrel", "HNQ-9474A", (char*)nullptr);
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+}
+
+// ------------------------------------------------------------------ start and loop
+
+int Kw4_Start(int argc, char** argv)
+{
+    g_quit = false;
+    init();
+    TDL_FillRect(0, 0, 799, 599, 0x000000);
+    TDL_Symbol(20, 20, "Initializing now...", 8, 0xFFFFFF);
+    Log_Output(9, 14, "Version: %s, %s\n", GL_VerDate, GL_VerTime);
+    if (argc > 1 && argv[1])
+        qlx_strncpy(GL_ServerAddress, argv[1], sizeof GL_ServerAddress);
+    Net_Init();
+    Kw4_Delay(3000);
+    LoadGraphics();
+    InitialCommand0();
+    krb045_recovery_check();
+    GetMenuDetailInfo();
+    CreatePage(0x110000);
+    InitialProgress(1);
+    TickBefore = Kw4_GetTicks();
+    return 0;
+}
+
+static void screenshot()
+{
+    Usb_Auto_Scan();
+    std::string dir = PanelPath(GL_ImportDataPath);
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0)
+        return;
+    for (int n = 1; n <= 9; ++n) {
+        char name[512];
+        snprintf(name, sizeof name, "%s/menuss_%04X_%02X_%d.bmp", dir.c_str(),
+                 (GL_NowPage >> 16) & 0xFFFF, GL_NowPage & 0xFF, n);
+        if (stat(name, &st) == 0)
+            continue;
+        SDL_SaveBMP(Screen, name);
+        sync();
+        sync();
+        return;
+    }
+}
+
+static void setVideoMode(bool fullscreen)
+{
+    TDL_PushScreen(0, 0, 800, 600);
+    SDL_Surface* s = SDL_SetVideoMode(800, 600, 0, fullscreen ? SDL_FULLSCREEN : 0);
+    if (s)
+        Screen = s;
+    TDL_PopScreen();
+}
+
+static void keyDown(const SDL_KeyboardEvent& k)
+{
+    SendMessage(MSG_KEY, k.keysym.sym, k.keysym.mod, 0, 0);
+    if (GL_DebugMode) {
+        switch (k.keysym.sym) {
+        case SDLK_F1: exit(0);
+        case SDLK_F3: setVideoMode(true); break;
+        case SDLK_F4: setVideoMode(false); break;
+        case SDLK_F5: KF_Init(); break;
+        default: break;
+        }
+    }
+    if (k.keysym.sym == SDLK_F10)
+        screenshot();
+}
+
+static void motion(const SDL_MouseMotionEvent& m)
+{
+    SendMessage(MSG_MOTION, m.x, m.y, m.state & 1, m.state & 4);
+    SDL_Event more;
+    for (int i = 0; i < 8; ++i) {
+        if (SDL_PeepEvents(&more, 1, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) != 1)
+            break;
+        SendMessage(MSG_MOTION, more.motion.x, more.motion.y, more.motion.state & 1, more.motion.state & 4);
+    }
+    if (EndScreenSaver()) {
+        MBDown = 1;
+        MBDownBefore = Kw4_GetTicks();
+    }
+}
+
+static void buttonDown(const SDL_MouseButtonEvent& b)
+{
+    if (MBDown == 1)
+        return;
+    uint32_t now = Kw4_GetTicks();
+    MBDownNow = now;
+    bool backwards = now < MBDownBefore;
+    if ((now - MBDownBefore > (uint32_t)GL_ChatteringTime || backwards) && !EndScreenSaver()) {
+        SendMessage(MSG_DOWN, b.x, b.y, b.button, 0);
+        MBDown = 1;
+    }
+    MBDownBefore = MBDownNow;
+    MenuMacro_TouchCount += 1;
+    MenuDspPos_X = b.x;
+    MenuDspPos_Y = b.y;
+}
+
+typedef int (*WheelConv)(int16_t*, int16_t*, int);
+
+static void wheel(const SDL_MouseButtonEvent& b)
+{
+    if (MBDown == 1)
+        return;
+    int button = b.button;
+    if (GL_MouseWheelDirection == 1)
+        button = button == 4 ? 5 : 4;
+    SendMessage(button == 4 ? MSG_WHEELUP : MSG_WHEELDOWN, b.x, b.y, 0, 0);
+
+    static const struct {
+        int type;
+        WheelConv conv;
+    } kOrder[] = {
+        {OBJ_LS, LS_ConvPosForWheel}, {OBJ_DW, DW_ConvPosForWheel}, {OBJ_FM, FM_ConvPosForWheel},
+        {OBJ_FM2, FM2_ConvPosForWheel}, {OBJ_KP, KP_ConvPosForWheel},
+    };
+    int16_t x = b.x, y = b.y;
+    for (const auto& o : kOrder) {
+        if (!IsObjetype(o.type))
+            continue;
+        if (o.conv(&x, &y, button)) {
+            if (!EndScreenSaver()) {
+                SB_IgnoreRedraw(1);
+                SendMessage(MSG_DOWN, x, y, 0, 0);
+            }
+            return;
+        }
+    }
+}
+
+static void translate(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_KEYDOWN: keyDown(e.key); break;
+    case SDL_MOUSEMOTION: motion(e.motion); break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == 4 || e.button.button == 5)
+            wheel(e.button);
+        else
+            buttonDown(e.button);
+        break;
+    case SDL_MOUSEBUTTONUP: SendMessage(MSG_UP, e.button.x, e.button.y, 0, 0); break;
+    case SDL_QUIT: g_quit = true; break;
+    default: break;
+    }
+}
+
+static void stagedStartup()
+{
+    if (!GL_InitProgress)
+        return;
+    if (GL_MainCounter >= 5501) {
+        GL_InitProgress = 0;
+        Pane_Quit(GL_InitProgress_PaneID);
+        GL_CreatePage = GL_InitialPage;
+        init_menu_macro = 1;
+        check_error();
+        startOmbrel();
+    } else {
+        if (GL_MainCounter <= 500)
+            initcommand1 = 1;
+        else if (initcommand1) {
+            InitialCommand1();
+            initcommand1 = 0;
+        }
+        if (GL_MainCounter <= 3500)
+            initcommand2 = 1;
+        else if (initcommand2) {
+            InitialCommand2();
+            initcommand2 = 0;
+        }
+        PaneProgress_SetProg(GL_InitProgress_PaneID, GL_MainCounter / 55, "");
+    }
+    if (init_menu_macro == 1) {
+        init_menu_macro = 0;
+        for (int i = 0; i <= 98; ++i)
+            mm_macro_file_load(i);
+    }
+}
+
+int Kw4_Pass()
+{
+    // 1. Pacing: at least 10 ms a pass; what is handed on never exceeds 5000 ms.
+    uint32_t now = Kw4_GetTicks();
+    TickNow = now;
+    uint32_t elapsed = now >= TickBefore ? now - TickBefore : 0;
+    if (elapsed <= 9) {
+        Kw4_Delay(10 - elapsed);
+        elapsed = 10;
+    } else if (elapsed > 5000) {
+        elapsed = 5000;
+    }
+    TickBefore = Kw4_GetTicks();
+
+    // 2. Hourly hardware clock stamp.
+    TCStampCount -= (int)elapsed;
+    if (TCStampCount <= 0) {
+        TCStampCount = 3600000;
+        HW_Clock_Stamp();
+    }
+
+    ReceiveCommand_Management();
+    Net_SendCommandQueue();
+    Net_SendBinCommandQueue();
+
+    SDL_Event e;
+    if (SDL_PollEvent(&e))
+        translate(e);
+    else
+        MBDown = 0;
+
+    if (GL_CreatePage && !GL_ScreenSaver_Now && !GetWindow() && !Pane_GetActiveID()) {
+        CreatePage(GL_CreatePage);
+        GL_CreatePage = 0;
+    }
+
+    SendMessage(MSG_TICK, (MsgArg)elapsed, 0, 0, 0);
+
+    if (GL_ErrorPopup_On)
+        EndScreenSaver();
+    else
+        ScreenSaver((int)elapsed);
+
+    GL_MainCounter += 1;
+    if (GL_LoopCounter) {
+        char text[16];
+        snprintf(text, sizeof text, "%d", GL_MainCounter);
+        TDL_FillRectS(730, 2, 799, 11, 0x000000);
+        TDL_SymbolS(730, 2, text, 0, 0xFFFFFF);
+    }
+
+    stagedStartup();
+
+    if (GL_AllPageDisplayMode)
+        GL_AllPageSet();
+
+    return g_quit ? 1 : 0;
+}
+
+void Kw4_End()
+{
+    printf("UsedMemPtr = %d\n", UsedMemPtr);
+    fflush(stdout);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Start-up, the main loop and shutdown of the menu program.
+#include <cstdint>
+
+extern uint32_t TickNow, TickBefore;
+extern int TCStampCount;
+extern int MBDown;
+extern uint32_t MBDownBefore, MBDownNow;
+extern int MenuMacro_TouchCount;
+extern int MenuDspPos_X, MenuDspPos_Y;
+extern int GL_Krb045_BootMode, GL_Krb045_OsMode, GL_IsRamDisk;
+extern char GL_Version[64];
+extern char GL_VerDate[32], GL_VerTime[32];
+extern int cpid;
+
+// Bus name tables, filled by status tallies; every entry is a heap string.
+extern char* BUS_ExtMaster[203];
+extern char* BUS_IntMaster[203];
+extern char* BUS_ZBusSrc[1024];
+extern char* BUS_ZBusDst[1024];
+extern char* BUS_XptSrc[128];
+
+int init();
+void quit();
+int is_hdderror();
+int check_error();
+int krb045_recovery_check();
+void sig_chld(int);
+int Diag_FocusDiag();
+int Diag_FocusKW4();
+
+// The build stamp as the program shows it: "Apr 24 2015" -> "Apr.24.2015", "Apr  4 2015" ->
+// "Apr.4.2015"; "09:05:00" -> "9:05".
+void ReformatBuildDate(const char* date, char* out, unsigned size);
+void ReformatBuildTime(const char* time, char* out, unsigned size);
+
+// main's start-up sequence after init, up to the loop.
+int Kw4_Start(int argc, char** argv);
+// One pass of the loop; non-zero when the loop must end (quit event).
+int Kw4_Pass();
+// main's end: prints the count of heap blocks still taken.
+void Kw4_End();

@@ -1,0 +1,454 @@
+// The page on screen, the change of page and the two navigation histories.
+#include "core/page.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+
+#include "core/device.h"
+#include "core/files.h"
+#include "core/log.h"
+#include "core/netlink.h"
+#include "core/pagelookup.h"
+#include "core/syspath.h"
+#include "draw/scrollbar.h"
+#include "draw/window.h"
+#include "pages/diag/diag_hooks.h"
+#include "pages/fmem/fmem_hooks.h"
+#include "pages/macros/macro_hooks.h"
+#include "widgets/ba.h"
+#include "widgets/bt.h"
+#include "widgets/dw.h"
+#include "widgets/fm.h"
+#include "widgets/fm2.h"
+#include "widgets/hf.h"
+#include "widgets/kf.h"
+#include "widgets/kp.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+#include "widgets/pc.h"
+#include "widgets/ps.h"
+#include "widgets/st.h"
+#include "widgets/vf.h"
+
+PageRecord* Page = nullptr;
+PageId GL_NowPage = 0, GL_PrevPage = 0;
+const char* const* GL_NowTree = nullptr;
+PageId GL_CreatePage = 0;
+int OmoteFlag = 1, OmoteChange = 0;
+PageId GL_OmoteNowPage = 0x00110000, GL_OmotePrevPage = 0x00110000;
+PageId GL_UraNowPage = 0x00110000, GL_UraPrevPage = 0x00110000;
+char NowTopMenu[256] = "";
+PageId Omote_History[HISTORY_MAX], Ura_History[HISTORY_MAX];
+int Omote_History_NowPtr = -1, Omote_History_MaxPtr = -1;
+int Ura_History_NowPtr = -1, Ura_History_MaxPtr = -1;
+
+static const TopMenuRow kTopMenuStart[28] = {
+    {"M/E-1", 0x11110000},         {"M/E-2", 0x12110000},      {"M/E-3", 0x13110000},
+    {"PGM/PST", 0x14110000},       {"Frame Memory", 0x21110000}, {"Color Bkgd", 0x22100000},
+    {"Aux/Mon", 0x23110000},       {"CCR", 0x24110000},        {"Copy/Swap", 0x31110000},
+    {"Misc", 0x32110000},          {"Status", 0x33110000},     {"FXU", 0x41110000},
+    {"Global Effect", 0x42110000}, {"Router", 0x51110000},     {"SP", 0x52110000},
+    {"Device", 0x53210000},        {"Macro", 0x54120000},      {"Key Frame", 0x61110000},
+    {"Effect", 0x62110000},        {"Snapshot", 0x63110000},   {"Shotbox", 0x64110000},
+    {"File", 0x71110000},          {"User Setup", 0x72110000}, {"Engineering Setup", 0x73110000},
+    {"Setup", 0x73110000},         {"Diag", 0x74110000},       {"Top", 0x00110000},
+    {nullptr, 0},
+};
+TopMenuRow TopMenu[28];
+
+PageRecord* PageTableRows = PageTable;
+
+void Page_SetTable(PageRecord* rows) { PageTableRows = rows ? rows : PageTable; }
+
+void Page_ResetState()
+{
+    Page = nullptr;
+    GL_NowPage = GL_PrevPage = 0;
+    GL_NowTree = nullptr;
+    GL_CreatePage = 0;
+    OmoteFlag = 1;
+    OmoteChange = 0;
+    GL_OmoteNowPage = GL_OmotePrevPage = GL_UraNowPage = GL_UraPrevPage = 0x00110000;
+    NowTopMenu[0] = 0;
+    memset(Omote_History, 0, sizeof Omote_History);
+    memset(Ura_History, 0, sizeof Ura_History);
+    Omote_History_NowPtr = Omote_History_MaxPtr = Ura_History_NowPtr = Ura_History_MaxPtr = -1;
+    memcpy(TopMenu, kTopMenuStart, sizeof TopMenu);
+}
+
+namespace {
+// Runs before main: TopMenu starts as its table.
+struct TopMenuInit {
+    TopMenuInit() { memcpy(TopMenu, kTopMenuStart, sizeof TopMenu); }
+} g_topMenuInit;
+
+int debugCreate(void*, int) { return Debug_Create(); }
+int errCreate(void*, int) { return Err_Create(); }
+
+const ObjectFuncs kObjectFuncs[OBJ_TYPE_MAX + 1] = {
+    {nullptr, nullptr},
+    {BA_Create, BA_Proc},
+    {BT_Create, BT_Proc},
+    {HF_Create, HF_Proc},
+    {VF_Create, VF_Proc},
+    {NB_Create, NB_Proc},
+    {PS_Create, PS_Proc},
+    {LS_Create, LS_Proc},
+    {PC_Create, PC_Proc},
+    {KF_Create, KF_Proc},
+    {ST_Create, ST_Proc},
+    {DW_Create, DW_Proc},
+    {FM_Create, FM_Proc},
+    {KP_Create, KP_Proc},
+    {debugCreate, Debug_Proc},
+    {errCreate, Err_Proc},
+    {FM2_Create, FM2_Proc},
+};
+
+bool fileExists(const char* boardPath)
+{
+    struct stat st;
+    return stat(PanelPath(boardPath).c_str(), &st) == 0;
+}
+
+PageId* history(int front) { return front ? Omote_History : Ura_History; }
+int& nowPtr(int front) { return front ? Omote_History_NowPtr : Ura_History_NowPtr; }
+int& maxPtr(int front) { return front ? Omote_History_MaxPtr : Ura_History_MaxPtr; }
+
+bool typeIn(int t, std::initializer_list<int> set)
+{
+    for (int v : set)
+        if (t == v)
+            return true;
+    return false;
+}
+}  // namespace
+
+const ObjectFuncs* Object_Funcs(int type)
+{
+    if (type < 1 || type > OBJ_TYPE_MAX)
+        return nullptr;
+    return &kObjectFuncs[type];
+}
+
+int IsObjetype(int type)
+{
+    if (!Page)
+        return 0;
+    for (int i = 0; i < 8 && Page->slots[i].type > 0; ++i)
+        if (Page->slots[i].type == type)
+            return 1;
+    return 0;
+}
+
+int IsUserPages(PageId id)
+{
+    static const PageId kNotUser[] = {
+        0x70460036, 0x55550000, 0x71420002, 0x71420003, 0x71440002, 0x73160010, 0x77770000,
+        0x29530000, 0x99000000, 0x63190000, 0x63190001, 0x63190002, 0x63190003, 0x63190004,
+        0x63190009, 0x99940000, 0x58270000, 0x99960000, 0x99960001, 0x99960002, 0x99960003,
+        0x99960004, 0x99960005, 0x58290000, 0x58290001, 0x99980000, 0x99990000, 0x99995555,
+    };
+    for (PageId n : kNotUser)
+        if (n == id)
+            return 0;
+    return 1;
+}
+
+int32_t Page_GetKnobAssign() { return Page ? Page->knob_assign : 0; }
+
+int Page_SetKnobAssign(int32_t buttonId)
+{
+    static const PageId kFixed[] = {0x73310007, 0x73320000, 0x73330003, 0x73330004,
+                                    0x73350000, 0x73350001, 0x73610001};
+    for (PageId n : kFixed)
+        if (n == GL_NowPage)
+            return 0;
+    if (Page)
+        Page->knob_assign = buttonId;
+    return 0;
+}
+
+int TopMenu_RowOf(PageId id)
+{
+    uint32_t group = id >> 24;
+    for (int r = 0; TopMenu[r].name; ++r) {
+        uint32_t rowGroup = TopMenu[r].page >> 24;
+        if (r <= 3) {
+            uint32_t base = TopMenu[r].page >> 28;  // the first digit of the row's page
+            if (group == ((base << 4) + r + 1) || group == ((base << 4) + r + 5))
+                return r;
+        } else if (r == 4) {
+            if (group == 0x21 || group == 0x25)
+                return r;
+        } else if (group == rowGroup) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+// Bits 19 to 16 of 0xF ask for the tab last used in the page's left tab folder.
+static PageId resolveTabDigit(PageId id)
+{
+    if (((id >> 16) & 0xF) != 0xF)
+        return id;
+    const PageId mask = ~(PageId)0x000F0000;
+    for (PageRecord* r = PageTableRows; r->id != PAGE_END; ++r) {
+        if ((r->id & mask) != (id & mask))
+            continue;
+        for (int s = 0; s < 8 && r->slots[s].type > 0; ++s) {
+            if (r->slots[s].type != OBJ_VF)
+                continue;
+            const VFDef* tabs = static_cast<const VFDef*>(r->slots[s].definition);
+            for (int k = 0; tabs && k < 15 && tabs[k].id > 0; ++k)
+                if (tabs[k].id == r->slots[s].argument)
+                    return (id & mask) | (tabs[k].page & 0x000F0000);
+            return id;
+        }
+        return id;
+    }
+    return id;
+}
+
+static PageId substitute(PageId id)
+{
+    const int T = SYS_RefSwrType;
+    const bool notMP2 = T == 0x100;
+    const uint32_t group = id >> 24;
+
+    if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
+        id = 0x71420001;
+    if (id == 0x71420003 && !fileExists("/tmp/MacroEdit/MacroEdit.PMR"))
+        id = 0x71420001;
+    if (id == 0x71440002 && GL_MenuMacro_Edit != 1)
+        id = 0x71440001;
+    if (id == 0x71440102)
+        id = 0x71440002;
+    if ((id >> 24) == 0x21 && SYS_FmemV6)
+        id = 0x25110000;
+    else if ((id >> 24) == 0x25 && !SYS_FmemV6)
+        id = 0x21110000;
+    if ((id == 0x21610000 || id == 0x21620000) && !typeIn(T, {0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
+        id = 0x21600000;
+    // The single-line test of the old frame memory's clip pages: models that have them, and
+    // no switcher of mine or one running an HD line.
+    const bool clipModel = typeIn(T, {1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400});
+    const bool clipLine = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3;
+    if (id == 0x21170000 && !(clipModel && clipLine))
+        id = 0x21110000;
+    if (id == 0x25170000 && !(clipModel && clipLine) && !SYS_3DMode)
+        id = 0x25110000;
+    if (id == 0x25170000 && SYS_FmemAncillary)
+        id = 0x25110000;
+    if (isDualProc_DualLink() || isSingleProc_DualLink()) {
+        if (id == 0x25170000)
+            id = 0x25110000;
+        if (id == 0x25470000)
+            id = 0x25410000;
+    }
+    if (T == 0x100 && id == 0x25470000)
+        id = 0x25410000;
+    if ((id == 0x25610000 || id == 0x25620000) && pc_fmem2_externalhdd_is_disp_menu() == 0)
+        id = 0x25600000;
+    if (notMP2) {
+        uint32_t g = id >> 24;
+        if ((id & 0x0FFFFFFF) == 0x01750000 && g >= 0x11 && g <= 0x14)
+            id = (id & 0xFF000000) | 0x00110000;
+        uint32_t noVariant = id & 0xFFFF00FF;
+        if (noVariant >= 0x61130017 && noVariant <= 0x61130020)
+            id = 0x61130000;
+        g = id >> 24;
+        if (g >= 0x15 && g <= 0x18)
+            id -= 0x04000000;
+    }
+    if ((id >> 20) == 0x422 && GL_FxuModel[0] == 5 && SYS_MyFxuMax <= 1)
+        id = 0x42110000;
+    if (T == 0x100) {
+        if ((id >> 20) == 0x143 || (id >> 20) == 0x144)
+            id = 0x14110000;
+        if ((id >> 16) == 0x1462)
+            id = 0x14610000;
+    }
+    {
+        // A SUB page of a bank that is not set to multi program 2 shows the main page.
+        uint32_t g = id >> 24;
+        static const int kBank[4] = {1, 2, 3, 0};  // groups 0x15..0x18: M/E-1..3, PGM/PST
+        if (g >= 0x15 && g <= 0x18 && isMP2SettingME(kBank[g - 0x15]) != 1)
+            id -= 0x04000000;
+    }
+    (void)group;
+    return id;
+}
+
+static void pushHistory(PageId id)
+{
+    int front = OmoteFlag;
+    PageId* h = history(front);
+    int& now = nowPtr(front);
+    int& max = maxPtr(front);
+    if (now >= 0 && h[now] == id)
+        return;
+    now += 1;
+    if (now > HISTORY_MAX - 1) {
+        memmove(h, h + 1, (HISTORY_MAX - 1) * sizeof h[0]);
+        now = HISTORY_MAX - 1;
+    }
+    max = now;
+    h[now] = id;
+}
+
+static void sendTopMenu(PageRecord* row, PageId id)
+{
+    const char* top = row->names[0] ? row->names[0] : "";
+    if (strcmp(top, NowTopMenu) == 0)
+        return;
+    int r = TopMenu_RowOf(id);
+    if (id == 0x99995555)
+        Net_SendCommand("set TopMenu#Diag");
+    if (r >= 0) {
+        Net_SendCommandFormat("set TopMenu#%s", TopMenu[r].name);
+        static const char* const kFormat[] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1",
+                                              "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
+        static const char* const kReference[] = {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
+        for (const char* d : kFormat)
+            Net_SendCommandFormat("read Engineering Setup@System@Format@Video Format@%s", d);
+        for (const char* d : kReference)
+            Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", d);
+        Net_SendCommand("add TopMenu");
+    }
+    snprintf(NowTopMenu, sizeof NowTopMenu, "%s", top);
+}
+
+int CreatePage(PageId id)
+{
+    Log_Output(5, 16, "***** CreatePage(%Xh) Called *****", id);
+
+    // An unsaved edit of the off-line macro editor asks the operator first; the editor
+    // requests the page again itself.
+    if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
+        SendMessage(LMSG_PAGECHANGEREQ, (MsgArg)id, 0, 0, 0);
+        return 0;
+    }
+
+    id = resolveTabDigit(id);
+    id = substitute(id);
+
+    PageRecord* row = SearchPageTable(id);
+    if (!row) {
+        Log_Output(5, 16, "Can't find ID: %Xh", id);
+        return -1;
+    }
+
+    Page = row;
+    if (id != GL_NowPage && IsUserPages(GL_NowPage))
+        GL_PrevPage = GL_NowPage;
+    GL_NowPage = id;
+
+    const bool user = IsUserPages(id) != 0;
+    if (OmoteChange) {
+        OmoteChange = 0;
+        if (OmoteFlag) {
+            GL_PrevPage = GL_OmotePrevPage;
+            Log_Output(5, 16, "Turn to Omote Page: %Xh", id);
+        } else {
+            GL_PrevPage = GL_UraPrevPage;
+            Log_Output(5, 16, "Turn to Ura Page: %Xh", id);
+        }
+    } else if (OmoteFlag) {
+        GL_OmotePrevPage = GL_OmoteNowPage;
+        if (user) {
+            GL_OmoteNowPage = id;
+            Log_Output(5, 16, "Add Omote Page: %Xh", id);
+        }
+    } else {
+        GL_UraPrevPage = GL_UraNowPage;
+        if (user) {
+            GL_UraNowPage = id;
+            Log_Output(5, 16, "Add Ura Page: %Xh", id);
+        }
+    }
+
+    Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
+    GL_NowTree = row->names;
+    if (user)
+        pushHistory(id);
+    sendTopMenu(row, id);
+
+    int r = TopMenu_RowOf(id);
+    if (r >= 0)
+        TopMenu[r].page = user ? id : GL_PrevPage;
+
+    // Tear down: every module, always, in this order; the page's own code goes last.
+    BA_Create(nullptr, 0);
+    BT_Create(nullptr, 0);
+    VF_Create(nullptr, 0);
+    HF_Create(nullptr, 0);
+    NB_Create(nullptr, 0);
+    PS_Create(nullptr, 0);
+    DW_Create(nullptr, 0);
+    FM_Create(nullptr, 0);
+    FM2_Create(nullptr, 0);
+    LS_Create(nullptr, 0);
+    KF_Create(nullptr, 0);
+    KP_Create(nullptr, 0);
+    ST_Create(nullptr, 0);
+    PC_Create(nullptr, 0);
+    CloseWindow();
+    CloseScrollBarAll();
+
+    for (int s = 0; s < 8; ++s) {
+        const ObjectSlot& slot = row->slots[s];
+        if (slot.type <= 0)
+            break;
+        const ObjectFuncs* f = Object_Funcs(slot.type);
+        if (!f || !f->create)
+            continue;
+        // A knob owner restored by the buttons wins over the page's own knob table.
+        if (slot.type == OBJ_NB && BT_GetKnobAssign() >= 1)
+            continue;
+        f->create(slot.definition, slot.argument);
+    }
+
+    RefreshScreen();
+    return 0;
+}
+
+int IsTopHistory(int front) { return nowPtr(front) <= 0 ? 1 : 0; }
+int IsLastHistory(int front) { return nowPtr(front) >= maxPtr(front) ? 1 : 0; }
+
+int HistoryBack(int front)
+{
+    if (IsTopHistory(front))
+        return -1;
+    // A page kept out of the history was never pushed: going back shows the newest entry.
+    if (IsUserPages(GL_NowPage))
+        nowPtr(front) -= 1;
+    GL_CreatePage = history(front)[nowPtr(front)];
+    return 0;
+}
+
+int HistoryFwd(int front)
+{
+    if (IsLastHistory(front))
+        return -1;
+    nowPtr(front) += 1;
+    GL_CreatePage = history(front)[nowPtr(front)];
+    return 0;
+}
+
+PageId GetHistoryBack(int front)
+{
+    if (IsTopHistory(front))
+        return 0;
+    int i = IsUserPages(GL_NowPage) ? nowPtr(front) - 1 : nowPtr(front);
+    return history(front)[i];
+}
+
+PageId GetHistoryFwd(int front)
+{
+    if (IsLastHistory(front))
+        return 0;
+    return history(front)[nowPtr(front) + 1];
+}

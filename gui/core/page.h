@@ -1,0 +1,91 @@
+#pragma once
+// Pages: the static page table, the change of page and the two navigation histories.
+#include <cstdint>
+
+#include "core/message.h"
+
+typedef uint32_t PageId;
+
+enum ObjectType {
+    OBJ_BA = 1,   // page frame
+    OBJ_BT = 2,   // buttons
+    OBJ_HF = 3,   // bottom tab folder
+    OBJ_VF = 4,   // left tab folder
+    OBJ_NB = 5,   // knob column
+    OBJ_PS = 6,   // wipe pattern selector
+    OBJ_LS = 7,   // lists
+    OBJ_PC = 8,   // page procedure
+    OBJ_KF = 9,   // key-frame regions
+    OBJ_ST = 10,  // status panes
+    OBJ_DW = 11,  // effects-unit wipe pattern selector
+    OBJ_FM = 12,  // frame memory
+    OBJ_KP = 13,  // key-frame path list
+    OBJ_DEBUG = 14,
+    OBJ_ERR = 15,
+    OBJ_FM2 = 16, // frame memory with folders
+};
+#define OBJ_TYPE_MAX 16
+
+struct ObjectSlot {
+    int32_t type;      // ObjectType; 0 or below ends the slot list
+    void* definition;  // the object's definition table
+    int32_t argument;  // meaning defined by the object type
+};
+
+struct PageRecord {
+    PageId id;              // 0xFFFFFFFF ends the table
+    const char* names[8];   // menu path, one name a level, null beyond the path
+    ObjectSlot slots[8];
+    int32_t knob_assign;    // button owning the knob column, kept between visits
+};
+
+#define PAGE_END 0xFFFFFFFFu
+#define HISTORY_MAX 50
+
+struct TopMenuRow {
+    const char* name;
+    PageId page;  // the page last shown in this menu
+};
+
+// The table and the page on screen.
+extern PageRecord PageTable[];
+extern PageRecord* Page;
+extern PageId GL_NowPage, GL_PrevPage;
+extern const char* const* GL_NowTree;
+extern PageId GL_CreatePage;
+extern int OmoteFlag, OmoteChange;
+extern PageId GL_OmoteNowPage, GL_OmotePrevPage, GL_UraNowPage, GL_UraPrevPage;
+extern char NowTopMenu[256];
+extern PageId Omote_History[HISTORY_MAX], Ura_History[HISTORY_MAX];
+extern int Omote_History_NowPtr, Omote_History_MaxPtr, Ura_History_NowPtr, Ura_History_MaxPtr;
+extern TopMenuRow TopMenu[28];
+
+// Rows actually searched; PageTable unless a test installs its own table.
+extern PageRecord* PageTableRows;
+void Page_SetTable(PageRecord* rows);
+// Puts the page state back to its start values (tests, and nothing else).
+void Page_ResetState();
+
+int CreatePage(PageId id);
+int IsObjetype(int type);
+int IsUserPages(PageId id);
+int32_t Page_GetKnobAssign();
+int Page_SetKnobAssign(int32_t buttonId);
+// Row of TopMenu a page belongs to, -1 for none.
+int TopMenu_RowOf(PageId id);
+
+// Histories: front = 1 for Omote_History, 0 for Ura_History.
+int IsTopHistory(int front);
+int IsLastHistory(int front);
+int HistoryBack(int front);
+int HistoryFwd(int front);
+PageId GetHistoryBack(int front);
+PageId GetHistoryFwd(int front);
+
+// Create and procedure functions of an object type (null when the type has none).
+typedef int (*ObjectCreateFn)(void* definition, int argument);
+struct ObjectFuncs {
+    ObjectCreateFn create;
+    MessageProc proc;
+};
+const ObjectFuncs* Object_Funcs(int type);

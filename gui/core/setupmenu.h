@@ -1,0 +1,3 @@
+#pragma once
+// The lockable set-up pages and the setup operation lock file.
+int setupmenu_init();

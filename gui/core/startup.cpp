@@ -1,0 +1,20 @@
+#include "core/startup.h"
+
+#include "draw/pane.h"
+
+int GL_MainCounter = 0;
+int GL_InitProgress = 0;
+int GL_InitProgress_PaneID = 0;
+
+// The subscription sets come with the status receivers.
+int InitialCommand0() { return 0; }
+int InitialCommand1() { return 0; }
+int InitialCommand2() { return 0; }
+
+int InitialProgress(int arg)
+{
+    GL_InitProgress_PaneID = PaneProgress_Create("Initialize", "Initializing now...", arg);
+    GL_InitProgress = 1;
+    GL_MainCounter = 0;
+    return 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Status receivers: state every page needs, kept from the standing tallies.
+#include "core/message.h"
+#include "core/page.h"
+
+extern char GL_ImportDataPath[256];
+extern int GL_MouseWheelDirection;
+extern PageId GL_InitialPage;
+
+int InfoProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);

@@ -1,0 +1,4 @@
+// Placeholder until the version information lands.
+#include "core/version.h"
+
+int GetMenuDetailInfo() { return 0; }

@@ -1,0 +1,3 @@
+#pragma once
+// Version and device information of the menu program.
+int GetMenuDetailInfo();

@@ -1,0 +1,7 @@
+// Placeholder until the page frame land.
+#include "widgets/ba.h"
+
+int BA_Create(void* definition, int) { return definition ? 0 : 1; }
+int BA_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+
+int GL_ErrorPopup_On = 0;

@@ -1,0 +1,12 @@
+#pragma once
+// Object type BA: page frame.
+#include <cstdint>
+
+#include "core/message.h"
+
+int BA_Create(void* definition, int argument);
+int BA_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+
+
+// Set while the error popup is up (the screen saver stays off meanwhile).
+extern int GL_ErrorPopup_On;

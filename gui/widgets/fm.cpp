@@ -1,0 +1,6 @@
+// Placeholder until the frame memory land.
+#include "widgets/fm.h"
+
+int FM_Create(void* definition, int) { return definition ? 0 : 1; }
+int FM_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+int FM_ConvPosForWheel(int16_t*, int16_t*, int) { return 0; }

@@ -1,0 +1,6 @@
+// Placeholder until the knob column land.
+#include "widgets/nb.h"
+
+int NB_Create(void* definition, int) { return definition ? 0 : 1; }
+int NB_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+

@@ -1,0 +1,6 @@
+// Placeholder until the wipe pattern selector land.
+#include "widgets/ps.h"
+
+int PS_Create(void* definition, int) { return definition ? 0 : 1; }
+int PS_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+

@@ -1,0 +1,6 @@
+// Placeholder until the status panes land.
+#include "widgets/st.h"
+
+int ST_Create(void* definition, int) { return definition ? 0 : 1; }
+int ST_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+

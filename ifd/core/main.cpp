@@ -1,0 +1,3 @@
+#include "core/daemon.h"
+
+int main(int argc, char** argv) { return Tessind_Main(argc, argv); }

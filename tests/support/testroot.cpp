@@ -1,0 +1,115 @@
+#include "support/testroot.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/syspath.h"
+
+static void mkdirs(const std::string& path)
+{
+    std::string cur;
+    std::stringstream ss(path);
+    std::string part;
+    if (!path.empty() && path[0] == '/')
+        cur = "/";
+    while (std::getline(ss, part, '/')) {
+        if (part.empty())
+            continue;
+        cur += part + "/";
+        ::mkdir(cur.c_str(), 0755);
+    }
+}
+
+static std::string dirOf(const std::string& p)
+{
+    size_t s = p.rfind('/');
+    return s == std::string::npos ? "." : p.substr(0, s);
+}
+
+TestRoot::TestRoot()
+{
+    char tmpl[] = "/tmp/panelroot.XXXXXX";
+    if (!mkdtemp(tmpl))
+        throw std::runtime_error("mkdtemp failed");
+    root_ = tmpl;
+    if (const char* old = getenv("PANEL_ROOT")) {
+        hadRoot_ = true;
+        oldRoot_ = old;
+    }
+    setenv("PANEL_ROOT", root_.c_str(), 1);
+    PanelRoot_Reload();
+}
+
+TestRoot::~TestRoot()
+{
+    if (hadRoot_)
+        setenv("PANEL_ROOT", oldRoot_.c_str(), 1);
+    else
+        unsetenv("PANEL_ROOT");
+    PanelRoot_Reload();
+    if (!getenv("PANEL_KEEP_ROOT")) {
+        std::string cmd = "rm -rf '" + root_ + "'";
+        if (system(cmd.c_str()) != 0) {
+        }
+    }
+}
+
+std::string TestRoot::at(const std::string& boardPath) const { return root_ + boardPath; }
+
+void TestRoot::write(const std::string& boardPath, const std::string& content) const
+{
+    mkdirs(dirOf(at(boardPath)));
+    std::ofstream(at(boardPath), std::ios::binary) << content;
+}
+
+bool TestRoot::exists(const std::string& boardPath) const
+{
+    struct stat st;
+    return stat(at(boardPath).c_str(), &st) == 0;
+}
+
+void TestRoot::remove(const std::string& boardPath) const { unlink(at(boardPath).c_str()); }
+
+void TestRoot::mkdir(const std::string& boardPath) const { mkdirs(at(boardPath)); }
+
+void TestRoot::installTool(const std::string& boardPath) const
+{
+    mkdirs(dirOf(at(boardPath)));
+    unlink(at(boardPath).c_str());
+    if (symlink(PANEL_BIN_DIR "/standin", at(boardPath).c_str()) != 0)
+        throw std::runtime_error("cannot install stand-in " + boardPath);
+}
+
+void TestRoot::answer(const std::string& tool, int exitCode, const std::string& output) const
+{
+    write("/.standin/" + tool, std::to_string(exitCode) + "\n" + output);
+}
+
+std::vector<std::string> TestRoot::calls() const
+{
+    std::vector<std::string> out;
+    std::ifstream in(at("/platform-calls.log"));
+    std::string line;
+    while (std::getline(in, line))
+        out.push_back(line);
+    return out;
+}
+
+void TestRoot::layOutBoard() const
+{
+    for (const char* tool : {"/sbin/sfdisk", "/bin/grep", "/bin/rm", "/bin/touch", "/bin/mkdir",
+                             "/sbin/modprobe", "/sbin/rmmod", "/usr/local/zelk/bin/wexolt"})
+        installTool(tool);
+    write("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0", "");
+    write("/proc/cmdline", "root=/dev/hda1 ro quiet\n");
+    write("/proc/version", "Linux version 2.6.32 (build@board)\n");
+    mkdir("/var/log2");
+    mkdir("/var/tmp");
+    mkdir("/mnt/usb/usb1");
+}

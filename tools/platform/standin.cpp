@@ -1,0 +1,126 @@
+// Stand-in for the board's system tools and sibling programs, for tests and the demo.
+// Installed under a PANEL_ROOT at the board path of the tool it plays (a link named like the
+// tool). Every call appends its argument vector as one line to <root>/platform-calls.log.
+// The answer is the file <root>/.standin/<name>: first line the exit code, the rest printed
+// on standard output. Without one, the file tools (rm, touch, mkdir, grep) act on the files
+// below the root, and every other tool succeeds silently. Nothing outside the root is touched.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+static std::string g_root;
+
+static std::string mapped(const std::string& p)
+{
+    return (!p.empty() && p[0] == '/') ? g_root + p : p;
+}
+
+static int mkdirs(const std::string& path)
+{
+    std::string cur;
+    std::stringstream ss(path);
+    std::string part;
+    if (!path.empty() && path[0] == '/')
+        cur = "/";
+    while (std::getline(ss, part, '/')) {
+        if (part.empty())
+            continue;
+        cur += part + "/";
+        if (mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST)
+            return 1;
+    }
+    return 0;
+}
+
+static int fileTool(const std::string& name, const std::vector<std::string>& args)
+{
+    std::vector<std::string> operands;
+    for (auto& a : args)
+        if (a.empty() || a[0] != '-')
+            operands.push_back(a);
+    if (name == "rm") {
+        for (auto& p : operands)
+            unlink(mapped(p).c_str());
+        return 0;
+    }
+    if (name == "touch") {
+        for (auto& p : operands) {
+            FILE* f = fopen(mapped(p).c_str(), "a");
+            if (!f)
+                return 1;
+            fclose(f);
+        }
+        return 0;
+    }
+    if (name == "mkdir") {
+        for (auto& p : operands)
+            if (mkdirs(mapped(p)) != 0)
+                return 1;
+        return 0;
+    }
+    if (name == "grep") {
+        if (operands.size() < 2)
+            return 2;
+        std::ifstream in(mapped(operands[1]));
+        if (!in)
+            return 2;
+        std::string line;
+        int found = 1;
+        while (std::getline(in, line))
+            if (line.find(operands[0]) != std::string::npos) {
+                printf("%s\n", line.c_str());
+                found = 0;
+            }
+        return found;
+    }
+    return -1;
+}
+
+int main(int argc, char** argv)
+{
+    const char* r = getenv("PANEL_ROOT");
+    if (!r || !*r || strcmp(r, "/") == 0) {
+        fprintf(stderr, "standin: PANEL_ROOT is not set; refusing to act on the host\n");
+        return 126;
+    }
+    g_root = r;
+    std::string name = argv[0];
+    size_t slash = name.rfind('/');
+    if (slash != std::string::npos)
+        name = name.substr(slash + 1);
+
+    std::string line;
+    for (int i = 0; i < argc; ++i) {
+        if (i)
+            line += ' ';
+        line += argv[i];
+    }
+    if (FILE* log = fopen((g_root + "/platform-calls.log").c_str(), "a")) {
+        fprintf(log, "%s\n", line.c_str());
+        fclose(log);
+    }
+
+    std::ifstream answer(g_root + "/.standin/" + name);
+    if (answer) {
+        int code = 0;
+        std::string first;
+        std::getline(answer, first);
+        code = atoi(first.c_str());
+        std::stringstream rest;
+        rest << answer.rdbuf();
+        fputs(rest.str().c_str(), stdout);
+        return code;
+    }
+
+    std::vector<std::string> args(argv + 1, argv + argc);
+    int rc = fileTool(name, args);
+    return rc < 0 ? 0 : rc;
+}
