@@ -439,7 +439,23 @@ static void buttonDown(const SDL_MouseButtonEvent& b)
     MenuDspPos_Y = b.y;
 }
 
-typedef int (*WheelConv)(int16_t*, int16_t*, int);
+// The widgets' wheel conversions, in the order they are asked.
+static struct {
+    int type;
+    WheelConv conv;
+} g_wheelOrder[] = {
+    {OBJ_LS, LS_ConvPosForWheel}, {OBJ_DW, DW_ConvPosForWheel}, {OBJ_FM, FM_ConvPosForWheel},
+    {OBJ_FM2, FM2_ConvPosForWheel}, {OBJ_KP, KP_ConvPosForWheel},
+};
+
+void MainLoop_SetWheelConv(int type, WheelConv conv)
+{
+    static const WheelConv kDefault[] = {LS_ConvPosForWheel, DW_ConvPosForWheel, FM_ConvPosForWheel,
+                                         FM2_ConvPosForWheel, KP_ConvPosForWheel};
+    for (size_t i = 0; i < sizeof g_wheelOrder / sizeof g_wheelOrder[0]; ++i)
+        if (g_wheelOrder[i].type == type)
+            g_wheelOrder[i].conv = conv ? conv : kDefault[i];
+}
 
 static void wheel(const SDL_MouseButtonEvent& b)
 {
@@ -450,15 +466,8 @@ static void wheel(const SDL_MouseButtonEvent& b)
         button = button == 4 ? 5 : 4;
     SendMessage(button == 4 ? MSG_WHEELUP : MSG_WHEELDOWN, b.x, b.y, 0, 0);
 
-    static const struct {
-        int type;
-        WheelConv conv;
-    } kOrder[] = {
-        {OBJ_LS, LS_ConvPosForWheel}, {OBJ_DW, DW_ConvPosForWheel}, {OBJ_FM, FM_ConvPosForWheel},
-        {OBJ_FM2, FM2_ConvPosForWheel}, {OBJ_KP, KP_ConvPosForWheel},
-    };
     int16_t x = b.x, y = b.y;
-    for (const auto& o : kOrder) {
+    for (const auto& o : g_wheelOrder) {
         if (!IsObjetype(o.type))
             continue;
         if (o.conv(&x, &y, button)) {

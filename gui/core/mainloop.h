@@ -34,6 +34,10 @@ int Diag_FocusKW4();
 void ReformatBuildDate(const char* date, char* out, unsigned size);
 void ReformatBuildTime(const char* time, char* out, unsigned size);
 
+// Test seam: replaces the wheel conversion of an object type (null restores the widget's own).
+typedef int (*WheelConv)(int16_t* x, int16_t* y, int button);
+void MainLoop_SetWheelConv(int type, WheelConv conv);
+
 // main's start-up sequence after init, up to the loop.
 int Kw4_Start(int argc, char** argv);
 // One pass of the loop; non-zero when the loop must end (quit event).

@@ -1,0 +1,174 @@
+#include "support/kw4harness.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+
+#include "core/clock.h"
+#include "core/mainloop.h"
+#include "core/message.h"
+#include "core/page.h"
+#include "core/startup.h"
+#include "draw/pane.h"
+#include "draw/window.h"
+
+uint32_t FakeClock::now = 100000;
+uint64_t FakeClock::delayed = 0;
+uint32_t FakeClock::delayCalls = 0;
+std::function<void(uint32_t)> FakeClock::onDelay;
+
+static uint32_t fakeTicks() { return FakeClock::now; }
+
+static void fakeDelay(uint32_t ms)
+{
+    FakeClock::now += ms;
+    FakeClock::delayed += ms;
+    FakeClock::delayCalls++;
+    if (FakeClock::onDelay)
+        FakeClock::onDelay(ms);
+}
+
+void FakeClock::install()
+{
+    now = 100000;
+    delayed = 0;
+    delayCalls = 0;
+    Kw4_SetClock(fakeTicks, fakeDelay);
+}
+
+void FakeClock::uninstall()
+{
+    onDelay = nullptr;
+    Kw4_SetClock(nullptr, nullptr);
+}
+
+std::string Kw4Harness::defaultIni()
+{
+    return "# test settings\n"
+           "I/FAddress=127.0.0.2\n"
+           "ChatteringTime=130\n";
+}
+
+Kw4Harness::Kw4Harness(const std::string& ini) : root_(new TestRoot)
+{
+    root_->layOutBoard();
+    work_ = root_->path() + "/work";
+    ::mkdir(work_.c_str(), 0755);
+    std::ofstream(work_ + "/kw4.ini") << ini;
+    // The generated font and graphics, as the program finds them in its working folder.
+    for (const char* name : {"font.dat", "font_ofs.dat", "graphics"}) {
+        std::string src = std::string(PANEL_RESOURCE_DIR) + "/" + name;
+        if (access(src.c_str(), F_OK) == 0 && symlink(src.c_str(), (work_ + "/" + name).c_str()) != 0) {
+        }
+    }
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd))
+        oldCwd_ = cwd;
+    if (chdir(work_.c_str()) != 0) {
+    }
+    FakeClock::install();
+    flushEvents();
+}
+
+Kw4Harness::~Kw4Harness()
+{
+    FakeClock::uninstall();
+    if (!oldCwd_.empty() && chdir(oldCwd_.c_str()) != 0) {
+    }
+}
+
+void Kw4Harness::start()
+{
+    // Several tests may run in one process: start each from the program's start state.
+    Page_ResetState();
+    UnHackMessage(0);
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    CloseWindow();
+    char prog[] = "kw4";
+    char addr[32];
+    snprintf(addr, sizeof addr, "%s", kNoDaemon);
+    char* argv[] = {prog, addr, nullptr};
+    Kw4_Start(2, argv);
+}
+
+bool Kw4Harness::pass(int n, uint32_t step)
+{
+    for (int i = 0; i < n; ++i) {
+        FakeClock::now += step;
+        if (Kw4_Pass())
+            return false;
+    }
+    return true;
+}
+
+void Kw4Harness::finishStartup()
+{
+    while (GL_InitProgress)
+        pass();
+    pass();  // the initial page is created on the next pass
+}
+
+void Kw4Harness::mouseDown(int x, int y, int button)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = button;
+    e.button.state = SDL_PRESSED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void Kw4Harness::mouseUp(int x, int y, int button)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.type = SDL_MOUSEBUTTONUP;
+    e.button.button = button;
+    e.button.state = SDL_RELEASED;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+void Kw4Harness::mouseMotion(int x, int y, int state)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.type = SDL_MOUSEMOTION;
+    e.motion.state = state;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void Kw4Harness::key(SDLKey sym, SDLMod mod)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+void Kw4Harness::quitEvent()
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+void Kw4Harness::flushEvents()
+{
+    if (!SDL_WasInit(SDL_INIT_VIDEO))
+        return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
