@@ -9,6 +9,7 @@
 #include "core/clock.h"
 #include "core/mainloop.h"
 #include "core/message.h"
+#include "core/saver.h"
 #include "core/page.h"
 #include "core/startup.h"
 #include "draw/pane.h"
@@ -87,6 +88,10 @@ void Kw4Harness::start()
     while (int id = Pane_GetActiveID())
         Pane_Quit(id);
     CloseWindow();
+    MBDown = 0;
+    MBDownBefore = MBDownNow = 0;
+    TCStampCount = 0;
+    GL_ScreenSaver_Now = 0;
     char prog[] = "kw4";
     char addr[32];
     snprintf(addr, sizeof addr, "%s", kNoDaemon);

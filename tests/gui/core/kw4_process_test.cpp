@@ -1,0 +1,103 @@
+// kw4 as a real process: its start-up failures and a clean end.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "support/testroot.h"
+
+namespace {
+struct ProcRun {
+    int status = -1;
+    std::string out;
+};
+
+// Starts kw4 in `cwd`; after `runFor` ms sends SIGTERM (SDL turns it into the quit event).
+ProcRun runKw4(const std::string& cwd, int runForMs)
+{
+    int pipefd[2];
+    if (pipe(pipefd) != 0)
+        return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipefd[1], 1);
+        dup2(pipefd[1], 2);
+        close(pipefd[0]);
+        if (chdir(cwd.c_str()) != 0)
+            _exit(120);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        execl(PANEL_BIN_DIR "/kw4", "kw4", "127.0.0.2", (char*)nullptr);
+        _exit(121);
+    }
+    close(pipefd[1]);
+    ProcRun r;
+    auto start = std::chrono::steady_clock::now();
+    bool termSent = false;
+    for (;;) {
+        pollfd p = {pipefd[0], POLLIN, 0};
+        if (poll(&p, 1, 50) > 0) {
+            char buf[4096];
+            ssize_t n = read(pipefd[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            r.out.append(buf, n);
+        }
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+        if (!termSent && ms > runForMs) {
+            kill(pid, SIGTERM);
+            termSent = true;
+        }
+        if (ms > runForMs + 20000) {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(pipefd[0]);
+    waitpid(pid, &r.status, 0);
+    return r;
+}
+
+void linkResources(const std::string& dir)
+{
+    for (const char* name : {"font.dat", "font_ofs.dat", "graphics"}) {
+        std::string src = std::string(PANEL_RESOURCE_DIR) + "/" + name;
+        if (access(src.c_str(), F_OK) == 0 && symlink(src.c_str(), (dir + "/" + name).c_str()) != 0) {
+        }
+    }
+}
+}  // namespace
+
+TEST(Kw4Process, MissingIniIsFatal)
+{
+    TestRoot root;
+    root.mkdir("/work");
+    ProcRun r = runKw4(root.at("/work"), 10000);
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_NE(r.out.find("Fatal Error: Couldn't load kw4.ini.\n"), std::string::npos) << r.out;
+}
+
+TEST(Kw4Process, RunsWithoutDaemonAndEndsCleanly)
+{
+    TestRoot root;
+    root.layOutBoard();
+    root.mkdir("/work");
+    std::ofstream(root.at("/work/kw4.ini")) << "I/FAddress=127.0.0.2\n";
+    linkResources(root.at("/work"));
+    ProcRun r = runKw4(root.at("/work"), 4500);  // past the 3 s start-up wait
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
+    EXPECT_NE(r.out.find("UsedMemPtr = 0\n"), std::string::npos) << r.out;
+    // Start-up ran the board checks through the stand-ins, never the host's tools.
+    std::ifstream calls(root.at("/platform-calls.log"));
+    std::string all((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
+    EXPECT_NE(all.find("/sbin/sfdisk -l /dev/hdc"), std::string::npos);
+    EXPECT_NE(all.find("/bin/grep Recovery /proc/cmdline"), std::string::npos);
+}
