@@ -1,0 +1,95 @@
+// procsim: plays the control panel, the switchers and the effects units towards the daemon,
+// for tests and the demo. See --help.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "sim.h"
+
+static volatile sig_atomic_t g_stop = 0;
+
+static void OnStop(int)
+{
+    g_stop = 1;
+}
+
+static void Usage(FILE* f)
+{
+    std::fprintf(f,
+                 "usage: procsim [--host H] [--panel-port P] [--proc-port P] [--control-port P]\n"
+                 "               [--log FILE] [--script FILE] [--no-tick]\n"
+                 "Listens on --host:panel-port as the control panel (default 127.0.0.1:9801), connects to\n"
+                 "--host:proc-port as the processors (default 9800), control lines on --host:control-port\n"
+                 "(default 9811): send|raw|split|drop|restore|wait|tick|sleep|status|received|quit.\n");
+}
+
+static bool ParsePort(const char* text, uint16_t& port)
+{
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < 1 || v > 65535)
+        return false;
+    port = static_cast<uint16_t>(v);
+    return true;
+}
+
+int main(int argc, char** argv)
+{
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (a == "--no-tick") {
+            opt.tick = false;
+        } else if (a == "--help" || a == "-h") {
+            Usage(stdout);
+            return 0;
+        } else if (hasValue && a == "--host") {
+            opt.host = argv[++i];
+        } else if (hasValue && a == "--log") {
+            opt.logFile = argv[++i];
+        } else if (hasValue && a == "--script") {
+            opt.scriptFile = argv[++i];
+        } else if (hasValue && (a == "--panel-port" || a == "--proc-port" || a == "--control-port")) {
+            uint16_t& port = a == "--panel-port" ? opt.panelPort : a == "--proc-port" ? opt.procPort : opt.controlPort;
+            if (!ParsePort(argv[++i], port)) {
+                std::fprintf(stderr, "procsim: bad port '%s'\n", argv[i]);
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "procsim: bad argument '%s'\n", a.c_str());
+            Usage(stderr);
+            return 2;
+        }
+    }
+
+    signal(SIGPIPE, SIG_IGN);
+    // SIGTERM and SIGINT are held except inside pselect(), so a stop is never missed.
+    sigset_t stopSet, waitMask;
+    sigemptyset(&stopSet);
+    sigaddset(&stopSet, SIGTERM);
+    sigaddset(&stopSet, SIGINT);
+    sigprocmask(SIG_BLOCK, &stopSet, &waitMask);
+    sigdelset(&waitMask, SIGTERM);
+    sigdelset(&waitMask, SIGINT);
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = OnStop;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+
+    ProcSim sim(opt);
+    std::string why;
+    if (!sim.start(why)) {
+        std::fprintf(stderr, "procsim: %s\n", why.c_str());
+        return 1;
+    }
+    sim.run(g_stop, waitMask);
+    std::printf("procsim: stopped\n");
+    return 0;
+}
