@@ -237,3 +237,58 @@ TEST(PageIds, UserPagesAndKnobOwnerPages)
     for (const auto& c : cases)
         EXPECT_EQ(IsUserPages(c.id), c.user) << std::hex << c.id;
 }
+
+// ---- What a page change sends, and in which order.
+#include "core/netlink.h"
+
+namespace {
+int subscribingCreate(int on)
+{
+    Net_SendCommandFormat("%s Page@%08X", on ? "add" : "remove", GL_NowPage);
+    return 0;
+}
+ProcDef g_subscriber = {nullptr, subscribingCreate};
+
+PageRecord g_subTable[] = {
+    {0x00110000, {"Top"}, {{OBJ_PC, &g_subscriber, 0}, {0, nullptr, 0}}, 0},
+    {0x11110000, {"M/E-1", "Key1"}, {{OBJ_PC, &g_subscriber, 0}, {0, nullptr, 0}}, 0},
+    {0x11120000, {"M/E-1", "Key2"}, {{OBJ_PC, &g_subscriber, 0}, {0, nullptr, 0}}, 0},
+    {0x12110000, {"M/E-2", "Key1"}, {{OBJ_PC, &g_subscriber, 0}, {0, nullptr, 0}}, 0},
+    {PAGE_END, {nullptr}, {{0, nullptr, 0}}, 0},
+};
+}  // namespace
+
+TEST(PageCommands, TopMenuLinesThenRemovesThenAdds)
+{
+    Page_SetTable(g_subTable);
+    Kw4Harness h;
+    h.start();
+    CreatePage(0x11110000);
+    Net_Shutdown();  // forget what start-up queued
+
+    CreatePage(0x12110000);
+    std::vector<std::string> expect = {"put TopMenu@SubMenuSite#false\n", "set TopMenu#M/E-2\n"};
+    for (const char* d : {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"})
+        expect.push_back(std::string("read Engineering Setup@System@Format@Video Format@") + d + "\n");
+    for (const char* d : {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"})
+        expect.push_back(std::string("read Engineering Setup@System@Format@Reference@") + d + "\n");
+    expect.push_back("add TopMenu\n");
+    // The old page's own code leaves after the new id is set, then the new page enters.
+    expect.push_back("remove Page@12110000\n");
+    expect.push_back("add Page@12110000\n");
+    EXPECT_EQ(Net_PeekTextQueue(), expect);
+
+    // Between two pages of one top menu only the menu site line goes out.
+    CreatePage(0x11110000);
+    Net_Shutdown();
+    CreatePage(0x11120000);
+    EXPECT_EQ(Net_PeekTextQueue(), (std::vector<std::string>{"put TopMenu@SubMenuSite#false\n",
+                                                              "remove Page@11120000\n", "add Page@11120000\n"}));
+    Net_Shutdown();
+    OmoteFlag = 0;
+    CreatePage(0x11110000);
+    EXPECT_EQ(Net_PeekTextQueue().front(), "put TopMenu@SubMenuSite#true\n");
+    OmoteFlag = 1;
+    Net_Shutdown();
+    Page_SetTable(nullptr);
+}
