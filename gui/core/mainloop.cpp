@@ -591,6 +591,8 @@ int Kw4_Pass()
 
 void Kw4_End()
 {
+    // Lines still queued for a daemon that never came are given back before the count.
+    Net_Shutdown();
     printf("UsedMemPtr = %d\n", UsedMemPtr);
     fflush(stdout);
 }
