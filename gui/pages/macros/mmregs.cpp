@@ -1,0 +1,247 @@
+// Menu macro registers and their files.
+#include "pages/macros/mmregs.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/alloc.h"
+#include "core/runner.h"
+#include "core/syspath.h"
+
+MenuMacroRegister reg_data[MM_REGISTERS];
+int32_t RegDataWaitList[MM_REGISTERS];
+
+namespace {
+const char kPause[] = "Event@Pause Set#";  // 16 characters
+
+bool validIndex(int index) { return index >= 0 && index < MM_REGISTERS; }
+
+std::string regFile(int index)
+{
+    char path[64];
+    snprintf(path, sizeof path, MM_REG_DIR "/mm_reg%02d.tmp", index + 1);
+    return PanelPath(path);
+}
+
+bool startsWith(const char* s, const char* prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
+
+MenuMacroEvent* appendEvent(int index, uint32_t ref, uint32_t sel)
+{
+    MenuMacroEvent* e = (MenuMacroEvent*)GDL_Calloc(1, sizeof *e);
+    if (!e)
+        return nullptr;
+    e->fxu_reference = ref;
+    e->fxu_select = sel;
+    MenuMacroEvent** link = &reg_data[index].first;
+    MenuMacroEvent* last = nullptr;
+    while (*link) {
+        last = *link;
+        link = &(*link)->next;
+    }
+    e->prev = last;
+    *link = e;
+    return e;
+}
+
+// Replaces (append false) or extends the event's text with one command and its terminator.
+void putCommand(MenuMacroEvent* e, const char* command, bool append)
+{
+    size_t n = strlen(command) + 1;
+    size_t keep = append ? e->length : 0;
+    if (keep + n > 0xFFFF)
+        return;  // the length field could not hold it
+    char* text = (char*)GDL_Realloc(append ? e->text : nullptr, keep + n);
+    if (!text)
+        return;
+    if (!append && e->text)
+        GDL_Free(e->text);
+    memcpy(text + keep, command, n);
+    e->text = text;
+    e->length = uint16_t(keep + n);
+    e->count = append ? uint16_t(e->count + 1) : 1;
+}
+
+MenuMacroEvent* lastEvent(int index)
+{
+    MenuMacroEvent* e = reg_data[index].first;
+    while (e && e->next)
+        e = e->next;
+    return e;
+}
+
+// Splits at commas; a blank right after a comma is dropped.
+int splitFields(char* s, char* fields[], int max)
+{
+    int n = 0;
+    fields[n++] = s;
+    for (char* p = s; *p && n < max; p++) {
+        if (*p == ',') {
+            *p = '\0';
+            if (p[1] == ' ')
+                p++;
+            fields[n++] = p + 1;
+        }
+    }
+    return n;
+}
+}  // namespace
+
+void mm_register_release(int index)
+{
+    if (!validIndex(index))
+        return;
+    MenuMacroEvent* e = reg_data[index].first;
+    while (e) {
+        MenuMacroEvent* next = e->next;
+        GDL_Free(e->text);
+        GDL_Free(e);
+        e = next;
+    }
+    reg_data[index].first = nullptr;
+}
+
+void MM_Register_FreeAll()
+{
+    for (int i = 0; i < MM_REGISTERS; i++)
+        mm_register_release(i);
+}
+
+int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
+{
+    if (!file || !validIndex(index))
+        return -1;
+    MenuMacroRegister& reg = reg_data[index];
+    mm_register_release(index);
+    RegDataWaitList[index] = MM_DEFAULT_INTERVAL;
+
+    char line[MM_LINE_MAX + 1];
+    while (fgets(line, sizeof line, file)) {
+        if (line[0] == '#')
+            continue;
+        if (startsWith(line, "Header:")) {
+            char* f[3] = {nullptr, nullptr, nullptr};
+            int n = splitFields(line + 7, f, 3);
+            const char* fileName = f[0];
+            if (name && *name)
+                qlx_strncpy(reg.name, name, sizeof reg.name);
+            else
+                qlx_strncpy(reg.name, fileName, sizeof reg.name);
+            reg.name[strcspn(reg.name, "\r\n")] = '\0';
+            reg.lock = n > 1 ? uint8_t(atoi(f[1])) : 0;
+            reg.count = n > 2 ? atoi(f[2]) : 0;
+        } else if (startsWith(line, "FXU CH:")) {
+            char* f[2] = {nullptr, nullptr};
+            int n = splitFields(line + 7, f, 2);
+            uint32_t ref = uint32_t(strtoul(f[0], nullptr, 16));
+            uint32_t sel = n > 1 ? uint32_t(strtoul(f[1], nullptr, 16)) : 0;
+            appendEvent(index, ref, sel);
+        } else if (startsWith(line, "Pause:")) {
+            // A command line before any channel line belongs to no event: it is dropped.
+            if (MenuMacroEvent* e = lastEvent(index)) {
+                char cmd[MM_PAUSE_MAX + 1];
+                qlx_strncpy(cmd, kPause, sizeof cmd);
+                qlx_strncat(cmd, line + 6, sizeof cmd);
+                putCommand(e, cmd, false);
+            }
+        } else if (startsWith(line, "Event:")) {
+            if (MenuMacroEvent* e = lastEvent(index))
+                putCommand(e, line + 6, false);
+        } else if (startsWith(line, "Contnue:")) {
+            if (MenuMacroEvent* e = lastEvent(index))
+                putCommand(e, line + 8, e->text != nullptr);
+        } else if (startsWith(line, "Wait Time:")) {
+            RegDataWaitList[index] = atoi(line + 10);
+        } else if (startsWith(line, "Interval:")) {
+            RegDataWaitList[index] = atoi(line + 9);
+        }
+    }
+    return 0;
+}
+
+int mm_register2hdd_bk_file(FILE* file, int index)
+{
+    if (!file || !validIndex(index))
+        return -1;
+    const MenuMacroRegister& reg = reg_data[index];
+    fprintf(file, "#FName: mm_reg%02d.tmp.##################\n", index + 1);
+    fprintf(file, "Header:%s,%d,%d\n", reg.name, reg.lock, reg.count);
+    fprintf(file, "Interval:%d\n", RegDataWaitList[index]);
+    for (const MenuMacroEvent* e = reg.first; e; e = e->next) {
+        fprintf(file, "FXU CH:%08X,%08X\n", e->fxu_reference, e->fxu_select);
+        const char* cmd = e->text;
+        for (int i = 0; cmd && i < e->count && cmd < e->text + e->length; i++) {
+            if (i > 0)
+                fprintf(file, "Contnue:%s", cmd);
+            else if (strstr(cmd, "Event@Pause Set"))
+                fprintf(file, "Pause:%s", strlen(cmd) >= 16 ? cmd + 16 : "");
+            else
+                fprintf(file, "Event:%s", cmd);
+            cmd += strlen(cmd) + 1;
+        }
+    }
+    return 0;
+}
+
+int mm_macro_file_load(int index)
+{
+    if (!validIndex(index))
+        return 0;
+    FILE* f = fopen(regFile(index).c_str(), "r");
+    if (!f)
+        return 0;
+    mm_hdd_bk2register_file(f, index, "");
+    fclose(f);
+    return 0;
+}
+
+int mm_macro_file_save(int index)
+{
+    if (!validIndex(index) || !reg_data[index].first)
+        return 0;
+    FILE* f = fopen(regFile(index).c_str(), "w");
+    if (!f) {
+        qlx_system("/bin/mkdir -p " MM_REG_DIR);
+        f = fopen(regFile(index).c_str(), "w");
+        if (!f)
+            return 0;
+    }
+    if (reg_data[index].name[0] == '\0')
+        snprintf(reg_data[index].name, sizeof reg_data[index].name, "MMCR%d", index + 1);
+    mm_register2hdd_bk_file(f, index);
+    fclose(f);
+    return 0;
+}
+
+int MM_macro_data_enpty(int number)
+{
+    if (number < 1 || number > MM_REGISTERS)
+        return 1;
+    return reg_data[number - 1].first == nullptr;
+}
+
+char* MM_macro_data_name(int number, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return buffer;
+    if (number >= 1 && number <= MM_REGISTERS && reg_data[number - 1].name[0])
+        qlx_strncpy(buffer, reg_data[number - 1].name, unsigned(size));
+    else
+        snprintf(buffer, size_t(size), "MMCR%d", number);
+    return buffer;
+}
+
+int MM_Register_Lock_Macro(int index)
+{
+    return validIndex(index) ? reg_data[index].lock : 0;
+}
+
+int mm_current_protcol_sum(int number)
+{
+    if (number < 1 || number > MM_REGISTERS)
+        return 0;
+    int sum = 0;
+    for (const MenuMacroEvent* e = reg_data[number - 1].first; e; e = e->next)
+        sum += e->count;
+    return sum;
+}

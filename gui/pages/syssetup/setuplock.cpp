@@ -1,0 +1,81 @@
+// The setup operation lock file: encoding and the file itself.
+#include "pages/syssetup/setuplock.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "core/syspath.h"
+
+namespace {
+enum { OFS_ENABLED = 20, OFS_COUNT = 24, OFS_LOCKED = 28 };
+
+void putLE32(uint8_t* p, uint32_t v)
+{
+    p[0] = uint8_t(v);
+    p[1] = uint8_t(v >> 8);
+    p[2] = uint8_t(v >> 16);
+    p[3] = uint8_t(v >> 24);
+}
+
+uint32_t getLE32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+struct FileCloser {
+    void operator()(FILE* f) const { fclose(f); }
+};
+typedef std::unique_ptr<FILE, FileCloser> FilePtr;
+}  // namespace
+
+void SetupLock_Encode(const SetupLockRecord& record, uint8_t out[SETUPLOCK_FILE_SIZE])
+{
+    memcpy(out, record.code, SETUPLOCK_CODE_LEN);
+    putLE32(out + OFS_ENABLED, uint32_t(record.enabled));
+    putLE32(out + OFS_COUNT, uint32_t(record.count));
+    for (int i = 0; i < SETUPLOCK_PAGES; i++)
+        putLE32(out + OFS_LOCKED + 4 * i, record.locked[i]);
+}
+
+void SetupLock_Decode(const uint8_t in[SETUPLOCK_FILE_SIZE], SetupLockRecord* record)
+{
+    memcpy(record->code, in, SETUPLOCK_CODE_LEN);
+    record->code[SETUPLOCK_CODE_LEN - 1] = '\0';  // a damaged file must not leave it open
+    record->enabled = int32_t(getLE32(in + OFS_ENABLED));
+    record->count = int32_t(getLE32(in + OFS_COUNT));
+    for (int i = 0; i < SETUPLOCK_PAGES; i++)
+        record->locked[i] = getLE32(in + OFS_LOCKED + 4 * i);
+}
+
+int SetupLock_Read(SetupLockRecord* record)
+{
+    FilePtr f(fopen(PanelPath(SETUPLOCK_FILE).c_str(), "rb"));
+    if (!f)
+        return -1;
+    uint8_t buf[SETUPLOCK_FILE_SIZE];
+    if (fread(buf, 1, sizeof buf, f.get()) != sizeof buf)
+        return -1;
+    SetupLock_Decode(buf, record);
+    return 0;
+}
+
+int SetupLock_Write(const SetupLockRecord& record)
+{
+    uint8_t buf[SETUPLOCK_FILE_SIZE];
+    SetupLock_Encode(record, buf);
+    FILE* f = fopen(PanelPath(SETUPLOCK_FILE).c_str(), "wb");
+    if (!f)
+        return -1;
+    bool ok = fwrite(buf, 1, sizeof buf, f) == sizeof buf;
+    if (fclose(f) != 0)
+        ok = false;
+    return ok ? 0 : -1;
+}
+
+int SetupLock_UsedCount(const SetupLockRecord& record)
+{
+    if (record.count < 0)
+        return 0;
+    return record.count > SETUPLOCK_PAGES ? SETUPLOCK_PAGES : record.count;
+}

@@ -1,0 +1,109 @@
+// Menu macro register files: reading, writing and the start-up load.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/alloc.h"
+#include "pages/macros/mmregs.h"
+#include "support/testroot.h"
+
+namespace {
+std::string slurp(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class MenuMacroFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MM_Register_FreeAll();
+        memset(reg_data, 0, sizeof reg_data);
+        used_ = UsedMemPtr;
+    }
+    void TearDown() override
+    {
+        MM_Register_FreeAll();
+        memset(reg_data, 0, sizeof reg_data);
+        EXPECT_EQ(used_, UsedMemPtr);  // every event block given back
+    }
+    int used_ = 0;
+    TestRoot root_;
+};
+
+const char kFile[] =
+    "#FName: mm_reg05.tmp.##################\n"
+    "Header:Intro, 1, 3\n"
+    "Wait Time:750\n"
+    "FXU CH:0000000A,00000010\n"
+    "Event:put M/E-1@Key1@Key#On\n"
+    "Contnue:put M/E-1@Key2@Key#Off\n"
+    "FXU CH:00000000,00000001\n"
+    "Pause:0.5\n";
+}  // namespace
+
+TEST_F(MenuMacroFileTest, LoadReadsHeaderEventsAndInterval)
+{
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", kFile);
+    EXPECT_EQ(0, mm_macro_file_load(4));
+    const MenuMacroRegister& r = reg_data[4];
+    EXPECT_STREQ("Intro", r.name);
+    EXPECT_EQ(1, r.lock);
+    EXPECT_EQ(3, r.count);
+    EXPECT_EQ(750, RegDataWaitList[4]);
+    ASSERT_NE(nullptr, r.first);
+    EXPECT_EQ(10u, r.first->fxu_reference);
+    EXPECT_EQ(16u, r.first->fxu_select);
+    EXPECT_EQ(2, r.first->count);
+    EXPECT_STREQ("put M/E-1@Key1@Key#On\n", r.first->text);
+    EXPECT_STREQ("put M/E-1@Key2@Key#Off\n", r.first->text + strlen(r.first->text) + 1);
+    ASSERT_NE(nullptr, r.first->next);
+    EXPECT_EQ(r.first, r.first->next->prev);
+    EXPECT_STREQ("Event@Pause Set#0.5\n", r.first->next->text);
+    EXPECT_EQ(nullptr, r.first->next->next);
+    EXPECT_EQ(0, MM_macro_data_enpty(5));
+    EXPECT_EQ(3, mm_current_protcol_sum(5));
+}
+
+TEST_F(MenuMacroFileTest, MissingFileLeavesTheRegisterEmptyAndNoIntervalMeans500)
+{
+    EXPECT_EQ(0, mm_macro_file_load(0));
+    EXPECT_EQ(1, MM_macro_data_enpty(1));
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg02.tmp", "Header:X,0,0\nFXU CH:1,2\nEvent:a\n");
+    mm_macro_file_load(1);
+    EXPECT_EQ(500, RegDataWaitList[1]);
+}
+
+TEST_F(MenuMacroFileTest, SaveWritesTheFormatAndGivesAnEmptyNameItsDefault)
+{
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", kFile);
+    mm_macro_file_load(4);
+    reg_data[4].name[0] = '\0';
+    root_.remove("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp");
+    EXPECT_EQ(0, mm_macro_file_save(4));
+    EXPECT_STREQ("MMCR5", reg_data[4].name);
+    EXPECT_EQ("#FName: mm_reg05.tmp.##################\n"
+              "Header:MMCR5,1,3\n"
+              "Interval:750\n"
+              "FXU CH:0000000A,00000010\n"
+              "Event:put M/E-1@Key1@Key#On\n"
+              "Contnue:put M/E-1@Key2@Key#Off\n"
+              "FXU CH:00000000,00000001\n"
+              "Pause:0.5\n",
+              slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp")));
+}
+
+TEST_F(MenuMacroFileTest, EmptyRegisterIsNeverWrittenAndNamesDefault)
+{
+    EXPECT_EQ(0, mm_macro_file_save(7));
+    EXPECT_FALSE(root_.exists("/mnt/data/Menu_Macro_tmp/mm_reg08.tmp"));
+    char name[16];
+    EXPECT_STREQ("MMCR8", MM_macro_data_name(8, name, sizeof name));
+    EXPECT_EQ(1, MM_macro_data_enpty(0));
+    EXPECT_EQ(1, MM_macro_data_enpty(100));
+}
