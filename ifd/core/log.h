@@ -1,0 +1,43 @@
+#pragma once
+// The daemon log: Log_Output(level, module, format, ...) into size-rotated files. A line is kept
+// when its level reaches the current level and its module is switched on. Lines below the
+// extension level go to /var/log2/<name>.log, the others to /mnt/data/log/<name>_<level>.log.
+// Levels: 0 trace, 1 details, 2 data, 3 survivable errors, 4 serious errors, 5 send errors.
+#include <cstdint>
+
+enum { LOG_TRACE = 0, LOG_DETAIL = 1, LOG_DATA = 2, LOG_ERROR = 3, LOG_SERIOUS = 4,
+       LOG_SENDERR = 5 };
+
+// Size of the shared hex-dump buffer the daemon's callers format into.
+enum { LOG_DUMP_BUFSIZE = 130944 };
+
+// Sets the base name (cut to 255 characters) and size limit, switches every module on, takes the
+// level from LOGLEVEL (or 0) and writes the start lines. 0.
+int Log_Init(const char* name, long size);
+// 1 level below the current level, 2 module off, -1 file not opened, 0 written.
+int Log_Output(int level, int module, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+int Log_SetLevel(int level, int extlevel);
+// -1 for a module outside 0 to 1023, else 0.
+int Log_SetModule(int module, int on);
+int Log_SetAllModule(int on);
+// 1 or 0 for modules 0 to 1023; any other module counts as on.
+int get_modulesw(int module);
+
+// The daemon's set-up from Tessind.ini (after load_inifile).
+int log_initialize();
+// The settings' log level; dumps are built at 2 or lower and printed too at 1 or lower.
+int log_get_loglevel();
+// Sets the log level (with the settings' extension level) and stores it; returns it.
+int log_set_loglevel(int level);
+// 1 when the data disk cannot be trusted (marker files, disk check), else 0.
+int is_hdderror();
+
+// "prefix[XX XX ... ]." into dst within dstsize; -1 for null dst or bytes or a length of 0.
+int set_LogCmdData(const char* prefix, char* dst, const uint8_t* bytes, int len, int dstsize);
+// Logs (and at log level 1 or lower prints) a hex dump of bytes, built only when the log level
+// is 2 or lower.
+void ifd_log_dump(int level, int module, const char* prefix, const uint8_t* bytes, int len);
+
+// For fatal signal handlers: appends one fixed line to the main log with only
+// async-signal-safe calls.
+void Log_FatalLine(const char* text);

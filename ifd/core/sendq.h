@@ -1,0 +1,56 @@
+#pragma once
+// Send queues. Nothing is written to a socket where it is produced: producers append nodes and
+// one write pass at the end of each wake-up (send_command) offers them to the sockets.
+// This holds the client queues (text, binary, plug-in editor) and the heads of the panel and
+// processor queues; the paced panel and processor writes join them with the send-queue layer.
+#include <cstdint>
+
+struct SOCK_SET;
+
+struct SendQueueNode {
+    SendQueueNode* prev;
+    SendQueueNode* next;
+    int32_t length;  // bytes still to write
+    char* data;      // heap bytes (ifd_malloc); text clients: a terminated text
+};
+
+struct SendQueue {
+    SendQueueNode* head;
+    SendQueueNode* tail;
+    int32_t nodes;
+};
+
+enum { SENDQ_CLIENTS = 32 };
+// A client whose queue grows past this many nodes is not reading: it is dropped rather than
+// letting its queue take the daemon's memory.
+enum { CLIENT_SENDQ_MAX_NODES = 32768 };
+
+extern SendQueue Clientsendqueue[SENDQ_CLIENTS];
+extern SendQueue BinClientsendqueue[SENDQ_CLIENTS];
+extern SendQueue PIEsendqueue[SENDQ_CLIENTS];
+extern SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
+
+// Appends an empty node to the client's queue; the caller sets length and data. Null for a cid
+// outside 0 to 31.
+SendQueueNode* alloc_client_sendqueue(int cid);
+SendQueueNode* alloc_binclient_sendqueue(int cid);
+SendQueueNode* alloc_pie_sendqueue(int pie);
+// Queues a copy of len bytes of text (terminated) to text client cid; 0 or -1.
+int ifd_queue_client_text(int cid, const char* text, int len);
+// Queues a copy of len bytes to binary client cid; 0 or -1.
+int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len);
+
+// One write pass over every queue; 0.
+int send_command(SOCK_SET* ss);
+int send_client_command(SOCK_SET* ss);
+int send_bin_command(SOCK_SET* ss);
+int send_pie_command(SOCK_SET* ss);
+
+void sendq_free_all(SendQueue* q);
+void remove_all_client_sendqueue(int cid);
+void remove_all_binclient_sendqueue(int cid);
+void remove_all_pie_sendqueue(int pie);
+void remove_all_panel_sendqueue();
+void remove_all_proc_sendqueue();
+// Drops every panel and processor send queue.
+void initial_panel_sendqueue();

@@ -1,0 +1,67 @@
+#pragma once
+// Memory, string, file and socket wrappers of the daemon. They fix three conventions the rest of
+// the daemon relies on: heap blocks come back zero-filled and never null for a non-zero size;
+// bounded string copies always terminate; descriptor value 0 means "no descriptor".
+#include <sys/select.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Blocks taken by ifd_malloc/ifd_calloc and not yet given back through ifd_free.
+extern int32_t gIfd_alloc_count;
+
+// Zero-filled block of size bytes; null for 0. Waits (100 ms steps) while memory is short.
+void* ifd_malloc(size_t size);
+// As ifd_malloc for nmemb * size bytes; null when size is 0 (or the product overflows).
+void* ifd_calloc(size_t nmemb, size_t size);
+// Frees a block of ifd_malloc/ifd_calloc; nothing for null.
+void ifd_free(void* p);
+int ifd_get_memalloccnt();
+void ifd_print_memalloccnt();
+// Sleeps msec milliseconds (select() without descriptors).
+void ifd_wait_msec(int msec);
+
+// Copies at most size - 1 characters and always terminates; returns dst.
+char* ifd_strncpy(char* dst, const char* src, size_t size);
+// Terminates dst at size - 1, then appends what fits within size; returns dst.
+char* ifd_strncat(char* dst, const char* src, size_t size);
+
+// Closes a stream: -1 (printed) for null, else 0.
+int ifd_fclose(FILE* fp);
+// Closes a descriptor: -1 (printed) for 0, the "no descriptor" value, else 0.
+int ifd_close(int fd);
+// 1 when the file opens for reading, else 0.
+int is_fileexist(const char* path);
+
+// Listening TCP socket (SO_REUSEADDR, backlog 1024) on addr (host order, 0 = every address);
+// the socket, or -1.
+int create_inet_listen_socket(uint32_t addr, int port);
+// IPv4 address of a dotted text or a host name (bounded resolver, see ifd_resolver_bound);
+// 0 with *out set, or -1.
+int ifd_resolve_ipv4(const char* host, uint32_t* out_net_order, int quiet);
+// Connected TCP socket to host:port, blocking; the socket, or 0.
+int create_inet_connection(const char* host, int port);
+// Starts a non-blocking connect to host:port. Returns 1 with *fd connected, 2 with *fd still
+// connecting (wait for it to become writable, then ifd_connect_result), 0 on failure.
+int ifd_connect_start(const char* host, int port, int* fd);
+// Outcome of a started connect that became writable: 0 connected, or the socket error.
+int ifd_connect_result(int fd);
+// Keeps name look-ups short (one try, one second) so a dead name server cannot stall the loop.
+void ifd_resolver_bound();
+// Accepts on listen_fd into *out; -1 for a bad listener or null out; when *out already holds a
+// descriptor the new one is closed and 0 returned; else the new socket (also stored in *out).
+int accept_inet_connection(int* out, int listen_fd);
+// Closes *fd, clears its bit in set and sets *fd to 0; -1 for null or negative.
+int remove_socket(int* fd, fd_set* set);
+// op 0: add fd to set and raise *maxfd; op 1: remove it and lower *maxfd to the next set bit.
+// Negative descriptors are ignored; descriptors select() cannot hold give -1.
+int fd_set_max_set(int op, int fd, int* maxfd, fd_set* set);
+// Lowest index below n whose entry is 0, or -1 (also for null table or negative first entry).
+int search_available_fd(const int* table, int n);
+// Non-blocking mode on (flag 1) or off (0) through FIONBIO; 0 or the ioctl result.
+int fd_set_nbio(int fd, int flag);
+
+// Makes sure descriptors 0 to 2 are open (on /dev/null), so that no socket ever gets 0,
+// the value that means "no descriptor".
+void ifd_guard_std_fds();
