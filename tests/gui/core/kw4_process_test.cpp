@@ -20,7 +20,7 @@ struct ProcRun {
 };
 
 // Starts kw4 in `cwd`; after `runFor` ms sends SIGTERM (SDL turns it into the quit event).
-ProcRun runKw4(const std::string& cwd, int runForMs)
+ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "dummy")
 {
     int pipefd[2];
     if (pipe(pipefd) != 0)
@@ -32,7 +32,7 @@ ProcRun runKw4(const std::string& cwd, int runForMs)
         close(pipefd[0]);
         if (chdir(cwd.c_str()) != 0)
             _exit(120);
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_VIDEODRIVER", videoDriver, 1);
         execl(PANEL_BIN_DIR "/kw4", "kw4", "127.0.0.2", (char*)nullptr);
         _exit(121);
     }
@@ -100,4 +100,16 @@ TEST(Kw4Process, RunsWithoutDaemonAndEndsCleanly)
     std::string all((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("/sbin/sfdisk -l /dev/hdc"), std::string::npos);
     EXPECT_NE(all.find("/bin/grep Recovery /proc/cmdline"), std::string::npos);
+}
+
+TEST(Kw4Process, SdlFailureIsFatal)
+{
+    TestRoot root;
+    root.layOutBoard();
+    root.mkdir("/work");
+    std::ofstream(root.at("/work/kw4.ini")) << "I/FAddress=127.0.0.2\n";
+    ProcRun r = runKw4(root.at("/work"), 10000, "no-such-driver");
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_NE(r.out.find("Couldn't initialize SDL: "), std::string::npos) << r.out;
 }
