@@ -502,6 +502,13 @@ TEST_F(NetlinkTest, PeerThatNeverReadsDoesNotHoldThePass)
     EXPECT_EQ(line + "\n", got.substr(got.size() - line.size() - 1));
 }
 
+TEST_F(NetlinkTest, RefusedConnectGivesZero)
+{
+    // Nothing listens on this loopback address, so no other test's daemon gets a client.
+    EXPECT_EQ(0, create_inet_connection("127.0.0.2", NET_TEXT_PORT));
+    EXPECT_EQ(0, create_inet_connection("", NET_TEXT_PORT));
+}
+
 TEST_F(NetlinkTest, ShutdownGivesEveryNodeBack)
 {
     for (int i = 0; i < 10; ++i) {
