@@ -1,0 +1,677 @@
+// Draws the page graphics (graphics/<name>.png for every named image of the program, and the
+// wipe pattern icons graphics/ptn/<n>.png) as plain, clean faces: bevelled button states,
+// tabs, keys, arrows, icons and small pictures. Nothing is taken from anywhere: every image
+// is drawn here from simple shapes.
+//
+// usage: gen_graphics <graphics folder>     (the folder and its ptn/ are created)
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "png_write.h"
+
+namespace {
+
+// ------------------------------------------------------------------ canvas
+
+struct Canvas {
+    int w, h;
+    std::vector<uint32_t> px;
+    Canvas(int width, int height, uint32_t bg) : w(width), h(height), px((size_t)width * height, bg) {}
+
+    void set(int x, int y, uint32_t c)
+    {
+        if (x >= 0 && x < w && y >= 0 && y < h)
+            px[(size_t)y * w + x] = c;
+    }
+    uint32_t get(int x, int y) const { return px[(size_t)y * w + x]; }
+    // Mixes c over the pixel with coverage a (0 to 1).
+    void blend(int x, int y, uint32_t c, double a)
+    {
+        if (x < 0 || x >= w || y < 0 || y >= h || a <= 0)
+            return;
+        a = std::min(a, 1.0);
+        uint32_t d = get(x, y), out = 0;
+        for (int s = 0; s < 24; s += 8) {
+            double v = ((c >> s) & 0xFF) * a + ((d >> s) & 0xFF) * (1 - a);
+            out |= (uint32_t)std::lround(v) << s;
+        }
+        set(x, y, out);
+    }
+    void fill(int x1, int y1, int x2, int y2, uint32_t c)
+    {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                set(x, y, c);
+    }
+    void frame(int x1, int y1, int x2, int y2, uint32_t c)
+    {
+        for (int x = x1; x <= x2; ++x) {
+            set(x, y1, c);
+            set(x, y2, c);
+        }
+        for (int y = y1; y <= y2; ++y) {
+            set(x1, y, c);
+            set(x2, y, c);
+        }
+    }
+    // Vertical gradient from top to bottom colour.
+    void gradient(int x1, int y1, int x2, int y2, uint32_t top, uint32_t bottom)
+    {
+        for (int y = y1; y <= y2; ++y) {
+            double t = (y2 > y1) ? (double)(y - y1) / (y2 - y1) : 0;
+            uint32_t c = 0;
+            for (int s = 0; s < 24; s += 8) {
+                double v = ((top >> s) & 0xFF) * (1 - t) + ((bottom >> s) & 0xFF) * t;
+                c |= (uint32_t)std::lround(v) << s;
+            }
+            for (int x = x1; x <= x2; ++x)
+                set(x, y, c);
+        }
+    }
+    // Anti-aliased convex or concave polygon, 4x4 samples a pixel.
+    void polygon(const std::vector<std::pair<double, double>>& pts, uint32_t c)
+    {
+        double minY = 1e9, maxY = -1e9, minX = 1e9, maxX = -1e9;
+        for (auto& p : pts) {
+            minX = std::min(minX, p.first);
+            maxX = std::max(maxX, p.first);
+            minY = std::min(minY, p.second);
+            maxY = std::max(maxY, p.second);
+        }
+        for (int y = (int)std::floor(minY); y <= (int)std::ceil(maxY); ++y)
+            for (int x = (int)std::floor(minX); x <= (int)std::ceil(maxX); ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx)
+                        hits += inside(pts, x + (sx + 0.5) / 4, y + (sy + 0.5) / 4);
+                blend(x, y, c, hits / 16.0);
+            }
+    }
+    static bool inside(const std::vector<std::pair<double, double>>& p, double x, double y)
+    {
+        bool in = false;
+        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+            if ((p[i].second > y) != (p[j].second > y) &&
+                x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+                in = !in;
+        return in;
+    }
+    // Anti-aliased ring or disc: radius r, line thickness t (t >= r fills it).
+    void circle(double cx, double cy, double r, double t, uint32_t c)
+    {
+        for (int y = (int)(cy - r - 1); y <= (int)(cy + r + 1); ++y)
+            for (int x = (int)(cx - r - 1); x <= (int)(cx + r + 1); ++x) {
+                int hits = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx) {
+                        double dx = x + (sx + 0.5) / 4 - cx, dy = y + (sy + 0.5) / 4 - cy;
+                        double d = std::sqrt(dx * dx + dy * dy);
+                        hits += d <= r && d >= r - t;
+                    }
+                blend(x, y, c, hits / 16.0);
+            }
+    }
+    // Thick anti-aliased segment.
+    void line(double x1, double y1, double x2, double y2, double t, uint32_t c)
+    {
+        double dx = x2 - x1, dy = y2 - y1, len = std::sqrt(dx * dx + dy * dy);
+        if (len == 0)
+            return;
+        double nx = -dy / len * t / 2, ny = dx / len * t / 2;
+        polygon({{x1 + nx, y1 + ny}, {x2 + nx, y2 + ny}, {x2 - nx, y2 - ny}, {x1 - nx, y1 - ny}}, c);
+    }
+};
+
+// ------------------------------------------------------------------ palette
+
+constexpr uint32_t kFrameBg = 0x45425B;   // page frame background
+constexpr uint32_t kWorkBg = 0x100E18;    // work area
+constexpr uint32_t kAmber = 0xE48B1B;     // lit elements (black text on them)
+constexpr uint32_t kTeal = 0x00DDD4;
+
+struct Look {
+    uint32_t top, bottom;  // face gradient
+    bool sunken;           // pressed look
+    bool flat;             // blank or disabled: no bevel
+};
+
+uint32_t shade(uint32_t c, double f)
+{
+    uint32_t out = 0;
+    for (int s = 0; s < 24; s += 8)
+        out |= (uint32_t)std::clamp<long>(std::lround(((c >> s) & 0xFF) * f), 0, 255) << s;
+    return out;
+}
+
+bool has(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool ends(const std::string& s, const char* tail)
+{
+    size_t n = strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// State of a face from its name: pressed (p1, _push), lit (o1, _on, a1), disabled (_dis),
+// blank; the other faces are the normal released look.
+Look lookOf(const std::string& n)
+{
+    const bool dis = has(n, "_dis") || has(n, "_gry");
+    const bool blank = has(n, "blank");
+    const bool pressed = has(n, "p1") || has(n, "_push");
+    const bool lit = has(n, "o1") || has(n, "o2") || ends(n, "_on") || has(n, "_on_") ||
+                     has(n, "on2") || has(n, "a1") || has(n, "_on_an");
+    if (blank)
+        return {kFrameBg, kFrameBg, false, true};
+    if (dis)
+        return {0x5A5A5E, 0x4A4A4E, false, true};
+    uint32_t base = lit ? kAmber : 0x5E5A7C;
+    if (has(n, "_an") || has(n, "_amber"))
+        base = lit ? 0xF0A040 : 0x7A5A2C;
+    if (has(n, "_gr") || has(n, "_water"))
+        base = lit ? 0x40C0B8 : 0x2E5C60;
+    if (has(n, "o2"))
+        base = kTeal;
+    Look l{shade(base, 1.25), shade(base, 0.8), pressed, false};
+    if (pressed)
+        std::swap(l.top, l.bottom);
+    return l;
+}
+
+// A bevelled face: rounded corners on the frame colour, light top-left, dark bottom-right.
+void face(Canvas& c, const Look& l)
+{
+    c.fill(0, 0, c.w - 1, c.h - 1, l.flat ? l.top : kFrameBg);
+    if (l.flat) {
+        c.frame(0, 0, c.w - 1, c.h - 1, shade(l.top, 0.75));
+        return;
+    }
+    c.gradient(1, 1, c.w - 2, c.h - 2, l.top, l.bottom);
+    uint32_t light = shade(l.top, 1.35), dark = shade(l.bottom, 0.55);
+    if (l.sunken)
+        std::swap(light, dark);
+    for (int k = 0; k < 2; ++k) {
+        for (int x = 1 + k; x <= c.w - 2 - k; ++x) {
+            c.set(x, 1 + k, light);
+            c.set(x, c.h - 2 - k, dark);
+        }
+        for (int y = 1 + k; y <= c.h - 2 - k; ++y) {
+            c.set(1 + k, y, light);
+            c.set(c.w - 2 - k, y, dark);
+        }
+    }
+    c.frame(0, 0, c.w - 1, c.h - 1, 0x1C1A26);
+    for (int x : {0, c.w - 1})
+        for (int y : {0, c.h - 1})
+            c.set(x, y, kFrameBg);
+}
+
+// ------------------------------------------------------------------ symbols
+
+enum Dir { Up, Down, Left, Right };
+
+void arrow(Canvas& c, double cx, double cy, double s, Dir d, uint32_t col)
+{
+    std::vector<std::pair<double, double>> p;
+    switch (d) {
+    case Up: p = {{cx, cy - s}, {cx + s, cy + s * 0.6}, {cx - s, cy + s * 0.6}}; break;
+    case Down: p = {{cx, cy + s}, {cx + s, cy - s * 0.6}, {cx - s, cy - s * 0.6}}; break;
+    case Left: p = {{cx - s, cy}, {cx + s * 0.6, cy - s}, {cx + s * 0.6, cy + s}}; break;
+    case Right: p = {{cx + s, cy}, {cx - s * 0.6, cy - s}, {cx - s * 0.6, cy + s}}; break;
+    }
+    c.polygon(p, col);
+}
+
+// A thick arrow with a shaft, for the arrows drawn between lists.
+void bigArrow(Canvas& c, Dir d, bool both)
+{
+    const double cy = c.h / 2.0, m = c.h * 0.22;
+    auto head = [&](double tip, double base) {
+        c.polygon({{tip, cy}, {base, cy - c.h * 0.42}, {base, cy + c.h * 0.42}}, kAmber);
+    };
+    double l = 2, r = c.w - 2, hl = c.h * 0.45;
+    if (d == Up || d == Down) {
+        const double cx = c.w / 2.0, mm = c.w * 0.22, hh = c.w * 0.45;
+        double t = 2, b = c.h - 2;
+        if (d == Up) {
+            c.polygon({{cx, t}, {cx - c.w * 0.42, t + hh}, {cx + c.w * 0.42, t + hh}}, kAmber);
+            c.fill((int)(cx - mm / 2), (int)(t + hh - 1), (int)(cx + mm / 2), (int)b, kAmber);
+        } else {
+            c.polygon({{cx, b}, {cx - c.w * 0.42, b - hh}, {cx + c.w * 0.42, b - hh}}, kAmber);
+            c.fill((int)(cx - mm / 2), (int)t, (int)(cx + mm / 2), (int)(b - hh + 1), kAmber);
+        }
+        return;
+    }
+    double sl = l, sr = r;
+    if (d == Left || both) {
+        head(l, l + hl);
+        sl = l + hl - 1;
+    }
+    if (d == Right || both) {
+        head(r, r - hl);
+        sr = r - hl + 1;
+    }
+    c.fill((int)sl, (int)(cy - m / 2), (int)sr, (int)(cy + m / 2), kAmber);
+}
+
+void padlock(Canvas& c, bool closed, uint32_t col)
+{
+    const double w = c.w, h = c.h;
+    c.fill((int)(w * 0.2), (int)(h * 0.45), (int)(w * 0.8), (int)(h * 0.9), col);
+    double cx = closed ? w / 2 : w * 0.68;
+    c.circle(cx, h * 0.42, w * 0.24, w * 0.1, col);
+    c.fill((int)(w * 0.2), (int)(h * 0.45), (int)(w * 0.8), (int)(h * 0.55), col);
+}
+
+// A mark for a key-frame path setting (cross-point, hue, curve).
+void pathMark(Canvas& c, const std::string& n, uint32_t col)
+{
+    const double w = c.w, h = c.h, x0 = w * 0.15, x1 = w * 0.85, y0 = h * 0.8, y1 = h * 0.2;
+    if (has(n, "xpt")) {
+        c.line(x0, y1, x1, y0, 2, col);
+        c.line(x0, y0, x1, y1, 2, col);
+        if (has(n, "disable"))
+            c.circle(w / 2, h / 2, std::min(w, h) * 0.45, 1.5, 0xFF3030);
+    } else if (has(n, "_off")) {
+        c.line(x0, h / 2, x1, h / 2, 2, col);
+    } else if (has(n, "step")) {
+        c.line(x0, y0, w / 2, y0, 2, col);
+        c.line(w / 2, y0, w / 2, y1, 2, col);
+        c.line(w / 2, y1, x1, y1, 2, col);
+    } else if (has(n, "linear")) {
+        c.line(x0, y0, x1, y1, 2, col);
+    } else if (has(n, "scurve") || has(n, "spline")) {
+        double px = x0, py = y0;
+        for (int k = 1; k <= 16; ++k) {
+            double t = k / 16.0;
+            double e = has(n, "scurve") ? t * t * (3 - 2 * t) : std::sin(t * M_PI * 0.75) / std::sin(M_PI * 0.75);
+            double x = x0 + (x1 - x0) * t, y = y0 + (y1 - y0) * e;
+            c.line(px, py, x, y, 2, col);
+            px = x;
+            py = y;
+        }
+    } else {  // hue rotations: cw, ccw, long, short
+        double r = std::min(w, h) * 0.34, span = has(n, "long") ? 1.6 : has(n, "short") ? 0.6 : 1.2;
+        double cx = w / 2, cy = h / 2, a0 = -M_PI / 2, px = cx, py = cy - r;
+        bool ccw = has(n, "ccw");
+        for (int k = 1; k <= 20; ++k) {
+            double a = a0 + (ccw ? -1 : 1) * span * M_PI * k / 20;
+            double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+            c.line(px, py, x, y, 2, col);
+            px = x;
+            py = y;
+        }
+        arrow(c, px, py, std::min(w, h) * 0.14, ccw ? Left : Right, col);
+    }
+}
+
+// A key picture on black for the edge status panes: a white letter block with its edge.
+void edgePicture(Canvas& c, const std::string& n)
+{
+    c.fill(0, 0, c.w - 1, c.h - 1, 0x000000);
+    const int x1 = c.w / 4, y1 = c.h / 4, x2 = c.w * 3 / 4, y2 = c.h * 3 / 4;
+    int num = 0;
+    if (n.size() >= 2 && isdigit((unsigned char)n[n.size() - 1]))
+        num = std::atoi(n.c_str() + n.size() - 2);
+    static const int dx8[8] = {1, 1, 0, -1, -1, -1, 0, 1}, dy8[8] = {0, 1, 1, 1, 0, -1, -1, -1};
+    const int d = (num > 0 ? num - 1 : 1) % 8;
+    if (has(n, "off")) {
+        c.fill(x1, y1, x2, y2, 0xC0C0C0);
+        return;
+    }
+    if (has(n, "drop") || has(n, "shadow")) {
+        int sx = has(n, "shadow") ? dx8[(2 * d + 1) % 8] : dx8[d], sy = has(n, "shadow") ? dy8[(2 * d + 1) % 8] : dy8[d];
+        c.fill(x1 + 4 * sx, y1 + 4 * sy, x2 + 4 * sx, y2 + 4 * sy, 0x606060);
+    }
+    if (has(n, "soft")) {
+        for (int k = 4; k >= 1; --k)
+            c.fill(x1 - k, y1 - k, x2 + k, y2 + k, shade(0xFFFFFF, 0.2 * (5 - k)));
+    }
+    if (has(n, "border") && !has(n, "drop"))
+        c.fill(x1 - 3, y1 - 3, x2 + 3, y2 + 3, kAmber);
+    if (has(n, "drop"))
+        c.fill(x1 - 2, y1 - 2, x2 + 2, y2 + 2, kAmber);
+    if (has(n, "outline")) {
+        c.fill(x1 - 3, y1 - 3, x2 + 3, y2 + 3, kAmber);
+        c.fill(x1, y1, x2, y2, 0x000000);
+        return;
+    }
+    c.fill(x1, y1, x2, y2, 0xFFFFFF);
+    if (has(n, "emboss")) {
+        c.fill(x1, y1, x2, y2, 0x909090);
+        for (int k = 0; k < 2; ++k) {
+            c.frame(x1 + k, y1 + k, x2 - k, y2 - k, 0x404040);
+        }
+        int ex = dx8[d], ey = dy8[d];
+        for (int x = x1; x <= x2; ++x)
+            c.set(x, ey < 0 ? y1 : y2, 0xFFFFFF);
+        for (int y = y1; y <= y2; ++y)
+            c.set(ex < 0 ? x1 : x2, y, 0xFFFFFF);
+    }
+}
+
+// A device as a small front panel: a dark case with rows of keys and a display.
+void devicePicture(Canvas& c, const std::string& n)
+{
+    c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+    c.gradient(4, 10, c.w - 5, c.h - 11, 0x6A6A78, 0x3A3A46);
+    c.frame(4, 10, c.w - 5, c.h - 11, 0xB0B0C0);
+    const bool panel = n == "wbt9k" || n == "wbt3k" || n == "jor_dcu";
+    const int rows = n == "wbt9k" ? 4 : n == "wbt3k" ? 3 : 2;
+    if (n == "menu") {
+        c.fill(14, 16, c.w - 15, c.h - 17, 0x202838);
+        c.frame(14, 16, c.w - 15, c.h - 17, 0x9090A0);
+        c.fill(20, 22, c.w / 2, 28, kAmber);
+        return;
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < (panel ? 10 : 6); ++k) {
+            int x = 10 + k * (c.w - 20) / (panel ? 10 : 6), y = 16 + r * 12;
+            c.fill(x, y, x + 6, y + 6, (r + k) % 5 == 0 ? kAmber : 0xD0D0D8);
+        }
+    if (!panel)
+        for (int k = 0; k < 3; ++k)
+            c.fill(10, c.h - 24 + k * 4, c.w - 11, c.h - 23 + k * 4, 0x202028);
+}
+
+// ------------------------------------------------------------------ sizes
+
+struct Size {
+    const char* prefix;
+    int w, h;
+};
+
+// Image sizes by name prefix (the longest matching prefix wins). The widgets take their
+// geometry from these sizes: bottom tabs fill the 86-pixel columns of the rows y 531 to 595,
+// left tabs the 65-pixel rows of x 3 to 93, and so on.
+const Size kSizes[] = {
+    {"BACK_", 84, 57}, {"NEXT_", 84, 57}, {"PRV_", 84, 57}, {"PG_", 91, 57},
+    {"KF_", 84, 57}, {"KF_off_short", 60, 57}, {"KF_on_short", 60, 57},
+    {"TIT_", 300, 57}, {"TIT_sub", 300, 57}, {"TIT_off_short", 150, 57}, {"TIT_on_short", 150, 57},
+    {"TIT_sub_off_short", 150, 57}, {"TIT_sub_on_short", 150, 57},
+    {"EXE_", 84, 58}, {"JMP_", 84, 58}, {"TGA_", 84, 58}, {"TGL_", 84, 58}, {"TRR_", 84, 58},
+    {"TRL_", 84, 58}, {"MMCR_", 84, 58}, {"OKINI_", 84, 58}, {"KEYFRAME_RUN", 84, 58},
+    {"HF", 84, 65}, {"HFS_", 84, 40}, {"VF", 91, 63},
+    {"NB", 92, 60}, {"NBS_", 92, 30}, {"NBA_", 92, 60},
+    {"FM_", 84, 58}, {"FMs_", 100, 80}, {"FMTC_", 84, 46}, {"FMOUT_", 84, 46},
+    {"FMCLIP_", 84, 46}, {"FMSTILL_", 84, 46},
+    {"10K_", 60, 46}, {"10K_input", 190, 40}, {"16K_input", 190, 40},
+    {"KYB_", 44, 44}, {"KYB_input", 340, 40}, {"KYB_input2", 340, 44}, {"KYB_space", 240, 44},
+    {"KYB_enter", 88, 44}, {"KYB_shift", 88, 44}, {"KYB_back", 66, 44}, {"KYB_caps", 66, 44},
+    {"KYB_close", 66, 44},
+    {"BOX_up", 30, 30}, {"BOX_down", 30, 30}, {"BOX_key", 90, 40}, {"BOX_key_off_L", 120, 40},
+    {"BOX_alert", 40, 40}, {"BOX_fatal", 40, 40}, {"BOX_info", 40, 40},
+    {"PSEL_", 84, 46}, {"PSELm_", 62, 48}, {"PSELs_", 60, 46},
+    {"LST_", 300, 30}, {"LST_up", 30, 30}, {"LST_dw", 30, 30}, {"SB_", 20, 20},
+    {"TAB_", 93, 40},
+    {"PD_", 84, 40}, {"PDl_", 168, 40}, {"PDs_", 66, 46}, {"PDs_enter", 84, 46},
+    {"ueya", 30, 30}, {"sitaya", 30, 30}, {"hidariya", 30, 30}, {"migiya", 30, 30}, {"ryouya", 30, 30},
+    {"PATH_", 24, 24}, {"PATHSEL_", 60, 40},
+    {"Combiner_Base", 140, 170}, {"Combiner_Base_e", 140, 170}, {"Combiner_Trail", 40, 40},
+    {"Combiner_x1", 10, 40}, {"Combiner_x2", 10, 80}, {"Combiner_x3", 10, 120}, {"Combiner_x4", 10, 160},
+    {"edge_", 48, 36},
+    {"lock_", 16, 16}, {"lock_on_button", 20, 20}, {"lock_off_button", 20, 20},
+    {"round_list", 16, 16},
+    {"icon_", 24, 24},
+    {"UP_sel", 84, 46}, {"FC_sel", 84, 46}, {"FC_input", 120, 60},
+    {"wipe_back", 90, 90}, {"wipe_pattern_sel", 100, 50},
+    {"pulldown_", 60, 30},
+    {"wbt9k", 120, 80}, {"wbt3k", 120, 80}, {"menu", 120, 80}, {"jor_dcu", 120, 80}, {"swr", 120, 80},
+};
+
+Size sizeOf(const std::string& n)
+{
+    Size best = {"", 84, 58};
+    size_t bestLen = 0;
+    for (const Size& s : kSizes) {
+        size_t l = strlen(s.prefix);
+        if (l > bestLen && n.compare(0, l, s.prefix) == 0) {
+            best = s;
+            bestLen = l;
+        }
+    }
+    return best;
+}
+
+// ------------------------------------------------------------------ one image
+
+Canvas drawNamed(const std::string& n)
+{
+    const Size sz = sizeOf(n);
+    Canvas c(sz.w, sz.h, kFrameBg);
+    const Look look = lookOf(n);
+    const uint32_t ink = (look.top == kFrameBg) ? 0xFFFFFF : (has(n, "_on") || has(n, "o1")) ? 0x000000 : 0xFFFFFF;
+
+    if (n.rfind("edge_", 0) == 0) {
+        edgePicture(c, n);
+    } else if (n == "wbt9k" || n == "wbt3k" || n == "menu" || n == "jor_dcu" || n == "swr") {
+        devicePicture(c, n);
+    } else if (n == "ueya" || n == "sitaya" || n == "hidariya" || n == "migiya" || n == "ryouya") {
+        c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+        Dir d = n == "ueya" ? Up : n == "sitaya" ? Down : n == "hidariya" ? Left : Right;
+        bigArrow(c, d, n == "ryouya");
+    } else if (n.rfind("BOX_alert", 0) == 0 || n.rfind("BOX_fatal", 0) == 0 || n.rfind("BOX_info", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, 0xCFCFCF);  // the box colour of the panes
+        const double m = c.w / 2.0;
+        if (has(n, "alert")) {
+            c.polygon({{m, 3}, {c.w - 3.0, c.h - 4.0}, {3, c.h - 4.0}}, 0xF0C000);
+            c.fill((int)m - 2, 14, (int)m + 1, c.h - 15, 0x000000);
+            c.fill((int)m - 2, c.h - 11, (int)m + 1, c.h - 8, 0x000000);
+        } else if (has(n, "fatal")) {
+            c.circle(m, m, m - 2, m, 0xD02020);
+            c.line(m - 9, m - 9, m + 9, m + 9, 4, 0xFFFFFF);
+            c.line(m - 9, m + 9, m + 9, m - 9, 4, 0xFFFFFF);
+        } else {
+            c.circle(m, m, m - 2, m, 0x2060C0);
+            c.circle(m, 11, 2.5, 3, 0xFFFFFF);
+            c.fill((int)m - 2, 16, (int)m + 1, c.h - 9, 0xFFFFFF);
+        }
+    } else if (n.rfind("icon_", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+        const double m = c.w / 2.0;
+        if (n == "icon_play")
+            arrow(c, m, m, 8, Right, 0x00FF50);
+        else if (n == "icon_ff") {
+            arrow(c, m - 4, m, 7, Right, 0xFFFFFF);
+            arrow(c, m + 5, m, 7, Right, 0xFFFFFF);
+        } else if (n == "icon_rew") {
+            arrow(c, m + 4, m, 7, Left, 0xFFFFFF);
+            arrow(c, m - 5, m, 7, Left, 0xFFFFFF);
+        } else if (n == "icon_stop")
+            c.fill(6, 6, c.w - 7, c.h - 7, 0xFFFFFF);
+        else if (n == "icon_record")
+            c.circle(m, m, 8, 8, 0xFF2020);
+        else
+            c.circle(m, m, 9, 3, 0xFF2020);
+    } else if (n.rfind("lock_", 0) == 0) {
+        const bool rev = has(n, "_rev"), grey = has(n, "_gry"), black = has(n, "_bk");
+        c.fill(0, 0, c.w - 1, c.h - 1, black ? 0x000000 : rev ? kAmber : kWorkBg);
+        uint32_t col = grey ? 0x808080 : rev ? 0x000000 : 0xFFD040;
+        padlock(c, has(n, "lock_on"), col);
+    } else if (n.rfind("round_list", 0) == 0) {
+        const bool rev = has(n, "_rev");
+        c.fill(0, 0, c.w - 1, c.h - 1, rev ? kAmber : kWorkBg);
+        c.circle(8, 8, 5, 2, rev ? 0x000000 : 0xFFFFFF);
+    } else if (n.rfind("Combiner_", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+        if (n.rfind("Combiner_x", 0) == 0) {
+            c.fill(2, 2, c.w - 3, c.h - 3, kAmber);
+        } else if (has(n, "Trail")) {
+            c.frame(4, 4, c.w - 5, c.h - 5, 0xC0C0C0);
+            if (has(n, "Post"))
+                arrow(c, c.w * 0.6, c.h / 2.0, 8, Right, kTeal);
+            else if (has(n, "Pre"))
+                arrow(c, c.w * 0.4, c.h / 2.0, 8, Left, kTeal);
+            else
+                c.line(10, c.h / 2.0, c.w - 10, c.h / 2.0, 2, 0x808080);
+        } else {
+            for (int r = 0; r < 4; ++r) {
+                int y = 5 + r * 40;
+                c.frame(4, y, c.w - 5, y + 34, has(n, "_e") ? kTeal : 0xC0C0C0);
+                c.line(c.w - 30, y + 17, c.w - 8, y + 17, 2, 0xC0C0C0);
+            }
+        }
+    } else if (n.rfind("PATH_", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+        pathMark(c, n, 0xFFFFFF);
+    } else if (n.rfind("PATHSEL_", 0) == 0) {
+        const bool on = ends(n, "_on");
+        face(c, lookOf(on ? "x_on" : "x"));
+        std::string base = n.substr(0, n.size() - (on ? 3 : 4));
+        Canvas m(c.h - 12, c.h - 12, on ? kAmber : 0x5E5A7C);
+        pathMark(m, base, on ? 0x000000 : 0xFFFFFF);
+        for (int y = 0; y < m.h; ++y)
+            for (int x = 0; x < m.w; ++x)
+                c.blend((c.w - m.w) / 2 + x, 6 + y, m.get(x, y), 0.9);
+    } else if (n.rfind("wipe_back", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
+        c.gradient(2, 2, c.w - 3, c.h - 3, 0x3A3850, 0x22202E);
+        c.frame(2, 2, c.w - 3, c.h - 3, 0x8080A0);
+    } else if (n.rfind("10K_input", 0) == 0 || n.rfind("16K_input", 0) == 0 ||
+               n.rfind("KYB_input", 0) == 0) {
+        c.fill(0, 0, c.w - 1, c.h - 1, 0x000000);
+        c.frame(0, 0, c.w - 1, c.h - 1, 0x606060);
+        c.frame(1, 1, c.w - 2, c.h - 2, 0x303030);
+    } else if (n.rfind("FC_input", 0) == 0) {
+        face(c, look);
+        const bool up = has(n, "_ue");
+        // The half that holds the shown input is marked.
+        c.fill(8, up ? 8 : c.h / 2 + 2, c.w - 30, up ? c.h / 2 - 2 : c.h - 9, shade(ink, 0.5));
+        arrow(c, c.w - 16.0, c.h / 2.0, 5, up ? Up : Down, ink);
+    } else {
+        face(c, look);
+        // Arrow keys and the navigation buttons carry their direction.
+        const double cx = c.w / 2.0, cy = c.h / 2.0, s = std::min(c.w, c.h) * 0.22;
+        if (has(n, "_up") || has(n, "up_"))
+            arrow(c, cx, cy, s, Up, ink);
+        else if (has(n, "_dw") || has(n, "_down") || has(n, "down_"))
+            arrow(c, cx, cy, s, Down, ink);
+        else if (n.rfind("pulldown_BACK", 0) == 0)
+            arrow(c, cx, cy, s, Left, ink);
+        else if (n.rfind("pulldown_NEXT", 0) == 0)
+            arrow(c, cx, cy, s, Right, ink);
+        else if (n.rfind("KYB_arrow", 0) == 0)
+            arrow(c, cx, cy, s, Right, ink);
+        else if (n.rfind("BACK_", 0) == 0 || n.rfind("PRV_", 0) == 0)
+            arrow(c, c.w - 14.0, c.h - 14.0, 6, Left, ink);
+        else if (n.rfind("NEXT_", 0) == 0)
+            arrow(c, c.w - 14.0, c.h - 14.0, 6, Right, ink);
+        else if (n.rfind("TRR_", 0) == 0)
+            arrow(c, c.w - 12.0, cy, 5, Right, ink);
+        else if (n.rfind("TRL_", 0) == 0)
+            arrow(c, 12.0, cy, 5, Left, ink);
+        else if (n.rfind("MMCR_AutoIns", 0) == 0)
+            c.circle(c.w - 12.0, 12.0, 5, 5, has(n, "_on") ? 0xFF2020 : 0x802020);
+        else if (n.rfind("KEYFRAME_RUN", 0) == 0)
+            arrow(c, c.w - 16.0, cy, 8, Right, has(n, "_on") ? 0x000000 : 0x00FF50);
+    }
+    return c;
+}
+
+// A wipe pattern icon: a black and white wipe shape chosen by the pattern number, on a thin
+// grey frame. Numbers ending in "e" are the variant set of the effects unit.
+Canvas drawPattern(int n, bool variant)
+{
+    Canvas c(62, 47, 0x000000);
+    const int shape = n % 12;
+    const double cx = 31, cy = 23.5;
+    const uint32_t white = variant ? 0xE0F0FF : 0xFFFFFF;
+    switch (shape) {
+    case 0: c.fill(0, 0, 30, 46, white); break;                        // horizontal split
+    case 1: c.fill(0, 0, 61, 22, white); break;                        // vertical split
+    case 2: c.polygon({{0, 0}, {62, 0}, {0, 47}}, white); break;       // diagonal
+    case 3: c.fill(16, 12, 45, 35, white); break;                      // box
+    case 4: c.circle(cx, cy, 16, 16, white); break;                    // circle
+    case 5: c.polygon({{cx, 4}, {56, cy}, {cx, 43}, {6, cy}}, white); break;  // diamond
+    case 6: c.fill(0, 18, 61, 28, white); c.fill(24, 0, 37, 46, white); break;  // cross
+    case 7: c.polygon({{cx, cy}, {cx, 0}, {62, 0}, {62, 47}}, white); break;    // clock
+    case 8: for (int k = 0; k < 6; ++k) c.fill(k * 11, 0, k * 11 + 4, 46, white); break;  // blinds
+    case 9: for (int y = 0; y < 47; y += 8) for (int x = (y / 8) % 2 * 8; x < 62; x += 16) c.fill(x, y, x + 7, y + 7, white); break;  // checker
+    case 10: c.polygon({{cx, 3}, {38, 18}, {56, 18}, {42, 29}, {48, 45}, {cx, 35}, {14, 45}, {20, 29}, {6, 18}, {24, 18}}, white); break;  // star
+    default: c.circle(cx, cy, 20, 6, white); c.circle(cx, cy, 9, 9, white); break;  // rings
+    }
+    // The layer shows as a stripe so that neighbouring numbers differ at a glance.
+    const uint32_t stripe[4] = {0xE48B1B, 0x00DDD4, 0x00FF50, 0xB070FF};
+    c.fill(0, 44, 61, 46, stripe[(n / 12) % 4]);
+    c.frame(0, 0, 61, 46, 0x808080);
+    return c;
+}
+
+// Pattern numbers that get an icon: the switcher's layers and the effects unit's groups.
+std::vector<int> patternNumbers()
+{
+    std::vector<int> v;
+    auto range = [&v](int a, int b) {
+        for (int k = a; k <= b; ++k)
+            v.push_back(k);
+    };
+    range(1, 49);
+    range(100, 107);
+    for (int k : {150, 151, 156, 158, 160, 162, 516, 518, 604, 606, 624, 661})
+        v.push_back(k);
+    range(200, 274);
+    range(300, 304);
+    // Effects-unit groups: one hundred block per group, the first 64 numbers of each.
+    for (int block = 10; block <= 36; ++block)
+        if (block != 29)
+            range(block * 100 + 1, block * 100 + 64);
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    return v;
+}
+
+const int kVariants[] = {1101, 1102, 1103, 1104, 1109, 1110, 1121, 1122, 1124, 1131,
+                         1132, 1133, 1135, 2605, 2606, 2607, 2608, 2625, 2626, 2627,
+                         2628, 2631, 2632, 2633, 2634, 2642, 2644, 2651, 2652};
+
+const char* const kNames[] = {
+#define GRAPHIC(surface, file) file,
+#define GRAPHIC_AT(array, index, file) file,
+#include "draw/graphics_list.h"
+#undef GRAPHIC
+#undef GRAPHIC_AT
+};
+
+bool save(const std::string& path, const Canvas& c)
+{
+    if (gen::writePng(path, c.w, c.h, c.px))
+        return true;
+    fprintf(stderr, "gen_graphics: cannot write %s\n", path.c_str());
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s <graphics folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string dir = argv[1];
+    mkdir(dir.c_str(), 0755);
+    mkdir((dir + "/ptn").c_str(), 0755);
+    int count = 0;
+    for (const char* n : kNames) {
+        if (!save(dir + "/" + n + ".png", drawNamed(n)))
+            return 1;
+        ++count;
+    }
+    int icons = 0;
+    for (int n : patternNumbers()) {
+        if (!save(dir + "/ptn/" + std::to_string(n) + ".png", drawPattern(n, false)))
+            return 1;
+        ++icons;
+    }
+    for (int n : kVariants)
+        if (!save(dir + "/ptn/" + std::to_string(n) + "e.png", drawPattern(n, true)))
+            return 1;
+    printf("gen_graphics: %d images, %d pattern icons and %zu variants in %s\n", count, icons,
+           sizeof kVariants / sizeof kVariants[0], dir.c_str());
+    return 0;
+}
