@@ -160,21 +160,25 @@ static void updateText(int x, int y, int w, int h)
 
 // ------------------------------------------------------------------ plain and limited text
 
-// Text at (x, y); stops for good at the first glyph that would make its line limit wide or
-// wider, or that does not fit on the screen.
-static int symbol(int x, int y, int limit, const char* text, int font, unsigned colour, bool update)
+// Text at (x, y), line by line. Proportional (pitch 0): stops for good at the first glyph that
+// would make its line limit wide or wider. Fixed pitch: each glyph gets a cell pitch wide,
+// at its left edge or, with centre, centred when narrower. Either way drawing stops at the
+// first glyph that does not fit on the screen.
+static int symbolLines(int x, int y, int limit, int pitch, bool centre, const char* text,
+                       int font, unsigned colour, bool update)
 {
     if (!text)
         return -1;
     const int h = Font_Height(font);
-    int px = x, py = y, lineW = 0, widest = 0, textH = h;
+    int px = x, py = y, lineW = 0, widest = 0, count = 0, most = 0, textH = h;
     for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
         if (*p == '\n') {
             px = x;
             py += h;
             textH += h;
             widest = std::max(widest, lineW);
-            lineW = 0;
+            most = std::max(most, count);
+            lineW = count = 0;
             continue;
         }
         uint32_t s;
@@ -183,15 +187,23 @@ static int symbol(int x, int y, int limit, const char* text, int font, unsigned 
             continue;
         if (lineW + w >= limit)
             break;
-        if (!drawGlyph(px, py, s, w, h, colour))
+        const int gx = (centre && w < pitch) ? px + pitch / 2 - w / 2 : px;
+        if (!drawGlyph(gx, py, s, w, h, colour))
             break;
-        px += w;
+        px += pitch ? pitch : w;
         lineW += w;
+        ++count;
     }
     widest = std::max(widest, lineW);
+    most = std::max(most, count);
     if (update)
-        updateText(x, y, widest, textH);
+        updateText(x, y, pitch ? pitch * most : widest, textH);
     return 0;
+}
+
+static int symbol(int x, int y, int limit, const char* text, int font, unsigned colour, bool update)
+{
+    return symbolLines(x, y, limit, 0, false, text, font, colour, update);
 }
 
 int TDL_Symbol(int x, int y, const char* text, int font, unsigned colour)
@@ -329,46 +341,14 @@ int TDL_GetSymbolLine(int width, const char* text, int font)
 
 // ------------------------------------------------------------------ fixed pitch
 
-static int symbolPitch(int x, int y, int pitch, const char* text, int font, unsigned colour,
-                       bool centre, bool update)
-{
-    if (!text)
-        return -1;
-    const int h = Font_Height(font);
-    int px = x, py = y, count = 0, most = 0, textH = h;
-    for (const unsigned char* p = (const unsigned char*)text; *p; ++p) {
-        if (*p == '\n') {
-            px = x;
-            py += h;
-            textH += h;
-            most = std::max(most, count);
-            count = 0;
-            continue;
-        }
-        uint32_t s;
-        int w;
-        if (!glyph(font, *p, s, w))
-            continue;
-        const int gx = (centre && w < pitch) ? px + pitch / 2 - w / 2 : px;
-        if (!drawGlyph(gx, py, s, w, h, colour))
-            break;
-        px += pitch;
-        ++count;
-    }
-    most = std::max(most, count);
-    if (update)
-        updateText(x, y, pitch * most, textH);
-    return 0;
-}
-
 int TDL_SymbolP(int x, int y, int pitch, const char* text, int font, unsigned colour)
 {
-    return symbolPitch(x, y, pitch, text, font, colour, false, true);
+    return symbolLines(x, y, INT_MAX, pitch, false, text, font, colour, true);
 }
 
 int TDL_SymbolPS(int x, int y, int pitch, const char* text, int font, unsigned colour)
 {
-    return symbolPitch(x, y, pitch, text, font, colour, true, false);
+    return symbolLines(x, y, INT_MAX, pitch, true, text, font, colour, false);
 }
 
 // ------------------------------------------------------------------ centred text

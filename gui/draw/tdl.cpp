@@ -247,40 +247,44 @@ int TDL_UpdateRect(int x1, int y1, int x2, int y2)
 
 // ------------------------------------------------------------------ lines
 
-int TDL_LineHS(int x, int y, int length, unsigned colour)
+// A horizontal or vertical run from (x, y), cut at the screen edge it runs towards.
+static int straightLine(int x, int y, int length, unsigned colour, bool vertical, bool update)
 {
     if (!Screen || !onScreen(x, y))
         return 1;
-    if ((long)x + length > ScreenX)
-        length = ScreenX - x;
-    PixelWriter(Screen, colour).runH(x, y, length);
+    const long room = vertical ? (long)ScreenY - y : (long)ScreenX - x;
+    length = (int)std::min((long)length, room);
+    PixelWriter w(Screen, colour);
+    if (vertical) {
+        w.runV(x, y, length);
+        if (update)
+            tdl::update(x, y, 1, length);
+    } else {
+        w.runH(x, y, length);
+        if (update)
+            tdl::update(x, y, length, 1);
+    }
     return 0;
+}
+
+int TDL_LineHS(int x, int y, int length, unsigned colour)
+{
+    return straightLine(x, y, length, colour, false, false);
 }
 
 int TDL_LineH(int x, int y, int length, unsigned colour)
 {
-    int r = TDL_LineHS(x, y, length, colour);
-    if (r == 0)
-        tdl::update(x, y, std::min((long)length, (long)ScreenX - x), 1);
-    return r;
+    return straightLine(x, y, length, colour, false, true);
 }
 
 int TDL_LineVS(int x, int y, int length, unsigned colour)
 {
-    if (!Screen || !onScreen(x, y))
-        return 1;
-    if ((long)y + length > ScreenY)
-        length = ScreenY - y;
-    PixelWriter(Screen, colour).runV(x, y, length);
-    return 0;
+    return straightLine(x, y, length, colour, true, false);
 }
 
 int TDL_LineV(int x, int y, int length, unsigned colour)
 {
-    int r = TDL_LineVS(x, y, length, colour);
-    if (r == 0)
-        tdl::update(x, y, 1, std::min((long)length, (long)ScreenY - y));
-    return r;
+    return straightLine(x, y, length, colour, true, true);
 }
 
 // 1 unless both end points lie on the screen, -1 for a depth the direct writes lack, else 0.
