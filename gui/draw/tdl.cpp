@@ -31,6 +31,10 @@ static void (*g_updateHook)(int, int, int, int) = nullptr;
 
 void TDL_SetUpdateHook(void (*hook)(int, int, int, int)) { g_updateHook = hook; }
 
+// Only the display surface can be updated (SDL's update assumes a video mode is set); an
+// off-screen surface handed to TDL_Init (tests, renders) is simply drawn into.
+static bool isDisplay() { return Screen && Screen == SDL_GetVideoSurface(); }
+
 // SDL ignores a rectangle that reaches past the right or bottom edge and takes a width or
 // height of 0 as the whole screen, so every update is clipped here and empty ones dropped.
 void tdl::update(int x, int y, int w, int h)
@@ -43,7 +47,8 @@ void tdl::update(int x, int y, int w, int h)
         return;
     if (g_updateHook)
         g_updateHook((int)x1, (int)y1, (int)(x2 - x1), (int)(y2 - y1));
-    SDL_UpdateRect(Screen, (Sint32)x1, (Sint32)y1, (Uint32)(x2 - x1), (Uint32)(y2 - y1));
+    if (isDisplay())
+        SDL_UpdateRect(Screen, (Sint32)x1, (Sint32)y1, (Uint32)(x2 - x1), (Uint32)(y2 - y1));
 }
 
 static Uint32 mapColour(unsigned colour)
@@ -230,7 +235,8 @@ int TDL_UpdateScreen()
         return 0;
     if (g_updateHook)
         g_updateHook(0, 0, ScreenX, ScreenY);
-    SDL_UpdateRect(Screen, 0, 0, 0, 0);
+    if (isDisplay())
+        SDL_UpdateRect(Screen, 0, 0, 0, 0);
     return 0;
 }
 
