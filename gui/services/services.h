@@ -1,10 +1,8 @@
 #pragma once
-// Message hooks and start/stop calls of the data services (register list cache, file
-// transfers, frame-memory control).
-#include "core/message.h"
-
-int RegisterProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
-int FileProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
-int FMCtrlProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
-void FMCtrl_Quit();
-void FMCtrl_InitClipStillList();
+// The data services as the frame layer reaches them: message hooks, start/stop calls and the
+// accessors of the register cache, the file-transfer engine, the frame-memory model and the
+// power-on auto load.
+#include "services/autoload.h"
+#include "services/filexfer.h"
+#include "services/fmmodel.h"
+#include "services/regcache.h"

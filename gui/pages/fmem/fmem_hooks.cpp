@@ -1,6 +1,24 @@
-// Placeholder until the frame-memory pages land.
+// Frame-memory page hooks used by the frame layer.
 #include "pages/fmem/fmem_hooks.h"
+
+#include "core/device.h"
 
 int GL_FM_Find_Window = 0;
 int GL_FM_Find_PaneID = 0;
-int pc_fmem2_externalhdd_is_disp_menu() { return 0; }
+int32_t GL_Progressbar_Restore_End = 0;
+
+int pc_fmem2_externalhdd_is_disp_menu()
+{
+    for (int i = 0; i < SYS_MySwrMax && i < DEV_MAX; i++) {
+        if (!DEV_MySwr[i])
+            continue;
+        switch (DEV_MySwr[i]->model_type) {
+        case 0: case 16: case 32: case 64: case 128: case 256: case 512: case 1024:
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int GL_ExternalHDD_Progress_Tly_Check(int, const char*, const char*) { return 0; }
+int GL_ExternalHDD_Error_Tly_Check(const char*, const char*) { return 0; }

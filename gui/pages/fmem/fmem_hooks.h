@@ -1,5 +1,20 @@
 #pragma once
 // What the frame layer needs of the frame-memory pages.
+//
+// Built here: the find state the dispatcher reads, the external-disk menu test, and the end
+// mark of the background external-disk restore. Interface only: the external-disk progress and
+// error tallies (their pane and page belong to the frame-memory pages issue); until those pages
+// exist no background external-disk transfer can start, so there is no progress to show.
+#include <cstdint>
+
 extern int GL_FM_Find_Window;
 extern int GL_FM_Find_PaneID;
+// Non-zero once a background external-disk restore has ended.
+extern int32_t GL_Progressbar_Restore_End;
+
+// 1 when one of my switchers has a model type that offers the external disk menu, else 0.
 int pc_fmem2_externalhdd_is_disp_menu();
+// (0 restore or 1 backup, path, value) background progress tally. Returns 0.
+int GL_ExternalHDD_Progress_Tly_Check(int backup, const char* path, const char* value);
+// (path, value) background result tally. Returns 0.
+int GL_ExternalHDD_Error_Tly_Check(const char* path, const char* value);
