@@ -36,6 +36,8 @@
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
 #include "pages/macros/macro_hooks.h"
+#include "pages/macros/mmregs.h"
+#include "services/regcache.h"
 #include "services/services.h"
 #include "widgets/ba.h"
 #include "widgets/dw.h"
@@ -133,6 +135,8 @@ void quit()
     busFree(BUS_ZBusDst);
     busFree(BUS_XptSrc);
     FMCtrl_Quit();
+    Register_FreeAll();
+    MM_Register_FreeAll();
 }
 
 static void tdlQuit() { TDL_Quit(); }

@@ -2,6 +2,7 @@
 #include "services/fmmodel.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/alloc.h"
@@ -60,9 +61,10 @@ void FMCtrl_InitClipStillList()
     GDL_Free(Still_list);
     Still_list = nullptr;
     Still_num = 0;
-    // One block for the life of the program; a second call reuses it.
+    // One block for the life of the program (a second call reuses it), kept out of the
+    // block count like the other program-lifetime tables and given back by FMCtrl_Quit.
     if (!Folder_list)
-        Folder_list = (FmFolder*)GDL_Malloc(FM_FOLDERS * sizeof(FmFolder));
+        Folder_list = (FmFolder*)malloc(FM_FOLDERS * sizeof(FmFolder));
     if (!Folder_list)
         return;
     memset(Folder_list, 0, FM_FOLDERS * sizeof(FmFolder));
@@ -74,13 +76,15 @@ void FMCtrl_InitClipStillList()
     Folder_num = 1;
 }
 
-// Gives back the two register arrays. The folder block of FMCtrl_InitClipStillList stays
-// for the life of the program.
+// Gives back the two register arrays, and the folder block at the program's end.
 void FMCtrl_Quit()
 {
     GDL_Free(FmemReg);
     GDL_Free(FmemReg2);
     FmemReg = FmemReg2 = nullptr;
+    free(Folder_list);
+    Folder_list = nullptr;
+    Folder_num = 0;
     SYS_FmemRegMax = 0;  // the queries must not look into the arrays given back
 }
 
