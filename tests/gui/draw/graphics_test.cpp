@@ -1,0 +1,184 @@
+// Page graphics: every named image loaded from the generated resources, a missing file, the
+// wipe pattern icons by listing and by probing, the variant icons and freeing at exit.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/syspath.h"
+#include "draw/graphics.h"
+#include "draw/tdl.h"
+#include "draw_fixture.h"
+#include "support/testroot.h"
+
+using namespace drawtest;
+
+namespace {
+
+const char* const kAllNames[] = {
+#define GRAPHIC(surface, file) file,
+#define GRAPHIC_AT(array, index, file) file,
+#include "draw/graphics_list.h"
+#undef GRAPHIC
+#undef GRAPHIC_AT
+};
+
+const std::string kResources = PANEL_RESOURCE_DIR "/graphics";
+
+// A working directory under a private board root, holding graphics/ with links to the
+// generated images (some left out) and a hand-made graphics/ptn/.
+class GraphicsTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        PanelRoot_Reload();
+        ASSERT_NE(getcwd(oldCwd_, sizeof oldCwd_), nullptr);
+        work_ = root_.at("/work");
+        root_.mkdir("/work/graphics/ptn");
+        root_.mkdir("/var/tmp");
+        ASSERT_EQ(chdir(work_.c_str()), 0);
+        snprintf(GL_TempFile, sizeof GL_TempFile, "%s", "/var/tmp/__kw4__.tmp");
+    }
+    void TearDown() override
+    {
+        FreeGraphics();
+        ASSERT_EQ(chdir(oldCwd_), 0);
+        ScreenTest::TearDown();
+    }
+    void linkImages(const std::vector<std::string>& leaveOut = {})
+    {
+        for (const char* n : kAllNames) {
+            bool skip = false;
+            for (auto& l : leaveOut)
+                skip |= l == n;
+            if (!skip)
+                link(kResources + "/" + n + ".png", "graphics/" + std::string(n) + ".png");
+        }
+    }
+    // graphics/ptn/<name> as a copy of a generated icon.
+    void icon(const std::string& name, int from = 1)
+    {
+        link(kResources + "/ptn/" + std::to_string(from) + ".png", "graphics/ptn/" + name);
+    }
+    static void link(const std::string& from, const std::string& to)
+    {
+        ASSERT_EQ(symlink(from.c_str(), to.c_str()), 0) << to;
+    }
+    std::vector<int> loadedPatterns()
+    {
+        std::vector<int> v;
+        for (int n = 0; n < WIPE_PTN_COUNT; ++n)
+            if (G_WipePtn[n])
+                v.push_back(n);
+        return v;
+    }
+
+    TestRoot root_;
+    std::string work_;
+    char oldCwd_[4096];
+};
+
+TEST_F(GraphicsTest, EveryNamedImageLoadsInTheDisplayFormat)
+{
+    linkImages();
+    EXPECT_EQ(LoadGraphics(), 0);
+    // Renamed surfaces, arrays and the device pictures loaded after the icons.
+    for (SDL_Surface* s : {G_BACK_off, G_KF_off, G_TIT_on_short_l, G_KEYFRAME_Run_on, G_PATH_hue[5],
+                           G_PATHSEL_curve_off[4], G_Combiner_Chx4, G_Edge_Emboss[7], G_Edge_Soft_Border,
+                           G_Lock_Off_Button_Rev, G_Round_List_Rev, G_PULLDOWN_NEXT_dis, G_10K_input,
+                           G_BOX_info, G_swr, G_wbt9k}) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->format->BytesPerPixel, screen_->format->BytesPerPixel);
+    }
+    // Geometry the layouts build on: the fixed pattern-selector faces and the tabs.
+    EXPECT_EQ(G_PSELm_off->w, 62);
+    EXPECT_EQ(G_PSELm_off->h, 48);
+    EXPECT_EQ(G_HF_on->h, 65);
+    EXPECT_EQ(G_SB_up_off->w, 46);  // scroll arrows fill the 46 x 40 arrow rectangles
+    EXPECT_EQ(G_SB_dw_on->h, 40);
+    FreeGraphics();
+    EXPECT_EQ(G_BACK_off, nullptr);
+    EXPECT_EQ(G_PATH_hue[5], nullptr);
+    EXPECT_EQ(G_swr, nullptr);
+}
+
+TEST_F(GraphicsTest, MissingImageLeavesItsSurfaceNull)
+{
+    linkImages({"BOX_info"});
+    EXPECT_EQ(LoadGraphics(), 0);
+    EXPECT_EQ(G_BOX_info, nullptr);
+    EXPECT_NE(G_BOX_alert, nullptr);
+    EXPECT_NE(G_BOX_fatal, nullptr);
+    EXPECT_EQ(TDL_Put(10, 10, G_BOX_info), 1);  // users draw nothing for it
+}
+
+TEST_F(GraphicsTest, ListedIconsLoadByTheirNumber)
+{
+    root_.installTool("/usr/bin/find");
+    for (const char* n : {"0.png", "7.png", "3999.png", "4000.png", "12.png", "1101e.png"})
+        icon(n);
+    // What the listing command writes; the stand-in only records the call.
+    root_.write("/var/tmp/__kw4__.tmp",
+                "0.png\n7.png\n3999.png\n4000.png\nreadme.txt\n12.png\nabc.png\n-5.png\n"
+                "1101e.png\nsub\n\n");
+    EXPECT_EQ(LoadGraphics(), 0);
+    EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 12, 3999}));
+    bool ran = false;
+    for (auto& line : root_.calls())
+        ran |= line.find("find") != std::string::npos && line.find("graphics/ptn/") != std::string::npos &&
+               line.find("-fprintf") != std::string::npos &&
+               line.find(root_.at("/var/tmp/__kw4__.tmp")) != std::string::npos &&
+               line.find("%P\\n") != std::string::npos;
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(GraphicsTest, WithoutTheListingEveryNumberIsTried)
+{
+    // No find below the root: the command fails and the loader probes 0 to 3999.
+    for (const char* n : {"0.png", "7.png", "3999.png", "4000.png", "readme.txt"})
+        icon(n);
+    EXPECT_EQ(LoadGraphics(), 0);
+    EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 3999}));
+}
+
+TEST_F(GraphicsTest, VariantIconsReplaceThePlainOnes)
+{
+    for (const char* n : {"1101.png", "1102.png"})
+        icon(n);
+    icon("1102e.png", 5);  // another shape
+    EXPECT_EQ(LoadGraphics(), 0);
+    ASSERT_NE(G_WipePtn[1101], nullptr);
+    ASSERT_NE(G_WipePtn[1102], nullptr);
+    Uint32 plain = rawPixel(G_WipePtn[1102], 10, 10);
+    EXPECT_EQ(LoadFxuWipePtn_QLX1444(), 0);
+    EXPECT_EQ(G_WipePtn[1101], nullptr);  // no variant: the plain icon is gone as well
+    ASSERT_NE(G_WipePtn[1102], nullptr);
+    EXPECT_NE(rawPixel(G_WipePtn[1102], 10, 10), plain);
+}
+
+TEST_F(GraphicsTest, LoadGFileNamesTheFileBelowGraphics)
+{
+    linkImages();
+    SDL_Surface* s = LoadGFile("BOX_info");
+    ASSERT_NE(s, nullptr);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(LoadGFile("no_such_image"), nullptr);
+}
+
+TEST(GeneratedGraphics, EveryNameAndVariantHasAFile)
+{
+    struct stat st;
+    for (const char* n : kAllNames)
+        EXPECT_EQ(stat((kResources + "/" + n + ".png").c_str(), &st), 0) << n;
+    for (int n : {1, 24, 49, 100, 222, 274, 304, 661, 1101, 2652, 3601})
+        EXPECT_EQ(stat((kResources + "/ptn/" + std::to_string(n) + ".png").c_str(), &st), 0) << n;
+    for (int n : {1101, 1135, 2605, 2652})
+        EXPECT_EQ(stat((kResources + "/ptn/" + std::to_string(n) + "e.png").c_str(), &st), 0) << n;
+}
+
+}  // namespace
