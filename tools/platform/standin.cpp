@@ -2,8 +2,9 @@
 // Installed under a PANEL_ROOT at the board path of the tool it plays (a link named like the
 // tool). Every call appends its argument vector as one line to <root>/platform-calls.log.
 // The answer is the file <root>/.standin/<name>: first line the exit code, the rest printed
-// on standard output. Without one, the file tools (rm, touch, mkdir, grep) act on the files
-// below the root, and every other tool succeeds silently. Nothing outside the root is touched.
+// on standard output. Without one, the file tools (rm, touch, mkdir, grep, cat) act on the files
+// below the root (cat without operands copies its standard input), and every other tool
+// succeeds silently. Nothing outside the root is touched.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,23 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         for (auto& p : operands)
             if (mkdirs(mapped(p)) != 0)
                 return 1;
+        return 0;
+    }
+    if (name == "cat") {
+        if (operands.empty()) {
+            int c;
+            while ((c = getchar()) != EOF)
+                putchar(c);
+            return 0;
+        }
+        for (auto& p : operands) {
+            std::ifstream in(mapped(p), std::ios::binary);
+            if (!in)
+                return 1;
+            std::stringstream all;
+            all << in.rdbuf();
+            fputs(all.str().c_str(), stdout);
+        }
         return 0;
     }
     if (name == "grep") {
