@@ -1,14 +1,61 @@
 #pragma once
-// The program log (kw4.log and kw4err.log) and the error list.
+// The program log (kw4.log, rotated by size), the operator's error list (page 9900, written to
+// kw4err.log) and the maintenance log. Lines carry a UTC time stamp:
+// "[Mon DD hh:mm:ss][mod] text". A message is written when its level is at or above the
+// current level and its module (0 to 1023) is switched on; other module numbers always pass.
+// Outside text must reach these functions only as a "%s" argument, never as the format.
+#include <ctime>
+
 #include "core/message.h"
 
+enum {
+    LOG_BUF_SIZE = 4096,
+    LOG_FORMAT_MAX = 4032,  // a format text this long or longer is not formatted
+    LOG_MODULE_MAX = 1024,
+    ERR_MAX = 12000,
+};
+
+// Sets the log file (board path; null or "" = no file) and its size limit, switches every
+// module on, takes the level from KW4LOGLEVEL when set, chooses 2 or 10 old generations, makes
+// /mnt/data/log and writes the start banner. 0.
 int Log_Init(const char* name, int size);
+// 0 written; 1 level below the current one or no file; 2 module off; -1 file not opened.
 int Log_Output(int level, int module, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// The text as it stands, without stamp or module filter. 0 written or file not opened; 1 level
+// below the current one.
 int Log_Output2(int level, const char* text);
 int Log_SetLevel(int level);
+int Log_GetLevel();
+// The current log file name (board path), "" when none.
+const char* Log_GetFileName();
 
+// 1 on, 0 off, -1 outside 0 to 1023.
+int get_modulesw(int module);
+// Switches one module on or off: 0; -1 outside 0 to 1023.
+int set_modulesw(int module, int on);
+// Size of a board file in bytes, -1 when it cannot be opened.
+long get_filelength(const char* path);
+// The first decimal number in /var/log2/.ramsize.tmp, -1 without that file.
+int get_ramsize();
+
+// Test seam: the clock of the time stamps (null = the system clock).
+typedef time_t (*LogClockFn)();
+void Log_SetClock(LogClockFn clock);
+
+// The error list: one entry a failure of a batch operation, shown by page 9900.
+// 0; -1 when the list is full (ERR_MAX entries) or memory runs out.
 int Err_Add(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int Err_Clear();
 int Err_GetMax();
+// Entry i (0 to Err_GetMax()-1): its text and its "hh:mm:ss" time; null outside the list.
+// The list owns them until the next Err_Clear.
+const char* Err_GetText(int i);
+const char* Err_GetTime(int i);
+// Object type 15: writes the list to /var/log2/kw4err.log ("[time] text" lines). 0.
 int Err_Create();
+// Object type 15 consumes nothing. 0.
 int Err_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+
+// Appends "[Mon DD hh:mm:ss] [tag]text" to /mnt/data/log/maintenance.log (10 old generations).
+// 0 written; 1 when running from the RAM disk; -1 when the file cannot be opened.
+int SelfDiag_AddLog(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
