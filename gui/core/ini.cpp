@@ -1,24 +1,206 @@
-// Placeholder until the settings module lands: only checks that kw4.ini opens.
 #include "core/ini.h"
 
-#include <cstdio>
-#include <cstring>
+#include <dirent.h>
+#include <unistd.h>
 
-char GL_ServerAddress[64] = "localhost";
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/device.h"
+#include "core/log.h"
+#include "core/runner.h"
+#include "core/syspath.h"
+
+char GL_ServerAddress[64] = "";
 int GL_ChatteringTime = 130;
-int GL_DebugMode = 0;
-int GL_LoopCounter = 0;
-char GL_LogFileName[256] = "";
-char GL_TempFile[256] = "";
 char GL_RegistDataPath[256] = "";
+char GL_TempFile[256] = "";
+char GL_FormatCommand[256] = "";
+int GL_DebugMode = 0;
+char GL_LogFileName[256] = "";
+int GL_LoopCounter = 0;
+int GL_NextVersion = 0;
+int GL_InitialReadPopupDisable = 0;
+int GL_ContinuousLoad = 0;
+
+namespace {
+
+const char kTempFileDefault[] = "/var/tmp/__kw4__.tmp";
+const unsigned kTempFileMax = 64;  // the setting holds at most 63 characters
+const char kLogFileName[] = "/var/log2/kw4.log";
+
+// Signed decimal; leading blanks skipped, stops at the first non-digit, none gives 0.
+int iniInt(const char* value)
+{
+    long v = strtol(value, nullptr, 10);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return (int)v;
+}
+
+struct TextKey {
+    const char* key;
+    char* global;
+    unsigned size;
+    const char* confirm;
+};
+
+struct IntKey {
+    const char* key;
+    int* global;
+    const char* confirm;
+    bool needsFxuDebug;  // only after a non-zero "FXUDebugMode"
+};
+
+const TextKey kTextKeys[] = {
+    {"I/FAddress", GL_ServerAddress, sizeof GL_ServerAddress, "kw4.ini: GL_ServerAddress = [%s]\n"},
+    {"RegistDataPath", GL_RegistDataPath, sizeof GL_RegistDataPath,
+     "kw4.ini: GL_RegistDataPath = [%s]\n"},
+    {"TempFile", GL_TempFile, kTempFileMax, "kw4.ini: GL_TempFile = [%s]\n"},
+    {"FormatCommand", GL_FormatCommand, sizeof GL_FormatCommand,
+     "kw4.ini: GL_FormatCommand = [%s]\n"},
+};
+
+const IntKey kIntKeys[] = {
+    {"ChatteringTime", &GL_ChatteringTime, "kw4.ini: GL_ChatteringTime = [%d]\n", false},
+    {"DebugMode", &GL_DebugMode, "kw4.ini: GL_DebugMode = [%d]\n", false},
+    {"LoopCounter", &GL_LoopCounter, "kw4.ini: GL_LoopCounter = [%d]\n", false},
+    {"NextVersion", &GL_NextVersion, "kw4.ini: GL_NextVersion = [%d]\n", false},
+    {"FXUDebugSdiIF1", &GL_FxuSdiIF[0], "kw4.ini: GL_FxuSdiIF[0] = [%d]\n", true},
+    {"FXUDebugSdiIF2", &GL_FxuSdiIF[1], "kw4.ini: GL_FxuSdiIF[1] = [%d]\n", true},
+    {"FXUDebugModel1", &GL_FxuModel[0], "kw4.ini: GL_FxuModel[0] = [%d]\n", true},
+    {"FXUDebugModel2", &GL_FxuModel[1], "kw4.ini: GL_FxuModel[1] = [%d]\n", true},
+    {"FXUDebugRefCH", &SYS_FXUReference, "kw4.ini: SYS_FXUReference = [%d]\n", true},
+    {"InitialReadPopupDisable", &GL_InitialReadPopupDisable,
+     "kw4.ini: GL_InitialReadPopupDisable = [%d]\n", false},
+    {"ContinuousLoad", &GL_ContinuousLoad, "kw4.ini: GL_ContinuousLoad = [%d]\n", false},
+};
+
+void applySetting(const char* key, const char* value, int& fxuDebug)
+{
+    for (const auto& k : kTextKeys)
+        if (strcmp(key, k.key) == 0) {
+            qlx_strncpy(k.global, value, k.size);
+            printf(k.confirm, k.global);
+            return;
+        }
+    for (const auto& k : kIntKeys)
+        if (strcmp(key, k.key) == 0) {
+            if (k.needsFxuDebug && !fxuDebug)
+                return;
+            *k.global = iniInt(value);
+            printf(k.confirm, *k.global);
+            return;
+        }
+    if (strcmp(key, "LogFileName") == 0) {
+        // The log always goes to the board's log folder, whatever the line names.
+        qlx_strncpy(GL_LogFileName, kLogFileName, sizeof GL_LogFileName);
+        printf("kw4.ini: GL_LogFileName = [%s]\n", GL_LogFileName);
+    } else if (strcmp(key, "LogLevel") == 0) {
+        const int level = iniInt(value);
+        Log_SetLevel(level);
+        printf("kw4.ini: Log Level = [%d]\n", level);
+    } else if (strcmp(key, "FXUDebugMode") == 0) {
+        fxuDebug = iniInt(value);
+        printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);
+    }
+}
+
+// ------------------------------------------------------------------ private scratch folder
+
+std::string TempDirHost;  // the folder made for this run, as this process opens it
+
+void removeTempDir()
+{
+    if (TempDirHost.empty())
+        return;
+    if (DIR* d = opendir(TempDirHost.c_str())) {
+        while (dirent* e = readdir(d))
+            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+                unlink((TempDirHost + "/" + e->d_name).c_str());
+        closedir(d);
+    }
+    rmdir(TempDirHost.c_str());
+    TempDirHost.clear();
+}
+
+// The scratch file keeps its configured folder and name, but inside a new 0700 folder, so a
+// fixed name in a shared folder can neither be planted (a link to another file) nor read.
+// When no folder can be made the setting is emptied: commands that write there then fail
+// instead of writing to a guessable place.
+void makeTempFilePrivate()
+{
+    static bool cleanupRegistered = false;
+    removeTempDir();
+    const std::string configured = GL_TempFile;
+    const size_t slash = configured.rfind('/');
+    std::string dir = slash == std::string::npos ? "." : configured.substr(0, slash);
+    std::string base = slash == std::string::npos ? configured : configured.substr(slash + 1);
+    if (base.empty())
+        base = "__kw4__.tmp";
+    const std::string boardTemplate = dir + "/kw4.XXXXXX";
+    std::string host = PanelPath(boardTemplate);
+    std::string made;
+    if (mkdtemp(&host[0]))
+        made = host;
+    const std::string boardFile =
+        made.empty() ? "" : dir + "/" + made.substr(made.rfind('/') + 1) + "/" + base;
+    if (made.empty() || boardFile.size() >= sizeof GL_TempFile) {
+        if (!made.empty())
+            rmdir(made.c_str());
+        printf("kw4.ini: no private folder for the temporary file in %s (%s)\n", dir.c_str(),
+               strerror(errno));
+        GL_TempFile[0] = 0;
+        return;
+    }
+    TempDirHost = made;
+    qlx_strncpy(GL_TempFile, boardFile.c_str(), sizeof GL_TempFile);
+    if (!cleanupRegistered) {
+        atexit(removeTempDir);
+        cleanupRegistered = true;
+    }
+}
+
+}  // namespace
 
 int LoadIniFile()
 {
-    strcpy(GL_TempFile, "/var/tmp/__kw4__.tmp");
-    strcpy(GL_RegistDataPath, "/mnt/data/");
+    qlx_strncpy(GL_TempFile, kTempFileDefault, sizeof GL_TempFile);
+    qlx_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
     FILE* f = fopen("kw4.ini", "r");
-    if (!f)
+    if (!f) {
+        printf("Error: Can't open kw4.ini\n");
         return -1;
+    }
+    int fxuDebug = 0;
+    bool skipRest = false;
+    char line[256];
+    while (fgets(line, sizeof line, f)) {
+        const bool complete = strchr(line, '\n') != nullptr || feof(f);
+        // The tail of a line over 255 characters is dropped, never read as a setting.
+        if (skipRest) {
+            skipRest = !complete;
+            continue;
+        }
+        skipRest = !complete;
+        if (line[0] == '#')
+            continue;
+        char* eq = strchr(line, '=');
+        char* value = line + strlen(line);
+        if (eq) {
+            *eq = 0;
+            value = eq + 1;
+            value[strcspn(value, "\r\n")] = 0;
+        }
+        applySetting(line, value, fxuDebug);
+    }
     fclose(f);
+    makeTempFilePrivate();
     return 0;
 }

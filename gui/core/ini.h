@@ -1,13 +1,23 @@
 #pragma once
-// kw4.ini settings and the globals they set.
+// kw4.ini settings and the globals they set. The file is read once at start-up, before the log
+// is opened: "#" starts a comment line, "key=value" sets a key (nothing trimmed, keys compared
+// whole and case-sensitively, the last occurrence wins), unknown keys are ignored.
 
-extern char GL_ServerAddress[64];
-extern int GL_ChatteringTime;
-extern int GL_DebugMode;
-extern int GL_LoopCounter;
-extern char GL_LogFileName[256];
+extern char GL_ServerAddress[64];    // "I/FAddress": daemon host; empty by default
+extern int GL_ChatteringTime;        // "ChatteringTime": ms between two touches, 130
+extern char GL_RegistDataPath[256];  // "RegistDataPath": register data root, "/mnt/data/"
+// "TempFile": board path of the scratch file for command output. The file lives in a folder
+// of its own made for this run (0700), so no other user can plant or read it.
 extern char GL_TempFile[256];
-extern char GL_RegistDataPath[256];
+extern char GL_FormatCommand[256];   // "FormatCommand": memory-card format command
+extern int GL_DebugMode;             // "DebugMode"
+extern char GL_LogFileName[256];     // "LogFileName" present: "/var/log2/kw4.log", else empty
+extern int GL_LoopCounter;           // "LoopCounter"
+extern int GL_NextVersion;           // "NextVersion"
+extern int GL_InitialReadPopupDisable;  // "InitialReadPopupDisable"
+extern int GL_ContinuousLoad;        // "ContinuousLoad": ms, 0 off
+// "LogLevel" goes to Log_SetLevel; "FXUDebugMode" unlocks the presets GL_FxuSdiIF, GL_FxuModel
+// and SYS_FXUReference (device.h) for the keys after it.
 
 // Reads kw4.ini from the working directory: 0, or -1 when it cannot be opened.
 int LoadIniFile();
