@@ -346,3 +346,31 @@ TEST(BuildStamp, Reformat)
         EXPECT_STREQ(buf, c.out);
     }
 }
+
+#include "draw/tdl.h"
+
+TEST(StartScreen, ShowsInitializingNow)
+{
+    Kw4Harness h;
+    h.start();
+    ASSERT_NE(Screen, nullptr);
+    // White text in font 8 at (20, 20) on black.
+    int white = 0, other = 0;
+    SDL_LockSurface(Screen);
+    for (int y = 20; y < 50; ++y)
+        for (int x = 20; x < 300; ++x) {
+            Uint8 r, g, b;
+            Uint32 px = 0;
+            Uint8* p = (Uint8*)Screen->pixels + y * Screen->pitch + x * Screen->format->BytesPerPixel;
+            memcpy(&px, p, Screen->format->BytesPerPixel);
+            SDL_GetRGB(px, Screen->format, &r, &g, &b);
+            if (r > 200 && g > 200 && b > 200)
+                ++white;
+            else if (r || g || b)
+                ++other;
+        }
+    SDL_UnlockSurface(Screen);
+    EXPECT_GT(white, 100);
+    if (const char* shot = getenv("KW4_TEST_SCREENSHOT"))
+        SDL_SaveBMP(Screen, shot);
+}
