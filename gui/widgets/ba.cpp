@@ -3,5 +3,6 @@
 
 int BA_Create(void* definition, int) { return definition ? 0 : 1; }
 int BA_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+int BA_IsDefaultButton() { return 0; }
 
 int GL_ErrorPopup_On = 0;
