@@ -1,0 +1,28 @@
+#pragma once
+// Shared state and helpers of the button module's files (bt*.cpp); not for other modules.
+#include <cstdint>
+
+#include "widgets/bt.h"
+
+struct ButtonModuleState {
+    int32_t NBAssign;      // id of the knob column's owner, -1 none
+    int32_t PushedButton;  // id of the last touched button, -1 after every BT_Create
+    int32_t MinX, MinY, MaxX, MaxY;  // bounding box of the set
+    int32_t RedrawAll;     // group frames to be redrawn on the next tick
+    uint32_t generation;   // grows with every BT_Create: loops stop when a callback rebuilt the set
+};
+extern ButtonModuleState BT;
+
+// Number of live buttons (up to the end mark).
+int bt_count();
+// True for a path that stays in the program ("LOCAL" as its first five characters).
+bool bt_is_local(const char* path);
+// Builds the button's knob set: special_knob for words 0 to 255, else the KnobDef table.
+void bt_build_knob(ButtonRecord* b);
+// Makes the button the knob owner (remembered in the page record), builds its set unless the
+// word is -1, and marks the old owner dirty.
+void bt_take_knob(ButtonRecord* b);
+// Releases the column when the button owns it and empties it.
+void bt_release_knob(ButtonRecord* b);
+// Marks every button with this id dirty.
+void bt_mark_dirty(int32_t id);
