@@ -4,24 +4,30 @@
 
 int UsedMemPtr = 0;
 
+// A failed allocation takes no block, so it is not counted.
 void* GDL_Malloc(size_t size)
 {
-    UsedMemPtr++;
-    return malloc(size);
+    void* p = malloc(size);
+    if (p)
+        UsedMemPtr++;
+    return p;
 }
 
 void* GDL_Calloc(size_t count, size_t size)
 {
-    UsedMemPtr++;
-    return calloc(count, size);
+    void* p = calloc(count, size);
+    if (p)
+        UsedMemPtr++;
+    return p;
 }
 
 void* GDL_Realloc(void* block, size_t size)
 {
     // A realloc of null takes a new block; resizing an existing one does not change the count.
-    if (!block)
+    void* p = realloc(block, size);
+    if (!block && p)
         UsedMemPtr++;
-    return realloc(block, size);
+    return p;
 }
 
 void GDL_Free(void* block)

@@ -122,9 +122,10 @@ void loadListedPatterns(const char* listing)
 // listing every number is tried.
 void loadWipePatterns()
 {
+    // The tool is given the board path of the file; the program opens it through the mapping.
     const std::string listing = PanelPath(GL_TempFile);
     char cmd[256];
-    snprintf(cmd, sizeof cmd, "/usr/bin/find graphics/ptn/ -fprintf %s \"%%P\\n\"", listing.c_str());
+    snprintf(cmd, sizeof cmd, "/usr/bin/find graphics/ptn/ -fprintf %s \"%%P\\n\"", GL_TempFile);
     if (qlx_system(cmd) != 0) {
         for (int n = 0; n < WIPE_PTN_COUNT; ++n) {
             char name[32];

@@ -5,6 +5,7 @@
 // on standard output. Without one, the file tools (rm, touch, mkdir, grep, cat) act on the files
 // below the root (cat without operands copies its standard input), and every other tool
 // succeeds silently. Nothing outside the root is touched.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,6 +66,57 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         for (auto& p : operands)
             if (mkdirs(mapped(p)) != 0)
                 return 1;
+        return 0;
+    }
+    if (name == "find") {
+        // find DIR -fprintf FILE FORMAT, with %P (the path below DIR) and \n in FORMAT.
+        std::string dir, out, fmt;
+        for (size_t i = 0; i < args.size(); ++i) {
+            if (args[i] == "-fprintf" && i + 2 < args.size()) {
+                out = args[i + 1];
+                fmt = args[i + 2];
+                i += 2;
+            } else if (dir.empty()) {
+                dir = args[i];
+            }
+        }
+        if (dir.empty() || out.empty())
+            return 1;
+        FILE* f = fopen(mapped(out).c_str(), "w");
+        if (!f)
+            return 1;
+        std::vector<std::string> pending = {""};
+        while (!pending.empty()) {
+            std::string rel = pending.back();
+            pending.pop_back();
+            std::string full = mapped(dir) + "/" + rel;
+            DIR* d = opendir(full.c_str());
+            if (!d)
+                continue;
+            while (dirent* e = readdir(d)) {
+                std::string n = e->d_name;
+                if (n == "." || n == "..")
+                    continue;
+                std::string r = rel.empty() ? n : rel + "/" + n;
+                std::string text;
+                for (size_t k = 0; k < fmt.size(); ++k) {
+                    if (fmt[k] == '%' && k + 1 < fmt.size() && fmt[k + 1] == 'P') {
+                        text += r;
+                        ++k;
+                    } else if (fmt[k] == '\\' && k + 1 < fmt.size() && fmt[k + 1] == 'n') {
+                        text += '\n';
+                        ++k;
+                    } else {
+                        text += fmt[k];
+                    }
+                }
+                fputs(text.c_str(), f);
+                if (e->d_type == DT_DIR)
+                    pending.push_back(r);
+            }
+            closedir(d);
+        }
+        fclose(f);
         return 0;
     }
     if (name == "cat") {

@@ -1,6 +1,7 @@
 // The pass: pacing, input translation, deferred page creation, the staged start-up.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -373,4 +374,28 @@ TEST(StartScreen, ShowsInitializingNow)
     EXPECT_GT(white, 100);
     if (const char* shot = getenv("KW4_TEST_SCREENSHOT"))
         SDL_SaveBMP(Screen, shot);
+}
+
+TEST(StartScreen, PlugInEditorProgramStartsOnceAfterStartup)
+{
+    Kw4Harness h;
+    h.root().installTool("/usr/local/bin/Ombrel");
+    h.start();
+    h.finishStartup();
+    h.pass(10);
+    // It runs detached: give it a moment to record its call.
+    std::vector<std::string> calls;
+    for (int i = 0; i < 200; ++i) {
+        calls = h.root().calls();
+        bool found = false;
+        for (auto& c : calls)
+            found |= c == "Ombrel HNQ-9474A";
+        if (found)
+            break;
+        usleep(10000);
+    }
+    int starts = 0;
+    for (auto& c : calls)
+        starts += c == "Ombrel HNQ-9474A";
+    EXPECT_EQ(starts, 1);
 }
