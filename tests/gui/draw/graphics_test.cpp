@@ -120,20 +120,17 @@ TEST_F(GraphicsTest, MissingImageLeavesItsSurfaceNull)
 TEST_F(GraphicsTest, ListedIconsLoadByTheirNumber)
 {
     root_.installTool("/usr/bin/find");
-    for (const char* n : {"0.png", "7.png", "3999.png", "4000.png", "12.png", "1101e.png"})
+    // The stand-in find lists the folder; names that are no icon number are skipped.
+    for (const char* n : {"0.png", "7.png", "3999.png", "4000.png", "12.png", "1101e.png", "readme.txt",
+                          "abc.png", "-5.png"})
         icon(n);
-    // What the listing command writes; the stand-in only records the call.
-    root_.write("/var/tmp/__kw4__.tmp",
-                "0.png\n7.png\n3999.png\n4000.png\nreadme.txt\n12.png\nabc.png\n-5.png\n"
-                "1101e.png\nsub\n\n");
+    ASSERT_EQ(mkdir("graphics/ptn/sub", 0755), 0);
     EXPECT_EQ(LoadGraphics(), 0);
     EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 12, 3999}));
+    // The tool gets the board path of its output file, never a path of this machine.
     bool ran = false;
     for (auto& line : root_.calls())
-        ran |= line.find("find") != std::string::npos && line.find("graphics/ptn/") != std::string::npos &&
-               line.find("-fprintf") != std::string::npos &&
-               line.find(root_.at("/var/tmp/__kw4__.tmp")) != std::string::npos &&
-               line.find("%P\\n") != std::string::npos;
+        ran |= line == "/usr/bin/find graphics/ptn/ -fprintf /var/tmp/__kw4__.tmp %P\\n";
     EXPECT_TRUE(ran);
 }
 
