@@ -116,29 +116,21 @@ void Kw4Harness::finishStartup()
     pass();  // the initial page is created on the next pass
 }
 
-void Kw4Harness::mouseDown(int x, int y, int button)
+static void pushButton(Uint8 type, int x, int y, int button)
 {
     SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.type = type;
+    e.button.type = type;
     e.button.button = button;
-    e.button.state = SDL_PRESSED;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = x;
     e.button.y = y;
     SDL_PushEvent(&e);
 }
 
-void Kw4Harness::mouseUp(int x, int y, int button)
-{
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONUP;
-    e.button.type = SDL_MOUSEBUTTONUP;
-    e.button.button = button;
-    e.button.state = SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
+void Kw4Harness::mouseDown(int x, int y, int button) { pushButton(SDL_MOUSEBUTTONDOWN, x, y, button); }
+
+void Kw4Harness::mouseUp(int x, int y, int button) { pushButton(SDL_MOUSEBUTTONUP, x, y, button); }
 
 void Kw4Harness::mouseMotion(int x, int y, int state)
 {
