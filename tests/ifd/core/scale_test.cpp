@@ -1,0 +1,174 @@
+#include "core/scale.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string to_text(uint16_t w, int id)
+{
+    char buf[64] = "untouched";
+    if (!scv_para2asc(&w, buf, id, sizeof buf)) return "<none>";
+    return buf;
+}
+
+int to_word(const char* text, int id)
+{
+    uint16_t w = 0x1234;
+    if (!scv_asc2para(&w, text, id)) return -1;
+    return w;
+}
+
+struct WordCase {
+    int id;
+    uint16_t word;
+    const char* text;
+};
+
+TEST(ScaleTest, WordsBecomeTexts)
+{
+    const WordCase cases[] = {
+        {0, 32768, "   4.00"},      {0, 0, "   0.00"},         {0, 65535, "   8.00"},
+        {19, 32768, "   0.00"},     {19, 65535, "+100.00"},     {19, 0, " -100.00"},
+        {18, 0, " -100.00"},         {18, 65535, " 100.00"},     {17, 16384, " -25.00"},
+        {15, 24576, "  -1.00"},     {15, 32000, "  -0.09"},     {21, 49152, " +90.00"},
+        {21, 36000, " +17.76"},     {19, 30000, "  -8.45"},     {19, 32600, "  -0.51"},
+        {7, 999, " 999"},           {7, 5, "   5"},             {7, 0, "   0"},
+        {68, 16384, " 270.0"},      {56, 0, "   0.00"},         {56, 0xC000, " -50.00"},
+        {81, 32768, "0.00"},        {81, 16384, "90.00"},       {81, 49152, "270.00"},
+        {127, 0x3FFF, "1"},         {127, 0x4000, "2"},         {127, 0xFFFF, "4"},
+        {128, 0xFFFF, "63"},        {128, 0, "1"},              {129, 0xFFFF, "128"},
+        {132, 0xFFFF, "18"},        {132, 3855, "3"},           {133, 0xFFFF, "36"},
+        {69, 0, "0.00"},            {69, 16384, "100.01"},      {80, 0xC000, "-100.14"},
+        {-1, 1, "<none>"},          {136, 1, "<none>"},         {200, 1, "<none>"},
+    };
+    for (const WordCase& c : cases)
+        EXPECT_EQ(to_text(c.word, c.id), c.text) << "id " << c.id << " word " << c.word;
+}
+
+struct TextCase {
+    int id;
+    const char* text;
+    int word;
+};
+
+TEST(ScaleTest, TextsBecomeWords)
+{
+    const TextCase cases[] = {
+        {0, "4", 32768},      {0, "   4.00", 32768}, {0, "8", 65535},     {0, "0", 0},
+        {19, "0", 32768},     {19, "-100", 0},      {19, "+100", 65535},  {81, "270", 49152},
+        {81, "0", 32768},     {81, "90", 16384},    {128, "63", 0xF800},  {128, "1", 0},
+        {127, "4", 0xC000},   {129, "2", 512},      {132, "18", 61680},   {133, "3", 1872},
+        {22, "-100", 0x4000}, {22, "0", 0x8000},    {22, "100.0", 0xC000}, {22, "50", 40959},
+        {56, "-100", 32769},  {56, "50", 16383},    {7, "999", 999},      {7, "abc", 0},
+        {69, "100.01", 16384}, {69, "-10", 63900}, {-1, "5", -1},        {200, "5", -1},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(to_word(c.text, c.id), c.word) << "id " << c.id << " text " << c.text;
+}
+
+TEST(ScaleTest, TextsSaturateWhenTooLong)
+{
+    struct {
+        const char* text;
+        int32_t micro;
+    } cases[] = {
+        {"1000", 999999999},   {"-1000", -999999999}, {"+1000", 999999999},
+        {"999", 999000000},    {"-999", -999000000},  {"1000.0", 1000000000},
+        {"12345.6", 999999999}, {"-12345.6", -999999999}, {"9999.9", 999999999},
+        {"12.5", 12500000},    {"0.0000019", 1},      {"-0.5", -500000},
+        {"  7.25", 7250000},   {"x", 0},              {"", 0},
+        {"123456789012345678901234567890", 999999999},
+    };
+    for (auto& c : cases) {
+        int32_t v = 42;
+        EXPECT_EQ(SCV_String2Long(c.text, &v), 1);
+        EXPECT_EQ(v, c.micro) << c.text;
+    }
+}
+
+TEST(ScaleTest, LongToStringRoundsInPlaceAndRefusesOutOfRange)
+{
+    int32_t v = 9999000;  // 9.999 shows as 10.00 with the width of a value below 10
+    char buf[32];
+    EXPECT_EQ(SCV_Long2String(&v, buf, 0x82, sizeof buf), 1);
+    EXPECT_STREQ(buf, "   10.00");
+    EXPECT_EQ(v, 10004000);
+
+    v = 1000000000;
+    EXPECT_EQ(SCV_Long2String(&v, buf, 0x82, sizeof buf), 0);
+    EXPECT_STREQ(buf, "");
+    v = -1000000000;
+    EXPECT_EQ(SCV_Long2String(&v, buf, 0x02, sizeof buf), 0);
+
+    v = 0;
+    SCV_Long2String(&v, buf, 0x80, sizeof buf);
+    EXPECT_STREQ(buf, "   0");
+    v = 0;
+    SCV_Long2String(&v, buf, 0x83, sizeof buf);
+    EXPECT_STREQ(buf, "   0.000");
+    v = -300000;
+    SCV_Long2String(&v, buf, 0x81, sizeof buf);
+    EXPECT_STREQ(buf, "  -0.3");
+
+    v = 5000000;  // a small buffer is cut, never overrun
+    char small[4];
+    SCV_Long2String(&v, small, 0x82, sizeof small);
+    EXPECT_STREQ(small, "   ");
+}
+
+TEST(ScaleTest, UnknownIdsLeaveTheValueUntouched)
+{
+    for (int id : {-1, 136, 200, -5}) {
+        uint16_t w = 0xBEEF;
+        EXPECT_EQ(scv_asc2para(&w, "12", id), 0);
+        EXPECT_EQ(w, 0xBEEF);
+        char buf[8] = "keep";
+        EXPECT_EQ(scv_para2asc(&w, buf, id, sizeof buf), 0);
+        EXPECT_STREQ(buf, "keep");
+    }
+}
+
+TEST(ScaleTest, TableHoldsEveryIdWithSaneRows)
+{
+    for (int id = 0; id <= SCV_ID_MAX; id++) {
+        const ScvEntry_t& r = scvLib_db[id];
+        EXPECT_LT(r.dmin, r.dmax) << id;
+        EXPECT_NE(r.wmin, r.wmax) << id;
+        EXPECT_GE(r.type, 0) << id;
+        EXPECT_LE(r.type, 3) << id;
+        EXPECT_LE(r.format & 0x0F, 2) << id;
+    }
+    EXPECT_EQ(scvLib_db[40].dmin, -999990000);
+    EXPECT_EQ(scvLib_db[81].wmin, 32767);
+    EXPECT_EQ(scvLib_db[135].type, 3);
+    EXPECT_EQ(scvLib_db[68].format, 0x81);
+}
+
+// Every row's ends survive a word -> text -> word trip (within one unit of the word).
+TEST(ScaleTest, RowEndsRoundTrip)
+{
+    for (int id = 0; id <= SCV_ID_MAX; id++) {
+        if (id == 22 || id == 69 || id == 80 || id == 81 || (id >= 127 && id <= 129) || id == 132 ||
+            id == 133)
+            continue;
+        const ScvEntry_t& r = scvLib_db[id];
+        for (int32_t end : {r.wmin, r.wmax}) {
+            uint16_t w = (uint16_t)end, back = 0;
+            char buf[32];
+            ASSERT_EQ(scv_para2asc(&w, buf, id, sizeof buf), 1);
+            ASSERT_EQ(scv_asc2para(&back, buf, id), 1);
+            int32_t span = r.wmax - r.wmin;
+            int32_t decimals = r.format & 0x0F;
+            // Two decimals over a wide word range lose a few words; allow what one shown digit
+            // covers.
+            double step = (double)span / ((double)(r.dmax - r.dmin) / 1e6) / (decimals ? 100 : 1);
+            int32_t got = (r.type == 0 || r.type == 2) ? (int16_t)back : back;
+            int32_t want = (r.type == 0 || r.type == 2) ? (int16_t)w : w;
+            EXPECT_LE(std::abs(got - want), (int)(std::abs(step)) + 1) << "id " << id << " " << buf;
+        }
+    }
+}
+
+}  // namespace
