@@ -10,8 +10,12 @@
 #include <initializer_list>
 
 #include "core/ini.h"
+#include "bridge/access.h"
+#include "bridge/pnl_bridge.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -120,7 +124,12 @@ int parameter_check(int argc, char** argv, char* addr, int size)
 
 int tallybuf_initialize()
 {
-    // The switcher, effects-unit and panel mirrors and the snapshot caches join here.
+    // The snapshot caches join the mirrors here.
+    qlx_bridgefunc_init();
+    fxu_bridgefunc_init();
+    panel_core_items_init();
+    tree_build();
+    parser_install_hooks();
     menu_encdec_init();
     return 0;
 }
@@ -193,8 +202,10 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     recv_command(ss, &rd);
     if (ss->panel_fd == 0)
         restore_panel_connection(ss);
-    // Analog polls, initial-read checks, the tally pass, initial-read steps and the plug-in
-    // editors' data sets run here, in that order, as they arrive.
+    read_analogdata();
+    // The initial-read checks join here.
+    read_tallydata();
+    // The initial-read steps and the plug-in editors' data sets join here.
     send_command(ss);
     return 0;
 }

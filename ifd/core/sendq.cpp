@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "core/net.h"
+#include "core/sendpace.h"
 #include "core/util.h"
 
 SendQueue Clientsendqueue[SENDQ_CLIENTS];
@@ -15,10 +16,7 @@ SendQueue BinClientsendqueue[SENDQ_CLIENTS];
 SendQueue PIEsendqueue[SENDQ_CLIENTS];
 SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
 
-namespace {
-enum { kClientSendModule = 76, kBinSendModule = 75, kPieSendModule = 80 };
-
-SendQueueNode* append(SendQueue* q)
+SendQueueNode* sendq_append(SendQueue* q)
 {
     SendQueueNode* n = (SendQueueNode*)ifd_malloc(sizeof(SendQueueNode));
     n->prev = q->tail;
@@ -31,7 +29,7 @@ SendQueueNode* append(SendQueue* q)
     return n;
 }
 
-void unlink_free(SendQueue* q, SendQueueNode* n)
+void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
 {
     if (n->prev)
         n->prev->next = n->next;
@@ -45,6 +43,9 @@ void unlink_free(SendQueue* q, SendQueueNode* n)
     ifd_free(n->data);
     ifd_free(n);
 }
+
+namespace {
+enum { kClientSendModule = 76, kBinSendModule = 75, kPieSendModule = 80 };
 
 int queue_copy(SendQueueNode* n, const void* bytes, int len)
 {
@@ -63,11 +64,11 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
     static const int mod[] = {kClientSendModule, kBinSendModule, kPieSendModule};
     while (SendQueueNode* n = q->head) {
         if (fd == 0) {
-            unlink_free(q, n);
+            sendq_unlink_free(q, n);
             continue;
         }
         if (!n->data || n->length <= 0) {
-            unlink_free(q, n);
+            sendq_unlink_free(q, n);
             continue;
         }
         ssize_t sent = send(fd, n->data, (size_t)n->length, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -94,7 +95,7 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
             n->length = left;
             return;
         }
-        unlink_free(q, n);
+        sendq_unlink_free(q, n);
     }
     (void)cid;
 }
@@ -104,21 +105,21 @@ SendQueueNode* alloc_client_sendqueue(int cid)
 {
     if (cid < 0 || cid >= SENDQ_CLIENTS)
         return nullptr;
-    return append(&Clientsendqueue[cid]);
+    return sendq_append(&Clientsendqueue[cid]);
 }
 
 SendQueueNode* alloc_binclient_sendqueue(int cid)
 {
     if (cid < 0 || cid >= SENDQ_CLIENTS)
         return nullptr;
-    return append(&BinClientsendqueue[cid]);
+    return sendq_append(&BinClientsendqueue[cid]);
 }
 
 SendQueueNode* alloc_pie_sendqueue(int pie)
 {
     if (pie < 0 || pie >= SENDQ_CLIENTS)
         return nullptr;
-    return append(&PIEsendqueue[pie]);
+    return sendq_append(&PIEsendqueue[pie]);
 }
 
 int ifd_queue_client_text(int cid, const char* text, int len)
@@ -177,7 +178,7 @@ int send_pie_command(SOCK_SET* ss)
 
 int send_command(SOCK_SET* ss)
 {
-    // The paced panel and processor writes come first here once their queues are fed.
+    send_paced_links(ss);
     send_bin_command(ss);
     send_client_command(ss);
     send_pie_command(ss);
@@ -187,7 +188,7 @@ int send_command(SOCK_SET* ss)
 void sendq_free_all(SendQueue* q)
 {
     while (q->head)
-        unlink_free(q, q->head);
+        sendq_unlink_free(q, q->head);
     q->nodes = 0;
 }
 

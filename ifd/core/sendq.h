@@ -30,6 +30,11 @@ extern SendQueue BinClientsendqueue[SENDQ_CLIENTS];
 extern SendQueue PIEsendqueue[SENDQ_CLIENTS];
 extern SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
 
+// Appends an empty node at the tail of q (zero-filled); unlinks a node and frees it with its
+// data.
+SendQueueNode* sendq_append(SendQueue* q);
+void sendq_unlink_free(SendQueue* q, SendQueueNode* n);
+
 // Appends an empty node to the client's queue; the caller sets length and data. Null for a cid
 // outside 0 to 31.
 SendQueueNode* alloc_client_sendqueue(int cid);

@@ -1,0 +1,102 @@
+#pragma once
+// What every mirror has in common: the 3-byte item head, the access modes and their effect on
+// head and data, the generic item decoders, and the access walk of the switcher and
+// effects-unit bridges over their address trees.
+#include <cstdint>
+
+// Head of every mirror item; the item's data follows it directly.
+struct BufHead_t {
+    int8_t refcount;   // path nodes whose framed read addresses this item
+    int8_t sendcount;  // path nodes that still have to send the current value
+    uint8_t flag;      // bit 0 inquire, bit 1 need-send, bit 7 plug-in editor inquiry
+};
+static_assert(sizeof(BufHead_t) == 3, "item head layout");
+
+enum { BUFHEAD_INQUIRE = 0x01, BUFHEAD_NEEDSEND = 0x02, BUFHEAD_PIEINQUIRY = 0x80 };
+
+enum BufAccessMode_t {
+    WR_INQUIREBIT_ON = 0,
+    WR_INQUIREBIT_OFF = 1,
+    RD_INQUIREBIT = 2,
+    WR_NEEDSENDBIT_ON = 3,
+    WR_NEEDSENDBIT_OFF = 4,
+    RD_NEEDSENDBIT = 5,
+    WR_DATA = 6,
+    RD_DATA = 7,
+    RD_FLAG = 8,
+    ADD_REFCOUNT = 9,
+    SUB_REFCOUNT = 10,
+    SUB_SENDCOUNT = 12,
+    WR_PIEINQUIRY_ON = 14,
+    WR_PIEINQUIRY_OFF = 15,
+    RD_PIEINQUIRY = 16,
+};
+
+// Applies a head mode (anything but WR_DATA and RD_DATA) to a head; modes above max_mode and
+// 6, 7, 11, 13 do nothing. Writes the reported flag to *flag (untouched for a no-op mode).
+void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode);
+
+// The head part of WR_DATA: inquire cleared, need-send set, sendcount reloaded from refcount.
+void bufhead_mark_written(BufHead_t* h);
+
+// Item decoder of the switcher and effects-unit bridges: (mode, mirror base, item offset, value
+// pointer, flag out, value bytes available). For WR_DATA avail is the number of value bytes the
+// message carries (a decoder refuses fewer than its width and changes nothing); for RD_DATA it
+// is the room at the value pointer. Returns the value size (RD_DATA: bytes written), or -1.
+typedef int (*BridgeDecFunc)(int mode, uint8_t* base, long offset, uint8_t* val, uint8_t* flag,
+                             int avail);
+typedef void (*BridgeHookFunc)();
+
+struct BridgeTblRow_t {
+    const BridgeTblRow_t* sub;  // table of the next key byte (256 rows), or null
+    BridgeHookFunc hook;        // called after each write below this row (effects units only)
+    BridgeDecFunc dec;
+    int32_t offset;             // added to the item offset when the walk passes this row
+    int32_t extra;              // key bytes after this row's byte that the walk skips
+    int32_t reserved;
+};
+
+// Mirror sizes. A switcher copy holds every item of the switcher tree; an effects unit holds
+// eight channels of 16,128 bytes.
+enum {
+    QLX_COPY_SIZE = 0x40000,
+    FXU_CH_SIZE = 16128,
+    FXU_CHANNELS = 8,
+    FXU_UNIT_SIZE = FXU_CH_SIZE * FXU_CHANNELS,
+    FXU_UNITS = 4
+};
+extern uint8_t QlxBuf[2][QLX_COPY_SIZE];
+extern uint8_t FxuBuf[FXU_UNITS][FXU_UNIT_SIZE];
+
+// Roots of the address trees (256 rows each). The switcher and effects-unit item tables set
+// them; until they do, every address finds no decoder.
+extern const BridgeTblRow_t* QlxEA_tbl;
+extern const BridgeTblRow_t* FxuCmd_tbl;
+
+int qlx_bridgefunc_init();
+int fxu_bridgefunc_init();
+
+// The bridges. msg is a host message as it travels (no 16-bit count). Result: the reported flag
+// of the last decoder call (0 to 255), or -1 when the message cannot be applied. RD_DATA writes
+// the value after the address bytes and raises bc: the buffer must hold 3 + bc + the item's
+// width (callers use buffers of BRIDGE_MSG_MAX bytes).
+enum { BRIDGE_MSG_MAX = 1152 };
+int qlx_bridgefunc_bufaccess(int mode, uint8_t* msg);
+int fxu_bridgefunc_bufaccess(int mode, uint8_t* msg);
+
+// Shared head functions: (mode, item, ignored, flag out) -> 0.
+int qlx_dec_qlxbhead(int mode, uint8_t* item, uint8_t* ignored, uint8_t* flag);
+int fxu_dec_fxubhead(int mode, uint8_t* item, uint8_t* ignored, uint8_t* flag);
+
+// Generic item decoders: byte, 16-bit and 32-bit (big-endian on the wire, host order in the
+// mirror) and byte strings of 3, 4, 6 and 18 bytes, for both bridges.
+int qlx_dec_byte(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_short(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_long(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_data3(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_data4(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_data6(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int qlx_dec_data18(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_byte(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_short(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_long(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);

@@ -1,0 +1,69 @@
+// Menu rows the daemon core serves itself: the panel upload steps of the File menu, the memory
+// count of the Debug options and the status report registration.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/log.h"
+#include "core/notices.h"
+#include "core/parser.h"
+#include "core/sendq.h"
+#include "core/util.h"
+
+namespace {
+enum { kFileRowModule = 39 };
+
+// The panel's upload-ready and upload-block steps take these values once the panel file
+// transfer is in place; the rows always fail, so nothing is queued.
+int file_enc_upload_ready(ClientReqData_t* req, CmdData_t**)
+{
+    long size = strtol(req->value, nullptr, 10);
+    Log_Output(1, kFileRowModule, "file_enc_upload_ready: size [%ld] for the panel.", size);
+    return -1;
+}
+
+int file_enc_upload_block(ClientReqData_t* req, CmdData_t**)
+{
+    unsigned block = (unsigned)strtoul(req->value, nullptr, 10) & 0xFFFF;
+    Log_Output(1, kFileRowModule, "file_enc_upload_block: block [%u] for the panel.", block);
+    return -1;
+}
+
+int debug_enc_memcount(ClientReqData_t* req, CmdData_t**)
+{
+    if (req->cmdid != CMD_PUT)
+        return -1;
+    char line[REQ_ARG_SIZE + 32];
+    int n = snprintf(line, sizeof line, "%s%ld\r\n", req->arg, (long)ifd_get_memalloccnt());
+    if (n < 0)
+        return -1;
+    if (n >= (int)sizeof line)
+        n = (int)sizeof line - 1;
+    ifd_queue_client_text(req->cid, line, n);
+    return 0;
+}
+
+int info_enc_statusreport_row(ClientReqData_t* req, CmdData_t**)
+{
+    const char* verb = req->cmdid == CMD_PUT ? "put" : req->cmdid == CMD_SET ? "set" : "";
+    return info_enc_statusreport(req->cid, verb, req->value) == 0 ? 0 : -1;
+}
+
+const CmdArg_t kFileRows[] = {
+    {"Upload Ready", 0, 0, 0, nullptr, file_enc_upload_ready, nullptr, -1, 0, 0, 0},
+    {"Upload Block", 0, 0, 0, nullptr, file_enc_upload_block, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kDebugRows[] = {
+    {"Memory count", 0, 0, 0, nullptr, debug_enc_memcount, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kInfoRows[] = {
+    {"Status Report", 0, 0, 0, nullptr, info_enc_statusreport_row, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+
+TreeArea gFileArea("File", kFileRows);
+TreeArea gDebugArea("Option@Debug", kDebugRows);
+TreeArea gInfoArea("Info", kInfoRows);
+}  // namespace

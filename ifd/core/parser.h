@@ -1,0 +1,48 @@
+#pragma once
+// The text command parser: a line is cut into verb and path, the path is walked through the
+// menu tree one "@" level at a time to its row, the row's encoder builds the processor
+// messages, and the verb decides whether they are queued, subscribed, or both. Dropped lines
+// are logged; no reply ever goes back for them.
+#include <cstdint>
+
+#include "core/tree.h"
+
+// Command ids of the verbs (and of the subscription calls to encoders).
+enum {
+    CMD_LOGIN = 0, CMD_LOGOUT = 1, CMD_ADD = 2, CMD_REMOVE = 3, CMD_PUT = 4, CMD_GET = 5,
+    CMD_ASSIGN = 6, CMD_SET = 7, CMD_READ = 8, CMD_UNKNOWN = 9, CMD_SUBSCRIBED = 10,
+    CMD_UNSUBSCRIBED = 11, CMD_INITREAD = 12, CMD_RAW = 13, CMD_DEFAULT = 14
+};
+enum { PARSER_WORK_SIZE = 16368, FRAMED_MAX = 73728, RAW_MAX_BYTES = 1150, KNOB_MAX = 5 };
+
+// The last "assign" request of knobs 0 to 4.
+extern ClientReqData_t Knobdmb[KNOB_MAX];
+
+int process_client_command(const char* line, int cid);
+// Verb id (or CMD_UNKNOWN); *rest points behind the blanks after the verb.
+int analyze_client_command(const char* line, const char** rest);
+int analyze_client_arg(int cmdid, ClientReqData_t* req, const char* rest);
+// Knob id of the text before "#" (255 when unknown); *rest behind the "#".
+int analyze_knobid(const char* text, const char** rest);
+// Appends "#" unless the text (up to its first CR or LF) already ends with one.
+void add_separator(char* text, int size);
+int abstract_commondata(uint32_t common, ClientReqData_t* req);
+int create_command(ClientReqData_t* req, CmdData_t** chain);
+int encode_command(ClientReqData_t* req);
+// Writes every non-empty node as a 16-bit big-endian count and its bytes into out (at most
+// outsize bytes; nodes that do not fit are left out and logged); *total the bytes written.
+int create_readwrite_command(const CmdData_t* chain, int* total, uint8_t* out, int outsize);
+int create_assign_command(const ClientReqData_t* req, const CmdData_t* chain, int* len,
+                          uint8_t* out, int outsize);
+int add_to_knobdmb(const ClientReqData_t* req);
+int process_raw_command(const char* rest);
+// 1 when the separator found is the first of the list, 0 another, -1 none (*next at the end).
+int word_abstraction(const char* seps, char* text, char** next);
+int one_word_abstraction(const char* seps, char* text, char** next);
+
+// A new node of the chain, appended at its end (ifd_malloc, zero-filled).
+CmdData_t* cmddata_append(CmdData_t** chain);
+void cmddata_free(CmdData_t* chain);
+
+// Connects the parser, the mirrors and the subscriptions to the socket layer's hooks.
+void parser_install_hooks();

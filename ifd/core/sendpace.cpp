@@ -1,0 +1,396 @@
+#include "core/sendpace.h"
+
+#include <sys/socket.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/daemon.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/net.h"
+#include "core/util.h"
+
+VD_Info_t VD_Info = {0, 256, 0};
+int PanelSendInfo = SENDINFO_NONE;
+int ProcSendInfo = SENDINFO_NONE;
+char* Procsendcmd_top = nullptr;
+char* InitProcsendcmd_top = nullptr;
+uint8_t procstatus_qlx[2];
+uint8_t procstatus_fxu[4];
+uint32_t gPnl_VdCount = 0;
+
+namespace {
+enum { kAddModule = 41, kPanelSendModule = 77, kProcSendModule = 78, kRewriteModule = 84 };
+
+long gPanelBytes = 0;
+long gProcBytes = 0;
+bool gBudgetSet = false;
+int gOverflowLogged = 0;
+
+int budget_per_vd()
+{
+    if (!gBudgetSet) {
+        VD_Info.vd_sendsize = InitInfo.VSendByteCount > 0 ? InitInfo.VSendByteCount : 256;
+        gBudgetSet = true;
+    }
+    return VD_Info.vd_sendsize;
+}
+
+SendQueueNode* append(SendQueue* q, char* data, int len)
+{
+    SendQueueNode* n = sendq_append(q);
+    n->data = data;
+    n->length = len;
+    return n;
+}
+
+// A processor host's link status: bit 0 of the matching status byte(s).
+bool proc_open(int host)
+{
+    auto q = [](int i) { return (procstatus_qlx[i] & 1) != 0; };
+    auto f = [](int i) { return (procstatus_fxu[i] & 1) != 0; };
+    switch (host) {
+    case 1: return q(0);
+    case 2: return q(1);
+    case 3: case 4: case 5: case 6: return f(host - 3);
+    case 128: return q(0) || q(1);
+    case 129: return f(0) || f(2);
+    case 130: return f(1) || f(3);
+    default: return false;
+    }
+}
+
+void refresh_tops()
+{
+    auto top = [](SendQueue* q, bool half) -> char* {
+        SendQueueNode* n = q->head;
+        if (n && half)
+            n = n->next;
+        return n ? n->data : nullptr;
+    };
+    Procsendcmd_top = top(&Procsendqueue, ProcSendInfo == SENDINFO_NORMAL);
+    InitProcsendcmd_top = top(&InitProcsendqueue, ProcSendInfo == SENDINFO_INIT);
+}
+
+struct LinkNames {
+    const char* fn;          // "send_panel_command"
+    const char* init_fn;     // "send_panel_command(initial)"
+    const char* link;        // "panel"
+    const char* err_gap;     // the initial queue's error text has its own spacing
+    int module;
+    int short_level;         // level of the normal queue's short-write line
+};
+
+// Writes one queue within *budget; state_mine is the send state a short write leaves.
+void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, long* bytes,
+                 const char* fn, const char* link, const char* err_gap, int module,
+                 int short_level)
+{
+    while (SendQueueNode* n = q->head) {
+        if (*budget <= 0)
+            return;
+        if (!n->data || n->length <= 0) {
+            sendq_unlink_free(q, n);
+            continue;
+        }
+        if (fd <= 0) {
+            Log_Output(3, module, "%s: no socket available for %s, cannot send.", fn, link);
+            return;
+        }
+        int ask = n->length < *budget ? n->length : *budget;
+        ssize_t sent = send(fd, n->data, (size_t)ask, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0) {
+            Log_Output(5, module, "%s: ERROR on send()%sreturns [%d], errno [%d].", fn, err_gap,
+                       (int)sent, errno);
+            *state = state_mine;
+            return;
+        }
+        if (log_get_loglevel() <= 2) {
+            char prefix[64];
+            snprintf(prefix, sizeof prefix, "%s: data == ", fn);
+            ifd_log_dump(2, module, prefix, (const uint8_t*)n->data, (int)sent);
+        }
+        *budget -= (int)sent;
+        *bytes -= sent;
+        if (sent < n->length) {
+            Log_Output(short_level, module, "%s: nsend [%d] != length [%d] on send().", fn,
+                       (int)sent, n->length);
+            int left = n->length - (int)sent;
+            memmove(n->data, n->data + sent, (size_t)left);
+            n->length = left;
+            *state = state_mine;
+            return;
+        }
+        sendq_unlink_free(q, n);
+        *state = SENDINFO_NONE;
+    }
+}
+
+int write_link(int fd, SendQueue* nq, SendQueue* iq, int* state, long* bytes, bool proc)
+{
+    if (!nq->head && !iq->head) {
+        *state = SENDINFO_NONE;
+        return 0;
+    }
+    if (Pnl2ndboot == 0 && VD_Info.now_vd == VD_Info.last_vd)
+        return 0;
+    int size = budget_per_vd();
+    int nbudget, ibudget;
+    if (nq->head && iq->head) {
+        int per = InitInfo.InitReadSendCmdPer;
+        if (per < 0)
+            per = 0;
+        if (per > 100)
+            per = 100;
+        ibudget = size * per / 100;
+        nbudget = size - ibudget;
+    } else if (nq->head) {
+        nbudget = size;
+        ibudget = 0;
+    } else {
+        nbudget = 0;
+        ibudget = size;
+    }
+    const int module = proc ? kProcSendModule : kPanelSendModule;
+    const char* fn = proc ? "send_proc_command" : "send_panel_command";
+    const char* ifn = proc ? "send_proc_command(init)" : "send_panel_command(initial)";
+    const char* link = proc ? "proc" : "panel";
+    if (*state != SENDINFO_INIT)
+        write_queue(fd, nq, &nbudget, state, SENDINFO_NORMAL, bytes, fn, link, " ", module,
+                    proc ? 5 : 3);
+    if (nbudget > 0)
+        ibudget += nbudget;
+    if (*state != SENDINFO_NORMAL)
+        write_queue(fd, iq, &ibudget, state, SENDINFO_INIT, bytes, ifn, link,
+                    proc ? " " : "  ", module, 3);
+    if (!nq->head && !iq->head)
+        *state = SENDINFO_NONE;
+    return 0;
+}
+
+// Drops host messages of `host` from nodes after `from` (a half-written head is never passed).
+void strip_host(SendQueue* q, SendQueueNode* from, int host, long* bytes, bool init)
+{
+    for (SendQueueNode* n = from; n;) {
+        SendQueueNode* next = n->next;
+        uint8_t* d = (uint8_t*)n->data;
+        int len = n->length;
+        int out = 2;
+        for (int pos = 2; pos + 3 <= len;) {
+            int size = 3 + d[pos + 2];
+            if (pos + size > len)
+                break;
+            if (d[pos] != host) {
+                memmove(d + out, d + pos, (size_t)size);
+                out += size;
+            }
+            pos += size;
+        }
+        *bytes -= len - out;
+        if (out <= 2) {
+            *bytes -= out;
+            bool wasTop = (init ? InitProcsendcmd_top : Procsendcmd_top) == n->data;
+            sendq_unlink_free(q, n);
+            if (wasTop) {
+                char*& top = init ? InitProcsendcmd_top : Procsendcmd_top;
+                top = next ? next->data : nullptr;
+            }
+        } else {
+            n->length = out;
+            d[0] = (uint8_t)((out - 2) >> 8);
+            d[1] = (uint8_t)(out - 2);
+        }
+        n = next;
+    }
+}
+}  // namespace
+
+int create_real_senddata(int* len, uint8_t* item)
+{
+    if (*len < 4)
+        return 0;
+    if (item[3] == 8) {
+        // An effects-unit message addressed by channel: without a channel it goes nowhere.
+        if (*len < 6 || item[5] == 0)
+            return -1;
+        return 0;
+    }
+    if (item[3] == 4 && *len >= 9 && (item[6] << 8 | item[7]) == 4) {
+        int out = 9, pos = 9, removed = 0;
+        while (pos < *len) {
+            uint8_t* m = item + pos;
+            int left = *len - pos;
+            int size = -1;
+            bool keep = true;
+            if (left >= 3 && m[1] == 3) {
+                size = m[2] + 3;
+            } else if (left >= 4 && m[1] == 4) {
+                size = (m[2] << 8 | m[3]) + 4;
+            } else if (left >= 4 && m[1] == 8) {
+                size = m[2] + 3;
+                keep = m[3] != 0;
+            } else {
+                Log_Output(3, kRewriteModule, "create_real_senddata: illegal pid included [%d].",
+                           left >= 2 ? m[1] : -1);
+            }
+            if (size < 0 || size > left) {
+                removed += left;
+                break;
+            }
+            if (keep) {
+                memmove(item + out, m, (size_t)size);
+                out += size;
+            } else {
+                removed += size;
+            }
+            pos += size;
+        }
+        if (removed > 0) {
+            Log_Output(3, kRewriteModule, "create_real_senddata: fxu ch. might have no information.\n");
+            int c0 = (item[0] << 8 | item[1]) - removed;
+            int c4 = (item[4] << 8 | item[5]) - removed;
+            item[0] = (uint8_t)(c0 >> 8);
+            item[1] = (uint8_t)c0;
+            item[4] = (uint8_t)(c4 >> 8);
+            item[5] = (uint8_t)c4;
+            *len = out;
+        }
+    }
+    return 0;
+}
+
+int add_to_sendqueue(int total, const uint8_t* items, int mode)
+{
+    if (!(procstatus_pnl & 1)) {
+        Log_Output(0, kAddModule, "add_to_sendqueue: Panel Proc Status is CLOSE.");
+        return 0;
+    }
+    if (mode == SENDQUE_MODE_FORCE)
+        Log_Output(4, kAddModule, "add_to_sendqueue: SENDQUE_MODE_FORCE");
+    for (int pos = 0; pos + 2 < total;) {
+        int count = items[pos] << 8 | items[pos + 1];
+        int size = count + 2;
+        if (count == 0 || size > total - pos)
+            break;  // a framing that claims more than was handed over ends the batch
+        const uint8_t* item = items + pos;
+        int host = item[2];
+        SendQueue* q;
+        long* bytes;
+        if (host == 0) {
+            q = mode == SENDQUE_MODE_INITREAD ? &InitPanelsendqueue : &Panelsendqueue;
+            bytes = &gPanelBytes;
+        } else if ((host >= 1 && host <= 6) || (host >= 128 && host <= 130)) {
+            // Effects units 1 and 2 in dual-processor mode let a few commands through while
+            // reported closed; that check joins here with the effects-unit protocol filter.
+            if (!proc_open(host) && mode != SENDQUE_MODE_FORCE) {
+                pos += size;
+                continue;
+            }
+            q = mode == SENDQUE_MODE_INITREAD ? &InitProcsendqueue : &Procsendqueue;
+            bytes = &gProcBytes;
+        } else {
+            Log_Output(0, kAddModule, "add_to_sendqueue: Illegal Host Id == [%d].", host);
+            return -1;
+        }
+        pos += size;
+        if (*bytes + size > LINK_SENDQ_MAX_BYTES) {
+            if (gOverflowLogged++ % 1000 == 0)
+                Log_Output(4, kAddModule,
+                           "add_to_sendqueue: %s queue full ([%ld] bytes), item of host [%d] "
+                           "dropped.",
+                           host == 0 ? "panel" : "proc", *bytes, host);
+            continue;
+        }
+        char* data = (char*)ifd_malloc((size_t)size + 1);
+        memcpy(data, item, (size_t)size);
+        int len = size;
+        if (create_real_senddata(&len, (uint8_t*)data) != 0 || len <= 2) {
+            ifd_free(data);
+            continue;
+        }
+        SendQueueNode* n = append(q, data, len);
+        *bytes += len;
+        if (q == &Procsendqueue && q->head == n)
+            Procsendcmd_top = data;
+        if (q == &InitProcsendqueue && q->head == n)
+            InitProcsendcmd_top = data;
+    }
+    return 0;
+}
+
+int send_panel_command(SOCK_SET* ss)
+{
+    if (!ss) {
+        Log_Output(5, kPanelSendModule, "send_panel_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
+        return -1;
+    }
+    return write_link(ss->panel_fd, &Panelsendqueue, &InitPanelsendqueue, &PanelSendInfo,
+                      &gPanelBytes, false);
+}
+
+int send_proc_command(SOCK_SET* ss)
+{
+    if (!ss) {
+        Log_Output(5, kProcSendModule, "send_proc_command: Invalid pointer for SOCK_SET, p = %08X.", 0u);
+        return -1;
+    }
+    int r = write_link(ss->proc_fd, &Procsendqueue, &InitProcsendqueue, &ProcSendInfo,
+                       &gProcBytes, true);
+    refresh_tops();
+    return r;
+}
+
+int send_paced_links(SOCK_SET* ss)
+{
+    VD_Info.now_vd = gPnl_VdCount;
+    // Queues dropped elsewhere leave no half-written message behind.
+    if (!Panelsendqueue.head && !InitPanelsendqueue.head) {
+        PanelSendInfo = SENDINFO_NONE;
+        gPanelBytes = 0;
+    }
+    if (!Procsendqueue.head && !InitProcsendqueue.head) {
+        ProcSendInfo = SENDINFO_NONE;
+        gProcBytes = 0;
+        Procsendcmd_top = InitProcsendcmd_top = nullptr;
+    }
+    send_panel_command(ss);
+    send_proc_command(ss);
+    VD_Info.last_vd = VD_Info.now_vd;
+    return 0;
+}
+
+void sendpace_set_budget(int bytes)
+{
+    VD_Info.vd_sendsize = bytes;
+    gBudgetSet = true;
+}
+
+long sendpace_panel_bytes() { return gPanelBytes; }
+long sendpace_proc_bytes() { return gProcBytes; }
+
+void remove_proc_sendqueue_hostspcfy(int host)
+{
+    SendQueueNode* from = Procsendqueue.head;
+    if (from && ProcSendInfo == SENDINFO_NORMAL)
+        from = from->next;
+    strip_host(&Procsendqueue, from, host, &gProcBytes, false);
+    refresh_tops();
+}
+
+void remove_proc_initsendqueue_hostspcfy(int host)
+{
+    SendQueueNode* from = InitProcsendqueue.head;
+    if (from && ProcSendInfo == SENDINFO_INIT)
+        from = from->next;
+    strip_host(&InitProcsendqueue, from, host, &gProcBytes, true);
+    refresh_tops();
+}
+
+void sendpace_reset()
+{
+    PanelSendInfo = ProcSendInfo = SENDINFO_NONE;
+    Procsendcmd_top = InitProcsendcmd_top = nullptr;
+    gPanelBytes = gProcBytes = 0;
+    gBudgetSet = false;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Paced panel and processor queues: items for host 0 go on the panel link, for hosts 1 to 6
+// and 128 to 130 on the processor link. They leave only when the panel's VD count moved since
+// the last write pass, within a byte budget a VD shared between the normal and the
+// initial-read queue; a half-written message is always finished before anything else goes out
+// on its link.
+#include <cstdint>
+
+#include "core/sendq.h"
+
+struct SOCK_SET;
+
+// Queue modes of add_to_sendqueue.
+enum { SENDQUE_MODE_NORMAL = 0, SENDQUE_MODE_NORMAL1 = 1, SENDQUE_MODE_INITREAD = 2,
+       SENDQUE_MODE_FORCE = 3 };
+// Send states: nothing half written, the normal head, the initial-read head.
+enum { SENDINFO_NONE = 0, SENDINFO_NORMAL = 1, SENDINFO_INIT = 2 };
+// A link whose queues hold more than this many bytes is not taking its traffic: further items
+// are refused (logged) instead of growing the daemon's memory.
+enum { LINK_SENDQ_MAX_BYTES = 4 << 20 };
+
+struct VD_Info_t {
+    uint32_t last_vd;      // VD count at the last write pass
+    int32_t vd_sendsize;   // byte budget a VD
+    uint32_t now_vd;       // VD count of the current pass
+};
+extern VD_Info_t VD_Info;
+extern int PanelSendInfo, ProcSendInfo;
+extern char* Procsendcmd_top;
+extern char* InitProcsendcmd_top;
+// Processor status bytes (bit 0 open) as the panel reports them.
+extern uint8_t procstatus_qlx[2];
+extern uint8_t procstatus_fxu[4];
+// The panel's VD count (counted by the panel bridge).
+extern uint32_t gPnl_VdCount;
+
+// Queues each framed item (16-bit big-endian count, message; first byte the host); 0, or -1 at
+// the first item with an illegal host (the items before it stay queued).
+int add_to_sendqueue(int total, const uint8_t* items, int mode);
+// The channel rewrite of one framed item in place; *len is updated. 0 keep, -1 drop.
+int create_real_senddata(int* len, uint8_t* item);
+
+// The paced writes of one pass: notes the VD count, writes panel then processor queues and
+// remembers the count. Called first by the write pass.
+int send_paced_links(SOCK_SET* ss);
+int send_panel_command(SOCK_SET* ss);
+int send_proc_command(SOCK_SET* ss);
+// Sets the budget a VD (256 while an initial read runs, "VSendByteCount" otherwise).
+void sendpace_set_budget(int bytes);
+// Bytes queued on the panel or processor link (both queues).
+long sendpace_panel_bytes();
+long sendpace_proc_bytes();
+
+// Drops one host's messages from the processor queues, never touching a half-written head.
+void remove_proc_sendqueue_hostspcfy(int host);
+void remove_proc_initsendqueue_hostspcfy(int host);
+// Resets the send states and top pointers (after the link queues were dropped).
+void sendpace_reset();

@@ -1,0 +1,512 @@
+#include "core/subscribe.h"
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "bridge/access.h"
+#include "bridge/pnl_bridge.h"
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/parser.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+#include "core/util.h"
+
+ClientReqDataQueue_t* Clientdmb = nullptr;
+int Clientdmb_analogcnt = 0;
+int TallyMode = 0;
+
+namespace {
+enum { kShowModule = 49, kRemoveModule = 50, kTallyModule = 59 };
+
+ClientReqDataQueue_t* gTail = nullptr;
+uint32_t gTallyLastVd = 0;
+uint32_t gAnalogLastVd = 0;
+ClientReqDataQueue_t* gAnalogCursor = nullptr;
+char gValue[TALLY_VALUE_SIZE];
+
+std::vector<uint32_t*>& bitmaps()
+{
+    static std::vector<uint32_t*> b;
+    return b;
+}
+
+// Applies a counting mode to every host message of a framed read, each through its bridge.
+void walk_items(int len, const uint8_t* framed, int mode)
+{
+    static uint8_t msg[CDMB_CMD_SIZE + BRIDGE_MSG_MAX];
+    for (int pos = 0; pos + 2 < len;) {
+        int count = framed[pos] << 8 | framed[pos + 1];
+        if (count <= 0 || pos + 2 + count > len)
+            return;
+        const uint8_t* m = framed + pos + 2;
+        // A framed read may carry several host messages in one item.
+        for (int at = 0; at + 3 <= count;) {
+            int host = m[at];
+            int size = host == 0 ? (at + 4 <= count ? (m[at + 2] << 8 | m[at + 3]) + 4 : count + 1)
+                                 : m[at + 2] + 3;
+            if (size > count - at)
+                break;
+            memcpy(msg, m + at, (size_t)size);
+            if (host == 0)
+                panel_bridgefunc_bufaccess(mode, msg);
+            else if (host == 1 || host == 2 || host == 128)
+                qlx_bridgefunc_bufaccess(mode, msg);
+            else if ((host >= 3 && host <= 6) || host == 129 || host == 130)
+                fxu_bridgefunc_bufaccess(mode, msg);
+            at += size;
+        }
+        pos += 2 + count;
+    }
+}
+
+void analog_count(int16_t before, int16_t after)
+{
+    if (before == -1 && after != -1)
+        ++Clientdmb_analogcnt;
+    if (before != -1 && after == -1 && Clientdmb_analogcnt > 0)
+        --Clientdmb_analogcnt;
+}
+
+void take_scvindex(ClientReqDataQueue_t* b, const CmdArg_t* row)
+{
+    if (b->scvindex == -1 && row && row->scvindex != 0) {
+        int16_t before = b->scvindex;
+        b->scvindex = row->scvindex;
+        analog_count(before, b->scvindex);
+    }
+}
+
+CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
+{
+    CmdString_t* n = (CmdString_t*)ifd_malloc(sizeof(CmdString_t));
+    size_t l = strnlen(req->arg, sizeof req->arg);
+    n->strp = (char*)ifd_malloc(l + 1);
+    memcpy(n->strp, req->arg, l);
+    const CmdArg_t* row = req->cmdargp;
+    if (row) {
+        n->enc = row->enc;
+        n->dec = row->dec;
+        n->cmd1 = row->cmd1;
+        n->cmd2 = row->cmd2;
+    }
+    n->ea = req->ea;
+    n->num_arg1 = req->num_arg1;
+    n->num_arg2 = req->num_arg2;
+    n->fxu_chinfo = req->fxu_chinfo;
+    n->fxu_sendcm = req->fxu_sendcm;
+    n->sendhostinfo = req->sendhostinfo;
+    n->hostinfo = req->hostinfo;
+    n->keyid = req->keyid;
+    CmdString_t** at = &b->strp;
+    while (*at)
+        at = &(*at)->next;
+    *at = n;
+    return n;
+}
+
+void free_block(ClientReqDataQueue_t* b)
+{
+    if (b->prev)
+        b->prev->next = b->next;
+    else
+        Clientdmb = b->next;
+    if (b->next)
+        b->next->prev = b->prev;
+    else
+        gTail = b->prev;
+    if (b->scvindex != -1 && Clientdmb_analogcnt > 0)
+        --Clientdmb_analogcnt;
+    if (gAnalogCursor == b)
+        gAnalogCursor = b->next;
+    ifd_free(b);
+}
+
+void call_encoder(ClientReqData_t* req)
+{
+    CmdData_t* chain = nullptr;
+    if (req->cmdargp && req->cmdargp->enc)
+        req->cmdargp->enc(req, &chain);
+    cmddata_free(chain);
+}
+
+// The node has no client left: the items lose its reference, its encoder hears of it, and the
+// node (and an empty block) go. Returns true when the block was freed too.
+bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* who, int len,
+               const uint8_t* framed)
+{
+    if (len > 0)
+        sub_refcount_from_tallybuf(len, framed);
+    if (n->enc) {
+        static ClientReqData_t req;
+        static CmdArg_t row;
+        memset(&req, 0, sizeof req);
+        memset(&row, 0, sizeof row);
+        row.cmd1 = n->cmd1;
+        row.cmd2 = n->cmd2;
+        row.enc = n->enc;
+        row.scvindex = -1;
+        req.cmdargp = &row;
+        req.cmdid = CMD_UNSUBSCRIBED;
+        req.cid = who ? who->cid : 0;
+        req.ea = who ? who->ea : n->ea;
+        req.fxu_chinfo = who ? who->fxu_chinfo : n->fxu_chinfo;
+        req.fxu_sendcm = who ? who->fxu_sendcm : n->fxu_sendcm;
+        req.sendhostinfo = who ? who->sendhostinfo : n->sendhostinfo;
+        req.hostinfo = who ? who->hostinfo : n->hostinfo;
+        req.num_arg1 = n->num_arg1;
+        req.num_arg2 = n->num_arg2;
+        ifd_strncpy(req.arg, n->strp, sizeof req.arg);
+        call_encoder(&req);
+    }
+    CmdString_t** at = &b->strp;
+    while (*at && *at != n)
+        at = &(*at)->next;
+    if (*at)
+        *at = n->next;
+    ifd_free(n->strp);
+    ifd_free(n);
+    if (!b->strp) {
+        free_block(b);
+        return true;
+    }
+    return false;
+}
+
+// One-shot countdown of a node; true when the block went with it.
+bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
+{
+    *node_gone = false;
+    for (int c = 0; c < 32 && n->oneshot; ++c) {
+        uint32_t bit = 1u << c;
+        if (!(n->oneshot & bit))
+            continue;
+        if (n->oneshot_cnt[c] > 0)
+            --n->oneshot_cnt[c];
+        if (n->oneshot_cnt[c] != 0)
+            continue;
+        n->oneshot &= ~bit;
+        n->cid &= ~bit;
+        if (n->cid == 0) {
+            ClientReqData_t who;
+            memset(&who, 0, sizeof who);
+            who.cid = c;
+            who.ea = n->ea;
+            who.fxu_chinfo = n->fxu_chinfo;
+            who.fxu_sendcm = n->fxu_sendcm;
+            who.sendhostinfo = n->sendhostinfo;
+            who.hostinfo = n->hostinfo;
+            *node_gone = true;
+            return drop_node(b, n, &who, b->length, b->cmd_array);
+        }
+    }
+    return false;
+}
+
+void queue_line(int cid, const char* path, const char* value)
+{
+    size_t lp = strlen(path), lv = strlen(value);
+    SendQueueNode* q = alloc_client_sendqueue(cid);
+    if (!q)
+        return;
+    q->data = (char*)ifd_malloc(lp + lv + 3);
+    memcpy(q->data, path, lp);
+    memcpy(q->data + lp, value, lv);
+    q->data[lp + lv] = '\r';
+    q->data[lp + lv + 1] = '\n';
+    q->length = (int32_t)(lp + lv + 2);
+}
+}  // namespace
+
+int calculate_cs(int len, const uint8_t* bytes, uint32_t* sum)
+{
+    uint32_t s = 0;
+    for (int i = 0; i < len; ++i)
+        s += bytes[i];
+    *sum = s;
+    return 0;
+}
+
+int add_refcount_to_tallybuf(int len, const uint8_t* framed)
+{
+    walk_items(len, framed, ADD_REFCOUNT);
+    return 0;
+}
+
+int sub_refcount_from_tallybuf(int len, const uint8_t* framed)
+{
+    walk_items(len, framed, SUB_REFCOUNT);
+    return 0;
+}
+
+int sub_sendcount_from_tallybuf(int len, const uint8_t* framed)
+{
+    walk_items(len, framed, SUB_SENDCOUNT);
+    return 0;
+}
+
+int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
+{
+    if (len < 0 || len > CDMB_CMD_SIZE || req->cid < 0 || req->cid > 31)
+        return -1;
+    uint32_t cs;
+    calculate_cs(len, framed, &cs);
+    const uint32_t bit = 1u << req->cid;
+    const bool once = req->cmdid == CMD_GET || req->cmdid == CMD_READ;
+    ClientReqDataQueue_t* b = Clientdmb;
+    for (; b; b = b->next)
+        if (b->cmd_cs == cs && b->length == len && memcmp(b->cmd_array, framed, (size_t)len) == 0)
+            break;
+    CmdString_t* n = nullptr;
+    if (b) {
+        for (n = b->strp; n; n = n->next)
+            if (strcmp(n->strp, req->arg) == 0)
+                break;
+        if (n) {
+            if (once && !(n->cid & bit)) {
+                n->oneshot |= bit;
+                n->oneshot_cnt[req->cid] = 1;
+            }
+            if (req->cmdid == CMD_ADD)
+                n->oneshot &= ~bit;
+            n->cid |= bit;
+            take_scvindex(b, req->cmdargp);
+            return 0;
+        }
+    } else {
+        b = (ClientReqDataQueue_t*)ifd_malloc(sizeof(ClientReqDataQueue_t));
+        memcpy(b->cmd_array, framed, (size_t)len);
+        b->cmd_cs = cs;
+        b->length = (uint16_t)len;
+        b->needrefresh = req->needrefresh;
+        b->scvindex = req->cmdargp ? req->cmdargp->scvindex : -1;
+        if (b->scvindex != -1)
+            ++Clientdmb_analogcnt;
+        b->prev = gTail;
+        if (gTail)
+            gTail->next = b;
+        else
+            Clientdmb = b;
+        gTail = b;
+    }
+    n = new_node(b, req);
+    n->cid = bit;
+    if (once) {
+        n->oneshot = bit;
+        n->oneshot_cnt[req->cid] = 1;
+    }
+    take_scvindex(b, req->cmdargp);
+    if (len > 0)
+        add_refcount_to_tallybuf(len, framed);
+    if (req->cmdargp && req->cmdargp->enc) {
+        static ClientReqData_t copy;
+        static CmdArg_t row;
+        copy = *req;
+        row = *req->cmdargp;
+        copy.cmdargp = &row;
+        copy.cmdid = CMD_SUBSCRIBED;
+        call_encoder(&copy);
+    }
+    show_cdmb_info();
+    return 0;
+}
+
+int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
+{
+    if (!Clientdmb)
+        return -1;
+    if (req->cid < 0 || req->cid > 31)
+        return -1;
+    const uint32_t bit = 1u << req->cid;
+    if (!req->cmdargp) {
+        for (ClientReqDataQueue_t* b = Clientdmb; b;) {
+            ClientReqDataQueue_t* nb = b->next;
+            for (CmdString_t* n = b->strp; n;) {
+                CmdString_t* nn = n->next;
+                n->cid &= ~bit;
+                n->oneshot &= ~bit;
+                n->oneshot_cnt[req->cid] = 0;
+                if (n->cid == 0 && drop_node(b, n, req, b->length, b->cmd_array))
+                    break;
+                n = nn;
+            }
+            b = nb;
+        }
+        return 0;
+    }
+    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next) {
+        CmdString_t* n = b->strp;
+        while (n && strcmp(n->strp, req->arg) != 0)
+            n = n->next;
+        if (!n)
+            continue;
+        n->cid &= ~bit;
+        n->oneshot &= ~bit;
+        n->oneshot_cnt[req->cid] = 0;
+        if (n->cid == 0) {
+            drop_node(b, n, req, len, framed);
+            return 0;
+        }
+    }
+    Log_Output(0, kRemoveModule, "remove_from_cdmb: could not found same queue.");
+    return -1;
+}
+
+int read_tallydata()
+{
+    uint32_t vd = gPnl_VdCount;
+    int interval = InitInfo.ReadTallyDataInterval;
+    if (interval >= 1) {
+        if (vd == gTallyLastVd)
+            return 0;
+        if (vd > gTallyLastVd && vd - gTallyLastVd < (uint32_t)interval)
+            return 0;
+    }
+    gTallyLastVd = vd;
+    for (ClientReqDataQueue_t* b = Clientdmb; b;) {
+        ClientReqDataQueue_t* nb = b->next;
+        if (!b->strp) {
+            Log_Output(3, kTallyModule,
+                       "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
+            b = nb;
+            continue;
+        }
+        bool block_gone = false;
+        for (CmdString_t* n = b->strp; n && !block_gone;) {
+            CmdString_t* nn = n->next;
+            if (!n->dec) {
+                Log_Output(3, kTallyModule,
+                           "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
+                n = nn;
+                continue;
+            }
+            gValue[0] = '\0';
+            int r = n->dec(b, n, gValue, sizeof gValue);
+            gValue[sizeof gValue - 1] = '\0';
+            bool countdown = false;
+            if (r == 1 && gValue[0]) {
+                countdown = true;
+            } else if (r == -1) {
+                Log_Output(0, kTallyModule, "read_tallydata: Sorry, Not supported yet.");
+                countdown = true;
+            } else if (gValue[0]) {
+                sub_sendcount_from_tallybuf(b->length, b->cmd_array);
+                for (int c = 0; c < 32; ++c)
+                    if (n->cid & (1u << c))
+                        queue_line(c, n->strp, gValue);
+                countdown = true;
+            }
+            if (countdown && n->oneshot) {
+                bool node_gone;
+                block_gone = oneshot_countdown(b, n, &node_gone);
+            }
+            n = nn;
+        }
+        b = nb;
+    }
+    return 0;
+}
+
+int read_analogdata()
+{
+    if (!InitInfo.AnalogDataPolling || !Clientdmb || Clientdmb_analogcnt == 0)
+        return 0;
+    uint32_t vd = gPnl_VdCount;
+    if (vd == gAnalogLastVd)
+        return 0;
+    bool onlist = false;
+    for (ClientReqDataQueue_t* b = Clientdmb; b && !onlist; b = b->next)
+        onlist = b == gAnalogCursor;
+    if (!onlist)
+        gAnalogCursor = Clientdmb;
+    int count = Clientdmb_analogcnt;
+    int step = InitInfo.AnalogDataPollingAdjustCmd;
+    int waitmax = InitInfo.AnalogDataPollingWaitVdMax;
+    int blocks;
+    if (step > 0 && count < step) {
+        int wait = count < waitmax ? step / count : 1;
+        if (wait > waitmax)
+            wait = waitmax;
+        if (vd > gAnalogLastVd && vd - gAnalogLastVd < (uint32_t)wait)
+            return 0;
+        blocks = 1;
+    } else {
+        blocks = step > 0 ? count / step + 1 : InitInfo.AnalogDataPollingCmdNum;
+    }
+    gAnalogLastVd = vd;
+    int taken = 0;
+    ClientReqDataQueue_t* b = gAnalogCursor;
+    for (; b && taken < blocks; b = b->next) {
+        if (b->strp && b->strp->oneshot == 0 && b->scvindex != -1) {
+            add_to_sendqueue(b->length, b->cmd_array, SENDQUE_MODE_NORMAL);
+            ++taken;
+        }
+    }
+    gAnalogCursor = b;
+    return 0;
+}
+
+int show_cdmb_info()
+{
+    if (log_get_loglevel() > 0)
+        return 0;
+    int i = 0;
+    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next, ++i) {
+        Log_Output(0, kShowModule, "show_cdmb_info: Clientdmb[%d]->cmd_cs         = 0x%08lX", i,
+                   (unsigned long)b->cmd_cs);
+        Log_Output(0, kShowModule, "show_cdmb_info: Clientdmb[%d]->length         = %u", i,
+                   b->length);
+        ifd_log_dump(0, kShowModule, "show_cdmb_info: cmd_array = ", b->cmd_array, b->length);
+        for (CmdString_t* n = b->strp; n; n = n->next)
+            Log_Output(0, kShowModule, "show_cdmb_info: strp = [%s], cid = 0x%08lX", n->strp,
+                       (unsigned long)n->cid);
+        Log_Output(0, kShowModule, "show_cdmb_info: needrefresh = %u, needread = %u, scvindex = %d",
+                   b->needrefresh, b->needread, b->scvindex);
+    }
+    return 0;
+}
+
+void ifd_register_client_bitmap(uint32_t* bitmap)
+{
+    for (uint32_t* b : bitmaps())
+        if (b == bitmap)
+            return;
+    bitmaps().push_back(bitmap);
+}
+
+void subscribe_forget_client(int cid)
+{
+    if (cid < 0 || cid > 31)
+        return;
+    ClientReqData_t req;
+    memset(&req, 0, sizeof req);
+    req.cid = cid;
+    remove_from_cdmb(&req, 0, nullptr);
+    for (uint32_t* b : bitmaps())
+        *b &= ~(1u << cid);
+}
+
+void subscribe_clear_all()
+{
+    while (Clientdmb) {
+        ClientReqDataQueue_t* b = Clientdmb;
+        while (b->strp) {
+            CmdString_t* n = b->strp;
+            b->strp = n->next;
+            ifd_free(n->strp);
+            ifd_free(n);
+        }
+        free_block(b);
+    }
+    Clientdmb_analogcnt = 0;
+    gTallyLastVd = gAnalogLastVd = 0;
+}
+
+int subscribe_block_count()
+{
+    int n = 0;
+    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next)
+        ++n;
+    return n;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Subscriptions: one block for each distinct framed read, one path node under it for each
+// distinct path text, with a bitmap of the text clients. The tally pass asks every node's
+// decoder for the value once a VD and queues "path#value" CR LF to the node's clients when the
+// decoder says it must be sent; the mirrors count the nodes on their items.
+#include <cstdint>
+
+#include "core/tree.h"
+
+enum { CDMB_CMD_SIZE = 16368, TALLY_VALUE_SIZE = 512 };
+
+struct CmdString_t {
+    char* strp;        // path text (arg of the creating request)
+    uint32_t cid;      // subscribed text clients
+    uint32_t oneshot;  // clients whose subscription ends after one answer
+    CmdEncFunc enc;
+    CmdDecFunc dec;
+    uint16_t cmd1, cmd2;
+    uint8_t ea;
+    uint16_t num_arg1, num_arg2;
+    uint8_t fxu_chinfo;
+    uint16_t fxu_sendcm, sendhostinfo, hostinfo;
+    uint8_t keyid;
+    uint16_t oneshot_cnt[32];
+    CmdString_t* next;
+};
+
+struct ClientReqDataQueue_t {
+    ClientReqDataQueue_t* prev;
+    ClientReqDataQueue_t* next;
+    CmdString_t* strp;
+    uint32_t cmd_cs;
+    uint16_t length;
+    uint8_t cmd_array[CDMB_CMD_SIZE];
+    uint8_t needrefresh;
+    uint8_t needread;
+    int16_t scvindex;
+};
+
+extern ClientReqDataQueue_t* Clientdmb;
+extern int Clientdmb_analogcnt;
+extern int TallyMode;
+
+int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed);
+int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed);
+int read_tallydata();
+int read_analogdata();
+int add_refcount_to_tallybuf(int len, const uint8_t* framed);
+int sub_refcount_from_tallybuf(int len, const uint8_t* framed);
+int sub_sendcount_from_tallybuf(int len, const uint8_t* framed);
+int calculate_cs(int len, const uint8_t* bytes, uint32_t* sum);
+int show_cdmb_info();
+
+// Notice bitmaps (bit n = text client n) that later layers keep; a closing client's bit is
+// cleared in every registered bitmap, so nothing passes to the next client in its slot.
+void ifd_register_client_bitmap(uint32_t* bitmap);
+// Everything the daemon keeps for a text client that closed: subscriptions, one-shot requests,
+// registered notice bits.
+void subscribe_forget_client(int cid);
+// Drops every block (tests).
+void subscribe_clear_all();
+int subscribe_block_count();
