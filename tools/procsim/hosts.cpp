@@ -1,5 +1,9 @@
 #include "hosts.h"
 
+#include <map>
+#include <set>
+#include <vector>
+
 const char* LinkName(LinkId link)
 {
     return link == LinkId::Panel ? "panel" : "proc";
@@ -57,7 +61,159 @@ bool SplitByHost(const Bytes& msg, const std::function<void(const uint8_t*, size
     return true;
 }
 
-void OnHostMessage(LinkId, HostKind, const uint8_t*, size_t, ItemSink&)
+namespace {
+// The item store: one value a (unit, channel, address) of each kind. The address of an item is
+// what a read of it carries after the message head; a write carries the address and then the
+// value. The store learns addresses from the reads it sees; a write whose address was never
+// read takes all but its last byte (panel) or its first three bytes (switchers, effects units)
+// as the address.
+struct Store {
+    std::map<std::string, Bytes> values;
+    std::set<Bytes> known[3];
+};
+Store& store()
 {
-    // The first stage only records what arrives (see ProcSim::onItem).
+    static Store s;
+    return s;
+}
+
+std::string StoreKey(HostKind kind, int unit, int channel, const Bytes& addr)
+{
+    std::string k = std::to_string(static_cast<int>(kind)) + "/" + std::to_string(unit) + "/" +
+                    std::to_string(channel) + "/";
+    k.append(addr.begin(), addr.end());
+    return k;
+}
+
+// The body after the head that the address starts in, with the write bit cleared.
+struct Parsed {
+    HostKind kind;
+    bool write;
+    Bytes body;         // address (and value) bytes, write bit cleared
+    size_t headLen;     // bytes before body
+    std::vector<int> units;
+    std::vector<int> channels;  // effects units: channel bit numbers; others {0}
+};
+
+bool Parse(const uint8_t* m, size_t len, Parsed& p)
+{
+    p.kind = KindOfHost(m[0]);
+    p.channels = {0};
+    if (p.kind == HostKind::Panel) {
+        if (len < 8)
+            return false;
+        p.write = (m[6] & 0x80) != 0;
+        p.headLen = 4;
+        p.body.assign(m + 4, m + len);
+        p.body[2] &= 0x7F;
+        p.units = {0};
+        return true;
+    }
+    if (len < 5)
+        return false;
+    p.write = (m[4] & 0x80) != 0;
+    if (p.kind == HostKind::Switcher) {
+        p.headLen = 3;
+        p.units = m[0] == 128 ? std::vector<int>{1, 2} : std::vector<int>{m[0]};
+    } else {
+        static const std::map<int, std::vector<int>> groups = {
+            {129, {3, 5}}, {130, {4, 6}}};
+        auto g = groups.find(m[0]);
+        p.units = g != groups.end() ? g->second : std::vector<int>{m[0]};
+        p.headLen = 4;
+        p.channels.clear();
+        for (int n = 0; n < 8; ++n)
+            if (m[3] & (1 << n))
+                p.channels.push_back(n);
+    }
+    p.body.assign(m + p.headLen, m + len);
+    p.body[0] &= 0x7F;
+    return true;
+}
+
+size_t AddressLength(const Parsed& p)
+{
+    const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
+    size_t best = 0;
+    for (const Bytes& k : known)
+        if (k.size() < p.body.size() && k.size() > best && std::equal(k.begin(), k.end(), p.body.begin()))
+            best = k.size();
+    if (best)
+        return best;
+    size_t def = p.kind == HostKind::Panel ? p.body.size() - 1 : 3;
+    return def < p.body.size() ? def : p.body.size() - 1;
+}
+
+// One message of the item, from the host byte, with the write bit when it reports a write.
+Bytes Compose(const Parsed& p, int unit, int channel, const Bytes& addr, const Bytes& value, bool writeBit)
+{
+    Bytes body = addr;
+    body.insert(body.end(), value.begin(), value.end());
+    if (writeBit && !body.empty())
+        body[p.kind == HostKind::Panel ? 2 : 0] |= 0x80;
+    Bytes m;
+    if (p.kind == HostKind::Panel) {
+        m = {0, 4, static_cast<uint8_t>(body.size() >> 8), static_cast<uint8_t>(body.size())};
+    } else if (p.kind == HostKind::Switcher) {
+        m = {static_cast<uint8_t>(unit), 3, static_cast<uint8_t>(body.size())};
+    } else {
+        m = {static_cast<uint8_t>(unit), 8, static_cast<uint8_t>(body.size() + 1),
+             static_cast<uint8_t>(1u << channel)};
+    }
+    m.insert(m.end(), body.begin(), body.end());
+    return m;
+}
+
+// Stores a write; with `out` every stored copy is echoed back as a change notice.
+void StoreWrite(LinkId link, const Parsed& p, ItemSink* out)
+{
+    if (p.body.size() < 2)
+        return;
+    size_t alen = AddressLength(p);
+    Bytes addr(p.body.begin(), p.body.begin() + alen), value(p.body.begin() + alen, p.body.end());
+    for (int unit : p.units)
+        for (int ch : p.channels) {
+            store().values[StoreKey(p.kind, unit, ch, addr)] = value;
+            if (out)
+                out->sendItem(link, Compose(p, unit, ch, addr, value, true));
+        }
+}
+} // namespace
+
+bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
+{
+    bool ok = true;
+    Bytes all(msg, msg + len);
+    if (!SplitByHost(all, [&](const uint8_t* m, size_t n) {
+            Parsed p;
+            if (!Parse(m, n, p)) {
+                ok = false;
+                return;
+            }
+            StoreWrite(LinkId::Panel, p, nullptr);
+        }, why))
+        return false;
+    if (!ok)
+        why = "message too short";
+    return ok;
+}
+
+void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
+{
+    Parsed p;
+    if (!Parse(msg, len, p))
+        return;
+    if (p.write) {
+        StoreWrite(link, p, &out);
+        return;
+    }
+    // A read: the address is all it carries; answer what the store holds (first unit of a
+    // group, each asked channel).
+    store().known[static_cast<int>(p.kind)].insert(p.body);
+    int unit = p.units.front();
+    for (int ch : p.channels) {
+        auto it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
+        if (it != store().values.end())
+            out.sendItem(link, Compose(p, unit, ch, p.body, it->second, false));
+    }
 }

@@ -28,6 +28,10 @@ public:
     virtual bool sendItem(LinkId link, const Bytes& message) = 0;
 };
 
-// Called for every well-formed host message the daemon sent on `link`. The item store and the
-// answers of the switchers, effects units and panel hang off here; nothing is answered yet.
+// Called for every well-formed host message the daemon sent on `link`: writes go into the item
+// store and come back as change notices with the write bit (one a switcher for host 0x80, one a
+// unit and channel for effects units); reads of stored items are answered.
 void OnHostMessage(LinkId link, HostKind kind, const uint8_t* msg, size_t len, ItemSink& out);
+// Stores the host messages of `msg` as if they had been written, without an echo. False with a
+// reason for a message that does not split or is too short.
+bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why);

@@ -430,6 +430,17 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
     }
 
     LinkId id;
+    if (verb == "seed") {
+        if (!ParseLink(TakeWord(rest), id))
+            return error("usage: seed panel|proc <hex>");
+        Bytes bytes;
+        std::string why;
+        if (!ParseHex(rest, bytes, why))
+            return error(why);
+        if (bytes.empty() || !SeedHostMessage(bytes.data(), bytes.size(), why))
+            return error(bytes.empty() ? "no bytes" : why);
+        return reply(s, "ok\n");
+    }
     if (verb != "send" && verb != "raw" && verb != "split" && verb != "drop" && verb != "restore" && verb != "wait")
         return error("unknown command '" + verb + "'");
     if (!ParseLink(TakeWord(rest), id))

@@ -1,0 +1,214 @@
+// The text command parser against a test area of the tree: verbs, the walk, host prefixes,
+// common words, limits, raw bytes and knob assignments.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/net.h"
+#include "core/parser.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+#include "core/subscribe.h"
+
+namespace {
+std::vector<ClientReqData_t> gSeen;
+
+int test_enc(ClientReqData_t* req, CmdData_t** out)
+{
+    gSeen.push_back(*req);
+    if (req->cmdid == CMD_SUBSCRIBED || req->cmdid == CMD_UNSUBSCRIBED)
+        return 0;
+    CmdData_t* n = cmddata_append(out);
+    const uint8_t msg[] = {0, 4, 0, 4, 0, 0x63, 0, 1};
+    memcpy(n->data, msg, sizeof msg);
+    n->length = sizeof msg;
+    return 0;
+}
+int fail_enc(ClientReqData_t*, CmdData_t** out)
+{
+    cmddata_append(out);
+    return -1;
+}
+
+const CmdArg_t kLeafRows[] = {
+    {"Leaf", CW(CW_NUMARG2, 7), 0x12, 0x34, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {"Other", CW(CW_KEYID, 2) | 0x01000000u, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {"M/E-1", CW(CW_EA, 1), 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {"Broken", 0, 0, 0, nullptr, fail_enc, nullptr, -1, 0, 0, 0},
+    {"NoEnc", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kRootRows[] = {
+    {"ParserTest", CW(CW_AID, 0x63), 0, 0, kLeafRows, nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+TreeArea gArea("", kRootRows);
+// A second area joins the same root row from elsewhere.
+const CmdArg_t kMoreRows[] = {
+    {"Joined", 0, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+TreeArea gMore("ParserTest", kMoreRows);
+
+class Parser : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inifile_set_defaults(&InitInfo);
+        initial_panel_sendqueue();
+        sendpace_reset();
+        subscribe_clear_all();
+        procstatus_pnl = 129;
+        gSeen.clear();
+    }
+    void TearDown() override
+    {
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+    }
+    const ClientReqData_t& last() { return gSeen.back(); }
+};
+
+struct WalkCase {
+    const char* line;
+    int result;
+    const char* arg;
+    const char* value;
+};
+
+TEST_F(Parser, WalkTable)
+{
+    const WalkCase cases[] = {
+        {"add ParserTest@Leaf", 0, "ParserTest@Leaf#", ""},
+        {"add ParserTest@Leaf#", 0, "ParserTest@Leaf#", ""},
+        {"add ParserTest@@Leaf", 0, "ParserTest@@Leaf#", ""},
+        {"put ParserTest@Leaf##5", 0, "ParserTest@Leaf##5", "5"},
+        {"put ParserTest@Leaf#a b", 0, "ParserTest@Leaf#a b", "a b"},
+        {"get ParserTest@Leaf#5", 0, "ParserTest@Leaf#5#", "5#"},
+        {"default ParserTest@Leaf#5", 0, "ParserTest@Leaf#5#", "5#"},
+        {"put ParserTest@Leaf", -1, nullptr, nullptr},   // no separator after the last word
+        {"add ParserTest@Nothing", -1, nullptr, nullptr},
+        {"add Parsertest@Leaf", -1, nullptr, nullptr},   // names are case-sensitive
+        {"ADD ParserTest@Leaf", -1, nullptr, nullptr},   // so are verbs
+        {"add", -1, nullptr, nullptr},                   // a verb alone
+        {"add @ParserTest@Leaf", -1, nullptr, nullptr},
+        {"add ParserTest@NoEnc", -1, nullptr, nullptr},
+        {"put ParserTest@Broken#1", -1, nullptr, nullptr},
+        {"put ParserTest@Joined#1", 0, "ParserTest@Joined#1", "1"},
+        {"put 32@ParserTest@Leaf#1", 0, "32@ParserTest@Leaf#1", "1"},
+        {"login x", 0, nullptr, nullptr},
+    };
+    for (const WalkCase& c : cases) {
+        gSeen.clear();
+        EXPECT_EQ(process_client_command(c.line, 0), c.result) << c.line;
+        if (c.arg) {
+            ASSERT_FALSE(gSeen.empty()) << c.line;
+            EXPECT_STREQ(gSeen.front().arg, c.arg) << c.line;
+            EXPECT_STREQ(gSeen.front().value, c.value) << c.line;
+        } else if (c.result == -1) {
+            EXPECT_TRUE(gSeen.empty()) << c.line;
+        }
+    }
+    subscribe_clear_all();
+}
+
+TEST_F(Parser, CommonWordsAndHostPrefix)
+{
+    ASSERT_EQ(process_client_command("put 1@ParserTest@Other#x", 3), 0);
+    const ClientReqData_t& r = gSeen.front();
+    EXPECT_EQ(r.hostinfo, 1);
+    EXPECT_EQ(r.sendhostinfo & 0x8000, 0x8000);
+    EXPECT_EQ(r.aid, 0x63);
+    EXPECT_EQ(r.keyid, 2);
+    EXPECT_EQ(r.fxu_sendcm, 0x100);
+    EXPECT_EQ(r.cid, 3);
+    EXPECT_EQ(r.cmdid, CMD_PUT);
+    ASSERT_EQ(process_client_command("put ParserTest@M/E-1#x", 0), 0);
+    EXPECT_EQ(last().pid, 3);
+    EXPECT_EQ(last().ea, 1);
+    EXPECT_EQ(last().hostinfo, 0);  // the static request is cleared for every line
+}
+
+TEST_F(Parser, OverlongPathAndValueAreCut)
+{
+    std::string v(3000, 'v');
+    ASSERT_EQ(process_client_command(("put ParserTest@Leaf#" + v).c_str(), 0), 0);
+    EXPECT_EQ(strlen(last().arg), (size_t)REQ_ARG_SIZE - 1);
+    EXPECT_EQ(strlen(last().value), (size_t)REQ_VALUE_SIZE - 1);
+    std::string p = "add ";
+    for (int i = 0; i < 3000; ++i)
+        p += "ParserTest@";
+    EXPECT_EQ(process_client_command(p.c_str(), 0), -1);
+}
+
+TEST_F(Parser, RawBytesAreQueuedAsGiven)
+{
+    ASSERT_EQ(process_client_command("raw 00 01 02", 0), 0);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    const uint8_t* d = (const uint8_t*)Panelsendqueue.head->data;
+    ASSERT_EQ(Panelsendqueue.head->length, 5);
+    EXPECT_EQ(d[0], 0x00);
+    EXPECT_EQ(d[1], 0x03);
+    EXPECT_EQ(d[2], 0x00);
+    EXPECT_EQ(d[3], 0x01);
+    EXPECT_EQ(d[4], 0x02);
+    initial_panel_sendqueue();
+    std::string many = "raw";
+    for (int i = 0; i < 2000; ++i)
+        many += " 100";  // low 8 bits of each word
+    ASSERT_EQ(process_client_command(many.c_str(), 0), 0);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    EXPECT_EQ(Panelsendqueue.head->length, RAW_MAX_BYTES + 2);
+}
+
+TEST_F(Parser, AssignWrapsAKnobMessage)
+{
+    ASSERT_EQ(process_client_command("assign Knob2#ParserTest@Leaf#", 0), 0);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    const uint8_t* d = (const uint8_t*)Panelsendqueue.head->data;
+    EXPECT_EQ(Panelsendqueue.head->length, 9 + 8);
+    EXPECT_EQ(d[3], 4);
+    EXPECT_EQ(d[7], 4);
+    EXPECT_EQ(d[8], 2);
+    EXPECT_EQ(Knobdmb[2].cmdid, CMD_ASSIGN);
+    initial_panel_sendqueue();
+    memset(&Knobdmb, 0, sizeof Knobdmb);
+    ASSERT_EQ(process_client_command("assign TenKey#ParserTest@Leaf#", 0), 0);
+    EXPECT_NE(Panelsendqueue.head, nullptr);
+    for (const ClientReqData_t& k : Knobdmb)
+        EXPECT_EQ(k.cmdid, 0);
+    EXPECT_EQ(process_client_command("assign Knob9#ParserTest@Leaf#", 0), -1);
+}
+
+TEST_F(Parser, Tokenizers)
+{
+    char t1[] = "ab@@#cd";
+    char* next;
+    EXPECT_EQ(word_abstraction("#@", t1, &next), 0);
+    EXPECT_STREQ(t1, "ab");
+    EXPECT_STREQ(next, "cd");
+    char t2[] = "ab##cd";
+    EXPECT_EQ(one_word_abstraction("#@", t2, &next), 1);
+    EXPECT_STREQ(next, "#cd");
+    char t3[] = "abcd";
+    EXPECT_EQ(word_abstraction("#@", t3, &next), -1);
+    EXPECT_EQ(*next, '\0');
+}
+
+TEST_F(Parser, TreeHasHostPrefixesAndRegisteredRows)
+{
+    const CmdArg_t* root = Topmenu_tbl();
+    EXPECT_STREQ(root[0].name, "0");
+    EXPECT_EQ(root[0].sub, root);
+    int rows = 0;
+    bool info = false;
+    for (const CmdArg_t* r = root; r->name; ++r, ++rows)
+        info = info || strcmp(r->name, "Info") == 0;
+    EXPECT_TRUE(info);
+    EXPECT_GT(tree_row_count(), rows);
+}
+}  // namespace

@@ -1,0 +1,189 @@
+// Paced panel and processor queues: the VD gate, the budget split, half-written heads, the
+// channel rewrite, host routing and the removal of one host's messages.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "core/daemon.h"
+#include "core/ini.h"
+#include "core/net.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+
+namespace {
+class SendPace : public ::testing::Test {
+protected:
+    int peer[2] = {-1, -1};
+    void SetUp() override
+    {
+        inifile_set_defaults(&InitInfo);
+        sockset_clear(&sock_set, "");
+        initial_panel_sendqueue();
+        sendpace_reset();
+        sendpace_set_budget(256);
+        InitInfo.InitReadSendCmdPer = 20;
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, peer), 0);
+        sock_set.panel_fd = peer[0];
+        sock_set.proc_fd = peer[0];
+        procstatus_pnl = 129;
+        procstatus_qlx[0] = procstatus_qlx[1] = 1;
+        for (uint8_t& f : procstatus_fxu)
+            f = 1;
+        Pnl2ndboot = 0;
+    }
+    void TearDown() override
+    {
+        initial_panel_sendqueue();
+        sendpace_reset();
+        close(peer[0]);
+        close(peer[1]);
+        sockset_clear(&sock_set, "");
+    }
+    // A framed item of host `host` with `size` message bytes in all.
+    static std::vector<uint8_t> item(uint8_t host, int size, uint8_t fill = 0x55)
+    {
+        std::vector<uint8_t> v(2 + size, fill);
+        v[0] = (uint8_t)(size >> 8);
+        v[1] = (uint8_t)size;
+        v[2] = host;
+        if (host != 0 && size >= 3)
+            v[4] = (uint8_t)(size - 3);
+        v[3] = host == 0 ? 4 : 3;
+        return v;
+    }
+    void queue(const std::vector<uint8_t>& v, int mode)
+    {
+        ASSERT_EQ(add_to_sendqueue((int)v.size(), v.data(), mode), 0);
+    }
+    int pass()
+    {
+        ++gPnl_VdCount;
+        send_paced_links(&sock_set);
+        return drain();
+    }
+    int drain()
+    {
+        char buf[65536];
+        int total = 0;
+        for (;;) {
+            ssize_t n = recv(peer[1], buf, sizeof buf, MSG_DONTWAIT);
+            if (n <= 0)
+                return total;
+            total += (int)n;
+        }
+    }
+};
+
+TEST_F(SendPace, BudgetSplitsBetweenNormalAndInitialQueues)
+{
+    queue(item(0, 400), SENDQUE_MODE_NORMAL);
+    queue(item(0, 400), SENDQUE_MODE_INITREAD);
+    EXPECT_EQ(pass(), 205);
+    // 205 of the normal head and 51 of the initial-read head would interleave two messages:
+    // the normal head is cut by its budget, so the initial queue waits.
+    EXPECT_EQ(PanelSendInfo, SENDINFO_NORMAL);
+    EXPECT_EQ(Panelsendqueue.head->length, 402 - 205);
+    EXPECT_EQ(InitPanelsendqueue.head->length, 402);
+}
+
+TEST_F(SendPace, HalfWrittenHeadGoesFirstOnTheNextVd)
+{
+    queue(item(0, 298), SENDQUE_MODE_NORMAL);  // 300 bytes framed
+    EXPECT_EQ(pass(), 256);
+    EXPECT_EQ(PanelSendInfo, SENDINFO_NORMAL);
+    EXPECT_EQ(Panelsendqueue.head->length, 44);
+    queue(item(0, 100), SENDQUE_MODE_INITREAD);
+    EXPECT_EQ(pass(), 44 + 102);
+    EXPECT_EQ(PanelSendInfo, SENDINFO_NONE);
+    EXPECT_EQ(Panelsendqueue.head, nullptr);
+    EXPECT_EQ(InitPanelsendqueue.head, nullptr);
+}
+
+TEST_F(SendPace, UnusedNormalBudgetGoesToTheInitialQueue)
+{
+    queue(item(0, 48), SENDQUE_MODE_NORMAL);
+    queue(item(0, 300), SENDQUE_MODE_INITREAD);
+    EXPECT_EQ(pass(), 256);
+    EXPECT_EQ(PanelSendInfo, SENDINFO_INIT);
+    EXPECT_EQ(InitPanelsendqueue.head->length, 302 - (256 - 50));
+}
+
+TEST_F(SendPace, NothingMovesWithoutANewVd)
+{
+    queue(item(0, 10), SENDQUE_MODE_NORMAL);
+    send_paced_links(&sock_set);  // the count did not move
+    send_paced_links(&sock_set);
+    EXPECT_EQ(drain(), 0);
+    Pnl2ndboot = 1;  // except while the panel reports its second boot
+    send_paced_links(&sock_set);
+    EXPECT_EQ(drain(), 12);
+}
+
+TEST_F(SendPace, HostRoutingAndStatus)
+{
+    procstatus_qlx[1] = 0;
+    queue(item(2, 10), SENDQUE_MODE_NORMAL);
+    EXPECT_EQ(Procsendqueue.head, nullptr);  // switcher 2 closed: dropped
+    queue(item(2, 10), SENDQUE_MODE_FORCE);
+    EXPECT_NE(Procsendqueue.head, nullptr);
+    queue(item(128, 10), SENDQUE_MODE_NORMAL);  // either switcher open is enough
+    EXPECT_EQ(Procsendqueue.nodes, 2);
+    std::vector<uint8_t> bad = item(7, 10);
+    EXPECT_EQ(add_to_sendqueue((int)bad.size(), bad.data(), 0), -1);
+    procstatus_pnl = 128;  // the panel link closed: nothing is queued
+    queue(item(0, 10), SENDQUE_MODE_NORMAL);
+    EXPECT_EQ(Panelsendqueue.head, nullptr);
+}
+
+TEST_F(SendPace, ChannelRewrite)
+{
+    std::vector<uint8_t> fx = {0, 7, 3, 8, 4, 0x00, 0x20, 0x00, 0x05};
+    queue(fx, SENDQUE_MODE_NORMAL);
+    EXPECT_EQ(Procsendqueue.head, nullptr);  // channel 0: dropped
+    // Knob assignment with an effects-unit message without channel inside it.
+    std::vector<uint8_t> knob = {0, 0, 0, 4, 0, 0, 0, 4, 1,
+                                 3, 8, 4, 0x00, 0x20, 0x00, 0x05,   // dropped
+                                 3, 8, 4, 0x01, 0x20, 0x00, 0x05};  // kept
+    int n = (int)knob.size();
+    knob[1] = (uint8_t)(n - 2);
+    knob[5] = (uint8_t)(n - 6);
+    queue(knob, SENDQUE_MODE_NORMAL);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    EXPECT_EQ(Panelsendqueue.head->length, n - 7);
+    const uint8_t* d = (const uint8_t*)Panelsendqueue.head->data;
+    EXPECT_EQ(d[1], n - 2 - 7);
+    EXPECT_EQ(d[5], n - 6 - 7);
+    EXPECT_EQ(d[12], 0x01);
+}
+
+TEST_F(SendPace, ClosedProcessorLosesQueuedMessagesButNotAHalfWrittenHead)
+{
+    queue(item(1, 298), SENDQUE_MODE_NORMAL);
+    EXPECT_EQ(pass(), 256);
+    ASSERT_EQ(ProcSendInfo, SENDINFO_NORMAL);
+    queue(item(1, 10), SENDQUE_MODE_NORMAL);
+    queue(item(2, 10), SENDQUE_MODE_NORMAL);
+    // One node holding a host 1 and a host 2 message.
+    std::vector<uint8_t> both = {0, 12, 1, 3, 3, 1, 2, 3, 2, 3, 3, 4, 5, 6};
+    queue(both, SENDQUE_MODE_NORMAL);
+    remove_proc_sendqueue_hostspcfy(1);
+    ASSERT_EQ(Procsendqueue.nodes, 3);
+    EXPECT_EQ(Procsendqueue.head->length, 44);  // the half-written head is untouched
+    EXPECT_EQ(((uint8_t*)Procsendqueue.head->next->data)[2], 2);
+    const uint8_t* last = (const uint8_t*)Procsendqueue.tail->data;
+    EXPECT_EQ(Procsendqueue.tail->length, 8);
+    EXPECT_EQ(last[1], 6);
+    EXPECT_EQ(last[2], 2);
+}
+
+TEST_F(SendPace, LinkQueueIsBounded)
+{
+    std::vector<uint8_t> big = item(0, 60000);
+    for (int i = 0; i < 200; ++i)
+        queue(big, SENDQUE_MODE_NORMAL);
+    EXPECT_LE(sendpace_panel_bytes(), (long)LINK_SENDQ_MAX_BYTES);
+    EXPECT_LT(Panelsendqueue.nodes, 200);
+}
+}  // namespace
