@@ -5,6 +5,7 @@
 
 #include "core/log.h"
 #include "core/sendpace.h"
+#include "menus/fxupnl/pnl_items.h"
 
 namespace {
 enum { PNLBUF_SIZE = 0x100 };
@@ -59,7 +60,7 @@ int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n)
         // their link exists.
         return flag;
     }
-    return -1;
+    return pnl_items_bufaccess(mode, msg);
 }
 int panel_dec_pnlbhead(int mode, uint8_t* item, uint8_t*, uint8_t* flag)
 {
@@ -118,7 +119,7 @@ __attribute__((weak)) int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
         return dispatch(mode, msg, Pnltbl_Operation,
                         (int)(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0]));
     default:
-        return -1;  // the other aids join with their items
+        return pnl_items_bufaccess(mode, msg);  // the items of the panel menus
     }
 }
 

@@ -3,6 +3,9 @@
 // (multi-byte fields big-endian), and the panel file-transfer queues the links drop.
 #include <cstdint>
 
+// Protocol bytes: the panel's and the effects units'.
+enum { PID_PANEL = 4, PID_FXUV2 = 8 };
+
 // Panel message head: host 0, protocol 4, count of the bytes after byte 3, aid, command.
 struct PnlHeader_t {
     uint8_t host;
@@ -30,6 +33,11 @@ inline void put_be16(uint8_t* p, uint16_t v)
 {
     p[0] = (uint8_t)(v >> 8);
     p[1] = (uint8_t)v;
+}
+inline void put_be32(uint8_t* p, uint32_t v)
+{
+    put_be16(p, (uint16_t)(v >> 16));
+    put_be16(p + 2, (uint16_t)v);
 }
 
 // Drop the panel file-transfer contexts and the request queue, reporting pending transfers as
