@@ -1,10 +1,11 @@
 // Stand-in for the board's system tools and sibling programs, for tests and the demo.
 // Installed under a PANEL_ROOT at the board path of the tool it plays (a link named like the
 // tool). Every call appends its argument vector as one line to <root>/platform-calls.log.
-// The answer is the file <root>/.standin/<name>: first line the exit code, the rest printed
-// on standard output. Without one, the file tools (rm, touch, mkdir, grep, cat) act on the files
-// below the root (cat without operands copies its standard input), and every other tool
-// succeeds silently. Nothing outside the root is touched.
+// The answer is the file <root>/.standin/<name>: first line the exit code (optionally followed
+// by a blank and a delay in seconds), the rest printed on standard output. Without one, the
+// file tools (rm, touch, mkdir, grep, cat) act on the files below the root (cat without
+// operands copies its standard input), and every other tool succeeds silently. Nothing
+// outside the root is touched.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,6 +185,10 @@ int main(int argc, char** argv)
         std::string first;
         std::getline(answer, first);
         code = atoi(first.c_str());
+        // "<code> <seconds>": answer only after that many seconds (a tool that hangs).
+        size_t blank = first.find(' ');
+        if (blank != std::string::npos)
+            sleep((unsigned)atoi(first.c_str() + blank + 1));
         std::stringstream rest;
         rest << answer.rdbuf();
         fputs(rest.str().c_str(), stdout);
