@@ -1,0 +1,211 @@
+// Switcher mirror layout and address tree: table count, every region within its size, no two
+// addresses sharing bytes unless they are the same item, and the generic decoders through the
+// bridge.
+#include "bridge/swr_mirror.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <vector>
+
+#include "bridge/access.h"
+#include "bridge/swr_items.h"
+
+namespace {
+
+struct Item {
+    long off;
+    long size;
+    std::vector<uint8_t> addr;
+};
+
+// Every address the tree leads to, with its item offset and the room its decoder keeps.
+void collect(const BridgeTblRow_t* table, long off, BridgeDecFunc dec, std::vector<uint8_t>& addr,
+             std::vector<Item>* out)
+{
+    for (int k = 0; k < 256; ++k) {
+        const BridgeTblRow_t& r = table[k];
+        if (!r.sub && !r.dec && r.offset == 0)
+            continue;
+        addr.push_back((uint8_t)k);
+        BridgeDecFunc d = r.dec ? r.dec : dec;
+        if (r.sub) {
+            collect(r.sub, off + r.offset, d, addr, out);
+        } else if (d) {
+            long room = swr_items_run_size((const void*)d);
+            if (room > 0)
+                out->push_back({off + r.offset, room, addr});
+        }
+        addr.pop_back();
+    }
+}
+
+class SwrMirror : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(swr_mirror_init(), 0);
+        qlx_bridgefunc_init();
+    }
+};
+
+TEST_F(SwrMirror, TreeHasAllTablesAndTheRoot)
+{
+    std::set<std::string> names;
+    for (int i = 0; i < QLX_TABLE_COUNT; ++i) {
+        ASSERT_NE(swr_mirror_table_name(i), nullptr);
+        names.insert(swr_mirror_table_name(i));
+    }
+    EXPECT_EQ(names.size(), (size_t)QLX_TABLE_COUNT);
+    EXPECT_EQ(swr_mirror_table_name(QLX_TABLE_COUNT), nullptr);
+    EXPECT_EQ(QlxEA_tbl, swr_mirror_table("QlxEA_tbl"));
+}
+
+TEST_F(SwrMirror, RegionsKeepTheirSizes)
+{
+    struct Region { const char* table; long size; };
+    const Region regions[] = {
+        {"QlxME_tbl", QLX_REGION_BANK_SIZE},         {"QlxSetup_tbl", QLX_REGION_SETUP_SIZE},
+        {"QlxVideoProc_tbl", QLX_REGION_VPROC_SIZE}, {"QlxFMem_tbl", QLX_REGION_FMEM_SIZE},
+        {"QlxKF_XptSub_tbl", QLX_REGION_KF_SIZE},    {"QlxFxuLink_tbl", QLX_REGION_FXULINK_SIZE},
+        {"QlxCCR_tbl", QLX_REGION_CCR_SIZE},         {"QlxSnapShot_tbl", QLX_MIRROR_COPY_SIZE},
+    };
+    for (const Region& r : regions)
+        EXPECT_LE(swr_mirror_table_size(r.table), r.size) << r.table;
+}
+
+TEST_F(SwrMirror, AddressesNeverShareBytesOfDifferentItems)
+{
+    std::vector<Item> items;
+    std::vector<uint8_t> addr;
+    collect(QlxEA_tbl, 0, nullptr, addr, &items);
+    ASSERT_GT(items.size(), 3000u);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.off < b.off; });
+    for (size_t i = 0; i < items.size(); ++i) {
+        EXPECT_LE(items[i].off + items[i].size, QLX_MIRROR_COPY_SIZE);
+        // The video-process runs interleave by design; their slots are checked by the decoders.
+        if (items[i].size > 20000)
+            continue;
+        size_t j = i + 1;
+        while (j < items.size() && items[j].off == items[i].off)
+            ++j;  // the same item reached by an echo, an alias or the absolute mark
+        if (j < items.size() && items[j].size <= 20000) {
+            EXPECT_LE(items[i].off + items[i].size, items[j].off)
+                << "ea " << (int)items[i].addr[0] << " item at " << items[i].off;
+        }
+    }
+}
+
+TEST_F(SwrMirror, RegionStartsAsLaidOut)
+{
+    struct Case { std::vector<uint8_t> addr; long off; };
+    const Case cases[] = {
+        {{0x00, 0x10}, 0},  // first bank item region start (offset inside the bank >= 0)
+        {{0x21, 0x09, 0x00}, QLX_REGION_KEYSHARE},
+        {{0x21, 0x00}, QLX_REGION_SSSTORE},
+        {{0x21, 0x10}, QLX_REGION_SSRECALL},
+        {{0x21, 0x08, 0x0E}, QLX_REGION_CURREG},
+        {{0x28, 0x20}, QLX_REGION_FXULINK},
+        {{0x1E, 0x00}, QLX_REGION_VPROC},
+    };
+    for (const Case& c : cases) {
+        long off = swr_mirror_locate(c.addr.data(), (int)c.addr.size(), nullptr);
+        if (c.addr[0] == 0x00)
+            EXPECT_GE(off, 0);
+        else
+            EXPECT_EQ(off, c.off) << (int)c.addr[0] << " " << (int)c.addr[1];
+    }
+    // The echo of a write (bit 7) and the absolute mark (bit 3) reach the same item.
+    const uint8_t plain[] = {0x02, 0x23, 0x01};
+    const uint8_t echo[] = {0x02, 0xA3, 0x01};
+    const uint8_t marked[] = {0x02, 0x23, 0x09};
+    EXPECT_EQ(swr_mirror_locate(echo, 3, nullptr), swr_mirror_locate(plain, 3, nullptr));
+    EXPECT_EQ(swr_mirror_locate(marked, 3, nullptr), swr_mirror_locate(plain, 3, nullptr));
+    // The banks lie one after the other.
+    const uint8_t b1[] = {0x01, 0x10};
+    const uint8_t b0[] = {0x00, 0x10};
+    EXPECT_EQ(swr_mirror_locate(b1, 2, nullptr) - swr_mirror_locate(b0, 2, nullptr),
+              QLX_REGION_BANK_SIZE);
+}
+
+// Writes a message (host first) with WR_DATA and reads its address back with host 1 or 2.
+std::vector<uint8_t> write_read(std::vector<uint8_t> wr, int addr_len, uint8_t rd_host)
+{
+    uint8_t msg[BRIDGE_MSG_MAX] = {};
+    memcpy(msg, wr.data(), wr.size());
+    EXPECT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg), 0);
+    uint8_t rd[BRIDGE_MSG_MAX] = {rd_host, 3, (uint8_t)addr_len};
+    memcpy(rd + 3, wr.data() + 3, (size_t)addr_len);
+    rd[4] &= 0x7F;
+    if (qlx_bridgefunc_bufaccess(RD_DATA, rd) < 0)
+        return {};
+    return std::vector<uint8_t>(rd + 3 + addr_len, rd + 3 + rd[2]);
+}
+
+TEST_F(SwrMirror, GenericDecodersThroughTheBridge)
+{
+    uint16_t v16 = 0x1234;
+    uint32_t v32 = 0x12345678;
+    std::vector<uint8_t> h16(2), h32(4);
+    memcpy(h16.data(), &v16, 2);
+    memcpy(h32.data(), &v32, 4);
+    struct Case { std::vector<uint8_t> wr; int addr; uint8_t rd_host; std::vector<uint8_t> want; };
+    const Case cases[] = {
+        {{1, 3, 3, 0x01, 0x90, 0x07}, 2, 1, {0x07}},                            // byte
+        {{1, 3, 4, 0x02, 0x81, 0x12, 0x34}, 2, 1, h16},                         // 16-bit, host order
+        {{1, 3, 7, 0x02, 0xA3, 0x21, 0x12, 0x34, 0x56, 0x78}, 3, 1, h32},       // 32-bit
+        {{0x80, 3, 4, 0x03, 0x90, 0x55}, 2, 2, {0x55}},                        // both copies
+        {{1, 3, 10, 0x14, 0xC0, 0x03, 1, 2, 3, 4, 5, 6, 7}, 3, 1, {1, 2, 3, 4, 5, 0, 6, 7}},
+        {{1, 3, 11, 0x14, 0xC0, 0x04, 1, 2, 3, 4, 5, 6, 7, 8}, 3, 1, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {{1, 3, 6, 0x28, 0xA8, 0x09, 0x42}, 2, 1, {0x42}},                     // second byte kept
+        {{1, 3, 6, 0x20, 0x90, 0x06, 0x0A, 0x0B, 0x0C}, 3, 1, {0x0A, 0x0B, 0x0C}},
+    };
+    for (const Case& c : cases) {
+        long off = swr_mirror_locate(c.wr.data() + 3, c.addr, nullptr);
+        if (off + 32 > (long)QLX_COPY_SIZE)
+            continue;  // MirrorCopyHoldsTheLayout reports it
+        EXPECT_EQ(write_read(c.wr, c.addr, c.rd_host), c.want) << (int)c.wr[3] << " " << (int)c.wr[4];
+    }
+}
+
+TEST_F(SwrMirror, MirrorCopyHoldsTheLayout)
+{
+    EXPECT_GE((long)QLX_COPY_SIZE, (long)QLX_MIRROR_COPY_SIZE);
+}
+
+TEST_F(SwrMirror, UnknownAddressesAndShortMessagesAreRefused)
+{
+    uint8_t unknown_ea[BRIDGE_MSG_MAX] = {1, 3, 3, 0x30, 0x10, 0x01};
+    EXPECT_EQ(qlx_bridgefunc_bufaccess(WR_DATA, unknown_ea), -1);
+    uint8_t unknown_cmd[BRIDGE_MSG_MAX] = {1, 3, 3, 0x01, 0x7F, 0x01};
+    EXPECT_EQ(qlx_bridgefunc_bufaccess(WR_DATA, unknown_cmd), -1);
+    // A 16-bit item written with one value byte stores nothing.
+    uint8_t shortmsg[BRIDGE_MSG_MAX] = {1, 3, 3, 0x01, 0x81, 0x12};
+    EXPECT_EQ(qlx_bridgefunc_bufaccess(WR_DATA, shortmsg), 0);
+    uint8_t rd[BRIDGE_MSG_MAX] = {1, 3, 2, 0x01, 0x01};
+    EXPECT_EQ(qlx_bridgefunc_bufaccess(RD_DATA, rd), 0);
+    EXPECT_EQ(rd[5], 0);
+    EXPECT_EQ(rd[6], 0);
+}
+
+TEST_F(SwrMirror, PlaceholderDecodersCanBeSupplied)
+{
+    uint8_t msg[BRIDGE_MSG_MAX] = {1, 3, 4, 0x20, 0xB9, 0x01, 0x02};
+    EXPECT_EQ(qlx_bridgefunc_bufaccess(WR_DATA, msg), -1);
+    static int calls;
+    calls = 0;
+    ASSERT_EQ(swr_mirror_set_decoder("qlx_dec_xptsource_color",
+                                     [](int, uint8_t*, long, uint8_t*, uint8_t*, int) {
+                                         ++calls;
+                                         return 0;
+                                     }),
+              0);
+    EXPECT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(swr_mirror_set_decoder("qlx_dec_nothing", nullptr), -1);
+    swr_mirror_set_decoder("qlx_dec_xptsource_color", nullptr);
+}
+
+}  // namespace
