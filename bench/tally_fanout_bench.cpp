@@ -1,0 +1,525 @@
+// Subscription fan-out of the daemon: 31 text clients each "add" the same 1000 panel items,
+// the panel reports changes of them, and the tally pass distributes the lines.
+// Figures: notices/s taken in by the daemon, lines/s delivered over all clients, and the
+// p50/p99 time from a notice's write on the panel link to its line's arrival at a client.
+//
+// The daemon runs in this process on its own thread (its library with a bench-only area of
+// 1000 rows: plain 16-bit panel items with the standard short encoder and decoder); this
+// driver plays the panel (listens on 9801, VD tick every 17 ms, change notices) and the
+// processor link (connects to 9800, drains), all on loopback. Two runs:
+//   closed: an item changes again at the first VD after every client has had its last value,
+//           the notices written together just before the tick: the rate the daemon sustains
+//           and the latency it gives at that rate;
+//   open:   every item changes once a VD, the notices spread over the period: more than the
+//           daemon can pass on; the latency then is the backlog and grows with the run.
+// While the 31000 subscriptions are made the driver ticks every millisecond so that their
+// reads (one an add) leave the paced panel queue quickly.
+// Bounded (about 20 s); stops the daemon through its emergency port at the end.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/daemon.h"
+#include "core/tree.h"
+#include "menus/fxupnl/pnl_header.h"
+#include "support/testroot.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kItems = 1000;
+constexpr int kClients = 31;
+constexpr uint16_t kAid = 0x00F0;     // an application id no panel menu uses
+constexpr int kVdPeriodMs = 17;       // the panel's tick as the processor simulator sends it
+constexpr int kOpenMs = 4000;     // every item once a VD: more than the daemon can pass on
+constexpr int kClosedMs = 8000;   // an item again once its last value reached every client
+constexpr int kDrainMs = 400;
+constexpr int kMaxSeq = 4096;         // notices an item gets over the whole run
+constexpr int kReaders = 4;
+constexpr int kBucketUs = 10;         // latency histogram resolution
+constexpr int kBuckets = 200000;      // up to 2 s
+
+// ---- the bench area: "Bench@Fanout@1" .. "@1000", item (kAid, n), a 16-bit number ----
+std::vector<std::string> gNames;
+std::vector<CmdArg_t> gItemRows;
+
+const CmdArg_t* item_rows()
+{
+    gNames.reserve(kItems);
+    for (int i = 1; i <= kItems; ++i)
+        gNames.push_back(std::to_string(i));
+    for (int i = 1; i <= kItems; ++i)
+        gItemRows.push_back(CmdArg_t{gNames[(size_t)i - 1].c_str(), 0, (uint16_t)i, 0, nullptr,
+                                     pnl_enc_short_std, pnl_dec_short_std, -1, 0, 0, 0});
+    gItemRows.push_back(CmdArg_t{});
+    return gItemRows.data();
+}
+const CmdArg_t kFanoutRows[] = {
+    {"Fanout", CW(CW_AID, kAid), 0, 0, item_rows(), nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kBenchRows[] = {
+    {"Bench", 0, 0, 0, kFanoutRows, nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+TreeArea gBenchArea("", kBenchRows);
+
+// ---- shared state between the panel writer and the client readers ----
+int64_t now_ns() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
+
+std::unique_ptr<std::atomic<int64_t>[]> gSentNs;  // [item * kMaxSeq + seq]: write time
+std::atomic<bool> gStop{false};
+// Where the readers count: 0 set-up, then for run k slot 1 + 2k while it runs and drains and
+// 2 + 2k once its figures are being read (so the readers never touch what is summed).
+std::atomic<int> gPhase{0};
+
+struct ReaderStats {
+    std::vector<uint32_t> hist = std::vector<uint32_t>(kBuckets + 1);
+    uint64_t lines = 0, inWindow = 0, bad = 0, late = 0;
+};
+std::atomic<bool> gInWindow{false};
+
+int listen_on(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons((uint16_t)port);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, 4) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int connect_to(int port, int tries)
+{
+    for (int i = 0; i < tries; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons((uint16_t)port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(fd, (sockaddr*)&a, sizeof a) == 0)
+            return fd;
+        close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+bool write_all(int fd, const uint8_t* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = send(fd, p, n, MSG_NOSIGNAL);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= (size_t)w;
+    }
+    return true;
+}
+
+void put_tick(std::vector<uint8_t>& out, uint8_t vv)
+{
+    const uint8_t t[] = {0x00, 0x09, 0x00, 0x04, 0x00, 0x05, 0x00, 0x0B, 0x80, 0x00, vv};
+    out.insert(out.end(), t, t + sizeof t);
+}
+
+// A change notice of item n (1-based) with value v: the write bit set, as the panel reports.
+void put_notice(std::vector<uint8_t>& out, int n, uint16_t v)
+{
+    const uint8_t m[] = {0x00, 0x0A, 0x00, 0x04, 0x00, 0x06, (uint8_t)(kAid >> 8), (uint8_t)kAid,
+                         (uint8_t)(0x80 | n >> 8), (uint8_t)n, (uint8_t)(v >> 8), (uint8_t)v};
+    out.insert(out.end(), m, m + sizeof m);
+}
+
+// Drains what the daemon sends on a link; counts the items of a panel link.
+struct LinkDrain {
+    int fd;
+    std::vector<uint8_t> buf;
+    uint64_t items = 0;
+    bool closed = false;  // the daemon dropped the link (another peer took the port)
+    void pump()
+    {
+        uint8_t tmp[65536];
+        for (;;) {
+            ssize_t r = recv(fd, tmp, sizeof tmp, MSG_DONTWAIT);
+            if (r == 0)
+                closed = true;
+            if (r <= 0)
+                break;
+            buf.insert(buf.end(), tmp, tmp + r);
+        }
+        size_t at = 0;
+        while (buf.size() - at >= 2) {
+            size_t c = (size_t)(buf[at] << 8 | buf[at + 1]);
+            if (buf.size() - at < c + 2)
+                break;
+            at += c + 2;
+            ++items;
+        }
+        buf.erase(buf.begin(), buf.begin() + (long)at);
+    }
+};
+
+// Per item: the value of its last notice, and how many clients have had that value's line.
+std::unique_ptr<std::atomic<int>[]> gItemSeq, gDelivered;
+
+// The panel side: ticks, notices, drains reads.
+struct PanelDriver {
+    int panel = -1, proc = -1;
+    LinkDrain pdrain{-1, {}, 0}, qdrain{-1, {}, 0};
+    uint8_t vv = 0;
+    uint64_t notices = 0;
+    std::vector<uint8_t> out;
+
+    // false once the daemon closed a link: the run is void.
+    bool pump()
+    {
+        pdrain.pump();
+        qdrain.pump();
+        return !pdrain.closed && !qdrain.closed;
+    }
+    bool tick()
+    {
+        out.clear();
+        put_tick(out, vv++);
+        return write_all(panel, out.data(), out.size());
+    }
+    // Notices of the listed items (0-based), each with its next value; the tick after them
+    // when asked. false when an item ran out of values or the link refused the bytes.
+    bool notices_for(const std::vector<int>& items, bool tickAfter)
+    {
+        out.clear();
+        int64_t t = now_ns();
+        for (int i : items) {
+            int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
+            if (v >= kMaxSeq)
+                return false;
+            gSentNs[(size_t)i * kMaxSeq + (size_t)v].store(t, std::memory_order_release);
+            gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
+            gItemSeq[(size_t)i].store(v, std::memory_order_release);
+            put_notice(out, i + 1, (uint16_t)v);
+        }
+        if (tickAfter)
+            put_tick(out, vv++);
+        bool ok = write_all(panel, out.data(), out.size());
+        if (ok)
+            notices += items.size();
+        return ok;
+    }
+};
+
+void reader(std::vector<int> fds, ReaderStats* st0)
+{
+    std::vector<std::string> rest(fds.size());
+    std::vector<pollfd> pf;
+    for (int fd : fds)
+        pf.push_back(pollfd{fd, POLLIN, 0});
+    static const char kHead[] = "Bench@Fanout@";
+    const size_t headLen = sizeof kHead - 1;
+    std::vector<char> buf(1 << 18);
+    while (!gStop.load(std::memory_order_relaxed)) {
+        if (poll(pf.data(), pf.size(), 50) <= 0)
+            continue;
+        for (size_t k = 0; k < pf.size(); ++k) {
+            if (!(pf[k].revents & POLLIN))
+                continue;
+            ssize_t r = recv(pf[k].fd, buf.data(), buf.size(), MSG_DONTWAIT);
+            if (r <= 0)
+                continue;
+            int64_t t = now_ns();
+            ReaderStats* st = st0 + gPhase.load(std::memory_order_acquire);
+            bool window = gInWindow.load(std::memory_order_relaxed);
+            std::string& s = rest[k];
+            s.append(buf.data(), (size_t)r);
+            size_t at = 0;
+            for (;;) {
+                size_t e = s.find("\r\n", at);
+                if (e == std::string::npos)
+                    break;
+                const char* line = s.data() + at;
+                size_t len = e - at;
+                at = e + 2;
+                int n = 0, v = 0;
+                const char* hash = (const char*)memchr(line, '#', len);
+                if (len <= headLen || memcmp(line, kHead, headLen) != 0 || !hash) {
+                    ++st->bad;
+                    continue;
+                }
+                n = atoi(line + headLen);
+                v = atoi(hash + 1);
+                if (n < 1 || n > kItems || v < 0 || v >= kMaxSeq) {
+                    ++st->bad;
+                    continue;
+                }
+                int64_t sent = gSentNs[(size_t)(n - 1) * kMaxSeq + (size_t)v].load(std::memory_order_acquire);
+                if (sent == 0) {
+                    ++st->bad;
+                    continue;
+                }
+                if (gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire) == v)
+                    gDelivered[(size_t)(n - 1)].fetch_add(1, std::memory_order_release);
+                ++st->lines;
+                if (window)
+                    ++st->inWindow;
+                int64_t us = (t - sent) / 1000;
+                int b = (int)std::min<int64_t>(us / kBucketUs, kBuckets);
+                if (b == kBuckets)
+                    ++st->late;
+                ++st->hist[(size_t)b];
+            }
+            s.erase(0, at);
+        }
+    }
+}
+
+double percentile_ms(const std::vector<uint64_t>& hist, uint64_t total, double q)
+{
+    uint64_t want = (uint64_t)(q * (double)total);
+    uint64_t sum = 0;
+    for (size_t b = 0; b < hist.size(); ++b) {
+        sum += hist[b];
+        if (sum > want)
+            return (double)(b * kBucketUs + kBucketUs / 2) / 1000.0;
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main()
+{
+    TestRoot root;
+    gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
+    for (size_t i = 0; i < (size_t)kItems * kMaxSeq; ++i)
+        gSentNs[i].store(0, std::memory_order_relaxed);
+    gItemSeq.reset(new std::atomic<int>[kItems]);
+    gDelivered.reset(new std::atomic<int>[kItems]);
+    for (int i = 0; i < kItems; ++i) {
+        gItemSeq[i].store(0);
+        gDelivered[i].store(kClients);
+    }
+
+    int panelListen = listen_on(9801);
+    if (panelListen < 0) {
+        fprintf(stderr, "tally_fanout: port 9801 is taken, nothing measured\n");
+        return 1;
+    }
+    std::thread daemon([] {
+        static char a0[] = "Tessind", a1[] = "127.0.0.1";
+        char* argv[] = {a0, a1, nullptr};
+        Tessind_Main(2, argv);
+    });
+    auto fail = [&](const char* why) {
+        fprintf(stderr, "tally_fanout: %s\n", why);
+        int e = connect_to(9999, 50);
+        if (e >= 0)
+            close(e);
+        daemon.join();
+        return 1;
+    };
+
+    PanelDriver drv;
+    pollfd lp{panelListen, POLLIN, 0};
+    if (poll(&lp, 1, 5000) != 1)
+        return fail("the daemon did not open the panel link");
+    drv.panel = accept(panelListen, nullptr, nullptr);
+    close(panelListen);
+    drv.proc = connect_to(9800, 250);
+    if (drv.panel < 0 || drv.proc < 0)
+        return fail("links did not come up");
+    int one = 1;
+    setsockopt(drv.panel, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    // A panel holds little unsent: keep what waits on our side of the link small.
+    int sndbuf = 16384;
+    setsockopt(drv.panel, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf);
+    drv.pdrain.fd = drv.panel;
+    drv.qdrain.fd = drv.proc;
+    // Both links up: the daemon opens its queues after a pass; give it a few ticks.
+    for (int i = 0; i < 10; ++i) {
+        drv.tick();
+        drv.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+    }
+
+    // Subscriptions: every client adds every item.
+    std::vector<int> clients;
+    for (int c = 0; c < kClients; ++c) {
+        int fd = connect_to(10001, 250);
+        if (fd < 0)
+            return fail("a text client could not connect");
+        clients.push_back(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    auto setupStart = Clock::now();
+    std::string adds;
+    for (int i = 1; i <= kItems; ++i)
+        adds += "add Bench@Fanout@" + std::to_string(i) + "\n";
+    for (int fd : clients)
+        if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
+            return fail("a client's adds were refused");
+
+    constexpr int kPhases = 5;  // set-up, open, gap, closed, after
+    std::vector<std::vector<ReaderStats>> stats(kReaders, std::vector<ReaderStats>(kPhases));
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r) {
+        std::vector<int> mine;
+        for (int c = r; c < kClients; c += kReaders)
+            mine.push_back(clients[(size_t)c]);
+        readers.emplace_back(reader, mine, stats[(size_t)r].data());
+    }
+
+    // Each add queues its read on the paced panel link: tick fast until all of them are out.
+    const uint64_t wantReads = (uint64_t)kItems * kClients;
+    bool linked = true;
+    while (linked && drv.pdrain.items < wantReads &&
+           Clock::now() - setupStart < std::chrono::seconds(15)) {
+        drv.tick();
+        linked = drv.pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    double setupS = std::chrono::duration<double>(Clock::now() - setupStart).count();
+    if (drv.pdrain.items < wantReads) {
+        gStop = true;
+        for (auto& t : readers)
+            t.join();
+        fprintf(stderr, "tally_fanout: only %llu of %llu reads reached the panel\n",
+                (unsigned long long)drv.pdrain.items, (unsigned long long)wantReads);
+        return fail(linked ? "subscriptions incomplete"
+                           : "the daemon closed a link (another program on the ports?)");
+    }
+    printf("tally_fanout: %d items x %d text clients on loopback, VD every %d ms\n", kItems,
+           kClients, kVdPeriodMs);
+    printf("  set-up: %llu subscriptions, their reads out on the panel link in %.2f s (1 ms ticks)\n",
+           (unsigned long long)wantReads, setupS);
+
+    bool ok = true;
+    // The closed run first: the open one leaves the daemon with a backlog.
+    const char* names[] = {"closed", "open"};
+    const int runMs[] = {kClosedMs, kOpenMs};
+    clockid_t daemonClock;
+    bool haveClock = pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
+    auto cpu_s = [&] {
+        timespec ts{};
+        if (haveClock)
+            clock_gettime(daemonClock, &ts);
+        return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
+    };
+    std::vector<int> all(kItems), slice, ready;
+    for (int i = 0; i < kItems; ++i)
+        all[(size_t)i] = i;
+    for (int phase = 0; phase < 2 && ok; ++phase) {
+        gPhase.store(1 + 2 * phase, std::memory_order_release);
+        uint64_t n0 = drv.notices;
+        double cpu0 = cpu_s();
+        gInWindow = true;
+        auto start = Clock::now();
+        auto vd = start;
+        while (ok && Clock::now() - start < std::chrono::milliseconds(runMs[phase])) {
+            if (phase == 1) {
+                // Every item changes once a VD, one slice of them a millisecond; the tick
+                // opens the period.
+                std::this_thread::sleep_until(vd);
+                ok = drv.tick();
+                for (int k = 0; k < kVdPeriodMs && ok; ++k) {
+                    std::this_thread::sleep_until(vd + std::chrono::milliseconds(k));
+                    slice.assign(all.begin() + kItems * k / kVdPeriodMs,
+                                 all.begin() + kItems * (k + 1) / kVdPeriodMs);
+                    ok = drv.notices_for(slice, false) && drv.pump();
+                }
+            } else {
+                // An item changes again as soon as every client has had its last value: the
+                // notices go out together just before the tick.
+                std::this_thread::sleep_until(vd);
+                ready.clear();
+                for (int i = 0; i < kItems; ++i)
+                    if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= kClients)
+                        ready.push_back(i);
+                ok = drv.notices_for(ready, true) && drv.pump();
+            }
+            vd += std::chrono::milliseconds(kVdPeriodMs);
+            // A daemon that held the writer back: the next period starts now.
+            if (vd < Clock::now() - std::chrono::milliseconds(kVdPeriodMs))
+                vd = Clock::now();
+        }
+        double secs = std::chrono::duration<double>(Clock::now() - start).count();
+        double cpu = cpu_s() - cpu0;
+        gInWindow = false;
+        uint64_t in = drv.notices - n0;
+        // Ticks go on for a moment so that the last passes run.
+        auto drainEnd = Clock::now() + std::chrono::milliseconds(kDrainMs);
+        while (ok && Clock::now() < drainEnd) {
+            ok = drv.tick() && drv.pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        gPhase.store(2 + 2 * phase, std::memory_order_release);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::vector<uint64_t> hist(kBuckets + 1);
+        uint64_t lines = 0, window = 0, bad = 0, late = 0;
+        for (auto& per : stats) {
+            const ReaderStats& s = per[(size_t)(1 + 2 * phase)];
+            for (size_t b = 0; b < hist.size(); ++b)
+                hist[b] += s.hist[b];
+            lines += s.lines;
+            window += s.inWindow;
+            bad += s.bad;
+            late += s.late;
+        }
+        printf("  %-6s (%.1f s): notices in %.0f/s, lines delivered %.0f/s, %.1f%% of notices x "
+               "clients, daemon thread CPU %.0f%%\n",
+               names[phase], secs, (double)in / secs, (double)window / secs,
+               in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0, 100.0 * cpu / secs);
+        printf("          notice-to-line latency p50 %.2f ms, p99 %.2f ms over %llu lines%s\n",
+               percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
+               (unsigned long long)lines,
+               phase == 1 ? " (backlogged: grows with the run's length)" : "");
+        if (bad || late)
+            printf("          %llu lines not understood, %llu later than 2 s\n",
+                   (unsigned long long)bad, (unsigned long long)late);
+    }
+
+    // The readers keep the client sockets drained until the daemon has gone.
+    int e = connect_to(9999, 50);
+    if (e >= 0)
+        close(e);
+    daemon.join();
+    gStop = true;
+    for (auto& t : readers)
+        t.join();
+    for (int fd : clients)
+        close(fd);
+    close(drv.panel);
+    close(drv.proc);
+    if (!ok) {
+        fprintf(stderr, "tally_fanout: the daemon closed a link during a run (another program on "
+                        "the ports?); figures void\n");
+        return 1;
+    }
+    return 0;
+}
