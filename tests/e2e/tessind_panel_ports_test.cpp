@@ -162,7 +162,12 @@ TEST_F(TessindPanel, IpAddressIsSentOnlyWhenItParses)
     EXPECT_NE(got.find("panel 00 04 00 06 00 09 8A 01 02 03\n"), std::string::npos) << got;
     // The refused texts left nothing: the only aid 9 message is the good one.
     EXPECT_EQ(got.find("00 09"), got.rfind("00 09")) << got;
+    // The panel reports its new address; a read then gets it back.
+    int b = client();
+    send_text(b, "get Panel@IP Address@Menu CPU\n");
+    EXPECT_EQ(read_until(b, "\r\n"), "Panel@IP Address@Menu CPU#10.1.2.3\r\n");
     close(a);
+    close(b);
 }
 
 TEST_F(TessindPanel, ReferenceChannelPutIsSentAndKeptForReads)

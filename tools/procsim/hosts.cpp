@@ -4,6 +4,8 @@
 #include <set>
 #include <vector>
 
+#include "forms_fxupnl.h"
+
 const char* LinkName(LinkId link)
 {
     return link == LinkId::Panel ? "panel" : "proc";
@@ -200,6 +202,8 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
+    if (FxuPnlForm(link, msg, len, out))
+        return;
     Parsed p;
     if (!Parse(msg, len, p))
         return;

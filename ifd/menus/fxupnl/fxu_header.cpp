@@ -600,6 +600,11 @@ int fxu_dec_convert_kfPath_arg2(uint8_t* msg, char* text, int num_arg2, int size
     return 0;
 }
 
+int fxu_dec_convert_kfPath(uint8_t* msg, char* text, const CmdString_t* node, int size)
+{
+    return fxu_dec_convert_kfPath_arg2(msg, text, node ? node->num_arg2 : 0, size);
+}
+
 int fxu_read_data1(uint8_t* msg)
 {
     uint8_t host, ch;

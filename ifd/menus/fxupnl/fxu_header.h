@@ -9,6 +9,7 @@
 // caller; on the read side they take the value from the last 1, 2 or 4 bytes.
 #include <cstdint>
 
+#include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/fxupnl/fxu_values.h"
 #include "menus/fxupnl/headers.h"
@@ -41,8 +42,11 @@ int fxu_convert_long_std(uint8_t* msg, char* text, int dir, int host, int size);
 int fxu_convert_byte_knob(uint8_t* msg, char* text, int dir, int size);
 // Key-frame path type byte of the request's value; 0 or -1.
 int fxu_enc_convert_kfPath(uint8_t* msg, const ClientReqData_t* req);
-// Key-frame path type text of the last byte; num_arg2 2 selects the hue path table. 0 or -1.
+// Key-frame path type text of the last byte; num_arg2 2 (the hue path) selects the angle path
+// table. 0 or -1 (empty text).
 int fxu_dec_convert_kfPath_arg2(uint8_t* msg, char* text, int num_arg2, int size);
+// The same with num_arg2 of the subscription's path node.
+int fxu_dec_convert_kfPath(uint8_t* msg, char* text, const CmdString_t* node, int size);
 
 // Mirror reads (first data byte of the item at the reference unit and channel, 0 when the
 // mirror holds nothing).

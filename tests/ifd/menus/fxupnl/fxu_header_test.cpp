@@ -283,7 +283,9 @@ TEST_F(FxuHeaderTest, KnobAndKeyFramePathForms)
     EXPECT_EQ(fxu_dec_convert_kfPath_arg2(m + 1, text, 0, sizeof text), 0);
     EXPECT_STREQ(text, "Linear");  // low nibble 3
     m[7] = 0x30;
-    EXPECT_EQ(fxu_dec_convert_kfPath_arg2(m + 1, text, 2, sizeof text), 0);
+    CmdString_t hue{};
+    hue.num_arg2 = 2;
+    EXPECT_EQ(fxu_dec_convert_kfPath(m + 1, text, &hue, sizeof text), 0);
     EXPECT_STREQ(text, "Long");
     m[7] = 0x0F;
     EXPECT_EQ(fxu_dec_convert_kfPath_arg2(m + 1, text, 0, sizeof text), -1);
