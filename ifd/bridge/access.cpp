@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bridge/swr_mirror.h"
 #include "core/log.h"
 
 uint8_t QlxBuf[2][QLX_COPY_SIZE];
@@ -145,7 +146,8 @@ FXU_DEC(fxu_dec_long, 4, kBig32)
 int qlx_bridgefunc_init()
 {
     memset(QlxBuf, 0, sizeof QlxBuf);
-    return 0;
+    // The address tree is built once; every start clears the data below it.
+    return swr_mirror_init() < 0 ? -1 : 0;
 }
 
 int fxu_bridgefunc_init()
