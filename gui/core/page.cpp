@@ -92,7 +92,7 @@ const ObjectFuncs kObjectFuncs[OBJ_TYPE_MAX + 1] = {
     {BT_Create, BT_Proc},
     {HF_Create, HF_Proc},
     {VF_Create, VF_Proc},
-    {NB_Create, NB_Proc},
+    {NB_CreateFromSlot, NB_Proc},
     {PS_Create, PS_Proc},
     {LS_Create, LS_Proc},
     {PC_Create, PC_Proc},

@@ -17,6 +17,19 @@ int CreateWindow(int kind, const char* caption, MsgArg, MsgArg a2, MsgArg, MsgAr
     g_progress = kind == WIN_PROGBOX ? (int)a2 : -1;
     // Page objects get no ticks, touch downs or ups while a window is open.
     HackMessage(0, MSG_TICK | MSG_DOWN | MSG_UP);
+    // Beside the numeric windows the knob column keeps its ticks (its values stay live).
+    if (kind == 1 || kind == 2 || kind == 10 || kind == 12 || kind == 13 || kind == 14) {
+        UnHackMessage(5);
+        HackMessage(5, MSG_DOWN | MSG_UP);
+    }
+    return 0;
+}
+
+int ChangeWindow(const char* caption, const char*, const char*, int, const char*)
+{
+    if (!g_kind)
+        return -1;
+    g_caption = caption ? caption : "";
     return 0;
 }
 

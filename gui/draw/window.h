@@ -11,6 +11,10 @@ enum WindowKind {
 int CreateWindow(int kind, const char* caption, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4);
 int CloseWindow();
 int GetWindow();
+// Placeholder until the knob input window lands: retargets the open knob window to another
+// knob (caption and range texts); 0, -1 when no window is open.
+int ChangeWindow(const char* caption, const char* minText, const char* maxText, int mode,
+                 const char* value);
 int WindowProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 int ProgBox_RedrawProgress(const char* text, int percent);
 // Progress shown by an open progress box, -1 when none (tests).

@@ -63,6 +63,23 @@ void bt_release_knob(ButtonRecord* b)
 
 int BT_GetKnobAssign() { return BT.NBAssign; }
 
+void bt_parse_command(ButtonSlot& slot, const char* command)
+{
+    if (!command) {
+        slot.path[0] = slot.value[0] = 0;
+        slot.hash = -1;
+        return;
+    }
+    char text[BT_TEXT_SIZE];
+    qlx_strncpy(text, command, sizeof text);
+    char* value = FindVarPointer(text);
+    if (value > text && value[-1] == '#')
+        value[-1] = 0;
+    DecodeCommand(slot.path, text, sizeof slot.path);
+    qlx_strncpy(slot.value, value, sizeof slot.value);
+    slot.hash = Hash(slot.path);
+}
+
 // ---------------------------------------------------------------- subscriptions
 
 namespace {
@@ -137,19 +154,7 @@ void setSlot(ButtonSlot& slot, const char* command)
 {
     slot.tally[0] = 0;
     slot.cond = 0;
-    if (!command) {
-        slot.path[0] = slot.value[0] = 0;
-        slot.hash = -1;
-        return;
-    }
-    char text[BT_TEXT_SIZE];
-    qlx_strncpy(text, command, sizeof text);
-    char* value = FindVarPointer(text);
-    if (value > text && value[-1] == '#')
-        value[-1] = 0;
-    DecodeCommand(slot.path, text, sizeof slot.path);
-    qlx_strncpy(slot.value, value, sizeof slot.value);
-    slot.hash = Hash(slot.path);
+    bt_parse_command(slot, command);
 }
 
 void build(ButtonRecord& b, const ButtonDef& d)

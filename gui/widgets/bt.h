@@ -96,6 +96,37 @@ int BT_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 // Id of the button that owns the knob column, -1 for none.
 int BT_GetKnobAssign();
 
+// Run-time changes of the set. Each acts on the first button with the id and sends nothing,
+// except the rebinding ones. Caption and group texts are kept as pointers: they must outlive
+// the set.
+int BT_SetCaption(int id, const char* caption);  // -1 for a null caption
+int BT_SetKnobAssign(int id);                    // the knob column's owner (-1 none)
+int BT_SetKnob(int id, intptr_t knob);
+// The page's own disable or cut-off request lives in the slot-7 condition flag, so a later
+// condition tally keeps it in force. Disabling or cutting off the knob owner empties the column.
+int BT_SetDisable(int id, int disable);
+int BT_SetAllDisable(int disable);      // every button that is not cut off
+int BT_SetCutoff(int id, int cutoff);   // all buttons and group frames redrawn
+int BT_SetCutoffEx(int id, int cutoff); // only that button redrawn
+int BT_SetGroup(int id, const char* group);
+int BT_GetOnOff(int id);    // 1 when on, else 0 (also for an unknown id)
+int BT_GetStatus(int id);   // ButtonState, -1 for an unknown id
+int BT_GetVisible(int id);  // ButtonEnable, -1 for an unknown id
+int BT_SetStatus(int id, int state);  // -1 for an unknown id
+// "path#value": every button whose slot-0 path is the path shows the value as if tallied and
+// carries the mark ("Undecided"), except select buttons of another value. -1 for a null text
+// or one without "#".
+int BT_UndecidedRequest(const char* text, int mark);
+// Rebinds one slot (0 to 7) to "path#value": "remove" of the old path, "add" of the new one;
+// the button starts again without a state. -1 for an unknown id or a bad slot.
+int BT_SetCommand(int id, int slot, const char* text);
+int BT_SetCommand_NoRemove(int id, int slot, const char* text);  // the old path stays subscribed
+// The new path is read once ("read"), and leaving the page sends no "remove" for it.
+int BT_SetCommand_NoAdd(int id, int slot, const char* text);
+int BT_SetType(int id, int type);
+// The old rectangle is not cleared; the set's touch bounds stay as built.
+int BT_SetPosition(int id, int x1, int y1, int x2, int y2);
+
 // The ordinary callbacks and their variants.
 int bt_sel_normal(ButtonRecord* button);
 int bt_drw_normal(ButtonRecord* button);

@@ -26,3 +26,8 @@ void bt_take_knob(ButtonRecord* b);
 void bt_release_knob(ButtonRecord* b);
 // Marks every button with this id dirty.
 void bt_mark_dirty(int32_t id);
+// Fills the slot's path ("~" expanded), defined value and hash from "path#value" (null:
+// an empty slot); the tallied value and condition flag are left alone.
+void bt_parse_command(ButtonSlot& slot, const char* command);
+// First button with this id, null for none.
+ButtonRecord* bt_find(int32_t id);
