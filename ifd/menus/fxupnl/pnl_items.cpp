@@ -12,6 +12,7 @@
 namespace {
 
 const int kModule = 11;
+const size_t kMaxItems = 8192;
 
 const PnlItemForm_t kForms[] = {
     {5, 0, 0, 0, 1},        // page switch: the page text
@@ -124,6 +125,16 @@ int pnl_items_bufaccess(int mode, uint8_t* msg)
     }
     auto& m = items();
     auto it = m.find(a.key);
+    // What the panel link brings is bounded: an item must fit a read record, and the number of
+    // distinct items is capped so a misbehaving peer cannot take the daemon's memory.
+    if (mode == WR_DATA && a.end > BRIDGE_MSG_MAX) {
+        Log_Output(3, kModule, "pnl_items_bufaccess: item of [%d] bytes refused.", a.end);
+        return -1;
+    }
+    if (it == m.end() && mode != RD_DATA && m.size() >= kMaxItems) {
+        Log_Output(3, kModule, "pnl_items_bufaccess: item table full, aid [0x%04X] refused.", a.aid);
+        return -1;
+    }
     if (it == m.end()) {
         if (mode == RD_DATA) {
             // Never reported: reads as zeros, and stays unmade until someone holds it.

@@ -348,6 +348,29 @@ TEST_F(PnlHeaderTest, ItemReadersReportChangesAndLowerTheSendCount)
     EXPECT_EQ(pnl_dec_short_std_setup(read2.data(), (uint16_t*)label), 0);
 }
 
+TEST_F(PnlHeaderTest, PanelItemsAreBounded)
+{
+    Bytes big(4 + 2000, 0);
+    big[1] = 4;
+    put_be16(big.data() + 2, 2000);
+    big[5] = 10;
+    big[6] = 0x20;
+    EXPECT_EQ(pnl_items_bufaccess(WR_DATA, big.data()), -1);
+    Bytes m = {0, 4, 0, 6, 0, 30, 0, 0, 0, 1};
+    for (int i = 0; i < 8192; ++i) {
+        put_be16(m.data() + 6, (uint16_t)i);
+        ASSERT_GE(pnl_items_bufaccess(WR_DATA, m.data()), 0) << i;
+    }
+    put_be16(m.data() + 6, 9000);
+    EXPECT_EQ(pnl_items_bufaccess(WR_DATA, m.data()), -1);
+    put_be16(m.data() + 6, 5);  // a known item still takes writes
+    EXPECT_GE(pnl_items_bufaccess(WR_DATA, m.data()), 0);
+    Bytes no_cmd = {0, 4, 0, 3, 0, 30, 0, 0};  // length too short for the command word
+    EXPECT_EQ(pnl_items_bufaccess(WR_DATA, no_cmd.data()), -1);
+    Bytes no_keys = {0, 4, 0, 4, 0, 10, 0x10, 0x00, 0, 0};  // xpt assign without its keys
+    EXPECT_EQ(pnl_items_bufaccess(WR_DATA, no_keys.data()), -1);
+}
+
 TEST_F(PnlHeaderTest, EmptyMirrorReads)
 {
     EXPECT_EQ(pnl_read_framerate(), 30);
