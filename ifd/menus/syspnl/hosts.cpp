@@ -1,0 +1,423 @@
+#include "menus/syspnl/hosts.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "core/ini.h"
+#include "core/log.h"
+#include "core/net.h"
+#include "core/notices.h"
+#include "core/parser.h"
+#include "core/runner.h"
+#include "core/syspath.h"
+#include "core/util.h"
+#include "menus/fxupnl/pnl_header.h"
+
+// Written by the panel set-up data handlers when they are linked in.
+extern int pnl_update_sramsysdata(int flag) __attribute__((weak));
+
+ConfQueue_t* NetConf = nullptr;
+int gRintavTimeoutSec = 60;
+const char* const kRintavPath = "/usr/local/sbin/rintav";
+const char* const kFactoryHostsPath = "/usr/local/etc/hosts.default";
+
+namespace {
+const int kHostsModule = 192;
+
+const char* const kKindName[4] = {"", "PNL", "SWR", "FXU"};
+const int kKindPid[4] = {0, 4, 3, 8};
+
+long wall_clock() { return (long)time(nullptr); }
+long (*gClock)() = wall_clock;
+bool gWarned = false;
+long gLastWarning = 0;
+
+std::string work_path() { return ifd_path(InitInfo.HostFileWorkPath); }
+
+// One dotted number: digits only, at most 255 (an address octet). -1 when there is none or it
+// is too large; *p moves behind the digits.
+int read_octet(const char** p)
+{
+    const char* s = *p;
+    int v = 0, digits = 0;
+    while (*s >= '0' && *s <= '9') {
+        if (++digits > 3)
+            return -1;
+        v = v * 10 + (*s - '0');
+        ++s;
+    }
+    *p = s;
+    return digits == 0 || v > 255 ? -1 : v;
+}
+
+void fill_host(HostInfo_t* h, uint8_t n1, uint8_t n2, uint8_t n3, uint8_t n4)
+{
+    memset(h, 0, sizeof *h);
+    h->pid = kKindPid[n3];
+    h->hostid = n4;
+    snprintf(h->deviceid, sizeof h->deviceid, "%s%03u%s%03u", kKindName[n3], (unsigned)n2, "D",
+             (unsigned)n4);
+    snprintf(h->hostname, sizeof h->hostname, "%s%u", kKindName[n3], (unsigned)n4);
+    snprintf(h->cip, sizeof h->cip, "%u.%u.%u.%u", (unsigned)n1, (unsigned)n2, (unsigned)n3,
+             (unsigned)n4);
+    snprintf(h->dip, sizeof h->dip, "%u.%u.%u.%u", (unsigned)n1, (unsigned)(uint8_t)(n2 | 0x80),
+             (unsigned)n3, (unsigned)n4);
+}
+
+void append_host(const HostInfo_t* h, int maxref)
+{
+    ConfQueue_t* n = pnl_add_queue(&NetConf);
+    HostInfo_t* rec = static_cast<HostInfo_t*>(ifd_malloc(sizeof(HostInfo_t)));
+    *rec = *h;
+    n->data = rec;
+    n->head.refcount = (int8_t)maxref;
+    n->head.sendcount = (int8_t)maxref;
+    n->head.flag = BUFHEAD_NEEDSEND;
+}
+
+int copy_over_work(const char* boardSource)
+{
+    std::string src = ifd_path(boardSource);
+    FILE* in = fopen(src.c_str(), "rb");
+    if (!in)
+        return -1;
+    std::string content;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+        content.append(buf, n);
+    bool bad = ferror(in) != 0;
+    fclose(in);
+    if (bad)
+        return -1;
+    return hostfile_replace_work(content.data(), (long)content.size());
+}
+
+// A private file next to the work file (same file system, so the rename is atomic); its
+// descriptor, with the name in tmpl, or -1.
+int open_private_beside_work(std::string* tmpl)
+{
+    *tmpl = work_path() + ".XXXXXX";
+    int fd = mkstemp(&(*tmpl)[0]);
+    if (fd < 0)
+        Log_Output(3, kHostsModule, "hostfile: could not create a file beside [%s], errno [%d].",
+                   InitInfo.HostFileWorkPath, errno);
+    return fd;
+}
+
+int finish_private(int fd, const std::string& tmpl, bool keep)
+{
+    bool ok = keep && fsync(fd) == 0;
+    if (close(fd) != 0)
+        ok = false;
+    if (ok && rename(tmpl.c_str(), work_path().c_str()) == 0)
+        return 0;
+    unlink(tmpl.c_str());
+    return -1;
+}
+}  // namespace
+
+void netconf_clear() { conf_queue_free(&NetConf); }
+
+int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
+{
+    const char* p = line;
+    while (*p == ' ')
+        ++p;
+    if (*p == '#' || *p == '\0' || *p == '\r' || *p == '\n')
+        return 0;
+    int n[4];
+    for (int i = 0; i < 4; ++i) {
+        n[i] = read_octet(&p);
+        if (n[i] < 0 || (i < 3 && *p != '.')) {
+            printf("load_hostfile: us%d invalid, [%d].\n", i + 1, n[i]);
+            return 0;
+        }
+        if (i < 3)
+            ++p;
+    }
+    // An address has exactly four numbers; a fifth, or letters glued on, is not one.
+    if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
+        printf("load_hostfile: us4 invalid, [%d].\n", n[3]);
+        return 0;
+    }
+    if (n[0] == 0) {
+        printf("load_hostfile: us1 invalid, [%d].\n", n[0]);
+        return 0;
+    }
+    if (n[1] == 0) {
+        printf("load_hostfile: us2 invalid, [%d].\n", n[1]);
+        return 0;
+    }
+    if (ctrllanid != 0 && (n[1] & 0x7F) != ctrllanid) {
+        printf("load_hostfile: target host must be included in differenct ctrl-lan [%d]\n", n[1]);
+        Log_Output(2, kHostsModule,
+                   "load_hostfile: target host must be included in differenct ctrl-lan [%d]", n[1]);
+        return 0;
+    }
+    if (n[2] < 1 || n[2] > 3) {
+        printf("load_hostfile: us3 invalid, [%d].\n", n[2]);
+        return 0;
+    }
+    if (n[3] == 0) {
+        printf("load_hostfile: us4 invalid, [%d].\n", n[3]);
+        return 0;
+    }
+    fill_host(out, n[0], n[1], n[2], n[3]);
+    return 1;
+}
+
+void load_hostfile()
+{
+    Log_Output(2, kHostsModule, "load_hostfile: ENTER");
+    int maxref = conf_queue_free(&NetConf);
+    FILE* fp = fopen(work_path().c_str(), "r");
+    if (!fp) {
+        Log_Output(3, kHostsModule, "load_hostfile: Could not open hostfile, [%s].",
+                   InitInfo.HostFileWorkPath);
+        return;
+    }
+    int lan = pnl_read_ctrllanid();
+    static char line[HOSTFILE_LINE_MAX + 1];
+    while (fgets(line, sizeof line, fp)) {
+        size_t len = strlen(line);
+        if (len == HOSTFILE_LINE_MAX && line[len - 1] != '\n' && !feof(fp)) {
+            // An over-long line is dropped whole: its pieces are not lines of their own.
+            int c;
+            while ((c = fgetc(fp)) != EOF && c != '\n') {
+            }
+            Log_Output(3, kHostsModule, "load_hostfile: line over %d characters skipped.",
+                       HOSTFILE_LINE_MAX);
+            continue;
+        }
+        HostInfo_t h;
+        if (hostfile_parse_line(line, lan, &h) == 1)
+            append_host(&h, maxref);
+    }
+    fclose(fp);
+    Log_Output(2, kHostsModule, "load_hostfile: EXIT");
+}
+
+int set_defaulthostinfo()
+{
+    int maxref = conf_queue_free(&NetConf);
+    uint8_t ip[4] = {0, 0, 0, 0};
+    pnl_read_ipaddr(ip);
+    if (ip[0] < 1 || ip[0] > 254) {
+        Log_Output(3, kHostsModule, "_set_defaulthostinfo: illegal ip address [%d]", ip[0]);
+        return -1;
+    }
+    int lan = pnl_read_ctrllanid();
+    if (lan < 1 || lan > 254) {
+        Log_Output(3, kHostsModule, "_set_defaulthostinfo: illegal ctrl-lan id[%d]", lan);
+        return -1;
+    }
+    static const int kPlan[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1},
+                                   {2, 2}, {3, 1}, {3, 2}, {3, 3}, {3, 4}};
+    std::string content;
+    for (const auto& k : kPlan) {
+        HostInfo_t h;
+        fill_host(&h, ip[0], lan, k[0], k[1]);
+        append_host(&h, maxref);
+        content += h.cip;
+        content += '\n';
+    }
+    if (hostfile_replace_work(content.data(), (long)content.size()) != 0) {
+        Log_Output(3, kHostsModule, "_set_defaulthostinfo: could not write hostfile [%s].",
+                   InitInfo.HostFileWorkPath);
+        return -1;
+    }
+    return 0;
+}
+
+int hostfile_replace_work(const char* content, long len)
+{
+    std::string tmpl;
+    int fd = open_private_beside_work(&tmpl);
+    if (fd < 0)
+        return -1;
+    bool ok = true;
+    for (long done = 0; done < len && ok;) {
+        ssize_t w = write(fd, content + done, (size_t)(len - done));
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        done += w > 0 ? w : 0;
+    }
+    return finish_private(fd, tmpl, ok);
+}
+
+void exec_rintav()
+{
+    Log_Output(0, kHostsModule, "exec_rintav: ENTER");
+    std::string tmpl;
+    int fd = open_private_beside_work(&tmpl);
+    if (fd < 0)
+        return;
+    const char* argv[] = {kRintavPath, nullptr};
+    // Bounded: the loop stands still while the tool runs, so a hung tool is killed.
+    int status = ifd_run_argv(argv, fd, gRintavTimeoutSec);
+    bool ok = status == 0;
+    int rc = finish_private(fd, tmpl, ok);
+    sync();
+    Log_Output(ok ? 0 : 3, kHostsModule, "exec_rintav: EXIT, status [%d], hostfile %s.", status,
+               rc == 0 ? "replaced" : "kept");
+}
+
+int noswitcher_statusreport(int, int, const void*)
+{
+    long now = gClock();
+    if (gWarned) {
+        long diff = now - gLastWarning;
+        if (diff < 0)
+            diff += 2147483647L;
+        if (diff <= 15)
+            return 0;
+    }
+    send_statusreport(7, 0, nullptr);
+    gWarned = true;
+    gLastWarning = now;
+    return 0;
+}
+
+void noswitcher_set_clock(long (*now)())
+{
+    gClock = now ? now : wall_clock;
+    gWarned = false;
+    gLastWarning = 0;
+}
+
+int sys_enc_netconf_list(ClientReqData_t* req, CmdData_t**)
+{
+    switch (req->cmdid) {
+    case CMD_ADD:
+    case CMD_READ:
+        if (req->cid >= 0 && req->cid < CLIENT_TABLE && ClientNetConf[req->cid]) {
+            if (pnl_update_sramsysdata)
+                pnl_update_sramsysdata(1);
+            ClientNetConf[req->cid] = 0;
+        }
+        load_hostfile();
+        for (ConfQueue_t* n = NetConf; n; n = n->next)
+            setup_mark(&n->head);
+        return 0;
+    case CMD_REMOVE:
+        load_hostfile();
+        return 0;
+    case CMD_SUBSCRIBED:
+        for (ConfQueue_t* n = NetConf; n; n = n->next)
+            setup_ref_up(&n->head);
+        return 0;
+    case CMD_UNSUBSCRIBED:
+        for (ConfQueue_t* n = NetConf; n; n = n->next)
+            setup_ref_down(&n->head);
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+int sys_dec_netconf_list(ClientReqDataQueue_t*, CmdString_t* node, char* text, int size)
+{
+    text[0] = '\0';
+    if (!NetConf)
+        return -1;
+    bool pending = false;
+    for (ConfQueue_t* n = NetConf; n && !pending; n = n->next)
+        pending = n->data && n->head.sendcount > 0;
+    if (!pending)
+        return 1;
+    // A changed host sends the whole list again, so a client never holds part of one.
+    setup_list_kill(node);
+    bool switcher = false;
+    char line[TALLY_VALUE_SIZE];
+    for (ConfQueue_t* n = NetConf; n; n = n->next) {
+        const HostInfo_t* h = static_cast<const HostInfo_t*>(n->data);
+        if (!h)
+            continue;
+        snprintf(line, sizeof line, "%s,%s,%s,%s,%s", h->deviceid, h->hostname, h->cip, h->dip,
+                 h->extra);
+        setup_list_line(node, line);
+        ifd_strncpy(text, line, (size_t)size);
+        if (h->hostname[0] == 'S')
+            switcher = true;
+        if (n->head.sendcount > 0)
+            setup_sendcount_down(&n->head);
+    }
+    if (!switcher)
+        noswitcher_statusreport(0, 0, nullptr);
+    return 1;
+}
+
+int sys_enc_netconf_exec(ClientReqData_t* req, CmdData_t**)
+{
+    if (req->cmdid != CMD_PUT)
+        return -1;
+    exec_rintav();
+    if (req->cid >= 0 && req->cid < CLIENT_TABLE)
+        ClientNetConf[req->cid] = 1;
+    return 0;
+}
+
+int sys_dec_netconf_exec(ClientReqDataQueue_t*, CmdString_t*, char* text, int)
+{
+    text[0] = '\0';
+    return 0;
+}
+
+int sys_enc_netconf_define(ClientReqData_t* req, CmdData_t** out)
+{
+    switch (req->cmdid) {
+    case CMD_PUT:
+    case CMD_SET:
+    case CMD_ADD:
+    case CMD_REMOVE:
+    case CMD_GET:
+    case CMD_READ:
+    case CMD_INITREAD:
+        break;
+    default:
+        return -1;
+    }
+    CmdData_t* node = cmddata_append(out);
+    pnl_pack_pnlheader(req, node);
+    if (req->cmdid == CMD_PUT || req->cmdid == CMD_SET) {
+        uint8_t* h = node->data;
+        node->data[node->length++] = 0;
+        uint16_t count = (uint16_t)((h[2] << 8 | h[3]) + 1);
+        h[2] = (uint8_t)(count >> 8);
+        h[3] = (uint8_t)count;
+        h[6] |= 0x80;
+    }
+    return 0;
+}
+
+namespace {
+int netconf_copy(ClientReqData_t* req, const char* boardSource, const char* who)
+{
+    if (req->cmdid != CMD_PUT)
+        return -1;
+    int rc = copy_over_work(boardSource);
+    Log_Output(2, kHostsModule, "%s: copy [%s] to [%s], result [%d].", who, boardSource,
+               InitInfo.HostFileWorkPath, rc);
+    return 0;
+}
+}  // namespace
+
+int sys_enc_netconf_clear(ClientReqData_t* req, CmdData_t**)
+{
+    return netconf_copy(req, InitInfo.HostFilePath, "sys_enc_netconf_clear");
+}
+
+int sys_enc_netconf_default(ClientReqData_t* req, CmdData_t**)
+{
+    return netconf_copy(req, kFactoryHostsPath, "sys_enc_netconf_default");
+}

@@ -1,0 +1,209 @@
+#include "menus/syspnl/setupcache.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/log.h"
+#include "core/net.h"
+#include "core/sendq.h"
+#include "core/util.h"
+#include "menus/syspnl/hosts.h"
+#include "menus/syspnl/sysconf.h"
+
+namespace {
+const int kCacheModule = 190;
+}
+
+int32_t IsRtrTblAssignChanged = 0, IsWiringChanged = 0, IsTallyEnableInfoChanged = 0,
+        IsTallyCopyInfoChanged = 0, IsParaTallyInfoChanged = 1, IsExtLinkBusAssignChanged = 0,
+        IsLinkMatrixAssignChanged = 0, IsLinkXptTableAssignChanged = 0,
+        IsIntLinkBusAssignChanged = 0, IsIntLinkTableAssignChanged = 0,
+        IsSerialTallyInfoDCU1_1Changed = 1, IsSerialTallyInfoDCU1_2Changed = 1,
+        IsSerialTallyInfoDCU2_1Changed = 1, IsSerialTallyInfoDCU2_2Changed = 1,
+        IsSerialTallyInfoSCU_Changed = 1;
+
+BufHead_t SwrOutSrc, XptSrc, AuxBus, ExtBusLinkMasterBus, IntBusLinkMasterBus;
+SwrOutAssign_t SwrOutAssign[SETUP_SWR][SETUP_OUTPORTS];
+XptAssign_t XptAssign[SETUP_SWR][SETUP_XPT_PAIRS];
+XptSource_t XptSource[SETUP_SWR][SETUP_XPT_SOURCES];
+IntLinkBusAssign_t IntLinkBusAssign[SETUP_SWR][SETUP_INTLINK_BUS];
+IntLinkTableAssign_t IntLinkTableAssign[SETUP_SWR][SETUP_INTLINK_TABLES][SETUP_TABLE_ENTRIES];
+BusAssign_t AuxAssign[SETUP_AUX_DELEGATIONS];
+BusAssign_t RtrTblAssign[SETUP_RTR_TABLES][SETUP_TABLE_ENTRIES];
+TallyWireInfo_t TallyWireInfo[SETUP_TALLY_LEVELS][SETUP_TALLY_ADDRS];
+TallyMatrixName_t TallyMatrixName_src[SETUP_TALLY_ADDRS];
+TallyMatrixName_t TallyMatrixName_dst[SETUP_TALLY_ADDRS];
+TallyEnableInfo_t TallyEnableInfo[SETUP_TALLY_ENABLE];
+TallyCopyInfo_t TallyCopyInfo[SETUP_TALLY_ADDRS];
+ParaTallyInfo_t ParaTallyInfo[SETUP_DCUS][SETUP_PARA_PORTS];
+SerialTallySrc_t SerialTallySrcAssign[SETUP_SERIAL_PORTS][SETUP_TABLE_ENTRIES];
+ExtLink_t ExtLinkBusAssign[SETUP_EXTLINK_BUS];
+ExtLink_t ExtLinkMatrixAssign[SETUP_EXTLINK_MATRIX];
+ExtLink_t ExtLinkXptTableAssign[SETUP_EXTLINK_TABLES][SETUP_TABLE_ENTRIES];
+int32_t SIC_AuxBusNameCount = 0, SIC_RtrSourceNameCount = 0, SIC_RtrDestinationNameCount = 0;
+
+ConfQueue_t* pnl_add_queue(ConfQueue_t** list)
+{
+    ConfQueue_t* n = static_cast<ConfQueue_t*>(ifd_malloc(sizeof(ConfQueue_t)));
+    if (!*list) {
+        *list = n;
+        return n;
+    }
+    ConfQueue_t* last = *list;
+    while (last->next)
+        last = last->next;
+    last->next = n;
+    n->prev = last;
+    return n;
+}
+
+int conf_queue_free(ConfQueue_t** list)
+{
+    int maxref = 0;
+    for (ConfQueue_t* n = *list; n;) {
+        ConfQueue_t* next = n->next;
+        if (n->data && n->head.refcount > maxref)
+            maxref = n->head.refcount;
+        ifd_free(n->data);
+        ifd_free(n);
+        n = next;
+    }
+    *list = nullptr;
+    return maxref;
+}
+
+void setup_mark(BufHead_t* h)
+{
+    h->sendcount = h->refcount;
+    h->flag |= BUFHEAD_NEEDSEND;
+}
+
+void setup_ref_up(BufHead_t* h)
+{
+    if (h->refcount < INT8_MAX)
+        ++h->refcount;
+    setup_mark(h);
+}
+
+void setup_ref_down(BufHead_t* h)
+{
+    // Never below 0: an unsubscription the cache never counted must not wrap the count.
+    if (h->refcount > 0)
+        --h->refcount;
+    else
+        h->refcount = 0;
+}
+
+int setup_value_enc(BufHead_t* h, int cmdid)
+{
+    switch (cmdid) {
+    case 2:
+    case 8:
+        setup_mark(h);
+        return 0;
+    case 10:
+        setup_ref_up(h);
+        return 0;
+    case 11:
+        setup_ref_down(h);
+        return 0;
+    case 3:
+        return 0;
+    default:
+        return -1;
+    }
+}
+
+void setup_sendcount_down(BufHead_t* h)
+{
+    if (h->sendcount > 1) {
+        --h->sendcount;
+        return;
+    }
+    h->sendcount = 0;
+    h->flag &= (uint8_t)~BUFHEAD_NEEDSEND;
+}
+
+bool setup_value_dec_gate(BufHead_t* h)
+{
+    if (!TallyMode && !(h->flag & BUFHEAD_NEEDSEND))
+        return false;
+    setup_sendcount_down(h);
+    return true;
+}
+
+namespace {
+void queue_to_path(const CmdString_t* node, const char* text)
+{
+    std::string line = node->strp ? node->strp : "";
+    line += text;
+    line += "\r\n";
+    for (int c = 0; c < SENDQ_CLIENTS; ++c)
+        if (node->cid & (1u << c))
+            ifd_queue_client_text(c, line.c_str(), (int)line.size());
+}
+}  // namespace
+
+void setup_list_kill(const CmdString_t* node) { queue_to_path(node, "KILL"); }
+
+void setup_list_line(const CmdString_t* node, const char* text) { queue_to_path(node, text); }
+
+void menu_encdec_init()
+{
+    SIC_AuxBusNameCount = 0;
+    SIC_RtrSourceNameCount = 0;
+    SIC_RtrDestinationNameCount = 0;
+    Log_Output(0, kCacheModule, "menu_encdec_init: ENTER");
+    memset(&SwrOutSrc, 0, sizeof SwrOutSrc);
+    memset(&XptSrc, 0, sizeof XptSrc);
+    memset(&AuxBus, 0, sizeof AuxBus);
+    memset(&ExtBusLinkMasterBus, 0, sizeof ExtBusLinkMasterBus);
+    memset(&IntBusLinkMasterBus, 0, sizeof IntBusLinkMasterBus);
+    memset(SwrOutAssign, 0, sizeof SwrOutAssign);
+    memset(XptAssign, 0, sizeof XptAssign);
+    memset(XptSource, 0, sizeof XptSource);
+    memset(IntLinkBusAssign, 0, sizeof IntLinkBusAssign);
+    memset(IntLinkTableAssign, 0, sizeof IntLinkTableAssign);
+    memset(AuxAssign, 0, sizeof AuxAssign);
+    memset(RtrTblAssign, 0, sizeof RtrTblAssign);
+    memset(TallyWireInfo, 0, sizeof TallyWireInfo);
+    memset(TallyMatrixName_src, 0, sizeof TallyMatrixName_src);
+    memset(TallyMatrixName_dst, 0, sizeof TallyMatrixName_dst);
+    memset(TallyEnableInfo, 0, sizeof TallyEnableInfo);
+    memset(TallyCopyInfo, 0, sizeof TallyCopyInfo);
+    memset(ParaTallyInfo, 0, sizeof ParaTallyInfo);
+    memset(SerialTallySrcAssign, 0, sizeof SerialTallySrcAssign);
+    memset(ExtLinkBusAssign, 0, sizeof ExtLinkBusAssign);
+    memset(ExtLinkMatrixAssign, 0, sizeof ExtLinkMatrixAssign);
+    memset(ExtLinkXptTableAssign, 0, sizeof ExtLinkXptTableAssign);
+    memset(ClientNetConf, 0, sizeof ClientNetConf);
+    syspnl_sysconf_init();
+
+    for (auto& level : TallyWireInfo)
+        for (auto& e : level)
+            e.dst_addr = SETUP_NO_ADDR;
+    for (int i = 0; i < SETUP_TALLY_ADDRS; ++i) {
+        int n = i + 1;
+        if (n <= 999) {
+            snprintf(TallyMatrixName_src[i].name, SETUP_NAME_SIZE, "IN%03d", n);
+            snprintf(TallyMatrixName_dst[i].name, SETUP_NAME_SIZE, "OUT%03d", n);
+        } else {
+            snprintf(TallyMatrixName_src[i].name, SETUP_NAME_SIZE, "%04d", n);
+            snprintf(TallyMatrixName_dst[i].name, SETUP_NAME_SIZE, "%04d", n);
+        }
+    }
+    for (auto& e : TallyEnableInfo)
+        e.dst_addr = SETUP_NO_ADDR;
+    for (auto& e : TallyCopyInfo) {
+        e.to = SETUP_NO_ADDR;
+        e.from = SETUP_NO_ADDR;
+    }
+    for (auto& dcu : ParaTallyInfo)
+        for (auto& e : dcu)
+            e.address = SETUP_NO_ADDR;
+    for (auto& port : SerialTallySrcAssign)
+        for (auto& e : port)
+            e.source = SETUP_NO_ADDR;
+    Log_Output(0, kCacheModule, "menu_encdec_init: EXIT");
+}

@@ -1,0 +1,267 @@
+// The hosts file: line rules, loading, the default plan, the data-LAN tool through its
+// stand-in, Clear and Default, the list answer and the no-switcher warning.
+#include "menus/syspnl/hosts.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/net.h"
+#include "core/notices.h"
+#include "core/parser.h"
+#include "support/testroot.h"
+#include "syspnl_support.h"
+
+namespace {
+
+long gNow = 1000;
+long fake_clock() { return gNow; }
+
+class HostsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inifile_set_defaults(&InitInfo);
+        pnl_mirror_clear();
+        menu_encdec_init();
+        root_.mkdir("/tmp");
+        root_.mkdir("/usr/local/etc/menuconfig");
+        noswitcher_set_clock(fake_clock);
+        gRintavTimeoutSec = 60;
+    }
+    void TearDown() override
+    {
+        netconf_clear();
+        noswitcher_set_clock(nullptr);
+        StatusReport_cid = 0;
+        pnl_mirror_clear();
+        for (int c = 0; c < 32; ++c)
+            remove_all_client_sendqueue(c);
+    }
+    std::string work() const
+    {
+        std::ifstream in(root_.at("/tmp/hosts"));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static std::vector<std::string> names()
+    {
+        std::vector<std::string> out;
+        for (ConfQueue_t* n = NetConf; n; n = n->next)
+            out.push_back(static_cast<HostInfo_t*>(n->data)->hostname);
+        return out;
+    }
+    static ClientReqData_t request(int cmdid, int cid = 0)
+    {
+        ClientReqData_t r = {};
+        r.cmdid = cmdid;
+        r.cid = cid;
+        return r;
+    }
+    TestRoot root_;
+};
+
+TEST_F(HostsTest, LineRules)
+{
+    struct Case {
+        const char* line;
+        int lan;
+        int host;
+        const char* deviceid;
+    } cases[] = {
+        {"10.5.2.1 SWR1", 5, 1, "SWR005D001"},
+        {"   # 10.5.2.1", 5, 0, nullptr},
+        {"", 5, 0, nullptr},
+        {"0.5.2.1", 5, 0, nullptr},       // first number 0
+        {"10.0.2.1", 0, 0, nullptr},      // control LAN 0
+        {"10.5.4.1", 5, 0, nullptr},      // no such kind
+        {"10.5.2.0", 5, 0, nullptr},      // unit 0
+        {"10.5.2", 5, 0, nullptr},        // too few numbers
+        {"10.5.2.1.7", 5, 0, nullptr},    // too many numbers
+        {"10.5.2.1x", 5, 0, nullptr},
+        {"10..2.1", 5, 0, nullptr},
+        {"10.5.2.65537", 5, 0, nullptr},  // over 65535
+        {"10.5.2.300", 5, 0, nullptr},    // not an octet
+        {"10.133.1.2", 5, 1, "PNL133D002"},  // 133 & 0x7F is control LAN 5
+        {"10.6.1.2", 5, 0, nullptr},      // another control LAN
+        {"10.6.3.4\r\n", 0, 1, "FXU006D004"},
+    };
+    for (const Case& c : cases) {
+        HostInfo_t h;
+        EXPECT_EQ(hostfile_parse_line(c.line, c.lan, &h), c.host) << c.line;
+        if (c.host) {
+            EXPECT_STREQ(h.deviceid, c.deviceid) << c.line;
+        }
+    }
+    HostInfo_t h;
+    ASSERT_EQ(hostfile_parse_line("192.5.2.1 SWR1", 5, &h), 1);
+    EXPECT_EQ(h.pid, 3);
+    EXPECT_EQ(h.hostid, 1);
+    EXPECT_STREQ(h.hostname, "SWR1");
+    EXPECT_STREQ(h.cip, "192.5.2.1");
+    EXPECT_STREQ(h.dip, "192.133.2.1");
+    EXPECT_STREQ(h.extra, "");
+}
+
+TEST_F(HostsTest, LoadKeepsOnlyValidHostsOfTheLan)
+{
+    set_panel_address(10, 5, 1, 1);
+    std::string longline(16370, '1');
+    root_.write("/tmp/hosts", "  # comment\n\n0.5.2.1\n10.5.4.1\n10.5.2.1 SWR1\n" + longline +
+                                  "10.5.3.1\n10.5.1.2\n");
+    load_hostfile();
+    EXPECT_EQ(names(), (std::vector<std::string>{"SWR1", "PNL2"}));
+    root_.remove("/tmp/hosts");
+    load_hostfile();
+    EXPECT_EQ(NetConf, nullptr);
+}
+
+TEST_F(HostsTest, DefaultPlanFromThePanelAddress)
+{
+    set_panel_address(10, 5, 1, 3);
+    ASSERT_EQ(set_defaulthostinfo(), 0);
+    EXPECT_EQ(work(),
+              "10.5.1.1\n10.5.1.2\n10.5.1.3\n10.5.1.4\n10.5.2.1\n10.5.2.2\n"
+              "10.5.3.1\n10.5.3.2\n10.5.3.3\n10.5.3.4\n");
+    std::vector<std::string> plan = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1",
+                                     "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
+    EXPECT_EQ(names(), plan);
+    load_hostfile();
+    EXPECT_EQ(names(), plan);
+
+    // Bad values change nothing on disk.
+    for (auto addr : {std::vector<int>{0, 5, 1, 3}, {255, 5, 1, 3}, {10, 0, 1, 3}}) {
+        set_panel_address((uint8_t)addr[0], (uint8_t)addr[1], 1, 3);
+        EXPECT_EQ(set_defaulthostinfo(), -1);
+        EXPECT_EQ(NetConf, nullptr);
+        EXPECT_EQ(work().substr(0, 9), "10.5.1.1\n");
+    }
+}
+
+TEST_F(HostsTest, AutoConfigRunsTheToolWithoutArguments)
+{
+    root_.installTool("/usr/local/sbin/rintav");
+    root_.answer("rintav", 0, "10.5.2.1 SWR1\n10.5.1.1 PNL1\n");
+    root_.write("/tmp/hosts", "10.5.1.4\n");
+    ClientReqData_t req = request(CMD_SET, 3);
+    EXPECT_EQ(sys_enc_netconf_exec(&req, nullptr), -1);
+    req.cmdid = CMD_PUT;
+    EXPECT_EQ(sys_enc_netconf_exec(&req, nullptr), 0);
+    EXPECT_EQ(root_.calls(), (std::vector<std::string>{"rintav"}));
+    EXPECT_EQ(work(), "10.5.2.1 SWR1\n10.5.1.1 PNL1\n");
+    EXPECT_EQ(ClientNetConf[3], 1);
+
+    // The client's next list read takes the new hosts and clears its mark.
+    req.cmdid = CMD_READ;
+    EXPECT_EQ(sys_enc_netconf_list(&req, nullptr), 0);
+    EXPECT_EQ(ClientNetConf[3], 0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"SWR1", "PNL1"}));
+
+    // A failing tool leaves the work file as it was.
+    root_.answer("rintav", 1, "garbage\n");
+    req.cmdid = CMD_PUT;
+    EXPECT_EQ(sys_enc_netconf_exec(&req, nullptr), 0);
+    EXPECT_EQ(work(), "10.5.2.1 SWR1\n10.5.1.1 PNL1\n");
+}
+
+TEST_F(HostsTest, HungToolIsKilled)
+{
+    root_.installTool("/usr/local/sbin/rintav");
+    root_.write("/.standin/rintav", "0 30\n10.5.2.1\n");
+    root_.write("/tmp/hosts", "10.5.1.4\n");
+    gRintavTimeoutSec = 1;
+    exec_rintav();
+    EXPECT_EQ(work(), "10.5.1.4\n");
+}
+
+TEST_F(HostsTest, ClearAndDefaultCopyTheirFiles)
+{
+    root_.write("/usr/local/etc/menuconfig/hosts", "10.5.2.2\n");
+    root_.write("/usr/local/etc/hosts.default", "10.5.3.3\n");
+    root_.write("/tmp/hosts", "10.5.1.1\n");
+    load_hostfile();
+    ClientReqData_t req = request(CMD_PUT);
+    EXPECT_EQ(sys_enc_netconf_clear(&req, nullptr), 0);
+    EXPECT_EQ(work(), "10.5.2.2\n");
+    EXPECT_EQ(names(), (std::vector<std::string>{"PNL1"}));  // not reloaded
+    EXPECT_EQ(sys_enc_netconf_default(&req, nullptr), 0);
+    EXPECT_EQ(work(), "10.5.3.3\n");
+    req.cmdid = CMD_SET;
+    EXPECT_EQ(sys_enc_netconf_clear(&req, nullptr), -1);
+    EXPECT_EQ(sys_enc_netconf_default(&req, nullptr), -1);
+    root_.remove("/usr/local/etc/hosts.default");
+    req.cmdid = CMD_PUT;
+    EXPECT_EQ(sys_enc_netconf_default(&req, nullptr), 0);  // logged, the work file kept
+    EXPECT_EQ(work(), "10.5.3.3\n");
+}
+
+TEST_F(HostsTest, ListAnswerAndNoSwitcherWarning)
+{
+    const char* path = "Engineering Setup@System@Network Config@List";
+    PathNode node(path, 1u << 1);
+    StatusReport_cid = 1u << 4;
+    root_.write("/tmp/hosts", "10.5.1.1\n10.5.3.2\n");
+    ClientReqData_t req = request(CMD_ADD);
+    ASSERT_EQ(sys_enc_netconf_list(&req, nullptr), 0);
+    req.cmdid = CMD_SUBSCRIBED;
+    ASSERT_EQ(sys_enc_netconf_list(&req, nullptr), 0);
+    char text[512];
+    ASSERT_EQ(sys_dec_netconf_list(nullptr, &node.node, text, sizeof text), 1);
+    const std::string p = std::string(path) + "#";
+    EXPECT_EQ(take_lines(1),
+              (std::vector<std::string>{p + "KILL\r\n",
+                                        p + "PNL005D001,PNL1,10.5.1.1,10.133.1.1,\r\n",
+                                        p + "FXU005D002,FXU2,10.5.3.2,10.133.3.2,\r\n"}));
+    EXPECT_EQ(take_lines(4), (std::vector<std::string>{"WARNING@No Switcher#true\r\n"}));
+    EXPECT_EQ(sys_dec_netconf_list(nullptr, &node.node, text, sizeof text), 1);
+    EXPECT_STREQ(text, "");
+    EXPECT_TRUE(take_lines(1).empty());
+
+    // Sent again within 15 s: no second warning; after more than 15 s: one.
+    for (long at : {1010L, 1015L, 1016L}) {
+        gNow = at;
+        req.cmdid = CMD_READ;
+        sys_enc_netconf_list(&req, nullptr);
+        sys_dec_netconf_list(nullptr, &node.node, text, sizeof text);
+        EXPECT_EQ(take_lines(1).size(), 3u);
+        EXPECT_EQ(take_lines(4).size(), at == 1016 ? 1u : 0u) << at;
+    }
+    gNow = 1000;
+
+    req.cmdid = CMD_GET;
+    EXPECT_EQ(sys_enc_netconf_list(&req, nullptr), -1);
+    netconf_clear();
+    EXPECT_EQ(sys_dec_netconf_list(nullptr, &node.node, text, sizeof text), -1);
+}
+
+TEST_F(HostsTest, DefineMessage)
+{
+    CmdArg_t row = {};
+    row.name = "Define";
+    row.cmd1 = 13;
+    ClientReqData_t req = request(CMD_PUT);
+    req.cmdargp = &row;
+    req.aid = 10;
+    CmdData_t* chain = nullptr;
+    ASSERT_EQ(sys_enc_netconf_define(&req, &chain), 0);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(std::vector<uint8_t>(chain->data, chain->data + chain->length),
+              (std::vector<uint8_t>{0, 4, 0, 5, 0, 10, 0x80, 13, 0}));
+    cmddata_free(chain);
+    chain = nullptr;
+    req.cmdid = CMD_READ;
+    ASSERT_EQ(sys_enc_netconf_define(&req, &chain), 0);
+    EXPECT_EQ(std::vector<uint8_t>(chain->data, chain->data + chain->length),
+              (std::vector<uint8_t>{0, 4, 0, 4, 0, 10, 0, 13}));
+    cmddata_free(chain);
+    chain = nullptr;
+    req.cmdid = CMD_RAW;
+    EXPECT_EQ(sys_enc_netconf_define(&req, &chain), -1);
+}
+
+}  // namespace
