@@ -1,5 +1,6 @@
 #include "forms_fxupnl.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -12,8 +13,12 @@ std::map<int, Bytes>& values()
 
 Bytes notice(int aid, const Bytes& body)
 {
-    Bytes m = {0, 4, (uint8_t)((body.size() + 2) >> 8), (uint8_t)(body.size() + 2), 0, (uint8_t)aid};
-    m.insert(m.end(), body.begin(), body.end());
+    Bytes m(6 + body.size());
+    m[1] = 4;
+    m[2] = (uint8_t)((body.size() + 2) >> 8);
+    m[3] = (uint8_t)(body.size() + 2);
+    m[5] = (uint8_t)aid;
+    std::copy(body.begin(), body.end(), m.begin() + 6);
     return m;
 }
 
@@ -26,10 +31,71 @@ void answer(LinkId link, int key, int aid, const Bytes& prefix, ItemSink& out)
     out.sendItem(link, notice(aid, body));
 }
 
+// The write forms of cmd1 that carry a step or a default: (the byte, its group's cmd1, +1/+2).
+struct StepForm {
+    uint8_t byte, group, offset;
+};
+const StepForm kStepForms[] = {
+    {0x83, 0x02, 1}, {0x93, 0x12, 1}, {0x96, 0x15, 1}, {0x97, 0x15, 2}, {0xB1, 0x30, 1},
+    {0xB3, 0x32, 1}, {0xB5, 0x34, 1}, {0xD1, 0x50, 1}, {0xD2, 0x50, 2}, {0xD9, 0x58, 1},
+    {0xDA, 0x58, 2},
+};
+
+// Collects what the store answers to a read.
+class Capture : public ItemSink {
+public:
+    Bytes last;
+    bool sendItem(LinkId, const Bytes& message) override
+    {
+        last = message;
+        return true;
+    }
+};
+
+// The effects-unit forms: one absolute write a channel of the message.
+bool EffectsStep(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
+{
+    if (len < 7) return false;
+    const StepForm* f = nullptr;
+    for (const StepForm& s : kStepForms)
+        if (s.byte == m[4]) f = &s;
+    if (!f) return false;
+    size_t data = len - 7;
+    for (int ch = 0; ch < 8; ++ch) {
+        if (!(m[3] & (1 << ch))) continue;
+        Capture now;
+        const uint8_t read[] = {m[0], 8, 4, (uint8_t)(1 << ch), f->group, m[5], m[6]};
+        OnHostMessage(link, HostKind::Effects, read, sizeof read, now);
+        Bytes old = now.last.size() > 7 ? Bytes(now.last.begin() + 7, now.last.end()) : Bytes();
+        Bytes value;
+        if (f->offset == 1 && data == 2) {
+            // A relative step of a 16-bit item: the step is added to what the unit holds.
+            int cur = old.size() == 2 ? (old[0] << 8 | old[1]) : 0;
+            int step = (int16_t)(m[7] << 8 | m[8]);
+            uint16_t v = (uint16_t)(cur + step);
+            value = {(uint8_t)(v >> 8), (uint8_t)v};
+        } else if (data == 0) {
+            // A default: the unit's defaults are its own; procsim's is zero, as wide as the item.
+            value.assign(old.empty() ? (f->offset == 1 ? 1 : 2) : old.size(), 0);
+        } else {
+            return false;
+        }
+        Bytes w(7 + value.size());
+        const uint8_t head[] = {m[0], 8, (uint8_t)(4 + value.size()), (uint8_t)(1 << ch),
+                                (uint8_t)(f->group | 0x80), m[5], m[6]};
+        std::copy(head, head + 7, w.begin());
+        std::copy(value.begin(), value.end(), w.begin() + 7);
+        OnHostMessage(link, HostKind::Effects, w.data(), w.size(), out);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FxuPnlForm(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
 {
+    if (len >= 7 && KindOfHost(m[0]) == HostKind::Effects && m[1] == 8)
+        return EffectsStep(link, m, len, out);
     if (len < 6 || m[0] != 0 || m[1] != 4 || m[4] != 0) return false;
     int aid = m[5];
     if (aid == 9) {

@@ -1,7 +1,10 @@
 #pragma once
-// Panel items whose messages carry no command word (page switch aid 5, effects-unit channel
-// information aid 8, the menu panel's IP address aid 9): the generic item store cannot find
-// their write flag or their address, so they are kept and answered here.
+// Item forms the generic item store cannot take apart by itself:
+// - panel items whose messages carry no command word (page switch aid 5, effects-unit channel
+//   information aid 8, the menu panel's IP address aid 9): kept and answered here;
+// - effects-unit relative steps ((cmd1 | 0x80) + 1 with a 16-bit step) and defaults (+1 on a
+//   byte item without data, +2): turned into the absolute write of the item's group, which the
+//   store keeps and echoes like any other write.
 #include <cstddef>
 #include <cstdint>
 

@@ -1,0 +1,154 @@
+// procsim's effects-unit and panel item forms, with the test playing the daemon on free ports:
+// relative steps and defaults of effects-unit items come back as absolute writes, and the panel
+// items without a command word are kept and answered.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+
+int listen_free(uint16_t* port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, 4) != 0 ||
+        getsockname(fd, (sockaddr*)&a, &len) != 0) {
+        close(fd);
+        return -1;
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+bool readable(int fd, int ms)
+{
+    pollfd p = {fd, POLLIN, 0};
+    return poll(&p, 1, ms) > 0;
+}
+
+class ProcsimForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        uint16_t panelPort, controlPort, dummy;
+        procListen_ = listen_free(&procPort_);
+        int a = listen_free(&panelPort), b = listen_free(&controlPort);
+        close(a);
+        close(b);
+        (void)dummy;
+        ASSERT_GE(procListen_, 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            int out = open("/dev/null", O_WRONLY);
+            dup2(out, 1);
+            dup2(out, 2);
+            std::string pp = std::to_string(panelPort), rp = std::to_string(procPort_),
+                        cp = std::to_string(controlPort);
+            execl(PANEL_BIN_DIR "/procsim", "procsim", "--no-tick", "--panel-port", pp.c_str(),
+                  "--proc-port", rp.c_str(), "--control-port", cp.c_str(), (char*)nullptr);
+            _exit(121);
+        }
+        ASSERT_TRUE(readable(procListen_, 5000));
+        proc_ = accept(procListen_, nullptr, nullptr);
+        for (int i = 0; i < 250 && panel_ < 0; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in s{};
+            s.sin_family = AF_INET;
+            s.sin_port = htons(panelPort);
+            s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(fd, (sockaddr*)&s, sizeof s) == 0) {
+                panel_ = fd;
+            } else {
+                close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        ASSERT_GE(panel_, 0);
+    }
+    void TearDown() override
+    {
+        for (int fd : {proc_, panel_, procListen_})
+            if (fd >= 0) close(fd);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    static void send_item(int fd, const Bytes& msg)
+    {
+        Bytes f = {(uint8_t)(msg.size() >> 8), (uint8_t)msg.size()};
+        f.insert(f.end(), msg.begin(), msg.end());
+        ASSERT_EQ(send(fd, f.data(), f.size(), MSG_NOSIGNAL), (ssize_t)f.size());
+    }
+
+    // The next item procsim sends on fd (count stripped), or nothing within ms.
+    static Bytes next_item(int fd, int ms = 2000)
+    {
+        uint8_t c[2];
+        if (!readable(fd, ms) || recv(fd, c, 2, MSG_WAITALL) != 2) return {};
+        Bytes m((size_t)(c[0] << 8 | c[1]));
+        if (!m.empty() && recv(fd, m.data(), m.size(), MSG_WAITALL) != (ssize_t)m.size()) return {};
+        return m;
+    }
+
+    pid_t pid_ = -1;
+    uint16_t procPort_ = 0;
+    int procListen_ = -1, proc_ = -1, panel_ = -1;
+};
+
+TEST_F(ProcsimForms, RelativeStepsAndDefaultsComeBackAbsolute)
+{
+    send_item(proc_, {3, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x05});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x05}));
+    send_item(proc_, {3, 8, 6, 0x01, 0xD1, 0x00, 0x10, 0xFF, 0xFD});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x02}));
+    send_item(proc_, {3, 8, 4, 0x01, 0x50, 0x00, 0x10});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0x50, 0x00, 0x10, 0x00, 0x02}));
+    send_item(proc_, {3, 8, 4, 0x01, 0xD2, 0x00, 0x10});  // default of the 16-bit item
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x00}));
+    // A step on an item never written starts from 0; each channel steps on its own.
+    send_item(proc_, {3, 8, 6, 0x03, 0xB3, 0x01, 0x02, 0x00, 0x07});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xB2, 0x01, 0x02, 0x00, 0x07}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x02, 0xB2, 0x01, 0x02, 0x00, 0x07}));
+}
+
+TEST_F(ProcsimForms, PanelItemsWithoutCommandWord)
+{
+    send_item(panel_, {0, 4, 0, 2, 0, 9});
+    EXPECT_EQ(next_item(panel_, 300), Bytes{});  // nothing known yet
+    send_item(panel_, {0, 4, 0, 6, 0, 9, 0x8A, 1, 2, 3});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 9, 10, 1, 2, 3}));
+    send_item(panel_, {0, 4, 0, 2, 0, 9});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 9, 10, 1, 2, 3}));
+
+    send_item(panel_, {0, 4, 0, 7, 0, 8, 0x81, 0, 0, 0, 4});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 8, 0x81, 0, 0, 0, 4}));
+    send_item(panel_, {0, 4, 0, 3, 0, 8, 1});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 8, 1, 0, 0, 0, 4}));
+    send_item(panel_, {0, 4, 0, 3, 0, 8, 0});  // the selected channel was never written
+    EXPECT_EQ(next_item(panel_, 300), Bytes{});
+
+    send_item(panel_, {0, 4, 0, 4, 0, 5, 'P', '2'});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 4, 0, 5, 'P', '2'}));
+    send_item(panel_, {0, 4, 0, 2, 0, 5});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 4, 0, 5, 'P', '2'}));
+}
+}  // namespace
