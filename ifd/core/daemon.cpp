@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/commonarea.h"
 #include "core/ini.h"
 #include "bridge/access.h"
 #include "bridge/pnl_bridge.h"
@@ -155,7 +156,12 @@ int Tessind_Startup(int argc, char** argv)
         return 1;
     ifd_strncpy(sock_set.srv_addr, addr, sizeof sock_set.srv_addr);
     ifd_resolver_bound();
-    // The Common Area and its semaphore are created here once the helper link exists.
+    // The file-access helper finds everything through the Common Area: without it the daemon
+    // cannot serve, so it ends.
+    if (commonarea_create(argv[0], sock_set.srv_addr) != 0) {
+        Log_Output(4, kStartModule, "Tessind: no Common Area, Tessind ends.");
+        return 1;
+    }
     tallybuf_initialize();
     recvbuf_initialize();
     register_sighandler();
