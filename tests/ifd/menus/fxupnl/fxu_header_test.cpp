@@ -9,6 +9,7 @@
 #include "bridge/access.h"
 #include "core/parser.h"
 #include "menus/fxupnl/pnl_items.h"
+#include "menus/syspnl/sysconf.h"
 
 namespace {
 
@@ -304,12 +305,51 @@ TEST_F(FxuHeaderTest, KnobAndKeyFramePathForms)
     EXPECT_EQ(w[7], 5);
 }
 
-TEST_F(FxuHeaderTest, HostOutsideDualSimulIsUnitOne)
+// The panel reports a message (host byte first).
+void panel_reports(std::vector<uint8_t> m)
 {
-    uint8_t m[8] = {0, 8, 4, 0x0F, 0x05, 0x00, 0x01};
+    m.resize(BRIDGE_MSG_MAX);
+    ASSERT_GE(pnl_access(WR_DATA, m.data()), 0);
+}
+
+TEST_F(FxuHeaderTest, HostByModeConnectionAndSetupTarget)
+{
+    uint8_t byConn[8] = {0, 8, 4, 0x0F, 0x34, 0x00, 0x01};
+    uint8_t byTarget[8] = {0, 8, 4, 0x0F, 0x05, 0x00, 0x01};
+    uint8_t fixed[8] = {0, 8, 4, 0x0F, 0x00, 0x00, 0x80};
     uint8_t host = 0;
-    EXPECT_EQ(fxu_get_real_hostid(&host, m), 0);
+    EXPECT_EQ(fxu_get_real_hostid(&host, byConn), 0);
+    EXPECT_EQ(host, 3);  // outside dual simul mode
+
+    panel_reports({0, 4, 0, 5, 0, 10, 0, 7, 2});  // Dual Simul
+    panel_reports({0, 4, 0, 6, 0, 9, 10, 1, 2, 7});  // this panel is host 7
+    int savedCount = SysConfCount;
+    ConnectionInfo_t saved = SysConf[0];
+    uint8_t savedTarget = SetupTarget;
+    SysConfCount = 0;
+    EXPECT_EQ(fxu_get_real_hostid(&host, byConn), -1);  // no record of this panel
     EXPECT_EQ(host, 3);
+    SysConf[0] = ConnectionInfo_t{};
+    SysConf[0].conn_id = 7;
+    SysConf[0].host_id[2] = 3;  // FXU1
+    SysConf[0].host_id[4] = 5;  // FXU3
+    SysConfCount = 1;
+    EXPECT_EQ(fxu_get_real_hostid(&host, byConn), 0);
+    EXPECT_EQ(host, 129);
+    SysConf[0].host_id[2] = 0;
+    EXPECT_EQ(fxu_get_real_hostid(&host, byConn), 0);
+    EXPECT_EQ(host, 5);
+    SetupTarget = 1;
+    EXPECT_EQ(fxu_get_real_hostid(&host, byTarget), 0);
+    EXPECT_EQ(host, 3);
+    SetupTarget = 3;
+    EXPECT_EQ(fxu_get_real_hostid(&host, byTarget), 0);
+    EXPECT_EQ(host, 129);
+    EXPECT_EQ(fxu_get_real_hostid(&host, fixed), 0);
+    EXPECT_EQ(host, 3);  // cmd1 0x00 outside 3 to 5 stays on unit 1
+    SysConf[0] = saved;
+    SysConfCount = savedCount;
+    SetupTarget = savedTarget;
 }
 
 std::vector<uint8_t> framed(std::initializer_list<uint8_t> msg)
