@@ -64,6 +64,10 @@ class Bridges : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The bridge start clears the mirrors and installs the real trees; the small trees of
+        // these cases replace them afterwards.
+        qlx_bridgefunc_init();
+        fxu_bridgefunc_init();
         memset(gQlxRoot, 0, sizeof gQlxRoot);
         memset(gQlxCmd1, 0, sizeof gQlxCmd1);
         memset(gQlxCmd2, 0, sizeof gQlxCmd2);
@@ -83,8 +87,6 @@ protected:
         gFxuCmd2[0x05].dec = fxu_dec_byte;
         gFxuCmd2[0x05].offset = 0x40;
         FxuCmd_tbl = gFxuRoot;
-        qlx_bridgefunc_init();
-        fxu_bridgefunc_init();
     }
     int qlx(int mode, std::initializer_list<uint8_t> bytes, uint8_t* out = nullptr)
     {
