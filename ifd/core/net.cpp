@@ -66,25 +66,12 @@ long long now_ms()
     return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
+// Without a parser installed a line has nowhere to go: noted at trace level and dropped.
 int default_client_line(int cid, char* line, int len)
 {
-    // Until the command parser takes the lines, the one registration the link layer itself
-    // serves is the status reports (so that clients see the link state); the rest is dropped.
-    char verb[8];
-    const char* sp = strchr(line, ' ');
-    if (sp && sp - line < (long)sizeof verb) {
-        memcpy(verb, line, (size_t)(sp - line));
-        verb[sp - line] = '\0';
-        const char* path = sp + 1;
-        const char* hash = strchr(path, '#');
-        static const char kPath[] = "Info@Status Report";
-        if (hash && (size_t)(hash - path) == sizeof kPath - 1 &&
-            strncmp(path, kPath, sizeof kPath - 1) == 0 &&
-            info_enc_statusreport(cid, verb, hash + 1) == 0)
-            return 0;
-    }
-    Log_Output(0, kClientRecvModule, "recv_client_command: (cid == [%d]): no parser, line dropped [%.*s].",
-               cid, len, line);
+    Log_Output(0, kClientRecvModule,
+               "recv_client_command: (cid == [%d]): no parser, line dropped [%.*s].", cid, len,
+               line);
     return 0;
 }
 
