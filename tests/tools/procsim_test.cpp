@@ -89,12 +89,23 @@ int ListenFree(uint16_t& port)
     return fd;
 }
 
+// A port for procsim to listen on. It is taken below the system's ephemeral range, so that the
+// outgoing connections of tests running beside this one cannot take it before procsim binds it.
 uint16_t FreePort()
 {
-    uint16_t port = 0;
-    int fd = ListenFree(port);
-    close(fd);
-    return port;
+    static unsigned next = 20000 + (unsigned)(getpid() * 7919u % 10000u);
+    for (int tries = 0; tries < 2000; ++tries) {
+        uint16_t port = (uint16_t)(20000 + next++ % 12000);
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        int on = 1;
+        setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in a = Loopback(port);
+        bool ok = bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        close(fd);
+        if (ok)
+            return port;
+    }
+    return 0;
 }
 
 int ConnectTo(uint16_t port)
