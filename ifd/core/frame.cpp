@@ -149,8 +149,8 @@ void itemslot_take(ItemSlot* s, int nread, ItemLinkKind kind, ItemSink sink, voi
             Log_Output(4, k.module, "%s: process_proc_command returns -1, ignore this packet.",
                        k.fn);
             Log_Output(4, k.module, "##### ERROR PACKET #####");
-            s->cur = 0;
-            return;
+            // Only this item is dropped: the byte counts still frame what follows, and which
+            // items share a receive with a bad one is chance, not a reason to lose them.
         }
     }
     int rest = total - pos;

@@ -33,7 +33,8 @@ struct ItemSlot {
 };
 
 // One complete item: item points at its count bytes, count is the message length after them.
-// -1 marks a bad message (the panel and processor links then drop the rest of the receive).
+// -1 marks a bad message: the panel and processor links log it as an error packet and go on
+// with the next item.
 typedef int (*ItemSink)(void* ctx, const uint8_t* item, int count);
 
 void itemslot_reset(ItemSlot* s);

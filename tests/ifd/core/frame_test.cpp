@@ -197,18 +197,20 @@ TEST_F(IfdFrame, LargestItemThatFits)
     EXPECT_EQ(g_items[0].size(), 16366u);
 }
 
-TEST_F(IfdFrame, BadMessageDropsTheRestOfTheRead)
+TEST_F(IfdFrame, BadMessageDropsOnlyItsItem)
 {
     g_fail_host = 7;
     Bytes bad = {0x00, 0x03, 0x07, 0x01, 0x02};
     Bytes good = {0x00, 0x03, 0x01, 0x01, 0x22};
     ItemSlot s;
     itemslot_reset(&s);
-    feed_items(&s, cat({good, bad, good, good}), LINK_PROC);
-    EXPECT_EQ(g_items.size(), 2u);  // good, bad; the rest of that read is gone
-    EXPECT_EQ(s.cur, 0);
-    feed_items(&s, good, LINK_PROC);
+    // The bad item is followed in the same receive by good ones and the start of another.
+    feed_items(&s, cat({good, bad, good, Bytes(good.begin(), good.begin() + 2)}), LINK_PROC);
     EXPECT_EQ(g_items.size(), 3u);
+    EXPECT_EQ(s.cur, 2);
+    feed_items(&s, Bytes(good.begin() + 2, good.end()), LINK_PROC);  // still in step
+    ASSERT_EQ(g_items.size(), 4u);
+    EXPECT_EQ(g_items[3], Bytes(good.begin() + 2, good.end()));
     EXPECT_NE(log().find("##### ERROR PACKET #####"), std::string::npos);
 }
 
