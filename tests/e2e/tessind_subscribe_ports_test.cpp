@@ -3,115 +3,29 @@
 // a client that goes away leaves the others served; raw bytes reach the panel as given.
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
+#include "support/procs.h"
 #include "support/testroot.h"
 
 namespace {
 using namespace std::chrono;
 
-pid_t Start(const std::string& root, const char* prog, const char* arg)
-{
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::string out = root + "/" + prog + ".out";
-        int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, 1);
-            dup2(fd, 2);
-        }
-        setenv("PANEL_ROOT", root.c_str(), 1);
-        if (chdir(root.c_str()) != 0)
-            _exit(120);
-        std::string path = std::string(PANEL_BIN_DIR) + "/" + prog;
-        execl(path.c_str(), prog, arg, (char*)nullptr);
-        _exit(121);
-    }
-    return pid;
-}
-
-void Stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    int st;
-    for (int i = 0; i < 100 && waitpid(pid, &st, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(milliseconds(20));
-    if (waitpid(pid, &st, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &st, 0);
-    }
-}
-
-int Connect(int port)
-{
-    for (int i = 0; i < 250; ++i) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons((uint16_t)port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, (sockaddr*)&a, sizeof a) == 0)
-            return fd;
-        close(fd);
-        std::this_thread::sleep_for(milliseconds(20));
-    }
-    return -1;
-}
-
-void Send(int fd, const std::string& s) { ASSERT_EQ(write(fd, s.data(), s.size()), (ssize_t)s.size()); }
-
-// Everything that arrives within ms.
-std::string Read(int fd, int ms)
-{
-    std::string out;
-    auto end = steady_clock::now() + milliseconds(ms);
-    while (steady_clock::now() < end) {
-        timeval tv{0, 20000};
-        fd_set rd;
-        FD_ZERO(&rd);
-        FD_SET(fd, &rd);
-        if (select(fd + 1, &rd, nullptr, nullptr, &tv) > 0) {
-            char buf[4096];
-            ssize_t n = read(fd, buf, sizeof buf);
-            if (n <= 0)
-                break;
-            out.append(buf, (size_t)n);
-        }
-    }
-    return out;
-}
-
-// Reads until `want` has arrived (or 3 s passed).
-std::string ReadUntil(int fd, const std::string& want)
-{
-    std::string out;
-    for (int i = 0; i < 60 && out.find(want) == std::string::npos; ++i)
-        out += Read(fd, 50);
-    return out;
-}
+void Send(int fd, const std::string& s) { SendAll(fd, s); }
+std::string Read(int fd, int ms) { return ReadFor(fd, ms); }
 
 class TessindSubscribe : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        sim_ = Start(root_.path(), "procsim", "--no-tick");
-        control_ = Connect(9811);
+        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
-        tessind_ = Start(root_.path(), "Tessind", "127.0.0.1");
+        tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         Send(control_, "wait panel 5000\nwait proc 5000\ntick on\n");
         ASSERT_EQ(ReadUntil(control_, "ok\nok\nok\n"), "ok\nok\nok\n");
     }
@@ -119,8 +33,8 @@ protected:
     {
         if (control_ >= 0)
             close(control_);
-        Stop(tessind_);
-        Stop(sim_);
+        tessind_.stop();
+        sim_.stop();
     }
     std::string control(const std::string& line, const std::string& until = "ok\n")
     {
@@ -129,7 +43,7 @@ protected:
     }
     int client()
     {
-        int fd = Connect(10001);
+        int fd = ConnectPort(10001);
         EXPECT_GE(fd, 0);
         return fd;
     }
@@ -137,7 +51,7 @@ protected:
     void notice(const char* status) { control(std::string("send panel 00 04 00 06 00 0B 80 02 01 ") + status); }
 
     TestRoot root_;
-    pid_t sim_ = -1, tessind_ = -1;
+    Proc sim_, tessind_;
     int control_ = -1;
 };
 

@@ -1,0 +1,92 @@
+#pragma once
+// Real processes and loopback sockets for the end-to-end tests: programs of build/bin started
+// inside a test root (killed when their handle goes), TCP connects with retries, and reads
+// that wait for what a test expects instead of sleeping a fixed time.
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
+// stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
+class Proc {
+public:
+    Proc() = default;
+    Proc(const std::string& root, const std::string& prog, const std::vector<std::string>& args);
+    ~Proc() { stop(); }
+    Proc(const Proc&) = delete;
+    Proc& operator=(const Proc&) = delete;
+    Proc(Proc&& o) noexcept : pid_(o.pid_), status_(o.status_), out_(std::move(o.out_)) { o.pid_ = -1; }
+    Proc& operator=(Proc&& o) noexcept;
+
+    pid_t pid() const { return pid_; }
+    // True while the process has not ended (reaps it when it has).
+    bool running();
+    // Waits up to ms for the process to end by itself; true when it did.
+    bool waitExit(int ms);
+    // The wait status once it has ended (-1 before).
+    int status() const { return status_; }
+    void stop();
+    // What it printed so far.
+    std::string output() const;
+
+private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+    std::string out_;
+};
+
+// Runs a program of PANEL_BIN_DIR to its end (PANEL_ROOT = root); its exit code and output.
+struct RunResult {
+    int exitCode = -1;
+    std::string output;
+};
+RunResult RunToEnd(const std::string& root, const std::string& prog,
+                   const std::vector<std::string>& args, int timeoutMs = 10000);
+
+// A connected socket to 127.0.0.1:port, retried for about tries × 20 ms; -1 if none.
+int ConnectPort(int port, int tries = 250);
+// Writes all of s (the test fails if it cannot).
+void SendAll(int fd, const std::string& s);
+// Everything that arrives on fd within ms (stops early at end of stream).
+std::string ReadFor(int fd, int ms);
+// Reads until `want` is in what arrived, the stream ended, or ms passed.
+std::string ReadUntil(int fd, const std::string& want, int ms = 3000);
+// True once the peer has closed fd (end of stream or reset) within ms; data is discarded.
+bool ClosedWithin(int fd, int ms);
+// Polls cond every 20 ms for up to ms; true as soon as it holds.
+bool Eventually(const std::function<bool()>& cond, int ms = 5000);
+// Contents of a file ("" when it does not exist).
+std::string ReadFile(const std::string& path);
+
+// Owns a descriptor: closed when the holder goes.
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd();
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+    Fd& operator=(Fd&& o) noexcept;
+    int get() const { return fd_; }
+    operator int() const { return fd_; }
+    void reset(int fd = -1);
+
+private:
+    int fd_;
+};
+
+// procsim's control connection (port 9811).
+class SimControl {
+public:
+    bool open(int port = 9811);
+    // Sends the lines and reads until `until` arrived.
+    std::string send(const std::string& lines, const std::string& until = "ok\n", int ms = 6000);
+    // Everything procsim received from the daemon until `want` shows (ms at most).
+    std::string receivedUntil(const std::string& want, int ms = 3000);
+    int fd() const { return fd_.get(); }
+
+private:
+    Fd fd_;
+};
