@@ -1,0 +1,60 @@
+#pragma once
+// The standard switcher encoders and decoders most switcher menu rows point at, and the
+// table-driven conversion between value texts and item bytes: one-byte items through the
+// switcher value-name tables (chosen from the item's address), 16-bit items through the value
+// scaling with the row's scaling id.
+#include <cstdint>
+
+#include "core/tree.h"
+#include "menus/valentry.h"
+
+struct ClientReqDataQueue_t;
+struct CmdString_t;
+
+// Command ids of a request.
+enum {
+    QLX_CMD_ADD = 2, QLX_CMD_REMOVE = 3, QLX_CMD_PUT = 4, QLX_CMD_GET = 5, QLX_CMD_ASSIGN = 6,
+    QLX_CMD_SET = 7, QLX_CMD_READ = 8, QLX_CMD_INITREAD = 12, QLX_CMD_RAW = 13,
+    QLX_CMD_DEFAULT = 14,
+};
+// Conversion directions.
+enum { QLX_CONV_TOBYTE = 1, QLX_CONV_TOTEXT = 2 };
+
+// Value-name table of a one-byte item (msg from the protocol byte on: protocol, bc, ea, cmd1,
+// cmd2, data...). dir decides which bytes count as address. Null when the address has none or
+// the item is a plain number (see qlx_convert_byte_std).
+const ValEntry_t* qlx_byte_table(const uint8_t* msg, int dir);
+
+// Direction 1: the text's byte written right after the message's last byte (the caller grows
+// bc). Direction 2: the message's last byte as text. 0, or -1 (direction 2: empty text).
+int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size);
+// The same for a 16-bit value: direction 1 writes the big-endian word and returns 1 for a
+// "diff" step, else 0; direction 2 reads the host-order word that ends the message.
+int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int size);
+
+int qlx_enc_byte_std(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_byte_std_with_numarg1(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_byte_std_with_numarg12(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_byte_std_nocmd2(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_byte_no_cmd2_with_numarg12(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_short_std(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_short_std_with_numarg1(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_short_abscmd1(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_data4(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_kfduration(ClientReqData_t* req, CmdData_t** out);
+// One message per listed cmd2, appended to *out (the first becomes the head).
+int qlx_enc_byte_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uint16_t* cmd2s,
+                               int count);
+int qlx_enc_short_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uint16_t* cmd2s,
+                                int count);
+// The "null" row: builds nothing.
+int qlx_enc_nop(ClientReqData_t* req, CmdData_t** out);
+
+int qlx_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// For one framed read a set-up decoder picked out of a block; these also lower the item's send
+// count. 0 when the text is to be sent, 1 when not, -1 on a bad read.
+int qlx_dec_byte_std_setup(int length, const uint8_t* framed, char* value, CmdString_t* node,
+                           int size);
+int qlx_dec_short_std_setup(int length, const uint8_t* framed, char* value, int scvindex,
+                            CmdString_t* node, int size);
