@@ -366,20 +366,17 @@ int restore_panel_connection(SOCK_SET* ss)
                 panel_connect_failed(ss, kPanelRetryMs);
             }
         } else if (now >= gPanelConnect.next_try) {
-            uint32_t addr;
             int fd = 0;
-            if (ifd_resolve_ipv4(ss->srv_addr, &addr, 1) != 0) {
-                panel_connect_failed(ss, kPanelLookupRetryMs);
+            int rc = ifd_connect_start(ss->srv_addr, PORT_PANEL, &fd);
+            if (rc == 1) {
+                panel_link_established(ss, fd);
+            } else if (rc == 2) {
+                gPanelConnect.fd = fd;
+                gPanelConnect.started = now;
             } else {
-                int rc = ifd_connect_start(ss->srv_addr, PORT_PANEL, &fd);
-                if (rc == 1) {
-                    panel_link_established(ss, fd);
-                } else if (rc == 2) {
-                    gPanelConnect.fd = fd;
-                    gPanelConnect.started = now;
-                } else {
-                    panel_connect_failed(ss, kPanelRetryMs);
-                }
+                // A name that does not resolve is asked again less often: each look-up may
+                // wait on the name server.
+                panel_connect_failed(ss, rc < 0 ? kPanelLookupRetryMs : kPanelRetryMs);
             }
         }
     }

@@ -171,15 +171,14 @@ void ifd_resolver_bound()
     _res.retry = 1;
 }
 
-int ifd_resolve_ipv4(const char* host, uint32_t* out, int quiet)
+int ifd_resolve_ipv4(const char* host, uint32_t* out)
 {
     struct in_addr a;
     if (inet_pton(AF_INET, host, &a) == 1) {
         *out = a.s_addr;
         return 0;
     }
-    if (!quiet)
-        printf("create_inet_connection: inet_pton(%s), FAILED, errno = [%d].\n", host, errno);
+    printf("create_inet_connection: inet_pton(%s), FAILED, errno = [%d].\n", host, errno);
     struct addrinfo hints;
     memset(&hints, 0, sizeof hints);
     hints.ai_family = AF_INET;
@@ -187,8 +186,7 @@ int ifd_resolve_ipv4(const char* host, uint32_t* out, int quiet)
     struct addrinfo* res = nullptr;
     int rc = getaddrinfo(host, nullptr, &hints, &res);
     if (rc != 0 || !res) {
-        if (!quiet)
-            printf("create_inet_connection: gethostbyname(%s), FAILED, errno = [%d].\n", host,
+        printf("create_inet_connection: gethostbyname(%s), FAILED, errno = [%d].\n", host,
                    rc == EAI_SYSTEM ? errno : rc);
         if (res)
             freeaddrinfo(res);
@@ -199,11 +197,8 @@ int ifd_resolve_ipv4(const char* host, uint32_t* out, int quiet)
     return 0;
 }
 
-static int open_stream_socket(const char* host, int port, struct sockaddr_in* sa, int nbio)
+static int open_stream_socket(struct sockaddr_in* sa, uint32_t addr, int port, int nbio)
 {
-    uint32_t addr;
-    if (ifd_resolve_ipv4(host, &addr, 0) != 0)
-        return 0;
     int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (nbio ? SOCK_NONBLOCK : 0), 0);
     if (fd <= 0) {
         if (fd == 0)
@@ -222,7 +217,10 @@ static int open_stream_socket(const char* host, int port, struct sockaddr_in* sa
 int create_inet_connection(const char* host, int port)
 {
     struct sockaddr_in sa;
-    int fd = open_stream_socket(host, port, &sa, 0);
+    uint32_t addr;
+    if (ifd_resolve_ipv4(host, &addr) != 0)
+        return 0;
+    int fd = open_stream_socket(&sa, addr, port, 0);
     if (fd == 0)
         return 0;
     if (connect(fd, (struct sockaddr*)&sa, sizeof sa) < 0) {
@@ -238,7 +236,10 @@ int ifd_connect_start(const char* host, int port, int* out)
 {
     struct sockaddr_in sa;
     *out = 0;
-    int fd = open_stream_socket(host, port, &sa, 1);
+    uint32_t addr;
+    if (ifd_resolve_ipv4(host, &addr) != 0)
+        return -1;
+    int fd = open_stream_socket(&sa, addr, port, 1);
     if (fd == 0)
         return 0;
     if (connect(fd, (struct sockaddr*)&sa, sizeof sa) == 0) {

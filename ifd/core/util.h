@@ -39,11 +39,12 @@ int is_fileexist(const char* path);
 int create_inet_listen_socket(uint32_t addr, int port);
 // IPv4 address of a dotted text or a host name (bounded resolver, see ifd_resolver_bound);
 // 0 with *out set, or -1.
-int ifd_resolve_ipv4(const char* host, uint32_t* out_net_order, int quiet);
+int ifd_resolve_ipv4(const char* host, uint32_t* out_net_order);
 // Connected TCP socket to host:port, blocking; the socket, or 0.
 int create_inet_connection(const char* host, int port);
 // Starts a non-blocking connect to host:port. Returns 1 with *fd connected, 2 with *fd still
-// connecting (wait for it to become writable, then ifd_connect_result), 0 on failure.
+// connecting (wait for it to become writable, then ifd_connect_result), 0 when the connect
+// failed, -1 when the name did not resolve.
 int ifd_connect_start(const char* host, int port, int* fd);
 // Outcome of a started connect that became writable: 0 connected, or the socket error.
 int ifd_connect_result(int fd);

@@ -13,6 +13,7 @@
 
 #include "core/daemon.h"
 #include "core/notices.h"
+#include "core/util.h"
 #include "core/sendq.h"
 #include "daemon_fixture.h"
 
@@ -161,4 +162,18 @@ TEST_F(IfdNet, EmergencyConnectionClosesEverything)
     EXPECT_EQ(read(c, &one, 1), 0);
     close(c);
     close(e);
+}
+
+TEST_F(IfdNet, UnknownServerNameDoesNotStopTheClients)
+{
+    ifd_strncpy(sock_set.srv_addr, "no-such-host.invalid", sizeof sock_set.srv_addr);
+    for (int round = 0; round < 3; ++round) {
+        int c = dial(PORT_TEXT);
+        ASSERT_GE(c, 0);
+        std::string line = "put R#" + std::to_string(round) + "\n";
+        ASSERT_EQ(write(c, line.data(), line.size()), (ssize_t)line.size());
+        EXPECT_TRUE(wakeUntil([&] { return g_lines.size() == (size_t)round + 1; }));
+        close(c);
+    }
+    EXPECT_EQ(sock_set.panel_fd, 0);
 }
