@@ -39,7 +39,7 @@ int item_sink(void* ctx, const uint8_t* item, int count)
 {
     check(item >= gItems.buf && item + 2 + count <= gItems.buf + RECV_SLOT_SIZE);
     check(count >= 0);
-    // Every eighth item is "bad": the panel and processor links drop the rest of the receive.
+    // Every eighth item is "bad": the panel and processor links log it and go on.
     unsigned* n = (unsigned*)ctx;
     return (++*n % 8 == 0) ? -1 : 0;
 }
