@@ -18,6 +18,7 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/util.h"
+#include "menus/syspnl/initloop.h"
 #include "menus/syspnl/sysconf.h"
 
 int Pnl2ndboot = 0;
@@ -212,6 +213,7 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     // The initial-read checks join here.
     read_tallydata();
     // The initial-read steps and the plug-in editors' data sets join here.
+    initloop_pass();
     send_command(ss);
     return 0;
 }
