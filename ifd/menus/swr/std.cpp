@@ -381,8 +381,8 @@ uint16_t tail_word(const uint8_t* msg)
 
 int resizer_id(int d1, int row_id, int ea)
 {
-    bool f = qlx_read_videoformat() != 3 && qlx_read_videoformat() != 4;
-    bool a = qlx_read_aspect(ea & 3) == 1;
+    bool f = qlx_read_videoformat(QLX_HOST_SWR1) != 3 && qlx_read_videoformat(QLX_HOST_SWR1) != 4;
+    bool a = qlx_read_aspect(QLX_HOST_SWR1, ea & 3) == 1;
     int col = f ? (a ? 0 : 1) : (a ? 2 : 3);
     static const struct {
         int b1, b2;

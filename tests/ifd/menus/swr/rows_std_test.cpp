@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "ifd/menus/swr/swr_fixture.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/parser.h"
@@ -19,44 +20,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class SwrRows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        inifile_set_defaults(&InitInfo);
-        InitInfo.ReadTallyDataInterval = 0;
-        remove_all_proc_sendqueue();
-        sendpace_reset();
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        menu_encdec_init();
-        ASSERT_EQ(qlx_bridgefunc_init(), 0);
-        procstatus_pnl = 129;
-        procstatus_qlx[0] = procstatus_qlx[1] = 1;
-    }
-    void TearDown() override
-    {
-        subscribe_clear_all();
-        remove_all_proc_sendqueue();
-        procstatus_qlx[0] = procstatus_qlx[1] = 0;
-        for (int i = 0; i < 32; ++i) remove_all_client_sendqueue(i);
-    }
-    // The messages queued for the processors (counts stripped), then the queue emptied.
-    std::vector<Bytes> queued()
-    {
-        std::vector<Bytes> out;
-        for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
-            const uint8_t* d = (const uint8_t*)n->data;
-            for (int pos = 0; pos + 2 <= n->length;) {
-                int c = d[pos] << 8 | d[pos + 1];
-                out.emplace_back(d + pos + 2, d + pos + 2 + c);
-                pos += 2 + c;
-            }
-        }
-        remove_all_proc_sendqueue();
-        return out;
-    }
-};
+class SwrRows : public SwrQueueTest {};
 
 TEST_F(SwrRows, LinesQueueTheirSwitcherMessages)
 {
