@@ -11,10 +11,17 @@ namespace {
 #define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
 #define END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
 
-// Below "Type" of a key: the key type byte of the key's control block (key offset applied by
-// the header packer).
+// Below "Type" of a key: items of the key's control block and of its chroma-key unit (key
+// offset applied by the header packer).
+const CmdArg_t kChromaAdjustRows[] = {
+    BYTEROW("Mix Mode", 0, 0x50, 11),
+    END,
+};
+
 const CmdArg_t kKeyTypeRows[] = {
     BYTEROW("Key Type", 0, 0x62, 5),
+    BYTEROW("Key Source", 0, 0x62, 1),
+    NODE("Chroma Adjust", 0, kChromaAdjustRows),
     END,
 };
 
