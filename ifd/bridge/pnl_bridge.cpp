@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/sendpace.h"
 #include "menus/fxupnl/pnl_items.h"
+#include "menus/syspnl/pnl_hooks.h"
 
 namespace {
 enum { PNLBUF_SIZE = 0x100 };
@@ -118,8 +119,11 @@ __attribute__((weak)) int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
     case 11:
         return dispatch(mode, msg, Pnltbl_Operation,
                         (int)(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0]));
-    default:
-        return pnl_items_bufaccess(mode, msg);  // the items of the panel menus
+    default: {
+        int r = pnl_items_bufaccess(mode, msg);  // the items of the panel menus
+        syspnl_panel_item_hook(mode, msg, r);    // then the set-up caches that mirror them
+        return r;
+    }
     }
 }
 
