@@ -19,6 +19,7 @@
 #include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/syspnl/initloop.h"
+#include "menus/syspnl/pnl_hooks.h"
 #include "menus/syspnl/sysconf.h"
 
 int Pnl2ndboot = 0;
@@ -133,6 +134,7 @@ int tallybuf_initialize()
     tree_build();
     parser_install_hooks();
     menu_encdec_init();
+    syspnl_panel_hooks_enable(true);
     return 0;
 }
 
