@@ -162,8 +162,17 @@ TEST_F(TessindLink, LinkLossIsReportedAndTheLinksComeBack)
         }));
         EXPECT_EQ(ctl_.send(std::string("restore ") + link), "ok\n");
         EXPECT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
-        EXPECT_EQ(ReadUntil(a, "\r\n", 5000), "CONNECT@Status#OK\r\n");
-        EXPECT_EQ(ReadUntil(b, "\r\n", 5000), "CONNECT@Status#OK\r\n");
+        // While one link is still down the other may open and close again, and each close is
+        // reported: only "NG" lines may come before the "OK".
+        for (int fd : {a.get(), b.get()}) {
+            std::string got = ReadUntil(fd, "CONNECT@Status#OK\r\n", 8000);
+            const std::string ok = "CONNECT@Status#OK\r\n";
+            ASSERT_GE(got.size(), ok.size()) << got;
+            EXPECT_EQ(got.substr(got.size() - ok.size()), ok) << got;
+            std::string before = got.substr(0, got.size() - ok.size());
+            for (size_t at = 0; at < before.size(); at += 19)
+                EXPECT_EQ(before.substr(at, 19), "CONNECT@Status#NG\r\n") << got;
+        }
         // The clients stay connected through the loss, and the one that did not ask heard
         // nothing of it.
         sync(a);
