@@ -8,6 +8,7 @@
 #include "core/net.h"
 #include "core/sendq.h"
 #include "core/util.h"
+#include "menus/fxupnl/panel_caches.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -205,5 +206,6 @@ void menu_encdec_init()
     for (auto& port : SerialTallySrcAssign)
         for (auto& e : port)
             e.source = SETUP_NO_ADDR;
+    panel_caches_clear();  // the register caches, the set-up images and the list change flags
     Log_Output(0, kCacheModule, "menu_encdec_init: EXIT");
 }
