@@ -289,8 +289,13 @@ TEST_F(TessindLink, SecondProcessorConnectionReplacesTheFirst)
     EXPECT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
     std::string got = ReadUntil(a, "CONNECT@Status#OK\r\n", 8000);
     EXPECT_NE(got.find("CONNECT@Status#OK\r\n"), std::string::npos) << got;
-    ctl_.send("send panel " + StatusMsg(2, "01"));
-    got = ReadUntil(a, StatusLine(2, "OK"), 5000);
+    // The replaced link takes the panel link down and up once more; an item sent across that
+    // restart is lost with the connection, so it is sent again until it comes through.
+    got.clear();
+    for (int i = 0; i < 10 && got.find(StatusLine(2, "OK")) == std::string::npos; ++i) {
+        ctl_.send("send panel " + StatusMsg(2, "01"));
+        got += ReadUntil(a, StatusLine(2, "OK"), 1000);
+    }
     EXPECT_NE(got.find(StatusLine(2, "OK")), std::string::npos) << got;
 }
 
