@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/initread.h"
 #include "core/log.h"
 #include "core/sendpace.h"
 #include "menus/fxupnl/pnl_items.h"
@@ -179,8 +180,7 @@ int panel_dec_procstatus(int mode, uint8_t* mirror, long region, uint8_t* cmd, u
         bufhead_mark_written(h);
         *flag = h->flag;
         item[3] = cmd[3];
-        // The processors' own status bytes follow this report once the initial read's status
-        // handling is in place.
+        pnl_dec_procstatus_tally(id, item[3]);
         Log_Output(0, kProcStatusModule,
                    "panel_dec_procstatus: WR_DATA, base = [%p], offset == [0x%08lX], flag == %u, "
                    "refcount = %d, data = 0x%02X.",

@@ -3,7 +3,13 @@
 #include <cstring>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/net.h"
+#include "core/sendpace.h"
+#include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/pnl_items.h"
+#include "menus/swr/header.h"
+#include "menus/syspnl/sysconf.h"
 
 int32_t gInitReadCount_pnl = -2;
 int32_t gInitReadCount_qlx[2] = {-2, -2};
@@ -11,6 +17,7 @@ int32_t gInitReadCount_fxu[4] = {-2, -2, -2, -2};
 int32_t PnlInitReadInfo[18];
 
 namespace {
+enum { kInitReadModule = 19 };
 int32_t SwrInitReadWait[2];
 int32_t FxuInitReadWait[4];
 }  // namespace
@@ -75,4 +82,50 @@ void initial_load_data()
 bool initread_refuses_clients()
 {
     return InitInfo.InitialRead && gInitReadCount_pnl >= 0 && PnlInitReadInfo[0] <= 0;
+}
+
+namespace {
+// Effects units 3 and 4 run on a second processor in Dual Proc and Single Proc 3G.
+bool fxu_dualproc()
+{
+    int m = pnl_read_simulmode();
+    return m == 3 || m == 4;
+}
+
+bool host_configured(const ConnectionInfo_t* ci, int host)
+{
+    switch (host) {
+    case 1: return ci->host_id[CI_SWR1] != 0;
+    case 2:
+        return ci->host_id[CI_SWR2] != 0 && (is_pnl_dualsimulmode() || is_swr_dualprocmode());
+    case 3: return ci->host_id[CI_FXU1] != 0;
+    case 4: return ci->host_id[CI_FXU2] != 0;
+    case 5: return ci->host_id[CI_FXU3] != 0 && (is_pnl_dualsimulmode() || fxu_dualproc());
+    case 6: return ci->host_id[CI_FXU4] != 0 && (is_pnl_dualsimulmode() || fxu_dualproc());
+    default: return false;
+    }
+}
+}  // namespace
+
+int pnl_dec_procstatus_tally(int host, uint8_t status)
+{
+    const ConnectionInfo_t* ci = sys_search_my_connection();
+    if (!ci || !host_configured(ci, host))
+        return -1;
+    uint8_t* slot = host <= 2 ? &procstatus_qlx[host - 1] : &procstatus_fxu[host - 3];
+    uint8_t before = *slot;
+    *slot = status;
+    if (((before ^ status) & 1) == 0 && status < 128)
+        return -1;
+    Log_Output(1, kInitReadModule, "pnl_dec_procstatus_tally: host [%d], status [0x%02X] -> [0x%02X].",
+               host, before, status);
+    int32_t* counter = host <= 2 ? &gInitReadCount_qlx[host - 1] : &gInitReadCount_fxu[host - 3];
+    if (!(status & 1)) {
+        remove_proc_sendqueue_hostspcfy(host);
+        remove_proc_initsendqueue_hostspcfy(host);
+        *counter = InitInfo.InitialRead ? -1 : -2;
+    } else {
+        *counter = InitInfo.InitialRead ? 0 : -2;
+    }
+    return 0;
 }

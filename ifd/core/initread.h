@@ -26,3 +26,9 @@ void initial_load_data();
 // True while text clients must wait: "InitialRead" is on and the panel's initial read runs but
 // the panel has not answered its address message yet.
 bool initread_refuses_clients();
+
+// A processor's status as the panel reports it (host 1, 2: switchers; 3 to 6: effects units).
+// Stores it for the send queues; a change of bit 0 (or a byte of 128 and more) starts or stops
+// the host's initial read and, when closed, drops its queued messages. 0 when that happened,
+// -1 for a host this panel does not control or a status that changed nothing.
+int pnl_dec_procstatus_tally(int host, uint8_t status);
