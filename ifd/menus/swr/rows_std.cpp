@@ -8,6 +8,8 @@ namespace {
 
 #define BYTEROW(name, common, cmd1, cmd2) \
     {name, common, cmd1, cmd2, nullptr, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
+#define SHORTROW(name, common, cmd1, cmd2, scv) \
+    {name, common, cmd1, cmd2, nullptr, qlx_enc_short_std, qlx_dec_short_std, scv, 0, 0, 0}
 #define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
 #define END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
 
@@ -21,12 +23,29 @@ const CmdArg_t kChromaAdjustRows[] = {
 const CmdArg_t kKeyTypeRows[] = {
     BYTEROW("Key Type", 0, 0x62, 5),
     BYTEROW("Key Source", 0, 0x62, 1),
+    BYTEROW("Key Invert", 0, 0x62, 14),
     NODE("Chroma Adjust", 0, kChromaAdjustRows),
+    END,
+};
+
+// Edge widths: the key's edge width item; the scaling follows the key type (see the 16-bit
+// conversion), 0 to 16 for the plain key types.
+const CmdArg_t kKeyEdgeBorderRows[] = {
+    SHORTROW("Width", 0, 0x62, 0x92, 1),
+    END,
+};
+const CmdArg_t kKeyEdgeEdgeRows[] = {
+    NODE("Border", 0, kKeyEdgeBorderRows),
+    END,
+};
+const CmdArg_t kKeyEdgeRows[] = {
+    NODE("Edge", 0, kKeyEdgeEdgeRows),
     END,
 };
 
 const CmdArg_t kKeyRows[] = {
     NODE("Type", 0, kKeyTypeRows),
+    NODE("Edge", 0, kKeyEdgeRows),
     END,
 };
 
