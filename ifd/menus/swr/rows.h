@@ -1,0 +1,46 @@
+#pragma once
+// Row macros of the switcher menu tables. Every switcher area file builds its own tables and
+// registers them with a TreeArea; rows that meet under one parent are merged, so each file
+// hangs its rows below the same bank nodes (SWR_BANKS) without knowing the others. A node
+// that two files share must have a sub-table in both; a leaf is defined by one file only.
+#include "core/tree.h"
+#include "menus/swr/std.h"
+
+#define SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv) \
+    {name, common, cmd1, cmd2, nullptr, enc, dec, scv, 0, 0, 0}
+// One-byte item through the value-name tables.
+#define SWR_BYTE(name, common, cmd1, cmd2) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_byte_std, qlx_dec_byte_std, -1)
+// One-byte item with num_arg1 (from the row's common word) as a third address byte.
+#define SWR_BYTE_N1(name, common, cmd1, cmd2) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1)
+#define SWR_BYTE_N12(name, common, cmd1, cmd2) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_byte_std_with_numarg12, qlx_dec_byte_std, -1)
+// 16-bit item through the value scaling with scaling id scv; absolute mark in cmd2.
+#define SWR_SHORT(name, common, cmd1, cmd2, scv) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_short_std, qlx_dec_short_std, scv)
+#define SWR_SHORT_N1(name, common, cmd1, cmd2, scv) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_short_std_with_numarg1, qlx_dec_short_std, scv)
+// 16-bit item with the absolute mark in cmd1.
+#define SWR_SHORT_ABS1(name, common, cmd1, cmd2, scv) \
+    SWR_ROW(name, common, cmd1, cmd2, qlx_enc_short_abscmd1, qlx_dec_short_std, scv)
+#define SWR_NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
+#define SWR_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
+
+// The nine banks with their effect address: pgm below program/preset (also "P/P") and its
+// sub bank, me below the three M/E banks and their sub banks. Ends the table.
+#define SWR_BANKS(pgm, me)                                                                  \
+    SWR_NODE("PGM/PST", CW(CW_EA, 0), pgm), SWR_NODE("P/P", CW(CW_EA, 0), pgm),             \
+        SWR_NODE("M/E-1", CW(CW_EA, 1), me), SWR_NODE("M/E-2", CW(CW_EA, 2), me),           \
+        SWR_NODE("M/E-3", CW(CW_EA, 3), me), SWR_NODE("PGM/PST SUB", CW(CW_EA, 4), pgm),    \
+        SWR_NODE("M/E-1 SUB", CW(CW_EA, 5), me), SWR_NODE("M/E-2 SUB", CW(CW_EA, 6), me),   \
+        SWR_NODE("M/E-3 SUB", CW(CW_EA, 7), me), SWR_END
+
+// Keys of a bank table: Key1 to Key4 with their key id.
+#define SWR_KEYS(sub)                                                                       \
+    SWR_NODE("Key1", CW(CW_KEYID, 0), sub), SWR_NODE("Key2", CW(CW_KEYID, 1), sub),         \
+        SWR_NODE("Key3", CW(CW_KEYID, 2), sub), SWR_NODE("Key4", CW(CW_KEYID, 3), sub)
+// Program/preset names its keys also as downstream keys.
+#define SWR_DSKS(sub)                                                                       \
+    SWR_NODE("DSK1", CW(CW_KEYID, 0), sub), SWR_NODE("DSK2", CW(CW_KEYID, 1), sub),         \
+        SWR_NODE("DSK3", CW(CW_KEYID, 2), sub), SWR_NODE("DSK4", CW(CW_KEYID, 3), sub)
