@@ -130,6 +130,20 @@ TEST_F(ProcsimForms, RelativeStepsAndDefaultsComeBackAbsolute)
     EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x02, 0xB2, 0x01, 0x02, 0x00, 0x07}));
 }
 
+TEST_F(ProcsimForms, SwitcherWriteBitIsOnCmd1AndTheEffectAddressStaysAsSent)
+{
+    // Write of M/E-1's item 0x62 0x0E: echoed with the write bit on cmd1 only.
+    send_item(proc_, {1, 3, 4, 0x01, 0xE2, 0x0E, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 4, 0x01, 0xE2, 0x0E, 0x01}));
+    // A read of the same address finds the stored value.
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x0E});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 4, 0x01, 0x62, 0x0E, 0x01}));
+    // Both switchers: one notice each, the effect address byte untouched.
+    send_item(proc_, {128, 3, 5, 0x02, 0xE2, 0x9A, 0x80, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x02, 0xE2, 0x9A, 0x80, 0x00}));
+    EXPECT_EQ(next_item(proc_), (Bytes{2, 3, 5, 0x02, 0xE2, 0x9A, 0x80, 0x00}));
+}
+
 TEST_F(ProcsimForms, PanelItemsWithoutCommandWord)
 {
     send_item(panel_, {0, 4, 0, 2, 0, 9});

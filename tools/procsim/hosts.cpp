@@ -87,6 +87,13 @@ std::string StoreKey(HostKind kind, int unit, int channel, const Bytes& addr)
     return k;
 }
 
+// Where the write bit sits in a body: the panel's command word (after the aid), the switchers'
+// cmd1 (after the effect address), the effects units' cmd1.
+size_t WriteBitAt(HostKind kind)
+{
+    return kind == HostKind::Panel ? 2 : kind == HostKind::Switcher ? 1 : 0;
+}
+
 // The body after the head that the address starts in, with the write bit cleared.
 struct Parsed {
     HostKind kind;
@@ -107,7 +114,7 @@ bool Parse(const uint8_t* m, size_t len, Parsed& p)
         p.write = (m[6] & 0x80) != 0;
         p.headLen = 4;
         p.body.assign(m + 4, m + len);
-        p.body[2] &= 0x7F;
+        p.body[WriteBitAt(p.kind)] &= 0x7F;
         p.units = {0};
         return true;
     }
@@ -129,7 +136,7 @@ bool Parse(const uint8_t* m, size_t len, Parsed& p)
                 p.channels.push_back(n);
     }
     p.body.assign(m + p.headLen, m + len);
-    p.body[0] &= 0x7F;
+    p.body[WriteBitAt(p.kind)] &= 0x7F;
     return true;
 }
 
@@ -151,8 +158,8 @@ Bytes Compose(const Parsed& p, int unit, int channel, const Bytes& addr, const B
 {
     Bytes body = addr;
     body.insert(body.end(), value.begin(), value.end());
-    if (writeBit && !body.empty())
-        body[p.kind == HostKind::Panel ? 2 : 0] |= 0x80;
+    if (writeBit && body.size() > WriteBitAt(p.kind))
+        body[WriteBitAt(p.kind)] |= 0x80;
     Bytes m;
     if (p.kind == HostKind::Panel) {
         m = {0, 4, static_cast<uint8_t>(body.size() >> 8), static_cast<uint8_t>(body.size())};

@@ -1,0 +1,123 @@
+#pragma once
+// kw4 in-process on a test page, linked to the real daemon, which talks to procsim playing the
+// panel and the switchers. procsim first plays the panel's start: the panel's address (own host
+// id 1), the system-config item that gives this panel switcher 1, and switcher 1's status
+// "open"; only then do switcher messages leave the daemon.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/netlink.h"
+#include "gui/widgets/widget_fixture.h"
+#include "support/procs.h"
+
+namespace road {
+
+// kw4's page objects own a global named Proc; the process handle is reached by its class name.
+using Process = class Proc;
+
+// The panel items, as procsim sends them on the panel link: the address item (10.1.1.1),
+// system config "panel 1 has device 1 (SWR1) as unit 1", processor status "host 1 open".
+constexpr const char* kPanelAddress = "send panel 00 04 00 06 00 09 0A 01 01 01";
+constexpr const char* kPanelSysConfig = "send panel 00 04 00 07 00 0A 80 08 01 01 01";
+constexpr const char* kSwitcherOpen = "send panel 00 04 00 06 00 0B 80 02 01 81";
+
+// Every line kw4 wrote on its text link, in order (the writer hook sees them all).
+inline std::string& sentText()
+{
+    static std::string s;
+    return s;
+}
+
+inline long recordingWriter(int link, int fd, const void* data, size_t n)
+{
+    long w = (long)send(fd, data, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (link == NET_TEXT && w > 0)
+        sentText().append((const char*)data, (size_t)w);
+    return w;
+}
+
+class RoadTest : public wfix::PageObjectTest {
+protected:
+    // Installs the page table, starts procsim and the daemon, plays the panel's start and links
+    // kw4 to the daemon. `seed` lines fill procsim's store before anything reads it.
+    void openRoad(std::vector<PageRecord> rows, const std::vector<std::string>& seed)
+    {
+        install(std::move(rows));
+        const std::string root = h_.root().path();
+        sim_ = Process(root, "procsim", {"--no-tick"});
+        ASSERT_TRUE(control_.open());
+        for (const auto& s : seed)
+            ASSERT_EQ(control_.send(s), "ok\n") << s;
+        tessind_ = Process(root, "Tessind", {"127.0.0.1"});
+        ASSERT_EQ(control_.send("wait panel 5000\nwait proc 5000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");
+        ASSERT_EQ(control_.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig + "\n" + kSwitcherOpen,
+                                "ok\nok\nok\n"),
+                  "ok\nok\nok\n");
+
+        strcpy(saved_, GL_ServerAddress);
+        strcpy(GL_ServerAddress, "127.0.0.1");
+        Net_TestReset();
+        Net_TestSetWriter(recordingWriter);
+        sentText().clear();
+        ASSERT_TRUE(pump([] { return SockFD1 > 0 && SockFD2 > 0; })) << "kw4 did not link to the daemon";
+        h_.pass(20, 10);  // clear of the chattering time
+    }
+    void TearDown() override
+    {
+        PageObjectTest::TearDown();
+        Net_TestReset();
+        if (saved_[0])
+            strcpy(GL_ServerAddress, saved_);
+        tessind_.stop();
+        sim_.stop();
+    }
+    // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
+    bool pump(const std::function<bool()>& cond, int ms = 5000)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            h_.pass();
+            if (cond())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return cond();
+    }
+    // Runs kw4 for ms of real time.
+    void pumpFor(int ms) { pump([] { return false; }, ms); }
+    static bool sent(const std::string& line) { return sentText().find(line + "\n") != std::string::npos; }
+
+    // A text client of the daemon subscribed to path, to see the lines the daemon sends.
+    int observer(const std::string& path)
+    {
+        watch_.reset(ConnectPort(10001));
+        if (watch_ >= 0)
+            SendAll(watch_, "add " + path + "\n");
+        return watch_;
+    }
+
+    // The screen pixels of a rectangle, row by row.
+    static std::vector<uint32_t> pixels(int x1, int y1, int x2, int y2)
+    {
+        std::vector<uint32_t> out;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                out.push_back(wfix::screen(x, y));
+        return out;
+    }
+
+    Process sim_, tessind_;
+    SimControl control_;
+    Fd watch_;
+    char saved_[sizeof GL_ServerAddress] = "";
+};
+
+}  // namespace road
