@@ -69,14 +69,19 @@ TEST_F(Kw4SwitcherRoad, AddReadsTheSwitcherTouchWritesTheOppositeAndTheEchoRedra
     EXPECT_NE(control_.receivedUntil("proc 01 03 03 01 62 0E\n").find("proc 01 03 03 01 62 0E\n"),
               std::string::npos);
     ASSERT_TRUE(settled(1, BTS_ON));
-    EXPECT_EQ(ReadUntil(watch_, "\r\n"), kInvert + "#true\r\n");
+    EXPECT_EQ(linesUntil(kInvert + "#true").back(), kInvert + "#true");
     const auto on = look(1);
 
     touch(1);
     ASSERT_TRUE(pump([] { return sent("put " + kInvert + "#false"); }));
     const std::string got = control_.receivedUntil("proc 01 03 04 01 E2 0E 00\n");
     EXPECT_NE(got.find("proc 01 03 04 01 E2 0E 00\n"), std::string::npos) << got;
-    EXPECT_EQ(ReadUntil(watch_, "\r\n"), kInvert + "#false\r\n");
+    // What the daemon sent back: the switcher's "off", after any repeat of "on".
+    const auto lines = linesUntil(kInvert + "#false");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), kInvert + "#false");
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_EQ(lines[i], kInvert + "#true");
     ASSERT_TRUE(settled(1, BTS_OFF));
     const auto off = look(1);
     EXPECT_NE(on, off);
@@ -94,7 +99,9 @@ TEST_F(Kw4SwitcherRoad, AWordTheItemDoesNotKnowSendsNothingAndTheDaemonCarriesOn
 {
     ASSERT_TRUE(settled(1, BTS_ON));
     control_.receivedUntil("proc 01 03 03 01 62 0E\n");
-    ASSERT_EQ(ReadUntil(watch_, "\r\n"), kInvert + "#true\r\n");
+    ASSERT_EQ(linesUntil(kInvert + "#true").back(), kInvert + "#true");
+    pumpFor(300);
+    ReadFor(watch_, 50);  // a repeat of "on" for kw4's own read
     const auto before = look(1);
 
     touch(2);

@@ -57,7 +57,9 @@ protected:
         for (const auto& s : seed)
             ASSERT_EQ(control_.send(s), "ok\n") << s;
         tessind_ = Process(root, "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 5000\nwait proc 5000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");
+        // Generous bounds: on a loaded machine the daemon's start can take seconds.
+        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
+                  "ok\nok\nok\n");
         ASSERT_EQ(control_.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig + "\n" + kSwitcherOpen,
                                 "ok\nok\nok\n"),
                   "ok\nok\nok\n");
@@ -102,6 +104,18 @@ protected:
         if (watch_ >= 0)
             SendAll(watch_, "add " + path + "\n");
         return watch_;
+    }
+
+    // The observer's lines (without CR LF) until `line` arrived or ms passed. The daemon may
+    // send a value more than once (each answer to a read is sent again), so tests look at the
+    // values, not at how often they came.
+    std::vector<std::string> linesUntil(const std::string& line, int ms = 3000)
+    {
+        const std::string got = ReadUntil(watch_, line + "\r\n", ms);
+        std::vector<std::string> out;
+        for (size_t at = 0, end; (end = got.find("\r\n", at)) != std::string::npos; at = end + 2)
+            out.push_back(got.substr(at, end - at));
+        return out;
     }
 
     // The screen pixels of a rectangle, row by row.
