@@ -18,6 +18,7 @@
 #include "core/page.h"
 #include "core/startup.h"
 #include "core/status.h"
+#include "draw/tdl.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 
@@ -88,6 +89,10 @@ int main(int argc, char** argv)
     Kw4_Start((int)args.size() - 1, args.data());
     if (GL_MainCounter < kStartupEndCount)
         GL_MainCounter = kStartupEndCount;
+    // The page draws only its objects: the start-up text goes, a heading says what is shown.
+    TDL_FillRect(0, 0, 799, 599, 0x000000);
+    TDL_Symbol(20, 20, "Demo: switcher 1 through Tessind and procsim", 8, 0xFFFFFF);
+    TDL_UpdateScreen();
 
     uint32_t shownAt = 0;
     while (!Kw4_Pass()) {
