@@ -1,18 +1,41 @@
 #pragma once
-// Shared fixture of the switcher row tests: the parser with open switcher links, and the
-// messages it queued for the processors.
+// Shared fixture of the switcher row tests: the parser with open switcher links, the messages it
+// queued for the processors, the line a subscriber gets for a notice, and a walk over the
+// leaves of a row table.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "bridge/access.h"
 #include "core/ini.h"
 #include "core/net.h"
+#include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/tree.h"
+#include "menus/swr/std.h"
 #include "menus/fxupnl/pnl_items.h"
 #include "menus/syspnl/sysconf.h"
+
+// A row with a handler and its path below the table a walk started from.
+struct SwrLeaf {
+    std::string path;
+    const CmdArg_t* row;
+};
+// Every row with a handler below table t, depth first, paths prefixed with prefix.
+inline void swr_collect_leaves(const CmdArg_t* t, const std::string& prefix,
+                               std::vector<SwrLeaf>* out)
+{
+    for (const CmdArg_t* r = t; r && r->name; ++r) {
+        std::string p = prefix + r->name;
+        if (r->enc)
+            out->push_back({p, r});
+        if (r->sub)
+            swr_collect_leaves(r->sub, p + "@", out);
+    }
+}
 
 class SwrQueueTest : public ::testing::Test {
 protected:
@@ -54,5 +77,43 @@ protected:
         }
         remove_all_proc_sendqueue();
         return out;
+    }
+    // Client cid subscribes to path, the switcher's notice echo arrives, a tally pass runs: the
+    // first line queued for the client ("" when none, or when the subscription failed).
+    std::string echoed_line(const std::string& path, Bytes echo, int cid)
+    {
+        if (process_client_command(("add " + path).c_str(), cid) != 0)
+            return "";
+        queued();
+        echo.resize(BRIDGE_MSG_MAX);
+        if (qlx_bridgefunc_bufaccess(WR_DATA, echo.data()) < 0)
+            return "";
+        read_tallydata();
+        const SendQueueNode* n = Clientsendqueue[cid].head;
+        return n ? std::string(n->data, (size_t)n->length) : std::string();
+    }
+    // Sends line (a read of leaf l) and checks the one message it queues: effect address ea,
+    // the row's command and sub-command; a 16-bit item reads with the absolute mark (bit 3,
+    // clear in the row itself) and has a scaling id. The sub-command sent, or -1 when no
+    // single read came.
+    int read_leaf(const std::string& line, const SwrLeaf& l, uint8_t ea)
+    {
+        const CmdArg_t* r = l.row;
+        bool is16 = r->enc == qlx_enc_short_std;
+        EXPECT_TRUE(is16 || r->enc == qlx_enc_byte_std) << l.path;
+        process_client_command(line.c_str(), 0);
+        std::vector<Bytes> sent = queued();
+        if (sent.size() != 1 || sent[0].size() != 6) {
+            ADD_FAILURE() << line << ": no single read";
+            return -1;
+        }
+        EXPECT_EQ(sent[0][3], ea) << line;
+        EXPECT_EQ(sent[0][4], r->cmd1) << line;
+        EXPECT_EQ(sent[0][5], is16 ? (r->cmd2 | 8) : r->cmd2) << line;
+        if (is16) {
+            EXPECT_EQ(r->cmd2 & 8, 0) << l.path;
+            EXPECT_GE(r->scvindex, 0) << l.path;
+        }
+        return sent[0][5];
     }
 };
