@@ -215,55 +215,48 @@ const CmdArg_t kPatternMix[] = {
     SWR_END,
 };
 
-// ---- Edge matte generator: colours 1 and 2 at 0x80-0x85, the flat colour at 0x90-0x92, the
-// other knob values from 0xA0 (mark in cmd2). Its flat colour is also the matte of the wipe's
-// Edge Fill.
-const CmdArg_t kMatteColor[] = {
-    SWR_SHORT("Luminance", 0, kEdgeMatte, 0x90, kScvLevel),
-    SWR_SHORT("Saturation", 0, kEdgeMatte, 0x91, kScvLevel),
-    SWR_SHORT("Hue", 0, kEdgeMatte, 0x92, kScvHue),
+// ---- Edge matte generator (mark in cmd2): flat colour 0x80-0x82, mix colour size and soft
+// 0x84, 0x85, multi 0x90, 0x91, aspect 0x92, colours 1 and 2 at 0xA0 and 0xA4, rotation 0xB0,
+// 0xB1, the Edge Fill matte at 0xC0.
+template <uint16_t C>
+struct MatteColor {
+    static const CmdArg_t rows[];
+};
+template <uint16_t C>
+const CmdArg_t MatteColor<C>::rows[] = {
+    SWR_SHORT("Luminance", 0, kEdgeMatte, C, kScvLevel),
+    SWR_SHORT("Saturation", 0, kEdgeMatte, C + 1, kScvLevel),
+    SWR_SHORT("Hue", 0, kEdgeMatte, C + 2, kScvHue),
     SWR_END,
 };
 const CmdArg_t kMatteMixColor[] = {
-    SWR_SHORT("Size", 0, kEdgeMatte, 0xA0, kScvLevel),
-    SWR_SHORT("Soft", 0, kEdgeMatte, 0xA1, kScvLevel),
+    SWR_SHORT("Size", 0, kEdgeMatte, 0x84, kScvLevel),
+    SWR_SHORT("Soft", 0, kEdgeMatte, 0x85, kScvLevel),
     SWR_BYTE("Pattern", 0, kEdgeMatte, 9),
     SWR_END,
 };
 const CmdArg_t kEdgeMatteModes[] = {
-    SWR_NODE("Flat Color", 0, kMatteColor),
+    SWR_NODE("Flat Color", 0, MatteColor<0x80>::rows),
     SWR_NODE("Mix Color", 0, kMatteMixColor),
-    SWR_END,
-};
-const CmdArg_t kMatteColor1[] = {
-    SWR_SHORT("Luminance", 0, kEdgeMatte, 0x80, kScvLevel),
-    SWR_SHORT("Saturation", 0, kEdgeMatte, 0x81, kScvLevel),
-    SWR_SHORT("Hue", 0, kEdgeMatte, 0x82, kScvHue),
-    SWR_END,
-};
-const CmdArg_t kMatteColor2[] = {
-    SWR_SHORT("Luminance", 0, kEdgeMatte, 0x83, kScvLevel),
-    SWR_SHORT("Saturation", 0, kEdgeMatte, 0x84, kScvLevel),
-    SWR_SHORT("Hue", 0, kEdgeMatte, 0x85, kScvHue),
     SWR_END,
 };
 // The Multi switch writes two items (own handler).
 const CmdArg_t kMatteMulti[] = {
-    SWR_SHORT("H Multi", 0, kEdgeMatte, 0xA2, kScvMulti),
-    SWR_SHORT("V Multi", 0, kEdgeMatte, 0xA3, kScvMulti),
+    SWR_SHORT("H Multi", 0, kEdgeMatte, 0x90, kScvMulti),
+    SWR_SHORT("V Multi", 0, kEdgeMatte, 0x91, kScvMulti),
     SWR_BYTE("Invert Type", 0, kEdgeMatte, 6),
     SWR_END,
 };
 const CmdArg_t kMatteAspect[] = {
-    SWR_SHORT("Aspect", 0, kEdgeMatte, 0xA4, kScvPm100),
+    SWR_SHORT("Aspect", 0, kEdgeMatte, 0x92, kScvPm100),
     SWR_END,
 };
 const CmdArg_t kMatteRotAngle[] = {
-    SWR_SHORT("Angle", 0, kEdgeMatte, 0xA5, kScvPm100),
+    SWR_SHORT("Angle", 0, kEdgeMatte, 0xB0, kScvPm100),
     SWR_END,
 };
 const CmdArg_t kMatteRotSpeed[] = {
-    SWR_SHORT("Speed", 0, kEdgeMatte, 0xA6, kScvPm100),
+    SWR_SHORT("Speed", 0, kEdgeMatte, 0xB1, kScvPm100),
     SWR_END,
 };
 const CmdArg_t kMatteRotation[] = {
@@ -276,8 +269,8 @@ const CmdArg_t kMatteRotation[] = {
 const CmdArg_t kMatteAdjust[] = {
     SWR_BYTE_SUB("Edge Matte", kEdgeMatte, 8, kEdgeMatteModes),
     SWR_BYTE("Color Invert", 0, kEdgeMatte, 4),
-    SWR_NODE("Color 1", 0, kMatteColor1),
-    SWR_NODE("Color 2", 0, kMatteColor2),
+    SWR_NODE("Color 1", 0, MatteColor<0xA0>::rows),
+    SWR_NODE("Color 2", 0, MatteColor<0xA4>::rows),
     SWR_BYTE("Position", 0, kEdgeMatte, 16),  // its H/V pair has its own handler
     SWR_NODE("Multi", 0, kMatteMulti),
     SWR_BYTE_SUB("Aspect", kEdgeMatte, 26, kMatteAspect),
@@ -325,7 +318,7 @@ const CmdArg_t kSplit[] = {
     SWR_END,
 };
 const CmdArg_t kEdgeFillModes[] = {
-    SWR_NODE("Matte", 0, kMatteColor),
+    SWR_NODE("Matte", 0, MatteColor<0xC0>::rows),
     SWR_END,
 };
 const CmdArg_t kEdgeDirection[] = {
@@ -387,7 +380,9 @@ const CmdArg_t kMiscRows[] = {
 
 const CmdArg_t kBankWipeRows[] = {
     SWR_NODE("Wipe", 0, kWipeRows),
-    SWR_NODE("FXU Wipe", 0, kFxuWipeRows),
+    // Key id 4 names the bank's own FXU wipe (0 to 3 are the keys' FXU wipes of their
+    // transitions); the FXU wipe handlers choose their items by it, these rows do not use it.
+    SWR_NODE("FXU Wipe", CW(CW_KEYID, 4), kFxuWipeRows),
     SWR_NODE("Misc", 0, kMiscRows),
     SWR_END,
 };

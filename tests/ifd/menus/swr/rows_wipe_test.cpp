@@ -62,7 +62,7 @@ TEST_F(SwrWipeRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 4, 3, 0xB7, 13, 1}}},
         // the Edge Fill matte is the generator's flat colour (mark in cmd2)
         {"put M/E-1@Wipe@Edge/Direction@Edge Fill@Matte@Luminance#100",
-         {{1, 3, 5, 1, 0xB7, 0x98, 0xFF, 0xFF}}},
+         {{1, 3, 5, 1, 0xB7, 0xC8, 0xFF, 0xFF}}},
         // transition extras shared by the wipe and FXU wipe pages
         {"put M/E-2@Wipe@Edge/Direction@Pattern Limit Release#Independ",
          {{1, 3, 4, 2, 0x9E, 2, 1}}},
@@ -108,43 +108,16 @@ TEST_F(SwrWipeRows, SubscriberGetsTheItemAsItsWord)
          "M/E-1@Wipe@Main Modify@Aspect@Aspect#100.00\r\n"},
     };
     int cid = 4;
-    for (auto& c : cases) {
-        ASSERT_EQ(process_client_command((std::string("add ") + c.path).c_str(), cid), 0) << c.path;
-        queued();
-        Bytes echo = c.echo;
-        echo.resize(BRIDGE_MSG_MAX);
-        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, echo.data()), 0);
-        read_tallydata();
-        ASSERT_NE(Clientsendqueue[cid].head, nullptr) << c.path;
-        EXPECT_EQ(std::string(Clientsendqueue[cid].head->data,
-                              (size_t)Clientsendqueue[cid].head->length),
-                  c.line);
-        ++cid;
-    }
+    for (auto& c : cases)
+        EXPECT_EQ(echoed_line(c.path, c.echo, cid++), c.line) << c.path;
 }
 
-// Leaves of the area's tables with their paths below a bank.
-struct Leaf {
-    std::string path;
-    const CmdArg_t* row;
-};
-void collect(const CmdArg_t* t, const std::string& prefix, std::vector<Leaf>* out)
-{
-    for (const CmdArg_t* r = t; r->name; ++r) {
-        std::string p = prefix + r->name;
-        if (r->enc)
-            out->push_back({p, r});
-        if (r->sub)
-            collect(r->sub, p + "@", out);
-    }
-}
-
-// Every leaf of every bank reads its item: one message with the bank's ea and the row's block,
-// and the switcher mirror holds an item at that address.
+// Every leaf of every bank reads its item: one message with the bank's ea and the row's
+// address, and the switcher mirror holds an item there.
 TEST_F(SwrWipeRows, EveryLeafOfEveryBankReadsAMirrorItem)
 {
-    std::vector<Leaf> leaves;
-    collect(swr_wipe_bank_rows(), "", &leaves);
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(swr_wipe_bank_rows(), "", &leaves);
     ASSERT_GT(leaves.size(), 100u);
     const struct {
         const char* bank;
@@ -152,17 +125,15 @@ TEST_F(SwrWipeRows, EveryLeafOfEveryBankReadsAMirrorItem)
     } banks[] = {{"PGM/PST", 0}, {"P/P", 0}, {"M/E-1", 1}, {"M/E-2", 2}, {"M/E-3", 3},
                  {"PGM/PST SUB", 4}, {"M/E-1 SUB", 5}, {"M/E-2 SUB", 6}, {"M/E-3 SUB", 7}};
     for (auto& b : banks) {
-        for (const Leaf& l : leaves) {
-            std::string line = std::string("read ") + b.bank + "@" + l.path;
-            process_client_command(line.c_str(), 0);
-            std::vector<Bytes> sent = queued();
-            ASSERT_EQ(sent.size(), 1u) << line;
-            ASSERT_GE(sent[0].size(), 6u) << line;
-            EXPECT_EQ(sent[0][3], b.ea) << line;
-            EXPECT_EQ(sent[0][4] & 0xF7, l.row->cmd1 & 0xF7) << line;
-            Bytes msg = sent[0];
+        for (const SwrLeaf& l : leaves) {
+            std::string path = std::string(b.bank) + "@" + l.path;
+            int cmd2 = read_leaf("read " + path, l, b.ea);
+            ASSERT_GE(cmd2, 0) << path;
+            bool abs1 = l.row->enc == qlx_enc_short_abscmd1;
+            Bytes msg = {1, 3, 3, b.ea, (uint8_t)(abs1 ? l.row->cmd1 | 8 : l.row->cmd1),
+                         (uint8_t)cmd2};
             msg.resize(BRIDGE_MSG_MAX);
-            EXPECT_GE(qlx_bridgefunc_bufaccess(RD_DATA, msg.data()), 0) << line;
+            EXPECT_GE(qlx_bridgefunc_bufaccess(RD_DATA, msg.data()), 0) << path;
         }
     }
 }
@@ -172,14 +143,14 @@ TEST_F(SwrWipeRows, EveryLeafOfEveryBankReadsAMirrorItem)
 // on name, handler and scaling. Every byte item has a value table.
 TEST_F(SwrWipeRows, AddressesAreUniqueAndByteItemsHaveTables)
 {
-    std::vector<Leaf> leaves;
-    collect(swr_wipe_bank_rows(), "", &leaves);
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(swr_wipe_bank_rows(), "", &leaves);
     struct Slot {
         const CmdArg_t* row;
         std::string path;
     };
     std::map<std::pair<int, int>, Slot> taken;
-    for (const Leaf& l : leaves) {
+    for (const SwrLeaf& l : leaves) {
         const CmdArg_t* r = l.row;
         std::vector<std::pair<int, int>> slots = {{r->cmd1, r->cmd2}};
         if (r->enc == qlx_enc_short_std) {

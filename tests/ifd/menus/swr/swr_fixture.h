@@ -93,14 +93,15 @@ protected:
         return n ? std::string(n->data, (size_t)n->length) : std::string();
     }
     // Sends line (a read of leaf l) and checks the one message it queues: effect address ea,
-    // the row's command and sub-command; a 16-bit item reads with the absolute mark (bit 3,
-    // clear in the row itself) and has a scaling id. The sub-command sent, or -1 when no
-    // single read came.
+    // the row's command and sub-command; a 16-bit item reads with the absolute mark (bit 3 of
+    // cmd2, or of cmd1 for the rows that carry it there; clear in the row itself) and has a
+    // scaling id. The sub-command sent, or -1 when no single read came.
     int read_leaf(const std::string& line, const SwrLeaf& l, uint8_t ea)
     {
         const CmdArg_t* r = l.row;
         bool is16 = r->enc == qlx_enc_short_std;
-        EXPECT_TRUE(is16 || r->enc == qlx_enc_byte_std) << l.path;
+        bool abs1 = r->enc == qlx_enc_short_abscmd1;
+        EXPECT_TRUE(is16 || abs1 || r->enc == qlx_enc_byte_std) << l.path;
         process_client_command(line.c_str(), 0);
         std::vector<Bytes> sent = queued();
         if (sent.size() != 1 || sent[0].size() != 6) {
@@ -108,10 +109,10 @@ protected:
             return -1;
         }
         EXPECT_EQ(sent[0][3], ea) << line;
-        EXPECT_EQ(sent[0][4], r->cmd1) << line;
+        EXPECT_EQ(sent[0][4], abs1 ? (r->cmd1 | 8) : r->cmd1) << line;
         EXPECT_EQ(sent[0][5], is16 ? (r->cmd2 | 8) : r->cmd2) << line;
-        if (is16) {
-            EXPECT_EQ(r->cmd2 & 8, 0) << l.path;
+        if (is16 || abs1) {
+            EXPECT_EQ((is16 ? r->cmd2 : r->cmd1) & 8, 0) << l.path;
             EXPECT_GE(r->scvindex, 0) << l.path;
         }
         return sent[0][5];
