@@ -63,9 +63,7 @@ TEST_F(Kw4KnobRoad, WheelWritesTheWordProcsimStoresAndTheKnobShowsTheEcho)
     EXPECT_NE(w.find("proc 01 03 05 01 E2 9A 42 8F\n"), std::string::npos) << w;
     // procsim stores it: a read of the item from another client answers the new word.
     ASSERT_GE(observer(kWidth), 0);
-    const auto lines = linesUntil(kWidth + "#4.16");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), kWidth + "#4.16");
+    EXPECT_EQ(lastLineUntil(kWidth + "#4.16"), kWidth + "#4.16");
 
     // The hold of the local change ends and the knob shows what came back.
     ASSERT_TRUE(pump([] { return Knob[0].editing == 0; }));
@@ -79,9 +77,7 @@ TEST_F(Kw4KnobRoad, PanelKnobDetentsArriveAsTheKnobsTally)
     pumpFor(200);  // the observer's add is through
     // The panel reports three detents of its first knob.
     ASSERT_EQ(control_.send("send panel 00 04 00 07 00 0B 80 01 00 00 03"), "ok\n");
-    const auto lines = linesUntil(kPanelKnob + "#3");
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), kPanelKnob + "#3");
+    EXPECT_EQ(lastLineUntil(kPanelKnob + "#3"), kPanelKnob + "#3");
     ASSERT_TRUE(pump([] { return !kfix::knobOf(LMSG_KNOBFVAR).empty(); }));
     EXPECT_NEAR(kfix::shown("Panel"), 0.3, 1e-9);
 }

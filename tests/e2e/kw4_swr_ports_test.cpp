@@ -69,7 +69,7 @@ TEST_F(Kw4SwitcherRoad, AddReadsTheSwitcherTouchWritesTheOppositeAndTheEchoRedra
     EXPECT_NE(control_.receivedUntil("proc 01 03 03 01 62 0E\n").find("proc 01 03 03 01 62 0E\n"),
               std::string::npos);
     ASSERT_TRUE(settled(1, BTS_ON));
-    EXPECT_EQ(linesUntil(kInvert + "#true").back(), kInvert + "#true");
+    EXPECT_EQ(lastLineUntil(kInvert + "#true"), kInvert + "#true");
     const auto on = look(1);
 
     touch(1);
@@ -99,7 +99,7 @@ TEST_F(Kw4SwitcherRoad, AWordTheItemDoesNotKnowSendsNothingAndTheDaemonCarriesOn
 {
     ASSERT_TRUE(settled(1, BTS_ON));
     control_.receivedUntil("proc 01 03 03 01 62 0E\n");
-    ASSERT_EQ(linesUntil(kInvert + "#true").back(), kInvert + "#true");
+    ASSERT_EQ(lastLineUntil(kInvert + "#true"), kInvert + "#true");
     pumpFor(300);
     ReadFor(watch_, 50);  // a repeat of "on" for kw4's own read
     const auto before = look(1);
@@ -107,7 +107,7 @@ TEST_F(Kw4SwitcherRoad, AWordTheItemDoesNotKnowSendsNothingAndTheDaemonCarriesOn
     touch(2);
     ASSERT_TRUE(pump([] { return sent("put " + kInvert + "#01"); }));
     pumpFor(500);
-    const std::string got = control_.receivedUntil("never", 300);
+    const std::string got = receivedFor(300);
     EXPECT_EQ(got.find("proc 01 03 04 01 E2 0E"), std::string::npos) << got;
     EXPECT_EQ(ReadFor(watch_, 100), "");
     EXPECT_EQ(button(1)->state, BTS_ON);

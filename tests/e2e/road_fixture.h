@@ -59,7 +59,8 @@ protected:
         tessind_ = Process(root, "Tessind", {"127.0.0.1"});
         // Generous bounds: on a loaded machine the daemon's start can take seconds.
         ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n");
+                  "ok\nok\nok\n")
+            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
         ASSERT_EQ(control_.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig + "\n" + kSwitcherOpen,
                                 "ok\nok\nok\n"),
                   "ok\nok\nok\n");
@@ -117,6 +118,15 @@ protected:
             out.push_back(got.substr(at, end - at));
         return out;
     }
+
+    // The last of those lines, "" when `line` did not come.
+    std::string lastLineUntil(const std::string& line, int ms = 3000)
+    {
+        const auto lines = linesUntil(line, ms);
+        return lines.empty() ? "" : lines.back();
+    }
+    // Everything procsim received within ms (its listing never holds an empty line).
+    std::string receivedFor(int ms) { return control_.receivedUntil("\n\n", ms); }
 
     // The screen pixels of a rectangle, row by row.
     static std::vector<uint32_t> pixels(int x1, int y1, int x2, int y2)
