@@ -281,8 +281,9 @@ const CmdArg_t kMatteAdjust[] = {
 };
 
 // ---- Edge/Direction. Direction, Pattern Limit and Edge switches have their own handlers.
-// The wipe and the FXU wipe have a pattern limit value each (0x25 cmd2 4 and 0x20); the release
-// choice is the bank transition's one item, reached from both pages.
+// The wipe and the FXU wipe have a pattern limit value each, the sub-command being the
+// transition's type code (4 Wipe, 0x20 FXU Wipe); the release choice is the bank transition's
+// one item, reached from both pages.
 const CmdArg_t kPatternLimit[] = {
     SWR_AN("Pattern Limit", kLimitAn, 4, kScvLevel),
     SWR_END,
