@@ -25,6 +25,9 @@
 #define SWR_SHORT_ABS1(name, common, cmd1, cmd2, scv) \
     SWR_ROW(name, common, cmd1, cmd2, qlx_enc_short_abscmd1, qlx_dec_short_std, scv)
 #define SWR_NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
+// A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
+#define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
+    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
 #define SWR_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
 
 // The nine banks with their effect address: pgm below program/preset (also "P/P") and its
