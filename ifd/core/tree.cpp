@@ -64,6 +64,16 @@ void add_rows(Level* lv, const CmdArg_t* rows)
     for (const CmdArg_t* r = rows; r && r->name; ++r) {
         Entry* same = find(lv, r->name);
         if (same && r->sub && (same->row.sub || same->child) && same->row.sub != kSelf) {
+            // A plain level and a row with its own handler may meet in any registration
+            // order; the handler must not be lost to the plain level.
+            if (!same->row.enc && r->enc) {
+                same->row.enc = r->enc;
+                same->row.dec = r->dec;
+                same->row.cmd1 = r->cmd1;
+                same->row.cmd2 = r->cmd2;
+                same->row.scvindex = r->scvindex;
+                same->row.initread_mask |= r->initread_mask;
+            }
             add_rows(open_child(*same), r->sub);
             continue;
         }

@@ -51,6 +51,21 @@ const CmdArg_t kMoreRows[] = {
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
 };
 TreeArea gMore("ParserTest", kMoreRows);
+// A plain level registered first, then the same level with its own handler: the handler stays.
+const CmdArg_t kMergedSub[] = {
+    {"Below", 0, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kPlainLevel[] = {
+    {"Merged", 0, 0, 0, kMergedSub, nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kHandlerLevel[] = {
+    {"Merged", 0, 0x21, 0x43, kMergedSub, test_enc, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+TreeArea gPlainLevel("ParserTest", kPlainLevel);
+TreeArea gHandlerLevel("ParserTest", kHandlerLevel);
 
 class Parser : public ::testing::Test {
 protected:
@@ -99,6 +114,8 @@ TEST_F(Parser, WalkTable)
         {"add ParserTest@NoEnc", -1, nullptr, nullptr},
         {"put ParserTest@Broken#1", -1, nullptr, nullptr},
         {"put ParserTest@Joined#1", 0, "ParserTest@Joined#1", "1"},
+        {"put ParserTest@Merged#1", 0, "ParserTest@Merged#1", "1"},
+        {"put ParserTest@Merged@Below#1", 0, "ParserTest@Merged@Below#1", "1"},
         {"put 32@ParserTest@Leaf#1", 0, "32@ParserTest@Leaf#1", "1"},
         {"login x", 0, nullptr, nullptr},
     };
