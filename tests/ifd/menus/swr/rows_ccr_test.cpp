@@ -29,7 +29,8 @@ TEST_F(SwrCcrRows, LinesQueueTheirSwitcherMessages)
         {"put CCR@CCR2@Input Process@CCR@Unity#true", {{1, 3, 4, 0x17, 0x80, 1, 1}}},
         {"get CCR@CCR1@Spot CCR/Output@CCR@CCR", {{1, 3, 3, 0x16, 0x00, 0}}},
         // section switches and unities
-        {"put CCR@CCR1@Input Process@Input Process@Input Process#On", {{1, 3, 4, 0x16, 0x81, 0, 1}}},
+        {"put CCR@CCR1@Input Process@Input Process@Input Process#On",
+         {{1, 3, 4, 0x16, 0x81, 0, 1}}},
         {"put CCR@CCR2@Input Process@Input Process@Unity#true", {{1, 3, 4, 0x17, 0x81, 1, 1}}},
         {"put CCR@CCR1@YUV Clip/RGB Clip@RGB Clip@RGB Clip#true", {{1, 3, 4, 0x16, 0x92, 0, 1}}},
         {"put CCR@CCR1@Spot CCR/Output@Outer Proc@Unity#true", {{1, 3, 4, 0x16, 0x95, 1, 1}}},
@@ -47,19 +48,22 @@ TEST_F(SwrCcrRows, LinesQueueTheirSwitcherMessages)
         // 16-bit knob values of the knob blocks: absolute mark in cmd2 unless relative
         {"put CCR@CCR1@Input Process@Input Process@Input Process@V Gain#200",
          {{1, 3, 5, 0x16, 0xA1, 0x08, 0xFF, 0xFF}}},
-        {"read CCR@CCR2@Spot CCR/Output@Outer Proc@Outer Proc@Black", {{1, 3, 3, 0x17, 0x35, 0x0C}}},
+        {"read CCR@CCR2@Spot CCR/Output@Outer Proc@Outer Proc@Black",
+         {{1, 3, 3, 0x17, 0x35, 0x0C}}},
         {"put CCR@CCR1@Primary CCR@Primary CCR Adjust@Knee@All#75",
          {{1, 3, 5, 0x16, 0xB0, 0x3B, 0xC0, 0x00}}},
         {"put CCR@CCR2@Secondary CCR@2nd CCR Adj@Magenta@Hue#diff3",
          {{1, 3, 5, 0x17, 0xB1, 0x52, 0x00, 0x03}}},
-        {"put CCR@CCR1@RGB Clip@RGB Clip Adjust@White@Red#-50", {{1, 3, 5, 0x16, 0xB2, 0x18, 0, 0}}},
+        {"put CCR@CCR1@RGB Clip@RGB Clip Adjust@White@Red#-50",
+         {{1, 3, 5, 0x16, 0xB2, 0x18, 0, 0}}},
         {"read CCR@CCR1@YUV Clip/RGB Clip@YUV Clip Adjust@Chroma@V Nega",
          {{1, 3, 3, 0x16, 0x37, 0x58}}},
         {"put CCR@CCR1@Luminance Process@Bound@Level@Over B#150",
          {{1, 3, 5, 0x16, 0xB3, 0x08, 0xE0, 0x00}}},
         {"put CCR@CCR1@Luminance Process@Lum Proc Adj@Bright@Hue Delay#-180",
          {{1, 3, 5, 0x16, 0xB3, 0x9A, 0, 0}}},
-        {"put CCR@CCR2@Luminance Process@Mode@Y Modify@White#0", {{1, 3, 5, 0x17, 0xB3, 0xA8, 0, 0}}},
+        {"put CCR@CCR2@Luminance Process@Mode@Y Modify@White#0",
+         {{1, 3, 5, 0x17, 0xB3, 0xA8, 0, 0}}},
         {"put CCR@CCR1@Spot CCR/Output@Key Adjust@Gain#100",
          {{1, 3, 5, 0x16, 0xB6, 0x1B, 0xFF, 0xFF}}},
         // refused: words outside the table, an unknown corrector
@@ -128,6 +132,52 @@ TEST_F(SwrCcrRows, EveryLeafReadsAtItsOwnAddress)
             EXPECT_TRUE(inserted.second || o == r || aliases.count({o->name, r->name}))
                 << l.path << " meets " << inserted.first->second->path;
         }
+    }
+}
+
+// The knob re-reads the corrector pages send after a unity reset: each path is a row of this
+// area and reads one item.
+TEST_F(SwrCcrRows, PagesReReadPathsAreRows)
+{
+    std::vector<std::string> paths;
+    auto add = [&](const std::string& base, std::initializer_list<const char*> items) {
+        for (const char* i : items)
+            paths.push_back(base + i);
+    };
+    const std::string c = "CCR@CCR2@";
+    add(c + "Input Process@Input Process@Input Process@",
+        {"V Gain", "Y Gain", "C Gain", "Hue", "Black"});
+    for (const char* k : {"Black", "White", "Gamma", "Knee"})
+        add(c + "Primary CCR@Primary CCR Adjust@" + k + "@", {"All", "Red", "Green", "Blue"});
+    for (const char* v : {"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"})
+        add(c + "Secondary CCR@2nd CCR Adj@" + v + "@", {"Lum", "Sat", "Hue"});
+    for (const char* sec : {"RGB Clip", "YUV Clip/RGB Clip"}) {
+        add(c + sec + "@RGB Clip Adjust@Dark@", {"All", "Red", "Green", "Blue"});
+        add(c + sec + "@RGB Clip Adjust@White@", {"All", "Red", "Green", "Blue"});
+    }
+    for (const char* sec : {"YUV Clip", "YUV Clip/RGB Clip"}) {
+        add(c + sec + "@YUV Clip Adjust@Luminance@", {"White", "Dark"});
+        add(c + sec + "@YUV Clip Adjust@Chroma@", {"U Posi", "U Nega", "V Posi", "V Nega"});
+    }
+    const std::string lum = c + "Luminance Process@";
+    add(lum + "Bound@Level@", {"Over B", "Mid B", "Dark Mid", "Under D"});
+    add(lum + "Bound@Soft@", {"Over B", "Mid B", "Dark Mid", "Under D"});
+    add(lum + "Mode@Y Modify@", {"White", "Black", "Y Lift", "Y Dark"});
+    for (const char* t : {"Dark", "Mid", "Bright"})
+        add(lum + "Lum Proc Adj@" + t + "@",
+            {"Tint Lum", "Sat", "Hue", "Col Lum", "C Gain", "Hue Delay"});
+    const std::string spot = c + "Spot CCR/Output@";
+    add(spot + "Out Proc@Out Proc@", {"V Gain", "Y Gain", "C Gain", "Hue", "Black"});
+    add(spot + "Outer Proc@Outer Proc@", {"V Gain", "Y Gain", "C Gain", "Hue", "Black"});
+    add(spot + "Spot CCR@Spot CCR@", {"Lum", "Sat", "Hue"});
+    add(spot + "Auto@Sample Mark@", {"Pos H", "Pos V", "Size"});
+    add(spot + "Key Adjust@", {"Lum", "Sat", "Hue", "Gain"});
+    add(spot + "Window@", {"Lum", "Sat", "Hue"});
+    for (const std::string& p : paths) {
+        process_client_command(("read " + p).c_str(), 0);
+        std::vector<Bytes> sent = queued();
+        ASSERT_EQ(sent.size(), 1u) << p;
+        EXPECT_EQ(sent[0][3], 0x17) << p;
     }
 }
 
