@@ -17,12 +17,6 @@
 
 namespace {
 
-#ifndef SWR_BYTE_SUB
-// A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
-#define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
-    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
-#endif
-
 // Switch blocks.
 enum : uint16_t {
     kCcr = 0x00,
@@ -142,11 +136,16 @@ const CmdArg_t kPrimaryAdjustRows[] = {
     SWR_NODE("Knee", 0, (Colours<kAnPrimary, 0x30, kScvKnee>::rows)),
     SWR_END,
 };
+// The mask rows below "Primary Mask" have their own handlers; they join this level from their
+// own table.
+const CmdArg_t kPrimaryMaskRows[] = {
+    SWR_END,
+};
 const CmdArg_t kPrimarySection[] = {
     SWR_NODE("CCR", 0, kCcrRows),
     SWR_NODE("Primary CCR", 0, kPrimarySwitchRows),
     SWR_NODE("Primary CCR Adjust", 0, kPrimaryAdjustRows),
-    SWR_BYTE("Primary Mask", 0, kPrimary, kMaskSelect),
+    SWR_BYTE_SUB("Primary Mask", kPrimary, kMaskSelect, kPrimaryMaskRows),
     SWR_BYTE("Primary/Secondary Mask", 0, kPrimary, kMaskSelect),
     SWR_BYTE("Mask Invert", 0, kPrimary, kMaskInvert),
     SWR_BYTE("Mask", 0, kPrimary, kMaskSwitch),

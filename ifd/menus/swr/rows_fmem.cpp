@@ -9,19 +9,13 @@
 // by the handlers of the PROC1/PROC2 and FM1..FM8 rows, which are not on the standard handlers.
 //
 // Left out here (own handlers): the processor and output rows, the pattern number, the pattern
-// Multi switch (two items at once) and the pattern position, whose item holds H and V together.
-// Their nodes are here where rows of this file hang below them.
+// Multi switch (two items at once) and the pattern position knobs, whose item holds H and V
+// together. The levels they share with rows of this file are here.
 #include "menus/swr/rows_fmem.h"
 
 #include "menus/swr/rows.h"
 
 namespace {
-
-#ifndef SWR_BYTE_SUB
-// A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
-#define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
-    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
-#endif
 
 enum : uint16_t {
     kEaFmem = 0x14,
@@ -97,9 +91,15 @@ const CmdArg_t kRotationAngleRows[] = {
     SWR_END,
 };
 
+// The position knobs below "Position" write H and V as one item (own handler); they join this
+// level from their own table.
+const CmdArg_t kPositionRows[] = {
+    SWR_END,
+};
+
 const CmdArg_t kPatternAdjustRows[] = {
     SWR_NODE("Multi", 0, kMultiRows),
-    SWR_BYTE("Position", 0, kPtnGen, 0x15),
+    SWR_BYTE_SUB("Position", kPtnGen, 0x15, kPositionRows),
     SWR_BYTE_SUB("Aspect", kPtnGen, 0x03, kAspectRows),
     SWR_BYTE_SUB("Rotation Angle", kPtnGen, 0x17, kRotationAngleRows),
     SWR_END,
