@@ -1,4 +1,4 @@
-// Placeholder until the status receivers land.
+// Placeholder until the status receivers lands.
 #include "core/status.h"
 
 char GL_ImportDataPath[256] = "/mnt/usb/usb1";

@@ -1,4 +1,4 @@
-// Placeholder until the global tally handlers land.
+// Placeholder until the global tally handlers lands.
 #include "core/tally.h"
 
 // Frames a second of the reference format; never 0, timecode divides by it.

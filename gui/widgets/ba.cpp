@@ -1,4 +1,4 @@
-// Placeholder until the page frame land.
+// Placeholder until the page frame lands.
 #include "widgets/ba.h"
 
 int BA_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the knob layouts by button state land: no knob set is built yet.
+// Placeholder until the knob layouts by button state lands: no knob set is built yet.
 #include "widgets/bt_knob.h"
 
 int special_knob(ButtonRecord*) { return 0; }

@@ -1,4 +1,4 @@
-// Placeholder until the effects-unit wipe pattern selector land.
+// Placeholder until the effects-unit wipe pattern selector lands.
 #include "widgets/dw.h"
 
 int DW_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the bottom tab folder land.
+// Placeholder until the bottom tab folder lands.
 #include "widgets/hf.h"
 
 int HF_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the key-frame regions land.
+// Placeholder until the key-frame regions lands.
 #include "widgets/kf.h"
 
 int KF_Create(void* definition, int) { return definition ? 0 : 1; }

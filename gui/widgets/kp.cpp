@@ -1,4 +1,4 @@
-// Placeholder until the key-frame path list land.
+// Placeholder until the key-frame path list lands.
 #include "widgets/kp.h"
 
 int KP_Create(void* definition, int) { return definition ? 0 : 1; }

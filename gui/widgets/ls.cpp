@@ -1,4 +1,4 @@
-// Placeholder until the lists land.
+// Placeholder until the lists lands.
 #include "widgets/ls.h"
 
 int LS_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the wipe pattern selector land.
+// Placeholder until the wipe pattern selector lands.
 #include "widgets/ps.h"
 
 int PS_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the status panes land.
+// Placeholder until the status panes lands.
 #include "widgets/st.h"
 
 int ST_Create(void* definition, int) { return definition ? 0 : 1; }

@@ -1,4 +1,4 @@
-// Placeholder until the left tab folder land.
+// Placeholder until the left tab folder lands.
 #include "widgets/vf.h"
 
 int VF_Create(void* definition, int) { return definition ? 0 : 1; }
