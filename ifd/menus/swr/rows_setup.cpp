@@ -8,8 +8,8 @@
 // The effect address comes from a level that only this file defines, so it holds whichever
 // file registers the shared levels first.
 //
-// Left out here (own handlers, later work): M/E Config, M/E Output Assign, PGM and K-PVW
-// Config, Side Flags Aspect and Width, User1-8 Config, the bus toggles, the non-drop keys,
+// Left out here (own handlers, later work): M/E Config, M/E Output Assign, the PGM and K-PVW
+// Config lists, modes, bus backgrounds and keys, Side Flags Aspect and Width, User1-8 Config, the bus toggles, the non-drop keys,
 // the show-key hold time, the wipe edge defaults, the DSK auto drop, the link tables, the
 // input and output lists, the Default and Unity resets and the reference output phase. Their
 // levels stay, so their rows join the same nodes.
@@ -63,6 +63,7 @@ enum : uint16_t {
     kStrokeMode = 0x06,
     kTransPreview = 0x08,
     kPtnLimitTrans = 0x09,
+    kDskBusSignal = 0x0F,
     kFtb = 0x11,
     kShowKeyEnable = 0x13,
     kRecallMeConfig = 0x17,
@@ -200,6 +201,28 @@ const CmdArg_t k3DConfigRows[] = {
     SWR_END,
 };
 
+// Background signals of the DSK bank's program and key preview outputs (knobs "Bkgd1" to
+// "Bkgd4"): the item takes a first index, 0 below every background level, and the background
+// (num_arg2) as address bytes. The bus-name rows beside them have their own handlers.
+const CmdArg_t kDskSignalRows[] = {
+    SWR_BYTE_N12("Bkgd1", CW(CW_NUMARG2, 0), kOpeSetup, kDskBusSignal),
+    SWR_BYTE_N12("Bkgd2", CW(CW_NUMARG2, 1), kOpeSetup, kDskBusSignal),
+    SWR_BYTE_N12("Bkgd3", CW(CW_NUMARG2, 2), kOpeSetup, kDskBusSignal),
+    SWR_BYTE_N12("Bkgd4", CW(CW_NUMARG2, 3), kOpeSetup, kDskBusSignal),
+    SWR_END,
+};
+const CmdArg_t kDskBkgdRows[] = {
+    SWR_NODE("Bkgd1", kSetup, kDskSignalRows),
+    SWR_NODE("Bkgd2", kSetup, kDskSignalRows),
+    SWR_NODE("Bkgd3", kSetup, kDskSignalRows),
+    SWR_NODE("Bkgd4", kSetup, kDskSignalRows),
+    SWR_END,
+};
+const CmdArg_t kOutputConfigRows[] = {
+    SWR_NODE("Bkgd", 0, kDskBkgdRows),
+    SWR_END,
+};
+
 const CmdArg_t kSystemPhaseRows[] = {
     SWR_SHORT("Phase", kSetup, kTransSetup, kSystemPhase, kScvPhase),
     SWR_END,
@@ -222,6 +245,8 @@ const CmdArg_t kConfigRows[] = {
     SWR_NODE("Side Flags", 0, kSideFlagsRows),
     SWR_NODE("FXU Config", kSetup, kFxuConfigRows),
     SWR_NODE("3D Config", 0, k3DConfigRows),
+    SWR_NODE("PGM Config", 0, kOutputConfigRows),
+    SWR_NODE("K-PVW Config", 0, kOutputConfigRows),
     SWR_END,
 };
 

@@ -44,6 +44,12 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 0x20, 0xBF, 2, 0, 0}}},
         {"put " + kBase + "Config@3D Config@FM Output Link@4#true",
          {{1, 3, 5, 0x20, 0xBF, 3, 3, 1}}},
+        // DSK background signals: first index 0, then the background
+        {"put " + kBase + "Config@PGM Config@Bkgd@Bkgd3@Bkgd3#18",
+         {{1, 3, 6, 0x20, 0x92, 0x0F, 0, 2, 18}}},
+        {"read " + kBase + "Config@K-PVW Config@Bkgd@Bkgd1@Bkgd1",
+         {{1, 3, 5, 0x20, 0x12, 0x0F, 0, 0}}},
+        {"put " + kBase + "Config@PGM Config@Bkgd@Bkgd2@Bkgd2#19", {}},
         // inputs and outputs by their number
         {"put " + kBase + "Input@12@Input Phase Adjust#-16", {{1, 3, 5, 0x20, 0x91, 0x0A, 11, 240}}},
         {"put " + kBase + "Input@80@Through Mode#true", {{1, 3, 5, 0x20, 0x91, 0x0B, 79, 1}}},
@@ -160,7 +166,7 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
         const CmdArg_t* r = l.row;
         bool is16 = r->enc == qlx_enc_short_std || r->enc == qlx_enc_short_std_with_numarg1;
         bool n12 = r->enc == qlx_enc_byte_no_cmd2_with_numarg12;
-        size_t extra = n12 ? 2
+        size_t extra = n12 || r->enc == qlx_enc_byte_std_with_numarg12 ? 2
                        : r->enc == qlx_enc_byte_std_with_numarg1 ||
                                r->enc == qlx_enc_short_std_with_numarg1
                            ? 1
@@ -196,7 +202,10 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
         Bytes address(m.begin() + 3, m.end());
         auto ins = taken.emplace(address, l.path);
         auto a = aliases.find(l.path);
-        EXPECT_TRUE(ins.second || (a != aliases.end() && a->second == ins.first->second))
+        // Every background level reaches the same four background items.
+        bool dsk = l.path.find("@Bkgd@Bkgd") != std::string::npos &&
+                   ins.first->second.find("@Bkgd@Bkgd") != std::string::npos;
+        EXPECT_TRUE(ins.second || dsk || (a != aliases.end() && a->second == ins.first->second))
             << l.path << " meets " << ins.first->second;
     }
 }
