@@ -10,6 +10,7 @@
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/rows_setup.h"
 #include "menus/swr/std.h"
+#include "menus/valentry.h"
 
 namespace {
 
@@ -208,6 +209,45 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
         EXPECT_TRUE(ins.second || dsk || (a != aliases.end() && a->second == ins.first->second))
             << l.path << " meets " << ins.first->second;
     }
+}
+
+// Every leaf's item is in the mirror: the switcher's echo of a write to it reaches a
+// subscriber of the path as a word of its table (16-bit items: a number). The mirror keeps the
+// first 24 items of an indexed run, so inputs and outputs from 25 on are not tried here.
+TEST_F(SwrSetupRows, EveryLeafGetsTheSwitchersEcho)
+{
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(swr_setup_rows(), kBase, &leaves);
+    const int cid = 6;
+    int tried = 0;
+    for (const SwrLeaf& l : leaves) {
+        const CmdArg_t* r = l.row;
+        ASSERT_EQ(process_client_command(("read " + l.path).c_str(), 0), 0) << l.path;
+        std::vector<Bytes> sent = queued();
+        ASSERT_EQ(sent.size(), 1u) << l.path;
+        Bytes echo = sent[0];
+        bool indexed = r->enc == qlx_enc_byte_std_with_numarg1 ||
+                       r->enc == qlx_enc_short_std_with_numarg1;
+        if (indexed && echo.back() >= 24)
+            continue;
+        echo[4] |= 0x80;
+        if (r->enc == qlx_enc_short_std || r->enc == qlx_enc_short_std_with_numarg1) {
+            echo.insert(echo.end(), {0x12, 0x34});
+        } else {
+            Bytes msg(echo.begin() + 1, echo.end());
+            const ValEntry_t* t = qlx_byte_table(msg.data(), QLX_CONV_TOTEXT);
+            ASSERT_NE(t, nullptr) << l.path;
+            echo.push_back((uint8_t)t[0].num);
+        }
+        echo[2] = (uint8_t)(echo.size() - 3);
+        std::string line = echoed_line(l.path, echo, cid);
+        EXPECT_EQ(line.rfind(l.path + "#", 0), 0u) << l.path << ": " << line;
+        EXPECT_GT(line.size(), l.path.size() + 3) << l.path;
+        process_client_command(("remove " + l.path).c_str(), cid);
+        remove_all_client_sendqueue(cid);
+        ++tried;
+    }
+    EXPECT_GE(tried, 400);
 }
 
 }  // namespace
