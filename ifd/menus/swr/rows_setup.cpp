@@ -327,6 +327,8 @@ const CmdArg_t kShowKeyRows[] = {
     SWR_NODE("Show Key Enable", kSetup, kShowKeyEnableRows),
     SWR_END,
 };
+// One table for "Key/Wipe" and its longer names "Key/Wipe/FM" and "Key/Wipe/FM/CCR" (the
+// pages use the first, the colour-corrector switch the last).
 const CmdArg_t kKeyWipeRows[] = {
     SWR_NODE("Key Memory", 0, BanksByCmd2<kKeyMemory>::rows),
     SWR_NODE("Xpt Hold Mode", 0, BanksByCmd2<kKeyHold>::rows),
@@ -334,9 +336,6 @@ const CmdArg_t kKeyWipeRows[] = {
     SWR_NODE("Pattern Limit Transition", kSetup, (Banks4<kOpeSetup, kPtnLimitTrans>::rows)),
     SWR_BYTE("Video Proc Memory", kSetup, kOpeSetup, kVideoProcMemory),
     SWR_NODE("Show Key", 0, kShowKeyRows),
-    SWR_END,
-};
-const CmdArg_t kKeyWipeFmCcrRows[] = {
     SWR_BYTE("CCR Intrnl Signl Enbl", kSetup, kXptConfig, 1),
     SWR_END,
 };
@@ -393,7 +392,8 @@ const CmdArg_t kSwitcherRows[] = {
     SWR_NODE("Output", 0, kOutputRows),
     SWR_NODE("Transition", 0, kTransitionRows),
     SWR_NODE("Key/Wipe", 0, kKeyWipeRows),
-    SWR_NODE("Key/Wipe/FM/CCR", 0, kKeyWipeFmCcrRows),
+    SWR_NODE("Key/Wipe/FM", 0, kKeyWipeRows),
+    SWR_NODE("Key/Wipe/FM/CCR", 0, kKeyWipeRows),
     SWR_NODE("Link", 0, kLinkRows),
     SWR_NODE("Device Interface", 0, kDeviceInterfaceRows),
     SWR_NODE("SDI I/F", kSetup, kSdiIfRows),

@@ -87,6 +87,7 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 0x20, 0x92, 0x13, 4, 1}}},
         {"put " + kBase + "Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl#true",
          {{1, 3, 4, 0x20, 0xBD, 1, 1}}},
+        {"put " + kBase + "Key/Wipe/FM@Key Memory@P/P#Full", {{1, 3, 4, 0x20, 0x93, 0, 2}}},
         {"put " + kBase + "Link@GPI Link@Re-Entry Enable#true", {{1, 3, 4, 0x20, 0x91, 0x0C, 1}}},
         // effects-unit interface
         {"put " + kBase + "Device Interface@FXU Type Setting@FXU2 Type#SDI",
@@ -151,7 +152,7 @@ TEST_F(SwrSetupRows, SubscriberGetsTheItemAsItsWord)
 // address: effect address 0x20, the row's command and sub-command (16-bit items with the
 // absolute mark), then the index bytes its path gives. Byte items have a value table. No two
 // leaves of one switcher share an address, except the interface types that the start-up reads
-// by their own names.
+// by their own names and the rows of tables shared by several names.
 TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
 {
     std::vector<SwrLeaf> leaves;
@@ -163,6 +164,7 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
         {kBase + "SDI I/F@FXU2", types + "FXU2 Type"},
     };
     std::map<Bytes, std::string> taken;
+    std::map<Bytes, const CmdArg_t*> taken_rows;
     for (const SwrLeaf& l : leaves) {
         const CmdArg_t* r = l.row;
         bool is16 = r->enc == qlx_enc_short_std || r->enc == qlx_enc_short_std_with_numarg1;
@@ -203,10 +205,11 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
         Bytes address(m.begin() + 3, m.end());
         auto ins = taken.emplace(address, l.path);
         auto a = aliases.find(l.path);
-        // Every background level reaches the same four background items.
-        bool dsk = l.path.find("@Bkgd@Bkgd") != std::string::npos &&
-                   ins.first->second.find("@Bkgd@Bkgd") != std::string::npos;
-        EXPECT_TRUE(ins.second || dsk || (a != aliases.end() && a->second == ins.first->second))
+        // The same row below several names (the key/wipe names, the DSK background levels).
+        bool shared = !ins.second && taken_rows[address] == r;
+        taken_rows.emplace(address, r);
+        EXPECT_TRUE(ins.second || shared ||
+                    (a != aliases.end() && a->second == ins.first->second))
             << l.path << " meets " << ins.first->second;
     }
 }
