@@ -3,6 +3,8 @@
 // registers them with a TreeArea; rows that meet under one parent are merged, so each file
 // hangs its rows below the same bank nodes (SWR_BANKS) without knowing the others. A node
 // that two files share must have a sub-table in both; a leaf is defined by one file only.
+#include <array>
+
 #include "core/tree.h"
 #include "menus/swr/std.h"
 
@@ -28,6 +30,9 @@
 // A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
 #define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
     {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
+// The same with num_arg1 as a third address byte ("@Box1" and "@Box1@Box Size" of an output).
+#define SWR_BYTE_N1_SUB(name, cmd1, cmd2, sub) \
+    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1, 0, 0, 0}
 #define SWR_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
 
 // The nine banks with their effect address: pgm below program/preset (also "P/P") and its
@@ -47,3 +52,35 @@
 #define SWR_DSKS(sub)                                                                       \
     SWR_NODE("DSK1", CW(CW_KEYID, 0), sub), SWR_NODE("DSK2", CW(CW_KEYID, 1), sub),         \
         SWR_NODE("DSK3", CW(CW_KEYID, 2), sub), SWR_NODE("DSK4", CW(CW_KEYID, 3), sub)
+
+// Row flag of the common word: the messages go to the set-up target switcher(s), not to the
+// switchers of this panel's connection.
+constexpr uint32_t SWR_TO_SETUPTARGET = 0x20u << 24;
+
+// Names of numbered levels ("0" to "99").
+inline constexpr const char* kSwrNumberNames[100] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
+    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
+    "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "45", "46",
+    "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59", "60", "61",
+    "62", "63", "64", "65", "66", "67", "68", "69", "70", "71", "72", "73", "74", "75", "76",
+    "77", "78", "79", "80", "81", "82", "83", "84", "85", "86", "87", "88", "89", "90", "91",
+    "92", "93", "94", "95", "96", "97", "98", "99"};
+
+// An indexed level: Count copies of proto named names[first] .. names[first + Count - 1], the
+// i-th with num_arg1 first + i - base (the prototype's flags kept), and the end row. A node
+// prototype gives every index the same sub-table; a leaf prototype the same item, told apart
+// by its index byte. Use as a constexpr table: kOutputs.data().
+template <int Count>
+constexpr std::array<CmdArg_t, Count + 1> swr_indexed(const char* const* names, int first,
+                                                      int base, CmdArg_t proto)
+{
+    std::array<CmdArg_t, Count + 1> rows{};
+    for (int i = 0; i < Count; ++i) {
+        rows[i] = proto;
+        rows[i].name = names[first + i];
+        rows[i].common =
+            (proto.common & 0xFF000000u) | CW(CW_NUMARG1, (uint32_t)(first + i - base));
+    }
+    return rows;  // the last row stays empty: the end of the table
+}
