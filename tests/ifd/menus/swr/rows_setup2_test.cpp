@@ -10,8 +10,10 @@
 #include "bridge/swr_items.h"
 #include "bridge/swr_mirror.h"
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/rows_setup2.h"
 #include "menus/swr/std.h"
+#include "menus/syspnl/sysconf.h"
 
 namespace {
 
@@ -115,6 +117,37 @@ TEST_F(SwrSetup2Rows, SubscriberGetsTheItemAsItsWord)
     for (auto& c : cases) {
         EXPECT_EQ(echoed_line(c.path, c.echo, cid), c.path + "#" + c.value + "\r\n");
         ++cid;
+    }
+}
+
+// With two switchers run as one system and this panel connected to switcher 1 only, the input
+// and output rows follow the set-up target (switcher 2 here); the device interface rows go to
+// the connected switcher.
+TEST_F(SwrSetup2Rows, InputAndOutputRowsGoToTheSetupTarget)
+{
+    uint8_t mode[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 10, 0, 7, 2};  // dual simul
+    ASSERT_GE(pnl_access(WR_DATA, mode), 0);
+    gPnlOwnHostId = 9;
+    SysConfCount = 1;
+    SysConf[0].conn_id = 9;
+    SysConf[0].host_id[0] = 1;
+    SysConf[0].host_id[1] = 0;
+    SetupTarget = 2;
+    struct {
+        std::string line;
+        uint8_t host;
+    } cases[] = {
+        {"put " + kSw + "Output@Safe Title@5@Cross#true", 2},
+        {"put " + kSw + "Input@Video Process@3@Video Process#true", 2},
+        {"put " + kSw + "Input@FC Adjust@FC Mode@1#true", 2},
+        {"put " + kSw + "Output@FC Adjust@Default#16", 2},
+        {"put " + kSw + "Device Interface@Remote Assign@REMOTE1#AUX", 1},
+    };
+    for (auto& c : cases) {
+        process_client_command(c.line.c_str(), 0);
+        std::vector<Bytes> sent = queued();
+        ASSERT_EQ(sent.size(), 1u) << c.line;
+        EXPECT_EQ(sent[0][0], c.host) << c.line;
     }
 }
 
