@@ -8,18 +8,21 @@
 // The effect address comes from a level that only this file defines, so it holds whichever
 // file registers the shared levels first.
 //
-// Left out here (own handlers, later work): M/E Config, M/E Output Assign, the PGM and K-PVW
-// Config lists, modes, bus backgrounds and keys, Side Flags Aspect and Width, User1-8 Config, the bus toggles, the non-drop keys,
-// the show-key hold time, the wipe edge defaults, the DSK auto drop, the link tables, the
-// input and output lists, the Default and Unity resets and the reference output phase. Their
-// levels stay, so their rows join the same nodes.
+// The messages go to the set-up target switcher(s). Left out here (own handlers, later work):
+// M/E Config, M/E Output Assign, the PGM and K-PVW Config lists, modes, bus backgrounds and
+// keys, Side Flags Aspect and Width, User1-8 Config, the bus toggles, the non-drop keys, the
+// show-key hold time, the wipe edge defaults, the DSK auto drop, the link tables, the input
+// and output lists, the Default and Unity resets and the reference output phase. Their levels
+// stay, so their rows join the same nodes.
 #include "menus/swr/rows_setup.h"
 
 #include "menus/swr/rows.h"
 
 namespace {
 
-const uint32_t kSetup = CW(CW_EA, 0x20);
+// The set-up address; the messages go to the switcher(s) chosen as set-up target, and the
+// tallies come from there.
+const uint32_t kSetup = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;
 
 // Set-up commands.
 enum : uint16_t {
@@ -80,28 +83,6 @@ enum : int16_t {
     kScvWhiteClip = 29,   // 90 to 109
     kScvChromaClip = 30,  // 90 to 113.17
 };
-
-// Numbered levels and leaves: X(n, a) for every n of a range.
-#define SWR_COUNT_0_23(X, a)                                                             \
-    X(0, a) X(1, a) X(2, a) X(3, a) X(4, a) X(5, a) X(6, a) X(7, a)                      \
-        X(8, a) X(9, a) X(10, a) X(11, a) X(12, a) X(13, a) X(14, a) X(15, a)            \
-        X(16, a) X(17, a) X(18, a) X(19, a) X(20, a) X(21, a) X(22, a) X(23, a)
-#define SWR_COUNT_1_48(X, a)                                                             \
-    X(1, a) X(2, a) X(3, a) X(4, a) X(5, a) X(6, a) X(7, a) X(8, a)                      \
-        X(9, a) X(10, a) X(11, a) X(12, a) X(13, a) X(14, a) X(15, a) X(16, a)           \
-        X(17, a) X(18, a) X(19, a) X(20, a) X(21, a) X(22, a) X(23, a) X(24, a)          \
-        X(25, a) X(26, a) X(27, a) X(28, a) X(29, a) X(30, a) X(31, a) X(32, a)          \
-        X(33, a) X(34, a) X(35, a) X(36, a) X(37, a) X(38, a) X(39, a) X(40, a)          \
-        X(41, a) X(42, a) X(43, a) X(44, a) X(45, a) X(46, a) X(47, a) X(48, a)
-#define SWR_COUNT_1_80(X, a)                                                             \
-    SWR_COUNT_1_48(X, a)                                                                 \
-    X(49, a) X(50, a) X(51, a) X(52, a) X(53, a) X(54, a) X(55, a) X(56, a)              \
-        X(57, a) X(58, a) X(59, a) X(60, a) X(61, a) X(62, a) X(63, a) X(64, a)          \
-        X(65, a) X(66, a) X(67, a) X(68, a) X(69, a) X(70, a) X(71, a) X(72, a)          \
-        X(73, a) X(74, a) X(75, a) X(76, a) X(77, a) X(78, a) X(79, a) X(80, a)
-
-// Level n (counted from 1) whose index num_arg1 is n - 1, over the table t.
-#define SWR_NUM_NODE(n, t) SWR_NODE(#n, CW(CW_NUMARG1, (n) - 1), t),
 
 // ---- banks
 
@@ -178,26 +159,22 @@ const CmdArg_t kFxuConfigRows[] = {
     SWR_END,
 };
 
-// 3D links of input n (from 1), num_arg1 n - 1; c2 the link's sub-command.
-#define SWR_3D_LEAF(n, c2) SWR_BYTE_N1(#n, CW(CW_NUMARG1, (n) - 1), k3DConfig, c2),
-const CmdArg_t k3DInputLinkRows[] = {SWR_COUNT_1_80(SWR_3D_LEAF, 1) SWR_END};
-const CmdArg_t k3DInputExchangeRows[] = {SWR_COUNT_1_80(SWR_3D_LEAF, 2) SWR_END};
+// 3D links of input n (from 1), num_arg1 n - 1, and of the frame-memory outputs FM1 to FM4,
+// each linked with the output four above it.
+constexpr auto k3DInputLinkRows =
+    swr_indexed<80>(kSwrNumberNames, 1, 1, SWR_BYTE_N1(nullptr, 0, k3DConfig, 1));
+constexpr auto k3DInputExchangeRows =
+    swr_indexed<80>(kSwrNumberNames, 1, 1, SWR_BYTE_N1(nullptr, 0, k3DConfig, 2));
+constexpr auto k3DFmOutputRows =
+    swr_indexed<4>(kSwrNumberNames, 1, 1, SWR_BYTE_N1(nullptr, 0, k3DConfig, 3));
 const CmdArg_t k3DInputRows[] = {
-    SWR_NODE("3D Input Link", kSetup, k3DInputLinkRows),
-    SWR_NODE("L/R Input Exchange", kSetup, k3DInputExchangeRows),
-    SWR_END,
-};
-// Frame-memory outputs FM1 to FM4, each linked with the output four above it.
-const CmdArg_t k3DFmOutputRows[] = {
-    SWR_BYTE_N1("1", CW(CW_NUMARG1, 0), k3DConfig, 3),
-    SWR_BYTE_N1("2", CW(CW_NUMARG1, 1), k3DConfig, 3),
-    SWR_BYTE_N1("3", CW(CW_NUMARG1, 2), k3DConfig, 3),
-    SWR_BYTE_N1("4", CW(CW_NUMARG1, 3), k3DConfig, 3),
+    SWR_NODE("3D Input Link", kSetup, k3DInputLinkRows.data()),
+    SWR_NODE("L/R Input Exchange", kSetup, k3DInputExchangeRows.data()),
     SWR_END,
 };
 const CmdArg_t k3DConfigRows[] = {
     SWR_NODE("Input Link", 0, k3DInputRows),
-    SWR_NODE("FM Output Link", kSetup, k3DFmOutputRows),
+    SWR_NODE("FM Output Link", kSetup, k3DFmOutputRows.data()),
     SWR_END,
 };
 
@@ -256,7 +233,8 @@ const CmdArg_t kInputRows[] = {
     SWR_BYTE_N1("Through Mode", kSetup, kTransSetup, kInputThrough),
     SWR_END,
 };
-const CmdArg_t kInputsRows[] = {SWR_COUNT_1_80(SWR_NUM_NODE, kInputRows) SWR_END};
+constexpr auto kInputsRows =
+    swr_indexed<80>(kSwrNumberNames, 1, 1, SWR_NODE(nullptr, 0, kInputRows));
 
 // ---- Output: settings of output n (from 1), num_arg1 n - 1.
 const CmdArg_t kVBlankRows[] = {
@@ -274,13 +252,16 @@ const CmdArg_t kCropRows[] = {
     SWR_BYTE_N1("4:3 Crop", kSetup, kTransSetup, kOutputCrop),
     SWR_END,
 };
-const CmdArg_t kVBlankOutputs[] = {SWR_COUNT_1_48(SWR_NUM_NODE, kVBlankRows) SWR_END};
-const CmdArg_t kVideoClipOutputs[] = {SWR_COUNT_1_48(SWR_NUM_NODE, kVideoClipRows) SWR_END};
-const CmdArg_t kCropOutputs[] = {SWR_COUNT_1_48(SWR_NUM_NODE, kCropRows) SWR_END};
+constexpr auto kVBlankOutputs =
+    swr_indexed<48>(kSwrNumberNames, 1, 1, SWR_NODE(nullptr, 0, kVBlankRows));
+constexpr auto kVideoClipOutputs =
+    swr_indexed<48>(kSwrNumberNames, 1, 1, SWR_NODE(nullptr, 0, kVideoClipRows));
+constexpr auto kCropOutputs =
+    swr_indexed<48>(kSwrNumberNames, 1, 1, SWR_NODE(nullptr, 0, kCropRows));
 const CmdArg_t kOutputRows[] = {
-    SWR_NODE("V Blank/Through", 0, kVBlankOutputs),
-    SWR_NODE("Video Clip", 0, kVideoClipOutputs),
-    SWR_NODE("4:3 Crop", 0, kCropOutputs),
+    SWR_NODE("V Blank/Through", 0, kVBlankOutputs.data()),
+    SWR_NODE("Video Clip", 0, kVideoClipOutputs.data()),
+    SWR_NODE("4:3 Crop", 0, kCropOutputs.data()),
     SWR_END,
 };
 
@@ -352,11 +333,19 @@ const CmdArg_t kLinkRows[] = {
 
 // ---- Device Interface: effects-unit interface type, keys per M/E, and the SDI feed of the
 // 24 effects-unit input channels (sub-command the channel, num_arg1 0 aux bus, 1 re-entry).
-#define SWR_SDI_LEAF(n, a) SWR_BYTE_N1(#n, 0, kFxuSdiAssign, n),
-const CmdArg_t kSdiChannelRows[] = {SWR_COUNT_0_23(SWR_SDI_LEAF, 0) SWR_END};
+constexpr std::array<CmdArg_t, 25> sdi_channels()
+{
+    auto rows = swr_indexed<24>(kSwrNumberNames, 0, 0, SWR_BYTE_N1(nullptr, 0, kFxuSdiAssign, 0));
+    for (int i = 0; i < 24; ++i) {
+        rows[i].cmd2 = (uint16_t)i;
+        rows[i].common = 0;  // num_arg1 is the mode's
+    }
+    return rows;
+}
+constexpr auto kSdiChannelRows = sdi_channels();
 const CmdArg_t kSdiSetRows[] = {
-    SWR_NODE("0", CW(CW_NUMARG1, 0), kSdiChannelRows),
-    SWR_NODE("1", CW(CW_NUMARG1, 1), kSdiChannelRows),
+    SWR_NODE("0", CW(CW_NUMARG1, 0), kSdiChannelRows.data()),
+    SWR_NODE("1", CW(CW_NUMARG1, 1), kSdiChannelRows.data()),
     SWR_END,
 };
 const CmdArg_t kSdiInterfaceRows[] = {
@@ -388,7 +377,7 @@ const CmdArg_t kSdiIfRows[] = {
 
 const CmdArg_t kSwitcherRows[] = {
     SWR_NODE("Config", 0, kConfigRows),
-    SWR_NODE("Input", 0, kInputsRows),
+    SWR_NODE("Input", 0, kInputsRows.data()),
     SWR_NODE("Output", 0, kOutputRows),
     SWR_NODE("Transition", 0, kTransitionRows),
     SWR_NODE("Key/Wipe", 0, kKeyWipeRows),

@@ -52,7 +52,8 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 0x20, 0x12, 0x0F, 0, 0}}},
         {"put " + kBase + "Config@PGM Config@Bkgd@Bkgd2@Bkgd2#19", {}},
         // inputs and outputs by their number
-        {"put " + kBase + "Input@12@Input Phase Adjust#-16", {{1, 3, 5, 0x20, 0x91, 0x0A, 11, 240}}},
+        {"put " + kBase + "Input@12@Input Phase Adjust#-16",
+         {{1, 3, 5, 0x20, 0x91, 0x0A, 11, 240}}},
         {"put " + kBase + "Input@80@Through Mode#true", {{1, 3, 5, 0x20, 0x91, 0x0B, 79, 1}}},
         {"put " + kBase + "Output@V Blank/Through@48@V Blank Mask#41",
          {{1, 3, 5, 0x20, 0x91, 0x0E, 47, 41}}},
@@ -67,7 +68,8 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 0x20, 0x92, 8, 3, 0}}},
         {"put " + kBase + "Transition@Key Transition@P/P Sub#Independ",
          {{1, 3, 5, 0x20, 0x92, 4, 4, 1}}},
-        {"put " + kBase + "Transition@Split Fader@M/E-1 Sub#true", {{1, 3, 5, 0x20, 0x92, 2, 5, 1}}},
+        {"put " + kBase + "Transition@Split Fader@M/E-1 Sub#true",
+         {{1, 3, 5, 0x20, 0x92, 2, 5, 1}}},
         {"put " + kBase + "Transition@FTB@PGM4#true", {{1, 3, 5, 0x20, 0x92, 0x11, 3, 1}}},
         {"put " + kBase + "Transition@Preset Color Mix@Stroke Mode@M/E-1 Sub#Single",
          {{1, 3, 5, 0x20, 0x92, 6, 5, 1}}},
@@ -146,6 +148,34 @@ TEST_F(SwrSetupRows, SubscriberGetsTheItemAsItsWord)
         EXPECT_EQ(echoed_line(c.path, c.echo, cid), c.path + "#" + c.value + "\r\n");
         ++cid;
     }
+}
+
+// With two switchers (dual simul, both connected) a set-up row goes to the switcher chosen as
+// set-up target, not to every connected one; the second switcher's interface rows keep their
+// own host.
+TEST_F(SwrSetupRows, RowsGoToTheSetUpTarget)
+{
+    two_switchers(true, true);
+    struct {
+        int target;
+        std::string line;
+        uint8_t host;
+    } cases[] = {
+        {2, "put " + kBase + "Key/Wipe@Key Memory@M/E-2#Simple", 2},
+        {1, "put " + kBase + "Transition@Transition Preview@M/E-3#One Time", 1},
+        {2, "read " + kBase + "Output@Video Clip@3@Dark Clip", 2},
+        {2, "get " + kBase + "Config@FXU Config@P/P@8", 2},
+        {3, "put " + kBase + "Config@MP2 Re-Entry#true", 0x80},
+        {1, "get " + kBase + "SDI I/F@FXU3", 2},
+    };
+    for (auto& c : cases) {
+        SetupTarget = c.target;
+        process_client_command(c.line.c_str(), 0);
+        std::vector<Bytes> sent = queued();
+        ASSERT_EQ(sent.size(), 1u) << c.line;
+        EXPECT_EQ(sent[0][0], c.host) << c.line;
+    }
+    SetupTarget = 3;
 }
 
 // Every leaf subscribes (the mirror holds its item) and reads as one message at its own

@@ -63,6 +63,18 @@ protected:
         menu_encdec_init();
         for (int i = 0; i < 32; ++i) remove_all_client_sendqueue(i);
     }
+    // Two switchers run as one system (dual simul); this panel's connection record names
+    // switcher 1 and/or 2 as given. The set-up target stays for the test to choose.
+    void two_switchers(bool swr1, bool swr2)
+    {
+        uint8_t mode[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 10, 0, 7, 2};
+        ASSERT_GE(pnl_access(WR_DATA, mode), 0);
+        gPnlOwnHostId = 9;
+        SysConfCount = 1;
+        SysConf[0].conn_id = 9;
+        SysConf[0].host_id[0] = swr1 ? 1 : 0;
+        SysConf[0].host_id[1] = swr2 ? 2 : 0;
+    }
     // The messages queued for the processors (counts stripped), then the queue emptied.
     std::vector<Bytes> queued()
     {
