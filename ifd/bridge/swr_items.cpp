@@ -141,6 +141,21 @@ SWR_DEC(qlx_dec_fxulextprockey)
 
 INDEXED1(qlx_dec_byte_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 4, 1, kBytes)
 INDEXED1(qlx_dec_short_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 5, 2, kBig16)
+// Longer runs of the same items, logged under the same names.
+#define INDEXED1_AS(fn, name, what, count, stride, n, order)                                  \
+    SWR_DEC(fn)                                                                                \
+    {                                                                                          \
+        static const Index ix[] = {{what, count, stride}};                                     \
+        return indexed(name, mode, base, off, val, flag, avail, ix, 1, n, order);              \
+    }
+INDEXED1_AS(qlx_dec_byte_with_input, "qlx_dec_byte_with_numarg1", "ME_ID", SWR_RUN_INPUTS, 4, 1,
+            kBytes)
+INDEXED1_AS(qlx_dec_short_with_input, "qlx_dec_short_with_numarg1", "ME_ID", SWR_RUN_INPUTS, 5, 2,
+            kBig16)
+INDEXED1_AS(qlx_dec_byte_with_output, "qlx_dec_byte_with_numarg1", "ME_ID", SWR_RUN_OUTPUTS, 4,
+            1, kBytes)
+INDEXED1_AS(qlx_dec_short_with_output, "qlx_dec_short_with_numarg1", "ME_ID", SWR_RUN_OUTPUTS, 5,
+            2, kBig16)
 INDEXED1(qlx_dec_data3_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 6, 3, kBytes)
 INDEXED1(qlx_dec_data4_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 7, 4, kBytes)
 INDEXED1(qlx_dec_data8_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 11, 8, kBytes)
@@ -547,6 +562,10 @@ long swr_items_run_size(const void* dec)
         {(const void*)qlx_dec_fxulextprockey, 4},
         {(const void*)qlx_dec_byte_with_numarg1, SWR_RUN_NUMARG1 * 4L},
         {(const void*)qlx_dec_short_with_numarg1, SWR_RUN_NUMARG1 * 5L},
+        {(const void*)qlx_dec_byte_with_input, SWR_RUN_INPUTS * 4L},
+        {(const void*)qlx_dec_short_with_input, SWR_RUN_INPUTS * 5L},
+        {(const void*)qlx_dec_byte_with_output, SWR_RUN_OUTPUTS * 4L},
+        {(const void*)qlx_dec_short_with_output, SWR_RUN_OUTPUTS * 5L},
         {(const void*)qlx_dec_data3_with_numarg1, SWR_RUN_NUMARG1 * 6L},
         {(const void*)qlx_dec_data4_with_numarg1, SWR_RUN_NUMARG1 * 7L},
         {(const void*)qlx_dec_data8_with_numarg1, SWR_RUN_NUMARG1 * 11L},

@@ -28,6 +28,12 @@ SWR_DEC(qlx_dec_short_with_numarg1);
 SWR_DEC(qlx_dec_data3_with_numarg1);
 SWR_DEC(qlx_dec_data4_with_numarg1);
 SWR_DEC(qlx_dec_data8_with_numarg1);
+// The same byte and 16-bit items with the longer runs of the per-input and per-output set-up
+// items (every switcher input or output is an index); they log as the decoders above.
+SWR_DEC(qlx_dec_byte_with_input);
+SWR_DEC(qlx_dec_short_with_input);
+SWR_DEC(qlx_dec_byte_with_output);
+SWR_DEC(qlx_dec_short_with_output);
 SWR_DEC(qlx_dec_meconfig);
 SWR_DEC(qlx_dec_bustoggle);
 SWR_DEC(qlx_dec_screenformat);
@@ -74,6 +80,8 @@ SWR_DEC(qlx_dec_kfpathtype);
 // Run sizes of the index-selected decoders (items a run holds), part of the mirror layout.
 enum {
     SWR_RUN_NUMARG1 = 24,   // the *_with_numarg1 runs
+    SWR_RUN_INPUTS = 80,    // the *_with_input runs: switcher inputs 1 to 80
+    SWR_RUN_OUTPUTS = 49,   // the *_with_output runs: outputs 1 to 48 and the 49th of the resets
     SWR_RUN_ME = 8,         // bank-indexed runs of meconfig, bustoggle, screenformat
     SWR_RUN_OUT = 6,        // outputs of meoutputassign (24 = 6 x 4)
     SWR_RUN_KEY = 5,        // keys of dskautodropmode and dskbussignalassign (20 = 5 x 4)

@@ -187,9 +187,11 @@ const TableText kTree[] = {
      "52 >QLXCMD1_FxuOverride_tbl; 53 qlx_dec_fxuchassign; 54 B;"
      "B2 qlx_dec_buslinktableinfo; B3 qlx_dec_outassign_reentry; B4 qlx_dec_outassign_aux;"
      "B9 qlx_dec_xptsource_color; FE qlx_dec_errorstatus"},
+    // Items of every switcher output or input (safe title, input and output processing, 3D
+    // input links) take the output or input as their index: their runs are the longer ones.
     {"QLXCMD1_SafeTitle_tbl", false,
-     "00-09 qlx_dec_byte_with_numarg1; 80-82 qlx_dec_short_with_numarg1;"
-     "88-8A qlx_dec_short_with_numarg1"},
+     "00-09 qlx_dec_byte_with_output; 80-82 qlx_dec_short_with_output;"
+     "88-8A qlx_dec_short_with_output"},
     {"QlxFMemSetup_tbl", false,
      "00 B; 10 B; 11 qlx_dec_modelname; 12 B; 14 B; 15 qlx_dec_data8_with_numarg1;"
      "16 qlx_dec_byte_with_numarg1; 17 qlx_dec_hdddirectoryname; 18 qlx_dec_fmem_hddfilenum;"
@@ -201,9 +203,9 @@ const TableText kTree[] = {
      "0C qlx_dec_autoload_start; 20-21 S; 40 qlx_dec_fileprocessprogress;"
      "48-4A qlx_dec_fmem_hddprogress; 50-53 qlx_dec_fmem_autoextractprogress"},
     {"QLXCMD1_TransSetup_tbl", false,
-     "00-01 B; 0A-0B qlx_dec_byte_with_numarg1; 0C B; 0D-0F qlx_dec_byte_with_numarg1;"
+     "00-01 B; 0A-0B qlx_dec_byte_with_input; 0C B; 0D-0F qlx_dec_byte_with_output;"
      "2A qlx_dec_data7_with_numarg1; 2C-2D qlx_dec_data3_with_numarg1; 50-51 B; 54 L;"
-     "60 qlx_dec_regionconfig; 88 qlx_dec_data3; 89-8B qlx_dec_short_with_numarg1; 8C S"},
+     "60 qlx_dec_regionconfig; 88 qlx_dec_data3; 89-8B qlx_dec_short_with_output; 8C S"},
     {"QLXCMD1_OpeSetup_tbl", false,
      "00 qlx_dec_byte_with_numarg1; 01 qlx_dec_bustoggle; 02-09 qlx_dec_byte_with_numarg1;"
      "0A qlx_dec_meconfig; 0B qlx_dec_meoutputassign; 0C qlx_dec_pgmpvwbkgdbusassign;"
@@ -221,12 +223,13 @@ const TableText kTree[] = {
     {"QLXCMD1_SelfDiagnosis_tbl", false,
      "00-09 qlx_dec_selfdiagnosis; 0A qlx_dec_data4_with_numarg1; 0B-0D qlx_dec_selfdiagnosis"},
     {"QLXCMD1_VProcSetup_tbl", false,
-     "00 B; 10 qlx_dec_byte_with_numarg1; 80-84 qlx_dec_short_with_numarg1;"
-     "88-8C qlx_dec_short_with_numarg1"},
+     "00 B; 10 qlx_dec_byte_with_input; 80-84 qlx_dec_short_with_input;"
+     "88-8C qlx_dec_short_with_input"},
     {"QLXCMD1_XptConfigSetup_tbl", false, "00-01 B"},
     {"QLXCMD1_FxuType_tbl", false, "00-01 B"},
     {"QLXCMD1_FxuOverride_tbl", false, "00-01 B"},
-    {"QLXCMD1_ThrDMode3DConfig_tbl", false, "00 B; 01-03 qlx_dec_byte_with_numarg1"},
+    {"QLXCMD1_ThrDMode3DConfig_tbl", false,
+     "00 B; 01-02 qlx_dec_byte_with_input; 03 qlx_dec_byte_with_numarg1"},
     {"QLXCMD1_FxuSdiAssign_tbl", false, "00-17 qlx_dec_byte_with_numarg1"},
     // The snapshot block keeps its items in places of their own, hence the fixed offsets.
     {"QlxSnapShot_tbl", true,
@@ -274,7 +277,9 @@ DecName g_decs[] = {
     MINE(qlx_dec_data9), MINE(qlx_dec_data10), MINE(qlx_dec_data12),
     MINE(qlx_encdec_fxulchallocinfo), MINE(qlx_dec_videoformat), MINE(qlx_dec_fxulfmfeed),
     MINE(qlx_dec_fxulextprockey), MINE(qlx_dec_byte_with_numarg1),
-    MINE(qlx_dec_short_with_numarg1), MINE(qlx_dec_data3_with_numarg1),
+    MINE(qlx_dec_short_with_numarg1), MINE(qlx_dec_byte_with_input),
+    MINE(qlx_dec_short_with_input), MINE(qlx_dec_byte_with_output),
+    MINE(qlx_dec_short_with_output), MINE(qlx_dec_data3_with_numarg1),
     MINE(qlx_dec_data4_with_numarg1), MINE(qlx_dec_data8_with_numarg1), MINE(qlx_dec_meconfig),
     MINE(qlx_dec_bustoggle), MINE(qlx_dec_screenformat), MINE(qlx_dec_meoutputassign),
     MINE(qlx_dec_dskautodropmode), MINE(qlx_dec_pgmpvwbkgdbusassign),
@@ -517,7 +522,8 @@ bool is_kf_param(const std::string& n)
 bool is_marked_width(BridgeDecFunc f)
 {
     return f == qlx_dec_short || f == qlx_dec_long || f == qlx_dec_data6 ||
-           f == qlx_dec_short_with_numarg1;
+           f == qlx_dec_short_with_numarg1 || f == qlx_dec_short_with_input ||
+           f == qlx_dec_short_with_output;
 }
 
 // Lays one table out: offsets of its rows, and its size (the end of the furthest run).

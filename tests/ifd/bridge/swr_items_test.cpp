@@ -61,6 +61,8 @@ TEST_F(SwrItems, IndexesOutsideTheirRunsTouchNothing)
     struct Case { BridgeDecFunc d; std::vector<uint8_t> v; };
     const Case cases[] = {
         {qlx_dec_byte_with_numarg1, {SWR_RUN_NUMARG1, 1}},
+        {qlx_dec_byte_with_input, {SWR_RUN_INPUTS, 1}},
+        {qlx_dec_short_with_output, {SWR_RUN_OUTPUTS, 1, 2}},
         {qlx_dec_meoutputassign, {0, SWR_RUN_OUT, 1}},
         {qlx_dec_fxuchassign, {4, 0, 1}},
         {qlx_dec_fxuchassign, {0, 8, 1}},
@@ -95,6 +97,8 @@ TEST_F(SwrItems, IndexedItemsLandAtTheirStride)
     struct Case { BridgeDecFunc d; std::vector<uint8_t> v; long at; };
     const Case cases[] = {
         {qlx_dec_byte_with_numarg1, {3, 0x11}, 3 * 4 + 3},
+        {qlx_dec_byte_with_input, {79, 0x11}, 79 * 4 + 3},
+        {qlx_dec_short_with_output, {48, 0x22, 0x11}, 48 * 5 + 3},  // 0x2211 in host order
         {qlx_dec_meoutputassign, {1, 2, 0x11}, 24 + 2 * 4 + 3},
         {qlx_dec_pgmpvwkeysetup, {1, 2, 3, 0x11}, 300 + 40 + 12 + 3},
         {qlx_dec_byte_vproc, {2, 3, 0x11}, 2 * 2432 + 3 * 38 + 3},

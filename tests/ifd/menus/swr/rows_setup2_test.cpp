@@ -3,12 +3,11 @@
 // gets back, and a walk over every leaf of the area.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "bridge/swr_items.h"
-#include "bridge/swr_mirror.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/rows_setup2.h"
@@ -101,8 +100,9 @@ TEST_F(SwrSetup2Rows, SubscriberGetsTheItemAsItsWord)
         {kSw + "Output@Safe Title@5@Box1 Adjust", {1, 3, 5, 0x20, 0x82, 2, 4, 2}, "14:9"},
         {kSw + "Output@Safe Title@12@Box2@Box Size", {1, 3, 6, 0x20, 0x82, 0x89, 11, 0xFF, 0xFF},
          "100.00"},
-        {kSw + "Input@Video Process@3@Video Gain", {1, 3, 6, 0x20, 0xA0, 0x88, 2, 0xFF, 0xFF},
+        {kSw + "Input@Video Process@80@Video Gain", {1, 3, 6, 0x20, 0xA0, 0x88, 79, 0xFF, 0xFF},
          "200.00"},
+        {kSw + "Output@Safe Title@48@Grid Size", {1, 3, 5, 0x20, 0x82, 9, 47, 3}, "80.00"},
         {kSw + "Input@FC Adjust@Motion Sel@2", {1, 3, 5, 0x20, 0x9A, 3, 2, 3}, "3"},
         {kSw + "Output@FC Adjust@Convert Mode@0", {1, 3, 5, 0x20, 0x9A, 2, 16, 1}, "Field"},
         {kSw + "Device Interface@Remote Assign@REMOTE2", {1, 3, 4, 0x20, 0x8A, 1, 4}, "FXU2"},
@@ -152,8 +152,8 @@ TEST_F(SwrSetup2Rows, InputAndOutputRowsGoToTheSetupTarget)
 }
 
 // Every leaf reads as one message at the set-up address: the row's command and sub-command
-// (16-bit items with the absolute mark), then the index its levels give. The mirror holds the
-// item, every byte item converts through a value table or as a number, and no two leaves
+// (16-bit items with the absolute mark), then the index its levels give. The mirror keeps the
+// item (the last input and output included), every byte item converts through a value table or as a number, and no two leaves
 // share an address (Default is the one command of every converter channel).
 TEST_F(SwrSetup2Rows, EveryLeafReadsAtItsOwnAddress)
 {
@@ -179,13 +179,22 @@ TEST_F(SwrSetup2Rows, EveryLeafReadsAtItsOwnAddress)
             EXPECT_EQ(r->cmd2 & 8, 0) << l.path;
             EXPECT_GE(r->scvindex, 0) << l.path;
         }
-        // The index runs of the mirror hold SWR_RUN_NUMARG1 items.
-        bool in_run = !n1 || m[6] < SWR_RUN_NUMARG1;
-        if (l.path.find("@Default") == std::string::npos && in_run) {
+        // The mirror keeps the item: a value written at the address reads back.
+        if (l.path.find("@Default") == std::string::npos) {
+            Bytes wr(m);
+            wr[2] = (uint8_t)(wr[2] + (is16 ? 2 : 1));
+            wr.push_back(0x12);
+            if (is16)
+                wr.push_back(0x34);
+            wr.resize(BRIDGE_MSG_MAX);
+            EXPECT_GE(qlx_bridgefunc_bufaccess(WR_DATA, wr.data()), 0) << l.path;
             Bytes rd(m);
             rd.resize(BRIDGE_MSG_MAX);
-            BridgeDecFunc dec = nullptr;
-            EXPECT_GE(swr_mirror_locate(rd.data() + 3, m[2], &dec), 0) << l.path;
+            EXPECT_GE(qlx_bridgefunc_bufaccess(RD_DATA, rd.data()), 0) << l.path;
+            ASSERT_EQ(rd[2], wr[2]) << l.path;
+            uint16_t w = 0;
+            memcpy(&w, &rd[m.size()], 2);
+            EXPECT_EQ(is16 ? w : rd[m.size()], is16 ? 0x1234 : 0x12) << l.path;
         }
         if (!is16) {
             Bytes v(m.begin() + 1, m.end());
