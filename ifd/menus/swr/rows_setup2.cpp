@@ -1,7 +1,7 @@
 // Switcher set-up rows on the standard handlers, second part: the safe-title overlay of every
 // output, the video process of every input, the format converters' adjustments, the device
-// interface's remote assign and aux control, the key/wipe mask-border order and the frame
-// memory's auto store. All are set-up items of the switcher (effect address 0x20); the per-input
+// interface's remote assign, aux control and GPI enable, the key/wipe mask-border order and the
+// frame memory's auto store. All are set-up items of the switcher (effect address 0x20); the per-input
 // and per-output rows go to the set-up target switcher.
 //
 // Index bytes. Safe title, video process and format converter items take the output, input or
@@ -33,6 +33,7 @@ enum : uint16_t {
     kFmemSetup = 0x08,
     kRemoteAssign = 0x0A,
     kAuxControl = 0x0B,
+    kGpiInOut = 0x17,
     kMaskBorder = 0x18,
     kFcSetup = 0x1A,
     kVprocSetup = 0x20,
@@ -214,8 +215,16 @@ const CmdArg_t kAuxPortRows[] = {
 };
 constexpr auto kAuxBuses = swr_indexed<49>(kAuxBusNames, 0, 0, SWR_NODE(nullptr, 0, kAuxPortRows));
 
+// The GPI block's own enable of the GPI port, named as the effects units' GPI input page has
+// it; the trigger and action types of the ports have their own handlers.
+const CmdArg_t kGpiInputRows[] = {
+    SWR_BYTE("GPI Enable", 0, kGpiInOut, 0x14),
+    SWR_END,
+};
+
 const CmdArg_t kDeviceInterfaceRows[] = {
     SWR_NODE("Remote Assign", kSetupEa, kRemoteAssignRows),
+    SWR_NODE("GPI Input", kSetupEa, kGpiInputRows),
     SWR_NODE("AUX Control", kSetupEa, kAuxBuses.data()),
     SWR_END,
 };

@@ -74,6 +74,9 @@ TEST_F(SwrSetup2Rows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 0x20, 0x8B, 3, 48, 2}}},
         {"get " + kSw + "Device Interface@AUX Control@EDIT PVW@Remote1",
          {{1, 3, 4, 0x20, 0x0B, 0, 0}}},
+        {"put " + kSw + "Device Interface@GPI Input@GPI Enable#Disable",
+         {{1, 3, 4, 0x20, 0x97, 0x14, 0}}},
+        {"put " + kSw + "Device Interface@GPI Input@GPI Enable#true", {}},
         {"put " + kSw + "Device Interface@Remote Assign@REMOTE1#Editor C", {}},
         {"put " + kSw + "Device Interface@AUX Control@AUX49@Remote1#Enable", {}},
         // key/wipe: the bank code in the sub-command; the frame memory's auto store
