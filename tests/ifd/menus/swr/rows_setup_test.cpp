@@ -245,24 +245,19 @@ TEST_F(SwrSetupRows, EveryLeafReadsAtItsOwnAddress)
 }
 
 // Every leaf's item is in the mirror: the switcher's echo of a write to it reaches a
-// subscriber of the path as a word of its table (16-bit items: a number). The mirror keeps the
-// first 24 items of an indexed run, so inputs and outputs from 25 on are not tried here.
+// subscriber of the path as a word of its table (16-bit items: a number), up to the last input
+// and output.
 TEST_F(SwrSetupRows, EveryLeafGetsTheSwitchersEcho)
 {
     std::vector<SwrLeaf> leaves;
     swr_collect_leaves(swr_setup_rows(), kBase, &leaves);
     const int cid = 6;
-    int tried = 0;
     for (const SwrLeaf& l : leaves) {
         const CmdArg_t* r = l.row;
         ASSERT_EQ(process_client_command(("read " + l.path).c_str(), 0), 0) << l.path;
         std::vector<Bytes> sent = queued();
         ASSERT_EQ(sent.size(), 1u) << l.path;
         Bytes echo = sent[0];
-        bool indexed = r->enc == qlx_enc_byte_std_with_numarg1 ||
-                       r->enc == qlx_enc_short_std_with_numarg1;
-        if (indexed && echo.back() >= 24)
-            continue;
         echo[4] |= 0x80;
         if (r->enc == qlx_enc_short_std || r->enc == qlx_enc_short_std_with_numarg1) {
             echo.insert(echo.end(), {0x12, 0x34});
@@ -278,9 +273,7 @@ TEST_F(SwrSetupRows, EveryLeafGetsTheSwitchersEcho)
         EXPECT_GT(line.size(), l.path.size() + 3) << l.path;
         process_client_command(("remove " + l.path).c_str(), cid);
         remove_all_client_sendqueue(cid);
-        ++tried;
     }
-    EXPECT_GE(tried, 400);
 }
 
 }  // namespace
