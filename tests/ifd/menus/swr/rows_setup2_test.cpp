@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ifd/menus/swr/swr_fixture.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/rows_setup2.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
@@ -128,13 +127,7 @@ TEST_F(SwrSetup2Rows, SubscriberGetsTheItemAsItsWord)
 // the connected switcher.
 TEST_F(SwrSetup2Rows, InputAndOutputRowsGoToTheSetupTarget)
 {
-    uint8_t mode[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 10, 0, 7, 2};  // dual simul
-    ASSERT_GE(pnl_access(WR_DATA, mode), 0);
-    gPnlOwnHostId = 9;
-    SysConfCount = 1;
-    SysConf[0].conn_id = 9;
-    SysConf[0].host_id[0] = 1;
-    SysConf[0].host_id[1] = 0;
+    two_switchers(true, false);
     SetupTarget = 2;
     struct {
         std::string line;
