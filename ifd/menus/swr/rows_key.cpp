@@ -3,12 +3,32 @@
 // to that key (control block 0x62 + 4k, its wipe pattern 0x60 + 4k, its chroma unit 0x50 + k,
 // its pattern generators 0x30 to 0x35 + 8k), so one set of tables serves all sixteen keys.
 //
-// Item layout. Byte items sit where the switcher's value tables put them. The 16-bit knob values
-// take free sub-commands of their block from 0x80 on, always with bit 3 clear: bit 3 is the
-// absolute mark, so the marked form of one item never meets another item. The edge parameters
-// are one set per key, shared by the edge types: the edge width item is the one whose scaling
-// follows the key type and the edge type, and density, position and the separate edge widths
-// are single items beside it.
+// Item layout. Byte items sit where the switcher's value tables put them. A 16-bit knob value
+// with sub-command X (bit 3 clear) is read and written as X | 8, the absolute mark, and a relative
+// step writes X, so every 16-bit value takes an X whose both forms are 16-bit items of the block
+// in the switcher's address tree and meet no other item. The edge parameters are one set per
+// key, shared by the edge types: the edge width item (0x92) is the one whose scaling follows the
+// key type and the edge type; density, position and the separate edge widths sit beside it.
+//
+// Sub-commands of the 16-bit values, block by block:
+//   key control block 0x62: 0x80-0x82 luminance and 0x84-0x86 linear clip, gain, density;
+//     0xA0-0xA4 colour vector levels; 0xA5-0xA7 key wipe pattern size, soft, density;
+//     edge density, position, width, top, left 0x90-0x94, right 0xB0, bottom 0xB7, soft edge
+//     0x87; fine key top 0xC4, left, right, bottom 0xF0-0xF2; sub mask utility clip and gain
+//     0xE0, 0xE1; blink duties 0xE4, 0xE5; the chroma key's foreground correction 0xE2, 0xE3,
+//     0xE6, 0xE7 (its chroma unit has no room left). Kept free for the rows with own handlers:
+//     key position edges 0xB1-0xB4, 0xF3, 0xF4 and fine key phases 0xC0-0xC3.
+//   wipe pattern block 0x60: it holds three 16-bit values only, the wipe pattern type's size,
+//     soft and density (0x80, 0x81, 0x87).
+//   chroma unit 0x50: levels 0x81-0x84; key active 0x90-0x93; window 0x94, 0x95; Y balance
+//     0xA0-0xA2; shadow 0xA3-0xA6; colour cancel: colour 0xB5-0xB7, cancel key 0x85, 0x86, key
+//     position 0xB1, 0xB2, window 0x96, 0x97, Y balance 0xB3; plane 0xB4. Kept free: the chroma
+//     key position edges 0xA7, 0xB0.
+//   pattern generators 0x30-0x35: colours at 0x80, 0xA0, 0xA4, 0xC0, 0xC4, 0xD0; pattern size
+//     and soft 0x84, 0x85; multi values and aspect 0x90-0x92; rotation angle, speed, magnitude
+//     0xB0-0xB2; the main mask's box 0xA0-0xA4 (its own generator, beside the mask pattern);
+//     the zabton's density 0xA0. Kept free: the pattern number (0x00) and the position (0x86,
+//     a 32-bit item).
 //
 // Rows with their own handlers are not here (clean mode, key position, key fill, mask types,
 // multi switches, pattern numbers, positions, directions, chroma auto start and sample cursor,
@@ -38,7 +58,7 @@ enum : int16_t {
 // A key's blocks (key 1; the header packer adds the key offset).
 enum : uint16_t {
     kChroma = 0x50,     // chroma key unit
-    kKeyWipe = 0x60,    // the key's wipe pattern (wipe pattern key types)
+    kKeyWipe = 0x60,    // the key's wipe pattern (the wipe pattern key type)
     kKey = 0x62,        // key control block
     kMainMask = 0x30,   // pattern generators: main mask,
     kSubMask = 0x31,    // sub mask,
@@ -63,10 +83,10 @@ const CmdArg_t Color<B, C>::rows[] = {
     SWR_END,
 };
 
-// Size and soft at C, C + 1; with density at C + 2.
+// Size and soft at C, C + 1.
 template <uint16_t B, uint16_t C>
 struct SizeSoft {
-    static const CmdArg_t rows[], withDensity[];
+    static const CmdArg_t rows[];
 };
 template <uint16_t B, uint16_t C>
 const CmdArg_t SizeSoft<B, C>::rows[] = {
@@ -74,17 +94,23 @@ const CmdArg_t SizeSoft<B, C>::rows[] = {
     SWR_SHORT("Soft", 0, B, C + 1, kScvLevel),
     SWR_END,
 };
-template <uint16_t B, uint16_t C>
-const CmdArg_t SizeSoft<B, C>::withDensity[] = {
+// Size and soft at C, C + 1, density at D.
+template <uint16_t B, uint16_t C, uint16_t D>
+struct SizeSoftDensity {
+    static const CmdArg_t rows[];
+};
+template <uint16_t B, uint16_t C, uint16_t D>
+const CmdArg_t SizeSoftDensity<B, C, D>::rows[] = {
     SWR_SHORT("Size", 0, B, C, kScvLevel),
     SWR_SHORT("Soft", 0, B, C + 1, kScvLevel),
-    SWR_SHORT("Density", 0, B, C + 2, kScvLevel),
+    SWR_SHORT("Density", 0, B, D, kScvLevel),
     SWR_END,
 };
 
 // Pattern modifiers of a pattern generator: position switch (its H and V positions have their
 // own handler), multi values (the Multi switch writes two items, own handler), aspect and
-// rotation. Knob values at 0x90 to 0x96. One angle item serves the Angle and Magnitude modes.
+// rotation. Knob values at 0x90 to 0x92 and 0xB0 to 0xB2. One angle item serves the Angle and
+// Magnitude modes.
 template <uint16_t B>
 struct Modify {
     static const CmdArg_t multi[], aspect[], angle[], speed[], magnitude[], rotation[],
@@ -104,18 +130,18 @@ const CmdArg_t Modify<B>::aspect[] = {
 };
 template <uint16_t B>
 const CmdArg_t Modify<B>::angle[] = {
-    SWR_SHORT("Angle", 0, B, 0x94, kScvPm100),
+    SWR_SHORT("Angle", 0, B, 0xB0, kScvPm100),
     SWR_END,
 };
 template <uint16_t B>
 const CmdArg_t Modify<B>::speed[] = {
-    SWR_SHORT("Speed", 0, B, 0x95, kScvPm100),
+    SWR_SHORT("Speed", 0, B, 0xB1, kScvPm100),
     SWR_END,
 };
 template <uint16_t B>
 const CmdArg_t Modify<B>::magnitude[] = {
-    SWR_SHORT("Angle", 0, B, 0x94, kScvPm100),
-    SWR_SHORT("Magnitude", 0, B, 0x96, kScvPm200),
+    SWR_SHORT("Angle", 0, B, 0xB0, kScvPm100),
+    SWR_SHORT("Magnitude", 0, B, 0xB2, kScvPm200),
     SWR_END,
 };
 template <uint16_t B>
@@ -192,8 +218,8 @@ const CmdArg_t kKeyTypeLevels[] = {
     SWR_NODE("Linear", 0, (KeyLevel<0x84, 11>::rows)),
     SWR_NODE("Chroma", 0, kChromaLevel),
     SWR_NODE("Color Vector", 0, kColorVectorLevel),
-    SWR_NODE("Wipe Pattern", 0, (SizeSoft<kKeyWipe, 0x80>::withDensity)),
-    SWR_NODE("Key Wipe Pattern", 0, (SizeSoft<kKeyWipe, 0x84>::withDensity)),
+    SWR_NODE("Wipe Pattern", 0, (SizeSoftDensity<kKeyWipe, 0x80, 0x87>::rows)),
+    SWR_NODE("Key Wipe Pattern", 0, (SizeSoftDensity<kKey, 0xA5, 0xA7>::rows)),
     SWR_END,
 };
 
@@ -234,15 +260,15 @@ const CmdArg_t kChromaShadow[] = {
     SWR_END,
 };
 const CmdArg_t kColorCancelColor[] = {
-    SWR_SHORT("Luminance", 0, kChroma, 0xC0, kScvLevel),
-    SWR_SHORT("Saturation", 0, kChroma, 0xC1, kScvLevel),
-    SWR_SHORT("Hue", 0, kChroma, 0xC2, kScvHue),
+    SWR_SHORT("Luminance", 0, kChroma, 0xB5, kScvLevel),
+    SWR_SHORT("Saturation", 0, kChroma, 0xB6, kScvLevel),
+    SWR_SHORT("Hue", 0, kChroma, 0xB7, kScvHue),
     SWR_BYTE("Filter", 0, kChroma, 13),
     SWR_END,
 };
 const CmdArg_t kCancelKey[] = {
-    SWR_SHORT("Clip", 0, kChroma, 0xC4, kScvLevel),
-    SWR_SHORT("Gain", 0, kChroma, 0xC5, kScvPm100),
+    SWR_SHORT("Clip", 0, kChroma, 0x85, kScvLevel),
+    SWR_SHORT("Gain", 0, kChroma, 0x86, kScvPm100),
     SWR_END,
 };
 // The cancel key's position edges: the pair that the H Phase row (own handler) writes together.
@@ -259,15 +285,16 @@ const CmdArg_t kColorCancel[] = {
     SWR_BYTE_SUB("Color Cancel", kChroma, 6, kColorCancelColor),
     SWR_BYTE_SUB("Cancel Key", kChroma, 7, kCancelKey),
     SWR_BYTE_SUB("Key Position", kChroma, 8, kCancelKeyPosition),
-    SWR_BYTE_SUB("Window", kChroma, 9, ChromaWindow<0xC6>::rows),
+    SWR_BYTE_SUB("Window", kChroma, 9, ChromaWindow<0x96>::rows),
     SWR_BYTE_SUB("Y Balance", kChroma, 10, kCancelYBalance),
     SWR_END,
 };
+// The foreground correction's values live in the key control block: the chroma unit is full.
 const CmdArg_t kFrgdCcr[] = {
-    SWR_SHORT("Video Gain", 0, kChroma, 0xD0, kScvPm100),
-    SWR_SHORT("Y Gain", 0, kChroma, 0xD1, kScvPm100),
-    SWR_SHORT("C Gain", 0, kChroma, 0xD2, kScvPm100),
-    SWR_SHORT("Hue", 0, kChroma, 0xD3, kScvPm180),
+    SWR_SHORT("Video Gain", 0, kKey, 0xE2, kScvPm100),
+    SWR_SHORT("Y Gain", 0, kKey, 0xE3, kScvPm100),
+    SWR_SHORT("C Gain", 0, kKey, 0xE6, kScvPm100),
+    SWR_SHORT("Hue", 0, kKey, 0xE7, kScvPm180),
     SWR_END,
 };
 const CmdArg_t kPlane[] = {
@@ -320,8 +347,8 @@ const CmdArg_t kEdgeSides[] = {
     SWR_SHORT("Density", 0, kKey, 0x90, kScvLevel),
     SWR_SHORT("Top", 0, kKey, 0x93, kScvWidth),
     SWR_SHORT("Left", 0, kKey, 0x94, kScvWidth),
-    SWR_SHORT("Right", 0, kKey, 0x95, kScvWidth),
-    SWR_SHORT("Bottom", 0, kKey, 0x96, kScvWidth),
+    SWR_SHORT("Right", 0, kKey, 0xB0, kScvWidth),
+    SWR_SHORT("Bottom", 0, kKey, 0xB7, kScvWidth),
     SWR_END,
 };
 // Drop Border, Shadow and Emboss: width, light position and density.
@@ -340,15 +367,15 @@ const CmdArg_t kEdgeTypes[] = {
     SWR_END,
 };
 const CmdArg_t kSoftEdge[] = {
-    SWR_SHORT("Soft", 0, kKey, 0x97, kScvLevel),
+    SWR_SHORT("Soft", 0, kKey, 0x87, kScvLevel),
     SWR_END,
 };
 // Fine key sides; its H and V phases have their own handlers.
 const CmdArg_t kFineKey[] = {
     SWR_SHORT("Top", 0, kKey, 0xC4, kScvPm2),
-    SWR_SHORT("Left", 0, kKey, 0xC5, kScvPm2),
-    SWR_SHORT("Right", 0, kKey, 0xC6, kScvPm2),
-    SWR_SHORT("Bottom", 0, kKey, 0xC7, kScvPm2),
+    SWR_SHORT("Left", 0, kKey, 0xF0, kScvPm2),
+    SWR_SHORT("Right", 0, kKey, 0xF1, kScvPm2),
+    SWR_SHORT("Bottom", 0, kKey, 0xF2, kScvPm2),
     SWR_END,
 };
 const CmdArg_t kEdgeFill[] = {
@@ -386,7 +413,7 @@ const CmdArg_t kKeyEdgeRows[] = {
     SWR_BYTE_SUB("Fine Key", kKey, 22, kFineKey),
     SWR_BYTE_SUB("Edge Fill", kKey, 62, kEdgeFill),
     SWR_NODE("Emboss", 0, kEmbossFill),
-    SWR_BYTE_SUB("Zabton", kZabton, 10, (SizeSoft<kZabton, 0x84>::withDensity)),
+    SWR_BYTE_SUB("Zabton", kZabton, 10, (SizeSoftDensity<kZabton, 0x84, 0xA0>::rows)),
     SWR_BYTE("Key Drop", 0, kKey, 24),
     SWR_BYTE("8H Mode", 0, kKey, 48),
     SWR_BYTE("Frame Delay", 0, kKey, 54),
@@ -396,12 +423,13 @@ const CmdArg_t kKeyEdgeRows[] = {
 };
 
 // ---- Mask pages. Mask types have their own handlers.
+// The box's values sit in the main mask's generator with the rest of the page.
 const CmdArg_t kMainMaskBox[] = {
-    SWR_SHORT("Top", 0, kKey, 0xD0, kScvPm100),
-    SWR_SHORT("Left", 0, kKey, 0xD1, kScvPm100),
-    SWR_SHORT("Right", 0, kKey, 0xD2, kScvPm100),
-    SWR_SHORT("Bottom", 0, kKey, 0xD3, kScvPm100),
-    SWR_SHORT("Soft", 0, kKey, 0xD4, kScvLevel),
+    SWR_SHORT("Top", 0, kMainMask, 0xA0, kScvPm100),
+    SWR_SHORT("Left", 0, kMainMask, 0xA1, kScvPm100),
+    SWR_SHORT("Right", 0, kMainMask, 0xA2, kScvPm100),
+    SWR_SHORT("Bottom", 0, kMainMask, 0xA3, kScvPm100),
+    SWR_SHORT("Soft", 0, kMainMask, 0xA4, kScvLevel),
     SWR_END,
 };
 const CmdArg_t kMainMaskSources[] = {
