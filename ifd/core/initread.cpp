@@ -86,11 +86,7 @@ bool initread_refuses_clients()
 
 namespace {
 // Effects units 3 and 4 run on a second processor in Dual Proc and Single Proc 3G.
-bool fxu_dualproc()
-{
-    int m = pnl_read_simulmode();
-    return m == 3 || m == 4;
-}
+bool fxu_dualproc() { return is_pnl_dualprocmode() || is_pnl_singleproc3g(); }
 
 bool host_configured(const ConnectionInfo_t* ci, int host)
 {

@@ -889,13 +889,7 @@ int pnl_read_nexttrans()
     return rec[at];
 }
 
-int is_pnl_dualprocmode()
-{
-    uint8_t rec[BRIDGE_MSG_MAX] = {};
-    int at;
-    if (read_fixed(rec, 10, 7, nullptr, 0, &at) < 0) return 0;
-    return rec[at] == 3 ? 1 : 0;
-}
+int is_pnl_dualprocmode() { return pnl_read_simulmode() == 3 ? 1 : 0; }
 
 int is_pnl_singleproc3g() { return pnl_read_simulmode() == 4 ? 1 : 0; }
 

@@ -18,12 +18,6 @@
 
 namespace {
 
-#ifndef SWR_BYTE_SUB
-// A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
-#define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
-    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
-#endif
-
 // Scaling ids by the pages' knob ranges.
 enum : int16_t {
     kScvLevel = 3,     // 0 to 100

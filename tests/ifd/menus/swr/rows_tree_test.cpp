@@ -12,28 +12,6 @@
 
 namespace {
 
-struct TreeLeaf {
-    std::string path;
-    const CmdArg_t* row;
-};
-
-// Leaves below t, skipping the host prefixes (their table is the root itself).
-void collect(const CmdArg_t* t, const std::string& prefix, std::set<const CmdArg_t*>* open,
-             std::vector<TreeLeaf>* out)
-{
-    if (!t || open->count(t))
-        return;
-    open->insert(t);
-    for (const CmdArg_t* r = t; r->name; ++r) {
-        std::string p = prefix + r->name;
-        if (r->enc)
-            out->push_back({p, r});
-        if (r->sub)
-            collect(r->sub, p + "@", open, out);
-    }
-    open->erase(t);
-}
-
 bool is_byte(CmdEncFunc e) { return e == qlx_enc_byte_std; }
 bool is_short(CmdEncFunc e) { return e == qlx_enc_short_std || e == qlx_enc_short_abscmd1; }
 
@@ -41,13 +19,12 @@ class SwrTreeRows : public SwrQueueTest {};
 
 TEST_F(SwrTreeRows, EveryStandardRowReadsAMirrorItemOfItsWidth)
 {
-    std::vector<TreeLeaf> leaves;
-    std::set<const CmdArg_t*> open;
-    collect(Topmenu_tbl(), "", &open, &leaves);
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
     // Commands the switcher takes but keeps nothing of: nothing to subscribe.
     const std::set<std::string> writeOnly = {"Couple", "Separate", "Rename Sequence", "Default"};
     int checked = 0;
-    for (const TreeLeaf& l : leaves) {
+    for (const SwrLeaf& l : leaves) {
         if (!is_byte(l.row->enc) && !is_short(l.row->enc))
             continue;
         std::string last = l.path.substr(l.path.rfind('@') + 1);

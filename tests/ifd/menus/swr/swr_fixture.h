@@ -24,17 +24,30 @@ struct SwrLeaf {
     std::string path;
     const CmdArg_t* row;
 };
-// Every row with a handler below table t, depth first, paths prefixed with prefix.
+// Every row with a handler below table t, depth first, paths prefixed with prefix. A table that
+// leads back to one already open on the path (the host prefixes lead back to the root) is not
+// walked again.
 inline void swr_collect_leaves(const CmdArg_t* t, const std::string& prefix,
-                               std::vector<SwrLeaf>* out)
+                               std::vector<SwrLeaf>* out, std::vector<const CmdArg_t*>* open)
 {
+    for (const CmdArg_t* o : *open)
+        if (o == t)
+            return;
+    open->push_back(t);
     for (const CmdArg_t* r = t; r && r->name; ++r) {
         std::string p = prefix + r->name;
         if (r->enc)
             out->push_back({p, r});
         if (r->sub)
-            swr_collect_leaves(r->sub, p + "@", out);
+            swr_collect_leaves(r->sub, p + "@", out, open);
     }
+    open->pop_back();
+}
+inline void swr_collect_leaves(const CmdArg_t* t, const std::string& prefix,
+                               std::vector<SwrLeaf>* out)
+{
+    std::vector<const CmdArg_t*> open;
+    swr_collect_leaves(t, prefix, out, &open);
 }
 
 class SwrQueueTest : public ::testing::Test {
