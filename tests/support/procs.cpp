@@ -6,7 +6,10 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ipc.h>
 #include <sys/prctl.h>
+#include <sys/sem.h>
+#include <sys/shm.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -60,7 +63,7 @@ pid_t Spawn(const std::string& root, const std::string& prog, const std::vector<
 }  // namespace
 
 Proc::Proc(const std::string& root, const std::string& prog, const std::vector<std::string>& args)
-    : out_(root + "/" + prog + ".out")
+    : out_(root + "/" + prog + ".out"), prog_(prog)
 {
     pid_ = Spawn(root, prog, args, out_);
 }
@@ -72,6 +75,7 @@ Proc& Proc::operator=(Proc&& o) noexcept
         pid_ = o.pid_;
         status_ = o.status_;
         out_ = std::move(o.out_);
+        prog_ = std::move(o.prog_);
         o.pid_ = -1;
     }
     return *this;
@@ -85,7 +89,7 @@ bool Proc::running()
     pid_t r = waitpid(pid_, &st, WNOHANG);
     if (r == pid_ || (r < 0 && errno == ECHILD)) {
         status_ = r == pid_ ? st : status_;
-        pid_ = -1;
+        ended();
         return false;
     }
     return true;
@@ -103,7 +107,30 @@ void Proc::stop()
         int st;
         if (waitpid(pid_, &st, 0) == pid_)
             status_ = st;
-        pid_ = -1;
+        ended();
+    }
+}
+
+void Proc::ended()
+{
+    pid_ = -1;
+    if (prog_ == "Tessind")
+        RemoveCommonArea(std::string(PANEL_BIN_DIR) + "/Tessind");
+}
+
+void RemoveCommonArea(const std::string& path)
+{
+    key_t shmKey = ftok(path.c_str(), 1);
+    key_t semKey = ftok(path.c_str(), 2);
+    if (shmKey != (key_t)-1) {
+        int id = shmget(shmKey, 0, 0);
+        if (id >= 0)
+            shmctl(id, IPC_RMID, nullptr);
+    }
+    if (semKey != (key_t)-1) {
+        int id = semget(semKey, 0, 0);
+        if (id >= 0)
+            semctl(id, 0, IPC_RMID);
     }
 }
 

@@ -10,6 +10,8 @@
 
 // One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
 // stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
+// Tessind leaves its Common Area (shared memory and semaphore) in the system when it ends, as
+// on the board; once a Tessind started here has ended, both are removed.
 class Proc {
 public:
     Proc() = default;
@@ -17,7 +19,11 @@ public:
     ~Proc() { stop(); }
     Proc(const Proc&) = delete;
     Proc& operator=(const Proc&) = delete;
-    Proc(Proc&& o) noexcept : pid_(o.pid_), status_(o.status_), out_(std::move(o.out_)) { o.pid_ = -1; }
+    Proc(Proc&& o) noexcept
+        : pid_(o.pid_), status_(o.status_), out_(std::move(o.out_)), prog_(std::move(o.prog_))
+    {
+        o.pid_ = -1;
+    }
     Proc& operator=(Proc&& o) noexcept;
 
     pid_t pid() const { return pid_; }
@@ -32,10 +38,17 @@ public:
     std::string output() const;
 
 private:
+    void ended();
+
     pid_t pid_ = -1;
     int status_ = -1;
     std::string out_;
+    std::string prog_;
 };
+
+// Removes the System V segment and semaphore whose keys a program at `path` makes with
+// ftok(path, 1) and ftok(path, 2), as Tessind does for its Common Area.
+void RemoveCommonArea(const std::string& path);
 
 // Runs a program of PANEL_BIN_DIR to its end (PANEL_ROOT = root); its exit code and output.
 struct RunResult {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "core/ini.h"
@@ -133,4 +134,28 @@ TEST_F(IfdIni, ClientListenAddress)
     EXPECT_EQ(inifile_client_listen_addr(), 0x0A010203u);
     load(root, "ClientListenAddress=not-an-address\n");
     EXPECT_EQ(inifile_client_listen_addr(), 0x7F000001u);  // a bad value stays on loopback
+}
+
+// The demo's settings file: every line is a comment, blank, or a key the daemon knows, and the
+// values it sets are the daemon's defaults (the demo runs as a fresh board would).
+TEST_F(IfdIni, DemoSettingsFileNamesKnownKeysWithDefaults)
+{
+    std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tools/demo/Tessind.ini");
+    ASSERT_TRUE(in);
+    InitInfo_t defaults;
+    inifile_set_defaults(&defaults);
+    InitInfo_t demo;
+    inifile_set_defaults(&demo);
+    std::string line;
+    int settings = 0;
+    testing::internal::CaptureStdout();
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        EXPECT_EQ(inifile_apply_line(&demo, line.c_str()), 1) << line;
+        ++settings;
+    }
+    testing::internal::GetCapturedStdout();
+    EXPECT_GT(settings, 20);
+    EXPECT_EQ(memcmp(&demo, &defaults, sizeof demo), 0);
 }
