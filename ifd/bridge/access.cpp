@@ -80,12 +80,83 @@ int fxu_dec_fxubhead(int mode, uint8_t* item, uint8_t*, uint8_t* flag)
 }
 
 namespace {
+const char* mode_name(int mode)
+{
+    static const char* const kNames[] = {
+        "WR_INQUIREBIT_ON", "WR_INQUIREBIT_OFF", "RD_INQUIREBIT", "WR_NEEDSENDBIT_ON",
+        "WR_NEEDSENDBIT_OFF", "RD_NEEDSENDBIT", "WR_DATA", "RD_DATA", "RD_FLAG", "ADD_REFCOUNT",
+        "SUB_REFCOUNT", nullptr, "SUB_SENDCOUNT", nullptr, "WR_PIEINQUIRY_ON", "WR_PIEINQUIRY_OFF",
+        "RD_PIEINQUIRY"};
+    return mode >= 0 && mode < (int)(sizeof kNames / sizeof kNames[0]) ? kNames[mode] : nullptr;
+}
+
+// The debug line every decoder prints at log level 0 or lower.
+void print_head(const char* name, const uint8_t* base, long off)
+{
+    if (log_get_loglevel() > 0)
+        return;
+    const BufHead_t* h = (const BufHead_t*)(base + off);
+    printf("%s: base = [%p], offset == [0x%08lX], flag == %u, refcount = %d, needsend = %d.\n",
+           name, (const void*)base, (unsigned long)off, h->flag, h->refcount, h->sendcount);
+}
+}  // namespace
+
+void qlx_dec_trace(const char* name, int module, int mode, const uint8_t* base, long off,
+                   const uint8_t* data, int n, bool number)
+{
+    // Level-0 lines only reach the log at log level 0: every tally pass reads every item, so
+    // nothing is formatted above it.
+    if (log_get_loglevel() > 0)
+        return;
+    const BufHead_t* h = (const BufHead_t*)(base + off);
+    char mname[24];
+    const char* mn = mode_name(mode);
+    if (!mn) {
+        snprintf(mname, sizeof mname, "mode %d", mode);
+        mn = mname;
+    }
+    if (mode == WR_DATA || mode == RD_DATA) {
+        // Numbers as the mirror holds them, byte strings a byte each.
+        char value[64];
+        if (number && n == 1) {
+            snprintf(value, sizeof value, "0x%02X", data[0]);
+        } else if (number && n == 2) {
+            uint16_t v;
+            memcpy(&v, data, 2);
+            snprintf(value, sizeof value, "0x%04X", v);
+        } else if (number && n == 4) {
+            uint32_t v;
+            memcpy(&v, data, 4);
+            snprintf(value, sizeof value, "0x%08X", v);
+        } else {
+            static const char kHex[] = "0123456789ABCDEF";
+            int w = 0;
+            for (int i = 0; i < n && w + 4 <= (int)sizeof value; ++i) {
+                if (i)
+                    value[w++] = ' ';
+                value[w++] = kHex[data[i] >> 4];
+                value[w++] = kHex[data[i] & 15];
+            }
+            value[w] = '\0';
+        }
+        Log_Output(0, module,
+                   "%s: %s, data = [%s], base = [%p], offset == [0x%08lX], flag == %u, refcount = %d.",
+                   name, mn, value, (const void*)base, (unsigned long)off, h->flag, h->refcount);
+    } else {
+        Log_Output(0, module, "%s: %s, base = [%p], offset == [0x%08lX], flag == %u, refcount = %d.",
+                   name, mn, (const void*)base, (unsigned long)off, h->flag, h->refcount);
+    }
+    print_head(name, base, off);
+}
+
+namespace {
 enum ValueOrder { kBytes, kBig16, kBig32 };
 
 // One generic item of n value bytes at base + off. limit is the size of the mirror area base
-// points at; an item that would reach past it is refused.
-int dec_fixed(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail, int n,
-              ValueOrder order, long limit, int max_head_mode)
+// points at; an item that would reach past it is refused. The switcher's decoders (module not
+// 0) trace every access to the log, the effects units' only print their debug line.
+int dec_fixed(const char* name, int module, int mode, uint8_t* base, long off, uint8_t* val,
+              uint8_t* flag, int avail, int n, ValueOrder order, long limit, int max_head_mode)
 {
     if (off < 0 || off + (long)sizeof(BufHead_t) + n > limit)
         return -1;
@@ -106,37 +177,42 @@ int dec_fixed(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, in
         } else {
             memcpy(data, val, (size_t)n);
         }
-        return n;
-    }
-    if (mode == RD_DATA) {
+    } else if (mode == RD_DATA) {
         if (avail < n)
             return -1;
         memcpy(val, data, (size_t)n);  // host order as stored
         *flag = h->flag;
-        return n;
+    } else {
+        bufhead_apply(mode, h, flag, max_head_mode);
     }
-    bufhead_apply(mode, h, flag, max_head_mode);
+    if (module)
+        qlx_dec_trace(name, module, mode, base, off, data, n, order != kBytes || n == 1);
+    else
+        print_head(name, base, off);
     return n;
 }
 }  // namespace
 
-#define QLX_DEC(name, n, order)                                                                \
+#define QLX_DEC(name, module, n, order)                                                        \
     int name(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail)       \
     {                                                                                          \
-        return dec_fixed(mode, base, off, val, flag, avail, n, order, QLX_COPY_SIZE, 12);      \
+        return dec_fixed(#name, module, mode, base, off, val, flag, avail, n, order,           \
+                         QLX_COPY_SIZE, 12);                                                   \
     }
 #define FXU_DEC(name, n, order)                                                                \
     int name(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail)       \
     {                                                                                          \
-        return dec_fixed(mode, base, off, val, flag, avail, n, order, FXU_UNIT_SIZE, 12);      \
+        return dec_fixed(#name, 0, mode, base, off, val, flag, avail, n, order, FXU_UNIT_SIZE, \
+                         12);                                                                  \
     }
-QLX_DEC(qlx_dec_byte, 1, kBytes)
-QLX_DEC(qlx_dec_short, 2, kBig16)
-QLX_DEC(qlx_dec_long, 4, kBig32)
-QLX_DEC(qlx_dec_data3, 3, kBytes)
-QLX_DEC(qlx_dec_data4, 4, kBytes)
-QLX_DEC(qlx_dec_data6, 6, kBytes)
-QLX_DEC(qlx_dec_data18, 18, kBytes)
+// The switcher's decoders with their log modules.
+QLX_DEC(qlx_dec_byte, 258, 1, kBytes)
+QLX_DEC(qlx_dec_short, 259, 2, kBig16)
+QLX_DEC(qlx_dec_long, 260, 4, kBig32)
+QLX_DEC(qlx_dec_data3, 261, 3, kBytes)
+QLX_DEC(qlx_dec_data4, 262, 4, kBytes)
+QLX_DEC(qlx_dec_data6, 263, 6, kBytes)
+QLX_DEC(qlx_dec_data18, 264, 18, kBytes)
 FXU_DEC(fxu_dec_byte, 1, kBytes)
 FXU_DEC(fxu_dec_short, 2, kBig16)
 FXU_DEC(fxu_dec_long, 4, kBig32)

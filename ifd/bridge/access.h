@@ -88,6 +88,13 @@ int fxu_bridgefunc_bufaccess(int mode, uint8_t* msg);
 int qlx_dec_qlxbhead(int mode, uint8_t* item, uint8_t* ignored, uint8_t* flag);
 int fxu_dec_fxubhead(int mode, uint8_t* item, uint8_t* ignored, uint8_t* flag);
 
+// Trace of one access of a switcher item decoder `name`: the level-0 log line under `module`
+// ("qlx_dec_short: WR_DATA, data = [0x1234], base = ..."; the value only for WR_DATA and RD_DATA,
+// n bytes at data: a number in host order when `number`, else a byte string) and, at log level
+// 0 or lower, the item's head on standard output.
+void qlx_dec_trace(const char* name, int module, int mode, const uint8_t* base, long off,
+                   const uint8_t* data, int n, bool number);
+
 // Generic item decoders: byte, 16-bit and 32-bit (big-endian on the wire, host order in the
 // mirror) and byte strings of 3, 4, 6 and 18 bytes, for both bridges.
 int qlx_dec_byte(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);

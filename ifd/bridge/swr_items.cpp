@@ -110,6 +110,23 @@ int indexed(const char* dec, int mode, uint8_t* base, long off, uint8_t* val, ui
 
 // ---- byte strings --------------------------------------------------------------------------
 
+namespace {
+// An item of the generic byte-string decoders: the access, then its trace line.
+int traced(const char* name, int module, int mode, uint8_t* base, long off, const uint8_t* v,
+           uint8_t* out, uint8_t* flag, int avail, int n)
+{
+    int r = item(mode, base, off, v, out, flag, avail, n, kBytes);
+    if (r >= 0)
+        qlx_dec_trace(name, module, mode, base, off, base + off + sizeof(BufHead_t), n, n == 1);
+    return r;
+}
+int traced(const char* name, int module, int mode, uint8_t* base, long off, uint8_t* v,
+           uint8_t* flag, int avail, int n)
+{
+    return traced(name, module, mode, base, off, v, v, flag, avail, n);
+}
+}  // namespace
+
 SWR_DEC(qlx_dec_data8)
 {
     // The seven-byte form of a clip recall keeps its last two bytes at positions 6 and 7.
@@ -119,22 +136,33 @@ SWR_DEC(qlx_dec_data8)
         v8[5] = 0;
         v8[6] = val[5];
         v8[7] = val[6];
-        return item(mode, base, off, v8, nullptr, flag, 8, 8, kBytes);
+        return traced("qlx_dec_data8", 265, mode, base, off, v8, nullptr, flag, 8, 8);
     }
-    return plain(mode, base, off, val, flag, avail, 8);
+    return traced("qlx_dec_data8", 265, mode, base, off, val, flag, avail, 8);
 }
-SWR_DEC(qlx_dec_data9) { return plain(mode, base, off, val, flag, avail, 9); }
-SWR_DEC(qlx_dec_data10) { return plain(mode, base, off, val, flag, avail, 10); }
-SWR_DEC(qlx_dec_data12) { return plain(mode, base, off, val, flag, avail, 12); }
-SWR_DEC(qlx_encdec_fxulchallocinfo) { return plain(mode, base, off, val, flag, avail, 8); }
-SWR_DEC(qlx_dec_videoformat) { return plain(mode, base, off, val, flag, avail, 3); }
-SWR_DEC(qlx_dec_fxulfmfeed) { return plain(mode, base, off, val, flag, avail, 2); }
+SWR_DEC(qlx_dec_data9) { return traced("qlx_dec_data9", 266, mode, base, off, val, flag, avail, 9); }
+SWR_DEC(qlx_dec_data10) { return traced("qlx_dec_data10", 310, mode, base, off, val, flag, avail, 10); }
+SWR_DEC(qlx_dec_data12) { return traced("qlx_dec_data12", 311, mode, base, off, val, flag, avail, 12); }
+SWR_DEC(qlx_encdec_fxulchallocinfo)
+{
+    return traced("qlx_encdec_fxulchallocinfo", 298, mode, base, off, val, flag, avail, 8);
+}
+SWR_DEC(qlx_dec_videoformat)
+{
+    return traced("qlx_dec_videoformat", 272, mode, base, off, val, flag, avail, 3);
+}
+SWR_DEC(qlx_dec_fxulfmfeed)
+{
+    return traced("qlx_dec_fxulfmfeed", 299, mode, base, off, val, flag, avail, 2);
+}
 SWR_DEC(qlx_dec_fxulextprockey)
 {
     // The first value byte is not part of the item; a read answers the item byte alone.
     if (mode == WR_DATA)
-        return avail >= 2 ? plain(mode, base, off, val + 1, flag, avail - 1, 1) : -1;
-    return plain(mode, base, off, val, flag, avail, 1);
+        return avail >= 2
+                   ? traced("qlx_dec_fxulextprockey", 299, mode, base, off, val + 1, flag, avail - 1, 1)
+                   : -1;
+    return traced("qlx_dec_fxulextprockey", 299, mode, base, off, val, flag, avail, 1);
 }
 
 // ---- index-selected runs -------------------------------------------------------------------

@@ -14,25 +14,33 @@ namespace {
 const int kModule = 257;
 
 // ---- the tree as text ---------------------------------------------------------------------------
-// One entry a table: its name, whether the keys with bit 7 set (the processor's echo of a
-// write) lead to the same items, and its rows separated by ";". A row is key ranges
+// One entry a table: its name, its flags and its rows separated by ";". A row is key ranges
 // ("00-0F", "00-03, 10-13") followed by what the row holds:
 //   a decoder (B, S, L or a full name), ">table" for the sub-table of the next key byte (a
 //   decoder may stand in front of it), "." for a row that only moves the offset, "=KK" for
 //   keys that reach the items of key KK, "@N" or "@N+S" for a fixed offset N (stepping S from
 //   key to key) instead of the next free place of the table.
+// Flags:
+//   kEcho  the keys with bit 7 set (the processor's echo of a write) lead to the same items;
+//   kMark  this table's key byte carries the absolute mark of its 16-bit and 32-bit items in
+//          bit 3 (the standard short encoders mark cmd2, the frame-memory matte and reposition
+//          items their first data byte): key k | 8 is the item of key k. Everywhere else bit 3
+//          is part of the item's code (the wipe and effects-unit wipe levels carry the mark in
+//          cmd1, the resizer's item codes and the crosspoint buses carry none) and every key
+//          keeps its own item.
+enum { kEcho = 1, kMark = 2 };
 struct TableText {
     const char* name;
-    bool alike;
+    unsigned flags;
     const char* rows;
 };
 
 const TableText kTree[] = {
-    {"QlxEA_tbl", false,
+    {"QlxEA_tbl", 0,
      "00-07 >QlxME_tbl @0+24667; 14-15 >QlxFMem_tbl @263230+14898; 16-17 >QlxCCR_tbl @373026+882;"
      "1E >QlxVideoProc_tbl @236478; 20 >QlxSetup_tbl @197336; 21 >QlxSnapShot_tbl @0;"
      "28 >QlxFxuLink_tbl @372994"},
-    {"QlxME_tbl", true,
+    {"QlxME_tbl", kEcho,
      "00-0F S; 10 B; 11 B >QLXCMD1_TransRate_tbl; 15 B; 18 S >QLXCMD1_TransRate_tbl;"
      "1A >QLXCMD1_ClipTrans_tbl; 1B >QLXCMD1_Wipe_tbl; 1C >QLXCMD1_FxuWipe_tbl;"
      "1D >QLXCMD1_FxuWipeCh_byte3_tbl; 1E >QLXCMD1_KeyTrans_tbl; 23 >QLXCMD1_WipeAn_tbl;"
@@ -44,91 +52,92 @@ const TableText kTree[] = {
      "5F >QLXCMD1_PtnModifier_byte3_tbl; 60 >QLXCMD1_KeyType2_tbl; 62 >QLXCMD1_KeyType1_tbl;"
      "64 >QLXCMD1_KeyType2_tbl; 66 >QLXCMD1_KeyType1_tbl; 68 >QLXCMD1_KeyType2_tbl;"
      "6A >QLXCMD1_KeyType1_tbl; 6C >QLXCMD1_KeyType2_tbl; 6E >QLXCMD1_KeyType1_tbl"},
-    {"QLXCMD1_TransRate_tbl", false, "00-06 >QLXCMD2_Trans_tbl"},
-    {"QLXCMD2_Trans_tbl", false, "01-02 ."},
-    {"QLXCMD1_ClipTrans_tbl", false, "00-01 B; 90-94 S"},
-    {"QLXCMD1_Wipe_tbl", false,
+    {"QLXCMD1_TransRate_tbl", 0, "00-06 >QLXCMD2_Trans_tbl"},
+    {"QLXCMD2_Trans_tbl", 0, "01-02 ."},
+    {"QLXCMD1_ClipTrans_tbl", 0, "00-01 B; 90-94 S"},
+    {"QLXCMD1_Wipe_tbl", 0,
      "00 S; 03-06 B; 10-13 B; 15-1D B; 1F-26 B; 28-2C B; 30-3B B; 40-45 B; 49 B; 80-81 S; 83 B;"
      "86 B; 90-93 B; 95-98 B; 9C-9D B; 9F-A6 B; A8-AC B; B1-B6 B; B9-BB B; C0-C4 B"},
-    {"QLXCMD1_FxuWipe_tbl", false,
+    {"QLXCMD1_FxuWipe_tbl", 0,
      "00 S; 01-06 B; 10 S; 11-16 B; 20 S; 21-26 B; 30 S; 31-36 B; 40 S; 41-46 B"},
-    {"QLXCMD1_FxuWipeCh_byte3_tbl", false,
+    {"QLXCMD1_FxuWipeCh_byte3_tbl", 0,
      "00-03, 10-13, 20-23, 30-33, 40-43 >QLXCMD1_FxuWipeCh_tbl"},
-    {"QLXCMD1_FxuWipeCh_tbl", false, "00-07 B; 0F B; 80 B"},
-    {"QLXCMD1_KeyTrans_tbl", false,
+    {"QLXCMD1_FxuWipeCh_tbl", 0, "00-07 B; 0F B; 80 B"},
+    {"QLXCMD1_KeyTrans_tbl", 0,
      "00 >QLXCMD2_KeyTransDirection_tbl; 02 B; 03 >QLXCMD3_Trans_tbl;"
      "04 >QLXCMD2_KeyTransKeyOnOff_tbl; 09 qlx_dec_byte_with_numarg1; 0B B"},
-    {"QLXCMD2_KeyTransDirection_tbl", false, "01-04 B"},
-    {"QLXCMD3_Trans_tbl", false, "00-01 B"},
-    {"QLXCMD2_KeyTransKeyOnOff_tbl", false, "01-04 B"},
-    {"QLXCMD1_WipeAn_tbl", false,
+    {"QLXCMD2_KeyTransDirection_tbl", 0, "01-04 B"},
+    {"QLXCMD3_Trans_tbl", 0, "00-01 B"},
+    {"QLXCMD2_KeyTransKeyOnOff_tbl", 0, "01-04 B"},
+    {"QLXCMD1_WipeAn_tbl", 0,
      "00-07 S; 09-10 S; 12-14 S; 16-1E S; 21 L; 24-27 S; 29-2C S; 2D L; 36-3D S; 40-41 S;"
      "80-84 S; 89-90 S; 92-94 S; 96-98 S; 9E S; A1 L; A9-AC S; AD L; B6-BD S"},
-    {"QLXCMD1_TransPatternLimit_tbl", false, "04 .; 20 ."},
-    {"QLXCMD1_TransAnalog_tbl", false, "00-05 S"},
-    {"QLXCMD1_FxuWipeChAn_byte3_tbl", false,
+    {"QLXCMD1_TransPatternLimit_tbl", 0, "04 .; 20 ."},
+    {"QLXCMD1_TransAnalog_tbl", 0, "00-05 S"},
+    {"QLXCMD1_FxuWipeChAn_byte3_tbl", 0,
      "00-03, 10-13, 20-23, 30-33, 40-43 >QLXCMD1_FxuWipeChAn_tbl"},
-    {"QLXCMD1_FxuWipeChAn_tbl", false, "00-14 S"},
-    {"QLXCMD1_FxuWipeAn_tbl", false, "00-07 S; 10-17 S; 20-27 S; 30-37 S; 40-47 S"},
-    {"QLXCMD1_Wash_tbl", false,
+    {"QLXCMD1_FxuWipeChAn_tbl", 0, "00-14 S"},
+    {"QLXCMD1_FxuWipeAn_tbl", 0, "00-07 S; 10-17 S; 20-27 S; 30-37 S; 40-47 S"},
+    {"QLXCMD1_Wash_tbl", kMark,
      "00-01 S; 03-06 B; 08-0A B; 0C-0D B; 10-13 B; 15-1D B; 1F-26 B; 80-85 S; 86 L; 88-8D S;"
      "8E L; 90-92 S; 98-9A S; A0-DF S"},
-    {"QLXCMD1_ChromaKey_tbl", false, "00-0F B; 80 qlx_dec_data6; 81-87 S; 88 qlx_dec_data6; 89-BF S"},
-    {"QLXCMD1_PtnModifier_byte3_tbl", false,
+    {"QLXCMD1_ChromaKey_tbl", kMark, "00-0F B; 80 qlx_dec_data6; 81-87 S; 88 qlx_dec_data6; 89-BF S"},
+    {"QLXCMD1_PtnModifier_byte3_tbl", 0,
      "00-03, 10-13, 20-23, 30-33, 40-43 qlx_dec_ptnmodifier"},
-    {"QLXCMD1_Resizer_tbl", false,
+    {"QLXCMD1_Resizer_tbl", 0,
      "18 >QLXCMD2_ResizerPushbutton_tbl; 28 >QLXCMD2_ResizerStatus_tbl;"
      "48 >QLXCMD2_ResizerJoystick_tbl; 68 >QLXCMD2_ResizerAnalog_tbl; 78 >QLXCMD2_ResizerMatte_tbl"},
-    {"QLXCMD2_ResizerPushbutton_tbl", false,
+    {"QLXCMD2_ResizerPushbutton_tbl", 0,
      "00 B; 04-07 B; 15-16 B; 18 B; 57 B; 5B B; 68-6A B; C0-C1 B; CC-CD B; D0 B; D2-D5 B"},
-    {"QLXCMD2_ResizerStatus_tbl", false, "00 B; 18-1C B; 58 B; C0 B; E4 B; FF B"},
-    {"QLXCMD2_ResizerJoystick_tbl", false, "28 L; 50 L; 54 L; 70 L; 74 L; 88 L; 98 L; C0 L; C4 L"},
-    {"QLXCMD2_ResizerAnalog_tbl", false,
+    {"QLXCMD2_ResizerStatus_tbl", 0, "00 B; 18-1C B; 58 B; C0 B; E4 B; FF B"},
+    {"QLXCMD2_ResizerJoystick_tbl", 0, "28 L; 50 L; 54 L; 70 L; 74 L; 88 L; 98 L; C0 L; C4 L"},
+    {"QLXCMD2_ResizerAnalog_tbl", 0,
      "05 S; 08-0B S; 1A-1D S; 20-24 S; 34-3A S; 3C-3E S; 6E S; 70 S; 9A-A0 S; A2 S; A4-AA S"},
-    {"QLXCMD2_ResizerMatte_tbl", false, "00-02 S; 40-42 S; 44-46 S; 48-4A S; 4C-4E S; 60-62 S"},
-    {"QLXCMD1_KeyType2_tbl", false, "02-07 B; 80-81 S; 87-89 S; 8F S"},
-    {"QLXCMD1_KeyType1_tbl", false,
+    {"QLXCMD2_ResizerMatte_tbl", 0, "00-02 S; 40-42 S; 44-46 S; 48-4A S; 4C-4E S; 60-62 S"},
+    {"QLXCMD1_KeyType2_tbl", kMark, "02-07 B; 80-81 S; 87-89 S; 8F S"},
+    {"QLXCMD1_KeyType1_tbl", kMark,
      "00-03 B; 05-06 B; 0A-0B B; 0E B; 11-14 B; 16-1B B; 28-29 B; 2B-2C B; 30 B; 36 B; 3B-3E B;"
      "80-94 S; 98-9C S; A0-B4 S; B7-BC S; BF-C4 S; C8-CC S; E0-F4 S; F8-FC S"},
-    // cmd1 0x18 is the pattern generator's command with the absolute mark: the items of 0x10.
-    {"QlxFMem_tbl", true,
+    // cmd1 0x18 is the pattern generator's command with the absolute mark in cmd1: the items of
+    // 0x10 (the region holds the generator's items once).
+    {"QlxFMem_tbl", kEcho,
      "00 >QlxFMemCtrl_tbl; 01 >QlxFMemProc_tbl; 02 >QlxFMemEdit_tbl; 03 >QlxFMemFile_tbl;"
      "04 >QlxFMemCtrlMem_tbl; 08 >QlxFMemAnProc_tbl; 10 >QlxFMemCtrlPtnGen_tbl;"
      "18 =10; 20 qlx_dec_fmem_outselect; 21 >QlxFMemOutputLock_byte3_tbl;"
      "22 >QlxFMemPlay_byte3_tbl; 23 >QlxFMemReposition_byte3_tbl;"
      "28 >QlxFMemRepositionAn_byte3_tbl; 40 >QlxFMemClipRecall_tbl; 41 >QlxFMemClipPlay_tbl;"
      "42 >QlxFMemClipOutTime_tbl; 43 >QlxFMemClipStartTC_tbl; 44 >QlxFMemClipStopTC_tbl"},
-    {"QlxFMemCtrl_tbl", false,
+    {"QlxFMemCtrl_tbl", 0,
      "00 B; 08 qlx_dec_fmem_internaltable; 11 S; 12-14 B; 18 >QlxFMemClipLoop_byte4_tbl; 20 B;"
      "22 B; 24 B; 26 B; 80 qlx_dec_fmemregisterstatus; 81 qlx_dec_fmemfilenamesense;"
      "90 qlx_dec_fmemfolderstatus; 91 qlx_dec_fmemfoldernamesense; A0 B"},
-    {"QlxFMemClipLoop_byte4_tbl", false, "00-07 B"},
-    {"QlxFMemProc_tbl", false,
+    {"QlxFMemClipLoop_byte4_tbl", 0, "00-07 B"},
+    {"QlxFMemProc_tbl", 0,
      "00 B; 01 S; 10 qlx_dec_data12; 13 qlx_dec_data10; 18 qlx_dec_data4; 19 qlx_dec_data3;"
      "1B qlx_dec_data6; 20 B; 22 B; 83-85 S"},
-    {"QlxFMemEdit_tbl", false, "00-01 B; 10 B; 13-14 B; 20 B; 23-25 B; 30 B; 40 B; 42 B; 50 B; 60 B"},
-    {"QlxFMemFile_tbl", false,
+    {"QlxFMemEdit_tbl", 0, "00-01 B; 10 B; 13-14 B; 20 B; 23-25 B; 30 B; 40 B; 42 B; 50 B; 60 B"},
+    {"QlxFMemFile_tbl", 0,
      "00-01 B; 14 qlx_dec_fmemancillaryplaybackenable; 22 qlx_dec_fmemfoldermovestill; 24 B"},
-    {"QlxFMemCtrlMem_tbl", false, "00 B; 02 B"},
-    {"QlxFMemAnProc_tbl", false, "00-01 >QLXFMemMatteAn_tbl; 10-11 S; 18-19 S; 20 S; 28 S; 40-43 S; 48-4B S"},
-    {"QLXFMemMatteAn_tbl", false, "00-02 S; 08-0A S"},
-    {"QlxFMemCtrlPtnGen_tbl", false,
+    {"QlxFMemCtrlMem_tbl", 0, "00 B; 02 B"},
+    {"QlxFMemAnProc_tbl", kMark, "00-01 >QLXFMemMatteAn_tbl; 10-11 S; 18-19 S; 20 S; 28 S; 40-43 S; 48-4B S"},
+    {"QLXFMemMatteAn_tbl", kMark, "00-02 S; 08-0A S"},
+    {"QlxFMemCtrlPtnGen_tbl", kMark,
      "00 S; 03-04 B; 06 B; 10-11 B; 15 B; 17 B; 1A B; 22-23 B; 26 B; 86 L; 8E L; A0 S; A7-A8 S;"
      "AF S; B3-B5 S; BB-BD S; F0 S; F8 S"},
-    {"QlxFMemOutputLock_byte3_tbl", false, "00-07 >QlxFMemOutputLock_tbl"},
-    {"QlxFMemOutputLock_tbl", false, "00 B"},
-    {"QlxFMemPlay_byte3_tbl", false, "00-07 >QlxFMemPlay_tbl"},
-    {"QlxFMemPlay_tbl", false, "00-04 B; 05 qlx_dec_fmemcreateclipdata"},
-    {"QlxFMemReposition_byte3_tbl", false, "00-07 >QlxFMemReposition_tbl"},
-    {"QlxFMemReposition_tbl", false, "00-02 B"},
-    {"QlxFMemRepositionAn_byte3_tbl", false, "00-07 >QlxFMemRepositionAn_tbl"},
-    {"QlxFMemRepositionAn_tbl", false, "80 L; 88 L"},
-    {"QlxFMemClipRecall_tbl", false, "00-07 qlx_dec_data8"},
-    {"QlxFMemClipPlay_tbl", false, "00-07 B; 80 B; 82 B; 84 B; 86 B"},
-    {"QlxFMemClipOutTime_tbl", false, "00-07 qlx_dec_data3"},
-    {"QlxFMemClipStartTC_tbl", false, "00-07 qlx_dec_data3"},
-    {"QlxFMemClipStopTC_tbl", false, "00-07 qlx_dec_data3"},
-    {"QlxCCR_tbl", true,
+    {"QlxFMemOutputLock_byte3_tbl", 0, "00-07 >QlxFMemOutputLock_tbl"},
+    {"QlxFMemOutputLock_tbl", 0, "00 B"},
+    {"QlxFMemPlay_byte3_tbl", 0, "00-07 >QlxFMemPlay_tbl"},
+    {"QlxFMemPlay_tbl", 0, "00-04 B; 05 qlx_dec_fmemcreateclipdata"},
+    {"QlxFMemReposition_byte3_tbl", 0, "00-07 >QlxFMemReposition_tbl"},
+    {"QlxFMemReposition_tbl", 0, "00-02 B"},
+    {"QlxFMemRepositionAn_byte3_tbl", 0, "00-07 >QlxFMemRepositionAn_tbl"},
+    {"QlxFMemRepositionAn_tbl", kMark, "80 L; 88 L"},
+    {"QlxFMemClipRecall_tbl", 0, "00-07 qlx_dec_data8"},
+    {"QlxFMemClipPlay_tbl", 0, "00-07 B; 80 B; 82 B; 84 B; 86 B"},
+    {"QlxFMemClipOutTime_tbl", 0, "00-07 qlx_dec_data3"},
+    {"QlxFMemClipStartTC_tbl", 0, "00-07 qlx_dec_data3"},
+    {"QlxFMemClipStopTC_tbl", 0, "00-07 qlx_dec_data3"},
+    {"QlxCCR_tbl", kEcho,
      "00 >QlxCCRCcr_tbl; 01 >QlxCCRInputProc_tbl; 10 >QlxCCRPrimCcr_tbl; 11 >QlxCCR2ndCcr_tbl;"
      "12 >QlxCCRRGBClip_tbl; 13 >QlxCCRLumProc_tbl; 14 >QlxCCROutProc_tbl;"
      "15 >QlxCCROuterOutProc_tbl; 16 >QlxCCRSpotCcr_tbl; 17 >QlxCCRYUVClip_tbl;"
@@ -137,45 +146,45 @@ const TableText kTree[] = {
      "35 >QlxCCRAnOuterProc_tbl; 36 >QlxCCRAnSpotCcr_tbl; 37 >QlxCCRAnYUVClip_tbl;"
      "41 >QlxCCRPattern1_tbl; 42 >QlxCCRPattern2_tbl; 51 >QlxCCRAnPattern1_tbl;"
      "52 >QlxCCRAnPattern2_tbl; 53 >QlxCCRAnBox1_tbl; 54 >QlxCCRAnBox2_tbl"},
-    {"QlxCCRCcr_tbl", false, "00-01 B"},
-    {"QlxCCRInputProc_tbl", false, "00-01 B"},
-    {"QlxCCRRGBClip_tbl", false, "00-01 B"},
-    {"QlxCCROutProc_tbl", false, "00-01 B"},
-    {"QlxCCROuterOutProc_tbl", false, "00-01 B"},
-    {"QlxCCRYUVClip_tbl", false, "00-01 B"},
-    {"QlxCCRPrimCcr_tbl", false, "00-01 B; 10-12 B"},
-    {"QlxCCR2ndCcr_tbl", false, "00-01 B; 10-12 B"},
-    {"QlxCCRLumProc_tbl", false, "00-01 B; 10-11 B; 20 B"},
-    {"QlxCCRSpotCcr_tbl", false, "00-01 B; 10-12 B; 31-32 B"},
-    {"QlxCCRAnInputProc_tbl", false, "00-04 S; 08-0C S"},
-    {"QlxCCRAnOutProc_tbl", false, "00-04 S; 08-0C S"},
-    {"QlxCCRAnOuterProc_tbl", false, "00-04 S; 08-0C S"},
-    {"QlxCCRAnBox1_tbl", false, "00-04 S; 08-0C S"},
-    {"QlxCCRAnBox2_tbl", false, "00-04 S; 08-0C S"},
-    {"QlxCCRAnPrimCcr_tbl", false,
+    {"QlxCCRCcr_tbl", 0, "00-01 B"},
+    {"QlxCCRInputProc_tbl", 0, "00-01 B"},
+    {"QlxCCRRGBClip_tbl", 0, "00-01 B"},
+    {"QlxCCROutProc_tbl", 0, "00-01 B"},
+    {"QlxCCROuterOutProc_tbl", 0, "00-01 B"},
+    {"QlxCCRYUVClip_tbl", 0, "00-01 B"},
+    {"QlxCCRPrimCcr_tbl", 0, "00-01 B; 10-12 B"},
+    {"QlxCCR2ndCcr_tbl", 0, "00-01 B; 10-12 B"},
+    {"QlxCCRLumProc_tbl", 0, "00-01 B; 10-11 B; 20 B"},
+    {"QlxCCRSpotCcr_tbl", 0, "00-01 B; 10-12 B; 31-32 B"},
+    {"QlxCCRAnInputProc_tbl", kMark, "00-04 S; 08-0C S"},
+    {"QlxCCRAnOutProc_tbl", kMark, "00-04 S; 08-0C S"},
+    {"QlxCCRAnOuterProc_tbl", kMark, "00-04 S; 08-0C S"},
+    {"QlxCCRAnBox1_tbl", kMark, "00-04 S; 08-0C S"},
+    {"QlxCCRAnBox2_tbl", kMark, "00-04 S; 08-0C S"},
+    {"QlxCCRAnPrimCcr_tbl", kMark,
      "00-03 S; 08-0B S; 10-13 S; 18-1B S; 20-23 S; 28-2B S; 30-33 S; 38-3B S"},
-    {"QlxCCRAn2ndCcr_tbl", false,
+    {"QlxCCRAn2ndCcr_tbl", kMark,
      "00-02 S; 08-0A S; 10-12 S; 18-1A S; 20-22 S; 28-2A S; 30-32 S; 38-3A S; 40-42 S; 48-4A S;"
      "50-52 S; 58-5A S"},
-    {"QlxCCRAnRGBClip_tbl", false, "00-03 S; 08-0B S; 10-13 S; 18-1B S"},
-    {"QlxCCRAnLumProc_tbl", false,
+    {"QlxCCRAnRGBClip_tbl", kMark, "00-03 S; 08-0B S; 10-13 S; 18-1B S"},
+    {"QlxCCRAnLumProc_tbl", kMark,
      "00-01 S; 08-09 S; 10-11 S; 18-19 S; 20-21 S; 28-29 S; 30-31 S; 38-39 S; 40-42 S; 48-4A S;"
      "50-52 S; 58-5A S; 60-62 S; 68-6A S; 70-72 S; 78-7A S; 80-82 S; 88-8A S; 90-92 S; 98-9A S;"
      "A0-A3 S; A8-AB S"},
-    {"QlxCCRAnSpotCcr_tbl", false,
+    {"QlxCCRAnSpotCcr_tbl", kMark,
      "00-02 S; 08-0A S; 10-13 S; 18-1B S; 20-22 S; 28-2A S; 30-32 S; 38-3A S"},
-    {"QlxCCRAnYUVClip_tbl", false, "00, 08, 10, 18, 20, 28, 30, 38, 40, 48, 50, 58 S"},
-    {"QlxCCRPattern1_tbl", false, "00 S; 03 B; 06 B; 15 B; 17 B; 22-23 B; FF B"},
-    {"QlxCCRPattern2_tbl", false, "00 S; 03 B; 06 B; 15 B; 17 B; 22-23 B; FF B"},
-    {"QlxCCRAnPattern1_tbl", false,
+    {"QlxCCRAnYUVClip_tbl", kMark, "00, 08, 10, 18, 20, 28, 30, 38, 40, 48, 50, 58 S"},
+    {"QlxCCRPattern1_tbl", 0, "00 S; 03 B; 06 B; 15 B; 17 B; 22-23 B; FF B"},
+    {"QlxCCRPattern2_tbl", 0, "00 S; 03 B; 06 B; 15 B; 17 B; 22-23 B; FF B"},
+    {"QlxCCRAnPattern1_tbl", kMark,
      "86 L; 8E L; A0 S; A7-A8 S; AF S; B1 S; B3-B5 S; B9 S; BB-BD S; F0 S; F8 S"},
-    {"QlxCCRAnPattern2_tbl", false,
+    {"QlxCCRAnPattern2_tbl", kMark,
      "86 L; 8E L; A0 S; A7-A8 S; AF S; B1 S; B3-B5 S; B9 S; BB-BD S; F0 S; F8 S"},
     // A bus's 38-byte slot holds the byte item and the five levels; cmd1 0x28-0x2C are the
     // levels with the absolute mark (bit 3) and reach the same items.
-    {"QlxVideoProc_tbl", true,
+    {"QlxVideoProc_tbl", kEcho,
      "00 qlx_dec_byte_vproc @0; 20-24 qlx_dec_short_vproc @4+5; 28-2C =20"},
-    {"QlxSetup_tbl", true,
+    {"QlxSetup_tbl", kEcho,
      "00 B; 02 >QLXCMD1_SafeTitle_tbl; 08 >QlxFMemSetup_tbl; 09 B; 0A qlx_dec_remoteassign;"
      "0B qlx_dec_auxcontrol; 10 >QLXCMD1_SysSetup_tbl; 11 >QLXCMD1_TransSetup_tbl;"
      "12 >QLXCMD1_OpeSetup_tbl; 13 qlx_dec_byte_with_numarg1; 17 >QLXCMD1_GPI_InOut_tbl;"
@@ -189,50 +198,50 @@ const TableText kTree[] = {
      "B9 qlx_dec_xptsource_color; FE qlx_dec_errorstatus"},
     // Items of every switcher output or input (safe title, input and output processing, 3D
     // input links) take the output or input as their index: their runs are the longer ones.
-    {"QLXCMD1_SafeTitle_tbl", false,
+    {"QLXCMD1_SafeTitle_tbl", kMark,
      "00-09 qlx_dec_byte_with_output; 80-82 qlx_dec_short_with_output;"
      "88-8A qlx_dec_short_with_output"},
-    {"QlxFMemSetup_tbl", false,
+    {"QlxFMemSetup_tbl", 0,
      "00 B; 10 B; 11 qlx_dec_modelname; 12 B; 14 B; 15 qlx_dec_data8_with_numarg1;"
      "16 qlx_dec_byte_with_numarg1; 17 qlx_dec_hdddirectoryname; 18 qlx_dec_fmem_hddfilenum;"
      "1A-1E qlx_dec_fmem_hddevent; 20 qlx_dec_fmem_fieldinvert; 2A qlx_dec_fmem_hddevent;"
      "2C qlx_dec_fmem_hddevent; 2E qlx_dec_fmem_hddevent; 30 qlx_dec_fmem_autoextractevent;"
      "40-43 qlx_dec_fmem_vtrevent; 44 qlx_dec_data8"},
-    {"QLXCMD1_SysSetup_tbl", false,
+    {"QLXCMD1_SysSetup_tbl", 0,
      "00-05 B; 06 qlx_dec_videoformat; 07 qlx_dec_screenformat; 09-0A B; 0B qlx_dec_autoload_exist;"
      "0C qlx_dec_autoload_start; 20-21 S; 40 qlx_dec_fileprocessprogress;"
      "48-4A qlx_dec_fmem_hddprogress; 50-53 qlx_dec_fmem_autoextractprogress"},
-    {"QLXCMD1_TransSetup_tbl", false,
+    {"QLXCMD1_TransSetup_tbl", 0,
      "00-01 B; 0A-0B qlx_dec_byte_with_input; 0C B; 0D-0F qlx_dec_byte_with_output;"
      "2A qlx_dec_data7_with_numarg1; 2C-2D qlx_dec_data3_with_numarg1; 50-51 B; 54 L;"
      "60 qlx_dec_regionconfig; 88 qlx_dec_data3; 89-8B qlx_dec_short_with_output; 8C S"},
-    {"QLXCMD1_OpeSetup_tbl", false,
+    {"QLXCMD1_OpeSetup_tbl", 0,
      "00 qlx_dec_byte_with_numarg1; 01 qlx_dec_bustoggle; 02-09 qlx_dec_byte_with_numarg1;"
      "0A qlx_dec_meconfig; 0B qlx_dec_meoutputassign; 0C qlx_dec_pgmpvwbkgdbusassign;"
      "0D qlx_dec_pgmpvwkeysetup; 0E qlx_dec_keypvwmode; 0F qlx_dec_dskbussignalassign;"
      "10 qlx_dec_dskautodropmode; 11 qlx_dec_byte_with_numarg1; 12 S; 13 qlx_dec_byte_with_numarg1;"
      "15 qlx_dec_sideflagsaspect; 17-1B B; 1E qlx_dec_sideflags_width"},
-    {"QLXCMD1_GPI_InOut_tbl", false,
+    {"QLXCMD1_GPI_InOut_tbl", 0,
      "00 qlx_dec_GpiInTrriger; 01 qlx_dec_GpiInOutAction; 02 qlx_dec_GpiOutTrriger;"
      "03 qlx_dec_GpiInOutAction; 04 qlx_dec_FCInOutAction; 10 qlx_dec_gpi_linkmasterevent;"
      "11 qlx_dec_gpi_linkmasterdelay; 12 qlx_dec_gpi_linkbusselect; 14 B"},
-    {"QLXCMD1_FCSetup_tbl", false,
+    {"QLXCMD1_FCSetup_tbl", 0,
      "00 qlx_dec_data6; 01-07 qlx_dec_byte_with_numarg1; 08 qlx_dec_short_with_numarg1;"
      "09 qlx_dec_byte_with_numarg1; 0A qlx_dec_short_with_numarg1; 0B-14 qlx_dec_byte_with_numarg1;"
      "16 qlx_dec_data9; 17 qlx_dec_byte_with_numarg1"},
-    {"QLXCMD1_SelfDiagnosis_tbl", false,
+    {"QLXCMD1_SelfDiagnosis_tbl", 0,
      "00-09 qlx_dec_selfdiagnosis; 0A qlx_dec_data4_with_numarg1; 0B-0D qlx_dec_selfdiagnosis"},
-    {"QLXCMD1_VProcSetup_tbl", false,
+    {"QLXCMD1_VProcSetup_tbl", kMark,
      "00 B; 10 qlx_dec_byte_with_input; 80-84 qlx_dec_short_with_input;"
      "88-8C qlx_dec_short_with_input"},
-    {"QLXCMD1_XptConfigSetup_tbl", false, "00-01 B"},
-    {"QLXCMD1_FxuType_tbl", false, "00-01 B"},
-    {"QLXCMD1_FxuOverride_tbl", false, "00-01 B"},
-    {"QLXCMD1_ThrDMode3DConfig_tbl", false,
+    {"QLXCMD1_XptConfigSetup_tbl", 0, "00-01 B"},
+    {"QLXCMD1_FxuType_tbl", 0, "00-01 B"},
+    {"QLXCMD1_FxuOverride_tbl", 0, "00-01 B"},
+    {"QLXCMD1_ThrDMode3DConfig_tbl", 0,
      "00 B; 01-02 qlx_dec_byte_with_input; 03 qlx_dec_byte_with_numarg1"},
-    {"QLXCMD1_FxuSdiAssign_tbl", false, "00-17 qlx_dec_byte_with_numarg1"},
+    {"QLXCMD1_FxuSdiAssign_tbl", 0, "00-17 qlx_dec_byte_with_numarg1"},
     // The snapshot block keeps its items in places of their own, hence the fixed offsets.
-    {"QlxSnapShot_tbl", true,
+    {"QlxSnapShot_tbl", kEcho,
      "00 qlx_dec_ssstorerecall @374794; 08 >QlxSnapShot_attrib_tbl @374922;"
      "09 >QlxSnapShot_KeyShare_tbl @374790; 10 qlx_dec_ssstorerecall @374858;"
      "41 >QlxKF_PathTypeMain_tbl @293026; 43 >QlxKF_XptMain_tbl @293026;"
@@ -240,21 +249,21 @@ const TableText kTree[] = {
      "61 >QlxKF_analog_tbl @293026; 69 >QlxKF_analog_tbl @293026"},
     // The attribute decoders keep their data in the snapshot caches; only the current register
     // has a mirror item.
-    {"QlxSnapShot_attrib_tbl", false, "0E qlx_dec_ss_current_reg @0"},
-    {"QlxSnapShot_ptno_tbl", false, ""},
-    {"QlxSnapShot_KeyShare_tbl", false, "00 B"},
-    {"QlxKF_PathTypeMain_tbl", false, "01-10 >QlxKF_PathTypeSub_tbl @0+4704"},
-    {"QlxKF_XptMain_tbl", false, "01-10 >QlxKF_XptSub_tbl @0+4704"},
-    {"QlxKF_analog_tbl", false, "01-10 >QlxKF_Sub_analog_tbl @0+4704"},
+    {"QlxSnapShot_attrib_tbl", 0, "0E qlx_dec_ss_current_reg @0"},
+    {"QlxSnapShot_ptno_tbl", 0, ""},
+    {"QlxSnapShot_KeyShare_tbl", 0, "00 B"},
+    {"QlxKF_PathTypeMain_tbl", 0, "01-10 >QlxKF_PathTypeSub_tbl @0+4704"},
+    {"QlxKF_XptMain_tbl", 0, "01-10 >QlxKF_XptSub_tbl @0+4704"},
+    {"QlxKF_analog_tbl", 0, "01-10 >QlxKF_Sub_analog_tbl @0+4704"},
     // Parameter slots: see kfpath_layout().
-    {"QlxKF_PathTypeSub_tbl", false,
+    {"QlxKF_PathTypeSub_tbl", 0,
      "12-1A, 1C-25, 2E-6B, 6E-75, 82-84, 88-99, B4-B5, C9-D8, DA-DB, FF qlx_dec_kfpathtype"},
-    {"QlxKF_XptSub_tbl", false,
+    {"QlxKF_XptSub_tbl", 0,
      "2E-65, 68-69, 82-84, 87-99, B4-B5, C9-D1, D3-D6, D9-DA, FF qlx_dec_kfpathXpt"},
-    {"QlxKF_Sub_analog_tbl", false,
+    {"QlxKF_Sub_analog_tbl", 0,
      "12-1A, 1C-25, 2E-5D, 66-6B, 6E-75, 82-84, 88-99, B4-B5, C9-D8, DA-DB, FF >QlxKF_Sub_an_aid_tbl"},
-    {"QlxKF_Sub_an_aid_tbl", false, "01-03 S @5+5"},
-    {"QlxFxuLink_tbl", false,
+    {"QlxKF_Sub_an_aid_tbl", 0, "01-03 S @5+5"},
+    {"QlxFxuLink_tbl", 0,
      "20 qlx_encdec_fxulchallocinfo; 22 qlx_dec_data4; 23 S; 28 qlx_dec_fxulextprockey;"
      "29 qlx_dec_fxulfmfeed; A0 =20; A3 =23; A8 =28; A9 =29"},
 };
@@ -352,7 +361,8 @@ struct Row {
 
 struct Table {
     std::string name;
-    bool alike = false;
+    bool alike = false;  // kEcho
+    bool marked = false; // kMark
     std::vector<Row> rows;
     long size = -1;  // -2 while being computed
 };
@@ -450,7 +460,8 @@ bool parse_all()
     for (const TableText& t : kTree) {
         Table tb;
         tb.name = t.name;
-        tb.alike = t.alike;
+        tb.alike = (t.flags & kEcho) != 0;
+        tb.marked = (t.flags & kMark) != 0;
         g_tables.push_back(tb);
     }
     for (size_t i = 0; i < g_tables.size(); ++i) {
@@ -547,9 +558,9 @@ long table_size(int t)
                 row = rows[r.alias + (int)i];
                 continue;
             }
-            // A 16-bit or 32-bit item addressed with bit 3 set (the absolute mark of the
-            // value) is the item of the same key without the mark, where the table has it.
-            if (r.fixed < 0 && !is_kf_param(tb.name) && (k & 0x08) && r.dec &&
+            // A 16-bit or 32-bit item addressed with its absolute mark is the item of the same
+            // key without the mark, in the tables whose key carries the mark.
+            if (tb.marked && r.fixed < 0 && (k & 0x08) && r.dec &&
                 is_marked_width(r.dec->fn) && rows[k & ~0x08].dec == r.dec->fn &&
                 !rows[k & ~0x08].sub) {
                 row = rows[k & ~0x08];

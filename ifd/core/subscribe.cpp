@@ -449,14 +449,19 @@ int read_analogdata()
 
 int show_cdmb_info()
 {
-    if (log_get_loglevel() > 0)
-        return 0;
+    // Every block's sum and length go to the log at level 0; its bytes, its nodes and its
+    // counters only when the daemon's log level is 0 or lower.
+    const bool all = log_get_loglevel() <= 0;
     int i = 0;
     for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next, ++i) {
-        Log_Output(0, kShowModule, "show_cdmb_info: Clientdmb[%d]->cmd_cs         = 0x%08lX", i,
-                   (unsigned long)b->cmd_cs);
+        // A log that keeps none of these lines ends the dump: it runs on every subscription.
+        if (Log_Output(0, kShowModule, "show_cdmb_info: Clientdmb[%d]->cmd_cs         = 0x%08lX",
+                       i, (unsigned long)b->cmd_cs) != 0)
+            return 0;
         Log_Output(0, kShowModule, "show_cdmb_info: Clientdmb[%d]->length         = %u", i,
                    b->length);
+        if (!all)
+            continue;
         ifd_log_dump(0, kShowModule, "show_cdmb_info: cmd_array = ", b->cmd_array, b->length);
         for (CmdString_t* n = b->strp; n; n = n->next)
             Log_Output(0, kShowModule, "show_cdmb_info: strp = [%s], cid = 0x%08lX", n->strp,

@@ -1,13 +1,15 @@
 // Switcher mirror layout and address tree: table count, every region within its size, no two
-// addresses sharing bytes unless they are the same item, and the generic decoders through the
-// bridge.
+// addresses sharing bytes unless they are the same item (an echo or an absolute mark), and the
+// generic decoders through the bridge.
 #include "bridge/swr_mirror.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "bridge/access.h"
@@ -19,12 +21,22 @@ struct Item {
     long off;
     long size;
     std::vector<uint8_t> addr;
+    std::string table;  // the table of the last key byte
 };
+
+std::string table_name(const BridgeTblRow_t* t)
+{
+    for (int i = 0; i < QLX_TABLE_COUNT; ++i)
+        if (swr_mirror_table(swr_mirror_table_name(i)) == t)
+            return swr_mirror_table_name(i);
+    return "";
+}
 
 // Every address the tree leads to, with its item offset and the room its decoder keeps.
 void collect(const BridgeTblRow_t* table, long off, BridgeDecFunc dec, std::vector<uint8_t>& addr,
              std::vector<Item>* out)
 {
+    const std::string name = table_name(table);
     for (int k = 0; k < 256; ++k) {
         const BridgeTblRow_t& r = table[k];
         if (!r.sub && !r.dec && r.offset == 0)
@@ -36,10 +48,69 @@ void collect(const BridgeTblRow_t* table, long off, BridgeDecFunc dec, std::vect
         } else if (d) {
             long room = swr_items_run_size((const void*)d);
             if (room > 0)
-                out->push_back({off + r.offset, room, addr});
+                out->push_back({off + r.offset, room, addr, name});
         }
         addr.pop_back();
     }
+}
+
+// Tables whose key byte carries the absolute mark of a 16-bit or 32-bit value in bit 3: the
+// standard short encoders mark cmd2 (keys, colour backgrounds, colour correctors, the frame
+// memory's pattern generator and analog levels, safe title and input video process); the
+// frame-memory matte and reposition items mark their first data byte.
+const std::set<std::string> kMarkedKey = {
+    "QLXCMD1_Wash_tbl", "QLXCMD1_ChromaKey_tbl", "QLXCMD1_KeyType2_tbl", "QLXCMD1_KeyType1_tbl",
+    "QlxFMemAnProc_tbl", "QLXFMemMatteAn_tbl", "QlxFMemCtrlPtnGen_tbl", "QlxFMemRepositionAn_tbl",
+    "QlxCCRAnInputProc_tbl", "QlxCCRAnOutProc_tbl", "QlxCCRAnOuterProc_tbl", "QlxCCRAnBox1_tbl",
+    "QlxCCRAnBox2_tbl", "QlxCCRAnPrimCcr_tbl", "QlxCCRAn2ndCcr_tbl", "QlxCCRAnRGBClip_tbl",
+    "QlxCCRAnLumProc_tbl", "QlxCCRAnSpotCcr_tbl", "QlxCCRAnYUVClip_tbl", "QlxCCRAnPattern1_tbl",
+    "QlxCCRAnPattern2_tbl", "QLXCMD1_SafeTitle_tbl", "QLXCMD1_VProcSetup_tbl",
+};
+
+// Commands that carry the absolute mark in bit 3 of cmd1 and reach the items of the plain
+// command: the video process levels (ea 0x1E), the frame memory's pattern generator (cmd1
+// 0x10) and the key-frame curve parameters (ea 0x21, cmd1 0x61).
+bool cmd1_marked(const std::vector<uint8_t>& a)
+{
+    const int c = a[1] & 0x77;
+    return a[0] == 0x1E || ((a[0] == 0x14 || a[0] == 0x15) && c == 0x10) ||
+           (a[0] == 0x21 && c == 0x61);
+}
+
+// Two addresses that may reach one item: they differ only by the write bit of cmd1 (the echo
+// of a write), by the absolute mark of a marked key or command, or they are the current
+// snapshot register, whose key-wipe form (cmd1 0x53) is a notice that keeps no item.
+bool same_item(const Item& a, const Item& b)
+{
+    if (a.size != b.size || a.addr.size() != b.addr.size() || a.table != b.table)
+        return false;
+    if (a.table == "QlxSnapShot_attrib_tbl" && a.addr.size() == 3 && a.addr[2] == 0x0E &&
+        b.addr[2] == 0x0E)
+        return true;
+    const size_t last = a.addr.size() - 1;
+    for (size_t i = 0; i < a.addr.size(); ++i) {
+        int diff = a.addr[i] ^ b.addr[i];
+        if (i == 1 && cmd1_marked(a.addr))
+            diff &= ~0x08;
+        if (i == 1)
+            diff &= ~0x80;
+        if (i == last && i >= 1 && kMarkedKey.count(a.table))
+            diff &= ~0x08;
+        if (diff)
+            return false;
+    }
+    return true;
+}
+
+std::string hex(const std::vector<uint8_t>& a)
+{
+    std::string s;
+    char b[4];
+    for (uint8_t x : a) {
+        snprintf(b, sizeof b, "%02X ", x);
+        s += b;
+    }
+    return s;
 }
 
 class SwrMirror : public ::testing::Test {
@@ -82,19 +153,25 @@ TEST_F(SwrMirror, AddressesNeverShareBytesOfDifferentItems)
     std::vector<uint8_t> addr;
     collect(QlxEA_tbl, 0, nullptr, addr, &items);
     ASSERT_GT(items.size(), 3000u);
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.off < b.off; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.off < b.off; });
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_LE(items[i].off + items[i].size, QLX_MIRROR_COPY_SIZE);
         // The video-process runs interleave by design; their slots are checked by the decoders.
         if (items[i].size > 20000)
             continue;
+        // Addresses of one offset must be one item, reached by an echo or an absolute mark.
         size_t j = i + 1;
-        while (j < items.size() && items[j].off == items[i].off)
-            ++j;  // the same item reached by an echo, an alias or the absolute mark
+        for (; j < items.size() && items[j].off == items[i].off; ++j) {
+            EXPECT_TRUE(same_item(items[i], items[j]))
+                << hex(items[i].addr) << "and " << hex(items[j].addr) << "share the item at "
+                << items[i].off << " (" << items[i].table << ", " << items[j].table << ")";
+        }
         if (j < items.size() && items[j].size <= 20000) {
             EXPECT_LE(items[i].off + items[i].size, items[j].off)
-                << "ea " << (int)items[i].addr[0] << " item at " << items[i].off;
+                << hex(items[i].addr) << "runs into " << hex(items[j].addr);
         }
+        i = j - 1;
     }
 }
 
@@ -117,12 +194,24 @@ TEST_F(SwrMirror, RegionStartsAsLaidOut)
         else
             EXPECT_EQ(off, c.off) << (int)c.addr[0] << " " << (int)c.addr[1];
     }
-    // The echo of a write (bit 7) and the absolute mark (bit 3) reach the same item.
+    // The echo of a write (bit 7) reaches the same item; so does the absolute mark (bit 3) of
+    // a key that carries it (a key's clip level), but not bit 3 of a wipe level's cmd2, which
+    // names another level (rotation speed 0x01, H multi 0x09: the mark is in cmd1 there).
     const uint8_t plain[] = {0x02, 0x23, 0x01};
     const uint8_t echo[] = {0x02, 0xA3, 0x01};
-    const uint8_t marked[] = {0x02, 0x23, 0x09};
+    const uint8_t other[] = {0x02, 0x23, 0x09};
     EXPECT_EQ(swr_mirror_locate(echo, 3, nullptr), swr_mirror_locate(plain, 3, nullptr));
-    EXPECT_EQ(swr_mirror_locate(marked, 3, nullptr), swr_mirror_locate(plain, 3, nullptr));
+    EXPECT_NE(swr_mirror_locate(other, 3, nullptr), swr_mirror_locate(plain, 3, nullptr));
+    const uint8_t clip[] = {0x02, 0x62, 0x80};
+    const uint8_t clip_abs[] = {0x02, 0x62, 0x88};
+    EXPECT_EQ(swr_mirror_locate(clip_abs, 3, nullptr), swr_mirror_locate(clip, 3, nullptr));
+    // The crosspoint buses of a bank (cmd1 0 to 15) are sixteen items.
+    std::set<long> buses;
+    for (uint8_t bus = 0; bus < 16; ++bus) {
+        const uint8_t a[] = {0x01, bus};
+        buses.insert(swr_mirror_locate(a, 2, nullptr));
+    }
+    EXPECT_EQ(buses.size(), 16u);
     // The banks lie one after the other.
     const uint8_t b1[] = {0x01, 0x10};
     const uint8_t b0[] = {0x00, 0x10};
