@@ -117,8 +117,11 @@ int parameter_check(int argc, char** argv, char* addr, int size)
             fflush(stdout);
             return -1;
         }
-        ifd_strncpy(addr, argv[1], (size_t)size);
-        return 0;
+        // An option is never a host name ("--help" is not a server to connect to).
+        if (argv[1][0] != '-') {
+            ifd_strncpy(addr, argv[1], (size_t)size);
+            return 0;
+        }
     }
     printf("usage: Tessind [SRV_ADDR (hostname or IP)]\n");
     fflush(stdout);

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/net.h"
 #include "core/sendpace.h"
+#include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/header.h"
@@ -85,9 +86,6 @@ bool initread_refuses_clients()
 }
 
 namespace {
-// Effects units 3 and 4 run on a second processor in Dual Proc and Single Proc 3G.
-bool fxu_dualproc() { return is_pnl_dualprocmode() || is_pnl_singleproc3g(); }
-
 bool host_configured(const ConnectionInfo_t* ci, int host)
 {
     switch (host) {
@@ -96,8 +94,8 @@ bool host_configured(const ConnectionInfo_t* ci, int host)
         return ci->host_id[CI_SWR2] != 0 && (is_pnl_dualsimulmode() || is_swr_dualprocmode());
     case 3: return ci->host_id[CI_FXU1] != 0;
     case 4: return ci->host_id[CI_FXU2] != 0;
-    case 5: return ci->host_id[CI_FXU3] != 0 && (is_pnl_dualsimulmode() || fxu_dualproc());
-    case 6: return ci->host_id[CI_FXU4] != 0 && (is_pnl_dualsimulmode() || fxu_dualproc());
+    case 5: return ci->host_id[CI_FXU3] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
+    case 6: return ci->host_id[CI_FXU4] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
     default: return false;
     }
 }

@@ -71,13 +71,32 @@ int cut_words(const char* seps, char* text, char** next, bool skip, const char* 
     return c == seps[0] ? 1 : 0;
 }
 
+// Outside text for the log: control and non-ASCII bytes (and the backslash) written as \xNN, at
+// most `shown` bytes of it. True when the text went on beyond that.
+bool safe_text(const char* in, char* out, size_t outsize, size_t shown)
+{
+    size_t k = 0, i = 0;
+    for (; in[i] && i < shown && k + 5 < outsize; ++i) {
+        unsigned char c = (unsigned char)in[i];
+        if (c < 0x20 || c >= 0x7F || c == '\\')
+            k += (size_t)snprintf(out + k, outsize - k, "\\x%02X", c);
+        else
+            out[k++] = (char)c;
+    }
+    out[k] = '\0';
+    return in[i] != '\0';
+}
+
 void dump_request(const ClientReqData_t* d)
 {
-    char lines[24][1300];
+    static char arg[REQ_ARG_SIZE * 4 + 8], value[REQ_VALUE_SIZE * 4 + 8];
+    static char lines[24][sizeof arg + 64];
+    safe_text(d->arg, arg, sizeof arg, sizeof d->arg);
+    safe_text(d->value, value, sizeof value, sizeof d->value);
     int k = 0;
     snprintf(lines[k++], sizeof lines[0], "############################################################");
-    snprintf(lines[k++], sizeof lines[0], "data->arg =         [%s]", d->arg);
-    snprintf(lines[k++], sizeof lines[0], "data->value =       [%s]", d->value);
+    snprintf(lines[k++], sizeof lines[0], "data->arg =         [%s]", arg);
+    snprintf(lines[k++], sizeof lines[0], "data->value =       [%s]", value);
     snprintf(lines[k++], sizeof lines[0], "data->cmdid =       [%d]", d->cmdid);
     snprintf(lines[k++], sizeof lines[0], "data->cid =         [%d]", d->cid);
     snprintf(lines[k++], sizeof lines[0], "data->pid =         [0x%02X]", d->pid);
@@ -103,6 +122,17 @@ void dump_request(const ClientReqData_t* d)
         Log_Output(3, kEncodeModule, "%s", lines[i]);
         printf("%s\n", lines[i]);
     }
+}
+
+// The one line a refused client line leaves at the daemon's usual level: the client, why, and
+// the line cut short.
+void log_refusal(int cid, const char* why, const char* line)
+{
+    enum { kShown = 160 };
+    char safe[kShown * 4 + 8];
+    bool cut = safe_text(line, safe, sizeof safe, kShown);
+    Log_Output(LOG_ERROR, kProcessModule, "process_client_command: (cid == [%d]): %s, line [%s]%s.",
+               cid, why, safe, cut ? "..." : "");
 }
 
 bool initread_queue_ready()
@@ -461,6 +491,7 @@ int process_client_command(const char* line, int cid)
     if (id == CMD_UNKNOWN) {
         Log_Output(0, kProcessModule, "process_client_command: (cid == [%d]): unknown command, IGNORE.",
                    cid);
+        log_refusal(cid, "unknown command", line);
         return -1;
     }
     if (id == CMD_RAW) {
@@ -470,13 +501,16 @@ int process_client_command(const char* line, int cid)
     if (id == CMD_LOGIN || id == CMD_LOGOUT)
         return 0;
     memset(&gRequest, 0, sizeof gRequest);
-    if (analyze_client_arg(id, &gRequest, rest) != 0)
+    if (analyze_client_arg(id, &gRequest, rest) != 0) {
+        log_refusal(cid, "path not walked", line);
         return -1;
+    }
     gRequest.cmdid = id;
     gRequest.cid = cid;
     int r = encode_command(&gRequest);
     if (r != 0) {
         Log_Output(3, kProcessModule, "process_client_command: encode_command() returns [%d] and EXIT.", r);
+        log_refusal(cid, "refused by the row", line);
         return -1;
     }
     return 0;

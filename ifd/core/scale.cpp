@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 const ScvEntry_t scvLib_db[SCV_ID_MAX + 1] = {
@@ -391,4 +392,39 @@ int scv_asc2para(uint16_t* word, const char* text, int id)
     }
     const ScvEntry_t& r = scvLib_db[id];
     return SCV_String2Word(text, word, r.dmin, r.dmax, r.wmin, r.wmax, r.type);
+}
+
+int scv_asc2para_checked(uint16_t* word, const char* text, int id)
+{
+    if (id < 0 || id > SCV_ID_MAX || !word) return 0;
+    if (!text) text = "";
+    const ScvEntry_t& r = scvLib_db[id];
+    // The range is the row's, widened to what the row shows at the ends of its word range (a
+    // row from 0.000001 shows its first word as 0): every text the daemon sends is taken back.
+    int32_t lo = r.dmin, hi = r.dmax;
+    uint16_t loWord = 0, hiWord = 0;
+    bool loEnd = false, hiEnd = false;
+    for (int32_t end : {r.wmin, r.wmax}) {
+        uint16_t w = (uint16_t)end;
+        char buf[64] = "";
+        int32_t shown = 0;
+        if (!scv_para2asc(&w, buf, id, sizeof buf)) continue;
+        SCV_String2Long(buf, &shown);
+        if (shown < lo) lo = shown, loWord = w, loEnd = true;
+        if (shown > hi) hi = shown, hiWord = w, hiEnd = true;
+    }
+    int32_t v = 0;
+    SCV_String2Long(text, &v);
+    if (v < lo || v > hi) return -1;
+    // Between a shown end and the row's own edge: that end's word (the conversion of a value
+    // outside the row's range would be reduced to 16 bits).
+    if (v < r.dmin && loEnd) {
+        *word = loWord;
+        return 1;
+    }
+    if (v > r.dmax && hiEnd) {
+        *word = hiWord;
+        return 1;
+    }
+    return scv_asc2para(word, text, id);
 }

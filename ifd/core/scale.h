@@ -25,6 +25,11 @@ int scv_para2asc(const uint16_t* word, char* text, int id, int size);
 // Word of the text (leading blanks allowed) for conversion id; 1, or 0 for id -1 or above 135
 // (word untouched).
 int scv_asc2para(uint16_t* word, const char* text, int id);
+// scv_asc2para for a text that came from outside (a client's line): a text outside the id's
+// display range is refused, -1 with the word untouched. The range is the row's, widened to the
+// texts the row shows for the ends of its word range, so every text scv_para2asc gives is taken
+// back. 1, or 0 for id -1 or above 135.
+int scv_asc2para_checked(uint16_t* word, const char* text, int id);
 
 // SCV_Word2Long then SCV_Long2String; 1.
 int SCV_Word2String(char* text, const uint16_t* word, int32_t dmin, int32_t dmax, int32_t wmin,

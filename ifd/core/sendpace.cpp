@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/net.h"
 #include "core/util.h"
+#include "menus/fxupnl/fxu_dualproc.h"
 
 VD_Info_t VD_Info = {0, 256, 0};
 int PanelSendInfo = SENDINFO_NONE;
@@ -45,9 +46,14 @@ SendQueueNode* append(SendQueue* q, char* data, int len)
     return n;
 }
 
-// A processor host's link status: bit 0 of the matching status byte(s).
-bool proc_open(int host)
+// A processor host's link status: bit 0 of the matching status byte(s). In dual-processor mode
+// effects units 1 and 2 take a message outside the dual-processor commands whatever their
+// status says (size: the message's bytes from the host byte).
+bool proc_open(int host, const uint8_t* msg, int size)
 {
+    if ((host == 3 || host == 4) && size >= 7 && is_fxu_dualprocmode() &&
+        fxu_protcol_gui_change_check(msg) != 0)
+        return true;
     auto q = [](int i) { return (procstatus_qlx[i] & 1) != 0; };
     auto f = [](int i) { return (procstatus_fxu[i] & 1) != 0; };
     switch (host) {
@@ -281,9 +287,7 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
             q = mode == SENDQUE_MODE_INITREAD ? &InitPanelsendqueue : &Panelsendqueue;
             bytes = &gPanelBytes;
         } else if ((host >= 1 && host <= 6) || (host >= 128 && host <= 130)) {
-            // Effects units 1 and 2 in dual-processor mode let a few commands through while
-            // reported closed; that check joins here with the effects-unit protocol filter.
-            if (!proc_open(host) && mode != SENDQUE_MODE_FORCE) {
+            if (!proc_open(host, item + 2, count) && mode != SENDQUE_MODE_FORCE) {
                 pos += size;
                 continue;
             }

@@ -35,14 +35,25 @@
     {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1, 0, 0, 0}
 #define SWR_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
 
-// The nine banks with their effect address: pgm below program/preset (also "P/P") and its
-// sub bank, me below the three M/E banks and their sub banks. Ends the table.
+// A copy of table and everything below it in which no row has a decoder or takes part in the
+// initial read: the rows are written only (the standard encoders refuse to read a row without a
+// decoder), so nothing is subscribed or shown there. Copies are made once a table.
+const CmdArg_t* swr_write_only(const CmdArg_t* table);
+
+// A bank: its effect address, its default recall (cmd1 4, cmd2 0x20) and its rows.
+#define SWR_BANK(name, ea, sub) \
+    {name, CW(CW_EA, ea), 4, 0x20, sub, qlx_enc_defaultrecall, nullptr, -1, 0, 0, 0}
+// The banks with their effect address: pgm below program/preset (also "P/P") and its sub bank,
+// me below the three M/E banks and their sub banks; the "BOTH" forms (both halves of a bank at
+// once, 0x70 + bank) take the same rows written only. Ends the table.
 #define SWR_BANKS(pgm, me)                                                                  \
-    SWR_NODE("PGM/PST", CW(CW_EA, 0), pgm), SWR_NODE("P/P", CW(CW_EA, 0), pgm),             \
-        SWR_NODE("M/E-1", CW(CW_EA, 1), me), SWR_NODE("M/E-2", CW(CW_EA, 2), me),           \
-        SWR_NODE("M/E-3", CW(CW_EA, 3), me), SWR_NODE("PGM/PST SUB", CW(CW_EA, 4), pgm),    \
-        SWR_NODE("M/E-1 SUB", CW(CW_EA, 5), me), SWR_NODE("M/E-2 SUB", CW(CW_EA, 6), me),   \
-        SWR_NODE("M/E-3 SUB", CW(CW_EA, 7), me), SWR_END
+    SWR_BANK("PGM/PST", 0, pgm), SWR_BANK("P/P", 0, pgm), SWR_BANK("M/E-1", 1, me),         \
+        SWR_BANK("M/E-2", 2, me), SWR_BANK("M/E-3", 3, me), SWR_BANK("PGM/PST SUB", 4, pgm), \
+        SWR_BANK("M/E-1 SUB", 5, me), SWR_BANK("M/E-2 SUB", 6, me),                         \
+        SWR_BANK("M/E-3 SUB", 7, me), SWR_BANK("PGM/PST BOTH", 0x70, swr_write_only(pgm)),  \
+        SWR_BANK("M/E-1 BOTH", 0x71, swr_write_only(me)),                                   \
+        SWR_BANK("M/E-2 BOTH", 0x72, swr_write_only(me)),                                   \
+        SWR_BANK("M/E-3 BOTH", 0x73, swr_write_only(me)), SWR_END
 
 // Keys of a bank table: Key1 to Key4 with their key id.
 #define SWR_KEYS(sub)                                                                       \

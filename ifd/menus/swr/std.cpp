@@ -515,10 +515,15 @@ int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
         return 0;
     }
     if (dir == QLX_CONV_TOBYTE) {
-        // Texts that are no number would scale to an arbitrary word: refused.
+        // Texts that are no number would scale to an arbitrary word, and a number outside the
+        // row's range to a word nobody asked for: both refused.
         if (!decimal_text(text)) return -1;
         uint16_t w = 0;
-        scv_asc2para(&w, text, id);
+        if (scv_asc2para_checked(&w, text, id) < 0) {
+            Log_Output(3, kModule, "qlx_convert_short_std: [%s] is outside the range of id [%d].",
+                       text, id);
+            return -1;
+        }
         put_be16(wp, w);
         return 0;
     }
@@ -559,6 +564,16 @@ bool read_cmd(int id)
     return one_of(id, {QLX_CMD_ADD, QLX_CMD_REMOVE, QLX_CMD_GET, QLX_CMD_READ, QLX_CMD_INITREAD});
 }
 
+// A row without a decoder is written only: nothing can be read, subscribed or shown there.
+bool refused_read(const ClientReqData_t* req)
+{
+    if (!read_cmd(req->cmdid) || req->cmdargp->dec)
+        return false;
+    Log_Output(3, kModule, "qlx_enc_std: [%s] is written only, cmdid [%d] refused.", req->arg,
+               req->cmdid);
+    return true;
+}
+
 bool accepted(Form f, int id)
 {
     if (f == F_KFDURATION) return read_cmd(id) || id == QLX_CMD_PUT || id == QLX_CMD_SET;
@@ -596,7 +611,7 @@ int encode_node(ClientReqData_t* req, CmdData_t* node, Form f, int cmd2, bool de
     default: break;
     }
     int id = req->cmdid;
-    if (!accepted(f, id)) return -1;
+    if (!accepted(f, id) || refused_read(req)) return -1;
     if (read_cmd(id)) {
         set_abs(node, f);
         return 0;
@@ -740,6 +755,58 @@ int qlx_enc_short_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uin
     return enc_multiple(req, out, cmd2s, count, F_SHORT);
 }
 int qlx_enc_nop(ClientReqData_t*, CmdData_t**) { return 0; }
+
+int qlx_enc_defaultrecall(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!req || !out || !req->cmdargp) return -1;
+    if (req->cmdid != QLX_CMD_DEFAULT) {
+        Log_Output(0, kModule, "qlx_enc_defaultrecall: not supportted command, cmdid [0x%02X].",
+                   req->cmdid);
+        return -1;
+    }
+    CmdData_t* node = (CmdData_t*)ifd_calloc(1, sizeof(CmdData_t));
+    if (!node) return -1;
+    *out = node;
+    qlx_enc_pack_qlxheader(req, node);
+    node->data[3] = QLX_EA_SETUP;
+    node->data[4] |= QLX_WRITEBIT;
+    int ea = req->ea, cmd2 = node->data[5], rc = 0;
+    switch (cmd2) {
+    case 3:  // a key
+        append(node, (uint8_t)(ea + 1));
+        append(node, (uint8_t)(req->keyid + 18));
+        break;
+    case 5: case 7: case 15:  // wipe, FXU wipe, status and misc
+        append(node, (uint8_t)(ea + 1));
+        append(node, 26);
+        break;
+    case 9:  // colour background
+    case 13:  // colour corrector
+        if (cmd2 == 9 ? (ea == 0 || ea == 4) : ea == 0x16) {
+            append(node, 5);
+            append(node, cmd2 == 9 ? 106 : 104);
+        } else if (cmd2 == 9 ? (ea == 1 || ea == 5) : ea == 0x17) {
+            append(node, 5);
+            append(node, cmd2 == 9 ? 107 : 105);
+        } else {
+            Log_Output(0, kModule, "qlx_enc_defaultrecall: not supportted command, ea [0x%02X].",
+                       ea);
+            rc = -1;
+        }
+        break;
+    case 0x20:
+        // A whole bank by its bit; the "BOTH" forms (0x70 on) have no bit in the byte.
+        append(node, ea < 8 ? (uint8_t)(1u << ea) : 0);
+        break;
+    default:
+        Log_Output(0, kModule, "qlx_enc_defaultrecall: not supportted command, cmd2 [0x%02X].",
+                   cmd2);
+        rc = -1;
+        break;
+    }
+    qlx_update_cmddata_host(req, *out);
+    return rc;
+}
 
 int qlx_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {

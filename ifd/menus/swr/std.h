@@ -29,7 +29,9 @@ const ValEntry_t* qlx_byte_table(const uint8_t* msg, int dir);
 // bc). Direction 2: the message's last byte as text. 0, or -1 (direction 2: empty text).
 int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size);
 // The same for a 16-bit value: direction 1 writes the big-endian word and returns 1 for a
-// "diff" step, else 0; direction 2 reads the host-order word that ends the message.
+// "diff" step, else 0; direction 2 reads the host-order word that ends the message. Direction 1
+// refuses (-1, logged) a text that is no number or lies outside the display range of the
+// scaling id; a "diff" step is taken as it is.
 int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int size);
 
 int qlx_enc_byte_std(ClientReqData_t* req, CmdData_t** out);
@@ -49,6 +51,10 @@ int qlx_enc_short_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uin
                                 int count);
 // The "null" row: builds nothing.
 int qlx_enc_nop(ClientReqData_t* req, CmdData_t** out);
+// Default recall of a whole bank, key, wipe, colour background or colour corrector (the row's
+// cmd2 says which), "default" only: one message at ea 0x20, cmd1 0x84, cmd2 of the row and the
+// recalled block's address. -1 for another verb or an address the recall does not take.
+int qlx_enc_defaultrecall(ClientReqData_t* req, CmdData_t** out);
 
 int qlx_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

@@ -29,6 +29,13 @@ TEST(IfdCommandLine, ParameterCheck)
         {{"Tessind", "--version"}, -1, "",
          "Tessind [" TESSIND_VERSION "], built on [" TESSIND_BUILD_DATE "]\n"},
         {{"Tessind", "a", "b"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        // an option is never a server address
+        {{"Tessind", "--help"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        {{"Tessind", "-h"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        {{"Tessind", "-"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        {{"Tessind", "--versio"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        {{"Tessind", "-10.0.0.7"}, -1, "", "usage: Tessind [SRV_ADDR (hostname or IP)]\n"},
+        {{"Tessind", "host-1"}, 0, "host-1", ""},
     };
     for (const Case& c : cases) {
         char addr[512] = "";

@@ -171,4 +171,61 @@ TEST(ScaleTest, RowEndsRoundTrip)
     }
 }
 
+// Texts from a client: refused outside the row's display range, which also takes the texts the
+// row shows for the ends of its word range.
+TEST(ScaleTest, CheckedTextsOutsideTheRangeAreRefused)
+{
+    struct {
+        int id;
+        const char* text;
+        int rc;
+        int word;  // the word written, or 0x1234 when untouched
+    } cases[] = {
+        // 0 to 16: inside, both edges, just and far outside, negative
+        {1, "8", 1, 0x8000},       {1, "0", 1, 0},            {1, "16", 1, 0xFFFF},
+        {1, "16.00", 1, 0xFFFF},   {1, "16.001", -1, 0x1234}, {1, "16.01", -1, 0x1234},
+        {1, "-0.01", -1, 0x1234},  {1, "99", -1, 0x1234},     {1, "1000", -1, 0x1234},
+        {1, "-3", -1, 0x1234},     {1, "-1000", -1, 0x1234},
+        // no digits read as 0 here (the switcher rows refuse such texts before)
+        {1, "abc", 1, 0},          {18, "abc", 1, 32768},
+        // -100 to 100 over the whole word
+        {18, "-100", 1, 0},        {18, "100", 1, 65535},     {18, "-100.01", -1, 0x1234},
+        // from 0.000001, shown as 0 at its first word: 0 is that word
+        {8, "0", 1, 1},            {8, "4", 1, 4},            {8, "4.5", -1, 0x1234},
+        {8, "-1", -1, 0x1234},
+        // signed words
+        {56, "-100", 1, 32769},    {56, "-101", -1, 0x1234},
+        // special conversions keep their own rules inside the range
+        {22, "-100", 1, 0x4000},   {22, "200.01", -1, 0x1234}, {81, "270", 1, 49152},
+        {81, "360", -1, 0x1234},   {81, "-1", -1, 0x1234},    {128, "63", 1, 0xF800},
+        {128, "64", -1, 0x1234},   {128, "0", -1, 0x1234},    {69, "-7.31", 1, 0xFB54},
+        {69, "-7.4", -1, 0x1234},
+        // no row: nothing done
+        {-1, "5", 0, 0x1234},      {136, "5", 0, 0x1234},
+    };
+    for (const auto& c : cases) {
+        uint16_t w = 0x1234;
+        EXPECT_EQ(scv_asc2para_checked(&w, c.text, c.id), c.rc) << "id " << c.id << " " << c.text;
+        EXPECT_EQ(w, c.word) << "id " << c.id << " " << c.text;
+    }
+}
+
+TEST(ScaleTest, EveryShownTextIsTakenBack)
+{
+    for (int id = 0; id <= SCV_ID_MAX; ++id) {
+        const ScvEntry_t& r = scvLib_db[id];
+        bool sgn = r.type == 0 || r.type == 2;
+        int32_t a = sgn ? (int16_t)r.wmin : r.wmin, b = sgn ? (int16_t)r.wmax : r.wmax;
+        if (id == 81) a = -32768, b = 32767;  // the angle runs down over every word
+        for (int64_t x = a; x <= b; x += 97) {
+            for (int64_t w0 : {x, (int64_t)b}) {
+                uint16_t w = (uint16_t)w0, back = 0;
+                char buf[64];
+                ASSERT_EQ(scv_para2asc(&w, buf, id, sizeof buf), 1);
+                EXPECT_EQ(scv_asc2para_checked(&back, buf, id), 1) << "id " << id << " [" << buf << "]";
+            }
+        }
+    }
+}
+
 }  // namespace

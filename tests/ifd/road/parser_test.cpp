@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "support/procs.h"
+#include "support/testroot.h"
 
 namespace {
 std::vector<ClientReqData_t> gSeen;
@@ -228,4 +231,51 @@ TEST_F(Parser, TreeHasHostPrefixesAndRegisteredRows)
     EXPECT_TRUE(info);
     EXPECT_GT(tree_row_count(), rows);
 }
+// Every refused line leaves one line in the daemon log at its usual level: the client, why, and
+// the line cut short with its control bytes written out.
+TEST_F(Parser, RefusedLinesAreLoggedOnceWithClientAndLine)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);  // the settings' level (2)
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    std::string longLine = "put ParserTest@" + std::string(400, 'x') + "#1";
+    struct {
+        std::string line;
+        const char* why;
+        std::string shown;  // what the log line shows of it
+    } cases[] = {
+        {"BOGUS ParserTest@Leaf#1", "unknown command", "[BOGUS ParserTest@Leaf#1]."},
+        {"PUT ParserTest@Leaf#1", "unknown command", "[PUT ParserTest@Leaf#1]."},
+        {"add", "unknown command", "[add]."},
+        {"put ParserTest@Nowhere#1", "path not walked", "[put ParserTest@Nowhere#1]."},
+        {"put ParserTest@Leaf", "path not walked", "[put ParserTest@Leaf]."},
+        {"assign Knob9#ParserTest@Leaf#", "path not walked", "[assign Knob9#ParserTest@Leaf#]."},
+        {"put ParserTest@Broken#1", "refused by the row", "[put ParserTest@Broken#1]."},
+        {"put ParserTest@No\x01\x1b[31m%s%n\\#1", "path not walked",
+         "[put ParserTest@No\\x01\\x1B[31m%s%n\\x5C#1]."},
+        {"put ParserTest@L\xc3\xa9" "af#1", "path not walked", "[put ParserTest@L\\xC3\\xA9af#1]."},
+        {"put ParserTest@Broken#\x1b[2J", "refused by the row", "[put ParserTest@Broken#\\x1B[2J]."},
+        {longLine, "path not walked", "[" + longLine.substr(0, 160) + "]...."},
+    };
+    size_t seen = ReadFile(logPath).size();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(process_client_command(c.line.c_str(), 7), -1);
+        std::string added = ReadFile(logPath).substr(seen);
+        seen += added.size();
+        std::string want = std::string("process_client_command: (cid == [7]): ") + c.why + ", line " + c.shown;
+        size_t at = added.find(want);
+        EXPECT_NE(at, std::string::npos) << added;
+        EXPECT_EQ(added.find("line [", at + want.size()), std::string::npos) << "logged twice: " << added;
+        for (char ch : added)
+            EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << (int)ch;
+    }
+    // An accepted line leaves no such line.
+    EXPECT_EQ(process_client_command("put ParserTest@Leaf#1", 7), 0);
+    EXPECT_EQ(ReadFile(logPath).substr(seen).find("(cid == [7])"), std::string::npos);
+    inifile_set_defaults(&InitInfo);
+}
+
 }  // namespace

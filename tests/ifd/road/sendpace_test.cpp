@@ -6,11 +6,13 @@
 
 #include <vector>
 
+#include "bridge/access.h"
 #include "core/daemon.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
+#include "menus/fxupnl/pnl_items.h"
 
 namespace {
 class SendPace : public ::testing::Test {
@@ -186,4 +188,52 @@ TEST_F(SendPace, LinkQueueIsBounded)
     EXPECT_LE(sendpace_panel_bytes(), (long)LINK_SENDQ_MAX_BYTES);
     EXPECT_LT(Panelsendqueue.nodes, 200);
 }
+// In dual-processor mode effects units 1 and 2 take the commands outside the dual-processor set
+// whatever their status says; the set's own commands wait for the unit's status, as do the other
+// units and every command outside that mode.
+TEST_F(SendPace, DualProcessorModeLetsOtherCommandsThroughToClosedUnits1And2)
+{
+    auto fxu = [](uint8_t host, uint8_t cmd1, uint16_t cmd2) {
+        return std::vector<uint8_t>{0, 8, host, 8, 6, 0x01, cmd1, (uint8_t)(cmd2 >> 8),
+                                    (uint8_t)cmd2, 0x05};
+    };
+    auto mode = [](int m) {
+        uint8_t item[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 10, 0, 7, (uint8_t)m};
+        ASSERT_GE(pnl_access(WR_DATA, item), 0);
+    };
+    struct {
+        const char* what;
+        int mode;
+        std::vector<uint8_t> item;
+        bool queued;
+    } cases[] = {
+        {"dual proc, outside the set, unit 1", 3, fxu(3, 0x10, 0x0000), true},
+        {"dual proc, outside the set, unit 2, write", 3, fxu(4, 0x90, 0x0005), true},
+        {"single proc 3G counts as dual proc", 4, fxu(3, 0x34, 0x0022), true},
+        {"dual proc, in the set", 3, fxu(3, 0x02, 0x0009), false},
+        {"dual proc, in the set, write bit", 3, fxu(4, 0xF0, 0x0024), false},
+        {"dual proc, unit 3 is not let through", 3, fxu(5, 0x10, 0x0000), false},
+        {"dual proc, a pair host is not let through", 3, fxu(129, 0x10, 0x0000), false},
+        {"dual proc, too short to check", 3, {0, 6, 3, 8, 4, 0x01, 0x10, 0x00}, false},
+        {"single proc", 0, fxu(3, 0x10, 0x0000), false},
+        {"dual simul", 2, fxu(3, 0x10, 0x0000), false},
+    };
+    for (uint8_t& f : procstatus_fxu)
+        f = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mode(c.mode);
+        queue(c.item, SENDQUE_MODE_NORMAL);
+        EXPECT_EQ(Procsendqueue.head != nullptr, c.queued);
+        initial_panel_sendqueue();
+        sendpace_reset();
+    }
+    // An open unit takes the set's commands too.
+    procstatus_fxu[0] = 1;
+    mode(3);
+    queue(fxu(3, 0x02, 0x0009), SENDQUE_MODE_NORMAL);
+    EXPECT_NE(Procsendqueue.head, nullptr);
+    pnl_mirror_clear();
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // Every switcher row of the whole tree that a plain standard handler serves, whichever file
 // registered it: its read is one message, the switcher mirror holds an item at that address,
-// and the item has the row's width, so the path can be subscribed and shown.
+// and the item has the row's width, so the path can be subscribed and shown. Rows written only
+// (no decoder) are not read.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -23,10 +24,16 @@ TEST_F(SwrTreeRows, EveryStandardRowReadsAMirrorItemOfItsWidth)
     swr_collect_leaves(Topmenu_tbl(), "", &leaves);
     // Commands the switcher takes but keeps nothing of: nothing to subscribe.
     const std::set<std::string> writeOnly = {"Couple", "Separate", "Rename Sequence", "Default"};
-    int checked = 0;
+    int checked = 0, writtenOnly = 0;
     for (const SwrLeaf& l : leaves) {
         if (!is_byte(l.row->enc) && !is_short(l.row->enc))
             continue;
+        // A row without a decoder is written only (its reads are refused, see the BOTH rows'
+        // test): it needs no item to be read from.
+        if (!l.row->dec) {
+            ++writtenOnly;
+            continue;
+        }
         std::string last = l.path.substr(l.path.rfind('@') + 1);
         if (writeOnly.count(last))
             continue;
@@ -43,6 +50,7 @@ TEST_F(SwrTreeRows, EveryStandardRowReadsAMirrorItemOfItsWidth)
         ++checked;
     }
     EXPECT_GT(checked, 3000);
+    EXPECT_GT(writtenOnly, 0);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ protected:
         row_.cmd1 = cmd1;
         row_.cmd2 = cmd2;
         row_.scvindex = scv;
+        row_.dec = qlx_dec_byte_std;  // a row that can be read (one without is written only)
         ClientReqData_t req{};
         req.cmdargp = &row_;
         req.ea = ea;
@@ -311,6 +312,72 @@ TEST_F(SwrStd, DecodersReadTheMirror)
     TallyMode = 1;
     EXPECT_EQ(qlx_dec_short_std(&b16, &node, text, sizeof text), 0);
     EXPECT_STREQ(text, "300");
+}
+
+TEST_F(SwrStd, DefaultRecallNamesTheRecalledBlock)
+{
+    struct {
+        const char* what;
+        uint8_t ea, keyid;
+        uint16_t cmd2;
+        int cmdid, rc;
+        Bytes data;  // after cmd1 0x84 and cmd2; empty when refused
+    } cases[] = {
+        {"key 3 of M/E-2", 2, 2, 3, 14, 0, {3, 20}},
+        {"DSK1 of PGM/PST", 0, 0, 3, 14, 0, {1, 18}},
+        {"wipe", 1, 0, 5, 14, 0, {2, 26}},
+        {"FXU wipe", 3, 4, 7, 14, 0, {4, 26}},
+        {"status and misc", 5, 0, 15, 14, 0, {6, 26}},
+        {"colour background 1", 4, 0, 9, 14, 0, {5, 106}},
+        {"colour background 2", 1, 0, 9, 14, 0, {5, 107}},
+        {"colour background of M/E-2", 2, 0, 9, 14, -1, {}},
+        {"colour corrector 1", 0x16, 0, 13, 14, 0, {5, 104}},
+        {"colour corrector 2", 0x17, 0, 13, 14, 0, {5, 105}},
+        {"colour corrector elsewhere", 1, 0, 13, 14, -1, {}},
+        {"bank M/E-1", 1, 0, 0x20, 14, 0, {0x02}},
+        {"bank M/E-3 SUB", 7, 0, 0x20, 14, 0, {0x80}},
+        {"bank PGM/PST BOTH: no bit", 0x70, 0, 0x20, 14, 0, {0x00}},
+        {"bank M/E-3 BOTH: no bit", 0x73, 0, 0x20, 14, 0, {0x00}},
+        {"unknown block", 1, 0, 4, 14, -1, {}},
+        {"put", 1, 0, 0x20, 4, -1, {}},
+        {"add", 1, 0, 0x20, 2, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Out o = run(qlx_enc_defaultrecall, c.ea, 4, c.cmd2, c.cmdid, "", c.keyid);
+        EXPECT_EQ(o.rc, c.rc);
+        if (c.rc != 0)
+            continue;
+        ASSERT_EQ(o.nodes.size(), 1u);
+        Bytes want = {1, 3, (uint8_t)(3 + c.data.size()), 0x20, 0x84, (uint8_t)c.cmd2};
+        want.insert(want.end(), c.data.begin(), c.data.end());
+        EXPECT_EQ(o.nodes[0], want);
+    }
+}
+
+TEST_F(SwrStd, RowsWithoutADecoderAreWrittenOnly)
+{
+    row_ = CmdArg_t{};
+    row_.name = "Row";
+    row_.cmd1 = 0x62;
+    row_.cmd2 = 0x92;
+    row_.scvindex = 1;
+    ClientReqData_t req{};
+    req.cmdargp = &row_;
+    req.ea = 0x70;
+    for (int id : {2, 3, 5, 8, 12}) {
+        req.cmdid = id;
+        CmdData_t* chain = nullptr;
+        EXPECT_EQ(qlx_enc_short_std(&req, &chain), -1) << id;
+        take(chain);
+    }
+    req.cmdid = 4;
+    snprintf(req.value, sizeof req.value, "8");
+    CmdData_t* chain = nullptr;
+    EXPECT_EQ(qlx_enc_short_std(&req, &chain), 0);
+    std::vector<Bytes> v = take(chain);
+    ASSERT_EQ(v.size(), 1u);
+    EXPECT_EQ(v[0], (Bytes{1, 3, 5, 0x70, 0xE2, 0x9A, 0x80, 0x00}));
 }
 
 }  // namespace
