@@ -348,6 +348,7 @@ static void startOmbrel()
 int Kw4_Start(int argc, char** argv)
 {
     g_quit = false;
+    g_ombrelStarted = false;  // once a run, and each start is a run
     init();
     TDL_FillRect(0, 0, 799, 599, 0x000000);
     TDL_Symbol(20, 20, "Initializing now...", 8, 0xFFFFFF);
@@ -433,7 +434,9 @@ static void buttonDown(const SDL_MouseButtonEvent& b)
     uint32_t now = Kw4_GetTicks();
     MBDownNow = now;
     bool backwards = now < MBDownBefore;
-    if ((now - MBDownBefore > (uint32_t)GL_ChatteringTime || backwards) && !EndScreenSaver()) {
+    // Signed, as the setting is: a negative chattering time lets every touch through.
+    const int64_t gap = (int64_t)now - (int64_t)MBDownBefore;
+    if ((gap > (int64_t)GL_ChatteringTime || backwards) && !EndScreenSaver()) {
         SendMessage(MSG_DOWN, b.x, b.y, b.button, 0);
         MBDown = 1;
     }
@@ -597,6 +600,9 @@ void Kw4_End()
 {
     // Lines still queued for a daemon that never came are given back before the count.
     Net_Shutdown();
+    // So do the panes still open (the start-up progress of a short run).
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
     printf("UsedMemPtr = %d\n", UsedMemPtr);
     fflush(stdout);
 }

@@ -173,10 +173,12 @@ int Page_SetKnobAssign(int32_t buttonId)
 int TopMenu_RowOf(PageId id)
 {
     uint32_t group = id >> 24;
-    for (int r = 0; TopMenu[r].name; ++r) {
-        uint32_t rowGroup = TopMenu[r].page >> 24;
+    // A row is matched by the group it ships with: its remembered page may lie in another
+    // group (the previous page, after a page kept out of the history).
+    for (int r = 0; kTopMenuStart[r].name; ++r) {
+        uint32_t rowGroup = kTopMenuStart[r].page >> 24;
         if (r <= 3) {
-            uint32_t base = TopMenu[r].page >> 28;  // the first digit of the row's page
+            uint32_t base = kTopMenuStart[r].page >> 28;  // the first digit of the row's page
             if (group == ((base << 4) + r + 1) || group == ((base << 4) + r + 5))
                 return r;
         } else if (r == 4) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <SDL_image.h>
+#include <dirent.h>
 
 #include "core/ini.h"
 #include "core/log.h"
@@ -101,27 +102,55 @@ int listedPattern(char* line)
     return (n < 0 || n >= WIPE_PTN_COUNT) ? -1 : (int)n;
 }
 
+// Loads the icon a listing line names, when it names one.
+void loadListedPattern(char* line)
+{
+    int n = listedPattern(line);
+    if (n < 0)
+        return;
+    char name[80];
+    snprintf(name, sizeof name, "ptn/%s", line);
+    setWipe(n, load_gfile(name));
+}
+
 void loadListedPatterns(const char* listing)
 {
     FILE* f = fopen(listing, "r");
     if (!f)
         return;
     char line[64];
-    while (fgets(line, 63, f)) {
-        int n = listedPattern(line);
-        if (n < 0)
-            continue;
-        char name[80];
-        snprintf(name, sizeof name, "ptn/%s", line);
-        setWipe(n, load_gfile(name));
-    }
+    while (fgets(line, 63, f))
+        loadListedPattern(line);
     fclose(f);
 }
 
-// The icons are found with one listing of graphics/ptn/ instead of 4000 probes; without the
-// listing every number is tried.
+// Without a scratch file there is nothing for the listing to write to: the folder is read
+// here instead, by the same line rules, rather than probing 4000 names.
+void loadPatternsFromFolder()
+{
+    Log_Output(0, 12, "No temporary file for the icon listing: reading graphics/ptn/ directly");
+    DIR* d = opendir("graphics/ptn");
+    if (!d)
+        return;
+    while (dirent* e = readdir(d)) {
+        // At most 62 characters of a name, as a line of the listing is read.
+        char line[64];
+        const size_t n = strnlen(e->d_name, 62);
+        memcpy(line, e->d_name, n);
+        line[n] = 0;
+        loadListedPattern(line);
+    }
+    closedir(d);
+}
+
+// The icons are found with one listing of graphics/ptn/ instead of 4000 probes; when the
+// listing command fails every number is tried.
 void loadWipePatterns()
 {
+    if (GL_TempFile[0] == 0) {
+        loadPatternsFromFolder();
+        return;
+    }
     // The tool is given the board path of the file; the program opens it through the mapping.
     const std::string listing = PanelPath(GL_TempFile);
     char cmd[256];

@@ -355,28 +355,31 @@ void edgePicture(Canvas& c, const std::string& n)
     }
 }
 
-// A device as a small front panel: a dark case with rows of keys and a display.
+// A device as a small front panel: a dark case with rows of keys and a display, scaled to
+// the symbol rectangle of the network status page.
 void devicePicture(Canvas& c, const std::string& n)
 {
     c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
-    c.gradient(4, 10, c.w - 5, c.h - 11, 0x6A6A78, 0x3A3A46);
-    c.frame(4, 10, c.w - 5, c.h - 11, 0xB0B0C0);
+    c.gradient(1, 1, c.w - 2, c.h - 2, 0x6A6A78, 0x3A3A46);
+    c.frame(1, 1, c.w - 2, c.h - 2, 0xB0B0C0);
     const bool panel = n == "wbt9k" || n == "wbt3k" || n == "jor_dcu";
     const int rows = n == "wbt9k" ? 4 : n == "wbt3k" ? 3 : 2;
     if (n == "menu") {
-        c.fill(14, 16, c.w - 15, c.h - 17, 0x202838);
-        c.frame(14, 16, c.w - 15, c.h - 17, 0x9090A0);
-        c.fill(20, 22, c.w / 2, 28, kAmber);
+        c.fill(8, 8, c.w - 9, c.h - 9, 0x202838);
+        c.frame(8, 8, c.w - 9, c.h - 9, 0x9090A0);
+        c.fill(14, 14, c.w / 2, 20, kAmber);
         return;
     }
+    const int cols = panel ? (c.w >= 120 ? 10 : 6) : 6;
+    const int pitchY = std::max(3, (c.h - 8) / (rows + (panel ? 0 : 1)));
+    const int key = std::max(2, std::min(pitchY - 2, (c.w - 8) / cols - 2));
     for (int r = 0; r < rows; ++r)
-        for (int k = 0; k < (panel ? 10 : 6); ++k) {
-            int x = 10 + k * (c.w - 20) / (panel ? 10 : 6), y = 16 + r * 12;
-            c.fill(x, y, x + 6, y + 6, (r + k) % 5 == 0 ? kAmber : 0xD0D0D8);
+        for (int k = 0; k < cols; ++k) {
+            int x = 5 + k * (c.w - 10) / cols, y = 4 + r * pitchY;
+            c.fill(x, y, x + key - 1, y + key - 1, (r + k) % 5 == 0 ? kAmber : 0xD0D0D8);
         }
     if (!panel)
-        for (int k = 0; k < 3; ++k)
-            c.fill(10, c.h - 24 + k * 4, c.w - 11, c.h - 23 + k * 4, 0x202028);
+        c.fill(5, c.h - 4 - pitchY / 2, c.w - 6, c.h - 5, 0x202028);
 }
 
 // ------------------------------------------------------------------ sizes
@@ -386,47 +389,66 @@ struct Size {
     int w, h;
 };
 
-// Image sizes by name prefix (the longest matching prefix wins). The widgets take their
-// geometry from these sizes: bottom tabs fill the 86-pixel columns of the rows y 531 to 595,
-// left tabs the 65-pixel rows of x 3 to 93, and so on.
+// Image sizes by name prefix (the longest matching prefix wins), taken from the places the
+// pages draw them at: the top bar y 6 to 63 (page button x 3-88, title x 89-373 or 89-298,
+// Main/Sub 299-370, Back and Fwd images from 389 and 446, the top-right area 508-797), the
+// bottom-left button (4, 531)-(87, 595), Prev (710, 547)-(790, 599), bottom tabs in 86-pixel
+// columns y 531 to 595, left tabs x 3 to 93 in 65-pixel rows, knob places (706, Y)-(799, Y + 79)
+// under the column title from y 73, buttons of 84 x 65, the pad keys of 53 x 53 (Home key
+// x 135-187, y 107-159), the keyboard rows of 54-pixel steps, the pane grids and the status
+// pane centre (x1 + 20, y1 + 20) of a 100 x 90 pane.
 const Size kSizes[] = {
-    {"BACK_", 84, 57}, {"NEXT_", 84, 57}, {"PRV_", 84, 57}, {"PG_", 91, 57},
-    {"KF_", 84, 57}, {"KF_off_short", 60, 57}, {"KF_on_short", 60, 57},
-    {"TIT_", 300, 57}, {"TIT_sub", 300, 57}, {"TIT_off_short", 150, 57}, {"TIT_on_short", 150, 57},
-    {"TIT_sub_off_short", 150, 57}, {"TIT_sub_on_short", 150, 57},
-    {"EXE_", 84, 58}, {"JMP_", 84, 58}, {"TGA_", 84, 58}, {"TGL_", 84, 58}, {"TRR_", 84, 58},
-    {"TRL_", 84, 58}, {"MMCR_", 84, 58}, {"OKINI_", 84, 58}, {"KEYFRAME_RUN", 84, 58},
-    {"HF", 84, 65}, {"HFS_", 84, 40}, {"VF", 91, 63},
-    {"NB", 92, 60}, {"NBS_", 92, 30}, {"NBA_", 92, 60},
-    {"FM_", 84, 58}, {"FMs_", 100, 80}, {"FMTC_", 84, 46}, {"FMOUT_", 84, 46},
-    {"FMCLIP_", 84, 46}, {"FMSTILL_", 84, 46},
-    {"10K_", 60, 46}, {"10K_input", 190, 40}, {"16K_input", 190, 40},
-    {"KYB_", 44, 44}, {"KYB_input", 340, 40}, {"KYB_input2", 340, 44}, {"KYB_space", 240, 44},
-    {"KYB_enter", 88, 44}, {"KYB_shift", 88, 44}, {"KYB_back", 66, 44}, {"KYB_caps", 66, 44},
-    {"KYB_close", 66, 44},
-    {"BOX_up", 30, 30}, {"BOX_down", 30, 30}, {"BOX_key", 90, 40}, {"BOX_key_off_L", 120, 40},
+    // page frame
+    {"PG_", 86, 58}, {"TIT_", 285, 58}, {"TIT_sub", 285, 58}, {"TIT_off_short_l", 210, 58},
+    {"TIT_on_short_l", 210, 58}, {"TIT_sub_off_short", 210, 58}, {"TIT_sub_on_short", 210, 58},
+    {"TIT_off_short_r", 72, 58}, {"TIT_on_short_r", 72, 58},
+    {"BACK_", 52, 58}, {"NEXT_", 52, 58}, {"PRV_", 81, 53}, {"MMCR_", 81, 53},
+    {"KF_", 290, 58}, {"KF_off_short_l", 64, 58}, {"KF_on_short_l", 64, 58},
+    {"KF_off_short_r", 226, 58}, {"KF_on_short_r", 226, 58},
+    {"NBA_", 84, 65}, {"lock_on_button", 22, 17}, {"lock_off_button", 22, 17},
+    // tabs and the knob column
+    {"HF", 86, 65}, {"HFS_", 86, 40}, {"VF", 91, 65},
+    {"NB", 94, 80}, {"NBS_", 94, 52},
+    // buttons
+    {"EXE_", 84, 65}, {"JMP_", 84, 65}, {"TGA_", 84, 65}, {"TGL_", 84, 65}, {"TRR_", 84, 65},
+    {"TRL_", 84, 65}, {"OKINI_", 84, 65}, {"KEYFRAME_RUN", 84, 65},
+    {"TAB_", 100, 45}, {"PD_", 89, 40}, {"PDl_", 178, 40},
+    {"icon_", 14, 16}, {"icon_rew", 24, 16}, {"icon_play", 8, 16}, {"icon_ff", 16, 16},
+    {"icon_stop", 14, 14},
+    // pads and keyboard
+    {"10K_", 53, 53}, {"10K_close", 61, 53}, {"10K_input", 161, 53}, {"16K_input", 215, 53},
+    {"KYB_", 53, 53}, {"KYB_input", 480, 40}, {"KYB_arrow", 62, 53}, {"KYB_close", 62, 53},
+    {"KYB_back", 66, 53}, {"KYB_caps", 78, 53}, {"KYB_shift", 89, 53}, {"KYB_enter", 96, 53},
+    {"KYB_space", 363, 53},
+    // panes and boxes
+    {"BOX_up", 34, 36}, {"BOX_down", 34, 36}, {"BOX_key", 90, 40}, {"BOX_key_off_L", 120, 40},
     {"BOX_alert", 40, 40}, {"BOX_fatal", 40, 40}, {"BOX_info", 40, 40},
-    {"PSEL_", 84, 46}, {"PSELm_", 62, 48}, {"PSELs_", 60, 46},
-    {"LST_", 300, 30}, {"LST_up", 30, 30}, {"LST_dw", 30, 30}, {"SB_", 46, 40},
-    {"TAB_", 93, 40},
-    {"PD_", 84, 40}, {"PDl_", 168, 40}, {"PDs_", 66, 46}, {"PDs_enter", 84, 46},
+    {"PDs_", 60, 40}, {"UP_sel", 76, 41}, {"pulldown_", 46, 40},
+    // selectors
+    {"PSEL_", 93, 53}, {"PSELm_", 62, 48}, {"PSELs_", 46, 46}, {"PSELs_workpad", 56, 56},
+    {"FC_sel", 75, 41}, {"FC_input", 97, 41},
+    {"wipe_back", 92, 89}, {"wipe_pattern_sel", 72, 75},
+    // lists and scroll bars
+    {"LST_", 48, 35}, {"LST_up", 46, 40}, {"LST_dw", 46, 40}, {"SB_", 46, 40},
+    {"lock_", 16, 16}, {"round_list", 16, 16},
+    // key-frame path cells and the path select keys
+    {"PATH_", 48, 36}, {"PATHSEL_", 59, 59},
+    // frame memory
+    {"FM_", 130, 100}, {"FMs_", 128, 80}, {"FMOUT_", 92, 46}, {"FMTC_", 84, 62},
+    {"FMCLIP_", 84, 46}, {"FMSTILL_", 84, 46},
+    // status pane pictures
+    {"Combiner_Base", 320, 133}, {"Combiner_Base_e", 320, 133}, {"Combiner_Trail", 98, 26},
+    {"Combiner_x1", 105, 26}, {"Combiner_x2", 105, 54}, {"Combiner_x3", 105, 82},
+    {"Combiner_x4", 105, 110}, {"edge_", 60, 47},
+    // arrows between lists and the device pictures of the network status page
     {"ueya", 30, 30}, {"sitaya", 30, 30}, {"hidariya", 30, 30}, {"migiya", 30, 30}, {"ryouya", 48, 30},
-    {"PATH_", 24, 24}, {"PATHSEL_", 60, 40},
-    {"Combiner_Base", 140, 170}, {"Combiner_Base_e", 140, 170}, {"Combiner_Trail", 40, 40},
-    {"Combiner_x1", 10, 40}, {"Combiner_x2", 10, 80}, {"Combiner_x3", 10, 120}, {"Combiner_x4", 10, 160},
-    {"edge_", 48, 36},
-    {"lock_", 16, 16}, {"lock_on_button", 20, 20}, {"lock_off_button", 20, 20},
-    {"round_list", 16, 16},
-    {"icon_", 24, 24},
-    {"UP_sel", 84, 46}, {"FC_sel", 84, 46}, {"FC_input", 120, 60},
-    {"wipe_back", 90, 90}, {"wipe_pattern_sel", 100, 50},
-    {"pulldown_", 60, 30},
-    {"wbt9k", 120, 80}, {"wbt3k", 120, 80}, {"menu", 120, 80}, {"jor_dcu", 120, 80}, {"swr", 120, 80},
+    {"wbt9k", 171, 75}, {"wbt3k", 79, 75}, {"menu", 120, 80}, {"jor_dcu", 67, 26}, {"swr", 64, 49},
 };
 
+// The size of a named image; {nullptr, 0, 0} for a name no row covers.
 Size sizeOf(const std::string& n)
 {
-    Size best = {"", 84, 58};
+    Size best = {nullptr, 0, 0};
     size_t bestLen = 0;
     for (const Size& s : kSizes) {
         size_t l = strlen(s.prefix);
@@ -473,21 +495,21 @@ Canvas drawNamed(const std::string& n)
         }
     } else if (n.rfind("icon_", 0) == 0) {
         c.fill(0, 0, c.w - 1, c.h - 1, kWorkBg);
-        const double m = c.w / 2.0;
+        const double mx = c.w / 2.0, my = c.h / 2.0, r = std::min(c.w, c.h) / 2.0 - 1;
         if (n == "icon_play")
-            arrow(c, m, m, 8, Right, 0x00FF50);
+            arrow(c, mx, my, r, Right, 0x00FF50);
         else if (n == "icon_ff") {
-            arrow(c, m - 4, m, 7, Right, 0xFFFFFF);
-            arrow(c, m + 5, m, 7, Right, 0xFFFFFF);
+            arrow(c, mx - c.w / 4.0 + 1, my, c.w / 4.0, Right, 0xFFFFFF);
+            arrow(c, mx + c.w / 4.0 - 1, my, c.w / 4.0, Right, 0xFFFFFF);
         } else if (n == "icon_rew") {
-            arrow(c, m + 4, m, 7, Left, 0xFFFFFF);
-            arrow(c, m - 5, m, 7, Left, 0xFFFFFF);
+            arrow(c, mx + c.w / 4.0 - 1, my, c.w / 4.0, Left, 0xFFFFFF);
+            arrow(c, mx - c.w / 4.0 + 1, my, c.w / 4.0, Left, 0xFFFFFF);
         } else if (n == "icon_stop")
-            c.fill(6, 6, c.w - 7, c.h - 7, 0xFFFFFF);
+            c.fill(2, 2, c.w - 3, c.h - 3, 0xFFFFFF);
         else if (n == "icon_record")
-            c.circle(m, m, 8, 8, 0xFF2020);
+            c.circle(mx, my, r, r, 0xFF2020);
         else
-            c.circle(m, m, 9, 3, 0xFF2020);
+            c.circle(mx, my, r, 2, 0xFF2020);
     } else if (n.rfind("lock_", 0) == 0) {
         const bool rev = has(n, "_rev"), grey = has(n, "_gry"), black = has(n, "_bk");
         c.fill(0, 0, c.w - 1, c.h - 1, black ? 0x000000 : rev ? kAmber : kWorkBg);
@@ -510,10 +532,12 @@ Canvas drawNamed(const std::string& n)
             else
                 c.line(10, c.h / 2.0, c.w - 10, c.h / 2.0, 2, 0x808080);
         } else {
-            for (int r = 0; r < 4; ++r) {
-                int y = 5 + r * 40;
-                c.frame(4, y, c.w - 5, y + 34, has(n, "_e") ? kTeal : 0xC0C0C0);
-                c.line(c.w - 30, y + 17, c.w - 8, y + 17, 2, 0xC0C0C0);
+            // The channel rows of the diagram, 28 pixels apart (two for the short form).
+            const int rows = has(n, "_e") ? 2 : 4;
+            for (int r = 0; r < rows; ++r) {
+                int y = 4 + r * 28;
+                c.frame(4, y, c.w - 5, y + 25, has(n, "_e") ? kTeal : 0xC0C0C0);
+                c.line(c.w - 30, y + 12, c.w - 8, y + 12, 2, 0xC0C0C0);
             }
         }
     } else if (n.rfind("PATH_", 0) == 0) {
@@ -557,10 +581,12 @@ Canvas drawNamed(const std::string& n)
             arrow(c, cx, cy, s, Right, ink);
         else if (n.rfind("KYB_arrow", 0) == 0)
             arrow(c, cx, cy, s, Right, ink);
-        else if (n.rfind("BACK_", 0) == 0 || n.rfind("PRV_", 0) == 0)
-            arrow(c, c.w - 14.0, c.h - 14.0, 6, Left, ink);
+        else if (n.rfind("BACK_", 0) == 0)  // the page number goes below the arrow
+            arrow(c, cx, 22.0, 9, Left, ink);
         else if (n.rfind("NEXT_", 0) == 0)
-            arrow(c, c.w - 14.0, c.h - 14.0, 6, Right, ink);
+            arrow(c, cx, 22.0, 9, Right, ink);
+        else if (n.rfind("PRV_", 0) == 0)
+            arrow(c, c.w - 12.0, c.h - 14.0, 5, Left, ink);
         else if (n.rfind("TRR_", 0) == 0)
             arrow(c, c.w - 12.0, cy, 5, Right, ink);
         else if (n.rfind("TRL_", 0) == 0)
@@ -658,6 +684,10 @@ int main(int argc, char** argv)
     mkdir((dir + "/ptn").c_str(), 0755);
     int count = 0;
     for (const char* n : kNames) {
+        if (!sizeOf(n).prefix) {
+            fprintf(stderr, "gen_graphics: no size for %s\n", n);
+            return 1;
+        }
         if (!save(dir + "/" + n + ".png", drawNamed(n)))
             return 1;
         ++count;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ini.h"
 #include "core/mainloop.h"
 #include "core/message.h"
 #include "core/page.h"
@@ -122,6 +123,27 @@ TEST_F(MainLoopTest, ChatteringFilter)
         h_.pass(1, 0);
         EXPECT_EQ(of(MSG_DOWN).size(), c.downs) << "gap " << c.gap;
     }
+}
+
+TEST(ChatteringSetting, NegativeTimeLetsEveryTouchThrough)
+{
+    // The setting is signed: below zero no touch is too close to the one before.
+    Kw4Harness h("I/FAddress=127.0.0.2\nChatteringTime=-5\n");
+    Page_SetTable(g_table);
+    h.start();
+    ASSERT_EQ(GL_ChatteringTime, -5);
+    GL_InitProgress = 0;
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    g_msgs.clear();
+    for (int gap : {1000, 0, 1, 50}) {
+        h.pass(1, (uint32_t)gap);
+        Kw4Harness::mouseDown(10, 10);
+        h.pass(1, 0);
+        h.pass(1, 0);  // the burst ends
+    }
+    EXPECT_EQ(of(MSG_DOWN).size(), 4u);
+    Page_SetTable(nullptr);
 }
 
 TEST_F(MainLoopTest, SecondTouchOfABurstIsIgnored)

@@ -44,6 +44,9 @@ std::vector<PageRecord> makeTable()
         {0x41110000, {"FXU", "Tab1"}, {{OBJ_VF, g_fxuTabs, 3}, {OBJ_PC, &g_proc, 0}, {0, nullptr, 0}}, 0},
         {0x41130000, {"FXU", "Tab3"}, PC_SLOT, 0},
         {0x99990000, {"Engineering"}, PC_SLOT, 0},
+        {0x63110000, {"Snapshot"}, PC_SLOT, 0},
+        {0x63190000, {"Snapshot", "Maintenance"}, PC_SLOT, 0},
+        {0x73110000, {"Engineering Setup"}, PC_SLOT, 0},
     };
     for (int i = 0; i < 60; ++i)
         t.push_back({0x32110000u + ((uint32_t)i << 8), {"Misc"}, PC_SLOT, 0});
@@ -223,6 +226,27 @@ TEST_F(PageTest, TopMenuRowRemembersTheLastPage)
 {
     CreatePage(0x11120000);
     EXPECT_EQ(TopMenu[TopMenu_RowOf(0x11120000)].page, 0x11120000u);
+}
+
+TEST_F(PageTest, TopMenuRowsKeepTheirGroupsAfterAPageKeptOutOfTheHistory)
+{
+    // 0x63190000 is not a user page: its row remembers the page before it, of another group.
+    ASSERT_EQ(CreatePage(0x73110000), 0);
+    ASSERT_EQ(CreatePage(0x63190000), 0);
+    const int snapshot = TopMenu_RowOf(0x63110000);
+    ASSERT_GE(snapshot, 0);
+    EXPECT_STREQ(TopMenu[snapshot].name, "Snapshot");
+    EXPECT_EQ(TopMenu[snapshot].page, 0x73110000u);  // the page the jump goes back to
+    EXPECT_EQ(TopMenu_RowOf(0x63190000), snapshot);
+    const int setup = TopMenu_RowOf(0x73110000);
+    ASSERT_GE(setup, 0);
+    EXPECT_STREQ(TopMenu[setup].name, "Engineering Setup");
+    // The next visits still find their own rows.
+    ASSERT_EQ(CreatePage(0x73110000), 0);
+    EXPECT_EQ(TopMenu[setup].page, 0x73110000u);
+    EXPECT_EQ(TopMenu[snapshot].page, 0x73110000u);
+    ASSERT_EQ(CreatePage(0x63110000), 0);
+    EXPECT_EQ(TopMenu[snapshot].page, 0x63110000u);
 }
 
 TEST(PageIds, UserPagesAndKnobOwnerPages)

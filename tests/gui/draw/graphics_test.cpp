@@ -5,10 +5,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/syspath.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
@@ -141,6 +143,33 @@ TEST_F(GraphicsTest, WithoutTheListingEveryNumberIsTried)
         icon(n);
     EXPECT_EQ(LoadGraphics(), 0);
     EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 3999}));
+}
+
+TEST_F(GraphicsTest, WithoutAScratchFileTheListingIsSkippedAndLoggedOnce)
+{
+    // No private scratch folder could be made: the setting is empty.
+    root_.installTool("/usr/bin/find");
+    root_.installTool("/bin/mkdir");
+    root_.mkdir("/var/log2");
+    root_.mkdir("/mnt/data/log");
+    GL_TempFile[0] = 0;
+    linkImages();
+    for (const char* n : {"0.png", "7.png", "3999.png", "4000.png", "readme.txt", "1101e.png"})
+        icon(n);
+    Log_Init("/var/log2/kw4.log", 1000000);
+    root_.remove("/var/log2/kw4.log");  // only this load's lines
+    EXPECT_EQ(LoadGraphics(), 0);
+    Log_Init(nullptr, 1000000);
+    EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 3999}));
+    for (auto& line : root_.calls())
+        EXPECT_EQ(line.find("find"), std::string::npos) << line;
+    std::ifstream in(root_.at("/var/log2/kw4.log"));
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    // Every named image is there: the one line is the skipped listing.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("icon listing"), std::string::npos) << lines[0];
 }
 
 TEST_F(GraphicsTest, VariantIconsReplaceThePlainOnes)

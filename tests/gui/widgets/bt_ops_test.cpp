@@ -48,6 +48,15 @@ protected:
         knobMessages().clear();
         Net_TestReset();
     }
+    void TearDown() override
+    {
+        // The column remembers the layer of each knob table for the whole run: a test that
+        // left the owner's table on its second layer puts it back for the next one.
+        if (BT_GetKnobAssign() == 1)
+            for (int i = 0; i < 2 && NB_GetLayer() != 0; ++i)
+                SendMessage(MSG_DOWN, 750, 100, 1, 0);
+        PageObjectTest::TearDown();
+    }
     static void touchAt(int id)
     {
         const ButtonRecord* b = bt_find(id);

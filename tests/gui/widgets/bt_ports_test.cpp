@@ -18,12 +18,13 @@ namespace {
 #define N6 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
 #define NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
 
-// Two toggles show the same path (a main and a mirror button), a select and an execute.
+// Two toggles show the same path (a main and a mirror button), a select and an execute;
+// the rectangles are the pages' 84 x 65 buttons.
 ButtonDef bt_e2e[] = {
-    {1, "Freeze", "Still", BTT_TOGGLE, 120, 120, 203, 177, NORMAL, {"E2E@Freeze#", "E2E@Lock#true", N6}, 0, 0},
-    {2, "Freeze\nMirror", "Still", BTT_TOGGLE, 220, 120, 303, 177, NORMAL, {"E2E@Freeze#", N6, nullptr}, 0, 0},
-    {3, "Field", nullptr, BTT_SELECT, 120, 220, 203, 277, NORMAL, {"E2E@Mode#Field", N6, nullptr}, 0, 0},
-    {4, "Run", nullptr, BTT_EXECUTE, 220, 220, 303, 277, NORMAL, {"E2E@Run#", N6, nullptr}, 0, 0},
+    {1, "Freeze", "Still", BTT_TOGGLE, 120, 120, 204, 185, NORMAL, {"E2E@Freeze#", "E2E@Lock#true", N6}, 0, 0},
+    {2, "Freeze\nMirror", "Still", BTT_TOGGLE, 220, 120, 304, 185, NORMAL, {"E2E@Freeze#", N6, nullptr}, 0, 0},
+    {3, "Field", nullptr, BTT_SELECT, 120, 220, 204, 285, NORMAL, {"E2E@Mode#Field", N6, nullptr}, 0, 0},
+    {4, "Run", nullptr, BTT_EXECUTE, 220, 220, 304, 285, NORMAL, {"E2E@Run#", N6, nullptr}, 0, 0},
     {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {nullptr}, 0, 0},
 };
 
@@ -126,7 +127,7 @@ TEST_F(ButtonPortsTest, ScreenshotsBeforeAndAfterATally)
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
             if (pixel(a, x, y) != pixel(z, x, y)) {
-                const bool in = x >= 120 && x <= 203 && y >= 220 && y <= 277;
+                const bool in = x >= 120 && x <= 204 && y >= 220 && y <= 285;
                 (in ? inside : outside)++;
             }
     EXPECT_GT(inside, 100);

@@ -637,3 +637,55 @@ TEST_F(KnobTest, BadTableInputIsWithstood)
 }
 
 }  // namespace
+
+namespace {
+
+#define BNORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
+#define BN7 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
+ButtonDef bt_demo[] = {
+    {49, "Toggle", "Demo", BTT_TOGGLE, 112, 448, 196, 513, BNORMAL, {"Demo@Toggle#", BN7}, 0, 0},
+    {50, "Execute", "Demo", BTT_EXECUTE, 210, 448, 294, 513, BNORMAL, {"Demo@Run#", BN7}, 0, 0},
+    {51, "Jump", nullptr, BTT_JUMP, 308, 448, 392, 513, BNORMAL, {"#32510000", BN7}, 0, 0},
+    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {BN7, nullptr}, 0, 0},
+};
+constexpr PageId kDemo = 0x32560000;
+
+// The knob column and a row of buttons on a page frame, as the operator sees them.
+class KnobColumnLookTest : public PageObjectTest {
+protected:
+    void SetUp() override
+    {
+        install({{kDemo, {"Misc", "Demo"},
+                  {{OBJ_BT, bt_demo, 0}, {OBJ_NB, nb_basic, 0}, {OBJ_PC, &knobRecorder(), 0}, {0, nullptr, 0}}, 0}});
+        BA_SetDefaultButton(0);
+        enter(kDemo);
+    }
+};
+
+}  // namespace
+
+TEST_F(KnobColumnLookTest, ValueTextsStayInsideTheirKnobPlaces)
+{
+    tally("Test@Level", "87.25");
+    tally("Test@Count", "7");
+    tally("Demo@Toggle", "true");
+    h_.pass(3);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        SDL_SaveBMP(Screen, (std::string(dir) + "/knob_column.bmp").c_str());
+    // The value text (font 7 from Y + 50) and the slider lie inside the face, which fills
+    // the place (706, Y)-(799, Y + 79) and leaves the 2-pixel gap to the next one alone.
+    for (int p = 1; p <= 2; ++p) {
+        const int top = placeTop(p);
+        int textRows = 0;
+        for (int y = top; y < top + 82; ++y)
+            for (int x = 706; x <= 799; ++x)
+                if (screen(x, y) == rgb(0x78FFFF)) {
+                    EXPECT_LE(y, top + 78) << "place " << p;
+                    ++textRows;
+                }
+        EXPECT_GT(textRows, 10) << "place " << p;
+        // Left of the column the screen shows what lies under the faces.
+        EXPECT_NE(screen(750, top + 76), screen(704, top + 76)) << "the face reaches the bottom of place " << p;
+        EXPECT_EQ(screen(750, top + 80), screen(704, top + 80)) << "gap under place " << p;
+    }
+}
