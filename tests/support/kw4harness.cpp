@@ -73,8 +73,22 @@ Kw4Harness::Kw4Harness(const std::string& ini) : root_(new TestRoot)
     flushEvents();
 }
 
+namespace {
+// Closes what a run leaves over the page (panes, the window, the saver): tests that run later
+// in the same process find the screen as the program starts it.
+void clearScreenState()
+{
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    CloseWindow();
+    GL_ScreenSaver_Now = 0;
+}
+}  // namespace
+
 Kw4Harness::~Kw4Harness()
 {
+    clearScreenState();
+    flushEvents();
     FakeClock::uninstall();
     if (!oldCwd_.empty() && chdir(oldCwd_.c_str()) != 0) {
     }
@@ -85,13 +99,10 @@ void Kw4Harness::start()
     // Several tests may run in one process: start each from the program's start state.
     Page_ResetState();
     UnHackMessage(0);
-    while (int id = Pane_GetActiveID())
-        Pane_Quit(id);
-    CloseWindow();
+    clearScreenState();
     MBDown = 0;
     MBDownBefore = MBDownNow = 0;
     TCStampCount = 0;
-    GL_ScreenSaver_Now = 0;
     char prog[] = "kw4";
     char addr[32];
     snprintf(addr, sizeof addr, "%s", kNoDaemon);

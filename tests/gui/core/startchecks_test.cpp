@@ -10,10 +10,13 @@
 #include "support/kw4harness.h"
 
 namespace {
+// Titles of the open panes, lowest first. Ids grow over the whole run, so the search goes
+// back from the top pane's id.
 std::vector<std::string> openPaneTitles()
 {
     std::vector<std::string> titles;
-    for (int id = 1; id < 200; ++id) {
+    int top = Pane_GetActiveID();
+    for (int id = top > 200 ? top - 200 : 1; top && id <= top; ++id) {
         const char* title;
         if (Pane_Describe(id, nullptr, &title, nullptr, nullptr))
             titles.push_back(title);
