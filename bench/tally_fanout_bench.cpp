@@ -14,7 +14,13 @@
 //           daemon can pass on; the latency then is the backlog and grows with the run.
 // While the 31000 subscriptions are made the driver ticks every millisecond so that their
 // reads (one an add) leave the paced panel queue quickly.
-// Bounded (about 20 s); stops the daemon through its emergency port at the end.
+// Then the same with the real Tessind program as its own process: 1000 switcher items (standard
+// 16-bit rows whose line shows the plain number, found by walking the tree in this process), their
+// change notices on the processor link, the panel's tick on the panel link. For that run the
+// figures are of the process: CPU (utime + stime) per delivered line, send calls per delivered
+// line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
+// subscribed item.
+// Bounded (about 50 s); stops each daemon through its emergency port at the end.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -37,9 +43,30 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "bridge/access.h"
+#include "core/commonarea.h"
 #include "core/daemon.h"
+#include "core/ini.h"
+#include "core/net.h"
+#include "core/parser.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+#include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/pnl_items.h"
+#include "menus/swr/std.h"
+#include "menus/syspnl/sysconf.h"
+#include "ifd/menus/swr/swr_fixture.h"
+#include "support/procs.h"
 #include "support/testroot.h"
 
 namespace {
@@ -53,7 +80,7 @@ constexpr int kOpenMs = 4000;     // every item once a VD: more than the daemon 
 constexpr int kClosedMs = 8000;   // an item again once its last value reached every client
 constexpr int kDrainMs = 400;
 constexpr int kMaxSeq = 4096;         // notices an item gets over the whole run
-constexpr int kReaders = 4;
+constexpr int kReaders = 8;
 constexpr int kBucketUs = 10;         // latency histogram resolution
 constexpr int kBuckets = 200000;      // up to 2 s
 
@@ -149,9 +176,30 @@ void put_tick(std::vector<uint8_t>& out, uint8_t vv)
     out.insert(out.end(), t, t + sizeof t);
 }
 
-// A change notice of item n (1-based) with value v: the write bit set, as the panel reports.
+// The real program's items: path (its line's text before "#") and the switcher's read of it.
+std::vector<std::string> gPaths;
+std::vector<std::vector<uint8_t>> gReads;
+std::unordered_map<std::string, int> gPathIndex;  // path -> item number (1-based)
+std::vector<ClientReqDataQueue_t*> gBlocks;        // their subscriptions in this process
+std::unique_ptr<std::atomic<uint64_t>[]> gShown;   // [item * kMaxSeq + seq]: the text's hash
+uint64_t shown_hash(int n, uint16_t v);
+uint64_t text_hash(const char* t, size_t n);
+
+// A change notice of item n (1-based) with value v: the write bit set, as the panel (or, for
+// the real program's items, the switcher) reports.
 void put_notice(std::vector<uint8_t>& out, int n, uint16_t v)
 {
+    if (!gReads.empty()) {
+        std::vector<uint8_t> m = gReads[(size_t)n - 1];
+        m[4] |= 0x80;
+        m.push_back((uint8_t)(v >> 8));
+        m.push_back((uint8_t)v);
+        m[2] = (uint8_t)(m.size() - 3);
+        out.push_back((uint8_t)(m.size() >> 8));
+        out.push_back((uint8_t)m.size());
+        out.insert(out.end(), m.begin(), m.end());
+        return;
+    }
     const uint8_t m[] = {0x00, 0x0A, 0x00, 0x04, 0x00, 0x06, (uint8_t)(kAid >> 8), (uint8_t)kAid,
                          (uint8_t)(0x80 | n >> 8), (uint8_t)n, (uint8_t)(v >> 8), (uint8_t)v};
     out.insert(out.end(), m, m + sizeof m);
@@ -220,14 +268,28 @@ struct PanelDriver {
             int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
             if (v >= kMaxSeq)
                 return false;
+            if (!gReads.empty())
+                gShown[(size_t)i * kMaxSeq + (size_t)v].store(shown_hash(i + 1, (uint16_t)v),
+                                                              std::memory_order_relaxed);
             gSentNs[(size_t)i * kMaxSeq + (size_t)v].store(t, std::memory_order_release);
             gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
             gItemSeq[(size_t)i].store(v, std::memory_order_release);
             put_notice(out, i + 1, (uint16_t)v);
         }
-        if (tickAfter)
-            put_tick(out, vv++);
-        bool ok = write_all(panel, out.data(), out.size());
+        bool ok;
+        if (!gReads.empty()) {
+            // Switcher notices come on the processor link, the tick on the panel link.
+            ok = write_all(proc, out.data(), out.size());
+            out.clear();
+            if (ok && tickAfter) {
+                put_tick(out, vv++);
+                ok = write_all(panel, out.data(), out.size());
+            }
+        } else {
+            if (tickAfter)
+                put_tick(out, vv++);
+            ok = write_all(panel, out.data(), out.size());
+        }
         if (ok)
             notices += items.size();
         return ok;
@@ -267,12 +329,27 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                 at = e + 2;
                 int n = 0, v = 0;
                 const char* hash = (const char*)memchr(line, '#', len);
-                if (len <= headLen || memcmp(line, kHead, headLen) != 0 || !hash) {
+                if (!hash || (gPathIndex.empty() && (len <= headLen || memcmp(line, kHead, headLen) != 0))) {
                     ++st->bad;
                     continue;
                 }
-                n = atoi(line + headLen);
-                v = atoi(hash + 1);
+                if (!gPathIndex.empty()) {
+                    // A scaled text: the value is the latest of the item's that shows it.
+                    auto it = gPathIndex.find(std::string(line, (size_t)(hash - line)));
+                    n = it == gPathIndex.end() ? 0 : it->second;
+                    v = -1;
+                    if (n > 0) {
+                        uint64_t h = text_hash(hash + 1, (size_t)(line + len - hash - 1));
+                        int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
+                        for (int k = cur; k >= 1 && k > cur - 4 && v < 0; --k)
+                            if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
+                                    std::memory_order_relaxed) == h)
+                                v = k;
+                    }
+                } else {
+                    n = atoi(line + headLen);
+                    v = atoi(hash + 1);
+                }
                 if (n < 1 || n > kItems || v < 0 || v >= kMaxSeq) {
                     ++st->bad;
                     continue;
@@ -288,7 +365,8 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                 if (window)
                     ++st->inWindow;
                 int64_t us = (t - sent) / 1000;
-                int b = (int)std::min<int64_t>(us / kBucketUs, kBuckets);
+                // (a scaled text shown by two values may be matched to the later one's send)
+                int b = (int)std::max<int64_t>(0, std::min<int64_t>(us / kBucketUs, kBuckets));
                 if (b == kBuckets)
                     ++st->late;
                 ++st->hist[(size_t)b];
@@ -310,37 +388,251 @@ double percentile_ms(const std::vector<uint64_t>& hist, uint64_t total, double q
     return -1;
 }
 
-}  // namespace
-
-int main()
+// ---- the real program's run ----
+// The reads the parser queued for the processors, the queue emptied.
+std::vector<std::vector<uint8_t>> proc_reads()
 {
-    TestRoot root;
-    gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
+    std::vector<std::vector<uint8_t>> out;
+    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
+        const uint8_t* d = (const uint8_t*)n->data;
+        for (int pos = 0; pos + 2 <= n->length;) {
+            int c = d[pos] << 8 | d[pos + 1];
+            out.emplace_back(d + pos + 2, d + pos + 2 + c);
+            pos += 2 + c;
+        }
+    }
+    remove_all_proc_sendqueue();
+    return out;
+}
+
+// Finds kItems switcher rows of the whole tree that read one 16-bit item each (no two the same)
+// and give a line for a notice: the daemon's own parser and tally pass run here on a notice of
+// each candidate. The rows stay subscribed here, so that the text a value shows (most of them
+// are scaled) can be had from the row's own decoder when its notice is sent.
+bool find_switcher_items()
+{
+    inifile_set_defaults(&InitInfo);
+    InitInfo.ReadTallyDataInterval = 0;
+    remove_all_proc_sendqueue();
+    sendpace_reset();
+    subscribe_clear_all();
+    pnl_mirror_clear();
+    menu_encdec_init();
+    if (qlx_bridgefunc_init() != 0)
+        return false;
+    procstatus_pnl = 129;
+    procstatus_qlx[0] = procstatus_qlx[1] = 1;
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+    std::vector<std::vector<uint8_t>> seen;
+    for (const SwrLeaf& l : leaves) {
+        if ((int)gPaths.size() >= kItems)
+            break;
+        if (l.row->dec != qlx_dec_short_std || l.path.rfind("Bench@", 0) == 0)
+            continue;
+        bool ok = process_client_command(("add " + l.path).c_str(), 0) == 0;
+        std::vector<std::vector<uint8_t>> r = proc_reads();
+        ok = ok && r.size() == 1 && r[0].size() == 6 && r[0][0] == 1 && r[0][1] == 3 &&
+             std::find(seen.begin(), seen.end(), r[0]) == seen.end();
+        for (uint16_t v : {(uint16_t)1, (uint16_t)2}) {
+            if (!ok)
+                break;
+            std::vector<uint8_t> m = r[0];
+            m[4] |= 0x80;
+            m.push_back((uint8_t)(v >> 8));
+            m.push_back((uint8_t)v);
+            m[2] = (uint8_t)(m.size() - 3);
+            m.resize(BRIDGE_MSG_MAX);
+            remove_all_client_sendqueue(0);
+            ok = qlx_bridgefunc_bufaccess(WR_DATA, m.data()) >= 0;
+            read_tallydata();
+            const SendQueueNode* n = Clientsendqueue[0].head;
+            ok = ok && n && !n->next &&
+                 std::string(n->data, (size_t)n->length).rfind(l.path + "#", 0) == 0;
+        }
+        remove_all_client_sendqueue(0);
+        if (!ok) {
+            process_client_command(("remove " + l.path).c_str(), 0);
+            proc_reads();
+            continue;
+        }
+        ClientReqDataQueue_t* b = Clientdmb;
+        while (b && b->next)
+            b = b->next;
+        gBlocks.push_back(b);
+        seen.push_back(r[0]);
+        gPaths.push_back(l.path);
+        gReads.push_back(r[0]);
+        gPathIndex[l.path] = (int)gPaths.size();
+    }
+    return (int)gPaths.size() == kItems;
+}
+
+// The text item n (1-based) shows for value v, as its row's decoder gives it.
+uint64_t text_hash(const char* t, size_t n)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ (uint8_t)t[i]) * 1099511628211ull;
+    return h | 1;
+}
+uint64_t shown_hash(int n, uint16_t v)
+{
+    std::vector<uint8_t> m = gReads[(size_t)n - 1];
+    m[4] |= 0x80;
+    m.push_back((uint8_t)(v >> 8));
+    m.push_back((uint8_t)v);
+    m[2] = (uint8_t)(m.size() - 3);
+    m.resize(BRIDGE_MSG_MAX);
+    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
+    ClientReqDataQueue_t* b = gBlocks[(size_t)n - 1];
+    char text[TALLY_VALUE_SIZE] = "";
+    b->strp->dec(b, b->strp, text, sizeof text);
+    return text_hash(text, strlen(text));
+}
+
+// utime + stime of a process in seconds; its resident memory in KB.
+double proc_cpu_s(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    size_t at = all.rfind(')');
+    if (at == std::string::npos)
+        return 0;
+    std::istringstream in(all.substr(at + 2));
+    std::string field;
+    double ut = 0, st = 0;
+    for (int i = 3; i <= 15 && in >> field; ++i) {
+        if (i == 14)
+            ut = atof(field.c_str());
+        if (i == 15)
+            st = atof(field.c_str());
+    }
+    return (ut + st) / (double)sysconf(_SC_CLK_TCK);
+}
+long proc_status_kb(pid_t pid, const char* key)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    size_t n = strlen(key);
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0)
+            return atol(line.c_str() + n);
+    return -1;
+}
+long proc_rss_kb(pid_t pid) { return proc_status_kb(pid, "VmRSS:"); }
+
+// perf counting the process's send calls over a run; -1 when perf cannot be had.
+struct SendCounter {
+    pid_t perf = -1;
+    std::string out;
+    void start(pid_t pid)
+    {
+        static char tmpl[] = "/tmp/tally_fanout_perf.XXXXXX";
+        char name[sizeof tmpl];
+        memcpy(name, tmpl, sizeof tmpl);
+        int fd = mkstemp(name);
+        if (fd < 0)
+            return;
+        close(fd);
+        out = name;
+        perf = fork();
+        if (perf == 0) {
+            std::string p = std::to_string(pid);
+            int devnull = open("/dev/null", O_WRONLY);
+            if (devnull >= 0) {
+                dup2(devnull, 1);
+                dup2(devnull, 2);
+            }
+            execlp("perf", "perf", "stat", "-x,", "-o", name, "-e",
+                   "syscalls:sys_enter_sendto,syscalls:sys_enter_sendmsg,syscalls:sys_enter_writev",
+                   "-p", p.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // perf attaches
+    }
+    long stop()
+    {
+        if (perf <= 0)
+            return -1;
+        kill(perf, SIGINT);
+        int st = 0;
+        waitpid(perf, &st, 0);
+        perf = -1;
+        std::ifstream f(out);
+        std::string line;
+        long sum = 0;
+        bool any = false;
+        while (std::getline(f, line)) {
+            if (line.empty() || line[0] == '#' || line.find("syscalls:") == std::string::npos)
+                continue;
+            char* end = nullptr;
+            long v = strtol(line.c_str(), &end, 10);
+            if (end != line.c_str()) {
+                sum += v;
+                any = true;
+            }
+        }
+        unlink(out.c_str());
+        return any ? sum : -1;  // perf ends by the interrupt it was sent
+    }
+};
+
+void reset_items()
+{
+    for (size_t i = 0; gShown && i < (size_t)kItems * kMaxSeq; ++i)
+        gShown[i].store(0, std::memory_order_relaxed);
     for (size_t i = 0; i < (size_t)kItems * kMaxSeq; ++i)
         gSentNs[i].store(0, std::memory_order_relaxed);
-    gItemSeq.reset(new std::atomic<int>[kItems]);
-    gDelivered.reset(new std::atomic<int>[kItems]);
     for (int i = 0; i < kItems; ++i) {
         gItemSeq[i].store(0);
         gDelivered[i].store(kClients);
     }
+    gStop = false;
+    gPhase = 0;
+    gInWindow = false;
+}
 
+}  // namespace
+
+namespace {
+// One run: the daemon in this process (its library on a thread) or the real program.
+int run(TestRoot& root, bool process)
+{
+    reset_items();
     int panelListen = listen_on(9801);
     if (panelListen < 0) {
         fprintf(stderr, "tally_fanout: port 9801 is taken, nothing measured\n");
         return 1;
     }
-    std::thread daemon([] {
-        static char a0[] = "Tessind", a1[] = "127.0.0.1";
-        char* argv[] = {a0, a1, nullptr};
-        Tessind_Main(2, argv);
-    });
-    auto fail = [&](const char* why) {
-        fprintf(stderr, "tally_fanout: %s\n", why);
+    std::thread daemon;
+    Proc program;
+    if (process)
+        program = Proc(root.path(), "Tessind", {"127.0.0.1"});
+    else
+        daemon = std::thread([] {
+            static char a0[] = "Tessind", a1[] = "127.0.0.1";
+            char* argv[] = {a0, a1, nullptr};
+            Tessind_Main(2, argv);
+        });
+    auto stop_daemon = [&] {
         int e = connect_to(9999, 50);
         if (e >= 0)
             close(e);
-        daemon.join();
+        if (process) {
+            if (!program.waitExit(5000))
+                program.stop();
+        } else {
+            daemon.join();
+            // The daemon leaves its Common Area in the system, as on the board.
+            char kp[4096];
+            if (commonarea_key_path("Tessind", kp, sizeof kp) == 0 && kp[0])
+                RemoveCommonArea(kp);
+        }
+    };
+    auto fail = [&](const char* why) {
+        fprintf(stderr, "tally_fanout: %s\n", why);
+        stop_daemon();
         return 1;
     };
 
@@ -367,6 +659,7 @@ int main()
         std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
     }
 
+    const long rss0 = process ? proc_rss_kb(program.pid()) : 0;
     // Subscriptions: every client adds every item.
     std::vector<int> clients;
     for (int c = 0; c < kClients; ++c) {
@@ -379,7 +672,7 @@ int main()
     auto setupStart = Clock::now();
     std::string adds;
     for (int i = 1; i <= kItems; ++i)
-        adds += "add Bench@Fanout@" + std::to_string(i) + "\n";
+        adds += "add " + (process ? gPaths[(size_t)i - 1] : "Bench@Fanout@" + std::to_string(i)) + "\n";
     for (int fd : clients)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
             return fail("a client's adds were refused");
@@ -395,36 +688,63 @@ int main()
     }
 
     // Each add queues its read on the paced panel link: tick fast until all of them are out.
-    const uint64_t wantReads = (uint64_t)kItems * kClients;
+    // The real program's reads go nowhere (the switchers report closed): its subscriptions are
+    // complete once every client has the last item's new value, the last add of each.
+    const uint64_t wantReads = process ? 0 : (uint64_t)kItems * kClients;
     bool linked = true;
-    while (linked && drv.pdrain.items < wantReads &&
+    bool subscribed = !process;
+    std::vector<int> lastItem{kItems - 1};
+    while (linked && (drv.pdrain.items < wantReads || !subscribed) &&
            Clock::now() - setupStart < std::chrono::seconds(15)) {
-        drv.tick();
-        linked = drv.pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (process) {
+            if (gItemSeq[(size_t)kItems - 1].load() > 0 &&
+                gDelivered[(size_t)kItems - 1].load() >= kClients)
+                subscribed = true;
+            else
+                linked = drv.notices_for(lastItem, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+        } else {
+            drv.tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        linked = linked && drv.pump();
     }
     double setupS = std::chrono::duration<double>(Clock::now() - setupStart).count();
-    if (drv.pdrain.items < wantReads) {
+    if (drv.pdrain.items < wantReads || !subscribed) {
         gStop = true;
         for (auto& t : readers)
             t.join();
         fprintf(stderr, "tally_fanout: only %llu of %llu reads reached the panel\n",
                 (unsigned long long)drv.pdrain.items, (unsigned long long)wantReads);
+        for (int fd : clients)
+            close(fd);
         return fail(linked ? "subscriptions incomplete"
                            : "the daemon closed a link (another program on the ports?)");
     }
-    printf("tally_fanout: %d items x %d text clients on loopback, VD every %d ms\n", kItems,
-           kClients, kVdPeriodMs);
-    printf("  set-up: %llu subscriptions, their reads out on the panel link in %.2f s (1 ms ticks)\n",
-           (unsigned long long)wantReads, setupS);
+    const long rss1 = process ? proc_rss_kb(program.pid()) : 0;
+    if (process) {
+        printf("tally_fanout (Tessind as its own process): %d switcher items x %d text clients on "
+               "loopback, VD every %d ms\n", kItems, kClients, kVdPeriodMs);
+        printf("  set-up: %d subscriptions in %.2f s; resident %ld KB before, %ld KB after: %.2f KB "
+               "per subscribed item (%d items), mirrors %zu KB\n",
+               kItems * kClients, setupS, rss0, rss1, (double)(rss1 - rss0) / kItems, kItems,
+               (sizeof QlxBuf + sizeof FxuBuf) / 1024);
+    } else {
+        printf("tally_fanout (daemon in this process): %d items x %d text clients on loopback, VD "
+               "every %d ms\n", kItems, kClients, kVdPeriodMs);
+        printf("  set-up: %llu subscriptions, their reads out on the panel link in %.2f s (1 ms ticks)\n",
+               (unsigned long long)wantReads, setupS);
+    }
 
     bool ok = true;
     // The closed run first: the open one leaves the daemon with a backlog.
     const char* names[] = {"closed", "open"};
     const int runMs[] = {kClosedMs, kOpenMs};
     clockid_t daemonClock;
-    bool haveClock = pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
+    bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
     auto cpu_s = [&] {
+        if (process)
+            return proc_cpu_s(program.pid());
         timespec ts{};
         if (haveClock)
             clock_gettime(daemonClock, &ts);
@@ -436,6 +756,9 @@ int main()
     for (int phase = 0; phase < 2 && ok; ++phase) {
         gPhase.store(1 + 2 * phase, std::memory_order_release);
         uint64_t n0 = drv.notices;
+        SendCounter sends;
+        if (process)
+            sends.start(program.pid());
         double cpu0 = cpu_s();
         gInWindow = true;
         auto start = Clock::now();
@@ -470,6 +793,7 @@ int main()
         double secs = std::chrono::duration<double>(Clock::now() - start).count();
         double cpu = cpu_s() - cpu0;
         gInWindow = false;
+        long sendCalls = sends.stop();
         uint64_t in = drv.notices - n0;
         // Ticks go on for a moment so that the last passes run.
         auto drainEnd = Clock::now() + std::chrono::milliseconds(kDrainMs);
@@ -492,23 +816,32 @@ int main()
             late += s.late;
         }
         printf("  %-6s (%.1f s): notices in %.0f/s, lines delivered %.0f/s, %.1f%% of notices x "
-               "clients, daemon thread CPU %.0f%%\n",
+               "clients, daemon %s CPU %.0f%%\n",
                names[phase], secs, (double)in / secs, (double)window / secs,
-               in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0, 100.0 * cpu / secs);
+               in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0,
+               process ? "process" : "thread", 100.0 * cpu / secs);
         printf("          notice-to-line latency p50 %.2f ms, p99 %.2f ms over %llu lines%s\n",
                percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
                (unsigned long long)lines,
-               phase == 1 ? " (backlogged: grows with the run's length)" : "");
+               phase == 1 && lines * 100 < in * kClients * 99
+                   ? " (backlogged: grows with the run's length)" : "");
+        if (lines)
+            printf("          daemon CPU %.3f us per delivered line%s", 1e6 * cpu / (double)window,
+                   process ? "" : "\n");
+        if (process && sendCalls >= 0)
+            printf(", send calls %.4f per delivered line\n", (double)sendCalls / (double)window);
+        else if (process)
+            printf(", send calls not counted (no perf)\n");
         if (bad || late)
             printf("          %llu lines not understood, %llu later than 2 s\n",
                    (unsigned long long)bad, (unsigned long long)late);
     }
 
+    if (process)
+        printf("  resident at the end %ld KB, peak %ld KB\n", proc_rss_kb(program.pid()),
+               proc_status_kb(program.pid(), "VmHWM:"));
     // The readers keep the client sockets drained until the daemon has gone.
-    int e = connect_to(9999, 50);
-    if (e >= 0)
-        close(e);
-    daemon.join();
+    stop_daemon();
     gStop = true;
     for (auto& t : readers)
         t.join();
@@ -522,4 +855,21 @@ int main()
         return 1;
     }
     return 0;
+}
+}  // namespace
+
+int main()
+{
+    TestRoot root;
+    gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
+    gItemSeq.reset(new std::atomic<int>[kItems]);
+    gDelivered.reset(new std::atomic<int>[kItems]);
+    gShown.reset(new std::atomic<uint64_t>[(size_t)kItems * kMaxSeq]);
+    int rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
+    if (!find_switcher_items()) {
+        fprintf(stderr, "tally_fanout: only %zu switcher items found for the program's run\n",
+                gPaths.size());
+        return 1;
+    }
+    return run(root, true) || rc;
 }

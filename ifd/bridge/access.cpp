@@ -14,6 +14,9 @@ enum { kQlxBridgeModule = 257, kFxuBridgeModule = 513 };
 const BridgeTblRow_t kEmptyTable[256] = {};
 }  // namespace
 
+void (*gBufHeadSink)(BufHead_t* h) = nullptr;
+uint32_t gMirrorEpoch = 0;
+
 const BridgeTblRow_t* QlxEA_tbl = kEmptyTable;
 const BridgeTblRow_t* FxuCmd_tbl = kEmptyTable;
 
@@ -34,6 +37,8 @@ void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode)
     case RD_NEEDSENDBIT: *flag = h->flag & BUFHEAD_NEEDSEND; break;
     case RD_FLAG: *flag = h->flag; break;
     case ADD_REFCOUNT:
+        if (gBufHeadSink)
+            gBufHeadSink(h);
         // Saturates at 127, and SUB_REFCOUNT of a saturated count is the only case where the
         // two do not undo each other: 127 subscribed paths on one item are not reached.
         if (h->refcount < 127)

@@ -36,6 +36,12 @@ enum BufAccessMode_t {
 // 6, 7, 11, 13 do nothing. Writes the reported flag to *flag (untouched for a no-op mode).
 void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode);
 
+// While set, every head that an ADD_REFCOUNT access reaches is reported to it (the tally pass
+// keeps the heads of each subscribed read, so that it can tell an unchanged read at a glance).
+extern void (*gBufHeadSink)(BufHead_t* h);
+// Raised whenever a mirror frees items: head pointers kept from before are no longer valid.
+extern uint32_t gMirrorEpoch;
+
 // The head part of WR_DATA: inquire cleared, need-send set, sendcount reloaded from refcount.
 void bufhead_mark_written(BufHead_t* h);
 

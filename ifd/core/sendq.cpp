@@ -1,6 +1,9 @@
 #include "core/sendq.h"
 
 #include <sys/socket.h>
+#include <sys/uio.h>
+
+#include <cstddef>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,8 +21,14 @@ SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
 
 SendQueueNode* sendq_append(SendQueue* q)
 {
-    SendQueueNode* n = (SendQueueNode*)ifd_malloc(sizeof(SendQueueNode));
+    // Every field is set here: the node needs no zero fill.
+    SendQueueNode* n = (SendQueueNode*)ifd_malloc_raw(sizeof(SendQueueNode));
     n->prev = q->tail;
+    n->next = nullptr;
+    n->length = 0;
+    n->data = nullptr;
+    n->shared = nullptr;
+    n->counted = 0;
     if (q->tail)
         q->tail->next = n;
     else
@@ -28,6 +37,42 @@ SendQueueNode* sendq_append(SendQueue* q)
     ++q->nodes;
     return n;
 }
+
+void sendq_shared_release(SendShared* line)
+{
+    if (line && --line->refs <= 0)
+        ifd_free(line);
+}
+
+SendShared* sendq_shared_make(const char* text, int len)
+{
+    SendShared* line = (SendShared*)ifd_malloc_raw(offsetof(SendShared, text) + (size_t)len + 1);
+    line->refs = 0;
+    line->length = len;
+    memcpy(line->text, text, (size_t)len);
+    line->text[len] = '\0';
+    return line;
+}
+
+namespace {
+void uncount(SendQueue* q, SendQueueNode* n, int32_t bytes)
+{
+    if (bytes > n->counted)
+        bytes = n->counted;
+    n->counted -= bytes;
+    q->bytes -= bytes;
+}
+
+void release_data(SendQueueNode* n)
+{
+    if (n->shared)
+        sendq_shared_release(n->shared);
+    else
+        ifd_free(n->data);
+    n->shared = nullptr;
+    n->data = nullptr;
+}
+}  // namespace
 
 void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
 {
@@ -40,43 +85,89 @@ void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
     else
         q->tail = n->prev;
     --q->nodes;
-    ifd_free(n->data);
+    uncount(q, n, n->counted);
+    release_data(n);
     ifd_free(n);
 }
 
 namespace {
 enum { kClientSendModule = 76, kBinSendModule = 75, kPieSendModule = 80 };
 
-int queue_copy(SendQueueNode* n, const void* bytes, int len)
+int queue_copy(SendQueue* q, SendQueueNode* n, const void* bytes, int len)
 {
-    n->data = (char*)ifd_malloc((size_t)len + 1);
+    n->data = (char*)ifd_malloc_raw((size_t)len + 1);
     memcpy(n->data, bytes, (size_t)len);
     n->data[len] = '\0';
     n->length = len;
+    n->counted = len;
+    q->bytes += len;
     return 0;
 }
 
-// Writes one client's queue; kind 0 text, 1 binary, 2 editor. The node stays on an error or a
-// short write (the rest moved to its front) and the client's turn ends.
+// The rest of a node after a short write stays at the front of its own data (a shared line is
+// copied out first: the other holders still need all of it).
+void keep_rest(SendQueue* q, SendQueueNode* n, int sent)
+{
+    int left = n->length - sent;
+    if (n->shared) {
+        char* own = (char*)ifd_malloc_raw((size_t)left + 1);
+        memcpy(own, n->data + sent, (size_t)left);
+        own[left] = '\0';
+        release_data(n);
+        n->data = own;
+    } else {
+        memmove(n->data, n->data + sent, (size_t)left);
+        n->data[left] = '\0';
+    }
+    n->length = left;
+    uncount(q, n, sent);
+}
+
+// Writes one client's queue; kind 0 text, 1 binary, 2 editor. The nodes at the head leave
+// together in one gathering write (as many as fit one call); the rest of a node cut by a short
+// write stays at its front, and the client's turn ends on an error or a short write.
 void write_client_queue(SendQueue* q, int fd, int cid, int kind)
 {
     static const char* const fn[] = {"send_client_command", "send_bin_command", "send_pie_command"};
     static const int mod[] = {kClientSendModule, kBinSendModule, kPieSendModule};
-    while (SendQueueNode* n = q->head) {
-        if (fd == 0) {
-            sendq_unlink_free(q, n);
-            continue;
+    static struct iovec iov[CLIENT_WRITE_MAX_IOV];
+    const bool logText = kind == 0;
+    const bool printText = kind == 0 && log_get_loglevel() <= 1;
+    while (q->head) {
+        int cnt = 0;
+        size_t total = 0;
+        for (SendQueueNode* n = q->head; n && cnt < CLIENT_WRITE_MAX_IOV;) {
+            SendQueueNode* next = n->next;
+            if (fd == 0 || !n->data || n->length <= 0) {
+                // A client that has gone, or a node without bytes: freed unsent.
+                if (cnt == 0) {
+                    sendq_unlink_free(q, n);
+                    n = next;
+                    continue;
+                }
+                break;
+            }
+            if (cnt > 0 && total + (size_t)n->length > CLIENT_WRITE_MAX_BYTES)
+                break;
+            if (logText) {
+                Log_Output(1, mod[0], "send_client_command: client [%d] send data [%s].", fd,
+                           n->data);
+                if (printText)
+                    printf("send_client_command: client [%d] send data [%s].\n", fd, n->data);
+            }
+            iov[cnt].iov_base = n->data;
+            iov[cnt].iov_len = (size_t)n->length;
+            total += (size_t)n->length;
+            ++cnt;
+            n = next;
         }
-        if (!n->data || n->length <= 0) {
-            sendq_unlink_free(q, n);
-            continue;
-        }
-        ssize_t sent = send(fd, n->data, (size_t)n->length, MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (kind == 0) {
-            Log_Output(1, mod[0], "send_client_command: client [%d] send data [%s].", fd, n->data);
-            if (log_get_loglevel() <= 1)
-                printf("send_client_command: client [%d] send data [%s].\n", fd, n->data);
-        }
+        if (cnt == 0)
+            return;
+        struct msghdr mh;
+        memset(&mh, 0, sizeof mh);
+        mh.msg_iov = iov;
+        mh.msg_iovlen = (size_t)cnt;
+        ssize_t sent = sendmsg(fd, &mh, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent <= 0) {
             if (kind == 0)
                 Log_Output(5, mod[0], "send_client_command: ERROR on send() returns [%d].",
@@ -86,16 +177,20 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
                            fn[kind], (int)sent, errno);
             return;
         }
-        if (sent < n->length) {
-            int left = n->length - (int)sent;
-            memmove(n->data, n->data + sent, (size_t)left);
-            n->data[left] = '\0';
-            Log_Output(5, mod[kind], "%s: nsend [%d] != length [%d] on send().", fn[kind],
-                       (int)sent, n->length);
-            n->length = left;
-            return;
+        size_t done = (size_t)sent;
+        while (done > 0) {
+            SendQueueNode* n = q->head;
+            if (done < (size_t)n->length) {
+                Log_Output(5, mod[kind], "%s: nsend [%d] != length [%d] on send().", fn[kind],
+                           (int)done, n->length);
+                keep_rest(q, n, (int)done);
+                return;
+            }
+            done -= (size_t)n->length;
+            sendq_unlink_free(q, n);
         }
-        sendq_unlink_free(q, n);
+        if ((size_t)sent < total)
+            return;  // the write ended exactly between two nodes: the socket is full
     }
     (void)cid;
 }
@@ -127,7 +222,21 @@ int ifd_queue_client_text(int cid, const char* text, int len)
     SendQueueNode* n = alloc_client_sendqueue(cid);
     if (!n)
         return -1;
-    return queue_copy(n, text, len);
+    return queue_copy(&Clientsendqueue[cid], n, text, len);
+}
+
+int ifd_queue_client_shared(int cid, SendShared* line)
+{
+    SendQueueNode* n = alloc_client_sendqueue(cid);
+    if (!n)
+        return -1;
+    ++line->refs;
+    n->shared = line;
+    n->data = line->text;
+    n->length = line->length;
+    n->counted = line->length;
+    Clientsendqueue[cid].bytes += line->length;
+    return 0;
 }
 
 int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len)
@@ -135,7 +244,7 @@ int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len)
     SendQueueNode* n = alloc_binclient_sendqueue(cid);
     if (!n)
         return -1;
-    return queue_copy(n, bytes, len);
+    return queue_copy(&BinClientsendqueue[cid], n, bytes, len);
 }
 
 namespace {
@@ -149,7 +258,8 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
     int* fds = kind == 0 ? ss->client_fd : kind == 1 ? ss->bin_client_fd : ss->pie_fd;
     for (int i = 0; i < MAX_CLIENTS; ++i) {
         write_client_queue(&queues[i], fds[i], i, kind);
-        if (fds[i] == 0 || queues[i].nodes <= CLIENT_SENDQ_MAX_NODES)
+        if (fds[i] == 0 || (queues[i].nodes <= CLIENT_SENDQ_MAX_NODES &&
+                            queues[i].bytes <= CLIENT_SENDQ_MAX_BYTES))
             continue;
         static const char kWhy[] = "its send queue is full, the peer does not read";
         if (kind == 0)
@@ -190,6 +300,7 @@ void sendq_free_all(SendQueue* q)
     while (q->head)
         sendq_unlink_free(q, q->head);
     q->nodes = 0;
+    q->bytes = 0;
 }
 
 void remove_all_client_sendqueue(int cid)

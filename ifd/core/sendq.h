@@ -7,23 +7,37 @@
 
 struct SOCK_SET;
 
+// One line's bytes handed to several queues at once (the tally pass formats a line once for
+// all the subscribers of a path); the last node that lets go of it frees it.
+struct SendShared {
+    int32_t refs;
+    int32_t length;
+    char text[1];  // length bytes and a terminator
+};
+
 struct SendQueueNode {
     SendQueueNode* prev;
     SendQueueNode* next;
     int32_t length;  // bytes still to write
     char* data;      // heap bytes (ifd_malloc); text clients: a terminated text
+    SendShared* shared;  // when set, data points into it and is not the node's own
+    int32_t counted;     // bytes of this node in its queue's byte count
 };
 
 struct SendQueue {
     SendQueueNode* head;
     SendQueueNode* tail;
     int32_t nodes;
+    int64_t bytes;  // bytes of the nodes queued through the queueing functions
 };
 
 enum { SENDQ_CLIENTS = 32 };
-// A client whose queue grows past this many nodes is not reading: it is dropped rather than
-// letting its queue take the daemon's memory.
+// A client whose queue grows past this many nodes, or this many bytes, is not reading: it is
+// dropped rather than letting its queue take the daemon's memory.
 enum { CLIENT_SENDQ_MAX_NODES = 32768 };
+enum { CLIENT_SENDQ_MAX_BYTES = 8 << 20 };
+// At most this many nodes and bytes leave in one write call to a client.
+enum { CLIENT_WRITE_MAX_IOV = 1024, CLIENT_WRITE_MAX_BYTES = 256 << 10 };
 
 extern SendQueue Clientsendqueue[SENDQ_CLIENTS];
 extern SendQueue BinClientsendqueue[SENDQ_CLIENTS];
@@ -42,6 +56,12 @@ SendQueueNode* alloc_binclient_sendqueue(int cid);
 SendQueueNode* alloc_pie_sendqueue(int pie);
 // Queues a copy of len bytes of text (terminated) to text client cid; 0 or -1.
 int ifd_queue_client_text(int cid, const char* text, int len);
+// A shared line of len bytes (terminated) with no holder yet; queue it with
+// ifd_queue_client_shared and let go of it with sendq_shared_release.
+SendShared* sendq_shared_make(const char* text, int len);
+// Appends a node holding the shared line to text client cid; 0 or -1.
+int ifd_queue_client_shared(int cid, SendShared* line);
+void sendq_shared_release(SendShared* line);
 // Queues a copy of len bytes to binary client cid; 0 or -1.
 int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len);
 

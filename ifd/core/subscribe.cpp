@@ -1,5 +1,6 @@
 #include "core/subscribe.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -32,14 +33,37 @@ std::vector<uint32_t*>& bitmaps()
     return b;
 }
 
+// Heads reached by one counting walk: every host message must reach at least one, else the
+// read is not known well enough to be passed over.
+struct HeadCapture {
+    std::vector<BufHead_t*> heads;
+    bool unresolved = false;
+};
+HeadCapture* gCapture = nullptr;
+
+void capture_head(BufHead_t* h)
+{
+    if (!gCapture)
+        return;
+    for (BufHead_t* k : gCapture->heads)
+        if (k == h)
+            return;
+    gCapture->heads.push_back(h);
+}
+
 // Applies a counting mode to every host message of a framed read, each through its bridge.
-void walk_items(int len, const uint8_t* framed, int mode)
+// With a capture, the heads that the walk reaches are collected into it.
+void walk_items(int len, const uint8_t* framed, int mode, HeadCapture* cap = nullptr)
 {
     static uint8_t msg[CDMB_CMD_SIZE + BRIDGE_MSG_MAX];
+    if (cap) {
+        gCapture = cap;
+        gBufHeadSink = capture_head;
+    }
     for (int pos = 0; pos + 2 < len;) {
         int count = framed[pos] << 8 | framed[pos + 1];
         if (count <= 0 || pos + 2 + count > len)
-            return;
+            break;
         const uint8_t* m = framed + pos + 2;
         // A framed read may carry several host messages in one item.
         for (int at = 0; at + 3 <= count;) {
@@ -49,16 +73,68 @@ void walk_items(int len, const uint8_t* framed, int mode)
             if (size > count - at)
                 break;
             memcpy(msg, m + at, (size_t)size);
+            size_t before = cap ? cap->heads.size() : 0;
             if (host == 0)
                 panel_bridgefunc_bufaccess(mode, msg);
             else if (host == 1 || host == 2 || host == 128)
                 qlx_bridgefunc_bufaccess(mode, msg);
             else if ((host >= 3 && host <= 6) || host == 129 || host == 130)
                 fxu_bridgefunc_bufaccess(mode, msg);
+            if (cap && cap->heads.size() == before)
+                cap->unresolved = true;
             at += size;
         }
         pos += 2 + count;
     }
+    if (cap) {
+        gBufHeadSink = nullptr;
+        gCapture = nullptr;
+        if (cap->heads.empty())
+            cap->unresolved = true;
+    }
+}
+
+std::vector<CmdDecFunc>& gated_decoders()
+{
+    static std::vector<CmdDecFunc> d;
+    return d;
+}
+
+bool is_gated(CmdDecFunc dec)
+{
+    if (!dec)
+        return false;
+    for (CmdDecFunc g : gated_decoders())
+        if (g == dec)
+            return true;
+    return false;
+}
+
+// Keeps the heads of a new block's read (from the walk that added its first reference).
+void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
+{
+    if (cap.unresolved || cap.heads.empty() || cap.heads.size() > 64)
+        return;
+    b->heads = (BufHead_t**)ifd_malloc_raw(cap.heads.size() * sizeof(BufHead_t*));
+    memcpy(b->heads, cap.heads.data(), cap.heads.size() * sizeof(BufHead_t*));
+    b->nheads = (uint16_t)cap.heads.size();
+    b->heads_epoch = gMirrorEpoch;
+}
+
+// True when the tally pass may pass over the block: every node's decoder answers only for a
+// marked item, none of the block's items is marked, no one-shot request waits on it, and its
+// decoders did not fail the last time.
+bool block_unchanged(const ClientReqDataQueue_t* b)
+{
+    if (!b->heads || b->ungated || b->dec_failed || !b->strp || b->heads_epoch != gMirrorEpoch)
+        return false;
+    for (const CmdString_t* n = b->strp; n; n = n->next)
+        if (n->oneshot)
+            return false;
+    for (uint16_t i = 0; i < b->nheads; ++i)
+        if (b->heads[i]->flag & BUFHEAD_NEEDSEND)
+            return false;
+    return true;
 }
 
 void analog_count(int16_t before, int16_t after)
@@ -99,6 +175,8 @@ CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
     n->sendhostinfo = req->sendhostinfo;
     n->hostinfo = req->hostinfo;
     n->keyid = req->keyid;
+    if (!is_gated(n->dec))
+        ++b->ungated;
     CmdString_t** at = &b->strp;
     while (*at)
         at = &(*at)->next;
@@ -120,6 +198,7 @@ void free_block(ClientReqDataQueue_t* b)
         --Clientdmb_analogcnt;
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
+    ifd_free(b->heads);
     ifd_free(b);
 }
 
@@ -165,6 +244,8 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         at = &(*at)->next;
     if (*at)
         *at = n->next;
+    if (!is_gated(n->dec) && b->ungated > 0)
+        --b->ungated;
     ifd_free(n->strp);
     ifd_free(n);
     if (!b->strp) {
@@ -204,18 +285,22 @@ bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
     return false;
 }
 
-void queue_line(int cid, const char* path, const char* value)
+// Queues "path" "value" CR LF to every client of the node: the line is made once and its bytes
+// are shared by every client's queue.
+void queue_line(uint32_t clients, const char* path, const char* value)
 {
-    size_t lp = strlen(path), lv = strlen(value);
-    SendQueueNode* q = alloc_client_sendqueue(cid);
-    if (!q)
-        return;
-    q->data = (char*)ifd_malloc(lp + lv + 3);
-    memcpy(q->data, path, lp);
-    memcpy(q->data + lp, value, lv);
-    q->data[lp + lv] = '\r';
-    q->data[lp + lv + 1] = '\n';
-    q->length = (int32_t)(lp + lv + 2);
+    static char line[REQ_ARG_SIZE + TALLY_VALUE_SIZE + 3];
+    size_t lp = strnlen(path, REQ_ARG_SIZE), lv = strnlen(value, TALLY_VALUE_SIZE - 1);
+    memcpy(line, path, lp);
+    memcpy(line + lp, value, lv);
+    line[lp + lv] = '\r';
+    line[lp + lv + 1] = '\n';
+    SendShared* shared = sendq_shared_make(line, (int)(lp + lv + 2));
+    for (int c = 0; c < 32; ++c)
+        if (clients & (1u << c))
+            ifd_queue_client_shared(c, shared);
+    if (shared->refs == 0)
+        sendq_shared_release(shared);
 }
 }  // namespace
 
@@ -259,6 +344,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         if (b->cmd_cs == cs && b->length == len && memcmp(b->cmd_array, framed, (size_t)len) == 0)
             break;
     CmdString_t* n = nullptr;
+    bool fresh = false;
     if (b) {
         for (n = b->strp; n; n = n->next)
             if (strcmp(n->strp, req->arg) == 0)
@@ -275,7 +361,11 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
             return 0;
         }
     } else {
-        b = (ClientReqDataQueue_t*)ifd_malloc(sizeof(ClientReqDataQueue_t));
+        // Only the read's own bytes (a little more, so that a reader of the length word of an
+        // empty read stays inside the block).
+        size_t room = (size_t)len < 4 ? 4 : (size_t)len;
+        b = (ClientReqDataQueue_t*)ifd_malloc(offsetof(ClientReqDataQueue_t, cmd_array) + room);
+        fresh = true;
         memcpy(b->cmd_array, framed, (size_t)len);
         b->cmd_cs = cs;
         b->length = (uint16_t)len;
@@ -297,8 +387,15 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         n->oneshot_cnt[req->cid] = 1;
     }
     take_scvindex(b, req->cmdargp);
-    if (len > 0)
-        add_refcount_to_tallybuf(len, framed);
+    if (len > 0) {
+        if (fresh) {
+            HeadCapture cap;
+            walk_items(len, framed, ADD_REFCOUNT, &cap);
+            keep_heads(b, cap);
+        } else {
+            add_refcount_to_tallybuf(len, framed);
+        }
+    }
     if (req->cmdargp && req->cmdargp->enc) {
         static ClientReqData_t copy;
         static CmdArg_t row;
@@ -364,15 +461,22 @@ int read_tallydata()
             return 0;
     }
     gTallyLastVd = vd;
+    // Every decoder runs while TallyMode asks for every value, and at trace level, where the
+    // decoders' reads are logged.
+    const bool may_pass_over = !TallyMode && log_get_loglevel() > 0;
     for (ClientReqDataQueue_t* b = Clientdmb; b;) {
         ClientReqDataQueue_t* nb = b->next;
+        if (may_pass_over && block_unchanged(b)) {
+            b = nb;
+            continue;
+        }
         if (!b->strp) {
             Log_Output(3, kTallyModule,
                        "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
             b = nb;
             continue;
         }
-        bool block_gone = false;
+        bool block_gone = false, failed = false;
         for (CmdString_t* n = b->strp; n && !block_gone;) {
             CmdString_t* nn = n->next;
             if (!n->dec) {
@@ -390,11 +494,10 @@ int read_tallydata()
             } else if (r == -1) {
                 Log_Output(0, kTallyModule, "read_tallydata: Sorry, Not supported yet.");
                 countdown = true;
+                failed = true;
             } else if (gValue[0]) {
                 sub_sendcount_from_tallybuf(b->length, b->cmd_array);
-                for (int c = 0; c < 32; ++c)
-                    if (n->cid & (1u << c))
-                        queue_line(c, n->strp, gValue);
+                queue_line(n->cid, n->strp, gValue);
                 countdown = true;
             }
             if (countdown && n->oneshot) {
@@ -403,6 +506,8 @@ int read_tallydata()
             }
             n = nn;
         }
+        if (!block_gone)
+            b->dec_failed = failed;
         b = nb;
     }
     return 0;
@@ -470,6 +575,18 @@ int show_cdmb_info()
                    b->needrefresh, b->needread, b->scvindex);
     }
     return 0;
+}
+
+void tally_register_gated_decoder(CmdDecFunc dec)
+{
+    if (dec && !is_gated(dec))
+        gated_decoders().push_back(dec);
+}
+
+TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
+{
+    for (CmdDecFunc d : decs)
+        tally_register_gated_decoder(d);
 }
 
 void ifd_register_client_bitmap(uint32_t* bitmap)

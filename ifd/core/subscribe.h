@@ -4,6 +4,7 @@
 // decoder for the value once a VD and queues "path#value" CR LF to the node's clients when the
 // decoder says it must be sent; the mirrors count the nodes on their items.
 #include <cstdint>
+#include <initializer_list>
 
 #include "core/tree.h"
 
@@ -25,16 +26,37 @@ struct CmdString_t {
     CmdString_t* next;
 };
 
+struct BufHead_t;
+
+// A block is as long as its framed read: cmd_array comes last and a block on the list holds
+// only `length` bytes of it (room for CDMB_CMD_SIZE is the type's, for blocks made elsewhere).
 struct ClientReqDataQueue_t {
     ClientReqDataQueue_t* prev;
     ClientReqDataQueue_t* next;
     CmdString_t* strp;
     uint32_t cmd_cs;
     uint16_t length;
-    uint8_t cmd_array[CDMB_CMD_SIZE];
     uint8_t needrefresh;
     uint8_t needread;
     int16_t scvindex;
+    // What lets the tally pass pass over a block whose read has not changed: the heads of the
+    // items its read reached when it was made (null: not known, the block is always decoded),
+    // the mirrors' epoch they belong to, nodes whose decoder is not one that answers only for a
+    // marked item, and whether a decoder of the block failed the last time it ran.
+    BufHead_t** heads;
+    uint16_t nheads;
+    uint16_t ungated;
+    uint32_t heads_epoch;
+    uint8_t dec_failed;
+    uint8_t cmd_array[CDMB_CMD_SIZE];
+};
+
+// Decoders that give a value only while the item of their block's first read message carries
+// the need-send mark (or TallyMode is set), and change nothing otherwise: a block whose nodes
+// all have one is skipped by the tally pass while none of its items is marked.
+void tally_register_gated_decoder(CmdDecFunc dec);
+struct TallyGatedDecoders {
+    TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs);
 };
 
 extern ClientReqDataQueue_t* Clientdmb;

@@ -16,13 +16,16 @@
 
 int32_t gIfd_alloc_count = 0;
 
-// Out of memory is waited out rather than reported: callers never test the result.
-static void* alloc_wait(size_t bytes, const char* banner)
+// Out of memory is waited out rather than reported: callers never test the result. The banner
+// is only formatted once an allocation has failed.
+static void* alloc_wait(size_t bytes, bool zero, const char* fmt, unsigned a, unsigned b)
 {
     for (;;) {
-        void* p = calloc(1, bytes);
+        void* p = zero ? calloc(1, bytes) : malloc(bytes);
         if (p)
             return p;
+        char banner[112];
+        snprintf(banner, sizeof banner, fmt, a, b);
         printf("\a\n");
         printf("##########################################################\n");
         printf("##########################################################\n");
@@ -38,9 +41,16 @@ void* ifd_malloc(size_t size)
 {
     if (size == 0)
         return nullptr;
-    char banner[96];
-    snprintf(banner, sizeof banner, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size);
-    void* p = alloc_wait(size, banner);
+    void* p = alloc_wait(size, true, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size, 0);
+    ++gIfd_alloc_count;
+    return p;
+}
+
+void* ifd_malloc_raw(size_t size)
+{
+    if (size == 0)
+        return nullptr;
+    void* p = alloc_wait(size, false, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size, 0);
     ++gIfd_alloc_count;
     return p;
 }
@@ -50,10 +60,8 @@ void* ifd_calloc(size_t nmemb, size_t size)
     size_t bytes;
     if (size == 0 || nmemb == 0 || __builtin_mul_overflow(nmemb, size, &bytes))
         return nullptr;  // an overflowing product could never be satisfied: waiting would hang
-    char banner[112];
-    snprintf(banner, sizeof banner, "## ifd_calloc : malloc error nmemb [%u] size [%u]. ##",
-             (unsigned)nmemb, (unsigned)size);
-    void* p = alloc_wait(bytes, banner);
+    void* p = alloc_wait(bytes, true, "## ifd_calloc : malloc error nmemb [%u] size [%u]. ##",
+                         (unsigned)nmemb, (unsigned)size);
     ++gIfd_alloc_count;
     return p;
 }

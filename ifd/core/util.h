@@ -15,6 +15,8 @@ extern int32_t gIfd_alloc_count;
 void* ifd_malloc(size_t size);
 // As ifd_malloc for nmemb * size bytes; null when size is 0 (or the product overflows).
 void* ifd_calloc(size_t nmemb, size_t size);
+// As ifd_malloc without the zero fill, for blocks the caller writes in full at once.
+void* ifd_malloc_raw(size_t size);
 // Frees a block of ifd_malloc/ifd_calloc; nothing for null.
 void ifd_free(void* p);
 int ifd_get_memalloccnt();

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/scale.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/pnl_items.h"
 
@@ -907,3 +908,10 @@ int set_fxuch(uint8_t cmd, uint32_t mask)
 
 int pnl_set_fxurefch(uint32_t mask) { return set_fxuch(0x81, mask); }
 int pnl_set_fxuselch(uint32_t mask) { return set_fxuch(0x80, mask); }
+
+namespace {
+// These answer only for a marked item: the tally pass may pass over their unchanged blocks.
+const TallyGatedDecoders kGated{pnl_dec_byte_std, pnl_dec_short_std, pnl_dec_commonknob,
+                                pnl_dec_fxurefch, pnl_dec_fxuselch, pnl_dec_topmenu,
+                                pnl_dec_versioninfo};
+}  // namespace

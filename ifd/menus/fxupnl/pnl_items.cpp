@@ -110,7 +110,11 @@ void pnl_item_form_add(const PnlItemForm_t* rows)
     for (; rows && (rows->aid || rows->cmd || rows->keys); rows++) forms().push_back(*rows);
 }
 
-void pnl_mirror_clear() { items().clear(); }
+void pnl_mirror_clear()
+{
+    items().clear();
+    ++gMirrorEpoch;
+}
 
 int pnl_items_bufaccess(int mode, uint8_t* msg)
 {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "core/sendq.h"
 #include "daemon_fixture.h"
@@ -94,4 +95,106 @@ TEST_F(IfdClientQueue, QueuedLinesDoNotOutliveTheirClient)
     char buf[64];
     EXPECT_EQ(read(next, buf, sizeof buf), -1);  // nothing was sent to it
     close(next);
+}
+
+namespace {
+std::string numbered(int i) { return "Slow@Line@" + std::to_string(i) + "#" + std::to_string(i * 7) + "\r\n"; }
+
+// Everything readable on fd now, in chunks of at most `chunk` bytes.
+std::string drain(int fd, size_t chunk)
+{
+    std::string got;
+    std::vector<char> buf(chunk);
+    ssize_t n;
+    while ((n = read(fd, buf.data(), buf.size())) > 0)
+        got.append(buf.data(), (size_t)n);
+    return got;
+}
+}  // namespace
+
+TEST_F(IfdClientQueue, SlowReaderGetsEveryLineInOrder)
+{
+    int slow = attach(1);
+    int fast = attach(2);
+    int small = 2048;
+    setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    // Shared lines (one copy for both clients) and lines of their own, interleaved: a line cut
+    // by the slow client's short write must still reach the other client whole.
+    std::string want1, want2;
+    for (int i = 0; i < 3000; ++i) {
+        std::string l = numbered(i);
+        if (i % 3 == 0) {
+            ifd_queue_client_text(1, l.data(), (int)l.size());
+            want1 += l;
+        } else {
+            SendShared* s = sendq_shared_make(l.data(), (int)l.size());
+            ifd_queue_client_shared(1, s);
+            ifd_queue_client_shared(2, s);
+            want1 += l;
+            want2 += l;
+        }
+    }
+    std::string got1, got2;
+    for (int pass = 0; pass < 20000 && got1.size() < want1.size(); ++pass) {
+        send_client_command(&sock_set);
+        got2 += drain(fast, 65536);
+        char buf[97];  // a reader that takes a little at a time
+        ssize_t n = read(slow, buf, sizeof buf);
+        if (n > 0)
+            got1.append(buf, (size_t)n);
+    }
+    EXPECT_EQ(got1, want1);
+    EXPECT_EQ(got2, want2);
+    EXPECT_EQ(Clientsendqueue[1].nodes, 0);
+    EXPECT_EQ(Clientsendqueue[1].bytes, 0);
+    EXPECT_NE(sock_set.client_fd[1], 0);
+    close(slow);
+    close(fast);
+}
+
+TEST_F(IfdClientQueue, FullSocketForManyPassesDoesNotDelayOthers)
+{
+    int stuck = attach(4);
+    int live = attach(5);
+    std::string wantStuck;
+    for (int pass = 0; pass < 200; ++pass) {
+        std::string mine;
+        for (int k = 0; k < 20; ++k) {
+            std::string l = numbered(pass * 20 + k);
+            SendShared* s = sendq_shared_make(l.data(), (int)l.size());
+            ifd_queue_client_shared(4, s);
+            ifd_queue_client_shared(5, s);
+            wantStuck += l;
+            mine += l;
+        }
+        send_client_command(&sock_set);
+        // The reading client has this pass's lines at once, whatever waits for the other.
+        ASSERT_EQ(drain(live, 65536), mine) << "pass " << pass;
+    }
+    // The stuck client is under its bounds: kept, with its lines waiting in order.
+    ASSERT_NE(sock_set.client_fd[4], 0);
+    EXPECT_GT(Clientsendqueue[4].nodes, 0);
+    std::string got;
+    for (int i = 0; i < 10000 && got.size() < wantStuck.size(); ++i) {
+        got += drain(stuck, 65536);
+        send_client_command(&sock_set);
+    }
+    EXPECT_EQ(got, wantStuck);
+    close(stuck);
+    close(live);
+}
+
+TEST_F(IfdClientQueue, PeerOverTheByteBoundIsDropped)
+{
+    int peer = attach(6);
+    // Few nodes, many bytes: the byte bound drops it as the node bound would.
+    std::string big(CLIENT_SENDQ_MAX_BYTES / 4 + 1, 'y');
+    for (int i = 0; i < 5; ++i)
+        ifd_queue_client_text(6, big.data(), (int)big.size());
+    EXPECT_LT(Clientsendqueue[6].nodes, CLIENT_SENDQ_MAX_NODES);
+    send_client_command(&sock_set);
+    EXPECT_EQ(sock_set.client_fd[6], 0);
+    EXPECT_EQ(Clientsendqueue[6].nodes, 0);
+    EXPECT_EQ(Clientsendqueue[6].bytes, 0);
+    close(peer);
 }
