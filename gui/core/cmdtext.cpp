@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/log.h"
 #include "core/message.h"
 #include "core/page.h"
-#include "core/runner.h"
+#include "util/log.h"
+#include "util/runner.h"
 
 const char True[] = "true";
 const char False[] = "false";

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "core/cmdtext.h"
-#include "core/log.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "core/page.h"
@@ -14,6 +13,7 @@
 #include "draw/window.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "services/services.h"
+#include "util/log.h"
 #include "widgets/kf.h"
 
 uint32_t MsgMask[MSGMASK_WORDS];

@@ -11,16 +11,15 @@
 #include <string>
 
 #include "core/device.h"
-#include "core/log.h"
-#include "core/runner.h"
-#include "core/syspath.h"
+#include "util/log.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 
 char GL_ServerAddress[64] = "";
 int GL_ChatteringTime = 130;
 char GL_RegistDataPath[256] = "";
 char GL_TempFile[256] = "";
 char GL_FormatCommand[256] = "";
-int GL_DebugMode = 0;
 char GL_LogFileName[256] = "";
 int GL_LoopCounter = 0;
 int GL_NextVersion = 0;

@@ -2,6 +2,7 @@
 // kw4.ini settings and the globals they set. The file is read once at start-up, before the log
 // is opened: "#" starts a comment line, "key=value" sets a key (nothing trimmed, keys compared
 // whole and case-sensitively, the last occurrence wins), unknown keys are ignored.
+#include "util/log.h"
 
 extern char GL_ServerAddress[64];    // "I/FAddress": daemon host; empty by default
 extern int GL_ChatteringTime;        // "ChatteringTime": ms between two touches, 130
@@ -10,7 +11,7 @@ extern char GL_RegistDataPath[256];  // "RegistDataPath": register data root, "/
 // of its own made for this run (0700), so no other user can plant or read it.
 extern char GL_TempFile[256];
 extern char GL_FormatCommand[256];   // "FormatCommand": memory-card format command
-extern int GL_DebugMode;             // "DebugMode"
+// "DebugMode": GL_DebugMode, kept with the log (util/log.h)
 extern char GL_LogFileName[256];     // "LogFileName" present: "/var/log2/kw4.log", else empty
 extern int GL_LoopCounter;           // "LoopCounter"
 extern int GL_NextVersion;           // "NextVersion"

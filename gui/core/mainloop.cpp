@@ -12,21 +12,17 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
 #include "core/clock.h"
 #include "core/device.h"
 #include "core/files.h"
 #include "core/ini.h"
-#include "core/log.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"
 #include "core/saver.h"
 #include "core/setupmenu.h"
 #include "core/startup.h"
 #include "core/status.h"
-#include "core/syspath.h"
 #include "core/version.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
@@ -36,16 +32,16 @@
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
 #include "pages/macros/macro_hooks.h"
-#include "pages/macros/mmregs.h"
 #include "services/regcache.h"
 #include "services/services.h"
+#include "tables/pagetable.h"
+#include "util/alloc.h"
+#include "util/log.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 #include "widgets/ba.h"
-#include "widgets/dw.h"
-#include "widgets/fm.h"
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
-#include "widgets/kp.h"
-#include "widgets/ls.h"
 
 uint32_t TickNow, TickBefore;
 int TCStampCount = 0;
@@ -53,16 +49,10 @@ int MBDown = 0;
 uint32_t MBDownBefore, MBDownNow;
 int MenuMacro_TouchCount = 0;
 int MenuDspPos_X, MenuDspPos_Y;
-int GL_Krb045_BootMode, GL_Krb045_OsMode, GL_IsRamDisk;
+int GL_Krb045_BootMode, GL_Krb045_OsMode;
 char GL_Version[64] = "--";
 char GL_VerDate[32], GL_VerTime[32];
 int cpid = 0;
-
-char* BUS_ExtMaster[203];
-char* BUS_IntMaster[203];
-char* BUS_ZBusSrc[1024];
-char* BUS_ZBusDst[1024];
-char* BUS_XptSrc[128];
 
 static int initcommand1 = 0, initcommand2 = 0, init_menu_macro = 0;
 static bool g_quit = false;
@@ -97,25 +87,6 @@ void ReformatBuildTime(const char* time, char* out, unsigned size)
     qlx_strncpy(out, t.c_str(), size);
 }
 
-// ------------------------------------------------------------------ bus names
-
-template <size_t N>
-static void busCreate(char* (&table)[N])
-{
-    // Program-lifetime strings, replaced by tallies and given back by quit().
-    for (auto& e : table)
-        e = strdup("");
-}
-
-template <size_t N>
-static void busFree(char* (&table)[N])
-{
-    for (auto& e : table) {
-        free(e);
-        e = nullptr;
-    }
-}
-
 // ------------------------------------------------------------------ init and exit
 
 void sig_chld(int)
@@ -129,11 +100,7 @@ void sig_chld(int)
 
 void quit()
 {
-    busFree(BUS_ExtMaster);
-    busFree(BUS_IntMaster);
-    busFree(BUS_ZBusSrc);
-    busFree(BUS_ZBusDst);
-    busFree(BUS_XptSrc);
+    BusNames_Free();
     FMCtrl_Quit();
     Register_FreeAll();
     MM_Register_FreeAll();
@@ -153,6 +120,15 @@ int init()
         exit(1);
     }
     Log_Init(GL_LogFileName, 1000000);
+
+    // A page id twice would leave its second row unreachable: refuse to start instead.
+    PageId bad = 0;
+    if (PageTable_Assemble(&bad) < 0) {
+        Log_Output(0, 16, "PageTable: page %Xh twice or beyond %d rows", bad, PAGE_TABLE_ROWS);
+        printf("Fatal Error: PageTable: page %Xh twice or beyond %d rows.\n", bad, PAGE_TABLE_ROWS);
+        fflush(stdout);
+        exit(1);
+    }
 
     if (is_hdderror() && !GL_DebugMode) {
         Log_SetLevel(100);
@@ -204,11 +180,7 @@ int init()
     ReformatBuildDate(__DATE__, GL_VerDate, sizeof GL_VerDate);
     ReformatBuildTime(__TIME__, GL_VerTime, sizeof GL_VerTime);
 
-    busCreate(BUS_ExtMaster);
-    busCreate(BUS_IntMaster);
-    busCreate(BUS_ZBusSrc);
-    busCreate(BUS_ZBusDst);
-    busCreate(BUS_XptSrc);
+    BusNames_Create();
 
     setupmenu_init();
     SetTouchBeep();
@@ -446,22 +418,13 @@ static void buttonDown(const SDL_MouseButtonEvent& b)
     MenuDspPos_Y = b.y;
 }
 
-// The widgets' wheel conversions, in the order they are asked.
-static struct {
-    int type;
-    WheelConv conv;
-} g_wheelOrder[] = {
-    {OBJ_LS, LS_ConvPosForWheel}, {OBJ_DW, DW_ConvPosForWheel}, {OBJ_FM, FM_ConvPosForWheel},
-    {OBJ_FM2, FM2_ConvPosForWheel}, {OBJ_KP, KP_ConvPosForWheel},
-};
+// Conversions a test put in place of a type's own (null: the type's own).
+static WheelConv g_wheelOverride[OBJ_TYPE_MAX + 1];
 
 void MainLoop_SetWheelConv(int type, WheelConv conv)
 {
-    static const WheelConv kDefault[] = {LS_ConvPosForWheel, DW_ConvPosForWheel, FM_ConvPosForWheel,
-                                         FM2_ConvPosForWheel, KP_ConvPosForWheel};
-    for (size_t i = 0; i < sizeof g_wheelOrder / sizeof g_wheelOrder[0]; ++i)
-        if (g_wheelOrder[i].type == type)
-            g_wheelOrder[i].conv = conv ? conv : kDefault[i];
+    if (type >= 1 && type <= OBJ_TYPE_MAX)
+        g_wheelOverride[type] = conv;
 }
 
 static void wheel(const SDL_MouseButtonEvent& b)
@@ -474,10 +437,14 @@ static void wheel(const SDL_MouseButtonEvent& b)
     SendMessage(button == 4 ? MSG_WHEELUP : MSG_WHEELDOWN, b.x, b.y, 0, 0);
 
     int16_t x = b.x, y = b.y;
-    for (const auto& o : g_wheelOrder) {
-        if (!IsObjetype(o.type))
+    int order[OBJ_TYPE_MAX];
+    const int n = Object_TypesInOrder(&ObjectFuncs::wheel, order);
+    for (int i = 0; i < n; ++i) {
+        const int type = order[i];
+        if (!IsObjetype(type))
             continue;
-        if (o.conv(&x, &y, button)) {
+        WheelConv conv = g_wheelOverride[type] ? g_wheelOverride[type] : Object_Funcs(type)->conv;
+        if (conv(&x, &y, button)) {
             if (!EndScreenSaver()) {
                 SB_IgnoreRedraw(1);
                 SendMessage(MSG_DOWN, x, y, 0, 0);

@@ -2,23 +2,22 @@
 // Start-up, the main loop and shutdown of the menu program.
 #include <cstdint>
 
+#include "core/busnames.h"  // the bus name tables init creates
+
+#include "core/page.h"
+#include "util/log.h"
+
 extern uint32_t TickNow, TickBefore;
 extern int TCStampCount;
 extern int MBDown;
 extern uint32_t MBDownBefore, MBDownNow;
 extern int MenuMacro_TouchCount;
 extern int MenuDspPos_X, MenuDspPos_Y;
-extern int GL_Krb045_BootMode, GL_Krb045_OsMode, GL_IsRamDisk;
+extern int GL_Krb045_BootMode, GL_Krb045_OsMode;  // GL_IsRamDisk: util/log.h
 extern char GL_Version[64];
 extern char GL_VerDate[32], GL_VerTime[32];
 extern int cpid;
 
-// Bus name tables, filled by status tallies; every entry is a heap string.
-extern char* BUS_ExtMaster[203];
-extern char* BUS_IntMaster[203];
-extern char* BUS_ZBusSrc[1024];
-extern char* BUS_ZBusDst[1024];
-extern char* BUS_XptSrc[128];
 
 int init();
 void quit();
@@ -35,7 +34,6 @@ void ReformatBuildDate(const char* date, char* out, unsigned size);
 void ReformatBuildTime(const char* time, char* out, unsigned size);
 
 // Test seam: replaces the wheel conversion of an object type (null restores the widget's own).
-typedef int (*WheelConv)(int16_t* x, int16_t* y, int button);
 void MainLoop_SetWheelConv(int type, WheelConv conv);
 
 // main's start-up sequence after init, up to the loop.

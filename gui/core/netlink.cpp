@@ -17,12 +17,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/alloc.h"
 #include "core/clock.h"
 #include "core/ini.h"
-#include "core/log.h"
 #include "core/page.h"
 #include "pages/macros/macro_hooks.h"
+#include "util/alloc.h"
+#include "util/log.h"
 
 int SockFD1 = 0, SockFD2 = 0;
 int GL_FreezeStore = 0;

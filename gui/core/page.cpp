@@ -7,15 +7,15 @@
 
 #include "core/device.h"
 #include "core/files.h"
-#include "core/log.h"
 #include "core/netlink.h"
 #include "core/pagelookup.h"
-#include "core/syspath.h"
 #include "draw/scrollbar.h"
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
+#include "util/log.h"
+#include "util/syspath.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/dw.h"
@@ -86,24 +86,26 @@ struct TopMenuInit {
 int debugCreate(void*, int) { return Debug_Create(); }
 int errCreate(void*, int) { return Err_Create(); }
 
+// By type. Teardown runs every module, always, page frame first and the page's own code last
+// (its create(0) then sees no widget of the page); the wheel tries the lists first.
 const ObjectFuncs kObjectFuncs[OBJ_TYPE_MAX + 1] = {
-    {nullptr, nullptr},
-    {BA_Create, BA_Proc},
-    {BT_Create, BT_Proc},
-    {HF_Create, HF_Proc},
-    {VF_Create, VF_Proc},
-    {NB_CreateFromSlot, NB_Proc},
-    {PS_Create, PS_Proc},
-    {LS_Create, LS_Proc},
-    {PC_Create, PC_Proc},
-    {KF_Create, KF_Proc},
-    {ST_Create, ST_Proc},
-    {DW_Create, DW_Proc},
-    {FM_Create, FM_Proc},
-    {KP_Create, KP_Proc},
-    {debugCreate, Debug_Proc},
-    {errCreate, Err_Proc},
-    {FM2_Create, FM2_Proc},
+    {nullptr, nullptr, 0, 0, nullptr},
+    {BA_Create, BA_Proc, 1, 0, nullptr},
+    {BT_Create, BT_Proc, 2, 0, nullptr},
+    {HF_Create, HF_Proc, 4, 0, nullptr},
+    {VF_Create, VF_Proc, 3, 0, nullptr},
+    {NB_CreateFromSlot, NB_Proc, 5, 0, nullptr},
+    {PS_Create, PS_Proc, 6, 0, nullptr},
+    {LS_Create, LS_Proc, 10, 1, LS_ConvPosForWheel},
+    {PC_Create, PC_Proc, 14, 0, nullptr},
+    {KF_Create, KF_Proc, 11, 0, nullptr},
+    {ST_Create, ST_Proc, 13, 0, nullptr},
+    {DW_Create, DW_Proc, 7, 2, DW_ConvPosForWheel},
+    {FM_Create, FM_Proc, 8, 3, FM_ConvPosForWheel},
+    {KP_Create, KP_Proc, 12, 5, KP_ConvPosForWheel},
+    {debugCreate, Debug_Proc, 0, 0, nullptr},
+    {errCreate, Err_Proc, 0, 0, nullptr},
+    {FM2_Create, FM2_Proc, 9, 4, FM2_ConvPosForWheel},
 };
 
 bool fileExists(const char* boardPath)
@@ -130,6 +132,16 @@ const ObjectFuncs* Object_Funcs(int type)
     if (type < 1 || type > OBJ_TYPE_MAX)
         return nullptr;
     return &kObjectFuncs[type];
+}
+
+int Object_TypesInOrder(int ObjectFuncs::*rank, int* types)
+{
+    int n = 0;
+    for (int place = 1; place <= OBJ_TYPE_MAX; ++place)
+        for (int t = 1; t <= OBJ_TYPE_MAX; ++t)
+            if (kObjectFuncs[t].*rank == place)
+                types[n++] = t;
+    return n;
 }
 
 int IsObjetype(int type)
@@ -382,21 +394,11 @@ int CreatePage(PageId id)
     if (r >= 0)
         TopMenu[r].page = user ? id : GL_PrevPage;
 
-    // Tear down: every module, always, in this order; the page's own code goes last.
-    BA_Create(nullptr, 0);
-    BT_Create(nullptr, 0);
-    VF_Create(nullptr, 0);
-    HF_Create(nullptr, 0);
-    NB_Create(nullptr, 0);
-    PS_Create(nullptr, 0);
-    DW_Create(nullptr, 0);
-    FM_Create(nullptr, 0);
-    FM2_Create(nullptr, 0);
-    LS_Create(nullptr, 0);
-    KF_Create(nullptr, 0);
-    KP_Create(nullptr, 0);
-    ST_Create(nullptr, 0);
-    PC_Create(nullptr, 0);
+    // Tear down: every module, always, in the order of the type table.
+    int order[OBJ_TYPE_MAX];
+    const int modules = Object_TypesInOrder(&ObjectFuncs::teardown, order);
+    for (int i = 0; i < modules; ++i)
+        kObjectFuncs[order[i]].create(nullptr, 0);
     CloseWindow();
     CloseScrollBarAll();
 

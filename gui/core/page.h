@@ -82,10 +82,21 @@ int HistoryFwd(int front);
 PageId GetHistoryBack(int front);
 PageId GetHistoryFwd(int front);
 
-// Create and procedure functions of an object type (null when the type has none).
+// The object types: one row a type, from which the creation of a page's slots, the teardown of
+// a page and the wheel conversions all take their functions and their order.
 typedef int (*ObjectCreateFn)(void* definition, int argument);
+// Moves a wheel click (x, y, SDL button 4 or 5) onto a scroll arrow of the object: 1 when the
+// point was over the object and moved, else 0.
+typedef int (*WheelConv)(int16_t* x, int16_t* y, int button);
 struct ObjectFuncs {
-    ObjectCreateFn create;
+    ObjectCreateFn create;  // with a null definition destroys the object's set
     MessageProc proc;
+    int teardown;           // place in the teardown of a page, 1 first; 0 takes no part
+    int wheel;              // place among the wheel conversions, 1 first; 0 for none
+    WheelConv conv;         // the object's wheel conversion, null for none
 };
+// The row of a type, null for a type that does not exist.
 const ObjectFuncs* Object_Funcs(int type);
+// The types whose rank (&ObjectFuncs::teardown or &ObjectFuncs::wheel) is set, in rank order,
+// into types (OBJ_TYPE_MAX entries at most). Their count.
+int Object_TypesInOrder(int ObjectFuncs::*rank, int* types);

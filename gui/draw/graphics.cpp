@@ -11,10 +11,10 @@
 #include <dirent.h>
 
 #include "core/ini.h"
-#include "core/log.h"
-#include "core/runner.h"
-#include "core/syspath.h"
 #include "draw/tdl.h"
+#include "util/log.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 
 #define GRAPHIC(surface, file) SDL_Surface* surface = nullptr;
 #define GRAPHIC_AT(array, index, file)

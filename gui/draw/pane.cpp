@@ -2,12 +2,12 @@
 // the routing of messages to the top pane, opening and closing with the screen save.
 #include "draw/pane.h"
 
-#include "core/alloc.h"
 #include "core/saver.h"
 #include "draw/graphics.h"
 #include "draw/pane_internal.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
+#include "util/alloc.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
 #include "draw/tdl.h"
+#include "util/alloc.h"
 
 namespace {
 

@@ -18,3 +18,4 @@ int AutoLoad_DataExist(const char* device) { return knownDevice(device) ? 2 : -1
 int AutoLoad_Start(const char* device) { return knownDevice(device) ? 0 : -1; }
 int AutoLoadFind_Tally(const char*) { return -1; }
 int AutoLoadFindEnd_Tally() { return 0; }
+int AutoLoad_FindLabel() { return 0; }

@@ -14,3 +14,5 @@ int AutoLoad_Start(const char* device);
 int AutoLoadFind_Tally(const char* entry);
 // End of one folder search: nothing to continue. 0.
 int AutoLoadFindEnd_Tally();
+// Label of the running auto-load folder search; 0 (no label is ever 0) while none runs.
+int AutoLoad_FindLabel();

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
-#include "core/log.h"
 #include "core/netlink.h"
-#include "core/runner.h"
 #include "draw/pane.h"
+#include "util/alloc.h"
+#include "util/log.h"
+#include "util/runner.h"
 
 namespace {
 enum { LOG_FILE_MODULE = 20, KIND_BG_LIST = 130, KIND_DATA_PORT = 199 };

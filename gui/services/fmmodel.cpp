@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/alloc.h"
-#include "core/runner.h"
+#include "util/alloc.h"
+#include "util/runner.h"
 
 int SYS_FmemRegMax = 0;
 FmemRegRecord* FmemReg = nullptr;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
 #include "core/device.h"
 #include "core/netlink.h"
-#include "core/runner.h"
+#include "util/alloc.h"
+#include "util/runner.h"
 
 RegisterEntry RegEffect[40][250];
 RegisterEntry RegEff100[4][99], RegEff200[4][99], RegEff300[4][99];

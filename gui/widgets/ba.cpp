@@ -12,3 +12,10 @@ int BA_SetDefaultButton(int on)
 }
 
 int GL_ErrorPopup_On = 0;
+
+int BA_TitleRedraws = 0;
+int BA_RedrawTitle()
+{
+    ++BA_TitleRedraws;
+    return 0;
+}

@@ -14,3 +14,6 @@ int BA_SetDefaultButton(int on);
 
 // Set while the error popup is up (the screen saver stays off meanwhile).
 extern int GL_ErrorPopup_On;
+// Placeholder until the page frame lands: requests the title bar's redraw (counted for tests).
+int BA_RedrawTitle();
+extern int BA_TitleRedraws;

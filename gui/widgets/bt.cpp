@@ -5,10 +5,10 @@
 
 #include "core/cmdtext.h"
 #include "core/device.h"
-#include "core/log.h"
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"
+#include "util/log.h"
+#include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_internal.h"
 #include "widgets/bt_knob.h"

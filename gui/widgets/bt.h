@@ -136,11 +136,19 @@ int bt_sel_normal_nextver(ButtonRecord* button);
 int bt_drw_normal_nextver(ButtonRecord* button);
 // Jump buttons of the spot lighting page, with the active mark of their light.
 int bt_drw_normal_light(ButtonRecord* button);
+// Spot lights 1 to 3: 1 while the light's tally is "true". Written by the spot lighting page,
+// read by bt_drw_normal_light.
+extern int GL_LightActive[3];
 // Line icons for captions beginning "_": 0, or -1 for a name it does not know.
 int draw_icon(ButtonRecord* button, unsigned colour);
 // Group frames: marks every button dirty and draws the frames (clear: background first and
 // the screen updated).
 int redraw_all(int clear);
+
+// The page of a jump button's value, written in hexadecimal, "+" first for an id relative to
+// the page's bank and key. False (nothing stored) unless the whole text is 1 to 8 hexadecimal
+// digits.
+bool BT_ParsePageId(const char* value, uint32_t* id, bool* relative);
 
 // Press looks, in milliseconds.
 #define BT_PRESS_MS 150

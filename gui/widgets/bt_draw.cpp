@@ -5,9 +5,10 @@
 #include "core/ini.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/fxu/fxu_hooks.h"
 #include "widgets/bt.h"
 #include "widgets/bt_internal.h"
+
+int GL_LightActive[3] = {0, 0, 0};
 
 namespace {
 constexpr unsigned kWorkArea = 0x100E18;

@@ -5,17 +5,15 @@
 
 #include "core/cmdtext.h"
 #include "core/ini.h"
-#include "core/log.h"
 #include "core/netlink.h"
 #include "core/page.h"
+#include "util/log.h"
 #include "widgets/bt.h"
 #include "widgets/bt_internal.h"
 #include "widgets/bt_knob.h"
 
-// Reads a page id written in hexadecimal, "+" first for an id relative to the page's bank and
-// key. False (nothing stored) unless the whole text is 1 to 8 hexadecimal digits: a table typo
-// must not turn into a jump to some other page or cancel a jump already requested.
-static bool parsePageId(const char* value, uint32_t* id, bool* relative)
+// A table typo must not turn into a jump to some other page or cancel a jump already requested.
+bool BT_ParsePageId(const char* value, uint32_t* id, bool* relative)
 {
     *relative = value[0] == '+';
     const char* p = value + (*relative ? 1 : 0);
@@ -33,7 +31,7 @@ static void jump(ButtonRecord* b)
 {
     uint32_t id;
     bool relative;
-    if (!parsePageId(b->slot[0].value, &id, &relative)) {
+    if (!BT_ParsePageId(b->slot[0].value, &id, &relative)) {
         Log_Output(5, 5, "Bad page id [%s] on button %d", b->slot[0].value, b->id);
         return;
     }

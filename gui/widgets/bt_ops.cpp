@@ -4,7 +4,7 @@
 
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"  // qlx_strncpy
+#include "util/runner.h"  // qlx_strncpy
 #include "widgets/bt.h"
 #include "widgets/bt_internal.h"
 

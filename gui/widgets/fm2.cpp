@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/device.h"
-#include "core/runner.h"
 #include "services/fmmodel.h"
+#include "util/runner.h"
 
 char DefaultFname[12] = "image000";
 

@@ -7,3 +7,17 @@
 int KF_Create(void* definition, int argument);
 int KF_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 int KF_Init();
+
+// Timeline subscriptions of the regions (first and multi-program-2 regions). Return 0.
+// Placeholder until the key-frame regions land: the region table is not there yet, so nothing
+// is sent.
+int KF_InitCommand();
+int KF_InitCommand_MP2();
+// Region accessors (index 0 to 63); -1 outside, else 0.
+int KF_SetRegionAssigned(int index, int flag);
+int KF_IsRegionAssigned(int index);
+int KF_SetRegionDisplay(int index, int mode);
+int KF_GetRegionDisplay(int index);
+// (place 0 to 63, region index) writes the priority table directly; -1 outside, else 0.
+int KF_SetRegionPriority(int place, int region);
+int KF_GetRegionPriority(int place);

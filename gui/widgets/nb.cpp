@@ -13,16 +13,16 @@
 
 #include "core/clock.h"
 #include "core/cmdtext.h"
-#include "core/log.h"
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"
 #include "core/status.h"
 #include "core/timecode.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
+#include "util/log.h"
+#include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 

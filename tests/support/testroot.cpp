@@ -9,7 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/syspath.h"
+#include "util/syspath.h"
 
 static void mkdirs(const std::string& path)
 {

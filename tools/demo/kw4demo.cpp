@@ -1,7 +1,7 @@
-// kw4 for `make run`: the menu program as it is, shown on a small page of its own: toggles on
-// switcher on/off items and a knob on a switcher level item, so the road from a touch to the
-// switcher and back can be watched. The start-up progress is cut short so the page comes up
-// after the program's own start (about three seconds).
+// kw4 for `make run`: the menu program as it is, shown on a small page of its own
+// (demo_page.cpp): toggles on switcher on/off items and a knob on a switcher level item, so the
+// road from a touch to the switcher and back can be watched. The start-up progress is cut short
+// so the page comes up after the program's own start (about three seconds).
 //
 //   kw4demo [--touch-after MS] [daemon address]
 //
@@ -9,6 +9,7 @@
 // queued as the board's touch panel would report it (used by the headless check of run-demo).
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -18,44 +19,21 @@
 #include "core/page.h"
 #include "core/startup.h"
 #include "core/status.h"
+#include "demo_page.h"
 #include "draw/tdl.h"
+#include "tables/pagegroups.h"
+#include "tables/pagetable.h"
 #include "widgets/bt.h"
-#include "widgets/nb.h"
 
 namespace {
 
-#define N6 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-#define NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
-
-ButtonDef bt_demo[] = {
-    {1, "M/E-1\nKey1", "Key Invert", BTT_TOGGLE, 40, 120, 123, 177, NORMAL,
-     {"M/E-1@Key1@Type@Key Invert#", N6, nullptr}, 0, 0},
-    {2, "M/E-1\nKey2", "Key Invert", BTT_TOGGLE, 140, 120, 223, 177, NORMAL,
-     {"M/E-1@Key2@Type@Key Invert#", N6, nullptr}, 0, 0},
-    {3, "M/E-2\nKey1", "Key Invert", BTT_TOGGLE, 240, 120, 323, 177, NORMAL,
-     {"M/E-2@Key1@Type@Key Invert#", N6, nullptr}, 0, 0},
-    {4, "M/E-2\nKey2", "Key Invert", BTT_TOGGLE, 340, 120, 423, 177, NORMAL,
-     {"M/E-2@Key2@Type@Key Invert#", N6, nullptr}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {nullptr}, 0, 0},
-};
-
-KnobDef nb_demo[] = {
-    {0x01, "Border\nWidth", NBF_2DEC, 0, 16, "M/E-1@Key1@Edge@Edge@Border@Width", 0},
-    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-
-constexpr PageId kDemoPage = 0x3F010000;
-
-PageRecord demoPages[] = {
-    {0x00110000, {"Top"}, {{0, nullptr, 0}}, 0},
-    {kDemoPage, {"Demo"}, {{OBJ_BT, bt_demo, 0}, {OBJ_NB, nb_demo, 0}, {0, nullptr, 0}}, 0},
-    {PAGE_END, {nullptr}, {{0, nullptr, 0}}, 0},
-};
+// The demo's own table: the top menu the program starts on, then the demo page.
+PageRecord demoPages[3];
 
 // The staged start-up ends when the pass counter reaches this; the demo starts just below it.
 constexpr int kStartupEndCount = 5500;
 
-void queueTouch(const ButtonDef& b)
+void queueTouch(const ButtonRecord& b)
 {
     const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
     for (Uint8 type : {(Uint8)SDL_MOUSEBUTTONDOWN, (Uint8)SDL_MOUSEBUTTONUP}) {
@@ -84,24 +62,37 @@ int main(int argc, char** argv)
     }
     args.push_back(nullptr);
 
+    static const PageRecord* const kGroups[] = {PageRows_TopMenu, PageRows_Demo};
+    PageId bad = 0;
+    if (PageTable_AssembleInto(demoPages, 2, kGroups, 2, &bad) < 0) {
+        fprintf(stderr, "kw4demo: page %Xh twice in the demo table\n", bad);
+        return 1;
+    }
     Page_SetTable(demoPages);
-    GL_InitialPage = kDemoPage;
+    GL_InitialPage = DEMO_PAGE;
     Kw4_Start((int)args.size() - 1, args.data());
+    // The daemon answers the top menu's "set TopMenu" and "add TopMenu" with TopMenu tallies;
+    // they must come while the progress pane still holds them off, or the panel's menu
+    // selection takes the program back to the top menu once the demo page is shown.
+    for (const uint32_t settle = Kw4_GetTicks() + 1000; Kw4_GetTicks() < settle;)
+        if (Kw4_Pass()) {
+            Kw4_End();
+            return 0;
+        }
     if (GL_MainCounter < kStartupEndCount)
         GL_MainCounter = kStartupEndCount;
-    // The page draws only its objects: the start-up text goes, a heading says what is shown.
+    // The start-up text goes; the demo page writes its own heading.
     TDL_FillRect(0, 0, 799, 599, 0x000000);
-    TDL_Symbol(20, 20, "Demo: switcher 1 through Tessind and procsim", 8, 0xFFFFFF);
     TDL_UpdateScreen();
 
     uint32_t shownAt = 0;
     while (!Kw4_Pass()) {
-        if (touchAfter < 0 || GL_NowPage != kDemoPage)
+        if (touchAfter < 0 || GL_NowPage != DEMO_PAGE)
             continue;
         if (!shownAt)
             shownAt = Kw4_GetTicks();
         if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter) {
-            queueTouch(bt_demo[0]);
+            queueTouch(Button[0]);  // the first toggle, as shown
             touchAfter = -1;
         }
     }

@@ -6,17 +6,17 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
 #include "core/device.h"
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"
 #include "core/saver.h"
 #include "core/startup.h"
-#include "core/syspath.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
+#include "util/alloc.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 
 const MemBtnRectRow MemBtnRect[5] = {
     {7, 700, 746, 31},   // RW

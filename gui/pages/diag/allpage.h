@@ -3,6 +3,8 @@
 // four display modes, driven by the main loop, with its status block in the top area.
 #include <cstdint>
 
+#include "pages/diag/diag_hooks.h"  // GL_AllPageSet, ifd_memcnt_info
+
 // Control boxes of the walk in the top area, {y1, x1, x2, y2}: RW, FF, SNAP, STOP, RUN.
 struct MemBtnRectRow {
     int32_t y1, x1, x2, y2;
@@ -29,13 +31,8 @@ extern int ST_fxu_sel_info;          // index into ST_fxu_sel_tbl
 extern const int ST_fxu_sel_tbl[4];
 extern int ST_ifd_used_memory;       // the daemon's memory count
 
-// One step of the walk (main loop, every pass while GL_AllPageDisplayMode is set); nothing
-// while the screen saver, a window or a pane is up. Returns 0.
-int GL_AllPageSet();
 // Draws the status block into (399, 6)-(797, 65); mode -1 (or above 3) shows "---". Returns 0.
 int AllPageSet_disp(int mode);
-// The daemon's answer to the memory count request.
-int ifd_memcnt_info(const char* value);
 
 // The walk position, for tests: the next page index and mode.
 void AllPage_GetPosition(int* index, int* mode);

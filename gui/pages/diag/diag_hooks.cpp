@@ -2,4 +2,4 @@
 #include "pages/diag/diag_hooks.h"
 
 int Debug_Create() { return 0; }
-int Debug_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+int Debug_Proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }

@@ -1,11 +1,50 @@
 #pragma once
-// What the frame layer needs of the diagnostics and service pages.
-#include "core/message.h"
-#include "pages/diag/allpage.h"
-#include "pages/diag/maintenance.h"
-#include "pages/diag/selfdiag.h"
+// What the frame layer calls of the diagnostics and service pages, and nothing more: the
+// pages' own headers (allpage.h, maintenance.h) include this one for the entries they implement.
+#include <cstdint>
 
 // Object type 14, the debug object of the engineering menu page. The engineering menu is not
 // built yet: the object has nothing to show, creates nothing and consumes nothing (0).
+// (The arguments are message arguments, MsgArg.)
 int Debug_Create();
-int Debug_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+int Debug_Proc(int type, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
+
+// ---- The all-page display test (allpage.cpp).
+// One step of the walk (main loop, every pass while GL_AllPageDisplayMode is set); nothing
+// while the screen saver, a window or a pane is up. Returns 0.
+int GL_AllPageSet();
+// The daemon's answer to the memory count request.
+int ifd_memcnt_info(const char* value);
+
+// ---- The maintenance tables (maintenance.cpp).
+// Puts every row of every device into the "nothing known" state: states "NG", numbers 0,
+// power-supply numbers -1, error times 0, fan ids empty.
+void Maintenance_Preset();
+// Self-diagnosis notices for the tables: (item text after the notice prefix, value). Return 0.
+// The notice handlers belong to the maintenance pages and are not built yet: these accept the
+// notice and change nothing.
+int SD_SWR_MaintenanceInfo(const char* item, const char* value);
+int SD_FXU_MaintenanceInfo(const char* item, const char* value);
+int SD_PNL_MaintenanceInfo(const char* item, const char* value);
+
+// ---- Self-diagnosis notices and the LAN status table, as the status receivers hand them on
+// (selfdiag.cpp).
+//
+// Interface only: the device status tables, the STATUS.DAT rules, the LAN status page and the
+// error log belong to the self-diagnosis issue. Until then every entry point accepts its
+// arguments, changes nothing, sends nothing and returns 0.
+
+// (rest of the path after the notice prefix, value)
+int SelfDiag_SWR_Tally(const char* item, const char* value);
+int SelfDiag_FXU_Tally(const char* item, const char* value);
+int SelfDiag_PNL_Tally(const char* item, const char* value);
+// (value naming the device) fetch and evaluate "%s:STATUS.DAT".
+int SelfDiag_GetStatusDat_SWR(const char* value);
+int SelfDiag_GetStatusDat_FXU(const char* value);
+// (0 panel, 1 DCU1, 2 DCU2)
+int SelfDiag_GetStatusDat_PNL(int which);
+int SelfDiag_Refresh_All();
+// Ethernet status notices ("0000": no error).
+int MAC_Swr_ethernet_status(const char* value);
+int MAC_Fxu_ethernet_status(const char* value);
+int MAC_Pnl_ethernet_status(const char* value);

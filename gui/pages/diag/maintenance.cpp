@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/runner.h"
+#include "util/runner.h"
 
 CircuitBoardEntry GL_CircuitBoard[MAINT_DEVICES][MAINT_BOARDS];
 FanEntry GL_Fan[MAINT_DEVICES][MAINT_FANS];

@@ -4,6 +4,8 @@
 // the last self-diagnosis notice of each item and the time of its last error.
 #include <cstdint>
 
+#include "pages/diag/diag_hooks.h"  // Maintenance_Preset, the SD_ notices
+
 enum {
     MAINT_DEVICES = 7,
     MAINT_BOARDS = 32,
@@ -48,15 +50,5 @@ extern PsuEntry GL_PSU[MAINT_DEVICES][MAINT_PSUS];
 // Set after every notice that reached the tables; the maintenance pages redraw and clear it.
 extern int GL_RedrawMenu6319;
 
-// Puts every row of every device into the "nothing known" state: states "NG", numbers 0,
-// power-supply numbers -1, error times 0, fan ids empty.
-void Maintenance_Preset();
-// The same for one device (0 to 6); other indexes do nothing.
+// What Maintenance_Preset does, for one device (0 to 6); other indexes do nothing.
 void Maintenance_ResetDevice(int device);
-
-// Self-diagnosis notices for the tables: (item text after the notice prefix, value). Return 0.
-// The notice handlers belong to the maintenance pages and are not built yet: these accept the
-// notice and change nothing.
-int SD_SWR_MaintenanceInfo(const char* item, const char* value);
-int SD_FXU_MaintenanceInfo(const char* item, const char* value);
-int SD_PNL_MaintenanceInfo(const char* item, const char* value);

@@ -1,5 +1,5 @@
 // Self-diagnosis entry points; the status tables land with the self-diagnosis pages.
-#include "pages/diag/selfdiag.h"
+#include "pages/diag/diag_hooks.h"
 
 int SelfDiag_SWR_Tally(const char*, const char*) { return 0; }
 int SelfDiag_FXU_Tally(const char*, const char*) { return 0; }

@@ -9,8 +9,8 @@
 
 #include "core/netlink.h"
 #include "core/page.h"
-#include "core/runner.h"
 #include "pages/macros/mmregs.h"
+#include "util/runner.h"
 
 ShortcutButton util_pages[FAV_GROUPS][FAV_BUTTONS];
 char unit_group_name[FAV_GROUPS][25];

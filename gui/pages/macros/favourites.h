@@ -4,6 +4,8 @@
 // daemon's tallies keep, changed here only by sending "put" lines and storing what comes back.
 #include <cstdint>
 
+#include "pages/macros/macro_hooks.h"  // the shortcut_menu_ tallies
+
 enum {
     FAV_GROUPS = 10,
     FAV_BUTTONS = 15,
@@ -25,12 +27,6 @@ extern char unit_group_name[FAV_GROUPS][25];
 extern int unit_groups_idx;   // current group 0 to 9
 extern int page_select_idx;   // selected button 0 to 14
 extern int shortcut_redraw;   // set when the favourites buttons must be drawn again
-
-// Tallies under "Info@Operation Setup Data@Group Name@<g>" and "...@Shortcut Name@<g>"
-// (group 1 to 10). The button value is "button,kind,value(hex),colour,name": exactly five
-// fields, else -1 and nothing changes; a value of 0 clears the button. 0 when stored.
-int shortcut_menu_group_name_tally(int group, const char* value);
-int shortcut_menu_data_tally(int group, const char* value);
 
 // Empty buttons of the current group.
 int add_faverite_set_data_area();

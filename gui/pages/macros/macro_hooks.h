@@ -1,7 +1,6 @@
 #pragma once
-// What the frame layer needs of the macro pages.
-#include "pages/macros/favourites.h"
-#include "pages/macros/mmregs.h"
+// What the frame layer calls of the macro pages, and nothing more: the pages' own headers
+// (favourites.h, mmregs.h) include this one for the entries they implement.
 
 extern int GL_MenuMacro_Edit;      // 1 while the menu macro editor records
 extern int GL_MenuMacro_AT_Store;  // 1 while the editor's auto store is on
@@ -23,3 +22,16 @@ int mm_auto_run_exec(int elapsed);
 int mm_edit_on_draw();
 // Inserts the editor's current event: there is none, so nothing is inserted. Returns 0.
 int mm_event_insert();
+
+// ---- The menu macro registers (mmregs.cpp).
+// Loads the register file of index (0 to 98) when it exists. Returns 0.
+int mm_macro_file_load(int index);
+// Releases every register's events (program end, tests).
+void MM_Register_FreeAll();
+
+// ---- Favourites (favourites.cpp), kept from the status tallies.
+// Tallies under "Info@Operation Setup Data@Group Name@<g>" and "...@Shortcut Name@<g>"
+// (group 1 to 10). The button value is "button,kind,value(hex),colour,name": exactly five
+// fields, else -1 and nothing changes; a value of 0 clears the button. 0 when stored.
+int shortcut_menu_group_name_tally(int group, const char* value);
+int shortcut_menu_data_tally(int group, const char* value);

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
-#include "core/runner.h"
-#include "core/syspath.h"
+#include "util/alloc.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 
 MenuMacroRegister reg_data[MM_REGISTERS];
 int32_t RegDataWaitList[MM_REGISTERS];

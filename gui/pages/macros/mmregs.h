@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "pages/macros/macro_hooks.h"  // mm_macro_file_load, MM_Register_FreeAll
+
 enum {
     MM_REGISTERS = 99,
     MM_DEFAULT_INTERVAL = 500,  // ms waited after each event while a register plays
@@ -35,8 +37,6 @@ struct MenuMacroRegister {
 extern MenuMacroRegister reg_data[MM_REGISTERS];
 extern int32_t RegDataWaitList[MM_REGISTERS];
 
-// Loads the register file of index (0 to 98) when it exists. Returns 0.
-int mm_macro_file_load(int index);
 // Writes the register file of a used register (an empty name first becomes the default);
 // creates the folder when the first open fails. Nothing for an empty register. Returns 0.
 int mm_macro_file_save(int index);
@@ -55,5 +55,3 @@ int mm_current_protcol_sum(int number);
 
 // Releases the events of one register (the first-event pointer becomes null).
 void mm_register_release(int index);
-// Releases every register's events (program end, tests).
-void MM_Register_FreeAll();

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/syspath.h"
+#include "util/syspath.h"
 
 namespace {
 enum { OFS_ENABLED = 20, OFS_COUNT = 24, OFS_LOCKED = 28 };

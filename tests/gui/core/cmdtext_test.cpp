@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/cmdtext.h"
-#include "core/log.h"
 #include "core/page.h"
 #include "support/testroot.h"
+#include "util/log.h"
 #include "widgets/pc.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "core/device.h"
 #include "core/ini.h"
-#include "core/log.h"
 #include "support/testroot.h"
+#include "util/log.h"
 
 namespace {
 

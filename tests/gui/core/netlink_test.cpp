@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
 #include "core/clock.h"
 #include "core/netlink.h"
+#include "util/alloc.h"
 
 namespace {
 

@@ -316,3 +316,28 @@ TEST(PageCommands, TopMenuLinesThenRemovesThenAdds)
     Net_Shutdown();
     Page_SetTable(nullptr);
 }
+
+// One table of object types gives the creation, the teardown order and the wheel order.
+TEST(ObjectTypes, TeardownAndWheelOrdersComeFromTheTypeTable)
+{
+    int order[OBJ_TYPE_MAX];
+    const int teardown = Object_TypesInOrder(&ObjectFuncs::teardown, order);
+    const std::vector<int> expectTeardown = {OBJ_BA, OBJ_BT, OBJ_VF, OBJ_HF, OBJ_NB,
+                                             OBJ_PS, OBJ_DW, OBJ_FM, OBJ_FM2, OBJ_LS,
+                                             OBJ_KF, OBJ_KP, OBJ_ST, OBJ_PC};
+    EXPECT_EQ(std::vector<int>(order, order + teardown), expectTeardown);
+
+    const int wheel = Object_TypesInOrder(&ObjectFuncs::wheel, order);
+    const std::vector<int> expectWheel = {OBJ_LS, OBJ_DW, OBJ_FM, OBJ_FM2, OBJ_KP};
+    EXPECT_EQ(std::vector<int>(order, order + wheel), expectWheel);
+    for (int t : expectWheel)
+        EXPECT_NE(Object_Funcs(t)->conv, nullptr) << t;
+
+    for (int t = 1; t <= OBJ_TYPE_MAX; ++t) {
+        ASSERT_NE(Object_Funcs(t), nullptr) << t;
+        EXPECT_NE(Object_Funcs(t)->create, nullptr) << t;
+        EXPECT_NE(Object_Funcs(t)->proc, nullptr) << t;
+    }
+    EXPECT_EQ(Object_Funcs(0), nullptr);
+    EXPECT_EQ(Object_Funcs(OBJ_TYPE_MAX + 1), nullptr);
+}

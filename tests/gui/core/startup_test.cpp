@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/log.h"
 #include "core/mainloop.h"
 #include "core/message.h"
 #include "core/page.h"
@@ -16,6 +15,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "support/kw4harness.h"
+#include "util/log.h"
 #include "widgets/pc.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/ini.h"
-#include "core/log.h"
-#include "core/syspath.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw_fixture.h"
 #include "support/testroot.h"
+#include "util/log.h"
+#include "util/syspath.h"
 
 using namespace drawtest;
 

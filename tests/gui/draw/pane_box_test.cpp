@@ -2,8 +2,8 @@
 // progress bar and route lamp, appending, the kept restore states and oversized texts.
 #include <cstring>
 
-#include "core/alloc.h"
 #include "pane_fixture.h"
+#include "util/alloc.h"
 
 using namespace panetest;
 

@@ -1,8 +1,8 @@
 // The pane stack: routing to the top pane, press timers and repeat, closing with and without
 // the quit message, the screen restore, and panes of kinds that bring only their buttons.
-#include "core/alloc.h"
 #include "draw/window.h"
 #include "pane_fixture.h"
+#include "util/alloc.h"
 
 using namespace panetest;
 

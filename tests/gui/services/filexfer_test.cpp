@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "services/filexfer.h"
+#include "util/alloc.h"
 
 namespace {
 void reply(const char* path, const char* value) { FileProc(MSG_TALLY, (MsgArg)path, (MsgArg)value, 0, 0); }

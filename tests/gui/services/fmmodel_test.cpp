@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/alloc.h"
 #include "services/fmmodel.h"
+#include "util/alloc.h"
 #include "widgets/fm2.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
 #include "core/device.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "services/regcache.h"
+#include "util/alloc.h"
 
 namespace {
 void line(const char* path, const char* value) { RegisterProc(MSG_TALLY, (MsgArg)path, (MsgArg)value, 0, 0); }

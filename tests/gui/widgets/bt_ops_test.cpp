@@ -6,17 +6,14 @@
 
 #include "knob_fixture.h"
 #include "widgets/bt_internal.h"
+#include "widgets/rows.h"
 
 using namespace wfix;
 using namespace kfix;
 
 namespace {
 
-#define N6 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-#define N7 nullptr, N6
-#define NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
 #define AT(col) 100 + (col) * 100, 100, 183 + (col) * 100, 157
-#define END {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {N7, nullptr}, 0, 0}
 
 KnobDef nb_owned[] = {
     {0x01, "A", NBF_2DEC, 0, 100, "~@$@A", 0},
@@ -29,11 +26,12 @@ KnobDef nb_page[] = {
 };
 
 ButtonDef bt_ops[] = {
-    {1, "Star", "Wipe", BTT_TOGGLE, AT(0), NORMAL, {"Ops@Star#", N6, "Ops@Lock#true"}, (intptr_t)nb_owned, 0},
-    {2, "Mode", "Wipe", BTT_SELECT, AT(1), NORMAL, {"Ops@Mode#Two", N7}, 0, 0},
-    {3, "Run", nullptr, BTT_EXECUTE, AT(2), NORMAL, {"Ops@Run#", "Ops@Busy#true", N6}, 0, 0},
-    {4, "Flag", nullptr, BTT_TOGGLE, AT(3), NORMAL, {"Ops@Mode#", N7}, 0, 0},
-    END,
+    BT_ROW(1, "Star", "Wipe", BTT_TOGGLE, AT(0), BT_NORMAL, nb_owned, 0, "Ops@Star#", nullptr,
+           nullptr, nullptr, nullptr, nullptr, nullptr, "Ops@Lock#true"),
+    BT_BUTTON(2, "Mode", "Wipe", BTT_SELECT, AT(1), "Ops@Mode#Two"),
+    BT_BUTTON(3, "Run", nullptr, BTT_EXECUTE, AT(2), "Ops@Run#", "Ops@Busy#true"),
+    BT_BUTTON(4, "Flag", nullptr, BTT_TOGGLE, AT(3), "Ops@Mode#"),
+    BT_END,
 };
 
 constexpr PageId kOps = 0x32610000, kOther = 0x32620000;

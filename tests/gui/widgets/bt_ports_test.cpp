@@ -10,22 +10,20 @@
 #include "draw/graphics.h"
 #include "support/fake_daemon.h"
 #include "widget_fixture.h"
+#include "widgets/rows.h"
 
 using namespace wfix;
 
 namespace {
 
-#define N6 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-#define NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
-
 // Two toggles show the same path (a main and a mirror button), a select and an execute;
 // the rectangles are the pages' 84 x 65 buttons.
 ButtonDef bt_e2e[] = {
-    {1, "Freeze", "Still", BTT_TOGGLE, 120, 120, 204, 185, NORMAL, {"E2E@Freeze#", "E2E@Lock#true", N6}, 0, 0},
-    {2, "Freeze\nMirror", "Still", BTT_TOGGLE, 220, 120, 304, 185, NORMAL, {"E2E@Freeze#", N6, nullptr}, 0, 0},
-    {3, "Field", nullptr, BTT_SELECT, 120, 220, 204, 285, NORMAL, {"E2E@Mode#Field", N6, nullptr}, 0, 0},
-    {4, "Run", nullptr, BTT_EXECUTE, 220, 220, 304, 285, NORMAL, {"E2E@Run#", N6, nullptr}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {nullptr}, 0, 0},
+    BT_BUTTON(1, "Freeze", "Still", BTT_TOGGLE, BT_RECT(120, 120, 204, 185), "E2E@Freeze#", "E2E@Lock#true"),
+    BT_BUTTON(2, "Freeze\nMirror", "Still", BTT_TOGGLE, BT_RECT(220, 120, 304, 185), "E2E@Freeze#"),
+    BT_BUTTON(3, "Field", nullptr, BTT_SELECT, BT_RECT(120, 220, 204, 285), "E2E@Mode#Field"),
+    BT_BUTTON(4, "Run", nullptr, BTT_EXECUTE, BT_RECT(220, 220, 304, 285), "E2E@Run#"),
+    BT_END,
 };
 
 constexpr PageId kPage = 0x32110000;

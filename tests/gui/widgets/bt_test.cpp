@@ -6,120 +6,116 @@
 #include <sstream>
 #include <string>
 
-#include "widget_fixture.h"
 #include "core/device.h"
-#include "core/syspath.h"
-#include "core/log.h"
 #include "core/ini.h"
-#include "pages/fxu/fxu_hooks.h"
-#include "widgets/bt_internal.h"
 #include "draw/graphics.h"
+#include "util/log.h"
+#include "util/syspath.h"
+#include "widget_fixture.h"
+#include "widgets/bt_internal.h"
+#include "widgets/rows.h"
 
 using namespace wfix;
 
 namespace {
 
-#define N3 nullptr, nullptr, nullptr
-#define N7 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
-#define NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
 #define AT(col, row) 100 + (col) * 100, 100 + (row) * 70, 183 + (col) * 100, 157 + (row) * 70
-#define END {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {N7, nullptr}, 0, 0}
 
 int g_knobTable[4];  // stands for a KnobDef table: only its address is used here
 
 // Subscription bookkeeping: a shared path, a read-once button, LOCAL, a tab, a page jump, a
 // resizer path, a "~" path and condition paths.
 ButtonDef bt_subscribe[] = {
-    {1, "A", nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Sub@Shared#", "Sub@Cond#x", N3, nullptr, nullptr, nullptr}, 0, 0},
-    {2, "B", nullptr, BTT_SELECT, AT(1, 0), NORMAL, {"Sub@Shared#v", "Sub@Cond#y", N3, nullptr, nullptr, nullptr}, 0, 0},
-    {3, "C", nullptr, BTT_TOGGLE, AT(2, 0), NORMAL, {"Sub@Once#", "Sub@Once#", N3, nullptr, nullptr, nullptr}, 0, 1},
-    {4, "D", nullptr, BTT_TOGGLE, AT(3, 0), NORMAL, {"LOCAL@Sub@Grid#", N7}, 0, 0},
-    {5, "E", nullptr, BTT_TAB, AT(0, 1), NORMAL, {"Sub@Tab#", N7}, 0, 0},
-    {6, "F", nullptr, BTT_JUMP, AT(1, 1), NORMAL, {"#00220000", N7}, 0, 0},
-    {7, "G", nullptr, BTT_TOGGLE, AT(2, 1), NORMAL, {"Sub@Resizer@Size#", N7}, 0, 0},
-    {8, "H", nullptr, BTT_TOGGLE, AT(3, 1), NORMAL, {"~@Sub@Rel#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "A", nullptr, BTT_TOGGLE, AT(0, 0), "Sub@Shared#", "Sub@Cond#x"),
+    BT_BUTTON(2, "B", nullptr, BTT_SELECT, AT(1, 0), "Sub@Shared#v", "Sub@Cond#y"),
+    BT_ROW(3, "C", nullptr, BTT_TOGGLE, AT(2, 0), BT_NORMAL, 0, 1, "Sub@Once#", "Sub@Once#"),
+    BT_BUTTON(4, "D", nullptr, BTT_TOGGLE, AT(3, 0), "LOCAL@Sub@Grid#"),
+    BT_BUTTON(5, "E", nullptr, BTT_TAB, AT(0, 1), "Sub@Tab#"),
+    BT_BUTTON(6, "F", nullptr, BTT_JUMP, AT(1, 1), "#00220000"),
+    BT_BUTTON(7, "G", nullptr, BTT_TOGGLE, AT(2, 1), "Sub@Resizer@Size#"),
+    BT_BUTTON(8, "H", nullptr, BTT_TOGGLE, AT(3, 1), "~@Sub@Rel#"),
+    BT_END,
 };
 
 // One button of every kind that sends something, and some that do not.
 ButtonDef bt_kinds[] = {
-    {1, "Toggle", nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Kind@Toggle#", N7}, 0, 0},
-    {2, "Select", nullptr, BTT_SELECT, AT(1, 0), NORMAL, {"Kind@Select#Wide", N7}, 0, 0},
-    {3, "Clear", nullptr, BTT_SELECT_CLEAR, AT(2, 0), NORMAL, {"Kind@Clear#Left", N7}, 0, 0},
-    {4, "Exec", nullptr, BTT_EXECUTE, AT(3, 0), NORMAL, {"Kind@Exec#", N7}, 0, 0},
-    {5, "ExecSt", nullptr, BTT_EXECUTE_STATE, AT(4, 0), NORMAL, {"Kind@ExecSt#", N7}, 0, 0},
-    {7, "Target", nullptr, BTT_KNOB_TARGET, AT(0, 1), NORMAL, {"Kind@Target#", N7}, 0, 0},
-    {11, "Pull", nullptr, BTT_PULLDOWN, AT(1, 1), NORMAL, {"Kind@Pull#", N7}, 0, 0},
-    {13, "Right", nullptr, BTT_TRANSFER_RIGHT, AT(2, 1), NORMAL, {"Kind@Right#", N7}, 0, 0},
-    {16, "Find", nullptr, BTT_FIND, AT(3, 1), NORMAL, {"Kind@Find#", N7}, 0, 0},
-    {99, "Odd", nullptr, 99, AT(4, 1), NORMAL, {"Kind@Odd#", N7}, 0, 0},
-    {98, "Zero", nullptr, 0, AT(0, 2), NORMAL, {"Kind@Zero#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "Toggle", nullptr, BTT_TOGGLE, AT(0, 0), "Kind@Toggle#"),
+    BT_BUTTON(2, "Select", nullptr, BTT_SELECT, AT(1, 0), "Kind@Select#Wide"),
+    BT_BUTTON(3, "Clear", nullptr, BTT_SELECT_CLEAR, AT(2, 0), "Kind@Clear#Left"),
+    BT_BUTTON(4, "Exec", nullptr, BTT_EXECUTE, AT(3, 0), "Kind@Exec#"),
+    BT_BUTTON(5, "ExecSt", nullptr, BTT_EXECUTE_STATE, AT(4, 0), "Kind@ExecSt#"),
+    BT_BUTTON(7, "Target", nullptr, BTT_KNOB_TARGET, AT(0, 1), "Kind@Target#"),
+    BT_BUTTON(11, "Pull", nullptr, BTT_PULLDOWN, AT(1, 1), "Kind@Pull#"),
+    BT_BUTTON(13, "Right", nullptr, BTT_TRANSFER_RIGHT, AT(2, 1), "Kind@Right#"),
+    BT_BUTTON(16, "Find", nullptr, BTT_FIND, AT(3, 1), "Kind@Find#"),
+    BT_BUTTON(99, "Odd", nullptr, 99, AT(4, 1), "Kind@Odd#"),
+    BT_BUTTON(98, "Zero", nullptr, 0, AT(0, 2), "Kind@Zero#"),
+    BT_END,
 };
 
 ButtonDef bt_jumps[] = {
-    {1, "Jump", nullptr, BTT_JUMP, AT(0, 0), NORMAL, {"#00220000", N7}, 0, 0},
-    {2, "Rel", nullptr, BTT_JUMP, AT(1, 0), NORMAL, {"#+11310000", N7}, 0, 0},
-    {3, "Bad", nullptr, BTT_JUMP, AT(2, 0), NORMAL, {"#00zz0000", N7}, 0, 0},
-    {4, "TenKey", nullptr, BTT_TENKEY, AT(3, 0), NORMAL, {"#00330000", N7}, 0, 0},
-    {5, "Empty", nullptr, BTT_POPUP, AT(4, 0), NORMAL, {"#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "Jump", nullptr, BTT_JUMP, AT(0, 0), "#00220000"),
+    BT_BUTTON(2, "Rel", nullptr, BTT_JUMP, AT(1, 0), "#+11310000"),
+    BT_BUTTON(3, "Bad", nullptr, BTT_JUMP, AT(2, 0), "#00zz0000"),
+    BT_BUTTON(4, "TenKey", nullptr, BTT_TENKEY, AT(3, 0), "#00330000"),
+    BT_BUTTON(5, "Empty", nullptr, BTT_POPUP, AT(4, 0), "#"),
+    BT_END,
 };
 
 ButtonDef bt_local[] = {
-    {1, "Local", nullptr, BTT_SELECT, AT(0, 0), NORMAL, {"LOCAL@Test@Mode#Two", N7}, 0, 0},
-    {2, "Run", nullptr, BTT_EXECUTE, AT(1, 0), NORMAL, {"LOCAL@Test@Run#", N7}, 0, 0},
-    {3, "Keys", nullptr, BTT_TENKEY, AT(2, 0), NORMAL, {"LOCAL@Test@Keys#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "Local", nullptr, BTT_SELECT, AT(0, 0), "LOCAL@Test@Mode#Two"),
+    BT_BUTTON(2, "Run", nullptr, BTT_EXECUTE, AT(1, 0), "LOCAL@Test@Run#"),
+    BT_BUTTON(3, "Keys", nullptr, BTT_TENKEY, AT(2, 0), "LOCAL@Test@Keys#"),
+    BT_END,
 };
 
 // Knob owners: a table word, a "-1" word, and a select button with a knob.
 ButtonDef bt_knobs[] = {
-    {1, "Pos", nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Knob@Pos#", "Knob@Lock#true", N3, nullptr, nullptr, nullptr}, (intptr_t)g_knobTable, 0},
-    {2, "Size", nullptr, BTT_SELECT, AT(1, 0), NORMAL, {"Knob@Mode#Size", N7}, -1, 0},
-    {3, "Plain", nullptr, BTT_TOGGLE, AT(2, 0), NORMAL, {"Knob@Plain#", N7}, 0, 0},
-    {4, "LocalKnob", nullptr, BTT_TOGGLE, AT(3, 0), NORMAL, {"LOCAL@Knob@Local#", N7}, -1, 0},
-    END,
+    BT_ROW(1, "Pos", nullptr, BTT_TOGGLE, AT(0, 0), BT_NORMAL, g_knobTable, 0, "Knob@Pos#", "Knob@Lock#true"),
+    BT_ROW(2, "Size", nullptr, BTT_SELECT, AT(1, 0), BT_NORMAL, -1, 0, "Knob@Mode#Size"),
+    BT_BUTTON(3, "Plain", nullptr, BTT_TOGGLE, AT(2, 0), "Knob@Plain#"),
+    BT_ROW(4, "LocalKnob", nullptr, BTT_TOGGLE, AT(3, 0), BT_NORMAL, -1, 0, "LOCAL@Knob@Local#"),
+    BT_END,
 };
 
 // Condition lists.
 ButtonDef bt_conds[] = {
-    {1, "AorB", nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Cond@Own1#", "Cond@Src#A,B", N3, nullptr, nullptr, nullptr}, 0, 0},
-    {2, "NotA", nullptr, BTT_TOGGLE, AT(1, 0), NORMAL, {"Cond@Own2#", "Cond@Src#!A", N3, nullptr, nullptr, nullptr}, 0, 0},
-    {3, "Two", nullptr, BTT_TOGGLE, AT(2, 0), NORMAL, {"Cond@Own3#", "Cond@Src#A", "Cond@Other#On", nullptr, nullptr, N3}, 0, 0},
-    END,
+    BT_BUTTON(1, "AorB", nullptr, BTT_TOGGLE, AT(0, 0), "Cond@Own1#", "Cond@Src#A,B"),
+    BT_BUTTON(2, "NotA", nullptr, BTT_TOGGLE, AT(1, 0), "Cond@Own2#", "Cond@Src#!A"),
+    BT_BUTTON(3, "Two", nullptr, BTT_TOGGLE, AT(2, 0), "Cond@Own3#", "Cond@Src#A", "Cond@Other#On"),
+    BT_END,
 };
 
 // Overlap, and the execute button of the long-press page.
 ButtonDef bt_overlap[] = {
-    {1, "Under", nullptr, BTT_EXECUTE, 100, 100, 183, 157, NORMAL, {"Over@One#", N7}, 0, 0},
-    {2, "Over", nullptr, BTT_EXECUTE, 150, 130, 233, 187, NORMAL, {"Over@Two#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "Under", nullptr, BTT_EXECUTE, BT_RECT(100, 100, 183, 157), "Over@One#"),
+    BT_BUTTON(2, "Over", nullptr, BTT_EXECUTE, BT_RECT(150, 130, 233, 187), "Over@Two#"),
+    BT_END,
 };
 
 // Bad input from a table.
 char g_longPath[1500];
 ButtonDef bt_bad[] = {
-    {1, nullptr, nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Bad@NoCaption#", N7}, 0, 0},
-    {2, "NoHash", nullptr, BTT_TOGGLE, AT(1, 0), NORMAL, {"Bad@NoHash", N7}, 0, 0},
-    {3, "Long", nullptr, BTT_TOGGLE, AT(2, 0), NORMAL, {g_longPath, N7}, 0, 0},
-    {4, "_NOSUCH", nullptr, BTT_TOGGLE, AT(3, 0), NORMAL, {"Bad@Icon#", N7}, 0, 0},
-    {5, "NoCallbacks", nullptr, BTT_TOGGLE, AT(4, 0), nullptr, nullptr, nullptr, {"Bad@Bare#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, nullptr, nullptr, BTT_TOGGLE, AT(0, 0), "Bad@NoCaption#"),
+    BT_BUTTON(2, "NoHash", nullptr, BTT_TOGGLE, AT(1, 0), "Bad@NoHash"),
+    BT_BUTTON(3, "Long", nullptr, BTT_TOGGLE, AT(2, 0), g_longPath),
+    BT_BUTTON(4, "_NOSUCH", nullptr, BTT_TOGGLE, AT(3, 0), "Bad@Icon#"),
+    BT_ROW(5, "NoCallbacks", nullptr, BTT_TOGGLE, AT(4, 0), BT_NOFNS, 0, 0, "Bad@Bare#"),
+    BT_END,
 };
 
 ButtonDef bt_many[34];
 
 ButtonDef bt_groups[] = {
-    {1, "One", "@Auto", BTT_TOGGLE, 100, 120, 183, 177, NORMAL, {"Grp@One#", N7}, 0, 0},
-    {2, "Two", "Auto", BTT_TOGGLE, 300, 120, 383, 177, NORMAL, {"Grp@Two#", N7}, 0, 0},
-    {3, "Three", "Auto", BTT_TOGGLE, 400, 220, 483, 277, NORMAL, {"Grp@Three#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "One", "@Auto", BTT_TOGGLE, BT_RECT(100, 120, 183, 177), "Grp@One#"),
+    BT_BUTTON(2, "Two", "Auto", BTT_TOGGLE, BT_RECT(300, 120, 383, 177), "Grp@Two#"),
+    BT_BUTTON(3, "Three", "Auto", BTT_TOGGLE, BT_RECT(400, 220, 483, 277), "Grp@Three#"),
+    BT_END,
 };
 
 ButtonDef bt_icons[] = {
-    {1, "_RISING", nullptr, BTT_TOGGLE, AT(0, 0), NORMAL, {"Icon@Edge#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "_RISING", nullptr, BTT_TOGGLE, AT(0, 0), "Icon@Edge#"),
+    BT_END,
 };
 
 PageRecord page(PageId id, const char* name0, const char* name1, ButtonDef* table)
@@ -166,9 +162,9 @@ protected:
             static char paths[33][32];
             char* path = paths[i];
             snprintf(path, 32, "Many@%d#", i + 1);
-            bt_many[i] = {i + 1, "M", nullptr, BTT_TOGGLE, 100, 100, 183, 157, NORMAL, {path, N7}, 0, 0};
+            bt_many[i] = BT_BUTTON(i + 1, "M", nullptr, BTT_TOGGLE, BT_RECT(100, 100, 183, 157), path);
         }
-        bt_many[33] = END;
+        bt_many[33] = BT_END;
         SYS_FmemV6 = 0;
         install(pages());
     }
@@ -591,8 +587,8 @@ TEST_F(ButtonTest, IconCaptionsAreDrawnAsLines)
 namespace {
 
 ButtonDef bt_face[] = {
-    {1, "Face", nullptr, BTT_TOGGLE, 300, 300, 383, 357, NORMAL, {"Face@One#", N7}, 0, 0},
-    END,
+    BT_BUTTON(1, "Face", nullptr, BTT_TOGGLE, BT_RECT(300, 300, 383, 357), "Face@One#"),
+    BT_END,
 };
 
 // The face drawn for each type and state: its top rows (above any caption) match the image.

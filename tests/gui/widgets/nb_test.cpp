@@ -8,20 +8,20 @@
 #include <sstream>
 #include <string>
 
-#include "core/log.h"
 #include "core/status.h"
-#include "core/syspath.h"
 #include "core/timecode.h"
 #include "draw/window.h"
 #include "knob_fixture.h"
+#include "util/log.h"
+#include "util/syspath.h"
 #include "widgets/ba.h"
+#include "widgets/rows.h"
 
 using namespace wfix;
 using namespace kfix;
 
 namespace {
 
-#define KEND {0, nullptr, 0, 0, 0, nullptr, 0}
 
 // One knob of every kind of path.
 KnobDef nb_basic[] = {
@@ -30,7 +30,7 @@ KnobDef nb_basic[] = {
     {0x03, "Panel", NBF_2DEC, 0, 100, "Panel@Common@Knob2", 10},
     {0x04, "Diff", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob3", 0.5},
     {0x05, "Local", NBF_2DEC, 0, 100, "LOCAL_Size", 0},
-    KEND,
+    NB_END,
 };
 
 KnobDef nb_layers[] = {
@@ -38,7 +38,7 @@ KnobDef nb_layers[] = {
     {0x03, "A3", NBF_2DEC, 0, 100, "Lay@A3", 0}, {0x04, "A4", NBF_2DEC, 0, 100, "Lay@A4", 0},
     {0x05, "A5", NBF_2DEC, 0, 100, "Lay@A5", 0}, {0x11, "B1", NBF_2DEC, 0, 100, "Lay@B1", 0},
     {0x12, "B2", NBF_2DEC, 0, 100, "Lay@B2", 0}, {0x13, "B3", NBF_2DEC, 0, 100, "Lay@B3", 0},
-    KEND,
+    NB_END,
 };
 
 // What a table can get wrong: no range, a reversed range, an unknown format, a panel knob
@@ -50,7 +50,7 @@ KnobDef nb_odd[] = {
     {0x04, "Zero", NBF_2DEC, 0, 100, "Panel@Common@Knob3", 0},
     {0x05, "RevP", NBF_INT, 100, -100, "Panel@Common@Knob4", 1},
     {0x07, "High", NBF_2DEC, 0, 100, "Odd@High", 0},
-    KEND,
+    NB_END,
 };
 
 KnobDef nb_eleven[12];
@@ -58,19 +58,19 @@ KnobDef nb_eleven[12];
 KnobDef nb_crop[] = {
     {0x01, "H", NBF_2DEC, -50, 50, "M/E-1@Key1@Border/Crop@Crop@H", 0},
     {0x02, "V", NBF_2DEC, -50, 50, "M/E-1@Key1@Border/Crop@Crop@V", 0},
-    KEND,
+    NB_END,
 };
 
 KnobDef nb_wipe[] = {
     {0x01, "H", NBF_2DEC, -100, 100, "LOCAL_H", 0},
     {0x02, "Soft", NBF_2DEC, -100, 100, "LOCAL_Soft", 0},
-    KEND,
+    NB_END,
 };
 
 KnobDef nb_tc[] = {
     {0x01, "Dur", NBF_TIMECODE, -1, 1000, "Tc@Dur", 0},
     {0x02, "Len", NBF_TIMECODE, 0, 1000, "Tc@Len", 0},
-    KEND,
+    NB_END,
 };
 
 constexpr PageId kBasic = 0x32510000, kLayers = 0x32520000, kOdd = 0x32530000, kEleven = 0x32540000,
@@ -86,7 +86,7 @@ protected:
             snprintf(paths[i], 16, "Many@%d", i + 1);
             nb_eleven[i] = {(i / 5) << 4 | (i % 5 + 1), "M", NBF_2DEC, 0, 100, paths[i], 0};
         }
-        nb_eleven[11] = KEND;
+        nb_eleven[11] = NB_END;
         auto row = [](PageId id, KnobDef* t) {
             return PageRecord{id, {"M/E-1", "Key1"}, {{OBJ_NB, t, 0}, {OBJ_PC, &knobRecorder(), 0}, {0, nullptr, 0}}, 0};
         };
@@ -640,13 +640,11 @@ TEST_F(KnobTest, BadTableInputIsWithstood)
 
 namespace {
 
-#define BNORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
-#define BN7 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr
 ButtonDef bt_demo[] = {
-    {49, "Toggle", "Demo", BTT_TOGGLE, 112, 448, 196, 513, BNORMAL, {"Demo@Toggle#", BN7}, 0, 0},
-    {50, "Execute", "Demo", BTT_EXECUTE, 210, 448, 294, 513, BNORMAL, {"Demo@Run#", BN7}, 0, 0},
-    {51, "Jump", nullptr, BTT_JUMP, 308, 448, 392, 513, BNORMAL, {"#32510000", BN7}, 0, 0},
-    {0, nullptr, nullptr, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, {BN7, nullptr}, 0, 0},
+    BT_BUTTON(49, "Toggle", "Demo", BTT_TOGGLE, BT_RECT(112, 448, 196, 513), "Demo@Toggle#"),
+    BT_BUTTON(50, "Execute", "Demo", BTT_EXECUTE, BT_RECT(210, 448, 294, 513), "Demo@Run#"),
+    BT_BUTTON(51, "Jump", nullptr, BTT_JUMP, BT_RECT(308, 448, 392, 513), "#32510000"),
+    BT_END,
 };
 constexpr PageId kDemo = 0x32560000;
 

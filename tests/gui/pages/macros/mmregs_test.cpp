@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/alloc.h"
 #include "pages/macros/mmregs.h"
 #include "support/testroot.h"
+#include "util/alloc.h"
 
 namespace {
 std::string slurp(const std::string& path)

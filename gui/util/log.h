@@ -4,9 +4,14 @@
 // "[Mon DD hh:mm:ss][mod] text". A message is written when its level is at or above the
 // current level and its module (0 to 1023) is switched on; other module numbers always pass.
 // Outside text must reach these functions only as a "%s" argument, never as the format.
+#include <cstdint>
 #include <ctime>
 
-#include "core/message.h"
+// Kept here, below every module that reads them, so the log needs nothing above it:
+// "DebugMode" of kw4.ini (set by LoadIniFile; the log also echoes to stdout and keeps 10
+// generations), and 1 while the program runs from the RAM disk (set by init; no maintenance log).
+extern int GL_DebugMode;
+extern int GL_IsRamDisk;
 
 enum {
     LOG_BUF_SIZE = 4096,
@@ -53,8 +58,8 @@ const char* Err_GetText(int i);
 const char* Err_GetTime(int i);
 // Object type 15: writes the list to /var/log2/kw4err.log ("[time] text" lines). 0.
 int Err_Create();
-// Object type 15 consumes nothing. 0.
-int Err_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+// Object type 15 consumes nothing. 0. (The arguments are message arguments, MsgArg.)
+int Err_Proc(int type, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 
 // Appends "[Mon DD hh:mm:ss] [tag]text" to /mnt/data/log/maintenance.log (10 old generations).
 // 0 written; 1 when running from the RAM disk; -1 when the file cannot be opened.

@@ -1,4 +1,4 @@
-#include "core/alloc.h"
+#include "util/alloc.h"
 
 #include <cstdlib>
 

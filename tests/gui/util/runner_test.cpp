@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/alloc.h"
-#include "core/runner.h"
 #include "support/testroot.h"
+#include "util/alloc.h"
+#include "util/runner.h"
 
 namespace {
 

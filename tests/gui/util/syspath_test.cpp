@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include "core/runner.h"
-#include "core/syspath.h"
 #include "support/testroot.h"
+#include "util/runner.h"
+#include "util/syspath.h"
 
 TEST(PanelPath, MapsBoardPathsBelowTheRoot)
 {

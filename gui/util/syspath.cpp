@@ -1,4 +1,4 @@
-#include "core/syspath.h"
+#include "util/syspath.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "core/runner.h"
+#include "util/runner.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
-#include "core/syspath.h"
+#include "util/alloc.h"
+#include "util/syspath.h"
 
 // ------------------------------------------------------------------ splitting and exec
 

@@ -1,4 +1,4 @@
-#include "core/log.h"
+#include "util/log.h"
 
 #include <sys/stat.h>
 
@@ -8,11 +8,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/alloc.h"
-#include "core/ini.h"
-#include "core/mainloop.h"
-#include "core/runner.h"
-#include "core/syspath.h"
+#include "util/alloc.h"
+#include "util/runner.h"
+#include "util/syspath.h"
+
+int GL_DebugMode = 0;
+int GL_IsRamDisk = 0;
 
 namespace {
 
@@ -254,7 +255,7 @@ int Err_Create()
     return 0;
 }
 
-int Err_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
+int Err_Proc(int, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
 // ------------------------------------------------------------------ maintenance records
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/alloc.h"
+#include "util/alloc.h"
 
 TEST(Alloc, CountsBlocksTakenAndGivenBack)
 {

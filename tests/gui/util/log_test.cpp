@@ -9,11 +9,12 @@
 #include <fstream>
 #include <string>
 
-#include "core/alloc.h"
 #include "core/ini.h"
-#include "core/log.h"
 #include "core/mainloop.h"
+#include "core/message.h"
 #include "support/testroot.h"
+#include "util/alloc.h"
+#include "util/log.h"
 
 namespace {
 

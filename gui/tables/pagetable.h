@@ -1,0 +1,21 @@
+#pragma once
+// PageTable, assembled at start-up from the rows that each page group's area files export.
+#include "core/page.h"
+
+// Rows PageTable holds when every page group is in; the end mark follows them.
+#define PAGE_TABLE_ROWS 1518
+
+// Copies the groups' rows (each list ends at PAGE_END), in the order given, into out, which
+// holds capacity rows and the end mark. The row count; -1 when an id comes twice (*bad = that
+// id) or the rows do not fit (*bad = the first row left out), and out is then left empty, so a
+// faulty table never shows a page.
+int PageTable_AssembleInto(PageRecord* out, int capacity, const PageRecord* const* groups,
+                           int count, PageId* bad);
+// PageTable from every page group, in subsystem order with the top menu first. The row count,
+// or -1 as above. Called by init before the first page is shown.
+int PageTable_Assemble(PageId* bad);
+// Rows of PageTable as last assembled.
+int PageTable_Rows();
+
+// Pages that buttons and tabs already name but that no page group builds yet; ends with 0.
+extern const PageId PageTable_NotYetBuilt[];

@@ -1,0 +1,50 @@
+#pragma once
+// Row macros of the widget definition tables and the page rows, so that a table reads one line
+// a button, knob, tab or page slot. Every area file of gui/pages builds its tables with these;
+// fields a macro leaves out are empty (null texts, null callbacks, 0).
+#include "core/page.h"
+#include "widgets/bt.h"
+#include "widgets/hf.h"
+#include "widgets/nb.h"
+#include "widgets/pc.h"
+#include "widgets/vf.h"
+
+// ---- Buttons (ButtonDef).
+// The ordinary select, draw and tally callbacks; BT_NOFNS for a button without any.
+#define BT_NORMAL bt_sel_normal, bt_drw_normal, bt_tly_normal
+#define BT_NOFNS nullptr, nullptr, nullptr
+// The rectangle of a button, as one macro argument.
+#define BT_RECT(x1, y1, x2, y2) x1, y1, x2, y2
+// One button: rect is BT_RECT(...), fns BT_NORMAL or three callbacks in a macro; knob 0, -1,
+// a layout index or a KnobDef table; readonce 1 reads the paths once. Then up to eight slot
+// texts ("path#value" first, condition and watch paths after); the slots left out are empty.
+#define BT_ROW(id, caption, group, type, rect, fns, knob, readonce, ...) \
+    {id, caption, group, type, rect, fns, {__VA_ARGS__}, (intptr_t)(knob), readonce}
+// The common button: ordinary callbacks, no knob, its paths subscribed. (Each macro writes the
+// record itself: rect and fns are lists, which a macro cannot hand on to another.)
+#define BT_BUTTON(id, caption, group, type, rect, ...) \
+    {id, caption, group, type, rect, BT_NORMAL, {__VA_ARGS__}, 0, 0}
+// A page jump: the target page in hexadecimal ("+" first for one relative to the bank).
+#define BT_JUMPTO(id, caption, group, rect, page) \
+    {id, caption, group, BTT_JUMP, rect, BT_NORMAL, {"#" page}, 0, 0}
+#define BT_END {0, nullptr, nullptr, 0, 0, 0, 0, 0, BT_NOFNS, {}, 0, 0}
+
+// ---- Knobs (KnobDef): id (layer << 4 | place), caption, KnobFormat, range, path, detents a unit.
+#define NB_ROW(id, caption, format, min, max, path, scale) {id, caption, format, min, max, path, scale}
+#define NB_END {0, nullptr, 0, 0, 0, nullptr, 0}
+
+// ---- Tabs. A bottom tab: position, caption, the page it opens, then up to 32 paths.
+#define HF_ROW(id, caption, page, ...) {id, caption, page, {__VA_ARGS__}}
+#define HF_END {0, nullptr, 0, {}}
+// A left tab: position (layer << 4 | place), caption, the page it opens, an activity path or null.
+#define VF_ROW(id, caption, page, command) {id, caption, page, command}
+#define VF_END {0, nullptr, 0, nullptr}
+
+// ---- Pages (PageRecord). One row: its id, PAGE_NAMES(...) of its menu path and
+// PAGE_SLOTS(...) of up to eight PAGE_SLOT(type, table, argument), in creation order.
+#define PAGE_NAMES(...) {__VA_ARGS__}
+#define PAGE_SLOTS(...) {__VA_ARGS__}
+#define PAGE_SLOT(type, table, argument) {type, table, argument}
+#define PAGE_ROW(id, names, slots) {id, names, slots, 0}
+// Ends the rows of an area file, and PageTable.
+#define PAGE_ROWS_END {PAGE_END, {}, {}, 0}
