@@ -9,7 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/log.h"
+
 namespace {
+const int kTreeModule = 34;  // the walk's module: the tree and its walk are one concern
+
 struct Registration {
     std::string parent;
     const CmdArg_t* rows;
@@ -75,6 +79,14 @@ void add_rows(Level* lv, const CmdArg_t* rows)
                 same->row.initread_mask |= r->initread_mask;
             }
             add_rows(open_child(*same), r->sub);
+            continue;
+        }
+        if (same) {
+            // A second row of one name could never be walked to; the first registered stays.
+            Log_Output(LOG_SERIOUS, kTreeModule,
+                       "tree_build: [%s] is already a %s below its parent, the %s is refused.",
+                       r->name, same->row.sub || same->child ? "level" : "row",
+                       r->sub ? "level" : "row");
             continue;
         }
         lv->entries.push_back(Entry{*r, nullptr});

@@ -184,43 +184,17 @@ const ValEntry_t fxuval_nonlinearstatus[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t fxuval_nonlinearformsel[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {"5", 4},
-    {"6", 5},
-    {nullptr, 0},
-};
+constexpr auto fxuval_nonlinearformsel_rows = valentry_build<6>({val_numbers(1, 6, 0)});
+const ValEntry_t* const fxuval_nonlinearformsel = fxuval_nonlinearformsel_rows.data();
 
-const ValEntry_t fxuval_nonlinearptnsel[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {nullptr, 0},
-};
+constexpr auto fxuval_nonlinearptnsel_rows = valentry_build<4>({val_numbers(1, 4, 0)});
+const ValEntry_t* const fxuval_nonlinearptnsel = fxuval_nonlinearptnsel_rows.data();
 
-const ValEntry_t fxuval_Meltformsel[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {"5", 4},
-    {"6", 5},
-    {"7", 6},
-    {"8", 7},
-    {nullptr, 0},
-};
+constexpr auto fxuval_Meltformsel_rows = valentry_build<8>({val_numbers(1, 8, 0)});
+const ValEntry_t* const fxuval_Meltformsel = fxuval_Meltformsel_rows.data();
 
-const ValEntry_t fxuval_adaptivemode[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {nullptr, 0},
-};
+constexpr auto fxuval_adaptivemode_rows = valentry_build<4>({val_numbers(1, 4, 0)});
+const ValEntry_t* const fxuval_adaptivemode = fxuval_adaptivemode_rows.data();
 
 const ValEntry_t fxuval_wavemodesel[] = {
     {"H&V", 0},
@@ -322,26 +296,18 @@ const ValEntry_t fxuval_store[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t fxuval_js_pathtype[] = {
-    {"0", 1},
-    {"1", 2},
-    {"2", 3},
-    {"3", 4},
-    {"4", 5},
-    {"0", 129},
-    {"1", 130},
-    {"2", 131},
-    {"3", 132},
-    {"4", 133},
-    {"Default", 128},
-    {"Default", 0},
-    {"Off", 1},
-    {"Step", 2},
-    {"Linear", 3},
-    {"S-Curve", 4},
-    {"Spline", 5},
-    {nullptr, 0},
-};
+constexpr auto fxuval_js_pathtype_rows = valentry_build<17>({
+    val_numbers(0, 4, 1),
+    val_numbers(0, 4, 129),
+    val_row("Default", 128),
+    val_row("Default", 0),
+    val_row("Off", 1),
+    val_row("Step", 2),
+    val_row("Linear", 3),
+    val_row("S-Curve", 4),
+    val_row("Spline", 5),
+});
+const ValEntry_t* const fxuval_js_pathtype = fxuval_js_pathtype_rows.data();
 
 const ValEntry_t fxuval_as_pathtype[] = {
     {"0", 1},
@@ -555,21 +521,8 @@ const ValEntry_t fxuval_decaymixmode[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t fxuval_monitoroutput[] = {
-    {"0", 0},
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {nullptr, 0},
-};
+constexpr auto fxuval_monitoroutput_rows = valentry_build<12>({val_numbers(0, 11, 0)});
+const ValEntry_t* const fxuval_monitoroutput = fxuval_monitoroutput_rows.data();
 
 const ValEntry_t fxuval_cnrpinmarkerselect[] = {
     {"TopLeft", 1},
@@ -675,25 +628,8 @@ const ValEntry_t fxuval_axisselect[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t fxuval_shapepatternsel[] = {
-    {"0", 0},
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {nullptr, 0},
-};
+constexpr auto fxuval_shapepatternsel_rows = valentry_build<16>({val_numbers(0, 15, 0)});
+const ValEntry_t* const fxuval_shapepatternsel = fxuval_shapepatternsel_rows.data();
 
 const ValEntry_t fxuval_combineproc[] = {
     {"Pre", 0},
@@ -709,41 +645,11 @@ const ValEntry_t fxuval_bardiffmode[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t fxuval_cmixptnsel[] = {
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {"16", 16},
-    {"17", 17},
-    {"18", 18},
-    {"19", 19},
-    {"20", 20},
-    {"21", 21},
-    {"22", 22},
-    {"23", 23},
-    {"24", 24},
-    {nullptr, 0},
-};
+constexpr auto fxuval_cmixptnsel_rows = valentry_build<24>({val_numbers(1, 24, 1)});
+const ValEntry_t* const fxuval_cmixptnsel = fxuval_cmixptnsel_rows.data();
 
-const ValEntry_t fxuval_inverttype[] = {
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {nullptr, 0},
-};
+constexpr auto fxuval_inverttype_rows = valentry_build<4>({val_numbers(1, 4, 1)});
+const ValEntry_t* const fxuval_inverttype = fxuval_inverttype_rows.data();
 
 const ValEntry_t fxuval_actualproc[] = {
     {"Off", 0},

@@ -1,5 +1,7 @@
 #pragma once
-// Value-name tables of the effects-unit items (byte forms of the effects-unit messages).
+// Value-name tables of the effects-unit items (byte forms of the effects-unit messages). Tables
+// made of runs of plain numbers are built at compile time (valentry_build) and stand here as
+// pointers to their rows.
 #include "menus/valentry.h"
 
 extern const ValEntry_t fxuval_onoff[];
@@ -22,10 +24,10 @@ extern const ValEntry_t fxuval_backkeymode[];
 extern const ValEntry_t fxuval_lightpattern[];
 extern const ValEntry_t fxuval_nonlinearpushbutton[];
 extern const ValEntry_t fxuval_nonlinearstatus[];
-extern const ValEntry_t fxuval_nonlinearformsel[];
-extern const ValEntry_t fxuval_nonlinearptnsel[];
-extern const ValEntry_t fxuval_Meltformsel[];
-extern const ValEntry_t fxuval_adaptivemode[];
+extern const ValEntry_t* const fxuval_nonlinearformsel;
+extern const ValEntry_t* const fxuval_nonlinearptnsel;
+extern const ValEntry_t* const fxuval_Meltformsel;
+extern const ValEntry_t* const fxuval_adaptivemode;
 extern const ValEntry_t fxuval_wavemodesel[];
 extern const ValEntry_t fxuval_ripplemodesel[];
 extern const ValEntry_t fxuval_lensmodesel[];
@@ -40,7 +42,7 @@ extern const ValEntry_t fxuval_reset[];
 extern const ValEntry_t fxuval_resume[];
 extern const ValEntry_t fxuval_startup[];
 extern const ValEntry_t fxuval_store[];
-extern const ValEntry_t fxuval_js_pathtype[];
+extern const ValEntry_t* const fxuval_js_pathtype;
 extern const ValEntry_t fxuval_as_pathtype[];
 extern const ValEntry_t fxuval_js_Fxupathtype[];
 extern const ValEntry_t fxuval_js_Fxupathtype_nospline[];
@@ -67,7 +69,7 @@ extern const ValEntry_t fxuval_tbccenter[];
 extern const ValEntry_t fxuval_edgemode[];
 extern const ValEntry_t fxuval_decayfrztiming[];
 extern const ValEntry_t fxuval_decaymixmode[];
-extern const ValEntry_t fxuval_monitoroutput[];
+extern const ValEntry_t* const fxuval_monitoroutput;
 extern const ValEntry_t fxuval_cnrpinmarkerselect[];
 extern const ValEntry_t fxuval_keyborderfillmode[];
 extern const ValEntry_t fxuval_sketchmode[];
@@ -82,11 +84,11 @@ extern const ValEntry_t fxuval_spotmode[];
 extern const ValEntry_t fxuval_areaselect[];
 extern const ValEntry_t fxuval_fillblendingmode[];
 extern const ValEntry_t fxuval_axisselect[];
-extern const ValEntry_t fxuval_shapepatternsel[];
+extern const ValEntry_t* const fxuval_shapepatternsel;
 extern const ValEntry_t fxuval_combineproc[];
 extern const ValEntry_t fxuval_bardiffmode[];
-extern const ValEntry_t fxuval_cmixptnsel[];
-extern const ValEntry_t fxuval_inverttype[];
+extern const ValEntry_t* const fxuval_cmixptnsel;
+extern const ValEntry_t* const fxuval_inverttype;
 extern const ValEntry_t fxuval_actualproc[];
 extern const ValEntry_t fxuval_InvertCropProcess[];
 extern const ValEntry_t fxuval_sp_ptnsel[];

@@ -1,6 +1,7 @@
 #pragma once
 // Value-name tables of the control panel's byte items; the panel byte conversion picks one by
-// aid and command.
+// aid and command. Tables made of runs of plain numbers are built at compile time
+// (valentry_build) and stand here as pointers to their rows.
 #include "menus/valentry.h"
 
 extern const ValEntry_t val_10keyregion[];
@@ -8,13 +9,13 @@ extern const ValEntry_t val_alarm[];
 extern const ValEntry_t val_attachmentsettingmode[];
 extern const ValEntry_t val_autotransmode[];
 extern const ValEntry_t val_auxbusxptoverride[];
-extern const ValEntry_t val_brightness[];
+extern const ValEntry_t* const val_brightness;
 extern const ValEntry_t val_buttontallymode[];
 extern const ValEntry_t val_compactkeyassign[];
 extern const ValEntry_t val_compactkeytrans[];
 extern const ValEntry_t val_dblclksense[];
-extern const ValEntry_t val_dcuserialport_device[];
-extern const ValEntry_t val_ddrstatus[];
+extern const ValEntry_t* const val_dcuserialport_device;
+extern const ValEntry_t* const val_ddrstatus;
 extern const ValEntry_t val_devctrlmodule[];
 extern const ValEntry_t val_dskfaderassign[];
 extern const ValEntry_t val_dskftbmodule[];
@@ -27,7 +28,7 @@ extern const ValEntry_t val_workpadeditmode[];
 extern const ValEntry_t val_ftbautotransmode[];
 extern const ValEntry_t val_ftbmodule[];
 extern const ValEntry_t val_fxuselect[];
-extern const ValEntry_t val_jogdialsensitivity[];
+extern const ValEntry_t* const val_jogdialsensitivity;
 extern const ValEntry_t val_keybusxpthold[];
 extern const ValEntry_t val_keysrcbusselectmode[];
 extern const ValEntry_t val_lcltransatakebtntly[];
@@ -47,7 +48,7 @@ extern const ValEntry_t val_mereassign[];
 extern const ValEntry_t val_modeselassign[];
 extern const ValEntry_t val_nexttransall[];
 extern const ValEntry_t val_nrmlsense[];
-extern const ValEntry_t val_num[];
+extern const ValEntry_t* const val_num;
 extern const ValEntry_t val_onoff[];
 extern const ValEntry_t val_onoff_reverse[];
 extern const ValEntry_t val_pbustriggertimeline[];

@@ -2,11 +2,24 @@
 // Row macros of the switcher menu tables. Every switcher area file builds its own tables and
 // registers them with a TreeArea; rows that meet under one parent are merged, so each file
 // hangs its rows below the same bank nodes (SWR_BANKS) without knowing the others. A node
-// that two files share must have a sub-table in both; a leaf is defined by one file only.
+// that two files share must have a sub-table in both; a leaf is defined by one file only (a
+// second row of a name under one parent is refused when the tree is built).
+//
+// A new switcher row touches up to four tables:
+//   - its row here in the area's rows_<area>.cpp (name, common word, cmd1, cmd2, handlers);
+//   - for a one-byte row, the conversion choice kConv in std.cpp: the address ranges that pick
+//     its value-name table or number form (first matching row wins);
+//   - that value-name table in values.cpp, unless an existing one fits;
+//   - the switcher mirror layout kTree in bridge/swr_mirror.cpp, unless its address already
+//     has an item of its width.
+// The tree-wide test (tests/ifd/menus/swr/rows_tree_test.cpp, TheWholeTreeKeepsItsInvariants)
+// walks every row: no name twice in a table, every byte row has a conversion, every row reads
+// its own mirror item of its width.
 #include <array>
 
 #include "core/tree.h"
 #include "menus/swr/std.h"
+#include "menus/valentry.h"
 
 #define SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv) \
     {name, common, cmd1, cmd2, nullptr, enc, dec, scv, 0, 0, 0}
@@ -69,14 +82,14 @@ const CmdArg_t* swr_write_only(const CmdArg_t* table);
 constexpr uint32_t SWR_TO_SETUPTARGET = 0x20u << 24;
 
 // Names of numbered levels ("0" to "99").
-inline constexpr const char* kSwrNumberNames[100] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16",
-    "17", "18", "19", "20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30", "31",
-    "32", "33", "34", "35", "36", "37", "38", "39", "40", "41", "42", "43", "44", "45", "46",
-    "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "59", "60", "61",
-    "62", "63", "64", "65", "66", "67", "68", "69", "70", "71", "72", "73", "74", "75", "76",
-    "77", "78", "79", "80", "81", "82", "83", "84", "85", "86", "87", "88", "89", "90", "91",
-    "92", "93", "94", "95", "96", "97", "98", "99"};
+constexpr std::array<const char*, 100> swr_number_names()
+{
+    std::array<const char*, 100> names{};
+    for (int i = 0; i < 100; ++i) names[i] = valentry_number_text(i);
+    return names;
+}
+inline constexpr std::array<const char*, 100> kSwrNumberNameRows = swr_number_names();
+inline constexpr const char* const* kSwrNumberNames = kSwrNumberNameRows.data();
 
 // An indexed level: Count copies of proto named names[first] .. names[first + Count - 1], the
 // i-th with num_arg1 first + i - base (the prototype's flags kept), and the end row. A node

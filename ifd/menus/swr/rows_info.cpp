@@ -1,44 +1,39 @@
 // The switcher rows of the Info menu: operation hours and board configuration of each switcher.
-#include "core/tree.h"
 #include "menus/swr/modes.h"
+#include "menus/swr/rows.h"
 
 namespace {
 
-#define LEAF(name, common, cmd1, cmd2, enc, dec) \
-    {name, common, cmd1, cmd2, nullptr, enc, dec, -1, 0, 0, 0}
-#define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
-#define END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
-
 const CmdArg_t kHoursRows[] = {
-    LEAF("PSU Operation Hours", 0, 0x1B, 0x03, selfdiag_enc_operation_hours, nullptr),
-    LEAF("Fan Operation Hours", 0, 0x1B, 0x04, selfdiag_enc_operation_hours, nullptr),
-    END,
+    SWR_ROW("PSU Operation Hours", 0, 0x1B, 0x03, selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_ROW("Fan Operation Hours", 0, 0x1B, 0x04, selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_END,
 };
 const CmdArg_t kHoursSet[] = {
-    NODE("Set", CW(CW_EA, 0x20), kHoursRows),
-    END,
+    SWR_NODE("Set", CW(CW_EA, 0x20), kHoursRows),
+    SWR_END,
 };
 const CmdArg_t kSelfDiagRows[] = {
-    NODE("SWR1", CW(CW_NUMARG1, 1), kHoursSet),
-    NODE("SWR2", CW(CW_NUMARG1, 2), kHoursSet),
-    END,
+    SWR_NODE("SWR1", CW(CW_NUMARG1, 1), kHoursSet),
+    SWR_NODE("SWR2", CW(CW_NUMARG1, 2), kHoursSet),
+    SWR_END,
 };
 
 const CmdArg_t kBoardRows[] = {
-    LEAF("EEPROM", CW(CW_NUMARG2, 0), 0x1B, 0x0A, qlx_enc_info_board_config,
-         qlx_dec_info_board_config),
-    LEAF("Auto Scan", CW(CW_NUMARG2, 1), 0x1B, 0x0A, qlx_enc_info_board_config,
-         qlx_dec_info_board_config),
-    END,
+    SWR_ROW("EEPROM", CW(CW_NUMARG2, 0), 0x1B, 0x0A, qlx_enc_info_board_config,
+            qlx_dec_info_board_config, -1),
+    SWR_ROW("Auto Scan", CW(CW_NUMARG2, 1), 0x1B, 0x0A, qlx_enc_info_board_config,
+            qlx_dec_info_board_config, -1),
+    SWR_END,
 };
 const CmdArg_t kBoardSwr[] = {
-    NODE("SWR1", CW(CW_NUMARG1, 1), kBoardRows),
-    NODE("SWR2", CW(CW_NUMARG1, 2), kBoardRows),
-    END,
+    SWR_NODE("SWR1", CW(CW_NUMARG1, 1), kBoardRows),
+    SWR_NODE("SWR2", CW(CW_NUMARG1, 2), kBoardRows),
+    SWR_END,
 };
 const CmdArg_t kBoardConfigRows[] = {
-    NODE("Board Exist Set", CW(CW_EA, 0x20), kBoardSwr),
-    END,
+    SWR_NODE("Board Exist Set", CW(CW_EA, 0x20), kBoardSwr),
+    SWR_END,
 };
 
 }  // namespace

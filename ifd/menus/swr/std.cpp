@@ -25,15 +25,6 @@ const int kModule = 7;
 // Message offsets from the protocol byte on.
 enum { M_BC = 1, M_EA = 2, M_CMD1 = 3, M_CMD2 = 4, M_D1 = 5, M_D2 = 6 };
 
-// What a one-byte item converts through.
-enum Kind { K_NONE, K_TABLE, K_NUM, K_PAIR, K_NUM16, K_SIGNED, K_NUMBOTH };
-struct Pick {
-    Kind kind;
-    const ValEntry_t* tbl;
-};
-Pick T(const ValEntry_t* t) { return {K_TABLE, t}; }
-const Pick kNone = {K_NONE, nullptr};
-
 bool one_of(int v, std::initializer_list<int> l)
 {
     for (int x : l)
@@ -42,271 +33,269 @@ bool one_of(int v, std::initializer_list<int> l)
 }
 bool in(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool key_block(int c)
-{
-    return in(c, 0x30, 0x35) || in(c, 0x37, 0x3D) || in(c, 0x3F, 0x45) || in(c, 0x48, 0x4D);
-}
+// Values lo to hi, every step-th: Span(0x62, 0x6E, 4) is the four keys' 0x62, 0x66, 0x6A, 0x6E.
+struct Span {
+    uint8_t lo, hi, step;
+    constexpr Span(int v) : lo((uint8_t)v), hi((uint8_t)v), step(1) {}
+    constexpr Span(int l, int h, int st = 1) : lo((uint8_t)l), hi((uint8_t)h), step((uint8_t)st) {}
+    bool has(int v) const { return v >= lo && v <= hi && (step == 1 || (v - lo) % step == 0); }
+};
+const Span kAny(0, 255);
+const Span kBanks(0, 7);
+const Span kFmem(0x14, 0x15);
+const Span kCc(0x16, 0x17);
+const Span kSetup(QLX_EA_SETUP);
 
-Pick bank_pick(int c, int s, int d1)
-{
-    switch (c) {
-    case 0x11: return T(val_transtype);
-    case 0x15: return T(val_patternlimit);
-    case 0x1A:
-        if (s == 0) return T(val_cliptranstype);
-        if (in(s, 17, 20)) return T(val_cliptranspointset);
-        return kNone;
-    case 0x1B:
-        if (s == 3 || s == 131) return T(val_rotation);
-        if (s == 5) return T(val_patternmix);
-        if (s == 6) return T(val_multishiftmp2);
-        if (one_of(s, {16, 17, 21, 22, 23, 27, 28, 31, 32, 34, 35, 49, 50, 51, 52, 55, 56, 144,
-                       145, 149, 150, 151, 156, 159, 160, 162, 163, 177, 178, 179, 180}))
-            return T(val_onoff);
-        if (s == 25) return T(val_border);
-        if (s == 26) return T(val_soft);
-        if (s == 38 || s == 166) return T(val_pairing);
-        if (in(s, 40, 42) || in(s, 168, 170)) return T(val_modshape);
-        if (s == 59 || s == 187) return T(val_pairingslit);
-        if (s == 69) return T(val_mainsublink);
-        if (s == 73) return T(val_wipeedgefillsrcsel);
-        if (s == 134) return T(val_multishift);
-        return kNone;
-    case 0x1C:
-        switch (s & 0x0F) {
-        case 1: return T(val_fxuwipe_normalreverse);
-        case 3: return T(val_border);
-        case 4: return T(val_soft);
-        case 2: case 5: case 6: return T(val_onoff);
-        default: return kNone;
-        }
-    case 0x1D:
-        if (d1 == 15) return T(val_cropaftertrans);
-        if (d1 == 128) return T(val_croptrans);
-        return T(val_onoff);
-    case 0x1E:
-        if (s == 0) return T(val_keytransdirection);
-        if (s == 2) return T(val_exclusiveptnlimit);
-        if (s == 3) return T(val_keypriority);
-        if (s == 4 || s == 9) return T(val_onoff);
-        if (s == 11) return T(val_presetmixselect);
-        return kNone;
-    default: break;
-    }
-    if (key_block(c)) {
-        switch (s) {
-        case 3: return T(val_rotation);
-        case 4: return T(val_colorinvert);
-        case 6: return T(val_multishift);
-        case 8: return T(val_colormix);
-        case 9: return T(val_type16);
-        case 12:
-            if (one_of(c, {0x35, 0x3D, 0x45, 0x4D})) return T(val_zabtonptnsrcsel);
-            if (c == 0x37) return T(val_ptnsrcsel);
-            return T(val_keyfillptnsrcsel);
-        case 13:
-            if (c == 0x32) return T(val_edgefillsrcsel);
-            if (c == 0x37) return T(val_wipefillsrcsel);
-            return kNone;
-        default: break;
-        }
-        if (one_of(s, {10, 16, 17, 21, 22, 23, 26, 34, 35, 38})) return T(val_onoff);
-        return kNone;
-    }
-    if (in(c, 0x50, 0x53)) {
-        if (s == 0) return T(val_chr_samplemark);
-        if (s == 11) return T(val_keymixmode);
-        if (s == 12 || s == 13) return T(val_filter16);
-        if (in(s, 1, 15)) return T(val_onoff);
-        return kNone;
-    }
-    if (in(c, 0x58, 0x5B)) {
-        if (s == 24) return T(val_onoff);
-        if (s != 40) return kNone;
-        switch (d1) {
-        case 24: return T(val_fieldframemodevideo);
-        case 25: return T(val_fieldframemodekey);
-        case 26: return T(val_adaptivemode);
-        case 27: return T(val_interpolationmode);
-        case 28: return T(val_filtermode);
-        case 88: return T(val_defocusmode);
-        case 192: return T(val_bordermode);
-        case 228: return T(val_maskcource);
-        case 255: return T(val_resizerrotation);
-        default: return kNone;
-        }
-    }
-    if (one_of(c, {0x60, 0x64, 0x68, 0x6C}))
-        return in(s, 2, 7) ? T(val_onoff) : kNone;
-    if (one_of(c, {0x62, 0x66, 0x6A, 0x6E})) {
-        switch (s) {
-        case 0: return T(val_keyfillselect);
-        case 1: return T(val_keysrcselect);
-        case 2: return T(val_keymasksrcsel);
-        case 3: return T(val_keysubmasksrcsel);
-        case 5: return T(val_keytype);
-        case 6: return T(val_keyedgemodify);
-        case 10: case 11: case 40: case 41: return T(val_filter16);
-        case 18: case 19: return T(val_keymask);
-        case 23: case 25: return T(val_keyforcedfrgd);
-        case 59: return T(val_keyblink);
-        case 62: return T(val_keyedgefillsrcsel);
-        default: break;
-        }
-        if (one_of(s, {14, 17, 20, 22, 24, 26, 27, 43, 44, 48, 54})) return T(val_onoff);
-    }
-    return kNone;
-}
+// The two choices that depend on more than the address: the background bus names follow the
+// M/E configuration, the key set-up names the second data byte.
+bool dsk_background(int d1, int) { return d1 == 0 && is_meconfig_dskmode(0); }
+bool kpvw_key_setup(int, int d2) { return in(d2, 6, 8); }
 
-Pick fmem_pick(int c, int s)
-{
-    switch (c) {
-    case 0:
-        if (one_of(s, {0, 1, 18, 20, 32, 34, 36, 38})) return T(val_onoff);
-        if (s == 24) return {K_PAIR, nullptr};
-        if (s == 160) return {K_NUM, nullptr};
-        return kNone;
-    case 1:
-        if (s == 32 || s == 34) return T(val_onoff);
-        if (in(s, 131, 133)) return {K_NUM16, nullptr};
-        return kNone;
-    case 2: return one_of(s, {0, 16, 35, 36, 64, 66, 96}) ? T(val_onoff) : kNone;
-    case 3:
-        if (s == 0) return T(val_onoff);
-        if (s == 1) return T(val_fmem_fileclear);
-        if (s == 8) return T(val_renamesequence);
-        if (s == 18 || s == 19) return T(val_clippairselect);
-        if (s == 36) return {K_NUM, nullptr};
-        return kNone;
-    case 4:
-        if (s == 0) return T(val_inoutsel);
-        if (s == 2) return T(val_outputpairselect);
-        return kNone;
-    case 16:
-        if (one_of(s, {3, 21, 23, 34, 35})) return T(val_onoff);
-        if (s == 6) return T(val_multishift);
-        return kNone;
-    case 24: return s == 4 ? T(val_fmem_direction) : kNone;
-    case 65:
-        return in(s, 0, 7) || one_of(s, {128, 130, 132, 134}) ? Pick{K_PAIR, nullptr} : kNone;
-    default: return kNone;
-    }
-}
+constexpr SwrByteConv_t T(const ValEntry_t* t) { return {SWR_CONV_TABLE, t}; }
+constexpr SwrByteConv_t kNone = {SWR_CONV_NONE, nullptr};
+constexpr SwrByteConv_t kNum = {SWR_CONV_NUM, nullptr};
+constexpr SwrByteConv_t kPair = {SWR_CONV_PAIR, nullptr};
+constexpr SwrByteConv_t kNum16 = {SWR_CONV_NUM16, nullptr};
+constexpr SwrByteConv_t kSigned = {SWR_CONV_SIGNED, nullptr};
+constexpr SwrByteConv_t kNumBoth = {SWR_CONV_NUMBOTH, nullptr};
 
-Pick cc_pick(int c, int s)
-{
-    switch (c) {
-    case 0x10: case 0x11:
-        if (s == 16) return T(val_primmasksrc);
-        return one_of(s, {0, 1, 17, 18}) ? T(val_onoff) : kNone;
-    case 0x13:
-        if (one_of(s, {0, 1, 17})) return T(val_onoff);
-        if (s == 16) return T(val_primmasksrc);
-        if (s == 32) return T(val_lumprocmode);
-        return kNone;
-    case 0x16:
-        if (one_of(s, {0, 1, 17, 18, 50})) return T(val_onoff);
-        if (s == 16) return T(val_primmasksrc);
-        if (s == 49) return T(val_spotautostart);
-        return kNone;
-    case 0x41: case 0x42:
-        if (one_of(s, {3, 21, 34, 35})) return T(val_onoff);
-        if (s == 6) return T(val_ptnrotation);
-        if (s == 23) return T(val_multishift);
-        if (s == 255) return T(val_ptnfuncsel);
-        return kNone;
-    case 0: case 1: case 0x12: case 0x14: case 0x15: case 0x17:
-        return s == 0 || s == 1 ? T(val_onoff) : kNone;
-    default: return kNone;
-    }
-}
+// One conversion choice: the item addresses it covers and how their byte converts. The first
+// row that covers an address wins, so a row that carves out part of a wider one stands before
+// it; an address no row covers has no conversion.
+struct ConvRow {
+    Span ea, cmd1, cmd2;
+    SwrByteConv_t conv;
+    Span d1 = kAny;                       // the first data byte
+    bool (*when)(int d1, int d2) = nullptr;  // a condition beyond the address
+};
 
-Pick setup_pick(int c, int s, int d1, int d2)
-{
-    switch (c) {
-    case 0: return T(val_miscswrportenable);
-    case 2:
-        if (s == 2 || s == 4) return T(val_safetitle_aspect);
-        if (s == 8) return T(val_safetitle_grid_aspect);
-        if (s == 9) return T(val_safetitle_grid_size);
-        return one_of(s, {0, 1, 3, 5, 6, 7}) ? T(val_onoff) : kNone;
-    case 8:
-        if (s == 0 || s == 18) return T(val_onoff);
-        if (one_of(s, {16, 20, 22})) return {K_SIGNED, nullptr};
-        return kNone;
-    case 9: return T(val_miscswrgpienable);
-    case 10: return T(val_remoteassign);
-    case 11: return T(val_auxcontrol);
-    case 0x10:
-        switch (s) {
-        case 0: return T(val_reset);
-        case 1: return T(val_resume);
-        case 2: case 3: return T(val_startup);
-        case 4: case 5: return T(val_store);
-        case 9: case 11: case 19: return T(val_onoff);
-        case 10: return T(val_referenceinput);
-        case 12: return T(val_autoload_start);
-        default: return kNone;
-        }
-    case 0x11:
-        switch (s) {
-        case 0: return T(val_switchtimingmode);
-        case 1: return T(val_logicalmeassign);
-        case 10: return T(val_inputphase);
-        case 11: case 12: case 15: case 80: case 81: return T(val_onoff);
-        case 13: return T(val_outputthrough);
-        case 14: return T(val_vblankmask);
-        default: return kNone;
-        }
-    case 0x12:
-        switch (s) {
-        case 0: return T(val_faderlevermode);
-        case 4: return T(val_keytransmode);
-        case 5: return T(val_keypriorityfix);
-        case 6: return T(val_pstcolormixmode);
-        case 8: return T(val_transpvwmode);
-        case 9: return T(val_ptnlimitautotransmode);
-        case 10: return T(val_meconfig);
-        case 11: return T(val_meoutassign);
-        case 12:
-            return d1 == 0 && is_meconfig_dskmode(0) ? T(val_pgm_kpvw_bkgdbusassign_dsk)
-                                                     : T(val_pgm_kpvw_bkgdbusassign);
-        case 13:
-            return one_of(d2, {6, 7, 8}) ? T(val_pgm_kpvw_keysetup_kpvw)
-                                         : T(val_pgm_kpvw_keysetup_pgm);
-        case 14: return T(val_keypvwmode);
-        case 15: return T(val_dskbussignalassign);
-        case 27: return T(val_editor_if);
-        default: break;
-        }
-        return one_of(s, {2, 3, 7, 16, 17, 19, 23, 24, 25, 26}) ? T(val_onoff) : kNone;
-    case 0x13: return T(val_keymemorymode);
-    case 0x17:
-        if (s == 0) return T(val_gpi_intrigger);
-        if (s == 2) return T(val_gpi_outtrigger);
-        if (s == 20) return T(val_miscswrportenable);
-        return kNone;
-    case 0x18: return T(val_setupmaskborder);
-    case 0x1A:
-        if (one_of(s, {1, 7, 9, 11})) return T(val_onoff);
-        if (s == 2) return T(val_convertmode);
-        if (s == 6) return T(val_aspecttype);
-        if (in(s, 3, 5) || in(s, 12, 20) || s == 23 || s == 24) return {K_NUMBOTH, nullptr};
-        return kNone;
-    case 0x20: return s == 0 || s == 16 ? T(val_onoff) : kNone;
-    case 0x38: return T(val_keyholdsetup);
-    case 0x3D: case 0x52: return s == 0 || s == 1 ? T(val_onoff) : kNone;
-    case 0x3E: return in(s, 0, 23) ? Pick{K_NUMBOTH, nullptr} : kNone;
-    case 0x3F:
-        if (s == 0) return T(val_3dmode);
-        return in(s, 1, 3) ? T(val_onoff) : kNone;
-    case 0x50: return T(val_fxutype);
-    case 0x51: return T(val_fxusdiassign);
-    case 0x53: return T(val_onoff);
-    case 0x54: return T(val_fxuassignedkey);
-    default: return kNone;
-    }
-}
+const ConvRow kConv[] = {
+    // Banks.
+    {kBanks, 0x11, kAny, T(val_transtype)},
+    {kBanks, 0x15, kAny, T(val_patternlimit)},
+    {kBanks, 0x1A, 0, T(val_cliptranstype)},
+    {kBanks, 0x1A, {17, 20}, T(val_cliptranspointset)},
+    {kBanks, 0x1B, 3, T(val_rotation)},
+    {kBanks, 0x1B, 131, T(val_rotation)},
+    {kBanks, 0x1B, 5, T(val_patternmix)},
+    {kBanks, 0x1B, 6, T(val_multishiftmp2)},
+    {kBanks, 0x1B, {16, 17}, T(val_onoff)},
+    {kBanks, 0x1B, {21, 23}, T(val_onoff)},
+    {kBanks, 0x1B, {27, 28}, T(val_onoff)},
+    {kBanks, 0x1B, {31, 32}, T(val_onoff)},
+    {kBanks, 0x1B, {34, 35}, T(val_onoff)},
+    {kBanks, 0x1B, {49, 52}, T(val_onoff)},
+    {kBanks, 0x1B, {55, 56}, T(val_onoff)},
+    {kBanks, 0x1B, {144, 145}, T(val_onoff)},
+    {kBanks, 0x1B, {149, 151}, T(val_onoff)},
+    {kBanks, 0x1B, 156, T(val_onoff)},
+    {kBanks, 0x1B, {159, 160}, T(val_onoff)},
+    {kBanks, 0x1B, {162, 163}, T(val_onoff)},
+    {kBanks, 0x1B, {177, 180}, T(val_onoff)},
+    {kBanks, 0x1B, 25, T(val_border)},
+    {kBanks, 0x1B, 26, T(val_soft)},
+    {kBanks, 0x1B, 38, T(val_pairing)},
+    {kBanks, 0x1B, 166, T(val_pairing)},
+    {kBanks, 0x1B, {40, 42}, T(val_modshape)},
+    {kBanks, 0x1B, {168, 170}, T(val_modshape)},
+    {kBanks, 0x1B, 59, T(val_pairingslit)},
+    {kBanks, 0x1B, 187, T(val_pairingslit)},
+    {kBanks, 0x1B, 69, T(val_mainsublink)},
+    {kBanks, 0x1B, 73, T(val_wipeedgefillsrcsel)},
+    {kBanks, 0x1B, 134, T(val_multishift)},
+    // FXU wipe: by the low nibble of cmd2.
+    {kBanks, 0x1C, {1, 255, 16}, T(val_fxuwipe_normalreverse)},
+    {kBanks, 0x1C, {3, 255, 16}, T(val_border)},
+    {kBanks, 0x1C, {4, 255, 16}, T(val_soft)},
+    {kBanks, 0x1C, {2, 255, 16}, T(val_onoff)},
+    {kBanks, 0x1C, {5, 255, 16}, T(val_onoff)},
+    {kBanks, 0x1C, {6, 255, 16}, T(val_onoff)},
+    {kBanks, 0x1D, kAny, T(val_cropaftertrans), 15},
+    {kBanks, 0x1D, kAny, T(val_croptrans), 128},
+    {kBanks, 0x1D, kAny, T(val_onoff)},
+    {kBanks, 0x1E, 0, T(val_keytransdirection)},
+    {kBanks, 0x1E, 2, T(val_exclusiveptnlimit)},
+    {kBanks, 0x1E, 3, T(val_keypriority)},
+    {kBanks, 0x1E, 4, T(val_onoff)},
+    {kBanks, 0x1E, 9, T(val_onoff)},
+    {kBanks, 0x1E, 11, T(val_presetmixselect)},
+    // Keys and wipes: cmd1 0x30 to 0x4D but for the gaps between the blocks.
+    {kBanks, 0x36, kAny, kNone},
+    {kBanks, 0x3E, kAny, kNone},
+    {kBanks, {0x46, 0x47}, kAny, kNone},
+    {kBanks, {0x30, 0x4D}, 3, T(val_rotation)},
+    {kBanks, {0x30, 0x4D}, 4, T(val_colorinvert)},
+    {kBanks, {0x30, 0x4D}, 6, T(val_multishift)},
+    {kBanks, {0x30, 0x4D}, 8, T(val_colormix)},
+    {kBanks, {0x30, 0x4D}, 9, T(val_type16)},
+    {kBanks, {0x35, 0x4D, 8}, 12, T(val_zabtonptnsrcsel)},
+    {kBanks, 0x37, 12, T(val_ptnsrcsel)},
+    {kBanks, {0x30, 0x4D}, 12, T(val_keyfillptnsrcsel)},
+    {kBanks, 0x32, 13, T(val_edgefillsrcsel)},
+    {kBanks, 0x37, 13, T(val_wipefillsrcsel)},
+    {kBanks, {0x30, 0x4D}, 10, T(val_onoff)},
+    {kBanks, {0x30, 0x4D}, {16, 17}, T(val_onoff)},
+    {kBanks, {0x30, 0x4D}, {21, 23}, T(val_onoff)},
+    {kBanks, {0x30, 0x4D}, 26, T(val_onoff)},
+    {kBanks, {0x30, 0x4D}, {34, 35}, T(val_onoff)},
+    {kBanks, {0x30, 0x4D}, 38, T(val_onoff)},
+    // Chroma keys.
+    {kBanks, {0x50, 0x53}, 0, T(val_chr_samplemark)},
+    {kBanks, {0x50, 0x53}, 11, T(val_keymixmode)},
+    {kBanks, {0x50, 0x53}, {12, 13}, T(val_filter16)},
+    {kBanks, {0x50, 0x53}, {1, 15}, T(val_onoff)},
+    // Resizers: the modes by the first data byte.
+    {kBanks, {0x58, 0x5B}, 24, T(val_onoff)},
+    {kBanks, {0x58, 0x5B}, 40, T(val_fieldframemodevideo), 24},
+    {kBanks, {0x58, 0x5B}, 40, T(val_fieldframemodekey), 25},
+    {kBanks, {0x58, 0x5B}, 40, T(val_adaptivemode), 26},
+    {kBanks, {0x58, 0x5B}, 40, T(val_interpolationmode), 27},
+    {kBanks, {0x58, 0x5B}, 40, T(val_filtermode), 28},
+    {kBanks, {0x58, 0x5B}, 40, T(val_defocusmode), 88},
+    {kBanks, {0x58, 0x5B}, 40, T(val_bordermode), 192},
+    {kBanks, {0x58, 0x5B}, 40, T(val_maskcource), 228},
+    {kBanks, {0x58, 0x5B}, 40, T(val_resizerrotation), 255},
+    // The four keys' key, mask and edge items.
+    {kBanks, {0x60, 0x6C, 4}, {2, 7}, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, 0, T(val_keyfillselect)},
+    {kBanks, {0x62, 0x6E, 4}, 1, T(val_keysrcselect)},
+    {kBanks, {0x62, 0x6E, 4}, 2, T(val_keymasksrcsel)},
+    {kBanks, {0x62, 0x6E, 4}, 3, T(val_keysubmasksrcsel)},
+    {kBanks, {0x62, 0x6E, 4}, 5, T(val_keytype)},
+    {kBanks, {0x62, 0x6E, 4}, 6, T(val_keyedgemodify)},
+    {kBanks, {0x62, 0x6E, 4}, {10, 11}, T(val_filter16)},
+    {kBanks, {0x62, 0x6E, 4}, {40, 41}, T(val_filter16)},
+    {kBanks, {0x62, 0x6E, 4}, {18, 19}, T(val_keymask)},
+    {kBanks, {0x62, 0x6E, 4}, {23, 25, 2}, T(val_keyforcedfrgd)},
+    {kBanks, {0x62, 0x6E, 4}, 59, T(val_keyblink)},
+    {kBanks, {0x62, 0x6E, 4}, 62, T(val_keyedgefillsrcsel)},
+    {kBanks, {0x62, 0x6E, 4}, {14, 20, 3}, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, {22, 26, 2}, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, 27, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, {43, 44}, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, 48, T(val_onoff)},
+    {kBanks, {0x62, 0x6E, 4}, 54, T(val_onoff)},
+    // Frame memory.
+    {kFmem, 0, {0, 1}, T(val_onoff)},
+    {kFmem, 0, {18, 20, 2}, T(val_onoff)},
+    {kFmem, 0, {32, 38, 2}, T(val_onoff)},
+    {kFmem, 0, 24, kPair},
+    {kFmem, 0, 160, kNum},
+    {kFmem, 1, {32, 34, 2}, T(val_onoff)},
+    {kFmem, 1, {131, 133}, kNum16},
+    {kFmem, 2, {0, 16, 16}, T(val_onoff)},
+    {kFmem, 2, {35, 36}, T(val_onoff)},
+    {kFmem, 2, {64, 66, 2}, T(val_onoff)},
+    {kFmem, 2, 96, T(val_onoff)},
+    {kFmem, 3, 0, T(val_onoff)},
+    {kFmem, 3, 1, T(val_fmem_fileclear)},
+    {kFmem, 3, 8, T(val_renamesequence)},
+    {kFmem, 3, {18, 19}, T(val_clippairselect)},
+    {kFmem, 3, 36, kNum},
+    {kFmem, 4, 0, T(val_inoutsel)},
+    {kFmem, 4, 2, T(val_outputpairselect)},
+    {kFmem, 16, 3, T(val_onoff)},
+    {kFmem, 16, {21, 23, 2}, T(val_onoff)},
+    {kFmem, 16, {34, 35}, T(val_onoff)},
+    {kFmem, 16, 6, T(val_multishift)},
+    {kFmem, 24, 4, T(val_fmem_direction)},
+    {kFmem, 65, {0, 7}, kPair},
+    {kFmem, 65, {128, 134, 2}, kPair},
+    // Colour correctors.
+    {kCc, {0, 1}, {0, 1}, T(val_onoff)},
+    {kCc, {0x10, 0x17}, {0, 1}, T(val_onoff)},
+    {kCc, {0x10, 0x11}, {17, 18}, T(val_onoff)},
+    {kCc, {0x10, 0x11}, 16, T(val_primmasksrc)},
+    {kCc, 0x13, 17, T(val_onoff)},
+    {kCc, 0x13, 16, T(val_primmasksrc)},
+    {kCc, 0x13, 32, T(val_lumprocmode)},
+    {kCc, 0x16, {17, 18}, T(val_onoff)},
+    {kCc, 0x16, 50, T(val_onoff)},
+    {kCc, 0x16, 16, T(val_primmasksrc)},
+    {kCc, 0x16, 49, T(val_spotautostart)},
+    {kCc, {0x41, 0x42}, 3, T(val_onoff)},
+    {kCc, {0x41, 0x42}, 21, T(val_onoff)},
+    {kCc, {0x41, 0x42}, {34, 35}, T(val_onoff)},
+    {kCc, {0x41, 0x42}, 6, T(val_ptnrotation)},
+    {kCc, {0x41, 0x42}, 23, T(val_multishift)},
+    {kCc, {0x41, 0x42}, 255, T(val_ptnfuncsel)},
+    // Video process, snapshot register.
+    {0x1E, 0, kAny, T(val_onoff)},
+    {0x21, 9, kAny, T(val_onoff)},
+    // System and set-up.
+    {kSetup, 0, kAny, T(val_miscswrportenable)},
+    {kSetup, 2, {2, 4, 2}, T(val_safetitle_aspect)},
+    {kSetup, 2, 8, T(val_safetitle_grid_aspect)},
+    {kSetup, 2, 9, T(val_safetitle_grid_size)},
+    {kSetup, 2, {0, 1}, T(val_onoff)},
+    {kSetup, 2, 3, T(val_onoff)},
+    {kSetup, 2, {5, 7}, T(val_onoff)},
+    {kSetup, 8, {0, 18, 18}, T(val_onoff)},
+    {kSetup, 8, 16, kSigned},
+    {kSetup, 8, {20, 22, 2}, kSigned},
+    {kSetup, 9, kAny, T(val_miscswrgpienable)},
+    {kSetup, 10, kAny, T(val_remoteassign)},
+    {kSetup, 11, kAny, T(val_auxcontrol)},
+    {kSetup, 0x10, 0, T(val_reset)},
+    {kSetup, 0x10, 1, T(val_resume)},
+    {kSetup, 0x10, {2, 3}, T(val_startup)},
+    {kSetup, 0x10, {4, 5}, T(val_store)},
+    {kSetup, 0x10, {9, 11, 2}, T(val_onoff)},
+    {kSetup, 0x10, 19, T(val_onoff)},
+    {kSetup, 0x10, 10, T(val_referenceinput)},
+    {kSetup, 0x10, 12, T(val_autoload_start)},
+    {kSetup, 0x11, 0, T(val_switchtimingmode)},
+    {kSetup, 0x11, 1, T(val_logicalmeassign)},
+    {kSetup, 0x11, 10, T(val_inputphase)},
+    {kSetup, 0x11, {11, 12}, T(val_onoff)},
+    {kSetup, 0x11, 15, T(val_onoff)},
+    {kSetup, 0x11, {80, 81}, T(val_onoff)},
+    {kSetup, 0x11, 13, T(val_outputthrough)},
+    {kSetup, 0x11, 14, T(val_vblankmask)},
+    {kSetup, 0x12, 0, T(val_faderlevermode)},
+    {kSetup, 0x12, 4, T(val_keytransmode)},
+    {kSetup, 0x12, 5, T(val_keypriorityfix)},
+    {kSetup, 0x12, 6, T(val_pstcolormixmode)},
+    {kSetup, 0x12, 8, T(val_transpvwmode)},
+    {kSetup, 0x12, 9, T(val_ptnlimitautotransmode)},
+    {kSetup, 0x12, 10, T(val_meconfig)},
+    {kSetup, 0x12, 11, T(val_meoutassign)},
+    {kSetup, 0x12, 12, T(val_pgm_kpvw_bkgdbusassign_dsk), kAny, dsk_background},
+    {kSetup, 0x12, 12, T(val_pgm_kpvw_bkgdbusassign)},
+    {kSetup, 0x12, 13, T(val_pgm_kpvw_keysetup_kpvw), kAny, kpvw_key_setup},
+    {kSetup, 0x12, 13, T(val_pgm_kpvw_keysetup_pgm)},
+    {kSetup, 0x12, 14, T(val_keypvwmode)},
+    {kSetup, 0x12, 15, T(val_dskbussignalassign)},
+    {kSetup, 0x12, 27, T(val_editor_if)},
+    {kSetup, 0x12, {2, 3}, T(val_onoff)},
+    {kSetup, 0x12, 7, T(val_onoff)},
+    {kSetup, 0x12, {16, 17}, T(val_onoff)},
+    {kSetup, 0x12, 19, T(val_onoff)},
+    {kSetup, 0x12, {23, 26}, T(val_onoff)},
+    {kSetup, 0x13, kAny, T(val_keymemorymode)},
+    {kSetup, 0x17, 0, T(val_gpi_intrigger)},
+    {kSetup, 0x17, 2, T(val_gpi_outtrigger)},
+    {kSetup, 0x17, 20, T(val_miscswrportenable)},
+    {kSetup, 0x18, kAny, T(val_setupmaskborder)},
+    {kSetup, 0x1A, 1, T(val_onoff)},
+    {kSetup, 0x1A, {7, 11, 2}, T(val_onoff)},
+    {kSetup, 0x1A, 2, T(val_convertmode)},
+    {kSetup, 0x1A, 6, T(val_aspecttype)},
+    {kSetup, 0x1A, {3, 5}, kNumBoth},
+    {kSetup, 0x1A, {12, 20}, kNumBoth},
+    {kSetup, 0x1A, {23, 24}, kNumBoth},
+    {kSetup, 0x20, {0, 16, 16}, T(val_onoff)},
+    {kSetup, 0x38, kAny, T(val_keyholdsetup)},
+    {kSetup, 0x3D, {0, 1}, T(val_onoff)},
+    {kSetup, 0x52, {0, 1}, T(val_onoff)},
+    {kSetup, 0x3E, {0, 23}, kNumBoth},
+    {kSetup, 0x3F, 0, T(val_3dmode)},
+    {kSetup, 0x3F, {1, 3}, T(val_onoff)},
+    {kSetup, 0x50, kAny, T(val_fxutype)},
+    {kSetup, 0x51, kAny, T(val_fxusdiassign)},
+    {kSetup, 0x53, kAny, T(val_onoff)},
+    {kSetup, 0x54, kAny, T(val_fxuassignedkey)},
+};
 
 // Address fields of a message: the value byte counts as the message's last byte in direction 2,
 // so a read of a short-header item sees cmd2 0 as its encoder did.
@@ -321,16 +310,14 @@ void fields(const uint8_t* msg, int dir, int* ea, int* c, int* s, int* d1, int* 
     *d2 = bc >= 5 ? msg[M_D2] : 0;
 }
 
-Pick pick(const uint8_t* msg, int dir)
+SwrByteConv_t choose(const uint8_t* msg, int dir)
 {
     int ea, c, s, d1, d2;
     fields(msg, dir, &ea, &c, &s, &d1, &d2);
-    if (ea <= 7) return bank_pick(c, s, d1);
-    if (ea == 0x14 || ea == 0x15) return fmem_pick(c, s);
-    if (ea == 0x16 || ea == 0x17) return cc_pick(c, s);
-    if (ea == 0x1E) return c == 0 ? T(val_onoff) : kNone;
-    if (ea == 0x21) return c == 9 ? T(val_onoff) : kNone;
-    if (ea == QLX_EA_SETUP) return setup_pick(c, s, d1, d2);
+    for (const ConvRow& r : kConv)
+        if (r.ea.has(ea) && r.cmd1.has(c) && r.cmd2.has(s) && r.d1.has(d1) &&
+            (!r.when || r.when(d1, d2)))
+            return r.conv;
     return kNone;
 }
 
@@ -412,26 +399,29 @@ int edge_width_id(int ea, int cmd1, int row_id)
 
 }  // namespace
 
+SwrByteConv_t qlx_byte_conversion(const uint8_t* msg, int dir)
+{
+    return msg ? choose(msg, dir) : kNone;
+}
+
 const ValEntry_t* qlx_byte_table(const uint8_t* msg, int dir)
 {
-    if (!msg) return nullptr;
-    Pick p = pick(msg, dir);
-    return p.kind == K_TABLE ? p.tbl : nullptr;
+    return qlx_byte_conversion(msg, dir).table;
 }
 
 int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
 {
     if (!msg || !text) return -1;
-    Pick p = pick(msg, dir);
+    SwrByteConv_t p = choose(msg, dir);
     int bc = msg[M_BC];
     if (dir == QLX_CONV_TOBYTE) {
         long long n = 0;
-        switch (p.kind) {
-        case K_TABLE: {
+        switch (p.form) {
+        case SWR_CONV_TABLE: {
             const char* t = text;
             char prefixed[REQ_VALUE_SIZE + 8];
             // Sub-mask source texts name their bank, so one word serves every bank.
-            if (p.tbl == val_keysubmasksrcsel) {
+            if (p.table == val_keysubmasksrcsel) {
                 int ea = msg[M_EA];
                 if (ea == 0 || ea == 4)
                     snprintf(prefixed, sizeof prefixed, "PP%s", text);
@@ -439,7 +429,7 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
                     snprintf(prefixed, sizeof prefixed, "ME%d%s", ea, text);
                 t = prefixed;
             }
-            for (const ValEntry_t* r = p.tbl; r->text; r++)
+            for (const ValEntry_t* r = p.table; r->text; r++)
                 if (strcmp(r->text, t) == 0) {
                     msg[2 + bc] = (uint8_t)r->num;
                     return 0;
@@ -447,7 +437,7 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
             Log_Output(0, kModule, "qlx_convert_byte_std: could not found [%s].", text);
             return -1;
         }
-        case K_NUMBOTH:
+        case SWR_CONV_NUMBOTH:
             // A number outside the byte would land as another value: refused.
             if (!parse_long(text, 10, &n) || n < 0 || n > 255) return -1;
             msg[2 + bc] = (uint8_t)n;
@@ -458,19 +448,19 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
     copy_text(text, "", size);
     int b = msg[1 + bc];
     char buf[32];
-    switch (p.kind) {
-    case K_TABLE:
-        for (const ValEntry_t* r = p.tbl; r->text; r++)
+    switch (p.form) {
+    case SWR_CONV_TABLE:
+        for (const ValEntry_t* r = p.table; r->text; r++)
             if (r->num == b) {
                 copy_text(text, r->text, size);
                 return 0;
             }
         Log_Output(0, kModule, "qlx_convert_byte_std: could not found [0x%02X].", b);
         return -1;
-    case K_NUM: case K_NUMBOTH: snprintf(buf, sizeof buf, "%d", b); break;
-    case K_SIGNED: snprintf(buf, sizeof buf, "%d", (int8_t)b); break;
-    case K_PAIR: snprintf(buf, sizeof buf, "%d,%d", b >> 7, b & 0x7F); break;
-    case K_NUM16: snprintf(buf, sizeof buf, "%d", tail_word(msg)); break;
+    case SWR_CONV_NUM: case SWR_CONV_NUMBOTH: snprintf(buf, sizeof buf, "%d", b); break;
+    case SWR_CONV_SIGNED: snprintf(buf, sizeof buf, "%d", (int8_t)b); break;
+    case SWR_CONV_PAIR: snprintf(buf, sizeof buf, "%d,%d", b >> 7, b & 0x7F); break;
+    case SWR_CONV_NUM16: snprintf(buf, sizeof buf, "%d", tail_word(msg)); break;
     default:
         Log_Output(0, kModule, "qlx_convert_byte_std: could not found [0x%02X].", b);
         return -1;

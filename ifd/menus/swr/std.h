@@ -20,9 +20,21 @@ enum {
 // Conversion directions.
 enum { QLX_CONV_TOBYTE = 1, QLX_CONV_TOTEXT = 2 };
 
-// Value-name table of a one-byte item (msg from the protocol byte on: protocol, bc, ea, cmd1,
-// cmd2, data...). dir decides which bytes count as address. Null when the address has none or
-// the item is a plain number (see qlx_convert_byte_std).
+// How a one-byte item converts: through a value-name table, or as a plain number ("%d" of the
+// byte, "%d,%d" of bit 7 and bits 0-6, "%d" of the 16-bit value that ends the message, "%d" of
+// the signed byte, or "%d" both ways).
+enum SwrByteForm {
+    SWR_CONV_NONE, SWR_CONV_TABLE, SWR_CONV_NUM, SWR_CONV_PAIR, SWR_CONV_NUM16, SWR_CONV_SIGNED,
+    SWR_CONV_NUMBOTH,
+};
+struct SwrByteConv_t {
+    SwrByteForm form;
+    const ValEntry_t* table;  // SWR_CONV_TABLE only
+};
+// The conversion of a one-byte item (msg from the protocol byte on: protocol, bc, ea, cmd1,
+// cmd2, data...). dir decides which bytes count as address.
+SwrByteConv_t qlx_byte_conversion(const uint8_t* msg, int dir);
+// Its value-name table; null when the address has none or the item is a plain number.
 const ValEntry_t* qlx_byte_table(const uint8_t* msg, int dir);
 
 // Direction 1: the text's byte written right after the message's last byte (the caller grows

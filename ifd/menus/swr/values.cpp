@@ -116,13 +116,8 @@ const ValEntry_t val_pairingslit[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_modshape[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {nullptr, 0},
-};
+constexpr auto val_modshape_rows = valentry_build<4>({val_numbers(1, 4, 0)});
+const ValEntry_t* const val_modshape = val_modshape_rows.data();
 
 const ValEntry_t val_keymask[] = {
     {"Key Mask", 1},
@@ -146,53 +141,17 @@ const ValEntry_t val_multishift[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_multishiftmp2[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {nullptr, 0},
-};
+constexpr auto val_multishiftmp2_rows = valentry_build<4>({val_numbers(1, 4, 0)});
+const ValEntry_t* const val_multishiftmp2 = val_multishiftmp2_rows.data();
 
-const ValEntry_t val_type16[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {"5", 4},
-    {"6", 5},
-    {"7", 6},
-    {"8", 7},
-    {"9", 8},
-    {"10", 9},
-    {"11", 10},
-    {"12", 11},
-    {"13", 12},
-    {"14", 13},
-    {"15", 14},
-    {"16", 15},
-    {nullptr, 0},
-};
+constexpr auto val_type16_rows = valentry_build<16>({val_numbers(1, 16, 0)});
+const ValEntry_t* const val_type16 = val_type16_rows.data();
 
-const ValEntry_t val_filter16[] = {
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 16},
-    {"11", 17},
-    {"12", 18},
-    {"13", 19},
-    {"14", 20},
-    {"15", 21},
-    {"16", 22},
-    {nullptr, 0},
-};
+constexpr auto val_filter16_rows = valentry_build<16>({
+    val_numbers(1, 9, 1),
+    val_numbers(10, 16, 16),
+});
+const ValEntry_t* const val_filter16 = val_filter16_rows.data();
 
 const ValEntry_t val_wipefillsrcsel[] = {
     {"Matte", 0},
@@ -443,27 +402,8 @@ const ValEntry_t val_ptnlimitautotransmode[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_dskbussignalassign[] = {
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {"16", 16},
-    {"17", 17},
-    {"18", 18},
-    {nullptr, 0},
-};
+constexpr auto val_dskbussignalassign_rows = valentry_build<18>({val_numbers(1, 18, 1)});
+const ValEntry_t* const val_dskbussignalassign = val_dskbussignalassign_rows.data();
 
 const ValEntry_t val_pgm_kpvw_bkgdbusassign[] = {
     {"Clean", 4},
@@ -502,51 +442,8 @@ const ValEntry_t val_keypvwmode[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_vblankmask[] = {
-    {"0", 0},
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {"16", 16},
-    {"17", 17},
-    {"18", 18},
-    {"19", 19},
-    {"20", 20},
-    {"21", 21},
-    {"22", 22},
-    {"23", 23},
-    {"24", 24},
-    {"25", 25},
-    {"26", 26},
-    {"27", 27},
-    {"28", 28},
-    {"29", 29},
-    {"30", 30},
-    {"31", 31},
-    {"32", 32},
-    {"33", 33},
-    {"34", 34},
-    {"35", 35},
-    {"36", 36},
-    {"37", 37},
-    {"38", 38},
-    {"39", 39},
-    {"40", 40},
-    {"41", 41},
-    {nullptr, 0},
-};
+constexpr auto val_vblankmask_rows = valentry_build<42>({val_numbers(0, 41, 0)});
+const ValEntry_t* const val_vblankmask = val_vblankmask_rows.data();
 
 const ValEntry_t val_fxuwipe_normalreverse[] = {
     {"Normal", 0},
@@ -561,42 +458,11 @@ const ValEntry_t val_outputthrough[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_inputphase[] = {
-    {"0", 0},
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {"16", 16},
-    {"-1", 255},
-    {"-2", 254},
-    {"-3", 253},
-    {"-4", 252},
-    {"-5", 251},
-    {"-6", 250},
-    {"-7", 249},
-    {"-8", 248},
-    {"-9", 247},
-    {"-10", 246},
-    {"-11", 245},
-    {"-12", 244},
-    {"-13", 243},
-    {"-14", 242},
-    {"-15", 241},
-    {"-16", 240},
-    {nullptr, 0},
-};
+constexpr auto val_inputphase_rows = valentry_build<33>({
+    val_numbers(0, 16, 0),
+    val_numbers(-1, -16, 255),
+});
+const ValEntry_t* const val_inputphase = val_inputphase_rows.data();
 
 const ValEntry_t val_referenceinput[] = {
     {"BB", 1},
@@ -852,90 +718,8 @@ const ValEntry_t val_fxutype[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_fxusdiassign[] = {
-    {"0", 0},
-    {"1", 1},
-    {"2", 2},
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-    {"6", 6},
-    {"7", 7},
-    {"8", 8},
-    {"9", 9},
-    {"10", 10},
-    {"11", 11},
-    {"12", 12},
-    {"13", 13},
-    {"14", 14},
-    {"15", 15},
-    {"16", 16},
-    {"17", 17},
-    {"18", 18},
-    {"19", 19},
-    {"20", 20},
-    {"21", 21},
-    {"22", 22},
-    {"23", 23},
-    {"24", 24},
-    {"25", 25},
-    {"26", 26},
-    {"27", 27},
-    {"28", 28},
-    {"29", 29},
-    {"30", 30},
-    {"31", 31},
-    {"32", 32},
-    {"33", 33},
-    {"34", 34},
-    {"35", 35},
-    {"36", 36},
-    {"37", 37},
-    {"38", 38},
-    {"39", 39},
-    {"40", 40},
-    {"41", 41},
-    {"42", 42},
-    {"43", 43},
-    {"44", 44},
-    {"45", 45},
-    {"46", 46},
-    {"47", 47},
-    {"48", 48},
-    {"49", 49},
-    {"50", 50},
-    {"51", 51},
-    {"52", 52},
-    {"53", 53},
-    {"54", 54},
-    {"55", 55},
-    {"56", 56},
-    {"57", 57},
-    {"58", 58},
-    {"59", 59},
-    {"60", 60},
-    {"61", 61},
-    {"62", 62},
-    {"63", 63},
-    {"64", 64},
-    {"65", 65},
-    {"66", 66},
-    {"67", 67},
-    {"68", 68},
-    {"69", 69},
-    {"70", 70},
-    {"71", 71},
-    {"72", 72},
-    {"73", 73},
-    {"74", 74},
-    {"75", 75},
-    {"76", 76},
-    {"77", 77},
-    {"78", 78},
-    {"79", 79},
-    {"80", 80},
-    {nullptr, 0},
-};
+constexpr auto val_fxusdiassign_rows = valentry_build<81>({val_numbers(0, 80, 0)});
+const ValEntry_t* const val_fxusdiassign = val_fxusdiassign_rows.data();
 
 const ValEntry_t val_croptrans[] = {
     {"Cut", 0},
@@ -958,19 +742,11 @@ const ValEntry_t val_autoload_start[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_clippairselect[] = {
-    {"0", 0},
-    {"2", 2},
-    {"4", 4},
-    {"6", 6},
-    {nullptr, 0},
-};
+constexpr auto val_clippairselect_rows = valentry_build<4>({val_numbers(0, 6, 0, 2)});
+const ValEntry_t* const val_clippairselect = val_clippairselect_rows.data();
 
-const ValEntry_t val_renamesequence[] = {
-    {"0", 0},
-    {"1", 1},
-    {nullptr, 0},
-};
+constexpr auto val_renamesequence_rows = valentry_build<2>({val_numbers(0, 1, 0)});
+const ValEntry_t* const val_renamesequence = val_renamesequence_rows.data();
 
 const ValEntry_t val_editor_if[] = {
     {"QLX-9444", 0},
@@ -1010,13 +786,8 @@ const ValEntry_t val_fieldframemodekey[] = {
     {nullptr, 0},
 };
 
-const ValEntry_t val_adaptivemode[] = {
-    {"1", 0},
-    {"2", 1},
-    {"3", 2},
-    {"4", 3},
-    {nullptr, 0},
-};
+constexpr auto val_adaptivemode_rows = valentry_build<4>({val_numbers(1, 4, 0)});
+const ValEntry_t* const val_adaptivemode = val_adaptivemode_rows.data();
 
 const ValEntry_t val_interpolationmode[] = {
     {"Multi", 0},

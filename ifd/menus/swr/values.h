@@ -2,6 +2,8 @@
 // Value-name tables of the one-byte switcher items: the words the menu pages send and the tally
 // lines show. First row wins in both directions, so synonyms come after the text a read shows.
 // They live in their own namespace because the panel tables use some of the same names.
+// Tables made of runs of plain numbers are built at compile time (valentry_build) and stand
+// here as pointers to their rows.
 #include "menus/valentry.h"
 
 namespace swrval {
@@ -20,13 +22,13 @@ extern const ValEntry_t val_colormix[];
 extern const ValEntry_t val_rotation[];
 extern const ValEntry_t val_pairing[];
 extern const ValEntry_t val_pairingslit[];
-extern const ValEntry_t val_modshape[];
+extern const ValEntry_t* const val_modshape;
 extern const ValEntry_t val_keymask[];
 extern const ValEntry_t val_keyforcedfrgd[];
 extern const ValEntry_t val_multishift[];
-extern const ValEntry_t val_multishiftmp2[];
-extern const ValEntry_t val_type16[];
-extern const ValEntry_t val_filter16[];
+extern const ValEntry_t* const val_multishiftmp2;
+extern const ValEntry_t* const val_type16;
+extern const ValEntry_t* const val_filter16;
 extern const ValEntry_t val_wipefillsrcsel[];
 extern const ValEntry_t val_wipeedgefillsrcsel[];
 extern const ValEntry_t val_edgefillsrcsel[];
@@ -57,16 +59,16 @@ extern const ValEntry_t val_keymemorymode[];
 extern const ValEntry_t val_keypriorityfix[];
 extern const ValEntry_t val_keyholdsetup[];
 extern const ValEntry_t val_ptnlimitautotransmode[];
-extern const ValEntry_t val_dskbussignalassign[];
+extern const ValEntry_t* const val_dskbussignalassign;
 extern const ValEntry_t val_pgm_kpvw_bkgdbusassign[];
 extern const ValEntry_t val_pgm_kpvw_bkgdbusassign_dsk[];
 extern const ValEntry_t val_pgm_kpvw_keysetup_pgm[];
 extern const ValEntry_t val_pgm_kpvw_keysetup_kpvw[];
 extern const ValEntry_t val_keypvwmode[];
-extern const ValEntry_t val_vblankmask[];
+extern const ValEntry_t* const val_vblankmask;
 extern const ValEntry_t val_fxuwipe_normalreverse[];
 extern const ValEntry_t val_outputthrough[];
-extern const ValEntry_t val_inputphase[];
+extern const ValEntry_t* const val_inputphase;
 extern const ValEntry_t val_referenceinput[];
 extern const ValEntry_t val_3dmode[];
 extern const ValEntry_t val_safetitle_aspect[];
@@ -100,18 +102,18 @@ extern const ValEntry_t val_ptnrotation[];
 extern const ValEntry_t val_lumprocmode[];
 extern const ValEntry_t val_spotautostart[];
 extern const ValEntry_t val_fxutype[];
-extern const ValEntry_t val_fxusdiassign[];
+extern const ValEntry_t* const val_fxusdiassign;
 extern const ValEntry_t val_croptrans[];
 extern const ValEntry_t val_cropaftertrans[];
 extern const ValEntry_t val_autoload_start[];
-extern const ValEntry_t val_clippairselect[];
-extern const ValEntry_t val_renamesequence[];
+extern const ValEntry_t* const val_clippairselect;
+extern const ValEntry_t* const val_renamesequence;
 extern const ValEntry_t val_editor_if[];
 extern const ValEntry_t val_aspecttype[];
 extern const ValEntry_t val_convertmode[];
 extern const ValEntry_t val_fieldframemodevideo[];
 extern const ValEntry_t val_fieldframemodekey[];
-extern const ValEntry_t val_adaptivemode[];
+extern const ValEntry_t* const val_adaptivemode;
 extern const ValEntry_t val_interpolationmode[];
 extern const ValEntry_t val_filtermode[];
 extern const ValEntry_t val_defocusmode[];

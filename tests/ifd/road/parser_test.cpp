@@ -69,6 +69,26 @@ const CmdArg_t kHandlerLevel[] = {
 };
 TreeArea gPlainLevel("ParserTest", kPlainLevel);
 TreeArea gHandlerLevel("ParserTest", kHandlerLevel);
+// A row and a level of one name under one parent, registered in both orders: the second of
+// each pair is refused, as the walk could never reach it.
+const CmdArg_t kClashRow[] = {
+    {"Clash", 0, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {"Clash2", 0, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kClashLevel[] = {
+    {"Clash", 0, 0, 0, kMergedSub, nullptr, nullptr, -1, 0, 0, 0},
+    {"Clash3", 0, 0, 0, kMergedSub, nullptr, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+const CmdArg_t kClashRowLater[] = {
+    {"Clash3", 0, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
+    {"Clash2", 0, 0, 0, nullptr, fail_enc, nullptr, -1, 0, 0, 0},
+    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+};
+TreeArea gClashRow("ParserTest", kClashRow);
+TreeArea gClashLevel("ParserTest", kClashLevel);
+TreeArea gClashRowLater("ParserTest", kClashRowLater);
 
 class Parser : public ::testing::Test {
 protected:
@@ -231,6 +251,24 @@ TEST_F(Parser, TreeHasHostPrefixesAndRegisteredRows)
     EXPECT_TRUE(info);
     EXPECT_GT(tree_row_count(), rows);
 }
+TEST_F(Parser, ANameTakenBelowAParentIsRefusedLater)
+{
+    const CmdArg_t* level = nullptr;
+    for (const CmdArg_t* r = Topmenu_tbl(); r->name && !level; ++r)
+        if (strcmp(r->name, "ParserTest") == 0) level = r->sub;
+    ASSERT_NE(level, nullptr);
+    for (const char* name : {"Clash", "Clash2", "Clash3"}) {
+        int n = 0;
+        for (const CmdArg_t* r = level; r->name; ++r) n += strcmp(r->name, name) == 0;
+        EXPECT_EQ(n, 1) << name;
+    }
+    EXPECT_EQ(process_client_command("put ParserTest@Clash#1", 0), 0);        // the row
+    EXPECT_EQ(process_client_command("put ParserTest@Clash@Below#1", 0), -1);
+    EXPECT_EQ(process_client_command("put ParserTest@Clash2#1", 0), 0);       // not fail_enc
+    EXPECT_EQ(process_client_command("put ParserTest@Clash3@Below#1", 0), 0); // the level
+    EXPECT_EQ(process_client_command("put ParserTest@Clash3#1", 0), -1);
+}
+
 // Every refused line leaves one line in the daemon log at its usual level: the client, why, and
 // the line cut short with its control bytes written out.
 TEST_F(Parser, RefusedLinesAreLoggedOnceWithClientAndLine)
