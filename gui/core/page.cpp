@@ -230,7 +230,6 @@ static PageId substitute(PageId id)
 {
     const int T = SYS_RefSwrType;
     const bool notMP2 = T == 0x100;
-    const uint32_t group = id >> 24;
 
     if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
         id = 0x71420001;
@@ -252,7 +251,7 @@ static PageId substitute(PageId id)
     const bool clipLine = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3;
     if (id == 0x21170000 && !(clipModel && clipLine))
         id = 0x21110000;
-    if (id == 0x25170000 && !(clipModel && clipLine) && !SYS_3DMode)
+    if (id == 0x25170000 && !(clipModel && (clipLine || SYS_3DMode == 1)))
         id = 0x25110000;
     if (id == 0x25170000 && SYS_FmemAncillary)
         id = 0x25110000;
@@ -292,7 +291,6 @@ static PageId substitute(PageId id)
         if (g >= 0x15 && g <= 0x18 && isMP2SettingME(kBank[g - 0x15]) != 1)
             id -= 0x04000000;
     }
-    (void)group;
     return id;
 }
 

@@ -4,6 +4,7 @@
 int KF_Create(void* definition, int) { return definition ? 0 : 1; }
 int KF_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
 int KF_Init() { return 0; }
+int KF_DrawTopArea(int) { return 1; }
 
 // The region state the standing tallies set, kept until the regions land.
 static int g_assigned[64];

@@ -7,6 +7,10 @@
 int KF_Create(void* definition, int argument);
 int KF_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 int KF_Init();
+// The reference region's status in the page frame's top-right area (press: the milliseconds
+// left of the area's press look, 0 released, 777 a forced redraw). 0 when it drew, 1 when not.
+// Placeholder until the key-frame regions land: nothing is drawn (1).
+int KF_DrawTopArea(int press);
 
 // Timeline subscriptions of the regions (first and multi-program-2 regions). Return 0.
 // Placeholder until the key-frame regions land: the region table is not there yet, so nothing

@@ -17,6 +17,7 @@
 #include "util/alloc.h"
 #include "util/runner.h"
 #include "util/syspath.h"
+#include "widgets/ba.h"
 
 const MemBtnRectRow MemBtnRect[5] = {
     {7, 700, 746, 31},   // RW
@@ -35,6 +36,27 @@ int ST_EndlessLoop = 0;
 int ST_fxu_sel_info = 0;
 const int ST_fxu_sel_tbl[4] = {1, 2, 4, 8};
 int ST_ifd_used_memory = 0;
+
+int allpagedisp_select(int x, int y)
+{
+    if (BA_IsDefaultButton())
+        return 0;
+    for (int i = 0; i < 5; ++i) {
+        const MemBtnRectRow& r = MemBtnRect[i];
+        if (x < r.x1 || x > r.x2 || y < r.y1 || y > r.y2)
+            continue;
+        const int bit = 1 << i;
+        int& btn = GL_AllPageDisplayBtn;
+        if (btn == ALLPAGE_STOP)
+            btn = bit == ALLPAGE_STOP ? 0 : bit == ALLPAGE_RUN ? ALLPAGE_RUN : ALLPAGE_STOP | bit;
+        else if (btn == ALLPAGE_RUN)
+            btn = bit == ALLPAGE_STOP ? ALLPAGE_STOP : ALLPAGE_RUN | bit;
+        else if (bit != ALLPAGE_SNAP)
+            btn = ALLPAGE_STOP;
+        return 0;
+    }
+    return 0;
+}
 
 namespace {
 const char* const kModeName[4] = {"9444", "MP2", "3444", "MP2+3444"};

@@ -13,6 +13,10 @@ int Debug_Proc(int type, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 // One step of the walk (main loop, every pass while GL_AllPageDisplayMode is set); nothing
 // while the screen saver, a window or a pane is up. Returns 0.
 int GL_AllPageSet();
+// The test's buttons in the page frame's top-right area: a touch at (x, y) moves the button
+// word by the first of the five control boxes that holds it; nothing while Default Recall is
+// on or outside the boxes. Returns 0.
+int allpagedisp_select(int x, int y);
 // The daemon's answer to the memory count request.
 int ifd_memcnt_info(const char* value);
 

@@ -3,6 +3,8 @@
 // selected row's name to choose the Unit Config variant.
 #include <cstdint>
 
+#include "pages/syssetup/syssetup_hooks.h"  // Install_SelectedName
+
 enum { INSTALL_ROWS = 64 };
 
 struct InstallDevice {
@@ -16,5 +18,3 @@ extern InstallDevice Install[INSTALL_ROWS];
 extern int InstallMax;     // rows in use
 extern int InstallSelect;  // selected row; -1 only while the table is empty
 
-// Name of the selected row, "" when no row is selected.
-const char* Install_SelectedName();

@@ -7,6 +7,8 @@
 
 #include "util/syspath.h"
 
+SetupLockRecord SetupLock;
+
 namespace {
 enum { OFS_ENABLED = 20, OFS_COUNT = 24, OFS_LOCKED = 28 };
 
@@ -22,6 +24,9 @@ uint32_t getLE32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
+
+// The word at ofs when the image holds it whole, else 0.
+uint32_t wordAt(const uint8_t* in, size_t n, size_t ofs) { return ofs + 4 <= n ? getLE32(in + ofs) : 0; }
 
 struct FileCloser {
     void operator()(FILE* f) const { fclose(f); }
@@ -40,12 +45,24 @@ void SetupLock_Encode(const SetupLockRecord& record, uint8_t out[SETUPLOCK_FILE_
 
 void SetupLock_Decode(const uint8_t in[SETUPLOCK_FILE_SIZE], SetupLockRecord* record)
 {
-    memcpy(record->code, in, SETUPLOCK_CODE_LEN);
+    SetupLock_DecodeShort(in, SETUPLOCK_FILE_SIZE, record);
+}
+
+void SetupLock_DecodeShort(const uint8_t* in, size_t n, SetupLockRecord* record)
+{
+    if (n > SETUPLOCK_FILE_SIZE)
+        n = SETUPLOCK_FILE_SIZE;
+    memset(record, 0, sizeof *record);
+    memcpy(record->code, in, n < size_t(SETUPLOCK_CODE_LEN) ? n : size_t(SETUPLOCK_CODE_LEN));
     record->code[SETUPLOCK_CODE_LEN - 1] = '\0';  // a damaged file must not leave it open
-    record->enabled = int32_t(getLE32(in + OFS_ENABLED));
-    record->count = int32_t(getLE32(in + OFS_COUNT));
-    for (int i = 0; i < SETUPLOCK_PAGES; i++)
+    record->enabled = int32_t(wordAt(in, n, OFS_ENABLED));
+    record->count = int32_t(wordAt(in, n, OFS_COUNT));
+    const int whole = n > OFS_LOCKED ? int((n - OFS_LOCKED) / 4) : 0;
+    for (int i = 0; i < whole && i < SETUPLOCK_PAGES; i++)
         record->locked[i] = getLE32(in + OFS_LOCKED + 4 * i);
+    // The ids the file did not hold are not there to be used.
+    int count = SetupLock_UsedCount(*record);
+    record->count = count < whole ? count : whole;
 }
 
 int SetupLock_Read(SetupLockRecord* record)
@@ -54,9 +71,8 @@ int SetupLock_Read(SetupLockRecord* record)
     if (!f)
         return -1;
     uint8_t buf[SETUPLOCK_FILE_SIZE];
-    if (fread(buf, 1, sizeof buf, f.get()) != sizeof buf)
-        return -1;
-    SetupLock_Decode(buf, record);
+    const size_t n = fread(buf, 1, sizeof buf, f.get());
+    SetupLock_DecodeShort(buf, n, record);
     return 0;
 }
 

@@ -46,6 +46,8 @@ std::vector<PageRecord> makeTable()
         {0x99990000, {"Engineering"}, PC_SLOT, 0},
         {0x63110000, {"Snapshot"}, PC_SLOT, 0},
         {0x63190000, {"Snapshot", "Maintenance"}, PC_SLOT, 0},
+        // The single maintenance page the lookup shows for small installations.
+        {0x63191000, {"Snapshot", "Maintenance"}, PC_SLOT, 0},
         {0x73110000, {"Engineering Setup"}, PC_SLOT, 0},
     };
     for (int i = 0; i < 60; ++i)

@@ -60,15 +60,58 @@ TEST(SetupLockTest, RoundTripThroughTheBoardFile)
     EXPECT_EQ(0xA1B2C3D4u, back.locked[191]);
 }
 
-TEST(SetupLockTest, MissingShortOrUnwritableFileFails)
+TEST(SetupLockTest, MissingOrUnwritableFileFails)
 {
     TestRoot root;
     SetupLockRecord r = sample();
     EXPECT_EQ(-1, SetupLock_Read(&r));  // no file
+    EXPECT_STREQ("1234", r.code);       // left as it was
     EXPECT_EQ(-1, SetupLock_Write(r));  // no /mnt/data folder
-    root.write("/mnt/data/.setuplock", "short");
-    EXPECT_EQ(-1, SetupLock_Read(&r));
-    EXPECT_STREQ("1234", r.code);  // left as it was
+}
+
+// A short file fills the fields it holds whole and leaves the rest 0; a long one is read for
+// its first 796 bytes; count never reaches past the ids the file holds.
+TEST(SetupLockTest, ShortAndLongFilesAreReadAsFarAsTheyAreWhole)
+{
+    uint8_t full[SETUPLOCK_FILE_SIZE];
+    SetupLockRecord s = sample();
+    s.count = 3;
+    s.locked[2] = 0x73210000;
+    SetupLock_Encode(s, full);
+    struct Case {
+        size_t size;
+        const char* code;
+        int enabled, count;
+        uint32_t id0, id2;
+    } cases[] = {
+        {5, "1234", 0, 0, 0, 0},                      // part of the code only
+        {22, "1234", 0, 0, 0, 0},                     // half an enabled word counts as none
+        {28, "1234", 1, 0, 0, 0},                     // count 3 but no id in the file
+        {28 + 4 * 2 + 2, "1234", 1, 2, 0x73110000, 0},  // two whole ids, half a third
+        {SETUPLOCK_FILE_SIZE, "1234", 1, 3, 0x73110000, 0x73210000},
+    };
+    for (const Case& c : cases) {
+        TestRoot root;
+        root.write("/mnt/data/.setuplock", std::string((const char*)full, c.size));
+        SetupLockRecord r;
+        memset(&r, 0x55, sizeof r);
+        ASSERT_EQ(0, SetupLock_Read(&r)) << c.size;
+        EXPECT_STREQ(c.code, r.code) << c.size;
+        EXPECT_EQ(c.enabled, r.enabled) << c.size;
+        EXPECT_EQ(c.count, r.count) << c.size;
+        EXPECT_EQ(c.id0, r.locked[0]) << c.size;
+        EXPECT_EQ(c.id2, r.locked[2]) << c.size;
+        EXPECT_EQ(0u, r.locked[100]) << c.size;
+    }
+    // A longer file: only the record is read, and a count above 192 keeps 192.
+    s.count = 5000;
+    SetupLock_Encode(s, full);
+    TestRoot root;
+    root.write("/mnt/data/.setuplock", std::string((const char*)full, sizeof full) + std::string(300, '\xFF'));
+    SetupLockRecord r;
+    ASSERT_EQ(0, SetupLock_Read(&r));
+    EXPECT_EQ(192, r.count);
+    EXPECT_EQ(0xA1B2C3D4u, r.locked[191]);
 }
 
 TEST(SetupLockTest, DamagedCodeComesBackTerminatedAndCountIsBounded)
