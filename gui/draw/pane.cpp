@@ -18,7 +18,9 @@ int PaneID = 1;
 int pupsel = 0;
 
 const PaneKindProcs* const kKinds[PANE_KIND_COUNT] = {
-    &PaneKind_Message, &PaneKind_YesNo, &PaneKind_Progress,
+    &PaneKind_Message,  &PaneKind_YesNo,   &PaneKind_Progress, &PaneKind_PullDown,
+    &PaneKind_Select,   nullptr,           nullptr,            &PaneKind_Popup,
+    &PaneKind_Find,     &PaneKind_Color,   &PaneKind_KeyFrameRunCtrl, &PaneKind_Directory,
 };
 
 const PaneKindProcs* kindOf(const PaneRecord* p)
@@ -202,13 +204,15 @@ PaneRecord* pane_top()
     return p;
 }
 
+PaneRecord* pane_first() { return PaneRoot; }
+
 PaneRecord* pane_create()
 {
     CloseWindow();
     EndScreenSaver();
     // One saved level: everything under the panes comes back when one closes.
     if (!PaneRoot)
-        TDL_PushScreen(97, 73, 702, 526);
+        TDL_PushScreen(PANE_SAVE_X, PANE_SAVE_Y, PANE_SAVE_W, PANE_SAVE_H);
     PaneRecord* p = (PaneRecord*)GDL_Calloc(1, sizeof(PaneRecord));
     if (!p)
         return nullptr;
@@ -305,6 +309,10 @@ int button_draw(PaneButton* b, int X, int Y)
             const uint32_t size = TDL_GetSymbolSize(b->label, s.font);
             ox = (w - (int)(size & 0xFFFF)) / 2;
             oy = (h - (int)(size >> 16)) / 2 + 1;
+            // A label larger than its face starts at the face's corner and is cut by its box,
+            // instead of running over the buttons above and to the left.
+            ox = ox < 0 ? 0 : ox;
+            oy = oy < 0 ? 0 : oy;
         }
         TDL_SymbolBS(X + ox + shift, Y + oy + shift, w - ox - 2, h - oy, b->label, s.font, colour, 0);
     }

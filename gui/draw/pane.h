@@ -51,6 +51,55 @@ int PaneProgress_HDD_RestoreAppendMessage(const char* text);
 int PaneProgress_HDD_RestoreCreate(int withCancel);
 int PaneProgress_HDD_RestoreQuit();
 
+// One item of a choosing pane: the callers' tables end with an id below 0. An id of 0 gives an
+// inert item (never drawn, never touched); selected is read and written by the select pane.
+struct PaneItem {
+    int id;
+    const char* name;
+    int selected;
+};
+
+// Button ids of the choosing panes' own keys.
+enum {
+    PANE_BTN_OK = 32769,      // OK of the select pane, Cancel of the popup and colour panes
+    PANE_BTN_PREV = 10000,    // directory page arrows
+    PANE_BTN_NEXT = 10001,
+    PANE_BTN_FIND = 16, PANE_BTN_FIND_PREV = 17, PANE_BTN_FIND_NEXT = 18,
+    PANE_BTN_FRAME_CLOSE = 255,
+};
+
+// Pull-down of the items in columns from (x, y); moved left when its shadow would pass x 700,
+// and kept on the part of the screen that is saved under the panes (items that would need
+// more columns than fit are left out). The chosen item's id arrives as LMSG_PANEQUIT, a touch
+// beside the items as 0. The pane id, or 0 when it cannot be opened.
+int PanePullDown_Create(const PaneItem* items, int x, int y);
+// Directory of the items in pages of 40 at (157, 105), opening on the page of the item named
+// like current (null: page 1) with it selected. Results as for the pull-down.
+int PaneDirectory_Create(const PaneItem* items, int x, int y, const char* current);
+// Centred grid of toggles of columns x rows (held to 1 to 9 by 1 to 8; items past the grid
+// are left out) with OK, which writes 0 or 1 into the selected words of the caller's table
+// (kept alive by the caller until the pane closes) and closes with reason 1.
+int PaneSelect_Create(PaneItem* items, int columns, int rows);
+// Radio grid of the popup row 0 to 3 with Cancel; the cell at index preselect (counting empty
+// cells, -1 none) starts selected. Result: the chosen id, 0 for Cancel. 0 for another row.
+int PanePopup_Create(int row, int preselect);
+// Greys (Disable) or cuts off (CutOff) a choice of an open popup or colour pane and marks it
+// for redraw; either way it cannot be chosen. 0; -1 when no such pane or button (or id 0).
+int PanePopup_BtnDisable(int id, int buttonId);
+int PanePopup_BtnCutOff(int id, int buttonId);
+// The eight colour swatches of row 0 with Cancel; current (1 to 8, 0 none) is outlined and
+// selected. Result: the chosen id, 0 for Cancel. 0 for another row.
+int PaneSelect_Color_Button_Create(int row, int current);
+// Find, Prev and Next with a busy lamp, 175 by 150 at (x, y). Find closes it with reason 16,
+// Prev and Next reach the page as LMSG_PANEBTNSEL 17 and 18; while busy it takes no touch,
+// otherwise a touch outside closes it with 0.
+int PaneFind_Create(int x, int y, int busy);
+// Sets the busy flag of the first open find pane and draws its lamp at once. 0.
+int PaneFind_Indicator(int busy);
+// The key-frame run panel, 400 by 415 at (200, 100): its run keys reach the page as
+// LMSG_PANEBTNSEL (b = the button, whose selected flag the page sets); Close ends it with 0.
+int KeyFrameRunCtrl_Create();
+
 // Kind, title, text and percent (progress panes) of an open pane, for tests and the log;
 // false when no such pane.
 bool Pane_Describe(int id, int* kind, const char** title, const char** text, int* percent);

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include "core/message.h"
+#include "draw/pane.h"
 
 // Quit reasons with a meaning of their own: closes without LMSG_PANEQUIT, and a cancel that
 // the page sees as reason 0.
@@ -47,6 +48,13 @@ enum {
     PROG_PERCENT = 0, PROG_MESSAGE = 1, PROG_REDRAW = 2, PROG_TEXT = 3, PROG_FIRST = 4,
     PROG_LINES = 5, PROG_LAMP = 6,  // progress
 };
+// Kind words of the choosing panes.
+enum {
+    DIR_PAGE = 0, DIR_PAGES = 1, DIR_COUNT = 2,            // directory: page, pages, items
+    SEL_BTNSEL = 0, SEL_COUNT = 1,                         // select: caller's table, items
+    POP_COUNT = 0, POP_ROW = 1, POP_CURRENT = 2,           // popup, colour: cells, row, colour
+    FIND_BUSY = 0,                                         // find
+};
 constexpr int PANE_KIND_WORDS = 7;
 
 // One open pane, zeroed on the heap when it opens and freed when it closes.
@@ -77,6 +85,13 @@ struct PaneKindProcs {
 extern const PaneKindProcs PaneKind_Message;
 extern const PaneKindProcs PaneKind_YesNo;
 extern const PaneKindProcs PaneKind_Progress;
+extern const PaneKindProcs PaneKind_PullDown;
+extern const PaneKindProcs PaneKind_Select;
+extern const PaneKindProcs PaneKind_Popup;
+extern const PaneKindProcs PaneKind_Find;
+extern const PaneKindProcs PaneKind_Color;
+extern const PaneKindProcs PaneKind_KeyFrameRunCtrl;
+extern const PaneKindProcs PaneKind_Directory;
 
 // ---------------------------------------------------------------- the stack (pane.cpp)
 // Opens a record at the end of the list (closing a window, ending the saver, saving the
@@ -90,6 +105,8 @@ int pane_delete(int id);
 void pane_close(PaneRecord* p);
 PaneRecord* pane_find(int id);
 PaneRecord* pane_top();
+// The first opened pane (the bottom of the stack), null when none is open.
+PaneRecord* pane_first();
 // Stores the table in the pane and prepares its buttons up to the end mark. 0.
 int button_create(PaneRecord* p, PaneButton* table);
 // Draws one button at screen (X, Y) and clears its redraw flag. 0.
@@ -121,3 +138,49 @@ int box_lines(const char* text);
 char* box_join(char* old, const char* more);
 // Frees the box pane's text copy (the quit function of the three box kinds).
 int box_quit(PaneRecord* p);
+
+// ---------------------------------------------------------------- choosing panes (pane_choice.cpp)
+// Items of a caller's table up to its end mark (null: none).
+int choice_count(const PaneItem* items);
+// A zeroed heap table of n buttons plus the end mark, counted by the allocator; null when no
+// memory. Freed by choice_quit, the quit function of every kind with a heap table.
+PaneButton* choice_table(int n);
+int choice_quit(PaneRecord* p);
+// Opens a pane record of the kind with its title; null when no memory, and then the heap
+// table (may be null) is freed.
+PaneRecord* choice_open(int kind, const char* title, PaneButton* heapTable);
+// Tick of a dark-frame pane: draw it when due, then close it when its reason is set.
+void choice_tick(PaneRecord* p, int (*draw)(PaneRecord* p));
+// A point relative to the pane outside its rectangle (corners inside).
+bool choice_outside(const PaneRecord* p, int rx, int ry);
+// Index in the pane's table of the button a LMSG_PANEBTNSEL points at, -1 when it is none of
+// them: the keys of a pane are told apart by place, since callers' ids may take any value.
+int choice_index(const PaneRecord* p, MsgArg button);
+// The first button of the table that a touch at the relative point presses (id not 0, shown
+// on the current page, not a disabled radio choice), null when none.
+PaneButton* choice_hit(PaneRecord* p, int rx, int ry,
+                       int (*shown)(const PaneRecord* p, int index) = nullptr);
+// Moves the pane (shadow included) onto the part of the screen saved under the panes, so
+// that closing it leaves nothing of it behind.
+void choice_keep_inside(PaneRecord* p);
+// The saved part of the screen under the panes (x, y, w, h); the shadow is 9 pixels.
+constexpr int PANE_SAVE_X = 97, PANE_SAVE_Y = 73, PANE_SAVE_W = 702, PANE_SAVE_H = 526;
+constexpr int PANE_SHADOW = 9;
+// Grid of the popup and colour panes: cells `across` by `down` pixels from (left, top), of
+// button kind `kind`; the pane is columns x across + 26 by rows x down + 76, centred, with
+// Cancel after the cells. Opens the pane over the first columns x rows items (fewer items
+// leave empty cells); preselect is the index of the cell that starts selected (-1 none).
+// Null when no memory.
+struct PopupGrid {
+    int across, down, left, top, kind;
+};
+// A row of the popup tables: the items in grid order and the grid.
+struct PopupRow {
+    const PaneItem* items;
+    int columns, rows;
+};
+PaneRecord* popup_open(int paneKind, const char* title, const PaneItem* items, int columns,
+                       int rows, const PopupGrid& grid, int preselect);
+// A button of the popup or colour pane fired (LMSG_PANEBTNSEL's button): Cancel closes the
+// pane reporting 0, a disabled choice does nothing, any other closes it with its id.
+void popup_choose(PaneRecord* p, MsgArg button);

@@ -19,17 +19,6 @@ std::string numberedLines(int n)
     return t;
 }
 
-// The colour of a face's pixel, read in the face's own format.
-unsigned faceRgb(SDL_Surface* face, int x, int y)
-{
-    Uint32 raw = 0;
-    memcpy(&raw, (Uint8*)face->pixels + y * face->pitch + x * face->format->BytesPerPixel,
-           face->format->BytesPerPixel);
-    Uint8 r, g, b;
-    SDL_GetRGB(raw, face->format, &r, &g, &b);
-    return (unsigned)r << 16 | (unsigned)g << 8 | b;
-}
-
 bool iconShown(SDL_Surface* icon)
 {
     for (int y = 0; y < icon->h; ++y)

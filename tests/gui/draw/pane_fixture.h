@@ -58,6 +58,28 @@ inline std::vector<Msg> of(int type)
     return out;
 }
 
+// The page was told of exactly one closing: of that pane, with that reason.
+inline void expectOneQuit(int id, long reason)
+{
+    const std::vector<Msg> q = of(LMSG_PANEQUIT);
+    ASSERT_EQ(q.size(), 1u);
+    EXPECT_EQ(q[0].a, id);
+    EXPECT_EQ(q[0].b, reason);
+}
+
+// Kind, title and rectangle of the top pane.
+inline void expectTop(int kind, const char* title, int x, int y, int w, int h)
+{
+    const PaneRecord* p = pane_top();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, kind);
+    EXPECT_STREQ(p->title, title);
+    EXPECT_EQ(p->x, x);
+    EXPECT_EQ(p->y, y);
+    EXPECT_EQ(p->w, w);
+    EXPECT_EQ(p->h, h);
+}
+
 inline void closeAllPanes()
 {
     while (int id = Pane_GetActiveID())
@@ -73,6 +95,53 @@ inline unsigned rgb(int x, int y)
     SDL_GetRGB(raw, Screen->format, &r, &g, &b);
     return (unsigned)r << 16 | (unsigned)g << 8 | b;
 }
+
+// The colour of a face's pixel, read in the face's own format.
+inline unsigned faceRgb(SDL_Surface* face, int x, int y)
+{
+    Uint32 raw = 0;
+    memcpy(&raw, (Uint8*)face->pixels + y * face->pitch + x * face->format->BytesPerPixel,
+           face->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(raw, face->format, &r, &g, &b);
+    return (unsigned)r << 16 | (unsigned)g << 8 | b;
+}
+
+// Pixels of the face that the screen shows at (X, Y).
+inline int faceMatch(SDL_Surface* face, int X, int Y)
+{
+    int n = 0;
+    for (int y = 0; y < face->h; ++y)
+        for (int x = 0; x < face->w; ++x)
+            n += rgb(X + x, Y + y) == faceRgb(face, x, y);
+    return n;
+}
+
+// True when the rectangle (corners included) is all of one colour.
+inline bool allOf(int x1, int y1, int x2, int y2, unsigned colour)
+{
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (rgb(x, y) != colour)
+                return false;
+    return true;
+}
+
+// An item table of n names "Item 1" ... with ids 1 to n and its end mark.
+struct Items {
+    std::vector<std::string> names;
+    std::vector<PaneItem> items;
+    explicit Items(int n)
+    {
+        names.reserve(n);
+        for (int i = 1; i <= n; ++i)
+            names.push_back("Item " + std::to_string(i));
+        for (int i = 0; i < n; ++i)
+            items.push_back({i + 1, names[i].c_str(), 0});
+        items.push_back({-1, nullptr, 0});
+    }
+    PaneItem* data() { return items.data(); }
+};
 
 using Shot = std::vector<uint32_t>;
 

@@ -8,11 +8,14 @@ using namespace panetest;
 
 namespace {
 
-// A record of another kind (no procedures of its own yet), holding a test button table.
-int openBare(int kind, PaneButton* table, int x = 100, int y = 100)
+// A record of a kind number without procedures, holding a test button table: the stack
+// alone presses, repeats and fires its buttons.
+constexpr int kBareKind = PANE_KIND_COUNT;
+
+int openBare(PaneButton* table, int x = 100, int y = 100)
 {
     PaneRecord* p = pane_create();
-    p->kind = kind;
+    p->kind = kBareKind;
     p->title = "bare";
     p->x = x;
     p->y = y;
@@ -270,7 +273,7 @@ TEST_F(PaneTest, RadioButtonsMoveTheSelectionAndTheCurrentChoiceDoesNotFire)
     };
     radios[0].selected = 1;  // preset by the creator and kept by button_create
     radios[2].disabled = 1;
-    int id = openBare(PANE_POPUP, radios);
+    int id = openBare(radios);
     ASSERT_EQ(radios[0].selected, 1);
     tick();
     touchButton(1);
@@ -294,7 +297,7 @@ TEST_F(PaneTest, ListItemsSelectOnTheTouchAndPageArrowsSendNothing)
         {1, "one", 3, 15, 15}, {0, "inert", 3, 15, 15}, {10000, nullptr, 11, 15, 100},
         {10001, nullptr, 12, 120, 100}, {-1, nullptr, 0, 0, 0},
     };
-    openBare(PANE_DIRECTORY, items);
+    openBare(items);
     tick();
     touchButton(1);
     EXPECT_EQ(items[0].selected, 1);
@@ -312,7 +315,7 @@ TEST_F(PaneTest, ButtonsOfEveryKindGetTheirFacesAndAnUnknownKindActsAsABoxKey)
         all[k] = {k + 1, "Lbl", k == 15 ? 99 : k, 10 + (k % 4) * 100, 10 + (k / 4) * 60};
     all[16].id = -1;
     all[8].id = 3;  // a colour choice takes its faces by id
-    openBare(PANE_KEYFRAMERUNCTRL, all, 0, 0);
+    openBare(all, 0, 0);
     for (int k = 0; k < 16; ++k) {
         ASSERT_NE(all[k].face[0], nullptr) << k;
         EXPECT_EQ(all[k].x2, all[k].x + all[k].face[0]->w - 1) << k;
@@ -335,7 +338,7 @@ TEST_F(PaneTest, DarkFrameLayout)
 {
     PaneButton none[] = {{-1, nullptr, 0, 0, 0}};
     PaneButton one[] = {{1, "x", 4, 20, 20}, {-1, nullptr, 0, 0, 0}};
-    openBare(PANE_SELECT, none);
+    openBare(none);
     PaneRecord* p = pane_top();
     p->x = 100, p->y = 80, p->w = 218, p->h = 164;
     button_create(p, one);
