@@ -5,11 +5,14 @@
 //
 // The daemon runs in this process on its own thread (its library with a bench-only area of
 // 1000 rows: plain 16-bit panel items with the standard short encoder and decoder); this
-// driver plays the panel (listens on 9801, VD tick every 17 ms, change notices) and the
-// processor link (connects to 9800, drains), all on loopback. Two runs:
+// driver plays the panel (listens on 9801, VD tick every 17 ms or --vd-ms=N, change notices)
+// and the processor link (connects to 9800, drains), all on loopback. Four runs:
 //   closed: an item changes again at the first VD after every client has had its last value,
 //           the notices written together just before the tick: the rate the daemon sustains
 //           and the latency it gives at that rate;
+//   single: one item changes at a time, 200 times with the tick right after its notice (the
+//           daemon's own latency) and 200 times at a random moment of the VD (with the wait for
+//           the next VD, which paces the tally pass);
 //   open:   every item changes once a VD, the notices spread over the period: more than the
 //           daemon can pass on; the latency then is the backlog and grows with the run.
 // While the 31000 subscriptions are made the driver ticks every millisecond so that their
@@ -19,8 +22,9 @@
 // change notices on the processor link, the panel's tick on the panel link. For that run the
 // figures are of the process: CPU (utime + stime) per delivered line, send calls per delivered
 // line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
-// subscribed item.
-// Bounded (about 50 s); stops each daemon through its emergency port at the end.
+// subscribed item, with the daemon's own (anonymous) part beside the goal; the resident size
+// after the subscriptions includes the 31 clients' receive slots, filled by their adds.
+// Bounded (about 60 s at the default VD); stops each daemon through its emergency port at the end.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -61,8 +65,9 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
+#include "core/wiring.h"
 #include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/pnl_items.h"
+#include "bridge/pnl_items.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
 #include "ifd/menus/swr/swr_fixture.h"
@@ -75,7 +80,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kItems = 1000;
 constexpr int kClients = 31;
 constexpr uint16_t kAid = 0x00F0;     // an application id no panel menu uses
-constexpr int kVdPeriodMs = 17;       // the panel's tick as the processor simulator sends it
+// The panel's tick as the processor simulator sends it; --vd-ms=N shortens it, so that the VD
+// does not cap the rate the daemon can show (1000 items x 31 clients a VD: 1.82 M lines/s at 17 ms).
+int gVdUs = 17000;
+constexpr int kSingleRepeats = 200;  // single notices of each kind
 constexpr int kOpenMs = 4000;     // every item once a VD: more than the daemon can pass on
 constexpr int kClosedMs = 8000;   // an item again once its last value reached every client
 constexpr int kDrainMs = 400;
@@ -236,6 +244,8 @@ struct LinkDrain {
 
 // Per item: the value of its last notice, and how many clients have had that value's line.
 std::unique_ptr<std::atomic<int>[]> gItemSeq, gDelivered;
+// Single notices: when the first and the last client had the line of the item's current value.
+std::atomic<int64_t> gFirstNs{0}, gLastNs{0};
 
 // The panel side: ticks, notices, drains reads.
 struct PanelDriver {
@@ -341,7 +351,7 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                     if (n > 0) {
                         uint64_t h = text_hash(hash + 1, (size_t)(line + len - hash - 1));
                         int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
-                        for (int k = cur; k >= 1 && k > cur - 4 && v < 0; --k)
+                        for (int k = cur; k >= 1 && k > cur - 32 && v < 0; --k)
                             if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
                                     std::memory_order_relaxed) == h)
                                 v = k;
@@ -359,8 +369,14 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                     ++st->bad;
                     continue;
                 }
-                if (gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire) == v)
+                if (gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire) == v) {
+                    int64_t first = 0;
+                    gFirstNs.compare_exchange_strong(first, t, std::memory_order_relaxed);
+                    int64_t last = gLastNs.load(std::memory_order_relaxed);
+                    while (last < t && !gLastNs.compare_exchange_weak(last, t, std::memory_order_relaxed)) {
+                    }
                     gDelivered[(size_t)(n - 1)].fetch_add(1, std::memory_order_release);
+                }
                 ++st->lines;
                 if (window)
                     ++st->inWindow;
@@ -418,6 +434,7 @@ bool find_switcher_items()
     subscribe_clear_all();
     pnl_mirror_clear();
     menu_encdec_init();
+    ifd_install_hooks();
     if (qlx_bridgefunc_init() != 0)
         return false;
     procstatus_pnl = 129;
@@ -646,7 +663,9 @@ int run(TestRoot& root, bool process)
     if (drv.panel < 0 || drv.proc < 0)
         return fail("links did not come up");
     int one = 1;
+    // Both links without Nagle: a notice written alone must not wait for the daemon's ack.
     setsockopt(drv.panel, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    setsockopt(drv.proc, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     // A panel holds little unsent: keep what waits on our side of the link small.
     int sndbuf = 16384;
     setsockopt(drv.panel, SOL_SOCKET, SO_SNDBUF, &sndbuf, sizeof sndbuf);
@@ -656,10 +675,11 @@ int run(TestRoot& root, bool process)
     for (int i = 0; i < 10; ++i) {
         drv.tick();
         drv.pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+        std::this_thread::sleep_for(std::chrono::microseconds(gVdUs));
     }
 
     const long rss0 = process ? proc_rss_kb(program.pid()) : 0;
+    const long anon0 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
     // Subscriptions: every client adds every item.
     std::vector<int> clients;
     for (int c = 0; c < kClients; ++c) {
@@ -677,7 +697,7 @@ int run(TestRoot& root, bool process)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
             return fail("a client's adds were refused");
 
-    constexpr int kPhases = 5;  // set-up, open, gap, closed, after
+    constexpr int kPhases = 9;  // set-up, then each run and the gap after it
     std::vector<std::vector<ReaderStats>> stats(kReaders, std::vector<ReaderStats>(kPhases));
     std::vector<std::thread> readers;
     for (int r = 0; r < kReaders; ++r) {
@@ -702,7 +722,7 @@ int run(TestRoot& root, bool process)
                 subscribed = true;
             else
                 linked = drv.notices_for(lastItem, true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+            std::this_thread::sleep_for(std::chrono::microseconds(gVdUs));
         } else {
             drv.tick();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -722,24 +742,33 @@ int run(TestRoot& root, bool process)
                            : "the daemon closed a link (another program on the ports?)");
     }
     const long rss1 = process ? proc_rss_kb(program.pid()) : 0;
+    const long anon1 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
     if (process) {
         printf("tally_fanout (Tessind as its own process): %d switcher items x %d text clients on "
-               "loopback, VD every %d ms\n", kItems, kClients, kVdPeriodMs);
+               "loopback, VD every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
+        const size_t mirrorsKb = (sizeof QlxBuf + sizeof FxuBuf) / 1024;
         printf("  set-up: %d subscriptions in %.2f s; resident %ld KB before, %ld KB after: %.2f KB "
                "per subscribed item (%d items), mirrors %zu KB\n",
                kItems * kClients, setupS, rss0, rss1, (double)(rss1 - rss0) / kItems, kItems,
-               (sizeof QlxBuf + sizeof FxuBuf) / 1024);
+               mirrorsKb);
+        // The shared libraries' and the program's own file pages count in the resident size;
+        // what the daemon itself holds is its anonymous part.
+        printf("          of it the daemon's own (anonymous) memory %ld KB before, %ld KB after; "
+               "the goal 2 x mirrors + 1 KB an item is %zu KB\n",
+               anon0, anon1, 2 * mirrorsKb + (size_t)kItems);
     } else {
         printf("tally_fanout (daemon in this process): %d items x %d text clients on loopback, VD "
-               "every %d ms\n", kItems, kClients, kVdPeriodMs);
+               "every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
         printf("  set-up: %llu subscriptions, their reads out on the panel link in %.2f s (1 ms ticks)\n",
                (unsigned long long)wantReads, setupS);
     }
 
     bool ok = true;
-    // The closed run first: the open one leaves the daemon with a backlog.
-    const char* names[] = {"closed", "open"};
-    const int runMs[] = {kClosedMs, kOpenMs};
+    // The closed run first: the open one leaves the daemon with a backlog. Between them the
+    // single notices, on a quiet daemon.
+    enum Kind { kClosed, kSingleTick, kSingleBetween, kOpen };
+    const Kind kinds[] = {kClosed, kSingleTick, kSingleBetween, kOpen};
+    const char* names[] = {"closed", "single", "single", "open"};
     clockid_t daemonClock;
     bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
     auto cpu_s = [&] {
@@ -750,32 +779,43 @@ int run(TestRoot& root, bool process)
             clock_gettime(daemonClock, &ts);
         return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
     };
-    std::vector<int> all(kItems), slice, ready;
+    const auto period = std::chrono::microseconds(gVdUs);
+    std::vector<int> all(kItems), slice, ready, single(1);
     for (int i = 0; i < kItems; ++i)
         all[(size_t)i] = i;
-    for (int phase = 0; phase < 2 && ok; ++phase) {
+    unsigned rnd = 12345;
+    for (int phase = 0; phase < 4 && ok; ++phase) {
+        const Kind kind = kinds[phase];
         gPhase.store(1 + 2 * phase, std::memory_order_release);
         uint64_t n0 = drv.notices;
         SendCounter sends;
-        if (process)
+        if (process && kind != kSingleTick && kind != kSingleBetween)
             sends.start(program.pid());
         double cpu0 = cpu_s();
         gInWindow = true;
         auto start = Clock::now();
         auto vd = start;
-        while (ok && Clock::now() - start < std::chrono::milliseconds(runMs[phase])) {
-            if (phase == 1) {
+        int repeats = 0;
+        std::vector<double> firstUs, spreadUs;
+        auto running = [&] {
+            if (kind == kSingleTick || kind == kSingleBetween)
+                return repeats < kSingleRepeats;
+            return Clock::now() - start < std::chrono::milliseconds(kind == kOpen ? kOpenMs : kClosedMs);
+        };
+        while (ok && running()) {
+            if (kind == kOpen) {
                 // Every item changes once a VD, one slice of them a millisecond; the tick
                 // opens the period.
                 std::this_thread::sleep_until(vd);
                 ok = drv.tick();
-                for (int k = 0; k < kVdPeriodMs && ok; ++k) {
-                    std::this_thread::sleep_until(vd + std::chrono::milliseconds(k));
-                    slice.assign(all.begin() + kItems * k / kVdPeriodMs,
-                                 all.begin() + kItems * (k + 1) / kVdPeriodMs);
+                const int slices = std::max(1, gVdUs / 1000);
+                for (int k = 0; k < slices && ok; ++k) {
+                    std::this_thread::sleep_until(vd + period * k / slices);
+                    slice.assign(all.begin() + kItems * k / slices,
+                                 all.begin() + kItems * (k + 1) / slices);
                     ok = drv.notices_for(slice, false) && drv.pump();
                 }
-            } else {
+            } else if (kind == kClosed) {
                 // An item changes again as soon as every client has had its last value: the
                 // notices go out together just before the tick.
                 std::this_thread::sleep_until(vd);
@@ -784,10 +824,43 @@ int run(TestRoot& root, bool process)
                     if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= kClients)
                         ready.push_back(i);
                 ok = drv.notices_for(ready, true) && drv.pump();
+            } else {
+                // One item changes: with the tick right behind its notice (what the daemon
+                // adds), or at a random moment of the period (the wait for the next VD too).
+                // The next repeat once every client has its line.
+                single[0] = (repeats * 37) % kItems;
+                std::this_thread::sleep_until(vd);
+                gFirstNs = 0;
+                gLastNs = 0;
+                if (kind == kSingleTick) {
+                    ok = drv.notices_for(single, true);
+                } else {
+                    ok = drv.tick();
+                    rnd = rnd * 1103515245u + 12345u;
+                    std::this_thread::sleep_until(vd + period * (int)(rnd >> 16 & 1023) / 1024);
+                    ok = ok && drv.notices_for(single, false);
+                }
+                auto giveUp = Clock::now() + std::chrono::milliseconds(500);
+                while (ok && gDelivered[(size_t)single[0]].load(std::memory_order_acquire) < kClients &&
+                       Clock::now() < giveUp) {
+                    ok = drv.pump();
+                    if (kind == kSingleBetween && Clock::now() >= vd + period) {
+                        vd += period;
+                        ok = ok && drv.tick();
+                    }
+                    std::this_thread::sleep_for(std::chrono::microseconds(50));
+                }
+                int64_t sent = gSentNs[(size_t)single[0] * kMaxSeq +
+                                       (size_t)gItemSeq[(size_t)single[0]].load()].load();
+                if (gDelivered[(size_t)single[0]].load() >= kClients && gFirstNs.load() > 0) {
+                    firstUs.push_back((double)(gFirstNs.load() - sent) / 1000.0);
+                    spreadUs.push_back((double)(gLastNs.load() - gFirstNs.load()) / 1000.0);
+                }
+                ++repeats;
             }
-            vd += std::chrono::milliseconds(kVdPeriodMs);
+            vd += period;
             // A daemon that held the writer back: the next period starts now.
-            if (vd < Clock::now() - std::chrono::milliseconds(kVdPeriodMs))
+            if (vd < Clock::now() - period)
                 vd = Clock::now();
         }
         double secs = std::chrono::duration<double>(Clock::now() - start).count();
@@ -799,7 +872,7 @@ int run(TestRoot& root, bool process)
         auto drainEnd = Clock::now() + std::chrono::milliseconds(kDrainMs);
         while (ok && Clock::now() < drainEnd) {
             ok = drv.tick() && drv.pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(kVdPeriodMs));
+            std::this_thread::sleep_for(period);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         gPhase.store(2 + 2 * phase, std::memory_order_release);
@@ -815,30 +888,50 @@ int run(TestRoot& root, bool process)
             bad += s.bad;
             late += s.late;
         }
-        printf("  %-6s (%.1f s): notices in %.0f/s, lines delivered %.0f/s, %.1f%% of notices x "
-               "clients, daemon %s CPU %.0f%%\n",
-               names[phase], secs, (double)in / secs, (double)window / secs,
-               in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0,
-               process ? "process" : "thread", 100.0 * cpu / secs);
-        printf("          notice-to-line latency p50 %.2f ms, p99 %.2f ms over %llu lines%s\n",
-               percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
-               (unsigned long long)lines,
-               phase == 1 && lines * 100 < in * kClients * 99
-                   ? " (backlogged: grows with the run's length)" : "");
-        if (lines)
-            printf("          daemon CPU %.3f us per delivered line%s", 1e6 * cpu / (double)window,
-                   process ? "" : "\n");
-        if (process && sendCalls >= 0)
-            printf(", send calls %.4f per delivered line\n", (double)sendCalls / (double)window);
-        else if (process)
-            printf(", send calls not counted (no perf)\n");
+        if (kind == kSingleTick || kind == kSingleBetween) {
+            printf("  %-6s one item x %d clients, %d times, its notice %s: notice-to-line latency "
+                   "p50 %.2f ms, p99 %.2f ms over %llu lines\n",
+                   names[phase], kClients, repeats,
+                   kind == kSingleTick ? "just before the tick"
+                                       : "at a random moment of the VD",
+                   percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
+                   (unsigned long long)lines);
+            auto median = [](std::vector<double> v) {
+                if (v.empty())
+                    return -1.0;
+                std::nth_element(v.begin(), v.begin() + (long)v.size() / 2, v.end());
+                return v[v.size() / 2] / 1000.0;
+            };
+            printf("          first client's line p50 %.2f ms after the notice, the last "
+                   "client's p50 %.2f ms after the first\n",
+                   median(firstUs), median(spreadUs));
+        } else {
+            printf("  %-6s (%.1f s): notices in %.0f/s, lines delivered %.0f/s, %.1f%% of notices x "
+                   "clients, daemon %s CPU %.0f%%\n",
+                   names[phase], secs, (double)in / secs, (double)window / secs,
+                   in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0,
+                   process ? "process" : "thread", 100.0 * cpu / secs);
+            printf("          notice-to-line latency p50 %.2f ms, p99 %.2f ms over %llu lines%s\n",
+                   percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
+                   (unsigned long long)lines,
+                   kind == kOpen && lines * 100 < in * kClients * 99
+                       ? " (backlogged: grows with the run's length)" : "");
+            if (lines)
+                printf("          daemon CPU %.3f us per delivered line%s", 1e6 * cpu / (double)window,
+                       process ? "" : "\n");
+            if (process && sendCalls >= 0)
+                printf(", send calls %.4f per delivered line\n", (double)sendCalls / (double)window);
+            else if (process)
+                printf(", send calls not counted (no perf)\n");
+        }
         if (bad || late)
             printf("          %llu lines not understood, %llu later than 2 s\n",
                    (unsigned long long)bad, (unsigned long long)late);
     }
 
     if (process)
-        printf("  resident at the end %ld KB, peak %ld KB\n", proc_rss_kb(program.pid()),
+        printf("  resident at the end %ld KB (anonymous %ld KB), peak %ld KB\n",
+               proc_rss_kb(program.pid()), proc_status_kb(program.pid(), "RssAnon:"),
                proc_status_kb(program.pid(), "VmHWM:"));
     // The readers keep the client sockets drained until the daemon has gone.
     stop_daemon();
@@ -858,8 +951,18 @@ int run(TestRoot& root, bool process)
 }
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        double ms = 0;
+        if (sscanf(argv[i], "--vd-ms=%lf", &ms) == 1 && ms >= 1 && ms <= 100) {
+            gVdUs = (int)(ms * 1000);
+        } else {
+            fprintf(stderr, "usage: %s [--vd-ms=N]  (VD period in ms, 1 to 100; 17 by default)\n",
+                    argv[0]);
+            return 2;
+        }
+    }
     TestRoot root;
     gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
     gItemSeq.reset(new std::atomic<int>[kItems]);

@@ -11,6 +11,7 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/wiring.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -19,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         inifile_set_defaults(&InitInfo);
         InitInfo.ReadTallyDataInterval = 0;
         sockset_clear(&sock_set, "");
-        parser_install_hooks();
+        ifd_install_hooks();
         once = true;
     }
     procstatus_pnl = 129;

@@ -14,9 +14,6 @@ enum { kQlxBridgeModule = 257, kFxuBridgeModule = 513 };
 const BridgeTblRow_t kEmptyTable[256] = {};
 }  // namespace
 
-void (*gBufHeadSink)(BufHead_t* h) = nullptr;
-uint32_t gMirrorEpoch = 0;
-
 const BridgeTblRow_t* QlxEA_tbl = kEmptyTable;
 const BridgeTblRow_t* FxuCmd_tbl = kEmptyTable;
 
@@ -252,10 +249,9 @@ int bc_zero(const char* fn, int module)
 {
     char line[96];
     snprintf(line, sizeof line, "%s: bc == 0, can not continue analyze.", fn);
-    printf("%s\n", line);
     for (int i = 0; i < 3; ++i)
         Log_Output(3, module, "#####");
-    Log_Output(3, module, "%s", line);
+    Log_Report(REPORT_STDOUT, 3, module, "%s", line);
     for (int i = 0; i < 3; ++i)
         Log_Output(3, module, "#####");
     fflush(stdout);

@@ -4,43 +4,11 @@
 // effects-unit bridges over their address trees.
 #include <cstdint>
 
-// Head of every mirror item; the item's data follows it directly.
-struct BufHead_t {
-    int8_t refcount;   // path nodes whose framed read addresses this item
-    int8_t sendcount;  // path nodes that still have to send the current value
-    uint8_t flag;      // bit 0 inquire, bit 1 need-send, bit 7 plug-in editor inquiry
-};
-static_assert(sizeof(BufHead_t) == 3, "item head layout");
-
-enum { BUFHEAD_INQUIRE = 0x01, BUFHEAD_NEEDSEND = 0x02, BUFHEAD_PIEINQUIRY = 0x80 };
-
-enum BufAccessMode_t {
-    WR_INQUIREBIT_ON = 0,
-    WR_INQUIREBIT_OFF = 1,
-    RD_INQUIREBIT = 2,
-    WR_NEEDSENDBIT_ON = 3,
-    WR_NEEDSENDBIT_OFF = 4,
-    RD_NEEDSENDBIT = 5,
-    WR_DATA = 6,
-    RD_DATA = 7,
-    RD_FLAG = 8,
-    ADD_REFCOUNT = 9,
-    SUB_REFCOUNT = 10,
-    SUB_SENDCOUNT = 12,
-    WR_PIEINQUIRY_ON = 14,
-    WR_PIEINQUIRY_OFF = 15,
-    RD_PIEINQUIRY = 16,
-};
+#include "core/mirror_hooks.h"
 
 // Applies a head mode (anything but WR_DATA and RD_DATA) to a head; modes above max_mode and
 // 6, 7, 11, 13 do nothing. Writes the reported flag to *flag (untouched for a no-op mode).
 void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode);
-
-// While set, every head that an ADD_REFCOUNT access reaches is reported to it (the tally pass
-// keeps the heads of each subscribed read, so that it can tell an unchanged read at a glance).
-extern void (*gBufHeadSink)(BufHead_t* h);
-// Raised whenever a mirror frees items: head pointers kept from before are no longer valid.
-extern uint32_t gMirrorEpoch;
 
 // The head part of WR_DATA: inquire cleared, need-send set, sendcount reloaded from refcount.
 void bufhead_mark_written(BufHead_t* h);
@@ -86,7 +54,6 @@ int fxu_bridgefunc_init();
 // of the last decoder call (0 to 255), or -1 when the message cannot be applied. RD_DATA writes
 // the value after the address bytes and raises bc: the buffer must hold 3 + bc + the item's
 // width (callers use buffers of BRIDGE_MSG_MAX bytes).
-enum { BRIDGE_MSG_MAX = 1152 };
 int qlx_bridgefunc_bufaccess(int mode, uint8_t* msg);
 int fxu_bridgefunc_bufaccess(int mode, uint8_t* msg);
 

@@ -3,11 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bridge/pnl_items.h"
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/sendpace.h"
-#include "menus/fxupnl/pnl_items.h"
-#include "menus/syspnl/pnl_hooks.h"
 
 namespace {
 enum { PNLBUF_SIZE = 0x100 };
@@ -71,6 +70,8 @@ int panel_dec_pnlbhead(int mode, uint8_t* item, uint8_t*, uint8_t* flag)
 }
 }  // namespace
 
+void (*gPanelItemHook)(int mode, const uint8_t* msg, int result) = nullptr;
+
 int panel_core_items_init()
 {
     memset(PnlBuf, 0, sizeof PnlBuf);
@@ -104,10 +105,10 @@ __attribute__((weak)) int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
         return -1;
     }
     if (length == 0) {
-        printf("panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.\n");
         for (int i = 0; i < 3; ++i)
             Log_Output(3, kPanelBridgeModule, "#####");
-        Log_Output(3, kPanelBridgeModule, "panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
+        Log_Report(REPORT_STDOUT, 3, kPanelBridgeModule,
+                   "panel_bridgefunc_bufaccess: bc == 0, can not continue analyze.");
         for (int i = 0; i < 3; ++i)
             Log_Output(3, kPanelBridgeModule, "#####");
         fflush(stdout);
@@ -122,7 +123,8 @@ __attribute__((weak)) int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
                         (int)(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0]));
     default: {
         int r = pnl_items_bufaccess(mode, msg);  // the items of the panel menus
-        syspnl_panel_item_hook(mode, msg, r);    // then the set-up caches that mirror them
+        if (gPanelItemHook)
+            gPanelItemHook(mode, msg, r);  // then the set-up caches that mirror them
         return r;
     }
     }

@@ -14,3 +14,7 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg);
 int panel_core_items_init();
 // Counts a VD message (aid 11, command 0) into gPnl_VdCount; true when msg was one.
 bool panel_note_vd(const uint8_t* msg, int len);
+// Told of every access of a panel item that the store above the operation items serves, after
+// the store applied it (mode, message, the store's result). The set-up caches that mirror panel
+// items set it at start-up (syspnl_panel_hooks_enable); null: no one is told.
+extern void (*gPanelItemHook)(int mode, const uint8_t* msg, int result);

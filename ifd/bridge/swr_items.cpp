@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/log.h"
-#include "menus/fxupnl/pnl_header.h"
 
 namespace {
 
@@ -63,8 +63,7 @@ bool index_ok(const char* dec, const char* what, int idx, int count)
         Log_Output(0, 258, "%s: %s == [%d].", dec, what, idx);
         return true;
     }
-    Log_Output(3, 258, "%s: illegal %s == [%d].", dec, what, idx);
-    printf("%s: illegal %s == [%d].\n", dec, what, idx);
+    Log_Report(REPORT_STDOUT, 3, 258, "%s: illegal %s == [%d].", dec, what, idx);
     return false;
 }
 
@@ -231,8 +230,8 @@ SWR_DEC(qlx_dec_fmem_outselect)
         return -1;
     int o = val[0];
     if (o > 7) {
-        printf("qlx_dec_fmem_outselect: illegal FMEM_OUTPUT_ID == [%d].\n", o);
-        Log_Output(3, 287, "qlx_dec_fmem_outselect: illegal FMEM_OUTPUT_ID == [%d].", o);
+        Log_Report(REPORT_STDOUT, 3, 287,
+                   "qlx_dec_fmem_outselect: illegal FMEM_OUTPUT_ID == [%d].", o);
         return -1;
     }
     long at = off + o * 20L;
@@ -262,8 +261,7 @@ int fmem_bank(const char* dec, int b)
         return b;
     if (b >= 128 && b <= 172)
         return b - 128 + 45;
-    Log_Output(3, 2034, "%s: illegal bank == [%d].", dec, b);
-    printf("%s: illegal bank == [%d].\n", dec, b);
+    Log_Report(REPORT_STDOUT, 3, 2034, "%s: illegal bank == [%d].", dec, b);
     return -1;
 }
 
@@ -368,8 +366,7 @@ int gpi_link_port(const char* dec, int bitmap)
     for (int p = 0; p < 8; ++p)
         if (bitmap & (1 << p))
             return p;
-    printf("%s: illegal Port ID == [0x%02X].\n", dec, bitmap);
-    Log_Output(3, 291, "%s: illegal Port ID == [0x%02X].", dec, bitmap);
+    Log_Report(REPORT_STDOUT, 3, 291, "%s: illegal Port ID == [0x%02X].", dec, bitmap);
     return -1;
 }
 

@@ -11,16 +11,12 @@
 
 #include "core/commonarea.h"
 #include "core/ini.h"
-#include "bridge/access.h"
-#include "bridge/pnl_bridge.h"
 #include "core/log.h"
-#include "core/parser.h"
+#include "core/menu_hooks.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/util.h"
-#include "menus/syspnl/initloop.h"
-#include "menus/syspnl/pnl_hooks.h"
-#include "menus/syspnl/sysconf.h"
+#include "core/wiring.h"
 
 int Pnl2ndboot = 0;
 
@@ -128,19 +124,6 @@ int parameter_check(int argc, char** argv, char* addr, int size)
     return -1;
 }
 
-int tallybuf_initialize()
-{
-    // The snapshot caches join the mirrors here.
-    qlx_bridgefunc_init();
-    fxu_bridgefunc_init();
-    panel_core_items_init();
-    tree_build();
-    parser_install_hooks();
-    menu_encdec_init();
-    syspnl_panel_hooks_enable(true);
-    return 0;
-}
-
 int register_sighandler()
 {
     for (int sig : {SIGBUS, SIGFPE, SIGILL, SIGPIPE, SIGIO, SIGPROF, SIGQUIT, SIGSYS, SIGTRAP,
@@ -218,7 +201,7 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     // The initial-read checks join here.
     read_tallydata();
     // The initial-read steps and the plug-in editors' data sets join here.
-    initloop_pass();
+    gMenuHooks.loop_pass();
     send_command(ss);
     return 0;
 }

@@ -25,5 +25,4 @@ int socket_io(SOCK_SET* ss);
 // or the usage line).
 int parameter_check(int argc, char** argv, char* addr, int size);
 
-int tallybuf_initialize();
 int register_sighandler();

@@ -142,13 +142,10 @@ void itemslot_take(ItemSlot* s, int nread, ItemLinkKind kind, ItemSink sink, voi
         int rc = sink(ctx, s->buf + pos, count);
         pos += 2 + count;
         if (rc == -1 && (kind == LINK_PANEL || kind == LINK_PROC)) {
-            printf("##### ERROR PACKET #####\n");
-            printf("%s: process_proc_command returns -1, ignore this packet.\n", k.fn);
-            printf("##### ERROR PACKET #####\n");
-            Log_Output(4, k.module, "##### ERROR PACKET #####");
-            Log_Output(4, k.module, "%s: process_proc_command returns -1, ignore this packet.",
-                       k.fn);
-            Log_Output(4, k.module, "##### ERROR PACKET #####");
+            Log_Report(REPORT_STDOUT, 4, k.module, "##### ERROR PACKET #####");
+            Log_Report(REPORT_STDOUT, 4, k.module,
+                       "%s: process_proc_command returns -1, ignore this packet.", k.fn);
+            Log_Report(REPORT_STDOUT, 4, k.module, "##### ERROR PACKET #####");
             // Only this item is dropped: the byte counts still frame what follows, and which
             // items share a receive with a bad one is chance, not a reason to lose them.
         }
@@ -161,10 +158,7 @@ void itemslot_take(ItemSlot* s, int nread, ItemLinkKind kind, ItemSink sink, voi
     memmove(s->buf, s->buf + pos, (size_t)rest);
     s->cur = rest;
     if (kind == LINK_PROC || kind == LINK_PIE) {
-        printf("%s: rest of data == [%d] bytes, commands must to be continued, wait next packet. "
-               "bufsize will be [%d].\n",
-               k.fn, rest, RECV_SLOT_SIZE - rest);
-        Log_Output(1, k.module,
+        Log_Report(REPORT_STDOUT, 1, k.module,
                    "%s: rest of data == [%d] bytes, commands must to be continued, wait next "
                    "packet. bufsize will be [%d].",
                    k.fn, rest, RECV_SLOT_SIZE - rest);

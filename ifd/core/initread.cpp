@@ -4,13 +4,9 @@
 
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/menu_hooks.h"
 #include "core/net.h"
 #include "core/sendpace.h"
-#include "menus/fxupnl/fxu_dualproc.h"
-#include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/pnl_items.h"
-#include "menus/swr/header.h"
-#include "menus/syspnl/sysconf.h"
 
 int32_t gInitReadCount_pnl = -2;
 int32_t gInitReadCount_qlx[2] = {-2, -2};
@@ -85,26 +81,9 @@ bool initread_refuses_clients()
     return InitInfo.InitialRead && gInitReadCount_pnl >= 0 && PnlInitReadInfo[0] <= 0;
 }
 
-namespace {
-bool host_configured(const ConnectionInfo_t* ci, int host)
-{
-    switch (host) {
-    case 1: return ci->host_id[CI_SWR1] != 0;
-    case 2:
-        return ci->host_id[CI_SWR2] != 0 && (is_pnl_dualsimulmode() || is_swr_dualprocmode());
-    case 3: return ci->host_id[CI_FXU1] != 0;
-    case 4: return ci->host_id[CI_FXU2] != 0;
-    case 5: return ci->host_id[CI_FXU3] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
-    case 6: return ci->host_id[CI_FXU4] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
-    default: return false;
-    }
-}
-}  // namespace
-
 int pnl_dec_procstatus_tally(int host, uint8_t status)
 {
-    const ConnectionInfo_t* ci = sys_search_my_connection();
-    if (!ci || !host_configured(ci, host))
+    if (!gMenuHooks.host_assigned(host))
         return -1;
     uint8_t* slot = host <= 2 ? &procstatus_qlx[host - 1] : &procstatus_fxu[host - 3];
     uint8_t before = *slot;

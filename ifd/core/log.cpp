@@ -89,22 +89,45 @@ int Log_Init(const char* name, long size)
     return 0;
 }
 
-int Log_Output(int level, int module, const char* fmt, ...)
+namespace {
+int log_line(int level, int module, const char* fmt, va_list ap)
 {
     if (level < Level)
         return 1;
     if (!get_modulesw(module))
         return 2;
     static char msg[kMsgBufSize];
-    if (strlen(fmt) > kMaxFormat) {
+    if (strlen(fmt) > kMaxFormat)
         ifd_strncpy(msg, "<<< TOO LONG OUTPUT!!! >>>", sizeof msg);
-    } else {
-        va_list ap;
-        va_start(ap, fmt);
+    else
         vsnprintf(msg, sizeof msg, fmt, ap);
-        va_end(ap);
-    }
     return write_line(level, module, msg);
+}
+}  // namespace
+
+int Log_Output(int level, int module, const char* fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    int r = log_line(level, module, fmt, ap);
+    va_end(ap);
+    return r;
+}
+
+int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    if (to == REPORT_STDOUT) {
+        va_list out;
+        va_copy(out, ap);
+        vprintf(fmt, out);
+        va_end(out);
+        putchar('\n');
+    }
+    int r = log_line(level, module, fmt, ap);
+    va_end(ap);
+    return r;
 }
 
 int Log_SetLevel(int level, int extlevel)
@@ -202,9 +225,7 @@ void ifd_log_dump(int level, int module, const char* prefix, const uint8_t* byte
         return;
     if (set_LogCmdData(prefix, DumpBuf, bytes, len, sizeof DumpBuf) != 0)
         return;
-    Log_Output(level, module, "%s", DumpBuf);
-    if (lv <= 1)
-        printf("%s\n", DumpBuf);
+    Log_Report(lv <= 1 ? REPORT_STDOUT : REPORT_LOG, level, module, "%s", DumpBuf);
 }
 
 // Only write(), open() and arithmetic: this runs inside a fault handler.

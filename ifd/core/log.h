@@ -16,6 +16,11 @@ enum { LOG_DUMP_BUFSIZE = 130944 };
 int Log_Init(const char* name, long size);
 // 1 level below the current level, 2 module off, -1 file not opened, 0 written.
 int Log_Output(int level, int module, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// One report: the line Log_Output writes and, with REPORT_STDOUT, the same text and a line feed
+// on standard output, whatever the log's level and module switches keep. Log_Output's result.
+enum ReportTo { REPORT_LOG = 0, REPORT_STDOUT = 1 };
+int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
+    __attribute__((format(printf, 4, 5)));
 int Log_SetLevel(int level, int extlevel);
 // -1 for a module outside 0 to 1023, else 0.
 int Log_SetModule(int module, int on);

@@ -9,13 +9,14 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/bytes.h"
 #include "core/ini.h"
 #include "core/initread.h"
 #include "core/log.h"
+#include "core/menu_hooks.h"
 #include "core/notices.h"
 #include "core/sendq.h"
 #include "core/util.h"
-#include "menus/fxupnl/headers.h"
 
 SOCK_SET sock_set;
 int gConnectStatus = 0;
@@ -151,10 +152,24 @@ void close_proc_link(SOCK_SET* ss)
     itemslot_reset(&Procbuf);
 }
 
+// A receive slot is reset only when it holds something: a slot no connection has used is then
+// never written, and its pages never become resident (93 slots of 16 KB, most never used).
+void reset_if_used(LineSlot* s)
+{
+    if (s->cur != 0 || s->buf[0] != '\0')
+        lineslot_reset(s);
+}
+
+void reset_if_used(ItemSlot* s)
+{
+    if (s->cur != 0 || s->skip != 0)
+        itemslot_reset(s);
+}
+
 void forget_text_client(SOCK_SET* ss, int cid)
 {
     gIfdHooks.client_closed(cid);
-    lineslot_reset(&Clientbuf[cid]);
+    reset_if_used(&Clientbuf[cid]);
     ClientNetConf[cid] = 0;
     // Lines still queued belong to this peer only: a new client on the same id must not get them.
     remove_all_client_sendqueue(cid);
@@ -164,7 +179,7 @@ void forget_text_client(SOCK_SET* ss, int cid)
 
 void forget_bin_client(SOCK_SET* ss, int cid)
 {
-    itemslot_reset(&BinClientbuf[cid]);
+    reset_if_used(&BinClientbuf[cid]);
     remove_all_binclient_sendqueue(cid);
     drop_fd(ss, &ss->bin_client_fd[cid]);
 }
@@ -298,9 +313,9 @@ void sockset_clear(SOCK_SET* ss, const char* srv_addr)
 int recvbuf_initialize()
 {
     for (int i = 0; i < CLIENT_TABLE; ++i) {
-        lineslot_reset(&Clientbuf[i]);
-        itemslot_reset(&BinClientbuf[i]);
-        itemslot_reset(&PIEbuf[i]);
+        reset_if_used(&Clientbuf[i]);
+        reset_if_used(&BinClientbuf[i]);
+        reset_if_used(&PIEbuf[i]);
         remove_all_client_sendqueue(i);
         remove_all_binclient_sendqueue(i);
         remove_all_pie_sendqueue(i);
@@ -333,8 +348,7 @@ int socket_initialize(SOCK_SET* ss)
     for (auto& l : listeners) {
         int fd = create_inet_listen_socket(l.addr, l.port);
         if (fd <= 0 || !enter_fd(ss, fd)) {
-            Log_Output(4, kSockInitModule, "%s", l.fail);
-            printf("%s\n", l.fail);
+            Log_Report(REPORT_STDOUT, 4, kSockInitModule, "%s", l.fail);
             return -1;
         }
         *l.fd = fd;
@@ -413,8 +427,7 @@ void ifd_panel_connection_opened()
 
 int initial_panel_transfer_queue()
 {
-    pnl_remove_all_paneltmb();
-    pnl_remove_all_ftrmq();
+    gMenuHooks.drop_panel_transfers();
     return 0;
 }
 
@@ -524,7 +537,7 @@ int close_all_socket(SOCK_SET* ss)
         forget_bin_client(ss, cid);
     }
     for (int i = 0; i < CLIENT_TABLE; ++i) {
-        itemslot_reset(&PIEbuf[i]);
+        reset_if_used(&PIEbuf[i]);
         remove_all_pie_sendqueue(i);
         drop_fd(ss, &ss->pie_fd[i]);
     }
@@ -664,8 +677,8 @@ int process_proc_command(int len, const uint8_t* msg)
             size = bc + 3;
             writer = gIfdHooks.fxu_msg;
         } else {
-            printf("process_proc_command: Illegal HOST [%d].\n", host);
-            Log_Output(4, kSplitModule, "process_proc_command: Illegal HOST [%d].", host);
+            Log_Report(REPORT_STDOUT, 4, kSplitModule, "process_proc_command: Illegal HOST [%d].",
+                       host);
             return -1;
         }
         if (bc == 0) {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/log.h"
+#include "core/menu_hooks.h"
 #include "core/sendq.h"
-#include "menus/syspnl/sysconf.h"
 
 uint32_t StatusReport_cid = 0;
 uint32_t MenuMacroRun_cid = 0;
@@ -65,13 +65,18 @@ const char* text_of(const void* data) { return data ? (const char*)data : ""; }
 // Name of a unit of this panel's connection record: hosts 1, 2 switchers, 3 to 6 effects units.
 int unit_name(int type, int host, std::string* name)
 {
-    const ConnectionInfo_t* ci = sys_search_my_connection();
-    if (!ci) {
+    bool fxu = type == 9 || type == 12;
+    bool known = fxu ? (host >= 3 && host <= 6) : (host >= 1 && host <= 2);
+    int idx = fxu ? 2 + (host - 3) : host - 1;  // the record's unit
+    const char* text = nullptr;
+    size_t size = 0;
+    // The record is looked for first, whatever the host.
+    int found = gMenuHooks.unit_name(known ? idx : -1, &text, &size);
+    if (found < 0) {
         Log_Output(3, kNoticeModule, "send_statusreport: sys_search_my_connection error.");
         return -1;
     }
-    bool fxu = type == 9 || type == 12;
-    if (fxu ? (host < 3 || host > 6) : (host < 1 || host > 2)) {
+    if (!known) {
         if (type == 12)
             Log_Output(3, kNoticeModule,
                        "send_statusreport: [FXU File Process Progress] received from illegal "
@@ -87,13 +92,12 @@ int unit_name(int type, int host, std::string* name)
                        "send_statusreport: Error received from illegal host == [%02X].", host);
         return -1;
     }
-    int idx = fxu ? 2 + (host - 3) : host - 1;  // into host_id[] and the unit names
-    if (ci->host_id[idx] == 0) {
+    if (found == 0) {
         Log_Output(3, kNoticeModule,
                    "send_statusreport: illegal connection info for host_id == [%02X].", host);
         return -1;
     }
-    name->assign(ci->name[1 + idx], strnlen(ci->name[1 + idx], sizeof ci->name[0]));
+    name->assign(text, strnlen(text, size));
     return 0;
 }
 }  // namespace

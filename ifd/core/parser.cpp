@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "bridge/access.h"
-#include "bridge/pnl_bridge.h"
 #include "core/ini.h"
 #include "core/initread.h"
 #include "core/log.h"
@@ -118,10 +116,8 @@ void dump_request(const ClientReqData_t* d)
         snprintf(lines[k++], sizeof lines[0], "data->cmdargp->cmd2 = [0x%04X]", d->cmdargp->cmd2);
     }
     snprintf(lines[k++], sizeof lines[0], "############################################################");
-    for (int i = 0; i < k; ++i) {
-        Log_Output(3, kEncodeModule, "%s", lines[i]);
-        printf("%s\n", lines[i]);
-    }
+    for (int i = 0; i < k; ++i)
+        Log_Report(REPORT_STDOUT, 3, kEncodeModule, "%s", lines[i]);
 }
 
 // The one line a refused client line leaves at the daemon's usual level: the client, why, and
@@ -148,40 +144,12 @@ bool initread_queue_ready()
     return true;
 }
 
-// Hooks of the socket layer.
+// The socket layer's hook for a complete client line.
 int hook_client_line(int cid, char* line, int)
 {
     process_client_command(line, cid);
     return 0;
 }
-
-uint8_t gLinkMsg[0x10000 + 8];
-int hook_panel(const uint8_t* msg, int len)
-{
-    if (len <= 0 || len > (int)sizeof gLinkMsg - BRIDGE_MSG_MAX)
-        return -1;
-    panel_note_vd(msg, len);
-    memcpy(gLinkMsg, msg, (size_t)len);
-    panel_bridgefunc_bufaccess(WR_DATA, gLinkMsg);
-    return 0;
-}
-int hook_swr(const uint8_t* msg, int len)
-{
-    if (len <= 0 || len > 258)
-        return -1;
-    memcpy(gLinkMsg, msg, (size_t)len);
-    qlx_bridgefunc_bufaccess(WR_DATA, gLinkMsg);
-    return 0;
-}
-int hook_fxu(const uint8_t* msg, int len)
-{
-    if (len <= 0 || len > 258)
-        return -1;
-    memcpy(gLinkMsg, msg, (size_t)len);
-    fxu_bridgefunc_bufaccess(WR_DATA, gLinkMsg);
-    return 0;
-}
-void hook_client_closed(int cid) { subscribe_forget_client(cid); }
 }  // namespace
 
 int word_abstraction(const char* seps, char* text, char** next)
@@ -516,11 +484,4 @@ int process_client_command(const char* line, int cid)
     return 0;
 }
 
-void parser_install_hooks()
-{
-    gIfdHooks.client_line = hook_client_line;
-    gIfdHooks.panel_msg = hook_panel;
-    gIfdHooks.swr_msg = hook_swr;
-    gIfdHooks.fxu_msg = hook_fxu;
-    gIfdHooks.client_closed = hook_client_closed;
-}
+void parser_install_hooks() { gIfdHooks.client_line = hook_client_line; }

@@ -44,5 +44,6 @@ int one_word_abstraction(const char* seps, char* text, char** next);
 CmdData_t* cmddata_append(CmdData_t** chain);
 void cmddata_free(CmdData_t* chain);
 
-// Connects the parser, the mirrors and the subscriptions to the socket layer's hooks.
+// Gives the socket layer's complete client lines to the parser (the parser only parses lines:
+// link messages and closed clients are wired elsewhere, see core/wiring.h).
 void parser_install_hooks();

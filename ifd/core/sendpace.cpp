@@ -8,9 +8,9 @@
 #include "core/daemon.h"
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/menu_hooks.h"
 #include "core/net.h"
 #include "core/util.h"
-#include "menus/fxupnl/fxu_dualproc.h"
 
 VD_Info_t VD_Info = {0, 256, 0};
 int PanelSendInfo = SENDINFO_NONE;
@@ -51,8 +51,7 @@ SendQueueNode* append(SendQueue* q, char* data, int len)
 // status says (size: the message's bytes from the host byte).
 bool proc_open(int host, const uint8_t* msg, int size)
 {
-    if ((host == 3 || host == 4) && size >= 7 && is_fxu_dualprocmode() &&
-        fxu_protcol_gui_change_check(msg) != 0)
+    if ((host == 3 || host == 4) && size >= 7 && gMenuHooks.fxu_passes_closed(msg))
         return true;
     auto q = [](int i) { return (procstatus_qlx[i] & 1) != 0; };
     auto f = [](int i) { return (procstatus_fxu[i] & 1) != 0; };

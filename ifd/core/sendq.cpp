@@ -19,16 +19,81 @@ SendQueue BinClientsendqueue[SENDQ_CLIENTS];
 SendQueue PIEsendqueue[SENDQ_CLIENTS];
 SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
 
+struct SendQueueSlab {
+    SendQueueSlab* next;
+    SendQueueNode node[SENDQ_SLAB_NODES];
+};
+
+namespace {
+SendQueueNode* pool_take(SendQueue* q)
+{
+    SendQueueNode* n = q->spare;
+    if (n) {
+        q->spare = n->next;
+    } else {
+        if (!q->fill || q->fill_at == SENDQ_SLAB_NODES) {
+            SendQueueSlab* next = q->fill ? q->fill->next : q->slabs;
+            if (!next) {
+                next = (SendQueueSlab*)ifd_pool_alloc(sizeof(SendQueueSlab));
+                next->next = nullptr;
+                if (q->fill)
+                    q->fill->next = next;
+                else
+                    q->slabs = next;
+                ++q->nslabs;
+            }
+            q->fill = next;
+            q->fill_at = 0;
+        }
+        n = &q->fill->node[q->fill_at++];
+    }
+    ++gIfd_alloc_count;  // a node counts as a block, as it did when it was one
+    return n;
+}
+
+// Every node of an empty queue is free: fresh nodes start again at the first slab, and slabs
+// beyond what is kept go back to the heap.
+void pool_rewind(SendQueue* q)
+{
+    q->spare = nullptr;
+    q->fill = nullptr;
+    q->fill_at = 0;
+    if (q->nslabs <= SENDQ_KEEP_SLABS)
+        return;
+    SendQueueSlab* keep = q->slabs;
+    for (int i = 1; i < SENDQ_KEEP_SLABS; ++i)
+        keep = keep->next;
+    for (SendQueueSlab* s = keep->next; s;) {
+        SendQueueSlab* next = s->next;
+        ifd_pool_free(s);
+        s = next;
+    }
+    keep->next = nullptr;
+    q->nslabs = SENDQ_KEEP_SLABS;
+}
+
+void pool_give(SendQueue* q, SendQueueNode* n)
+{
+    --gIfd_alloc_count;
+    if (q->nodes == 0) {
+        pool_rewind(q);
+        return;
+    }
+    n->next = q->spare;
+    q->spare = n;
+}
+}  // namespace
+
 SendQueueNode* sendq_append(SendQueue* q)
 {
     // Every field is set here: the node needs no zero fill.
-    SendQueueNode* n = (SendQueueNode*)ifd_malloc_raw(sizeof(SendQueueNode));
+    SendQueueNode* n = pool_take(q);
     n->prev = q->tail;
     n->next = nullptr;
     n->length = 0;
+    n->counted = 0;
     n->data = nullptr;
     n->shared = nullptr;
-    n->counted = 0;
     if (q->tail)
         q->tail->next = n;
     else
@@ -87,7 +152,7 @@ void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
     --q->nodes;
     uncount(q, n, n->counted);
     release_data(n);
-    ifd_free(n);
+    pool_give(q, n);
 }
 
 namespace {
@@ -149,12 +214,9 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
             }
             if (cnt > 0 && total + (size_t)n->length > CLIENT_WRITE_MAX_BYTES)
                 break;
-            if (logText) {
-                Log_Output(1, mod[0], "send_client_command: client [%d] send data [%s].", fd,
-                           n->data);
-                if (printText)
-                    printf("send_client_command: client [%d] send data [%s].\n", fd, n->data);
-            }
+            if (logText)
+                Log_Report(printText ? REPORT_STDOUT : REPORT_LOG, 1, mod[0],
+                           "send_client_command: client [%d] send data [%s].", fd, n->data);
             iov[cnt].iov_base = n->data;
             iov[cnt].iov_len = (size_t)n->length;
             total += (size_t)n->length;
@@ -301,6 +363,15 @@ void sendq_free_all(SendQueue* q)
         sendq_unlink_free(q, q->head);
     q->nodes = 0;
     q->bytes = 0;
+    // A dropped queue keeps no node memory: its peer has gone or its link is down.
+    while (SendQueueSlab* s = q->slabs) {
+        q->slabs = s->next;
+        ifd_pool_free(s);
+    }
+    q->nslabs = 0;
+    q->fill = nullptr;
+    q->fill_at = 0;
+    q->spare = nullptr;
 }
 
 void remove_all_client_sendqueue(int cid)

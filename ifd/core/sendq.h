@@ -18,17 +18,29 @@ struct SendShared {
 struct SendQueueNode {
     SendQueueNode* prev;
     SendQueueNode* next;
-    int32_t length;  // bytes still to write
-    char* data;      // heap bytes (ifd_malloc); text clients: a terminated text
-    SendShared* shared;  // when set, data points into it and is not the node's own
+    int32_t length;      // bytes still to write
     int32_t counted;     // bytes of this node in its queue's byte count
+    char* data;          // heap bytes (ifd_malloc); text clients: a terminated text
+    SendShared* shared;  // when set, data points into it and is not the node's own
 };
+
+// Nodes come from slabs of their own queue, not one heap block each: the tally pass makes a node
+// per line per client, and a client's nodes lying together keep the write pass's walk cheap.
+enum { SENDQ_SLAB_NODES = 128, SENDQ_KEEP_SLABS = 2 };
+struct SendQueueSlab;
 
 struct SendQueue {
     SendQueueNode* head;
     SendQueueNode* tail;
     int32_t nodes;
     int64_t bytes;  // bytes of the nodes queued through the queueing functions
+    // Node memory: slabs (at most SENDQ_KEEP_SLABS kept once the queue is empty), the slab and
+    // slot the next fresh node comes from, and nodes given back since the queue was last empty.
+    SendQueueSlab* slabs;
+    SendQueueSlab* fill;
+    int32_t fill_at;
+    int32_t nslabs;
+    SendQueueNode* spare;
 };
 
 enum { SENDQ_CLIENTS = 32 };

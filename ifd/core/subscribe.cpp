@@ -5,10 +5,9 @@
 #include <cstring>
 #include <vector>
 
-#include "bridge/access.h"
-#include "bridge/pnl_bridge.h"
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/mirror_hooks.h"
 #include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
@@ -75,11 +74,11 @@ void walk_items(int len, const uint8_t* framed, int mode, HeadCapture* cap = nul
             memcpy(msg, m + at, (size_t)size);
             size_t before = cap ? cap->heads.size() : 0;
             if (host == 0)
-                panel_bridgefunc_bufaccess(mode, msg);
+                gMirrorHooks.panel(mode, msg);
             else if (host == 1 || host == 2 || host == 128)
-                qlx_bridgefunc_bufaccess(mode, msg);
+                gMirrorHooks.swr(mode, msg);
             else if ((host >= 3 && host <= 6) || host == 129 || host == 130)
-                fxu_bridgefunc_bufaccess(mode, msg);
+                gMirrorHooks.fxu(mode, msg);
             if (cap && cap->heads.size() == before)
                 cap->unresolved = true;
             at += size;
@@ -115,25 +114,38 @@ void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
 {
     if (cap.unresolved || cap.heads.empty() || cap.heads.size() > 64)
         return;
-    b->heads = (BufHead_t**)ifd_malloc_raw(cap.heads.size() * sizeof(BufHead_t*));
-    memcpy(b->heads, cap.heads.data(), cap.heads.size() * sizeof(BufHead_t*));
+    b->head1 = cap.heads[0];
+    if (cap.heads.size() > 1) {
+        b->heads = (BufHead_t**)ifd_malloc_raw(cap.heads.size() * sizeof(BufHead_t*));
+        memcpy(b->heads, cap.heads.data(), cap.heads.size() * sizeof(BufHead_t*));
+    }
     b->nheads = (uint16_t)cap.heads.size();
     b->heads_epoch = gMirrorEpoch;
+}
+
+bool any_marked(const ClientReqDataQueue_t* b)
+{
+    for (uint16_t i = 0; i < b->nheads; ++i)
+        if (b->heads[i]->flag & BUFHEAD_NEEDSEND)
+            return true;
+    return false;
 }
 
 // True when the tally pass may pass over the block: every node's decoder answers only for a
 // marked item, none of the block's items is marked, no one-shot request waits on it, and its
 // decoders did not fail the last time.
-bool block_unchanged(const ClientReqDataQueue_t* b)
+bool block_unchanged(ClientReqDataQueue_t* b)
 {
-    if (!b->heads || b->ungated || b->dec_failed || !b->strp || b->heads_epoch != gMirrorEpoch)
+    if (!b->head1 || b->ungated || b->dec_failed || !b->strp || b->heads_epoch != gMirrorEpoch)
         return false;
-    for (const CmdString_t* n = b->strp; n; n = n->next)
-        if (n->oneshot)
-            return false;
-    for (uint16_t i = 0; i < b->nheads; ++i)
-        if (b->heads[i]->flag & BUFHEAD_NEEDSEND)
-            return false;
+    if (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b))
+        return false;
+    if (b->oneshot_maybe) {
+        for (const CmdString_t* n = b->strp; n; n = n->next)
+            if (n->oneshot)
+                return false;
+        b->oneshot_maybe = 0;
+    }
     return true;
 }
 
@@ -353,6 +365,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
             if (once && !(n->cid & bit)) {
                 n->oneshot |= bit;
                 n->oneshot_cnt[req->cid] = 1;
+                b->oneshot_maybe = 1;
             }
             if (req->cmdid == CMD_ADD)
                 n->oneshot &= ~bit;
@@ -385,6 +398,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     if (once) {
         n->oneshot = bit;
         n->oneshot_cnt[req->cid] = 1;
+        b->oneshot_maybe = 1;
     }
     take_scvindex(b, req->cmdargp);
     if (len > 0) {
@@ -520,10 +534,9 @@ int read_analogdata()
     uint32_t vd = gPnl_VdCount;
     if (vd == gAnalogLastVd)
         return 0;
-    bool onlist = false;
-    for (ClientReqDataQueue_t* b = Clientdmb; b && !onlist; b = b->next)
-        onlist = b == gAnalogCursor;
-    if (!onlist)
+    // The cursor is never left on a freed block (free_block moves it on); unset, it starts at
+    // the head.
+    if (!gAnalogCursor)
         gAnalogCursor = Clientdmb;
     int count = Clientdmb_analogcnt;
     int step = InitInfo.AnalogDataPollingAdjustCmd;

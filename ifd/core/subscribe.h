@@ -40,14 +40,18 @@ struct ClientReqDataQueue_t {
     uint8_t needread;
     int16_t scvindex;
     // What lets the tally pass pass over a block whose read has not changed: the heads of the
-    // items its read reached when it was made (null: not known, the block is always decoded),
-    // the mirrors' epoch they belong to, nodes whose decoder is not one that answers only for a
-    // marked item, and whether a decoder of the block failed the last time it ran.
+    // items its read reached when it was made (none: not known, the block is always decoded; one
+    // is kept in the block itself, more in heads), the mirrors' epoch they belong to, nodes whose
+    // decoder is not one that answers only for a marked item, whether a decoder of the block
+    // failed the last time it ran, and whether a node may hold a one-shot request (set with every
+    // one-shot bit, cleared by the pass once it finds none).
+    BufHead_t* head1;
     BufHead_t** heads;
     uint16_t nheads;
     uint16_t ungated;
     uint32_t heads_epoch;
     uint8_t dec_failed;
+    uint8_t oneshot_maybe;
     uint8_t cmd_array[CDMB_CMD_SIZE];
 };
 

@@ -55,6 +55,15 @@ void* ifd_malloc_raw(size_t size)
     return p;
 }
 
+void* ifd_pool_alloc(size_t size)
+{
+    if (size == 0)
+        return nullptr;
+    return alloc_wait(size, false, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size, 0);
+}
+
+void ifd_pool_free(void* p) { free(p); }
+
 void* ifd_calloc(size_t nmemb, size_t size)
 {
     size_t bytes;

@@ -19,6 +19,10 @@ void* ifd_calloc(size_t nmemb, size_t size);
 void* ifd_malloc_raw(size_t size);
 // Frees a block of ifd_malloc/ifd_calloc; nothing for null.
 void ifd_free(void* p);
+// Memory of a pool that hands out blocks of its own (counted by the pool as it gives them out):
+// waits as ifd_malloc_raw, but neither it nor its release changes the block count.
+void* ifd_pool_alloc(size_t size);
+void ifd_pool_free(void* p);
 int ifd_get_memalloccnt();
 void ifd_print_memalloccnt();
 // Sleeps msec milliseconds (select() without descriptors).

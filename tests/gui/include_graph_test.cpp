@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
+
+#include "support/include_graph.h"
 
 namespace {
 
@@ -49,43 +49,13 @@ std::string backwards(const std::string& file, const std::string& include)
     return "";
 }
 
-struct Include {
-    std::string file, include;
-};
-
-std::vector<Include> sourceIncludes()
-{
-    std::vector<Include> all;
-    const fs::path gui = fs::path(PANEL_SOURCE_DIR) / "gui";
-    const std::regex line(R"(^\s*#\s*include\s*"([^"]+)\")");
-    for (const auto& e : fs::recursive_directory_iterator(gui)) {
-        const std::string ext = e.path().extension().string();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-            continue;
-        const std::string rel = fs::relative(e.path(), gui).generic_string();
-        std::ifstream in(e.path());
-        std::string text;
-        std::smatch m;
-        while (std::getline(in, text))
-            if (std::regex_search(text, m, line))
-                all.push_back({rel, m[1]});
-    }
-    return all;
-}
-
 }  // namespace
 
 TEST(IncludeGraphTest, NoSourceFileIncludesBackwards)
 {
-    const std::vector<Include> all = sourceIncludes();
+    const std::vector<SourceInclude> all = source_includes(fs::path(PANEL_SOURCE_DIR) / "gui");
     ASSERT_GT(all.size(), 100u);  // the tree was found
-    std::string faults;
-    for (const Include& i : all) {
-        const std::string why = backwards(i.file, i.include);
-        if (!why.empty())
-            faults += "gui/" + i.file + " includes \"" + i.include + "\": " + why + "\n";
-    }
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(backward_includes(all, "gui/", backwards), "");
 }
 
 TEST(IncludeGraphTest, RulesTellBackwardsFromForwards)

@@ -3,6 +3,8 @@
 // (multi-byte fields big-endian), and the panel file-transfer queues the links drop.
 #include <cstdint>
 
+#include "core/bytes.h"
+
 // Protocol bytes: the panel's and the effects units'.
 enum { PID_PANEL = 4, PID_FXUV2 = 8 };
 
@@ -27,18 +29,6 @@ struct FxuHeader_t {
     uint8_t cmd2[2];  // big-endian
 };
 static_assert(sizeof(FxuHeader_t) == 7, "effects-unit head layout");
-
-inline uint16_t be16(const uint8_t* p) { return (uint16_t)(p[0] << 8 | p[1]); }
-inline void put_be16(uint8_t* p, uint16_t v)
-{
-    p[0] = (uint8_t)(v >> 8);
-    p[1] = (uint8_t)v;
-}
-inline void put_be32(uint8_t* p, uint32_t v)
-{
-    put_be16(p, (uint16_t)(v >> 16));
-    put_be16(p + 2, (uint16_t)v);
-}
 
 // Drop the panel file-transfer contexts and the request queue, reporting pending transfers as
 // failed to the clients; 0.

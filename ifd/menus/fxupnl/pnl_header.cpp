@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "core/util.h"
-#include "menus/fxupnl/pnl_items.h"
 
 namespace {
 
@@ -814,53 +814,12 @@ int read_word_item(int cmd, int k1, int k2)
     return w;
 }
 
-// The menu panel's address item (aid 9): bytes 6-9 of the record.
-bool read_ip(uint8_t out[4])
-{
-    uint8_t rec[BRIDGE_MSG_MAX] = {};
-    int at;
-    if (read_fixed(rec, 9, -1, nullptr, 0, &at) < 0) {
-        memset(out, 0, 4);
-        return false;
-    }
-    memcpy(out, rec + 6, 4);
-    return true;
-}
-
 }  // namespace
 
 int pnl_read_xptassign(int table, int button) { return read_word_item(0x1000, table, button) & 0x7FFF; }
 int is_xpt_inhibit(int table, int button) { return (read_word_item(0x1000, table, button) & 0x8000) ? 1 : 0; }
 int pnl_read_auxassign(int box, int del) { return read_word_item(0x1003, box, del) & 0x7FFF; }
 int is_aux_inhibit(int box, int del) { return read_word_item(0x1003, box, del) & 0x8000; }
-
-int pnl_read_ipaddr(uint8_t* out)
-{
-    read_ip(out);
-    return 4;
-}
-
-int pnl_read_unitid()
-{
-    uint8_t ip[4];
-    read_ip(ip);
-    return ip[3];
-}
-
-int pnl_read_myhostid()
-{
-    uint8_t ip[4];
-    read_ip(ip);
-    if (ip[3] == 0) return InitInfo.DebugMode ? 1 : 0;
-    return ip[3];
-}
-
-int pnl_read_ctrllanid()
-{
-    uint8_t ip[4];
-    read_ip(ip);
-    return ip[1] & 0x7F;
-}
 
 int pnl_read_framerate()
 {

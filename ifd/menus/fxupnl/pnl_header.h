@@ -10,6 +10,7 @@
 // direction 2 reads the record's last byte(s).
 #include <cstdint>
 
+#include "bridge/pnl_items.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/fxupnl/headers.h"
@@ -80,10 +81,6 @@ int pnl_read_xptassign(int table, int button);
 int is_xpt_inhibit(int table, int button);
 int pnl_read_auxassign(int box, int delegation);
 int is_aux_inhibit(int box, int delegation);
-int pnl_read_myhostid();
-int pnl_read_unitid();
-int pnl_read_ipaddr(uint8_t* out);
-int pnl_read_ctrllanid();
 int pnl_read_framerate();
 int pnl_read_procstatus(int host);
 int pnl_read_nexttrans();

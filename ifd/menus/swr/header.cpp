@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/log.h"
 #include "core/subscribe.h"
 #include "core/util.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {

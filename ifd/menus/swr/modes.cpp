@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/log.h"
 #include "core/sendpace.h"
 #include "core/subscribe.h"
 #include "core/util.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"

@@ -158,8 +158,7 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
         return 0;
     }
     if (ctrllanid != 0 && (n[1] & 0x7F) != ctrllanid) {
-        printf("load_hostfile: target host must be included in differenct ctrl-lan [%d]\n", n[1]);
-        Log_Output(2, kHostsModule,
+        Log_Report(REPORT_STDOUT, 2, kHostsModule,
                    "load_hostfile: target host must be included in differenct ctrl-lan [%d]", n[1]);
         return 0;
     }

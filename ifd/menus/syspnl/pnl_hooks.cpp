@@ -1,6 +1,7 @@
 #include "menus/syspnl/pnl_hooks.h"
 
 #include "bridge/access.h"
+#include "bridge/pnl_bridge.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/sysconf.h"
@@ -9,7 +10,11 @@ namespace {
 bool gHooksOn = false;
 }
 
-void syspnl_panel_hooks_enable(bool on) { gHooksOn = on; }
+void syspnl_panel_hooks_enable(bool on)
+{
+    gHooksOn = on;
+    gPanelItemHook = on ? syspnl_panel_item_hook : nullptr;
+}
 
 void syspnl_panel_item_hook(int mode, const uint8_t* msg, int result)
 {

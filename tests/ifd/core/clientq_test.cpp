@@ -1,5 +1,6 @@
-// Text client queues: a peer that never reads is dropped once its queue outgrows the bound, and
-// lines queued for a client that went away never reach the next client on the same id.
+// Text client queues: a peer that never reads is dropped once its queue outgrows the bound,
+// lines queued for a client that went away never reach the next client on the same id, and the
+// queues' node memory is reused and given back.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/sendq.h"
+#include "core/util.h"
 #include "daemon_fixture.h"
 
 namespace {
@@ -197,4 +199,72 @@ TEST_F(IfdClientQueue, PeerOverTheByteBoundIsDropped)
     EXPECT_EQ(Clientsendqueue[6].nodes, 0);
     EXPECT_EQ(Clientsendqueue[6].bytes, 0);
     close(peer);
+}
+
+namespace {
+std::vector<std::string> queued_texts(int cid)
+{
+    std::vector<std::string> out;
+    for (const SendQueueNode* n = Clientsendqueue[cid].head; n; n = n->next)
+        out.emplace_back(n->data, (size_t)n->length);
+    return out;
+}
+}  // namespace
+
+TEST_F(IfdClientQueue, NodeMemoryIsReusedAndGivenBack)
+{
+    int peer = attach(7);
+    int big = 1 << 20;
+    setsockopt(peer, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
+    const int before = ifd_get_memalloccnt();
+    const int lines = 20 * SENDQ_SLAB_NODES + 5;
+    std::string want;
+    for (int i = 0; i < lines; ++i) {
+        std::string l = numbered(i);
+        ifd_queue_client_text(7, l.data(), (int)l.size());
+        want += l;
+    }
+    // Every node and its text count as blocks, as separate heap nodes did.
+    EXPECT_EQ(ifd_get_memalloccnt(), before + 2 * lines);
+    EXPECT_EQ(Clientsendqueue[7].nslabs, 21);
+    std::string got;
+    for (int i = 0; i < 1000 && Clientsendqueue[7].nodes > 0; ++i) {
+        send_client_command(&sock_set);
+        got += drain(peer, 65536);
+    }
+    got += drain(peer, 65536);
+    EXPECT_EQ(got, want);
+    // Emptied: the slabs beyond the kept ones are gone, the next lines reuse the rest.
+    EXPECT_EQ(ifd_get_memalloccnt(), before);
+    EXPECT_EQ(Clientsendqueue[7].nslabs, (int)SENDQ_KEEP_SLABS);
+    for (int i = 0; i < 3; ++i)
+        ifd_queue_client_text(7, numbered(i).data(), (int)numbered(i).size());
+    EXPECT_EQ(Clientsendqueue[7].nslabs, (int)SENDQ_KEEP_SLABS);
+    // A dropped queue keeps none.
+    remove_all_client_sendqueue(7);
+    EXPECT_EQ(Clientsendqueue[7].nslabs, 0);
+    EXPECT_EQ(ifd_get_memalloccnt(), before);
+    close(peer);
+}
+
+TEST_F(IfdClientQueue, NodesFreedFromTheMiddleAreReusedInOrder)
+{
+    // No socket: the queue is only filled and taken apart here.
+    for (int i = 0; i < 6; ++i)
+        ifd_queue_client_text(8, numbered(i).data(), (int)numbered(i).size());
+    SendQueue* q = &Clientsendqueue[8];
+    sendq_unlink_free(q, q->head->next);        // line 1
+    sendq_unlink_free(q, q->tail->prev->prev);  // line 3
+    for (int i = 6; i < 9; ++i)
+        ifd_queue_client_text(8, numbered(i).data(), (int)numbered(i).size());
+    std::vector<std::string> want;
+    for (int i : {0, 2, 4, 5, 6, 7, 8})
+        want.push_back(numbered(i));
+    EXPECT_EQ(queued_texts(8), want);
+    EXPECT_EQ(q->nodes, 7);
+    EXPECT_EQ(q->tail->next, nullptr);
+    EXPECT_EQ(q->head->prev, nullptr);
+    remove_all_client_sendqueue(8);
+    EXPECT_EQ(q->head, nullptr);
+    EXPECT_EQ(q->tail, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "core/daemon.h"
 #include "core/notices.h"
 #include "core/sendq.h"
+#include "core/wiring.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -114,6 +115,7 @@ TEST(IfdNotices, StatusReportRegistration)
 TEST(IfdNotices, StatusReportLines)
 {
     menu_encdec_init();
+    ifd_install_hooks();
     StatusReport_cid = 1u << 2;
     remove_all_client_sendqueue(2);
     struct Case {
@@ -151,6 +153,7 @@ TEST(IfdNotices, StatusReportLines)
 TEST(IfdNotices, UnitNamesFromTheConnectionRecord)
 {
     menu_encdec_init();
+    ifd_install_hooks();
     StatusReport_cid = 1u;
     SysConfCount = 1;
     SysConf[0].conn_id = 9;

@@ -312,3 +312,21 @@ TEST_F(IfdFrame, ClientReceiveAndOverlongLine)
     close(sv[0]);
     close(sv[1]);
 }
+
+TEST_F(IfdFrame, InitializeEmptiesEveryUsedSlot)
+{
+    // Unused slots are left as they are (never written, never resident); used ones, whatever
+    // they hold, come back empty.
+    Clientbuf[3].cur = 5;
+    Clientbuf[9].buf[0] = 'y';
+    BinClientbuf[2].skip = 7;
+    BinClientbuf[30].cur = 11;
+    PIEbuf[4].cur = 9;
+    recvbuf_initialize();
+    for (int i = 0; i < CLIENT_TABLE; ++i) {
+        EXPECT_EQ(Clientbuf[i].cur, 0) << i;
+        EXPECT_EQ(Clientbuf[i].buf[0], '\0') << i;
+        EXPECT_EQ(BinClientbuf[i].cur | BinClientbuf[i].skip, 0) << i;
+        EXPECT_EQ(PIEbuf[i].cur | PIEbuf[i].skip, 0) << i;
+    }
+}

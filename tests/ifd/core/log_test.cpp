@@ -156,6 +156,34 @@ TEST_F(IfdLog, LevelAccessors)
     EXPECT_EQ(Log_Output(3, 30, "dropped"), 1);
 }
 
+// A report prints the very text it logs, and prints it whatever the log keeps.
+TEST_F(IfdLog, ReportPrintsTheLoggedText)
+{
+    log_initialize();  // level 2
+    Log_SetModule(31, 0);
+    struct Case {
+        ReportTo to;
+        int level, module, result;
+        bool logged;
+        const char* out;
+    } cases[] = {
+        {REPORT_STDOUT, 3, 30, 0, true, "rep Illega [07] 9.\n"},
+        {REPORT_STDOUT, 1, 30, 1, false, "rep Illega [07] 9.\n"},  // below the level
+        {REPORT_STDOUT, 3, 31, 2, false, "rep Illega [07] 9.\n"},  // module off
+        {REPORT_LOG, 3, 30, 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        std::string before = mainLog();
+        testing::internal::CaptureStdout();
+        int r = Log_Report(c.to, c.level, c.module, "rep %s [%02X] %d.", "Illega", 7, 9);
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(r, c.result) << c.level << "/" << c.module;
+        EXPECT_EQ(out, c.out) << c.level << "/" << c.module;
+        std::string added = mainLog().substr(before.size());
+        EXPECT_EQ(added.find("] rep Illega [07] 9.\n") != std::string::npos, c.logged) << added;
+    }
+}
+
 TEST(IfdLogDump, Format)
 {
     char dst[64];

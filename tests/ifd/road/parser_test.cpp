@@ -12,6 +12,7 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/wiring.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 
@@ -98,6 +99,7 @@ protected:
         initial_panel_sendqueue();
         sendpace_reset();
         subscribe_clear_all();
+        ifd_install_hooks();
         procstatus_pnl = 129;
         gSeen.clear();
     }

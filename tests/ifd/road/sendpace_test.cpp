@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/daemon.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
-#include "menus/fxupnl/pnl_items.h"
+#include "core/wiring.h"
 
 namespace {
 class SendPace : public ::testing::Test {
@@ -25,6 +26,7 @@ protected:
         initial_panel_sendqueue();
         sendpace_reset();
         sendpace_set_budget(256);
+        ifd_install_hooks();
         InitInfo.InitReadSendCmdPer = 20;
         ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, peer), 0);
         sock_set.panel_fd = peer[0];

@@ -12,6 +12,7 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/wiring.h"
 
 namespace {
 const char kPath[] = "Info@Processor Status@1";
@@ -26,7 +27,7 @@ protected:
         sendpace_reset();
         subscribe_clear_all();
         panel_core_items_init();
-        parser_install_hooks();
+        ifd_install_hooks();
         procstatus_pnl = 129;
         TallyMode = 0;
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge/access.h"
-#include "menus/fxupnl/pnl_items.h"
+#include "bridge/pnl_items.h"
 
 namespace {
 

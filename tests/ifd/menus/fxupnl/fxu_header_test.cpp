@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/parser.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "bridge/pnl_bridge.h"
+#include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/parser.h"
-#include "bridge/pnl_bridge.h"
-#include "menus/fxupnl/pnl_items.h"
 
 namespace {
 

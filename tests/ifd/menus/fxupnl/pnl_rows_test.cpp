@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
-#include "menus/fxupnl/pnl_items.h"
+#include "core/wiring.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ protected:
         sendpace_reset();
         subscribe_clear_all();
         pnl_mirror_clear();
+        ifd_install_hooks();
         procstatus_pnl = 129;
     }
     void TearDown() override

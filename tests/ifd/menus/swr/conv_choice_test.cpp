@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "ifd/menus/swr/swr_fixture.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/swr/std.h"
 #include "menus/swr/values.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/subscribe.h"
 #include "core/util.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "bridge/access.h"
-#include "ifd/menus/swr/swr_fixture.h"
+#include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
-#include "menus/fxupnl/pnl_items.h"
+#include "ifd/menus/swr/swr_fixture.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {

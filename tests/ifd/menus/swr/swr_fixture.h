@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/parser.h"
@@ -15,8 +16,8 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
+#include "core/wiring.h"
 #include "menus/swr/std.h"
-#include "menus/fxupnl/pnl_items.h"
 #include "menus/syspnl/sysconf.h"
 
 // A row with a handler and its path below the table a walk started from.
@@ -63,6 +64,7 @@ protected:
         subscribe_clear_all();
         pnl_mirror_clear();
         menu_encdec_init();
+        ifd_install_hooks();
         ASSERT_EQ(qlx_bridgefunc_init(), 0);
         procstatus_pnl = 129;
         procstatus_qlx[0] = procstatus_qlx[1] = 1;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_items.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
-#include "menus/fxupnl/pnl_items.h"
 
 inline void set_panel_address(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
 {

@@ -41,6 +41,14 @@ void pnl_mirror_clear();
 int pnl_read_simulmode();
 int is_pnl_dualsimulmode();
 
+// The menu panel's address item (aid 9; zeros until the panel reported it): the four octets
+// into out (4); the unit id (last octet); this panel's host id (the unit id, 1 in debug mode
+// while it is 0); the control-LAN id (second octet without bit 7).
+int pnl_read_ipaddr(uint8_t* out);
+int pnl_read_unitid();
+int pnl_read_myhostid();
+int pnl_read_ctrllanid();
+
 // Adds item forms (ended by a row with aid 0 and cmd 0 and keys 0) for the rows of other menu
 // areas whose items carry key bytes or 16-bit values.
 void pnl_item_form_add(const PnlItemForm_t* rows);

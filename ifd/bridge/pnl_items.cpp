@@ -1,4 +1,4 @@
-#include "menus/fxupnl/pnl_items.h"
+#include "bridge/pnl_items.h"
 
 #include <cstring>
 #include <map>
@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "bridge/pnl_bridge.h"
+#include "core/bytes.h"
+#include "core/ini.h"
 #include "core/log.h"
-#include "menus/fxupnl/headers.h"
 
 namespace {
 
@@ -191,6 +192,18 @@ int read_channel_nibbles(int selector, int host, uint8_t* out)
     return 0;
 }
 
+// The menu panel's address item (aid 9): bytes 6-9 of the record.
+bool read_ip(uint8_t out[4])
+{
+    uint8_t rec[BRIDGE_MSG_MAX] = {0, 4, 0, 2, 0, 9};
+    if (pnl_access(RD_DATA, rec) < 0) {
+        memset(out, 0, 4);
+        return false;
+    }
+    memcpy(out, rec + 6, 4);
+    return true;
+}
+
 }  // namespace
 
 int panel_bridgefunc_get_fxurefch(int host, uint8_t* out) { return read_channel_nibbles(1, host, out); }
@@ -204,3 +217,31 @@ int pnl_read_simulmode()
 }
 
 int is_pnl_dualsimulmode() { return pnl_read_simulmode() == 2 ? 1 : 0; }
+
+int pnl_read_ipaddr(uint8_t* out)
+{
+    read_ip(out);
+    return 4;
+}
+
+int pnl_read_unitid()
+{
+    uint8_t ip[4];
+    read_ip(ip);
+    return ip[3];
+}
+
+int pnl_read_myhostid()
+{
+    uint8_t ip[4];
+    read_ip(ip);
+    if (ip[3] == 0) return InitInfo.DebugMode ? 1 : 0;
+    return ip[3];
+}
+
+int pnl_read_ctrllanid()
+{
+    uint8_t ip[4];
+    read_ip(ip);
+    return ip[1] & 0x7F;
+}

@@ -1,0 +1,57 @@
+#include "menus/install.h"
+
+#include "bridge/pnl_items.h"
+#include "core/menu_hooks.h"
+#include "menus/fxupnl/fxu_dualproc.h"
+#include "menus/fxupnl/headers.h"
+#include "menus/swr/header.h"
+#include "menus/syspnl/initloop.h"
+#include "menus/syspnl/sysconf.h"
+
+namespace {
+bool host_assigned(int host)
+{
+    const ConnectionInfo_t* ci = sys_search_my_connection();
+    if (!ci)
+        return false;
+    switch (host) {
+    case 1: return ci->host_id[CI_SWR1] != 0;
+    case 2:
+        return ci->host_id[CI_SWR2] != 0 && (is_pnl_dualsimulmode() || is_swr_dualprocmode());
+    case 3: return ci->host_id[CI_FXU1] != 0;
+    case 4: return ci->host_id[CI_FXU2] != 0;
+    case 5: return ci->host_id[CI_FXU3] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
+    case 6: return ci->host_id[CI_FXU4] != 0 && (is_pnl_dualsimulmode() || is_fxu_dualprocmode());
+    default: return false;
+    }
+}
+
+int unit_name(int unit, const char** name, size_t* size)
+{
+    const ConnectionInfo_t* ci = sys_search_my_connection();
+    if (!ci)
+        return -1;
+    if (unit < CI_SWR1 || unit > CI_FXU4 || ci->host_id[unit] == 0)
+        return 0;
+    *name = ci->name[CIN_SWR1 + unit];
+    *size = sizeof ci->name[0];
+    return 1;
+}
+
+bool fxu_passes_closed(const uint8_t* msg)
+{
+    return is_fxu_dualprocmode() && fxu_protcol_gui_change_check(msg) != 0;
+}
+
+void drop_panel_transfers()
+{
+    pnl_remove_all_paneltmb();
+    pnl_remove_all_ftrmq();
+}
+}  // namespace
+
+void menus_install_hooks()
+{
+    gMenuHooks = MenuHooks{host_assigned, unit_name, fxu_passes_closed, drop_panel_transfers,
+                           initloop_pass};
+}

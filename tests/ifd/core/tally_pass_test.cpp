@@ -1,0 +1,178 @@
+// The tally pass over blocks it may pass over (decoders that answer only for a marked item) and
+// the analog poll's cursor, on a small panel mirror of this test's own.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/ini.h"
+#include "core/mirror_hooks.h"
+#include "core/net.h"
+#include "core/parser.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+#include "core/subscribe.h"
+
+namespace {
+// Panel items 0 to 7, read as {0, 10, 0, 2, 0, item}.
+BufHead_t gItems[8];
+int gDecoderCalls = 0;
+
+int fake_panel(int mode, uint8_t* msg)
+{
+    BufHead_t& h = gItems[msg[5] & 7];
+    if (mode == ADD_REFCOUNT) {
+        ++h.refcount;
+        if (gBufHeadSink)
+            gBufHeadSink(&h);
+    } else if (mode == SUB_REFCOUNT) {
+        --h.refcount;
+    } else if (mode == SUB_SENDCOUNT) {
+        h.flag &= (uint8_t)~BUFHEAD_NEEDSEND;
+    }
+    return 0;
+}
+
+// Gives "v" and 0 while an item of the block's read is marked, else "v" and 1 (unchanged).
+int marked_only(ClientReqDataQueue_t* b, CmdString_t*, char* value, int size)
+{
+    ++gDecoderCalls;
+    snprintf(value, (size_t)size, "v");
+    for (int pos = 0; pos + 8 <= b->length; pos += 8)
+        if (gItems[b->cmd_array[pos + 7] & 7].flag & BUFHEAD_NEEDSEND)
+            return 0;
+    return 1;
+}
+const TallyGatedDecoders kGated{marked_only};
+
+const CmdArg_t kRow = {"Item", 0, 0, 0, nullptr, nullptr, marked_only, -1, 0, 0, 0};
+const CmdArg_t kAnalogRow = {"Level", 0, 0, 0, nullptr, nullptr, marked_only, 1, 0, 0, 0};
+
+std::vector<uint8_t> read_of(std::initializer_list<int> items)
+{
+    std::vector<uint8_t> f;
+    for (int i : items)
+        f.insert(f.end(), {0, 6, 0, 10, 0, 2, 0, (uint8_t)i});
+    return f;
+}
+
+class TallyPass : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inifile_set_defaults(&InitInfo);
+        InitInfo.ReadTallyDataInterval = 0;
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        sendpace_reset();
+        memset(gItems, 0, sizeof gItems);
+        gDecoderCalls = 0;
+        gMirrorHooks.panel = fake_panel;
+        procstatus_pnl = 129;
+        TallyMode = 0;
+    }
+    void TearDown() override
+    {
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+        ifd_reset_mirror_hooks();
+    }
+    static void request(int cmdid, const char* path, int cid, const std::vector<uint8_t>& read,
+                        const CmdArg_t* row = &kRow)
+    {
+        ClientReqData_t req;
+        memset(&req, 0, sizeof req);
+        req.cmdargp = row;
+        req.cmdid = cmdid;
+        req.cid = cid;
+        snprintf(req.arg, sizeof req.arg, "%s#", path);
+        ASSERT_EQ(add_to_cdmb(&req, (int)read.size(), read.data()), 0);
+    }
+    static int lines(int cid)
+    {
+        int n = Clientsendqueue[cid].nodes;
+        remove_all_client_sendqueue(cid);
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(TallyPass, QuietBlockIsPassedOverButAWaitingGetIsAnswered)
+{
+    const std::vector<uint8_t> read = read_of({1});
+    request(CMD_ADD, "Item@1", 1, read);
+    request(CMD_GET, "Item@1", 2, read);
+    // Nothing marked, but the get waits: the decoder runs, its unchanged answer ends the get.
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 1);
+    ASSERT_NE(Clientdmb, nullptr);
+    EXPECT_EQ(Clientdmb->strp->cid, 1u << 1);
+    EXPECT_EQ(lines(1) + lines(2), 0);
+    // Quiet and nothing waiting: passed over.
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 1);
+    // Marked: decoded, one line to the subscriber, the mark taken back.
+    gItems[1].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 2);
+    EXPECT_EQ(lines(1), 1);
+    EXPECT_EQ(lines(2), 0);
+    // A later get on the quiet block is answered on the next pass too.
+    request(CMD_GET, "Item@1", 3, read);
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 3);
+    EXPECT_EQ(Clientdmb->strp->cid, 1u << 1);
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 3);
+}
+
+TEST_F(TallyPass, BlockOfSeveralItemsIsDecodedWhenAnyIsMarked)
+{
+    request(CMD_ADD, "Pair", 0, read_of({2, 3}));
+    request(CMD_ADD, "Single", 0, read_of({4}));
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 0);
+    gItems[3].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 1);
+    EXPECT_EQ(lines(0), 1);
+    // With TallyMode every decoder runs.
+    TallyMode = 1;
+    read_tallydata();
+    EXPECT_EQ(gDecoderCalls, 3);
+}
+
+TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
+{
+    InitInfo.AnalogDataPolling = 1;
+    request(CMD_ADD, "A", 0, read_of({5}), &kAnalogRow);
+    request(CMD_ADD, "B", 0, read_of({6}), &kAnalogRow);
+    request(CMD_ADD, "C", 0, read_of({7}), &kAnalogRow);
+    ASSERT_EQ(Clientdmb_analogcnt, 3);
+    // One block a poll, in list order (polls 3 VDs apart: with two blocks left that is the
+    // wait); the item each read asks for is noted.
+    std::vector<int> polled;
+    auto poll = [&] {
+        gPnl_VdCount += 3;
+        int before = Panelsendqueue.nodes;
+        read_analogdata();
+        if (Panelsendqueue.nodes == before + 1)
+            polled.push_back(((const uint8_t*)Panelsendqueue.tail->data)[7]);
+    };
+    poll();
+    // The block the cursor is on goes: the next poll takes the one after it.
+    ClientReqData_t rm;
+    memset(&rm, 0, sizeof rm);
+    rm.cmdargp = &kAnalogRow;
+    rm.cid = 0;
+    snprintf(rm.arg, sizeof rm.arg, "B#");
+    const std::vector<uint8_t> b = read_of({6});
+    EXPECT_EQ(remove_from_cdmb(&rm, (int)b.size(), b.data()), 0);
+    EXPECT_EQ(Clientdmb_analogcnt, 2);
+    poll();
+    poll();  // past the end: from the head again
+    EXPECT_EQ(polled, (std::vector<int>{5, 7, 5}));
+}
