@@ -52,15 +52,15 @@ int info_enc_statusreport_row(ClientReqData_t* req, CmdData_t**)
 const CmdArg_t kFileRows[] = {
     {"Upload Ready", 0, 0, 0, nullptr, file_enc_upload_ready, nullptr, -1, 0, 0, 0},
     {"Upload Block", 0, 0, 0, nullptr, file_enc_upload_block, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 const CmdArg_t kDebugRows[] = {
     {"Memory count", 0, 0, 0, nullptr, debug_enc_memcount, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 const CmdArg_t kInfoRows[] = {
     {"Status Report", 0, 0, 0, nullptr, info_enc_statusreport_row, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 
 TreeArea gFileArea("File", kFileRows);

@@ -46,6 +46,9 @@ struct CmdArg_t {
     uint16_t reserve;
 };
 
+// The row that ends a table.
+#define CMDARG_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
+
 // Common word of a kind with a value (flags in bits 24-31 ORed in by the caller).
 constexpr uint32_t CW(uint32_t kind, uint32_t value) { return kind << 16 | (value & 0xFFFF); }
 enum {

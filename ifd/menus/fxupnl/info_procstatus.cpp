@@ -10,12 +10,12 @@ namespace {
 const CmdArg_t kProcStatusRows[] = {
     PROC_ROW("1", 1), PROC_ROW("2", 2), PROC_ROW("3", 3),
     PROC_ROW("4", 4), PROC_ROW("5", 5), PROC_ROW("6", 6),
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 #undef PROC_ROW
 const CmdArg_t kInfoPanelRows[] = {
     {"Processor Status", CW(CW_AID, 11), 0, 0, kProcStatusRows, nullptr, nullptr, -1, 0, 0x0001, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 TreeArea gInfoPanelArea("Info", kInfoPanelRows);
 }  // namespace

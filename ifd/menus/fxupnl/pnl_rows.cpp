@@ -7,7 +7,7 @@ namespace {
 
 #define ROW(name, common, cmd1, cmd2, enc, dec) \
     {name, common, cmd1, cmd2, nullptr, enc, dec, -1, 0, 0, 0}
-#define END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
+#define END CMDARG_END
 
 const CmdArg_t kKnobRows[] = {
     ROW("Knob0", 0, 1, 0, pnl_enc_commonknob, pnl_dec_commonknob),

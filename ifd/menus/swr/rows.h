@@ -46,7 +46,7 @@
 // The same with num_arg1 as a third address byte ("@Box1" and "@Box1@Box Size" of an output).
 #define SWR_BYTE_N1_SUB(name, cmd1, cmd2, sub) \
     {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1, 0, 0, 0}
-#define SWR_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
+#define SWR_END CMDARG_END
 
 // A copy of table and everything below it in which no row has a decoder or takes part in the
 // initial read: the rows are written only (the standard encoders refuse to read a row without a

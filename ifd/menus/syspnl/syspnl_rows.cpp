@@ -13,7 +13,7 @@ const CmdArg_t kNetConfRows[] = {
     {"Define", CW(CW_AID, 10), 13, 0, nullptr, sys_enc_netconf_define, nullptr, -1, 0, 0, 0},
     {"Clear", 0, 0, 0, nullptr, sys_enc_netconf_clear, nullptr, -1, 0, 0, 0},
     {"Default", 0, 0, 0, nullptr, sys_enc_netconf_default, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 
 const CmdArg_t kSysConfRows[] = {
@@ -25,7 +25,7 @@ const CmdArg_t kSysConfRows[] = {
     // Read in the panel's initial read (mask bit 0).
     {"Z-Bus Remote", CW(CW_AID, 12), 0x1004, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1,
      0x01, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
+    CMDARG_END,
 };
 
 TreeArea gNetConfArea("Engineering Setup@System@Network Config", kNetConfRows);
