@@ -135,6 +135,7 @@ constexpr uint32_t kFrameBg = 0x45425B;   // page frame background
 constexpr uint32_t kWorkBg = 0x100E18;    // work area
 constexpr uint32_t kAmber = 0xE48B1B;     // lit elements (black text on them)
 constexpr uint32_t kTeal = 0x00DDD4;
+constexpr uint32_t kFace = 0x5E5A7C;    // released keys
 
 struct Look {
     uint32_t top, bottom;  // face gradient
@@ -157,28 +158,45 @@ bool ends(const std::string& s, const char* tail)
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
 }
 
-// State of a face from its name: pressed (p1, _push), lit (o1, _on, a1), disabled (_dis),
-// blank; the other faces are the normal released look.
+// State of a face from its name: pressed (p1, _push, a card's _down), lit (o1, _on, on2),
+// disabled (_dis), blank; the other faces are the normal released look. A disabled face keeps
+// a dim tint of its state, so that a greyed lit key still differs from a greyed unlit one.
 Look lookOf(const std::string& n)
 {
     const bool dis = has(n, "_dis") || has(n, "_gry");
     const bool blank = has(n, "blank");
-    const bool pressed = has(n, "p1") || has(n, "_push");
+    const bool pressed = has(n, "p1") || has(n, "_push") || ends(n, "_down");
     const bool lit = has(n, "o1") || has(n, "o2") || ends(n, "_on") || has(n, "_on_") ||
-                     has(n, "on2") || has(n, "a1") || has(n, "_on_an");
+                     has(n, "on2") || has(n, "_on_an");
     if (blank)
         return {kFrameBg, kFrameBg, false, true};
-    if (dis)
-        return {0x5A5A5E, 0x4A4A4E, false, true};
-    uint32_t base = lit ? kAmber : 0x5E5A7C;
+    if (dis) {
+        const uint32_t grey = has(n, "o2") ? 0x4E6664 : (lit || has(n, "_an")) ? 0x6A5C4C : 0x5A5A5E;
+        return {grey, shade(grey, 0.82), false, true};
+    }
+    uint32_t base = lit ? kAmber : kFace;
+    bool sunk = pressed;
+    if (n.rfind("PSELs_", 0) == 0 && !has(n, "_an") && !has(n, "_gr")) {
+        // The region keys: "on" is the pressed or current key, captioned in white or teal, so
+        // it sinks in; "org" marks a key, captioned in black on the lit face.
+        base = has(n, "_org_") ? kAmber : kFace;
+        sunk = ends(n, "_on");
+        if (sunk && base == kFace)
+            base = shade(kFace, 0.7);
+    }
+    if (n.rfind("NBA_", 0) == 0 && ends(n, "_rev")) {
+        // Reversed, with a black caption: lit, and pushed for the "off" one.
+        base = kAmber;
+        sunk = has(n, "_off");
+    }
     if (has(n, "_an") || has(n, "_amber"))
         base = lit ? 0xF0A040 : 0x7A5A2C;
     if (has(n, "_gr") || has(n, "_water"))
         base = lit ? 0x40C0B8 : 0x2E5C60;
     if (has(n, "o2"))
         base = kTeal;
-    Look l{shade(base, 1.25), shade(base, 0.8), pressed, false};
-    if (pressed)
+    Look l{shade(base, 1.25), shade(base, 0.8), sunk, false};
+    if (sunk)
         std::swap(l.top, l.bottom);
     return l;
 }
@@ -347,11 +365,15 @@ void edgePicture(Canvas& c, const std::string& n)
         for (int k = 0; k < 2; ++k) {
             c.frame(x1 + k, y1 + k, x2 - k, y2 - k, 0x404040);
         }
+        // The lit edges face the light: one edge for the four straight directions, two for
+        // the diagonals, so the eight directions all differ.
         int ex = dx8[d], ey = dy8[d];
-        for (int x = x1; x <= x2; ++x)
-            c.set(x, ey < 0 ? y1 : y2, 0xFFFFFF);
-        for (int y = y1; y <= y2; ++y)
-            c.set(ex < 0 ? x1 : x2, y, 0xFFFFFF);
+        if (ey != 0)
+            for (int x = x1; x <= x2; ++x)
+                c.set(x, ey < 0 ? y1 : y2, 0xFFFFFF);
+        if (ex != 0)
+            for (int y = y1; y <= y2; ++y)
+                c.set(ex < 0 ? x1 : x2, y, 0xFFFFFF);
     }
 }
 
@@ -462,6 +484,44 @@ Size sizeOf(const std::string& n)
 
 // ------------------------------------------------------------------ one image
 
+// Faces that carry an arrow in their middle, by the family their name begins with. Words in
+// the name are no guide: "pulldown_BACK" holds "down_", the frame-memory cards' _up and _down
+// are their released and pressed looks, and the keyboard's Left and Right share KYB_arrow.
+struct ArrowFace {
+    const char* prefix;
+    Dir dir;
+};
+const ArrowFace kArrowFaces[] = {
+    {"BOX_up_", Up},   {"BOX_down_", Down}, {"LST_up_", Up},           {"LST_dw_", Down},
+    {"SB_up_", Up},    {"SB_dw_", Down},    {"pulldown_BACK_", Left},  {"pulldown_NEXT_", Right},
+};
+
+bool arrowFace(const std::string& n, Dir* d)
+{
+    for (const ArrowFace& a : kArrowFaces)
+        if (n.rfind(a.prefix, 0) == 0) {
+            *d = a.dir;
+            return true;
+        }
+    return false;
+}
+
+// The favourite colours 1 to 8: the 100 % colour bars, white to black.
+const uint32_t kOkiniColours[8] = {0xFFFFFF, 0xFFFF00, 0x00FFFF, 0x00FF00,
+                                   0xFF00FF, 0xFF0000, 0x0000FF, 0x000000};
+
+// A colour key: its colour fills the face, bevelled, sunk in while pressed.
+void colourFace(Canvas& c, uint32_t colour, bool pressed)
+{
+    const uint32_t top = colour ? colour : 0x303030, bottom = colour ? shade(colour, 0.82) : 0x000000;
+    Look l{top, bottom, pressed, false};
+    if (pressed)
+        std::swap(l.top, l.bottom);
+    face(c, l);
+    if (colour == 0xFFFFFF)  // white on white shows no bevel: a grey rim instead
+        c.frame(3, 3, c.w - 4, c.h - 4, 0xB8B8B8);
+}
+
 Canvas drawNamed(const std::string& n)
 {
     const Size sz = sizeOf(n);
@@ -547,7 +607,7 @@ Canvas drawNamed(const std::string& n)
         const bool on = ends(n, "_on");
         face(c, lookOf(on ? "x_on" : "x"));
         std::string base = n.substr(0, n.size() - (on ? 3 : 4));
-        Canvas m(c.h - 12, c.h - 12, on ? kAmber : 0x5E5A7C);
+        Canvas m(c.h - 12, c.h - 12, on ? kAmber : kFace);
         pathMark(m, base, on ? 0x000000 : 0xFFFFFF);
         for (int y = 0; y < m.h; ++y)
             for (int x = 0; x < m.w; ++x)
@@ -561,6 +621,8 @@ Canvas drawNamed(const std::string& n)
         c.fill(0, 0, c.w - 1, c.h - 1, 0x000000);
         c.frame(0, 0, c.w - 1, c.h - 1, 0x606060);
         c.frame(1, 1, c.w - 2, c.h - 2, 0x303030);
+    } else if (n.rfind("OKINI_", 0) == 0 && n[6] >= '1' && n[6] <= '8') {
+        colourFace(c, kOkiniColours[n[6] - '1'], has(n, "_p1"));
     } else if (n.rfind("FC_input", 0) == 0) {
         face(c, look);
         const bool up = has(n, "_ue");
@@ -569,18 +631,11 @@ Canvas drawNamed(const std::string& n)
         arrow(c, c.w - 16.0, c.h / 2.0, 5, up ? Up : Down, ink);
     } else {
         face(c, look);
-        // Arrow keys and the navigation buttons carry their direction.
+        // Arrow keys carry their direction, told by the family the name begins with.
         const double cx = c.w / 2.0, cy = c.h / 2.0, s = std::min(c.w, c.h) * 0.22;
-        if (has(n, "_up") || has(n, "up_"))
-            arrow(c, cx, cy, s, Up, ink);
-        else if (has(n, "_dw") || has(n, "_down") || has(n, "down_"))
-            arrow(c, cx, cy, s, Down, ink);
-        else if (n.rfind("pulldown_BACK", 0) == 0)
-            arrow(c, cx, cy, s, Left, ink);
-        else if (n.rfind("pulldown_NEXT", 0) == 0)
-            arrow(c, cx, cy, s, Right, ink);
-        else if (n.rfind("KYB_arrow", 0) == 0)
-            arrow(c, cx, cy, s, Right, ink);
+        Dir d;
+        if (arrowFace(n, &d))
+            arrow(c, cx, cy, s, d, ink);
         else if (n.rfind("BACK_", 0) == 0)  // the page number goes below the arrow
             arrow(c, cx, 22.0, 9, Left, ink);
         else if (n.rfind("NEXT_", 0) == 0)
@@ -595,6 +650,8 @@ Canvas drawNamed(const std::string& n)
             c.circle(c.w - 12.0, 12.0, 5, 5, has(n, "_on") ? 0xFF2020 : 0x802020);
         else if (n.rfind("KEYFRAME_RUN", 0) == 0)
             arrow(c, c.w - 16.0, cy, 8, Right, has(n, "_on") ? 0x000000 : 0x00FF50);
+        if (n.rfind("TGA_", 0) == 0 && has(n, "a1"))  // the knob column is this button's
+            c.fill(10, c.h - 9, c.w - 11, c.h - 7, kTeal);
     }
     return c;
 }
