@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps build test run bench fuzz clean
+.PHONY: all deps build test run demo bench fuzz clean
 
 all: build
 
@@ -20,6 +20,9 @@ test: build
 
 run: build
 	scripts/run-demo $(BUILD)
+
+demo: build
+	scripts/run-demo $(BUILD) --demo
 
 bench: build
 	scripts/run-bench $(BUILD)

@@ -24,6 +24,7 @@
 #include "core/startup.h"
 #include "core/status.h"
 #include "core/version.h"
+#include "core/windowenv.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/scrollbar.h"
@@ -183,6 +184,7 @@ int init()
     BusNames_Create();
 
     setupmenu_init();
+    Window_InstallEnv();
     SetTouchBeep();
     EndScreenSaver();
     KF_Init();

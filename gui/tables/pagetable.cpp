@@ -11,6 +11,7 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
+    0x00210000,  // Favorites (the left tab of the top menu)
     0,
 };
 

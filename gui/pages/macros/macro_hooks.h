@@ -35,3 +35,7 @@ void MM_Register_FreeAll();
 // fields, else -1 and nothing changes; a value of 0 clears the button. 0 when stored.
 int shortcut_menu_group_name_tally(int group, const char* value);
 int shortcut_menu_data_tally(int group, const char* value);
+// Free buttons of the current favourites group; adds the page on screen to the first of them
+// (the page-jump window's Add Favorite).
+int add_faverite_set_data_area();
+int add_favorite_put_shortcut_set();

@@ -401,7 +401,7 @@ TEST_F(KnobTest, PanelKnobTallyIsIgnoredWhileTheKnobWindowIsOpen)
     NB_SetVar(3, 5);
     tick(10);
     press(kKnobX, placeTop(3) + 10, 1);
-    ASSERT_EQ(GetWindow(), WIN_NUMINPUT2);
+    ASSERT_EQ(GetWindow(), WIN_NUMINPUT);  // kind 13 is recorded as 2
     knobMessages().clear();
     Knob[2].redraw = 0;
     tally("Panel@Common@Knob2", "3");
@@ -432,7 +432,7 @@ TEST_F(KnobTest, TouchSelectsAKnobForTheInputWindow)
     enterKnobs(kBasic);
     tally("Test@Level", "42.5");
     press(kKnobX, placeTop(1) + 10, 1);
-    EXPECT_EQ(GetWindow(), WIN_NUMINPUT2);
+    EXPECT_EQ(GetWindow(), WIN_NUMINPUT);  // kind 13 is recorded as 2
     EXPECT_STREQ(GL_KnobSetVar, "42.50");
     EXPECT_EQ(NB_SendValue(60), 0);
     EXPECT_EQ(lines(), (Lines{"put Test@Level#60.00"}));
@@ -503,7 +503,7 @@ TEST_F(KnobTest, KnobColumnKeepsItsTicksBesideTheInputWindow)
     tally("Test@Level", "50");
     wheel(false, 1, 10);
     press(kKnobX, placeTop(2) + 10, 1);
-    ASSERT_EQ(GetWindow(), WIN_NUMINPUT2);
+    ASSERT_EQ(GetWindow(), WIN_NUMINPUT);  // kind 13 is recorded as 2
     tally("Test@Level", "60");
     tick(500);
     EXPECT_DOUBLE_EQ(shown("Level"), 60);

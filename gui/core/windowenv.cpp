@@ -1,0 +1,45 @@
+// The window layer's view of the program: the drawing layer reaches the page table, the
+// tally handlers, the knob column and the favourites only through this table.
+#include "core/windowenv.h"
+
+#include "core/clock.h"
+#include "core/cmdtext.h"
+#include "core/device.h"
+#include "core/files.h"
+#include "core/netlink.h"
+#include "core/page.h"
+#include "core/pagelookup.h"
+#include "draw/window.h"
+#include "pages/fmem/fmem_hooks.h"
+#include "pages/macros/macro_hooks.h"
+#include "services/filexfer.h"
+#include "widgets/ba.h"
+#include "widgets/nb.h"
+
+void Window_InstallEnv()
+{
+    WindowEnv e{};
+    e.ticks = Kw4_GetTicks;
+    e.delay = Kw4_Delay;
+    e.pageExists = [](uint32_t id) { return SearchPageTable(id) ? 1 : 0; };
+    e.createPage = [](uint32_t id) { GL_CreatePage = id; };
+    e.nowPage = []() -> uint32_t { return GL_NowPage; };
+    e.isUserPages = [](uint32_t id) { return IsUserPages(id); };
+    e.sendDummyTally = [](const char* line) { return SendDummyTally(line); };
+    e.sendCommand = Net_SendCommand;
+    e.refSwrType = []() { return SYS_RefSwrType; };
+    e.pnlMFFP = []() { return SYS_PnlMFFP; };
+    e.transferBusy = []() {
+        return BkgdFileTransfer_Check(0) || (BkgdHDDTransfer_Check(0) && !GL_Progressbar_Restore_End)
+                   ? 1 : 0;
+    };
+    e.favouriteFree = add_faverite_set_data_area;
+    e.addFavourite = []() { add_favorite_put_shortcut_set(); };
+    e.setPagebtn = [](int on) { BA_SetPagebtn(on); };
+    e.clockStamp = []() { HW_Clock_Stamp(); };
+    e.knobSetVar = []() -> const char* { return GL_KnobSetVar; };
+    e.knobSendValue = [](double v) { NB_SendValue(v); };
+    e.knobSendTrim = [](double v) { NB_SendTrimValue(v); };
+    e.knobSetSelect = [](int id) { NB_SetSelect(id); };
+    Window_SetEnv(e);
+}
