@@ -1,5 +1,6 @@
 #include "bridge/swr_mirror.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -368,7 +369,10 @@ struct Table {
 };
 
 std::vector<Table> g_tables;
-BridgeTblRow_t g_rows[QLX_TABLE_COUNT][256];
+// Every table's 256 rows lie in one pool (see place_tables); g_rows[t] is table t's row 0.
+const long kPoolRows = QLX_TABLE_COUNT * 360L;
+alignas(4096) BridgeTblRow_t g_pool[kPoolRows];
+BridgeTblRow_t* g_rows[QLX_TABLE_COUNT];
 bool g_built = false;
 bool g_ok = false;
 
@@ -546,8 +550,7 @@ long table_size(int t)
     if (tb.size == -2)
         return 0;  // a loop in the text; the checks below report it
     tb.size = -2;
-    BridgeTblRow_t* rows = g_rows[t];
-    memset(rows, 0, sizeof(BridgeTblRow_t) * 256);
+    BridgeTblRow_t* rows = g_rows[t];  // still zero: the pool is written once
     long cursor = 0, extent = 0;
     for (const Row& r : tb.rows) {
         long room = row_room(r);
@@ -592,12 +595,47 @@ long table_size(int t)
     return extent;
 }
 
+// Places the tables in the pool. A walk may read any of a table's 256 rows, so no table's
+// window may hold rows that another table uses; windows do overlap where both are unused, and
+// unused rows are never written, so they take no resident memory. A table's used rows stay
+// within one page where they fit: the resident part is about a page a table, not 10 KB.
+bool place_tables()
+{
+    const long kPage = 4096, kRow = (long)sizeof(BridgeTblRow_t);
+    long used_end = 0;    // first row after every placed table's used rows
+    long window_end = 0;  // first row after every placed window
+    for (size_t t = 0; t < g_tables.size(); ++t) {
+        int lo = 256, hi = -1;
+        for (const Row& r : g_tables[t].rows)
+            for (int k : r.keys) {
+                // an echoing table copies its keys below 0x80 to their echo keys
+                int top = g_tables[t].alike && k < 0x80 ? k | 0x80 : k;
+                lo = std::min(lo, k);
+                hi = std::max(hi, top);
+            }
+        if (hi < 0)
+            lo = hi = 0;
+        long base = std::max(used_end, window_end - lo);
+        long first = (base + lo) * kRow, last = (base + hi + 1) * kRow - 1;
+        if (first / kPage != last / kPage && last - first < kPage)
+            base = ((first / kPage + 1) * kPage + kRow - 1) / kRow - lo;
+        if (base + 256 > kPoolRows)
+            return fail("row pool too small", g_tables[t].name);
+        g_rows[t] = g_pool + base;
+        used_end = base + hi + 1;
+        window_end = base + 256;
+    }
+    return true;
+}
+
 bool build()
 {
     if (!parse_all())
         return false;
     if ((int)g_tables.size() != QLX_TABLE_COUNT)
         return fail("table count", std::to_string(g_tables.size()));
+    if (!place_tables())
+        return false;
     kfpath_slots();
     for (size_t t = 0; t < g_tables.size(); ++t)
         table_size((int)t);

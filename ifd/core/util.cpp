@@ -372,3 +372,20 @@ void ifd_guard_std_fds()
         }
     }
 }
+
+void ifd_clear_written(void* p, size_t n)
+{
+    const uintptr_t kPage = 4096;
+    uint8_t* b = (uint8_t*)p;
+    uint8_t* end = b + n;
+    while (b < end) {
+        // to the next page boundary, so a clean page is only ever read
+        uint8_t* stop = (uint8_t*)(((uintptr_t)b + kPage) & ~(kPage - 1));
+        if (stop > end)
+            stop = end;
+        size_t len = (size_t)(stop - b);
+        if (b[0] != 0 || memcmp(b, b + 1, len - 1) != 0)
+            memset(b, 0, len);
+        b = stop;
+    }
+}

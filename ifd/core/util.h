@@ -28,6 +28,11 @@ void ifd_print_memalloccnt();
 // Sleeps msec milliseconds (select() without descriptors).
 void ifd_wait_msec(int msec);
 
+// Zeroes n bytes at p, writing only the pages that hold a non-zero byte: static tables that were
+// never written stay untouched (no resident memory), a table cleared after use is zero all the
+// same.
+void ifd_clear_written(void* p, size_t n);
+
 // Copies at most size - 1 characters and always terminates; returns dst.
 char* ifd_strncpy(char* dst, const char* src, size_t size);
 // Terminates dst at size - 1, then appends what fits within size; returns dst.

@@ -1,7 +1,8 @@
 #include "menus/fxupnl/panel_caches.h"
 
-#include <cstring>
 #include <initializer_list>
+
+#include "core/util.h"
 
 EffectRegStatus_t EffectRegStatus[EFFECTREG_REGIONS][EFFECTREG_REGISTERS];
 int32_t IsEffectRegStatusChanged[EFFECTREG_REGIONS];
@@ -36,7 +37,8 @@ int32_t IsMacroAttachChanged[MACRO_ATTACH_BLOCKS];
 int32_t IsMacroAttachChangedAll, IsShotboxRegChangedAll, IsMasterSnapshotRegChangedAll,
     IsMasterEffectRegChangedAll;
 
-#define ZERO(x) memset(&(x), 0, sizeof(x))
+// Only the pages that were written: at start-up the tables are still all zero.
+#define ZERO(x) ifd_clear_written(&(x), sizeof(x))
 
 void panel_caches_clear()
 {

@@ -81,5 +81,6 @@ extern int32_t IsMacroAttachChanged[MACRO_ATTACH_BLOCKS];
 extern int32_t IsMacroAttachChangedAll, IsShotboxRegChangedAll, IsMasterSnapshotRegChangedAll,
     IsMasterEffectRegChangedAll;
 
-// Zeroes every table, image, item and flag above (start-up).
+// Zeroes every table, image, item and flag above (start-up, and again on a re-initialisation);
+// the pages that are still zero are not written.
 void panel_caches_clear();

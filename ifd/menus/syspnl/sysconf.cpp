@@ -166,8 +166,8 @@ bool dcu_line(const ConnectionInfo_t*, char* text, int size)
 
 void syspnl_sysconf_init()
 {
-    memset(SysConf, 0, sizeof SysConf);
-    memset(SysConfHead, 0, sizeof SysConfHead);
+    ifd_clear_written(SysConf, sizeof SysConf);
+    ifd_clear_written(SysConfHead, sizeof SysConfHead);
     SysConfCount = 0;
     gPnlOwnHostId = 0;
     SetupTarget = 3;

@@ -1,10 +1,12 @@
 // Memory, string and descriptor helpers of the daemon.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/util.h"
 
@@ -122,4 +124,41 @@ TEST(IfdFd, GuardKeepsStdDescriptorsOpen)
     close(s);
     dup2(saved, 0);
     close(saved);
+}
+
+// Clearing writes only the pages that hold data: the clean pages are made read-only, a write to
+// them would fault. Cases: dirt at a page's first and last byte, a block that starts and ends
+// inside a page, and a block of all clean pages.
+TEST(IfdClearWritten, ZeroesDirtyPagesOnlyAndEverything)
+{
+    const size_t kPage = 4096, kPages = 6;
+    struct Case {
+        size_t from, len;
+        std::vector<size_t> dirt;  // byte offsets in the mapping
+    };
+    const std::vector<Case> cases = {
+        {0, kPages * kPage, {kPage, 3 * kPage + kPage - 1, 5 * kPage + 17}},
+        {kPage + 100, 3 * kPage, {kPage + 100, 4 * kPage + 99}},
+        {0, kPages * kPage, {}},
+        {kPage + 1, 1, {kPage + 1}},
+    };
+    for (const Case& c : cases) {
+        void* m = mmap(nullptr, kPages * kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                       -1, 0);
+        ASSERT_NE(m, MAP_FAILED);
+        uint8_t* b = (uint8_t*)m;
+        std::vector<bool> dirty(kPages);
+        for (size_t d : c.dirt) {
+            b[d] = 0xA5;
+            dirty[d / kPage] = true;
+        }
+        for (size_t p = 0; p < kPages; ++p)
+            if (!dirty[p]) {
+                ASSERT_EQ(mprotect(b + p * kPage, kPage, PROT_READ), 0);
+            }
+        ifd_clear_written(b + c.from, c.len);
+        for (size_t i = 0; i < kPages * kPage; ++i)
+            ASSERT_EQ(b[i], 0) << "byte " << i << " of case from " << c.from;
+        munmap(m, kPages * kPage);
+    }
 }

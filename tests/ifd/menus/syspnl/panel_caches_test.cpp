@@ -86,3 +86,27 @@ TEST(PanelCaches, StartUpClearsEverything)
 }
 
 }  // namespace
+
+namespace {
+
+// The clear writes only pages that hold data: scattered writes (one register here and there,
+// the tables' last bytes) are all cleared again, and a clear of clean tables keeps them zero.
+TEST(PanelCaches, ReinitClearsScatteredWrites)
+{
+    panel_caches_clear();
+    EffectRegStatus[0][0].attr = 1;
+    EffectRegStatus[64][200].duration = 0x1234;
+    strcpy(EffectRegStatus[EFFECTREG_REGIONS - 1][EFFECTREG_REGISTERS - 1].name, "LAST");
+    EffectTempDuration[128].duration = 7;
+    SRAMSetupOpeData[SRAM_OPE_SIZE - 1] = 0xFF;
+    IsMacroAttachChanged[255] = 1;
+    panel_caches_clear();
+    EXPECT_TRUE(all_zero(EffectRegStatus, sizeof EffectRegStatus));
+    EXPECT_TRUE(all_zero(EffectTempDuration, sizeof EffectTempDuration));
+    EXPECT_TRUE(all_zero(SRAMSetupOpeData, sizeof SRAMSetupOpeData));
+    EXPECT_TRUE(all_zero(IsMacroAttachChanged, sizeof IsMacroAttachChanged));
+    panel_caches_clear();
+    EXPECT_TRUE(all_zero(EffectRegStatus, sizeof EffectRegStatus));
+}
+
+}  // namespace
