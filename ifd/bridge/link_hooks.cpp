@@ -25,9 +25,6 @@ int write_to(MirrorAccessFunc bridge, const uint8_t* msg, int len, int max)
 
 int link_panel(const uint8_t* msg, int len)
 {
-    if (len <= 0 || len > kPanelMax)
-        return -1;
-    panel_note_vd(msg, len);
     return write_to(panel_bridgefunc_bufaccess, msg, len, kPanelMax);
 }
 

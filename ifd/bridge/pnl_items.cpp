@@ -25,9 +25,6 @@ const PnlItemForm_t kForms[] = {
     {10, 0x1000, 2, 1, 2},  // xpt assign (table, button)
     {10, 0x1003, 2, 1, 2},  // aux assign (box, delegation)
     {10, 0x1023, 0, 0, 1},  // next-transition flags
-    {11, 1, 1, 0, 2},       // common knob: knob number, signed 16 bits big-endian
-    {11, 2, 1, 0, 1},       // processor status by host
-    {11, 3, 1, 0, 1},       // version text by program
 };
 
 std::vector<PnlItemForm_t>& forms()

@@ -3,7 +3,8 @@
 // every such item the panel reported (or the daemon wrote as if it had), addressed by aid,
 // command and key bytes, with its BufHead_t. Panel messages go in and out from their host byte:
 // [0][4][length u16][aid u16][command][keys][data].
-// The panel bridge hands every item it has no decoder of to pnl_items_bufaccess; pnl_access()
+// The panel bridge hands every message of an aid whose table it does not hold yet (all but the
+// operation items) to pnl_items_bufaccess; pnl_access()
 // is what the panel menus read and write through (the bridge).
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 // Menu rows the daemon core serves itself: the panel upload steps of the File menu, the memory
-// count of the Debug options and the status report registration.
+// count of the Debug options and the status report and notice registrations.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,10 +43,12 @@ int debug_enc_memcount(ClientReqData_t* req, CmdData_t**)
     return 0;
 }
 
-int info_enc_statusreport_row(ClientReqData_t* req, CmdData_t**)
+// The notice registrations: the row's verb and value to the registration of its kind.
+template <int (*Register)(int, const char*, const char*)>
+int notice_register_row(ClientReqData_t* req, CmdData_t**)
 {
     const char* verb = req->cmdid == CMD_PUT ? "put" : req->cmdid == CMD_SET ? "set" : "";
-    return info_enc_statusreport(req->cid, verb, req->value) == 0 ? 0 : -1;
+    return Register(req->cid, verb, req->value) == 0 ? 0 : -1;
 }
 
 const CmdArg_t kFileRows[] = {
@@ -59,11 +61,26 @@ const CmdArg_t kDebugRows[] = {
     CMDARG_END,
 };
 const CmdArg_t kInfoRows[] = {
-    {"Status Report", 0, 0, 0, nullptr, info_enc_statusreport_row, nullptr, -1, 0, 0, 0},
+    {"Status Report", 0, 0, 0, nullptr, notice_register_row<info_enc_statusreport>, nullptr, -1,
+     0, 0, 0},
+    {"Initial Read Status", 0, 0, 0, nullptr, notice_register_row<info_enc_initreadnotify>,
+     nullptr, -1, 0, 0, 0},
+    CMDARG_END,
+};
+const CmdArg_t kMenuMacroRows[] = {
+    {"Report", 0, 0, 0, nullptr, notice_register_row<info_enc_menumacroreport>, nullptr, -1, 0,
+     0, 0},
+    CMDARG_END,
+};
+const CmdArg_t kPanelRows[] = {
+    {"Panel GPI IN Status", 0, 0, 0, nullptr, notice_register_row<pnl_enc_panelgpiinstatus>,
+     nullptr, -1, 0, 0, 0},
     CMDARG_END,
 };
 
 TreeArea gFileArea("File", kFileRows);
 TreeArea gDebugArea("Option@Debug", kDebugRows);
 TreeArea gInfoArea("Info", kInfoRows);
+TreeArea gMenuMacroArea("Info@Menu Macro", kMenuMacroRows);
+TreeArea gPanelNoticeArea("Panel", kPanelRows);
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/menu_hooks.h"
 #include "core/net.h"
+#include "core/notices.h"
 #include "core/sendpace.h"
 
 int32_t gInitReadCount_pnl = -2;
@@ -50,6 +51,8 @@ void initread_reset_all_on_link_loss()
             gInitReadCount_fxu[h - 3] = -1;
             fxu_initreadinfo_init(0, h);
         }
+        for (int unit = 0; unit <= 6; ++unit)
+            change_initreadnotify_status(unit, 0);  // not running
     } else {
         gInitReadCount_pnl = -2;
         for (int32_t& c : gInitReadCount_qlx)
@@ -64,6 +67,7 @@ void initread_reset_panel_on_relink()
     if (InitInfo.InitialRead) {
         gInitReadCount_pnl = -1;
         PnlInitReadInfo[0] = 0;
+        change_initreadnotify_status(0, 0);
     } else {
         gInitReadCount_pnl = -2;
     }
@@ -97,6 +101,8 @@ int pnl_dec_procstatus_tally(int host, uint8_t status)
         remove_proc_sendqueue_hostspcfy(host);
         remove_proc_initsendqueue_hostspcfy(host);
         *counter = InitInfo.InitialRead ? -1 : -2;
+        if (InitInfo.InitialRead)
+            change_initreadnotify_status(host, 0);
     } else {
         *counter = InitInfo.InitialRead ? 0 : -2;
     }

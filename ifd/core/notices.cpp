@@ -12,6 +12,7 @@ uint32_t StatusReport_cid = 0;
 uint32_t MenuMacroRun_cid = 0;
 uint32_t InitreadNotify_cid = 0;
 uint32_t PanelGPIInStatus_cid = 0;
+int32_t InitreadNotify_status[7] = {-1, 0, 0, 0, 0, 0, 0};
 
 namespace {
 enum { kNoticeModule = 91, kLineMax = 16368 };
@@ -102,14 +103,106 @@ int unit_name(int type, int host, std::string* name)
 }
 }  // namespace
 
-int info_enc_statusreport(int cid, const char* verb, const char* value)
+namespace {
+// "put"/"set" of "true" sets the client's bit, any other value clears it.
+int register_client(uint32_t* bitmap, int cid, const char* verb, const char* value)
 {
     if (cid < 0 || cid > 31 || !verb || (strcmp(verb, "put") != 0 && strcmp(verb, "set") != 0))
         return -1;
     if (value && strcmp(value, "true") == 0)
-        StatusReport_cid |= 1u << cid;
+        *bitmap |= 1u << cid;
     else
-        StatusReport_cid &= ~(1u << cid);
+        *bitmap &= ~(1u << cid);
+    return 0;
+}
+
+const char* const kInitreadStateText[3] = {"end", "start", "process"};
+}  // namespace
+
+int info_enc_statusreport(int cid, const char* verb, const char* value)
+{
+    return register_client(&StatusReport_cid, cid, verb, value);
+}
+
+int info_enc_menumacroreport(int cid, const char* verb, const char* value)
+{
+    return register_client(&MenuMacroRun_cid, cid, verb, value);
+}
+
+int pnl_enc_panelgpiinstatus(int cid, const char* verb, const char* value)
+{
+    return register_client(&PanelGPIInStatus_cid, cid, verb, value);
+}
+
+int info_enc_initreadnotify(int cid, const char* verb, const char* value)
+{
+    if (register_client(&InitreadNotify_cid, cid, verb, value) != 0)
+        return -1;
+    for (int unit = 0; unit < 7; ++unit)
+        send_initreadnotify_cid(unit, cid);  // units without a state are skipped
+    return 0;
+}
+
+int send_initreadnotify_cid(int unit, int cid)
+{
+    if (unit < 0 || unit >= 7)
+        return -1;
+    if (cid < 0 || cid >= 32)
+        return -2;
+    int state = InitreadNotify_status[unit];
+    if (state < 0 || state > 2)
+        return -3;
+    if (!(InitreadNotify_cid & (1u << cid)))
+        return 0;
+    char line[64];
+    int n = snprintf(line, sizeof line, "%s#%d,%s\r\n", "Info@Initial Read Status", unit,
+                     kInitreadStateText[state]);
+    ifd_queue_client_text(cid, line, n);
+    return 0;
+}
+
+int send_initreadnotify(int unit)
+{
+    if (unit < 0 || unit >= 7)
+        return -1;
+    for (int cid = 0; cid < 32; ++cid)
+        if (InitreadNotify_cid & (1u << cid))
+            send_initreadnotify_cid(unit, cid);
+    return 0;
+}
+
+int change_initreadnotify_status(int unit, int state)
+{
+    if (unit < 0 || unit > 6)
+        return -1;
+    if (state < 0 || state > 2)
+        return -2;
+    InitreadNotify_status[unit] = state;
+    return send_initreadnotify(unit);
+}
+
+int send_menumacroreport(int8_t n)
+{
+    char line[48];
+    snprintf(line, sizeof line, "%s%d", "Info@Menu Macro@Run#", n);
+    notice_queue_line(MenuMacroRun_cid, line);
+    return 0;
+}
+
+int send_panelgpiinstatus(int n)
+{
+    if (n < 0 || n >= 8)
+        return -1;
+    char line[48];
+    snprintf(line, sizeof line, "%s%d", "Panel@Panel GPI IN Status#", n);
+    notice_queue_line(PanelGPIInStatus_cid, line);
+    return 0;
+}
+
+int send_accesslamp_message(const char* path, int on)
+{
+    bool usb = path && strncmp(path, "/mnt/usb/", 9) == 0;
+    send_statusreport(6, (usb ? 0 : 2) + (on ? 0 : 1), nullptr);
     return 0;
 }
 

@@ -3,10 +3,13 @@
 // loses its queued messages.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "bridge/pnl_bridge.h"
 #include "core/initread.h"
+#include "core/notices.h"
+#include "core/sendq.h"
 #include "core/parser.h"
 #include "ifd/menus/swr/swr_fixture.h"
 
@@ -100,6 +103,23 @@ TEST_F(ProcStatusTally, HostsThisPanelDoesNotControlAreRefused)
     ASSERT_GE(panel_bridgefunc_bufaccess(WR_DATA, mode), 0);
     EXPECT_EQ(pnl_dec_procstatus_tally(2, 0x01), 0);
     EXPECT_EQ(procstatus_qlx[1], 0x01);
+}
+
+TEST_F(ProcStatusTally, AProcessorThatClosesEndsItsInitialReadNotice)
+{
+    own_record(false);
+    InitreadNotify_cid = 1u << 6;
+    remove_all_client_sendqueue(6);
+    panel_reports(1, 0x01);
+    InitreadNotify_status[1] = 2;  // its read running
+    panel_reports(1, 0x00);
+    std::vector<std::string> lines;
+    for (SendQueueNode* n = Clientsendqueue[6].head; n; n = n->next)
+        lines.emplace_back(n->data, (size_t)n->length);
+    EXPECT_EQ(lines, std::vector<std::string>({"Info@Initial Read Status#1,end\r\n"}));
+    EXPECT_EQ(InitreadNotify_status[1], 0);
+    remove_all_client_sendqueue(6);
+    InitreadNotify_cid = 0;
 }
 
 }  // namespace
