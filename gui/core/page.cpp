@@ -84,7 +84,17 @@ struct TopMenuInit {
 } g_topMenuInit;
 
 int debugCreate(void*, int) { return Debug_Create(); }
-int errCreate(void*, int) { return Err_Create(); }
+// The error list page: each entry's time and text into list 1 (the entries stay owned by the
+// error list), then the file copy.
+int errCreate(void*, int)
+{
+    LS_ClearData(1);
+    for (int i = 0; i < Err_GetMax(); ++i) {
+        LS_SetData(1, 0, i, Err_GetTime(i));
+        LS_SetData(1, 1, i, Err_GetText(i));
+    }
+    return Err_Create();
+}
 
 // By type. Teardown runs every module, always, page frame first and the page's own code last
 // (its create(0) then sees no widget of the page); the wheel tries the lists first.

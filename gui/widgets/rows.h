@@ -5,6 +5,7 @@
 #include "core/page.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
+#include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 #include "widgets/vf.h"
@@ -39,6 +40,15 @@
 // A left tab: position (layer << 4 | place), caption, the page it opens, an activity path or null.
 #define VF_ROW(id, caption, page, command) {id, caption, page, command}
 #define VF_END {0, nullptr, 0, nullptr}
+
+// ---- Lists (ListDef). One list: id 1 to 4, columns, visible rows, the header's top left, then
+// LS_COLS(...) of the column titles, LS_COLS(...) of the widths, LS_COLS(...) of the group sizes
+// (999: the rest), the flags split, single, report, the scroll bar's top and bottom y, block.
+#define LS_COLS(...) {__VA_ARGS__}
+#define LS_ROW(id, columns, rows, x, y, headers, widths, groups, split, single, report, sb_top, \
+               sb_bottom, block)                                                              \
+    {id, columns, rows, x, y, headers, widths, groups, split, single, report, sb_top, sb_bottom, block}
+#define LS_END {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}
 
 // ---- Pages (PageRecord). One row: its id, PAGE_NAMES(...) of its menu path and
 // PAGE_SLOTS(...) of up to eight PAGE_SLOT(type, table, argument), in creation order.

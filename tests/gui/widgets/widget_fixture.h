@@ -37,7 +37,8 @@ inline int recordProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     if (type == LMSG_BTNSEL)
         messages().push_back({type, (const char*)ax, (const char*)bx, (long)cx, (long)dx, 0, 0});
-    else if (type == LMSG_SBSEL)
+    else if (type == LMSG_SBSEL || type == LMSG_LISTSEL || type == LMSG_LISTAREASEL ||
+             type == LMSG_LISTFLASH)
         messages().push_back({type, "", "", (long)cx, (long)dx, (long)ax, (long)bx});
     return 0;
 }
