@@ -79,7 +79,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 1000;
 constexpr int kClients = 31;
-constexpr uint16_t kAid = 0x00F0;     // an application id no panel menu uses
+constexpr uint16_t kAid = 0xF000;     // an aid the panel store keeps, which no panel menu reads
 // The panel's tick as the processor simulator sends it; --vd-ms=N shortens it, so that the VD
 // does not cap the rate the daemon can show (1000 items x 31 clients a VD: 1.82 M lines/s at 17 ms).
 int gVdUs = 17000;
