@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/busnames.h"
+#include "gui/core/core_state.h"
 #include "core/device.h"
 #include "core/netlink.h"
 #include "core/page.h"
@@ -41,14 +42,7 @@ class StartupSets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Net_TestReset();
-        Net_TestSetAutoConnect(false);
-        Device_Preset();
-        Device_ResetMemory();
-        Startup_ResetMemory();
-        GlobalTally_Reset();
-        Status_Reset();
-        Page_ResetState();
+        ResetCoreTallyState();
     }
     void TearDown() override
     {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/busnames.h"
+#include "gui/core/core_state.h"
 #include "core/device.h"
 #include "core/netlink.h"
 #include "core/page.h"
@@ -27,14 +28,7 @@ class GlobalTally : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Net_TestReset();
-        Net_TestSetAutoConnect(false);
-        Device_Preset();
-        Device_ResetMemory();
-        Startup_ResetMemory();
-        GlobalTally_Reset();
-        Status_Reset();
-        Page_ResetState();
+        ResetCoreTallyState();
         BusNames_Create();
     }
     void TearDown() override
