@@ -26,6 +26,19 @@ uint32_t gAnalogLastVd = 0;
 ClientReqDataQueue_t* gAnalogCursor = nullptr;
 char gValue[TALLY_VALUE_SIZE];
 
+// The tally pass's view of the block list, in list order: a block that may be passed over while
+// its one item is unmarked carries that item's head here, so an unchanged block costs one look
+// at its head and none at the block (1000 scattered blocks are cold after a VD's sleep). Made
+// again whenever a block, a node or what lets a block be passed over changes, and when the
+// mirrors are cleared.
+struct PassEntry {
+    ClientReqDataQueue_t* block;
+    const BufHead_t* head;  // null: ask the block itself
+};
+std::vector<PassEntry> gPass;
+bool gPassStale = true;
+uint32_t gPassEpoch = 0;
+
 std::vector<uint32_t*>& bitmaps()
 {
     static std::vector<uint32_t*> b;
@@ -145,8 +158,27 @@ bool block_unchanged(ClientReqDataQueue_t* b)
             if (n->oneshot)
                 return false;
         b->oneshot_maybe = 0;
+        gPassStale = true;
     }
     return true;
+}
+
+// A block whose one item's mark alone tells whether the pass must decode it.
+const BufHead_t* pass_head(const ClientReqDataQueue_t* b)
+{
+    if (b->nheads != 1 || !b->head1 || b->ungated || b->dec_failed || !b->strp ||
+        b->heads_epoch != gMirrorEpoch || b->oneshot_maybe)
+        return nullptr;
+    return b->head1;
+}
+
+void pass_rebuild()
+{
+    gPass.clear();
+    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next)
+        gPass.push_back(PassEntry{b, pass_head(b)});
+    gPassStale = false;
+    gPassEpoch = gMirrorEpoch;
 }
 
 void analog_count(int16_t before, int16_t after)
@@ -193,6 +225,7 @@ CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
     while (*at)
         at = &(*at)->next;
     *at = n;
+    gPassStale = true;
     return n;
 }
 
@@ -212,6 +245,7 @@ void free_block(ClientReqDataQueue_t* b)
         gAnalogCursor = b->next;
     ifd_free(b->heads);
     ifd_free(b);
+    gPassStale = true;
 }
 
 void call_encoder(ClientReqData_t* req)
@@ -258,6 +292,7 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         *at = n->next;
     if (!is_gated(n->dec) && b->ungated > 0)
         --b->ungated;
+    gPassStale = true;
     ifd_free(n->strp);
     ifd_free(n);
     if (!b->strp) {
@@ -366,6 +401,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
                 n->oneshot |= bit;
                 n->oneshot_cnt[req->cid] = 1;
                 b->oneshot_maybe = 1;
+                gPassStale = true;
             }
             if (req->cmdid == CMD_ADD)
                 n->oneshot &= ~bit;
@@ -478,16 +514,21 @@ int read_tallydata()
     // Every decoder runs while TallyMode asks for every value, and at trace level, where the
     // decoders' reads are logged.
     const bool may_pass_over = !TallyMode && log_get_loglevel() > 0;
-    for (ClientReqDataQueue_t* b = Clientdmb; b;) {
-        ClientReqDataQueue_t* nb = b->next;
-        if (may_pass_over && block_unchanged(b)) {
-            b = nb;
+    if (gPassStale || gPassEpoch != gMirrorEpoch)
+        pass_rebuild();
+    // A decoder frees at most its own block (a one-shot read that has been answered), so the
+    // entries after it stay good; the view is made again at the next pass.
+    const size_t count = gPass.size();
+    for (size_t i = 0; i < count; ++i) {
+        const PassEntry e = gPass[i];
+        if (may_pass_over && e.head && !(e.head->flag & BUFHEAD_NEEDSEND))
             continue;
-        }
+        ClientReqDataQueue_t* b = e.block;
+        if (may_pass_over && block_unchanged(b))
+            continue;
         if (!b->strp) {
             Log_Output(3, kTallyModule,
                        "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
-            b = nb;
             continue;
         }
         bool block_gone = false, failed = false;
@@ -520,9 +561,10 @@ int read_tallydata()
             }
             n = nn;
         }
-        if (!block_gone)
+        if (!block_gone && b->dec_failed != (uint8_t)failed) {
             b->dec_failed = failed;
-        b = nb;
+            gPassStale = true;
+        }
     }
     return 0;
 }

@@ -44,7 +44,18 @@ int marked_only(ClientReqDataQueue_t* b, CmdString_t*, char* value, int size)
             return 0;
     return 1;
 }
-const TallyGatedDecoders kGated{marked_only};
+// As marked_only, but fails (-1) while gFailing is set and notes the order it is called in.
+bool gFailing = false;
+std::vector<int> gOrder;
+int noting(ClientReqDataQueue_t* b, CmdString_t* n, char* value, int size)
+{
+    gOrder.push_back(b->cmd_array[7]);
+    if (gFailing)
+        return -1;
+    return marked_only(b, n, value, size);
+}
+const TallyGatedDecoders kGated{marked_only, noting};
+const CmdArg_t kNotingRow = {"Noted", 0, 0, 0, nullptr, nullptr, noting, -1, 0, 0, 0};
 
 const CmdArg_t kRow = {"Item", 0, 0, 0, nullptr, nullptr, marked_only, -1, 0, 0, 0};
 const CmdArg_t kAnalogRow = {"Level", 0, 0, 0, nullptr, nullptr, marked_only, 1, 0, 0, 0};
@@ -68,6 +79,8 @@ protected:
         sendpace_reset();
         memset(gItems, 0, sizeof gItems);
         gDecoderCalls = 0;
+        gFailing = false;
+        gOrder.clear();
         gMirrorHooks.panel = fake_panel;
         procstatus_pnl = 129;
         TallyMode = 0;
@@ -175,4 +188,54 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
     poll();
     poll();  // past the end: from the head again
     EXPECT_EQ(polled, (std::vector<int>{5, 7, 5}));
+}
+
+TEST_F(TallyPass, PassKeepsListOrderAndFollowsEveryChangeOfWhatMayBePassedOver)
+{
+    for (int i : {1, 2, 3, 4})
+        request(CMD_ADD, ("N@" + std::to_string(i)).c_str(), 0, read_of({i}), &kNotingRow);
+    // A one-shot get on item 2 with every item marked: each block in list order, the answered
+    // get's node goes (its unchanged answer ends it), the blocks after it are still decoded.
+    request(CMD_GET, "Once@2", 1, read_of({2}), &kNotingRow);
+    for (int i : {1, 2, 3, 4})
+        gItems[i].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{1, 2, 2, 3, 4}));
+    EXPECT_EQ(lines(0), 4);
+    EXPECT_EQ(lines(1), 0);
+    for (int i : {1, 2, 3, 4})
+        gItems[i].flag = 0;
+    gOrder.clear();
+    read_tallydata();
+    EXPECT_TRUE(gOrder.empty());
+    gItems[2].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{2}));
+    gOrder.clear();
+    // A decoder that fails keeps its block decoded on every pass until it answers again.
+    gFailing = true;
+    gItems[3].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    gItems[3].flag = 0;
+    gFailing = false;
+    gOrder.clear();
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{3}));
+    gOrder.clear();
+    read_tallydata();
+    EXPECT_TRUE(gOrder.empty());
+    // Cleared mirrors: the kept heads are not trusted, every block is decoded.
+    ++gMirrorEpoch;
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{1, 2, 3, 4}));
+    // A block added after the clear is passed over while quiet and decoded, after the older
+    // ones, when its item is marked.
+    request(CMD_ADD, "N@5", 0, read_of({5}), &kNotingRow);
+    gOrder.clear();
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{1, 2, 3, 4}));
+    gOrder.clear();
+    gItems[5].flag |= BUFHEAD_NEEDSEND;
+    read_tallydata();
+    EXPECT_EQ(gOrder, (std::vector<int>{1, 2, 3, 4, 5}));
 }
