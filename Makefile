@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps build test run demo bench fuzz clean
+.PHONY: all deps build test run demo bench soak fuzz clean
 
 all: build
 
@@ -26,6 +26,9 @@ demo: build
 
 bench: build
 	scripts/run-bench $(BUILD)
+
+soak: build
+	scripts/run-soak $(BUILD)
 
 fuzz: deps
 	scripts/run-fuzz

@@ -72,6 +72,7 @@
 #include "menus/syspnl/sysconf.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "support/procs.h"
+#include "swr_pick.h"
 #include "support/testroot.h"
 
 namespace {
@@ -184,21 +185,14 @@ void put_tick(std::vector<uint8_t>& out, uint8_t vv)
     out.insert(out.end(), t, t + sizeof t);
 }
 
-// The real program's items: path (its line's text before "#") and the switcher's read of it.
-std::vector<std::string> gPaths;
-std::vector<std::vector<uint8_t>> gReads;
-std::unordered_map<std::string, int> gPathIndex;  // path -> item number (1-based)
-std::vector<ClientReqDataQueue_t*> gBlocks;        // their subscriptions in this process
 std::unique_ptr<std::atomic<uint64_t>[]> gShown;   // [item * kMaxSeq + seq]: the text's hash
-uint64_t shown_hash(int n, uint16_t v);
-uint64_t text_hash(const char* t, size_t n);
 
 // A change notice of item n (1-based) with value v: the write bit set, as the panel (or, for
 // the real program's items, the switcher) reports.
 void put_notice(std::vector<uint8_t>& out, int n, uint16_t v)
 {
-    if (!gReads.empty()) {
-        std::vector<uint8_t> m = gReads[(size_t)n - 1];
+    if (!gSwr.reads.empty()) {
+        std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
         m[4] |= 0x80;
         m.push_back((uint8_t)(v >> 8));
         m.push_back((uint8_t)v);
@@ -278,8 +272,8 @@ struct PanelDriver {
             int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
             if (v >= kMaxSeq)
                 return false;
-            if (!gReads.empty())
-                gShown[(size_t)i * kMaxSeq + (size_t)v].store(shown_hash(i + 1, (uint16_t)v),
+            if (!gSwr.reads.empty())
+                gShown[(size_t)i * kMaxSeq + (size_t)v].store(swr_shown_hash(i + 1, (uint16_t)v),
                                                               std::memory_order_relaxed);
             gSentNs[(size_t)i * kMaxSeq + (size_t)v].store(t, std::memory_order_release);
             gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
@@ -287,7 +281,7 @@ struct PanelDriver {
             put_notice(out, i + 1, (uint16_t)v);
         }
         bool ok;
-        if (!gReads.empty()) {
+        if (!gSwr.reads.empty()) {
             // Switcher notices come on the processor link, the tick on the panel link.
             ok = write_all(proc, out.data(), out.size());
             out.clear();
@@ -339,17 +333,17 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                 at = e + 2;
                 int n = 0, v = 0;
                 const char* hash = (const char*)memchr(line, '#', len);
-                if (!hash || (gPathIndex.empty() && (len <= headLen || memcmp(line, kHead, headLen) != 0))) {
+                if (!hash || (gSwr.index.empty() && (len <= headLen || memcmp(line, kHead, headLen) != 0))) {
                     ++st->bad;
                     continue;
                 }
-                if (!gPathIndex.empty()) {
+                if (!gSwr.index.empty()) {
                     // A scaled text: the value is the latest of the item's that shows it.
-                    auto it = gPathIndex.find(std::string(line, (size_t)(hash - line)));
-                    n = it == gPathIndex.end() ? 0 : it->second;
+                    auto it = gSwr.index.find(std::string(line, (size_t)(hash - line)));
+                    n = it == gSwr.index.end() ? 0 : it->second;
                     v = -1;
                     if (n > 0) {
-                        uint64_t h = text_hash(hash + 1, (size_t)(line + len - hash - 1));
+                        uint64_t h = swr_text_hash(hash + 1, (size_t)(line + len - hash - 1));
                         int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
                         for (int k = cur; k >= 1 && k > cur - 32 && v < 0; --k)
                             if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
@@ -405,109 +399,6 @@ double percentile_ms(const std::vector<uint64_t>& hist, uint64_t total, double q
 }
 
 // ---- the real program's run ----
-// The reads the parser queued for the processors, the queue emptied.
-std::vector<std::vector<uint8_t>> proc_reads()
-{
-    std::vector<std::vector<uint8_t>> out;
-    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
-        const uint8_t* d = (const uint8_t*)n->data;
-        for (int pos = 0; pos + 2 <= n->length;) {
-            int c = d[pos] << 8 | d[pos + 1];
-            out.emplace_back(d + pos + 2, d + pos + 2 + c);
-            pos += 2 + c;
-        }
-    }
-    remove_all_proc_sendqueue();
-    return out;
-}
-
-// Finds kItems switcher rows of the whole tree that read one 16-bit item each (no two the same)
-// and give a line for a notice: the daemon's own parser and tally pass run here on a notice of
-// each candidate. The rows stay subscribed here, so that the text a value shows (most of them
-// are scaled) can be had from the row's own decoder when its notice is sent.
-bool find_switcher_items()
-{
-    inifile_set_defaults(&InitInfo);
-    InitInfo.ReadTallyDataInterval = 0;
-    remove_all_proc_sendqueue();
-    sendpace_reset();
-    subscribe_clear_all();
-    pnl_mirror_clear();
-    menu_encdec_init();
-    ifd_install_hooks();
-    if (qlx_bridgefunc_init() != 0)
-        return false;
-    procstatus_pnl = 129;
-    procstatus_qlx[0] = procstatus_qlx[1] = 1;
-    std::vector<SwrLeaf> leaves;
-    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
-    std::vector<std::vector<uint8_t>> seen;
-    for (const SwrLeaf& l : leaves) {
-        if ((int)gPaths.size() >= kItems)
-            break;
-        if (l.row->dec != qlx_dec_short_std || l.path.rfind("Bench@", 0) == 0)
-            continue;
-        bool ok = process_client_command(("add " + l.path).c_str(), 0) == 0;
-        std::vector<std::vector<uint8_t>> r = proc_reads();
-        ok = ok && r.size() == 1 && r[0].size() == 6 && r[0][0] == 1 && r[0][1] == 3 &&
-             std::find(seen.begin(), seen.end(), r[0]) == seen.end();
-        for (uint16_t v : {(uint16_t)1, (uint16_t)2}) {
-            if (!ok)
-                break;
-            std::vector<uint8_t> m = r[0];
-            m[4] |= 0x80;
-            m.push_back((uint8_t)(v >> 8));
-            m.push_back((uint8_t)v);
-            m[2] = (uint8_t)(m.size() - 3);
-            m.resize(BRIDGE_MSG_MAX);
-            remove_all_client_sendqueue(0);
-            ok = qlx_bridgefunc_bufaccess(WR_DATA, m.data()) >= 0;
-            read_tallydata();
-            const SendQueueNode* n = Clientsendqueue[0].head;
-            ok = ok && n && !n->next &&
-                 std::string(n->data, (size_t)n->length).rfind(l.path + "#", 0) == 0;
-        }
-        remove_all_client_sendqueue(0);
-        if (!ok) {
-            process_client_command(("remove " + l.path).c_str(), 0);
-            proc_reads();
-            continue;
-        }
-        ClientReqDataQueue_t* b = Clientdmb;
-        while (b && b->next)
-            b = b->next;
-        gBlocks.push_back(b);
-        seen.push_back(r[0]);
-        gPaths.push_back(l.path);
-        gReads.push_back(r[0]);
-        gPathIndex[l.path] = (int)gPaths.size();
-    }
-    return (int)gPaths.size() == kItems;
-}
-
-// The text item n (1-based) shows for value v, as its row's decoder gives it.
-uint64_t text_hash(const char* t, size_t n)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ (uint8_t)t[i]) * 1099511628211ull;
-    return h | 1;
-}
-uint64_t shown_hash(int n, uint16_t v)
-{
-    std::vector<uint8_t> m = gReads[(size_t)n - 1];
-    m[4] |= 0x80;
-    m.push_back((uint8_t)(v >> 8));
-    m.push_back((uint8_t)v);
-    m[2] = (uint8_t)(m.size() - 3);
-    m.resize(BRIDGE_MSG_MAX);
-    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
-    ClientReqDataQueue_t* b = gBlocks[(size_t)n - 1];
-    char text[TALLY_VALUE_SIZE] = "";
-    b->strp->dec(b, b->strp, text, sizeof text);
-    return text_hash(text, strlen(text));
-}
-
 // utime + stime of a process in seconds; its resident memory in KB.
 double proc_cpu_s(pid_t pid)
 {
@@ -692,7 +583,7 @@ int run(TestRoot& root, bool process)
     auto setupStart = Clock::now();
     std::string adds;
     for (int i = 1; i <= kItems; ++i)
-        adds += "add " + (process ? gPaths[(size_t)i - 1] : "Bench@Fanout@" + std::to_string(i)) + "\n";
+        adds += "add " + (process ? gSwr.paths[(size_t)i - 1] : "Bench@Fanout@" + std::to_string(i)) + "\n";
     for (int fd : clients)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
             return fail("a client's adds were refused");
@@ -969,9 +860,9 @@ int main(int argc, char** argv)
     gDelivered.reset(new std::atomic<int>[kItems]);
     gShown.reset(new std::atomic<uint64_t>[(size_t)kItems * kMaxSeq]);
     int rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
-    if (!find_switcher_items()) {
+    if (!swr_pick_items(kItems)) {
         fprintf(stderr, "tally_fanout: only %zu switcher items found for the program's run\n",
-                gPaths.size());
+                gSwr.paths.size());
         return 1;
     }
     return run(root, true) || rc;

@@ -168,15 +168,8 @@ void makeTempFilePrivate()
 
 }  // namespace
 
-int LoadIniFile()
+int IniApplyStream(FILE* f)
 {
-    qlx_strncpy(GL_TempFile, kTempFileDefault, sizeof GL_TempFile);
-    qlx_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
-    FILE* f = fopen("kw4.ini", "r");
-    if (!f) {
-        printf("Error: Can't open kw4.ini\n");
-        return -1;
-    }
     int fxuDebug = 0;
     bool skipRest = false;
     char line[256];
@@ -199,6 +192,19 @@ int LoadIniFile()
         }
         applySetting(line, value, fxuDebug);
     }
+    return 0;
+}
+
+int LoadIniFile()
+{
+    qlx_strncpy(GL_TempFile, kTempFileDefault, sizeof GL_TempFile);
+    qlx_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
+    FILE* f = fopen("kw4.ini", "r");
+    if (!f) {
+        printf("Error: Can't open kw4.ini\n");
+        return -1;
+    }
+    IniApplyStream(f);
     fclose(f);
     makeTempFilePrivate();
     return 0;

@@ -2,6 +2,8 @@
 // kw4.ini settings and the globals they set. The file is read once at start-up, before the log
 // is opened: "#" starts a comment line, "key=value" sets a key (nothing trimmed, keys compared
 // whole and case-sensitively, the last occurrence wins), unknown keys are ignored.
+#include <cstdio>
+
 #include "util/log.h"
 
 extern char GL_ServerAddress[64];    // "I/FAddress": daemon host; empty by default
@@ -22,3 +24,6 @@ extern int GL_ContinuousLoad;        // "ContinuousLoad": ms, 0 off
 
 // Reads kw4.ini from the working directory: 0, or -1 when it cannot be opened.
 int LoadIniFile();
+// The settings lines of an open file, applied as LoadIniFile applies them (the scratch folder
+// is not made): 0.
+int IniApplyStream(FILE* f);

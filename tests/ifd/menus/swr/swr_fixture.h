@@ -20,6 +20,41 @@
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
 
+// The daemon's state for the switcher rows: every pass a tally pass, queues, subscriptions and
+// the panel mirror empty, the hooks installed, both switcher links open. 0, or the switcher
+// bridge's failure.
+inline int swr_start_state()
+{
+    inifile_set_defaults(&InitInfo);
+    InitInfo.ReadTallyDataInterval = 0;
+    remove_all_proc_sendqueue();
+    sendpace_reset();
+    subscribe_clear_all();
+    pnl_mirror_clear();
+    menu_encdec_init();
+    ifd_install_hooks();
+    int r = qlx_bridgefunc_init();
+    procstatus_pnl = 129;
+    procstatus_qlx[0] = procstatus_qlx[1] = 1;
+    return r;
+}
+
+// The messages queued for the processors (counts stripped), then the queue emptied.
+inline std::vector<std::vector<uint8_t>> swr_take_proc_messages()
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
+        const uint8_t* d = (const uint8_t*)n->data;
+        for (int pos = 0; pos + 2 <= n->length;) {
+            int c = d[pos] << 8 | d[pos + 1];
+            out.emplace_back(d + pos + 2, d + pos + 2 + c);
+            pos += 2 + c;
+        }
+    }
+    remove_all_proc_sendqueue();
+    return out;
+}
+
 // A row with a handler and its path below the table a walk started from.
 struct SwrLeaf {
     std::string path;
@@ -55,20 +90,7 @@ class SwrQueueTest : public ::testing::Test {
 protected:
     using Bytes = std::vector<uint8_t>;
 
-    void SetUp() override
-    {
-        inifile_set_defaults(&InitInfo);
-        InitInfo.ReadTallyDataInterval = 0;  // every pass is a tally pass
-        remove_all_proc_sendqueue();
-        sendpace_reset();
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        menu_encdec_init();
-        ifd_install_hooks();
-        ASSERT_EQ(qlx_bridgefunc_init(), 0);
-        procstatus_pnl = 129;
-        procstatus_qlx[0] = procstatus_qlx[1] = 1;
-    }
+    void SetUp() override { ASSERT_EQ(swr_start_state(), 0); }
     void TearDown() override
     {
         subscribe_clear_all();
@@ -91,20 +113,7 @@ protected:
         SysConf[0].host_id[1] = swr2 ? 2 : 0;
     }
     // The messages queued for the processors (counts stripped), then the queue emptied.
-    std::vector<Bytes> queued()
-    {
-        std::vector<Bytes> out;
-        for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
-            const uint8_t* d = (const uint8_t*)n->data;
-            for (int pos = 0; pos + 2 <= n->length;) {
-                int c = d[pos] << 8 | d[pos + 1];
-                out.emplace_back(d + pos + 2, d + pos + 2 + c);
-                pos += 2 + c;
-            }
-        }
-        remove_all_proc_sendqueue();
-        return out;
-    }
+    std::vector<Bytes> queued() { return swr_take_proc_messages(); }
     // Client cid subscribes to path, the switcher's notice echo arrives, a tally pass runs: the
     // first line queued for the client ("" when none, or when the subscription failed).
     std::string echoed_line(const std::string& path, Bytes echo, int cid)

@@ -1,0 +1,29 @@
+#pragma once
+// Switcher items of the daemon's real menu tree for the benchmarks and the soak run: rows that
+// read one 16-bit item each (no two the same) and give a line for a change notice, found by
+// running the daemon's own parser and tally pass in this process on a notice of each candidate.
+// The rows stay subscribed here, so the text a value shows (most are scaled) comes from the
+// row's own decoder.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct ClientReqDataQueue_t;
+
+struct SwrItems {
+    std::vector<std::string> paths;                // the line's text before "#"
+    std::vector<std::vector<uint8_t>> reads;       // the switcher's read of each (host message)
+    std::unordered_map<std::string, int> index;    // path -> item number (1-based)
+    std::vector<ClientReqDataQueue_t*> blocks;     // their subscriptions in this process
+};
+extern SwrItems gSwr;
+
+// Finds `count` items; false when the tree has fewer.
+bool swr_pick_items(int count);
+// The switcher's change notice of item n (1-based) with value v: a host message, no count.
+std::vector<uint8_t> swr_notice(int n, uint16_t v);
+// The text item n shows for value v, and a hash of a text.
+std::string swr_shown_text(int n, uint16_t v);
+uint64_t swr_shown_hash(int n, uint16_t v);
+uint64_t swr_text_hash(const char* t, size_t n);

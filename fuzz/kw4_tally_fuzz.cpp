@@ -1,0 +1,68 @@
+// Tally lines and binary timeline frames from the daemon, through the receivers and the
+// dispatcher into the global tally handlers and the key-frame regions, as the main loop hands
+// them on. Runs below a scratch PANEL_ROOT, so a handler that writes a file or runs a board
+// command touches only that folder.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "core/busnames.h"
+#include "core/message.h"
+#include "core/netlink.h"
+#include "util/syspath.h"
+
+
+namespace {
+std::string gRoot;
+
+void remove_root()
+{
+    if (!gRoot.empty()) {
+        std::string cmd = "rm -rf '" + gRoot + "'";
+        if (system(cmd.c_str()) != 0)
+            fprintf(stderr, "kw4_tally_fuzz: could not remove %s\n", gRoot.c_str());
+    }
+}
+}  // namespace
+
+// Input: [link choice][read size] then the bytes of that link; text lines end at LF.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool ready = [] {
+        char tmpl[] = "/tmp/kw4-tally-fuzz.XXXXXX";
+        if (!mkdtemp(tmpl))
+            abort();
+        gRoot = tmpl;
+        atexit(remove_root);
+        setenv("PANEL_ROOT", gRoot.c_str(), 1);
+        PanelRoot_Reload();
+        if (!freopen("/dev/null", "w", stdout))
+            abort();
+        BusNames_Create();
+        Net_TestReset();
+        Net_TestSetAutoConnect(false);
+        return true;
+    }();
+    (void)ready;
+    if (size < 2)
+        return 0;
+    int link = (data[0] & 1) ? NET_BIN : NET_TEXT;
+    size_t chunk = (size_t)data[1] + 1;
+    data += 2;
+    size -= 2;
+    for (size_t pos = 0; pos < size; pos += chunk) {
+        size_t n = size - pos < chunk ? size - pos : chunk;
+        Net_TestFeed(link, data + pos, n);
+        ReceiveCommand_Management();
+    }
+    ReceiveCommand_Management();
+    Net_Shutdown();
+    Net_TestSetAutoConnect(false);
+    return 0;
+}
