@@ -22,6 +22,7 @@
 #include "draw/window.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/me/me_hooks.h"
+#include "pages/opsetup/opsetup_hooks.h"
 #include "services/filexfer.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
@@ -789,6 +790,11 @@ int procKeyRotation(const char* path, const char* value)
     return GO_ON;
 }
 
+int presetColorMixFill(const char* path, const char* value)
+{
+    return OpSetup_PstColMixFilTally(path, value) ? GO_ON : NO_MATCH;
+}
+
 typedef int (*Handler)(const char* path, const char* value);
 const Handler kHandlers[] = {
     topMenu,        pageRequest,    fxuChannel,      systemConfigWarning, videoFormat,
@@ -796,7 +802,7 @@ const Handler kHandlers[] = {
     operationMode,  combine,        combineDP,       meOperation,         busName,
     xptAssign,      frameStore,     keyTransition,   switcherSwitches,    panelSelect,
     fxuModel,       fcSignalFormat, fileAutoConvert, regionAssign,        menuMacroRun,
-    ccrConfig,      fmDataPortDisable, procKeyRotation,
+    ccrConfig,      fmDataPortDisable, procKeyRotation, presetColorMixFill,
 };
 
 }  // namespace
