@@ -11,3 +11,4 @@ int Frame_MenuMacroDraw() { return mm_edit_on_draw(); }
 int Frame_MenuMacroInsert() { return mm_event_insert(); }
 int Frame_AllPageSelect(int x, int y) { return allpagedisp_select(x, y); }
 int Frame_ExternalHddMenu() { return pc_fmem2_externalhdd_is_disp_menu() ? 1 : 0; }
+int Frame_FavouriteColour(int button) { return get_now_btn_color(button); }

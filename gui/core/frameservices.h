@@ -12,3 +12,5 @@ int Frame_MenuMacroInsert();
 int Frame_AllPageSelect(int x, int y);
 // 1 when the frame-memory pages offer the external disk menu, else 0.
 int Frame_ExternalHddMenu();
+// Colour of favourites button n of the current group: 0 to 7, or 8 for a menu macro.
+int Frame_FavouriteColour(int button);

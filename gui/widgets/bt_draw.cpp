@@ -22,14 +22,6 @@ struct Look {
     bool centred = false;
 };
 
-// Text colour shared by every drawer: black on lit faces, grey when disabled.
-unsigned textColour(const ButtonRecord* b)
-{
-    if (b->state == BTS_ON || b->state == BTS_THIRD)
-        return kBlack;
-    return b->enable == BTE_DISABLED ? kGrey : kWhite;
-}
-
 SDL_Surface* pick(bool pressed, SDL_Surface* released, SDL_Surface* pressedFace)
 {
     return pressed ? pressedFace : released;
@@ -39,23 +31,17 @@ SDL_Surface* pick(bool pressed, SDL_Surface* released, SDL_Surface* pressedFace)
 Look lookOf(const ButtonRecord* b)
 {
     Look l;
-    l.colour = textColour(b);
+    l.colour = bt_text_colour(b);
     const bool dis = b->enable == BTE_DISABLED;
     const bool p = b->press != 0;
     const bool on = b->state == BTS_ON;
-    const bool third = b->state == BTS_THIRD;
     const bool owner = BT.NBAssign == b->id;
     switch (b->type) {
     case BTT_TOGGLE:
     case BTT_SELECT:
     case BTT_SELECT_CLEAR:
         if (b->knob == 0) {
-            if (dis)
-                l.image = third ? G_TGL_o2_dis : on ? G_TGL_o1_dis : G_TGL_o0_dis;
-            else if (p)
-                l.image = third ? G_TGL_p1o2 : on ? G_TGL_p1o1 : G_TGL_p1o0;
-            else
-                l.image = third ? G_TGL_p0o2 : on ? G_TGL_p0o1 : G_TGL_p0o0;
+            l.image = bt_toggle_face(b);
         } else if (dis) {
             l.image = on ? G_TGA_o1_dis : G_TGA_o0_dis;
         } else {
@@ -66,9 +52,7 @@ Look lookOf(const ButtonRecord* b)
         }
         break;
     case BTT_EXECUTE:
-        l.image = dis ? G_EXE_dis : p ? G_EXE_p1o1 : on ? G_EXE_p0o1 : G_EXE_p0o0;
-        if (p)
-            l.colour = kBlack;
+        l.image = bt_execute_face(b, &l.colour);
         break;
     case BTT_EXECUTE_STATE:
         l.image = dis ? G_EXE_dis : p ? (on ? G_EXE_p1o1 : G_EXE_p1o0) : (on ? G_EXE_p0o1 : G_EXE_p0o0);
@@ -153,13 +137,47 @@ void caption(ButtonRecord* b, SDL_Surface* image, int offset, int font, unsigned
                      colour, 0);
 }
 
-void finish(ButtonRecord* b)
+}  // namespace
+
+unsigned bt_text_colour(const ButtonRecord* b)
+{
+    if (b->state == BTS_ON || b->state == BTS_THIRD)
+        return kBlack;
+    return b->enable == BTE_DISABLED ? kGrey : kWhite;
+}
+
+SDL_Surface* bt_toggle_face(const ButtonRecord* b)
+{
+    const bool third = b->state == BTS_THIRD, on = b->state == BTS_ON;
+    if (b->enable == BTE_DISABLED)
+        return third ? G_TGL_o2_dis : on ? G_TGL_o1_dis : G_TGL_o0_dis;
+    if (b->press != 0)
+        return third ? G_TGL_p1o2 : on ? G_TGL_p1o1 : G_TGL_p1o0;
+    return third ? G_TGL_p0o2 : on ? G_TGL_p0o1 : G_TGL_p0o0;
+}
+
+SDL_Surface* bt_execute_face(const ButtonRecord* b, unsigned* colour)
+{
+    const bool p = b->press != 0;
+    if (p && colour)
+        *colour = kBlack;
+    if (b->enable == BTE_DISABLED)
+        return G_EXE_dis;
+    return p ? G_EXE_p1o1 : b->state == BTS_ON ? G_EXE_p0o1 : G_EXE_p0o0;
+}
+
+void bt_draw_caption(ButtonRecord* b, SDL_Surface* face, int offset, int font, unsigned colour)
+{
+    caption(b, face, offset, font, colour, false);
+}
+
+void bt_draw_finish(ButtonRecord* b)
 {
     TDL_UpdateRect(b->x1, b->y1, b->x2, b->y2);
     b->dirty = 0;
 }
 
-bool cutOff(ButtonRecord* b)
+bool bt_draw_cutoff(ButtonRecord* b)
 {
     if (b->enable != BTE_CUTOFF)
         return false;
@@ -167,11 +185,10 @@ bool cutOff(ButtonRecord* b)
     b->dirty = 0;
     return true;
 }
-}  // namespace
 
 int bt_drw_normal(ButtonRecord* b)
 {
-    if (cutOff(b))
+    if (bt_draw_cutoff(b))
         return 0;
     const Look l = lookOf(b);
     TDL_PutS(b->x1, b->y1, l.image);
@@ -186,7 +203,7 @@ int bt_drw_normal(ButtonRecord* b)
     }
     if (b->undecided && b->enable == BTE_ENABLED)
         TDL_SymbolS(b->x1 + 15 + m, b->y1 + 50 + m, "Undecided", 1, 0xFFFF00);
-    finish(b);
+    bt_draw_finish(b);
     return 0;
 }
 
@@ -200,12 +217,12 @@ int bt_drw_normal_nextver(ButtonRecord* b)
 
 int bt_drw_normal_light(ButtonRecord* b)
 {
-    if (cutOff(b))
+    if (bt_draw_cutoff(b))
         return 0;
     const bool dis = b->enable == BTE_DISABLED;
     SDL_Surface* image = dis ? G_JMP_dis : b->press != 0 ? G_JMP_p1 : G_JMP_p0;
     TDL_PutS(b->x1, b->y1, image);
-    caption(b, image, 12, 3, textColour(b), false);
+    bt_draw_caption(b, image, 12, 3, bt_text_colour(b));
 
     int group = 0;  // the fxu reference channel's group, 0 none
     if (SYS_FXUReference & 0x0F)
@@ -222,7 +239,7 @@ int bt_drw_normal_light(ButtonRecord* b)
             TDL_LineHS(b->x1 + 5, b->y1 + 56, 75, 0xE48B1B);
         }
     }
-    finish(b);
+    bt_draw_finish(b);
     return 0;
 }
 

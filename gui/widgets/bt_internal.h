@@ -31,3 +31,18 @@ void bt_mark_dirty(int32_t id);
 void bt_parse_command(ButtonSlot& slot, const char* command);
 // First button with this id, null for none.
 ButtonRecord* bt_find(int32_t id);
+
+// Drawing pieces shared by the drawers of bt_draw.cpp and bt_special.cpp.
+struct SDL_Surface;
+// Black on lit faces (on or third look), grey when disabled, else white.
+unsigned bt_text_colour(const ButtonRecord* b);
+// The toggle face by enable, press and state (third look included).
+SDL_Surface* bt_toggle_face(const ButtonRecord* b);
+// The execute face; colour, when given, turns black while pressed.
+SDL_Surface* bt_execute_face(const ButtonRecord* b, unsigned* colour);
+// The caption wrapped within the face from offset (an icon name through draw_icon).
+void bt_draw_caption(ButtonRecord* b, SDL_Surface* face, int offset, int font, unsigned colour);
+// Updates the button's rectangle on screen and clears its dirty flag.
+void bt_draw_finish(ButtonRecord* b);
+// A cut-off button is only background: true when it was drawn so.
+bool bt_draw_cutoff(ButtonRecord* b);

@@ -35,6 +35,9 @@ void MM_Register_FreeAll();
 // fields, else -1 and nothing changes; a value of 0 clears the button. 0 when stored.
 int shortcut_menu_group_name_tally(int group, const char* value);
 int shortcut_menu_data_tally(int group, const char* value);
+// Colour of a button (1 to 15) of the current group for the favourites buttons' look:
+// 0 to 7 its colour (0 also for an empty button), 8 a menu macro.
+int get_now_btn_color(int button);
 // Free buttons of the current favourites group; adds the page on screen to the first of them
 // (the page-jump window's Add Favorite).
 int add_faverite_set_data_area();
