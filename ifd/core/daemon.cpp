@@ -13,6 +13,7 @@
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/menu_hooks.h"
+#include "core/qumo_link.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/util.h"
@@ -156,6 +157,7 @@ int Tessind_Startup(int argc, char** argv)
     register_sighandler();
     if (socket_initialize(&sock_set) != 0)
         return 1;
+    ifd_qumo_pipe_connection();
     return 0;
 }
 
@@ -194,6 +196,7 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
         restore_panel_connection(ss);
     if (treat_connect_request(ss, &rd) == -1)
         return -1;
+    ifd_qumo_open_step(ss);
     recv_command(ss, &rd);
     if (ss->panel_fd == 0)
         restore_panel_connection(ss);
@@ -203,13 +206,14 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     // The initial-read steps and the plug-in editors' data sets join here.
     gMenuHooks.loop_pass();
     send_command(ss);
+    ifd_qumo_send_step(ss);
     return 0;
 }
 
 int socket_io(SOCK_SET* ss)
 {
     Log_Output(0, kLoopModule, "socket_io: ENTER");
-    // The file-access helper is started here once its link exists.
+    ifd_exec_qumo(ss);
     while (socket_io_wakeup(ss, -1) == 0) {
     }
     return 0;

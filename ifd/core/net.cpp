@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "core/menu_hooks.h"
 #include "core/notices.h"
+#include "core/qumo_link.h"
 #include "core/sendq.h"
 #include "core/util.h"
 
@@ -594,7 +595,7 @@ int recv_command(SOCK_SET* ss, fd_set* rd)
     }
     if (ss->proc_fd == 0)
         remove_all_proc_sendqueue();
-    // The file-access helper's channels are read here once its link exists.
+    ifd_qumo_recv_step(ss, rd);
     return 0;
 }
 

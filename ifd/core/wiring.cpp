@@ -3,13 +3,27 @@
 #include "bridge/access.h"
 #include "bridge/link_hooks.h"
 #include "bridge/pnl_bridge.h"
+#include "bridge/pnl_items.h"
 #include "core/net.h"
 #include "core/parser.h"
+#include "core/qumo_link.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/install.h"
 #include "menus/syspnl/pnl_hooks.h"
 #include "menus/syspnl/setupcache.h"
+#include "menus/syspnl/sysconf.h"
+
+namespace {
+// The processor of a type (1, 2 switchers, 3 to 6 effects units) this panel's record assigns.
+int qumo_proc_hostid(int type)
+{
+    const ConnectionInfo_t* rec = type >= 1 && type <= 6 ? sys_search_my_connection() : nullptr;
+    if (!rec || rec->host_id[type - 1] == 0)
+        return -1;
+    return rec->host_id[type - 1];
+}
+}  // namespace
 
 void ifd_install_hooks()
 {
@@ -17,6 +31,10 @@ void ifd_install_hooks()
     gIfdHooks.client_closed = subscribe_forget_client;
     bridge_install_hooks();
     menus_install_hooks();
+    gQumoHooks.panel_ipaddr = pnl_read_ipaddr;
+    gQumoHooks.proc_hostid = qumo_proc_hostid;
+    gQumoHooks.ctrllanid = pnl_read_ctrllanid;
+    gQumoHooks.unitid = pnl_read_unitid;
 }
 
 int tallybuf_initialize()

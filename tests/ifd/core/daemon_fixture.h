@@ -4,9 +4,13 @@
 // loopback server address, empty slots and queues, the default hooks.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/sendq.h"
 #include "support/testroot.h"
 
 class IfdDaemonTest : public ::testing::Test {
@@ -22,3 +26,13 @@ protected:
     }
     TestRoot root;
 };
+
+// The lines queued to text client cid, taken off its queue.
+inline std::vector<std::string> TakeClientLines(int cid)
+{
+    std::vector<std::string> out;
+    for (SendQueueNode* n = Clientsendqueue[cid].head; n; n = n->next)
+        out.emplace_back(n->data, (size_t)n->length);
+    remove_all_client_sendqueue(cid);
+    return out;
+}

@@ -1,0 +1,195 @@
+// The daemon, procsim and the file-access helper's stand-in as real processes: the daemon
+// starts the helper, the File menu's jobs move real files in the test root, a listing arrives
+// line by line before its "OK", a conversion tool runs as an argument vector, and places a job
+// may not name are refused with an NG line while nothing is touched.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+
+class TessindQumo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_.layOutBoard();
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+        root_.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root_.at("/usr/local/sbin/qumo").c_str()), 0);
+        root_.mkdir("/mnt/data");
+        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        ASSERT_TRUE(ctl_.open());
+        tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
+        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000\ntick on", "ok\nok\nok\n", 10000),
+                  "ok\nok\nok\n");
+        // Jobs are handed on once the helper has registered the index channel.
+        ASSERT_TRUE(Eventually(
+            [&] { return log().find("index channel open") != std::string::npos; }, 10000))
+            << log() << ReadFile(root_.at("/qumo.log"));
+        client_.reset(ConnectPort(10001));
+        ASSERT_GE(client_.get(), 0);
+    }
+    void TearDown() override
+    {
+        client_.reset();
+        tessind_.stop();
+        sim_.stop();
+    }
+    std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
+    std::vector<std::string> jobFiles() const
+    {
+        std::vector<std::string> out;
+        if (DIR* d = opendir(root_.at("/var/tmp/.qumo").c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.')
+                    out.push_back(e->d_name);
+            closedir(d);
+        }
+        return out;
+    }
+
+    // Sends a File line; its job id from the acknowledgement and every line up to the job's
+    // last one (the first whose value after the id starts with "OK" or "NG").
+    std::vector<std::string> job(const std::string& line, std::string* id = nullptr)
+    {
+        SendAll(client_, line + "\n");
+        std::string path = line.substr(line.find(' ') + 1, line.find('#') - line.find(' ') - 1);
+        std::string label = line.substr(line.find('#') + 1);
+        label = label.substr(0, label.find(','));
+        std::string ack = path + "#" + label + ",";
+        std::string got = ReadUntil(client_, "\r\n", 3000);
+        size_t at = got.find(ack);
+        EXPECT_EQ(at, 0u) << got;
+        if (at != 0)
+            return {};
+        std::string jid = got.substr(ack.size(), got.find("\r\n") - ack.size());
+        if (id)
+            *id = jid;
+        got = got.substr(got.find("\r\n") + 2);
+        std::vector<std::string> lines;
+        for (int i = 0; i < 100; ++i) {
+            size_t end;
+            while ((end = got.find("\r\n")) == std::string::npos) {
+                std::string more = ReadUntil(client_, "\r\n", 5000);
+                if (more.empty())
+                    return lines;
+                got += more;
+            }
+            lines.push_back(got.substr(0, end));
+            got = got.substr(end + 2);
+            std::string last = lines.back();
+            size_t comma = last.find("#" + jid + ",");
+            if (comma != std::string::npos) {
+                std::string rest = last.substr(comma + jid.size() + 2);
+                if (rest.rfind("OK", 0) == 0 || rest.rfind("NG", 0) == 0)
+                    break;
+            }
+        }
+        return lines;
+    }
+
+    TestRoot root_;
+    Proc sim_, tessind_;
+    SimControl ctl_;
+    Fd client_;
+};
+
+TEST_F(TessindQumo, CopyAndMoveCarryRealBytes)
+{
+    std::vector<std::string> calls = root_.calls();
+    EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const std::string& c) {
+        return c.rfind("qumo ", 0) == 0 && c.size() > 8 && c.substr(c.size() - 3) == " -1";
+    })) << "started as \"qumo <shmid> -1\"";
+
+    root_.write("/mnt/data/a.dat", std::string("payload\0with\nbytes", 18));
+    std::string id;
+    std::vector<std::string> lines =
+        job("put File@Access@Copy#L12,MYHOST:/mnt/data/a.dat,SWR1:/tmp/a.dat", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/.hosts/SWR1/tmp/a.dat")), std::string("payload\0with\nbytes", 18));
+
+    lines = job("set File@Access@Move#L13,MYHOST:/mnt/data/a.dat,MYHOST:/mnt/usb/moved/", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_FALSE(root_.exists("/mnt/data/a.dat"));
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/moved/a.dat")), std::string("payload\0with\nbytes", 18));
+
+    // A source that is not there: the helper's reason.
+    lines = job("put File@Access@Copy#L14,MYHOST:/mnt/data/none,MYHOST:/mnt/usb/x", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id +
+                                              ",NG([Error] Source File Open)"});
+}
+
+TEST_F(TessindQumo, ListGivesTheEntriesThenOk)
+{
+    root_.write("/mnt/data/list/one.txt", "1");
+    root_.write("/mnt/data/list/two.txt", "22");
+    std::string id;
+    std::vector<std::string> lines = job("put File@Access@List#L3,MYHOST:/mnt/data/list", &id);
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    std::sort(lines.begin(), lines.begin() + 2);
+    std::string head = "File@Access@Status#" + id + ",";
+    EXPECT_EQ(lines[0].rfind(head + "/mnt/data/list/one.txt,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(head + "/mnt/data/list/two.txt,", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2], head + "OK");
+    // The date in the C library's layout: "Thu Dec 15 09:32:43 2026".
+    EXPECT_EQ(lines[0].size(), (head + "/mnt/data/list/one.txt,").size() + 24) << lines[0];
+    EXPECT_EQ(jobFiles(), std::vector<std::string>{}) << "request and status files removed";
+}
+
+TEST_F(TessindQumo, ConversionToolRunsAsAnArgumentVector)
+{
+    root_.installTool("/usr/local/sbin/tq_setup");
+    root_.answer("tq_setup", 0, "converted\n");
+    root_.write("/mnt/usb/a.SST", "setup");
+    std::string id;
+    std::vector<std::string> lines = job(
+        "put File@Access@Raw#L4,MYHOST:/usr/local/sbin/tq_setup 5.42 /mnt/usb/a.SST /var/tmp/a.SST",
+        &id);
+    EXPECT_EQ(lines, std::vector<std::string>({"File@Access@Status#" + id + ",converted",
+                                               "File@Access@Status#" + id + ",OK"}));
+    std::vector<std::string> calls = root_.calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "tq_setup 5.42 /mnt/usb/a.SST /var/tmp/a.SST"),
+              calls.end())
+        << ::testing::PrintToString(calls);
+}
+
+TEST_F(TessindQumo, HostilePlacesAreRefusedAndNothingIsTouched)
+{
+    root_.write("/outside/victim", "untouched");
+    ASSERT_EQ(symlink(root_.at("/outside").c_str(), root_.at("/mnt/data/out").c_str()), 0);
+    root_.write("/mnt/data/a.dat", "a");
+    const char* lines[] = {
+        "put File@Access@Copy#L1,MYHOST:../../etc/passwd,MYHOST:/mnt/data/p",
+        "put File@Access@Copy#L2,MYHOST:/mnt/data/../../etc/passwd,MYHOST:/mnt/data/p",
+        "put File@Access@Remove#L3,MYHOST:/mnt/data/out/victim",
+        "put File@Access@Copy#L4,MYHOST:/mnt/data/a.dat,MYHOST:/mnt/data/out/victim",
+        "put File@Access@Rmdir#L5,MYHOST:/mnt/data/out",
+        "put File@Access@Raw#L6,MYHOST:/bin/rm -rf /mnt/data/a.dat /mnt/data",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        std::string id;
+        std::vector<std::string> got = job(line, &id);
+        EXPECT_EQ(got, std::vector<std::string>{"File@Access@Status#" + id +
+                                                ",NG([Error] Path Info)"});
+    }
+    EXPECT_EQ(ReadFile(root_.at("/outside/victim")), "untouched");
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/a.dat")), "a");
+    EXPECT_FALSE(root_.exists("/mnt/data/p"));
+    EXPECT_NE(log().find("refused"), std::string::npos) << "each refusal is logged";
+    // The daemon carries on serving jobs.
+    std::string id;
+    std::vector<std::string> got = job("put File@Access@Mkdir#L7,MYHOST:/mnt/data/new/dir", &id);
+    EXPECT_EQ(got, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_TRUE(root_.exists("/mnt/data/new/dir"));
+}
+
+}  // namespace

@@ -1,0 +1,660 @@
+// Stand-in for the file-access helper, for tests and the demo. Started by Tessind as
+// "qumo <shmid> -1" (installed below PANEL_ROOT at /usr/local/sbin/qumo), it plays the helper's
+// side of the link: it finds its ends of the two socket pairs in the Common Area, makes its
+// main and panel FIFOs and the server FIFO, announces both processes, registers the daemon's
+// index FIFO pair when the daemon writes its pid, and carries out the File menu's jobs on real
+// files below PANEL_ROOT: copies, moves, listings, finds, folders, removals and the register
+// conversion tools (run as argument vectors). Paths on this host are checked again (links may
+// have been planted after the daemon looked); another host's files live in
+// <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to <root>/qumo.log as
+// hex lines. It ends when the daemon's end of the notify channel closes.
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "core/bytes.h"
+#include "core/commonarea.h"
+#include "core/datapath.h"
+#include "core/filemenu.h"
+#include "core/qumo_link.h"
+#include "core/syspath.h"
+
+namespace {
+std::string g_root;
+volatile sig_atomic_t g_stop = 0;
+
+// Result codes of the helper (the daemon's result table).
+enum {
+    RES_OK = 0, RES_NOT_SUPPORTED = 6, RES_COPY = 10, RES_REMOVE = 11, RES_MOVE = 12, RES_MKDIR = 13,
+    RES_PATH = 14, RES_DIR = 15, RES_COMMAND = 16, RES_SRC_OPEN = 19, RES_DST_OPEN = 22, RES_DST_WRITE = 24,
+    RES_NO_REQUEST_FILE = 4, RES_PACKET = 2
+};
+const int kToolSeconds = 30;
+
+void note(const std::string& line)
+{
+    if (FILE* f = fopen((g_root + "/qumo.log").c_str(), "a")) {
+        fprintf(f, "%s\n", line.c_str());
+        fclose(f);
+    }
+}
+
+std::string hex(const uint8_t* p, int n)
+{
+    std::string s;
+    char b[4];
+    for (int i = 0; i < n; ++i) {
+        snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
+        s += b;
+    }
+    return s;
+}
+
+uint32_t be32(const uint8_t* p) { return (uint32_t)be16(p) << 16 | be16(p + 2); }
+
+bool write_all(int fd, const uint8_t* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w < 0 && errno == EAGAIN) {
+            poll(nullptr, 0, 5);
+            continue;
+        }
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= (size_t)w;
+    }
+    return true;
+}
+
+// One place of a job: its board path and where it is on this machine.
+struct Place {
+    std::string host, path, at;
+    bool mine() const { return host == DATAPATH_MYHOST; }
+};
+
+// Confines a place: this host's data folders, or the folder of the other host.
+bool locate(Place* p)
+{
+    if (datapath_check_host(p->host.c_str()) != 0)
+        return false;
+    if (p->mine()) {
+        if (datapath_check_local(p->path.c_str()) != 0)
+            return false;
+        p->at = ifd_path(p->path);
+        return true;
+    }
+    if (datapath_check_remote(p->path.c_str()) != 0)
+        return false;
+    std::string dir = g_root + "/.hosts/" + p->host;
+    p->at = dir + (p->path[0] == '/' ? "" : "/") + p->path;
+    return datapath_resolves_inside(p->at, dir) == 0;
+}
+
+bool split_place(const std::string& text, Place* p)
+{
+    size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return false;
+    p->host = text.substr(0, colon);
+    p->path = text.substr(colon + 1);
+    return !p->path.empty();
+}
+
+int mkdirs(const std::string& dir)
+{
+    std::string cur;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = dir.find('/', pos + 1);
+        cur = dir.substr(0, pos);
+        if (!cur.empty() && mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST)
+            return -1;
+    }
+    return 0;
+}
+
+std::string parent_of(const std::string& p)
+{
+    size_t s = p.find_last_of('/');
+    return s == std::string::npos || s == 0 ? "/" : p.substr(0, s);
+}
+
+std::string base_of(const std::string& p)
+{
+    std::string q = p;
+    while (q.size() > 1 && q.back() == '/')
+        q.pop_back();
+    size_t s = q.find_last_of('/');
+    return s == std::string::npos ? q : q.substr(s + 1);
+}
+
+bool is_dir(const std::string& p)
+{
+    struct stat st;
+    return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A destination that is a folder (or ends with "/") receives the source under its own name.
+std::string target_of(const Place& src, const Place& dst)
+{
+    if (dst.path.back() == '/' || is_dir(dst.at))
+        return dst.at + (dst.at.back() == '/' ? "" : "/") + base_of(src.at);
+    return dst.at;
+}
+
+int copy_file(const std::string& from, const std::string& to)
+{
+    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return RES_SRC_OPEN;
+    if (mkdirs(parent_of(to)) != 0) {
+        close(in);
+        return RES_DST_OPEN;
+    }
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0) {
+        close(in);
+        return RES_DST_OPEN;
+    }
+    char buf[65536];
+    int r = RES_OK;
+    for (;;) {
+        ssize_t n = read(in, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0 || !write_all(out, (const uint8_t*)buf, (size_t)n)) {
+            r = n < 0 ? RES_COPY : RES_DST_WRITE;
+            break;
+        }
+    }
+    close(in);
+    close(out);
+    return r;
+}
+
+int copy_tree(const std::string& from, const std::string& to)
+{
+    struct stat st;
+    if (lstat(from.c_str(), &st) != 0)
+        return RES_SRC_OPEN;
+    if (S_ISLNK(st.st_mode))
+        return RES_OK;  // links are not carried along: they could lead out of the area
+    if (!S_ISDIR(st.st_mode))
+        return copy_file(from, to);
+    if (mkdirs(to) != 0)
+        return RES_MKDIR;
+    DIR* d = opendir(from.c_str());
+    if (!d)
+        return RES_DIR;
+    int r = RES_OK;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != ".." && r == RES_OK)
+            r = copy_tree(from + "/" + n, to + "/" + n);
+    }
+    closedir(d);
+    return r;
+}
+
+int remove_tree(const std::string& p)
+{
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0)
+        return -1;
+    if (S_ISDIR(st.st_mode)) {
+        if (DIR* d = opendir(p.c_str())) {
+            while (dirent* e = readdir(d)) {
+                std::string n = e->d_name;
+                if (n != "." && n != "..")
+                    remove_tree(p + "/" + n);
+            }
+            closedir(d);
+        }
+        return rmdir(p.c_str());
+    }
+    return unlink(p.c_str());
+}
+
+std::string dated(const std::string& boardpath, const std::string& at)
+{
+    struct stat st;
+    char when[64] = "";
+    if (stat(at.c_str(), &st) == 0) {
+        ctime_r(&st.st_mtime, when);
+        when[strcspn(when, "\n")] = '\0';
+    }
+    return boardpath + "," + when;
+}
+
+// Entries of a folder: 0 all, 1 folders, 2 files.
+int list_dir(const Place& p, int which, std::vector<std::string>* out)
+{
+    DIR* d = opendir(p.at.c_str());
+    if (!d)
+        return RES_DIR;
+    std::string board = p.path.back() == '/' ? p.path : p.path + "/";
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        bool dir = is_dir(p.at + "/" + n);
+        if ((which == 1 && !dir) || (which == 2 && dir))
+            continue;
+        out->push_back(dated(board + n, p.at + "/" + n));
+    }
+    closedir(d);
+    return RES_OK;
+}
+
+void find_below(const std::string& board, const std::string& at, const std::string& pattern,
+                std::vector<std::string>* out, int depth)
+{
+    DIR* d = depth < 16 ? opendir(at.c_str()) : nullptr;
+    if (!d)
+        return;
+    while (dirent* e = readdir(d)) {
+        std::string n = e->d_name;
+        if (n == "." || n == "..")
+            continue;
+        std::string b = board + (board.back() == '/' ? "" : "/") + n;
+        std::string a = at + "/" + n;
+        struct stat st;
+        if (lstat(a.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+            continue;
+        if (fnmatch(pattern.c_str(), n.c_str(), 0) == 0)
+            out->push_back(dated(b, a));
+        if (S_ISDIR(st.st_mode))
+            find_below(b, a, pattern, out, depth + 1);
+    }
+    closedir(d);
+}
+
+// A register conversion tool, as an argument vector; its output is the job's status lines.
+int run_convert(const Place& p, std::vector<std::string>* out)
+{
+    std::vector<std::string> words;
+    if (!p.mine() || datapath_split_convert(p.path.c_str(), &words) != 0)
+        return RES_PATH;
+    std::string prog = ifd_path(words[0]);
+    int pfd[2];
+    if (pipe(pfd) != 0)
+        return RES_COMMAND;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pfd[1], 1);
+        close(pfd[0]);
+        close(pfd[1]);
+        std::vector<char*> argv;
+        std::string name = base_of(words[0]);
+        argv.push_back(&name[0]);
+        for (size_t i = 1; i < words.size(); ++i)
+            argv.push_back(&words[i][0]);
+        argv.push_back(nullptr);
+        execv(prog.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pfd[1]);
+    if (pid < 0) {
+        close(pfd[0]);
+        return RES_COMMAND;
+    }
+    std::string text;
+    time_t end = time(nullptr) + kToolSeconds;
+    for (;;) {
+        pollfd pf{pfd[0], POLLIN, 0};
+        if (poll(&pf, 1, 200) > 0) {
+            char buf[4096];
+            ssize_t n = read(pfd[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            text.append(buf, (size_t)n);
+        }
+        if (time(nullptr) > end) {
+            kill(pid, SIGKILL);
+            break;
+        }
+    }
+    close(pfd[0]);
+    int st = 0;
+    waitpid(pid, &st, 0);
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t e = text.find('\n', pos);
+        out->push_back(text.substr(pos, e == std::string::npos ? std::string::npos : e - pos));
+        pos = e == std::string::npos ? text.size() : e + 1;
+    }
+    return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? RES_OK : RES_COMMAND;
+}
+
+// Carries out one job; its result code, with the status lines in out.
+int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
+{
+    std::string reqpath = datapath_reqfile(id);
+    int fd = open(reqpath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return RES_NO_REQUEST_FILE;
+    char buf[1024];
+    ssize_t n = read(fd, buf, sizeof buf - 1);
+    close(fd);
+    if (n <= 0)
+        return RES_NO_REQUEST_FILE;
+    buf[n] = '\0';
+    std::string line(buf, strcspn(buf, "\n"));
+    note("job " + line);
+    std::vector<std::string> fields;
+    size_t pos = 0;
+    for (;;) {
+        size_t c = line.find(',', pos);
+        fields.push_back(line.substr(pos, c == std::string::npos ? std::string::npos : c - pos));
+        if (c == std::string::npos)
+            break;
+        pos = c + 1;
+    }
+    char idtext[16];
+    snprintf(idtext, sizeof idtext, "%08X", id | 1);
+    Place a, b;
+    if (fields.size() < 2 || fields[0] != idtext || !split_place(fields[1], &a))
+        return RES_PACKET;
+    bool two = kind == 0xF0000000 || kind == 0xF000000A || kind == 0xF000000B ||
+               kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F;
+    if (two && (fields.size() < 3 || !split_place(fields[2], &b)))
+        return RES_PACKET;
+    if (kind == 0xF000000D)
+        return run_convert(a, out);
+    if (!locate(&a) || (two && !locate(&b)))
+        return RES_PATH;
+    switch (kind) {
+    case 0xF0000000:  // transfer
+    case 0xF000000B:  // copy
+    case 0xF0000016:  // frame-memory get
+    case 0xF000000F:  // frame-memory put
+        return copy_file(a.at, target_of(a, b));
+    case 0xF000000A:  // copy a folder
+        return copy_tree(a.at, target_of(a, b));
+    case 0xF000000C: {  // move
+        std::string to = target_of(a, b);
+        if (mkdirs(parent_of(to)) != 0)
+            return RES_MOVE;
+        if (rename(a.at.c_str(), to.c_str()) == 0)
+            return RES_OK;
+        if (errno != EXDEV || copy_tree(a.at, to) != RES_OK)
+            return RES_MOVE;
+        return remove_tree(a.at) == 0 ? RES_OK : RES_MOVE;
+    }
+    case 0xF0000009:  // remove
+        return unlink(a.at.c_str()) == 0 ? RES_OK : RES_REMOVE;
+    case 0xF0000007:  // make a folder
+        return mkdirs(a.at) == 0 ? RES_OK : RES_MKDIR;
+    case 0xF0000008:  // remove a folder with what it holds (never a data folder itself)
+        for (int i = 0; i < kDataRootCount; ++i)
+            if (datapath_resolves_inside(ifd_path(kDataRoots[i]), a.at) == 0)
+                return RES_DIR;
+        return remove_tree(a.at) == 0 ? RES_OK : RES_DIR;
+    case 0xF0000003:
+        return list_dir(a, 0, out);
+    case 0xF0000004:
+        return list_dir(a, 1, out);
+    case 0xF0000005:
+        return list_dir(a, 2, out);
+    case 0xF0000006:
+    case 0xF0000021:
+    case 0xF0000032:
+        if (fields.size() < 3 || fields[2].empty())
+            return RES_PACKET;
+        if (!is_dir(a.at))
+            return RES_DIR;
+        find_below(a.path, a.at, fields[2], out, 0);
+        return RES_OK;
+    case 0xF0000024:
+    case 0xF0000025:
+        return RES_OK;
+    default:
+        return RES_NOT_SUPPORTED;
+    }
+}
+
+struct Link {
+    int notify = -1, request = -1;
+    int mainfifo = -1, panelfifo = -1, server = -1;
+    int idx_in = -1, idx_out = -1;  // ".1" read, ".0" write
+    long daemon_pid = 0;
+    std::string main_path, panel_path, server_path;
+    std::vector<uint8_t> in_buf, out_buf;
+};
+
+std::string index_path(long pid, int end)
+{
+    return ifd_path(QUMO_INDEX_FIFO_BASE) + "." + std::to_string(pid) + "." + std::to_string(end);
+}
+
+void close_index(Link& l)
+{
+    if (l.idx_in >= 0)
+        close(l.idx_in);
+    if (l.idx_out >= 0)
+        close(l.idx_out);
+    l.idx_in = l.idx_out = -1;
+    l.in_buf.clear();
+    l.out_buf.clear();
+}
+
+void reply(Link& l, uint32_t code, uint32_t idfield, int b13, int result)
+{
+    uint8_t m[QUMO_INDEXREPLY_SIZE];
+    qumo_index_head(m, sizeof m, QUMO_ID_MAIN, QUMO_ID_DAEMON, code, idfield);
+    m[13] = (uint8_t)b13;
+    m[14] = (uint8_t)result;
+    l.out_buf.insert(l.out_buf.end(), m, m + sizeof m);
+}
+
+void index_command(Link& l, const uint8_t* m, int total)
+{
+    if (total < QUMO_INDEXCMD_SIZE || m[4] != QUMO_CMD_INDEX)
+        return;
+    uint32_t kind = be32(m + 5), id = be32(m + 9);
+    int flag = m[13];
+    note("index " + hex(m, total));
+    if (kind == QUMO_KIND_CANCEL)
+        return;  // jobs run to their end before the next command is read
+    if (kind == QUMO_KIND_PORTSTATUS) {
+        reply(l, kind, id | 1, flag, RES_OK);
+        return;
+    }
+    std::vector<std::string> lines;
+    int r = run_job(kind, id & ~1u, &lines);
+    int listed = 0;
+    if (!lines.empty()) {
+        std::string path = datapath_statusfile(id | 1);
+        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            for (auto& s : lines) {
+                std::string t = s + "\n";
+                write_all(fd, (const uint8_t*)t.data(), t.size());
+            }
+            close(fd);
+            listed = 1;
+        }
+    }
+    reply(l, kind, id | 1, listed, r);
+}
+
+void read_index(Link& l)
+{
+    uint8_t buf[4096];
+    ssize_t n = read(l.idx_in, buf, sizeof buf);
+    if (n == 0) {
+        note("index channel closed");
+        close_index(l);
+        return;
+    }
+    if (n < 0)
+        return;
+    l.in_buf.insert(l.in_buf.end(), buf, buf + n);
+    size_t pos = 0;
+    while (l.in_buf.size() - pos > 2) {
+        int total = be16(&l.in_buf[pos]) + 2;
+        if (l.in_buf.size() - pos < (size_t)total)
+            break;
+        index_command(l, &l.in_buf[pos], total);
+        pos += (size_t)total;
+    }
+    l.in_buf.erase(l.in_buf.begin(), l.in_buf.begin() + (long)pos);
+}
+
+void read_server(Link& l)
+{
+    char buf[64];
+    ssize_t n = read(l.server, buf, sizeof buf - 1);
+    if (n <= 0)
+        return;
+    buf[n] = '\0';
+    long pid = strtol(buf, nullptr, 10);
+    if (pid <= 0)
+        return;
+    close_index(l);
+    l.daemon_pid = pid;
+    l.idx_in = open(index_path(pid, 1).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    note("registered daemon " + std::to_string(pid));
+}
+
+void read_fifo(int fd, const char* who)
+{
+    uint8_t buf[QUMO_BUF_SIZE];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n > 0)
+        note(std::string(who) + " " + hex(buf, (int)n));
+}
+
+int make_fifo(const std::string& path)
+{
+    unlink(path.c_str());
+    if (mkfifo(path.c_str(), 0600) != 0)
+        return -1;
+    return open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+}
+
+void on_term(int) { g_stop = 1; }
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* r = getenv("PANEL_ROOT");
+    if (!r || !*r || strcmp(r, "/") == 0) {
+        fprintf(stderr, "qumo: PANEL_ROOT is not set; refusing to act on the host\n");
+        return 126;
+    }
+    g_root = r;
+    // Test equipment: it never outlives the daemon that started it.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    signal(SIGTERM, on_term);
+    signal(SIGPIPE, SIG_IGN);
+    std::string call;
+    for (int i = 0; i < argc; ++i)
+        call += (i ? " " : "") + std::string(argv[i]);
+    if (FILE* log = fopen((g_root + "/platform-calls.log").c_str(), "a")) {
+        fprintf(log, "%s\n", call.c_str());
+        fclose(log);
+    }
+    if (argc < 2)
+        return 2;
+    void* at = shmat(atoi(argv[1]), nullptr, SHM_RDONLY);
+    if (at == (void*)-1) {
+        fprintf(stderr, "qumo: no Common Area [%s]\n", argv[1]);
+        return 1;
+    }
+    const CommonArea_t* area = static_cast<const CommonArea_t*>(at);
+    QumoChannel_t ch[2];
+    memcpy(&ch[0], area->channel[QUMO_CH_NOTIFY], sizeof ch[0]);
+    memcpy(&ch[1], area->channel[QUMO_CH_REQUEST], sizeof ch[1]);
+    shmdt(at);
+
+    Link l;
+    l.notify = ch[0].fd[0];
+    l.request = ch[1].fd[0];
+    mkdirs(ifd_path("/tmp"));
+    int number = (int)(getpid() & 0x3FFF) * 2;
+    char tail[32];
+    snprintf(tail, sizeof tail, ".1.%d.0", number);
+    l.main_path = ifd_path(QUMO_MAIN_FIFO_BASE) + tail;
+    snprintf(tail, sizeof tail, ".1.%d.0", number + 1);
+    l.panel_path = ifd_path(QUMO_MAIN_FIFO_BASE) + tail;
+    l.server_path = ifd_path(QUMO_INDEX_FIFO_BASE);
+    l.mainfifo = make_fifo(l.main_path);
+    l.panelfifo = make_fifo(l.panel_path);
+    l.server = make_fifo(l.server_path);
+    if (l.notify <= 0 || l.mainfifo < 0 || l.panelfifo < 0 || l.server < 0) {
+        fprintf(stderr, "qumo: link not made\n");
+        return 1;
+    }
+    uint8_t hello[7];
+    put_be16(hello, 5);
+    hello[2] = QUMO_ID_MAIN;
+    hello[3] = QUMO_ID_DAEMON;
+    hello[4] = QUMO_CMD_MAINREADY;
+    put_be16(hello + 5, (uint16_t)number);
+    write_all(l.notify, hello, sizeof hello);
+    hello[2] = QUMO_ID_PANEL;
+    hello[4] = QUMO_CMD_PANELREADY;
+    put_be16(hello + 5, (uint16_t)(number + 1));
+    write_all(l.notify, hello, sizeof hello);
+
+    while (!g_stop) {
+        // The daemon's end of ".0" opens only after it has slept on the registration.
+        if (l.idx_in >= 0 && l.idx_out < 0)
+            l.idx_out = open(index_path(l.daemon_pid, 0).c_str(),
+                             O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (l.idx_out >= 0 && !l.out_buf.empty()) {
+            ssize_t w = write(l.idx_out, l.out_buf.data(), l.out_buf.size());
+            if (w > 0)
+                l.out_buf.erase(l.out_buf.begin(), l.out_buf.begin() + w);
+            else if (w < 0 && errno == EPIPE)
+                close_index(l);
+        }
+        pollfd p[6] = {{l.notify, POLLIN, 0},    {l.request, POLLIN, 0},
+                       {l.mainfifo, POLLIN, 0},  {l.panelfifo, POLLIN, 0},
+                       {l.server, POLLIN, 0},    {l.idx_in, POLLIN, 0}};
+        if (poll(p, 6, 50) <= 0)
+            continue;
+        if (p[0].revents) {
+            char b[256];
+            if (read(l.notify, b, sizeof b) <= 0)
+                break;  // the daemon is gone
+        }
+        if (p[1].revents & (POLLHUP | POLLERR))
+            break;
+        if (p[2].revents & POLLIN)
+            read_fifo(l.mainfifo, "main");
+        if (p[3].revents & POLLIN)
+            read_fifo(l.panelfifo, "panel");
+        if (p[4].revents & POLLIN)
+            read_server(l);
+        if (l.idx_in >= 0 && (p[5].revents & POLLIN))
+            read_index(l);
+        else if (l.idx_in >= 0 && (p[5].revents & POLLHUP))
+            close_index(l);
+    }
+    close_index(l);
+    unlink(l.main_path.c_str());
+    unlink(l.panel_path.c_str());
+    unlink(l.server_path.c_str());
+    return 0;
+}
