@@ -13,6 +13,7 @@
 #include "widgets/bt_internal.h"
 #include "widgets/bt_knob.h"
 #include "widgets/nb.h"
+#include "widgets/pathlist.h"
 
 ButtonRecord Button[BT_MAX + 1];
 ButtonModuleState BT = {-1, -1, 0xFFFF, 0xFFFF, 0, 0, 0, 0};
@@ -84,22 +85,7 @@ void bt_parse_command(ButtonSlot& slot, const char* command)
 
 namespace {
 // Paths already handled in one pass of cmd_add or cmd_remove: 32 buttons of 8 slots.
-struct PathList {
-    const char* path[BT_MAX * BT_SLOTS];
-    int n = 0;
-    bool seen(const char* p) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (strcmp(path[i], p) == 0)
-                return true;
-        return false;
-    }
-    void put(const char* p)
-    {
-        if (n < BT_MAX * BT_SLOTS)
-            path[n++] = p;
-    }
-};
+typedef PathList<BT_MAX * BT_SLOTS> ButtonPaths;
 
 bool subscribable(const ButtonRecord& b, int s)
 {
@@ -109,7 +95,7 @@ bool subscribable(const ButtonRecord& b, int s)
 
 void cmd_add()
 {
-    PathList done;
+    ButtonPaths done;
     for (int i = 0, n = bt_count(); i < n; ++i) {
         const ButtonRecord& b = Button[i];
         for (int s = 0; s < BT_SLOTS; ++s) {
@@ -133,7 +119,7 @@ void cmd_add()
 
 void cmd_remove()
 {
-    PathList done;
+    ButtonPaths done;
     for (int i = 0, n = bt_count(); i < n; ++i) {
         const ButtonRecord& b = Button[i];
         if (b.readonce)

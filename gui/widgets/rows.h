@@ -8,6 +8,7 @@
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/pc.h"
+#include "widgets/st.h"
 #include "widgets/vf.h"
 
 // ---- Buttons (ButtonDef).
@@ -49,6 +50,12 @@
                sb_bottom, block)                                                              \
     {id, columns, rows, x, y, headers, widths, groups, split, single, report, sb_top, sb_bottom, block}
 #define LS_END {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}
+
+// ---- Status panes (StatusDef). One pane: id, ST_RECT(...), its draw function, the jump page
+// (for M/E-1 / Key1, 0 for none), then up to 50 paths in the order the draw function reads them.
+#define ST_RECT(x1, y1, x2, y2) x1, y1, x2, y2
+#define ST_ROW(id, rect, draw, jump, ...) {id, rect, draw, {__VA_ARGS__}, jump}
+#define ST_END {0, 0, 0, 0, 0, nullptr, {}, 0}
 
 // ---- Pages (PageRecord). One row: its id, PAGE_NAMES(...) of its menu path and
 // PAGE_SLOTS(...) of up to eight PAGE_SLOT(type, table, argument), in creation order.

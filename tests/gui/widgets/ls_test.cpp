@@ -538,31 +538,7 @@ TEST_F(ListTest, LookMatchesTheReference)
     for (int r : {0, 2, 5})
         LS_SetSelected(1, r, 1);
     h_.pass(3);
-    const int x1 = 20, y1 = 40, w = 440, h = 240;
-    SDL_Surface* cut = SDL_CreateRGBSurface(0, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-    ASSERT_NE(cut, nullptr);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t p = screen(x1 + x, y1 + y);
-            uint8_t* q = (uint8_t*)cut->pixels + y * cut->pitch + x * 3;
-            q[0] = p & 0xFF, q[1] = (p >> 8) & 0xFF, q[2] = p >> 16;
-        }
-    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
-        SDL_SaveBMP(cut, (std::string(dir) + "/ls_look.bmp").c_str());
-    const std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/gui/widgets/data/ls_look.bmp";
-    if (getenv("KW4_LS_WRITE_REFERENCE"))
-        SDL_SaveBMP(cut, ref.c_str());
-    SDL_Surface* want = SDL_LoadBMP(ref.c_str());
-    ASSERT_NE(want, nullptr) << ref;
-    ASSERT_EQ(want->w, w);
-    ASSERT_EQ(want->h, h);
-    int differ = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            differ += pixel(want, x, y) != pixel(cut, x, y);
-    EXPECT_EQ(differ, 0);
-    SDL_FreeSurface(want);
-    SDL_FreeSurface(cut);
+    expectScreenMatches("ls_look", 20, 40, 440, 240, "KW4_LS_WRITE_REFERENCE");
 }
 
 }  // namespace

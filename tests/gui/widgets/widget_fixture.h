@@ -4,16 +4,21 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/cmdtext.h"
+#include "core/ini.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "core/page.h"
 #include "core/startup.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
+#include "support/fake_daemon.h"
 #include "support/kw4harness.h"
 #include "widgets/bt.h"
 #include "widgets/pc.h"
@@ -88,6 +93,40 @@ inline uint32_t rgb(uint32_t c)
     return (r << 16) | (g << 8) | b;
 }
 
+// Compares the screen rectangle of w x h from (x1, y1) pixel by pixel with the reference image
+// tests/gui/widgets/data/<name>.bmp, checked by eye. With the environment variable writeVar
+// set the reference is written again (after a deliberate change); KW4_TEST_SCREENSHOT_DIR
+// receives a copy of what was drawn.
+inline void expectScreenMatches(const char* name, int x1, int y1, int w, int h, const char* writeVar)
+{
+    SDL_Surface* cut = SDL_CreateRGBSurface(0, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    ASSERT_NE(cut, nullptr);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = screen(x1 + x, y1 + y);
+            uint8_t* q = (uint8_t*)cut->pixels + y * cut->pitch + x * 3;
+            q[0] = p & 0xFF, q[1] = (p >> 8) & 0xFF, q[2] = p >> 16;
+        }
+    const std::string file = std::string(name) + ".bmp";
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        SDL_SaveBMP(cut, (std::string(dir) + "/" + file).c_str());
+    const std::string ref = std::string(PANEL_SOURCE_DIR) + "/tests/gui/widgets/data/" + file;
+    if (getenv(writeVar))
+        SDL_SaveBMP(cut, ref.c_str());
+    SDL_Surface* want = SDL_LoadBMP(ref.c_str());
+    int differ = -1;  // no reference of that size
+    if (want && want->w == w && want->h == h) {
+        differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                differ += pixel(want, x, y) != pixel(cut, x, y);
+    }
+    EXPECT_EQ(differ, 0) << ref;
+    if (want)
+        SDL_FreeSurface(want);
+    SDL_FreeSurface(cut);
+}
+
 // Lines queued for the daemon that start with one of the verbs and hold the marker text.
 inline std::vector<std::string> queued(const std::string& marker)
 {
@@ -138,6 +177,40 @@ protected:
 
     std::vector<PageRecord> table_;
     Kw4Harness h_;
+};
+
+// A PageObjectTest whose kw4 talks to the fake daemon on loopback (for *_ports_test.cpp only).
+class DaemonPageTest : public PageObjectTest {
+protected:
+    using PageObjectTest::PageObjectTest;
+    // After install(): the fake daemon listens and kw4's text link to it is up. False if not.
+    bool connect()
+    {
+        if (!daemon_.start())
+            return false;
+        strcpy(saved_, GL_ServerAddress);
+        strcpy(GL_ServerAddress, "127.0.0.1");
+        linked_ = true;
+        Net_TestReset();  // the links come up on the daemon at the next passes
+        return until([&] { return daemon_.textClients() == 1; });
+    }
+    void TearDown() override
+    {
+        PageObjectTest::TearDown();
+        Net_TestReset();
+        if (linked_)
+            strcpy(GL_ServerAddress, saved_);
+        daemon_.stop();
+    }
+    // Passes of kw4 and polls of the daemon until cond holds (5 s at most); cond at the end.
+    bool until(const std::function<bool()>& cond)
+    {
+        return daemon_.pollUntil(cond, 5000, [&] { h_.pass(); });
+    }
+
+    FakeDaemon daemon_;
+    char saved_[sizeof GL_ServerAddress];
+    bool linked_ = false;
 };
 
 }  // namespace wfix
