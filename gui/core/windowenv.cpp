@@ -12,6 +12,7 @@
 #include "draw/window.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
+#include "pages/me/me_hooks.h"
 #include "services/filexfer.h"
 #include "widgets/ba.h"
 #include "widgets/nb.h"
@@ -41,5 +42,12 @@ void Window_InstallEnv()
     e.knobSendValue = [](double v) { NB_SendValue(v); };
     e.knobSendTrim = [](double v) { NB_SendTrimValue(v); };
     e.knobSetSelect = [](int id) { NB_SetSelect(id); };
+    e.knobInfo = NB_GetKnob_info;
+    e.knobSendValue2 = [](int id, double v) { NB_SendValue2(id, v); };
+    e.putShortcutPage = [](uint32_t id) { edit_put_shortcut_page_set(id); };
+    e.putShortcutMacro = [](uint32_t macro) { edit_put_shortcut_macro_set(macro); };
+    e.convBarToRet = conv_bar_to_ret;
+    e.hslToRgb = HSLtoRGB;
+    e.signalFormat = SignalFormat_SD_HD_Get;
     Window_SetEnv(e);
 }

@@ -72,6 +72,8 @@ int keyDown(int x, int y)
             return 1;
         }
     }
+    if (color_select_button_check(x, y))
+        return 1;
     // Beside the keys a pull-down or path selector closes without a result.
     if ((W.kind == WIN_SELECT || W.kind == WIN_KFSELECT) && W.quit) {
         W.quit(0);
@@ -107,6 +109,9 @@ void tick()
         }
     }
     W.tickBefore = W.tickNow;
+    if (W.kind == WIN_PAGEJUMP)
+        fav_tick();
+    knob_palette_tick();
 }
 
 }  // namespace
@@ -116,35 +121,88 @@ void Window_SetEnv(const WindowEnv& env) { g_env = env; }
 
 void win_log(const char* fmt, const char* text) { Log_Output(9, 18, fmt, text); }
 
+// The three-line bevel of the pads' panels and flat buttons.
+void win_bevel(int x, int y, int w, int h, bool sunken)
+{
+    const unsigned top[3] = {0xBEBEBE, 0xAFB4B4, 0x879696};
+    const unsigned left[3] = {0xAFB4B4, 0x91A0A0, 0x828C8C};
+    const unsigned dark[3] = {0x1E1E1E, 0x373C3C, 0x5A5F5F};
+    for (int i = 0; i < 3; ++i) {
+        TDL_LineHS(x + i, y + i, w + 1 - 2 * i, sunken ? dark[i] : top[i]);
+        TDL_LineVS(x + i, y + 1 + i, h - 1 - 2 * i, sunken ? dark[i] : left[i]);
+        TDL_LineHS(x + i, y + h - i, w + 1 - 2 * i, sunken ? top[i] : dark[i]);
+        TDL_LineVS(x + w - i, y + 1 + i, h - 1 - 2 * i, sunken ? left[i] : dark[i]);
+    }
+}
+
 // Raised panel of the pads: shadow, fill and a three-line bevel on each side.
 void win_panel(int x, int y, int w, int h, int shadow)
 {
     TDL_FillRectAS(x + shadow, y + shadow, x + w + shadow, y + h + shadow, 0, 140);
     TDL_FillRectS(x, y, x + w, y + h, 0x6E7E7B);
-    const unsigned top[3] = {0xBEBEBE, 0xAFB4B4, 0x879696};
-    const unsigned left[3] = {0xAFB4B4, 0x91A0A0, 0x828C8C};
-    const unsigned dark[3] = {0x1E1E1E, 0x373C3C, 0x5A5F5F};
-    for (int i = 0; i < 3; ++i) {
-        TDL_LineHS(x + i, y + i, w + 1 - 2 * i, top[i]);
-        TDL_LineVS(x + i, y + 1 + i, h - 1 - 2 * i, left[i]);
-        TDL_LineHS(x + i, y + h - i, w + 1 - 2 * i, dark[i]);
-        TDL_LineVS(x + w - i, y + 1 + i, h - 1 - 2 * i, dark[i]);
-    }
+    win_bevel(x, y, w, h, false);
     TDL_UpdateRect(x, y, x + w + shadow, y + h + shadow);
 }
 
+void win_flat_button(int x1, int y1, int x2, int y2, const char* label, bool sunken, unsigned fill,
+                     unsigned colour)
+{
+    TDL_FillRectS(x1, y1, x2, y2, fill);
+    win_bevel(x1, y1, x2 - x1, y2 - y1, sunken);
+    TDL_SymbolCS(x1, y1, x2, y2, label, 3, colour);
+}
+
+void win_plain_button(int x1, int y1, int x2, int y2, const char* label, bool pressed)
+{
+    win_flat_button(x1, y1, x2, y2, label, pressed, pressed ? 0xB4B4B4 : 0x6E7E7B,
+                    pressed ? 0x000000 : 0xFFFFFF);
+}
+
+// A colour swatch: black corner diagonals, a raised outer and a sunken inner bevel, and the
+// colour inside by 5 pixels.
+void win_swatch(int x1, int y1, int size, unsigned colour)
+{
+    const int x2 = x1 + size - 1, y2 = y1 + size - 1;
+    win_bevel(x1, y1, x2 - x1, y2 - y1, false);
+    win_bevel(x1 + 3, y1 + 3, x2 - x1 - 6, y2 - y1 - 6, true);
+    TDL_FillRectS(x1 + 5, y1 + 5, x2 - 5, y2 - 5, colour);
+    for (int i = 0; i < 5; ++i) {
+        TDL_LineHS(x1 + i, y1 + i, 1, 0x000000);
+        TDL_LineHS(x2 - i, y1 + i, 1, 0x000000);
+        TDL_LineHS(x1 + i, y2 - i, 1, 0x000000);
+        TDL_LineHS(x2 - i, y2 - i, 1, 0x000000);
+    }
+}
+
+void win_groove(int x, int y, int length)
+{
+    static const unsigned kLines[5] = {0xAFB4B4, 0x91A0A0, 0x828C8C, 0x91A0A0, 0xAFB4B4};
+    for (int i = 0; i < 5; ++i)
+        TDL_LineHS(x, y + i, length, kLines[i]);
+}
+
+void win_post(int type, MsgArg a, MsgArg b) { SendMessage(type, a, b, 0, 0); }
+
 void win_draw_key(WindowKey* k)
+{
+    // The page-jump window in its favourites mode draws its keys itself.
+    if (W.kind == WIN_PAGEJUMP && GL_TOP_MENU_EXP) {
+        fav_draw_key(k);
+        return;
+    }
+    win_draw_key_text(k, 16);
+}
+
+void win_draw_key_text(WindowKey* k, int maxChars)
 {
     if (k->caption && strcmp(k->caption, "   Add\nFavorite") == 0)
         k->disabled = !(WEnv().favouriteFree && WEnv().favouriteFree() > 0);
     const bool on = k->timer > 0 || k->state;
     SDL_Surface* img = keyImage(k->type, k->disabled ? 2 : on ? 1 : 0);
-    if (!img)
-        return;
     const int font = k->type == 18 ? 4 : k->type == 3 ? 3 : 7;
-    char text[17] = "";
+    char text[19] = "";
     if (k->caption)
-        qlx_strncpy(text, k->caption, sizeof text);
+        qlx_strncpy(text, k->caption, (unsigned)(maxChars < 18 ? maxChars : 18) + 1);
     if (W.kind == WIN_NUMINPUT && W.timeCode && strcmp(text, ".") == 0)
         strcpy(text, "00");
     unsigned colour = k->disabled ? 0x8C9696 : 0xFFFFFF;
@@ -152,8 +210,19 @@ void win_draw_key(WindowKey* k)
         colour = 0x000000;
     if (strcmp(text, "Shut\ndown") == 0)
         colour = 0xE48B1B;
+    win_draw_key_look(k, img, text, font, colour, -1);
+}
+
+void win_draw_key_look(WindowKey* k, SDL_Surface* img, const char* text, int font, unsigned colour,
+                       int square)
+{
+    if (!img)
+        return;
+    const bool on = k->timer > 0 || k->state;
     const int x = W.winX + k->x1, y = W.winY + k->y1;
     TDL_PutS(x, y, img);
+    if (square >= 0)
+        TDL_FillRectS(x + 3, y + 3, x + 45, y + 45, (unsigned)square);
     const uint32_t size = TDL_GetSymbolSize(text, font);
     const int tw = (int)(size & 0xFFFF), th = (int)(size >> 16);
     const int d = on && !k->disabled ? 1 : 0;
@@ -244,11 +313,27 @@ uint32_t win_field_page_id(const char* field)
     return (uint32_t)((before << 16) | after);
 }
 
+void win_prepare_keys(WindowKey* keys)
+{
+    for (WindowKey* k = keys; k && k->id > 0; ++k) {
+        int w, h;
+        keySize(k->type, &w, &h);
+        k->x2 = k->x1 + w - 1;
+        k->y2 = k->y1 + h - 1;
+        k->state = (W.timeCode && k->caption && strcmp(k->caption, "TC") == 0) ? 1 : 0;
+        if (k->type == 6)
+            k->state = W.capsLock;
+        k->timer = 0;
+        k->redraw = 1;
+    }
+}
+
 int CreateWindow(int kind, const char* caption, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4)
 {
     CloseWindow();
     HackMessage(0, MSG_TICK | MSG_DOWN | MSG_UP);
     W.reserveQuit = nullptr;
+    win_palettes_off();
     if (kind < 1 || kind > 14) {
         Log_Output(9, 18, "Can't create window...");
         UnHackMessage(0);
@@ -271,7 +356,10 @@ int CreateWindow(int kind, const char* caption, MsgArg a1, MsgArg a2, MsgArg a3,
     case WIN_HEXKEY:
     case WIN_PAGEINI:
     case WIN_BANKSELECT: rc = numpad_open(kind, a1, a2, a3, a4); break;
-    default: rc = -1; break;  // the lists and path selectors are not built yet
+    case WIN_SELECT:
+    case WIN_MULTISELECT:
+    case WIN_KFSELECT: rc = list_open(kind, a1, a2, a3, a4); break;
+    default: rc = -1; break;
     }
     if (rc < 0) {
         W.kind = 0;
@@ -284,17 +372,11 @@ int CreateWindow(int kind, const char* caption, MsgArg a1, MsgArg a2, MsgArg a3,
         UnHackMessage(5);
         HackMessage(5, MSG_DOWN | MSG_UP);
     }
-    for (WindowKey* k = W.keys; k && k->id > 0; ++k) {
-        int w, h;
-        keySize(k->type, &w, &h);
-        k->x2 = k->x1 + w - 1;
-        k->y2 = k->y1 + h - 1;
-        k->state = (W.timeCode && k->caption && strcmp(k->caption, "TC") == 0) ? 1 : 0;
-        if (k->type == 6)
-            k->state = W.capsLock;
-        k->timer = 0;
-        k->redraw = 1;
-    }
+    // The pull-down and select builders have placed and lit their keys themselves.
+    if (kind != WIN_SELECT && kind != WIN_MULTISELECT)
+        win_prepare_keys(W.keys);
+    if (kind == WIN_KFSELECT)
+        pathsel_light((int)a4);
     W.kind = kind == WIN_NUMINPUT2 ? WIN_NUMINPUT : kind;
     W.tickBefore = WEnv().ticks ? WEnv().ticks() : SDL_GetTicks();
     return 0;
@@ -315,13 +397,14 @@ int CloseWindow()
 
 int GetWindow() { return W.kind; }
 
-int ChangeWindow(const char* caption, const char* minText, const char* maxText, int, const char*)
+int ChangeWindow(const char* caption, const char* minText, const char* maxText, int mode,
+                 const char* value)
 {
     if (!W.kind)
         return -1;
-    qlx_strncpy(W.caption, caption ? caption : "", sizeof W.caption);
     if (W.kind != WIN_NUMINPUT)
         return 0;
+    qlx_strncpy(W.caption, caption ? caption : "", sizeof W.caption);
     W.minValue = minText ? atof(minText) : 0;
     W.maxValue = maxText ? atof(maxText) : 0;
     TDL_FillRectS(W.winX + 3, W.winY + 3, W.winX + 172, W.winY + 70, 0x6E7E7B);
@@ -330,6 +413,7 @@ int ChangeWindow(const char* caption, const char* minText, const char* maxText, 
     snprintf(range, sizeof range, "%s ... %s", minText ? minText : "", maxText ? maxText : "");
     TDL_SymbolS(W.winX + 30, W.winY + 55, range, 4, 0xFFFFFF);
     TDL_UpdateRect(W.winX + 3, W.winY + 3, W.winX + 172, W.winY + 70);
+    numpad_retarget(mode, value);
     return 0;
 }
 
@@ -340,9 +424,13 @@ int WindowProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     switch (type) {
     case MSG_TICK: tick(); return 0;
     case MSG_DOWN:
-        if (W.kind == WIN_PAGEJUMP && pagejump_down((int)ax, (int)bx))
-            return 1;
+        if (W.kind == WIN_PAGEJUMP) {
+            const int r = pagejump_down((int)ax, (int)bx);
+            if (r >= 0)
+                return r;
+        }
         return keyDown((int)ax, (int)bx);
+    case MSG_TALLY: user_def_color_tally((const char*)ax, (const char*)bx); return 0;
     case MSG_KEY:
         if (W.kind == WIN_KEYBOARD)
             keyboard_key((int)ax);

@@ -59,6 +59,7 @@ int refuse()
 int finish(int rc)
 {
     win_close_common();
+    knob_palette_close();
     if (WEnv().knobSetSelect)
         WEnv().knobSetSelect(0);
     return rc;
@@ -305,6 +306,38 @@ void drawRange(const char* text)
 
 }  // namespace
 
+void numpad_retarget(int mode, const char* value)
+{
+    // A knob column knob of the other kind (number or timecode) reads its entry the other way:
+    // the pad follows it, keeping its Trim key; the entry of the other reading is dropped. A
+    // window with a callback keeps the mode its caller asked for.
+    if (!W.okFunc && mode != W.returnTimeCode && (mode == 0 || mode == 2)) {
+        WindowKey* table = mode ? KnobInputWnd_TC : KnobInputWnd;
+        int trimDisabled = 1;
+        for (WindowKey* k = W.keys; k && k->id > 0; ++k)
+            if (k->id == 48)
+                trimDisabled = k->disabled;
+        for (WindowKey* k = table; k->id > 0; ++k)
+            if (k->id == 48)
+                k->disabled = trimDisabled;
+        W.timeCode = W.returnTimeCode = mode;
+        W.keys = table;
+        win_prepare_keys(W.keys);
+        win_blank(InputNum);
+        W.minus = 0;
+    }
+    if (value) {
+        // The new knob's value, right-aligned, taken by Enter or Trim as it stands.
+        win_blank(InputNum);
+        const size_t n = strlen(value);
+        if (n <= (size_t)InputNum)
+            memcpy(W.input + InputNum - n, value, n);
+        W.firstInput = 1;
+        W.minus = 0;
+    }
+    drawField(0xFFFFFF);
+}
+
 int numpad_open(int kind, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4)
 {
     g_kind = kind;
@@ -366,7 +399,15 @@ int numpad_open(int kind, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4)
             if (mode)
                 range[0] = 0;
         }
-        TDL_PushScreen(400, 110, 270, 400);
+        // Beside a colour knob the palette opens on the left, under the pad's shadow side.
+        const bool palette =
+            (kind == WIN_NUMINPUT || kind == WIN_NUMINPUT2) && knob_entry_check(W.caption);
+        if (palette) {
+            TDL_PushScreen(120, 110, 550, 400);
+            win_panel(W.winX - 280, W.winY, 277, 377, 9);
+        } else {
+            TDL_PushScreen(400, 110, 270, 400);
+        }
         win_panel(W.winX, W.winY, 247, 377, 9);
     }
     TDL_SymbolS(W.winX + 20, W.winY + 15, W.caption, 8, 0xFFFFFF);

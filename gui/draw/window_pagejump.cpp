@@ -79,13 +79,17 @@ void drawField(unsigned colour)
     win_draw_field(W.winX + 267, W.winY + 135, W.winX + 286, W.winY + 151, 12, false, colour);
 }
 
-int refuse()
+}  // namespace
+
+int pagejump_refuse()
 {
     drawField(0xFF0000);
     win_blank(InputNum);
     W.minus = 0;
     return -1;
 }
+
+namespace {
 
 bool fieldIs(const char* text)
 {
@@ -94,19 +98,14 @@ bool fieldIs(const char* text)
     return strcmp(W.input, want) == 0;
 }
 
-// The gate of the hidden service pages: true when the entry is refused (and counted).
-bool gateRefuses()
+// Counts and refuses an entry of the list while the gate is shut; true when refused.
+template <size_t N>
+bool gateShut(const char* const (&guarded)[N])
 {
-    static const char* const kGuarded[] = {"5827", "5829", "2953", "6319", "6319.1", "6319.2",
-                                           "6319.3", "6319.4", "6319.9", "7046.36"};
-    const char* t = win_trimmed(W.input);
-    if (strcmp(t, "5829.1") == 0) {
-        ++BkgdSelect;
-        return true;
-    }
     if (BkgdSelect == 2)
         return false;
-    for (const char* g : kGuarded)
+    const char* t = win_trimmed(W.input);
+    for (const char* g : guarded)
         if (strcmp(t, g) == 0) {
             ++BkgdSelect;
             return true;
@@ -114,7 +113,27 @@ bool gateRefuses()
     return false;
 }
 
-void closeJump()
+// The gate of the hidden service pages: true when the entry is refused (and counted).
+bool gateRefuses()
+{
+    static const char* const kGuarded[] = {"5827", "5829", "2953", "6319", "6319.1", "6319.2",
+                                           "6319.3", "6319.4", "6319.9", "7046.36"};
+    if (strcmp(win_trimmed(W.input), "5829.1") == 0) {
+        ++BkgdSelect;
+        return true;
+    }
+    return gateShut(kGuarded);
+}
+
+}  // namespace
+
+bool pagejump_slot_gate_refuses()
+{
+    static const char* const kGuarded[] = {"5827", "5829", "2953", "7046.36"};
+    return gateShut(kGuarded);
+}
+
+void pagejump_close()
 {
     win_close_common();
     BkgdSelect = 0;
@@ -122,33 +141,35 @@ void closeJump()
         WEnv().setPagebtn(0);
 }
 
+namespace {
+
 int pagejump_quit(int k)
 {
     // A forced close (another window, a pane, a new page) is never refused.
     if (!W.forced && !win_blank_field(InputNum)) {
         if (!win_page_syntax_ok(W.input))
-            return refuse();
+            return pagejump_refuse();
         const int swr = WEnv().refSwrType ? WEnv().refSwrType() : 0;
         if (swr == 512 || swr == 1024) {
             if (fieldIs("2414") || fieldIs("2424") || fieldIs("2431"))
-                return refuse();
+                return pagejump_refuse();
         } else if (fieldIs("2451")) {
-            return refuse();
+            return pagejump_refuse();
         }
         if (!(WEnv().pnlMFFP && WEnv().pnlMFFP()) &&
             (fieldIs("7321.20") || fieldIs("7321.21") || fieldIs("7321.22") || fieldIs("7321.23")))
-            return refuse();
+            return pagejump_refuse();
         if (gateRefuses())
-            return refuse();
+            return pagejump_refuse();
         if (k == 0) {
             const uint32_t id = win_field_page_id(W.input);
             if (!(WEnv().pageExists && WEnv().pageExists(id)))
-                return refuse();
+                return pagejump_refuse();
             if (WEnv().createPage)
                 WEnv().createPage(id);
         }
     }
-    closeJump();
+    pagejump_close();
     const int r = k >> 4, c = k & 15;
     if (k > 16 && r >= 1 && r <= 7 && c >= 1 && c <= 4) {
         const char* name = TopMenuNames[(r - 1) * 4 + (c - 1)];
@@ -176,6 +197,8 @@ int pagejump_quit(int k)
     return 0;
 }
 
+}  // namespace
+
 int pagejump_sel(WindowKey* key)
 {
     const int id = key->id;
@@ -201,18 +224,28 @@ int pagejump_sel(WindowKey* key)
     return 0;
 }
 
+namespace {
+
+// The favourites set-up page's pad: a page that may be a favourite, or ".nn" for menu macro nn,
+// goes into the selected favourites button.
 int page_get_quit(int k)
 {
+    uint32_t page = 0, macro = 0;
     if (k == 0 && !W.forced && !win_blank_field(InputNum)) {
-        // Page-get results land with the favourites set-up page; an entry is checked only.
         const uint32_t id = win_field_page_id(W.input);
-        const bool page = WEnv().pageExists && WEnv().pageExists(id) && WEnv().isUserPages &&
-                          WEnv().isUserPages(id) == 1;
-        const bool macro = (id >> 16) == 0 && (id & 0xFFFF) >= 1 && (id & 0xFFFF) <= 0x99;
-        if (!page && !macro)
-            return refuse();
+        if (WEnv().pageExists && WEnv().pageExists(id) && WEnv().isUserPages &&
+            WEnv().isUserPages(id) == 1)
+            page = id;
+        else if ((id >> 16) == 0 && (id & 0xFFFF) >= 1 && (id & 0xFFFF) <= 0x99)
+            macro = id & 0xFFFF;
+        else
+            return pagejump_refuse();
     }
-    closeJump();
+    pagejump_close();
+    if (page && WEnv().putShortcutPage)
+        WEnv().putShortcutPage(page);
+    else if (macro && WEnv().putShortcutMacro)
+        WEnv().putShortcutMacro(macro);
     return 0;
 }
 
@@ -223,7 +256,9 @@ int page_get_sel(WindowKey* key)
     return pagejump_sel(key);
 }
 
-void drawPad()
+}  // namespace
+
+void pagejump_draw_pad()
 {
     const int x = W.winX, y = W.winY;
     win_panel(x + 250, y, 247, 438, 9);
@@ -233,8 +268,6 @@ void drawPad()
     drawField(0xFFFFFF);
     TDL_UpdateRect(x + 250, y, x + 506, y + 447);
 }
-
-}  // namespace
 
 int pagejump_open(int kind)
 {
@@ -248,31 +281,38 @@ int pagejump_open(int kind)
         W.select = pagejump_sel;
         W.quit = pagejump_quit;
         TDL_PushScreen(105, 90, 590, 450);
-        win_panel(W.winX - 65, W.winY, 312, 438, 9);
-        // Home strip left of the top-menu keys.
-        TDL_PutS(W.winX - 50, W.winY + 17, G_10K_key_off);
-        if (G_10K_key_off)
-            TDL_SymbolCS(W.winX - 50, W.winY + 17, W.winX - 50 + G_10K_key_off->w - 1,
-                         W.winY + 17 + G_10K_key_off->h - 1, "Home", 3, 0xFFFFFF);
-        TDL_PutS(W.winX - 50, W.winY + 76, G_10K_key_dis);
-        TDL_UpdateRect(W.winX - 65, W.winY, W.winX + 247, W.winY + 438);
+        if (GL_TOP_MENU_EXP) {
+            fav_open();
+        } else {
+            fav_normal_open();
+            win_panel(W.winX - 65, W.winY, 312, 438, 9);
+            // Home strip left of the top-menu keys.
+            TDL_PutS(W.winX - 50, W.winY + 17, G_10K_key_off);
+            if (G_10K_key_off)
+                TDL_SymbolCS(W.winX - 50, W.winY + 17, W.winX - 50 + G_10K_key_off->w - 1,
+                             W.winY + 17 + G_10K_key_off->h - 1, "Home", 3, 0xFFFFFF);
+            TDL_PutS(W.winX - 50, W.winY + 76, G_10K_key_dis);
+            TDL_UpdateRect(W.winX - 65, W.winY, W.winX + 247, W.winY + 438);
+        }
     } else {
         W.keys = PageGetWnd;
         W.select = page_get_sel;
         W.quit = page_get_quit;
         TDL_PushScreen(185, 90, 510, 450);
     }
-    drawPad();
+    pagejump_draw_pad();
     return 0;
 }
 
 int pagejump_down(int x, int y)
 {
+    if (GL_TOP_MENU_EXP)
+        return fav_down(x, y);
     if (x >= 135 && x <= 187 && y >= 107 && y <= 159) {
         W.quit(4);
         return 1;
     }
-    return 0;
+    return -1;
 }
 
 int logoff_exec()

@@ -4,7 +4,7 @@
 // daemon's tallies keep, changed here only by sending "put" lines and storing what comes back.
 #include <cstdint>
 
-#include "pages/macros/macro_hooks.h"  // the shortcut_menu_ tallies
+#include "pages/macros/macro_hooks.h"  // the shortcut_menu_ tallies, the window's entries
 
 enum {
     FAV_GROUPS = 10,
@@ -32,17 +32,11 @@ extern int shortcut_redraw;   // set when the favourites buttons must be drawn a
 int add_faverite_set_data_area();
 // Stores the page on screen in the first empty button of the current group. Returns 0.
 int add_favorite_put_shortcut_set();
-// Stores a page / a menu macro (0x01 to 0x99) in the selected button. Return 0.
-int edit_put_shortcut_page_set(uint32_t page);
-int edit_put_shortcut_macro_set(uint32_t macro);
 // 0 for an empty button (1 to 15) of the current group, 8 for a macro, else its colour.
 int get_now_btn_color(int button);
 
 // Display name of a page, at most 24 characters. Returns buffer.
 char* page_to_name(uint32_t page, char* buffer, int size);
-// Copies a caption replacing each "|" by a line feed (mode 0), a blank (mode 1) or nothing
-// (other modes). dst holds strlen(src) + 1.
-void conv_bar_to_ret(int mode, const char* src, char* dst);
 
 // Empties the mirror (tests).
 void Favourites_Reset();

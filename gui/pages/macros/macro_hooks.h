@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // What the frame layer calls of the macro pages, and nothing more: the pages' own headers
 // (favourites.h, mmregs.h) include this one for the entries they implement.
 
@@ -42,3 +43,10 @@ int get_now_btn_color(int button);
 // (the page-jump window's Add Favorite).
 int add_faverite_set_data_area();
 int add_favorite_put_shortcut_set();
+// The page-get window stores a page / a menu macro (0x01 to 0x99, hex digits reading as the
+// decimal number) in the selected button of the current group. Return 0.
+int edit_put_shortcut_page_set(uint32_t page);
+int edit_put_shortcut_macro_set(uint32_t macro);
+// Copies a caption replacing each "|" by a line feed (mode 0), a blank (mode 1) or nothing
+// (other modes). dst holds strlen(src) + 1.
+void conv_bar_to_ret(int mode, const char* src, char* dst);

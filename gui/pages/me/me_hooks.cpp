@@ -1,5 +1,6 @@
 #include "pages/me/me_hooks.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -51,4 +52,34 @@ int GL_ProcKey_Rotation(const char* path, const char* value)
         GL_ResizerTly_Rotation_up = 1;
     }
     return 0;
+}
+
+int HSLtoRGB(int format, int* rgb, double hue, double sat, double lum)
+{
+    const double kr = format == 1 ? 0.299 : 0.2126, kb = format == 1 ? 0.114 : 0.0722;
+    const double kg = 1 - kr - kb;
+    // Colour-difference scales and the chroma of full green (Pb, Pr of R = B = 0, G = 1).
+    const double sb = 2 * (1 - kb), sr = 2 * (1 - kr);
+    const double full = std::hypot(kg / sb, kg / sr);
+    if (hue > 180)
+        hue -= 360;
+    const double a = hue * M_PI / 180, c = sat / 100 * full, y = lum / 100;
+    const double pb = c * std::cos(a), pr = c * std::sin(a);
+    double ch[3];
+    ch[0] = y + sr * pr;
+    ch[2] = y + sb * pb;
+    ch[1] = (y - kr * ch[0] - kb * ch[2]) / kg;
+    // A channel that still rounds into 0 to 255 is legal: the table colours are given to 0.1.
+    const double eps = 0.5 / 255;
+    int legal = 0;
+    unsigned out = 0;
+    for (double v : ch) {
+        if (v < -eps || v > 1 + eps)
+            legal = -1;
+        const double cl = v < 0 ? 0 : v > 1 ? 1 : v;
+        out = out << 8 | (unsigned)std::lround(cl * 255);
+    }
+    if (rgb)
+        *rgb = (int)out;
+    return legal;
 }

@@ -11,3 +11,10 @@ extern int GL_ResizerTly_Rotation_up;
 // (path, value) of a processed-key rotation tally. -1 when the path has fewer than four "@"
 // names or names no known bank and key, else 0 (also for a value that changes nothing).
 int GL_ProcKey_Rotation(const char* path, const char* value);
+
+// Screen colour 0xRRGGBB of a colour given as hue (degrees; above 180 taken as hue - 360),
+// saturation and luminance (percent) for the signal format (0 HD with BT.709, 1 SD with BT.601
+// coefficients). Saturation 100 % is the chroma of the green and magenta colour bars. -1 when
+// a channel falls outside 0 to 1 (illegal; the colour is still written, each channel clamped),
+// else 0.
+int HSLtoRGB(int format, int* rgb, double hue, double sat, double lum);

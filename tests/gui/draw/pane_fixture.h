@@ -25,6 +25,7 @@ namespace panetest {
 struct Msg {
     int type;
     long a, b;
+    std::string textA, textB;  // the texts of a pull-down choice, copied while they live
 };
 
 inline std::vector<Msg>& msgs()
@@ -35,7 +36,12 @@ inline std::vector<Msg>& msgs()
 
 inline int pageProc(int type, MsgArg a, MsgArg b, MsgArg, MsgArg)
 {
-    msgs().push_back({type, (long)a, (long)b});
+    Msg m{type, (long)a, (long)b, "", ""};
+    if (type == LMSG_PULLDOWNSEL) {
+        m.textA = a ? (const char*)a : "";
+        m.textB = b ? (const char*)b : "";
+    }
+    msgs().push_back(m);
     return 0;
 }
 

@@ -4,89 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "core/windowenv.h"
-#include "draw/window.h"
-#include "pane_fixture.h"
+#include "window_fixture.h"
 
 using namespace panetest;
+using namespace windowtest;
 
 namespace {
-
-std::vector<std::string>& tallies()
-{
-    static std::vector<std::string> t;
-    return t;
-}
-std::vector<std::string>& commands()
-{
-    static std::vector<std::string> c;
-    return c;
-}
-uint32_t g_created = 0;
-const uint32_t kPages[] = {0x00110000, 0x73210020, 0x73210000, 0x58270000, 0x63190000, 0x01000000};
-
-class WindowTest : public PaneTest {
-protected:
-    void SetUp() override
-    {
-        PaneTest::SetUp();
-        WindowEnv e{};
-        e.ticks = []() -> uint32_t { return FakeClock::now; };
-        e.pageExists = [](uint32_t id) {
-            for (uint32_t p : kPages)
-                if (p == id)
-                    return 1;
-            return 0;
-        };
-        e.createPage = [](uint32_t id) { g_created = id; };
-        e.sendDummyTally = [](const char* l) {
-            tallies().push_back(l);
-            return 0;
-        };
-        e.sendCommand = [](const char* l) {
-            commands().push_back(l);
-            return 0;
-        };
-        e.refSwrType = []() { return 256; };
-        e.pnlMFFP = []() { return 1; };  // the work pad is fitted: 7321.20 may be reached
-        e.favouriteFree = []() { return 1; };
-        Window_SetEnv(e);
-        tallies().clear();
-        commands().clear();
-        g_created = 0;
-    }
-    void TearDown() override
-    {
-        CloseWindow();
-        Window_InstallEnv();
-        PaneTest::TearDown();
-    }
-    // Touches the key with the id at its middle, then lets its pressed look run out.
-    static void press(int id)
-    {
-        int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->id == id) {
-                down(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                wait();
-                return;
-            }
-        FAIL() << "no key " << id;
-    }
-    static void wait(int ms = 200)
-    {
-        FakeClock::now += ms;
-        tick();
-    }
-    // Types the text on the pad ("." is key 26) and presses Enter (id 32).
-    static void enter(const char* text, int enterId = 32)
-    {
-        for (const char* c = text; *c; ++c)
-            press(*c == '.' ? 26 : 16 + (*c - '0'));
-        press(enterId);
-    }
-};
 
 TEST_F(WindowTest, PageJumpEntriesAreCheckedAndJump)
 {
