@@ -1,6 +1,7 @@
 #include "core/wiring.h"
 
 #include "bridge/access.h"
+#include "bridge/fxu_mirror.h"
 #include "bridge/link_hooks.h"
 #include "bridge/pnl_bridge.h"
 #include "core/net.h"
@@ -24,6 +25,7 @@ int tallybuf_initialize()
     // The snapshot caches join the mirrors here.
     qlx_bridgefunc_init();
     fxu_bridgefunc_init();
+    fxu_mirror_init();
     panel_core_items_init();
     tree_build();
     ifd_install_hooks();
