@@ -218,6 +218,9 @@ QLX_DEC(qlx_dec_data18, 264, 18, kBytes)
 FXU_DEC(fxu_dec_byte, 1, kBytes)
 FXU_DEC(fxu_dec_short, 2, kBig16)
 FXU_DEC(fxu_dec_long, 4, kBig32)
+FXU_DEC(fxu_dec_data3, 3, kBytes)
+FXU_DEC(fxu_dec_data8, 8, kBytes)
+FXU_DEC(fxu_dec_defkfduration, 4, kBytes)
 #undef QLX_DEC
 #undef FXU_DEC
 

@@ -80,3 +80,6 @@ int qlx_dec_data18(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* fla
 int fxu_dec_byte(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
 int fxu_dec_short(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
 int fxu_dec_long(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_data3(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_data8(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);
+int fxu_dec_defkfduration(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);

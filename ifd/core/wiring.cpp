@@ -1,6 +1,7 @@
 #include "core/wiring.h"
 
 #include "bridge/access.h"
+#include "bridge/fxu_mirror.h"
 #include "bridge/link_hooks.h"
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
@@ -42,6 +43,7 @@ int tallybuf_initialize()
     // The snapshot caches join the mirrors here.
     qlx_bridgefunc_init();
     fxu_bridgefunc_init();
+    fxu_mirror_init();
     panel_core_items_init();
     tree_build();
     ifd_install_hooks();

@@ -166,3 +166,47 @@ TEST_F(ProcsimForms, PanelItemsWithoutCommandWord)
     EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 4, 0, 5, 'P', '2'}));
 }
 }  // namespace
+
+namespace {
+
+TEST_F(ProcsimForms, EffectsUnitsEchoEachUnitAndChannelOfAGroupHost)
+{
+    // Host 129 is units 1 and 3: one notice a unit and channel, each from its own host.
+    send_item(proc_, {129, 8, 5, 0x03, 0xB2, 0x00, 0x12, 0x01});
+    std::vector<Bytes> got;
+    for (int i = 0; i < 4; ++i) got.push_back(next_item(proc_));
+    EXPECT_EQ(got, (std::vector<Bytes>{{3, 8, 5, 0x01, 0xB2, 0x00, 0x12, 0x01},
+                                       {3, 8, 5, 0x02, 0xB2, 0x00, 0x12, 0x01},
+                                       {5, 8, 5, 0x01, 0xB2, 0x00, 0x12, 0x01},
+                                       {5, 8, 5, 0x02, 0xB2, 0x00, 0x12, 0x01}}));
+    // Each unit keeps its own value: unit 2 (host 4) never had one.
+    send_item(proc_, {4, 8, 4, 0x01, 0x32, 0x00, 0x12});
+    send_item(proc_, {5, 8, 4, 0x02, 0x32, 0x00, 0x12});
+    EXPECT_EQ(next_item(proc_), (Bytes{5, 8, 5, 0x02, 0x32, 0x00, 0x12, 0x01}));
+    // A read of host 130 (units 2 and 4) is answered by its first unit; a write reaches both.
+    send_item(proc_, {130, 8, 5, 0x80, 0xB2, 0x00, 0x12, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 5, 0x80, 0xB2, 0x00, 0x12, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{6, 8, 5, 0x80, 0xB2, 0x00, 0x12, 0x01}));
+    send_item(proc_, {130, 8, 4, 0x80, 0x32, 0x00, 0x12});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 5, 0x80, 0x32, 0x00, 0x12, 0x01}));
+    EXPECT_EQ(next_item(proc_, 200), Bytes());
+}
+
+TEST_F(ProcsimForms, DefaultsWithTheirDataByteComeBackAsZeroWrites)
+{
+    // Byte item: (cmd1 | 0x80) + 1 and one data byte 0.
+    send_item(proc_, {3, 8, 5, 0x01, 0xB2, 0x00, 0x12, 0x01});
+    next_item(proc_);
+    send_item(proc_, {3, 8, 5, 0x01, 0xB3, 0x00, 0x12, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x01, 0xB2, 0x00, 0x12, 0x00}));
+    // 16-bit item: + 2 and one data byte 0.
+    send_item(proc_, {4, 8, 6, 0x02, 0xD0, 0x00, 0x14, 0x12, 0x34});
+    next_item(proc_);
+    send_item(proc_, {4, 8, 5, 0x02, 0xD2, 0x00, 0x14, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x02, 0xD0, 0x00, 0x14, 0x00, 0x00}));
+    // 32-bit item never written: four zero bytes.
+    send_item(proc_, {3, 8, 5, 0x01, 0xC2, 0x00, 0x20, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 8, 0x01, 0xC0, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00}));
+}
+
+}  // namespace

@@ -31,14 +31,16 @@ void answer(LinkId link, int key, int aid, const Bytes& prefix, ItemSink& out)
     out.sendItem(link, notice(aid, body));
 }
 
-// The write forms of cmd1 that carry a step or a default: (the byte, its group's cmd1, +1/+2).
+// The write forms of cmd1 that carry a step or a default: (the byte, its group's cmd1, +1/+2,
+// the width of the group's items).
 struct StepForm {
-    uint8_t byte, group, offset;
+    uint8_t byte, group, offset, width;
 };
 const StepForm kStepForms[] = {
-    {0x83, 0x02, 1}, {0x93, 0x12, 1}, {0x96, 0x15, 1}, {0x97, 0x15, 2}, {0xB1, 0x30, 1},
-    {0xB3, 0x32, 1}, {0xB5, 0x34, 1}, {0xD1, 0x50, 1}, {0xD2, 0x50, 2}, {0xD9, 0x58, 1},
-    {0xDA, 0x58, 2},
+    {0x81, 0x00, 1, 1}, {0x83, 0x02, 1, 1}, {0x86, 0x05, 1, 2}, {0x87, 0x05, 2, 2},
+    {0x93, 0x12, 1, 1}, {0x96, 0x15, 1, 2}, {0x97, 0x15, 2, 2}, {0xB1, 0x30, 1, 1},
+    {0xB3, 0x32, 1, 1}, {0xB5, 0x34, 1, 1}, {0xC2, 0x40, 2, 4}, {0xD1, 0x50, 1, 2},
+    {0xD2, 0x50, 2, 2}, {0xD9, 0x58, 1, 2}, {0xDA, 0x58, 2, 2},
 };
 
 // Collects what the store answers to a read.
@@ -74,9 +76,10 @@ bool EffectsStep(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
             int step = (int16_t)(m[7] << 8 | m[8]);
             uint16_t v = (uint16_t)(cur + step);
             value = {(uint8_t)(v >> 8), (uint8_t)v};
-        } else if (data == 0) {
-            // A default: the unit's defaults are its own; procsim's is zero, as wide as the item.
-            value.assign(old.empty() ? (f->offset == 1 ? 1 : 2) : old.size(), 0);
+        } else if (data == 0 || (data == 1 && m[7] == 0)) {
+            // A default (bare, or with the daemon's data byte 0): the unit's defaults are its
+            // own; procsim's is zero, as wide as the item.
+            value.assign(old.empty() ? f->width : old.size(), 0);
         } else {
             return false;
         }

@@ -3,8 +3,8 @@
 // - panel items whose messages carry no command word (page switch aid 5, effects-unit channel
 //   information aid 8, the menu panel's IP address aid 9): kept and answered here;
 // - effects-unit relative steps ((cmd1 | 0x80) + 1 with a 16-bit step) and defaults (+1 on a
-//   byte item without data, +2): turned into the absolute write of the item's group, which the
-//   store keeps and echoes like any other write.
+//   byte item, +2 on a 16-bit or 32-bit one; bare or with one data byte 0): turned into the
+//   absolute write of the item's group, which the store keeps and echoes like any other write.
 #include <cstddef>
 #include <cstdint>
 

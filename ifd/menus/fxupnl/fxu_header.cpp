@@ -11,6 +11,8 @@
 #include "core/log.h"
 #include "core/scale.h"
 #include "core/util.h"
+#include "menus/fxupnl/fxu_dualproc.h"
+#include "menus/fxupnl/fxu_route.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {
@@ -61,6 +63,35 @@ bool parse_diff(const char* text, double lo, double hi, long* step)
 }
 
 bool is_diff(const char* text) { return strncmp(text, "diff", 4) == 0; }
+
+// A decimal number (sign, digits, one point, blanks around), nothing else.
+bool decimal_text(const char* text)
+{
+    const char* s = text;
+    while (*s == ' ') s++;
+    if (*s == '-' || *s == '+') s++;
+    bool digit = false, point = false;
+    for (; *s && *s != ' '; s++) {
+        if (*s >= '0' && *s <= '9') digit = true;
+        else if (*s == '.' && !point) point = true;
+        else return false;
+    }
+    while (*s == ' ') s++;
+    return digit && *s == '\0';
+}
+
+// A whole number of 0 to 255 in *out.
+bool byte_number(const char* text, long* out)
+{
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || v < 0 || v > 255) return false;
+    while (*end == ' ') end++;
+    if (*end != '\0') return false;
+    *out = v;
+    return true;
+}
 
 struct Range {
     uint16_t lo, hi;
@@ -155,18 +186,14 @@ const ValEntry_t* nonlinear_table(int cmd2, int m)
     }
 }
 
-// Reference unit and channel of a channel request (unit 1; the reference channel of the unit
-// inside the requested group, else the group's first channel). Host and channel routing of
-// the menus resolves the same way for a single system.
-void resolve_refch(int chreq, uint8_t* host, uint8_t* ch)
+// Reference unit and channel of a channel request: the unit (3 or 4) holding the panel's
+// reference channel inside the request; the dual-processor form folds it onto the four units.
+void resolve_refch(int chreq, uint8_t* host, uint8_t* ch, bool dp = false)
 {
-    uint8_t req = (uint8_t)(chreq ? chreq : 0x0F);
-    uint8_t ref = 0;
-    panel_bridgefunc_get_fxurefch(3, &ref);
-    uint8_t pick = (uint8_t)(ref & req);
-    if (!pick) pick = req;
-    *host = 3;
-    *ch = (uint8_t)(pick & -pick);  // lowest channel of the pick
+    uint8_t req = (uint8_t)(chreq ? chreq : 0x0F);  // no channel asked: the first group
+    if (dp && is_fxu_dualprocmode()) fxu_get_host_and_refch_dp(host, &req);
+    else fxu_get_host_and_refch(host, &req);
+    *ch = req;
 }
 
 // First data byte of item (cmd1, cmd2) at host and channel, read from the effects mirror.
@@ -465,8 +492,13 @@ int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host
         if (cmd2 == 0x1B8 || cmd2 == 0x1B9 || cmd2 == 0x1DA || cmd2 == 0x1DB) {
             // Multi counts travel as a whole number in the high byte.
             if (dir == FXU_CONV_TOMSG) {
+                long n = 0;
+                if (!byte_number(text, &n)) {
+                    Log_Output(3, kModule, "fxu_convert_short_std: [%s] is no count of 0 to 255.", text);
+                    return -1;
+                }
                 uint8_t* p = next_free(msg);
-                p[0] = (uint8_t)strtol(text, nullptr, 10);
+                p[0] = (uint8_t)n;
                 p[1] = 0;
                 return 0;
             }
@@ -484,8 +516,14 @@ int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host
         if (t != -2) id = t;
     }
     if (dir == FXU_CONV_TOMSG) {
+        // A client's text that is no number, a number outside the id's range, or an item
+        // without a scaling would become a word nobody asked for: refused.
         uint16_t w = 0;
-        scv_asc2para(&w, text, id);
+        if (!decimal_text(text) || scv_asc2para_checked(&w, text, id) != 1) {
+            Log_Output(3, kModule, "fxu_convert_short_std: [%s] is outside the range of id [%d].",
+                       text, id);
+            return -1;
+        }
         put_be16(next_free(msg), w);
         return 0;
     }
@@ -546,7 +584,13 @@ int fxu_convert_byte_knob(uint8_t* msg, char* text, int dir, int size)
         (msg_cmd1(msg) == 0x34 && msg_cmd2(msg) == 0xD8) ? fxuval_sp_ptnsel : nullptr;
     if (dir == FXU_CONV_TOMSG) {
         int32_t n = tbl ? valentry_find_text(tbl, text) : -1;
-        *next_free(msg) = (uint8_t)(n >= 0 ? n : strtol(text, nullptr, 10));
+        long v = n;
+        if (n < 0 && !byte_number(text, &v)) {
+            // A number past the byte would wrap to another pattern.
+            Log_Output(3, kModule, "fxu_convert_byte_knob: [%s] is no number of 0 to 255.", text);
+            return -1;
+        }
+        *next_free(msg) = (uint8_t)v;
         return 0;
     }
     uint8_t b = *last_bytes(msg, 1);
@@ -637,7 +681,7 @@ int fxu_read_splitmode()
 int fxu_read_videoformat(int chreq)
 {
     uint8_t host, ch;
-    resolve_refch(chreq, &host, &ch);
+    resolve_refch(chreq, &host, &ch, true);
     return read_item_byte(host, ch, 0x00, 0x80);
 }
 
@@ -645,7 +689,7 @@ int fxu_read_aspect(int host, int chreq)
 {
     (void)host;  // the aspect is the one at the reference channel of the requested group
     uint8_t h, ch;
-    resolve_refch(chreq, &h, &ch);
+    resolve_refch(chreq, &h, &ch, true);
     return read_item_byte(h, ch, 0x00, 0x81);
 }
 

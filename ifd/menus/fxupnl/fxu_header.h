@@ -33,12 +33,14 @@ const ValEntry_t* fxu_byte_table(int cmd1, int cmd2);
 // Byte through the item's table; 0, or -1 when no table applies or the value is not in it.
 int fxu_convert_byte_std(uint8_t* msg, char* text, int dir, int size);
 // 16-bit value through the scaling (id chosen by the item); 0, 1 after a relative step
-// ("diff" and a number) stored, -1 for a "diff" without a usable number.
+// ("diff" and a number) stored, -1 for a "diff" without a usable number or a text that is no
+// number inside the id's range.
 int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host, int size);
 // 32-bit value (IEEE single, scaled on SD units for the 3D items); 0, 1 after a relative step,
 // -1 for a "diff" without a usable number.
 int fxu_convert_long_std(uint8_t* msg, char* text, int dir, int host, int size);
-// Knob number byte (names only for the spot-light pattern); 0.
+// Knob number byte (names only for the spot-light pattern); 0, or -1 for a text that is neither
+// a name nor a number of 0 to 255.
 int fxu_convert_byte_knob(uint8_t* msg, char* text, int dir, int size);
 // Key-frame path type byte of the request's value; 0 or -1.
 int fxu_enc_convert_kfPath(uint8_t* msg, const ClientReqData_t* req);

@@ -1,0 +1,109 @@
+// The daemon and procsim as real processes: a put on an effects-unit parameter leaves for the
+// units and channels the panel's operation mode and channel choices select, procsim's units
+// echo it, and the value returns to the subscribed client.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/road_fixture.h"
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+
+const std::string kBorder = "FXU@Edge@Border/Crop@Border";
+
+class TessindFxu : public ::testing::Test {
+protected:
+    // Starts procsim and the daemon and plays the panel's start: the address (own host id 1),
+    // this panel's effects units (device slots 17 to 20 as units 3 to 6), the units' link
+    // status "open", the operation mode and the selected channels (unit 1 channel 1, unit 2
+    // channel 2, unit 3 channel 3, unit 4 channel 4).
+    void start(int mode, bool pair34)
+    {
+        root_.layOutBoard();
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\n");
+        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
+        ASSERT_TRUE(ctl_.open());
+        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
+                  "ok\nok\nok\n")
+            << tessind_.output();
+        std::string lines = std::string(road::kPanelAddress) + "\n";
+        int units = pair34 ? 4 : 2;
+        for (int u = 0; u < units; ++u) {
+            char l[96];
+            snprintf(l, sizeof l, "send panel 00 04 00 07 00 0A 80 08 01 %02X %02X\n", 17 + u, 3 + u);
+            lines += l;
+            snprintf(l, sizeof l, "send panel 00 04 00 06 00 0B 80 02 %02X 81\n", 3 + u);
+            lines += l;
+        }
+        char m[64];
+        snprintf(m, sizeof m, "send panel 00 04 00 05 00 0A 80 07 %02X\n", mode);
+        lines += m;
+        lines += "send panel 00 04 00 07 00 08 80 00 00 84 21";
+        std::string oks;
+        for (size_t at = 0; (at = lines.find('\n', at)) != std::string::npos; ++at) oks += "ok\n";
+        oks += "ok\n";
+        ASSERT_EQ(ctl_.send(lines, oks), oks);
+        client_.reset(ConnectPort(10001));
+        ASSERT_GE(client_, 0);
+        ctl_.receivedUntil("\n\n", 300);  // what the start sent
+    }
+    // Subscribes to path and waits for its first line (the units hold nothing yet).
+    void subscribe(const std::string& path)
+    {
+        SendAll(client_, "add " + path + "\n");
+        ctl_.receivedUntil("\n\n", 600);
+        ReadFor(client_, 300);
+    }
+    std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
+
+    TestRoot root_;
+    road::Process sim_, tessind_;
+    SimControl ctl_;
+    Fd client_;
+};
+
+TEST_F(TessindFxu, SingleProcPutReachesBothUnitsAndTheEchoReturns)
+{
+    start(0, false);
+    subscribe(kBorder);
+    SendAll(client_, "put " + kBorder + "#true\n");
+    const std::string got = ctl_.receivedUntil("04 08 05 02 B2 00 12 01", 5000);
+    EXPECT_NE(got.find("proc 03 08 05 01 B2 00 12 01"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc 04 08 05 02 B2 00 12 01"), std::string::npos) << got;
+    // Host 3 before host 4.
+    EXPECT_LT(got.find("03 08 05 01 B2"), got.find("04 08 05 02 B2")) << got;
+    const std::string line = ReadUntil(client_, kBorder + "#true\r\n", 5000);
+    EXPECT_NE(line.find(kBorder + "#true\r\n"), std::string::npos) << line << log();
+    // The recall of the default: the byte item's form, and the unit's value comes back.
+    SendAll(client_, "default " + kBorder + "\n");
+    const std::string def = ctl_.receivedUntil("04 08 05 02 B3 00 12 00", 5000);
+    EXPECT_NE(def.find("proc 03 08 05 01 B3 00 12 00"), std::string::npos) << def;
+    const std::string back = ReadUntil(client_, kBorder + "#false\r\n", 5000);
+    EXPECT_NE(back.find(kBorder + "#false\r\n"), std::string::npos) << back;
+    EXPECT_TRUE(tessind_.running());
+}
+
+TEST_F(TessindFxu, DualSimulPutUsesTheGroupHostsAndChannelLevelsCopyPerChannel)
+{
+    start(2, true);
+    SendAll(client_, "put " + kBorder + "#false\n");
+    std::string got = ctl_.receivedUntil("82 08 05 02 B2 00 12 00", 5000);
+    EXPECT_NE(got.find("proc 81 08 05 01 B2 00 12 00"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc 82 08 05 02 B2 00 12 00"), std::string::npos) << got;
+    EXPECT_EQ(got.find(" 03 08 05"), std::string::npos) << got;
+    // One message a channel of the level, for each group host.
+    SendAll(client_, "put FXU@3@Edge@Border/Crop@Border#true\n");
+    got = ctl_.receivedUntil("82 08 05 02 B2 00 12 01", 5000);
+    for (const char* m : {"81 08 05 01 B2", "81 08 05 02 B2", "82 08 05 01 B2", "82 08 05 02 B2"})
+        EXPECT_NE(got.find(m), std::string::npos) << m << "\n" << got;
+    // A text that is no value of the item sends nothing.
+    SendAll(client_, "put " + kBorder + "#maybe\n");
+    got = ctl_.receivedUntil("B2 00 12", 800);
+    EXPECT_EQ(got.find("B2 00 12"), std::string::npos) << got;
+    EXPECT_TRUE(tessind_.running());
+}
+
+}  // namespace

@@ -1,0 +1,189 @@
+// The effects-unit rows of the menu tree: what the walk reaches, the routing fields the
+// levels set, and for every standard row a read that the units' mirror can answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ifd/menus/fxupnl/fxu_fixture.h"
+#include "menus/fxupnl/fxu_std.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Leaf {
+    std::string path;
+    const CmdArg_t* row;
+};
+
+void collect(const CmdArg_t* t, const std::string& prefix, std::vector<Leaf>* out,
+             std::vector<const CmdArg_t*>* open)
+{
+    for (const CmdArg_t* o : *open)
+        if (o == t) return;
+    open->push_back(t);
+    for (const CmdArg_t* r = t; r && r->name; ++r) {
+        std::string p = prefix + r->name;
+        if (r->enc) out->push_back({p, r});
+        if (r->sub) collect(r->sub, p + "@", out, open);
+    }
+    open->pop_back();
+}
+
+const CmdArg_t* child(const CmdArg_t* t, const char* name)
+{
+    for (const CmdArg_t* r = t; r && r->name; ++r)
+        if (strcmp(r->name, name) == 0) return r;
+    return nullptr;
+}
+
+std::vector<Leaf> leaves_below(const std::vector<const char*>& path)
+{
+    const CmdArg_t* t = Topmenu_tbl();
+    std::string prefix;
+    for (const char* n : path) {
+        const CmdArg_t* r = child(t, n);
+        if (!r) return {};
+        prefix += std::string(n) + "@";
+        t = r->sub;
+    }
+    std::vector<Leaf> out;
+    std::vector<const CmdArg_t*> open;
+    collect(t, prefix, &out, &open);
+    return out;
+}
+
+std::vector<Leaf> all_leaves()
+{
+    std::vector<Leaf> all;
+    for (auto p : std::vector<std::vector<const char*>>{
+             {"FXU"}, {"Global Effect"}, {"Engineering Setup", "FXU"}, {"Misc", "Enable", "Port Enable"}}) {
+        std::vector<Leaf> l = leaves_below(p);
+        EXPECT_FALSE(l.empty()) << p.back();
+        all.insert(all.end(), l.begin(), l.end());
+    }
+    return all;
+}
+
+// The mirror decoder a single-item row's value lands in.
+BridgeDecFunc width_of(const CmdArg_t* r)
+{
+    if (r->enc == fxu_enc_byte_std || r->enc == fxu_enc_byte_knob || r->enc == fxu_enc_byte_std_geffect ||
+        r->enc == fxu_enc_byte_std_with_cm01 || r->enc == fxu_enc_byte_setup_chmap)
+        return fxu_dec_byte;
+    if (r->enc == fxu_enc_short_std || r->enc == fxu_enc_short_std_geffect) return fxu_dec_short;
+    if (r->enc == fxu_enc_long_std) return fxu_dec_long;
+    return nullptr;  // a multiple-ids member
+}
+
+class FxuRows : public FxuQueueTest {
+protected:
+    void SetUp() override
+    {
+        FxuQueueTest::SetUp();
+        selected(0x00008421);
+    }
+};
+
+TEST_F(FxuRows, StandardRowCounts)
+{
+    // Shared tables are reached by more than one path: each row counts once (tables whose
+    // rows are the same item for item are one table).
+    std::map<CmdEncFunc, int> n;
+    std::set<const CmdArg_t*> seen;
+    for (const Leaf& l : leaves_below({"FXU"}))
+        if (seen.insert(l.row).second) n[l.row->enc]++;
+    EXPECT_EQ(n[fxu_enc_byte_std], 296);
+    EXPECT_GT(n[fxu_enc_short_std], 600);
+    EXPECT_EQ(n[fxu_enc_long_std], 35);
+    for (const Leaf& l : leaves_below({"FXU"}))
+        if (l.row->enc == fxu_enc_short_std) {
+            EXPECT_GE(l.row->scvindex, 0) << l.path;
+            EXPECT_EQ(l.row->dec, fxu_dec_short_std) << l.path;
+        }
+}
+
+TEST_F(FxuRows, EveryRowReadsAnItemTheMirrorHolds)
+{
+    const std::vector<Leaf> leaves = all_leaves();
+    ASSERT_GT(leaves.size(), 1000u);
+    int checked = 0;
+    for (const Leaf& l : leaves) {
+        std::vector<Bytes> reads = send("get " + l.path);
+        ASSERT_FALSE(reads.empty()) << l.path;
+        BridgeDecFunc want = width_of(l.row);
+        for (const Bytes& m : reads) {
+            ASSERT_GE(m.size(), 7u) << l.path;
+            EXPECT_EQ(m[1], 8) << l.path;
+            EXPECT_EQ(m[2], 4) << l.path;        // a read: the head alone
+            EXPECT_EQ(m[4] & 0x80, 0) << l.path;
+            EXPECT_NE(m[3], 0) << l.path;
+            BridgeDecFunc d = nullptr;
+            EXPECT_GE(fxu_mirror_locate(m.data() + 4, 3, &d), 0) << l.path;
+            if (want) {
+                EXPECT_EQ(d, want) << l.path;
+                EXPECT_EQ(m[4], l.row->cmd1 & 0xFF) << l.path;
+                EXPECT_EQ(m[5] << 8 | m[6], l.row->cmd2) << l.path;
+            }
+        }
+        remove_all_client_sendqueue(0);
+        subscribe_clear_all();
+        ++checked;
+    }
+    EXPECT_EQ(checked, (int)leaves.size());
+}
+
+TEST_F(FxuRows, LevelsAndSharedTables)
+{
+    struct {
+        const char* a;
+        const char* b;
+    } same[] = {
+        {"FXU@0@Edge@Border/Crop@Border@Top#", "FXU@Edge@Border/Crop@Border@Top#"},
+        {"FXU@Edge@Border/Crop@Border Soft@Soft#", "FXU@Edge@Border/Crop@Border Soft@Inner Soft#"},
+        {"FXU@Edge@Flex/Drop Shadow@Invert@H#", "FXU@Edge@Flex Shadow@Invert@H#"},
+        {"FXU@Status@3D Param@Global@Size@X#", "FXU@Status@3D Param@Local@Size@X#"},
+        {"Global Effect@Ch5-Ch8@Shadow@Ch1 Shadow#", "Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow#"},
+        {"FXU@Non Linear/Corner Pin@Type@Wave@Lock#", "FXU@Non Linear@Type@Wave@Lock#"},
+    };
+    for (auto s : same) {
+        ClientReqData_t a, b;
+        memset(&a, 0, sizeof a);
+        memset(&b, 0, sizeof b);
+        ASSERT_EQ(analyze_client_arg(CMD_GET, &a, s.a), 0) << s.a;
+        ASSERT_EQ(analyze_client_arg(CMD_GET, &b, s.b), 0) << s.b;
+        EXPECT_EQ(a.cmdargp->cmd1, b.cmdargp->cmd1) << s.a;
+        EXPECT_EQ(a.cmdargp->cmd2, b.cmdargp->cmd2) << s.a;
+        EXPECT_EQ(a.cmdargp->enc, b.cmdargp->enc) << s.a;
+    }
+    ClientReqData_t r;
+    memset(&r, 0, sizeof r);
+    ASSERT_EQ(analyze_client_arg(CMD_GET, &r, "FXU@3@Edge@Border/Crop@Border@Top#"), 0);
+    EXPECT_EQ(r.fxu_sendcm, 0x803);
+    memset(&r, 0, sizeof r);
+    ASSERT_EQ(analyze_client_arg(CMD_GET, &r, "Global Effect@Ch5-Ch8@Shadow@Ch1 Shadow#"), 0);
+    EXPECT_EQ(r.ea, 1);
+    EXPECT_EQ(r.num_arg1, 1);
+    EXPECT_EQ(r.fxu_sendcm, 0x200);
+    EXPECT_EQ(r.sendhostinfo, 0x4000);
+    memset(&r, 0, sizeof r);
+    ASSERT_EQ(analyze_client_arg(CMD_GET, &r, "Engineering Setup@FXU@Input@System Phase@FXU3 Phase#"), 0);
+    EXPECT_EQ(r.num_arg1, 5);
+    EXPECT_EQ(r.fxu_sendcm, 0x100);
+    EXPECT_EQ(r.sendhostinfo, 0x6000);
+    memset(&r, 0, sizeof r);
+    ASSERT_EQ(analyze_client_arg(CMD_GET, &r, "FXU@Status@3D Param@Global@Size@X#"), 0);
+    EXPECT_EQ(r.fxu_chinfo, 1);
+    // A put on the 3D parameters of channels 5-8 narrows to the units' channels there.
+    selected(0x00210000);
+    std::vector<Bytes> got = send("put FXU@Status@3D Param@Global@Size@X#1.5");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0][3], 0x10);
+    EXPECT_EQ(got[1][3], 0x20);
+}
+
+}  // namespace
