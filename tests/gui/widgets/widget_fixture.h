@@ -20,6 +20,7 @@
 #include "draw/tdl.h"
 #include "support/fake_daemon.h"
 #include "support/kw4harness.h"
+#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/pc.h"
 
@@ -64,24 +65,7 @@ inline std::vector<Msg> of(int type)
 }
 
 // The screen pixel as 0xRRGGBB.
-inline uint32_t pixel(SDL_Surface* s, int x, int y)
-{
-    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h)
-        return 0xFFFFFFFFu;
-    SDL_LockSurface(s);
-    const uint8_t* row = (const uint8_t*)s->pixels + y * s->pitch;
-    uint32_t v = 0;
-    switch (s->format->BytesPerPixel) {
-    case 1: v = row[x]; break;
-    case 2: v = ((const uint16_t*)row)[x]; break;
-    case 3: v = row[x * 3] | (row[x * 3 + 1] << 8) | (row[x * 3 + 2] << 16); break;
-    default: v = ((const uint32_t*)row)[x]; break;
-    }
-    SDL_UnlockSurface(s);
-    uint8_t r, g, b;
-    SDL_GetRGB(v, s->format, &r, &g, &b);
-    return (r << 16) | (g << 8) | b;
-}
+inline uint32_t pixel(SDL_Surface* s, int x, int y) { return shot::at(s, x, y); }
 
 inline uint32_t screen(int x, int y) { return pixel(Screen, x, y); }
 
