@@ -2,6 +2,7 @@
 
 #include "bridge/access.h"
 #include "bridge/link_hooks.h"
+#include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_bridge.h"
 #include "core/net.h"
 #include "core/parser.h"
@@ -29,5 +30,6 @@ int tallybuf_initialize()
     ifd_install_hooks();
     menu_encdec_init();
     syspnl_panel_hooks_enable(true);
+    gPnlNetworkConfig = true;
     return 0;
 }
