@@ -11,6 +11,7 @@
 
 #include "core/commonarea.h"
 #include "core/ini.h"
+#include "core/initread.h"
 #include "core/log.h"
 #include "core/menu_hooks.h"
 #include "core/qumo_link.h"
@@ -201,9 +202,10 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     if (ss->panel_fd == 0)
         restore_panel_connection(ss);
     read_analogdata();
-    // The initial-read checks join here.
+    initread_check_all(ss);
     read_tallydata();
-    // The initial-read steps and the plug-in editors' data sets join here.
+    initread_step_all();
+    // The plug-in editors' data sets join here.
     gMenuHooks.loop_pass();
     send_command(ss);
     ifd_qumo_send_step(ss);

@@ -69,6 +69,7 @@ const IniKey kKeys[] = {
     I(MinSendCount, 1),
     I(AnalogDataPollingInterval, 30),
     T(ClientListenAddress, "127.0.0.1"),
+    T(ProcessorPeers, ""),
 };
 
 #undef I
@@ -177,4 +178,24 @@ uint32_t inifile_client_listen_addr()
     if (inet_pton(AF_INET, InitInfo.ClientListenAddress, &a) != 1)
         return INADDR_LOOPBACK;
     return ntohl(a.s_addr);
+}
+
+bool inifile_processor_peer(uint32_t addr)
+{
+    const char* p = InitInfo.ProcessorPeers;
+    while (*p) {
+        while (*p == ' ' || *p == ',')
+            ++p;
+        size_t n = strcspn(p, ", ");
+        char word[32];
+        if (n > 0 && n < sizeof word) {
+            memcpy(word, p, n);
+            word[n] = '\0';
+            struct in_addr a;
+            if (inet_pton(AF_INET, word, &a) == 1 && ntohl(a.s_addr) == addr)
+                return true;
+        }
+        p += n;
+    }
+    return false;
 }

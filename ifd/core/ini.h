@@ -43,6 +43,8 @@ struct InitInfo_t {
     // Address the local client ports (text 10001, binary 10000, emergency 9999) listen on:
     // loopback unless set to another address ("0.0.0.0" for every address).
     char ClientListenAddress[INI_TEXT_SIZE];
+    // Further addresses (comma-separated dotted IPv4) that may replace an open processor link.
+    char ProcessorPeers[INI_TEXT_SIZE];
     // The file-access helper program, always "/usr/local/sbin/qumo".
     char QumoPath[INI_TEXT_SIZE];
 };
@@ -63,3 +65,5 @@ int load_inifile();
 int load_inifile_from(const char* hostPath);
 // The local client ports' listening address, host order (loopback when the setting is bad).
 uint32_t inifile_client_listen_addr();
+// True when addr (host order) is one of the "ProcessorPeers" addresses.
+bool inifile_processor_peer(uint32_t addr);

@@ -23,6 +23,8 @@ struct MenuHooks {
     void (*drop_panel_transfers)();
     // One pass of the whole-table reads of the loop; the reads issued.
     int (*loop_pass)();
+    // True when the hosts file names addr (IPv4, host order) as a switcher or effects unit.
+    bool (*processor_address)(uint32_t addr);
 };
 extern MenuHooks gMenuHooks;
 // Puts the defaults back.

@@ -1,5 +1,7 @@
 #include "core/net.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -60,6 +62,29 @@ struct PanelConnect {
     long long next_try;
 };
 PanelConnect gPanelConnect;
+// Peer address (IPv4, host order) of the open processor link; 0 when none or not IPv4.
+uint32_t gProcPeer;
+
+uint32_t peer_address(int fd)
+{
+    struct sockaddr_storage ss;
+    socklen_t n = sizeof ss;
+    if (getpeername(fd, (struct sockaddr*)&ss, &n) != 0 || ss.ss_family != AF_INET)
+        return 0;
+    return ntohl(((const struct sockaddr_in*)&ss)->sin_addr.s_addr);
+}
+
+// Whether a new connection on 9800 may take the open processor link over: the open link's own
+// peer (a processor that restarted), the simulator's and tests' 127.0.0.1, a switcher or
+// effects unit of the hosts file, or an address of "ProcessorPeers". Anyone else reaching the
+// port must not be able to cut the installation off or pose as the processors.
+bool may_replace_proc_link(uint32_t addr)
+{
+    if (addr == 0)
+        return false;
+    return addr == gProcPeer || addr == INADDR_LOOPBACK || gMenuHooks.processor_address(addr) ||
+           inifile_processor_peer(addr);
+}
 
 long long now_ms()
 {
@@ -471,6 +496,19 @@ int accept_proc_connection(SOCK_SET* ss)
     int fd = 0;
     if (accept_inet_connection(&fd, ss->proc_listen_fd) <= 0)
         return 0;
+    uint32_t addr = peer_address(fd);
+    if (ss->proc_fd != 0 && !may_replace_proc_link(addr)) {
+        struct in_addr a;
+        a.s_addr = htonl(addr);
+        char text[INET_ADDRSTRLEN] = "?";
+        inet_ntop(AF_INET, &a, text, sizeof text);
+        close(fd);
+        Log_Output(3, kAcceptProcModule,
+                   "accept_proc_connection: connection from [%s] refused, the processor link is "
+                   "open.",
+                   text);
+        return 0;
+    }
     if (ss->proc_fd != 0) {
         Log_Output(3, kAcceptProcModule,
                    "accept_proc_connection: Connection request arrived to proc_listen_fd == [%d].",
@@ -504,6 +542,7 @@ int accept_proc_connection(SOCK_SET* ss)
     if (!enter_fd(ss, fd))
         return 0;
     ss->proc_fd = fd;
+    gProcPeer = addr;
     gConnectStatus |= CONNECT_PROC;
     Log_Output(2, kAcceptProcModule, "accept_proc_connection: proc_fd == %d.", fd);
     if (gConnectStatus & CONNECT_PANEL)

@@ -1,5 +1,7 @@
 #include "core/runner.h"
 
+#include <sys/prctl.h>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -432,6 +434,32 @@ int ifd_system_and_redirect(const char* cmdline, const char* outpath)
 int ifd_system_and_redirect_with_timeout(const char* cmdline, const char* outpath, int seconds)
 {
     return redirect_impl(cmdline, outpath, true, seconds, "ifd_system_and_redirect_with_timeout");
+}
+
+int ifd_spawn_argv(const char* const* argv, int delay_seconds)
+{
+    if (!argv || !argv[0] || !argv[0][0])
+        return -1;
+    std::vector<std::string> words;
+    for (const char* const* a = argv; *a; ++a)
+        words.push_back(*a);
+    int maxfd = ifd_open_max();
+    fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        for (int fd = 3; fd < maxfd && fd < 4096; ++fd)
+            close(fd);
+        if (delay_seconds > 0)
+            sleep((unsigned)delay_seconds);
+        int rc = exec_words(words);
+        printf("execl: ret_val = %d.\n", rc);
+        fflush(stdout);
+        _exit(0);
+    }
+    if (pid < 0)
+        Log_Output(4, kRunnerModule, "ifd_spawn_argv : fork error, errno [%d].", errno);
+    return pid < 0 ? -1 : (int)pid;
 }
 
 int ifd_open_max()

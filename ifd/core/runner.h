@@ -35,5 +35,10 @@ int ifd_system_and_redirect_with_timeout(const char* cmdline, const char* outpat
 // no splitting. Standard output goes to out_fd when it is 0 or more. seconds > 0 bounds the
 // wait (the child is killed, -1); 0 or less waits without bound. The raw wait status, or -1.
 int ifd_run_argv(const char* const* argv, int out_fd, int seconds);
+// Starts argv[0] (mapped as for ifd_run_argv) in a child of its own and does not wait for it:
+// the child closes every descriptor above standard error (the daemon's listeners must not
+// outlive the daemon in it), ends with the daemon, sleeps delay_seconds when positive, then
+// executes the program. The child's pid, or -1 when the fork fails.
+int ifd_spawn_argv(const char* const* argv, int delay_seconds);
 // The process's limit of open descriptors (256 when the system names none).
 int ifd_open_max();

@@ -3,6 +3,7 @@
 #include "bridge/access.h"
 #include "bridge/fxu_mirror.h"
 #include "bridge/link_hooks.h"
+#include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
 #include "core/net.h"
@@ -49,5 +50,6 @@ int tallybuf_initialize()
     ifd_install_hooks();
     menu_encdec_init();
     syspnl_panel_hooks_enable(true);
+    gPnlNetworkConfig = true;
     return 0;
 }

@@ -1,11 +1,17 @@
 #include "menus/install.h"
 
+#include <arpa/inet.h>
+
+#include <cstring>
+
 #include "bridge/pnl_items.h"
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/swr/header.h"
+#include "menus/syspnl/hosts.h"
 #include "menus/syspnl/initloop.h"
+#include "menus/syspnl/sys_initread.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {
@@ -43,6 +49,22 @@ bool fxu_passes_closed(const uint8_t* msg)
     return is_fxu_dualprocmode() && fxu_protcol_gui_change_check(msg) != 0;
 }
 
+// The hosts list names switchers (pid 3) and effects units (pid 8) by their control address.
+bool processor_address(uint32_t addr)
+{
+    for (const ConfQueue_t* n = NetConf; n; n = n->next) {
+        const HostInfo_t* h = (const HostInfo_t*)n->data;
+        if (!h || (h->pid != 3 && h->pid != 8))
+            continue;
+        char ip[sizeof h->cip + 1] = {};
+        memcpy(ip, h->cip, sizeof h->cip);
+        struct in_addr a;
+        if (inet_pton(AF_INET, ip, &a) == 1 && ntohl(a.s_addr) == addr)
+            return true;
+    }
+    return false;
+}
+
 void drop_panel_transfers()
 {
     pnl_remove_all_paneltmb();
@@ -53,5 +75,6 @@ void drop_panel_transfers()
 void menus_install_hooks()
 {
     gMenuHooks = MenuHooks{host_assigned, unit_name, fxu_passes_closed, drop_panel_transfers,
-                           initloop_pass};
+                           initloop_pass, processor_address};
+    sys_initread_install();
 }

@@ -56,6 +56,8 @@ protected:
         ASSERT_TRUE(control_.open());
         for (const auto& s : seed)
             ASSERT_EQ(control_.send(s), "ok\n") << s;
+        // The road, not the initial read, is under test: the test plays the panel's start.
+        h_.root().write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
         tessind_ = Process(root, "Tessind", {"127.0.0.1"});
         // Generous bounds: on a loaded machine the daemon's start can take seconds.
         ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),

@@ -37,7 +37,7 @@ protected:
     {
         root_.layOutBoard();
         // Every log line, so that the tests can see what the daemon did.
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\nInitialRead=0\n");
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});

@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         root_.layOutBoard();
+        // The links, not the initial read, are under test: it would add its own traffic.
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(control_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});

@@ -24,7 +24,8 @@ protected:
     void start(const std::string& ini = "")
     {
         root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\n" + ini);
+        // The mirror, not the initial read, is under test: it would add its own traffic.
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n" + ini);
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         ASSERT_EQ(ctl_.send("seed proc 01 03 05 01 2B 01 01 00\nseed proc 01 03 05 01 2B 09 02 00",

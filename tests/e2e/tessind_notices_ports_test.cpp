@@ -16,7 +16,12 @@ protected:
     void SetUp() override
     {
         // A tally pass only every third VD: the VD count is what lets a changed value out.
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "ReadTallyDataInterval=3\n");
+        // The initial read runs only where its notices are under test.
+        root_.layOutBoard();
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        bool initread = name.find("InitialRead") != std::string::npos;
+        root_.write("/usr/local/lib/Tessind/Tessind.ini",
+                    std::string("ReadTallyDataInterval=3\n") + (initread ? "" : "InitialRead=0\n"));
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
@@ -63,12 +68,21 @@ TEST_F(TessindNotices, ThreeVdMessagesLetAChangedValueOut)
 
 TEST_F(TessindNotices, InitialReadAndConnectionNoticesReachTheRegisteredClient)
 {
+    // Text clients are taken once the panel has answered its address; the read then runs to
+    // its end against procsim (its queues go out on the VD tick).
+    ASSERT_EQ(control("tick on"), "ok\n");
+    ASSERT_TRUE(Eventually([&] {
+        return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
+               std::string::npos;
+    }, 10000));
     int c = ConnectPort(10001), other = ConnectPort(10001);
     ASSERT_GE(c, 0);
     ASSERT_GE(other, 0);
     SendAll(c, "put Info@Initial Read Status#true\n");
     std::string got = ReadUntil(c, "#6,end\r\n");
-    EXPECT_EQ(got, "Info@Initial Read Status#1,end\r\nInfo@Initial Read Status#2,end\r\n"
+    // The panel's read has run to its end: its unit reports too.
+    EXPECT_EQ(got, "Info@Initial Read Status#0,end\r\n"
+                   "Info@Initial Read Status#1,end\r\nInfo@Initial Read Status#2,end\r\n"
                    "Info@Initial Read Status#3,end\r\nInfo@Initial Read Status#4,end\r\n"
                    "Info@Initial Read Status#5,end\r\nInfo@Initial Read Status#6,end\r\n");
     SendAll(c, "put Info@Status Report#true\n");

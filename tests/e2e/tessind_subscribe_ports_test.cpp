@@ -22,6 +22,8 @@ class TessindSubscribe : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The links, not the initial read, are under test: it would add its own traffic.
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);

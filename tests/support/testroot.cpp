@@ -104,8 +104,14 @@ std::vector<std::string> TestRoot::calls() const
 void TestRoot::layOutBoard() const
 {
     for (const char* tool : {"/sbin/sfdisk", "/bin/grep", "/bin/rm", "/bin/touch", "/bin/mkdir",
-                             "/sbin/modprobe", "/sbin/rmmod", "/usr/local/zelk/bin/wexolt"})
+                             "/sbin/modprobe", "/sbin/rmmod", "/usr/local/zelk/bin/wexolt",
+                             "/sbin/ifconfig", "/sbin/route"})
         installTool(tool);
+    // The initial-read client replays for real: the program itself, not the recording stand-in.
+    mkdirs(at("/usr/local/sbin"));
+    unlink(at("/usr/local/sbin/dravik").c_str());
+    if (symlink(PANEL_BIN_DIR "/dravik", at("/usr/local/sbin/dravik").c_str()) != 0)
+        throw std::runtime_error("cannot install dravik");
     write("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0", "");
     write("/proc/cmdline", "root=/dev/hda1 ro quiet\n");
     write("/proc/version", "Linux version 2.6.32 (build@board)\n");

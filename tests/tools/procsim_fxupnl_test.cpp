@@ -147,7 +147,8 @@ TEST_F(ProcsimForms, SwitcherWriteBitIsOnCmd1AndTheEffectAddressStaysAsSent)
 TEST_F(ProcsimForms, PanelItemsWithoutCommandWord)
 {
     send_item(panel_, {0, 4, 0, 2, 0, 9});
-    EXPECT_EQ(next_item(panel_, 300), Bytes{});  // nothing known yet
+    // Nothing written yet: the panel reports the address it starts with.
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 9, 10, 1, 0, 1}));
     send_item(panel_, {0, 4, 0, 6, 0, 9, 0x8A, 1, 2, 3});
     EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 9, 10, 1, 2, 3}));
     send_item(panel_, {0, 4, 0, 2, 0, 9});

@@ -1,5 +1,7 @@
 #include "forms_fxupnl.h"
 
+#include "forms_initread.h"
+
 #include <algorithm>
 #include <map>
 
@@ -22,13 +24,14 @@ Bytes notice(int aid, const Bytes& body)
     return m;
 }
 
-void answer(LinkId link, int key, int aid, const Bytes& prefix, ItemSink& out)
+bool answer(LinkId link, int key, int aid, const Bytes& prefix, ItemSink& out)
 {
     auto it = values().find(key);
-    if (it == values().end()) return;
+    if (it == values().end()) return false;
     Bytes body = prefix;
     body.insert(body.end(), it->second.begin(), it->second.end());
     out.sendItem(link, notice(aid, body));
+    return true;
 }
 
 // The write forms of cmd1 that carry a step or a default: (the byte, its group's cmd1, +1/+2,
@@ -105,7 +108,7 @@ bool FxuPnlForm(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
         // The write flag rides on bit 7 of the first octet; the echo reports the address the
         // panel now has, so the flag is not part of it.
         if (len == 6) {
-            answer(link, 9, 9, {}, out);
+            if (!answer(link, 9, 9, {}, out)) InitReadDefault(link, m, len, out);
         } else if (len == 10 && (m[6] & 0x80)) {
             Bytes ip(m + 6, m + 10);
             ip[0] &= 0x7F;

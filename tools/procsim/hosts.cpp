@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms_fxupnl.h"
+#include "forms_initread.h"
 
 const char* LinkName(LinkId link)
 {
@@ -222,9 +223,14 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     // group, each asked channel).
     store().known[static_cast<int>(p.kind)].insert(p.body);
     int unit = p.units.front();
+    bool answered = false;
     for (int ch : p.channels) {
         auto it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
-        if (it != store().values.end())
+        if (it != store().values.end()) {
             out.sendItem(link, Compose(p, unit, ch, p.body, it->second, false));
+            answered = true;
+        }
     }
+    if (!answered)
+        InitReadDefault(link, msg, len, out);
 }

@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
+#include "core/initread.h"
 #include "core/log.h"
 #include "core/parser.h"
 
-int32_t gInitReadLoop = 0;
-int32_t gInitReadLoopSub = 0;
 
 namespace {
 enum { kInitLoopModule = 1131 };

@@ -159,3 +159,16 @@ TEST_F(IfdIni, DemoSettingsFileNamesKnownKeysWithDefaults)
     EXPECT_GT(settings, 20);
     EXPECT_EQ(memcmp(&demo, &defaults, sizeof demo), 0);
 }
+
+TEST(IniProcessorPeers, AListOfAddressesSeparatedByCommasAndBlanks)
+{
+    InitInfo_t saved = InitInfo;
+    inifile_set_defaults(&InitInfo);
+    EXPECT_FALSE(inifile_processor_peer(0x7F000002)) << "empty by default";
+    ASSERT_EQ(inifile_apply_line(&InitInfo, "ProcessorPeers=10.0.0.5, 127.0.0.2,bad,,192.168.1.300"), 1);
+    EXPECT_TRUE(inifile_processor_peer(0x0A000005));
+    EXPECT_TRUE(inifile_processor_peer(0x7F000002));
+    EXPECT_FALSE(inifile_processor_peer(0x7F000001));
+    EXPECT_FALSE(inifile_processor_peer(0xC0A8012C));
+    InitInfo = saved;
+}

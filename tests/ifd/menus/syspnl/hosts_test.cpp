@@ -12,7 +12,9 @@
 #include "core/ini.h"
 #include "core/net.h"
 #include "core/notices.h"
+#include "core/menu_hooks.h"
 #include "core/parser.h"
+#include "menus/install.h"
 #include "support/testroot.h"
 #include "syspnl_support.h"
 
@@ -119,6 +121,21 @@ TEST_F(HostsTest, LoadKeepsOnlyValidHostsOfTheLan)
     root_.remove("/tmp/hosts");
     load_hostfile();
     EXPECT_EQ(NetConf, nullptr);
+}
+
+TEST_F(HostsTest, TheProcessorLinkMayBeTakenOverFromASwitcherOrEffectsUnitOfTheList)
+{
+    set_panel_address(10, 5, 1, 1);
+    root_.write("/tmp/hosts", "10.5.2.1 SWR1\n10.5.3.1 FXU1\n10.5.1.2 PNL2\n");
+    load_hostfile();
+    MenuHooks saved = gMenuHooks;
+    menus_install_hooks();
+    const struct { uint32_t addr; bool known; } kCases[] = {
+        {0x0A050201, true}, {0x0A050301, true}, {0x0A050102, false}, {0x0A050202, false}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(gMenuHooks.processor_address(c.addr), c.known) << std::hex << c.addr;
+    gMenuHooks = saved;
+    root_.remove("/tmp/hosts");
 }
 
 TEST_F(HostsTest, DefaultPlanFromThePanelAddress)

@@ -1,0 +1,72 @@
+#include "forms_initread.h"
+
+namespace {
+// The menu panel's address the panel reports: panel id 1 on control LAN 1.
+const uint8_t kPanelAddress[4] = {10, 1, 0, 1};
+const size_t kSetupMemory = 16256;
+const size_t kMaxPiece = 1024;
+// Processor statuses are answered only once the daemon has asked for the system configuration
+// that names the processors (its initial read); before that a status read stays unanswered as
+// for any item the store does not hold.
+bool gConfigAsked = false;
+
+Bytes Answer(const uint8_t* read, size_t len, const Bytes& value)
+{
+    Bytes m(read, read + len);
+    m.insert(m.end(), value.begin(), value.end());
+    size_t count = m.size() - 4;
+    m[2] = static_cast<uint8_t>(count >> 8);
+    m[3] = static_cast<uint8_t>(count);
+    return m;
+}
+
+int HostOfDevice(int device)
+{
+    switch (device) {
+    case 1: return 1;
+    case 2: return 2;
+    case 17: return 3;
+    case 18: return 4;
+    case 19: return 5;
+    case 20: return 6;
+    default: return -1;
+    }
+}
+}  // namespace
+
+bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
+{
+    if (link != LinkId::Panel || len < 6 || m[0] != 0 || m[1] != 4)
+        return false;
+    int aid = m[4] << 8 | m[5];
+    if (aid == 9 && len == 6) {
+        out.sendItem(link, Answer(m, len, Bytes(kPanelAddress, kPanelAddress + 4)));
+        return true;
+    }
+    if (len < 8 || (m[6] & 0x80))
+        return false;
+    int cmd = m[6] << 8 | m[7];
+    if (aid == 10 && cmd == 8)
+        gConfigAsked = true;
+    Bytes value;
+    if (aid == 10 && (cmd == 1 || cmd == 2) && len == 8) {
+        value = {1};  // resume mode Resume, start-up mode User
+    } else if (aid == 10 && cmd == 7 && len == 8) {
+        value = {0};  // Single Proc: the switchers' messages keep their own hosts
+    } else if (aid == 10 && cmd == 8 && len == 10 && HostOfDevice(m[9]) > 0) {
+        value = {static_cast<uint8_t>(HostOfDevice(m[9]))};
+    } else if (aid == 10 && cmd >= 9 && cmd <= 11 && len == 8) {
+        value = {1};  // panel 1 is the network, tally and GPI master
+    } else if (aid == 11 && cmd == 2 && len == 9 && m[8] >= 1 && m[8] <= 6 && gConfigAsked) {
+        value = {1};  // the processor's link is open
+    } else if (aid == 18 && cmd == 0 && len == 12) {
+        size_t off = static_cast<size_t>(m[8] << 8 | m[9]), size = static_cast<size_t>(m[10] << 8 | m[11]);
+        if (off + size > kSetupMemory || size > kMaxPiece)
+            return false;
+        value.assign(size, 0);
+    } else {
+        return false;
+    }
+    out.sendItem(link, Answer(m, len, value));
+    return true;
+}

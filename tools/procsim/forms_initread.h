@@ -1,0 +1,14 @@
+#pragma once
+// What the panel answers to the daemon's initial read when the item store holds nothing for a
+// read: its own address, resume and start-up modes, system operation mode (Single Proc; a
+// seeded Dual Simul has switcher 2 and effects units 3 and 4 read too), the system
+// configuration (switchers 1 and 2, effects units 3 to 6), the master panels, every
+// processor's status as open (once the configuration was asked for), and the set-up memory
+// (zeros: a panel whose memory was written).
+#include <cstddef>
+#include <cstdint>
+
+#include "hosts.h"
+
+// True when msg (a panel read, from the host byte) got a default answer.
+bool InitReadDefault(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
