@@ -22,7 +22,7 @@ protected:
     void start(int mode, bool pair34)
     {
         root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\n");
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n");
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});

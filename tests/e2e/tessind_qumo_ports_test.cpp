@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\nInitialRead=0\n");
         root_.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root_.at("/usr/local/sbin/qumo").c_str()), 0);
         root_.mkdir("/mnt/data");
