@@ -15,6 +15,7 @@
 #include "core/net.h"
 #include "core/notices.h"
 #include "core/parser.h"
+#include "core/qumo_link.h"
 #include "core/runner.h"
 #include "core/sendpace.h"
 #include "core/syspath.h"
@@ -620,6 +621,7 @@ int check_pnlinitreadtly(SOCK_SET*)
         case 0:
             if (PnlInitReadInfo[0] > 0) {
                 gAddrAnswered = true;
+                ifd_cal_datalan_hostinfo(&sock_set);
                 pnl_advance();
                 waits = 0;
             }

@@ -10,6 +10,7 @@
 
 #include "core/ini.h"
 #include "core/initread.h"
+#include "core/qumo_link.h"
 #include "core/net.h"
 #include "core/notices.h"
 #include "core/parser.h"
@@ -130,9 +131,12 @@ TEST_F(InitRead, TheAddressIsAskedEveryWakeUpAndClientsWaitForItsAnswer)
         EXPECT_EQ(r.cmdid, CMD_INITREAD);
     }
     EXPECT_TRUE(initread_refuses_clients());
+    memset(gQumoSet.datalan_addr, 0, sizeof gQumoSet.datalan_addr);
     PnlInitReadInfo[0] = 1;  // the panel's answer
     wake();
     EXPECT_FALSE(initread_refuses_clients());
+    // The answer gives the file-access helper this panel's data-LAN address.
+    EXPECT_EQ(strncmp(gQumoSet.datalan_addr, "10.", 3), 0) << gQumoSet.datalan_addr;
     ASSERT_EQ(gReqs.size(), 4u);
     EXPECT_EQ(gReqs[3].aid, 10);
     EXPECT_EQ(gReqs[3].cmd1, 1);
