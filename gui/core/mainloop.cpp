@@ -42,6 +42,7 @@
 #include "util/syspath.h"
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
+#include "widgets/st_me.h"
 #include "widgets/kf.h"
 
 uint32_t TickNow, TickBefore;
@@ -185,6 +186,7 @@ int init()
 
     setupmenu_init();
     Window_InstallEnv();
+    ST_MeDrawers_Install();
     SetTouchBeep();
     EndScreenSaver();
     KF_Init();

@@ -359,21 +359,25 @@ int st_drw_me_misc_key_assign_tally_set(const char* value)
     for (int out = 0; out < 4; ++out) {
         if (!strstr(f[0], pgm_data[out]))
             continue;
-        char* e = st_val_data_backup[bank * 4 + out];
-        for (int j = 1; j <= 4; ++j) {
-            if (strcmp(f[j + 1], "Enable") == 0) {
-                e[j] = (char)('0' + j);
-                e[0] = 'K';
-            } else {
-                e[j] = ' ';
-                if (e[1] == ' ' && e[2] == ' ' && e[3] == ' ' && e[4] == ' ')
-                    e[0] = ' ';
-            }
-        }
-        e[5] = 0;
+        st_key_assign_entry_set(st_val_data_backup[bank * 4 + out], f + 2);
         break;
     }
     return 0;
+}
+
+void st_key_assign_entry_set(char* e, char* const* keys)
+{
+    for (int j = 1; j <= 4; ++j) {
+        if (strcmp(keys[j - 1], "Enable") == 0) {
+            e[j] = (char)('0' + j);
+            e[0] = 'K';
+        } else {
+            e[j] = ' ';
+            if (e[1] == ' ' && e[2] == ' ' && e[3] == ' ' && e[4] == ' ')
+                e[0] = ' ';
+        }
+    }
+    e[5] = 0;
 }
 
 int GL_ST_area_update_draw(int row)

@@ -89,6 +89,8 @@ int is_tally(const StatusPane* pane);
 // Takes a PGM Config list value into the key-assign record for the bank shown. 0; -1 when the
 // value does not have six fields.
 int st_drw_me_misc_key_assign_tally_set(const char* value);
+// Sets one key-assign entry from the four key fields ("Enable" or not) of a PGM Config value.
+void st_key_assign_entry_set(char* entry, char* const* keys);
 // "add" (or "read") and "remove" of the live set, one line a distinct path.
 void cmd_add();
 void cmd_remove();

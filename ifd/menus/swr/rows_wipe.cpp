@@ -10,7 +10,7 @@
 // its values in its own block with the mark in cmd2. Which value takes which free place of its
 // block is this file's choice, one place per value. Rows of the pattern number, positions,
 // directions, edges, multi and pairing pairs, transition types and rates have their own
-// handlers and are not here; the nodes above them are, so the knob values below those paths
+// handlers and are not here (the main and sub pattern numbers aside); the nodes above them are, so the knob values below those paths
 // find their place.
 #include "menus/swr/rows_wipe.h"
 
@@ -326,7 +326,19 @@ const CmdArg_t kEdgeDirection[] = {
     SWR_END,
 };
 
+// The main and sub pattern numbers (BCD words of the wipe block).
+const CmdArg_t kMainPattern[] = {
+    SWR_ROW("Pattern", 0, kWipe, 0, qlx_enc_wipepattern, qlx_dec_wipepattern, -1),
+    SWR_END,
+};
+const CmdArg_t kSubPattern[] = {
+    SWR_ROW("Pattern", 0, kWipe, 0x80, qlx_enc_wipepattern, qlx_dec_wipepattern, -1),
+    SWR_END,
+};
+
 const CmdArg_t kWipeRows[] = {
+    SWR_NODE("Main Pattern", 0, kMainPattern),
+    SWR_NODE("Sub Pattern", 0, kSubPattern),
     SWR_NODE("Pattern Mix", 0, kPatternMix),
     SWR_NODE("Edge/Direction", 0, kEdgeDirection),
     SWR_NODE("Main Modify", 0, Modify<0>::rows),

@@ -78,6 +78,13 @@ TEST_F(SwrWipeRows, LinesQueueTheirSwitcherMessages)
          {{1, 3, 5, 1, 0xAF, 0x01, 0xFF, 0xFF}}},
         {"get M/E-3 SUB@Misc@Transition@Transition Type@Preset Color Mix@Hue",
          {{1, 3, 3, 7, 0x2F, 0x04}}},
+        // pattern numbers as four BCD digits
+        {"put M/E-1@Wipe@Main Pattern@Pattern#1234", {{1, 3, 5, 1, 0x9B, 0x00, 0x12, 0x34}}},
+        {"put M/E-2@Wipe@Sub Pattern@Pattern#21", {{1, 3, 5, 2, 0x9B, 0x80, 0x00, 0x21}}},
+        {"read M/E-1@Wipe@Main Pattern@Pattern", {{1, 3, 3, 1, 0x1B, 0x00}}},
+        {"put M/E-1@Wipe@Main Pattern@Pattern#10000", {}},
+        {"put M/E-1@Wipe@Main Pattern@Pattern#-5", {}},
+        {"put M/E-1@Wipe@Main Pattern@Pattern#abc", {}},
         // refused words and numbers outside a table queue nothing
         {"put M/E-1@Wipe@Pattern Mix@Main/Sub Link#full", {}},
         {"put M/E-3@Wipe@Edge/Direction@Matte Adjust@Edge Matte@Mix Color@Pattern#17", {}},
@@ -106,6 +113,8 @@ TEST_F(SwrWipeRows, SubscriberGetsTheItemAsItsWord)
          "M/E-1@Wipe@Edge/Direction@Matte Adjust@Mix Pattern#Wipe\r\n"},
         {"M/E-1@Wipe@Main Modify@Aspect@Aspect", {1, 3, 5, 1, 0xAB, 0x03, 0xFF, 0xFF},
          "M/E-1@Wipe@Main Modify@Aspect@Aspect#100.00\r\n"},
+        {"M/E-1@Wipe@Main Pattern@Pattern", {1, 3, 5, 1, 0x9B, 0x00, 0x10, 0x01},
+         "M/E-1@Wipe@Main Pattern@Pattern#1001\r\n"},
     };
     int cid = 4;
     for (auto& c : cases)
@@ -161,7 +170,7 @@ TEST_F(SwrWipeRows, AddressesAreUniqueAndByteItemsHaveTables)
             EXPECT_EQ(r->cmd1 & 8, 0) << l.path;
             slots.push_back({r->cmd1 | 8, r->cmd2});
             EXPECT_GE(r->scvindex, 0) << l.path;
-        } else {
+        } else if (r->enc != qlx_enc_wipepattern) {
             ASSERT_EQ(r->enc, qlx_enc_byte_std) << l.path;
             uint8_t msg[] = {3, 4, 1, (uint8_t)r->cmd1, (uint8_t)r->cmd2, 0};
             EXPECT_NE(qlx_byte_table(msg, QLX_CONV_TOBYTE), nullptr) << l.path;

@@ -137,7 +137,9 @@ protected:
         const CmdArg_t* r = l.row;
         bool is16 = r->enc == qlx_enc_short_std;
         bool abs1 = r->enc == qlx_enc_short_abscmd1;
-        EXPECT_TRUE(is16 || abs1 || r->enc == qlx_enc_byte_std) << l.path;
+        // Pattern numbers are 16-bit items read without a mark.
+        bool bcd = r->enc == qlx_enc_wipepattern;
+        EXPECT_TRUE(is16 || abs1 || bcd || r->enc == qlx_enc_byte_std) << l.path;
         process_client_command(line.c_str(), 0);
         std::vector<Bytes> sent = queued();
         if (sent.size() != 1 || sent[0].size() != 6) {
