@@ -21,6 +21,7 @@
 #include "core/ini.h"
 #include "core/page.h"
 #include "pages/macros/macro_hooks.h"
+#include "services/filexfer.h"
 #include "util/alloc.h"
 #include "util/log.h"
 
@@ -277,6 +278,9 @@ int dataReceive(Link& l, char* buffer, int room)
         return 0;
     if (n <= 0) {
         linkClose(l);
+        // The daemon's jobs of this connection will never answer: their requests end now.
+        if (&l == &TextLink)
+            File_LinkLost();
         return 0;
     }
     return (int)n;

@@ -55,6 +55,8 @@ void freeClips()
 
 int FMCtrlProc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
 
+int FMCtrl_GetWaitThumbnailAll() { return 0; }
+
 void FMCtrl_InitClipStillList()
 {
     freeClips();

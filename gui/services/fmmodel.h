@@ -65,6 +65,9 @@ extern int Extended_Capacity;
 int FMCtrlProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 // Empties the clip and still lists and sets up the folder slots (slot 0 "Default.").
 void FMCtrl_InitClipStillList();
+// Fetches the thumbnails that waited for a transfer on the data port. Thumbnail fetches are
+// not built yet, so none waits: 0.
+int FMCtrl_GetWaitThumbnailAll();
 // Gives back both register arrays; the register count becomes 0.
 void FMCtrl_Quit();
 

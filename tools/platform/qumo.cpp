@@ -8,6 +8,9 @@
 // have been planted after the daemon looked); another host's files live in
 // <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to <root>/qumo.log as
 // hex lines. It ends when the daemon's end of the notify channel closes.
+// A test can plant failures in <root>/qumo-fail, one line "<kind in hex> <file name> <result
+// code> <times>": the first <times> jobs of that kind whose first place has that file name end
+// with the code and are not carried out.
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -24,6 +27,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -345,6 +349,33 @@ int run_convert(const Place& p, std::vector<std::string>* out)
     return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? RES_OK : RES_COMMAND;
 }
 
+std::map<std::string, int> g_planted;  // failures given so far, by rule
+
+// The result code of a planted failure for this job, or -1.
+int planted_failure(uint32_t kind, const std::string& place)
+{
+    FILE* f = fopen((g_root + "/qumo-fail").c_str(), "r");
+    if (!f)
+        return -1;
+    const std::string name = base_of(place);
+    char line[512];
+    int code = -1;
+    while (code < 0 && fgets(line, sizeof line, f)) {
+        unsigned long k = 0;
+        char file[256];
+        int c = 0, times = 0;
+        if (sscanf(line, "%lx %255s %d %d", &k, file, &c, &times) != 4 || k != kind || name != file)
+            continue;
+        int& given = g_planted[std::to_string(k) + " " + file];
+        if (given < times) {
+            given++;
+            code = c;
+        }
+    }
+    fclose(f);
+    return code;
+}
+
 // Carries out one job; its result code, with the status lines in out.
 int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
 {
@@ -374,6 +405,9 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     Place a, b;
     if (fields.size() < 2 || fields[0] != idtext || !split_place(fields[1], &a))
         return RES_PACKET;
+    const int planted = planted_failure(kind, a.path);
+    if (planted >= 0)
+        return planted;
     bool two = kind == 0xF0000000 || kind == 0xF000000A || kind == 0xF000000B ||
                kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F;
     if (two && (fields.size() < 3 || !split_place(fields[2], &b)))

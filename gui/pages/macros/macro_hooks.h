@@ -30,6 +30,19 @@ int mm_macro_file_load(int index);
 // Releases every register's events (program end, tests).
 void MM_Register_FreeAll();
 
+// ---- Menu macro files of transfers (/var/tmp/MenuMacro/mm_regNN.tmp, NN the two digits
+// after "mm_reg" in the node's ".tmp" path).
+struct XferNode;
+// Before a transfer: writes the register named by the node's source to its file; nothing for
+// an empty register or a source naming none. 0.
+int mm_macro_tmpfile_save(const XferNode* node);
+// After a transfer: loads the file named by the destination into its register. Non-zero, and
+// nothing loaded, when the file cannot be read or its events and all other registers' events
+// would exceed 10000; else 0.
+int mm_macro_tmpfile_load(const XferNode* node, const char* destination);
+// Removes the file of register index (0 to 98). 0.
+int mm_macro_tmpfile_del(int index);
+
 // ---- Favourites (favourites.cpp), kept from the status tallies.
 // Tallies under "Info@Operation Setup Data@Group Name@<g>" and "...@Shortcut Name@<g>"
 // (group 1 to 10). The button value is "button,kind,value(hex),colour,name": exactly five

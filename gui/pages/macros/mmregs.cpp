@@ -1,10 +1,14 @@
 // Menu macro registers and their files.
 #include "pages/macros/mmregs.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "services/filexfer.h"
 #include "util/alloc.h"
 #include "util/runner.h"
 #include "util/syspath.h"
@@ -244,4 +248,82 @@ int mm_current_protcol_sum(int number)
     for (const MenuMacroEvent* e = reg_data[number - 1].first; e; e = e->next)
         sum += e->count;
     return sum;
+}
+
+// ------------------------------------------------------------------ files of transfers
+
+namespace {
+const char kTmpDir[] = "/var/tmp/MenuMacro";
+enum { MM_EVENTS_MAX = 10000 };
+
+// The register index of a path naming "mm_regNN", -1 when none.
+int tmpIndex(const char* path)
+{
+    const char* at = path ? strstr(path, "mm_reg") : nullptr;
+    if (!at || at[6] < '0' || at[6] > '9' || at[7] < '0' || at[7] > '9')
+        return -1;
+    const int index = (at[6] - '0') * 10 + (at[7] - '0') - 1;
+    return validIndex(index) ? index : -1;
+}
+
+std::string tmpFile(int index)
+{
+    char path[64];
+    snprintf(path, sizeof path, "%s/mm_reg%02d.tmp", kTmpDir, index + 1);
+    return PanelPath(path);
+}
+}  // namespace
+
+int mm_macro_tmpfile_save(const XferNode* node)
+{
+    const int index = node ? tmpIndex(node->source) : -1;
+    if (index < 0 || !reg_data[index].first)
+        return 0;
+    FILE* f = fopen(tmpFile(index).c_str(), "w");
+    if (!f) {
+        mkdir(PanelPath(kTmpDir).c_str(), 0755);  // the staging area itself is always there
+        f = fopen(tmpFile(index).c_str(), "w");
+        if (!f)
+            return 0;
+    }
+    mm_register2hdd_bk_file(f, index);
+    fclose(f);
+    return 0;
+}
+
+int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
+{
+    const int index = tmpIndex(destination ? destination : node ? node->destination : nullptr);
+    if (index < 0)
+        return -1;
+    FILE* f = fopen(tmpFile(index).c_str(), "r");
+    if (!f)
+        return -1;
+    // Load beside the register in use, and keep it when the new events do not fit.
+    MenuMacroRegister kept = reg_data[index];
+    const int32_t keptWait = RegDataWaitList[index];
+    reg_data[index].first = nullptr;
+    mm_hdd_bk2register_file(f, index, "");
+    fclose(f);
+    int sum = 0;
+    for (int n = 1; n <= MM_REGISTERS; n++)
+        sum += mm_current_protcol_sum(n);
+    if (sum > MM_EVENTS_MAX) {
+        mm_register_release(index);
+        reg_data[index] = kept;
+        RegDataWaitList[index] = keptWait;
+        return 1;
+    }
+    MenuMacroRegister loaded = reg_data[index];
+    reg_data[index] = kept;
+    mm_register_release(index);
+    reg_data[index] = loaded;
+    return 0;
+}
+
+int mm_macro_tmpfile_del(int index)
+{
+    if (validIndex(index))
+        unlink(tmpFile(index).c_str());
+    return 0;
 }

@@ -49,11 +49,16 @@ protected:
 };
 }  // namespace
 
-TEST_F(FileXferTest, ListBuildersCutAppendAndRemove)
+TEST_F(FileXferTest, ListBuildersRefuseAppendAndRemove)
 {
     XferNode* list = nullptr;
+    // A name over its field is refused, never cut (a cut name is another file).
     std::string longName = "MYHOST:/var/tmp/" + std::string(200, 'a');
-    EXPECT_EQ(0, File_XferList_Add(&list, longName.c_str(), "SWR000D001:X.SST"));
+    EXPECT_EQ(-1, File_XferList_Add(&list, longName.c_str(), "SWR000D001:X.SST"));
+    EXPECT_EQ(-1, File_XferList_Add(&list, "A", longName.c_str()));
+    EXPECT_EQ(nullptr, list);
+    std::string longest = "MYHOST:/var/tmp/" + std::string(111, 'a');  // 127 characters
+    EXPECT_EQ(0, File_XferList_Add(&list, longest.c_str(), "SWR000D001:X.SST"));
     EXPECT_EQ(0, File_XferList_Add(&list, "A", "B"));
     EXPECT_EQ(-1, File_XferList_Add(&list, "A,B", "C"));   // a comma would add a field
     EXPECT_EQ(-1, File_XferList_Add(&list, "A", "C\nput x"));

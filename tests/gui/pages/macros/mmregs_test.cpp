@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "pages/macros/mmregs.h"
+#include "services/filexfer.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
 
@@ -106,4 +107,36 @@ TEST_F(MenuMacroFileTest, EmptyRegisterIsNeverWrittenAndNamesDefault)
     EXPECT_STREQ("MMCR8", MM_macro_data_name(8, name, sizeof name));
     EXPECT_EQ(1, MM_macro_data_enpty(0));
     EXPECT_EQ(1, MM_macro_data_enpty(100));
+}
+
+TEST_F(MenuMacroFileTest, TransferFilesWriteLoadAndRefuseTooManyEvents)
+{
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", kFile);
+    mm_macro_file_load(4);
+    root_.mkdir("/var/tmp");
+    XferNode node{};
+    strcpy(node.source, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp");
+    strcpy(node.destination, "MYHOST:/mnt/usb/MACRO05.MMR");
+    mm_macro_tmpfile_save(&node);
+    const std::string written = slurp(root_.at("/var/tmp/MenuMacro/mm_reg05.tmp"));
+    EXPECT_NE(written.find("Event:put M/E-1@Key1@Key#On"), std::string::npos) << written;
+
+    // Loaded back into another register from its transfer file.
+    root_.write("/var/tmp/MenuMacro/mm_reg07.tmp", written);
+    strcpy(node.destination, "MYHOST:/var/tmp/MenuMacro/mm_reg07.tmp");
+    EXPECT_EQ(mm_macro_tmpfile_load(&node, node.destination), 0);
+    EXPECT_EQ(mm_current_protcol_sum(7), mm_current_protcol_sum(5));
+    mm_macro_tmpfile_del(6);
+    EXPECT_FALSE(root_.exists("/var/tmp/MenuMacro/mm_reg07.tmp"));
+
+    // A file whose events would pass 10000 in all loads nothing; the register keeps its own.
+    std::string big = "Header:Big,0,0\n";
+    for (int i = 0; i < 10001; i++)
+        big += "FXU CH:0,0\nEvent:put a#b\n";
+    root_.write("/var/tmp/MenuMacro/mm_reg05.tmp", big);
+    strcpy(node.destination, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp");
+    const int before = mm_current_protcol_sum(5);
+    EXPECT_NE(mm_macro_tmpfile_load(&node, node.destination), 0);
+    EXPECT_EQ(mm_current_protcol_sum(5), before);
+    EXPECT_STREQ(reg_data[4].name, "Intro");
 }
