@@ -43,6 +43,7 @@
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
+#include "widgets/st_fxu.h"
 
 uint32_t TickNow, TickBefore;
 int TCStampCount = 0;
@@ -185,6 +186,7 @@ int init()
 
     setupmenu_init();
     Window_InstallEnv();
+    ST_FxuInstallTables();
     SetTouchBeep();
     EndScreenSaver();
     KF_Init();
