@@ -44,6 +44,7 @@
 #include "widgets/fm2.h"
 #include "widgets/st_me.h"
 #include "widgets/kf.h"
+#include "widgets/st_fxu.h"
 
 uint32_t TickNow, TickBefore;
 int TCStampCount = 0;
@@ -187,6 +188,7 @@ int init()
     setupmenu_init();
     Window_InstallEnv();
     ST_MeDrawers_Install();
+    ST_FxuInstallTables();
     SetTouchBeep();
     EndScreenSaver();
     KF_Init();

@@ -6,7 +6,8 @@
 
 #define PAGE_GROUPS(X) \
     X(PageRows_TopMenu) \
-    X(PageRows_ErrorInfo)
+    X(PageRows_ErrorInfo) \
+    X(PageRows_ColorChecker)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -720,6 +720,22 @@ const char* const kNames[] = {
 #undef GRAPHIC_AT
 };
 
+// The display test page's picture: the colour bars over a grey ramp, in the place of a status
+// pane's icon.
+Canvas drawTestImage()
+{
+    Canvas c(60, 47, 0x000000);
+    const uint32_t bars[7] = {0xC0C0C0, 0xC0C000, 0x00C0C0, 0x00C000, 0xC000C0, 0xC00000, 0x0000C0};
+    for (int k = 0; k < 7; ++k)
+        c.fill(k * 60 / 7, 0, (k + 1) * 60 / 7 - 1, 31, bars[k]);
+    for (int x = 0; x < 60; ++x) {
+        const uint32_t v = (uint32_t)(x * 255 / 59);
+        c.fill(x, 32, x, 46, (v << 16) | (v << 8) | v);
+    }
+    c.frame(0, 0, 59, 46, 0x808080);
+    return c;
+}
+
 bool save(const std::string& path, const Canvas& c)
 {
     if (gen::writePng(path, c.w, c.h, c.px))
@@ -758,6 +774,8 @@ int main(int argc, char** argv)
     for (int n : kVariants)
         if (!save(dir + "/ptn/" + std::to_string(n) + "e.png", drawPattern(n, true)))
             return 1;
+    if (!save(dir + "/tst_image.png", drawTestImage()))
+        return 1;
     printf("gen_graphics: %d images, %d pattern icons and %zu variants in %s\n", count, icons,
            sizeof kVariants / sizeof kVariants[0], dir.c_str());
     return 0;

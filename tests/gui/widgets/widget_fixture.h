@@ -69,6 +69,16 @@ inline uint32_t pixel(SDL_Surface* s, int x, int y) { return shot::at(s, x, y); 
 
 inline uint32_t screen(int x, int y) { return pixel(Screen, x, y); }
 
+// The screen pixels of the rectangle (corners included), row by row.
+inline std::vector<uint32_t> screenRect(int x1, int y1, int x2, int y2)
+{
+    std::vector<uint32_t> out;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            out.push_back(screen(x, y));
+    return out;
+}
+
 // A colour as the screen can show it (the display format may hold fewer colours).
 inline uint32_t rgb(uint32_t c)
 {
