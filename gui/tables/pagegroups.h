@@ -5,7 +5,8 @@
 #include "core/page.h"
 
 #define PAGE_GROUPS(X) \
-    X(PageRows_TopMenu)
+    X(PageRows_TopMenu) \
+    X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "forms_fxupnl.h"
+#include "forms_timeline.h"
 
 const char* LinkName(LinkId link)
 {
@@ -209,7 +210,7 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
-    if (FxuPnlForm(link, msg, len, out))
+    if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out))
         return;
     Parsed p;
     if (!Parse(msg, len, p))
