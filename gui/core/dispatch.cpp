@@ -151,7 +151,9 @@ int ReceiveCommand_Management()
             continue;
         unsigned length = frame[0] | (frame[1] << 8);
         uint32_t value = frame[3] | (frame[4] << 8) | (frame[5] << 16) | ((uint32_t)frame[6] << 24);
-        KF_Proc(MSG_BINTALLY, (MsgArg)value, (MsgArg)(frame + 7), (MsgArg)((int)length - 9), 0);
+        // The daemon's frames have no trailer: the payload is the length less the command and
+        // value bytes.
+        KF_Proc(MSG_BINTALLY, (MsgArg)value, (MsgArg)(frame + 7), (MsgArg)((int)length - 5), 0);
     }
     return 0;
 }

@@ -10,6 +10,8 @@ int Frame_MenuMacroDraw();
 int Frame_MenuMacroInsert();
 // The all-page display test's button handler for a touch in the top-right area.
 int Frame_AllPageSelect(int x, int y);
+// The all-page display test's status block in the top-right area (mode as AllPageSet_disp).
+int Frame_AllPageDisp(int mode);
 // 1 when the frame-memory pages offer the external disk menu, else 0.
 int Frame_ExternalHddMenu();
 // Colour of favourites button n of the current group: 0 to 7, or 8 for a menu macro.

@@ -45,6 +45,9 @@ bool RBufDiscard = false;
 char RCmd[RBUF_CHARS];
 unsigned char BBuf[BBUF_SIZE];
 int BBufPos = 0;
+// Bytes still to come of a frame too long to take: dropped as they arrive, so that the frames
+// after it are read from their own length fields.
+int BBufSkip = 0;
 unsigned char RBCmd[NET_BIN_LENGTH_MAX + 2];
 
 // Build buffers of one line or frame.
@@ -230,6 +233,7 @@ void trimPartial(Link& l)
         RBufDiscard = false;
         return;
     }
+    BBufSkip = 0;
     int pos = 0;
     while (pos + 2 <= BBufPos) {
         int length = BBuf[pos] | (BBuf[pos + 1] << 8);
@@ -428,6 +432,7 @@ int Net_Init()
     RBuf[0] = 0;
     RBufDiscard = false;
     BBufPos = 0;
+    BBufSkip = 0;
     return 0;
 }
 
@@ -549,6 +554,12 @@ unsigned char* Net_ReceiveBinCommand()
         Log_Output(5, LOGMOD, "Net_ReceiveBinCommand() Buffer Full!!");
     } else {
         int n = data_receive2((char*)BBuf + BBufPos, BBUF_SIZE - BBufPos);
+        if (n > 0 && BBufSkip > 0) {
+            const int drop = n < BBufSkip ? n : BBufSkip;
+            memmove(BBuf + BBufPos, BBuf + BBufPos + drop, (size_t)(n - drop));
+            BBufSkip -= drop;
+            n -= drop;
+        }
         if (n > 0)
             BBufPos += n;
     }
@@ -559,6 +570,10 @@ unsigned char* Net_ReceiveBinCommand()
         int length = BBuf[0] | (BBuf[1] << 8);
         if (length > NET_BIN_LENGTH_MAX) {
             Log_Output(9, LOGMOD, "ERROR: Wrong BC");
+            // The daemon passes at most 2048 data bytes a frame: the rest of such a frame is
+            // dropped as it arrives, while a longer length is noise and skips nothing.
+            if (length <= NET_BIN_DAEMON_LENGTH_MAX && length + 2 > BBufPos)
+                BBufSkip = length + 2 - BBufPos;
             BBufPos = 0;
             return nullptr;
         }
@@ -629,6 +644,7 @@ void Net_Shutdown()
     RBuf[0] = 0;
     RBufDiscard = false;
     BBufPos = 0;
+    BBufSkip = 0;
 }
 
 std::vector<std::string> Net_PeekTextQueue() { return peek(TextQueue); }

@@ -17,6 +17,7 @@ enum {
     NET_LINE_MAX = 1023,    // characters of a text line, with its line end
     NET_BIN_PAYLOAD_MAX = 1024,
     NET_BIN_LENGTH_MAX = 1039,  // largest length field accepted from the daemon
+    NET_BIN_DAEMON_LENGTH_MAX = 2053,  // largest the daemon sends (2048 data bytes)
     NET_TEXT_PER_PASS = 33,
     NET_RETRY_MS = 500,
     NET_CONNECT_WAIT_MS = 3,

@@ -7,7 +7,8 @@
 #define PAGE_GROUPS(X) \
     X(PageRows_TopMenu) \
     X(PageRows_ErrorInfo) \
-    X(PageRows_ColorChecker)
+    X(PageRows_ColorChecker) \
+    X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -12,6 +12,10 @@ PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
     0x00210000,  // Favorites (the left tab of the top menu)
+    0x61130000,  // the Key Frame tabs
+    0x61140000,
+    0x61150000,
+    0x61170000,
     0,
 };
 

@@ -5,6 +5,7 @@
 
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_items.h"
+#include "bridge/pnl_timeline.h"
 #include "core/bytes.h"
 #include "core/initread.h"
 #include "core/log.h"
@@ -472,7 +473,7 @@ bool store_aid(int aid)
 {
     switch (aid) {
     case 1: case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 14:
-    case 15: case 16: case 17: case 18: case 19: case 21: case 22: case 0x1000: case 0xF000:
+    case 15: case 16: case 17: case 18: case 19: case 21: case 22: case 0xF000:
         return true;
     default:
         return false;
@@ -529,6 +530,8 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
                         (int)(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0]), true);
     if (aid == 12 && length <= 3)
         return -1;
+    if (aid == 0x1000)
+        return panel_dec_timeline(mode, msg);
     if (!store_aid(aid))
         return -1;
     int r;

@@ -19,6 +19,7 @@
 #include "core/notices.h"
 #include "core/qumo_link.h"
 #include "core/sendq.h"
+#include "core/timeline.h"
 #include "core/util.h"
 
 SOCK_SET sock_set;
@@ -207,6 +208,8 @@ void forget_bin_client(SOCK_SET* ss, int cid)
 {
     reset_if_used(&BinClientbuf[cid]);
     remove_all_binclient_sendqueue(cid);
+    // The next client in this slot must not get the timelines this one asked for.
+    timeline_forget_client(cid);
     drop_fd(ss, &ss->bin_client_fd[cid]);
 }
 

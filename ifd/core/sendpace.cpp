@@ -322,6 +322,24 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
     return 0;
 }
 
+int sendpace_queue_panel_raw(const uint8_t* item, int size)
+{
+    if (!item || size <= 2)
+        return -1;
+    if (gPanelBytes + size > LINK_SENDQ_MAX_BYTES) {
+        if (gOverflowLogged++ % 1000 == 0)
+            Log_Output(4, kAddModule,
+                       "add_to_sendqueue: panel queue full ([%ld] bytes), item dropped.",
+                       gPanelBytes);
+        return -1;
+    }
+    char* data = (char*)ifd_malloc((size_t)size + 1);
+    memcpy(data, item, (size_t)size);
+    append(&Panelsendqueue, data, size);
+    gPanelBytes += size;
+    return 0;
+}
+
 int send_panel_command(SOCK_SET* ss)
 {
     if (!ss) {

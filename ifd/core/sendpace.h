@@ -37,6 +37,10 @@ extern uint32_t gPnl_VdCount;
 // Queues each framed item (16-bit big-endian count, message; first byte the host); 0, or -1 at
 // the first item with an illegal host (the items before it stay queued).
 int add_to_sendqueue(int total, const uint8_t* items, int mode);
+// Appends one framed item (count included, size bytes) to the panel's normal queue as it is:
+// no host routing, no status check, no rewrite (the plug-in editors' pass-through). 0, or -1 for
+// an empty item or a full queue (logged).
+int sendpace_queue_panel_raw(const uint8_t* item, int size);
 // The channel rewrite of one framed item in place; *len is updated. 0 keep, -1 drop.
 int create_real_senddata(int* len, uint8_t* item);
 

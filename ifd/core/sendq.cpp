@@ -309,6 +309,14 @@ int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len)
     return queue_copy(&BinClientsendqueue[cid], n, bytes, len);
 }
 
+int ifd_queue_pie_bytes(int pie, const uint8_t* bytes, int len)
+{
+    SendQueueNode* n = alloc_pie_sendqueue(pie);
+    if (!n)
+        return -1;
+    return queue_copy(&PIEsendqueue[pie], n, bytes, len);
+}
+
 namespace {
 // Writes every client queue of one kind; a client whose queue outgrows its bound is dropped.
 int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int module)

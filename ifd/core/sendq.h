@@ -76,6 +76,8 @@ int ifd_queue_client_shared(int cid, SendShared* line);
 void sendq_shared_release(SendShared* line);
 // Queues a copy of len bytes to binary client cid; 0 or -1.
 int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len);
+// Queues a copy of len bytes to plug-in editor pie; 0 or -1.
+int ifd_queue_pie_bytes(int pie, const uint8_t* bytes, int len);
 
 // One write pass over every queue; 0.
 int send_command(SOCK_SET* ss);

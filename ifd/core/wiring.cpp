@@ -10,6 +10,7 @@
 #include "core/parser.h"
 #include "core/qumo_link.h"
 #include "core/subscribe.h"
+#include "core/timeline.h"
 #include "core/tree.h"
 #include "menus/install.h"
 #include "menus/syspnl/pnl_hooks.h"
@@ -25,12 +26,15 @@ int qumo_proc_hostid(int type)
         return -1;
     return rec->host_id[type - 1];
 }
+
+int bin_frame(const uint8_t* frame, int, int cid) { return process_bin_command(frame, cid); }
 }  // namespace
 
 void ifd_install_hooks()
 {
     parser_install_hooks();
     gIfdHooks.client_closed = subscribe_forget_client;
+    gIfdHooks.bin_frame = bin_frame;
     bridge_install_hooks();
     menus_install_hooks();
     gQumoHooks.panel_ipaddr = pnl_read_ipaddr;

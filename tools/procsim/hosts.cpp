@@ -6,6 +6,7 @@
 
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
+#include "forms_timeline.h"
 
 const char* LinkName(LinkId link)
 {
@@ -210,7 +211,7 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
-    if (FxuPnlForm(link, msg, len, out))
+    if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out))
         return;
     Parsed p;
     if (!Parse(msg, len, p))

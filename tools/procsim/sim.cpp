@@ -1,5 +1,7 @@
 #include "sim.h"
 
+#include "forms_timeline.h"
+
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -428,6 +430,9 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         s.until = now + milliseconds(ms);
         return;
     }
+
+    if (verb == "timeline")
+        return reply(s, TimelineControl(rest, *this));
 
     LinkId id;
     if (verb == "seed") {

@@ -31,8 +31,6 @@ extern int ST_fxu_sel_info;          // index into ST_fxu_sel_tbl
 extern const int ST_fxu_sel_tbl[4];
 extern int ST_ifd_used_memory;       // the daemon's memory count
 
-// Draws the status block into (399, 6)-(797, 65); mode -1 (or above 3) shows "---". Returns 0.
-int AllPageSet_disp(int mode);
 
 // The walk position, for tests: the next page index and mode.
 void AllPage_GetPosition(int* index, int* mode);

@@ -17,6 +17,9 @@ int GL_AllPageSet();
 // word by the first of the five control boxes that holds it; nothing while Default Recall is
 // on or outside the boxes. Returns 0.
 int allpagedisp_select(int x, int y);
+// Draws the test's status block into (399, 6)-(797, 65); mode -1 (or above 3) shows "---".
+// Returns 0.
+int AllPageSet_disp(int mode);
 // The daemon's answer to the memory count request.
 int ifd_memcnt_info(const char* value);
 

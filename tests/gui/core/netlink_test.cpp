@@ -183,7 +183,12 @@ const BinCase kBinCases[] = {
     {"LengthFieldSplit", {F1.substr(0, 1), F1.substr(1)}, {F1}},
     {"SplitAfterHeader", {F1.substr(0, 7), F1.substr(7) + F2.substr(0, 3), F2.substr(3)}, {F1, F2}},
     {"Length1039Delivered", {F1039}, {F1039}},
-    {"Length1040DropsAllPending", {rawLength(1040, big(20)) + F1, F2}, {F2}},
+    // A frame the daemon can send (its data at most 2048 bytes) but too long to take: what is
+    // pending goes, the rest of it is dropped as it comes, and the frames after it arrive.
+    {"Length1040DropsAllPending", {rawLength(1040, big(20)) + F1, big(1040 - 20 - F1.size()) + F2}, {F2}},
+    {"Length2053RestSkipped", {rawLength(2053, big(1000)), big(1053) + F1}, {F1}},
+    // A length no daemon frame has is noise: the next read starts afresh.
+    {"NoiseLengthNextReadFresh", {rawLength(0xFFFF, big(20)) + F1, F2}, {F2}},
     {"ShorterThanHeaderDropped", {rawLength(4, "abcd") + F1}, {F1}},
     {"EmptyFrameDropped", {rawLength(0, "") + rawLength(1, "z") + F2}, {F2}},
 };

@@ -19,6 +19,7 @@
 #include "core/status.h"
 #include "core/tally.h"
 #include "support/kw4harness.h"
+#include "widgets/kf.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ protected:
 
 TEST_F(StartupSets, InitialCommand0And1QueueTheGoldenLines)
 {
+    KF_Init();
     InitialCommand0();
     InitialCommand1();
     const std::string got = queued();
@@ -68,9 +70,11 @@ TEST_F(StartupSets, InitialCommand0And1QueueTheGoldenLines)
                        "add 16@Frame Mem@Status@Max Register\n"),
               std::string::npos);
 
-    // The binary subscriptions: three of command 1, then the two timelines' pairs.
+    // The binary subscriptions: three of command 1, the key-frame regions' requests (44 regions
+    // and the closing request), then the two timelines' pairs.
     const auto frames = Net_PeekBinQueue();
-    ASSERT_EQ(frames.size(), 7u);
+    const size_t kRegions = 44, kTimelines = 3 + kRegions + 1;
+    ASSERT_EQ(frames.size(), kTimelines + 4);
     auto cmd = [&](size_t i) { return (unsigned char)frames[i][2]; };
     auto value = [&](size_t i) {
         const auto* p = (const unsigned char*)frames[i].data() + 3;
@@ -79,12 +83,16 @@ TEST_F(StartupSets, InitialCommand0And1QueueTheGoldenLines)
     const uint32_t want[7] = {0x000200AA, 0x001000AA, 0x001100AA, 0x008200AA, 0x008100AA, 0x008200AA, 0x008100AA};
     const unsigned char wantCmd[7] = {1, 1, 1, 4, 4, 4, 4};
     for (size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(cmd(i), wantCmd[i]) << i;
-        EXPECT_EQ(value(i), want[i]) << i;
+        const size_t at = i < 3 ? i : kTimelines + i - 3;
+        EXPECT_EQ(cmd(at), wantCmd[i]) << i;
+        EXPECT_EQ(value(at), want[i]) << i;
     }
-    EXPECT_EQ(frames[3].substr(7, 4), std::string("\x01\x44\x01\x00", 4));
-    EXPECT_EQ(frames[4].substr(7, 1), "\x44");
-    EXPECT_EQ(frames[6].substr(7, 1), "\x45");
+    for (size_t i = 3; i < 3 + kRegions; ++i)
+        EXPECT_EQ(value(i), 0x008200AAu) << i;
+    EXPECT_EQ(value(3 + kRegions), 0x008100AAu);
+    EXPECT_EQ(frames[kTimelines].substr(7, 4), std::string("\x01\x44\x01\x00", 4));
+    EXPECT_EQ(frames[kTimelines + 1].substr(7, 1), "\x44");
+    EXPECT_EQ(frames[kTimelines + 3].substr(7, 1), "\x45");
 }
 
 TEST_F(StartupSets, ConnectOkQueuesBothSetsAgainWithTheWait)

@@ -33,8 +33,8 @@ TEST_F(IfdWiring, StartUpFillsEveryHook)
     EXPECT_NE(gIfdHooks.swr_msg, links.swr_msg);
     EXPECT_NE(gIfdHooks.fxu_msg, links.fxu_msg);
     EXPECT_NE(gIfdHooks.client_closed, links.client_closed);
-    // The binary clients' frames have no reader in the daemon yet: they stay logged and dropped.
-    EXPECT_EQ(gIfdHooks.bin_frame, links.bin_frame);
+    // The binary clients' frames go to the timeline link.
+    EXPECT_NE(gIfdHooks.bin_frame, links.bin_frame);
     EXPECT_NE(gMirrorHooks.panel, mirrors.panel);
     EXPECT_NE(gMirrorHooks.swr, mirrors.swr);
     EXPECT_NE(gMirrorHooks.fxu, mirrors.fxu);

@@ -1,0 +1,138 @@
+#pragma once
+// procsim started on free ports with the test playing the daemon: the test accepts its
+// processor link, connects to its panel port and may talk to its control port.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace psfix {
+using Bytes = std::vector<uint8_t>;
+
+inline int listen_free(uint16_t* port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, 4) != 0 ||
+        getsockname(fd, (sockaddr*)&a, &len) != 0) {
+        close(fd);
+        return -1;
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+inline bool readable(int fd, int ms)
+{
+    pollfd p = {fd, POLLIN, 0};
+    return poll(&p, 1, ms) > 0;
+}
+
+class ProcsimForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        uint16_t panelPort = 0, dummy = 0;
+        procListen_ = listen_free(&procPort_);
+        int a = listen_free(&panelPort), b = listen_free(&controlPort_);
+        close(a);
+        close(b);
+        (void)dummy;
+        ASSERT_GE(procListen_, 0);
+        pid_ = fork();
+        if (pid_ == 0) {
+            int out = open("/dev/null", O_WRONLY);
+            dup2(out, 1);
+            dup2(out, 2);
+            std::string pp = std::to_string(panelPort), rp = std::to_string(procPort_),
+                        cp = std::to_string(controlPort_);
+            execl(PANEL_BIN_DIR "/procsim", "procsim", "--no-tick", "--panel-port", pp.c_str(),
+                  "--proc-port", rp.c_str(), "--control-port", cp.c_str(), (char*)nullptr);
+            _exit(121);
+        }
+        ASSERT_TRUE(readable(procListen_, 5000));
+        proc_ = accept(procListen_, nullptr, nullptr);
+        for (int i = 0; i < 250 && panel_ < 0; ++i) {
+            int fd = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in s{};
+            s.sin_family = AF_INET;
+            s.sin_port = htons(panelPort);
+            s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(fd, (sockaddr*)&s, sizeof s) == 0) {
+                panel_ = fd;
+            } else {
+                close(fd);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        ASSERT_GE(panel_, 0);
+    }
+    void TearDown() override
+    {
+        for (int fd : {proc_, panel_, procListen_, control_})
+            if (fd >= 0) close(fd);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    static void send_item(int fd, const Bytes& msg)
+    {
+        Bytes f = {(uint8_t)(msg.size() >> 8), (uint8_t)msg.size()};
+        f.insert(f.end(), msg.begin(), msg.end());
+        ASSERT_EQ(send(fd, f.data(), f.size(), MSG_NOSIGNAL), (ssize_t)f.size());
+    }
+
+    // The next item procsim sends on fd (count stripped), or nothing within ms.
+    static Bytes next_item(int fd, int ms = 2000)
+    {
+        uint8_t c[2];
+        if (!readable(fd, ms) || recv(fd, c, 2, MSG_WAITALL) != 2) return {};
+        Bytes m((size_t)(c[0] << 8 | c[1]));
+        if (!m.empty() && recv(fd, m.data(), m.size(), MSG_WAITALL) != (ssize_t)m.size()) return {};
+        return m;
+    }
+
+    // One control line and procsim's one-line answer ("" when none came within 2 s).
+    std::string control(const std::string& line)
+    {
+        if (control_ < 0) {
+            control_ = socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in s{};
+            s.sin_family = AF_INET;
+            s.sin_port = htons(controlPort_);
+            s.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (connect(control_, (sockaddr*)&s, sizeof s) != 0)
+                return "";
+        }
+        const std::string l = line + "\n";
+        if (send(control_, l.data(), l.size(), MSG_NOSIGNAL) != (ssize_t)l.size())
+            return "";
+        std::string got;
+        char c;
+        while (readable(control_, 2000) && recv(control_, &c, 1, 0) == 1 && c != '\n')
+            got += c;
+        return got;
+    }
+
+    pid_t pid_ = -1;
+    uint16_t procPort_ = 0, controlPort_ = 0;
+    int procListen_ = -1, proc_ = -1, panel_ = -1, control_ = -1;
+};
+}  // namespace psfix
