@@ -1,5 +1,6 @@
 // The window layer's view of the program: the drawing layer reaches the page table, the
-// tally handlers, the knob column and the favourites only through this table.
+// tally handlers, the knob column and the favourites only through this table, the region pane
+// the device model through its own.
 #include "core/windowenv.h"
 
 #include "core/clock.h"
@@ -9,6 +10,7 @@
 #include "core/netlink.h"
 #include "core/page.h"
 #include "core/pagelookup.h"
+#include "draw/region.h"
 #include "draw/window.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
@@ -50,4 +52,14 @@ void Window_InstallEnv()
     e.hslToRgb = HSLtoRGB;
     e.signalFormat = SignalFormat_SD_HD_Get;
     Window_SetEnv(e);
+
+    // The region pane's switcher and effects-unit cells.
+    RegionEnv r{};
+    r.swrMax = []() { return SYS_MySwrMax; };
+    r.swrName = [](int i) -> const char* { return i < DEV_MAX && DEV_MySwr[i] ? DEV_MySwr[i]->name : ""; };
+    r.swrModelType = [](int i) { return i < DEV_MAX && DEV_MySwr[i] ? DEV_MySwr[i]->model_type : 0; };
+    r.fxuMax = []() { return SYS_MyFxuMax; };
+    r.fxuName = [](int i) -> const char* { return i < DEV_MAX && DEV_MyFxu[i] ? DEV_MyFxu[i]->name : ""; };
+    r.dualProcDualLink = isDualProc_DualLink;
+    Region_SetEnv(r);
 }

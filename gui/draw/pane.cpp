@@ -19,7 +19,7 @@ int pupsel = 0;
 
 const PaneKindProcs* const kKinds[PANE_KIND_COUNT] = {
     &PaneKind_Message,  &PaneKind_YesNo,   &PaneKind_Progress, &PaneKind_PullDown,
-    &PaneKind_Select,   nullptr,           nullptr,            &PaneKind_Popup,
+    &PaneKind_Select,   &PaneKind_Region,  &PaneKind_RTRLvl,   &PaneKind_Popup,
     &PaneKind_Find,     &PaneKind_Color,   &PaneKind_KeyFrameRunCtrl, &PaneKind_Directory,
 };
 

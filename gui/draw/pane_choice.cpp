@@ -41,6 +41,30 @@ PaneRecord* choice_open(int kind, const char* title, PaneButton* heapTable)
     return p;
 }
 
+PaneRecord* choice_open_centred(int kind, const char* title, PaneButton* heapTable, int w, int h,
+                                int cx, int cy, std::initializer_list<MsgArg> words)
+{
+    PaneRecord* p = choice_open(kind, title, heapTable);
+    if (!p)
+        return nullptr;
+    p->w = w;
+    p->h = h;
+    p->x = cx - w / 2;
+    p->y = cy - h / 2;
+    int i = 0;
+    for (MsgArg word : words)
+        if (i < PANE_KIND_WORDS)
+            p->data[i++] = word;
+    button_create(p, heapTable);
+    return p;
+}
+
+void choice_darkframe(PaneRecord* p, int s)
+{
+    pane_darkframe(p, s);
+    pane_darkframe_done(p);
+}
+
 void choice_tick(PaneRecord* p, int (*draw)(PaneRecord* p))
 {
     if (p->redraw)

@@ -3,6 +3,8 @@
 // use draw/pane.h only; tests read the records through this header.
 #include <SDL.h>
 
+#include <initializer_list>
+
 #include "core/message.h"
 #include "draw/pane.h"
 
@@ -87,6 +89,8 @@ extern const PaneKindProcs PaneKind_YesNo;
 extern const PaneKindProcs PaneKind_Progress;
 extern const PaneKindProcs PaneKind_PullDown;
 extern const PaneKindProcs PaneKind_Select;
+extern const PaneKindProcs PaneKind_Region;
+extern const PaneKindProcs PaneKind_RTRLvl;
 extern const PaneKindProcs PaneKind_Popup;
 extern const PaneKindProcs PaneKind_Find;
 extern const PaneKindProcs PaneKind_Color;
@@ -149,6 +153,12 @@ int choice_quit(PaneRecord* p);
 // Opens a pane record of the kind with its title; null when no memory, and then the heap
 // table (may be null) is freed.
 PaneRecord* choice_open(int kind, const char* title, PaneButton* heapTable);
+// choice_open for a pane of w x h centred on (cx, cy) (halves truncated), with its kind words
+// from the first of words; the heap table is stored and prepared (button_create).
+PaneRecord* choice_open_centred(int kind, const char* title, PaneButton* heapTable, int w, int h,
+                                int cx, int cy, std::initializer_list<MsgArg> words);
+// The dark frame with a bottom strip of s and nothing more (steps 1 to 3 and the update).
+void choice_darkframe(PaneRecord* p, int s);
 // Tick of a dark-frame pane: draw it when due, then close it when its reason is set.
 void choice_tick(PaneRecord* p, int (*draw)(PaneRecord* p));
 // A point relative to the pane outside its rectangle (corners inside).

@@ -14,8 +14,7 @@ int count(const PaneRecord* p) { return (int)p->data[SEL_COUNT]; }
 
 int select_draw(PaneRecord* p)
 {
-    pane_darkframe(p, kStrip);
-    pane_darkframe_done(p);
+    choice_darkframe(p, kStrip);
     return 0;
 }
 
@@ -67,16 +66,10 @@ int PaneSelect_Create(PaneItem* items, int columns, int rows)
     const int w = columns * kAcross + 26, h = rows * kDown + 76;
     t[n] = PaneButton{PANE_BTN_OK, "OK", 5, w / 2 - 30, h - 50};
 
-    PaneRecord* p = choice_open(PANE_SELECT, "Select", t);
+    static_assert(SEL_BTNSEL == 0 && SEL_COUNT == 1, "kind words in order");
+    PaneRecord* p = choice_open_centred(PANE_SELECT, "Select", t, w, h, 400, 300, {(MsgArg)items, n});
     if (!p)
         return 0;
-    p->w = w;
-    p->h = h;
-    p->x = 400 - w / 2;
-    p->y = 300 - h / 2;
-    p->data[SEL_BTNSEL] = (MsgArg)items;
-    p->data[SEL_COUNT] = n;
-    button_create(p, t);
     for (int k = 0; k < n; ++k)
         t[k].selected = items[k].selected ? 1 : 0;
     return p->id;

@@ -2,7 +2,9 @@
 // that set the Luminance, Saturation and Hue knobs at once, with Set, Default, Copy, Swap and
 // Cancel. The swatches are operation set-up items of the switcher, one value per signal
 // format; they change here only through their tallies.
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -270,6 +272,19 @@ void swatchTouch(int s)
     Btn_Redrow = true;
 }
 
+// A finite number with blanks around it at most.
+bool plainNumber(const std::string& text, double* v)
+{
+    const char* s = text.c_str();
+    char* end = nullptr;
+    *v = strtod(s, &end);
+    if (end == s || !std::isfinite(*v))
+        return false;
+    while (*end == ' ')
+        ++end;
+    return *end == 0;
+}
+
 }  // namespace
 
 bool knob_entry_check(const char* caption)
@@ -316,7 +331,12 @@ void user_def_color_tally(const char* path, const char* value)
 {
     if (!path || !value || strncmp(path, kColourPath, sizeof kColourPath - 1) != 0)
         return;
-    const int index = atoi(path + sizeof kColourPath - 1) - 1;
+    // The item number as it stands: "3x" or "03" name no swatch.
+    const char* number = path + sizeof kColourPath - 1;
+    if (number[0] < '1' || number[0] > '9' || strspn(number, "0123456789") != strlen(number) ||
+        strlen(number) > 2)
+        return;
+    const int index = atoi(number) - 1;
     std::vector<std::string> f(1);
     for (const char* p = value; *p; ++p) {
         if (*p == ',')
@@ -327,7 +347,13 @@ void user_def_color_tally(const char* path, const char* value)
     if (f.size() != 4 || index < 0 || index > 11)
         return;
     const char letter = f[0].empty() ? 0 : f[0][0];
-    const double lsh[3] = {atof(f[1].c_str()), atof(f[2].c_str()), atof(f[3].c_str())};
+    // A colour of either format is three plain numbers, or the tally is malformed: a word
+    // must not become a colour of 0.
+    double lsh[3] = {0, 0, 0};
+    const bool colour = letter == formatLetter(0) || letter == formatLetter(1);
+    for (int i = 0; colour && i < 3; ++i)
+        if (!plainNumber(f[i + 1], &lsh[i]))
+            return;
     if (letter == formatLetter(format()))
         memcpy(swatchColour(index), lsh, sizeof lsh);
     else if (letter == formatLetter(1 - format()))

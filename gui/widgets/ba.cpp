@@ -12,6 +12,7 @@
 #include "core/setupmenu.h"
 #include "core/tally.h"
 #include "draw/graphics.h"
+#include "draw/region.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "services/fmmodel.h"
@@ -389,8 +390,7 @@ void drawMacroArea()
     MM_redraw = MenuMacro_redraw = 0;
 }
 
-// The File pages' register regions. The group names come with the region pane; until then
-// the area shows its frame and grid.
+// The File pages' register regions: the names of the group's columns, lit by their selection.
 void drawRegion()
 {
     Region_redraw = 0;
@@ -401,6 +401,18 @@ void drawRegion()
     TDL_LineHS(510 + f, 34 + f, 283, 0x323246);
     for (int x : {565, 622, 679, 736})
         TDL_LineVS(x + f, 8 + f, 54, 0x323246);
+    for (int i = 0; i < 8; ++i) {
+        const char* name = PaneRegion_GetGrpName(RegionGrp, i);
+        if (!name || !name[0])
+            continue;
+        const int state = PaneRegion_GetGrpState(RegionGrp, i);
+        const unsigned colour = state == 0 ? 0x282832 : state == 2 ? kCyan : kWhite;
+        const int p = PaneRegion_GetGrpPos(RegionGrp, i);
+        // The sub names of the multi-program wipe and effects-unit snapshots are longer.
+        const bool small = (RegionGrp == 30 || RegionGrp == 31) && p >= 5;
+        TDL_SymbolS((small ? 512 : 520) + (p % 5) * 57 + f, 15 + (p / 5) * 28 + f, name, small ? 3 : 5,
+                    colour);
+    }
     TDL_UpdateRect(508, 6, 797, 65);
 }
 
@@ -475,8 +487,10 @@ int createFrame(Variant v, int parent)
     ParentPage = parent;
     clearState();
     Default_enable = SetupLock_enable = 0;
-    if (v == FILE_FRAME)
+    if (v == FILE_FRAME) {
         RegionPaneID = 0;
+        PaneRegion_InitID(RegionGrp);
+    }
     drawBackground();
     Pagebtn = 0;
     drawPageButton();
@@ -582,8 +596,8 @@ void tick(Variant v, int elapsed)
     int unused = 0;
     ends(SetupLock_pushed, SetupLock_redraw, elapsed);
     if (v == FILE_FRAME) {
-        // The region pane that the press opens comes with the region panes.
-        ends(Region_pushed, Region_redraw, elapsed);
+        if (ends(Region_pushed, Region_redraw, elapsed))
+            RegionPaneID = PaneRegion_Create(RegionGrp, 0);
         return;
     }
     if (ends(KF_pushed, unused, elapsed) && v == NORMAL)
@@ -815,6 +829,7 @@ int BA_DrawError()
 int BA_SetRegionGrp(int group)
 {
     RegionGrp = group;
+    PaneRegion_InitID(group);
     Region_redraw = 1;
     return 0;
 }

@@ -26,6 +26,18 @@ std::vector<std::pair<int, double>>& sentToKnobs()
 
 const char kItem[] = "Info@Operation Setup Data@Color Select@";
 
+// The knob column's answer for a caption: the fake knob's path and value.
+int knobInfo(const char* caption, char* path, double* value, int size)
+{
+    for (const FakeKnob& k : knobs())
+        if (strcmp(k.caption, caption) == 0) {
+            snprintf(path, size, "%s", k.path.c_str());
+            *value = k.value;
+            return k.id;
+        }
+    return -1;
+}
+
 class KnobPaletteTest : public WindowTest {
 protected:
     void SetUp() override
@@ -34,17 +46,15 @@ protected:
         setKnobs("ME1@Matte@Luminance", "ME1@Matte@Saturation", "ME1@Matte@Hue");
         sentToKnobs().clear();
         WindowEnv e = testEnv();
-        e.knobInfo = [](const char* caption, char* path, double* value, int size) {
-            for (const FakeKnob& k : knobs())
-                if (strcmp(k.caption, caption) == 0) {
-                    snprintf(path, size, "%s", k.path.c_str());
-                    *value = k.value;
-                    return k.id;
-                }
-            return -1;
-        };
+        e.knobInfo = knobInfo;
         e.knobSendValue2 = [](int id, double v) { sentToKnobs().push_back({id, v}); };
         Window_SetEnv(e);
+        // The swatches outlive a window: every test starts from black ones.
+        openHue();
+        for (int item = 1; item <= 12; ++item)
+            tally(item, "H,0,0,0");
+        CloseWindow();
+        commands().clear();
     }
     static void setKnobs(const char* l, const char* s, const char* h)
     {
@@ -118,6 +128,12 @@ TEST_F(KnobPaletteTest, TalliesStoreTakeOverOrResetTheSwatch)
         {2, "X,1,2,3", "2#H,92.70,84.20,174.70"},
         {2, "H,1,2", ""},  // malformed: ignored
         {13, "H,1,2,3", ""},
+        {0, "H,1,2,3", ""},
+        {3, "H,a,b,c", ""},  // words are no colour
+        {3, "H,nan,1,2", ""},
+        {3, "S,1,2,", ""},
+        {3, "H,1,2,3,4", ""},
+        {10, "D,x,y,z", "10#H,0.00,0.00,0.00"},  // a reset needs no numbers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -128,6 +144,15 @@ TEST_F(KnobPaletteTest, TalliesStoreTakeOverOrResetTheSwatch)
         else
             EXPECT_TRUE(commands().empty());
     }
+    // Item numbers as they stand only.
+    for (const char* path : {"Info@Operation Setup Data@Color Select@3x", "Info@Operation Setup Data@Color Select@03",
+                             "Info@Operation Setup Data@Color Select@", "Info@Operation Setup Data@Color Select@-2"})
+        EXPECT_EQ(WindowProc(MSG_TALLY, (MsgArg)path, (MsgArg) "H,1,1,1", 0, 0), 0);
+    commands().clear();
+    swatch(2);  // none of them changed preset 2
+    EXPECT_EQ(commands(), (std::vector<std::string>{"put ME1@Matte@Luminance#78.70",
+                                                    "put ME1@Matte@Saturation#86.10",
+                                                    "put ME1@Matte@Hue#282.90"}));
 }
 
 TEST_F(KnobPaletteTest, CopySwapSetAndCancel)
@@ -172,6 +197,8 @@ TEST_F(KnobPaletteTest, KnobPathsChooseTheLinesOrTheKnobColumn)
     } cases[] = {
         {"FXU@Color@Lum@PROC2", "FXU@Color@Hue@PROC2",
          {"put FXU@Color@Lum@PROC2#0.00", "put FXU@Color@Sat@PROC2#0.00", "put FXU@Color@Hue@PROC2#0.00"}},
+        {"FXU@Color@Lum@PROC1@PROC2", "FXU@Color@Hue@PROC1",  // PROC1 is looked for first
+         {"put FXU@Color@Lum@PROC1#0.00", "put FXU@Color@Sat@PROC1#0.00", "put FXU@Color@Hue@PROC1#0.00"}},
         {"BKGD@Lum", "BKGD@Hue", {"put BKGD@Lum#0.00", "put BKGD@Sat#0.00", "put BKGD@Hue#0.00"}},
         {"LOCAL@A", "LOCAL@B", {}},  // no colour path: through the knob column
     };
@@ -185,6 +212,27 @@ TEST_F(KnobPaletteTest, KnobPathsChooseTheLinesOrTheKnobColumn)
         EXPECT_EQ(sentToKnobs().size(), c.lines.empty() ? 3u : 0u);
         CloseWindow();
     }
+}
+
+TEST_F(KnobPaletteTest, AnSdSystemKeepsSdColoursAndTakesHdOnesOver)
+{
+    WindowEnv e = testEnv();
+    e.knobInfo = knobInfo;
+    e.signalFormat = []() { return 1; };
+    Window_SetEnv(e);
+    openHue();
+    tally(3, "H,78.70,86.10,282.90");
+    EXPECT_EQ(commands(), std::vector<std::string>{std::string("put ") + kItem + "3#S,78.70,86.10,282.90"});
+    commands().clear();
+    tally(2, "D,0,0,0");  // the SD default of yellow
+    EXPECT_EQ(commands(), std::vector<std::string>{std::string("put ") + kItem + "2#S,88.60,94.90,170.70"});
+    commands().clear();
+    tally(3, "S,70.10,98.80,288.60");
+    EXPECT_TRUE(commands().empty());
+    swatch(2);
+    EXPECT_EQ(commands(), (std::vector<std::string>{"put ME1@Matte@Luminance#70.10",
+                                                    "put ME1@Matte@Saturation#98.80",
+                                                    "put ME1@Matte@Hue#288.60"}));
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 // a user set, the colour palette and the user files that keep the sets.
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <fstream>
 
+#include "draw/window_internal.h"
+#include "support/screenshot.h"
 #include "util/log.h"
 #include "window_fixture.h"
 
@@ -230,6 +235,115 @@ TEST_F(PageJumpFavouritesTest, UserFilesReadWholeRecordsAndStayAloneOnARamDisk)
     EXPECT_EQ(top_menu_file_save(5, set), 0);
     EXPECT_EQ(stat((dir_ + "/user_date5.usa").c_str(), &st), 0);
     EXPECT_EQ(st.st_size, TOPMENU_SET_SIZE);
+}
+
+// The bytes of a user file as it stands on disk.
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// One slot record: page id little-endian, button and character colour, label.
+std::string slotRecord(uint32_t page, uint8_t button, uint8_t character, const std::string& label)
+{
+    std::string r(TOPMENU_SLOT_SIZE, '\0');
+    for (int i = 0; i < 4; ++i)
+        r[i] = (char)(page >> (8 * i));
+    r[4] = (char)button;
+    r[5] = (char)character;
+    r.replace(6, std::min<size_t>(label.size(), 18), label.substr(0, 18));
+    return r;
+}
+
+TEST_F(PageJumpFavouritesTest, UserFilesKeepTheirLayoutAndAllFiveSetsGoRoundTrip)
+{
+    uint8_t* sets = TopMenu_UserSets();
+    const std::string first = slotRecord(0x73210020, 3, 0xFF, "Key|Frame");
+    memcpy(sets, first.data(), first.size());
+    ASSERT_EQ(top_menu_file_save(1, sets), 0);
+    const std::string onDisk = fileBytes(dir_ + "/user_date1.usa");
+    ASSERT_EQ(onDisk.size(), 672u);
+    EXPECT_EQ(onDisk.substr(0, 10), std::string("\x20\x00\x21\x73\x03\xFF\x4B\x65\x79\x7C", 10));
+    EXPECT_EQ(onDisk.substr(24), std::string(672 - 24, '\0'));
+
+    // Five different sets out and back in.
+    for (int n = 1; n <= 5; ++n)
+        for (int r = 0; r < 28; ++r) {
+            const std::string rec = slotRecord(0x11000000u + (n << 16) + r, (uint8_t)(r % 8), (uint8_t)((r + n) % 9),
+                                               "S" + std::to_string(n) + "|R" + std::to_string(r));
+            memcpy(sets + (n - 1) * TOPMENU_SET_SIZE + r * TOPMENU_SLOT_SIZE, rec.data(), rec.size());
+        }
+    const std::vector<uint8_t> want(sets, sets + 5 * TOPMENU_SET_SIZE);
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_EQ(top_menu_file_save(n, sets + (n - 1) * TOPMENU_SET_SIZE), 0);
+    memset(sets, 0, 5 * TOPMENU_SET_SIZE);
+    for (int n = 1; n <= 5; ++n)
+        ASSERT_EQ(top_menu_file_load(n, sets + (n - 1) * TOPMENU_SET_SIZE), 0);
+    EXPECT_EQ(std::vector<uint8_t>(sets, sets + 5 * TOPMENU_SET_SIZE), want);
+    EXPECT_EQ(top_menu_file_save(0, sets), -1);
+    EXPECT_EQ(top_menu_file_load(-3, sets), -1);
+}
+
+TEST_F(PageJumpFavouritesTest, ShortLongAndOddUserFilesFillOnlyTheWholeRecordsTheyHold)
+{
+    std::string full;
+    for (int r = 0; r < 30; ++r)  // more than a set: 720 bytes to cut from
+        full += slotRecord(0x01000000u + r, 1, 2, "Slot " + std::to_string(r));
+    struct Case {
+        const char* what;
+        int size;  // -1: the file is a folder
+        int records;
+    } cases[] = {{"empty", 0, 0}, {"100 bytes", 100, 4}, {"700 bytes", 700, 28}, {"a folder", -1, 0}};
+    const std::string path = dir_ + "/user_date2.usa";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.size < 0)
+            ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        else
+            std::ofstream(path, std::ios::binary) << full.substr(0, c.size);
+        uint8_t set[TOPMENU_SET_SIZE];
+        memset(set, 0xAA, sizeof set);
+        EXPECT_EQ(top_menu_file_load(2, set), 0);
+        for (int r = 0; r < 28; ++r) {
+            const std::string got((const char*)set + r * TOPMENU_SLOT_SIZE, TOPMENU_SLOT_SIZE);
+            EXPECT_EQ(got, r < c.records ? full.substr(r * TOPMENU_SLOT_SIZE, TOPMENU_SLOT_SIZE)
+                                         : std::string(TOPMENU_SLOT_SIZE, '\xAA'))
+                << r;
+        }
+        // Writing over a folder fails quietly and leaves it.
+        EXPECT_EQ(top_menu_file_save(2, set), 0);
+        struct stat st;
+        ASSERT_EQ(stat(path.c_str(), &st), 0);
+        EXPECT_EQ(S_ISDIR(st.st_mode), c.size < 0);
+        if (c.size < 0)
+            rmdir(path.c_str());
+        else
+            unlink(path.c_str());
+    }
+}
+
+TEST_F(PageJumpFavouritesTest, OddColoursAndLabelsOfBarsDrawAsNoColourAndWhite)
+{
+    // Slot 0 with colour indexes past the palette, slot 1 with none: they look the same. Both
+    // labels are all line breaks.
+    const std::string bars(17, '|');
+    std::string set = slotRecord(0x73210020, 9, 200, bars) + slotRecord(0x73210020, 0xFF, 0xFF, bars) +
+                      slotRecord(0x73210020, 0xFF, 0xFF, "Label");
+    set.resize(TOPMENU_SET_SIZE, '\0');
+    std::ofstream(dir_ + "/user_date1.usa", std::ios::binary) << set;
+    openPage();
+    column(1);  // User 1
+    tick();
+    savePng("window_favourites_oddslots");
+    auto keyRect = [](int id) {
+        const WindowKey* k = W.keys;
+        while (k->id > 0 && k->id != id)
+            ++k;
+        return shot::grab(W.winX + k->x1, W.winY + k->y1, k->x2 - k->x1 + 1, k->y2 - k->y1 + 1);
+    };
+    EXPECT_EQ(keyRect(0x111), keyRect(0x112));
+    EXPECT_NE(keyRect(0x112), keyRect(0x113));  // the label shows at all
 }
 
 TEST(HslColour, ColourBarsComeOutAsTheirScreenColours)
