@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "support/procs.h"
@@ -79,12 +81,34 @@ TEST_F(TessindNotices, InitialReadAndConnectionNoticesReachTheRegisteredClient)
     ASSERT_GE(c, 0);
     ASSERT_GE(other, 0);
     SendAll(c, "put Info@Initial Read Status#true\n");
-    std::string got = ReadUntil(c, "#6,end\r\n");
-    // The panel's read has run to its end: its unit reports too.
-    EXPECT_EQ(got, "Info@Initial Read Status#0,end\r\n"
-                   "Info@Initial Read Status#1,end\r\nInfo@Initial Read Status#2,end\r\n"
-                   "Info@Initial Read Status#3,end\r\nInfo@Initial Read Status#4,end\r\n"
-                   "Info@Initial Read Status#5,end\r\nInfo@Initial Read Status#6,end\r\n");
+    // Registering reports every unit's state; a processor read still running reports "start"
+    // and later its "end". Every unit ends at "end".
+    std::string got;
+    auto last_states = [&] {
+        std::map<int, std::string> last;
+        size_t at = 0;
+        const std::string head = "Info@Initial Read Status#";
+        while ((at = got.find(head, at)) != std::string::npos) {
+            at += head.size();
+            size_t comma = got.find(',', at), end = got.find("\r\n", at);
+            if (comma == std::string::npos || end == std::string::npos)
+                break;
+            last[atoi(got.substr(at, comma - at).c_str())] = got.substr(comma + 1, end - comma - 1);
+        }
+        return last;
+    };
+    ASSERT_TRUE(Eventually([&] {
+        got += ReadFor(c, 50);
+        std::map<int, std::string> last = last_states();
+        if (last.size() != 7)
+            return false;
+        for (const auto& u : last)
+            if (u.second != "end")
+                return false;
+        return true;
+    }, 10000)) << got;
+    // The panel's read has run to its end, so its unit reports "end" from the first line on.
+    EXPECT_EQ(got.rfind("Info@Initial Read Status#0,end\r\n", 0), 0u) << got;
     SendAll(c, "put Info@Status Report#true\n");
     ReadFor(c, 200);
     ASSERT_EQ(control("drop panel"), "ok\n");

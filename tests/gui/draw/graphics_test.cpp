@@ -158,7 +158,13 @@ TEST_F(GraphicsTest, WithoutAScratchFileTheListingIsSkippedAndLoggedOnce)
         icon(n);
     Log_Init("/var/log2/kw4.log", 1000000);
     root_.remove("/var/log2/kw4.log");  // only this load's lines
+    // Whatever level and module switch an earlier test left, this load's line is written.
+    const int level = Log_GetLevel(), sw = get_modulesw(12);
+    Log_SetLevel(0);
+    set_modulesw(12, 1);
     EXPECT_EQ(LoadGraphics(), 0);
+    Log_SetLevel(level);
+    set_modulesw(12, sw);
     Log_Init(nullptr, 1000000);
     EXPECT_EQ(loadedPatterns(), (std::vector<int>{0, 7, 3999}));
     for (auto& line : root_.calls())

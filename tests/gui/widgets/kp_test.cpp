@@ -8,6 +8,7 @@
 
 #include "core/device.h"
 #include "draw/scrollbar.h"
+#include "draw/window.h"
 #include "support/kw4harness.h"
 #include "widgets/kp.h"
 #include "widgets/nb.h"
@@ -192,6 +193,9 @@ TEST_F(KeyFramePathTest, TouchesMakeTheRowCurrentAndAnswerGoesToIt)
     // The list changes only when the tally returns.
     EXPECT_EQ(KFPath[1].curve, -1);
 
+    // The type cell's selector is still open (its answers were posted here directly).
+    CloseWindow();
+    h_.pass();
     // A row without spline knobs empties the column.
     touch(400, y0(2) + 10);
     EXPECT_EQ(Nowline, 2);
