@@ -1,8 +1,89 @@
 #pragma once
-// Files, USB media, the hardware clock and the touch beeper.
+// Files, USB media, the NFS share, the hardware clock and the touch beeper.
+#include <cstdint>
+#include <cstdio>
 
-int HW_Clock_Stamp();
+// ---------------------------------------------------------------- counted files
+// Open files on removable media; the USB access lamp is lit while it is above 0.
+extern int FileCounter;
+
+// 1 when the board file can be opened for reading, else 0.
+int FileExist(const char* path);
+// fopen of a board file that counts: the count goes up and the lamp lights before the open, a
+// failed open counts down again. The stream, null on failure.
+FILE* FileOpen(const char* path, const char* mode);
+// fclose that counts down (never below 0; the lamp goes off at 0). fclose's result; EOF for a
+// null stream (nothing counted).
+int FileClose(FILE* stream);
+// The same counting without a file. 0.
+int FileCounterUp();
+int FileCounterDown();
+// Flushes the file systems twice ("Sync...", "...done"). 0.
+int UsbSync();
+
+// ---------------------------------------------------------------- USB media
+enum { USB_INFO_MAX = 32 };
+struct USBMountPointInfo {
+    char device[24];
+    char mount_point[32];
+    int32_t total;      // KB
+    int32_t used;       // KB
+    int32_t available;  // KB
+};
+// A static table of USB_INFO_MAX entries, cleared on every call: the mount points
+// "/mnt/usb/<key>" of the usable lines of /etc/auto.misc in order; unused entries are zero.
+USBMountPointInfo* GetUSBMountPointInfo();
+
+// One SCSI host of /proc/scsi/scsi.
+struct UsbScanNode {
+    int host;
+    int lun;
+    char* vendor;
+    char* model;
+    int attached;
+    char* path;  // the folder chosen for it, null while none
+    UsbScanNode* next;
+};
+// Frees the old list and builds a new one from /proc/scsi/scsi: the number of hosts.
+int analyze_scsifile(UsbScanNode** list);
+// Frees every node and its texts; the head becomes null. 0.
+int clear_usblist(UsbScanNode** list);
+// Chooses the import folder from the attached USB media: 1 when a new one was chosen (and sent
+// to the daemon), else 0 (scan off, no medium, or the current folder is among the media).
 int Usb_Auto_Scan();
+
+// ---------------------------------------------------------------- NFS share
+extern int GL_NFS_Mounted;  // 1 while the share is mounted at /var/nfs
+// Mounts GL_NFS_Server:GL_NFS_MountPoint at /var/nfs: 0 mounted, -1 otherwise (a setting
+// refused, the server silent or without NFS over UDP, or the mount failed).
+int NFS_Mount();
+// Unmounts /var/nfs and puts the File pages back on their start devices and folders. The
+// status of umount.
+int NFS_UnMount();
+// 1 when the value may be handed to the network tools as one argument (no leading "-", no
+// control character, not empty), else 0.
+int NFS_ValueUsable(const char* value);
+// Builds the option argument of the mount from a comma list of allowed options, "nosuid,nodev"
+// always added: 1 and the text in out; 0 for an option outside the allow-list.
+int NFS_MountOptions(const char* options, char* out, unsigned size);
+
+// The File pages' device choices (0 Register, 1 HDD, 2 Memory Card, 3 Network), captions and
+// folders of the lists A, B and C, with the last folder chosen per device. Kept here until the
+// File pages own them; NFS_UnMount resets them.
+extern int DevA, DevB, DevC;
+extern char DevStrA[16], DevStrB[16], DevStrC[16];
+extern char DirA[16], DirB[16], DirC[16];
+extern char DirA_HDD[16], DirA_MC[16], DirA_Net[16];
+extern char DirB_HDD[16], DirB_MC[16], DirB_Net[16];
+extern char DirC_HDD[16], DirC_MC[16], DirC_Net[16];
+// The start values above. 0.
+int FileDevices_Reset();
+
+// ---------------------------------------------------------------- clock, beeper, screen
+// Logs the first line of "hwclock --show" as "HW CLOCK = %s". 0; -1 without a scratch file.
+int HW_Clock_Stamp();
+// Writes the beep on/off command of GL_TouchBuzz to the touch panel's serial device. 0; -1
+// when the device cannot be opened (logged once) or the write fails.
 int SetTouchBeep();
 // A tick of 0 ms to every object, then an update of the whole screen.
 int RefreshScreen();

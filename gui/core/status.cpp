@@ -26,7 +26,7 @@
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
 
-int GL_ScreenSaverInterval = 0;
+int GL_ScreenSaverInterval = 1200;
 int GL_TouchBuzz = 0;
 char GL_ImportDataPath[256] = "/mnt/usb/usb1";
 int GL_TimelineDisplayPriority = 0;

@@ -120,20 +120,33 @@ int qlx_splitargs(const char* cmdline, char* buf, char** argv)
     return splitArgs(buf, argv);
 }
 
+int qlx_execv(const char* const* argv)
+{
+    if (!argv || !argv[0] || !argv[0][0])
+        return -1;
+    // The child sees the command as written; only the file executed is the board's, mapped.
+    const std::string prog = PanelPath(argv[0]);
+    execv(prog.c_str(), const_cast<char* const*>(argv));
+    return -1;
+}
+
 int qlx_exec(const char* cmdline)
 {
     if (qlx_splitargs(cmdline, CmdBuf, ArgVec) <= 0)
         return -1;
-    // The child sees the command as written; only the file executed is the board's, mapped.
-    const std::string prog = PanelPath(ArgVec[0]);
-    execv(prog.c_str(), ArgVec);
-    return -1;
+    return qlx_execv(ArgVec);
 }
 
-int qlx_system(const char* cmdline)
+namespace {
+
+// The child runs either the line or the vector, whichever the caller gave.
+int execEither(const char* cmdline, const char* const* argv)
 {
-    if (!cmdline)
-        return -1;
+    return argv ? qlx_execv(argv) : qlx_exec(cmdline);
+}
+
+int systemEither(const char* cmdline, const char* const* argv)
+{
     SigState saved;
     if (sigIgnore(saved) < 0)
         return -1;
@@ -141,7 +154,7 @@ int qlx_system(const char* cmdline)
     pid_t pid = fork();
     if (pid == 0) {
         sigRestore(saved);
-        int r = qlx_exec(cmdline);
+        int r = execEither(cmdline, argv);
         sync();
         _exit(r);
     }
@@ -150,6 +163,22 @@ int qlx_system(const char* cmdline)
     fflush(nullptr);
     sigRestore(saved);
     return status;
+}
+
+}  // namespace
+
+int qlx_system(const char* cmdline)
+{
+    if (!cmdline)
+        return -1;
+    return systemEither(cmdline, nullptr);
+}
+
+int qlx_systemv(const char* const* argv)
+{
+    if (!argv)
+        return -1;
+    return systemEither(nullptr, argv);
 }
 
 // ------------------------------------------------------------------ pipes
@@ -184,9 +213,11 @@ int open_max()
     return CachedOpenMax;
 }
 
-FILE* qlx_popen(const char* cmdline, const char* mode)
+namespace {
+
+FILE* popenEither(const char* cmdline, const char* const* argv, const char* mode)
 {
-    if (!cmdline || !mode || (strcmp(mode, "r") != 0 && strcmp(mode, "w") != 0)) {
+    if (!mode || (strcmp(mode, "r") != 0 && strcmp(mode, "w") != 0)) {
         errno = EINVAL;
         return nullptr;
     }
@@ -219,7 +250,7 @@ FILE* qlx_popen(const char* cmdline, const char* mode)
             if (ChildPid[fd] > 0)
                 close(fd);
         sigRestore(PipeSaved);
-        _exit(qlx_exec(cmdline));
+        _exit(execEither(cmdline, argv));
     }
     FILE* fp = nullptr;
     const int keep = reading ? pfd[0] : pfd[1];
@@ -238,6 +269,26 @@ FILE* qlx_popen(const char* cmdline, const char* mode)
     ChildPid[keep] = pid;
     OpenPipes++;
     return fp;
+}
+
+}  // namespace
+
+FILE* qlx_popen(const char* cmdline, const char* mode)
+{
+    if (!cmdline) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return popenEither(cmdline, nullptr, mode);
+}
+
+FILE* qlx_popenv(const char* const* argv, const char* mode)
+{
+    if (!argv) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return popenEither(nullptr, argv, mode);
 }
 
 int qlx_pclose(FILE* stream)

@@ -16,16 +16,23 @@ int qlx_splitargs(const char* cmdline, char* buf, char** argv);
 // Replaces the process image with the command. Returns only on failure: -1 for a null, empty or
 // too long line, or when the program cannot be executed.
 int qlx_exec(const char* cmdline);
+// Replaces the process image with the argument vector (null-terminated, argv[0] the board
+// path of the program, mapped like a line's first word). Each element reaches the program as
+// one argument, whatever blanks or quotes it holds. Returns only on failure: -1.
+int qlx_execv(const char* const* argv);
 // Runs the command in a child and waits for it: the wait status (0 = exit code 0); -1 for a
 // null line or when fork or waiting fails. A line that cannot run gives exit status 255.
 // SIGINT and SIGQUIT are ignored and SIGCHLD blocked while it waits.
 int qlx_system(const char* cmdline);
+// The same for an argument vector (values from tallies go this way, never through a line).
+int qlx_systemv(const char* const* argv);
 // Runs the command and writes its standard output into the board file path (created or
 // truncated). The qlx_pclose status; -1 for a null argument or when the file or pipe fails.
 int qlx_system_and_redirect(const char* cmdline, const char* path);
 // A stream on the child's standard output ("r") or standard input ("w"); null on failure
 // (errno EINVAL for any other mode).
 FILE* qlx_popen(const char* cmdline, const char* mode);
+FILE* qlx_popenv(const char* const* argv, const char* mode);
 // Closes a stream of qlx_popen and waits for its child: the wait status; -1 for a stream that
 // qlx_popen did not open, a stream with an error, or a failed wait.
 int qlx_pclose(FILE* stream);

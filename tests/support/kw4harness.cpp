@@ -81,7 +81,7 @@ void clearScreenState()
     while (int id = Pane_GetActiveID())
         Pane_Quit(id);
     CloseWindow();
-    GL_ScreenSaver_Now = 0;
+    Saver_Reset();  // the saver off, its count and patterns as the program starts them
 }
 }  // namespace
 

@@ -5,7 +5,13 @@
 // by a blank and a delay in seconds), the rest printed on standard output. Without one, the
 // file tools (rm, touch, mkdir, grep, cat) act on the files below the root (cat without
 // operands copies its standard input), and every other tool succeeds silently. Nothing
-// outside the root is touched.
+// outside the root is touched. Without an answer file, "hwclock --show" prints the time in the
+// tool's own form, and "sh fennrow PROGRAM SCRATCH" (the maker's date script) writes the
+// program file's modification date as "Mon DD YYYY HH:MM:SS" (or the first line of
+// <root>/.standin/fennrow) into SCRATCH (exit 1, nothing written, when the program is missing).
+// Beside the joined line, platform-argv.log gets each call with every argument in brackets, so
+// that one argument holding blanks stays one.
+#include <time.h>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +126,30 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         fclose(f);
         return 0;
     }
+    if (name == "hwclock") {
+        time_t now = time(nullptr);
+        char text[64];
+        strftime(text, sizeof text, "%a %d %b %Y %I:%M:%S %p UTC", gmtime(&now));
+        printf("%s  -0.000000 seconds\n", text);
+        return 0;
+    }
+    if (name == "sh" && args.size() == 3 && args[0] == "fennrow") {
+        struct stat st;
+        if (stat(mapped(args[1]).c_str(), &st) != 0)
+            return 1;
+        char text[64];
+        strftime(text, sizeof text, "%b %d %Y %H:%M:%S", gmtime(&st.st_mtime));
+        std::ifstream fixed(g_root + "/.standin/fennrow");
+        std::string line;
+        if (fixed && std::getline(fixed, line))
+            snprintf(text, sizeof text, "%s", line.c_str());
+        FILE* f = fopen(mapped(args[2]).c_str(), "w");
+        if (!f)
+            return 1;
+        fprintf(f, "%s\n", text);
+        fclose(f);
+        return 0;
+    }
     if (name == "cat") {
         if (operands.empty()) {
             int c;
@@ -176,6 +206,12 @@ int main(int argc, char** argv)
     }
     if (FILE* log = fopen((g_root + "/platform-calls.log").c_str(), "a")) {
         fprintf(log, "%s\n", line.c_str());
+        fclose(log);
+    }
+    if (FILE* log = fopen((g_root + "/platform-argv.log").c_str(), "a")) {
+        for (int i = 0; i < argc; ++i)
+            fprintf(log, "%s[%s]", i ? " " : "", argv[i]);
+        fprintf(log, "\n");
         fclose(log);
     }
 

@@ -3,6 +3,7 @@
 
 int GL_MenuMacro_Edit = 0;
 int GL_MenuMacro_AT_Store = 0;
+int GL_MenuMacro_Run = 0;
 int GL_Macro_Online_TrueOrFalse = 0;
 int GL_Macro_Offline_Store = 0;
 

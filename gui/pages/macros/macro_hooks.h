@@ -5,6 +5,7 @@
 
 extern int GL_MenuMacro_Edit;      // 1 while the menu macro editor records
 extern int GL_MenuMacro_AT_Store;  // 1 while the editor's auto store is on
+extern int GL_MenuMacro_Run;       // 1 while a menu macro plays (the screen saver waits)
 extern int GL_Macro_Online_TrueOrFalse;
 extern int GL_Macro_Offline_Store;
 

@@ -187,6 +187,47 @@ TEST(Runner, RestoresTheCallersSignalSettings)
     EXPECT_TRUE(sigint.restored());
 }
 
+TEST(RunnerVector, EachElementIsOneArgumentWhateverItHolds)
+{
+    TestRoot root;
+    root.installTool("/bin/ping");
+    root.installTool("/bin/touch");
+    root.mkdir("/tmp");
+    const char* argv[] = {"/bin/ping", "-c", "1", "a b", "say \"hi\"", "x; /bin/touch /tmp/semi", "", nullptr};
+    EXPECT_EQ(qlx_systemv(argv), 0);
+    EXPECT_EQ(readFile(root.at("/platform-argv.log")),
+              "[/bin/ping] [-c] [1] [a b] [say \"hi\"] [x; /bin/touch /tmp/semi] []\n");
+    EXPECT_FALSE(root.exists("/tmp/semi"));
+
+    root.answer("ping", 3);
+    EXPECT_EQ(exitCode(qlx_systemv(argv)), 3);
+    EXPECT_EQ(qlx_systemv(nullptr), -1);
+    const char* none[] = {nullptr};
+    EXPECT_EQ(exitCode(qlx_systemv(none)), 255);
+    const char* missing[] = {"/bin/mkdir", "-p", "/mnt/x", nullptr};  // not below the root
+    EXPECT_EQ(exitCode(qlx_systemv(missing)), 255);
+    EXPECT_FALSE(root.exists("/mnt/x"));
+}
+
+TEST(RunnerVector, PipeReadsTheOutputOfAVector)
+{
+    TestRoot root;
+    root.installTool("/usr/sbin/rpcinfo");
+    root.answer("rpcinfo", 0, "100003 3 udp 2049 nfs\n");
+    const int before = UsedMemPtr;
+    const char* argv[] = {"/usr/sbin/rpcinfo", "-p", "srv one", nullptr};
+    FILE* f = qlx_popenv(argv, "r");
+    ASSERT_NE(f, nullptr);
+    char line[64] = "";
+    EXPECT_NE(fgets(line, sizeof line, f), nullptr);
+    EXPECT_EQ(qlx_pclose(f), 0);
+    EXPECT_STREQ(line, "100003 3 udp 2049 nfs\n");
+    EXPECT_EQ(readFile(root.at("/platform-argv.log")), "[/usr/sbin/rpcinfo] [-p] [srv one]\n");
+    EXPECT_EQ(qlx_popenv(nullptr, "r"), nullptr);
+    EXPECT_EQ(qlx_popenv(argv, "rw"), nullptr);
+    EXPECT_EQ(UsedMemPtr, before);
+}
+
 // ------------------------------------------------------------------ pipes
 
 TEST(RunnerPipe, ReadsTheToolsOutput)
