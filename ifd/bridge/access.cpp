@@ -92,8 +92,9 @@ const char* mode_name(int mode)
     return mode >= 0 && mode < (int)(sizeof kNames / sizeof kNames[0]) ? kNames[mode] : nullptr;
 }
 
-// The debug line every decoder prints at log level 0 or lower.
-void print_head(const char* name, const uint8_t* base, long off)
+}  // namespace
+
+void bridge_print_head(const char* name, const uint8_t* base, long off)
 {
     if (log_get_loglevel() > 0)
         return;
@@ -101,7 +102,6 @@ void print_head(const char* name, const uint8_t* base, long off)
     printf("%s: base = [%p], offset == [0x%08lX], flag == %u, refcount = %d, needsend = %d.\n",
            name, (const void*)base, (unsigned long)off, h->flag, h->refcount, h->sendcount);
 }
-}  // namespace
 
 void qlx_dec_trace(const char* name, int module, int mode, const uint8_t* base, long off,
                    const uint8_t* data, int n, bool number)
@@ -148,7 +148,7 @@ void qlx_dec_trace(const char* name, int module, int mode, const uint8_t* base, 
         Log_Output(0, module, "%s: %s, base = [%p], offset == [0x%08lX], flag == %u, refcount = %d.",
                    name, mn, (const void*)base, (unsigned long)off, h->flag, h->refcount);
     }
-    print_head(name, base, off);
+    bridge_print_head(name, base, off);
 }
 
 namespace {
@@ -190,7 +190,7 @@ int dec_fixed(const char* name, int module, int mode, uint8_t* base, long off, u
     if (module)
         qlx_dec_trace(name, module, mode, base, off, data, n, order != kBytes || n == 1);
     else
-        print_head(name, base, off);
+        bridge_print_head(name, base, off);
     return n;
 }
 }  // namespace

@@ -68,6 +68,10 @@ int fxu_dec_fxubhead(int mode, uint8_t* item, uint8_t* ignored, uint8_t* flag);
 void qlx_dec_trace(const char* name, int module, int mode, const uint8_t* base, long off,
                    const uint8_t* data, int n, bool number);
 
+// The debug line of an item decoder `name` at log level 0 or lower: the item's head on standard
+// output.
+void bridge_print_head(const char* name, const uint8_t* base, long off);
+
 // Generic item decoders: byte, 16-bit and 32-bit (big-endian on the wire, host order in the
 // mirror) and byte strings of 3, 4, 6 and 18 bytes, for both bridges.
 int qlx_dec_byte(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag, int avail);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/fxu_items.h"
+#include "bridge/snapcache.h"
 #include "core/log.h"
 
 namespace {
@@ -112,10 +114,12 @@ const TableText kTree[] = {
     {"FxuSnapShot_tbl", "1F-24 fxu_dec_ss_attribute 0; 40-41 fxu_dec_ss_list 0"},
     {"FxuSnapShot_Tally_tbl", "01-02,30,40-43 fxu_dec_ss_tally 0"},
     {"FxuIFA_tbl", "00 >FxuIF_tbl; 01 >FxuIFAutoLoad_tbl"},
+    // The 93 texture names (11 bytes each) would run from 12251 over the GPI actions at 13001;
+    // they lie after the wipe-mode items instead, every other item keeps its number.
     {"FxuIF_tbl",
      "05 L 5021; 0C fxu_dec_fxuwipemodedata 13281; 0D fxu_dec_errorstatus 0; 0E B 1608;"
      "10-12 B 1612 4; 13 fxu_dec_fileprocessprogress 0; 14-18 fxu_dec_selfdiagnosis 0;"
-     "23 fxu_dec_data8 12240; 24 fxu_dec_data8_name 12251; 36 S 4757;"
+     "23 fxu_dec_data8 12240; 24 fxu_dec_data8_name 14484; 36 S 4757;"
      "37 fxu_dec_selfdiagnosis 0; 40-42 B 1624 4; 50-51 B 1636 4"},
     {"FxuIFAutoLoad_tbl", "11 fxu_dec_autoload_exist 1644; 12 fxu_dec_autoload_start 1648"},
 };
@@ -163,6 +167,17 @@ int name_index(const std::string& n)
     else if (n == "fxu_dec_data3") dec = fxu_dec_data3;
     else if (n == "fxu_dec_data8") dec = fxu_dec_data8;
     else if (n == "fxu_dec_defkfduration") dec = fxu_dec_defkfduration;
+    else if (n == "fxu_dec_gpiinout") dec = fxu_dec_gpiinout;
+    else if (n == "fxu_dec_gpiaction") dec = fxu_dec_gpiaction;
+    else if (n == "fxu_dec_initialcrop") dec = fxu_dec_initialcrop;
+    else if (n == "fxu_dec_data8_name") dec = fxu_dec_data8_name;
+    else if (n == "fxu_dec_fxuwipemodedata") dec = fxu_dec_fxuwipemodedata;
+    else if (n == "fxu_dec_combinestatus") dec = fxu_dec_combinestatus;
+    else if (n == "fxu_dec_byte_patternmodify") dec = fxu_dec_byte_patternmodify;
+    else if (n == "fxu_dec_short_patternmodify") dec = fxu_dec_short_patternmodify;
+    else if (n == "fxu_dec_ss_attribute") dec = fxu_dec_ss_attribute;
+    else if (n == "fxu_dec_ss_list") dec = fxu_dec_ss_list;
+    else if (n == "fxu_dec_ss_tally") dec = fxu_dec_ss_tally;
     g_names.push_back(Named{n, dec, nullptr});
     return (int)g_names.size() - 1;
 }
@@ -254,6 +269,12 @@ int fxu_mirror_init()
     if (!g_ok) return -1;
     FxuCmd_tbl = g_rows[0];
     return 0;
+}
+
+const char* fxu_mirror_table_name(int i)
+{
+    if (fxu_mirror_init() < 0 || i < 0 || i >= (int)g_tables.size()) return nullptr;
+    return g_tables[i].name.c_str();
 }
 
 const BridgeTblRow_t* fxu_mirror_table(const char* name)

@@ -12,8 +12,6 @@
 #include "core/notices.h"
 #include "core/sendpace.h"
 
-uint32_t KeySSRecallMode[4][4];
-uint32_t IsKeySSRecallMode[4][4];
 
 namespace {
 enum { kPanelBridgeModule = 769 };
@@ -347,8 +345,8 @@ int panel_dec_key_ss_attrib(int mode, uint8_t*, const PnlRegion_t&, uint8_t* cmd
         return 0;
     }
     if (mode == WR_DATA) {
-        KeySSRecallMode[me][key] = cmd[4];
-        IsKeySSRecallMode[me][key] = 1;
+        KeySSRecallMode[0][me][key] = cmd[4];
+        IsKeySSRecallMode[0][me][key] = 1;
         Log_Output(0, kKeySSModule, "panel_dec_key_ss_attrib: WR_DATA, data = [%x].", cmd[4]);
     }
     return 0;

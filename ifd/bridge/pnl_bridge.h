@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bridge/access.h"
+#include "bridge/snapcache.h"
 
 // mode and message as for the other bridges; the message's length field says how many bytes
 // follow it (RD_DATA: the buffer must hold BRIDGE_MSG_MAX bytes). The item's flag, or -1 for a
@@ -18,9 +19,7 @@ int panel_core_items_init();
 // items set it at start-up (syspnl_panel_hooks_enable); null: no one is told.
 extern void (*gPanelItemHook)(int mode, const uint8_t* msg, int result);
 
-// Key snapshot recall mode of M/E 0-3, keyer 0-3 as the panel reported it, and its change marks.
-extern uint32_t KeySSRecallMode[4][4];
-extern uint32_t IsKeySSRecallMode[4][4];
+// The key snapshot recall mode the panel reports lands in KeySSRecallMode (snapcache.h).
 
 // Where a dispatch row's items live: offset in the mirror and how many items the region holds.
 struct PnlRegion_t {

@@ -5,6 +5,7 @@
 
 #include "bridge/access.h"
 #include "bridge/pnl_items.h"
+#include "bridge/snapcache.h"
 #include "core/log.h"
 
 namespace {
@@ -549,7 +550,13 @@ SWR_DEC(qlx_dec_regionconfig)
 
 SWR_DEC(qlx_dec_ss_current_reg)
 {
-    // cmd1 0x08 / 0x88 keep the register; the other commands of this row are notices.
+    // cmd1 0xD3 is the key-wipe form's notice: the wipe register in use changed, its pattern
+    // number is to be read again. cmd1 0x08 / 0x88 keep the register; 0x53 is a read only.
+    if (val[-2] == 0xD3) {
+        if (mode == WR_DATA && avail >= 3)
+            ss_raise_pattern_changed(val[-6] == 1 ? 0 : 1, val[0], val[1], val[2]);
+        return 1;
+    }
     if ((val[-2] & 0x7F) != 0x08)
         return -1;
     return plain(mode, base, off, val, flag, avail, 16);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/snapcache.h"
 #include "bridge/swr_items.h"
 #include "core/log.h"
 
@@ -249,9 +250,23 @@ const TableText kTree[] = {
      "53 >QlxSnapShot_attrib_tbl @374922; 55-56 >QlxSnapShot_ptno_tbl @0;"
      "61 >QlxKF_analog_tbl @293026; 69 >QlxKF_analog_tbl @293026"},
     // The attribute decoders keep their data in the snapshot caches; only the current register
-    // has a mirror item.
-    {"QlxSnapShot_attrib_tbl", 0, "0E qlx_dec_ss_current_reg @0"},
-    {"QlxSnapShot_ptno_tbl", 0, ""},
+    // has a mirror item. The pattern-number commands carry every cmd2 one higher.
+    {"QlxSnapShot_attrib_tbl", 0,
+     "00 qlx_dec_ss_empty_sense @0; 01 qlx_dec_ss_lock_attrib @0; 02 qlx_dec_ss_dissolve_attrib @0;"
+     "03 qlx_dec_ss_gpi_attrib @0; 04 qlx_dec_ss_at_attrib @0; 06 qlx_dec_ss_xpt_attrib @0;"
+     "08 qlx_dec_ss_duration_attrib @0; 0D qlx_dec_ss_reg_label @0; 0E qlx_dec_ss_current_reg @0;"
+     "10 qlx_dec_ss_clip_event_attrib @0; 11 qlx_dec_ss_autoplay_attrib @0;"
+     "12 qlx_dec_ss_loop_attrib @0; 13 qlx_dec_ss_name_attrib @0; 14 qlx_dec_ss_start_tc_attrib @0;"
+     "15 qlx_dec_ss_stop_tc_attrib @0; 80 qlx_dec_ss_register_status @0;"
+     "86-87 qlx_dec_ss_sub_lock_attrib @0; 88 qlx_dec_ss_lock_status @0"},
+    {"QlxSnapShot_ptno_tbl", 0,
+     "00 qlx_dec_ss_pattern_no @0; 01 qlx_dec_ss_empty_sense @0; 02 qlx_dec_ss_lock_attrib @0;"
+     "03 qlx_dec_ss_dissolve_attrib @0; 04 qlx_dec_ss_gpi_attrib @0; 05 qlx_dec_ss_at_attrib @0;"
+     "07 qlx_dec_ss_xpt_attrib @0; 09 qlx_dec_ss_duration_attrib @0; 0E qlx_dec_ss_reg_label @0;"
+     "11 qlx_dec_ss_clip_event_attrib @0; 12 qlx_dec_ss_autoplay_attrib @0;"
+     "13 qlx_dec_ss_loop_attrib @0; 14 qlx_dec_ss_name_attrib @0; 15 qlx_dec_ss_start_tc_attrib @0;"
+     "16 qlx_dec_ss_stop_tc_attrib @0; 81 qlx_dec_ss_register_status @0;"
+     "87-88 qlx_dec_ss_sub_lock_attrib @0; 89 qlx_dec_ss_lock_status @0"},
     {"QlxSnapShot_KeyShare_tbl", 0, "00 B"},
     {"QlxKF_PathTypeMain_tbl", 0, "01-10 >QlxKF_PathTypeSub_tbl @0+4704"},
     {"QlxKF_XptMain_tbl", 0, "01-10 >QlxKF_XptSub_tbl @0+4704"},
@@ -314,6 +329,25 @@ DecName g_decs[] = {
     {"qlx_dec_outassign_reentry", nullptr, 0},
     {"qlx_dec_outassign_aux", nullptr, 0},
     {"qlx_dec_xptsource_color", nullptr, 0},
+    // Snapshot notices: the snapshot caches, no item.
+    {"qlx_dec_ss_empty_sense", qlx_dec_ss_empty_sense, 0},
+    {"qlx_dec_ss_lock_attrib", qlx_dec_ss_lock_attrib, 0},
+    {"qlx_dec_ss_dissolve_attrib", qlx_dec_ss_dissolve_attrib, 0},
+    {"qlx_dec_ss_gpi_attrib", qlx_dec_ss_gpi_attrib, 0},
+    {"qlx_dec_ss_at_attrib", qlx_dec_ss_at_attrib, 0},
+    {"qlx_dec_ss_xpt_attrib", qlx_dec_ss_xpt_attrib, 0},
+    {"qlx_dec_ss_duration_attrib", qlx_dec_ss_duration_attrib, 0},
+    {"qlx_dec_ss_reg_label", qlx_dec_ss_reg_label, 0},
+    {"qlx_dec_ss_clip_event_attrib", qlx_dec_ss_clip_event_attrib, 0},
+    {"qlx_dec_ss_autoplay_attrib", qlx_dec_ss_autoplay_attrib, 0},
+    {"qlx_dec_ss_loop_attrib", qlx_dec_ss_loop_attrib, 0},
+    {"qlx_dec_ss_name_attrib", qlx_dec_ss_name_attrib, 0},
+    {"qlx_dec_ss_start_tc_attrib", qlx_dec_ss_start_tc_attrib, 0},
+    {"qlx_dec_ss_stop_tc_attrib", qlx_dec_ss_stop_tc_attrib, 0},
+    {"qlx_dec_ss_register_status", qlx_dec_ss_register_status, 0},
+    {"qlx_dec_ss_sub_lock_attrib", qlx_dec_ss_sub_lock_attrib, 0},
+    {"qlx_dec_ss_lock_status", qlx_dec_ss_lock_status, 0},
+    {"qlx_dec_ss_pattern_no", qlx_dec_ss_pattern_no, 0},
     // Frame-memory, auto-load, error, progress and self-diagnosis notices: no item.
     {"qlx_dec_fmem_internaltable", nullptr, 0},
     {"qlx_dec_fmemfilenamesense", nullptr, 0},

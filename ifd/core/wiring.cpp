@@ -6,6 +6,7 @@
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
+#include "bridge/snapcache.h"
 #include "core/net.h"
 #include "core/parser.h"
 #include "core/qumo_link.h"
@@ -49,6 +50,7 @@ int tallybuf_initialize()
     qlx_bridgefunc_init();
     fxu_bridgefunc_init();
     fxu_mirror_init();
+    snapcache_init();
     panel_core_items_init();
     tree_build();
     ifd_install_hooks();

@@ -104,3 +104,50 @@ TEST_F(ProcsimForms, DefaultsWithTheirDataByteComeBackAsZeroWrites)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProcsimForms, EffectsUnitItemsKeepOneValueAnIndex)
+{
+    // Wipe-mode data 115 and 116, written without a read first: two items.
+    send_item(proc_, {3, 8, 7, 0x01, 0xF0, 0x00, 0x0C, 0x29, 0x15, 0x01});
+    next_item(proc_);
+    send_item(proc_, {3, 8, 7, 0x01, 0xF0, 0x00, 0x0C, 0x29, 0x16, 0x02});
+    next_item(proc_);
+    send_item(proc_, {3, 8, 6, 0x01, 0x70, 0x00, 0x0C, 0x29, 0x15});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 7, 0x01, 0x70, 0x00, 0x0C, 0x29, 0x15, 0x01}));
+    // GPI ports likewise.
+    send_item(proc_, {3, 8, 6, 0x01, 0x82, 0x00, 0x10, 0x07, 0x01});
+    next_item(proc_);
+    send_item(proc_, {3, 8, 5, 0x01, 0x02, 0x00, 0x10, 0x06});
+    EXPECT_EQ(next_item(proc_, 300), Bytes{});
+}
+
+TEST_F(ProcsimForms, SnapshotCommandsComeBackAsTheProcessorsNotices)
+{
+    // Store register 5 of M/E-1, then read its status: register 5's bit.
+    send_item(proc_, {1, 3, 5, 0x21, 0x80, 0x05, 0x02, 0x00});
+    std::vector<Bytes> got;
+    for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.back(), (Bytes{1, 3, 5, 0x21, 0x80, 0x05, 0x02, 0x00}));
+    EXPECT_EQ(got[1], (Bytes{1, 3, 6, 0x21, 0x88, 0x00, 0x05, 0x02, 0x00}));  // empty sense
+    send_item(proc_, {1, 3, 5, 0x21, 0x08, 0x80, 0x02, 0x00});
+    Bytes status = {1, 3, 18, 0x21, 0x88, 0x80, 0x02, 0x00, 0x10};
+    status.resize(21, 0);
+    EXPECT_EQ(next_item(proc_), status);
+    // A rename is echoed; the label read answers it.
+    Bytes rename = {1, 3, 0x0E, 0x21, 0x88, 0x0D, 5, 0x02, 0x00, 'C', 'L', 'O', 'S', 'E', 0, 0, 0};
+    send_item(proc_, rename);
+    EXPECT_EQ(next_item(proc_), rename);
+    send_item(proc_, {1, 3, 8, 0x21, 0x08, 0x0D, 5, 0x02, 0x00, 0, 0});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 11, 0x21, 0x88, 0x0D, 5, 0x02, 0x00, 'C', 'L', 'O', 'S', 'E'}));
+    // An effects unit's lock: its tally notices for the register.
+    send_item(proc_, {4, 8, 6, 0x02, 0xE8, 0x00, 0x13, 3, 3});
+    got.clear();
+    for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[2], (Bytes{4, 8, 6, 0x02, 0xE8, 0x10, 0x02, 3, 1}));
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
 #include "forms_timeline.h"
+#include "forms_snapshot.h"
 
 const char* LinkName(LinkId link)
 {
@@ -142,6 +143,24 @@ bool Parse(const uint8_t* m, size_t len, Parsed& p)
     return true;
 }
 
+// The index bytes after cmd2 that an effects-unit item's address carries (GPI port, crop
+// index, texture number, wipe-mode group and number, the pattern-modify key), so that a write
+// never seen read keeps one value an index.
+size_t EffectsIndexBytes(const Bytes& body)
+{
+    if (body.size() < 3)
+        return 0;
+    const int cmd1 = body[0] & 0x7F, cmd2 = body[2];
+    switch (cmd1) {
+    case 0x02: return cmd2 == 0x10 || cmd2 == 0x11 || cmd2 == 0x18 || cmd2 == 0x19 ? 1 : 0;
+    case 0x0D: return cmd2 <= 0x07 ? 2 : 0;
+    case 0x70: return body[1] == 0 && cmd2 == 0x24 ? 1 : body[1] == 0 && cmd2 == 0x0C ? 2 : 0;
+    case 0x62: return cmd2 == 0x00 ? 4 : 0;
+    case 0x65: return cmd2 <= 0x01 ? 4 : 0;
+    default: return 0;
+    }
+}
+
 size_t AddressLength(const Parsed& p)
 {
     const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
@@ -152,6 +171,8 @@ size_t AddressLength(const Parsed& p)
     if (best)
         return best;
     size_t def = p.kind == HostKind::Panel ? p.body.size() - 1 : 3;
+    if (p.kind == HostKind::Effects)
+        def += EffectsIndexBytes(p.body);
     return def < p.body.size() ? def : p.body.size() - 1;
 }
 
@@ -196,6 +217,8 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
     bool ok = true;
     Bytes all(msg, msg + len);
     if (!SplitByHost(all, [&](const uint8_t* m, size_t n) {
+            if (SnapshotForm(LinkId::Proc, m, n, nullptr))
+                return;
             Parsed p;
             if (!Parse(m, n, p)) {
                 ok = false;
@@ -211,6 +234,8 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
+    if (SnapshotForm(link, msg, len, &out))
+        return;
     if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out))
         return;
     Parsed p;

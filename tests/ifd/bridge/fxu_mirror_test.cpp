@@ -71,7 +71,7 @@ TEST_F(FxuMirror, ItemOffsetsInAChannel)
     // Rows that lead nowhere, and items whose decoder another module supplies.
     EXPECT_EQ(at({0x01, 0x00, 0x00}), -1);
     EXPECT_EQ(at({0x32, 0x02, 0x00}), -1);
-    EXPECT_EQ(at({0x02, 0x00, 0x10}), -1);
+    EXPECT_EQ(at({0x70, 0x00, 0x0D}), -1);
     EXPECT_NE(fxu_mirror_table("FxuPB_ID1_tbl"), nullptr);
     EXPECT_EQ(fxu_mirror_table("FxuNone_tbl"), nullptr);
     EXPECT_EQ(fxu_mirror_set_decoder("fxu_dec_nothing", fxu_dec_byte), -1);

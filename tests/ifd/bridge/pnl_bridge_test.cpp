@@ -157,14 +157,14 @@ TEST_F(PanelBridge, KeySnapshotRecallModeAndBankSelectRanges)
 {
     Msg w(11, 4, {3, 2, 9});
     EXPECT_EQ(access(WR_DATA, w), 0);
-    EXPECT_EQ(KeySSRecallMode[3][2], 9u);
-    EXPECT_EQ(IsKeySSRecallMode[3][2], 1u);
+    EXPECT_EQ(KeySSRecallMode[0][3][2], 9u);
+    EXPECT_EQ(IsKeySSRecallMode[0][3][2], 1u);
     Msg badme(11, 4, {4, 0, 5});
     Msg badkey(11, 4, {0, 4, 5});
     access(WR_DATA, badme);
     access(WR_DATA, badkey);
-    uint32_t zero[4][4] = {};
-    zero[3][2] = 9;
+    uint32_t zero[2][4][4] = {};
+    zero[0][3][2] = 9;
     EXPECT_EQ(memcmp(KeySSRecallMode, zero, sizeof zero), 0);
 
     Msg bank(11, 0x11, {5, 7, 0x44});

@@ -12,6 +12,7 @@
 
 #include "bridge/access.h"
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/swr/snapshot.h"
 
 namespace {
 
@@ -36,7 +37,9 @@ protected:
         swr_collect_leaves(Topmenu_tbl(), "", &leaves);
         std::map<Bytes, size_t> index;
         for (const SwrLeaf& l : leaves) {
-            if (!l.row->dec)
+            // Store and recall notices carry the register before the region bitmap of the
+            // read: their own tests cover them.
+            if (!l.row->dec || l.row->dec == qlx_dec_ss_storerecall)
                 continue;
             const std::string path = l.path;
             if (process_client_command(("add " + path).c_str(), kCid) != 0) {
