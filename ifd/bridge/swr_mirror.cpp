@@ -55,7 +55,7 @@ const TableText kTree[] = {
      "64 >QLXCMD1_KeyType2_tbl; 66 >QLXCMD1_KeyType1_tbl; 68 >QLXCMD1_KeyType2_tbl;"
      "6A >QLXCMD1_KeyType1_tbl; 6C >QLXCMD1_KeyType2_tbl; 6E >QLXCMD1_KeyType1_tbl"},
     {"QLXCMD1_TransRate_tbl", 0, "00-06 >QLXCMD2_Trans_tbl"},
-    {"QLXCMD2_Trans_tbl", 0, "01-02 ."},
+    {"QLXCMD2_Trans_tbl", 0, "00-02 ."},
     {"QLXCMD1_ClipTrans_tbl", 0, "00-01 B; 90-94 S"},
     {"QLXCMD1_Wipe_tbl", 0,
      "00 S; 03-06 B; 10-13 B; 15-1D B; 1F-26 B; 28-2C B; 30-3B B; 40-45 B; 49 B; 80-81 S; 83 B;"

@@ -68,6 +68,9 @@ enum : uint16_t {
     kZabton = 0x35,     // zabton
 };
 
+// Levels whose rows with own handlers come from rows_keyown.cpp and rows_wipeown.cpp.
+const CmdArg_t kOwnRowsBelow[] = {SWR_END};
+
 // ---- Shapes that several blocks share.
 
 // A colour: luminance, saturation and hue at C, C + 1, C + 2 of block B.
@@ -159,7 +162,7 @@ const CmdArg_t Modify<B>::rotationMag[] = {
 };
 // The modifier rows of a mask or matte page.
 #define KEY_MODIFY_ROWS(B, rot)                               \
-    SWR_BYTE("Position", 0, B, 16), SWR_NODE("Multi", 0, Modify<B>::multi), \
+    SWR_BYTE_SUB("Position", B, 16, kOwnRowsBelow), SWR_NODE("Multi", 0, Modify<B>::multi), \
         SWR_BYTE_SUB("Aspect", B, 26, Modify<B>::aspect),    \
         SWR_BYTE_SUB("Rotation", B, 3, Modify<B>::rot)
 
@@ -225,7 +228,7 @@ const CmdArg_t kKeyTypeLevels[] = {
 
 // Chroma Adjust: the chroma unit's switches (cmd2 2 to 15) with their knob values.
 const CmdArg_t kChromaAuto[] = {
-    SWR_BYTE("Sample Mark", 0, kChroma, 0),
+    SWR_BYTE_SUB("Sample Mark", kChroma, 0, kOwnRowsBelow),
     SWR_END,
 };
 const CmdArg_t kChromaKeyActive[] = {

@@ -12,6 +12,7 @@
 
 #include "bridge/access.h"
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/swr/hd_key.h"
 #include "menus/swr/snapshot.h"
 
 namespace {
@@ -63,6 +64,8 @@ protected:
             if (l.row->dec != qlx_dec_byte_std && l.row->dec != qlx_dec_short_std)
                 g.standard = false;
             owner_[path] = at->second;
+            if (follows_key_type(l.row->dec))
+                typed_.insert(path);
         }
         remove_all_client_sendqueue(kCid);
     }
@@ -137,8 +140,21 @@ protected:
         qlx_bridgefunc_bufaccess(WR_NEEDSENDBIT_OFF, m.data());
     }
 
+    // Rows whose item follows the key type read the key type too.
+    static bool follows_key_type(CmdDecFunc d)
+    {
+        return d == qlx_dec_cleanmode || d == qlx_dec_keyposition ||
+               d == qlx_dec_keyposition_an_left || d == qlx_dec_keyposition_an_right;
+    }
+    static bool is_key_type_item(const Bytes& read)
+    {
+        return read.size() >= 6 && read[4] >= 0x62 && read[4] <= 0x6E && (read[4] - 0x62) % 4 == 0 &&
+               read[5] == 5;
+    }
+
     std::vector<ItemGroup> groups_;
     std::map<std::string, size_t> owner_;
+    std::set<std::string> typed_;
 };
 
 TEST_P(SwrItemIsolation, ANoticeReachesOnlyTheSubscribersOfItsItem)
@@ -161,6 +177,8 @@ TEST_P(SwrItemIsolation, ANoticeReachesOnlyTheSubscribersOfItsItem)
         for (const std::string& p : line_paths()) {
             got.insert(p);
             auto own = owner_.find(p);
+            if (typed_.count(p) && is_key_type_item(g.read))
+                continue;
             if (own == owner_.end() || own->second != gi)
                 ADD_FAILURE() << "a write of " << g.paths[0] << " alone sends a line of " << p;
         }

@@ -179,3 +179,40 @@ TEST_F(SwrTreeRows, TheWholeTreeKeepsItsInvariants)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows with handlers of their own (keys, wipes, transitions): every read message a row sends
+// (all of them for the multi-read rows) finds an item in the switcher mirror.
+TEST_F(SwrTreeRows, EveryReadOfTheOwnHandlerRowsFindsItsItem)
+{
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+    int rows = 0, reads = 0;
+    for (const SwrLeaf& l : leaves) {
+        if (!l.row->dec || is_byte_row(l.row->enc) || is_short_row(l.row->enc))
+            continue;
+        if (l.path.find("Key") == std::string::npos && l.path.find("Wipe") == std::string::npos &&
+            l.path.find("Transition") == std::string::npos && l.path.find("Misc") == std::string::npos)
+            continue;
+        if (process_client_command(("read " + l.path).c_str(), 0) != 0) {
+            queued();
+            continue;
+        }
+        std::vector<Bytes> sent = queued();
+        if (sent.empty() || sent[0].size() < 5 || sent[0][1] != 3)
+            continue;  // not a switcher row
+        ++rows;
+        for (const Bytes& m : sent) {
+            Bytes probe = m;
+            probe.resize(BRIDGE_MSG_MAX);
+            EXPECT_GE(qlx_bridgefunc_bufaccess(RD_DATA, probe.data()), 0) << l.path << ": no mirror item";
+            EXPECT_GT(probe[2], m[2]) << l.path << ": the item holds no value";
+            ++reads;
+        }
+    }
+    EXPECT_GT(rows, 500);
+    EXPECT_GT(reads, rows);
+}
+
+}  // namespace
