@@ -43,7 +43,7 @@ protected:
     {
         FileTest::SetUp();
         TestRoot& root = h_.root();
-        root.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+        root.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\nInitialRead=0\n");
         root.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
         root.mkdir("/mnt/usb");

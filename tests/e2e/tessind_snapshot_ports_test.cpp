@@ -19,7 +19,7 @@ protected:
     void start(const std::vector<std::string>& seed)
     {
         root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\n");
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n");
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         for (const auto& s : seed) ASSERT_EQ(ctl_.send(s), "ok\n") << s;
