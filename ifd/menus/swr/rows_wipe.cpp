@@ -326,19 +326,7 @@ const CmdArg_t kEdgeDirection[] = {
     SWR_END,
 };
 
-// The main and sub pattern numbers (BCD words of the wipe block).
-const CmdArg_t kMainPattern[] = {
-    SWR_ROW("Pattern", 0, kWipe, 0, qlx_enc_wipepattern, qlx_dec_wipepattern, -1),
-    SWR_END,
-};
-const CmdArg_t kSubPattern[] = {
-    SWR_ROW("Pattern", 0, kWipe, 0x80, qlx_enc_wipepattern, qlx_dec_wipepattern, -1),
-    SWR_END,
-};
-
 const CmdArg_t kWipeRows[] = {
-    SWR_NODE("Main Pattern", 0, kMainPattern),
-    SWR_NODE("Sub Pattern", 0, kSubPattern),
     SWR_NODE("Pattern Mix", 0, kPatternMix),
     SWR_NODE("Edge/Direction", 0, kEdgeDirection),
     SWR_NODE("Main Modify", 0, Modify<0>::rows),

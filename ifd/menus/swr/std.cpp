@@ -531,7 +531,7 @@ namespace {
 
 enum Form {
     F_BYTE, F_BYTE_N1, F_BYTE_N12, F_BYTE_NOCMD2, F_BYTE_NOCMD2_N12, F_SHORT, F_SHORT_N1,
-    F_SHORT_ABS1, F_DATA4, F_KFDURATION, F_BCD,
+    F_SHORT_ABS1, F_DATA4, F_KFDURATION,
 };
 
 bool is_short(Form f) { return f == F_SHORT || f == F_SHORT_N1 || f == F_SHORT_ABS1; }
@@ -618,19 +618,6 @@ int encode_node(ClientReqData_t* req, CmdData_t* node, Form f, int cmd2, bool de
     }
     // put or set
     uint8_t* msg = node->data + 1;
-    if (f == F_BCD) {
-        // Pattern numbers travel as four BCD digits, thousands and hundreds first.
-        long long n = 0;
-        if (!parse_long(req->value, 10, &n) || n < 0 || n > 9999) {
-            Log_Output(3, kModule, "qlx_enc_wipepattern: [%s] is no pattern number.", req->value);
-            return -1;
-        }
-        const int v = (int)n;
-        append(node, (uint8_t)((v / 1000) << 4 | (v / 100) % 10));
-        append(node, (uint8_t)(((v / 10) % 10) << 4 | v % 10));
-        node->data[4] |= QLX_WRITEBIT;
-        return 0;
-    }
     if (f == F_DATA4 || f == F_KFDURATION) {
         rc = append_word32(node, req->value, f == F_DATA4 ? 16 : 10);
         node->data[4] |= QLX_WRITEBIT;
@@ -757,7 +744,6 @@ int qlx_enc_short_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uin
 {
     return enc_multiple(req, out, cmd2s, count, F_SHORT);
 }
-int qlx_enc_wipepattern(ClientReqData_t* req, CmdData_t** out) { return enc_std(req, out, F_BCD); }
 int qlx_enc_nop(ClientReqData_t*, CmdData_t**) { return 0; }
 
 int qlx_enc_defaultrecall(ClientReqData_t* req, CmdData_t** out)
@@ -830,21 +816,6 @@ int qlx_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value,
     if (flag < 0) return -1;
     if (!gate(flag)) return 0;
     return qlx_convert_short_std(rec + 1, value, QLX_CONV_TOTEXT, blk->scvindex, size);
-}
-
-int qlx_dec_wipepattern(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
-{
-    static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
-    int flag = read_first(blk, node, rec, nullptr, "qlx_dec_wipepattern");
-    if (flag < 0) return -1;
-    if (!gate(flag)) return 0;
-    const uint16_t w = tail_word(rec + 1);
-    const int n = (w >> 12 & 0xF) * 1000 + (w >> 8 & 0xF) * 100 + (w >> 4 & 0xF) * 10 + (w & 0xF);
-    char buf[16];
-    snprintf(buf, sizeof buf, "%d", n);
-    copy_text(value, buf, size);
-    return 0;
 }
 
 int qlx_dec_byte_std_setup(int, const uint8_t* framed, char* value, CmdString_t* node, int size)

@@ -62,8 +62,6 @@ int qlx_enc_byte_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uint
 int qlx_enc_short_multiple_cmd2(ClientReqData_t* req, CmdData_t** out, const uint16_t* cmd2s,
                                 int count);
 // Wipe pattern numbers 0 to 9999 as four BCD digits (put and set); reads as the standard rows.
-int qlx_enc_wipepattern(ClientReqData_t* req, CmdData_t** out);
-int qlx_dec_wipepattern(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 // The "null" row: builds nothing.
 int qlx_enc_nop(ClientReqData_t* req, CmdData_t** out);
 // Default recall of a whole bank, key, wipe, colour background or colour corrector (the row's

@@ -195,6 +195,9 @@ TEST_F(SwrTreeRows, EveryReadOfTheOwnHandlerRowsFindsItsItem)
         if (l.path.find("Key") == std::string::npos && l.path.find("Wipe") == std::string::npos &&
             l.path.find("Transition") == std::string::npos && l.path.find("Misc") == std::string::npos)
             continue;
+        // Snapshot registers live in the snapshot caches, not in the switcher mirror's items.
+        if (l.path.rfind("Snapshot@", 0) == 0)
+            continue;
         if (process_client_command(("read " + l.path).c_str(), 0) != 0) {
             queued();
             continue;

@@ -11,6 +11,7 @@
 #include "core/sendq.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/rows_wipe.h"
+#include "menus/swr/hd_wipe.h"
 #include "menus/swr/std.h"
 
 namespace {

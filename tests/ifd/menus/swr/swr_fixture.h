@@ -17,6 +17,7 @@
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "core/wiring.h"
+#include "menus/swr/hd_wipe.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
 
