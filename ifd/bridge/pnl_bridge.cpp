@@ -5,6 +5,7 @@
 
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_items.h"
+#include "bridge/pnl_router.h"
 #include "bridge/pnl_timeline.h"
 #include "core/bytes.h"
 #include "core/initread.h"
@@ -40,7 +41,8 @@ constexpr long kRgOpByte17 = kRgOpByte16 + item_size(1);
 constexpr long kRgOpByte18 = kRgOpByte17 + item_size(1);
 constexpr long kRgBank = kRgOpByte18 + item_size(1);
 constexpr long kRgOpByte1A = kRgBank + 6 * 8 * item_size(1);
-constexpr long kPnlBufSize = kRgOpByte1A + 12 * item_size(1);
+constexpr long kRgBoard = kRgOpByte1A + 12 * item_size(1);
+constexpr long kPnlBufSize = kRgBoard + 8 * item_size(8);
 
 uint8_t PnlBuf[kPnlBufSize];
 
@@ -431,12 +433,16 @@ const PnlTblRow_t Pnltbl_Operation[] = {
 };
 static_assert(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0] == 22, "operation rows");
 
-// Table dispatch of one aid.
-int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool to_editors)
+uint8_t LabelScratch[3][BRIDGE_MSG_MAX];  // aids 13, 15, 19
+
+}  // namespace
+
+int panel_table_dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, uint8_t* mirror)
 {
     int length = msg[2] << 8 | msg[3];
     if (length < 4)
         return -1;  // no command word
+    int aid = msg[4] << 8 | msg[5];
     uint16_t cmd = (uint16_t)((msg[6] << 8 | msg[7]) & 0x7FFF);
     for (int i = 0; i < n; ++i) {
         if (rows[i].command != cmd)
@@ -444,20 +450,37 @@ int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool to_edi
         if (!rows[i].dec)
             return -1;
         uint8_t flag = 0;
-        int r = rows[i].dec(mode, PnlBuf, rows[i].region, msg + 6, &flag, length - 4);
+        uint8_t* at = msg + 6;
+        int label = aid == 13 ? 0 : aid == 15 ? 1 : aid == 19 ? 2 : -1;
+        if (label >= 0 && mode == WR_DATA && cmd == 0) {
+            uint8_t* copy = LabelScratch[label];
+            memset(copy, 0, BRIDGE_MSG_MAX);
+            memcpy(copy, at, (size_t)(length - 2 < BRIDGE_MSG_MAX ? length - 2 : BRIDGE_MSG_MAX));
+            at = copy;
+        }
+        int r = rows[i].dec(mode, mirror, rows[i].region, at, &flag, length - 4);
         // A refusal (negative) leaves the length as it was rather than shrinking it.
         if (mode == RD_DATA && r > 0)
             put_be16(msg + 2, (uint16_t)(length + r));
-        // A write a plug-in editor asked for (flag bit 7) goes on to the editors once their
-        // link exists.
-        (void)to_editors;
         return flag;
     }
     return -1;
 }
 
+namespace {
+
+int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool to_editors)
+{
+    // A write a plug-in editor asked for (flag bit 7) goes on to the editors once their link
+    // exists.
+    (void)to_editors;
+    return panel_table_dispatch(mode, msg, rows, n, PnlBuf);
+}
+
 // The set-up rows held here; the other set-up commands stay with the item store for now.
 const PnlTblRow_t Pnltbl_SetupSysConf[] = {{0x0008, panel_dec_systemconfig, {0, 0}}};
+// Board configuration: boards 0 to 7.
+const PnlTblRow_t Pnltbl_BoadConfig[] = {{0x0000, panel_dec_data8_with_numarg1, {kRgBoard, 8}}};
 const PnlTblRow_t Pnltbl_MenuOpe[] = {{0x0000, panel_dec_sramsetupdata, {0, 0}}};
 
 int command_of(const uint8_t* msg)
@@ -470,8 +493,8 @@ int command_of(const uint8_t* msg)
 bool store_aid(int aid)
 {
     switch (aid) {
-    case 1: case 2: case 5: case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 14:
-    case 15: case 16: case 17: case 18: case 19: case 21: case 22: case 0xF000:
+    case 1: case 5: case 6: case 7: case 8: case 9: case 10: case 12: case 13: case 14:
+    case 15: case 16: case 17: case 18: case 21: case 0xF000:
         return true;
     default:
         return false;
@@ -485,6 +508,7 @@ int panel_core_items_init()
 {
     memset(PnlBuf, 0, sizeof PnlBuf);
     panel_addr_setup_clear();
+    panel_router_clear();
     memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
     memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
     return 0;
@@ -530,6 +554,12 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
         return -1;
     if (aid == 0x1000)
         return panel_dec_timeline(mode, msg);
+    if (aid == 2)
+        return dispatch(mode, msg, Pnltbl_BoadConfig, 1, false);
+    if (aid == 19)
+        return panel_dec_rtr_snapshot(mode, msg);
+    if (aid == 22)
+        return panel_dec_router(mode, msg);
     if (!store_aid(aid))
         return -1;
     int r;

@@ -37,6 +37,12 @@ struct PnlTblRow_t {
     PnlRegion_t region;
 };
 
+// Table dispatch of one item aid over the items at mirror: the row of the message's command
+// (write bit cleared) gets the message from its command word; a read raises the length field by
+// the value bytes. A register label write (aids 13, 15 and 19, command 0) is read from a
+// zero-filled copy, so a short label reads as padded. The item's flag, or -1.
+int panel_table_dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, uint8_t* mirror);
+
 // The generic members: a value of 1, 2, 3, 4, 5, 8 or 13 bytes, without or with one index byte
 // (_with_numarg1). short and long take a big-endian value and keep and give it back in host
 // order; the others keep the bytes as sent. byte_with_check_pie takes part in plug-in editor
