@@ -1,5 +1,7 @@
 #include "bridge/pnl_router.h"
 
+#include "bridge/snapcache.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,7 +9,6 @@
 #include "core/bytes.h"
 #include "core/log.h"
 
-RtrSnapShot_t RtrSnapShotCache[RTRSS_REGISTERS];
 
 namespace {
 
@@ -309,16 +310,6 @@ const PnlTblRow_t Pnltbl_Router[] = {
 
 template <int N> constexpr int rows(const PnlTblRow_t (&)[N]) { return N; }
 
-bool cache_reg(int reg) { return reg > 0 && reg < RTRSS_REGISTERS; }
-
-void set_changed(RtrSnapShot_t& r, uint8_t& field, uint8_t value)
-{
-    if (field != value) {
-        field = value;
-        r.changed = 1;
-    }
-}
-
 }  // namespace
 
 int panel_dec_rtr_snapshot(int mode, uint8_t* msg)
@@ -334,48 +325,5 @@ int panel_dec_router(int mode, uint8_t* msg)
 void panel_router_clear()
 {
     memset(RtrBuf, 0, sizeof RtrBuf);
-    memset(RtrSnapShotCache, 0, sizeof RtrSnapShotCache);
 }
 
-int pnl_rtr_ss_xpt_attrib(int reg, int, int dest, uint8_t value)
-{
-    if (!cache_reg(reg) || dest < 0 || dest >= RTRSS_DESTINATIONS)
-        return 0;
-    RtrSnapShot_t& r = RtrSnapShotCache[reg];
-    set_changed(r, r.xpthold[dest], value);
-    return 0;
-}
-
-int pnl_rtr_ss_lock_attrib(int reg, uint8_t status)
-{
-    if (!cache_reg(reg))
-        return 0;
-    RtrSnapShot_t& r = RtrSnapShotCache[reg];
-    set_changed(r, r.lock, status & 1);
-    return 0;
-}
-
-int pnl_rtr_ss_register_status(int reg, uint8_t status)
-{
-    if (!cache_reg(reg))
-        return 0;
-    RtrSnapShot_t& r = RtrSnapShotCache[reg];
-    uint8_t stored = (status & 2) ? 1 : 0;
-    set_changed(r, r.stored, stored);
-    set_changed(r, r.empty, (uint8_t)!stored);
-    return 0;
-}
-
-int pnl_rtr_ss_reg_label(int reg, const char* text)
-{
-    if (!cache_reg(reg) || !text)
-        return 0;
-    RtrSnapShot_t& r = RtrSnapShotCache[reg];
-    char name[9] = {};
-    strncpy(name, text, 8);
-    if (memcmp(name, r.name, sizeof name) != 0) {
-        memcpy(r.name, name, sizeof name);
-        r.changed = 1;
-    }
-    return 0;
-}

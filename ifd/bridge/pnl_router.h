@@ -22,23 +22,8 @@ enum {
 int panel_dec_rtr_snapshot(int mode, uint8_t* msg);
 int panel_dec_router(int mode, uint8_t* msg);
 
-// Zeroes both mirrors and the router snapshot cache.
+// Zeroes both mirrors.
 void panel_router_clear();
 
-// Router region of the snapshot cache: one entry a register, changed set to 1 by the writers
-// below whenever they store something new (the register list lines clear it).
-struct RtrSnapShot_t {
-    char name[9];        // 8 characters and a zero
-    uint8_t stored;      // the register holds a snapshot
-    uint8_t empty;
-    uint8_t lock;
-    uint8_t xpthold[RTRSS_DESTINATIONS];
-    uint8_t changed;
-};
-extern RtrSnapShot_t RtrSnapShotCache[RTRSS_REGISTERS];
+// The router region of the snapshot caches is filled by the writers of bridge/snapcache.h.
 
-// Each returns 0 and does nothing for register 0 or below (or beyond the cache).
-int pnl_rtr_ss_xpt_attrib(int reg, int auxmodule, int dest, uint8_t value);
-int pnl_rtr_ss_lock_attrib(int reg, uint8_t status);
-int pnl_rtr_ss_register_status(int reg, uint8_t status);
-int pnl_rtr_ss_reg_label(int reg, const char* text);

@@ -8,12 +8,20 @@
 
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_router.h"
+#include "bridge/snapcache.h"
 
 namespace {
 
 class PnlRouter : public ::testing::Test {
 protected:
-    void SetUp() override { panel_core_items_init(); }
+    void SetUp() override
+    {
+        panel_core_items_init();
+        snapcache_init();
+    }
+    // Router register r (1 to 99) of the snapshot caches, and its change mark.
+    static SnapShotAttrib_t& rtr(int r) { return SnapShotAttribInfo[0][SS_RGN_RTR][r - 1]; }
+    static uint8_t& changed(int r) { return IsSnapShotAttribChanged[0][SS_RGN_RTR][r - 1].changed; }
     void TearDown() override { panel_core_items_init(); }
 
     // [0][4][length][aid][command][bytes...]
@@ -50,8 +58,8 @@ TEST_F(PnlRouter, SnapshotLabelIsStoredPaddedAndCopiedToTheCache)
 {
     EXPECT_GE(write(19, 0, {0, 99, 'S', 'C', 'E', 'N', 'E'}), 0);
     EXPECT_EQ(read(19, 0, {0, 99}), (std::vector<uint8_t>{'S', 'C', 'E', 'N', 'E', 0, 0, 0}));
-    EXPECT_STREQ(RtrSnapShotCache[99].name, "SCENE");
-    EXPECT_EQ(RtrSnapShotCache[99].changed, 1);
+    EXPECT_STREQ(rtr(99).label, "SCENE");
+    EXPECT_NE(changed(99), 0);
 
     write(19, 0, {0, 100, 'X'});
     EXPECT_EQ(read(19, 0, {0, 100}), std::vector<uint8_t>{}) << "register 100 is refused";
@@ -59,29 +67,29 @@ TEST_F(PnlRouter, SnapshotLabelIsStoredPaddedAndCopiedToTheCache)
 
     write(19, 0, {0, 0, 'Z', 'E', 'R', 'O'});
     EXPECT_EQ(read(19, 0, {0, 0})[0], 'Z') << "register 0 is a mirror item";
-    EXPECT_EQ(RtrSnapShotCache[0].name[0], 0) << "but never reaches the cache";
+    EXPECT_EQ(rtr(1).label[0], 0) << "but never reaches the cache";
 }
 
 TEST_F(PnlRouter, StatusFeedsBothCachesAndMarksOnlyChanges)
 {
     write(19, 1, {0, 5, 0x03});
     EXPECT_EQ(read(19, 1, {0, 5}), std::vector<uint8_t>{0x03});
-    EXPECT_EQ(RtrSnapShotCache[5].stored, 1);
-    EXPECT_EQ(RtrSnapShotCache[5].empty, 0);
-    EXPECT_EQ(RtrSnapShotCache[5].lock, 1);
-    RtrSnapShotCache[5].changed = 0;
+    EXPECT_EQ(rtr(5).stored, 1);
+    EXPECT_EQ(rtr(5).empty, 0);
+    EXPECT_EQ(rtr(5).lock, 1);
+    changed(5) = 0;
     write(19, 1, {0, 5, 0x03});
-    EXPECT_EQ(RtrSnapShotCache[5].changed, 0) << "the same status again changes nothing";
+    EXPECT_EQ(changed(5), 0) << "the same status again changes nothing";
     write(19, 1, {0, 5, 0x02});
-    EXPECT_EQ(RtrSnapShotCache[5].lock, 0);
-    EXPECT_EQ(RtrSnapShotCache[5].changed, 1);
+    EXPECT_EQ(rtr(5).lock, 0);
+    EXPECT_NE(changed(5), 0);
 }
 
 TEST_F(PnlRouter, CrosspointHoldChecksEveryIndex)
 {
     write(19, 7, {0, 7, 1, 127, 0x44, 0});
     EXPECT_EQ(read(19, 7, {0, 7, 1, 127}), (std::vector<uint8_t>{0x44, 0}));
-    EXPECT_EQ(RtrSnapShotCache[7].xpthold[127], 0x44);
+    EXPECT_EQ(rtr(7).xpt[127], 0x44);
     EXPECT_EQ(read(19, 7, {0, 7, 0, 127}), (std::vector<uint8_t>{0, 0})) << "aux modules are apart";
 
     const struct { int regHi, regLo, aux, dest; } kRefused[] = {
