@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "forms_fmem.h"
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
 
@@ -210,7 +211,7 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
-    if (FxuPnlForm(link, msg, len, out))
+    if (FxuPnlForm(link, msg, len, out) || FmemForm(link, msg, len, out))
         return;
     Parsed p;
     if (!Parse(msg, len, p))
