@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/notices_fmem.h"
 #include "bridge/snapcache.h"
 #include "bridge/swr_items.h"
 #include "core/log.h"
@@ -349,19 +350,19 @@ DecName g_decs[] = {
     {"qlx_dec_ss_lock_status", qlx_dec_ss_lock_status, 0},
     {"qlx_dec_ss_pattern_no", qlx_dec_ss_pattern_no, 0},
     // Frame-memory, auto-load, error, progress and self-diagnosis notices: no item.
-    {"qlx_dec_fmem_internaltable", nullptr, 0},
-    {"qlx_dec_fmemfilenamesense", nullptr, 0},
-    {"qlx_dec_fmemancillaryplaybackenable", nullptr, 0},
-    {"qlx_dec_fmemfoldermovestill", nullptr, 0},
-    {"qlx_dec_fmem_hddevent", nullptr, 0},
-    {"qlx_dec_fmem_fieldinvert", nullptr, 0},
-    {"qlx_dec_fmem_autoextractevent", nullptr, 0},
-    {"qlx_dec_fmem_vtrevent", nullptr, 0},
+    {"qlx_dec_fmem_internaltable", qlx_dec_fmem_internaltable, 0},
+    {"qlx_dec_fmemfilenamesense", qlx_dec_fmemfilenamesense, 0},
+    {"qlx_dec_fmemancillaryplaybackenable", qlx_dec_fmemancillaryplaybackenable, 0},
+    {"qlx_dec_fmemfoldermovestill", qlx_dec_fmemfoldermovestill, 0},
+    {"qlx_dec_fmem_hddevent", qlx_dec_fmem_hddevent, 0},
+    {"qlx_dec_fmem_fieldinvert", qlx_dec_fmem_fieldinvert, 0},
+    {"qlx_dec_fmem_autoextractevent", qlx_dec_fmem_autoextractevent, 0},
+    {"qlx_dec_fmem_vtrevent", qlx_dec_fmem_vtrevent, 0},
     {"qlx_dec_autoload_exist", nullptr, 0},
     {"qlx_dec_autoload_start", nullptr, 0},
     {"qlx_dec_fileprocessprogress", nullptr, 0},
-    {"qlx_dec_fmem_hddprogress", nullptr, 0},
-    {"qlx_dec_fmem_autoextractprogress", nullptr, 0},
+    {"qlx_dec_fmem_hddprogress", qlx_dec_fmem_hddprogress, 0},
+    {"qlx_dec_fmem_autoextractprogress", qlx_dec_fmem_autoextractprogress, 0},
     {"qlx_dec_errorstatus", nullptr, 0},
     {"qlx_dec_selfdiagnosis", nullptr, 0},
 };

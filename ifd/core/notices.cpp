@@ -12,6 +12,11 @@ uint32_t StatusReport_cid = 0;
 uint32_t MenuMacroRun_cid = 0;
 uint32_t InitreadNotify_cid = 0;
 uint32_t PanelGPIInStatus_cid = 0;
+uint32_t FMemHDDEvent_cid = 0;
+uint32_t FMemAutoExtract_cid = 0;
+uint32_t FMemFieldInvert_cid = 0;
+uint32_t FMemFolderMoveStill_cid = 0;
+uint32_t FMemAncillaryPlaybackEnable_cid = 0;
 int32_t InitreadNotify_status[7] = {-1, 0, 0, 0, 0, 0, 0};
 
 namespace {
@@ -297,4 +302,10 @@ void notices_forget_client(int cid)
     MenuMacroRun_cid &= keep;
     InitreadNotify_cid &= keep;
     PanelGPIInStatus_cid &= keep;
+    // A later client in the same slot must not inherit the frame-memory notices either.
+    FMemHDDEvent_cid &= keep;
+    FMemAutoExtract_cid &= keep;
+    FMemFieldInvert_cid &= keep;
+    FMemFolderMoveStill_cid &= keep;
+    FMemAncillaryPlaybackEnable_cid &= keep;
 }

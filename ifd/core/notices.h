@@ -8,6 +8,13 @@ extern uint32_t StatusReport_cid;
 extern uint32_t MenuMacroRun_cid;
 extern uint32_t InitreadNotify_cid;
 extern uint32_t PanelGPIInStatus_cid;
+// Frame-memory notices (the switcher bridge's frame-memory decoders read them; the frame-memory
+// menus' "add" and "remove" change them).
+extern uint32_t FMemHDDEvent_cid;
+extern uint32_t FMemAutoExtract_cid;
+extern uint32_t FMemFieldInvert_cid;
+extern uint32_t FMemFolderMoveStill_cid;
+extern uint32_t FMemAncillaryPlaybackEnable_cid;
 
 // State of each unit's initial read (0 the panel, 1-2 the switchers, 3-6 the effects units):
 // 0 "end", 1 "start", 2 "process"; the panel's starts at -1 (no notice until it is set).

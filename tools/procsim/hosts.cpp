@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "forms_fmem.h"
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
 #include "forms_timeline.h"
@@ -236,7 +237,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
 {
     if (SnapshotForm(link, msg, len, &out))
         return;
-    if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out))
+    if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out) ||
+        FmemForm(link, msg, len, out))
         return;
     Parsed p;
     if (!Parse(msg, len, p))

@@ -1,0 +1,95 @@
+// The daemon and procsim as real processes: a client registered for the external disk's
+// notices follows a backup to its end, a later client in the same slot hears nothing of the
+// next one, and the register status shows procsim's stills.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/road_fixture.h"
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+
+class TessindFmem : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_.layOutBoard();
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
+        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
+        ASSERT_TRUE(control_.open());
+        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
+        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
+                  "ok\nok\nok\n")
+            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
+        ASSERT_EQ(control_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
+                                    "\n" + road::kSwitcherOpen,
+                                "ok\nok\nok\n"),
+                  "ok\nok\nok\n");
+    }
+    void TearDown() override
+    {
+        tessind_.stop();
+        sim_.stop();
+    }
+    // Sends line on fd until procsim reports `want` (the panel's start may still be on its way).
+    std::string putUntil(int fd, const std::string& line, const std::string& want)
+    {
+        std::string got;
+        for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+            SendAll(fd, line + "\n");
+            got += control_.receivedUntil(want, 1000);
+        }
+        return got;
+    }
+
+    TestRoot root_;
+    road::Process sim_, tessind_;
+    SimControl control_;
+};
+
+TEST_F(TessindFmem, ABackupReachesOnlyTheRegisteredClient)
+{
+    const std::string event = "16@Frame Mem@External HDD@Backup#3\r\n";
+    {
+        Fd c(ConnectPort(10001));
+        ASSERT_GE(c, 0);
+        SendAll(c, "add Frame Mem@External HDD@Backup\n");
+        std::string sent =
+            putUntil(c, "put Frame Mem@External HDD@Backup#3", "proc 01 03 04 20 88 1C 03\n");
+        ASSERT_NE(sent.find("proc 01 03 04 20 88 1C 03\n"), std::string::npos) << sent;
+        std::string got = ReadUntil(c, event, 5000);
+        size_t at = 0;
+        for (const char* pct : {"#3,0,0\r\n", "#3,1,0\r\n", "#3,25,0\r\n", "#3,50,0\r\n",
+                                "#3,75,0\r\n", "#3,100,0\r\n"}) {
+            size_t p = got.find(std::string("16@Frame Mem@External HDD@Progress Backup") + pct, at);
+            ASSERT_NE(p, std::string::npos) << pct << " in\n" << got;
+            at = p;
+        }
+        EXPECT_NE(got.find(event, at), std::string::npos) << got;
+    }
+    // The slot's next client never registered.
+    Fd next(ConnectPort(10001));
+    ASSERT_GE(next, 0);
+    putUntil(next, "put Frame Mem@External HDD@Backup#3", "proc 01 03 04 20 88 1C 03\n");
+    std::string later = ReadFor(next, 1500);
+    EXPECT_EQ(later.find("Frame Mem@External HDD"), std::string::npos) << later;
+}
+
+TEST_F(TessindFmem, RegisterStatusShowsProcsimsStillsReversed)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c, 0);
+    // procsim holds registers 0, 1 and 5: the answer's last byte is 0x23, shown first.
+    const std::string want =
+        "Frame Mem@Status@Register Status@0#23" + std::string(30, '0') + "\r\n";
+    std::string got;
+    for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+        SendAll(c, "read 16@Frame Mem@Status@Register Status@0\n");
+        got += ReadFor(c, 800);
+    }
+    EXPECT_NE(got.find(want), std::string::npos) << got;
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include "forms_fmem.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Still {
+    uint8_t attr;
+    std::string name;  // up to 9 characters
+    uint8_t folder;
+};
+
+struct Fmem {
+    std::map<int, Still> stills;            // by register
+    std::map<std::string, uint8_t> clips;   // name -> folder
+    std::string folders[12];
+};
+
+Fmem& fm()
+{
+    static Fmem f;
+    static bool set = false;
+    if (!set) {
+        set = true;
+        FmemReset();
+    }
+    return f;
+}
+
+Bytes name_field(const std::string& s, size_t n, uint8_t pad = 0)
+{
+    Bytes b(n, pad);
+    for (size_t i = 0; i < n && i < s.size(); ++i) b[i] = static_cast<uint8_t>(s[i]);
+    return b;
+}
+
+std::string text_of(const uint8_t* p, size_t n)
+{
+    size_t l = 0;
+    while (l < n && p[l]) ++l;
+    return std::string(reinterpret_cast<const char*>(p), l);
+}
+
+// A switcher message: host, protocol 3, bc, address and data.
+void send(LinkId link, ItemSink& out, uint8_t host, const Bytes& body)
+{
+    Bytes m = {host, 3, static_cast<uint8_t>(body.size())};
+    m.insert(m.end(), body.begin(), body.end());
+    out.sendItem(link, m);
+}
+
+Bytes cat(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Register status bank: one bit a register in use, bank b covers registers b*128 to b*128+127;
+// the switcher sends the bytes from the highest register down.
+Bytes register_bank(int bank)
+{
+    Bytes bits(16, 0);
+    for (const auto& [reg, s] : fm().stills) {
+        int rel = reg - bank * 128;
+        if (rel >= 0 && rel < 128) bits[15 - rel / 8] |= static_cast<uint8_t>(1u << (rel % 8));
+    }
+    return bits;
+}
+
+Bytes folder_bank(int bank)
+{
+    Bytes b(128, 0xFF);
+    for (const auto& [reg, s] : fm().stills) {
+        int rel = reg - bank * 128;
+        if (rel >= 0 && rel < 128) b[static_cast<size_t>(rel)] = s.folder;
+    }
+    return b;
+}
+
+// Banks 128 to 172 go on after bank 44.
+int bank_of(uint8_t b) { return b < 128 ? b : b - 128 + 45; }
+
+// A run of progress notices for cmd2 `prog` (partition p), then the closing event.
+void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_t p,
+                  const Bytes& closing)
+{
+    for (unsigned v : {0u, 300u, 16384u, 32768u, 49152u, 65535u})
+        send(link, out, host, {0x20, 0x90, prog, 0, p, static_cast<uint8_t>(v >> 8),
+                               static_cast<uint8_t>(v)});
+    send(link, out, host, closing);
+}
+
+}  // namespace
+
+void FmemReset()
+{
+    Fmem& f = fm();
+    f.stills = {{0, {0x01, "LOGO", 0}}, {1, {0x01, "BARS", 0}}, {5, {0x81, "PAIR1", 1}},
+                {130, {0x01, "CREDITS", 2}}};
+    f.clips = {{"CLIP1", 0}, {"CLIP2", 1}};
+    for (int i = 0; i < 12; ++i) f.folders[i] = "FOLDER" + std::to_string(i);
+}
+
+bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
+{
+    if (len < 6 || msg[1] != 3 || (msg[0] != 1 && msg[0] != 2))
+        return false;
+    uint8_t host = msg[0], ea = msg[3], cmd1 = msg[4], cmd2 = msg[5];
+    const uint8_t* d = msg + 6;
+    size_t n = len - 6;
+    Fmem& f = fm();
+    if (ea == 0x20 && cmd1 == 0x88) {
+        uint8_t p = n >= 1 ? d[0] : 0;
+        switch (cmd2) {
+        case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}); return true;
+        case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}); return true;
+        case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}); return true;
+        case 0x30:
+            progress_run(link, out, host, 0x51, 1,
+                         cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}));
+            return true;
+        default: return false;
+        }
+    }
+    if (ea != 0x14 && ea != 0x15)
+        return false;
+    if (cmd1 == 0x00 && cmd2 == 0x80 && n == 1 && (d[0] <= 44 || (d[0] >= 128 && d[0] <= 172))) {
+        send(link, out, host, cat({ea, 0x80, 0x80, d[0]}, register_bank(bank_of(d[0]))));
+        return true;
+    }
+    if (cmd1 == 0x00 && cmd2 == 0x90 && n == 1 && (d[0] <= 44 || (d[0] >= 128 && d[0] <= 172))) {
+        send(link, out, host, cat({ea, 0x80, 0x90, d[0]}, folder_bank(bank_of(d[0]))));
+        return true;
+    }
+    if (cmd1 == 0x00 && cmd2 == 0x91 && n == 1 && d[0] < 12) {
+        send(link, out, host, cat({ea, 0x80, 0x91, d[0]}, name_field(f.folders[d[0]], 8)));
+        return true;
+    }
+    if (cmd1 == 0x00 && cmd2 == 0x81 && n == 2) {
+        int reg = d[0] << 8 | d[1];
+        auto it = f.stills.find(reg);
+        Bytes body = {ea, 0x80, 0x81, d[0], d[1], static_cast<uint8_t>(it == f.stills.end() ? 0 : it->second.attr)};
+        send(link, out, host, cat(body, name_field(it == f.stills.end() ? "" : it->second.name, 9)));
+        return true;
+    }
+    if (cmd1 == 0x00 && cmd2 == 0x08 && n <= 1) {
+        // The internal clip table: one answer a clip.
+        uint8_t i = 0;
+        for (const auto& [name, folder] : f.clips)
+            send(link, out, host, cat({ea, 0x80, 0x08, i++, folder, 0, 100, 1}, name_field(name, 5)));
+        return true;
+    }
+    if (cmd1 == 0x83 && cmd2 == 0x22 && n >= 11) {  // move still: echoed as the notice
+        std::string name = text_of(d + 1, 9);
+        for (auto& [reg, s] : f.stills)
+            if (s.name == name) s.folder = d[10];
+        send(link, out, host, cat({ea, 0x83, 0x22}, Bytes(d, d + 11)));
+        return true;
+    }
+    if (cmd1 == 0x83 && cmd2 == 0x14 && n >= 6) {  // ancillary playback: the setting as notice
+        send(link, out, host, cat(cat({ea, 0x83, 0x14}, Bytes(d, d + 6)), {n >= 7 ? d[6] : uint8_t(0)}));
+        return true;
+    }
+    if (cmd1 == 0x03 && cmd2 == 0x14 && n >= 6) {
+        send(link, out, host, cat(cat({ea, 0x83, 0x14}, Bytes(d, d + 6)), {1}));
+        return true;
+    }
+    if (cmd1 == 0x83 && cmd2 == 0x20 && n >= 9 && d[0] < 12) {  // folder rename
+        f.folders[d[0]] = text_of(d + 1, 8);
+        send(link, out, host, cat({ea, 0x80, 0x91, d[0]}, name_field(f.folders[d[0]], 8)));
+        return true;
+    }
+    if (cmd1 == 0x83 && cmd2 == 0x21 && n >= 1 && d[0] < 12) {  // folder delete: stills go to 0
+        for (auto& [reg, s] : f.stills)
+            if (s.folder == d[0]) s.folder = 0;
+        f.folders[d[0]].clear();
+        send(link, out, host, cat({ea, 0x80, 0x91, d[0]}, name_field("", 8)));
+        send(link, out, host, cat({ea, 0x80, 0x90, 0}, folder_bank(0)));
+        return true;
+    }
+    if (cmd1 == 0x83 && (cmd2 == 0x11 || cmd2 == 0x10) && n >= 7) {  // clip delete, rename
+        std::string old = text_of(d + 1, 6);
+        auto it = f.clips.find(old);
+        if (it != f.clips.end()) {
+            uint8_t folder = it->second;
+            f.clips.erase(it);
+            if (cmd2 == 0x10 && n >= 13) f.clips[text_of(d + 7, 6)] = folder;
+        }
+        send(link, out, host, cat({ea, 0x83, cmd2}, Bytes(d, d + n)));
+        return true;
+    }
+    if ((cmd1 == 0x81 && cmd2 == 0x01 && n >= 10) || (cmd1 == 0x81 && cmd2 == 0x81 && n >= 14)) {
+        // store: the next free register gets the still; the notices are the banks and the count
+        int reg = 0;
+        while (f.stills.count(reg)) ++reg;
+        f.stills[reg] = {static_cast<uint8_t>(d[0] & 0x80 ? 0x81 : 0x01), text_of(d + 1, 9), 0};
+        send(link, out, host, {ea, 0x81, 0x01, static_cast<uint8_t>(reg >> 8), static_cast<uint8_t>(reg)});
+        send(link, out, host, cat({ea, 0x80, 0x80, 0}, register_bank(0)));
+        return true;
+    }
+    if (cmd1 == 0x83 && (cmd2 == 0x01 || cmd2 == 0x00) && n >= 10) {  // thumbnail delete, rename
+        std::string name = text_of(d + 1, 9);
+        for (auto it = f.stills.begin(); it != f.stills.end();) {
+            bool hit = (cmd2 == 0x01 && (d[0] == 1 || it->second.name == name)) ||
+                       (cmd2 == 0x00 && it->second.name == name);
+            if (hit && cmd2 == 0x01) { it = f.stills.erase(it); continue; }
+            if (hit && n >= 19) it->second.name = text_of(d + 10, 9);
+            ++it;
+        }
+        send(link, out, host, cat({ea, 0x83, cmd2}, Bytes(d, d + n)));
+        send(link, out, host, cat({ea, 0x80, 0x80, 0}, register_bank(0)));
+        return true;
+    }
+    return false;
+}

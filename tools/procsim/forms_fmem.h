@@ -1,0 +1,15 @@
+#pragma once
+// What the switchers' frame memory answers: a few stored stills (register, attribute, name,
+// folder), clips and twelve folders; the status, name sense, internal table and ancillary
+// reads; store, thumbnail and clip delete and rename, folder rename, delete and move still with
+// the notices a switcher sends; and for disk backup, restore, format and auto extract a run of
+// progress notices up to 65535 followed by the closing event.
+#include <cstddef>
+#include <cstdint>
+
+#include "hosts.h"
+
+// True when msg (a switcher message, from the host byte) was a frame-memory request it handled.
+bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
+// Back to the start-up stills and folders.
+void FmemReset();
