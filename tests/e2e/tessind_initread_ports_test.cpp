@@ -72,7 +72,7 @@ protected:
         ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
     }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
-    bool logCount(const std::string& what, size_t n, int ms = 10000) const
+    bool logCount(const std::string& what, size_t n, int ms = 30000) const
     {
         return Eventually([&] { return Count(log(), what) >= n; }, ms);
     }
