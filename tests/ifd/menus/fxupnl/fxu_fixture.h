@@ -21,6 +21,7 @@
 #include "core/wiring.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/syspnl/sysconf.h"
+#include "support/proc_queue.h"
 
 class FxuQueueTest : public ::testing::Test {
 protected:
@@ -81,20 +82,7 @@ protected:
     static void reference(uint32_t mask) { pnl_set_fxurefch(mask); }
 
     // The messages queued for the processors (counts stripped), then the queue emptied.
-    static std::vector<Bytes> queued()
-    {
-        std::vector<Bytes> out;
-        for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
-            const uint8_t* d = (const uint8_t*)n->data;
-            for (int pos = 0; pos + 2 <= n->length;) {
-                int c = d[pos] << 8 | d[pos + 1];
-                out.emplace_back(d + pos + 2, d + pos + 2 + c);
-                pos += 2 + c;
-            }
-        }
-        remove_all_proc_sendqueue();
-        return out;
-    }
+    static std::vector<Bytes> queued() { return TakeProcMessages(); }
     // What one client line queues for the processors.
     static std::vector<Bytes> send(const std::string& line, int cid = 0)
     {

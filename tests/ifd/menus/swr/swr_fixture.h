@@ -20,6 +20,7 @@
 #include "menus/swr/hd_wipe.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
+#include "support/proc_queue.h"
 
 // The daemon's state for the switcher rows: every pass a tally pass, queues, subscriptions and
 // the panel mirror empty, the hooks installed, both switcher links open. 0, or the switcher
@@ -41,20 +42,7 @@ inline int swr_start_state()
 }
 
 // The messages queued for the processors (counts stripped), then the queue emptied.
-inline std::vector<std::vector<uint8_t>> swr_take_proc_messages()
-{
-    std::vector<std::vector<uint8_t>> out;
-    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
-        const uint8_t* d = (const uint8_t*)n->data;
-        for (int pos = 0; pos + 2 <= n->length;) {
-            int c = d[pos] << 8 | d[pos + 1];
-            out.emplace_back(d + pos + 2, d + pos + 2 + c);
-            pos += 2 + c;
-        }
-    }
-    remove_all_proc_sendqueue();
-    return out;
-}
+inline std::vector<std::vector<uint8_t>> swr_take_proc_messages() { return TakeProcMessages(); }
 
 // A row with a handler and its path below the table a walk started from.
 struct SwrLeaf {

@@ -1,0 +1,21 @@
+#pragma once
+// The messages the daemon queued for the processors, counts stripped, the queue emptied.
+#include <cstdint>
+#include <vector>
+
+#include "core/sendq.h"
+
+inline std::vector<std::vector<uint8_t>> TakeProcMessages()
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
+        const uint8_t* d = (const uint8_t*)n->data;
+        for (int pos = 0; pos + 2 <= n->length;) {
+            int c = d[pos] << 8 | d[pos + 1];
+            out.emplace_back(d + pos + 2, d + pos + 2 + c);
+            pos += 2 + c;
+        }
+    }
+    remove_all_proc_sendqueue();
+    return out;
+}
