@@ -83,13 +83,18 @@ void trace_value(const GenericForm& f, const char* what, const uint8_t* mirror, 
 {
     char text[64];
     int n = 0;
+    // Mirror items sit at any offset: host-order members are read by copy, not through a cast.
+    uint16_t w16 = 0;
+    uint32_t w32 = 0;
     if (f.width == 1)
         n = snprintf(text, sizeof text, "0x%02X.", v[0]);
-    else if (f.order == kHost && f.width == 2)
-        n = snprintf(text, sizeof text, "0x%04X.", (unsigned)*(const uint16_t*)v);
-    else if (f.order == kHost)
-        n = snprintf(text, sizeof text, "0x%08lX.", (unsigned long)*(const uint32_t*)v);
-    else
+    else if (f.order == kHost && f.width == 2) {
+        memcpy(&w16, v, 2);
+        n = snprintf(text, sizeof text, "0x%04X.", (unsigned)w16);
+    } else if (f.order == kHost) {
+        memcpy(&w32, v, 4);
+        n = snprintf(text, sizeof text, "0x%08lX.", (unsigned long)w32);
+    } else
         for (int i = 0; i < f.width && n < (int)sizeof text - 5; ++i)
             n += snprintf(text + n, sizeof text - (size_t)n, "[%02X]", v[i]);
     Log_Output(0, f.module, "%s: %s, base = [%p], offset == [0x%08lX], flag == %u, refcount = %d, data = %s",
