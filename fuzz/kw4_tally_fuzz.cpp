@@ -16,31 +16,15 @@
 #include "core/message.h"
 #include "core/netlink.h"
 #include "util/syspath.h"
+#include "fuzz_scratch_root.h"
 
 
-namespace {
-std::string gRoot;
-
-void remove_root()
-{
-    if (!gRoot.empty()) {
-        std::string cmd = "rm -rf '" + gRoot + "'";
-        if (system(cmd.c_str()) != 0)
-            fprintf(stderr, "kw4_tally_fuzz: could not remove %s\n", gRoot.c_str());
-    }
-}
-}  // namespace
 
 // Input: [link choice][read size] then the bytes of that link; text lines end at LF.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        char tmpl[] = "/tmp/kw4-tally-fuzz.XXXXXX";
-        if (!mkdtemp(tmpl))
-            abort();
-        gRoot = tmpl;
-        atexit(remove_root);
-        setenv("PANEL_ROOT", gRoot.c_str(), 1);
+        fuzz_scratch_root("kw4-tally-fuzz");
         PanelRoot_Reload();
         if (!freopen("/dev/null", "w", stdout))
             abort();

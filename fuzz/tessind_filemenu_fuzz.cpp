@@ -23,17 +23,10 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/syspath.h"
+#include "fuzz_scratch_root.h"
 #include "tessind_fuzz_start.h"
 
 namespace {
-std::string gRoot;
-
-void remove_root()
-{
-    if (!gRoot.empty() && system(("rm -rf '" + gRoot + "'").c_str()) != 0)
-        fprintf(stderr, "tessind_filemenu_fuzz: could not remove %s\n", gRoot.c_str());
-}
-
 void empty_jobdir()
 {
     std::string dir = datapath_jobdir();
@@ -61,14 +54,9 @@ std::string part(const uint8_t*& p, const uint8_t* end)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        char tmpl[] = "/tmp/tessind-filemenu-fuzz.XXXXXX";
-        if (!mkdtemp(tmpl))
-            abort();
-        gRoot = tmpl;
-        atexit(remove_root);
+        const std::string& root = fuzz_scratch_root("tessind-filemenu-fuzz");
         for (const char* d : {"/var", "/var/tmp", "/mnt", "/mnt/data", "/tmp"})
-            mkdir((gRoot + d).c_str(), 0755);
-        setenv("PANEL_ROOT", gRoot.c_str(), 1);
+            mkdir((root + d).c_str(), 0755);
         tessind_fuzz_start();
         procstatus_pnl = 129;
         return true;
