@@ -92,4 +92,46 @@ TEST_F(TessindFmem, RegisterStatusShowsProcsimsStillsReversed)
     EXPECT_NE(got.find(want), std::string::npos) << got;
 }
 
+// A still stored through the daemon lands in procsim's next free register, and the client that
+// follows the register status sees the new bit.
+TEST_F(TessindFmem, AStoredStillShowsInTheRegisterStatus)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c, 0);
+    const std::string before =
+        "Frame Mem@Status@Register Status@0#23" + std::string(30, '0') + "\r\n";
+    std::string got;
+    for (int i = 0; i < 10 && got.find(before) == std::string::npos; ++i) {
+        SendAll(c, "add Frame Mem@Status@Register Status@0\n");
+        got += ReadFor(c, 800);
+    }
+    ASSERT_NE(got.find(before), std::string::npos) << got;
+    const std::string stored = "proc 01 03 11 14 81 81 00 4E 45 57 00 00 00 00 00 00 00 00 00 00\n";
+    std::string sent = putUntil(c, "put Frame Mem@Edit@Freeze@StoreV3#NEW,0,0", stored);
+    ASSERT_NE(sent.find(stored), std::string::npos) << sent;
+    const std::string after =
+        "Frame Mem@Status@Register Status@0#27" + std::string(30, '0') + "\r\n";
+    std::string line = ReadUntil(c, after, 5000);
+    EXPECT_NE(line.find(after), std::string::npos) << line;
+}
+
+// With freeze pair mode on in the switcher, a name recalled to the second output of a pair goes
+// to the first processor for the pair, its first character replaced by "M".
+TEST_F(TessindFmem, PairModeRecallGoesToThePairsFirstOutput)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c, 0);
+    std::string on = putUntil(c, "put Frame Mem@Recall@Recall Thumbnail@Pair#true",
+                              "proc 01 03 04 14 80 14 01\n");
+    ASSERT_NE(on.find("proc 01 03 04 14 80 14 01\n"), std::string::npos) << on;
+    const std::string recall =
+        "proc 01 03 0E 14 A0 00 00 80 4D 4F 47 4F 00 00 00 00 00\n";
+    std::string sent = putUntil(c, "put Frame Mem@Recall@Recall Thumbnail@FM2#LOGO", recall);
+    EXPECT_NE(sent.find(recall), std::string::npos) << sent;
+    // A freeze "Off" is no state: subscribing to it is refused, nothing goes to the switcher.
+    SendAll(c, "add Frame Mem@Edit@Freeze@Freeze@Off@PROC1\n");
+    std::string quiet = control_.receivedUntil("proc 01 03 03 14 01 00", 800);
+    EXPECT_EQ(quiet.find("proc 01 03 03 14 01 00"), std::string::npos) << quiet;
+}
+
 }  // namespace

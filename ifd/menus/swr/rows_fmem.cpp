@@ -8,11 +8,13 @@
 // None of these items names a processor: the second processor's address (0x15) is chosen only
 // by the handlers of the PROC1/PROC2 and FM1..FM8 rows, which are not on the standard handlers.
 //
-// Left out here (own handlers): the processor and output rows, the pattern number, the pattern
-// Multi switch (two items at once) and the pattern position knobs, whose item holds H and V
-// together. The levels they share with rows of this file are here.
+// The processor and output rows and the pattern number are rows_fmem_out.cpp's; the pattern
+// Multi switch (both multi items at once) and the pattern position knobs (H and V in one item)
+// are here with handlers of their own.
 #include "menus/swr/rows_fmem.h"
 
+#include "menus/swr/hd_fmem.h"
+#include "menus/swr/hd_wipe.h"
 #include "menus/swr/rows.h"
 
 namespace {
@@ -91,14 +93,17 @@ const CmdArg_t kRotationAngleRows[] = {
     SWR_END,
 };
 
-// The position knobs below "Position" write H and V as one item (own handler); they join this
-// level from their own table.
+// The position knobs below "Position": H and V of the generator's one 32-bit position item.
 const CmdArg_t kPositionRows[] = {
+    SWR_ROW("Position H", CW(CW_NUMARG1, 0), kPtnGen, 0x86, qlx_enc_position_an,
+            qlx_dec_position_an_h, kScvPm100),
+    SWR_ROW("Position V", CW(CW_NUMARG1, 1), kPtnGen, 0x86, qlx_enc_position_an,
+            qlx_dec_position_an_v, kScvPm100),
     SWR_END,
 };
 
 const CmdArg_t kPatternAdjustRows[] = {
-    SWR_NODE("Multi", 0, kMultiRows),
+    {"Multi", 0, kPtnGen, 0x22, kMultiRows, qlx_enc_fmem_multi, qlx_dec_byte_std, -1, 0, 0, 0},
     SWR_BYTE_SUB("Position", kPtnGen, 0x15, kPositionRows),
     SWR_BYTE_SUB("Aspect", kPtnGen, 0x03, kAspectRows),
     SWR_BYTE_SUB("Rotation Angle", kPtnGen, 0x17, kRotationAngleRows),

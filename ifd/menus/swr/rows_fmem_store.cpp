@@ -14,6 +14,8 @@
 #include "core/notices.h"
 #include "core/parser.h"
 #include "core/subscribe.h"
+#include "menus/swr/hd_fmem_base.h"
+#include "menus/swr/hd_util.h"
 #include "menus/swr/header.h"
 #include "menus/swr/rows.h"
 
@@ -22,45 +24,16 @@ namespace {
 enum : uint16_t { kEaFmem = 0x14, kEaSetup = 0x20 };
 enum { kModule = 2029 };
 
-bool is_write(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
-bool is_read(int id)
-{
-    return id == QLX_CMD_ADD || id == QLX_CMD_REMOVE || id == QLX_CMD_GET || id == QLX_CMD_READ ||
-           id == QLX_CMD_INITREAD;
-}
+using fmemhd::is_write;
+using swrhd::gate;
+using swrhd::is_read;
 bool is_peek(int id) { return id == QLX_CMD_GET || id == QLX_CMD_READ || id == QLX_CMD_INITREAD; }
 
-// A fresh node at the end of the chain with the row's header packed.
-CmdData_t* start(ClientReqData_t* req, CmdData_t** out)
-{
-    CmdData_t* node = cmddata_append(out);
-    if (node && qlx_enc_pack_qlxheader(req, node) != 0)
-        return nullptr;
-    return node;
-}
-
-void put(CmdData_t* node, uint8_t b)
-{
-    node->data[node->length++] = b;
-    node->data[2]++;
-}
-void put16(CmdData_t* node, int v)
-{
-    put(node, (uint8_t)(v >> 8));
-    put(node, (uint8_t)v);
-}
-// A name field: the text cut at len characters, padded with pad.
-void put_name(CmdData_t* node, const std::string& s, int len, uint8_t pad = 0)
-{
-    for (int i = 0; i < len; ++i) put(node, i < (int)s.size() ? (uint8_t)s[i] : pad);
-}
+using fmemhd::begin;
+using fmemhd::finish;
+using fmemhd::put_name;
+using swrhd::append;
 void write_bit(CmdData_t* node) { node->data[4] |= QLX_WRITEBIT; }
-
-int finish(ClientReqData_t* req, CmdData_t* chain, int rc)
-{
-    qlx_update_cmddata_host(req, chain);
-    return rc;
-}
 
 void trace(const char* who, const char* what) { Log_Output(0, kModule, "%s: %s", who, what); }
 
@@ -81,9 +54,9 @@ int num(const std::string& s) { return atoi(s.c_str()); }
 // The bare header for the read verbs (and those extra verbs listed), -1 for anything else.
 int bare(ClientReqData_t* req, CmdData_t** out, bool ok)
 {
-    if (!ok || !start(req, out))
-        return finish(req, *out, -1);
-    return finish(req, *out, 0);
+    if (!ok || !begin(req, out))
+        return finish(req, out, -1);
+    return finish(req, out, 0);
 }
 
 // The last n value bytes a mirror read of one framed read appends; null when it gives none.
@@ -99,7 +72,6 @@ const uint8_t* read_value(const uint8_t* framed, int room, CmdString_t* node, ui
     return rec + 3 + rec[2] - n;
 }
 
-bool gate(int flag) { return TallyMode || (flag & BUFHEAD_NEEDSEND); }
 
 int hex_bank(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size, int n,
              const char* who)
@@ -161,48 +133,48 @@ int qlx_enc_fmem_storemaxsense(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_filenamesense(ClientReqData_t* req, CmdData_t** out)
 {
     trace("qlx_enc_fmem_filenamesense", "ENTER");
-    CmdData_t* node = is_write(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
     std::string f[3];
     int n = fmem_fields(req->value, false, 3, f);
-    put16(node, num(f[0]));
+    swrhd::append16(node, (uint16_t)num(f[0]));
     if (n == 3) {
-        put(node, (uint8_t)num(f[1]));
+        append(node, (uint8_t)num(f[1]));
         put_name(node, f[2], 9);
         write_bit(node);
     }
     trace("qlx_enc_fmem_filenamesense", "EXIT");
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_statusbank(ClientReqData_t* req, CmdData_t** out)
 {
     // A bank's bytes are the switcher's to set: the key with the bank is all a request sends.
-    CmdData_t* node = is_read(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
-    put(node, (uint8_t)req->num_arg1);
-    return finish(req, *out, 0);
+    CmdData_t* node = is_read(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
+    append(node, (uint8_t)req->num_arg1);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_foldernamesense(ClientReqData_t* req, CmdData_t** out)
 {
     trace("qlx_enc_fmem_foldernamesense", "ENTER");
     for (int folder = 0; folder < 12; ++folder) {
-        CmdData_t* node = start(req, out);
-        if (!node) return finish(req, *out, -1);
-        put(node, (uint8_t)folder);
+        CmdData_t* node = begin(req, out);
+        if (!node) return finish(req, out, -1);
+        append(node, (uint8_t)folder);
     }
     trace("qlx_enc_fmem_foldernamesense", "EXIT");
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_fieldinvert(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemFieldInvert_cid);
-    CmdData_t* node = is_write(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
-    put(node, 0), put(node, 0), put(node, 0);
+    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
+    append(node, 0), append(node, 0), append(node, 0);
     const char* v = req->value;
     size_t len = strnlen(v, REQ_VALUE_SIZE);
     for (size_t i = 0; i < 17; ++i) {
@@ -213,37 +185,37 @@ int qlx_enc_fmem_fieldinvert(ClientReqData_t* req, CmdData_t** out)
                         : 0;
             b = b * 16 + c;
         }
-        put(node, (uint8_t)b);
+        append(node, (uint8_t)b);
     }
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_clipdelete(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[2];
     fmem_fields(req->value, false, 2, f);
-    put(node, num(f[0]) ? 0x80 : 0);
+    append(node, num(f[0]) ? 0x80 : 0);
     put_name(node, f[1], 6);
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_cliprename(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[3];
     fmem_fields(req->value, true, 3, f);
-    put(node, num(f[0]) ? 0x80 : 0);
+    append(node, num(f[0]) ? 0x80 : 0);
     put_name(node, f[1], 6);
     put_name(node, f[2], 6);
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_ancillaryplaybackenable(ClientReqData_t* req, CmdData_t** out)
@@ -251,61 +223,61 @@ int qlx_enc_fmem_ancillaryplaybackenable(ClientReqData_t* req, CmdData_t** out)
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAncillaryPlaybackEnable_cid);
     if (!is_write(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[3];
     int n = fmem_fields(req->value, true, 3, f);
-    put(node, num(f[0]) ? 0x80 : 0);
+    append(node, num(f[0]) ? 0x80 : 0);
     put_name(node, f[1], 5);
     if (n == 3) {
-        put(node, (uint8_t)num(f[2]));
+        append(node, (uint8_t)num(f[2]));
         write_bit(node);
     }
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_internaltable(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid))
         return bare(req, out, is_read(req->cmdid) || req->cmdid == QLX_CMD_ASSIGN);
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
-    put(node, (uint8_t)atoi(req->value));
-    return finish(req, *out, 0);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
+    append(node, (uint8_t)atoi(req->value));
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_autoextract(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAutoExtract_cid);
-    CmdData_t* node = is_write(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
     if (req->cmdargp->cmd2 == 0x30) put_name(node, req->value, 5);
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_folderrename(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[2];
     fmem_fields(req->value, true, 2, f);
-    put(node, (uint8_t)num(f[0]));
+    append(node, (uint8_t)num(f[0]));
     put_name(node, f[1], 8);
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_folderdelete(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
-    put(node, (uint8_t)atoi(req->value));
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
+    append(node, (uint8_t)atoi(req->value));
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_foldermovestill(ClientReqData_t* req, CmdData_t** out)
@@ -313,29 +285,29 @@ int qlx_enc_fmem_foldermovestill(ClientReqData_t* req, CmdData_t** out)
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemFolderMoveStill_cid);
     if (!is_write(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[3];
     fmem_fields(req->value, true, 3, f);
-    put(node, num(f[0]) ? 0x80 : 0);
+    append(node, num(f[0]) ? 0x80 : 0);
     put_name(node, f[1], 9);
-    put(node, (uint8_t)num(f[2]));
+    append(node, (uint8_t)num(f[2]));
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_foldermoveclip(ClientReqData_t* req, CmdData_t** out)
 {
     if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
-    CmdData_t* node = start(req, out);
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = begin(req, out);
+    if (!node) return finish(req, out, -1);
     std::string f[3];
     fmem_fields(req->value, true, 3, f);
-    put(node, num(f[0]) ? 0x80 : 0);
+    append(node, num(f[0]) ? 0x80 : 0);
     put_name(node, f[1], 5);
-    put(node, (uint8_t)num(f[2]));
+    append(node, (uint8_t)num(f[2]));
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_hddevent(ClientReqData_t* req, CmdData_t** out)
@@ -343,13 +315,13 @@ int qlx_enc_fmem_hddevent(ClientReqData_t* req, CmdData_t** out)
     trace("qlx_enc_fmem_hddevent", "ENTER");
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemHDDEvent_cid);
-    CmdData_t* node = is_write(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;
-    if (cmd2 != 0x1E && cmd2 != 0x2E) put(node, (uint8_t)atoi(req->value));
+    if (cmd2 != 0x1E && cmd2 != 0x2E) append(node, (uint8_t)atoi(req->value));
     write_bit(node);
     trace("qlx_enc_fmem_hddevent", "EXIT");
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_vtrevent(ClientReqData_t* req, CmdData_t** out)
@@ -357,19 +329,19 @@ int qlx_enc_fmem_vtrevent(ClientReqData_t* req, CmdData_t** out)
     // The DDR/VTR notices share the auto-extract registrations.
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAutoExtract_cid);
-    CmdData_t* node = is_write(req->cmdid) ? start(req, out) : nullptr;
-    if (!node) return finish(req, *out, -1);
+    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;
     if (cmd2 == 0x40 || cmd2 == 0x42) {
         size_t len = strnlen(req->value, REQ_VALUE_SIZE);
         for (size_t i = 0; i <= 4; i += 2) {
             // A missing or non-digit character reads as 0.
             char c = i < len ? req->value[i] : '0';
-            put(node, (uint8_t)(isdigit((unsigned char)c) ? c - '0' : 0));
+            append(node, (uint8_t)(isdigit((unsigned char)c) ? c - '0' : 0));
         }
     }
     write_bit(node);
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_enc_fmem_hdddirectoryname(ClientReqData_t* req, CmdData_t** out)
@@ -377,15 +349,15 @@ int qlx_enc_fmem_hdddirectoryname(ClientReqData_t* req, CmdData_t** out)
     trace("qlx_enc_fmem_hdddirectoryname", "ENTER");
     bool write = is_write(req->cmdid);
     CmdData_t* node = write || is_read(req->cmdid) || req->cmdid == QLX_CMD_ASSIGN
-                          ? start(req, out)
+                          ? begin(req, out)
                           : nullptr;
-    if (!node) return finish(req, *out, -1);
-    put(node, (uint8_t)req->num_arg1);
-    put(node, (uint8_t)req->num_arg2);
+    if (!node) return finish(req, out, -1);
+    append(node, (uint8_t)req->num_arg1);
+    append(node, (uint8_t)req->num_arg2);
     if (write) put_name(node, req->value, 8, ' ');
     if (write || req->cmdid == QLX_CMD_ASSIGN) write_bit(node);
     trace("qlx_enc_fmem_hdddirectoryname", "EXIT");
-    return finish(req, *out, 0);
+    return finish(req, out, 0);
 }
 
 int qlx_dec_fmem_hddname(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)

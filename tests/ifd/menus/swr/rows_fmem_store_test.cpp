@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/notices.h"
+#include "ifd/menus/swr/fmem_bytes.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/rows_fmem_store.h"
 
@@ -23,18 +24,8 @@ protected:
     }
 };
 
-Bytes name_bytes(const char* s, int len, uint8_t pad = 0)
-{
-    Bytes b;
-    for (int i = 0; i < len; ++i) b.push_back(i < (int)strlen(s) ? (uint8_t)s[i] : pad);
-    return b;
-}
-Bytes cat(std::initializer_list<Bytes> parts)
-{
-    Bytes out;
-    for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
+using fmemtest::cat;
+using fmemtest::name_bytes;
 
 TEST_F(SwrFmemStoreRows, LinesQueueTheirSwitcherMessages)
 {

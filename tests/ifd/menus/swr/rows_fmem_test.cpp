@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/swr/hd_fmem.h"
 #include "menus/swr/rows_fmem.h"
 #include "menus/swr/std.h"
 
@@ -109,6 +110,10 @@ TEST_F(SwrFmemRows, EveryLeafReadsAtItsOwnAddress)
     std::map<std::tuple<int, int, int>, std::string> taken;
     for (const SwrLeaf& l : leaves) {
         const CmdArg_t* r = l.row;
+        // The Multi switch (both multi items at once) and the position knobs (H and V in one
+        // item) have handlers of their own, tested with them.
+        if (r->enc == qlx_enc_fmem_multi || r->enc == qlx_enc_position_an)
+            continue;
         uint8_t ea = l.path.rfind("Frame Mem@External HDD@", 0) == 0 ? 0x20 : 0x14;
         int cmd2 = read_leaf("read " + l.path, l, ea);
         if (cmd2 < 0)

@@ -1,0 +1,131 @@
+// procsim's frame memory with the test playing the daemon: a store takes the next free
+// register, thumbnail delete and rename change the stills and answer with the register bank,
+// and moving a still or renaming a folder is answered as the switcher does.
+#include "procsim_fixture.h"
+
+#include <cstring>
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+Bytes name_bytes(const char* s, size_t len)
+{
+    Bytes b(len, 0);
+    for (size_t i = 0; i < len && i < strlen(s); ++i) b[i] = (uint8_t)s[i];
+    return b;
+}
+Bytes cat(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// Register bank 0 as procsim answers it: one bit a register, highest registers first.
+Bytes bank0(std::initializer_list<int> regs)
+{
+    Bytes b = {1, 3, 20, 0x14, 0x80, 0x80, 0};
+    Bytes bits(16, 0);
+    for (int r : regs) bits[15 - r / 8] |= (uint8_t)(1u << (r % 8));
+    return cat(b, bits);
+}
+// The name sense answer of register reg.
+Bytes sensed(int reg, uint8_t attr, const char* name)
+{
+    return cat({1, 3, 15, 0x14, 0x80, 0x81, 0, (uint8_t)reg, attr}, name_bytes(name, 9));
+}
+
+class ProcsimFmem : public ProcsimForms {
+protected:
+    Bytes sense(int reg)
+    {
+        send_item(proc_, {1, 3, 5, 0x14, 0x00, 0x81, 0, (uint8_t)reg});
+        return next_item(proc_);
+    }
+};
+
+TEST_F(ProcsimFmem, StoreTakesTheNextFreeRegister)
+{
+    send_item(proc_, cat({1, 3, 13, 0x14, 0x81, 0x01, 0}, name_bytes("NEWSTILL1", 9)));
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x81, 0x01, 0, 2}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 5}));
+    EXPECT_EQ(sense(2), sensed(2, 0x01, "NEWSTILL1"));
+    // A pair store (StoreV3 form) is kept with the pair attribute.
+    send_item(proc_, cat(cat({1, 3, 17, 0x14, 0x81, 0x81, 0x80}, name_bytes("MAIR", 9)), {0, 0, 0, 0}));
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x81, 0x01, 0, 3}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 3, 5}));
+    EXPECT_EQ(sense(3), sensed(3, 0x81, "MAIR"));
+    // A register never stored reads with no attribute and no name.
+    EXPECT_EQ(sense(4), sensed(4, 0, ""));
+}
+
+TEST_F(ProcsimFmem, ThumbnailDeleteAndRenameChangeTheStills)
+{
+    Bytes single = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("BARS", 9));
+    send_item(proc_, single);
+    EXPECT_EQ(next_item(proc_), single);
+    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
+
+    Bytes rename =
+        cat(cat({1, 3, 22, 0x14, 0x83, 0x00, 0}, name_bytes("LOGO", 9)), name_bytes("NEWLOGO", 9));
+    send_item(proc_, rename);
+    EXPECT_EQ(next_item(proc_), rename);
+    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
+    EXPECT_EQ(sense(0), sensed(0, 0x01, "NEWLOGO"));
+
+    // A name no still has changes nothing but is still answered.
+    Bytes unknown = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("NOSUCH", 9));
+    send_item(proc_, unknown);
+    EXPECT_EQ(next_item(proc_), unknown);
+    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
+
+    Bytes all = cat({1, 3, 13, 0x14, 0x83, 0x01, 1}, Bytes(9, 0));
+    send_item(proc_, all);
+    EXPECT_EQ(next_item(proc_), all);
+    EXPECT_EQ(next_item(proc_), bank0({}));
+}
+
+TEST_F(ProcsimFmem, MoveStillAndFolderRenameAreAnsweredAsNotices)
+{
+    Bytes move = cat(cat({1, 3, 14, 0x14, 0x83, 0x22, 0}, name_bytes("LOGO", 9)), {7});
+    send_item(proc_, move);
+    EXPECT_EQ(next_item(proc_), move);
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x90, 0});
+    Bytes folders = next_item(proc_);
+    ASSERT_EQ(folders.size(), 7u + 128u);
+    EXPECT_EQ(folders[7], 7);  // register 0 now in folder 7
+    EXPECT_EQ(folders[8], 0);  // register 1 stays
+    EXPECT_EQ(folders[9], 0xFF);  // no still
+
+    send_item(proc_, cat({1, 3, 12, 0x14, 0x83, 0x20, 3}, name_bytes("NEWNAME", 8)));
+    EXPECT_EQ(next_item(proc_), cat({1, 3, 12, 0x14, 0x80, 0x91, 3}, name_bytes("NEWNAME", 8)));
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x91, 3});
+    EXPECT_EQ(next_item(proc_), cat({1, 3, 12, 0x14, 0x80, 0x91, 3}, name_bytes("NEWNAME", 8)));
+    // Folder 12 does not exist: nothing of the frame memory answers.
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x91, 12});
+    Bytes none = next_item(proc_, 300);
+    EXPECT_TRUE(none.empty() || none[5] != 0x91);
+}
+
+TEST_F(ProcsimFmem, ClipRenameKeepsTheFolderAndDeleteRemovesIt)
+{
+    Bytes rename =
+        cat(cat({1, 3, 16, 0x14, 0x83, 0x10, 0}, name_bytes("CLIP2", 6)), name_bytes("CLIPX", 6));
+    send_item(proc_, rename);
+    EXPECT_EQ(next_item(proc_), rename);
+    send_item(proc_, {1, 3, 3, 0x14, 0x00, 0x08});
+    Bytes a = next_item(proc_), b = next_item(proc_);
+    ASSERT_EQ(a.size(), 16u);
+    EXPECT_EQ(Bytes(a.end() - 5, a.end()), name_bytes("CLIP1", 5));
+    EXPECT_EQ(Bytes(b.end() - 5, b.end()), name_bytes("CLIPX", 5));
+    EXPECT_EQ(b[7], 1);  // CLIP2's folder
+
+    Bytes del = cat({1, 3, 10, 0x14, 0x83, 0x11, 0}, name_bytes("CLIP1", 6));
+    send_item(proc_, del);
+    EXPECT_EQ(next_item(proc_), del);
+    send_item(proc_, {1, 3, 3, 0x14, 0x00, 0x08});
+    Bytes only = next_item(proc_);
+    EXPECT_EQ(Bytes(only.end() - 5, only.end()), name_bytes("CLIPX", 5));
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+}
+
+}  // namespace
