@@ -5,6 +5,7 @@
 
 #include "bridge/swr_mirror.h"
 #include "core/log.h"
+#include "core/pie_link.h"
 
 uint8_t QlxBuf[2][QLX_COPY_SIZE];
 uint8_t FxuBuf[FXU_UNITS][FXU_UNIT_SIZE];
@@ -322,8 +323,9 @@ int qlx_bridgefunc_bufaccess(int mode, uint8_t* msg)
             result = dec(mode, QlxBuf[c], off, val, &flag, avail);
     if (mode == RD_DATA && result > 0)
         msg[2] = (uint8_t)(msg[2] + result);
-    // A write that a plug-in editor asked for (flag bit 7) goes on to the editors once their
-    // link exists.
+    // A write of an item a plug-in editor asked for (flag bit 7) goes on to the editors.
+    if (mode == WR_DATA && (flag & BUFHEAD_PIEINQUIRY))
+        pie_send_piedata_all(msg, msg[2] + 3);
     return flag;
 }
 

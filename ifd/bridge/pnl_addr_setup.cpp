@@ -1,9 +1,12 @@
 #include "bridge/pnl_addr_setup.h"
 
+#include <arpa/inet.h>
+
 #include <cstdio>
 #include <cstring>
 
 #include "core/bytes.h"
+#include "core/ini.h"
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/runner.h"
@@ -40,12 +43,35 @@ void head_op(int mode, BufHead_t* h, uint8_t* flag)
     bufhead_apply(mode > SUB_SENDCOUNT ? -1 : mode, h, flag, SUB_SENDCOUNT);
 }
 
-// The control network the panel's address belongs to: a /24 with its gateway at .1.
+// A setting that is a dotted IPv4 address, written back in its plain form into out (16
+// bytes); false for an empty or bad one (bad ones are logged), which leaves out as it was.
+bool setting_address(const char* key, const char* value, char* out)
+{
+    if (!value[0])
+        return false;
+    struct in_addr a;
+    if (inet_pton(AF_INET, value, &a) != 1 || !inet_ntop(AF_INET, &a, out, 16)) {
+        Log_Output(3, kIpModule, "panel_dec_ipaddr: setting %s [%s] is not an IPv4 address.", key,
+                   value);
+        return false;
+    }
+    return true;
+}
+
+// The control network the panel's address belongs to: the settings, else a /24 with its
+// gateway at .1. Only digits and dots ever reach the commands.
 void control_network(const uint8_t a[4], char* bcast, char* mask, char* gw, size_t n)
 {
+    char word[16];
     snprintf(bcast, n, "%u.%u.%u.255", a[0], a[1], a[2]);
     snprintf(mask, n, "255.255.255.0");
     snprintf(gw, n, "%u.%u.%u.1", a[0], a[1], a[2]);
+    if (setting_address("ControlNetBroadcast", InitInfo.ControlNetBroadcast, word))
+        snprintf(bcast, n, "%s", word);
+    if (setting_address("ControlNetNetmask", InitInfo.ControlNetNetmask, word))
+        snprintf(mask, n, "%s", word);
+    if (setting_address("ControlNetGateway", InitInfo.ControlNetGateway, word))
+        snprintf(gw, n, "%s", word);
 }
 
 void configure_network(const uint8_t a[4])

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "bridge/pnl_addr_setup.h"
+#include "bridge/pnl_events.h"
 #include "bridge/pnl_items.h"
 #include "bridge/pnl_router.h"
 #include "bridge/pnl_timeline.h"
@@ -11,6 +12,7 @@
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/notices.h"
+#include "core/pie_link.h"
 #include "core/sendpace.h"
 
 
@@ -474,12 +476,18 @@ int panel_table_dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n,
 
 namespace {
 
-int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool to_editors)
+// A write of an item a plug-in editor asked for (flag bit 7) goes on to the editors.
+int to_editors(int mode, const uint8_t* msg, int flag)
 {
-    // A write a plug-in editor asked for (flag bit 7) goes on to the editors once their link
-    // exists.
-    (void)to_editors;
-    return panel_table_dispatch(mode, msg, rows, n, PnlBuf);
+    if (mode == WR_DATA && flag > 0 && (flag & BUFHEAD_PIEINQUIRY))
+        pie_send_piedata_all(msg, (msg[2] << 8 | msg[3]) + 4);
+    return flag;
+}
+
+int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool editors)
+{
+    int flag = panel_table_dispatch(mode, msg, rows, n, PnlBuf);
+    return editors ? to_editors(mode, msg, flag) : flag;
 }
 
 // The set-up rows held here; the other set-up commands stay with the item store for now.
@@ -514,6 +522,7 @@ int panel_core_items_init()
     memset(PnlBuf, 0, sizeof PnlBuf);
     panel_addr_setup_clear();
     panel_router_clear();
+    panel_events_clear();
     memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
     memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
     return 0;
@@ -557,8 +566,8 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
                         (int)(sizeof Pnltbl_Operation / sizeof Pnltbl_Operation[0]), true);
     if (aid == 12 && length <= 3)
         return -1;
-    if (aid == 0x1000)
-        return panel_dec_timeline(mode, msg);
+    if (PnlEventFunc ev = panel_event_handler(aid))
+        return ev(mode, msg);
     if (aid == 2)
         return dispatch(mode, msg, Pnltbl_BoadConfig, 1, false);
     if (aid == 19)
@@ -575,7 +584,7 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
     else if (aid == 18)
         r = dispatch(mode, msg, Pnltbl_MenuOpe, 1, false);
     else
-        r = pnl_items_bufaccess(mode, msg);  // the items of the panel menus
+        r = to_editors(mode, msg, pnl_items_bufaccess(mode, msg));  // the panel menus' items
     if (aid == 10 && mode == WR_DATA && r >= 0 && length >= 4)
         note_initread_setup(msg + 6);
     if (gPanelItemHook)

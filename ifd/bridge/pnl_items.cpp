@@ -137,6 +137,9 @@ int pnl_items_bufaccess(int mode, uint8_t* msg)
         Log_Output(3, kModule, "pnl_items_bufaccess: item table full, aid [0x%04X] refused.", a.aid);
         return -1;
     }
+    // Clearing or asking for an editor mark of an item never reported makes no item.
+    if (it == m.end() && (mode == WR_PIEINQUIRY_OFF || mode == RD_PIEINQUIRY))
+        return 0;
     if (it == m.end()) {
         if (mode == RD_DATA) {
             // Never reported: reads as zeros, and stays unmade until someone holds it.
@@ -165,7 +168,7 @@ int pnl_items_bufaccess(int mode, uint8_t* msg)
         return item.head.flag;
     }
     uint8_t flag = item.head.flag;
-    bufhead_apply(mode, &item.head, &flag, SUB_SENDCOUNT);
+    bufhead_apply(mode, &item.head, &flag, RD_PIEINQUIRY);
     return flag;
 }
 

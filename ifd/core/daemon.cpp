@@ -14,6 +14,7 @@
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/menu_hooks.h"
+#include "core/pie_link.h"
 #include "core/qumo_link.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
@@ -155,6 +156,7 @@ int Tessind_Startup(int argc, char** argv)
     }
     tallybuf_initialize();
     recvbuf_initialize();
+    pie_comm_initialize();
     register_sighandler();
     if (socket_initialize(&sock_set) != 0)
         return 1;
@@ -205,8 +207,8 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
     initread_check_all(ss);
     read_tallydata();
     initread_step_all();
-    // The plug-in editors' data sets join here.
     gMenuHooks.loop_pass();
+    pie_notify_pass();
     send_command(ss);
     ifd_qumo_send_step(ss);
     return 0;

@@ -70,6 +70,9 @@ const IniKey kKeys[] = {
     I(AnalogDataPollingInterval, 30),
     T(ClientListenAddress, "127.0.0.1"),
     T(ProcessorPeers, ""),
+    T(ControlNetBroadcast, ""),
+    T(ControlNetNetmask, ""),
+    T(ControlNetGateway, ""),
 };
 
 #undef I

@@ -45,6 +45,11 @@ struct InitInfo_t {
     char ClientListenAddress[INI_TEXT_SIZE];
     // Further addresses (comma-separated dotted IPv4) that may replace an open processor link.
     char ProcessorPeers[INI_TEXT_SIZE];
+    // The control network the panel's address configures (dotted IPv4; empty: the /24 of the
+    // address, broadcast .255, gateway .1).
+    char ControlNetBroadcast[INI_TEXT_SIZE];
+    char ControlNetNetmask[INI_TEXT_SIZE];
+    char ControlNetGateway[INI_TEXT_SIZE];
     // The file-access helper program, always "/usr/local/sbin/qumo".
     char QumoPath[INI_TEXT_SIZE];
 };

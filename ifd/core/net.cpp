@@ -17,6 +17,7 @@
 #include "core/log.h"
 #include "core/menu_hooks.h"
 #include "core/notices.h"
+#include "core/pie_link.h"
 #include "core/qumo_link.h"
 #include "core/sendq.h"
 #include "core/timeline.h"
@@ -167,6 +168,7 @@ void close_panel_link(SOCK_SET* ss)
 {
     procstatus_pnl = 128;
     // The file-access helper hears of the panel's status here once its link exists.
+    pie_panel_connection_closed(ss);
     drop_fd(ss, &ss->panel_fd);
     gConnectStatus &= ~CONNECT_PANEL;
     itemslot_reset(&Panelbuf);
@@ -450,8 +452,8 @@ void ifd_panel_connection_opened()
                "ifd_panel_connection_opened, cross connection has been established.");
     initial_panel_sendqueue();
     initial_load_data();
-    // The file-access helper and the plug-in editor port follow the link state here once
-    // they exist.
+    // The file-access helper follows the link state here once its link exists.
+    pie_panel_connection_opened(&sock_set);
 }
 
 int initial_panel_transfer_queue()
@@ -469,6 +471,8 @@ int treat_connect_request(SOCK_SET* ss, fd_set* rd)
         accept_inet_bin_client(ss);
     if (ready(ss->proc_listen_fd, rd))
         accept_proc_connection(ss);
+    if (ready(ss->pie_listen_fd, rd))
+        accept_inet_plug_in_editor(ss);
     if (ready(ss->emerg_listen_fd, rd)) {
         accept_emerg_connection(ss);
         return -1;
@@ -526,6 +530,7 @@ int accept_proc_connection(SOCK_SET* ss)
         itemslot_reset(&Procbuf);
         if ((gConnectStatus & (CONNECT_PANEL | CONNECT_PROC)) == (CONNECT_PANEL | CONNECT_PROC)) {
             // Both were up: the panel link restarts too, so that the link-up actions rerun.
+            pie_panel_connection_closed(ss);
             drop_fd(ss, &ss->panel_fd);
             sync();
             sync();
@@ -579,11 +584,7 @@ int close_all_socket(SOCK_SET* ss)
         forget_text_client(ss, cid);
         forget_bin_client(ss, cid);
     }
-    for (int i = 0; i < CLIENT_TABLE; ++i) {
-        reset_if_used(&PIEbuf[i]);
-        remove_all_pie_sendqueue(i);
-        drop_fd(ss, &ss->pie_fd[i]);
-    }
+    pie_panel_connection_closed(ss);
     abandon_panel_connect();
     close_panel_link(ss);
     close_proc_link(ss);
@@ -606,6 +607,7 @@ int recv_command(SOCK_SET* ss, fd_set* rd)
             recv_bin_command(ss->bin_client_fd[cid], cid) == ERR_CONN_CLOSED)
             close_bin_client(ss, cid);
     }
+    pie_recv_step(ss, rd);
     bool lost = false;
     if (ready(ss->panel_fd, rd) && recv_panel_command(ss->panel_fd) == ERR_CONN_CLOSED) {
         report_link_ng();

@@ -11,6 +11,7 @@
 
 #include "core/log.h"
 #include "core/net.h"
+#include "core/pie_link.h"
 #include "core/sendpace.h"
 #include "core/util.h"
 
@@ -336,6 +337,8 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
             net_drop_client(ss, i, kWhy);
         else if (kind == 1)
             net_drop_bin_client(ss, i, kWhy);
+        else
+            net_drop_pie(ss, i, kWhy);
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "menus/swr/header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/initloop.h"
+#include "menus/syspnl/setup_reads.h"
 #include "menus/syspnl/sys_initread.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -77,4 +78,5 @@ void menus_install_hooks()
     gMenuHooks = MenuHooks{host_assigned, unit_name, fxu_passes_closed, drop_panel_transfers,
                            initloop_pass, processor_address};
     sys_initread_install();
+    pie_encoders_install();
 }

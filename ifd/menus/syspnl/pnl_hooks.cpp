@@ -2,6 +2,7 @@
 
 #include "bridge/access.h"
 #include "bridge/pnl_bridge.h"
+#include "core/qumo_link.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/sysconf.h"
@@ -25,6 +26,7 @@ void syspnl_panel_item_hook(int mode, const uint8_t* msg, int result)
     if (aid == 9 && length >= 6) {
         create_syscon_tbl(pnl_read_myhostid());
         set_defaulthostinfo();
+        ifd_send_ipreadycmd_to_qumo();
         return;
     }
     // [aid 10][command 8][panel id][device id][unit]
