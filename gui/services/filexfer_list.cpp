@@ -501,7 +501,8 @@ void sendImport(FileRequest* req)
         const char* format = imageFormat(n->source);
         const DeviceRecord* swr = mySwitcher(n->destination);
         if (!format || !swr ||
-            !(starts(n->source, "MYHOST:/mnt/usb/") || starts(n->source, "MYHOST:/var/nfs/user/"))) {
+            !(starts(n->source, "MYHOST:/mnt/usb/") || starts(n->source, "MYHOST:/var/nfs/user/") ||
+              (req->kind == FREQ_IMPORT_AUTOLOAD && starts(n->source, "MYHOST:/tmp/FMLoad/")))) {
             n->state = XFER_ERROR;
             continue;
         }

@@ -71,7 +71,17 @@ struct Fields {
     }
     size_t size() const { return f.size(); }
     const char* operator[](size_t k) const { return k < f.size() ? f[k].c_str() : ""; }
-    int number(size_t k) const { return atoi((*this)[k]); }
+    // A whole decimal field; -1 for anything else, which no check accepts ("3x" is not 3).
+    int number(size_t k) const
+    {
+        const char* s = (*this)[k];
+        if (!*s || strlen(s) > 9)
+            return -1;
+        for (const char* p = s; *p; p++)
+            if (*p < '0' || *p > '9')
+                return -1;
+        return atoi(s);
+    }
 };
 
 // Row of a region word in a table, -1 when absent. The empty word names no region.
@@ -120,10 +130,6 @@ int fxuGroup(int fxuRow)
     return isDualProc_DualLink() ? n / 2 : n / 4;
 }
 
-bool clipSkip()
-{
-    return SYS_RefSwrActiveLine == 3 || isDualProc_DualLink() || isSingleProc_DualLink();
-}
 
 void effectLine(const std::string& region, const char* value)
 {
@@ -210,7 +216,7 @@ void clipEventLine(const std::string& user, const char* value)
     static const char* const kOutputs[8] = {"FM1", "FM2", "FM3", "FM4", "FM5", "FM6", "FM7", "FM8"};
     int out = rowOf(kOutputs, 8, f[0]);
     int n = f.number(1);
-    if (out < 0 || n < 1 || n > 99)
+    if (out < 0 || n < 1 || n > 99 || f.number(6) < 0 || f.number(7) < 0)
         return;
     ClipEventEntry& e = SSClipEvent[u][out][n - 1];
     e.event = strcmp(f[2], "ON") == 0;
@@ -375,13 +381,13 @@ char* ClipEvent_Tally_Name(int u, int o, int i) { return SSClipEvent[u][o][i].cl
 int ClipEvent_Tally_Start_TC(int u, int o, int i)
 {
     int v = SSClipEvent[u][o][i].start;
-    return (clipSkip() && v > 0) ? v / 2 : v;
+    return (isClipSkip() && v > 0) ? v / 2 : v;
 }
 
 int ClipEvent_Tally_Stop_TC(int u, int o, int i)
 {
     int v = SSClipEvent[u][o][i].stop;
-    return (clipSkip() && v > 0) ? v / 2 : v;
+    return (isClipSkip() && v > 0) ? v / 2 : v;
 }
 
 // Byte 0: M/E-1..P/P in bits 0-3, their Sub regions in bits 4-7; byte 1 User1-8; byte 2

@@ -17,7 +17,16 @@ int FM2_Proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
 int FM2_ConvPosForWheel(int16_t*, int16_t*, int) { return 0; }
 void FM2_Init() {}
 int FM2_IsPair() { return 0; }
-void FM2_ClearOutSelect() {}
+
+// Module records: they outlive the widget object, so outputs carry over from page to page.
+static FmOutRecord s_out[FM_OUTPUTS] = {
+    {"", "Blk", 0, 0}, {"", "Blk", 0, 0}, {"", "Blk", 0, 0}, {"", "Blk", 0, 0},
+    {"", "Blk", 0, 0}, {"", "Blk", 0, 0}, {"", "Blk", 0, 0}, {"", "Blk", 0, 0},
+};
+
+void FM2_ClearOutSelect() { FmOut_Clear(s_out); }
+
+FmOutRecord* FM2_GetOutRecord(int output) { return output >= 0 && output < FM_OUTPUTS ? &s_out[output] : nullptr; }
 
 namespace {
 bool taken(const std::string& name, bool dualLink)

@@ -7,13 +7,16 @@
 #include <cstdint>
 
 #include "core/message.h"
+#include "widgets/fm.h"
 
 int FM2_Create(void* definition, int argument);
 int FM2_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 int FM2_ConvPosForWheel(int16_t* x, int16_t* y, int button);
 void FM2_Init();
 int FM2_IsPair();
+// The same for the widget with folders (its own records).
 void FM2_ClearOutSelect();
+FmOutRecord* FM2_GetOutRecord(int output);
 
 // Base of the default still name, "image000" at program start.
 extern char DefaultFname[12];

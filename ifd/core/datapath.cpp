@@ -12,8 +12,9 @@
 
 #include "core/syspath.h"
 
-const char* const kDataRoots[] = {"/mnt/data", "/mnt/usb",  "/var/nfs",
-                                  "/var/tmp",  "/tmp/FTPIF", "/tmp/MacroEdit"};
+// /tmp/FMLoad: the drop folders the menu program searches and loads from.
+const char* const kDataRoots[] = {"/mnt/data", "/mnt/usb",      "/var/nfs",  "/var/tmp",
+                                  "/tmp/FTPIF", "/tmp/MacroEdit", "/tmp/FMLoad"};
 const int kDataRootCount = (int)(sizeof kDataRoots / sizeof kDataRoots[0]);
 
 namespace {

@@ -206,3 +206,24 @@ TEST_F(StartupSets, FrameMemorySetOnceWhenTheNewGenerationTurnsOnAndAgainAfterIn
     DeviceStructure();
     EXPECT_EQ(countExtended(), 2);
 }
+
+// The register list cache rides on the start-up sets: the second-program and new frame-memory
+// sets add their lists, and the remove set takes every list away again, clip events last.
+TEST_F(StartupSets, RegisterListsComeAndGoWithTheSets)
+{
+    InitialCommand_MP2();
+    std::string got = queued();
+    EXPECT_NE(got.find("add Effect@Effect@Attribute@List@M/E-1 Sub\n"), std::string::npos);
+    EXPECT_NE(got.find("add Snapshot@FXU Snapshot@P/P Sub@List\n"), std::string::npos);
+    Net_TestReset();
+    InitialCommand_FmemV6();
+    got = queued();
+    EXPECT_NE(got.find("add Snapshot@Snapshot@Clip Event@User8@List\n"), std::string::npos);
+    EXPECT_NE(got.find("add 16@Frame Mem@Status@Folder Name Sense\n"), std::string::npos);
+    Net_TestReset();
+    DeathCommand1();
+    got = queued();
+    EXPECT_NE(got.find("remove Effect@Effect@Attribute@List@M/E-1 Sub\n"), std::string::npos);
+    EXPECT_NE(got.find("remove Macro@Register@List\n"), std::string::npos);
+    EXPECT_LT(got.find("remove Macro@Register@List\n"), got.find("remove Snapshot@Snapshot@Clip Event@User1@List\n"));
+}

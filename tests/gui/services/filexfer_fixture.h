@@ -25,6 +25,7 @@ struct FileMsg {
     std::string text, extra;
     std::vector<std::string> results;  // list kinds: every node's result, in order
     std::vector<int> states;
+    long third = 0;  // the frame-memory messages' third argument
 };
 
 inline std::vector<FileMsg>& fileMsgs()
@@ -37,6 +38,10 @@ inline bool listKind(long kind) { return kind >= FREQ_XFER_LIST && kind < FREQ_U
 
 inline int fileRecorder(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg d)
 {
+    if (type == LMSG_FMCTRLCHANGE || type == LMSG_FMFOLDERCHANGE) {
+        fileMsgs().push_back({type, (long)a, (long)b, "", "", {}, {}, (long)c});
+        return 0;
+    }
     if (type != LMSG_FILESTATUS && type != LMSG_FINDSTATUS)
         return 0;
     FileMsg m{type, (long)a, (long)b, "", "", {}, {}};

@@ -176,3 +176,43 @@ TEST_F(RegCacheTest, SubscriptionSets)
     ASSERT_EQ(84u + 16 + 8, q.size());
     EXPECT_EQ("remove Snapshot@Snapshot@Clip Event@User8@List\n", q.back());
 }
+
+TEST_F(RegCacheTest, RegisterNumbersMustBeWholeDecimalFields)
+{
+    struct Case {
+        const char* path;
+        const char* value;
+    } dropped[] = {
+        {"Effect@Effect@Attribute@List@M/E-1", "3x,S,Bad,U,a,b"},
+        {"Effect@Effect@Attribute@List@M/E-1", " 3,S,Bad,U,a,b"},
+        {"Effect@Effect@Attribute@List@M/E-1", ",S,Bad,U,a,b"},
+        {"Effect@Effect@Attribute@List@Dev1", "-3,S,Bad,U,a,b"},
+        {"Snapshot@Snapshot@Attribute@M/E-1@List", "3.0,Bad,S,a,b,c,d"},
+        {"Snapshot@Wipe Snapshot@M/E-1@List", "3+,Bad,S"},
+        {"Snapshot@Snapshot@Clip Event@User1@List", "FM1,3x,ON,ON,ON,Clip,1,2"},
+        {"Snapshot@Snapshot@Clip Event@User1@List", "FM1,3,ON,ON,ON,Clip,1x,2"},
+    };
+    for (const Case& c : dropped)
+        line(c.path, c.value);
+    EXPECT_EQ(nullptr, Register_Tally_Effect(0, 2));
+    EXPECT_EQ(nullptr, Register_Tally_Effect(24, 2));
+    EXPECT_EQ(nullptr, Register_Tally_Snapshot(0, 2));
+    EXPECT_EQ(nullptr, Register_Tally_WipeSS(0, 2));
+    EXPECT_STREQ("", ClipEvent_Tally_Name(0, 0, 2));
+    line("Effect@Effect@Attribute@List@M/E-1", "03,S,Good,U,a,b");
+    EXPECT_STREQ("Good", Register_Name_Effect(0, 2));
+}
+
+TEST_F(RegCacheTest, ClipSkipModeHalvesTheFrames)
+{
+    line("Snapshot@Snapshot@Clip Event@User1@List", "FM1,1,ON,ON,ON,Clip,101,0");
+    const int saved = SYS_RefSwrActiveLine;
+    SYS_RefSwrActiveLine = 4;
+    EXPECT_EQ(0, isClipSkip());
+    EXPECT_EQ(101, ClipEvent_Tally_Start_TC(0, 0, 0));
+    SYS_RefSwrActiveLine = 3;  // 720p skips clip fields
+    EXPECT_EQ(1, isClipSkip());
+    EXPECT_EQ(50, ClipEvent_Tally_Start_TC(0, 0, 0));
+    EXPECT_EQ(0, ClipEvent_Tally_Stop_TC(0, 0, 0));
+    SYS_RefSwrActiveLine = saved;
+}
