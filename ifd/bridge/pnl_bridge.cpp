@@ -4,9 +4,13 @@
 #include <cstring>
 
 #include "bridge/pnl_addr_setup.h"
+#include "bridge/pnl_device.h"
 #include "bridge/pnl_events.h"
 #include "bridge/pnl_items.h"
+#include "bridge/pnl_macro.h"
 #include "bridge/pnl_router.h"
+#include "bridge/pnl_setup.h"
+#include "bridge/pnl_tallysetup.h"
 #include "bridge/pnl_timeline.h"
 #include "core/bytes.h"
 #include "core/initread.h"
@@ -490,17 +494,9 @@ int dispatch(int mode, uint8_t* msg, const PnlTblRow_t* rows, int n, bool editor
     return editors ? to_editors(mode, msg, flag) : flag;
 }
 
-// The set-up rows held here; the other set-up commands stay with the item store for now.
-const PnlTblRow_t Pnltbl_SetupSysConf[] = {{0x0008, panel_dec_systemconfig, {0, 0}}};
 // Board configuration: boards 0 to 7.
 const PnlTblRow_t Pnltbl_BoadConfig[] = {{0x0000, panel_dec_data8_with_numarg1, {kRgBoard, 8}}};
 const PnlTblRow_t Pnltbl_MenuOpe[] = {{0x0000, panel_dec_sramsetupdata, {0, 0}}};
-
-int command_of(const uint8_t* msg)
-{
-    int length = msg[2] << 8 | msg[3];
-    return length >= 4 ? ((msg[6] << 8 | msg[7]) & 0x7FFF) : -1;
-}
 
 // Aids the panel sends whose items the panel item store keeps until their tables join here.
 bool store_aid(int aid)
@@ -523,6 +519,10 @@ int panel_core_items_init()
     panel_addr_setup_clear();
     panel_router_clear();
     panel_events_clear();
+    panel_setup_clear();
+    panel_tallysetup_clear();
+    panel_device_clear();
+    panel_macro_clear();
     memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
     memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
     return 0;
@@ -579,14 +579,18 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
     int r;
     if (aid == 9)
         r = panel_dec_ipaddr(mode, msg);
-    else if (aid == 10 && command_of(msg) == 8)
-        r = dispatch(mode, msg, Pnltbl_SetupSysConf, 1, true);
+    else if (aid == 10)
+        r = to_editors(mode, msg, panel_dec_setup(mode, msg));
+    else if (aid == 12)
+        r = to_editors(mode, msg, panel_dec_tallysetup(mode, msg));
+    else if (aid == 14)
+        r = panel_dec_device(mode, msg);
+    else if (aid == 17)
+        r = panel_dec_macroope(mode, msg);
     else if (aid == 18)
         r = dispatch(mode, msg, Pnltbl_MenuOpe, 1, false);
     else
         r = to_editors(mode, msg, pnl_items_bufaccess(mode, msg));  // the panel menus' items
-    if (aid == 10 && mode == WR_DATA && r >= 0 && length >= 4)
-        note_initread_setup(msg + 6);
     if (gPanelItemHook)
         gPanelItemHook(mode, msg, r);  // then the set-up caches that mirror them
     return r;

@@ -12,6 +12,7 @@ uint32_t StatusReport_cid = 0;
 uint32_t MenuMacroRun_cid = 0;
 uint32_t InitreadNotify_cid = 0;
 uint32_t PanelGPIInStatus_cid = 0;
+uint32_t MacroEventData_cid = 0;
 uint32_t FMemHDDEvent_cid = 0;
 uint32_t FMemAutoExtract_cid = 0;
 uint32_t FMemFieldInvert_cid = 0;
@@ -302,6 +303,7 @@ void notices_forget_client(int cid)
     MenuMacroRun_cid &= keep;
     InitreadNotify_cid &= keep;
     PanelGPIInStatus_cid &= keep;
+    MacroEventData_cid &= keep;
     // A later client in the same slot must not inherit the frame-memory notices either.
     FMemHDDEvent_cid &= keep;
     FMemAutoExtract_cid &= keep;

@@ -8,6 +8,8 @@ extern uint32_t StatusReport_cid;
 extern uint32_t MenuMacroRun_cid;
 extern uint32_t InitreadNotify_cid;
 extern uint32_t PanelGPIInStatus_cid;
+// Clients that asked for the on-line macro event lines (the macro menus set it).
+extern uint32_t MacroEventData_cid;
 // Frame-memory notices (the switcher bridge's frame-memory decoders read them; the frame-memory
 // menus' "add" and "remove" change them).
 extern uint32_t FMemHDDEvent_cid;

@@ -84,18 +84,7 @@ protected:
         }, ms);
     }
     // A text client the daemon keeps (it closes those it refuses at once).
-    Fd client()
-    {
-        Fd kept;
-        Eventually([&] {
-            Fd fd(ConnectPort(10001));
-            if (fd.get() < 0 || ClosedWithin(fd, 150))
-                return false;
-            kept = std::move(fd);
-            return true;
-        }, 10000);
-        return kept;
-    }
+    Fd client() { return KeptTextClient(); }
 
     TestRoot root_;
     Proc sim_, tessind_;

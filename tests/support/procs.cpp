@@ -236,6 +236,19 @@ bool Eventually(const std::function<bool()>& cond, int ms)
     }
 }
 
+Fd KeptTextClient(int ms)
+{
+    Fd kept;
+    Eventually([&] {
+        Fd fd(ConnectPort(10001));
+        if (fd.get() < 0 || ClosedWithin(fd, 150))
+            return false;
+        kept = std::move(fd);
+        return true;
+    }, ms);
+    return kept;
+}
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -89,6 +89,9 @@ public:
 private:
     int fd_;
 };
+// A text client on 10001 that the daemon keeps (it closes those it refuses at once, as before
+// the panel's address arrived), tried for up to ms; an empty Fd if none.
+Fd KeptTextClient(int ms = 10000);
 
 // procsim's control connection (port 9811).
 class SimControl {

@@ -7,6 +7,7 @@
 #include "forms_fmem.h"
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
+#include "forms_pnlsetup.h"
 #include "forms_timeline.h"
 #include "forms_snapshot.h"
 
@@ -171,6 +172,11 @@ size_t AddressLength(const Parsed& p)
             best = k.size();
     if (best)
         return best;
+    if (p.kind == HostKind::Panel) {
+        size_t known_form = PanelItemAddressLength(p.body.data(), p.body.size());
+        if (known_form)
+            return known_form;
+    }
     size_t def = p.kind == HostKind::Panel ? p.body.size() - 1 : 3;
     if (p.kind == HostKind::Effects)
         def += EffectsIndexBytes(p.body);

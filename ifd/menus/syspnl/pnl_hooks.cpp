@@ -3,9 +3,11 @@
 #include "bridge/access.h"
 #include "bridge/pnl_bridge.h"
 #include "core/qumo_link.h"
+#include "menus/fxupnl/macro_hooks.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/sysconf.h"
+#include "menus/syspnl/tallycache.h"
 
 namespace {
 bool gHooksOn = false;
@@ -15,6 +17,8 @@ void syspnl_panel_hooks_enable(bool on)
 {
     gHooksOn = on;
     gPanelItemHook = on ? syspnl_panel_item_hook : nullptr;
+    syspnl_tally_hooks_enable(on);
+    fxupnl_macro_hooks_enable(on);
 }
 
 void syspnl_panel_item_hook(int mode, const uint8_t* msg, int result)
@@ -30,6 +34,8 @@ void syspnl_panel_item_hook(int mode, const uint8_t* msg, int result)
         return;
     }
     // [aid 10][command 8][panel id][device id][unit]
-    if (aid == 10 && length >= 7 && ((msg[6] << 8 | msg[7]) & 0x7FFF) == 8)
+    // Only a write the mirror took (need-send set): a refused panel or selector changes nothing.
+    if (aid == 10 && length >= 7 && ((msg[6] << 8 | msg[7]) & 0x7FFF) == 8 &&
+        (result & BUFHEAD_NEEDSEND))
         sys_dec_syscon_tally(msg[8], msg[9], msg[10]);
 }

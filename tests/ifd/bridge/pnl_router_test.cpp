@@ -9,6 +9,9 @@
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_router.h"
 #include "bridge/snapcache.h"
+#include "pnl_setup_support.h"
+
+using namespace pnltest;
 
 namespace {
 
@@ -23,35 +26,6 @@ protected:
     static SnapShotAttrib_t& rtr(int r) { return SnapShotAttribInfo[0][SS_RGN_RTR][r - 1]; }
     static uint8_t& changed(int r) { return IsSnapShotAttribChanged[0][SS_RGN_RTR][r - 1].changed; }
     void TearDown() override { panel_core_items_init(); }
-
-    // [0][4][length][aid][command][bytes...]
-    static std::vector<uint8_t> msg(int aid, int cmd, std::initializer_list<int> bytes)
-    {
-        std::vector<uint8_t> m(BRIDGE_MSG_MAX, 0);
-        int n = 8;
-        for (int b : bytes) m[(size_t)n++] = (uint8_t)b;
-        m[1] = 4;
-        m[2] = (uint8_t)((n - 4) >> 8);
-        m[3] = (uint8_t)(n - 4);
-        m[5] = (uint8_t)aid;
-        m[6] = (uint8_t)(cmd >> 8);
-        m[7] = (uint8_t)cmd;
-        return m;
-    }
-    static int write(int aid, int cmd, std::initializer_list<int> bytes)
-    {
-        auto m = msg(aid, cmd | 0x8000, bytes);
-        return panel_bridgefunc_bufaccess(WR_DATA, m.data());
-    }
-    // Reads the item the index bytes address; the value bytes behind them, or empty when refused.
-    static std::vector<uint8_t> read(int aid, int cmd, std::initializer_list<int> index)
-    {
-        auto m = msg(aid, cmd, index);
-        int before = m[2] << 8 | m[3];
-        if (panel_bridgefunc_bufaccess(RD_DATA, m.data()) < 0) return {};
-        int after = m[2] << 8 | m[3];
-        return std::vector<uint8_t>(m.begin() + 4 + before, m.begin() + 4 + after);
-    }
 };
 
 TEST_F(PnlRouter, SnapshotLabelIsStoredPaddedAndCopiedToTheCache)

@@ -274,9 +274,10 @@ TEST_F(PnlHeaderTest, ByteDecoderShowsOnlyWhatMustBeSent)
     EXPECT_EQ(dec(pnl_dec_byte_std, b, &r), "");
     EXPECT_EQ(r, 0);
 
-    ASSERT_EQ(enc(pnl_enc_short_std, 10, 0x2001, 0, CMD_ADD), 0);
+    // A 16-bit item of the tally set-up (external box 1 source width).
+    ASSERT_EQ(enc(pnl_enc_short_std, 12, 0x0203, 0, CMD_ADD), 0);
     b = block_of_chain(0);
-    panel_sends({0, 4, 0, 6, 0, 10, 0x20, 0x01, 0x80, 0x00});
+    panel_sends({0, 4, 0, 6, 0, 12, 0x02, 0x03, 0x80, 0x00});
     EXPECT_EQ(dec(pnl_dec_short_std, b), "4.00");
     b->scvindex = -1;
     EXPECT_EQ(dec(pnl_dec_short_std, b), "32768");
@@ -409,7 +410,8 @@ TEST_F(PnlHeaderTest, ModeAndFormatReads)
     EXPECT_EQ(pnl_read_xptassign(2, 7), 0x21);
     EXPECT_EQ(is_xpt_inhibit(2, 7), 1);
     EXPECT_EQ(is_xpt_inhibit(2, 8), 0);
-    panel_sends({0, 4, 0, 8, 0, 10, 0x10, 0x03, 1, 1, 0x00, 0x05});
+    // Aux boxes 0 and 1 send one value byte, bit 7 the inhibit flag.
+    panel_sends({0, 4, 0, 7, 0, 10, 0x10, 0x03, 1, 1, 0x05});
     EXPECT_EQ(pnl_read_auxassign(1, 1), 5);
     EXPECT_EQ(is_aux_inhibit(1, 1), 0);
     panel_sends({0, 4, 0, 5, 0, 10, 0x10, 0x23, 6});

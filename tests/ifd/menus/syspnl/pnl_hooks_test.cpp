@@ -115,4 +115,15 @@ TEST_F(PnlHooksTest, OtherItemsAndReadsLeaveTheTableAlone)
     EXPECT_EQ(SysConfCount, 0);
 }
 
+TEST_F(PnlHooksTest, RefusedSystemConfigItemsLeaveTheTableAlone)
+{
+    syscon_item(5, 17, 3);  // panel 5: the mirror holds panels 1 to 4
+    syscon_item(0, 17, 3);
+    syscon_item(1, 3, 3);   // selector 3
+    EXPECT_EQ(SysConfCount, 0);
+    EXPECT_EQ(shared_count(), 0);
+    syscon_item(1, 17, 3);
+    EXPECT_EQ(SysConfCount, 1);
+}
+
 }  // namespace
