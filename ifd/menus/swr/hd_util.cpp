@@ -77,6 +77,38 @@ int enc_multi_on(ClientReqData_t* req, CmdData_t** out, bool is16, uint16_t cmd1
     return rc;
 }
 
+Trace::Trace(int m, const char* f) : module(m), fn(f) { Log_Output(0, module, "%s: ENTER", fn); }
+Trace::~Trace() { Log_Output(0, module, "%s: EXIT", fn); }
+
+CmdData_t* own_node(ClientReqData_t* req, CmdData_t** out, bool (*ids)(int), const char* who)
+{
+    if (!req || !out || !req->cmdargp || !ids(req->cmdid) || refused_read(req, who))
+        return nullptr;
+    CmdData_t* node = add_node(out);
+    if (node) qlx_enc_pack_qlxheader(req, node);
+    return node;
+}
+
+namespace {
+int put_value(CmdData_t* node, int rc, int width)
+{
+    node->length = (uint16_t)(node->length + width);
+    node->data[2] = (uint8_t)(node->data[2] + width);
+    node->data[4] |= QLX_WRITEBIT;
+    return rc;
+}
+}  // namespace
+
+int put_byte(CmdData_t* node, const char* text)
+{
+    return put_value(node, qlx_convert_byte_std(node->data + 1, (char*)text, QLX_CONV_TOBYTE, 0), 1);
+}
+
+int put_short(CmdData_t* node, const char* text, int scv)
+{
+    return put_value(node, qlx_convert_short_std(node->data + 1, (char*)text, QLX_CONV_TOBYTE, scv, 0), 2);
+}
+
 namespace {
 // Start of the i-th framed read and its framed length; -1 when there is none.
 int framed_at(const ClientReqDataQueue_t* blk, int i, int* len)

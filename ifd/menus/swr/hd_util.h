@@ -35,6 +35,22 @@ int enc_on(ClientReqData_t* req, CmdData_t** out, CmdEncFunc enc, uint16_t cmd1,
 int enc_multi_on(ClientReqData_t* req, CmdData_t** out, bool is16, uint16_t cmd1,
                  const uint16_t* cmd2s, int count);
 
+// Trace lines (": ENTER", ": EXIT") of a handler on its own log module.
+struct Trace {
+    int module;
+    const char* fn;
+    Trace(int m, const char* f);
+    ~Trace();
+};
+// The node of a handler that builds one message: null when the request is missing, its id is
+// not one ids() accepts, or it reads a row without a decoder (logged under who); else a fresh
+// node at the end of *out with the packed header.
+CmdData_t* own_node(ClientReqData_t* req, CmdData_t** out, bool (*ids)(int), const char* who);
+// Appends the value text as the item's byte (or 16-bit word with scaling id scv) by the
+// standard conversion and sets the write bit; the conversion's result.
+int put_byte(CmdData_t* node, const char* text);
+int put_short(CmdData_t* node, const char* text, int scv);
+
 // Number of framed reads the block holds.
 int framed_count(const ClientReqDataQueue_t* blk);
 // The i-th framed read of the block (0 first), repacked for the path node into rec (a mirror

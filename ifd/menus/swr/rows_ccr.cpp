@@ -8,9 +8,9 @@
 // process, 0x30 to 0x37 the others in section order), whose 16-bit items take groups of 16
 // sub-commands with bit 3 left for the absolute mark.
 //
-// Left out here (own handlers): the mask pattern number, the mask box, pattern, position,
-// multi, aspect and rotation rows below "Primary Mask" and the "Mask n Adjust" pages, and the
-// spot correction's auto start.
+// The mask rows below "Primary Mask" and the "Mask n Adjust" pages, the spot correction's auto
+// start and the correctors' default recall have their own handlers (rows_ccr_mask.cpp,
+// rows_defaults.cpp).
 #include "menus/swr/rows_ccr.h"
 
 #include "menus/swr/rows.h"
@@ -136,8 +136,8 @@ const CmdArg_t kPrimaryAdjustRows[] = {
     SWR_NODE("Knee", 0, (Colours<kAnPrimary, 0x30, kScvKnee>::rows)),
     SWR_END,
 };
-// The mask rows below "Primary Mask" have their own handlers; they join this level from their
-// own table.
+// The mask rows below "Primary Mask" have their own handlers; they join this level from
+// rows_ccr_mask.cpp.
 const CmdArg_t kPrimaryMaskRows[] = {
     SWR_END,
 };

@@ -14,10 +14,10 @@
 // FC outputs 0 to 3 are channels 16 to 19 of the same numbering.
 //
 // Left out here (own handlers, later work): the input, video process and safe title lists, the
-// video process Unity, the format converter's signal format and its edge-crop and letter-box
-// positions, the GPI trigger and action types, test fire and FC format assignment, and the
-// switcher port enables of the Misc pages. Their levels join the nodes below from their own
-// tables.
+// video process Unity, the GPI trigger and action types, test fire and FC format assignment.
+// Their levels join the nodes below from their own tables; the format converter's signal format
+// and its edge-crop and letter-box positions do so from rows_resizer.cpp, the switcher port
+// enables of the Misc pages come from rows_copyswap.cpp.
 #include "menus/swr/rows_setup2.h"
 
 #include "menus/swr/rows.h"

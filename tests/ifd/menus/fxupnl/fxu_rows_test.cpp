@@ -61,7 +61,7 @@ std::vector<Leaf> all_leaves()
 {
     std::vector<Leaf> all;
     for (auto p : std::vector<std::vector<const char*>>{
-             {"FXU"}, {"Global Effect"}, {"Engineering Setup", "FXU"}, {"Misc", "Enable", "Port Enable"}}) {
+             {"FXU"}, {"Global Effect"}, {"Engineering Setup", "FXU"}, {"Misc", "Enable", "Port Enable", "FXU"}}) {
         std::vector<Leaf> l = leaves_below(p);
         EXPECT_FALSE(l.empty()) << p.back();
         all.insert(all.end(), l.begin(), l.end());
