@@ -151,6 +151,15 @@ int framed_read(const ClientReqDataQueue_t* blk, CmdString_t* node, int i, uint8
 
 bool gate(int flag) { return TallyMode || (flag & BUFHEAD_NEEDSEND); }
 
+int due_read(const ClientReqDataQueue_t* blk, CmdString_t* node, uint8_t* rec, char* value,
+             int size)
+{
+    copy_text(value, "", size);
+    int flag = framed_read(blk, node, 0, rec);
+    if (flag < 0) return -1;
+    return gate(flag) ? 1 : 0;
+}
+
 int read_item(uint8_t host, const uint8_t* addr, int n, uint8_t* rec, int* flag)
 {
     memset(rec, 0, BRIDGE_MSG_MAX);
@@ -205,6 +214,33 @@ int bcd_from_text(const char* text, uint16_t* bcd)
 int bcd_value(uint16_t b)
 {
     return (b & 0xF) + 10 * (b >> 4 & 0xF) + 100 * (b >> 8 & 0xF) + 1000 * (b >> 12 & 0xF);
+}
+
+int short_abs1_value(ClientReqData_t* req, CmdData_t* node)
+{
+    const uint8_t kAbsolute = 0x08;
+    int id = req->cmdid;
+    if (is_read(id)) {
+        node->data[4] |= kAbsolute;
+        return 0;
+    }
+    if (id == QLX_CMD_ASSIGN) {
+        node->data[4] |= QLX_WRITEBIT;
+        return 0;
+    }
+    if (id == QLX_CMD_DEFAULT) {
+        node->data[4] |= QLX_WRITEBIT | kAbsolute;
+        return qlx_wrap_defaultrecall(node);
+    }
+    // A step needs its number: "diff" alone would be sent as a step of 0.
+    if (strcmp(req->value, "diff") == 0) return -1;
+    int rc = qlx_convert_short_std(node->data + 1, req->value, QLX_CONV_TOBYTE,
+                                   req->cmdargp->scvindex, 0);
+    node->length += 2;
+    node->data[2] += 2;
+    node->data[4] |= QLX_WRITEBIT;
+    if (rc == 0) node->data[4] |= kAbsolute;
+    return rc;
 }
 
 }  // namespace swrhd

@@ -50,6 +50,11 @@ CmdData_t* own_node(ClientReqData_t* req, CmdData_t** out, bool (*ids)(int), con
 // standard conversion and sets the write bit; the conversion's result.
 int put_byte(CmdData_t* node, const char* text);
 int put_short(CmdData_t* node, const char* text, int scv);
+// The rest of a 16-bit message whose absolute mark is bit 3 of cmd1, after its address: reads
+// set the mark, assign the write bit, default both and the default-recall wrapper; put and set
+// append the value scaled with the row's id (a "diff" step without the mark; "diff" without a
+// number refused) and set the write bit. The conversion's result, or -1.
+int short_abs1_value(ClientReqData_t* req, CmdData_t* node);
 
 // Number of framed reads the block holds.
 int framed_count(const ClientReqDataQueue_t* blk);
@@ -59,6 +64,10 @@ int framed_count(const ClientReqDataQueue_t* blk);
 int framed_read(const ClientReqDataQueue_t* blk, CmdString_t* node, int i, uint8_t* rec);
 // The i-th framed read repacked only (not read); 0 or -1.
 int framed_repack(const ClientReqDataQueue_t* blk, CmdString_t* node, int i, uint8_t* rec);
+// The block's first read into rec, value emptied: 1 when its value is due (gate), 0 when not,
+// -1 when the read does not repack.
+int due_read(const ClientReqDataQueue_t* blk, CmdString_t* node, uint8_t* rec, char* value,
+             int size);
 // A value is due: TallyMode, or the item's need-send mark.
 bool gate(int flag);
 

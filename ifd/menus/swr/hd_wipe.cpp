@@ -198,6 +198,12 @@ bool shares_bit(int v, int row) { return (v & row) != 0; }
 
 }  // namespace
 
+int qlx_phase2_reads(ClientReqDataQueue_t* blk, CmdString_t* node, int* vals, int max, int* bank,
+                     bool* multi, bool* changed)
+{
+    return phase2_reads(blk, node, vals, max, bank, multi, changed);
+}
+
 const char* qlx_phase2_decide(int bank, bool multi, int common, const int* on, const int* off,
                               bool (*match)(int, int), int row, bool key_direction)
 {

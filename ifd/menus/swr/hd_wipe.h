@@ -52,6 +52,11 @@ int qlx_dec_nexttransition(ClientReqDataQueue_t* blk, CmdString_t* node, char* v
 int qlx_enc_nondropkey(ClientReqData_t* req, CmdData_t** out);
 int qlx_dec_nondropkey(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 
+// The value bytes of a phase-2 block's reads (the common one first; the others only in the
+// multi-program modes, as many as the block holds up to max). The number read, or -1 when the
+// first does not repack; *changed when one of them carries the need-send mark (TallyMode off).
+int qlx_phase2_reads(ClientReqDataQueue_t* blk, CmdString_t* node, int* vals, int max, int* bank,
+                     bool* multi, bool* changed);
 // The phase-2 decision over the bank's reads: the common value and, in the multi-program
 // modes, the ON and OFF values of the four local transitions (on[j], off[j] for j 1 to 4; off
 // null where a local transition has one value only). match tells whether a value selects the

@@ -34,13 +34,40 @@ const CmdArg_t kHPhaseTypes[] = {
     OWN("Chroma", CW(CW_NUMARG1, 3), kChroma, 176, qlx_enc_keyposition_an_new, qlx_dec_short_std, kScvPm3),
     SWR_END,
 };
-// Edges of the current key type's position (the item follows the type).
+// One key type's edge, whatever the current type (the type page's knobs name the type).
+const CmdArg_t kLeftTypes[] = {
+    SWR_SHORT("Luminance", 0, kKey, 177, kScvPm3),
+    SWR_SHORT("Linear", 0, kKey, 179, kScvPm3),
+    SWR_SHORT("Color Vector", 0, kKey, 243, kScvPm3),
+    SWR_SHORT("Chroma", 0, kChroma, 167, kScvPm3),
+    SWR_END,
+};
+const CmdArg_t kRightTypes[] = {
+    SWR_SHORT("Luminance", 0, kKey, 178, kScvPm3),
+    SWR_SHORT("Linear", 0, kKey, 180, kScvPm3),
+    SWR_SHORT("Color Vector", 0, kKey, 244, kScvPm3),
+    SWR_SHORT("Chroma", 0, kChroma, 176, kScvPm3),
+    SWR_END,
+};
+// Edges of the current key type's position (the item follows the type); one key type's
+// switch below its name (Color Vector's writes its two items).
 const CmdArg_t kKeyPosition[] = {
-    OWN("Left", CW(CW_NUMARG1, 0), kKey, 177, qlx_enc_keyposition_an, qlx_dec_keyposition_an_left, kScvPm3),
-    OWN("Right", CW(CW_NUMARG1, 1), kKey, 178, qlx_enc_keyposition_an, qlx_dec_keyposition_an_right, kScvPm3),
+    OWN_SUB("Left", CW(CW_NUMARG1, 0), kKey, 177, qlx_enc_keyposition_an, qlx_dec_keyposition_an_left, kScvPm3, kLeftTypes),
+    OWN_SUB("Right", CW(CW_NUMARG1, 1), kKey, 178, qlx_enc_keyposition_an, qlx_dec_keyposition_an_right, kScvPm3, kRightTypes),
+    SWR_BYTE("Luminance", 0, kKey, 26),
+    SWR_BYTE("Linear", 0, kKey, 27),
+    SWR_BYTE("Chroma", 0, kChroma, 1),
     OWN_SUB("H Phase", CW(CW_NUMARG1, 2), kKey, 177, qlx_enc_keyposition_an,
             qlx_dec_keyposition_an_left, kScvPm3, kHPhaseTypes),
     OWN("Color Vector", 0, kKey, 43, qlx_enc_colvec_keyposition, qlx_dec_byte_std, -1),
+    SWR_END,
+};
+
+// One key type's clean mode (the types without one have no row).
+const CmdArg_t kCleanModeTypes[] = {
+    SWR_BYTE("Luminance", 0, kKeyWipe, 5),
+    SWR_BYTE("Linear", 0, kKeyWipe, 6),
+    SWR_BYTE("Color Vector", 0, kKeyWipe, 7),
     SWR_END,
 };
 
@@ -69,7 +96,7 @@ const CmdArg_t kChromaAdjust[] = {
     SWR_END,
 };
 const CmdArg_t kType[] = {
-    OWN("Clean Mode", 0, kKeyWipe, 5, qlx_enc_cleanmode, qlx_dec_cleanmode, -1),
+    OWN_SUB("Clean Mode", 0, kKeyWipe, 5, qlx_enc_cleanmode, qlx_dec_cleanmode, -1, kCleanModeTypes),
     OWN_SUB("Key Position", 0, kKey, 26, qlx_enc_keyposition, qlx_dec_keyposition, -1, kKeyPosition),
     OWN_SUB("Key Fill", 0, kKey, 0, qlx_enc_keyfill, qlx_dec_byte_std, -1, kNothingBelow),
     SWR_NODE("Chroma Adjust", 0, kChromaAdjust),

@@ -278,6 +278,8 @@ const CmdArg_t kMatteAdjust[] = {
 // The wipe and the FXU wipe have a pattern limit value each, the sub-command being the
 // transition's type code (4 Wipe, 0x20 FXU Wipe); the release choice is the bank transition's
 // one item, reached from both pages.
+// The release's rate has its own handler.
+const CmdArg_t kReleaseRate[] = {SWR_END};
 const CmdArg_t kPatternLimit[] = {
     SWR_AN("Pattern Limit", kLimitAn, 4, kScvLevel),
     SWR_END,
@@ -318,7 +320,7 @@ const CmdArg_t kEdgeFillModes[] = {
 };
 const CmdArg_t kEdgeDirection[] = {
     SWR_NODE("Pattern Limit", 0, kPatternLimit),
-    SWR_BYTE("Pattern Limit Release", 0, kTransMisc, 2),
+    SWR_BYTE_SUB("Pattern Limit Release", kTransMisc, 2, kReleaseRate),
     SWR_NODE("Edge", 0, kEdge),
     SWR_BYTE_SUB("Split", kWipe, 27, kSplit),
     SWR_BYTE_SUB("Edge Fill", kWipe, 73, kEdgeFillModes),
@@ -336,7 +338,7 @@ const CmdArg_t kWipeRows[] = {
 
 const CmdArg_t kFxuEdgeDirection[] = {
     SWR_NODE("Pattern Limit", 0, kFxuPatternLimit),
-    SWR_BYTE("Pattern Limit Release", 0, kTransMisc, 2),
+    SWR_BYTE_SUB("Pattern Limit Release", kTransMisc, 2, kReleaseRate),
     SWR_END,
 };
 const CmdArg_t kFxuWipeRows[] = {

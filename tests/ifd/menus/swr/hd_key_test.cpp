@@ -175,3 +175,85 @@ TEST_F(SwrKeyOwn, SmallKeyItemsReadBack)
 }
 
 }  // namespace
+
+namespace {
+
+class SwrKeyTypeChange : public SwrQueueTest {
+protected:
+    void notice(Bytes m)
+    {
+        m.resize(BRIDGE_MSG_MAX);
+        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    }
+    std::string pass_line(int cid)
+    {
+        read_tallydata();
+        const SendQueueNode* n = Clientsendqueue[cid].head;
+        std::string s = n ? std::string(n->data, (size_t)n->length) : std::string();
+        remove_all_client_sendqueue(cid);
+        return s;
+    }
+};
+
+// Subscribed while the key was a luminance key, shown after it became a chroma key: the chroma
+// unit's item goes out once, not on every pass; two paths on one key type both see its change.
+TEST_F(SwrKeyTypeChange, TheNewlyPickedItemGoesOutOnce)
+{
+    const std::string pos = "M/E-1@Key2@Type@Key Position";
+    notice({1, 3, 4, 1, 0xE6, 5, 1});
+    ASSERT_EQ(process_client_command(("add " + pos).c_str(), 0), 0);
+    queued();
+    pass_line(0);
+    // The chroma unit's item reads as the luminance item did: nothing new to show.
+    notice({1, 3, 4, 1, 0xE6, 5, 4});
+    EXPECT_EQ(pass_line(0), "");
+    notice({1, 3, 4, 1, 0xD1, 1, 1});
+    EXPECT_EQ(pass_line(0), pos + "#true\r\n");
+    EXPECT_EQ(pass_line(0), "");
+    EXPECT_EQ(pass_line(0), "");
+    // Two paths on the same key type both see its change, once each.
+    const std::string clean = "M/E-1@Key2@Type@Clean Mode";
+    ASSERT_EQ(process_client_command(("add " + clean).c_str(), 1), 0);
+    queued();
+    pass_line(0);
+    pass_line(1);
+    notice({1, 3, 4, 1, 0xE6, 5, 2});
+    read_tallydata();
+    const SendQueueNode* a = Clientsendqueue[0].head;
+    const SendQueueNode* b = Clientsendqueue[1].head;
+    EXPECT_EQ(a ? std::string(a->data, (size_t)a->length) : "", pos + "#false\r\n");
+    EXPECT_EQ(b ? std::string(b->data, (size_t)b->length) : "", clean + "#false\r\n");
+    remove_all_client_sendqueue(0);
+    remove_all_client_sendqueue(1);
+    EXPECT_EQ(pass_line(0), "");
+    EXPECT_EQ(pass_line(1), "");
+    EXPECT_EQ(pass_line(0), "");
+    remove_all_client_sendqueue(1);
+}
+
+// The type page's paths that name a key type reach that type's item whatever the current type.
+TEST_F(SwrKeyTypeChange, PathsNamingAKeyTypeReachItsItem)
+{
+    notice({1, 3, 4, 1, 0xE6, 5, 136});
+    struct {
+        const char* line;
+        std::vector<Bytes> sent;
+    } cases[] = {
+        {"put M/E-1@Key2@Type@Clean Mode@Linear#true", {{1, 3, 4, 1, 0xE4, 6, 1}}},
+        {"put M/E-1@Key2@Type@Clean Mode@Color Vector#false", {{1, 3, 4, 1, 0xE4, 7, 0}}},
+        {"put M/E-1@Key2@Type@Key Position@Chroma#true", {{1, 3, 4, 1, 0xD1, 1, 1}}},
+        {"put M/E-1@Key2@Type@Key Position@Luminance#true", {{1, 3, 4, 1, 0xE6, 26, 1}}},
+        {"put M/E-1@Key2@Type@Key Position@Color Vector#true", {{1, 3, 4, 1, 0xE6, 43, 1}, {1, 3, 4, 1, 0xE6, 44, 1}}},
+        {"put M/E-1@Key1@Type@Key Position@Left@Chroma#0", {{1, 3, 5, 1, 0xD0, 167 | 8, 0x80, 0}}},
+        {"put M/E-1@Key1@Type@Key Position@Right@Linear#0", {{1, 3, 5, 1, 0xE2, 180 | 8, 0x80, 0}}},
+        // The current type has no key position: the type-following rows send nothing.
+        {"put M/E-1@Key2@Type@Key Position#true", {}},
+        {"put M/E-1@Key2@Type@Clean Mode#true", {}},
+    };
+    for (const auto& c : cases) {
+        process_client_command(c.line, 0);
+        EXPECT_EQ(queued(), c.sent) << c.line;
+    }
+}
+
+}  // namespace

@@ -54,9 +54,9 @@ protected:
                 queued();
                 continue;
             }
-            auto at = index.find(sent[0]);
+            auto at = index.find(item_key(sent[0]));
             if (at == index.end()) {
-                at = index.emplace(sent[0], groups_.size()).first;
+                at = index.emplace(item_key(sent[0]), groups_.size()).first;
                 groups_.push_back({sent[0], width, {}, true});
             }
             ItemGroup& g = groups_[at->second];
@@ -68,6 +68,16 @@ protected:
                 typed_.insert(path);
         }
         remove_all_client_sendqueue(kCid);
+    }
+
+    // What tells items apart: the read, except at the effects-link block (0x28), whose address
+    // tree ends at the command, so that the external processed key and the frame-memory feed
+    // are one item for every bank and key, whatever bank byte their reads carry.
+    static Bytes item_key(const Bytes& read)
+    {
+        if (read.size() < 6 || read[3] != 0x28)
+            return read;
+        return {read[0], read[1], read[3], read[4]};
     }
 
     // The width of the item a read addresses, or -1 when the mirror holds none there.

@@ -188,12 +188,21 @@ TEST_F(SwrTreeRows, EveryReadOfTheOwnHandlerRowsFindsItsItem)
 {
     std::vector<SwrLeaf> leaves;
     swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+    // The pattern modifiers' items are kept for the effects-unit wipe patterns that have
+    // modifiers: every bank's and key's FXU wipe gets one.
+    for (int ea = 0; ea < 8; ++ea)
+        for (int group = 0; group <= 64; group += 16) {
+            Bytes m = {1, 3, 5, (uint8_t)ea, 0x9C, (uint8_t)group, 0x28, 0x01};
+            m.resize(BRIDGE_MSG_MAX);
+            ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+        }
     int rows = 0, reads = 0;
     for (const SwrLeaf& l : leaves) {
         if (!l.row->dec || is_byte_row(l.row->enc) || is_short_row(l.row->enc))
             continue;
         if (l.path.find("Key") == std::string::npos && l.path.find("Wipe") == std::string::npos &&
-            l.path.find("Transition") == std::string::npos && l.path.find("Misc") == std::string::npos)
+            l.path.find("Transition") == std::string::npos && l.path.find("Misc") == std::string::npos &&
+            l.path.rfind("Aux/Mon@", 0) != 0)
             continue;
         // Snapshot registers live in the snapshot caches, not in the switcher mirror's items.
         if (l.path.rfind("Snapshot@", 0) == 0)
