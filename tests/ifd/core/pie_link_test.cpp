@@ -265,8 +265,10 @@ TEST_F(IfdPieLink, GpiOutputWordsAreSwappedForTheEditor)
     ASSERT_EQ(pie_create_piedata_notify(pie_inquity_data[4], &r.req), 1);
     auto got = take(PIEsendqueue[0]);
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(inner(got[0]), (Bytes{0, 4, 0, 0x11, 0, 0x0C, 0xA5, 0x00, 3, 1, 2, 0x22, 0x11, 0x44,
-                                    0x33, 0x66, 0x55, 0x88, 0x77, 0xAA, 0x99}));
+    // The mirror keeps the five words in host order and reads them back so; the swap gives the
+    // editor the panel's own byte order again.
+    EXPECT_EQ(inner(got[0]), (Bytes{0, 4, 0, 0x11, 0, 0x0C, 0xA5, 0x00, 3, 1, 2, 0x11, 0x22, 0x33,
+                                    0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA}));
 }
 
 TEST_F(IfdPieLink, AnEditorThatNeverReadsIsDropped)
