@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "bridge/notices_proc.h"
 #include "bridge/pnl_items.h"
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
@@ -11,6 +12,7 @@
 #include "menus/swr/header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/initloop.h"
+#include "menus/syspnl/setup_tally.h"
 #include "menus/syspnl/sys_initread.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -77,4 +79,8 @@ void menus_install_hooks()
     gMenuHooks = MenuHooks{host_assigned, unit_name, fxu_passes_closed, drop_panel_transfers,
                            initloop_pass, processor_address};
     sys_initread_install();
+    setup_tally_install();
+    // The self-diagnosis notice service joins when it is built.
+    gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
+                                       is_fxu_singleproc3g, nullptr};
 }
