@@ -33,7 +33,7 @@ struct BridgeTblRow_t {
 // Mirror sizes. A switcher copy holds every item of the switcher tree; an effects unit holds
 // eight channels of 16,128 bytes.
 enum {
-    QLX_COPY_SIZE = 374941,  // every item of the switcher tree, both key forms included
+    QLX_COPY_SIZE = 384157,  // every item of the switcher tree, both key forms included
     FXU_CH_SIZE = 16128,
     FXU_CHANNELS = 8,
     FXU_UNIT_SIZE = FXU_CH_SIZE * FXU_CHANNELS,

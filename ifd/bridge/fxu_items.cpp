@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bridge/notices_proc.h"
 #include "bridge/snapcache.h"
 #include "core/log.h"
 #include "core/sendpace.h"
@@ -212,6 +213,12 @@ long fxu_items_span(BridgeDecFunc dec)
         {fxu_dec_ss_attribute, 0},
         {fxu_dec_ss_list, 0},
         {fxu_dec_ss_tally, 0},
+        // Auto-load, error, progress and self-diagnosis notices keep no item.
+        {fxu_dec_autoload_exist, 0},
+        {fxu_dec_autoload_start, 0},
+        {fxu_dec_errorstatus, 0},
+        {fxu_dec_fileprocessprogress, 0},
+        {fxu_dec_selfdiagnosis, 0},
     };
     for (const Span& s : spans)
         if (s.dec == dec)

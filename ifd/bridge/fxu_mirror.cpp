@@ -7,6 +7,7 @@
 
 #include "bridge/fxu_items.h"
 #include "bridge/snapcache.h"
+#include "bridge/notices_proc.h"
 #include "core/log.h"
 
 namespace {
@@ -178,6 +179,11 @@ int name_index(const std::string& n)
     else if (n == "fxu_dec_ss_attribute") dec = fxu_dec_ss_attribute;
     else if (n == "fxu_dec_ss_list") dec = fxu_dec_ss_list;
     else if (n == "fxu_dec_ss_tally") dec = fxu_dec_ss_tally;
+    else if (n == "fxu_dec_autoload_exist") dec = fxu_dec_autoload_exist;
+    else if (n == "fxu_dec_autoload_start") dec = fxu_dec_autoload_start;
+    else if (n == "fxu_dec_errorstatus") dec = fxu_dec_errorstatus;
+    else if (n == "fxu_dec_fileprocessprogress") dec = fxu_dec_fileprocessprogress;
+    else if (n == "fxu_dec_selfdiagnosis") dec = fxu_dec_selfdiagnosis;
     g_names.push_back(Named{n, dec, nullptr});
     return (int)g_names.size() - 1;
 }

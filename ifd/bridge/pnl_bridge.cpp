@@ -11,6 +11,7 @@
 #include "bridge/pnl_router.h"
 #include "bridge/pnl_setup.h"
 #include "bridge/pnl_tallysetup.h"
+#include "bridge/pnl_shotbox.h"
 #include "bridge/pnl_timeline.h"
 #include "core/bytes.h"
 #include "core/initread.h"
@@ -523,6 +524,7 @@ int panel_core_items_init()
     panel_tallysetup_clear();
     panel_device_clear();
     panel_macro_clear();
+    panel_shotbox_clear();
     memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
     memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
     return 0;
@@ -574,6 +576,10 @@ int panel_bridgefunc_bufaccess(int mode, uint8_t* msg)
         return panel_dec_rtr_snapshot(mode, msg);
     if (aid == 22)
         return panel_dec_router(mode, msg);
+    if (aid == 13)
+        return panel_dec_shotbox_msg(mode, msg);
+    if (aid == 15)
+        return panel_dec_ms_snapshot_msg(mode, msg);
     if (!store_aid(aid))
         return -1;
     int r;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "bridge/notices_fmem.h"
+#include "bridge/notices_proc.h"
 #include "bridge/snapcache.h"
 #include "bridge/swr_items.h"
+#include "bridge/swr_setupitems.h"
 #include "core/log.h"
 
 namespace {
@@ -40,9 +42,9 @@ struct TableText {
 
 const TableText kTree[] = {
     {"QlxEA_tbl", 0,
-     "00-07 >QlxME_tbl @0+24667; 14-15 >QlxFMem_tbl @263230+14898; 16-17 >QlxCCR_tbl @373026+882;"
-     "1E >QlxVideoProc_tbl @236478; 20 >QlxSetup_tbl @197336; 21 >QlxSnapShot_tbl @0;"
-     "28 >QlxFxuLink_tbl @372994"},
+     "00-07 >QlxME_tbl @0+24667; 14-15 >QlxFMem_tbl @272446+14898; 16-17 >QlxCCR_tbl @382242+882;"
+     "1E >QlxVideoProc_tbl @245694; 20 >QlxSetup_tbl @197336; 21 >QlxSnapShot_tbl @0;"
+     "28 >QlxFxuLink_tbl @382210"},
     {"QlxME_tbl", kEcho,
      "00-0F S; 10 B; 11 B >QLXCMD1_TransRate_tbl; 15 B; 18 S >QLXCMD1_TransRate_tbl;"
      "1A >QLXCMD1_ClipTrans_tbl; 1B >QLXCMD1_Wipe_tbl; 1C >QLXCMD1_FxuWipe_tbl;"
@@ -245,11 +247,11 @@ const TableText kTree[] = {
     {"QLXCMD1_FxuSdiAssign_tbl", 0, "00-17 qlx_dec_byte_with_numarg1"},
     // The snapshot block keeps its items in places of their own, hence the fixed offsets.
     {"QlxSnapShot_tbl", kEcho,
-     "00 qlx_dec_ssstorerecall @374794; 08 >QlxSnapShot_attrib_tbl @374922;"
-     "09 >QlxSnapShot_KeyShare_tbl @374790; 10 qlx_dec_ssstorerecall @374858;"
-     "41 >QlxKF_PathTypeMain_tbl @293026; 43 >QlxKF_XptMain_tbl @293026;"
-     "53 >QlxSnapShot_attrib_tbl @374922; 55-56 >QlxSnapShot_ptno_tbl @0;"
-     "61 >QlxKF_analog_tbl @293026; 69 >QlxKF_analog_tbl @293026"},
+     "00 qlx_dec_ssstorerecall @384010; 08 >QlxSnapShot_attrib_tbl @384138;"
+     "09 >QlxSnapShot_KeyShare_tbl @384006; 10 qlx_dec_ssstorerecall @384074;"
+     "41 >QlxKF_PathTypeMain_tbl @302242; 43 >QlxKF_XptMain_tbl @302242;"
+     "53 >QlxSnapShot_attrib_tbl @384138; 55-56 >QlxSnapShot_ptno_tbl @0;"
+     "61 >QlxKF_analog_tbl @302242; 69 >QlxKF_analog_tbl @302242"},
     // The attribute decoders keep their data in the snapshot caches; only the current register
     // has a mirror item. The pattern-number commands carry every cmd2 one higher.
     {"QlxSnapShot_attrib_tbl", 0,
@@ -322,14 +324,14 @@ DecName g_decs[] = {
     MINE(qlx_dec_ssstorerecall), MINE(qlx_dec_modelname), MINE(qlx_dec_regionconfig),
     MINE(qlx_dec_ss_current_reg), MINE(qlx_dec_kfpathXpt), MINE(qlx_dec_kfpathtype),
     // Set-up items that feed the set-up caches.
-    {"qlx_dec_xptsource_name", nullptr, 129 * 22},
-    {"qlx_dec_xptassign", nullptr, 129 * 9},
-    {"qlx_dec_data7_with_numarg1", nullptr, SWR_RUN_NUMARG1 * 10},
-    {"qlx_dec_buslinktableslaveinfo", nullptr, 4 * 1152},
-    {"qlx_dec_buslinktableinfo", nullptr, 4 * 1152},
-    {"qlx_dec_outassign_reentry", nullptr, 0},
-    {"qlx_dec_outassign_aux", nullptr, 0},
-    {"qlx_dec_xptsource_color", nullptr, 0},
+    {"qlx_dec_xptsource_name", qlx_dec_xptsource_name, 129 * 22},
+    {"qlx_dec_xptassign", qlx_dec_xptassign, 129 * 9},
+    {"qlx_dec_data7_with_numarg1", qlx_dec_data7_with_numarg1, SWR_BUSLINK_LINKS * 10},
+    {"qlx_dec_buslinktableslaveinfo", qlx_dec_buslinktableslaveinfo, SWR_BUSLINK_TABLES * 1152},
+    {"qlx_dec_buslinktableinfo", qlx_dec_buslinktableinfo, SWR_BUSLINK_TABLES * 1152},
+    {"qlx_dec_outassign_reentry", qlx_dec_outassign_reentry, 0},
+    {"qlx_dec_outassign_aux", qlx_dec_outassign_aux, 0},
+    {"qlx_dec_xptsource_color", qlx_dec_xptsource_color, 0},
     // Snapshot notices: the snapshot caches, no item.
     {"qlx_dec_ss_empty_sense", qlx_dec_ss_empty_sense, 0},
     {"qlx_dec_ss_lock_attrib", qlx_dec_ss_lock_attrib, 0},
@@ -358,12 +360,12 @@ DecName g_decs[] = {
     {"qlx_dec_fmem_fieldinvert", qlx_dec_fmem_fieldinvert, 0},
     {"qlx_dec_fmem_autoextractevent", qlx_dec_fmem_autoextractevent, 0},
     {"qlx_dec_fmem_vtrevent", qlx_dec_fmem_vtrevent, 0},
-    {"qlx_dec_autoload_exist", nullptr, 0},
-    {"qlx_dec_autoload_start", nullptr, 0},
-    {"qlx_dec_fileprocessprogress", nullptr, 0},
+    {"qlx_dec_autoload_exist", qlx_dec_autoload_exist, 0},
+    {"qlx_dec_autoload_start", qlx_dec_autoload_start, 0},
+    {"qlx_dec_fileprocessprogress", qlx_dec_fileprocessprogress, 0},
     {"qlx_dec_fmem_hddprogress", qlx_dec_fmem_hddprogress, 0},
     {"qlx_dec_fmem_autoextractprogress", qlx_dec_fmem_autoextractprogress, 0},
-    {"qlx_dec_errorstatus", nullptr, 0},
+    {"qlx_dec_errorstatus", qlx_dec_errorstatus, 0},
     {"qlx_dec_selfdiagnosis", nullptr, 0},
 };
 #undef MINE

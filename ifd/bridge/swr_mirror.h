@@ -8,25 +8,25 @@
 
 // One switcher copy and its regions (by the first address byte).
 enum : long {
-    QLX_MIRROR_COPY_SIZE = 374941,
+    QLX_MIRROR_COPY_SIZE = 384157,
     QLX_REGION_BANK = 0,            // ea 0x00 to 0x07, one bank each
     QLX_REGION_BANK_SIZE = 24667,
     QLX_REGION_SETUP = 197336,      // ea 0x20
-    QLX_REGION_SETUP_SIZE = 39142,
-    QLX_REGION_VPROC = 236478,      // ea 0x1E
+    QLX_REGION_SETUP_SIZE = 48358,   // the bus-link tables take 18,432 of it
+    QLX_REGION_VPROC = 245694,      // ea 0x1E
     QLX_REGION_VPROC_SIZE = 26752,
-    QLX_REGION_FMEM = 263230,       // ea 0x14, 0x15
+    QLX_REGION_FMEM = 272446,       // ea 0x14, 0x15
     QLX_REGION_FMEM_SIZE = 14898,
-    QLX_REGION_KF = 293026,         // ea 0x21, cmd1 0x41, 0x43, 0x61, 0x69: 16 regions
+    QLX_REGION_KF = 302242,         // ea 0x21, cmd1 0x41, 0x43, 0x61, 0x69: 16 regions
     QLX_REGION_KF_SIZE = 4704,
-    QLX_REGION_FXULINK = 372994,    // ea 0x28
+    QLX_REGION_FXULINK = 382210,    // ea 0x28
     QLX_REGION_FXULINK_SIZE = 32,
-    QLX_REGION_CCR = 373026,        // ea 0x16, 0x17
+    QLX_REGION_CCR = 382242,        // ea 0x16, 0x17
     QLX_REGION_CCR_SIZE = 882,
-    QLX_REGION_KEYSHARE = 374790,   // ea 0x21, cmd1 0x09
-    QLX_REGION_SSSTORE = 374794,    // ea 0x21, cmd1 0x00
-    QLX_REGION_SSRECALL = 374858,   // ea 0x21, cmd1 0x10
-    QLX_REGION_CURREG = 374922,     // ea 0x21, cmd1 0x08, cmd2 0x0E
+    QLX_REGION_KEYSHARE = 384006,   // ea 0x21, cmd1 0x09
+    QLX_REGION_SSSTORE = 384010,    // ea 0x21, cmd1 0x00
+    QLX_REGION_SSRECALL = 384074,   // ea 0x21, cmd1 0x10
+    QLX_REGION_CURREG = 384138,     // ea 0x21, cmd1 0x08, cmd2 0x0E
 };
 
 // Number of tables in the tree, the root included.

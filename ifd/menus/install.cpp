@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "bridge/notices_proc.h"
 #include "bridge/pnl_items.h"
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
@@ -12,6 +13,7 @@
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/initloop.h"
 #include "menus/syspnl/setup_reads.h"
+#include "menus/syspnl/setup_tally.h"
 #include "menus/syspnl/sys_initread.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -79,4 +81,8 @@ void menus_install_hooks()
                            initloop_pass, processor_address};
     sys_initread_install();
     pie_encoders_install();
+    setup_tally_install();
+    // The self-diagnosis notice service joins when it is built.
+    gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
+                                       is_fxu_singleproc3g, nullptr};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The messages the daemon queued for the processors, counts stripped, the queue emptied.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/sendq.h"
@@ -17,5 +18,31 @@ inline std::vector<std::vector<uint8_t>> TakeProcMessages()
         }
     }
     remove_all_proc_sendqueue();
+    return out;
+}
+
+// The same for the panel's normal queue.
+inline std::vector<std::vector<uint8_t>> TakePanelMessages()
+{
+    std::vector<std::vector<uint8_t>> out;
+    for (SendQueueNode* n = Panelsendqueue.head; n; n = n->next) {
+        const uint8_t* d = (const uint8_t*)n->data;
+        for (int pos = 0; pos + 2 <= n->length;) {
+            int c = d[pos] << 8 | d[pos + 1];
+            out.emplace_back(d + pos + 2, d + pos + 2 + c);
+            pos += 2 + c;
+        }
+    }
+    remove_all_panel_sendqueue();
+    return out;
+}
+
+// Every line queued for text client cid, then its queue emptied.
+inline std::vector<std::string> TakeClientLines(int cid)
+{
+    std::vector<std::string> out;
+    for (const SendQueueNode* n = Clientsendqueue[cid].head; n; n = n->next)
+        out.emplace_back(n->data, (size_t)n->length);
+    remove_all_client_sendqueue(cid);
     return out;
 }

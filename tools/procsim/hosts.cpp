@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "forms_registers.h"
 #include "forms_fmem.h"
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
@@ -224,7 +225,7 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
     bool ok = true;
     Bytes all(msg, msg + len);
     if (!SplitByHost(all, [&](const uint8_t* m, size_t n) {
-            if (SnapshotForm(LinkId::Proc, m, n, nullptr))
+            if (SnapshotForm(LinkId::Proc, m, n, nullptr) || RegisterForm(LinkId::Panel, m, n, nullptr))
                 return;
             Parsed p;
             if (!Parse(m, n, p)) {
@@ -241,7 +242,7 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
-    if (SnapshotForm(link, msg, len, &out))
+    if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out))
         return;
     if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out) ||
         FmemForm(link, msg, len, out))

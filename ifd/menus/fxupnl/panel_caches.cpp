@@ -34,8 +34,7 @@ SramKeyCode_t SramOpeKeyCode;
 SramMenuSet_t SramOpeInitial_MenuSet;
 
 int32_t IsMacroAttachChanged[MACRO_ATTACH_BLOCKS];
-int32_t IsMacroAttachChangedAll, IsShotboxRegChangedAll, IsMasterSnapshotRegChangedAll,
-    IsMasterEffectRegChangedAll;
+int32_t IsMacroAttachChangedAll;  // the shotbox and master marks live with the panel bridge
 
 // Only the pages that were written: at start-up the tables are still all zero.
 #define ZERO(x) ifd_clear_written(&(x), sizeof(x))

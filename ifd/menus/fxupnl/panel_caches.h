@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bridge/access.h"
+#include "bridge/pnl_shotbox.h"
 
 enum {
     EFFECTREG_REGIONS = 129, EFFECTREG_REGISTERS = 400,
@@ -78,8 +79,9 @@ extern SramMenuSet_t SramOpeInitial_MenuSet;
 
 // Change flags of the register lists.
 extern int32_t IsMacroAttachChanged[MACRO_ATTACH_BLOCKS];
-extern int32_t IsMacroAttachChangedAll, IsShotboxRegChangedAll, IsMasterSnapshotRegChangedAll,
-    IsMasterEffectRegChangedAll;
+extern int32_t IsMacroAttachChangedAll;
+// IsShotboxRegChangedAll, IsMasterSnapshotRegChangedAll, IsMasterEffectRegChangedAll: the panel
+// bridge's (bridge/pnl_shotbox.h).
 
 // Zeroes every table, image, item and flag above (start-up, and again on a re-initialisation);
 // the pages that are still zero are not written.

@@ -19,21 +19,11 @@
 
 using namespace swrhd;
 
-uint32_t AutoLoadExist_SWR1_cid = 0, AutoLoadExist_SWR2_cid = 0;
-uint32_t AutoLoadStart_SWR1_cid = 0, AutoLoadStart_SWR2_cid = 0;
 
 namespace {
 
 const int kModule = 7;
 
-// A client that goes must not leave its bits to the next client in its slot.
-const bool kBitmapsKnown = [] {
-    ifd_register_client_bitmap(&AutoLoadExist_SWR1_cid);
-    ifd_register_client_bitmap(&AutoLoadExist_SWR2_cid);
-    ifd_register_client_bitmap(&AutoLoadStart_SWR1_cid);
-    ifd_register_client_bitmap(&AutoLoadStart_SWR2_cid);
-    return true;
-}();
 
 bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
@@ -73,44 +63,6 @@ void delete_regions(uint8_t last, bool sub, uint8_t item)
         }
 }
 
-int autoload(ClientReqData_t* req, CmdData_t** out, bool start)
-{
-    const char* who = start ? "qlx_enc_autoload_start" : "qlx_enc_autoload_exist";
-    if (!req || !out || !req->cmdargp) return -1;
-    CmdData_t* node = add_node(out);
-    if (!node) return -1;
-    const ConnectionInfo_t* rec = sys_search_my_connection();
-    if (!rec) {
-        Log_Output(3, kModule, "%s: sys_search_my_connection error.", who);
-        return -1;
-    }
-    int n = req->num_arg1 & 0x0F;
-    uint8_t host = n == rec->host_id[CI_SWR1] ? QLX_HOST_SWR1
-                   : n == rec->host_id[CI_SWR2] ? QLX_HOST_SWR2
-                                                : 0;
-    if (!host) {
-        Log_Output(3, kModule, "%s: target SWR%d is not available.", who, n);
-        printf("%s: target SWR%d is not available.\n", who, n);
-        return -1;
-    }
-    uint32_t* bitmap = start ? (host == 1 ? &AutoLoadStart_SWR1_cid : &AutoLoadStart_SWR2_cid)
-                             : (host == 1 ? &AutoLoadExist_SWR1_cid : &AutoLoadExist_SWR2_cid);
-    int id = req->cmdid;
-    if (id == QLX_CMD_ADD || id == QLX_CMD_REMOVE) {
-        // The answers come as the switcher bridge's notices, not as a subscription.
-        if (req->cid >= 0 && req->cid < 32) {
-            if (id == QLX_CMD_ADD) *bitmap |= 1u << req->cid;
-            else *bitmap &= ~(1u << req->cid);
-        }
-        return -1;
-    }
-    if (id < 2 || id > 14 || (id >= 9 && id <= 11) || id == 13) return -1;
-    if (!put_or_set(id)) return 0;  // nothing to send
-    qlx_enc_pack_qlxheader(req, node);
-    int rc = put_byte(node, req->value);
-    node->data[0] = host;
-    return rc;
-}
 
 }  // namespace
 
@@ -293,12 +245,3 @@ int alldelete_enc_keysnapshot(ClientReqData_t* req, CmdData_t**)
     return 0;
 }
 
-int qlx_enc_autoload_exist(ClientReqData_t* req, CmdData_t** out)
-{
-    return autoload(req, out, false);
-}
-
-int qlx_enc_autoload_start(ClientReqData_t* req, CmdData_t** out)
-{
-    return autoload(req, out, true);
-}

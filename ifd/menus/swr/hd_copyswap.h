@@ -1,11 +1,13 @@
 #pragma once
 // Switcher commands whose messages take shapes of their own: copy/swap/undo of the Copy Swap
 // page, the switcher port enables, the keyer defaults, the crosspoint assignment of a bank's
-// status page, the all-delete messages of switcher snapshot registers, and the auto-load
-// requests with the client bitmaps their notices go to.
+// status page and the all-delete messages of switcher snapshot registers. The auto-load
+// requests and the client bitmaps of their notices live with the processor notices.
 #include <cstdint>
 
+#include "bridge/notices_proc.h"
 #include "core/tree.h"
+#include "menus/swr/rows_master.h"
 
 struct ClientReqDataQueue_t;
 struct CmdString_t;
@@ -27,9 +29,3 @@ int alldelete_enc_wipesnapshot(ClientReqData_t* req, CmdData_t** out);
 int alldelete_enc_fxuwipesnapshot(ClientReqData_t* req, CmdData_t** out);
 int alldelete_enc_keysnapshot(ClientReqData_t* req, CmdData_t** out);
 
-// Text clients (bit n client n) that asked for the switchers' auto-load notices. A closing
-// client's bit is cleared.
-extern uint32_t AutoLoadExist_SWR1_cid, AutoLoadExist_SWR2_cid;
-extern uint32_t AutoLoadStart_SWR1_cid, AutoLoadStart_SWR2_cid;
-int qlx_enc_autoload_exist(ClientReqData_t* req, CmdData_t** out);
-int qlx_enc_autoload_start(ClientReqData_t* req, CmdData_t** out);

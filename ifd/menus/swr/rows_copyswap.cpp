@@ -61,23 +61,6 @@ const CmdArg_t kAllDeleteRows[] = {
     SWR_END,
 };
 
-// ---- Info@Auto Load: num_arg1 0x31 and 0x32 name switchers 1 and 2.
-const CmdArg_t kDataExist[] = {
-    SWR_ROW("SWR1", CW(CW_NUMARG1, 0x31), 0x10, 0x0B, qlx_enc_autoload_exist, nullptr, -1),
-    SWR_ROW("SWR2", CW(CW_NUMARG1, 0x32), 0x10, 0x0B, qlx_enc_autoload_exist, nullptr, -1),
-    SWR_END,
-};
-const CmdArg_t kStart[] = {
-    SWR_ROW("SWR1", CW(CW_NUMARG1, 0x31), 0x10, 0x0C, qlx_enc_autoload_start, nullptr, -1),
-    SWR_ROW("SWR2", CW(CW_NUMARG1, 0x32), 0x10, 0x0C, qlx_enc_autoload_start, nullptr, -1),
-    SWR_END,
-};
-const CmdArg_t kAutoLoadRows[] = {
-    SWR_NODE("Data Exist", kSetupEa, kDataExist),
-    SWR_NODE("Start", kSetupEa, kStart),
-    SWR_END,
-};
-
 const CmdArg_t kRootRows[] = {
     SWR_NODE("Copy Swap", kSetupEa, kCopySwapRows),
     SWR_NODE("Copy/Swap", kSetupEa, kCopySwapRows),
@@ -94,4 +77,3 @@ const CmdArg_t kRegisterRows[] = {
 TreeArea gSwrCopySwapArea("", kRootRows);
 TreeArea gSwrPortEnableArea("Misc@Enable@Port Enable", kPortEnableRows);
 TreeArea gSwrAllDeleteArea("Register", kRegisterRows);
-TreeArea gSwrAutoLoadArea("Info@Auto Load", kAutoLoadRows);

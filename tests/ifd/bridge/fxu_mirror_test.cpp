@@ -1,6 +1,7 @@
 // The effects-unit mirror's address tree: where items land in a channel, the echo keys of the
 // write commands, and what a unit's notice does to the items of the channels it names.
 #include "bridge/fxu_mirror.h"
+#include "bridge/notices_proc.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,9 @@ TEST_F(FxuMirror, ItemOffsetsInAChannel)
     // Rows that lead nowhere, and items whose decoder another module supplies.
     EXPECT_EQ(at({0x01, 0x00, 0x00}), -1);
     EXPECT_EQ(at({0x32, 0x02, 0x00}), -1);
-    EXPECT_EQ(at({0x70, 0x00, 0x0D}), -1);
+    BridgeDecFunc notice = nullptr;
+    EXPECT_EQ(at({0x70, 0x00, 0x0D}, &notice), 0);  // a notice keeps no item
+    EXPECT_EQ(notice, fxu_dec_errorstatus);
     EXPECT_NE(fxu_mirror_table("FxuPB_ID1_tbl"), nullptr);
     EXPECT_EQ(fxu_mirror_table("FxuNone_tbl"), nullptr);
     EXPECT_EQ(fxu_mirror_set_decoder("fxu_dec_nothing", fxu_dec_byte), -1);

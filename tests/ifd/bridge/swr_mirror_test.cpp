@@ -2,6 +2,7 @@
 // addresses sharing bytes unless they are the same item (an echo or an absolute mark), and the
 // generic decoders through the bridge.
 #include "bridge/swr_mirror.h"
+#include "bridge/swr_setupitems.h"
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,7 @@ TEST_F(SwrMirror, UnknownAddressesAndShortMessagesAreRefused)
 TEST_F(SwrMirror, PlaceholderDecodersCanBeSupplied)
 {
     uint8_t msg[BRIDGE_MSG_MAX] = {1, 3, 4, 0x20, 0xB9, 0x01, 0x02};
+    ASSERT_EQ(swr_mirror_set_decoder("qlx_dec_xptsource_color", nullptr), 0);
     EXPECT_EQ(qlx_bridgefunc_bufaccess(WR_DATA, msg), -1);
     static int calls;
     calls = 0;
@@ -294,7 +296,7 @@ TEST_F(SwrMirror, PlaceholderDecodersCanBeSupplied)
     EXPECT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg), 0);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(swr_mirror_set_decoder("qlx_dec_nothing", nullptr), -1);
-    swr_mirror_set_decoder("qlx_dec_xptsource_color", nullptr);
+    swr_mirror_set_decoder("qlx_dec_xptsource_color", qlx_dec_xptsource_color);
 }
 
 }  // namespace

@@ -334,13 +334,12 @@ TEST_F(PnlHeaderTest, ConversionsByPair)
 
 TEST_F(PnlHeaderTest, ItemReadersReportChangesAndLowerTheSendCount)
 {
-    // Shotbox label: aid 13 command 2 with a 2-byte register key, label at byte 10.
-    const Bytes read = {0, 8, 0, 4, 0, 6, 0, 13, 0, 2, 0, 5};
-    panel_sends({0, 4, 0, 14, 0, 13, 0, 2, 0, 5, 'O', 'P', 'E', 'N', 'I', 'N', 'G', '!'});
+    // Shotbox label: aid 13 command 0 with a 2-byte register key, label at byte 10.
+    const Bytes read = {0, 8, 0, 4, 0, 6, 0, 13, 0, 0, 0, 5};
+    panel_sends({0, 4, 0, 14, 0, 13, 0, 0, 0, 5, 'O', 'P', 'E', 'N', 'I', 'N', 'G', '!'});
     char label[9];
-    // Without a key form the panel's bytes stay together: the label follows the command.
     EXPECT_EQ(pnl_dec_shotbox_label(read.data(), label), -1);  // count and length disagree
-    const Bytes read2 = {0, 8, 0, 4, 0, 4, 0, 13, 0, 2};
+    const Bytes read2 = {0, 10, 0, 4, 0, 6, 0, 13, 0, 0, 0, 5};
     EXPECT_EQ(pnl_dec_shotbox_label(read2.data(), label), 0);  // the report is due once
     EXPECT_STREQ(label, "OPENING!");
     EXPECT_EQ(pnl_dec_shotbox_label(read2.data(), label), 1);  // and then no more

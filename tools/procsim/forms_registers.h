@@ -1,0 +1,15 @@
+#pragma once
+// The control panel's shotbox registers (aid 13) and master snapshot and master timeline
+// registers (aid 15, kind byte 0 or 1): label, attribute (bit 0 locked, bit 1 stored) and
+// contents of each register and the current registers. Reads are answered from this store;
+// the register commands (rename, lock, store, recall, current register, and for the masters
+// copy, move, swap and delete) are carried out and every item they change is sent back as a
+// change notice with the write bit.
+#include <cstddef>
+#include <cstdint>
+
+#include "hosts.h"
+
+// True when msg (one host message from the host byte) is an aid 13 or 15 panel message, which
+// is then taken; out null: a seed (stored, nothing sent).
+bool RegisterForm(LinkId link, const uint8_t* msg, size_t len, ItemSink* out);
