@@ -8,6 +8,7 @@
     X(PageRows_TopMenu) \
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
+    X(PageRows_MeKey) \
     X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

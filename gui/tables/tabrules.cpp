@@ -2,11 +2,14 @@
 // bottom and left tab tables here, with the rule that hides their tabs.
 #include "widgets/hf.h"
 #include "widgets/vf.h"
+#include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
+    {hf_me_key, HFR_ME_KEY},
     {nullptr, 0},
 };
 
 const VFTableRule VF_TableRules[] = {
+    {vf_pp, VFR_PP},
     {nullptr, 0},
 };

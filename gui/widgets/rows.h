@@ -29,6 +29,11 @@
 // A page jump: the target page in hexadecimal ("+" first for one relative to the bank).
 #define BT_JUMPTO(id, caption, group, rect, page) \
     {id, caption, group, BTT_JUMP, rect, BT_NORMAL, {"#" page}, 0, 0}
+// The place of a button in the work area's grid, from its id: 16 ids a row (1 to 6 the first
+// row), six columns of 84 x 65 pixels, 98 apart across and 88 down.
+#define BT_GRID(id)                                                                          \
+    112 + 98 * (((id)-1) % 16), 184 + 88 * (((id)-1) / 16), 196 + 98 * (((id)-1) % 16),     \
+        249 + 88 * (((id)-1) / 16)
 #define BT_END {0, nullptr, nullptr, 0, 0, 0, 0, 0, BT_NOFNS, {}, 0, 0}
 
 // ---- Knobs (KnobDef): id (layer << 4 | place), caption, KnobFormat, range, path, detents a unit.

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "core/page.h"
+#include "draw/window_internal.h"
 #include "support/kw4harness.h"
 #include "tables/pagegroups.h"
 #include "tables/pagetable.h"
+#include "pages/me/me_key.h"
 #include "widgets/rows.h"
 
 namespace {
@@ -74,6 +78,9 @@ std::vector<std::string> tableFaults(const PageRecord* rows, const PageId* notYe
                 const ButtonDef* b = static_cast<const ButtonDef*>(slot.definition);
                 for (int i = 0; i < BT_MAX && b[i].id > 0; ++i) {
                     if (!isJump(b[i].type))
+                        continue;
+                    // A LOCAL jump is the page procedure's: it chooses the target by state.
+                    if (b[i].command[0] && strncmp(b[i].command[0], "LOCAL", 5) == 0)
                         continue;
                     const char* c = b[i].command[0] ? strchr(b[i].command[0], '#') : nullptr;
                     PageId id;
@@ -227,4 +234,128 @@ TEST(PageTableTest, Kw4StartsOnTheTopMenuOfTheAssembledTable)
     EXPECT_EQ(GL_NowPage, 0x00110000u);
     EXPECT_EQ(Page, &PageTable[0]);
     EXPECT_GE(PageTable_Rows(), 1);
+}
+
+// ---- The M/E key pages: 12 pages for each of the 16 keys, each reachable from its key's Type
+// page and by page jump.
+namespace {
+
+struct KeyOf {
+    int bank, key;
+};
+// Bank and key of a menu path (-1 when not one of the tables).
+KeyOf keyOf(const PageRecord& r)
+{
+    static const char* const banks[] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
+    KeyOf k{-1, -1};
+    for (int b = 0; b < 4; ++b)
+        if (r.names[0] && strcmp(r.names[0], banks[b]) == 0)
+            k.bank = b;
+    for (int i = 0; i < 4; ++i) {
+        const std::string want = std::string(k.bank == 3 ? "DSK" : "Key") + std::to_string(i + 1);
+        if (r.names[1] && want == r.names[1])
+            k.key = i;
+    }
+    return k;
+}
+
+const PageRecord* findRow(const PageRecord* rows, PageId id)
+{
+    for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
+        if (r->id == id)
+            return r;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(PageTableTest, MeKeyGroupHas192RowsOnTheirMenuPaths)
+{
+    static const PageId kFamilies[] = {0x11110000, 0x11110001, 0x11110002, 0x11120000,
+                                       0x11120001, 0x11120002, 0x11120003, 0x11120004,
+                                       0x11130000, 0x11130001, 0x11140000, 0x11170000};
+    std::set<PageId> ids;
+    int n = 0;
+    for (const PageRecord* r = PageRows_MeKey; r->id != PAGE_END; ++r, ++n) {
+        EXPECT_TRUE(ids.insert(r->id).second) << hex(r->id);
+        const KeyOf k = keyOf(*r);
+        ASSERT_GE(k.bank, 0) << hex(r->id);
+        ASSERT_GE(k.key, 0) << hex(r->id);
+        ASSERT_NE(r->names[2], nullptr) << hex(r->id);
+        // The id is its family's M/E-1 Key1 id moved to the bank and key of its path.
+        const PageId family = r->id - (PageId)k.bank * 0x1000000 - (PageId)k.key * 0x100000;
+        EXPECT_NE(std::find(std::begin(kFamilies), std::end(kFamilies), family), std::end(kFamilies))
+            << hex(r->id);
+        // The left tabs of the bank, lit at the key.
+        EXPECT_EQ(r->slots[1].type, OBJ_VF);
+        EXPECT_EQ(r->slots[1].argument, k.key + 1) << hex(r->id);
+        EXPECT_EQ(r->slots[2].type, OBJ_HF);
+        EXPECT_EQ(r->slots[2].argument, (int)((r->id >> 16) & 0xF)) << hex(r->id);
+    }
+    EXPECT_EQ(n, 192);
+    EXPECT_STREQ(findRow(PageRows_MeKey, 0x14320004)->names[1], "DSK3");
+    EXPECT_STREQ(findRow(PageRows_MeKey, 0x14320004)->names[3], "Key Delay Mode");
+    EXPECT_STREQ(findRow(PageRows_MeKey, 0x12220002)->names[4], "Mix Ptn Select");
+}
+
+TEST(PageTableTest, EveryKeyPageIsReachedFromItsTypePageAndByPageJump)
+{
+    PageId bad = 0;
+    ASSERT_GE(PageTable_Assemble(&bad), 1) << hex(bad);
+    // The key pages' own LOCAL jumps (the controllers pick them by state) and the Edge page's
+    // second button set (chosen by the model).
+    const struct {
+        PageId from, to;
+    } local[] = {{0x11110000, 0x11110002}, {0x11110002, 0x11120002}, {0x11120003, 0x11120002}};
+    for (const PageRecord* start = PageRows_MeKey; start->id != PAGE_END; ++start) {
+        if ((start->id & 0x000FFFFF) != 0x00010000)  // the Type pages
+            continue;
+        const PageId offset = start->id - 0x11110000;
+        std::set<PageId> seen{start->id};
+        std::vector<PageId> todo{start->id};
+        while (!todo.empty()) {
+            const PageRecord* r = findRow(PageTable, todo.back());
+            todo.pop_back();
+            ASSERT_NE(r, nullptr);
+            std::vector<PageId> next;
+            for (int s = 0; s < 8 && r->slots[s].type > 0; ++s) {
+                const ObjectSlot& slot = r->slots[s];
+                if (slot.type == OBJ_HF)
+                    for (const HFDef* t = (const HFDef*)slot.definition; t->id > 0; ++t)
+                        next.push_back(t->page + offset);
+                if (slot.type != OBJ_BT)
+                    continue;
+                const bool edge = r->id - offset == 0x11120000;
+                const ButtonDef* sets[2] = {(const ButtonDef*)slot.definition, edge ? bt_me_key_edge2 : nullptr};
+                for (const ButtonDef* b : sets)
+                    for (; b && b->id > 0; ++b) {
+                        PageId id;
+                        bool relative;
+                        const char* c = b->command[0] ? strchr(b->command[0], '#') : nullptr;
+                        if (b->type == BTT_JUMP && c && BT_ParsePageId(c + 1, &id, &relative) && relative)
+                            next.push_back(id + offset);
+                    }
+            }
+            for (const auto& l : local)
+                if (l.from + offset == r->id)
+                    next.push_back(l.to + offset);
+            for (PageId id : next)
+                if (findRow(PageTable, id) && seen.insert(id).second)
+                    todo.push_back(id);
+        }
+        int family = 0;
+        for (const PageRecord* r = PageRows_MeKey; r->id != PAGE_END; ++r) {
+            if (((r->id - offset) & 0xFFF00000) != 0x11100000)
+                continue;
+            ++family;
+            EXPECT_TRUE(seen.count(r->id)) << hex(r->id) << " from " << hex(start->id);
+            // The page-jump window's field for it: four digits, a dot, the sub-page.
+            char field[16];
+            snprintf(field, sizeof field, "%04X.%02X", r->id >> 16, r->id & 0xFFFF);
+            EXPECT_EQ(win_field_page_id(field), r->id) << field;
+        }
+        EXPECT_EQ(family, 12) << hex(start->id);
+    }
+    EXPECT_EQ(win_field_page_id("1112.03"), 0x11120003u);
+    EXPECT_NE(findRow(PageTable, 0x11120003), nullptr);
 }

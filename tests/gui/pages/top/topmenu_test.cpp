@@ -60,9 +60,9 @@ TEST(TopMenuPage, StartsOnTheTopMenuAndTouchRequestsTheGroupsLastPage)
     EXPECT_STREQ(TopMenu_FieldName(0), "M/E-1");
     EXPECT_STREQ(TopMenu_FieldName(11), "");
 
-    // "M/E 1": the M/E-1 group's last page is not built yet; the page stays.
-    Kw4Harness::mouseDown(200, 120);
-    Kw4Harness::mouseUp(200, 120);
+    // "CCR": the group's last page is not built yet; the page stays.
+    Kw4Harness::mouseDown(480, 180);
+    Kw4Harness::mouseUp(480, 180);
     h.pass(3);
     EXPECT_EQ(GL_NowPage, 0x00110000u);
     EXPECT_NE(readAll(h.root().at("/var/log2/kw4.log")).find("Can't find ID"),
@@ -76,6 +76,14 @@ TEST(TopMenuPage, StartsOnTheTopMenuAndTouchRequestsTheGroupsLastPage)
     h.pass(2);
     EXPECT_EQ(GL_NowPage, 0x00110000u);
     EXPECT_GT(TopMenu_PushRedraw(), 0);
+    Kw4Harness::mouseUp(460 + 10, 227 + 10);
+    h.pass(45);
+
+    // "M/E 1": the M/E-1 group's first page, the Type page of Key1.
+    Kw4Harness::mouseDown(200, 120);
+    Kw4Harness::mouseUp(200, 120);
+    h.pass(3);
+    EXPECT_EQ(GL_NowPage, 0x11110000u);
 }
 
 }  // namespace

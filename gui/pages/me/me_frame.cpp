@@ -1,0 +1,66 @@
+#include "pages/me/me_frame.h"
+
+#include <cstring>
+
+#include "core/page.h"
+#include "widgets/rows.h"
+
+// The tab of menu m of the bank byte leads first to 0xBm110000.
+#define ME_VF(B, k1, k2, k3, k4)                                                           \
+    {                                                                                      \
+        VF_ROW(1, k1, B##110000, nullptr), VF_ROW(2, k2, B##210000, nullptr),              \
+            VF_ROW(3, k3, B##310000, nullptr), VF_ROW(4, k4, B##410000, nullptr),          \
+            VF_ROW(5, "Wipe", B##510000, nullptr), VF_ROW(6, "FXU Wipe", B##610000, nullptr), \
+            VF_ROW(7, "Misc", B##710000, nullptr), VF_END,                                 \
+    }
+
+VFDef vf_me1[] = ME_VF(0x11, "Key1", "Key2", "Key3", "Key4");
+VFDef vf_me2[] = ME_VF(0x12, "Key1", "Key2", "Key3", "Key4");
+VFDef vf_me3[] = ME_VF(0x13, "Key1", "Key2", "Key3", "Key4");
+VFDef vf_pp[] = ME_VF(0x14, "DSK1", "DSK2", "DSK3", "DSK4");
+#undef ME_VF
+
+VFDef* me_frame_vf(int bank)
+{
+    static VFDef* const kTabs[4] = {vf_me1, vf_me2, vf_me3, vf_pp};
+    return bank >= 0 && bank < 4 ? kTabs[bank] : nullptr;
+}
+
+HFDef hf_me_key[] = {
+    HF_ROW(1, "Type", 0x11110000),
+    HF_ROW(2, "Edge", 0x11120000),
+    HF_ROW(3, "Main Mask", 0x11130000),
+    HF_ROW(4, "Sub Mask", 0x11140000),
+    HF_ROW(5, "Processed\nKey", 0x11150000),
+    HF_ROW(6, "Transition", 0x11160000),
+    HF_ROW(7, "Video\nProcess", 0x11170000),
+    HF_END,
+};
+
+KnobDef nb_non[] = {
+    NB_END,
+};
+
+const char* me_tree_name(int level)
+{
+    return GL_NowTree && level >= 0 && level < 8 && GL_NowTree[level] ? GL_NowTree[level] : "";
+}
+
+int me_tree_bank()
+{
+    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
+    for (int b = 0; b < 4; ++b)
+        if (strcmp(me_tree_name(0), kBanks[b]) == 0)
+            return b;
+    return -1;
+}
+
+int me_tree_key()
+{
+    static const char* const kKeys[4][2] = {{"Key1", "DSK1"}, {"Key2", "DSK2"}, {"Key3", "DSK3"}, {"Key4", "DSK4"}};
+    const char* k = me_tree_name(1);
+    for (int i = 0; i < 4; ++i)
+        if (strcmp(k, kKeys[i][0]) == 0 || strcmp(k, kKeys[i][1]) == 0)
+            return i;
+    return -1;
+}
