@@ -99,9 +99,7 @@ TEST_F(Kw4MeKeyRoad, ChromaTouchWritesTheSwitcherAndItsEchoLightsAndEnables)
         << knob(3)->value;
 }
 
-// The page names the current type's flag on its own path; the daemon's clean-mode row is the
-// type-independent "@Type@Clean Mode" (it picks the item by the key type it reads), so the
-// typed path is not one of its rows: the line is dropped and the daemon carries on.
+// The page names the current type's flag on its own path, which reaches that type's item.
 TEST_F(Kw4MeKeyRoad, CleanModeOfALuminanceKeyPutsTheTypesFlag)
 {
     open(0x11110000, kType1);
@@ -109,7 +107,8 @@ TEST_F(Kw4MeKeyRoad, CleanModeOfALuminanceKeyPutsTheTypesFlag)
     ASSERT_TRUE(pump([] { return sent("add M/E-1@Key1@Type@Clean Mode@Luminance"); }));
     touch(33);
     ASSERT_TRUE(pump([] { return sent("put M/E-1@Key1@Type@Clean Mode@Luminance#true"); }));
-    pumpFor(300);
+    const std::string clean = control_.receivedUntil("proc 01 03 04 01 E0 05 01\n");
+    EXPECT_NE(clean.find("proc 01 03 04 01 E0 05 01\n"), std::string::npos) << clean;
     EXPECT_TRUE(tessind_.running());
     // The page still serves the key.
     touch(18);
