@@ -1,15 +1,17 @@
 #pragma once
-// The messages the daemon queued for the processors, counts stripped, the queue emptied.
+// The messages the daemon queued for the processors or the panel, counts stripped, the queue
+// emptied.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/sendq.h"
 
-inline std::vector<std::vector<uint8_t>> TakeProcMessages()
+// The messages of one send queue, counts stripped.
+inline std::vector<std::vector<uint8_t>> QueuedMessages(const SendQueue& q)
 {
     std::vector<std::vector<uint8_t>> out;
-    for (SendQueueNode* n = Procsendqueue.head; n; n = n->next) {
+    for (SendQueueNode* n = q.head; n; n = n->next) {
         const uint8_t* d = (const uint8_t*)n->data;
         for (int pos = 0; pos + 2 <= n->length;) {
             int c = d[pos] << 8 | d[pos + 1];
@@ -17,22 +19,20 @@ inline std::vector<std::vector<uint8_t>> TakeProcMessages()
             pos += 2 + c;
         }
     }
+    return out;
+}
+
+inline std::vector<std::vector<uint8_t>> TakeProcMessages()
+{
+    std::vector<std::vector<uint8_t>> out = QueuedMessages(Procsendqueue);
     remove_all_proc_sendqueue();
     return out;
 }
 
-// The same for the panel's normal queue.
+// The same for the panel's queue.
 inline std::vector<std::vector<uint8_t>> TakePanelMessages()
 {
-    std::vector<std::vector<uint8_t>> out;
-    for (SendQueueNode* n = Panelsendqueue.head; n; n = n->next) {
-        const uint8_t* d = (const uint8_t*)n->data;
-        for (int pos = 0; pos + 2 <= n->length;) {
-            int c = d[pos] << 8 | d[pos + 1];
-            out.emplace_back(d + pos + 2, d + pos + 2 + c);
-            pos += 2 + c;
-        }
-    }
+    std::vector<std::vector<uint8_t>> out = QueuedMessages(Panelsendqueue);
     remove_all_panel_sendqueue();
     return out;
 }

@@ -9,6 +9,7 @@
 #include "menus/swr/header.h"
 #include "menus/swrfxu/dcu_reads.h"
 #include "menus/syspnl/sys_initread.h"
+#include "menus/syspnl/sysformat.h"
 
 namespace {
 bool read_id(int id)
@@ -49,14 +50,6 @@ int pair_read(ClientReqData_t* req, CmdData_t** out, bool cmd2)
 int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out) { return pair_read(req, out, false); }
 
 int qlx_enc_setupxptassign(ClientReqData_t* req, CmdData_t** out) { return pair_read(req, out, true); }
-
-int pnl_enc_setup_videoformat(ClientReqData_t* req, CmdData_t** out)
-{
-    if (!req || !out || !req->cmdargp || !read_id(req->cmdid))
-        return -1;
-    pnl_pack_pnlheader(req, cmddata_append(out));
-    return 0;
-}
 
 void pie_encoders_install()
 {

@@ -1,13 +1,12 @@
 #pragma once
 // Set-up reads for the verbs that read (add, remove, get, read, initread), as the plug-in
 // editor item set asks for them: a switcher's crosspoint source name and crosspoint
-// assignment of one button pair (value: the pair 1 to 128 as decimal text), and the panel's
-// video format. -1 for another verb or a pair out of range.
+// assignment of one button pair (value: the pair 1 to 128 as decimal text); the panel's video
+// format read is the format codec's (sysformat.h). -1 for another verb or a pair out of range.
 #include "core/tree.h"
 
 int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out);
 int qlx_enc_setupxptassign(ClientReqData_t* req, CmdData_t** out);
-int pnl_enc_setup_videoformat(ClientReqData_t* req, CmdData_t** out);
 
 // Fills the editor item set's encoder table.
 void pie_encoders_install();

@@ -18,48 +18,6 @@
 #include "menus/syspnl/sysconf.h"
 
 namespace {
-enum { kModule = 1101 };
-
-bool read_id(int id)
-{
-    return id == CMD_ADD || id == CMD_REMOVE || id == CMD_GET || id == CMD_READ ||
-           id == CMD_INITREAD;
-}
-
-// One aid-10 read: [command][data...].
-void setup_read(const ClientReqData_t* req, CmdData_t** out, uint16_t cmd, const uint8_t* data,
-                int n)
-{
-    CmdData_t* node = cmddata_append(out);
-    uint8_t* p = node->data;
-    p[0] = 0;
-    p[1] = 4;
-    put_be16(p + 2, (uint16_t)(4 + n));
-    put_be16(p + 4, 10);
-    put_be16(p + 6, cmd);
-    if (n)
-        memcpy(p + 8, data, (size_t)n);
-    node->length = (uint16_t)(8 + n);
-    (void)req;
-}
-
-// The own connection with a connection id, or null after the handler's log line.
-const ConnectionInfo_t* own_connection(const char* who, bool reload)
-{
-    const ConnectionInfo_t* ci = sys_search_my_connection();
-    if (!ci) {
-        Log_Output(3, kModule, "%s: sys_search_my_connection error.", who);
-        if (reload)
-            load_hostfile();
-        return nullptr;
-    }
-    if (ci->conn_id == 0) {
-        Log_Output(3, kModule, "%s: EXIT with error, cip->conn_id == 0.", who);
-        return nullptr;
-    }
-    return ci;
-}
-
 int connection(int32_t* conn_id, int32_t hosts[6])
 {
     const ConnectionInfo_t* ci = sys_search_my_connection();
@@ -73,47 +31,6 @@ int connection(int32_t* conn_id, int32_t hosts[6])
 bool swr2_runs() { return is_pnl_dualsimulmode() || is_swr_dualprocmode(); }
 bool fxu34_runs() { return is_pnl_dualsimulmode() || is_fxu_dualprocmode(); }
 }  // namespace
-
-int sys_enc_panelassign(ClientReqData_t* req, CmdData_t** out)
-{
-    if (!read_id(req->cmdid))
-        return -1;  // the set-up page's writes belong to its own rows
-    const ConnectionInfo_t* ci = own_connection("sys_enc_panelassign", true);
-    if (!ci)
-        return -1;
-    uint8_t conn = (uint8_t)ci->conn_id;
-    const uint8_t swr1[] = {conn, 1}, swr2[] = {conn, 2};
-    setup_read(req, out, 8, swr1, 2);
-    setup_read(req, out, 8, swr2, 2);
-    if (req->num_arg1 == 0)
-        for (uint16_t cmd = 9; cmd <= 11; ++cmd)
-            setup_read(req, out, cmd, nullptr, 0);
-    return 0;
-}
-
-int sys_enc_switcherassign(ClientReqData_t* req, CmdData_t** out)
-{
-    const ConnectionInfo_t* ci = own_connection("sys_enc_switcherassign", false);
-    if (!ci || !read_id(req->cmdid))
-        return -1;
-    for (uint8_t dev = 17; dev <= 20; ++dev) {
-        const uint8_t d[] = {(uint8_t)ci->conn_id, dev};
-        setup_read(req, out, 8, d, 2);
-    }
-    return 0;
-}
-
-int sys_enc_sysopemode(ClientReqData_t* req, CmdData_t** out)
-{
-    if (!sys_search_my_connection()) {
-        Log_Output(3, kModule, "sys_enc_sysopemode: sys_search_my_connection error.");
-        return -1;
-    }
-    if (!read_id(req->cmdid))
-        return -1;
-    setup_read(req, out, 7, nullptr, 0);
-    return 0;
-}
 
 int sys_enc_setup_datetime_host(ClientReqData_t* req, CmdData_t** out)
 {
