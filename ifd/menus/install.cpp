@@ -7,6 +7,7 @@
 #include "bridge/pnl_items.h"
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
+#include "menus/info/selfdiag.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/swr/header.h"
 #include "menus/syspnl/hosts.h"
@@ -77,4 +78,5 @@ void menus_install_hooks()
     gMenuHooks = MenuHooks{host_assigned, unit_name, fxu_passes_closed, drop_panel_transfers,
                            initloop_pass, processor_address};
     sys_initread_install();
+    selfdiag_install();
 }
