@@ -329,6 +329,6 @@ int fxu_dec_selfdiagnosis(int mode, uint8_t* base, long off, uint8_t* val, uint8
                    type);
         return 0;
     }
-    gProcNoticeHooks.selfdiagnosis(type, val[-7], val);
+    gProcNoticeHooks.selfdiagnosis(type, val[-7], val, avail);
     return 0;
 }

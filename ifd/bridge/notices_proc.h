@@ -16,12 +16,12 @@ extern uint32_t AutoLoadStart_FXU1_cid, AutoLoadStart_FXU2_cid, AutoLoadStart_FX
     AutoLoadStart_FXU4_cid;
 
 // What the notices ask of the menu areas: the processor modes, and the self-diagnosis notice
-// service (type, host, value). Empty entries answer "mode off" and drop the notice.
+// service (type, host, value and its length). Empty entries answer "mode off" and drop the notice.
 struct ProcNoticeHooks {
     int (*swr_dualproc)();
     int (*fxu_dualproc)();
     int (*fxu_singleproc3g)();
-    int (*selfdiagnosis)(int type, int host, const uint8_t* value);
+    int (*selfdiagnosis)(int type, int host, const uint8_t* value, int len);
 };
 extern ProcNoticeHooks gProcNoticeHooks;
 

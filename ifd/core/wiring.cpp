@@ -13,6 +13,7 @@
 #include "core/subscribe.h"
 #include "core/timeline.h"
 #include "core/tree.h"
+#include "menus/info/selfdiag.h"
 #include "menus/install.h"
 #include "menus/syspnl/pnl_hooks.h"
 #include "menus/syspnl/setupcache.h"
@@ -29,12 +30,19 @@ int qumo_proc_hostid(int type)
 }
 
 int bin_frame(const uint8_t* frame, int, int cid) { return process_bin_command(frame, cid); }
+
+// A closed text client leaves its subscriptions and the menu areas' notice bitmaps.
+void text_client_closed(int cid)
+{
+    subscribe_forget_client(cid);
+    selfdiag_forget_client(cid);
+}
 }  // namespace
 
 void ifd_install_hooks()
 {
     parser_install_hooks();
-    gIfdHooks.client_closed = subscribe_forget_client;
+    gIfdHooks.client_closed = text_client_closed;
     gIfdHooks.bin_frame = bin_frame;
     bridge_install_hooks();
     menus_install_hooks();

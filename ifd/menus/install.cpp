@@ -9,6 +9,7 @@
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/headers.h"
+#include "menus/info/selfdiag.h"
 #include "menus/swr/header.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/initloop.h"
@@ -82,7 +83,7 @@ void menus_install_hooks()
     sys_initread_install();
     pie_encoders_install();
     setup_tally_install();
-    // The self-diagnosis notice service joins when it is built.
+    selfdiag_install();
     gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
-                                       is_fxu_singleproc3g, nullptr};
+                                       is_fxu_singleproc3g, send_selfdiagnosis};
 }

@@ -187,7 +187,7 @@ std::vector<Diag> gDiags;
 TEST_F(ProcNotices, SelfDiagnosisTypeByKeyAndLength)
 {
     gDiags.clear();
-    gProcNoticeHooks.selfdiagnosis = [](int type, int host, const uint8_t*) {
+    gProcNoticeHooks.selfdiagnosis = [](int type, int host, const uint8_t*, int) {
         gDiags.push_back({type, host});
         return 0;
     };
