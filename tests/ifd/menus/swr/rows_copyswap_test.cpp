@@ -104,6 +104,37 @@ TEST_F(SwrCopySwapRows, DefaultRecallOfEveryBlock)
     });
 }
 
+// Every bank form, each of its keys (and program/preset's downstream keys) and pages recalls
+// its own block: one message, the bank's bit or number and the block's kind.
+TEST_F(SwrCopySwapRows, DefaultRecallOnEveryBankFormAndBlock)
+{
+    const std::pair<std::string, int> banks[] = {
+        {"PGM/PST", 0},        {"P/P", 0},           {"M/E-1", 1},         {"M/E-2", 2},
+        {"M/E-3", 3},          {"PGM/PST SUB", 4},   {"M/E-1 SUB", 5},     {"M/E-2 SUB", 6},
+        {"M/E-3 SUB", 7},      {"PGM/PST BOTH", 0x70}, {"M/E-1 BOTH", 0x71}, {"M/E-2 BOTH", 0x72},
+        {"M/E-3 BOTH", 0x73},
+    };
+    for (const auto& [bank, ea] : banks) {
+        const uint8_t next = (uint8_t)(ea + 1);
+        std::vector<std::pair<std::string, std::vector<Bytes>>> cases = {
+            {"default " + bank, {{1, 3, 4, 0x20, 0x84, 0x20, (uint8_t)(ea < 8 ? 1 << ea : 0)}}},
+            {"default " + bank + "@Wipe", {{1, 3, 5, 0x20, 0x84, 5, next, 26}}},
+            {"default " + bank + "@FXU Wipe", {{1, 3, 5, 0x20, 0x84, 7, next, 26}}},
+            {"default " + bank + "@Status", {{1, 3, 5, 0x20, 0x84, 15, next, 26}}},
+            {"default " + bank + "@Misc", {{1, 3, 5, 0x20, 0x84, 15, next, 26}}},
+        };
+        const bool pgm = (ea & 3) == 0;
+        for (uint8_t k = 0; k < 4; ++k) {
+            const std::string n = std::to_string(k + 1);
+            cases.push_back({"default " + bank + "@Key" + n, {{1, 3, 5, 0x20, 0x84, 3, next, (uint8_t)(18 + k)}}});
+            cases.push_back({"default " + bank + "@DSK" + n,
+                             pgm ? std::vector<Bytes>{{1, 3, 5, 0x20, 0x84, 3, next, (uint8_t)(18 + k)}}
+                                 : std::vector<Bytes>{}});
+        }
+        expect_lines(cases);
+    }
+}
+
 TEST_F(SwrCopySwapRows, DefaultRecallRefusesBlocksItHasNot)
 {
     // A colour background default of a bank without one, a corrector default elsewhere.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/access.h"
+#include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
@@ -33,6 +34,7 @@ inline int swr_start_state()
     sendpace_reset();
     subscribe_clear_all();
     pnl_mirror_clear();
+    panel_core_items_init();  // the operation mode a test set (dual mode) lives here
     menu_encdec_init();
     ifd_install_hooks();
     int r = qlx_bridgefunc_init();
@@ -86,8 +88,13 @@ protected:
         remove_all_proc_sendqueue();
         procstatus_qlx[0] = procstatus_qlx[1] = 0;
         pnl_mirror_clear();
+        panel_core_items_init();
         menu_encdec_init();
         for (int i = 0; i < 32; ++i) remove_all_client_sendqueue(i);
+        // A test that named the switchers must not route the next test's messages.
+        SysConfCount = 0;
+        gPnlOwnHostId = 0;
+        SetupTarget = 3;
     }
     // Two switchers run as one system (dual simul); this panel's connection record names
     // switcher 1 and/or 2 as given. The set-up target stays for the test to choose.
