@@ -10,6 +10,7 @@
 
 #include "bridge/access.h"
 #include "bridge/fxu_mirror.h"
+#include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
@@ -36,6 +37,7 @@ protected:
         sendpace_reset();
         subscribe_clear_all();
         pnl_mirror_clear();
+        panel_core_items_init();  // the panel items outside the mirror (modes, channels)
         menu_encdec_init();
         ifd_install_hooks();
         fxu_bridgefunc_init();
@@ -53,6 +55,7 @@ protected:
         procstatus_pnl = 0;
         TallyMode = 0;
         pnl_mirror_clear();
+        panel_core_items_init();  // the panel items outside the mirror (modes, channels)
         menu_encdec_init();
         fxu_bridgefunc_init();
         if (saved_tree_) FxuCmd_tbl = saved_tree_;

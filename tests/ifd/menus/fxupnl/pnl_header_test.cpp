@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         pnl_mirror_clear();
+        panel_core_items_init();  // the address, modes and channels outside the mirror
         TallyMode = 0;
         memset(&row_, 0, sizeof row_);
         memset(&req_, 0, sizeof req_);
