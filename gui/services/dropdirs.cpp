@@ -13,6 +13,7 @@
 #include "core/device.h"
 #include "core/netlink.h"
 #include "core/status.h"
+#include "pages/macros/macro_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
@@ -370,6 +371,7 @@ void commandCheck()
             for (const char* what : {"Effect@MP2", "Snapshot@MP2", "Wipe Snapshot@MP2", "FXU Wipe Snapshot@MP2",
                                      "Key Snapshot", "Shotbox", "Macro"})
                 Net_SendCommandFormat("put Register@All Delete@%s#true", what);
+            MM_Register_Data_All_Delete();
             s_clearRunning = true;
             s_clearWaiting = false;
             s_clear = CLEAR_MS;

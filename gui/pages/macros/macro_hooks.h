@@ -30,6 +30,12 @@ int mm_event_insert();
 int mm_macro_file_load(int index);
 // Releases every register's events (program end, tests).
 void MM_Register_FreeAll();
+// Removes the register file of index (0 to 98) through the runner; -1 and nothing removed on
+// a RAM disk, else 0.
+int mm_macro_file_del(int index);
+// The all-clear of the file interface: every used register, locked or not, is emptied (its
+// default name, unlocked, no commands) and its register file deleted.
+void MM_Register_Data_All_Delete();
 
 // ---- Menu macro files of transfers (/var/tmp/MenuMacro/mm_regNN.tmp, NN the two digits
 // after "mm_reg" in the node's ".tmp" path).

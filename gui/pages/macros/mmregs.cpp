@@ -10,6 +10,7 @@
 
 #include "services/filexfer.h"
 #include "util/alloc.h"
+#include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
 
@@ -109,6 +110,29 @@ void MM_Register_FreeAll()
 {
     for (int i = 0; i < MM_REGISTERS; i++)
         mm_register_release(i);
+}
+
+int mm_macro_file_del(int index)
+{
+    if (!validIndex(index) || GL_IsRamDisk == 1)
+        return -1;
+    char command[96];
+    snprintf(command, sizeof command, "/bin/rm -f " MM_REG_DIR "/mm_reg%02d.tmp", index + 1);
+    qlx_system(command);
+    return 0;
+}
+
+void MM_Register_Data_All_Delete()
+{
+    for (int i = 0; i < MM_REGISTERS; i++) {
+        if (!reg_data[i].first)
+            continue;
+        mm_register_release(i);
+        snprintf(reg_data[i].name, sizeof reg_data[i].name, "MMCR%d", i + 1);
+        reg_data[i].lock = 0;
+        reg_data[i].count = 0;
+        mm_macro_file_del(i);
+    }
 }
 
 int mm_hdd_bk2register_file(FILE* file, int index, const char* name)

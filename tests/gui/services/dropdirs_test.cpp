@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "gui/services/fmmodel_fixture.h"
+#include "pages/macros/mmregs.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override
     {
         DropDirs_Reset();
+        MM_Register_FreeAll();
         FmFileTest::TearDown();
     }
     // A file dropped into a folder, in a later instant than the last look.
@@ -229,8 +231,12 @@ TEST_F(DropDirs, AllSaveAndAllLoadStayUntilTheyCanStart)
 
 TEST_F(DropDirs, AllClearSendsTheDeletesAndTimesOut)
 {
+    h_.root().write("/mnt/data/Menu_Macro_tmp/mm_reg02.tmp", "Header:Two, 0, 1\nFXU CH:0,1\nEvent:put Macro@Run#1\n");
+    ASSERT_EQ(0, mm_macro_file_load(1));
+    ASSERT_EQ(0, MM_macro_data_enpty(2));
     h_.root().write("/tmp/FTPIF/Command/allclear.cmd", "");
     second();
+    EXPECT_EQ(1, MM_macro_data_enpty(2)) << "the menu macro registers are emptied too";
     EXPECT_EQ(take(), (std::vector<std::string>{
                           "put Register@All Delete@Effect@MP2#true", "put Register@All Delete@Snapshot@MP2#true",
                           "put Register@All Delete@Wipe Snapshot@MP2#true",

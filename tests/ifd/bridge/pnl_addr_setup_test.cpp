@@ -132,4 +132,19 @@ TEST_F(PnlAddrSetup, HeadOperationsCountOnTheSettingCachesTheRangeCovers)
     EXPECT_EQ(SramSysHostIP.h.refcount, 1) << "system offset 800 is refused";
 }
 
+TEST_F(PnlAddrSetup, TheCacheWalkStopsAtSystemOffset665AndPassesOverTheUnusedOperationBytes)
+{
+    auto sys = sram(0, 660, 10);  // NFS server (to 660), file-load lock (661-664), 665, mount point
+    EXPECT_EQ(panel_bridgefunc_bufaccess(ADD_REFCOUNT, sys.data()), 0);
+    EXPECT_EQ(SramSysNFS_Server.h.refcount, 1);
+    EXPECT_EQ(SramSysFileLoadLock.h.refcount, 1);
+    EXPECT_EQ(SramSysNFS_MountPoint.h.refcount, 0) << "offset 665 ends the walk";
+
+    auto ope = sram(0, 3968 + 262, 130);  // error status, 263-383 unused, version
+    EXPECT_EQ(panel_bridgefunc_bufaccess(ADD_REFCOUNT, ope.data()), 0);
+    EXPECT_EQ(SramOpeErrStatus.h.refcount, 1);
+    EXPECT_EQ(SramOpeVersion.h.refcount, 1) << "the walk goes on past the unused bytes";
+    EXPECT_EQ(SramOpeTlDispPriority.h.refcount, 0);
+}
+
 }  // namespace

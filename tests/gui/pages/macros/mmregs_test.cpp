@@ -4,11 +4,14 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "pages/macros/mmregs.h"
 #include "services/filexfer.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
+#include "util/log.h"
 
 namespace {
 std::string slurp(const std::string& path)
@@ -139,4 +142,27 @@ TEST_F(MenuMacroFileTest, TransferFilesWriteLoadAndRefuseTooManyEvents)
     EXPECT_NE(mm_macro_tmpfile_load(&node, node.destination), 0);
     EXPECT_EQ(mm_current_protcol_sum(5), before);
     EXPECT_STREQ(reg_data[4].name, "Intro");
+}
+
+TEST_F(MenuMacroFileTest, AllDeleteEmptiesEveryUsedRegisterAndRemovesItsFile)
+{
+    root_.installTool("/bin/rm");
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", kFile);
+    ASSERT_EQ(0, mm_macro_file_load(4));
+    ASSERT_EQ(1, reg_data[4].lock) << "a locked register goes too";
+    strcpy(reg_data[7].name, "Kept");  // empty: not touched
+    MM_Register_Data_All_Delete();
+    EXPECT_EQ(1, MM_macro_data_enpty(5));
+    EXPECT_STREQ("MMCR5", reg_data[4].name);
+    EXPECT_EQ(0, reg_data[4].lock);
+    EXPECT_EQ(0, reg_data[4].count);
+    EXPECT_STREQ("Kept", reg_data[7].name);
+    const std::vector<std::string> calls = root_.calls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_NE(calls[0].find("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp"), std::string::npos) << calls[0];
+
+    GL_IsRamDisk = 1;  // nothing is removed from a RAM disk
+    EXPECT_EQ(-1, mm_macro_file_del(4));
+    GL_IsRamDisk = 0;
+    EXPECT_EQ(1u, root_.calls().size());
 }

@@ -141,6 +141,43 @@ TEST_F(SwrFmemOut, PairModeKeepsTheFirstProcessorAndMarksThePair)
     });
 }
 
+// The handlers the case table above leaves out, in pair mode: which keep ea 0x14 and set the
+// pair bit or "M", which lower an odd output, and which follow their own address regardless.
+TEST_F(SwrFmemOut, PairModeInTheRemainingHandlers)
+{
+    pair_mode(true);
+    const uint8_t unit = (uint8_t)((pnl_read_unitid() - 1) & 7);
+    expect({
+        {"put Frame Mem@Edit@Freeze@Store@PROC2#STILL",
+         {cat({{1, 3, 13, 0x14, 0x81, 0x01, 0x80}, name_bytes("MTILL", 9)})}},
+        {"get Frame Mem@Edit@Freeze@Store@PROC2", {{1, 3, 3, 0x14, 0x01, 0x01}}},
+        {"put Frame Mem@Edit@Composite@Bkgd Black@PROC2#true", {{1, 3, 4, 0x14, 0x82, 0x01, 0x81}}},
+        {"get Frame Mem@Edit@Composite@Bkgd Black@PROC2", {{1, 3, 3, 0x14, 0x02, 0x01}}},
+        {"get Frame Mem@Edit@Composite@Type@PROC2", {{1, 3, 3, 0x14, 0x02, 0x20}}},
+        {"get Frame Mem@Edit@Freeze@Freeze@Undo@PROC2", {{1, 3, 3, 0x14, 0x01, 0x20}}},
+        {"put Frame Mem@Edit@Freeze@Ext Clip Enable@PROC2#true", {{1, 3, 4, 0x14, 0x84, 0, 0x89}}},
+        {"get Frame Mem@Edit@Freeze@Freeze Enable@PROC2", {{1, 3, 3, 0x15, 0x04, 0x00}}},
+        {"put Frame Mem@Edit@Freeze@Freeze@Field@PROC2#", {{1, 3, 4, 0x14, 0x81, 0, 0x82}}},
+        {"put Frame Mem@Edit@Frame to Field Conv@Convert@Field2@PROC1#CONV",
+         {cat({{1, 3, 13, 0x14, 0x82, 0x40, 1}, name_bytes("MONV", 9)})}},
+        {"put Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM4#x",
+         {{1, 3, 5, 0x14, 0xA3, 2, 2, 0x81}}},
+        {"get Frame Mem@Reposition/Lock@Reposition@Reposition@FM4", {{1, 3, 4, 0x14, 0x23, 2, 0}}},
+        {"get Frame Mem@Reposition/Lock@Lock@Lock@FM6", {{1, 3, 4, 0x14, 0x21, 4, 0}}},
+        {"put Frame Mem@Animation@Record@Name@PROC2#ANIM",
+         {cat({{1, 3, 13, 0x14, 0x81, 0x13, 0x80}, name_bytes("ANIM", 9)})}},
+        // the key frame keeps its output, only its address and the pair marks change
+        {"put Frame Mem@Animation@Create Key Frame@Append@FM2#3,NAME",
+         {cat({{1, 3, 16, 0x14, 0xA2, 1, 0x05, 0x81, unit, 3}, name_bytes("MAME", 9)})}},
+        {"put Frame Mem@Edit@Composite@Type@Mix@Mix Rate@PROC2#diff1", {{1, 3, 5, 0x14, 0x88, 0x20, 0, 1}}},
+        // the foreground matte and the video process levels know no pair mode
+        {"put Frame Mem@Edit@Composite@Frgd Color@PROC2@Hue#diff-3",
+         {{1, 3, 6, 0x15, 0x88, 0x00, 2, 0xFF, 0xFD}}},
+        {"put Frame Mem@Edit@Freeze@Video Process@Y Gain@PROC2#diff1",
+         {{1, 3, 6, 0x1E, 0xA1, 0x04, 1, 0, 1}}},
+    });
+}
+
 TEST_F(SwrFmemOut, RefusedLinesQueueNothing)
 {
     const char* lines[] = {
