@@ -25,6 +25,7 @@ int GL_LoopCounter = 0;
 int GL_NextVersion = 0;
 int GL_InitialReadPopupDisable = 0;
 int GL_ContinuousLoad = 0;
+int GL_InstallWaitLimit = 300;
 
 namespace {
 
@@ -79,6 +80,7 @@ const IntKey kIntKeys[] = {
     {"InitialReadPopupDisable", &GL_InitialReadPopupDisable,
      "kw4.ini: GL_InitialReadPopupDisable = [%d]\n", false},
     {"ContinuousLoad", &GL_ContinuousLoad, "kw4.ini: GL_ContinuousLoad = [%d]\n", false},
+    {"InstallWaitLimit", &GL_InstallWaitLimit, "kw4.ini: GL_InstallWaitLimit = [%d]\n", false},
 };
 
 void applySetting(const char* key, const char* value, int& fxuDebug)

@@ -19,6 +19,8 @@ extern int GL_LoopCounter;           // "LoopCounter"
 extern int GL_NextVersion;           // "NextVersion"
 extern int GL_InitialReadPopupDisable;  // "InitialReadPopupDisable"
 extern int GL_ContinuousLoad;        // "ContinuousLoad": ms, 0 off
+// "InstallWaitLimit": seconds the installer waits for one control-panel result, 300
+extern int GL_InstallWaitLimit;
 // "LogLevel" goes to Log_SetLevel; "FXUDebugMode" unlocks the presets GL_FxuSdiIF, GL_FxuModel
 // and SYS_FXUReference (device.h) for the keys after it.
 
