@@ -7,11 +7,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
+#include <cstring>
 
 namespace {
 
-std::string gGuardRoot;
+// Plain storage: this runs before the program's C++ objects are made and after they are gone.
+char gGuardRoot[64];
+pid_t gOwner;
 
 int remove_entry(const char* path, const struct stat*, int, struct FTW*)
 {
@@ -20,8 +22,9 @@ int remove_entry(const char* path, const struct stat*, int, struct FTW*)
 
 void remove_guard_root()
 {
-    if (!gGuardRoot.empty() && getpid() == std::stoi(gGuardRoot.substr(gGuardRoot.rfind('.') + 1)))
-        nftw(gGuardRoot.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS);
+    // A forked child that exits leaves the folder to its parent.
+    if (gGuardRoot[0] && getpid() == gOwner)
+        nftw(gGuardRoot, remove_entry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 __attribute__((constructor)) void guard_panel_root()
@@ -29,17 +32,12 @@ __attribute__((constructor)) void guard_panel_root()
     const char* root = getenv("PANEL_ROOT");
     if (root && *root)
         return;
-    std::string tmpl = "/tmp/panel-guard.XXXXXX";
-    if (!mkdtemp(&tmpl[0]))
+    char tmpl[] = "/tmp/panel-guard.XXXXXX";
+    if (!mkdtemp(tmpl))
         return;
-    // The owner's pid in the name: a forked child leaves the folder to its parent.
-    std::string named = tmpl + "." + std::to_string(getpid());
-    if (rename(tmpl.c_str(), named.c_str()) != 0) {
-        rmdir(tmpl.c_str());
-        return;
-    }
-    gGuardRoot = named;
-    setenv("PANEL_ROOT", gGuardRoot.c_str(), 1);
+    snprintf(gGuardRoot, sizeof gGuardRoot, "%s", tmpl);
+    gOwner = getpid();
+    setenv("PANEL_ROOT", gGuardRoot, 1);
     atexit(remove_guard_root);
 }
 
