@@ -123,10 +123,12 @@ int qlx_dec_xptassign(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* 
         Log_Output(3, kModule, "qlx_dec_xptassign: illegal primary No. = [0x%02X].", first);
         return 0;
     }
-    // The writers send 0 in the sub-command byte; the message bounds the records either way.
+    // The writers send 0 in the sub-command byte.
     int count = be16(val + 3) + val[0];
+    // Only data modes carry records; the head modes (an editor's mark) take the pairs the
+    // count names, as the read form of the item gives them.
     int room = (avail - 5) / (int)kXptValue;
-    if (count > room)
+    if ((mode == WR_DATA || mode == RD_DATA) && count > room)
         count = room;
     if (count > 128 - first + 1)
         count = 128 - first + 1;

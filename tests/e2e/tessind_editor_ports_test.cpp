@@ -156,6 +156,80 @@ TEST_F(TessindEditor, MarkedChangesReachTwoEditorsUntilBothLeave)
     EXPECT_EQ(inner(c.frames()[0])[5], 9) << "the address comes first";
 }
 
+// A switcher 1 source-name write as procsim sends it (class 0, signal 4 = source 5), and the
+// same message as an editor receives it.
+std::string nameLine(const char* hex) { return std::string("send proc 01 03 15 20 B5 00 00 04 ") + hex + "\n"; }
+Bytes nameMsg(const std::string& name)
+{
+    Bytes m = {0x01, 0x03, 0x15, 0x20, 0xB5, 0x00, 0x00, 0x04};
+    m.resize(24, 0);
+    std::copy(name.begin(), name.end(), m.begin() + 8);
+    return m;
+}
+// Index of the first frame carrying msg, or the frame count when none does.
+size_t firstAt(const std::vector<Bytes>& frames, const Bytes& msg)
+{
+    size_t i = 0;
+    while (i < frames.size() && !(frames[i].size() > 10 && inner(frames[i]) == msg))
+        ++i;
+    return i;
+}
+
+TEST_F(TessindEditor, MarkedSwitcherChangesReachTwoEditorsUntilBothLeave)
+{
+    start("InitialRead=0\nPieProcDataCnt=100\n");
+    ASSERT_EQ(control_.send(nameLine("43 61 6D 20 35 00 00 00 00 00 00 00 00 00 00 00")), "ok\n");
+    PieEditorPeer a, b;
+    ASSERT_TRUE(a.connect());
+    ASSERT_TRUE(b.connect());
+    // The switcher rows of the set: source 5's name in its write form, without its terminator,
+    // and every crosspoint pair.
+    const Bytes readForm = {0x01, 0x03, 0x0A, 0x20, 0xB5, 0x00, 0x00, 0x04, 'C', 'a', 'm', ' ', '5'};
+    auto pairFrames = [](const std::vector<Bytes>& f) {
+        return std::count_if(f.begin(), f.end(), [](const Bytes& x) {
+            return x.size() == 26 && x[11] == 3 && x[13] == 0x20 && x[14] == 0xB0;
+        });
+    };
+    ASSERT_TRUE(bothGet(a, b, [&](const std::vector<Bytes>& f) {
+        return hasMessage(f, readForm) && pairFrames(f) == 128;
+    })) << a.frames().size() << " " << b.frames().size();
+
+    // A change reaches both editors, each with its own copy; the same name again does not.
+    const Bytes renamed = nameMsg("Camera 5");
+    ASSERT_EQ(control_.send(nameLine("43 61 6D 65 72 61 20 35 00 00 00 00 00 00 00 00")), "ok\n");
+    ASSERT_TRUE(bothGet(a, b, [&](const std::vector<Bytes>& f) { return hasMessage(f, renamed); }));
+    ASSERT_EQ(control_.send(nameLine("43 61 6D 65 72 61 20 35 00 00 00 00 00 00 00 00")), "ok\n");
+    // A crosspoint pair change behind it: once it is there, the repeated name was handled.
+    const Bytes reassigned = {0x01, 0x03, 0x0D, 0x20, 0xB0, 0x00, 0x00, 0x03,
+                              0x00, 0x01, 0x00, 0x00, 0x00, 0x05, 0x00, 0x09};
+    ASSERT_EQ(control_.send("send proc 01 03 0D 20 B0 00 00 03 00 01 00 00 00 05 00 09\n"), "ok\n");
+    ASSERT_TRUE(bothGet(a, b, [&](const std::vector<Bytes>& f) { return hasMessage(f, reassigned); }));
+    EXPECT_EQ(std::count(a.frames().begin(), a.frames().end(),
+                         a.frames()[firstAt(a.frames(), renamed)]), 1)
+        << "an unchanged name is not forwarded";
+
+    a.close();
+    b.close();
+    ASSERT_TRUE(logHas("pie_data_set_inquiry: no editor left, the editor marks are cleared."));
+    // A new editor starts its set from the top; a change sent before its set reaches the name
+    // is not forwarded to it, the marks having gone with the two others.
+    PieEditorPeer c;
+    ASSERT_TRUE(c.connect());
+    ASSERT_TRUE(c.waitFrames(1));
+    const Bytes again = nameMsg("Camera 6");
+    ASSERT_EQ(control_.send(nameLine("43 61 6D 65 72 61 20 36 00 00 00 00 00 00 00 00")), "ok\n");
+    ASSERT_TRUE(Eventually([&] {
+        c.pump(20);
+        return pairFrames(c.frames()) == 128;
+    }, 20000)) << c.frames().size();
+    const size_t own = std::min(firstAt(c.frames(), {0x01, 0x03, 0x0D, 0x20, 0xB5, 0x00, 0x00,
+                                                      0x04, 'C', 'a', 'm', 'e', 'r', 'a', ' ', '6'}),
+                                firstAt(c.frames(), {0x01, 0x03, 0x0D, 0x20, 0xB5, 0x00, 0x00,
+                                                      0x04, 'C', 'a', 'm', 'e', 'r', 'a', ' ', '5'}));
+    ASSERT_LT(own, c.frames().size()) << "the set carries the name";
+    EXPECT_GE(firstAt(c.frames(), again), own) << "forwarded before the set had marked it again";
+}
+
 TEST_F(TessindEditor, DropPanelClosesTheEditorsAndThePortRestoreOpensIt)
 {
     start("InitialRead=0\n");

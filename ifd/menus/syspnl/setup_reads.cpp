@@ -1,7 +1,9 @@
 #include "menus/syspnl/setup_reads.h"
 
 #include <cstdlib>
+#include <cstring>
 
+#include "bridge/swr_setupitems.h"
 #include "core/bytes.h"
 #include "core/parser.h"
 #include "core/pie_items.h"
@@ -28,28 +30,59 @@ int pair_of(const char* text)
     return (int)v;
 }
 
-// A switcher read of the pair behind the header the packer wrote.
-int pair_read(ClientReqData_t* req, CmdData_t** out, bool cmd2)
+// The switcher's signal number and class of source number n (1 to 128): the primaries are
+// class 0, the re-entries class 1; the mirror files the name under the same number.
+bool source_signal(int n, int* signal, int* cls)
+{
+    for (int s = 0; s < 200; ++s)
+        if (sigconvert_slot(s) == n) {
+            *signal = s;
+            *cls = n <= 80 ? 0 : 1;
+            return true;
+        }
+    return false;
+}
+
+// The switcher header of the request's row with the data bytes after it; null on failure.
+CmdData_t* switcher_read(ClientReqData_t* req, CmdData_t** out, const uint8_t* data, int n)
+{
+    CmdData_t* node = cmddata_append(out);
+    if (qlx_enc_pack_qlxheader(req, node) != 0)
+        return nullptr;
+    memcpy(node->data + node->length, data, (size_t)n);
+    node->data[2] = (uint8_t)(node->data[2] + n);
+    node->length = (uint16_t)(node->length + n);
+    return node;
+}
+}  // namespace
+
+// Read of a source name: cmd2 the source's class, then its signal number.
+int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!req || !out || !req->cmdargp || !read_id(req->cmdid))
+        return -1;
+    int n = pair_of(req->value), signal = 0, cls = 0;
+    if (n < 0 || !source_signal(n, &signal, &cls))
+        return -1;
+    const uint8_t data[2] = {(uint8_t)(signal >> 8), (uint8_t)signal};
+    CmdData_t* node = switcher_read(req, out, data, 2);
+    if (!node)
+        return -1;
+    node->data[5] = (uint8_t)cls;
+    return 0;
+}
+
+// Read of one crosspoint pair: first pair and a count of 1.
+int qlx_enc_setupxptassign(ClientReqData_t* req, CmdData_t** out)
 {
     if (!req || !out || !req->cmdargp || !read_id(req->cmdid))
         return -1;
     int pair = pair_of(req->value);
     if (pair < 0)
         return -1;
-    CmdData_t* node = cmddata_append(out);
-    int r = cmd2 ? qlx_enc_pack_qlxheader(req, node) : qlx_enc_pack_qlxheader_nocmd2(req, node);
-    if (r != 0)
-        return -1;
-    node->data[node->length] = (uint8_t)pair;
-    node->data[2] = (uint8_t)(node->data[2] + 1);
-    node->length = (uint16_t)(node->length + 1);
-    return 0;
+    const uint8_t data[4] = {0, (uint8_t)pair, 0, 1};
+    return switcher_read(req, out, data, 4) ? 0 : -1;
 }
-}  // namespace
-
-int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out) { return pair_read(req, out, false); }
-
-int qlx_enc_setupxptassign(ClientReqData_t* req, CmdData_t** out) { return pair_read(req, out, true); }
 
 void pie_encoders_install()
 {

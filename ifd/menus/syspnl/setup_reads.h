@@ -1,8 +1,9 @@
 #pragma once
 // Set-up reads for the verbs that read (add, remove, get, read, initread), as the plug-in
-// editor item set asks for them: a switcher's crosspoint source name and crosspoint
-// assignment of one button pair (value: the pair 1 to 128 as decimal text); the panel's video
-// format read is the format codec's (sysformat.h). -1 for another verb or a pair out of range.
+// editor item set asks for them: a switcher's crosspoint source name (value: the source number
+// 1 to 128, sent as its class and signal number) and the crosspoint assignment of one button
+// pair (value: the pair 1 to 128), both as decimal text; the panel's video format read is the
+// format codec's (sysformat.h). -1 for another verb or a number out of range.
 #include "core/tree.h"
 
 int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out);

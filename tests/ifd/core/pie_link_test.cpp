@@ -5,10 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bridge/access.h"
 #include "bridge/pnl_bridge.h"
 #include "core/editor.h"
 #include "core/initread.h"
@@ -251,6 +253,78 @@ TEST_F(IfdPieLink, MarkedPanelItemChangesReachEveryEditorUntilTheLastLeaves)
     connectEditor(3);  // connected, but nothing marked any more
     panelWrite({0, 4, 0, 5, 0, 0x0B, 0x80, 0x0E, 0x09});
     panelWrite({0, 4, 0, 5, 0, 0x0A, 0x90, 0x4D, 0x03});
+    EXPECT_EQ(PIEsendqueue[3].head, nullptr);
+}
+
+// A switcher source-name write as switcher 1 reports it: class, signal number, 16-byte name.
+Bytes sourceName(uint8_t cls, int signal, const char* name)
+{
+    Bytes m(24, 0);
+    const uint8_t head[8] = {1, 3, 21, 0x20, 0xB5, cls, (uint8_t)(signal >> 8), (uint8_t)signal};
+    std::copy(head, head + 8, m.begin());
+    for (size_t i = 0; name[i] && i < 16; ++i)
+        m[8 + i] = (uint8_t)name[i];
+    return m;
+}
+
+int swrAccess(int mode, Bytes m)
+{
+    m.resize(BRIDGE_MSG_MAX);
+    return qlx_bridgefunc_bufaccess(mode, m.data());
+}
+
+TEST_F(IfdPieLink, SwitcherRowsSendTheirItemsAndMarkedChangesReachEveryEditor)
+{
+    // Source 5 is signal 4; source 84 is the re-entry signal 82 (class 1).
+    swrAccess(WR_DATA, sourceName(0, 4, "Cam 5"));
+    swrAccess(WR_DATA, sourceName(1, 82, "ME1 PVW"));
+    swrAccess(WR_DATA, {1, 3, 13, 0x20, 0xB0, 0, 0, 3, 0, 1, 0, 0, 0, 4, 0, 9});
+    connectEditor(1);
+    connectEditor(2);
+    EXPECT_EQ(PIEsendqueue[1].head, nullptr) << "nothing was marked before the notify";
+    std::vector<Bytes> names, pairs;
+    for (int row : {21, 22})
+        for (int v = pie_loop_first(pie_inquity_data[row]); v <= pie_loop_last(pie_inquity_data[row]);
+             ++v) {
+            PieRequest r;
+            pie_make_request(pie_inquity_data[row], v, 1, &r);
+            ASSERT_EQ(pie_create_piedata_notify(pie_inquity_data[row], &r.req), 1) << row << " " << v;
+            for (const Bytes& f : take(PIEsendqueue[1]))
+                (row == 21 ? names : pairs).push_back(inner(f));
+        }
+    ASSERT_EQ(names.size(), 128u);
+    ASSERT_EQ(pairs.size(), 128u);
+    // Each in its write form, the name without its terminator, the pair with its record.
+    EXPECT_EQ(names[4], (Bytes{1, 3, 10, 0x20, 0xB5, 0, 0, 4, 'C', 'a', 'm', ' ', '5'}));
+    EXPECT_EQ(names[83], (Bytes{1, 3, 12, 0x20, 0xB5, 1, 0, 82, 'M', 'E', '1', ' ', 'P', 'V', 'W'}));
+    EXPECT_EQ(pairs[2], (Bytes{1, 3, 13, 0x20, 0xB0, 0, 0, 3, 0, 1, 0, 0, 0, 4, 0, 9}));
+    EXPECT_EQ(PIEsendqueue[2].head, nullptr) << "the notify goes to its own editor only";
+    // Both rows left their items marked (the pair's mark through the count of its read form).
+    EXPECT_EQ(swrAccess(RD_PIEINQUIRY, {1, 3, 5, 0x20, 0x35, 0, 0, 4}), BUFHEAD_PIEINQUIRY);
+    EXPECT_EQ(swrAccess(RD_PIEINQUIRY, {1, 3, 7, 0x20, 0x30, 0, 0, 3, 0, 1}), BUFHEAD_PIEINQUIRY);
+
+    // Changes of marked items reach both editors, each with its own copy; an unchanged name
+    // does not.
+    const Bytes renamed = sourceName(0, 4, "Camera 5");
+    const Bytes reassigned = {1, 3, 13, 0x20, 0xB0, 0, 0, 3, 0, 1, 0, 0, 0, 5, 0, 9};
+    for (const Bytes& change : {renamed, reassigned}) {
+        swrAccess(WR_DATA, change);
+        for (int pie : {1, 2}) {
+            auto got = take(PIEsendqueue[pie]);
+            ASSERT_EQ(got.size(), 1u) << pie;
+            EXPECT_EQ(inner(got[0]), change) << pie;
+        }
+    }
+    swrAccess(WR_DATA, renamed);
+    EXPECT_EQ(PIEsendqueue[1].head, nullptr) << "the same name again is no change";
+
+    // Both leave: the marks of both rows are gone and nothing is forwarded any more.
+    net_drop_pie(&sock_set, 1, "test");
+    net_drop_pie(&sock_set, 2, "test");
+    EXPECT_EQ(swrAccess(RD_PIEINQUIRY, {1, 3, 5, 0x20, 0x35, 0, 0, 4}), 0);
+    EXPECT_EQ(swrAccess(RD_PIEINQUIRY, {1, 3, 7, 0x20, 0x30, 0, 0, 3, 0, 1}), 0);
+    connectEditor(3);
+    swrAccess(WR_DATA, sourceName(0, 4, "Cam 5 again"));
     EXPECT_EQ(PIEsendqueue[3].head, nullptr);
 }
 
