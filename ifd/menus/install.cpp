@@ -9,6 +9,7 @@
 #include "core/menu_hooks.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/headers.h"
+#include "menus/info/fxu_actind.h"
 #include "menus/info/selfdiag.h"
 #include "menus/swr/header.h"
 #include "menus/syspnl/hosts.h"
@@ -84,6 +85,7 @@ void menus_install_hooks()
     pie_encoders_install();
     setup_tally_install();
     selfdiag_install();
+    fxu_actind_install();
     gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
                                        is_fxu_singleproc3g, send_selfdiagnosis};
 }

@@ -106,4 +106,31 @@ TEST_F(TessindFxu, DualSimulPutUsesTheGroupHostsAndChannelLevelsCopyPerChannel)
     EXPECT_TRUE(tessind_.running());
 }
 
+TEST_F(TessindFxu, FreezeIndicatorFollowsTheReferenceChannelAndASecondClient)
+{
+    start(0, false);
+    const std::string path = "Info@Active Indicator@FXU@Freeze";
+    // Reference channel: unit 1, channel 1.
+    ASSERT_EQ(ctl_.send("send panel 00 04 00 07 00 08 81 00 00 00 01", "ok\n"), "ok\n");
+    SendAll(client_, "put " + path + "#true\n");
+    std::string got = ReadUntil(client_, path + "#false\r\n", 5000);
+    EXPECT_NE(got.find(path + "#false\r\n"), std::string::npos) << got << log();
+    // Unit 1 switches a freeze item on in channel 1.
+    ASSERT_EQ(ctl_.send("send proc 03 08 05 01 32 00 32 01", "ok\n"), "ok\n");
+    got = ReadUntil(client_, path + "#true\r\n", 5000);
+    EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got << log();
+    // A second client: both hear the state again.
+    Fd second(ConnectPort(10001));
+    ASSERT_GE(second.get(), 0);
+    SendAll(second.get(), "put " + path + "#true\n");
+    got = ReadUntil(second.get(), path + "#true\r\n", 5000);
+    EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got;
+    got = ReadUntil(client_, path + "#true\r\n", 5000);
+    EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got;
+    // The same value again changes nothing.
+    ASSERT_EQ(ctl_.send("send proc 03 08 05 01 32 00 32 01", "ok\n"), "ok\n");
+    EXPECT_EQ(ReadFor(client_, 400).find(path), std::string::npos);
+    EXPECT_TRUE(tessind_.running());
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // The rows that act on the daemon itself: log options, tally mode, the sleep timer and the
 // connection record dump. They send nothing to a processor, so every encoder returns -1.
+#include "menus/info/rows_option.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/syspnl/sysconf.h"
@@ -29,22 +33,35 @@ bool whole_number(const char* t, long lo, long hi, long* v)
     return true;
 }
 
+// The row's value whatever the verb: for any verb but put and set the parser ends the path
+// with a '#' of its own, so "get ...#2" arrives as "2#".
+const char* option_value(const ClientReqData_t* req)
+{
+    static char v[REQ_VALUE_SIZE];
+    snprintf(v, sizeof v, "%s", req->value);
+    size_t n = strlen(v);
+    if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET && n > 0 && v[n - 1] == '#')
+        v[n - 1] = '\0';
+    return v;
+}
+
 int local_set_logoption(ClientReqData_t* req)
 {
     long n = 0;
+    const char* value = option_value(req);
     switch (req->cmdargp->cmd2) {
     case kLevelSet:
-        if (whole_number(req->value, 0, kMaxLevel, &n))
+        if (whole_number(value, 0, kMaxLevel, &n))
             log_set_loglevel((int)n);
         else
-            Log_Output(3, kModule, "local_set_logoption: illegal level [%s].", req->value);
+            Log_Output(3, kModule, "local_set_logoption: illegal level [%s].", value);
         break;
     case kModuleAdd:
     case kModuleRemove:
-        if (whole_number(req->value, 0, kMaxModule, &n))
+        if (whole_number(value, 0, kMaxModule, &n))
             Log_SetModule((int)n, req->cmdargp->cmd2 == kModuleAdd ? 1 : 0);
         else
-            Log_Output(3, kModule, "local_set_logoption: illegal module [%s].", req->value);
+            Log_Output(3, kModule, "local_set_logoption: illegal module [%s].", value);
         break;
     case kModuleAddAll: Log_SetAllModule(1); break;
     case kModuleRemoveAll: Log_SetAllModule(0); break;
@@ -63,11 +80,13 @@ int local_set_option(ClientReqData_t* req, CmdData_t**)
 int local_set_tallymode(ClientReqData_t* req, CmdData_t**)
 {
     // Anything that is not a number above 0 (also text) clears the mode.
-    TallyMode = req && strtol(req->value, nullptr, 10) > 0 ? 1 : 0;
+    TallyMode = req && strtol(option_value(req), nullptr, 10) > 0 ? 1 : 0;
     return -1;
 }
 
 int local_set_sleeptimer(ClientReqData_t*, CmdData_t**) { return -1; }
+
+}  // namespace
 
 int debug_show_connectioninfo(ClientReqDataQueue_t*, CmdString_t*, char*, int)
 {
@@ -89,6 +108,8 @@ int debug_show_connectioninfo(ClientReqDataQueue_t*, CmdString_t*, char*, int)
                    kNames[i], c->name[i]);
     return -1;
 }
+
+namespace {
 
 #define OPTION_ROW(name, cmd1, cmd2, enc) {name, 0, cmd1, cmd2, nullptr, enc, nullptr, -1, 0, 0, 0}
 const CmdArg_t kLogLevelRows[] = {OPTION_ROW("Set", 2, 3, local_set_option), CMDARG_END};
