@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bridge/notices_proc.h"
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_device.h"
 #include "bridge/pnl_events.h"
@@ -405,17 +406,28 @@ int panel_dec_panelgpiinstatus(int mode, uint8_t*, const PnlRegion_t&, uint8_t* 
     return 0;
 }
 
-// The self-diagnosis and Ethernet notices join with their notice lines.
-int panel_dec_selfdiagnosis(int mode, uint8_t*, const PnlRegion_t&, uint8_t*, uint8_t*, int)
+// Self-diagnosis reports: the data after the command word go to the notice service; its
+// second byte picks the notice.
+int panel_dec_selfdiagnosis(int mode, uint8_t*, const PnlRegion_t&, uint8_t* cmd, uint8_t*,
+                            int have)
 {
-    return mode == WR_DATA ? 0 : -1;
+    if (mode != WR_DATA)
+        return -1;
+    static const int kKinds[9] = {0, 12, 26, 27, 28, 29, 13, 14, 15};
+    if (have < 2 || cmd[3] < 1 || cmd[3] > 8 || !gProcNoticeHooks.selfdiagnosis)
+        return 0;
+    gProcNoticeHooks.selfdiagnosis(kKinds[cmd[3]], 0, cmd + 2, have);
+    return 0;
 }
 
-int panel_dec_EthernetStatus(int mode, uint8_t*, const PnlRegion_t&, uint8_t* cmd, uint8_t*, int)
+int panel_dec_EthernetStatus(int mode, uint8_t*, const PnlRegion_t&, uint8_t* cmd, uint8_t*,
+                             int have)
 {
     if (mode != WR_DATA)
         return -1;
     printf("panel_dec_EthernetStatus: Host = 0x%2x \n", cmd[-6]);
+    if (gProcNoticeHooks.selfdiagnosis)
+        gProcNoticeHooks.selfdiagnosis(19, 0, cmd + 2, have);
     return 0;
 }
 

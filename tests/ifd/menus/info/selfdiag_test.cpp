@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "bridge/notices_proc.h"
+#include "bridge/pnl_bridge.h"
 #include "core/net.h"
 #include "ifd/menus/swr/swr_fixture.h"
 
@@ -162,6 +164,30 @@ TEST_F(SelfDiag, TheSwitcherDecoderMapsItsSubTypes)
     }
     uint8_t v[4] = {};
     EXPECT_EQ(qlx_dec_selfdiagnosis(RD_DATA, QlxBuf[0], 0, v + 1, nullptr, 3), -1);
+}
+
+TEST_F(SelfDiag, ThePanelReportPicksItsNoticeBySelector)
+{
+    const ProcNoticeHooks saved = gProcNoticeHooks;
+    gProcNoticeHooks.selfdiagnosis = send_selfdiagnosis;
+    SelfDiagnosis_cid[0] = 1u << 7;
+    // aid 11, command 0x001B: port, selector, data.
+    const struct {
+        Bytes data;
+        const char* want;
+    } cases[] = {
+        {{0x00, 0x08, 0x01}, "INFORMATION@PNL Self Diagnosis Notice@Board Status#SCU,NG\r\n"},
+        {{0x00, 0x09, 0x01}, ""},  // no notice for selector 9
+        {{0x00}, ""},              // no selector
+    };
+    for (const auto& c : cases) {
+        Bytes m = {0, 4, 0, (uint8_t)(4 + c.data.size()), 0x00, 0x0B, 0x00, 0x1B};
+        m.insert(m.end(), c.data.begin(), c.data.end());
+        m.resize(BRIDGE_MSG_MAX);
+        panel_bridgefunc_bufaccess(WR_DATA, m.data());
+        EXPECT_EQ(take(7), c.want) << c.data.size();
+    }
+    gProcNoticeHooks = saved;
 }
 
 TEST_F(SelfDiag, RegisteringSetsTheBitAndAsksTheUnit)
