@@ -1,18 +1,23 @@
 #pragma once
-// Power-on auto load: per device ("PNL", "SWR1", "SWR2", "FXU1" to "FXU4"), find the data in
-// the power-on load folders and load it.
-//
-// Interface only: the folder search, the file load lock test and the transfer belong to the
-// data-services issue. Until then the auto-load setting is never known, so a search is never
-// started, and the answers below are those of that state.
+// Power-on auto load: per device ("PNL", "SWR1", "SWR2", "FXU1" to "FXU4"), find the register
+// data stored under PWON_LD on the data disk and transfer it to the device in the background.
+// With the new frame memory a switcher's stills and folders are restored as well.
 
-// 2 (auto-load setting not yet known) for a known device, -1 for an unknown name.
+// -1 unknown name, 2 setting not yet known, 3 auto load off ("false" sent), 1 busy,
+// 4 data already found ("true" sent), 0 search started.
 int AutoLoad_DataExist(const char* device);
-// 0 for a known device (no data was ever found, so nothing is moved or sent), -1 otherwise.
+// Starts the transfer of the device's found files. -1 for an unknown name, else 0.
 int AutoLoad_Start(const char* device);
-// One found entry of the folder search: no search runs, so nothing is taken: -1.
+// One found file of the frame-memory folder search whose label is AutoLoad_FindLabel(). 0 when
+// taken, -1 when ignored.
 int AutoLoadFind_Tally(const char* entry);
-// End of one folder search: nothing to continue. 0.
+// End of one frame-memory folder search. 0.
 int AutoLoadFindEnd_Tally();
-// Label of the running auto-load folder search; 0 (no label is ever 0) while none runs.
+// Label of the running frame-memory folder search; 0 while none runs.
 int AutoLoad_FindLabel();
+
+// Tests: the found-but-not-started files (source, destination) and the state reset.
+int AutoLoad_FoundCount();
+const char* AutoLoad_FoundSource(int i);
+const char* AutoLoad_FoundDestination(int i);
+void AutoLoad_Reset();
