@@ -17,6 +17,12 @@ using Bytes = std::vector<uint8_t>;
 
 class SwrMasterRows : public SwrQueueTest {
 protected:
+    void SetUp() override
+    {
+        SwrQueueTest::SetUp();
+        remove_all_panel_sendqueue();  // what earlier tests left for the panel
+        panel_core_items_init();
+    }
     void TearDown() override
     {
         remove_all_panel_sendqueue();
