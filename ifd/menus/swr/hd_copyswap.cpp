@@ -25,7 +25,6 @@ namespace {
 const int kModule = 7;
 
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 // The host-less message without cmd2 ([0][3][2][ea][cmd1]) in a fresh node.
 CmdData_t* short_node(ClientReqData_t* req, CmdData_t** out)

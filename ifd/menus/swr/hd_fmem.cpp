@@ -18,7 +18,6 @@
 
 namespace fmemhd {
 
-bool is_write(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 CmdData_t* begin(ClientReqData_t* req, CmdData_t** out)
 {
@@ -58,7 +57,7 @@ int leave(ClientReqData_t* req, CmdData_t** out, int rc, int module, const char*
 }
 
 Call::Call(ClientReqData_t* r, CmdData_t** o, int m, const char* name)
-    : req(r), out(o), module(m), who(name), id(r->cmdid), w(is_write(r->cmdid))
+    : req(r), out(o), module(m), who(name), id(r->cmdid), w(put_or_set(r->cmdid))
 {
     trace(m, name, "ENTER");
 }
@@ -198,7 +197,7 @@ int an_levels(ClientReqData_t* req, CmdData_t** out, bool linked, int module, co
     if (id == QLX_CMD_DEFAULT) {
         n->data[5] |= 0x08;
         rc = qlx_wrap_defaultrecall(n);
-    } else if (is_write(id)) {
+    } else if (put_or_set(id)) {
         // A value the conversion refuses sends nothing: a zero level would be a wrong setting.
         rc = short_value(n, req->value, req->cmdargp->scvindex);
         if (rc == 0) n->data[5] |= 0x08;
@@ -218,7 +217,7 @@ int proc_switch(ClientReqData_t* req, CmdData_t** out, bool linked, uint8_t link
     CmdData_t* n = c.node(ok);
     if (!n) return c.end(-1);
     proc2_ea(req, n);
-    if (is_write(id)) {
+    if (put_or_set(id)) {
         swrhd::append(n, exactly_true(req->value) ? 1 : 0);
         if (linked) D(n, 0) |= linkbit;
     }
@@ -406,7 +405,7 @@ int qlx_enc_fmem_videoprocess(ClientReqData_t* req, CmdData_t** out)
     int rc = 0;
     if (c.id == QLX_CMD_ASSIGN) {
         n->data[4] |= QLX_WRITEBIT;
-    } else if (is_write(c.id)) {
+    } else if (put_or_set(c.id)) {
         rc = qlx_convert_byte_std(n->data + 1, req->value, QLX_CONV_TOBYTE, 0);
         n->length++;
         n->data[2]++;
@@ -423,7 +422,7 @@ int qlx_enc_fmem_videoprocess_default(ClientReqData_t* req, CmdData_t** out)
 {
     const char* who = "qlx_enc_fmem_videoprocess_default";
     trace(1985, who, "ENTER");
-    if (!is_write(req->cmdid)) return leave(req, out, -1, 1985, who);
+    if (!put_or_set(req->cmdid)) return leave(req, out, -1, 1985, who);
     // Video gain, Y gain, C gain, black level, hue delay: their unity values.
     static const struct {
         uint8_t cmd1;
@@ -465,7 +464,7 @@ int qlx_enc_fmem_videoprocess_an(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_boxmask(ClientReqData_t* req, CmdData_t** out)
 {
-    bool link = req->cmdid == QLX_CMD_ASSIGN || is_write(req->cmdid) ? is_fmem_masklink() : false;
+    bool link = req->cmdid == QLX_CMD_ASSIGN || put_or_set(req->cmdid) ? is_fmem_masklink() : false;
     return proc_switch(req, out, link, 0x40, false, 1987, "qlx_enc_fmem_boxmask");
 }
 
@@ -552,7 +551,7 @@ int qlx_enc_fmem_storev3(ClientReqData_t* req, CmdData_t** out)
 {
     const char* who = "qlx_enc_fmem_storev3";
     trace(1996, who, "ENTER");
-    CmdData_t* n = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* n = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!n) return leave(req, out, -1, 1996, who);
     std::string f[3];
     int count = fmem_fields(req->value, false, 3, f);
@@ -698,7 +697,7 @@ int qlx_enc_fmem_filedconv(ClientReqData_t* req, CmdData_t** out)
 {
     const char* who = "qlx_enc_fmem_filedconv";
     trace(2007, who, "ENTER");
-    CmdData_t* n = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* n = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!n) return leave(req, out, -1, 2007, who);
     bool pair = is_fmem_frz_pairmode();
     swrhd::append(n, (uint8_t)req->num_arg2);
@@ -758,7 +757,7 @@ int qlx_enc_fmem_reposition_center(ClientReqData_t* req, CmdData_t** out)
 {
     const char* who = "qlx_enc_fmem_reposition_center";
     trace(2013, who, "ENTER");
-    CmdData_t* n = is_write(req->cmdid) ? output_node(req, out, 2) : nullptr;
+    CmdData_t* n = put_or_set(req->cmdid) ? output_node(req, out, 2) : nullptr;
     if (!n) return leave(req, out, -1, 2013, who);
     bool pair = is_fmem_frz_pairmode();
     output_pair(req, n, pair);
@@ -878,7 +877,7 @@ int qlx_enc_fmem_rename(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_anioperation(ClientReqData_t* req, CmdData_t** out)
 {
     int id = req->cmdid;
-    bool w = is_write(id);
+    bool w = put_or_set(id);
     CmdData_t* n = w || swrhd::is_read(id) || id == QLX_CMD_ASSIGN ? begin(req, out) : nullptr;
     if (!n) return finish(req, out, -1);
     proc2_ea(req, n);
@@ -915,7 +914,7 @@ int qlx_dec_fmem_anioperation(ClientReqDataQueue_t* blk, CmdString_t* node, char
 int qlx_enc_fmem_anifilename(ClientReqData_t* req, CmdData_t** out)
 {
     int id = req->cmdid;
-    bool w = is_write(id);
+    bool w = put_or_set(id);
     CmdData_t* n = w || swrhd::is_read(id) || id == QLX_CMD_ASSIGN ? begin(req, out) : nullptr;
     if (!n) return finish(req, out, -1);
     proc2_ea(req, n);
@@ -947,7 +946,7 @@ int qlx_dec_fmem_anifilename(ClientReqDataQueue_t* blk, CmdString_t* node, char*
 int qlx_enc_fmem_createclipdata(ClientReqData_t* req, CmdData_t** out)
 {
     int id = req->cmdid;
-    bool w = is_write(id);
+    bool w = put_or_set(id);
     CmdData_t* n = w || swrhd::is_read(id) || id == QLX_CMD_ASSIGN
                        ? output_node(req, out, (uint8_t)req->cmdargp->cmd2)
                        : nullptr;

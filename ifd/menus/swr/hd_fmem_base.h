@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/tree.h"
+#include "menus/swr/hd_util.h"
 
 struct ClientReqDataQueue_t;
 struct CmdString_t;
@@ -14,7 +15,7 @@ namespace fmemhd {
 
 enum : uint8_t { kEaProc1 = 0x14, kEaProc2 = 0x15, kPairBit = 0x80 };
 
-bool is_write(int cmdid);
+using swrhd::put_or_set;
 // A fresh node at the end of *out with the row's header packed (bc 3); null on failure.
 CmdData_t* begin(ClientReqData_t* req, CmdData_t** out);
 // Data byte i (D0 first) of a node whose header is packed.

@@ -52,7 +52,7 @@ int clip_done(const Call& c, CmdData_t* n)
 int ftp_put(ClientReqData_t* req, CmdData_t** out, bool info, int module, const char* who)
 {
     trace(module, who, "ENTER");
-    if (!is_write(req->cmdid)) {
+    if (!put_or_set(req->cmdid)) {
         trace(module, who, "EXIT");
         return -1;
     }

@@ -20,7 +20,6 @@ enum { kBankOwn = 4, kAbsolute = 0x08 };
 // K_ARG1: a byte item whose value is the row's num_arg1 (the text only triggers it).
 enum Kind { K_BYTE, K_SHORT, K_BCD, K_ARG1 };
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 // The sub-command group of the request's FXU wipe: 16 x (keyid + 1) for keys, 0 for the bank.
 int group(const ClientReqData_t* req) { return req->keyid == kBankOwn ? 0 : 16 * (req->keyid + 1); }

@@ -23,7 +23,6 @@ enum { kHue = 2, kCurve = 3 };
 // msg offsets from the protocol byte on.
 enum { M_BC = 1, M_EA = 2, M_CMD1 = 3, M_AID = 4, M_PARAM = 5 };
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 bool in(int v, std::initializer_list<std::pair<int, int>> ranges)
 {

@@ -19,7 +19,6 @@ const int kModule = 7;
 
 enum { kSelect = 0x22, kAlloc = 0x20, kOverride = 0x80, kNoChannel = 0x0F };
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 // A bank's own effect address (0 to 7); the "BOTH" forms name two banks and no owner.
 bool own_bank(const ClientReqData_t* req, const char* who)

@@ -23,7 +23,6 @@ namespace {
 const uint8_t kResizer = 0x58;  // the resizer block of key 1; key k at 0x58 + k
 enum Kind { K_BYTE, K_SHORT, K_LONG };
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 // A whole decimal integer with optional sign and nothing else.
 bool signed_number(const char* text, long* v)

@@ -18,6 +18,7 @@ const int kModule = 7;
 }
 
 bool is_read(int id) { return id == 2 || id == 3 || id == 5 || id == 8 || id == 12; }
+bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 bool byte_ids(int id) { return id >= 2 && id <= 12 && !(id >= 9 && id <= 11); }
 bool short_ids(int id) { return byte_ids(id) || id == 14; }
 

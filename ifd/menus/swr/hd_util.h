@@ -14,6 +14,8 @@ namespace swrhd {
 
 // Reads (add, remove, get, read, initread).
 bool is_read(int cmdid);
+// Writes (put, set).
+bool put_or_set(int cmdid);
 // Ids 2 to 12 without 9 to 11 (the byte handlers).
 bool byte_ids(int cmdid);
 // Ids 2 to 14 without 9 to 11 and 13 (the 16-bit handlers, default included).

@@ -29,7 +29,6 @@ int read_byte_at(const uint8_t* a, int n)
     return tail8(rec);
 }
 
-bool put_or_set(int id) { return id == QLX_CMD_PUT || id == QLX_CMD_SET; }
 
 // A fresh node with the request's header (short form without cmd2 when nocmd2).
 CmdData_t* header_node(ClientReqData_t* req, CmdData_t** out, bool nocmd2 = false)

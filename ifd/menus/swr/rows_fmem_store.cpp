@@ -24,7 +24,7 @@ namespace {
 enum : uint16_t { kEaFmem = 0x14, kEaSetup = 0x20 };
 enum { kModule = 2029 };
 
-using fmemhd::is_write;
+using swrhd::put_or_set;
 using swrhd::gate;
 using swrhd::is_read;
 bool is_peek(int id) { return id == QLX_CMD_GET || id == QLX_CMD_READ || id == QLX_CMD_INITREAD; }
@@ -133,7 +133,7 @@ int qlx_enc_fmem_storemaxsense(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_filenamesense(ClientReqData_t* req, CmdData_t** out)
 {
     trace("qlx_enc_fmem_filenamesense", "ENTER");
-    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     std::string f[3];
     int n = fmem_fields(req->value, false, 3, f);
@@ -172,7 +172,7 @@ int qlx_enc_fmem_fieldinvert(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemFieldInvert_cid);
-    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     append(node, 0), append(node, 0), append(node, 0);
     const char* v = req->value;
@@ -193,7 +193,7 @@ int qlx_enc_fmem_fieldinvert(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_clipdelete(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_read(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[2];
@@ -206,7 +206,7 @@ int qlx_enc_fmem_clipdelete(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_cliprename(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_read(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[3];
@@ -222,7 +222,7 @@ int qlx_enc_fmem_ancillaryplaybackenable(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAncillaryPlaybackEnable_cid);
-    if (!is_write(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[3];
@@ -238,7 +238,7 @@ int qlx_enc_fmem_ancillaryplaybackenable(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_internaltable(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid))
+    if (!put_or_set(req->cmdid))
         return bare(req, out, is_read(req->cmdid) || req->cmdid == QLX_CMD_ASSIGN);
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
@@ -250,7 +250,7 @@ int qlx_enc_fmem_autoextract(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAutoExtract_cid);
-    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     if (req->cmdargp->cmd2 == 0x30) put_name(node, req->value, 5);
     write_bit(node);
@@ -259,7 +259,7 @@ int qlx_enc_fmem_autoextract(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_folderrename(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_read(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[2];
@@ -272,7 +272,7 @@ int qlx_enc_fmem_folderrename(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_folderdelete(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_read(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     append(node, (uint8_t)atoi(req->value));
@@ -284,7 +284,7 @@ int qlx_enc_fmem_foldermovestill(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemFolderMoveStill_cid);
-    if (!is_write(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[3];
@@ -298,7 +298,7 @@ int qlx_enc_fmem_foldermovestill(ClientReqData_t* req, CmdData_t** out)
 
 int qlx_enc_fmem_foldermoveclip(ClientReqData_t* req, CmdData_t** out)
 {
-    if (!is_write(req->cmdid)) return bare(req, out, is_read(req->cmdid));
+    if (!put_or_set(req->cmdid)) return bare(req, out, is_read(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
     std::string f[3];
@@ -315,7 +315,7 @@ int qlx_enc_fmem_hddevent(ClientReqData_t* req, CmdData_t** out)
     trace("qlx_enc_fmem_hddevent", "ENTER");
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemHDDEvent_cid);
-    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;
     if (cmd2 != 0x1E && cmd2 != 0x2E) append(node, (uint8_t)atoi(req->value));
@@ -329,7 +329,7 @@ int qlx_enc_fmem_vtrevent(ClientReqData_t* req, CmdData_t** out)
     // The DDR/VTR notices share the auto-extract registrations.
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
         return registration(req, &FMemAutoExtract_cid);
-    CmdData_t* node = is_write(req->cmdid) ? begin(req, out) : nullptr;
+    CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;
     if (cmd2 == 0x40 || cmd2 == 0x42) {
@@ -347,7 +347,7 @@ int qlx_enc_fmem_vtrevent(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_hdddirectoryname(ClientReqData_t* req, CmdData_t** out)
 {
     trace("qlx_enc_fmem_hdddirectoryname", "ENTER");
-    bool write = is_write(req->cmdid);
+    bool write = put_or_set(req->cmdid);
     CmdData_t* node = write || is_read(req->cmdid) || req->cmdid == QLX_CMD_ASSIGN
                           ? begin(req, out)
                           : nullptr;
