@@ -144,6 +144,41 @@ TEST_F(TessindQumo, ListGivesTheEntriesThenOk)
     EXPECT_EQ(jobFiles(), std::vector<std::string>{}) << "request and status files removed";
 }
 
+TEST_F(TessindQumo, AListedFolderEndsWithASlash)
+{
+    root_.write("/mnt/data/tree/News/SWR000D001/MA.FMEM_001.ZFM", "1");
+    root_.write("/mnt/data/tree/note.txt", "2");
+    std::string id;
+    std::vector<std::string> lines = job("put File@Access@List#L5,MYHOST:/mnt/data/tree/", &id);
+    ASSERT_EQ(lines.size(), 3u) << ::testing::PrintToString(lines);
+    std::sort(lines.begin(), lines.begin() + 2);
+    std::string head = "File@Access@Status#" + id + ",";
+    EXPECT_EQ(lines[0].rfind(head + "/mnt/data/tree/News/,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind(head + "/mnt/data/tree/note.txt,", 0), 0u) << lines[1];
+    // ListDir gives the folders alone.
+    lines = job("put File@Access@ListDir#L6,MYHOST:/mnt/data/tree/", &id);
+    ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    head = "File@Access@Status#" + id + ",";
+    EXPECT_EQ(lines[0].rfind(head + "/mnt/data/tree/News/,", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1], head + "OK");
+}
+
+TEST_F(TessindQumo, AStillsStagingCopyGoesThereAndBack)
+{
+    root_.write("/mnt/data/MSKY.FMEM_001.ZFM", "still");
+    std::string id;
+    std::vector<std::string> lines = job("put File@Frame Memory@Compress#L7,MYHOST:/mnt/data/MSKY.FMEM_001.ZFM,"
+                                         "MYHOST:/var/tmp/FMXfer/SWR000D001/MSKY.FMEM_001.ZFM",
+                                         &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Frame Memory@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/var/tmp/FMXfer/SWR000D001/MSKY.FMEM_001.ZFM")), "still");
+    lines = job("put File@Frame Memory@Uncompress#L8,MYHOST:/var/tmp/FMXfer/SWR000D001/MSKY.FMEM_001.ZFM,"
+                "MYHOST:/mnt/data/back.ZFM",
+                &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Frame Memory@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/back.ZFM")), "still");
+}
+
 TEST_F(TessindQumo, ConversionToolRunsAsAnArgumentVector)
 {
     root_.installTool("/usr/local/sbin/tq_setup");

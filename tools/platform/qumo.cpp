@@ -3,8 +3,8 @@
 // side of the link: it finds its ends of the two socket pairs in the Common Area, makes its
 // main and panel FIFOs and the server FIFO, announces both processes, registers the daemon's
 // index FIFO pair when the daemon writes its pid, and carries out the File menu's jobs on real
-// files below PANEL_ROOT: copies, moves, listings, finds, folders, removals and the register
-// conversion tools (run as argument vectors). Paths on this host are checked again (links may
+// files below PANEL_ROOT: copies, moves, listings, finds, folders, removals, the stills'
+// compressed staging copies and the register conversion tools (run as argument vectors). Paths on this host are checked again (links may
 // have been planted after the daemon looked); another host's files live in
 // <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to <root>/qumo.log as
 // hex lines. It ends when the daemon's end of the notify channel closes.
@@ -249,7 +249,7 @@ std::string dated(const std::string& boardpath, const std::string& at)
     return boardpath + "," + when;
 }
 
-// Entries of a folder: 0 all, 1 folders, 2 files.
+// Entries of a folder: 0 all, 1 folders, 2 files; a folder's entry ends with "/".
 int list_dir(const Place& p, int which, std::vector<std::string>* out)
 {
     DIR* d = opendir(p.at.c_str());
@@ -263,7 +263,8 @@ int list_dir(const Place& p, int which, std::vector<std::string>* out)
         bool dir = is_dir(p.at + "/" + n);
         if ((which == 1 && !dir) || (which == 2 && dir))
             continue;
-        out->push_back(dated(board + n, p.at + "/" + n));
+        // The menu program tells a sub-folder from a file by its trailing "/".
+        out->push_back(dated(board + n + (dir ? "/" : ""), p.at + "/" + n));
     }
     closedir(d);
     return RES_OK;
@@ -409,7 +410,8 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     if (planted >= 0)
         return planted;
     bool two = kind == 0xF0000000 || kind == 0xF000000A || kind == 0xF000000B ||
-               kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F;
+               kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F ||
+               kind == 0xF0000026 || kind == 0xF0000027;
     if (two && (fields.size() < 3 || !split_place(fields[2], &b)))
         return RES_PACKET;
     if (kind == 0xF000000D)
@@ -421,6 +423,10 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     case 0xF000000B:  // copy
     case 0xF0000016:  // frame-memory get
     case 0xF000000F:  // frame-memory put
+    // A still's compressed staging copy and back: the stand-in has no still codec, so the
+    // bytes travel unchanged and a test finds the still it stored at the far end.
+    case 0xF0000026:  // compress
+    case 0xF0000027:  // uncompress
         return copy_file(a.at, target_of(a, b));
     case 0xF000000A:  // copy a folder
         return copy_tree(a.at, target_of(a, b));

@@ -15,6 +15,7 @@
 #include "core/ini.h"
 #include "core/page.h"
 #include "core/status.h"
+#include "gui/services/autoload_fixture.h"
 #include "gui/services/fmmodel_fixture.h"
 #include "services/autoload.h"
 #include "util/log.h"
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kLd = "/mnt/data/user/root/PWON_LD/";
+using alfix::kLd;
 
 class AutoLoad : public fmfix::FmFileTest {
 protected:
@@ -33,14 +34,7 @@ protected:
     void SetUp() override
     {
         FmFileTest::SetUp();
-        AutoLoad_Reset();
-        snprintf(GL_RegistDataPath, sizeof GL_RegistDataPath, "/mnt/data/");
-        GL_AutoLoad = 1;
-        memset(GL_FileLock, 0, sizeof GL_FileLock);
-        strcpy(DEV_Pnl[0].name, "PNL1");
-        strcpy(DEV_Pnl[0].id, "PNL001D001");
-        DEV_MyPnl[0] = &DEV_Pnl[0];
-        Err_Clear();
+        alfix::PrepareAutoLoad();
         h_.root().mkdir(kLd);
         job_ = 500;
     }
