@@ -3,10 +3,11 @@
 // Figures: notices/s taken in by the daemon, lines/s delivered over all clients, and the
 // p50/p99 time from a notice's write on the panel link to its line's arrival at a client.
 //
-// The daemon runs in this process on its own thread (its library with a bench-only area of
-// 1000 rows: plain 16-bit panel items with the standard short encoder and decoder); this
-// driver plays the panel (listens on 9801, VD tick every 17 ms or --vd-ms=N, change notices)
-// and the processor link (connects to 9800, drains), all on loopback. Four runs:
+// The items are 1000 switcher items (standard 16-bit rows whose line shows the plain number,
+// found by walking the tree in this process); their change notices come on the processor link,
+// the panel's tick on the panel link. The daemon runs first in this process on its own thread,
+// then as the real Tessind program; this driver plays the panel (listens on 9801, VD tick every
+// 17 ms or --vd-ms=N) and the processors (9800), all on loopback. Four runs:
 //   closed: an item changes again at the first VD after every client has had its last value,
 //           the notices written together just before the tick: the rate the daemon sustains
 //           and the latency it gives at that rate;
@@ -15,13 +16,9 @@
 //           the next VD, which paces the tally pass);
 //   open:   every item changes once a VD, the notices spread over the period: more than the
 //           daemon can pass on; the latency then is the backlog and grows with the run.
-// While the 31000 subscriptions are made the driver ticks every millisecond so that their
-// reads (one an add) leave the paced panel queue quickly.
-// Then the same with the real Tessind program as its own process: 1000 switcher items (standard
-// 16-bit rows whose line shows the plain number, found by walking the tree in this process), their
-// change notices on the processor link, the panel's tick on the panel link. For that run the
-// figures are of the process: CPU (utime + stime) per delivered line, send calls per delivered
-// line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
+// The subscriptions are complete once every client has the last item's new value. For the
+// run of the real program the figures are of the process: CPU (utime + stime) per delivered
+// line, send calls per delivered line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
 // subscribed item, with the daemon's own (anonymous) part beside the goal; the resident size
 // after the subscriptions includes the 31 clients' receive slots, filled by their adds.
 // Bounded (about 60 s at the default VD); stops each daemon through its emergency port at the end.
@@ -80,7 +77,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kItems = 1000;
 constexpr int kClients = 31;
-constexpr uint16_t kAid = 0xF000;     // an aid the panel store keeps, which no panel menu reads
 // The panel's tick as the processor simulator sends it; --vd-ms=N shortens it, so that the VD
 // does not cap the rate the daemon can show (1000 items x 31 clients a VD: 1.82 M lines/s at 17 ms).
 int gVdUs = 17000;
@@ -92,31 +88,6 @@ constexpr int kMaxSeq = 4096;         // notices an item gets over the whole run
 constexpr int kReaders = 8;
 constexpr int kBucketUs = 10;         // latency histogram resolution
 constexpr int kBuckets = 200000;      // up to 2 s
-
-// ---- the bench area: "Bench@Fanout@1" .. "@1000", item (kAid, n), a 16-bit number ----
-std::vector<std::string> gNames;
-std::vector<CmdArg_t> gItemRows;
-
-const CmdArg_t* item_rows()
-{
-    gNames.reserve(kItems);
-    for (int i = 1; i <= kItems; ++i)
-        gNames.push_back(std::to_string(i));
-    for (int i = 1; i <= kItems; ++i)
-        gItemRows.push_back(CmdArg_t{gNames[(size_t)i - 1].c_str(), 0, (uint16_t)i, 0, nullptr,
-                                     pnl_enc_short_std, pnl_dec_short_std, -1, 0, 0, 0});
-    gItemRows.push_back(CmdArg_t{});
-    return gItemRows.data();
-}
-const CmdArg_t kFanoutRows[] = {
-    {"Fanout", CW(CW_AID, kAid), 0, 0, item_rows(), nullptr, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
-};
-const CmdArg_t kBenchRows[] = {
-    {"Bench", 0, 0, 0, kFanoutRows, nullptr, nullptr, -1, 0, 0, 0},
-    {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
-};
-TreeArea gBenchArea("", kBenchRows);
 
 // ---- shared state between the panel writer and the client readers ----
 int64_t now_ns() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
@@ -185,26 +156,22 @@ void put_tick(std::vector<uint8_t>& out, uint8_t vv)
     out.insert(out.end(), t, t + sizeof t);
 }
 
-std::unique_ptr<std::atomic<uint64_t>[]> gShown;   // [item * kMaxSeq + seq]: the text's hash
+// [item * kMaxSeq + seq]: the hash of the text the value shows, made before any daemon runs
+// (the decoders share the mirror and their buffers with the daemon's thread).
+std::unique_ptr<std::atomic<uint64_t>[]> gShown;
 
 // A change notice of item n (1-based) with value v: the write bit set, as the panel (or, for
 // the real program's items, the switcher) reports.
 void put_notice(std::vector<uint8_t>& out, int n, uint16_t v)
 {
-    if (!gSwr.reads.empty()) {
-        std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
-        m[4] |= 0x80;
-        m.push_back((uint8_t)(v >> 8));
-        m.push_back((uint8_t)v);
-        m[2] = (uint8_t)(m.size() - 3);
-        out.push_back((uint8_t)(m.size() >> 8));
-        out.push_back((uint8_t)m.size());
-        out.insert(out.end(), m.begin(), m.end());
-        return;
-    }
-    const uint8_t m[] = {0x00, 0x0A, 0x00, 0x04, 0x00, 0x06, (uint8_t)(kAid >> 8), (uint8_t)kAid,
-                         (uint8_t)(0x80 | n >> 8), (uint8_t)n, (uint8_t)(v >> 8), (uint8_t)v};
-    out.insert(out.end(), m, m + sizeof m);
+    std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
+    m[4] |= 0x80;
+    m.push_back((uint8_t)(v >> 8));
+    m.push_back((uint8_t)v);
+    m[2] = (uint8_t)(m.size() - 3);
+    out.push_back((uint8_t)(m.size() >> 8));
+    out.push_back((uint8_t)m.size());
+    out.insert(out.end(), m.begin(), m.end());
 }
 
 // Drains what the daemon sends on a link; counts the items of a panel link.
@@ -240,6 +207,8 @@ struct LinkDrain {
 std::unique_ptr<std::atomic<int>[]> gItemSeq, gDelivered;
 // Single notices: when the first and the last client had the line of the item's current value.
 std::atomic<int64_t> gFirstNs{0}, gLastNs{0};
+// Every line's latency of the machine's floor run (ms).
+std::vector<double> gFloorMs;
 
 // The panel side: ticks, notices, drains reads.
 struct PanelDriver {
@@ -272,26 +241,16 @@ struct PanelDriver {
             int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
             if (v >= kMaxSeq)
                 return false;
-            if (!gSwr.reads.empty())
-                gShown[(size_t)i * kMaxSeq + (size_t)v].store(swr_shown_hash(i + 1, (uint16_t)v),
-                                                              std::memory_order_relaxed);
             gSentNs[(size_t)i * kMaxSeq + (size_t)v].store(t, std::memory_order_release);
             gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
             gItemSeq[(size_t)i].store(v, std::memory_order_release);
             put_notice(out, i + 1, (uint16_t)v);
         }
-        bool ok;
-        if (!gSwr.reads.empty()) {
-            // Switcher notices come on the processor link, the tick on the panel link.
-            ok = write_all(proc, out.data(), out.size());
-            out.clear();
-            if (ok && tickAfter) {
-                put_tick(out, vv++);
-                ok = write_all(panel, out.data(), out.size());
-            }
-        } else {
-            if (tickAfter)
-                put_tick(out, vv++);
+        // Switcher notices come on the processor link, the tick on the panel link.
+        bool ok = write_all(proc, out.data(), out.size());
+        out.clear();
+        if (ok && tickAfter) {
+            put_tick(out, vv++);
             ok = write_all(panel, out.data(), out.size());
         }
         if (ok)
@@ -306,8 +265,6 @@ void reader(std::vector<int> fds, ReaderStats* st0)
     std::vector<pollfd> pf;
     for (int fd : fds)
         pf.push_back(pollfd{fd, POLLIN, 0});
-    static const char kHead[] = "Bench@Fanout@";
-    const size_t headLen = sizeof kHead - 1;
     std::vector<char> buf(1 << 18);
     while (!gStop.load(std::memory_order_relaxed)) {
         if (poll(pf.data(), pf.size(), 50) <= 0)
@@ -333,26 +290,21 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                 at = e + 2;
                 int n = 0, v = 0;
                 const char* hash = (const char*)memchr(line, '#', len);
-                if (!hash || (gSwr.index.empty() && (len <= headLen || memcmp(line, kHead, headLen) != 0))) {
+                if (!hash) {
                     ++st->bad;
                     continue;
                 }
-                if (!gSwr.index.empty()) {
-                    // A scaled text: the value is the latest of the item's that shows it.
-                    auto it = gSwr.index.find(std::string(line, (size_t)(hash - line)));
-                    n = it == gSwr.index.end() ? 0 : it->second;
-                    v = -1;
-                    if (n > 0) {
-                        uint64_t h = swr_text_hash(hash + 1, (size_t)(line + len - hash - 1));
-                        int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
-                        for (int k = cur; k >= 1 && k > cur - 32 && v < 0; --k)
-                            if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
-                                    std::memory_order_relaxed) == h)
-                                v = k;
-                    }
-                } else {
-                    n = atoi(line + headLen);
-                    v = atoi(hash + 1);
+                // A scaled text: the value is the latest of the item's that shows it.
+                auto it = gSwr.index.find(std::string(line, (size_t)(hash - line)));
+                n = it == gSwr.index.end() ? 0 : it->second;
+                v = -1;
+                if (n > 0) {
+                    uint64_t h = swr_text_hash(hash + 1, (size_t)(line + len - hash - 1));
+                    int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
+                    for (int k = cur; k >= 1 && k > cur - 32 && v < 0; --k)
+                        if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
+                                std::memory_order_relaxed) == h)
+                            v = k;
                 }
                 if (n < 1 || n > kItems || v < 0 || v >= kMaxSeq) {
                     ++st->bad;
@@ -396,6 +348,105 @@ double percentile_ms(const std::vector<uint64_t>& hist, uint64_t total, double q
             return (double)(b * kBucketUs + kBucketUs / 2) / 1000.0;
     }
     return -1;
+}
+
+// ---- the machine's own floor ----
+// What one thread pays to hand one line to 31 loopback TCP clients whose readers sleep in
+// poll, the same 8 reader threads as the runs: the part of the single-notice latency that is
+// the kernel's (each send that wakes a reader), not the daemon's.
+void measure_floor()
+{
+    int ls = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t alen = sizeof a;
+    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, kClients) != 0 ||
+        getsockname(ls, (sockaddr*)&a, &alen) != 0) {
+        if (ls >= 0)
+            close(ls);
+        return;
+    }
+    std::vector<int> out, in;
+    for (int c = 0; c < kClients; ++c) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
+            close(fd);
+            break;
+        }
+        in.push_back(fd);
+        out.push_back(accept(ls, nullptr, nullptr));
+        int one = 1;
+        setsockopt(out.back(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    }
+    close(ls);
+    std::atomic<int64_t> sentAt{0};
+    std::atomic<int> got{0};
+    std::atomic<bool> stop{false};
+    std::vector<std::vector<int64_t>> lat(kReaders);
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders && in.size() == (size_t)kClients; ++r)
+        readers.emplace_back([&, r] {
+            std::vector<pollfd> pf;
+            for (int c = r; c < kClients; c += kReaders)
+                pf.push_back(pollfd{in[(size_t)c], POLLIN, 0});
+            char buf[4096];
+            while (!stop.load(std::memory_order_relaxed)) {
+                if (poll(pf.data(), pf.size(), 50) <= 0)
+                    continue;
+                for (pollfd& p : pf)
+                    if ((p.revents & POLLIN) && recv(p.fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+                        lat[(size_t)r].push_back(now_ns() - sentAt.load(std::memory_order_acquire));
+                        got.fetch_add(1, std::memory_order_release);
+                    }
+            }
+        });
+    if (readers.size() == (size_t)kReaders) {
+        static const char kLine[] = "M/E-1@Key1@Level@Clip#50.00\r\n";
+        std::vector<double> first, spread;
+        for (int k = 0; k < kSingleRepeats; ++k) {
+            std::this_thread::sleep_for(std::chrono::microseconds(gVdUs));
+            for (auto& l : lat)
+                l.clear();
+            got = 0;
+            sentAt.store(now_ns(), std::memory_order_release);
+            for (int fd : out)
+                if (send(fd, kLine, sizeof kLine - 1, MSG_NOSIGNAL) <= 0)
+                    break;
+            auto giveUp = Clock::now() + std::chrono::milliseconds(500);
+            while (got.load(std::memory_order_acquire) < kClients && Clock::now() < giveUp)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::vector<int64_t> all;
+            for (auto& l : lat)
+                all.insert(all.end(), l.begin(), l.end());
+            if (all.size() != (size_t)kClients)
+                continue;
+            std::sort(all.begin(), all.end());
+            first.push_back((double)all.front() / 1e6);
+            spread.push_back((double)(all.back() - all.front()) / 1e6);
+            for (int64_t v : all)
+                gFloorMs.push_back((double)v / 1e6);
+        }
+        auto median = [](std::vector<double> v) {
+            if (v.empty())
+                return -1.0;
+            std::nth_element(v.begin(), v.begin() + (long)v.size() / 2, v.end());
+            return v[v.size() / 2];
+        };
+        printf("tally_fanout floor of this machine: one line written to %d loopback clients by one "
+               "thread, %d times: p50 %.2f ms over %zu lines; first client's line p50 %.2f ms, the "
+               "last client's p50 %.2f ms after the first\n",
+               kClients, kSingleRepeats, median(gFloorMs), gFloorMs.size(), median(first),
+               median(spread));
+    }
+    stop = true;
+    for (auto& t : readers)
+        t.join();
+    for (int fd : in)
+        close(fd);
+    for (int fd : out)
+        close(fd);
 }
 
 // ---- the real program's run ----
@@ -488,8 +539,6 @@ struct SendCounter {
 
 void reset_items()
 {
-    for (size_t i = 0; gShown && i < (size_t)kItems * kMaxSeq; ++i)
-        gShown[i].store(0, std::memory_order_relaxed);
     for (size_t i = 0; i < (size_t)kItems * kMaxSeq; ++i)
         gSentNs[i].store(0, std::memory_order_relaxed);
     for (int i = 0; i < kItems; ++i) {
@@ -583,7 +632,7 @@ int run(TestRoot& root, bool process)
     auto setupStart = Clock::now();
     std::string adds;
     for (int i = 1; i <= kItems; ++i)
-        adds += "add " + (process ? gSwr.paths[(size_t)i - 1] : "Bench@Fanout@" + std::to_string(i)) + "\n";
+        adds += "add " + gSwr.paths[(size_t)i - 1] + "\n";
     for (int fd : clients)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
             return fail("a client's adds were refused");
@@ -598,35 +647,25 @@ int run(TestRoot& root, bool process)
         readers.emplace_back(reader, mine, stats[(size_t)r].data());
     }
 
-    // Each add queues its read on the paced panel link: tick fast until all of them are out.
-    // The real program's reads go nowhere (the switchers report closed): its subscriptions are
+    // The reads of the adds go nowhere (the switchers report closed): the subscriptions are
     // complete once every client has the last item's new value, the last add of each.
-    const uint64_t wantReads = process ? 0 : (uint64_t)kItems * kClients;
     bool linked = true;
-    bool subscribed = !process;
+    bool subscribed = false;
     std::vector<int> lastItem{kItems - 1};
-    while (linked && (drv.pdrain.items < wantReads || !subscribed) &&
-           Clock::now() - setupStart < std::chrono::seconds(15)) {
-        if (process) {
-            if (gItemSeq[(size_t)kItems - 1].load() > 0 &&
-                gDelivered[(size_t)kItems - 1].load() >= kClients)
-                subscribed = true;
-            else
-                linked = drv.notices_for(lastItem, true);
-            std::this_thread::sleep_for(std::chrono::microseconds(gVdUs));
-        } else {
-            drv.tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+    while (linked && !subscribed && Clock::now() - setupStart < std::chrono::seconds(15)) {
+        if (gItemSeq[(size_t)kItems - 1].load() > 0 &&
+            gDelivered[(size_t)kItems - 1].load() >= kClients)
+            subscribed = true;
+        else
+            linked = drv.notices_for(lastItem, true);
+        std::this_thread::sleep_for(std::chrono::microseconds(gVdUs));
         linked = linked && drv.pump();
     }
     double setupS = std::chrono::duration<double>(Clock::now() - setupStart).count();
-    if (drv.pdrain.items < wantReads || !subscribed) {
+    if (!subscribed) {
         gStop = true;
         for (auto& t : readers)
             t.join();
-        fprintf(stderr, "tally_fanout: only %llu of %llu reads reached the panel\n",
-                (unsigned long long)drv.pdrain.items, (unsigned long long)wantReads);
         for (int fd : clients)
             close(fd);
         return fail(linked ? "subscriptions incomplete"
@@ -648,10 +687,9 @@ int run(TestRoot& root, bool process)
                "the goal 2 x mirrors + 1 KB an item is %zu KB\n",
                anon0, anon1, 2 * mirrorsKb + (size_t)kItems);
     } else {
-        printf("tally_fanout (daemon in this process): %d items x %d text clients on loopback, VD "
-               "every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
-        printf("  set-up: %llu subscriptions, their reads out on the panel link in %.2f s (1 ms ticks)\n",
-               (unsigned long long)wantReads, setupS);
+        printf("tally_fanout (daemon in this process): %d switcher items x %d text clients on "
+               "loopback, VD every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
+        printf("  set-up: %d subscriptions in %.2f s\n", kItems * kClients, setupS);
     }
 
     bool ok = true;
@@ -855,15 +893,24 @@ int main(int argc, char** argv)
         }
     }
     TestRoot root;
+    // The driver plays a panel that has been up for a while: no initial read (its set-up steps
+    // would hold the panel link to the initial-read budget and keep the text port closed).
+    root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
     gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
     gItemSeq.reset(new std::atomic<int>[kItems]);
     gDelivered.reset(new std::atomic<int>[kItems]);
     gShown.reset(new std::atomic<uint64_t>[(size_t)kItems * kMaxSeq]);
-    int rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
     if (!swr_pick_items(kItems)) {
-        fprintf(stderr, "tally_fanout: only %zu switcher items found for the program's run\n",
-                gSwr.paths.size());
+        fprintf(stderr, "tally_fanout: only %zu switcher items found\n", gSwr.paths.size());
         return 1;
     }
+    for (int n = 1; n <= kItems; ++n)
+        for (int v = 1; v < kMaxSeq; ++v)
+            gShown[(size_t)(n - 1) * kMaxSeq + (size_t)v].store(swr_shown_hash(n, (uint16_t)v));
+    // The picking's own subscriptions and values go before the daemon starts on the mirror.
+    subscribe_clear_all();
+    qlx_bridgefunc_init();
+    measure_floor();
+    int rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
     return run(root, true) || rc;
 }
