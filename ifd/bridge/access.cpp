@@ -6,6 +6,7 @@
 #include "bridge/swr_mirror.h"
 #include "core/log.h"
 #include "core/pie_link.h"
+#include "core/util.h"
 
 uint8_t QlxBuf[2][QLX_COPY_SIZE];
 uint8_t FxuBuf[FXU_UNITS][FXU_UNIT_SIZE];
@@ -227,14 +228,14 @@ FXU_DEC(fxu_dec_defkfduration, 4, kBytes)
 
 int qlx_bridgefunc_init()
 {
-    memset(QlxBuf, 0, sizeof QlxBuf);
+    ifd_clear_written(QlxBuf, sizeof QlxBuf);
     // The address tree is built once; every start clears the data below it.
     return swr_mirror_init() < 0 ? -1 : 0;
 }
 
 int fxu_bridgefunc_init()
 {
-    memset(FxuBuf, 0, sizeof FxuBuf);
+    ifd_clear_written(FxuBuf, sizeof FxuBuf);
     return 0;
 }
 

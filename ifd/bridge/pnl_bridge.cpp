@@ -20,6 +20,7 @@
 #include "core/notices.h"
 #include "core/pie_link.h"
 #include "core/sendpace.h"
+#include "core/util.h"
 
 
 namespace {
@@ -528,7 +529,7 @@ void (*gPanelItemHook)(int mode, const uint8_t* msg, int result) = nullptr;
 
 int panel_core_items_init()
 {
-    memset(PnlBuf, 0, sizeof PnlBuf);
+    ifd_clear_written(PnlBuf, sizeof PnlBuf);
     panel_addr_setup_clear();
     panel_router_clear();
     panel_events_clear();

@@ -8,6 +8,7 @@
 #include "bridge/access.h"
 #include "core/bytes.h"
 #include "core/log.h"
+#include "core/util.h"
 
 
 namespace {
@@ -324,6 +325,6 @@ int panel_dec_router(int mode, uint8_t* msg)
 
 void panel_router_clear()
 {
-    memset(RtrBuf, 0, sizeof RtrBuf);
+    ifd_clear_written(RtrBuf, sizeof RtrBuf);
 }
 

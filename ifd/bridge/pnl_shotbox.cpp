@@ -8,6 +8,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/util.h"
 
 int32_t IsShotboxRegChangedAll = 0;
 int32_t IsMasterSnapshotRegChangedAll = 0;
@@ -226,6 +227,6 @@ int panel_dec_ms_snapshot_msg(int mode, uint8_t* msg)
 void panel_shotbox_clear()
 {
     memset(ShotboxBuf, 0, sizeof ShotboxBuf);
-    memset(MsSnapshotBuf, 0, sizeof MsSnapshotBuf);
+    ifd_clear_written(MsSnapshotBuf, sizeof MsSnapshotBuf);
     IsShotboxRegChangedAll = IsMasterSnapshotRegChangedAll = IsMasterEffectRegChangedAll = 0;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/util.h"
+
 SnapShotAttrib_t SnapShotAttribInfo[SS_SWITCHERS][SS_REGIONS][SS_REGISTERS];
 SSChange_t IsSnapShotAttribChanged[SS_SWITCHERS][SS_REGIONS][SS_REGISTERS];
 uint16_t SnapShotTempDuration[SS_SWITCHERS][SS_REGIONS];
@@ -30,30 +32,30 @@ uint32_t IsKeySSRecallMode[SS_SWITCHERS][4][4];
 
 int snapcache_init()
 {
-    memset(SnapShotAttribInfo, 0, sizeof SnapShotAttribInfo);
-    memset(IsSnapShotAttribChanged, 0, sizeof IsSnapShotAttribChanged);
-    memset(SnapShotTempDuration, 0, sizeof SnapShotTempDuration);
-    memset(IsSnapShotTempDuration, 0, sizeof IsSnapShotTempDuration);
-    memset(WipeSSAttribInfo, 0, sizeof WipeSSAttribInfo);
-    memset(FxuSSAttribInfo, 0, sizeof FxuSSAttribInfo);
-    memset(KeySSAttribInfo, 0, sizeof KeySSAttribInfo);
-    memset(IsWipeSSAttribChanged, 0, sizeof IsWipeSSAttribChanged);
-    memset(IsFxuSSAttribChanged, 0, sizeof IsFxuSSAttribChanged);
-    memset(IsKeySSAttribChanged, 0, sizeof IsKeySSAttribChanged);
-    memset(WipeSSPtnInfo, 0, sizeof WipeSSPtnInfo);
-    memset(FXUWipeSSPtnInfo, 0, sizeof FXUWipeSSPtnInfo);
-    memset(IsWipeSSPtnChanged, 0, sizeof IsWipeSSPtnChanged);
-    memset(IsFXUWipeSSPtnChanged, 0, sizeof IsFXUWipeSSPtnChanged);
-    memset(SSClipAttribInfo, 0, sizeof SSClipAttribInfo);
-    memset(IsSSClipAttribChanged, 0, sizeof IsSSClipAttribChanged);
-    memset(SnapShotKillFlag, 0, sizeof SnapShotKillFlag);
-    memset(WipeSSKillFlag, 0, sizeof WipeSSKillFlag);
-    memset(FxuSSKillFlag, 0, sizeof FxuSSKillFlag);
-    memset(KeySSKillFlag, 0, sizeof KeySSKillFlag);
-    memset(WipeSSPtnKillFlag, 0, sizeof WipeSSPtnKillFlag);
-    memset(FXUWipeSSPtnKillFlag, 0, sizeof FXUWipeSSPtnKillFlag);
-    memset(KeySSRecallMode, 0, sizeof KeySSRecallMode);
-    memset(IsKeySSRecallMode, 0, sizeof IsKeySSRecallMode);
+    ifd_clear_written(SnapShotAttribInfo, sizeof SnapShotAttribInfo);
+    ifd_clear_written(IsSnapShotAttribChanged, sizeof IsSnapShotAttribChanged);
+    ifd_clear_written(SnapShotTempDuration, sizeof SnapShotTempDuration);
+    ifd_clear_written(IsSnapShotTempDuration, sizeof IsSnapShotTempDuration);
+    ifd_clear_written(WipeSSAttribInfo, sizeof WipeSSAttribInfo);
+    ifd_clear_written(FxuSSAttribInfo, sizeof FxuSSAttribInfo);
+    ifd_clear_written(KeySSAttribInfo, sizeof KeySSAttribInfo);
+    ifd_clear_written(IsWipeSSAttribChanged, sizeof IsWipeSSAttribChanged);
+    ifd_clear_written(IsFxuSSAttribChanged, sizeof IsFxuSSAttribChanged);
+    ifd_clear_written(IsKeySSAttribChanged, sizeof IsKeySSAttribChanged);
+    ifd_clear_written(WipeSSPtnInfo, sizeof WipeSSPtnInfo);
+    ifd_clear_written(FXUWipeSSPtnInfo, sizeof FXUWipeSSPtnInfo);
+    ifd_clear_written(IsWipeSSPtnChanged, sizeof IsWipeSSPtnChanged);
+    ifd_clear_written(IsFXUWipeSSPtnChanged, sizeof IsFXUWipeSSPtnChanged);
+    ifd_clear_written(SSClipAttribInfo, sizeof SSClipAttribInfo);
+    ifd_clear_written(IsSSClipAttribChanged, sizeof IsSSClipAttribChanged);
+    ifd_clear_written(SnapShotKillFlag, sizeof SnapShotKillFlag);
+    ifd_clear_written(WipeSSKillFlag, sizeof WipeSSKillFlag);
+    ifd_clear_written(FxuSSKillFlag, sizeof FxuSSKillFlag);
+    ifd_clear_written(KeySSKillFlag, sizeof KeySSKillFlag);
+    ifd_clear_written(WipeSSPtnKillFlag, sizeof WipeSSPtnKillFlag);
+    ifd_clear_written(FXUWipeSSPtnKillFlag, sizeof FXUWipeSSPtnKillFlag);
+    ifd_clear_written(KeySSRecallMode, sizeof KeySSRecallMode);
+    ifd_clear_written(IsKeySSRecallMode, sizeof IsKeySSRecallMode);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "core/daemon.h"
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -161,6 +162,9 @@ int Tessind_Startup(int argc, char** argv)
     if (socket_initialize(&sock_set) != 0)
         return 1;
     ifd_qumo_pipe_connection();
+    // The menu tree's build-time levels and the start-up's scratch are freed by now: give their
+    // pages back rather than keep them resident for the daemon's life.
+    malloc_trim(0);
     return 0;
 }
 
