@@ -33,10 +33,7 @@ protected:
         if (HasFatalFailure())
             return;
         // The panel's start: switcher 1 is this panel's and open, so its writes leave the daemon.
-        ASSERT_EQ(ctl_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig + "\n" +
-                                road::kSwitcherOpen,
-                            "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
         savedAutoLoad_ = GL_AutoLoad;
         savedV6_ = SYS_FmemV6;
         snprintf(savedRegist_, sizeof savedRegist_, "%s", GL_RegistDataPath);

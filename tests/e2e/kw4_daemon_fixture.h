@@ -31,15 +31,11 @@ protected:
     {
         FileTest::SetUp();
         TestRoot& root = h_.root();
-        root.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\nInitialRead=0\n");
         root.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
         root.mkdir("/mnt/usb");
         root.mkdir("/var/tmp");
-        sim_ = Process(root.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(ctl_.open());
-        tessind_ = Process(root.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000), "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(road::startRoad(root, sim_, ctl_, tessind_, "LogInitLevel=0\n"));
         ASSERT_TRUE(Eventually([&] { return log().find("index channel open") != std::string::npos; }, 10000))
             << log();
         strcpy(saved_, GL_ServerAddress);

@@ -17,6 +17,7 @@
 #include "core/netlink.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/procs.h"
+#include "support/testroot.h"
 
 namespace road {
 
@@ -44,6 +45,53 @@ inline long recordingWriter(int link, int fd, const void* data, size_t n)
     return w;
 }
 
+// Starts procsim (its store filled with `seed` first) and the daemon on root, the daemon without
+// its initial read (the tests play the panel's start themselves; the read would add its own
+// traffic) and with `ini` as its further settings, and waits until both links are up and procsim
+// ticks. Call through ASSERT_NO_FATAL_FAILURE.
+inline void startRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& tessind,
+                      const std::string& ini = "", const std::vector<std::string>& seed = {})
+{
+    root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n" + ini);
+    sim = Process(root.path(), "procsim", {"--no-tick"});
+    ASSERT_TRUE(ctl.open());
+    for (const auto& s : seed)
+        ASSERT_EQ(ctl.send(s), "ok\n") << s;
+    tessind = Process(root.path(), "Tessind", {"127.0.0.1"});
+    // Generous bounds: on a loaded machine the daemon's start can take seconds.
+    ASSERT_EQ(ctl.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
+              "ok\nok\nok\n")
+        << "procsim:\n" << sim.output() << "Tessind:\n" << tessind.output();
+}
+
+// The panel's start: its address, switcher 1 in its system config, switcher 1 open.
+inline void playPanelStart(SimControl& ctl)
+{
+    ASSERT_EQ(ctl.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig + "\n" + kSwitcherOpen,
+                       "ok\nok\nok\n"),
+              "ok\nok\nok\n");
+}
+
+// The real daemon and procsim on a laid-out board root, the panel's start played.
+class DaemonRoadTest : public ::testing::Test {
+protected:
+    void openDaemon(const std::string& ini = "", const std::vector<std::string>& seed = {})
+    {
+        root_.layOutBoard();
+        ASSERT_NO_FATAL_FAILURE(startRoad(root_, sim_, ctl_, tessind_, ini, seed));
+        ASSERT_NO_FATAL_FAILURE(playPanelStart(ctl_));
+    }
+    void TearDown() override
+    {
+        tessind_.stop();
+        sim_.stop();
+    }
+
+    TestRoot root_;
+    Process sim_, tessind_;  // kw4 has a global named Proc
+    SimControl ctl_;
+};
+
 class RoadTest : public wfix::PageObjectTest {
 protected:
     // Installs the page table, starts procsim and the daemon, plays the panel's start and links
@@ -51,21 +99,8 @@ protected:
     void openRoad(std::vector<PageRecord> rows, const std::vector<std::string>& seed)
     {
         install(std::move(rows));
-        const std::string root = h_.root().path();
-        sim_ = Process(root, "procsim", {"--no-tick"});
-        ASSERT_TRUE(control_.open());
-        for (const auto& s : seed)
-            ASSERT_EQ(control_.send(s), "ok\n") << s;
-        // The road, not the initial read, is under test: the test plays the panel's start.
-        h_.root().write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        tessind_ = Process(root, "Tessind", {"127.0.0.1"});
-        // Generous bounds: on a loaded machine the daemon's start can take seconds.
-        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        ASSERT_EQ(control_.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig + "\n" + kSwitcherOpen,
-                                "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, "", seed));
+        ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
 
         strcpy(saved_, GL_ServerAddress);
         strcpy(GL_ServerAddress, "127.0.0.1");

@@ -11,27 +11,11 @@
 
 namespace {
 
-class TessindFmem : public ::testing::Test {
+class TessindFmem : public road::DaemonRoadTest {
 protected:
     void SetUp() override
     {
-        root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(control_.open());
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        ASSERT_EQ(control_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
-                                    "\n" + road::kSwitcherOpen,
-                                "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
-    }
-    void TearDown() override
-    {
-        tessind_.stop();
-        sim_.stop();
+        ASSERT_NO_FATAL_FAILURE(openDaemon());
     }
     // Sends line on fd until procsim reports `want` (the panel's start may still be on its way).
     std::string putUntil(int fd, const std::string& line, const std::string& want)
@@ -39,14 +23,11 @@ protected:
         std::string got;
         for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
             SendAll(fd, line + "\n");
-            got += control_.receivedUntil(want, 1000);
+            got += ctl_.receivedUntil(want, 1000);
         }
         return got;
     }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;
-    SimControl control_;
 };
 
 TEST_F(TessindFmem, ABackupReachesOnlyTheRegisteredClient)
@@ -130,7 +111,7 @@ TEST_F(TessindFmem, PairModeRecallGoesToThePairsFirstOutput)
     EXPECT_NE(sent.find(recall), std::string::npos) << sent;
     // A freeze "Off" is no state: subscribing to it is refused, nothing goes to the switcher.
     SendAll(c, "add Frame Mem@Edit@Freeze@Freeze@Off@PROC1\n");
-    std::string quiet = control_.receivedUntil("proc 01 03 03 14 01 00", 800);
+    std::string quiet = ctl_.receivedUntil("proc 01 03 03 14 01 00", 800);
     EXPECT_EQ(quiet.find("proc 01 03 03 14 01 00"), std::string::npos) << quiet;
 }
 

@@ -12,25 +12,12 @@
 
 namespace {
 
-class TessindKeyMenus : public ::testing::Test {
+class TessindKeyMenus : public road::DaemonRoadTest {
 protected:
     void SetUp() override
     {
-        root_.layOutBoard();
-        // The menus, not the initial read, are under test: it would add its own traffic.
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(ctl_.open());
         // Key2 of M/E-1 is a chroma key.
-        ASSERT_EQ(ctl_.send("seed proc 01 03 04 01 E6 05 04"), "ok\n");
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        ASSERT_EQ(ctl_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
-                                "\n" + road::kSwitcherOpen,
-                            "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n", {"seed proc 01 03 04 01 E6 05 04"}));
         writer_.reset(ConnectPort(10001));
         watcher_.reset(ConnectPort(10001));
         ASSERT_GE(writer_, 0);
@@ -40,8 +27,7 @@ protected:
     {
         writer_.reset();
         watcher_.reset();
-        tessind_.stop();
-        sim_.stop();
+        DaemonRoadTest::TearDown();
     }
     // Sends line on fd until its answer holds want (the panel's start may still be on its way).
     std::string askUntil(Fd& fd, const std::string& line, const std::string& want)
@@ -54,9 +40,6 @@ protected:
         return got;
     }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;  // kw4 has a global named Proc
-    SimControl ctl_;
     Fd writer_, watcher_;
 };
 

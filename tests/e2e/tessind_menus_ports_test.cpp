@@ -13,32 +13,18 @@
 
 namespace {
 
-class TessindMenus : public ::testing::Test {
+class TessindMenus : public road::DaemonRoadTest {
 protected:
     void SetUp() override
     {
-        root_.layOutBoard();
-        // The links, not the initial read, are under test: it would add its own traffic.
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(control_.open());
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        // The panel's start: its address, switcher 1 in its system config, switcher 1 open.
-        ASSERT_EQ(control_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
-                                    "\n" + road::kSwitcherOpen,
-                                "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(openDaemon());
         client_.reset(ConnectPort(10001));
         ASSERT_GE(client_, 0);
     }
     void TearDown() override
     {
         client_.reset();
-        tessind_.stop();
-        sim_.stop();
+        DaemonRoadTest::TearDown();
     }
     // Sends line until procsim reports `want` (the panel's start may still be on its way).
     std::string putUntil(const std::string& line, const std::string& want)
@@ -46,14 +32,11 @@ protected:
         std::string got;
         for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
             SendAll(client_, line + "\n");
-            got += control_.receivedUntil(want, 1000);
+            got += ctl_.receivedUntil(want, 1000);
         }
         return got;
     }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;
-    SimControl control_;
     Fd client_;
 };
 
@@ -65,7 +48,7 @@ TEST_F(TessindMenus, BothBankFormWriteReachesTheSwitcherAtItsAddress)
     EXPECT_NE(got.find(want), std::string::npos) << got << "\nTessind:\n" << tessind_.output();
     // A read there is refused: nothing is read at the BOTH address.
     SendAll(client_, "add PGM/PST BOTH@DSK1@Edge@Edge@Border@Width\n");
-    got = control_.receivedUntil("proc 01 03 03 70", 500);
+    got = ctl_.receivedUntil("proc 01 03 03 70", 500);
     EXPECT_EQ(got.find("proc 01 03 03 70"), std::string::npos) << got;
     EXPECT_EQ(ReadFor(client_, 200), "");
 }
@@ -78,7 +61,7 @@ TEST_F(TessindMenus, AValueOutsideTheRowsRangeSendsNothingAndTheDaemonCarriesOn)
     ASSERT_NE(got.find("proc 01 03 05 01 E2 9A 80 00\n"), std::string::npos) << got;
 
     SendAll(client_, "put " + path + "#99\n");
-    got = control_.receivedUntil("E2 9A", 800);
+    got = ctl_.receivedUntil("E2 9A", 800);
     EXPECT_EQ(got.find("E2 9A"), std::string::npos) << got;
     EXPECT_TRUE(tessind_.running());
     const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
@@ -89,7 +72,7 @@ TEST_F(TessindMenus, AValueOutsideTheRowsRangeSendsNothingAndTheDaemonCarriesOn)
 
     // And still serves it.
     SendAll(client_, "put " + path + "#16\n");
-    got = control_.receivedUntil("proc 01 03 05 01 E2 9A FF FF\n", 3000);
+    got = ctl_.receivedUntil("proc 01 03 05 01 E2 9A FF FF\n", 3000);
     EXPECT_NE(got.find("proc 01 03 05 01 E2 9A FF FF\n"), std::string::npos) << got;
 }
 

@@ -16,29 +16,16 @@ namespace {
 const std::string kSpeed = "M/E-1@Wipe@Main Modify@Rotation@Speed@Speed";
 const std::string kHMulti = "M/E-1@Wipe@Main Modify@Multi@H Multi";
 
-class TessindMirror : public ::testing::Test {
+class TessindMirror : public road::DaemonRoadTest {
 protected:
     // Starts procsim (holding both levels) and the daemon, plays the panel's start and
     // subscribes one client to each level; both have had their first line. The analog levels
     // are not polled, so a client hears only of notices.
     void start(const std::string& ini = "")
     {
-        root_.layOutBoard();
-        // The mirror, not the initial read, is under test: it would add its own traffic.
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n" + ini);
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(ctl_.open());
-        ASSERT_EQ(ctl_.send("seed proc 01 03 05 01 2B 01 01 00\nseed proc 01 03 05 01 2B 09 02 00",
-                            "ok\nok\n"),
-                  "ok\nok\n");
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << tessind_.output();
-        ASSERT_EQ(ctl_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig + "\n" +
-                                road::kSwitcherOpen,
-                            "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n" + ini,
+                                           {"seed proc 01 03 05 01 2B 01 01 00",
+                                            "seed proc 01 03 05 01 2B 09 02 00"}));
         speed_.reset(ConnectPort(10001));
         hmulti_.reset(ConnectPort(10001));
         ASSERT_GE(speed_, 0);
@@ -54,9 +41,6 @@ protected:
     void notice(const std::string& msg) { ASSERT_EQ(ctl_.send("send proc " + msg), "ok\n"); }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;  // kw4 has a global named Proc
-    SimControl ctl_;
     Fd speed_, hmulti_;
 };
 

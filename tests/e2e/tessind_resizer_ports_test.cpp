@@ -11,25 +11,14 @@
 
 namespace {
 
-class TessindResizer : public ::testing::Test {
+class TessindResizer : public road::DaemonRoadTest {
 protected:
     void SetUp() override
     {
-        root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(control_.open());
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        ASSERT_EQ(control_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
-                                    "\n" + road::kSwitcherOpen,
-                                "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(openDaemon());
         // Switcher 1 runs video format 3 with aspect 1 on M/E-1, and says so.
         const std::string format = "01 03 06 20 90 06 03 00 00", aspect = "01 03 05 20 90 07 01 01";
-        ASSERT_EQ(control_.send("seed proc " + format + "\nseed proc " + aspect + "\nsend proc " +
+        ASSERT_EQ(ctl_.send("seed proc " + format + "\nseed proc " + aspect + "\nsend proc " +
                                     format + "\nsend proc " + aspect,
                                 "ok\nok\nok\nok\n"),
                   "ok\nok\nok\nok\n");
@@ -39,13 +28,9 @@ protected:
     void TearDown() override
     {
         client_.reset();
-        tessind_.stop();
-        sim_.stop();
+        DaemonRoadTest::TearDown();
     }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;
-    SimControl control_;
     Fd client_;
 };
 
@@ -59,7 +44,7 @@ TEST_F(TessindResizer, LocationIsScaledOnTheWayAndShownBack)
     std::string got;
     for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
         SendAll(client_, "put " + path + "#2.5\n");
-        got += control_.receivedUntil(want, 1000);
+        got += ctl_.receivedUntil(want, 1000);
     }
     ASSERT_NE(got.find(want), std::string::npos) << got << "\nTessind:\n" << tessind_.output();
     // procsim echoes the write: the subscriber reads it in the operator's units.
@@ -75,12 +60,12 @@ TEST_F(TessindResizer, AutoLoadRegistrationSendsNothing)
     std::string got;
     for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
         SendAll(client_, "put M/E-1@Key1@Processed Key@Resizer#On\n");
-        got += control_.receivedUntil(want, 1000);
+        got += ctl_.receivedUntil(want, 1000);
     }
     ASSERT_NE(got.find(want), std::string::npos) << got;
     // ... then the registration: no auto-load item goes to the switcher, no line comes back.
     SendAll(client_, "add Info@Auto Load@Data Exist@SWR1\n");
-    got = control_.receivedUntil("20 10 0B", 1000);
+    got = ctl_.receivedUntil("20 10 0B", 1000);
     EXPECT_EQ(got.find("20 10 0B"), std::string::npos) << got;
     EXPECT_EQ(got.find("20 90 0B"), std::string::npos) << got;
     EXPECT_EQ(ReadFor(client_, 200), "");

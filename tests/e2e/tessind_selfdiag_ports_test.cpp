@@ -10,32 +10,12 @@
 
 namespace {
 
-class TessindSelfDiag : public ::testing::Test {
+class TessindSelfDiag : public road::DaemonRoadTest {
 protected:
     void SetUp() override
     {
-        root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(control_.open());
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        ASSERT_EQ(control_.send(std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig +
-                                    "\n" + road::kSwitcherOpen,
-                                "ok\nok\nok\n"),
-                  "ok\nok\nok\n");
+        ASSERT_NO_FATAL_FAILURE(openDaemon());
     }
-    void TearDown() override
-    {
-        tessind_.stop();
-        sim_.stop();
-    }
-
-    TestRoot root_;
-    road::Process sim_, tessind_;
-    SimControl control_;
 };
 
 size_t count(const std::string& s, const std::string& what)
@@ -56,21 +36,21 @@ TEST_F(TessindSelfDiag, RegisteringReadsTheReportAndTheAnswerBecomesANotice)
     const std::string first = "proc 01 03 04 20 1B 00 00\n";
     for (; puts < 10 && got.find(first) == std::string::npos; ++puts) {
         SendAll(c.get(), "put Info@Self Diagnosis Notice@SWR1#true\n");
-        got += control_.receivedUntil(first, 1000);
+        got += ctl_.receivedUntil(first, 1000);
     }
     // The reads go out paced, a share every VD.
     if (got.find(last) == std::string::npos)
-        got += control_.receivedUntil(last, 10000);
-    got += control_.receivedUntil("never", 300);
+        got += ctl_.receivedUntil(last, 10000);
+    got += ctl_.receivedUntil("never", 300);
     // Items with an index ("01 03 04 20 1B") and the three without ("01 03 03 20 1B").
     size_t reads = count(got, "proc 01 03 04 20 1B ") + count(got, "proc 01 03 03 20 1B ");
     EXPECT_EQ(reads, 161u * (size_t)puts) << got.substr(0, 400);
     ReadFor(c.get(), 200);
-    ASSERT_EQ(control_.send("send proc 01 03 07 20 1B 00 FE 80 01 2C", "ok\n"), "ok\n");
+    ASSERT_EQ(ctl_.send("send proc 01 03 07 20 1B 00 FE 80 01 2C", "ok\n"), "ok\n");
     EXPECT_EQ(ReadUntil(c.get(), "\r\n"),
               "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#SWR1,-2,NG,012C\r\n");
     // A status byte that no table lists gives no line.
-    ASSERT_EQ(control_.send("send proc 01 03 07 20 1B 00 FE 33 01 2C", "ok\n"), "ok\n");
+    ASSERT_EQ(ctl_.send("send proc 01 03 07 20 1B 00 FE 33 01 2C", "ok\n"), "ok\n");
     EXPECT_EQ(ReadFor(c.get(), 300), "");
 }
 

@@ -12,37 +12,24 @@
 
 namespace {
 
-class TessindSnapshot : public ::testing::Test {
+class TessindSnapshot : public road::DaemonRoadTest {
 protected:
     // procsim and the daemon; the panel gives this panel switcher 1 and effects units 1 and 2,
     // all reported open.
     void start(const std::vector<std::string>& seed)
     {
-        root_.layOutBoard();
-        root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
-        ASSERT_TRUE(ctl_.open());
-        for (const auto& s : seed) ASSERT_EQ(ctl_.send(s), "ok\n") << s;
-        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
-                  "ok\nok\nok\n")
-            << tessind_.output();
-        const std::string lines = std::string(road::kPanelAddress) + "\n" + road::kPanelSysConfig + "\n" +
-                                  road::kSwitcherOpen + "\n" +
-                                  "send panel 00 04 00 07 00 0A 80 08 01 11 03\n"
+        ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n", seed));
+        const std::string lines = "send panel 00 04 00 07 00 0A 80 08 01 11 03\n"
                                   "send panel 00 04 00 06 00 0B 80 02 03 81\n"
                                   "send panel 00 04 00 07 00 0A 80 08 01 12 04\n"
                                   "send panel 00 04 00 06 00 0B 80 02 04 81";
-        ASSERT_EQ(ctl_.send(lines, "ok\nok\nok\nok\nok\nok\nok\n"), "ok\nok\nok\nok\nok\nok\nok\n");
+        ASSERT_EQ(ctl_.send(lines, "ok\nok\nok\nok\n"), "ok\nok\nok\nok\n");
         client_.reset(ConnectPort(10001));
         ASSERT_GE(client_, 0);
         ctl_.receivedUntil("\n\n", 300);
     }
     std::string until(const std::string& line, int ms = 8000) { return ReadUntil(client_, line + "\r\n", ms); }
 
-    TestRoot root_;
-    road::Process sim_, tessind_;
-    SimControl ctl_;
     Fd client_;
 };
 
