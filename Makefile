@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps build test run demo bench soak fuzz clean
+.PHONY: all deps build programs test run demo bench soak fuzz clean
 
 all: build
 
@@ -18,10 +18,14 @@ build: deps $(BUILD)/build.ninja
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
-run: build
+# run and demo build only the programs they start.
+programs: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target run_programs
+
+run: programs
 	scripts/run-demo $(BUILD)
 
-demo: build
+demo: programs
 	scripts/run-demo $(BUILD) --demo
 
 bench: build

@@ -25,12 +25,13 @@ KnobDef nb_demo[] = {
     NB_END,
 };
 
-// The page has no frame object yet: its own code writes the heading into the top bar, once on
-// entering.
+// The page has no frame object yet: its own code clears what the page before it left on the
+// screen and writes the heading, once on entering. Its slot comes first, so the buttons and the
+// knob column draw over the cleared screen.
 int pc_demo_create(int on)
 {
     if (on) {
-        TDL_FillRect(0, 0, 799, 63, 0x000000);
+        TDL_FillRect(0, 0, 799, 599, 0x000000);
         TDL_Symbol(20, 20, "Demo: switcher 1 through Tessind and procsim", 8, 0xFFFFFF);
     }
     return 0;
@@ -42,7 +43,7 @@ ProcDef pc_demo = {nullptr, pc_demo_create};
 
 const PageRecord PageRows_Demo[] = {
     PAGE_ROW(DEMO_PAGE, PAGE_NAMES("Top", "Demo"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BT, bt_demo, 0), PAGE_SLOT(OBJ_NB, nb_demo, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_demo, 0))),
+             PAGE_SLOTS(PAGE_SLOT(OBJ_PC, &pc_demo, 0), PAGE_SLOT(OBJ_BT, bt_demo, 0),
+                        PAGE_SLOT(OBJ_NB, nb_demo, 0))),
     PAGE_ROWS_END,
 };
