@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/savefile.h"
 #include "core/clock.h"
 #include "core/device.h"
 #include "core/files.h"
@@ -358,7 +359,13 @@ static void screenshot()
                  (GL_NowPage >> 16) & 0xFFFF, GL_NowPage & 0xFF, n);
         if (stat(name, &st) == 0)
             continue;
-        SDL_SaveBMP(Screen, name);
+        // Whole or not at all: a full medium leaves no cut picture under the name.
+        SaveFile save(name);
+        SDL_RWops* rw = save.stream() ? SDL_RWFromFP(save.stream(), 0) : nullptr;
+        if (!rw || SDL_SaveBMP_RW(Screen, rw, 1) != 0)
+            save.abandon();
+        if (!save.commit())
+            Log_Output(5, 11, "%s: not saved, errno [%d].", name, save.error());
         sync();
         sync();
         return;

@@ -13,6 +13,7 @@
 #include "core/ini.h"
 #include "core/mainloop.h"
 #include "core/netlink.h"
+#include "common/savefile.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -247,15 +248,17 @@ int GetMenuDetailInfo()
 
     run("/bin/mkdir -p /var/tmp/version2");
     const std::string summary = std::string(kVersionDir) + "/MENU";
-    FILE* f = fopen(PanelPath(summary).c_str(), "w");
-    if (!f) {
+    // Whole or not at all: a set-up save copies this file as it stands.
+    SaveFile save(PanelPath(summary));
+    if (FILE* f = save.stream()) {
+        fprintf(f, "%s\n", t[0]);
+        for (int i = 0; i < MENU_DETAIL_TEXTS; ++i)
+            fprintf(f, kSummaryFormats[i], t[i]);
+    }
+    if (!save.commit()) {
         Log_Output(5, kModule, "Cannot open /var/tmp/version2/MENU...");
         return -1;
     }
-    fprintf(f, "%s\n", t[0]);
-    for (int i = 0; i < MENU_DETAIL_TEXTS; ++i)
-        fprintf(f, kSummaryFormats[i], t[i]);
-    fclose(f);
     return 0;
 }
 

@@ -108,7 +108,8 @@ extern int GL_TOP_MENU_EXP;
 enum { TOPMENU_SLOTS = 28, TOPMENU_SLOT_SIZE = 24, TOPMENU_SET_SIZE = 672 };
 // The user file of set n (1 to 5): 28 records {u32 page id (little-endian), u8 button colour,
 // u8 character colour, char label[18]}. Both -1 on a RAM disk (nothing touched), else 0 (also
-// when the file cannot be opened: a load then leaves the set as it was).
+// when the file cannot be opened: a load then leaves the set as it was). A save replaces the
+// file whole or not at all: one that fails is logged and leaves the old file as it was.
 int top_menu_file_save(int n, const uint8_t* set);
 int top_menu_file_load(int n, uint8_t* set);
 // The five user sets in memory (set n at (n - 1) * 672).

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/savefile.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window_internal.h"
@@ -337,10 +338,10 @@ int top_menu_file_save(int n, const uint8_t* set)
         return -1;
     char path[64];
     snprintf(path, sizeof path, "/mnt/data/TopMenu/user_date%d.usa", n);
-    if (FILE* f = fopen(PanelPath(path).c_str(), "wb")) {
-        fwrite(set, 1, TOPMENU_SET_SIZE, f);
-        fclose(f);
-    }
+    // Whole or not at all: a full disk keeps the set saved before. The caller hears of no
+    // failure; the log does.
+    if (const int err = save_file_replace(PanelPath(path), set, TOPMENU_SET_SIZE))
+        Log_Output(5, 18, "user_date%d.usa: not saved, errno [%d]; the old file is kept.", n, err);
     return 0;
 }
 

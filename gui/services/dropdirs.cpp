@@ -1,7 +1,6 @@
 // Drop folders and FTP command files.
 #include "services/dropdirs.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/savefile.h"
 #include "core/device.h"
 #include "core/netlink.h"
 #include "core/status.h"
@@ -336,19 +336,12 @@ bool present(const char* name)
 
 void removeCommand(const char* name) { unlink(PanelPath(commandFile(name)).c_str()); }
 
-// A result file; never through a link planted in its place.
+// A result file, whole or not at all (the peer reads it as soon as it appears); never through
+// a link planted in its place.
 void writeResult(const char* name, const char* text)
 {
-    const std::string path = PanelPath(commandFile(name));
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
+    if (save_file_replace(PanelPath(commandFile(name)), text, strlen(text), SaveFile::kRefuseLink))
         Log_Output(5, FM_LOG, "FTPIF: cannot write %s", name);
-        return;
-    }
-    const size_t n = strlen(text);
-    if (write(fd, text, n) != (ssize_t)n)
-        Log_Output(5, FM_LOG, "FTPIF: cannot write %s", name);
-    close(fd);
 }
 
 void commandCheck()

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/savefile.h"
 #include "core/device.h"
 #include "core/status.h"
 #include "draw/tdl.h"
@@ -66,25 +67,22 @@ std::string switcherFile(int area, int index)
 
 void removeBoardFile(const std::string& path) { unlink(PanelPath(path).c_str()); }
 
-// From byte 64 of the thumbnail file to its end into the bitmap file; false when either
-// cannot be opened.
+// From byte 64 of the thumbnail file to its end into the bitmap file, which is replaced whole
+// or not at all (a scratch file read back at once: no sync); false when it was not.
 bool extractBitmap(const std::string& zft, const std::string& bmp)
 {
     FILE* in = fopen(PanelPath(zft).c_str(), "rb");
     if (!in)
         return false;
-    FILE* out = fopen(PanelPath(bmp).c_str(), "wb");
-    if (!out) {
-        fclose(in);
-        return false;
-    }
+    SaveFile out(PanelPath(bmp), SaveFile::kNoSync);
     bool ok = fseek(in, ZFT_HEADER, SEEK_SET) == 0;
-    char block[256];
+    char block[4096];
     size_t n;
     while (ok && (n = fread(block, 1, sizeof block, in)) > 0)
-        ok = fwrite(block, 1, n, out) == n;
+        ok = out.write(block, n);
+    ok = ok && !ferror(in);
     fclose(in);
-    return fclose(out) == 0 && ok;
+    return ok && out.commit();
 }
 
 int fetch(int area, int index);

@@ -41,7 +41,8 @@ void MM_Register_Data_All_Delete();
 // after "mm_reg" in the node's ".tmp" path).
 struct XferNode;
 // Before a transfer: writes the register named by the node's source to its file; nothing for
-// an empty register or a source naming none. 0.
+// an empty register or a source naming none. 0; -1 when the file could not be written whole
+// (logged; the file is left as it was).
 int mm_macro_tmpfile_save(const XferNode* node);
 // After a transfer: loads the file named by the destination into its register. Non-zero, and
 // nothing loaded, when the file cannot be read or its events and all other registers' events

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+
+#include "common/savefile.h"
 
 #include "services/filexfer.h"
 #include "util/alloc.h"
@@ -19,6 +22,7 @@ int32_t RegDataWaitList[MM_REGISTERS];
 
 namespace {
 const char kPause[] = "Event@Pause Set#";  // 16 characters
+const int kModule = 28;
 
 bool validIndex(int index) { return index >= 0 && index < MM_REGISTERS; }
 
@@ -211,6 +215,28 @@ int mm_register2hdd_bk_file(FILE* file, int index)
     return 0;
 }
 
+namespace {
+// Writes register index as the file at path (a host path), through a private file renamed over
+// it when whole, so a full disk keeps the old file. When the private file cannot be made,
+// makeFolder runs and it is tried once more. 0 saved; -1 not saved (logged), the old file kept.
+int saveRegister(int index, const std::string& path, void (*makeFolder)())
+{
+    std::optional<SaveFile> save;
+    save.emplace(path);
+    if (!save->ok()) {
+        makeFolder();
+        save.emplace(path);
+    }
+    if (save->ok())
+        mm_register2hdd_bk_file(save->stream(), index);
+    if (save->commit())
+        return 0;
+    Log_Output(5, kModule, "mm_reg%02d.tmp: not saved, errno [%d]; the old file is kept.", index + 1,
+               save->error());
+    return -1;
+}
+}  // namespace
+
 int mm_macro_file_load(int index)
 {
     if (!validIndex(index))
@@ -227,18 +253,9 @@ int mm_macro_file_save(int index)
 {
     if (!validIndex(index) || !reg_data[index].first)
         return 0;
-    FILE* f = fopen(regFile(index).c_str(), "w");
-    if (!f) {
-        qlx_system("/bin/mkdir -p " MM_REG_DIR);
-        f = fopen(regFile(index).c_str(), "w");
-        if (!f)
-            return 0;
-    }
     if (reg_data[index].name[0] == '\0')
         snprintf(reg_data[index].name, sizeof reg_data[index].name, "MMCR%d", index + 1);
-    mm_register2hdd_bk_file(f, index);
-    fclose(f);
-    return 0;
+    return saveRegister(index, regFile(index), [] { qlx_system("/bin/mkdir -p " MM_REG_DIR); });
 }
 
 int MM_macro_data_enpty(int number)
@@ -303,16 +320,8 @@ int mm_macro_tmpfile_save(const XferNode* node)
     const int index = node ? tmpIndex(node->source) : -1;
     if (index < 0 || !reg_data[index].first)
         return 0;
-    FILE* f = fopen(tmpFile(index).c_str(), "w");
-    if (!f) {
-        mkdir(PanelPath(kTmpDir).c_str(), 0755);  // the staging area itself is always there
-        f = fopen(tmpFile(index).c_str(), "w");
-        if (!f)
-            return 0;
-    }
-    mm_register2hdd_bk_file(f, index);
-    fclose(f);
-    return 0;
+    // The staging area itself is always there.
+    return saveRegister(index, tmpFile(index), [] { mkdir(PanelPath(kTmpDir).c_str(), 0755); });
 }
 
 int mm_macro_tmpfile_load(const XferNode* node, const char* destination)

@@ -38,7 +38,9 @@ extern MenuMacroRegister reg_data[MM_REGISTERS];
 extern int32_t RegDataWaitList[MM_REGISTERS];
 
 // Writes the register file of a used register (an empty name first becomes the default);
-// creates the folder when the first open fails. Nothing for an empty register. Returns 0.
+// creates the folder when the first open fails. Nothing for an empty register. The file is
+// replaced whole or not at all: 0 written (or nothing to write); -1 not written (logged), the
+// old file left as it was.
 int mm_macro_file_save(int index);
 // Reads an open register file into register index; a non-empty name overrides the file's.
 int mm_hdd_bk2register_file(FILE* file, int index, const char* name);

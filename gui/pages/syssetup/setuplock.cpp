@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/savefile.h"
 #include "util/syspath.h"
 
 SetupLockRecord SetupLock;
@@ -80,13 +81,8 @@ int SetupLock_Write(const SetupLockRecord& record)
 {
     uint8_t buf[SETUPLOCK_FILE_SIZE];
     SetupLock_Encode(record, buf);
-    FILE* f = fopen(PanelPath(SETUPLOCK_FILE).c_str(), "wb");
-    if (!f)
-        return -1;
-    bool ok = fwrite(buf, 1, sizeof buf, f) == sizeof buf;
-    if (fclose(f) != 0)
-        ok = false;
-    return ok ? 0 : -1;
+    // Whole or not at all: a failed save keeps the lock state saved before.
+    return save_file_replace(PanelPath(SETUPLOCK_FILE), buf, sizeof buf) == 0 ? 0 : -1;
 }
 
 int SetupLock_UsedCount(const SetupLockRecord& record)

@@ -35,8 +35,8 @@ extern SetupLockRecord SetupLock;
 // is read for its first 796 bytes only; count is then held to 0..192 and to the ids the file
 // really holds. 0 when read; -1 when the file cannot be opened (record untouched).
 int SetupLock_Read(SetupLockRecord* record);
-// Writes the whole record to the board's lock file ("wb"). 0, or -1 when the file cannot be
-// opened or written.
+// Writes the whole record to the board's lock file, replacing it whole or not at all. 0, or -1
+// when it cannot be written (the old file left as it was).
 int SetupLock_Write(const SetupLockRecord& record);
 // The ids in use: count limited to 0..SETUPLOCK_PAGES.
 int SetupLock_UsedCount(const SetupLockRecord& record);

@@ -19,6 +19,7 @@
 #include "core/runner.h"
 #include "core/syspath.h"
 #include "core/util.h"
+#include "common/savefile.h"
 #include "menus/fxupnl/pnl_header.h"
 
 // Written by the panel set-up data handlers when they are linked in.
@@ -101,27 +102,14 @@ int copy_over_work(const char* boardSource)
     return hostfile_replace_work(content.data(), (long)content.size());
 }
 
-// A private file next to the work file (same file system, so the rename is atomic); its
-// descriptor, with the name in tmpl, or -1.
-int open_private_beside_work(std::string* tmpl)
+// The replacement of the work file, written beside it and renamed over it only when whole (a
+// link in its place is replaced, never written through); failing to start one is logged.
+bool begin_work_save(SaveFile& save)
 {
-    *tmpl = work_path() + ".XXXXXX";
-    int fd = mkstemp(&(*tmpl)[0]);
-    if (fd < 0)
+    if (!save.ok())
         Log_Output(3, kHostsModule, "hostfile: could not create a file beside [%s], errno [%d].",
-                   InitInfo.HostFileWorkPath, errno);
-    return fd;
-}
-
-int finish_private(int fd, const std::string& tmpl, bool keep)
-{
-    bool ok = keep && fsync(fd) == 0;
-    if (close(fd) != 0)
-        ok = false;
-    if (ok && rename(tmpl.c_str(), work_path().c_str()) == 0)
-        return 0;
-    unlink(tmpl.c_str());
-    return -1;
+                   InitInfo.HostFileWorkPath, save.error());
+    return save.ok();
 }
 }  // namespace
 
@@ -239,33 +227,24 @@ int set_defaulthostinfo()
 
 int hostfile_replace_work(const char* content, long len)
 {
-    std::string tmpl;
-    int fd = open_private_beside_work(&tmpl);
-    if (fd < 0)
+    SaveFile save(work_path(), SaveFile::kReplaceLink);
+    if (!begin_work_save(save))
         return -1;
-    bool ok = true;
-    for (long done = 0; done < len && ok;) {
-        ssize_t w = write(fd, content + done, (size_t)(len - done));
-        if (w < 0 && errno == EINTR)
-            continue;
-        ok = w > 0;
-        done += w > 0 ? w : 0;
-    }
-    return finish_private(fd, tmpl, ok);
+    save.write(content, (size_t)len);
+    return save.commit() ? 0 : -1;
 }
 
 void exec_rintav()
 {
     Log_Output(0, kHostsModule, "exec_rintav: ENTER");
-    std::string tmpl;
-    int fd = open_private_beside_work(&tmpl);
-    if (fd < 0)
+    SaveFile save(work_path(), SaveFile::kReplaceLink);
+    if (!begin_work_save(save))
         return;
     const char* argv[] = {kRintavPath, nullptr};
     // Bounded: the loop stands still while the tool runs, so a hung tool is killed.
-    int status = ifd_run_argv(argv, fd, gRintavTimeoutSec);
+    int status = ifd_run_argv(argv, save.fd(), gRintavTimeoutSec);
     bool ok = status == 0;
-    int rc = finish_private(fd, tmpl, ok);
+    int rc = ok && save.commit() ? 0 : -1;
     sync();
     Log_Output(ok ? 0 : 3, kHostsModule, "exec_rintav: EXIT, status [%d], hostfile %s.", status,
                rc == 0 ? "replaced" : "kept");

@@ -16,6 +16,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "support/kw4harness.h"
+#include "support/save_faults.h"
 #include "widgets/pc.h"
 
 namespace {
@@ -319,6 +320,24 @@ TEST_F(MainLoopTest, QuitEventEndsTheLoopAfterThePass)
     Kw4Harness::quitEvent();
     EXPECT_FALSE(h_.pass(1));
     EXPECT_EQ(of(MSG_TICK).size(), 1u);
+}
+
+TEST_F(MainLoopTest, AScreenshotOnAFullMediumLeavesNoCutPicture)
+{
+    CreatePage(0x1234AB56);
+    const std::string dir = h_.root().at("/mnt/usb/usb1");
+    const std::set<std::string> before = FolderNames(dir);
+    {
+        DiskFullAfter full(4096);  // far less than the screen
+        Kw4Harness::key(SDLK_F10);
+        h_.pass(1);
+    }
+    EXPECT_EQ(before, FolderNames(dir));
+    Kw4Harness::key(SDLK_F10);
+    h_.pass(1);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/menuss_1234_56_1.bmp").c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 800 * 600);
 }
 
 TEST_F(MainLoopTest, F10ScreenshotNaming)

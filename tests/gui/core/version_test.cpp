@@ -14,6 +14,7 @@
 #include "core/netlink.h"
 #include "core/version.h"
 #include "services/filexfer.h"
+#include "support/save_faults.h"
 #include "support/testroot.h"
 #include "tool_root.h"
 #include "util/alloc.h"
@@ -176,6 +177,18 @@ TEST_F(VersionTest, TextsAndSummaryFromTheThreeTrees)
     };
     EXPECT_EQ(order, calls);
     EXPECT_FALSE(root_.exists(temp));  // the scratch file is removed after each date
+}
+
+TEST_F(VersionTest, ASummaryThatCannotBeWrittenKeepsTheOldOne)
+{
+    tree("/", "V2.10\n", nullptr, "P1.5\n", nullptr);
+    root_.write("/var/tmp/version2/MENU", "the summary of the last start\n");
+    {
+        SaveFailsAt renaming(SaveFile::STEP_RENAME, EIO);
+        EXPECT_EQ(-1, GetMenuDetailInfo());
+    }
+    EXPECT_EQ("the summary of the last start\n", read("/var/tmp/version2/MENU"));
+    EXPECT_EQ(std::set<std::string>{"MENU"}, FolderNames(root_.at("/var/tmp/version2")));
 }
 
 TEST_F(VersionTest, RecoveryBootReadsTheNormalPartition)

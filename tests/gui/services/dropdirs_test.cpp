@@ -12,6 +12,7 @@
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
+#include "support/save_faults.h"
 
 using namespace fxfix;
 
@@ -207,6 +208,20 @@ TEST_F(DropDirs, MakeLogWritesItsResult)
     EXPECT_EQ("Error\n", ReadFile(h_.root().at("/tmp/FTPIF/Command/makelog.res")));
     const auto calls = h_.root().calls();
     EXPECT_NE(calls.end(), std::find(calls.begin(), calls.end(), "/usr/sbin/tirvask /tmp/FTPIF/Export/log/"));
+}
+
+TEST_F(DropDirs, AResultThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    h_.root().write("/tmp/FTPIF/Command/makelog.res", "OK\n");
+    h_.root().answer("tirvask", 1);
+    h_.root().write("/tmp/FTPIF/Command/makelog.cmd", "");
+    {
+        SaveFailsAt closing(SaveFile::STEP_CLOSE, ENOSPC);
+        second();
+    }
+    EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/makelog.cmd"));
+    EXPECT_EQ("OK\n", ReadFile(h_.root().at("/tmp/FTPIF/Command/makelog.res")));
+    EXPECT_EQ(std::set<std::string>{"makelog.res"}, FolderNames(h_.root().at("/tmp/FTPIF/Command")));
 }
 
 TEST_F(DropDirs, AResultFileNeverFollowsALink)

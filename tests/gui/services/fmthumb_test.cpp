@@ -8,6 +8,7 @@
 
 #include "gui/services/fmmodel_fixture.h"
 #include "services/fmmodel.h"
+#include "support/save_faults.h"
 #include "util/log.h"
 #include "util/syspath.h"
 
@@ -162,6 +163,29 @@ TEST_F(FmThumb, ShortOrBrokenFilesAreRetried)
     arrive(line[0], 3, "OK", zft());
     EXPECT_EQ(0, FmemReg[0].retry);
     EXPECT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+}
+
+TEST_F(FmThumb, ABitmapThatCannotBeStoredIsFetchedAgain)
+{
+    SYS_FmemV6 = 1;  // the bitmap is kept on disk
+    sense(1, "Full");
+    auto line = gets();
+    ASSERT_EQ(1u, line.size());
+    const std::string picture = zft();
+    {
+        SaveFailsAt closing(SaveFile::STEP_CLOSE, ENOSPC);
+        arrive(line[0], 1, "OK", picture);
+    }
+    EXPECT_EQ(nullptr, FMCtrl_GetThumbnail(0, 1));
+    EXPECT_EQ(1, FmemReg[0].retry);
+    EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.BMP"));
+    for (const std::string& n : FolderNames(h_.root().at("/var/tmp/FrameMemory")))
+        EXPECT_NE('.', n[0]) << n;
+    line = gets();
+    ASSERT_EQ(1u, line.size());
+    arrive(line[0], 2, "OK", picture);
+    EXPECT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+    EXPECT_TRUE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.BMP"));
 }
 
 TEST_F(FmThumb, ACancelledFetchOnlyRemovesItsFile)

@@ -9,6 +9,7 @@
 
 #include "pages/macros/mmregs.h"
 #include "services/filexfer.h"
+#include "support/save_faults.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -100,6 +101,39 @@ TEST_F(MenuMacroFileTest, SaveWritesTheFormatAndGivesAnEmptyNameItsDefault)
               "FXU CH:00000000,00000001\n"
               "Pause:0.5\n",
               slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp")));
+}
+
+TEST_F(MenuMacroFileTest, AFullDiskKeepsTheOldRegisterFileWhole)
+{
+    std::string old = "#FName: mm_reg05.tmp.##################\nHeader:Show,0,300\nInterval:500\n";
+    for (int i = 0; i < 300; i++)
+        old += "FXU CH:00000000,00000001\nEvent:put M/E-1@Key1@Edge@Edge@Border@Width#" + std::to_string(i) + "\n";
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", old);
+    ASSERT_EQ(0, mm_macro_file_load(4));
+    ASSERT_EQ(300, mm_current_protcol_sum(5));
+    strcpy(reg_data[4].name, "Renamed");  // the new register differs from the file
+    const std::string folder = root_.at("/mnt/data/Menu_Macro_tmp");
+    const std::string file = folder + "/mm_reg05.tmp";
+    {
+        DiskFullAfter full(old.size() / 2);  // the disk fills up half way through the register
+        EXPECT_EQ(-1, mm_macro_file_save(4));
+    }
+    EXPECT_EQ(old, FileBytes(file));
+    EXPECT_EQ(std::set<std::string>{"mm_reg05.tmp"}, FolderNames(folder));
+    {
+        SaveFailsAt closing(SaveFile::STEP_CLOSE, EIO);
+        EXPECT_EQ(-1, mm_macro_file_save(4));
+    }
+    EXPECT_EQ(old, FileBytes(file));
+    EXPECT_EQ(std::set<std::string>{"mm_reg05.tmp"}, FolderNames(folder));
+
+    // With room again the whole register goes down and reads back.
+    EXPECT_EQ(0, mm_macro_file_save(4));
+    EXPECT_EQ(std::set<std::string>{"mm_reg05.tmp"}, FolderNames(folder));
+    mm_register_release(4);
+    ASSERT_EQ(0, mm_macro_file_load(4));
+    EXPECT_EQ(300, mm_current_protcol_sum(5));
+    EXPECT_STREQ("Renamed", reg_data[4].name);
 }
 
 TEST_F(MenuMacroFileTest, EmptyRegisterIsNeverWrittenAndNamesDefault)

@@ -3,6 +3,8 @@
 #include "menus/syspnl/hosts.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -15,6 +17,7 @@
 #include "core/menu_hooks.h"
 #include "core/parser.h"
 #include "menus/install.h"
+#include "support/save_faults.h"
 #include "support/testroot.h"
 #include "syspnl_support.h"
 
@@ -215,6 +218,28 @@ TEST_F(HostsTest, ClearAndDefaultCopyTheirFiles)
     req.cmdid = CMD_PUT;
     EXPECT_EQ(sys_enc_netconf_default(&req, nullptr), 0);  // logged, the work file kept
     EXPECT_EQ(work(), "10.5.3.3\n");
+}
+
+TEST_F(HostsTest, TheWorkFileIsReplacedWholeKeepingItsModeAndNeverThroughALink)
+{
+    root_.write("/tmp/hosts", "10.5.1.1\n");
+    chmod(root_.at("/tmp/hosts").c_str(), 0644);
+    EXPECT_EQ(0, hostfile_replace_work("10.5.1.2\n", 9));
+    struct stat st;
+    ASSERT_EQ(0, stat(root_.at("/tmp/hosts").c_str(), &st));
+    EXPECT_EQ(0644u, st.st_mode & 07777) << "the resolver of every user reads it";
+    {
+        DiskFullAfter full(4);
+        EXPECT_EQ(-1, hostfile_replace_work("10.5.1.3\n", 9));
+    }
+    EXPECT_EQ(work(), "10.5.1.2\n");
+
+    root_.write("/usr/local/etc/elsewhere", "kept\n");
+    root_.remove("/tmp/hosts");
+    ASSERT_EQ(0, symlink(root_.at("/usr/local/etc/elsewhere").c_str(), root_.at("/tmp/hosts").c_str()));
+    EXPECT_EQ(0, hostfile_replace_work("10.5.1.4\n", 9));
+    EXPECT_EQ(work(), "10.5.1.4\n");
+    EXPECT_EQ(FileBytes(root_.at("/usr/local/etc/elsewhere")), "kept\n");
 }
 
 TEST_F(HostsTest, ListAnswerAndNoSwitcherWarning)

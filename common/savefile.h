@@ -1,0 +1,59 @@
+#pragma once
+// A file replaced whole or not at all. The new contents go to a private file in the same folder
+// (so the rename is atomic); every write, the flush, the sync and the close are checked, and only
+// then is it renamed over the old file. Any failure removes the private file and leaves the old
+// one as it was. Used by both programs: it stands on the C and C++ runtime only.
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+class SaveFile {
+public:
+    enum Flags {
+        kNoSync = 1,      // scratch files read back at once: no fsync before the rename
+        kRefuseLink = 2,  // a symbolic link in the file's place is refused (ELOOP)
+        kReplaceLink = 4,  // a symbolic link in the file's place is replaced, its target untouched
+    };
+    // Opens the private file beside path (a board path already mapped by the caller). A link in
+    // path's place is followed to the file it names, as an open for writing would, unless one of
+    // the link flags says otherwise. ok() tells whether it could be opened.
+    explicit SaveFile(const std::string& path, int flags = 0);
+    ~SaveFile();  // not committed: the private file is removed
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    bool ok() const { return err_ == 0; }
+    // errno of the first failure, 0 while none.
+    int error() const { return err_; }
+    // The private file's descriptor (for a child's output), -1 once it failed or is closed.
+    int fd() const { return fd_; }
+    // A buffered stream over the descriptor for fprintf-style writers, null after a failure.
+    // Its errors are found by commit().
+    FILE* stream();
+    // Writes all n bytes (retrying short writes); false, and the save fails, when it cannot.
+    bool write(const void* data, size_t n);
+    // Flushes, syncs, gives the private file the old file's mode (a new file gets the mode an
+    // open for writing would give it), closes and renames it over the file. true when the file
+    // now holds the new contents; false leaves the old file untouched and no private file.
+    bool commit();
+    // Gives the save up: the private file is removed, the old file is kept.
+    void abandon();
+
+    // The steps a test may make fail (fault hook below).
+    enum Step { STEP_OPEN, STEP_WRITE, STEP_FLUSH, STEP_SYNC, STEP_CLOSE, STEP_RENAME };
+    // Tests only: when set and it returns an errno for a step, that step fails with it.
+    static int (*fault)(Step step);
+
+private:
+    bool fail(int err);
+    bool faulted(Step step);
+    std::string target_, temp_;
+    int flags_ = 0;
+    int fd_ = -1;
+    FILE* stream_ = nullptr;
+    int err_ = 0;
+    bool done_ = false;
+};
+
+// Replaces path with the n bytes of data (SaveFile above): 0, or the errno of the failure.
+int save_file_replace(const std::string& path, const void* data, size_t n, int flags = 0);

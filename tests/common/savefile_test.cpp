@@ -1,0 +1,137 @@
+// Files replaced whole or not at all: every failure keeps the old file byte for byte and leaves
+// nothing behind in its folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "common/savefile.h"
+#include "support/save_faults.h"
+#include "support/testroot.h"
+
+namespace {
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_.mkdir("/data");
+        root_.write("/data/reg.txt", old_);
+        chmod(file().c_str(), 0640);
+    }
+    std::string dir() const { return root_.at("/data"); }
+    std::string file() const { return root_.at("/data/reg.txt"); }
+    static mode_t modeOf(const std::string& path)
+    {
+        struct stat st;
+        return lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
+    }
+    // The contents that a failed save must not reach the disk with: well past the size limit.
+    const std::string new_ = std::string(20000, 'n') + "\n";
+    const std::string old_ = "old contents\nsecond line\n";
+    TestRoot root_;
+};
+
+TEST_F(SaveFileTest, ReplacesWholeKeepingTheModeAndGivesANewFileTheUsualMode)
+{
+    EXPECT_EQ(0, save_file_replace(file(), new_.data(), new_.size()));
+    EXPECT_EQ(new_, FileBytes(file()));
+    EXPECT_EQ(0640u, modeOf(file()) & 07777);
+    EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(dir()));
+
+    const mode_t mask = umask(022);
+    SaveFile fresh(root_.at("/data/new.txt"));
+    ASSERT_TRUE(fresh.ok());
+    ASSERT_NE(nullptr, fresh.stream());
+    fprintf(fresh.stream(), "%s,%d\n", "a", 1);
+    EXPECT_TRUE(fresh.commit());
+    umask(mask);
+    EXPECT_EQ("a,1\n", FileBytes(root_.at("/data/new.txt")));
+    EXPECT_EQ(0644u, modeOf(root_.at("/data/new.txt")) & 07777);
+}
+
+TEST_F(SaveFileTest, EveryFailureKeepsTheOldFileAndLeavesNothingBehind)
+{
+    struct Case {
+        const char* name;
+        int step;  // a SaveFile::Step made to fail, -1: the disk fills up
+        bool stream;
+        int err;
+    } cases[] = {
+        {"disk full, plain writes", -1, false, EFBIG},
+        {"disk full, buffered writes", -1, true, EFBIG},
+        {"no room for the private file", SaveFile::STEP_OPEN, false, ENOSPC},
+        {"write", SaveFile::STEP_WRITE, false, EIO},
+        {"flush", SaveFile::STEP_FLUSH, true, ENOSPC},
+        {"sync", SaveFile::STEP_SYNC, false, EIO},
+        {"close", SaveFile::STEP_CLOSE, true, EDQUOT},
+        {"rename", SaveFile::STEP_RENAME, false, EXDEV},
+    };
+    for (const Case& c : cases) {
+        DiskFullAfter full(c.step < 0 ? 4096 : RLIM_INFINITY);
+        SaveFailsAt fails(c.step < 0 ? SaveFile::STEP_OPEN : SaveFile::Step(c.step), c.step < 0 ? 0 : c.err);
+        SaveFile save(file());
+        if (save.ok() && c.stream)
+            fputs(new_.c_str(), save.stream());
+        else
+            save.write(new_.data(), new_.size());
+        EXPECT_FALSE(save.commit()) << c.name;
+        EXPECT_EQ(c.err, save.error()) << c.name;
+        EXPECT_EQ(old_, FileBytes(file())) << c.name;
+        EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(dir())) << c.name;
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatCannotTakeAFileFailsTheSave)
+{
+    // Stands in for a read-only folder (tests may run as root, for whom modes do not hold).
+    root_.write("/flat", "a file, not a folder");
+    EXPECT_EQ(ENOTDIR, save_file_replace(root_.at("/flat/reg.txt"), "x", 1));
+    EXPECT_EQ(ENOENT, save_file_replace(root_.at("/missing/reg.txt"), "x", 1));
+    EXPECT_EQ("a file, not a folder", FileBytes(root_.at("/flat")));
+}
+
+TEST_F(SaveFileTest, AnUncommittedSaveIsGivenUp)
+{
+    {
+        SaveFile save(file());
+        save.write("partial", 7);
+    }
+    SaveFile given(file());
+    given.write("partial", 7);
+    given.abandon();
+    EXPECT_FALSE(given.commit());
+    EXPECT_EQ(old_, FileBytes(file()));
+    EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(dir()));
+}
+
+TEST_F(SaveFileTest, LinksAreFollowedRefusedOrReplacedAsAsked)
+{
+    root_.write("/data/target.txt", "target\n");
+    const std::string link = root_.at("/data/link.txt");
+    auto plant = [&] {
+        unlink(link.c_str());
+        ASSERT_EQ(0, symlink(root_.at("/data/target.txt").c_str(), link.c_str()));
+    };
+
+    plant();
+    EXPECT_EQ(0, save_file_replace(link, "followed\n", 9));
+    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+
+    plant();
+    EXPECT_EQ(ELOOP, save_file_replace(link, "refused\n", 8, SaveFile::kRefuseLink));
+    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+
+    EXPECT_EQ(0, save_file_replace(link, "replaced\n", 9, SaveFile::kReplaceLink));
+    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_TRUE(S_ISREG(modeOf(link)));
+    EXPECT_EQ("replaced\n", FileBytes(link));
+    EXPECT_EQ((std::set<std::string>{"link.txt", "reg.txt", "target.txt"}), FolderNames(dir()));
+}
+
+}  // namespace
