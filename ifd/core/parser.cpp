@@ -8,6 +8,7 @@
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/scale.h"
 #include "core/sendpace.h"
 #include "core/subscribe.h"
 #include "core/util.h"
@@ -41,6 +42,8 @@ const Verb client_devicecode[] = {{"Knob0", 0}, {"Knob1", 1}, {"Knob2", 2},
                                   {"Knob3", 3}, {"Knob4", 4}, {"TenKey", 5}};
 
 ClientReqData_t gRequest;
+// Set once a refused relative step of the request being encoded has been logged.
+bool gStepLogged;
 uint8_t gFramed[FRAMED_MAX];
 uint8_t gAssign[FRAMED_MAX + 16];
 
@@ -310,6 +313,7 @@ int create_command(ClientReqData_t* req, CmdData_t** chain)
         Log_Output(3, kCreateModule, "No function available for Encode.");
         return -1;
     }
+    gStepLogged = false;
     int r = req->cmdargp->enc(req, chain);
     if (r == -1) {
         for (CmdData_t* n = *chain; n;) {
@@ -377,6 +381,27 @@ int add_to_knobdmb(const ClientReqData_t* req)
         return -1;
     Knobdmb[req->knobid] = *req;
     return 0;
+}
+
+int client_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step, const char* who)
+{
+    int r = scv_diff_step(text, lo, hi, step);
+    if (r == SCV_STEP_REFUSED && !gStepLogged) {
+        gStepLogged = true;
+        char safe[REQ_VALUE_SIZE * 4 + 8];
+        safe_text(text, safe, sizeof safe, REQ_VALUE_SIZE);
+        Log_Output(LOG_ERROR, kCreateModule, "%s: bad relative value [%s].", who, safe);
+    }
+    return r;
+}
+
+int client_diff_step16(const char* text, uint16_t* word, const char* who)
+{
+    int32_t step = 0;
+    int r = client_diff_step(text, SCV_STEP16_MIN, SCV_STEP16_MAX, &step, who);
+    if (r == SCV_STEP_OK)
+        *word = (uint16_t)step;
+    return r;
 }
 
 int encode_command(ClientReqData_t* req)
