@@ -147,6 +147,18 @@ bool initread_queue_ready()
     return true;
 }
 
+// The knob of an "assign" that binds it to nothing ("Knob0#null", as the menu program sends when
+// it replaces its knob column), else -1: "null" is no menu path.
+int released_knob(const char* rest)
+{
+    const char* h = strchr(rest, '#');
+    if (!h || strcspn(h + 1, "\r\n") != 4 || strncmp(h + 1, "null", 4) != 0)
+        return -1;
+    const char* after;
+    int knob = analyze_knobid(rest, &after);
+    return knob == 255 ? -1 : knob;
+}
+
 // The socket layer's hook for a complete client line.
 int hook_client_line(int cid, char* line, int)
 {
@@ -383,6 +395,23 @@ int add_to_knobdmb(const ClientReqData_t* req)
     return 0;
 }
 
+int release_knob(int knob)
+{
+    if (knob < 0 || knob > 5)
+        return -1;
+    ClientReqData_t req;
+    memset(&req, 0, sizeof req);
+    req.cmdid = CMD_ASSIGN;
+    req.knobid = (uint8_t)knob;
+    int len = 0;
+    create_assign_command(&req, nullptr, &len, gAssign, sizeof gAssign);
+    add_to_sendqueue(len, gAssign, SENDQUE_MODE_NORMAL);
+    if (knob < KNOB_MAX)
+        memset(&Knobdmb[knob], 0, sizeof Knobdmb[knob]);
+    Log_Output(1, kKnobModule, "release_knob: knob [%d] assigned to nothing.", knob);
+    return 0;
+}
+
 int client_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step, const char* who)
 {
     int r = scv_diff_step(text, lo, hi, step);
@@ -493,6 +522,11 @@ int process_client_command(const char* line, int cid)
     }
     if (id == CMD_LOGIN || id == CMD_LOGOUT)
         return 0;
+    if (id == CMD_ASSIGN) {
+        int knob = released_knob(rest);
+        if (knob >= 0)
+            return release_knob(knob);
+    }
     memset(&gRequest, 0, sizeof gRequest);
     if (analyze_client_arg(id, &gRequest, rest) != 0) {
         log_refusal(cid, "path not walked", line);

@@ -242,6 +242,42 @@ TEST_F(Parser, AssignWrapsAKnobMessage)
     EXPECT_EQ(process_client_command("assign Knob9#ParserTest@Leaf#", 0), -1);
 }
 
+// "null" is no path: it binds the knob to nothing. The record goes (nothing re-sends it) and the
+// panel gets the knob's assignment without messages, whatever ends the line.
+TEST_F(Parser, AssignNullReleasesTheKnob)
+{
+    const std::vector<uint8_t> released = {0, 7, 0, 4, 0, 3, 0, 4, 2};
+    for (const char* line : {"assign Knob2#null", "assign Knob2#null\r\n"}) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(process_client_command("assign Knob2#ParserTest@Leaf#", 0), 0);
+        ASSERT_EQ(Knobdmb[2].cmdid, CMD_ASSIGN);
+        Knobdmb[3] = Knobdmb[2];
+        Knobdmb[3].knobid = 3;
+        initial_panel_sendqueue();
+        size_t encoded = gSeen.size();
+        ASSERT_EQ(process_client_command(line, 0), 0);
+        EXPECT_EQ(gSeen.size(), encoded);  // no row is asked
+        ASSERT_NE(Panelsendqueue.head, nullptr);
+        const uint8_t* d = (const uint8_t*)Panelsendqueue.head->data;
+        EXPECT_EQ(std::vector<uint8_t>(d, d + Panelsendqueue.head->length), released);
+        EXPECT_EQ(Panelsendqueue.head->next, nullptr);
+        EXPECT_EQ(Knobdmb[2].cmdid, 0);
+        EXPECT_EQ(Knobdmb[2].cmdargp, nullptr);
+        EXPECT_EQ(Knobdmb[3].cmdid, CMD_ASSIGN);  // the other knobs keep theirs
+        initial_panel_sendqueue();
+    }
+    memset(&Knobdmb, 0, sizeof Knobdmb);
+    ASSERT_EQ(process_client_command("assign TenKey#null", 0), 0);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    EXPECT_EQ(((const uint8_t*)Panelsendqueue.head->data)[8], 5);
+    initial_panel_sendqueue();
+    // Not a release: an unknown knob, and "null" as part of a longer word.
+    EXPECT_EQ(process_client_command("assign Knob9#null", 0), -1);
+    EXPECT_EQ(process_client_command("assign Knob1#nullx", 0), -1);
+    EXPECT_EQ(process_client_command("assign Knob1#null@Leaf", 0), -1);
+    EXPECT_EQ(Panelsendqueue.head, nullptr);
+}
+
 // A refused relative step names itself in one log line, however many messages its row builds
 // from it, and the next request's refusal gets its own line.
 TEST_F(Parser, ARefusedStepIsLoggedOnceARequest)
