@@ -397,7 +397,7 @@ int add_to_knobdmb(const ClientReqData_t* req)
 
 int release_knob(int knob)
 {
-    if (knob < 0 || knob > 5)
+    if (knob < 0 || knob >= (int)(sizeof client_devicecode / sizeof client_devicecode[0]))
         return -1;
     ClientReqData_t req;
     memset(&req, 0, sizeof req);
