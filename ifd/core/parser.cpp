@@ -8,6 +8,7 @@
 #include "core/initread.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/scale.h"
 #include "core/sendpace.h"
 #include "core/subscribe.h"
 #include "core/util.h"
@@ -41,6 +42,8 @@ const Verb client_devicecode[] = {{"Knob0", 0}, {"Knob1", 1}, {"Knob2", 2},
                                   {"Knob3", 3}, {"Knob4", 4}, {"TenKey", 5}};
 
 ClientReqData_t gRequest;
+// Set once a refused relative step of the request being encoded has been logged.
+bool gStepLogged;
 uint8_t gFramed[FRAMED_MAX];
 uint8_t gAssign[FRAMED_MAX + 16];
 
@@ -142,6 +145,18 @@ bool initread_queue_ready()
         if ((uint32_t)c <= 5)
             return false;
     return true;
+}
+
+// The knob of an "assign" that binds it to nothing ("Knob0#null", as the menu program sends when
+// it replaces its knob column), else -1: "null" is no menu path.
+int released_knob(const char* rest)
+{
+    const char* h = strchr(rest, '#');
+    if (!h || strcspn(h + 1, "\r\n") != 4 || strncmp(h + 1, "null", 4) != 0)
+        return -1;
+    const char* after;
+    int knob = analyze_knobid(rest, &after);
+    return knob == 255 ? -1 : knob;
 }
 
 // The socket layer's hook for a complete client line.
@@ -310,6 +325,7 @@ int create_command(ClientReqData_t* req, CmdData_t** chain)
         Log_Output(3, kCreateModule, "No function available for Encode.");
         return -1;
     }
+    gStepLogged = false;
     int r = req->cmdargp->enc(req, chain);
     if (r == -1) {
         for (CmdData_t* n = *chain; n;) {
@@ -377,6 +393,44 @@ int add_to_knobdmb(const ClientReqData_t* req)
         return -1;
     Knobdmb[req->knobid] = *req;
     return 0;
+}
+
+int release_knob(int knob)
+{
+    if (knob < 0 || knob >= (int)(sizeof client_devicecode / sizeof client_devicecode[0]))
+        return -1;
+    ClientReqData_t req;
+    memset(&req, 0, sizeof req);
+    req.cmdid = CMD_ASSIGN;
+    req.knobid = (uint8_t)knob;
+    int len = 0;
+    create_assign_command(&req, nullptr, &len, gAssign, sizeof gAssign);
+    add_to_sendqueue(len, gAssign, SENDQUE_MODE_NORMAL);
+    if (knob < KNOB_MAX)
+        memset(&Knobdmb[knob], 0, sizeof Knobdmb[knob]);
+    Log_Output(1, kKnobModule, "release_knob: knob [%d] assigned to nothing.", knob);
+    return 0;
+}
+
+int client_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step, const char* who)
+{
+    int r = scv_diff_step(text, lo, hi, step);
+    if (r == SCV_STEP_REFUSED && !gStepLogged) {
+        gStepLogged = true;
+        char safe[REQ_VALUE_SIZE * 4 + 8];
+        safe_text(text, safe, sizeof safe, REQ_VALUE_SIZE);
+        Log_Output(LOG_ERROR, kCreateModule, "%s: bad relative value [%s].", who, safe);
+    }
+    return r;
+}
+
+int client_diff_step16(const char* text, uint16_t* word, const char* who)
+{
+    int32_t step = 0;
+    int r = client_diff_step(text, SCV_STEP16_MIN, SCV_STEP16_MAX, &step, who);
+    if (r == SCV_STEP_OK)
+        *word = (uint16_t)step;
+    return r;
 }
 
 int encode_command(ClientReqData_t* req)
@@ -468,6 +522,11 @@ int process_client_command(const char* line, int cid)
     }
     if (id == CMD_LOGIN || id == CMD_LOGOUT)
         return 0;
+    if (id == CMD_ASSIGN) {
+        int knob = released_knob(rest);
+        if (knob >= 0)
+            return release_knob(knob);
+    }
     memset(&gRequest, 0, sizeof gRequest);
     if (analyze_client_arg(id, &gRequest, rest) != 0) {
         log_refusal(cid, "path not walked", line);

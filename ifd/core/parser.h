@@ -35,6 +35,16 @@ int create_readwrite_command(const CmdData_t* chain, int* total, uint8_t* out, i
 int create_assign_command(const ClientReqData_t* req, const CmdData_t* chain, int* len,
                           uint8_t* out, int outsize);
 int add_to_knobdmb(const ClientReqData_t* req);
+// "assign KnobN#null": the knob is bound to nothing. Its record is cleared (so nothing sends it
+// again) and the panel gets the knob's assignment without messages, so that a turn of the
+// physical knob writes nothing. 0, or -1 for a knob id outside the knob table.
+int release_knob(int knob);
+
+// The relative step of a client's value (scv_diff_step). A refused step is logged under who,
+// once a request: an encoder that builds several messages from one value leaves one line.
+int client_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step, const char* who);
+// The same for a 16-bit item: the step as the word that travels.
+int client_diff_step16(const char* text, uint16_t* word, const char* who);
 int process_raw_command(const char* rest);
 // 1 when the separator found is the first of the list, 0 another, -1 none (*next at the end).
 int word_abstraction(const char* seps, char* text, char** next);

@@ -428,3 +428,28 @@ int scv_asc2para_checked(uint16_t* word, const char* text, int id)
     }
     return scv_asc2para(word, text, id);
 }
+
+bool scv_is_step(const char* text) { return text && strncmp(text, "diff", 4) == 0; }
+
+int scv_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step)
+{
+    if (!scv_is_step(text)) return SCV_STEP_NONE;
+    const char* p = skip_blanks(text + 4);
+    bool neg = *p == '-';
+    if (*p == '-' || *p == '+') p++;
+    // The fraction only truncates: the integer part is the step. It is capped once it is past
+    // every range, so a long run of digits cannot overflow.
+    const int64_t kCap = (int64_t)1 << 40;
+    int64_t ip = 0;
+    bool digit = false;
+    for (; *p >= '0' && *p <= '9'; p++, digit = true)
+        if (ip < kCap) ip = ip * 10 + (*p - '0');
+    if (*p == '.')
+        for (p++; *p >= '0' && *p <= '9'; p++) digit = true;
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') p++;
+    if (!digit || *p != '\0') return SCV_STEP_REFUSED;
+    int64_t v = neg ? -ip : ip;
+    if (v < lo || v > hi) return SCV_STEP_REFUSED;
+    *step = (int32_t)v;
+    return SCV_STEP_OK;
+}

@@ -46,3 +46,14 @@ int SCV_Long2Word(uint16_t* out, int32_t value, int32_t wmin, int32_t wmax, int3
 int SCV_String2Long(const char* text, int32_t* out);
 // Micro-units to text, rounding *value in place; 1, or 0 (empty text) when out of range.
 int SCV_Long2String(int32_t* value, char* text, int32_t format, int size);
+
+// A relative step: "diff" and a decimal number (blanks around it allowed), read as the value
+// texts are, in millionths truncated toward zero, and kept whole: "diff-8.00" is the step of
+// "diff-8", "diff2.75" the step 2. SCV_STEP_NONE for a text that does not begin with "diff" (an
+// absolute value); SCV_STEP_OK with the step in *step; SCV_STEP_REFUSED for a bare "diff",
+// anything after the number or a step outside lo to hi (*step untouched).
+enum { SCV_STEP_REFUSED = -1, SCV_STEP_NONE = 0, SCV_STEP_OK = 1 };
+enum { SCV_STEP16_MIN = -32768, SCV_STEP16_MAX = 32767 };
+int scv_diff_step(const char* text, int32_t lo, int32_t hi, int32_t* step);
+// True for a text that asks for a relative step (it begins with "diff"), good or not.
+bool scv_is_step(const char* text);

@@ -82,4 +82,26 @@ TEST_F(Kw4KnobRoad, PanelKnobDetentsArriveAsTheKnobsTally)
     EXPECT_NEAR(kfix::shown("Panel"), 0.3, 1e-9);
 }
 
+// Replacing the knob column releases the physical knobs: kw4 sends "assign Knob0#null", the
+// daemon binds the panel's knob 0 to nothing, and a turn of it then writes nothing.
+TEST_F(Kw4KnobRoad, ReplacingTheColumnReleasesThePanelKnob)
+{
+    ASSERT_TRUE(pump([] { return sent("assign Knob0#" + kWidth); }));
+    const std::string bound = "panel 00 04 00 09 00 04 00 01 03 03 01 E2 92\n";
+    std::string got = control_.receivedUntil(bound, 5000);
+    ASSERT_NE(got.find(bound), std::string::npos) << got;
+    EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 1\n");  // the width takes the turn
+
+    NB_CreateBlank();
+    ASSERT_TRUE(pump([] { return sent("assign Knob0#null") && sent("assign Knob1#null"); }));
+    const std::string released = "panel 00 04 00 03 00 04 00\n";
+    got = control_.receivedUntil(released, 5000);
+    ASSERT_NE(got.find(released), std::string::npos) << got;
+    EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 0\n");
+    // The daemon refused none of the assignments.
+    const std::string log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
+    EXPECT_NE(log.find("assign Knob0#null"), std::string::npos);  // the daemon took the line in
+    EXPECT_EQ(log.find("line [assign "), std::string::npos) << log;
+}
+
 }  // namespace

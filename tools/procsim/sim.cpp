@@ -1,5 +1,6 @@
 #include "sim.h"
 
+#include "forms_knob.h"
 #include "forms_timeline.h"
 
 #include <sys/select.h>
@@ -433,6 +434,14 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
 
     if (verb == "timeline")
         return reply(s, TimelineControl(rest, *this));
+    if (verb == "knob") {
+        std::vector<Bytes> written;
+        std::string answer = KnobControl(rest, *this, written);
+        if (log_)
+            for (const Bytes& m : written)
+                std::fputs(("knob " + ToHex(m) + "\n").c_str(), log_);
+        return reply(s, answer);
+    }
 
     LinkId id;
     if (verb == "seed") {

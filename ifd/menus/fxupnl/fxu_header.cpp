@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "bridge/access.h"
 #include "bridge/pnl_items.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_dualproc.h"
@@ -43,26 +45,6 @@ uint8_t* node_end(CmdData_t* node)
     if (!node || node->length + 7 > CMDDATA_SIZE) return nullptr;
     return node->data + node->length;
 }
-
-// "diff" and a decimal number: true with the integer part in *step. A bare "diff", trailing
-// rubbish or a number outside [lo, hi] is refused, so a typo never becomes an absolute write.
-bool parse_diff(const char* text, double lo, double hi, long* step)
-{
-    if (strncmp(text, "diff", 4) != 0) return false;
-    const char* s = text + 4;
-    char* end = nullptr;
-    errno = 0;
-    double v = strtod(s, &end);
-    if (end == s || errno == ERANGE || !std::isfinite(v)) return false;
-    while (*end == ' ' || *end == '\r' || *end == '\n') end++;
-    if (*end != '\0') return false;
-    v = std::trunc(v);
-    if (v < lo || v > hi) return false;
-    *step = (long)v;
-    return true;
-}
-
-bool is_diff(const char* text) { return strncmp(text, "diff", 4) == 0; }
 
 // A decimal number (sign, digits, one point, blanks around), nothing else.
 bool decimal_text(const char* text)
@@ -473,13 +455,11 @@ int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host
 {
     (void)host;  // the format and aspect are those of the reference unit
     int cmd1 = msg_cmd1(msg), cmd2 = msg_cmd2(msg);
-    if (dir == FXU_CONV_TOMSG && is_diff(text)) {
-        long step = 0;
-        if (!parse_diff(text, -32768, 65535, &step)) {
-            Log_Output(3, kModule, "fxu_convert_short_std: bad relative value [%s].", text);
-            return -1;
-        }
-        put_be16(next_free(msg), (uint16_t)step);
+    // A step that does not read is refused, so a typo never becomes an absolute write.
+    if (dir == FXU_CONV_TOMSG && scv_is_step(text)) {
+        uint16_t step = 0;
+        if (client_diff_step16(text, &step, "fxu_convert_short_std") != SCV_STEP_OK) return -1;
+        put_be16(next_free(msg), step);
         return 1;
     }
     int id = scvid;
@@ -541,13 +521,12 @@ int fxu_convert_long_std(uint8_t* msg, char* text, int dir, int host, int size)
 {
     (void)host;
     int cmd1 = msg_cmd1(msg), cmd2 = msg_cmd2(msg);
-    if (dir == FXU_CONV_TOMSG && is_diff(text)) {
-        long step = 0;
-        if (!parse_diff(text, -2147483648.0, 2147483647.0, &step)) {
-            Log_Output(3, kModule, "fxu_convert_long_std: bad relative value [%s].", text);
+    if (dir == FXU_CONV_TOMSG && scv_is_step(text)) {
+        int32_t step = 0;
+        if (client_diff_step(text, INT32_MIN, INT32_MAX, &step, "fxu_convert_long_std") !=
+            SCV_STEP_OK)
             return -1;
-        }
-        uint32_t u = (uint32_t)(int32_t)step;
+        uint32_t u = (uint32_t)step;
         put_be32(next_free(msg), u);
         return 1;
     }

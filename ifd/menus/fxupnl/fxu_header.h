@@ -33,8 +33,8 @@ const ValEntry_t* fxu_byte_table(int cmd1, int cmd2);
 // Byte through the item's table; 0, or -1 when no table applies or the value is not in it.
 int fxu_convert_byte_std(uint8_t* msg, char* text, int dir, int size);
 // 16-bit value through the scaling (id chosen by the item); 0, 1 after a relative step
-// ("diff" and a number) stored, -1 for a "diff" without a usable number or a text that is no
-// number inside the id's range.
+// ("diff" and a number, its whole part a signed 16-bit step) stored, -1 for a "diff" without a
+// usable number or a text that is no number inside the id's range.
 int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host, int size);
 // 32-bit value (IEEE single, scaled on SD units for the 3D items); 0, 1 after a relative step,
 // -1 for a "diff" without a usable number.

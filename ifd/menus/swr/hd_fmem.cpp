@@ -7,6 +7,7 @@
 #include "bridge/access.h"
 #include "bridge/pnl_items.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "menus/swr/hd_fmem_base.h"
@@ -161,19 +162,16 @@ int short_value(CmdData_t* n, const char* text, int scv)
 uint16_t step_or_value(const char* text, int scv, bool* absolute, int* rc)
 {
     *rc = 0;
-    *absolute = strncmp(text, "diff", 4) != 0;
+    uint16_t w = 0;
+    int step = client_diff_step16(text, &w, "step_or_value");
+    *absolute = step == SCV_STEP_NONE;
     if (!*absolute) {
-        const char* t = text + 4;
-        bool neg = *t == '-';
-        if (neg) ++t;
-        long v = 0;
-        if (*t && !swrhd::plain_number(t, &v)) *rc = -1;
-        return (uint16_t)(neg ? -v : v);
+        if (step == SCV_STEP_REFUSED) *rc = -1;
+        return w;
     }
     // The scaling would read a text that is no number as 0: refused instead.
     char* end = nullptr;
     strtod(text, &end);
-    uint16_t w = 0;
     if (!*text || *end || scv_asc2para_checked(&w, text, scv) < 0) *rc = -1;
     return w;
 }

@@ -7,6 +7,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "menus/swr/header.h"
@@ -336,20 +337,17 @@ int qlx_enc_chr_cursor(ClientReqData_t* req, CmdData_t** out)
     } else {
         uint8_t xyz[6] = {0};
         uint16_t w = 0;
-        bool step = strncmp(req->value, "diff", 4) == 0;
-        if (step) {
-            long n = 0;
-            const char* t = req->value + 4;
-            bool neg = *t == '-';
-            if (neg) ++t;
-            if (*t && !plain_number(t, &n)) rc = -1;
-            w = (uint16_t)(neg ? -n : n);
-        } else if (scv_asc2para_checked(&w, req->value, req->cmdargp->scvindex) < 0 ||
-                   !*req->value) {
+        int step = client_diff_step16(req->value, &w, "qlx_enc_chr_cursor");
+        if (step == SCV_STEP_REFUSED) {
             rc = -1;
-        } else {
-            qlx_read_data6(node->data + 1, xyz);
-            node->data[5] |= 0x08;
+        } else if (step == SCV_STEP_NONE) {
+            // An absolute value keeps the other coordinates the item holds now.
+            if (scv_asc2para_checked(&w, req->value, req->cmdargp->scvindex) < 0 || !*req->value) {
+                rc = -1;
+            } else {
+                qlx_read_data6(node->data + 1, xyz);
+                node->data[5] |= 0x08;
+            }
         }
         xyz[2 * req->num_arg1] = (uint8_t)(w >> 8);
         xyz[2 * req->num_arg1 + 1] = (uint8_t)w;

@@ -5,6 +5,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "menus/swr/hd_util.h"
@@ -157,19 +158,9 @@ int qlx_convert_kf_short(uint8_t* msg, char* text, int direction, int scvindex, 
     uint8_t* end = msg + 2 + msg[M_BC];
     if (direction == 1) {
         uint16_t w = 0;
-        int rc = 0;
-        if (strncmp(text, "diff", 4) == 0) {
-            const char* t = text + 4;
-            bool neg = *t == '-';
-            if (neg) ++t;
-            long n = 0;
-            // A step needs its number.
-            if (!plain_number(t, &n) || n > 0x7FFF) return -1;
-            w = (uint16_t)(neg ? -n : n);
-            rc = 1;
-        } else if (scv_asc2para_checked(&w, text, scvindex) < 0) {
-            return -1;
-        }
+        int rc = client_diff_step16(text, &w, "qlx_convert_kf_short");
+        if (rc == SCV_STEP_REFUSED) return -1;
+        if (rc == SCV_STEP_NONE && scv_asc2para_checked(&w, text, scvindex) < 0) return -1;
         end[0] = (uint8_t)(w >> 8);
         end[1] = (uint8_t)w;
         return rc;

@@ -9,6 +9,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/scale.h"
 #include "core/subscribe.h"
 #include "menus/swr/hd_util.h"
 #include "menus/swr/hd_wipe.h"
@@ -113,15 +114,17 @@ struct Edge {
 };
 std::string signed_text(const char* text, bool negative)
 {
-    std::string t = text;
-    std::string prefix;
-    // A relative step keeps its word; the sign goes to its number.
-    if (t.compare(0, 4, "diff") == 0) {
-        prefix = "diff";
-        t = t.substr(4);
+    // A relative step keeps its word; the sign goes to its whole number. A step that does not
+    // read stays as sent, for the conversion to refuse.
+    if (scv_is_step(text)) {
+        int32_t step = 0;
+        if (scv_diff_step(text, SCV_STEP16_MIN, SCV_STEP16_MAX, &step) != SCV_STEP_OK) return text;
+        int32_t size = step < 0 ? -step : step;
+        return "diff" + std::to_string(negative ? -size : size);
     }
+    std::string t = text;
     if (!t.empty() && t[0] == '-') t = t.substr(1);
-    return prefix + (negative ? "-" : "") + t;
+    return (negative ? "-" : "") + t;
 }
 int crop(ClientReqData_t* req, CmdData_t** out, const Edge* edges, int n, const char* who)
 {

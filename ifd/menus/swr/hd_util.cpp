@@ -233,8 +233,6 @@ int short_abs1_value(ClientReqData_t* req, CmdData_t* node)
         node->data[4] |= QLX_WRITEBIT | kAbsolute;
         return qlx_wrap_defaultrecall(node);
     }
-    // A step needs its number: "diff" alone would be sent as a step of 0.
-    if (strcmp(req->value, "diff") == 0) return -1;
     int rc = qlx_convert_short_std(node->data + 1, req->value, QLX_CONV_TOBYTE,
                                    req->cmdargp->scvindex, 0);
     node->length += 2;

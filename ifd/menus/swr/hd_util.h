@@ -54,8 +54,8 @@ int put_byte(CmdData_t* node, const char* text);
 int put_short(CmdData_t* node, const char* text, int scv);
 // The rest of a 16-bit message whose absolute mark is bit 3 of cmd1, after its address: reads
 // set the mark, assign the write bit, default both and the default-recall wrapper; put and set
-// append the value scaled with the row's id (a "diff" step without the mark; "diff" without a
-// number refused) and set the write bit. The conversion's result, or -1.
+// append the value scaled with the row's id (a "diff" step without the mark) and set the write
+// bit. The conversion's result, or -1.
 int short_abs1_value(ClientReqData_t* req, CmdData_t* node);
 
 // Number of framed reads the block holds.

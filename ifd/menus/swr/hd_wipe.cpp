@@ -7,6 +7,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "menus/swr/hd_key.h"
@@ -98,13 +99,10 @@ int position(ClientReqData_t* req, CmdData_t** out, bool abs1)
         mark |= 0x08;
         node->data[4] |= QLX_WRITEBIT;
         if (qlx_wrap_defaultrecall(node) != 0) rc = -1;
-    } else if (strncmp(req->value, "diff", 4) == 0) {
-        long n = 0;
-        const char* t = req->value + 4;
-        bool neg = *t == '-';
-        if (neg) ++t;
-        if (*t && !plain_number(t, &n)) rc = -1;
-        uint16_t w = (uint16_t)(neg ? -n : n);
+    } else if (scv_is_step(req->value)) {
+        // A relative step moves its axis only.
+        uint16_t w = 0;
+        if (client_diff_step16(req->value, &w, "qlx_enc_position_an") != SCV_STEP_OK) rc = -1;
         append16(node, h ? w : 0);
         append16(node, h ? 0 : w);
         node->data[4] |= QLX_WRITEBIT;

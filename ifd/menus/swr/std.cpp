@@ -9,6 +9,7 @@
 
 #include "bridge/access.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/scale.h"
 #include "core/subscribe.h"
 #include "core/util.h"
@@ -476,11 +477,14 @@ int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
     int ea, c, s, d1, d2;
     fields(msg, dir == QLX_CONV_TOTEXT ? 0 : QLX_CONV_TOBYTE, &ea, &c, &s, &d1, &d2);
     uint8_t* wp = msg + 2 + bc;
-    if (dir == QLX_CONV_TOBYTE && strncmp(text, "diff", 4) == 0) {
-        long long n = 0;
-        if (text[4] && !parse_long(text + 4, 10, &n)) return -1;
-        put_be16(wp, (uint16_t)n);
-        return 1;
+    if (dir == QLX_CONV_TOBYTE) {
+        uint16_t step = 0;
+        int r = client_diff_step16(text, &step, "qlx_convert_short_std");
+        if (r == SCV_STEP_REFUSED) return -1;
+        if (r == SCV_STEP_OK) {
+            put_be16(wp, step);
+            return 1;
+        }
     }
     char buf[256];
     if (ea <= 7 && c == 0x1A && in(s, 144, 148)) {

@@ -43,7 +43,8 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size);
 // The same for a 16-bit value: direction 1 writes the big-endian word and returns 1 for a
 // "diff" step, else 0; direction 2 reads the host-order word that ends the message. Direction 1
 // refuses (-1, logged) a text that is no number or lies outside the display range of the
-// scaling id; a "diff" step is taken as it is.
+// scaling id; a "diff" step is its whole number of raw units (refused, logged, when it has no
+// number, rubbish after it or does not fit 16 bits).
 int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int size);
 
 int qlx_enc_byte_std(ClientReqData_t* req, CmdData_t** out);

@@ -229,3 +229,47 @@ TEST(ScaleTest, EveryShownTextIsTakenBack)
 }
 
 }  // namespace
+
+namespace {
+
+// A relative step reads its number as a value text does (truncated toward zero) and keeps the
+// whole part; everything that is not "diff" and one number is refused, never read as 0.
+TEST(ScaleTest, RelativeStepsReadTheirWholeNumber)
+{
+    struct {
+        const char* text;
+        int result;
+        int32_t step;
+    } cases[] = {
+        {"diff-8.00", SCV_STEP_OK, -8},     {"diff-8", SCV_STEP_OK, -8},
+        {"diff2.75", SCV_STEP_OK, 2},       {"diff-2.75", SCV_STEP_OK, -2},
+        {"diff0.50", SCV_STEP_OK, 0},       {"diff-0.5", SCV_STEP_OK, 0},
+        {"diff+7", SCV_STEP_OK, 7},         {"diff 5.00 ", SCV_STEP_OK, 5},
+        {"diff5.\r\n", SCV_STEP_OK, 5},     {"diff.9", SCV_STEP_OK, 0},
+        {"diff32767.99", SCV_STEP_OK, 32767}, {"diff-32768.99", SCV_STEP_OK, -32768},
+        {"diff32768", SCV_STEP_REFUSED, 0}, {"diff99999", SCV_STEP_REFUSED, 0},
+        {"diff-32769", SCV_STEP_REFUSED, 0}, {"diff99999999999999999999", SCV_STEP_REFUSED, 0},
+        {"diff", SCV_STEP_REFUSED, 0},      {"diff-", SCV_STEP_REFUSED, 0},
+        {"diff.", SCV_STEP_REFUSED, 0},     {"diff 5 6", SCV_STEP_REFUSED, 0},
+        {"diff-5x", SCV_STEP_REFUSED, 0},   {"diff1e3", SCV_STEP_REFUSED, 0},
+        {"diff0x10", SCV_STEP_REFUSED, 0},  {"diffinf", SCV_STEP_REFUSED, 0},
+        {"diff--5", SCV_STEP_REFUSED, 0},   {"diff5.0.0", SCV_STEP_REFUSED, 0},
+        {"5", SCV_STEP_NONE, 0},            {"Diff5", SCV_STEP_NONE, 0},
+        {"", SCV_STEP_NONE, 0},
+    };
+    for (const auto& c : cases) {
+        int32_t step = 12345;
+        EXPECT_EQ(scv_diff_step(c.text, SCV_STEP16_MIN, SCV_STEP16_MAX, &step), c.result) << c.text;
+        EXPECT_EQ(step, c.result == SCV_STEP_OK ? c.step : 12345) << c.text;
+        EXPECT_EQ(scv_is_step(c.text), c.result != SCV_STEP_NONE) << c.text;
+    }
+    // The range is the caller's: a 32-bit item takes what a 16-bit one refuses.
+    int32_t step = 0;
+    EXPECT_EQ(scv_diff_step("diff99999.5", INT32_MIN, INT32_MAX, &step), SCV_STEP_OK);
+    EXPECT_EQ(step, 99999);
+    EXPECT_EQ(scv_diff_step("diff-2147483648", INT32_MIN, INT32_MAX, &step), SCV_STEP_OK);
+    EXPECT_EQ(step, INT32_MIN);
+    EXPECT_EQ(scv_diff_step("diff2147483648", INT32_MIN, INT32_MAX, &step), SCV_STEP_REFUSED);
+}
+
+}  // namespace

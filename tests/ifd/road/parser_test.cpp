@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/net.h"
 #include "core/parser.h"
+#include "core/scale.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
@@ -30,6 +31,20 @@ int test_enc(ClientReqData_t* req, CmdData_t** out)
     n->length = sizeof msg;
     return 0;
 }
+// A row that builds two messages from one relative step, as the multi-item encoders do.
+int step_enc(ClientReqData_t* req, CmdData_t** out)
+{
+    for (int i = 0; i < 2; ++i) {
+        uint16_t w = 0;
+        if (client_diff_step16(req->value, &w, "step_enc") != SCV_STEP_OK)
+            return -1;
+        CmdData_t* n = cmddata_append(out);
+        const uint8_t msg[] = {1, 3, 5, 1, 0xE2, 0x92, (uint8_t)(w >> 8), (uint8_t)w};
+        memcpy(n->data, msg, sizeof msg);
+        n->length = sizeof msg;
+    }
+    return 1;
+}
 int fail_enc(ClientReqData_t*, CmdData_t** out)
 {
     cmddata_append(out);
@@ -41,6 +56,7 @@ const CmdArg_t kLeafRows[] = {
     {"Other", CW(CW_KEYID, 2) | 0x01000000u, 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
     {"M/E-1", CW(CW_EA, 1), 0, 0, nullptr, test_enc, nullptr, -1, 0, 0, 0},
     {"Broken", 0, 0, 0, nullptr, fail_enc, nullptr, -1, 0, 0, 0},
+    {"Steps", 0, 0, 0, nullptr, step_enc, nullptr, -1, 0, 0, 0},
     {"NoEnc", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
 };
@@ -224,6 +240,70 @@ TEST_F(Parser, AssignWrapsAKnobMessage)
     for (const ClientReqData_t& k : Knobdmb)
         EXPECT_EQ(k.cmdid, 0);
     EXPECT_EQ(process_client_command("assign Knob9#ParserTest@Leaf#", 0), -1);
+}
+
+// "null" is no path: it binds the knob to nothing. The record goes (nothing re-sends it) and the
+// panel gets the knob's assignment without messages, whatever ends the line.
+TEST_F(Parser, AssignNullReleasesTheKnob)
+{
+    const std::vector<uint8_t> released = {0, 7, 0, 4, 0, 3, 0, 4, 2};
+    for (const char* line : {"assign Knob2#null", "assign Knob2#null\r\n"}) {
+        SCOPED_TRACE(line);
+        ASSERT_EQ(process_client_command("assign Knob2#ParserTest@Leaf#", 0), 0);
+        ASSERT_EQ(Knobdmb[2].cmdid, CMD_ASSIGN);
+        Knobdmb[3] = Knobdmb[2];
+        Knobdmb[3].knobid = 3;
+        initial_panel_sendqueue();
+        size_t encoded = gSeen.size();
+        ASSERT_EQ(process_client_command(line, 0), 0);
+        EXPECT_EQ(gSeen.size(), encoded);  // no row is asked
+        ASSERT_NE(Panelsendqueue.head, nullptr);
+        const uint8_t* d = (const uint8_t*)Panelsendqueue.head->data;
+        EXPECT_EQ(std::vector<uint8_t>(d, d + Panelsendqueue.head->length), released);
+        EXPECT_EQ(Panelsendqueue.head->next, nullptr);
+        EXPECT_EQ(Knobdmb[2].cmdid, 0);
+        EXPECT_EQ(Knobdmb[2].cmdargp, nullptr);
+        EXPECT_EQ(Knobdmb[3].cmdid, CMD_ASSIGN);  // the other knobs keep theirs
+        initial_panel_sendqueue();
+    }
+    memset(&Knobdmb, 0, sizeof Knobdmb);
+    ASSERT_EQ(process_client_command("assign TenKey#null", 0), 0);
+    ASSERT_NE(Panelsendqueue.head, nullptr);
+    EXPECT_EQ(((const uint8_t*)Panelsendqueue.head->data)[8], 5);
+    initial_panel_sendqueue();
+    // Not a release: an unknown knob, and "null" as part of a longer word.
+    EXPECT_EQ(process_client_command("assign Knob9#null", 0), -1);
+    EXPECT_EQ(process_client_command("assign Knob1#nullx", 0), -1);
+    EXPECT_EQ(process_client_command("assign Knob1#null@Leaf", 0), -1);
+    EXPECT_EQ(Panelsendqueue.head, nullptr);
+}
+
+// A refused relative step names itself in one log line, however many messages its row builds
+// from it, and the next request's refusal gets its own line.
+TEST_F(Parser, ARefusedStepIsLoggedOnceARequest)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    auto count = [&](const std::string& text) {
+        std::string log = ReadFile(logPath);
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    const std::string bad = "step_enc: bad relative value [";
+    EXPECT_EQ(process_client_command("put ParserTest@Steps#diff99999", 7), -1);
+    EXPECT_EQ(count(bad + "diff99999]."), 1);
+    EXPECT_EQ(process_client_command("put ParserTest@Steps#diff\x1b[2J", 7), -1);
+    EXPECT_EQ(count(bad + "diff\\x1B[2J]."), 1);
+    EXPECT_EQ(process_client_command("put ParserTest@Steps#diff99999", 7), -1);
+    EXPECT_EQ(count(bad + "diff99999]."), 2);
+    EXPECT_EQ(process_client_command("put ParserTest@Steps#diff-8.00", 7), 0);
+    EXPECT_EQ(count(bad), 3);
+    inifile_set_defaults(&InitInfo);
 }
 
 TEST_F(Parser, Tokenizers)

@@ -141,7 +141,8 @@ TEST_F(SwrBothRows, TextsOutsideTheRowsRangeAreRefused)
         {"16.00", true, 0xFFFF}, {"16.004", false, 0},    {"-0.004", false, 0},
         {"16.01", false, 0},     {"-0.01", false, 0},      {"99", false, 0},
         {"1000", false, 0},      {"-3", false, 0},         {"abc", false, 0},
-        {"", false, 0},          {"diff99", true, 99},     {"diff-70000", true, 0xEE90},
+        {"", false, 0},          {"diff99", true, 99},     {"diff-70000", false, 0},
+        {"diff-8.00", true, 0xFFF8},
     };
     for (const char* bank : {"M/E-1@Key1", "PGM/PST BOTH@DSK1"}) {
         for (const auto& c : cases) {

@@ -79,9 +79,11 @@ TEST_F(SwrCcrMaskRows, PositionKeepsTheOtherHalf)
         {"put " + pos + "Pos V#diff5", {{1, 3, 7, 0x16, 0xD1, 0x86, 0, 0, 0, 5}}},
         {"put " + pos + "Pos H#diff-1", {{1, 3, 7, 0x16, 0xD1, 0x86, 0xFF, 0xFF, 0, 0}}},
         {"get CCR@CCR2@Secondary CCR@Mask 2 Adjust@Position@Pos H", {{1, 3, 3, 0x17, 0x52, 0x8E}}},
-        {"put " + pos + "Pos V#diff", {{1, 3, 7, 0x16, 0xD1, 0x86, 0, 0, 0, 0}}},
+        {"put " + pos + "Pos V#diff-5.00", {{1, 3, 7, 0x16, 0xD1, 0x86, 0, 0, 0xFF, 0xFB}}},
+        {"put " + pos + "Pos V#diff", {}},
         {"put " + pos + "Pos V#diffx", {}},
-        {"put CCR@CCR1@Primary CCR@Mask 1 Adjust@Aspect@Aspect#diff", {{1, 3, 5, 0x16, 0xD1, 0xA0, 0, 0}}},
+        {"put " + pos + "Pos V#diff40000", {}},
+        {"put CCR@CCR1@Primary CCR@Mask 1 Adjust@Aspect@Aspect#diff", {}},
         {"put " + pos + "Pos H#9999", {}},
     });
 }
