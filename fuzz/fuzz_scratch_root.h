@@ -3,6 +3,7 @@
 // process ends, so the board paths a target touches never reach the host's own.
 #include <ftw.h>
 #include <stdio.h>
+#include <stdint.h>
 #include <stdlib.h>
 
 #include <string>
@@ -33,4 +34,16 @@ inline const std::string& fuzz_scratch_root(const char* name)
     atexit(fuzz_scratch_root_remove);
     setenv("PANEL_ROOT", tmpl.c_str(), 1);
     return fuzz_scratch_root_path();
+}
+
+// Writes a target's file (a host path, already mapped); a file that cannot be written stops
+// the run, since the target would test nothing.
+inline void fuzz_write_file(const std::string& path, const uint8_t* data, size_t n)
+{
+    FILE* f = fopen(path.c_str(), "wb");
+    if (!f)
+        abort();
+    if (n && fwrite(data, 1, n, f) != n)
+        abort();
+    fclose(f);
 }

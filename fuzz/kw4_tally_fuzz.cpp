@@ -16,7 +16,7 @@
 #include "core/message.h"
 #include "core/netlink.h"
 #include "util/syspath.h"
-#include "fuzz_scratch_root.h"
+#include "kw4_fuzz_start.h"
 
 
 
@@ -24,13 +24,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        fuzz_scratch_root("kw4-tally-fuzz");
-        PanelRoot_Reload();
-        if (!freopen("/dev/null", "w", stdout))
-            abort();
+        kw4_fuzz_start("kw4-tally-fuzz");
         BusNames_Create();
-        Net_TestReset();
-        Net_TestSetAutoConnect(false);
         return true;
     }();
     (void)ready;

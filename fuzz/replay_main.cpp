@@ -3,6 +3,7 @@
 // a target fail keeps failing the build if its fix goes. Prints one summary line.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -54,6 +55,11 @@ bool read_file(const std::string& path, std::vector<uint8_t>* bytes)
 int main(int argc, char** argv)
 {
     const char* name = strrchr(argv[0], '/') ? strrchr(argv[0], '/') + 1 : argv[0];
+    // Targets send what the programs print to a null sink; the summary keeps the real output.
+    fflush(stdout);
+    FILE* out = fdopen(dup(STDOUT_FILENO), "w");
+    if (!out)
+        out = stderr;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i)
         collect(argv[i], &files);
@@ -75,6 +81,6 @@ int main(int argc, char** argv)
         LLVMFuzzerTestOneInput(exact.empty() ? nullptr : exact.data(), exact.size());
         total += bytes.size();
     }
-    fprintf(stdout, "%s: replayed %zu inputs (%zu bytes), all clean\n", name, files.size(), total);
+    fprintf(out, "%s: replayed %zu inputs (%zu bytes), all clean\n", name, files.size(), total);
     return 0;
 }

@@ -27,17 +27,6 @@
 #include "tessind_fuzz_start.h"
 
 namespace {
-void empty_jobdir()
-{
-    std::string dir = datapath_jobdir();
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.')
-                unlink((dir + "/" + e->d_name).c_str());
-        closedir(d);
-    }
-}
-
 // The next part of the input up to a NUL (or its end).
 std::string part(const uint8_t*& p, const uint8_t* end)
 {
@@ -54,9 +43,7 @@ std::string part(const uint8_t*& p, const uint8_t* end)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        const std::string& root = fuzz_scratch_root("tessind-filemenu-fuzz");
-        for (const char* d : {"/var", "/var/tmp", "/mnt", "/mnt/data", "/tmp"})
-            mkdir((root + d).c_str(), 0755);
+        tessind_fuzz_scratch_root("tessind-filemenu-fuzz");
         tessind_fuzz_start();
         procstatus_pnl = 129;
         return true;
@@ -93,7 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         ifd_analyze_qumo_indxcmd_command((int)msg.size() - 2, msg.data(), &sock_set);
     }
     remove_all_client_sendqueue(1);
-    filexfer_reset();
-    empty_jobdir();
+    tessind_fuzz_forget_jobs();
     return 0;
 }

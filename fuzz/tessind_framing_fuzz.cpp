@@ -8,6 +8,7 @@
 
 #include "core/frame.h"
 #include "core/log.h"
+#include "tessind_fuzz_start.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ int item_sink(void* ctx, const uint8_t* item, int count)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool init = [] {
-        log_set_loglevel(5);  // nothing on the log path: only the framers are under test
+        tessind_fuzz_quiet();  // only the framers are under test
         return true;
     }();
     (void)init;

@@ -9,14 +9,13 @@
 
 #include "core/ini.h"
 #include "core/log.h"
+#include "tessind_fuzz_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
-        log_set_loglevel(5);
         // The settings are echoed on standard output as the daemon starts.
-        if (!freopen("/dev/null", "w", stdout))
-            abort();
+        tessind_fuzz_quiet();
         return true;
     }();
     (void)ready;

@@ -44,6 +44,7 @@ void one(int mode, uint16_t aid, const uint8_t* body, size_t n)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
+        tessind_fuzz_scratch_root("tessind-panel-fuzz");
         tessind_fuzz_start();
         panel_core_items_init();
         procstatus_pnl = 129;

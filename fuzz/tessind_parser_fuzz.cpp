@@ -1,5 +1,6 @@
 // Drives the daemon's text command parser with arbitrary lines against the real menu tree,
-// with the tally pass and the paced writes after each line (no sockets open).
+// with the tally pass and the paced writes after each line (no sockets open). Below a scratch
+// PANEL_ROOT, so the File menu's job files land only there; no job outlives its input.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,17 +13,15 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/wiring.h"
+#include "tessind_fuzz_start.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool once = false;
-    if (!once) {
-        inifile_set_defaults(&InitInfo);
-        InitInfo.ReadTallyDataInterval = 0;
-        sockset_clear(&sock_set, "");
-        ifd_install_hooks();
-        once = true;
-    }
+    static bool ready = [] {
+        tessind_fuzz_scratch_root("tessind-parser-fuzz");
+        return tessind_fuzz_start();
+    }();
+    (void)ready;
     procstatus_pnl = 129;
     // The first byte picks the client; the rest is split into lines at LF.
     int cid = size ? data[0] % 31 : 0;
@@ -47,5 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     send_client_command(&sock_set);
     if (size % 5 == 0)
         subscribe_forget_client(cid);
+    tessind_fuzz_forget_jobs();
     return 0;
 }

@@ -15,6 +15,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = [] {
+        tessind_fuzz_scratch_root("tessind-proc-fuzz");
         tessind_fuzz_start();
         return true;
     }();

@@ -9,6 +9,7 @@
 #include "bridge/access.h"
 #include "core/subscribe.h"
 #include "menus/swr/std.h"
+#include "tessind_fuzz_start.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static bool ready = false;
     if (!ready) {
+        tessind_fuzz_quiet();
         qlx_bridgefunc_init();
         ready = true;
     }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "draw/font.h"
 #include "draw/tdl_private.h"
@@ -638,9 +639,42 @@ SDL_Surface* TDL_CreateSmallSurface(SDL_Surface* s)
     return small;
 }
 
+// A PNG file's chunks, from the signature to IEND, each lying whole inside the file. The image
+// reader does not stop at the end of the file: a chunk whose length runs past it has it read
+// and checksum gigabytes of nothing, and a damaged graphics file would hold the start-up for
+// minutes. Files of other formats pass.
+static bool pngChunksFit(const char* path)
+{
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return true;  // the loader reports it
+    unsigned char head[8];
+    bool ok = true;
+    if (fread(head, 1, 8, f) == 8 && memcmp(head, kSignature, 8) == 0 &&
+        fseek(f, 0, SEEK_END) == 0) {
+        const long size = ftell(f);
+        long at = 8;
+        ok = false;
+        while (size - at >= 12 && fseek(f, at, SEEK_SET) == 0 && fread(head, 1, 8, f) == 8) {
+            const unsigned long length = (unsigned long)head[0] << 24 | head[1] << 16 |
+                                         head[2] << 8 | head[3];
+            if (length > (unsigned long)(size - at - 12))
+                break;
+            if (memcmp(head + 4, "IEND", 4) == 0) {
+                ok = true;
+                break;
+            }
+            at += 12 + (long)length;
+        }
+    }
+    fclose(f);
+    return ok;
+}
+
 SDL_Surface* TDL_LoadBmp(const char* path)
 {
-    if (!path)
+    if (!path || !pngChunksFit(path))
         return nullptr;
     SDL_Surface* loaded = IMG_Load(path);
     if (!loaded)

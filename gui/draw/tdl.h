@@ -70,7 +70,8 @@ int TDL_PutSmallS(int x, int y, SDL_Surface* surface);
 // a source not in the screen's format, or an empty result). The caller frees it.
 SDL_Surface* TDL_CreateSmallSurface(SDL_Surface* surface);
 // Loads an image of any format SDL_image reads and converts it to the display format; null
-// when it cannot be loaded. The caller frees it.
+// when it cannot be loaded, or for a PNG file whose chunks do not all lie inside it up to its
+// IEND chunk. The caller frees it.
 SDL_Surface* TDL_LoadBmp(const char* path);
 SDL_Surface* TDL_ScreenSaverBMP(const char* path);
 // Converts a surface to the screen's pixel format (a new surface; null on failure). Used by

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "dravik_lines.h"
+
 namespace {
 const int kRetryMs = 200;
 const int kGiveUpMs = 60000;
@@ -85,14 +87,7 @@ int main(int argc, char** argv)
         fprintf(stderr, "dravik: cannot open %s\n", argv[1]);
         return 1;
     }
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
-        if (!line.empty())
-            lines.push_back(line);
-    }
+    const std::vector<std::string> lines = dravik_lines(in);
     int fd = connect_daemon();
     if (fd < 0) {
         fprintf(stderr, "dravik: the daemon's text port did not answer\n");

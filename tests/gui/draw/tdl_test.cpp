@@ -2,8 +2,10 @@
 // parallelograms, translucent fills, images, the saved rectangle and the display updates.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "draw/tdl.h"
 #include "draw_fixture.h"
@@ -385,6 +387,55 @@ TEST_F(TdlTest, LoadBmpConvertsToTheScreenFormat)
     EXPECT_EQ(s->format->BytesPerPixel, 2);
     EXPECT_EQ(s->format->Rmask, screen_->format->Rmask);
     SDL_FreeSurface(s);
+    unlink(path);
+}
+
+// A PNG of 2x1 pixels (0x123456, 0xABCDEF) and damaged copies of it: the image reader reads
+// on past the end of a file, so a chunk that runs past the end held the loader for minutes.
+TEST_F(TdlTest, LoadBmpRefusesPngChunksPastTheEndOfTheFile)
+{
+    const std::vector<unsigned char> png = {
+        0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x7B,
+        0x40, 0xE8, 0xDD, 0x00, 0x00, 0x00, 0x0F, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x10,
+        0x32, 0x09, 0x5B, 0x7D, 0xF6, 0x3D, 0x00, 0x07, 0x59, 0x03, 0x04, 0xA1, 0xDF, 0x19, 0x7D,
+        0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+    const size_t kIdatLength = 33;  // the image data chunk's length field
+    std::vector<unsigned char> huge = png, past = png, trailing = png;
+    const unsigned char big[4] = {0xFB, 0x00, 0x60, 0xF6};
+    std::copy(big, big + 4, huge.begin() + kIdatLength);
+    past[kIdatLength + 3] = 0x40;  // 64 bytes where 15 are
+    trailing.insert(trailing.end(), {'j', 'u', 'n', 'k'});
+    const struct {
+        const char* what;
+        std::vector<unsigned char> bytes;
+        bool loads;
+    } cases[] = {
+        {"whole", png, true},
+        {"bytes after the end chunk", trailing, true},
+        {"a length of gigabytes", huge, false},
+        {"a length just past the end", past, false},
+        {"cut inside the image data", std::vector<unsigned char>(png.begin(), png.begin() + 50), false},
+        {"no end chunk", std::vector<unsigned char>(png.begin(), png.end() - 12), false},
+    };
+    useScreen(4);
+    char path[] = "/tmp/tdl_png_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    for (const auto& c : cases) {
+        FILE* f = fopen(path, "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+        fclose(f);
+        SDL_Surface* s = TDL_LoadBmp(path);
+        EXPECT_EQ(s != nullptr, c.loads) << c.what;
+        if (s) {
+            EXPECT_EQ(s->w, 2) << c.what;
+            EXPECT_EQ(rawPixel(s, 1, 0) & 0xFFFFFF, 0xABCDEFu) << c.what;
+            SDL_FreeSurface(s);
+        }
+    }
     unlink(path);
 }
 
