@@ -427,6 +427,15 @@ int CreatePage(PageId id)
     return 0;
 }
 
+void Page_Resubscribe()
+{
+    // A new daemon has not been told the top menu either.
+    NowTopMenu[0] = 0;
+    // A page already asked for subscribes as it comes.
+    if (!GL_CreatePage && GL_NowPage)
+        GL_CreatePage = GL_NowPage;
+}
+
 int IsTopHistory(int front) { return nowPtr(front) <= 0 ? 1 : 0; }
 int IsLastHistory(int front) { return nowPtr(front) >= maxPtr(front) ? 1 : 0; }
 
