@@ -1,7 +1,7 @@
 // A daemon that goes away and comes back (the fake daemon restarted under a running kw4): the
 // start-up sets, the binary link's requests and the page's subscriptions with its knob column
 // reach the new daemon once; a "CONNECT@Status#OK" after that repeats nothing; the first
-// connection and the staged start-up stay as they were.
+// connection and the staged start-up stay as they were; the frame-memory generation is kept.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
@@ -234,3 +234,18 @@ TEST_F(RelinkPortsTest, AResendThatNeverLeftIsNotQueuedAgain)
 }
 
 }  // namespace
+
+// On the new frame memory the page stays in its generation: its set goes to the new daemon at
+// once, not after the next device report.
+TEST_F(RelinkPortsTest, TheNewFrameMemoryGenerationIsKeptAndItsSetSent)
+{
+    runToPage();
+    SYS_FmemV6 = 1;
+    restartDaemon();
+    ASSERT_TRUE(until([&] { return daemon_.textClients() == 1; }));
+    ASSERT_TRUE(drained());
+    EXPECT_EQ(SYS_FmemV6, 1);
+    EXPECT_EQ(count("add Frame Mem@Status@Extended Capacity"), 1);
+    EXPECT_EQ(count("put Info@Status Report#true"), 1);
+    SYS_FmemV6 = 0;
+}
