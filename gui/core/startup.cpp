@@ -212,7 +212,6 @@ void initialText1()
     rotationItems("add");
 }
 
-
 // The frames of InitialCommand1: this connection's timelines and the key-frame requests.
 void initialBinary1()
 {
