@@ -328,6 +328,7 @@ int Kw4_Start(int argc, char** argv)
 {
     g_quit = false;
     g_ombrelStarted = false;  // once a run, and each start is a run
+    Startup_ResetMemory();
     init();
     TDL_FillRect(0, 0, 799, 599, 0x000000);
     TDL_Symbol(20, 20, "Initializing now...", 8, 0xFFFFFF);
@@ -539,6 +540,7 @@ int Kw4_Pass()
     }
 
     ReceiveCommand_Management();
+    Startup_Relink();
     Net_SendCommandQueue();
     Net_SendBinCommandQueue();
 

@@ -66,9 +66,15 @@ struct Queue {
     SendQueueNode** head;
     SendQueueNode** tail;
     int* count;
+    // Nodes ever appended and ever taken off the head: node n of the queue's life is written
+    // once `taken` passes n.
+    long long appended;
+    long long taken;
+    // Where the last resend of the link began (a node number).
+    long long resendAt;
 };
-Queue TextQueue = {&SendCommandQueue, &SendCommandQueueLast, &Cnt_SendCommandQueue};
-Queue BinQueue = {&BinSendCommandQueue, &BinSendCommandQueueLast, &Cnt_BinSendCommandQueue};
+Queue TextQueue = {&SendCommandQueue, &SendCommandQueueLast, &Cnt_SendCommandQueue, 0, 0, 0};
+Queue BinQueue = {&BinSendCommandQueue, &BinSendCommandQueueLast, &Cnt_BinSendCommandQueue, 0, 0, 0};
 
 struct Link {
     Link(int* f, int p, Queue* q) : fd(f), port(p), queue(q) {}
@@ -84,6 +90,10 @@ struct Link {
     int headLength = 0;
     char headData[sizeof SBCmd] = {};
     std::string feed;           // test bytes taken before the socket
+    int connections = 0;        // made since Net_Init
+    // The queue's `taken` when the present connection came up, -1 while down or on the
+    // link's first connection.
+    long long since = -1;
 };
 Link TextLink(&SockFD1, NET_TEXT_PORT, &TextQueue);
 Link BinLink(&SockFD2, NET_BIN_PORT, &BinQueue);
@@ -185,6 +195,12 @@ int connectBounded(const char* address, int port, int* pending)
     return 0;
 }
 
+void linkUp(Link& l, int fd)
+{
+    *l.fd = fd;
+    l.since = ++l.connections > 1 ? l.queue->taken : -1;
+}
+
 // Connects a link that is down: finishes a connect in progress, else starts one unless the
 // last try is younger than NET_RETRY_MS. True when the link is up.
 bool linkConnect(Link& l)
@@ -197,7 +213,7 @@ bool linkConnect(Link& l)
     if (l.pending) {
         int r = connectResult(l.pending, 0);
         if (r > 0) {
-            *l.fd = l.pending;
+            linkUp(l, l.pending);
             l.pending = 0;
             return true;
         }
@@ -212,7 +228,7 @@ bool linkConnect(Link& l)
     l.lastTry = now;
     int fd = connectBounded(GL_ServerAddress, l.port, &l.pending);
     if (fd > 0) {
-        *l.fd = fd;
+        linkUp(l, fd);
         return true;
     }
     if (l.pending)
@@ -251,6 +267,7 @@ void linkClose(Link& l)
     if (*l.fd > 0)
         close(*l.fd);
     *l.fd = 0;
+    l.since = -1;
     trimPartial(l);
     // The old connection got the head in part; the new one gets it whole.
     SendQueueNode* head = *l.queue->head;
@@ -311,6 +328,7 @@ bool queueAppend(Queue& q, const void* bytes, int length)
         *q.head = node;
     *q.tail = node;
     ++*q.count;
+    ++q.appended;
     return true;
 }
 
@@ -327,6 +345,19 @@ void queuePop(Queue& q)
     GDL_Free(node->data);
     GDL_Free(node);
     --*q.count;
+    ++q.taken;
+}
+
+// A fresh start of the links: no connection made yet, the queue's node numbers from 0.
+void resetLife()
+{
+    for (Link* l : {&TextLink, &BinLink}) {
+        l->connections = 0;
+        l->since = -1;
+        Queue& q = *l->queue;
+        q.appended = *q.count;
+        q.taken = q.resendAt = 0;
+    }
 }
 
 std::string hexDump(const unsigned char* bytes, int n, bool marks)
@@ -426,6 +457,7 @@ int Net_Init()
         l->pending = 0;
         l->tried = false;
     }
+    resetLife();
     linkConnect(TextLink);
     linkConnect(BinLink);
     RBufLen = 0;
@@ -640,11 +672,24 @@ void Net_Shutdown()
         queuePop(TextQueue);
     while (BinSendCommandQueue)
         queuePop(BinQueue);
+    resetLife();
     RBufLen = 0;
     RBuf[0] = 0;
     RBufDiscard = false;
     BBufPos = 0;
     BBufSkip = 0;
+}
+
+bool Net_ResendDue(int link)
+{
+    const Link* l = linkOf(link);
+    return l && *l->fd > 0 && l->since > l->queue->resendAt;
+}
+
+void Net_ResendMark(int link)
+{
+    if (Link* l = linkOf(link))
+        l->queue->resendAt = l->queue->appended;
 }
 
 std::vector<std::string> Net_PeekTextQueue() { return peek(TextQueue); }

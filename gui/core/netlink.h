@@ -63,6 +63,14 @@ int Net_SendBinCommandQueue();
 // Closes both links, gives back every queued node and drops pending received bytes.
 void Net_Shutdown();
 
+// A daemon that comes back (restarted, say) knows nothing of what this program wrote to the
+// one before it. True while the link is up on a connection that is not its first since
+// Net_Init and something was written on an earlier connection after the last resend began;
+// a resend still waiting whole in the queue goes to this connection and is not due again.
+bool Net_ResendDue(int link);
+// A resend of the link begins at the present end of its queue.
+void Net_ResendMark(int link);
+
 // Internal steps, open for tests: a connected descriptor or 0 (see netlink.cpp for the
 // bounded wait); bytes read, 0 when nothing is ready or the peer closed, -1 when down.
 int create_inet_connection(const char* address, int port);

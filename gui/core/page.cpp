@@ -427,6 +427,21 @@ int CreatePage(PageId id)
     return 0;
 }
 
+void Page_Resubscribe()
+{
+    // A new daemon has not been told the top menu either.
+    NowTopMenu[0] = 0;
+    // The off-line macro editor with an unsaved edit would ask the operator whether to leave
+    // it: the edit is kept and the page's own subscriptions are not sent again.
+    if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
+        Log_Output(5, 16, "Page %Xh not created again: an unsaved edit", GL_NowPage);
+        return;
+    }
+    // A page already asked for subscribes as it comes.
+    if (!GL_CreatePage && GL_NowPage)
+        GL_CreatePage = GL_NowPage;
+}
+
 int IsTopHistory(int front) { return nowPtr(front) <= 0 ? 1 : 0; }
 int IsLastHistory(int front) { return nowPtr(front) >= maxPtr(front) ? 1 : 0; }
 

@@ -69,6 +69,9 @@ void Page_ResetState();
 int CreatePage(PageId id);
 int IsObjetype(int type);
 int IsUserPages(PageId id);
+// The page on screen subscribes again, its knob column and the top menu with it, as a fresh
+// CreatePage of its id does (through GL_CreatePage, so after an open window or pane).
+void Page_Resubscribe();
 int32_t Page_GetKnobAssign();
 int Page_SetKnobAssign(int32_t buttonId);
 // Row of TopMenu a page belongs to, -1 for none.

@@ -4,6 +4,7 @@
 
 #include "core/device.h"
 #include "core/netlink.h"
+#include "core/page.h"
 #include "core/version.h"
 #include "draw/pane.h"
 #include "pages/diag/diag_hooks.h"
@@ -18,8 +19,18 @@ int SYS_ConfigChange = 0;
 
 // Dual-processor flag seen by the last InitialCommand_DualProcDualLink; -1 before the first.
 static int g_dualProcSeen = -1;
+// InitialCommand1 has run: a daemon that comes back is owed its sets too.
+static bool g_set1Queued = false;
+// A resend after the text link came back queued both sets on this connection; the next
+// "CONNECT@Status#OK" would only repeat them.
+static bool g_setsResent = false;
 
-void Startup_ResetMemory() { g_dualProcSeen = -1; }
+void Startup_ResetMemory()
+{
+    g_dualProcSeen = -1;
+    g_set1Queued = false;
+    g_setsResent = false;
+}
 
 namespace {
 
@@ -133,9 +144,11 @@ int InitialCommand0()
     return 0;
 }
 
-int InitialCommand1()
+namespace {
+
+// The text lines of InitialCommand1.
+void initialText1()
 {
-    Log_Output(5, 11, "InitialCommand() Called.");
     range("add", "Info@Processor Status@%d", 1, 6);
     Net_SendCommand("put Info@Menu Macro@Report#true");
     Net_SendCommand("put Info@Operation Setup Data@SRAM Map KeyCode#true");
@@ -195,6 +208,14 @@ int InitialCommand1()
     range("add", "16@Frame Mem@Status@Register Status@%d", 0, 44);
     each("add", "", kFreeze);
     Net_SendCommand("add Macro@Attachment@All Clear");
+    Register_InitCommand();
+    rotationItems("add");
+}
+
+// The frames of InitialCommand1: this connection's timelines and the key-frame requests.
+void initialBinary1()
+{
+    Net_ResendMark(NET_BIN);
     for (uint32_t value : {0x000200AAu, 0x001000AAu, 0x001100AAu})
         Net_SendBinCommand(1, value, nullptr, 0);
     KF_InitCommand();
@@ -203,10 +224,57 @@ int InitialCommand1()
         Net_SendBinCommand(4, 0x008200AA, request, 4);
         Net_SendBinCommand(4, 0x008100AA, &timeline, 1);
     }
-    Register_InitCommand();
-    rotationItems("add");
+}
+
+}  // namespace
+
+int InitialCommand1()
+{
+    Log_Output(5, 11, "InitialCommand() Called.");
+    initialText1();
+    initialBinary1();
+    g_set1Queued = true;
     SYS_ConfigChange = 0;
     return 0;
+}
+
+void Startup_Relink()
+{
+    if (Net_ResendDue(NET_TEXT)) {
+        Net_ResendMark(NET_TEXT);
+        Log_Output(5, 11, "Daemon text link back: start-up sets and page subscriptions again.");
+        const int fmemV6 = SYS_FmemV6;
+        InitialCommand0();
+        // The page on screen keeps its frame-memory generation, and the new daemon gets that
+        // generation's set now rather than after the next device report.
+        if (fmemV6) {
+            InitialCommand_FmemV6();
+            SYS_FmemV6 = 1;
+        }
+        if (g_set1Queued) {
+            initialText1();
+            SYS_ConfigChange = 0;
+        }
+        // The channel layout follows the next device report again.
+        g_dualProcSeen = -1;
+        Page_Resubscribe();
+        g_setsResent = true;
+    }
+    // Before InitialCommand1 has run its frames are still to come with it.
+    if (g_set1Queued && Net_ResendDue(NET_BIN)) {
+        Log_Output(5, 11, "Daemon binary link back: timeline requests again.");
+        initialBinary1();
+    }
+}
+
+void Startup_ConnectStatus(bool ok)
+{
+    const bool resent = g_setsResent;
+    g_setsResent = false;
+    if (ok && !resent) {
+        InitialCommand0();
+        InitialCommand1();
+    }
 }
 
 int InitialCommand2()

@@ -25,7 +25,16 @@ int InitialCommand_DualProcDualLink();
 int Startup_CombineLayout(int dual);
 int DeathCommand0();
 int DeathCommand1();
-// The start-up state of InitialCommand_DualProcDualLink's memory (tests).
+// Once a pass: a link that came back to a daemon that may not know this program gets its
+// sets again, once. The text link: InitialCommand0, InitialCommand1's lines once it has run,
+// and the page on screen subscribes again; the binary link: InitialCommand1's frames.
+void Startup_Relink();
+// The daemon's processor link state ("CONNECT@Status"): "OK" queues InitialCommand0 and
+// InitialCommand1, except the first "OK" after a resend of Startup_Relink, which already
+// queued them.
+void Startup_ConnectStatus(bool ok);
+// Start-up memory back to a fresh start: InitialCommand_DualProcDualLink's flag, whether
+// InitialCommand1 has run, the resend mark.
 void Startup_ResetMemory();
 // Opens the start-up progress pane and restarts the staged sequence of the main loop.
 int InitialProgress(int arg);

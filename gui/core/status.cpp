@@ -102,11 +102,11 @@ void procstatus_proc(const char* path, const char* value)
     if (strcmp(path, "CONNECT@Status") == 0) {
         if (strcmp(value, "OK") == 0) {
             GL_ProcStatus[0] = 1;
-            InitialCommand0();
-            InitialCommand1();
+            Startup_ConnectStatus(true);
         } else if (strcmp(value, "NG") == 0) {
             memset(GL_ProcStatus, 0, sizeof GL_ProcStatus);
             GL_FMThumbFetchDeferred = 0;
+            Startup_ConnectStatus(false);
         }
         return;
     }

@@ -15,6 +15,7 @@
 
 #include "core/ini.h"
 #include "core/netlink.h"
+#include "support/procs.h"
 #include "support/testroot.h"
 
 namespace {
@@ -55,6 +56,8 @@ protected:
                 kill(pid_, SIGKILL);
                 waitpid(pid_, &status, 0);
             }
+            // The daemon leaves its Common Area behind when it ends, as on the board.
+            RemoveCommonArea(std::string(PANEL_BIN_DIR) + "/Tessind");
         }
     }
     bool daemonAlive() { return waitpid(pid_, nullptr, WNOHANG) == 0; }

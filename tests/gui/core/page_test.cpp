@@ -7,6 +7,7 @@
 #include "core/device.h"
 #include "core/page.h"
 #include "draw/pane.h"
+#include "pages/macros/macro_hooks.h"
 #include "support/kw4harness.h"
 #include "widgets/pc.h"
 #include "widgets/vf.h"
@@ -99,6 +100,30 @@ TEST_F(PageTest, RequestForThePageOnScreenRebuildsWithoutHistoryPush)
     EXPECT_EQ(g_events, (std::vector<std::string>{"leave 11120000", "enter 11120000"}));
     EXPECT_EQ(Omote_History_NowPtr, now);
     EXPECT_EQ(GL_PrevPage, 0x11110000u);
+}
+
+// For a daemon that came back: the page on screen is built again through the request, the
+// top menu told again; a page already asked for goes on; an unsaved macro edit is not left.
+TEST_F(PageTest, ResubscribeRequestsThePageOnScreenOnce)
+{
+    CreatePage(0x11110000);
+    ASSERT_STRNE(NowTopMenu, "");
+    GL_CreatePage = 0;
+    Page_Resubscribe();
+    Page_Resubscribe();
+    EXPECT_EQ(GL_CreatePage, 0x11110000u);
+    EXPECT_STREQ(NowTopMenu, "");
+
+    GL_CreatePage = 0x12110000;
+    Page_Resubscribe();
+    EXPECT_EQ(GL_CreatePage, 0x12110000u);
+
+    GL_CreatePage = 0;
+    GL_NowPage = 0x71420003;
+    GL_Macro_Offline_Store = 1;
+    Page_Resubscribe();
+    GL_Macro_Offline_Store = 0;
+    EXPECT_EQ(GL_CreatePage, 0u);
 }
 
 TEST_F(PageTest, UnknownIdLeavesEverythingUntouched)
