@@ -33,7 +33,7 @@ struct IniKey {
 
 // Integer ranges: a switch is 0 or 1, counts, waits and intervals are not negative, a byte
 // budget or frame count of 0 would stop its traffic, a percentage is 0 to 100. Levels run from
-// 0 up to 65535, the log's own "nothing is written" level. The tally pass waits at most 60 VDs
+// 0 up to 65535, the highest the log itself sets (to write nothing). The tally pass waits at most 60 VDs
 // (about a second) so the menus never sit on stale values. A key whose every value means
 // something (or that nothing reads) is only checked for being a number.
 enum : int32_t { ANY_LO = INT32_MIN, MAX = INT32_MAX, LEVEL_MAX = 65535, TALLY_VDS_MAX = 60 };
