@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/ini_number.h"
 #include "core/device.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -32,17 +33,7 @@ namespace {
 const char kTempFileDefault[] = "/var/tmp/__kw4__.tmp";
 const unsigned kTempFileMax = 64;  // the setting holds at most 63 characters
 const char kLogFileName[] = "/var/log2/kw4.log";
-
-// Signed decimal; leading blanks skipped, stops at the first non-digit, none gives 0.
-int iniInt(const char* value)
-{
-    long v = strtol(value, nullptr, 10);
-    if (v > INT_MAX)
-        return INT_MAX;
-    if (v < INT_MIN)
-        return INT_MIN;
-    return (int)v;
-}
+const int kIniModule = 14;  // start-up
 
 struct TextKey {
     const char* key;
@@ -56,7 +47,16 @@ struct IntKey {
     int* global;
     const char* confirm;
     bool needsFxuDebug;  // only after a non-zero "FXUDebugMode"
+    int def, lo, hi;     // a value outside lo to hi, or no number, leaves def
 };
+
+// Ranges: a switch is 0 or 1 (the SDI interface presets too), times and effects-unit model
+// numbers are not negative, the reference channel is a mask of channels 0 to 7, and log levels
+// run from 0 to 0xFFFF (the banner's level). The install wait's milliseconds must fit the
+// 32-bit tick count. "NextVersion" means something for every value.
+const int kMax = INT_MAX;
+const int kLogLevelMax = 0xFFFF;
+const int kWaitSecondsMax = 4294967;
 
 const TextKey kTextKeys[] = {
     {"I/FAddress", GL_ServerAddress, sizeof GL_ServerAddress, "kw4.ini: GL_ServerAddress = [%s]\n"},
@@ -68,49 +68,89 @@ const TextKey kTextKeys[] = {
 };
 
 const IntKey kIntKeys[] = {
-    {"ChatteringTime", &GL_ChatteringTime, "kw4.ini: GL_ChatteringTime = [%d]\n", false},
-    {"DebugMode", &GL_DebugMode, "kw4.ini: GL_DebugMode = [%d]\n", false},
-    {"LoopCounter", &GL_LoopCounter, "kw4.ini: GL_LoopCounter = [%d]\n", false},
-    {"NextVersion", &GL_NextVersion, "kw4.ini: GL_NextVersion = [%d]\n", false},
-    {"FXUDebugSdiIF1", &GL_FxuSdiIF[0], "kw4.ini: GL_FxuSdiIF[0] = [%d]\n", true},
-    {"FXUDebugSdiIF2", &GL_FxuSdiIF[1], "kw4.ini: GL_FxuSdiIF[1] = [%d]\n", true},
-    {"FXUDebugModel1", &GL_FxuModel[0], "kw4.ini: GL_FxuModel[0] = [%d]\n", true},
-    {"FXUDebugModel2", &GL_FxuModel[1], "kw4.ini: GL_FxuModel[1] = [%d]\n", true},
-    {"FXUDebugRefCH", &SYS_FXUReference, "kw4.ini: SYS_FXUReference = [%d]\n", true},
+    {"ChatteringTime", &GL_ChatteringTime, "kw4.ini: GL_ChatteringTime = [%d]\n", false, 130, 0,
+     kMax},
+    {"DebugMode", &GL_DebugMode, "kw4.ini: GL_DebugMode = [%d]\n", false, 0, 0, 1},
+    {"LoopCounter", &GL_LoopCounter, "kw4.ini: GL_LoopCounter = [%d]\n", false, 0, 0, 1},
+    {"NextVersion", &GL_NextVersion, "kw4.ini: GL_NextVersion = [%d]\n", false, 0, INT_MIN,
+     kMax},
+    {"FXUDebugSdiIF1", &GL_FxuSdiIF[0], "kw4.ini: GL_FxuSdiIF[0] = [%d]\n", true, 0, 0, 1},
+    {"FXUDebugSdiIF2", &GL_FxuSdiIF[1], "kw4.ini: GL_FxuSdiIF[1] = [%d]\n", true, 0, 0, 1},
+    {"FXUDebugModel1", &GL_FxuModel[0], "kw4.ini: GL_FxuModel[0] = [%d]\n", true, 0, 0,
+     kMax},
+    {"FXUDebugModel2", &GL_FxuModel[1], "kw4.ini: GL_FxuModel[1] = [%d]\n", true, 0, 0,
+     kMax},
+    {"FXUDebugRefCH", &SYS_FXUReference, "kw4.ini: SYS_FXUReference = [%d]\n", true, 0, 0, 0xFF},
     {"InitialReadPopupDisable", &GL_InitialReadPopupDisable,
-     "kw4.ini: GL_InitialReadPopupDisable = [%d]\n", false},
-    {"ContinuousLoad", &GL_ContinuousLoad, "kw4.ini: GL_ContinuousLoad = [%d]\n", false},
-    {"InstallWaitLimit", &GL_InstallWaitLimit, "kw4.ini: GL_InstallWaitLimit = [%d]\n", false},
+     "kw4.ini: GL_InitialReadPopupDisable = [%d]\n", false, 0, 0, 1},
+    {"ContinuousLoad", &GL_ContinuousLoad, "kw4.ini: GL_ContinuousLoad = [%d]\n", false, 0, 0,
+     kMax},
+    {"InstallWaitLimit", &GL_InstallWaitLimit, "kw4.ini: GL_InstallWaitLimit = [%d]\n", false, 300,
+     1, kWaitSecondsMax},
 };
 
-void applySetting(const char* key, const char* value, int& fxuDebug)
+// The value of a number key, or its default after the one line that refuses the value: true
+// when the value was taken.
+bool iniNumber(const char* key, const char* value, int def, int lo, int hi, int* out)
+{
+    int32_t v = 0;
+    const bool taken = ini_number_setting("kw4.ini", key, value, lo, hi, def, &v);
+    *out = v;
+    return taken;
+}
+
+// The keys that no table above holds.
+const char* const kOtherKeys[] = {"LogFileName", "LogLevel", "FXUDebugMode"};
+
+// True when the key is one of the settings (a gated preset included, set or not).
+bool applySetting(const char* key, const char* value, int& fxuDebug)
 {
     for (const auto& k : kTextKeys)
         if (strcmp(key, k.key) == 0) {
             qlx_strncpy(k.global, value, k.size);
             printf(k.confirm, k.global);
-            return;
+            return true;
         }
     for (const auto& k : kIntKeys)
         if (strcmp(key, k.key) == 0) {
             if (k.needsFxuDebug && !fxuDebug)
-                return;
-            *k.global = iniInt(value);
-            printf(k.confirm, *k.global);
-            return;
+                return true;
+            if (iniNumber(k.key, value, k.def, k.lo, k.hi, k.global))
+                printf(k.confirm, *k.global);
+            return true;
         }
     if (strcmp(key, "LogFileName") == 0) {
         // The log always goes to the board's log folder, whatever the line names.
         qlx_strncpy(GL_LogFileName, kLogFileName, sizeof GL_LogFileName);
         printf("kw4.ini: GL_LogFileName = [%s]\n", GL_LogFileName);
     } else if (strcmp(key, "LogLevel") == 0) {
-        const int level = iniInt(value);
+        int level = 0;
+        const bool taken = iniNumber(key, value, 0, 0, kLogLevelMax, &level);
         Log_SetLevel(level);
-        printf("kw4.ini: Log Level = [%d]\n", level);
+        if (taken)
+            printf("kw4.ini: Log Level = [%d]\n", level);
     } else if (strcmp(key, "FXUDebugMode") == 0) {
-        fxuDebug = iniInt(value);
-        printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);
+        if (iniNumber(key, value, 0, 0, 1, &fxuDebug))
+            printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);
+    } else {
+        return false;
     }
+    return true;
+}
+
+// A line of no key that names one with blanks around it is still ignored, but said.
+void sayBlankKey(const char* key, const char* value)
+{
+    const size_t klen = strlen(key);
+    for (const auto& k : kTextKeys)
+        if (ini_blank_key("kw4.ini", key, klen, value, k.key))
+            return;
+    for (const auto& k : kIntKeys)
+        if (ini_blank_key("kw4.ini", key, klen, value, k.key))
+            return;
+    for (const char* k : kOtherKeys)
+        if (ini_blank_key("kw4.ini", key, klen, value, k))
+            return;
 }
 
 // ------------------------------------------------------------------ private scratch folder
@@ -192,13 +232,15 @@ int IniApplyStream(FILE* f)
             value = eq + 1;
             value[strcspn(value, "\r\n")] = 0;
         }
-        applySetting(line, value, fxuDebug);
+        if (!applySetting(line, value, fxuDebug) && eq)
+            sayBlankKey(line, value);
     }
     return 0;
 }
 
 int LoadIniFile()
 {
+    ini_refusals_clear();
     qlx_strncpy(GL_TempFile, kTempFileDefault, sizeof GL_TempFile);
     qlx_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
     FILE* f = fopen("kw4.ini", "r");
@@ -210,4 +252,9 @@ int LoadIniFile()
     fclose(f);
     makeTempFilePrivate();
     return 0;
+}
+
+void IniLogRefusals()
+{
+    ini_refusals_flush([](const char* line) { Log_Output(9, kIniModule, "%s", line); });
 }

@@ -1,7 +1,9 @@
 #pragma once
 // kw4.ini settings and the globals they set. The file is read once at start-up, before the log
 // is opened: "#" starts a comment line, "key=value" sets a key (nothing trimmed, keys compared
-// whole and case-sensitively, the last occurrence wins), unknown keys are ignored.
+// whole and case-sensitively, the last occurrence wins), unknown keys are ignored. A number
+// value that is not a whole number, or lies outside its key's range, leaves the key's default
+// and prints one line saying so instead of the confirmation.
 #include <cstdio>
 
 #include "util/log.h"
@@ -26,6 +28,9 @@ extern int GL_InstallWaitLimit;
 
 // Reads kw4.ini from the working directory: 0, or -1 when it cannot be opened.
 int LoadIniFile();
+// Writes the number values the last read refused (each printed as it was read, keeping the
+// key's default) to the log, once the log is open.
+void IniLogRefusals();
 // The settings lines of an open file, applied as LoadIniFile applies them (the scratch folder
 // is not made): 0.
 int IniApplyStream(FILE* f);

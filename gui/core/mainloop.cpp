@@ -124,6 +124,7 @@ int init()
         exit(1);
     }
     Log_Init(GL_LogFileName, 1000000);
+    IniLogRefusals();
 
     // A page id twice would leave its second row unreachable: refuse to start instead.
     PageId bad = 0;

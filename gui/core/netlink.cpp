@@ -109,10 +109,41 @@ Link* linkOf(int link) { return link == NET_BIN ? &BinLink : link == NET_TEXT ? 
 
 void sigpipeHandler(int) {}
 
+// A daemon address that cannot be used is said once (until it changes or works), in the log
+// and on standard output, since without "LogFileName" there is no log file: otherwise the
+// program would sit on its first screen sending nothing, with no word why.
+bool BadAddressSaid = false;
+char BadAddress[sizeof GL_ServerAddress] = "";
+
+void sayUnusableAddress(const char* address, const char* why)
+{
+    if (BadAddressSaid && strcmp(BadAddress, address) == 0)
+        return;
+    BadAddressSaid = true;
+    snprintf(BadAddress, sizeof BadAddress, "%s", address);
+    char line[256];
+    if (!address[0])
+        snprintf(line, sizeof line,
+                 "Net: cannot connect to the daemon: no daemon address (kw4.ini \"I/FAddress\" is "
+                 "empty and none was given on the command line).");
+    else
+        snprintf(line, sizeof line,
+                 "Net: cannot connect to the daemon: the daemon address [%s] (kw4.ini "
+                 "\"I/FAddress\" or the command line) is neither an IPv4 address nor a host name "
+                 "that resolves (%s).",
+                 address, why);
+    Log_Output(9, LOGMOD, "%s", line);
+    if (!GL_DebugMode)  // debug mode echoes the log line already
+        printf("%s\n", line);
+    fflush(stdout);
+}
+
 bool resolve(const char* address, in_addr* out)
 {
-    if (inet_pton(AF_INET, address, out) == 1)
+    if (inet_pton(AF_INET, address, out) == 1) {
+        BadAddressSaid = false;
         return true;
+    }
     if (ResolvedName[0] && strcmp(ResolvedName, address) == 0) {
         *out = ResolvedAddr;
         return true;
@@ -123,8 +154,12 @@ bool resolve(const char* address, in_addr* out)
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* res = nullptr;
     errno = 0;
-    if (getaddrinfo(address, nullptr, &hints, &res) != 0 || !res)
+    const int rc = address[0] ? getaddrinfo(address, nullptr, &hints, &res) : EAI_NONAME;
+    if (rc != 0 || !res) {
+        sayUnusableAddress(address, rc != 0 ? gai_strerror(rc) : "no address");
         return false;
+    }
+    BadAddressSaid = false;
     *out = ((sockaddr_in*)res->ai_addr)->sin_addr;
     freeaddrinfo(res);
     ResolvedAddr = *out;
@@ -458,6 +493,7 @@ int Net_Init()
         l->tried = false;
     }
     resetLife();
+    BadAddressSaid = false;
     linkConnect(TextLink);
     linkConnect(BinLink);
     RBufLen = 0;
@@ -722,4 +758,5 @@ void Net_TestReset()
     for (Link* l : {&TextLink, &BinLink})
         l->tried = false;
     ResolvedName[0] = 0;
+    BadAddressSaid = false;
 }

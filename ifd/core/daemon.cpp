@@ -143,6 +143,7 @@ int Tessind_Startup(int argc, char** argv)
     ifd_guard_std_fds();
     load_inifile();
     log_initialize();
+    inifile_log_refusals();
     char addr[512];
     sockset_clear(&sock_set, "");
     if (parameter_check(argc, argv, addr, sizeof addr) != 0)

@@ -2,13 +2,13 @@
 
 #include <arpa/inet.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "common/ini_number.h"
+#include "core/log.h"
 #include "core/syspath.h"
 #include "core/util.h"
 
@@ -28,46 +28,56 @@ struct IniKey {
     size_t offset;
     int32_t idef;
     const char* sdef;
+    int32_t lo, hi;  // the values an integer key takes; others keep the default
 };
 
-#define I(k, d) {#k, nullptr, INT, offsetof(InitInfo_t, k), d, nullptr}
-#define T(k, d) {#k, nullptr, TEXT, offsetof(InitInfo_t, k), 0, d}
-#define TL(k, l, d) {#k, l, TEXT, offsetof(InitInfo_t, k), 0, d}
+// Integer ranges: a switch is 0 or 1, counts, waits and intervals are not negative, a byte
+// budget or frame count of 0 would stop its traffic, a percentage is 0 to 100. Levels run from
+// 0 up to 65535, the highest the log itself sets (to write nothing). The tally pass waits at most 60 VDs
+// (about a second) so the menus never sit on stale values. A key whose every value means
+// something (or that nothing reads) is only checked for being a number.
+enum : int32_t { ANY_LO = INT32_MIN, MAX = INT32_MAX, LEVEL_MAX = 65535, TALLY_VDS_MAX = 60 };
+
+#define I(k, d, lo, hi) {#k, nullptr, INT, offsetof(InitInfo_t, k), d, nullptr, lo, hi}
+#define SW(k, d) I(k, d, 0, 1)
+#define N(k, d) I(k, d, ANY_LO, MAX)
+#define T(k, d) {#k, nullptr, TEXT, offsetof(InitInfo_t, k), 0, d, 0, 0}
+#define TL(k, l, d) {#k, l, TEXT, offsetof(InitInfo_t, k), 0, d, 0, 0}
 
 const IniKey kKeys[] = {
-    I(TallyInit, 1),
+    SW(TallyInit, 1),
     T(TallyInitFilePath, "/mnt/data/tallyinit.dat"),
     TL(TallyInitFileUsbDefaultPath, "TallyInitUsbDefaultPath", "/mnt/usb/usb1/"),
     TL(TallyInitFileUsbPath, "TallyInitUsbFilePath", "tallyinit.dat"),
-    I(AuxInit, 1),
+    SW(AuxInit, 1),
     T(AuxInitFilePath, "/mnt/data/auxinit.dat"),
     TL(AuxInitFileUsbPath, "AuxInitUsbFilePath", "auxinit.dat"),
-    I(InitialRead, 1),
-    I(InitialReadCmdInterval, 20),
-    I(DebugMode, 0),
-    I(LogInitLevel, 2),
-    I(LogExtLevel, 10),
-    I(LogAddAllModule, 1),
-    I(VSendByteCount, 256),
-    I(AnalogDataPolling, 1),
-    I(AnalogDataPollingCmdNum, 2),
-    I(AnalogDataPollingAdjustCmd, 25),
-    I(AnalogDataPollingWaitVdMax, 3),
-    I(PieProcDataCnt, 1),
+    SW(InitialRead, 1),
+    I(InitialReadCmdInterval, 20, 0, MAX),
+    SW(DebugMode, 0),
+    I(LogInitLevel, 2, 0, LEVEL_MAX),
+    I(LogExtLevel, 10, 0, LEVEL_MAX),
+    SW(LogAddAllModule, 1),
+    I(VSendByteCount, 256, 1, MAX),
+    SW(AnalogDataPolling, 1),
+    I(AnalogDataPollingCmdNum, 2, 0, MAX),
+    N(AnalogDataPollingAdjustCmd, 25),  // 0 or less picks the fallback count
+    I(AnalogDataPollingWaitVdMax, 3, 0, MAX),
+    I(PieProcDataCnt, 1, 1, MAX),
     T(HostFilePath, "/usr/local/etc/menuconfig/hosts"),
     TL(HostFileWorkPath, "HostWorkFilePath", "/tmp/hosts"),
-    I(InitReadSendCmdPer, 20),
-    I(InitReadSendQueue, 1),
-    I(ClientRecvSize, 2048),
-    I(ReadTallyDataInterval, 1),
-    I(TallyInitCmdInterval, 10),
-    I(AuxInitCmdInterval, 10),
+    I(InitReadSendCmdPer, 20, 0, 100),
+    SW(InitReadSendQueue, 1),
+    I(ClientRecvSize, 2048, 1, CLIENT_RECV_SIZE_MAX),
+    I(ReadTallyDataInterval, 1, 0, TALLY_VDS_MAX),
+    N(TallyInitCmdInterval, 10),
+    N(AuxInitCmdInterval, 10),
     T(InitialReadFilePath, "/usr/local/lib/Tessind/initcmd.dat"),
-    I(InitialReadCmdNum, 5),
-    I(VSendCount, 5),
-    I(MaxSendCount, 10),
-    I(MinSendCount, 1),
-    I(AnalogDataPollingInterval, 30),
+    N(InitialReadCmdNum, 5),
+    N(VSendCount, 5),
+    N(MaxSendCount, 10),
+    N(MinSendCount, 1),
+    N(AnalogDataPollingInterval, 30),
     T(ClientListenAddress, "127.0.0.1"),
     T(ProcessorPeers, ""),
     T(ControlNetBroadcast, ""),
@@ -76,20 +86,10 @@ const IniKey kKeys[] = {
 };
 
 #undef I
+#undef SW
+#undef N
 #undef T
 #undef TL
-
-// Decimal with leading blanks and a sign, trailing text ignored, no digits 0; clamped to 32 bits.
-int32_t parse_int(const char* s)
-{
-    errno = 0;
-    long long v = strtoll(s, nullptr, 10);
-    if (v > INT32_MAX)
-        return INT32_MAX;
-    if (v < INT32_MIN)
-        return INT32_MIN;
-    return (int32_t)v;
-}
 }  // namespace
 
 void inifile_set_defaults(InitInfo_t* info)
@@ -125,24 +125,26 @@ int inifile_apply_line(InitInfo_t* info, const char* line)
         char* field = (char*)info + k.offset;
         const char* label = k.label ? k.label : k.key;
         if (k.kind == INT) {
-            int32_t v = parse_int(value);
-            if (k.offset == offsetof(InitInfo_t, ClientRecvSize) &&
-                (v < 1 || v > CLIENT_RECV_SIZE_MAX))
-                v = 2048;
+            int32_t v = 0;
+            if (ini_number_setting("Tessind.ini", k.key, value, k.lo, k.hi, k.idef, &v))
+                printf("Tessind: %s = %d.\n", label, v);
             *(int32_t*)field = v;
-            printf("Tessind: %s = %d.\n", label, v);
         } else {
             ifd_strncpy(field, value, INI_TEXT_SIZE);
             printf("Tessind: %s = %s.\n", label, field);
         }
         return 1;
     }
+    for (const IniKey& k : kKeys)
+        if (ini_blank_key("Tessind.ini", line, klen, value, k.key))
+            break;
     return 0;
 }
 
 int load_inifile_from(const char* path)
 {
     inifile_set_defaults(&InitInfo);
+    ini_refusals_clear();
     FILE* f = fopen(path, "r");
     if (!f) {
         printf("Tessind: could not open INI file [%s], use default value.\n", path);
@@ -174,6 +176,12 @@ int load_inifile_from(const char* path)
 }
 
 int load_inifile() { return load_inifile_from(ifd_path(kTessindIniPath).c_str()); }
+
+void inifile_log_refusals()
+{
+    // The start-up module: on whatever "LogAddAllModule" says.
+    ini_refusals_flush([](const char* line) { Log_Output(LOG_ERROR, 1, "%s", line); });
+}
 
 uint32_t inifile_client_listen_addr()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Tessind.ini: the daemon's settings, read once at start-up. Lines "key=value", "#" comments;
-// every accepted key is echoed on standard output.
+// every accepted key is echoed on standard output. An integer value that is not a number or
+// lies outside its key's range leaves the default, with one line saying so.
 #include <cstdint>
 
 enum { INI_TEXT_SIZE = 512, INI_LINE_MAX = 511, CLIENT_RECV_SIZE_MAX = 16368 };
@@ -68,6 +69,9 @@ int inifile_apply_line(InitInfo_t* info, const char* line);
 int load_inifile();
 // As load_inifile for a host file path; used by tests.
 int load_inifile_from(const char* hostPath);
+// Writes the values the last read refused (each already printed) to the daemon log, once it is
+// open.
+void inifile_log_refusals();
 // The local client ports' listening address, host order (loopback when the setting is bad).
 uint32_t inifile_client_listen_addr();
 // True when addr (host order) is one of the "ProcessorPeers" addresses.

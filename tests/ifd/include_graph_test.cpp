@@ -39,7 +39,8 @@ std::string backwards(const std::string& file, const std::string& include)
     if (isWiring(file))
         return "";
     const bool inCore = startsWith(include, "core/");
-    const bool ours = include.find('/') != std::string::npos;  // a header of the daemon
+    // A header of the daemon; common/ is beneath both programs, under every layer.
+    const bool ours = include.find('/') != std::string::npos && !startsWith(include, "common/");
     if (startsWith(file, "core/") && ours && !inCore)
         return "core includes only core (the bridge and the menus answer through hook tables)";
     if (startsWith(file, "bridge/") && startsWith(include, "menus/"))
@@ -93,7 +94,23 @@ TEST(IfdIncludeGraphTest, RulesTellBackwardsFromForwards)
         {"menus/install.cpp", "bridge/pnl_items.h", true},
         {"menus/swr/header.cpp", "core/subscribe.h", true},
         {"menus/fxupnl/pnl_header.h", "menus/fxupnl/headers.h", true},
+        {"core/ini.cpp", "common/ini_number.h", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(backwards(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;
+}
+
+// What both programs compile stands on nothing of either.
+TEST(IfdIncludeGraphTest, CommonStandsOnNothingOfEitherProgram)
+{
+    const std::vector<SourceInclude> all = source_includes(fs::path(PANEL_SOURCE_DIR) / "common");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(backward_includes(all, "common/",
+                                [](const std::string&, const std::string& include) {
+                                    return include.find('/') != std::string::npos &&
+                                                   !startsWith(include, "common/")
+                                               ? "common includes only common"
+                                               : "";
+                                }),
+              "");
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -81,8 +81,8 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
         "NextVersion=2\n"
         "LogLevel=3\n"
         "FXUDebugMode=1\n"
-        "FXUDebugSdiIF1=4\n"
-        "FXUDebugSdiIF2=5\n"
+        "FXUDebugSdiIF1=1\n"
+        "FXUDebugSdiIF2=0\n"
         "FXUDebugModel1=6\n"
         "FXUDebugModel2=7\n"
         "FXUDebugRefCH=2\n"
@@ -97,8 +97,8 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
     EXPECT_EQ(GL_LoopCounter, 1);
     EXPECT_EQ(GL_NextVersion, 2);
     EXPECT_EQ(Log_GetLevel(), 3);
-    EXPECT_EQ(GL_FxuSdiIF[0], 4);
-    EXPECT_EQ(GL_FxuSdiIF[1], 5);
+    EXPECT_EQ(GL_FxuSdiIF[0], 1);
+    EXPECT_EQ(GL_FxuSdiIF[1], 0);
     EXPECT_EQ(GL_FxuModel[0], 6);
     EXPECT_EQ(GL_FxuModel[1], 7);
     EXPECT_EQ(SYS_FXUReference, 2);
@@ -116,8 +116,8 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
               "kw4.ini: GL_NextVersion = [2]\n"
               "kw4.ini: Log Level = [3]\n"
               "kw4.ini: FXUDebugMode = [1]\n"
-              "kw4.ini: GL_FxuSdiIF[0] = [4]\n"
-              "kw4.ini: GL_FxuSdiIF[1] = [5]\n"
+              "kw4.ini: GL_FxuSdiIF[0] = [1]\n"
+              "kw4.ini: GL_FxuSdiIF[1] = [0]\n"
               "kw4.ini: GL_FxuModel[0] = [6]\n"
               "kw4.ini: GL_FxuModel[1] = [7]\n"
               "kw4.ini: SYS_FXUReference = [2]\n"
@@ -159,11 +159,8 @@ TEST_F(IniTest, LinesAreTakenAsTheyStand)
         {"#ChatteringTime=50\n", 130},
         {"ChatteringTime=50\r\n", 50},
         {"ChatteringTime=   50\n", 50},  // numbers skip leading blanks
-        {"ChatteringTime=50ms\n", 50},
-        {"ChatteringTime=-7\n", -7},
-        {"ChatteringTime=abc\n", 0},
-        {"ChatteringTime=\n", 0},
-        {"ChatteringTime=99999999999\n", INT_MAX},
+        {"ChatteringTime=50 \n", 50},    // ... and trailing ones
+        {"ChatteringTime=+50\n", 50},
         {"ChatteringTime=1\nChatteringTime=2\n", 2},  // the last one wins
         {"ChatteringTime=50", 50},                    // last line without a line end
         {"ChatteringTime\n", 130},                    // no "=": the line end stays in the key
@@ -174,6 +171,114 @@ TEST_F(IniTest, LinesAreTakenAsTheyStand)
         load(c.ini);
         EXPECT_EQ(GL_ChatteringTime, c.chattering) << c.ini;
     }
+}
+
+// Each refused value: the key keeps its default, and one line (in place of the confirmation)
+// names the key, the value and the default; the same line reaches the log once it is open.
+TEST_F(IniTest, RefusedNumbersKeepTheDefaultWithOneLine)
+{
+    struct Case {
+        const char* line;
+        int* global;
+        int def;
+        const char* why;
+    } cases[] = {
+        {"ChatteringTime=abc", &GL_ChatteringTime, 130, "is not a number"},
+        {"ChatteringTime=-7", &GL_ChatteringTime, 130, "is outside 0 to 2147483647"},
+        {"ChatteringTime=50ms", &GL_ChatteringTime, 130, "is not a number"},
+        {"ChatteringTime=12a", &GL_ChatteringTime, 130, "is not a number"},
+        {"ChatteringTime=", &GL_ChatteringTime, 130, "is not a number"},
+        {"ChatteringTime=99999999999", &GL_ChatteringTime, 130, "is outside 0 to 2147483647"},
+        {"DebugMode=yes", &GL_DebugMode, 0, "is not a number"},
+        {"DebugMode=2", &GL_DebugMode, 0, "is outside 0 to 1"},
+        {"LoopCounter=-1", &GL_LoopCounter, 0, "is outside 0 to 1"},
+        {"NextVersion=two", &GL_NextVersion, 0, "is not a number"},
+        {"InitialReadPopupDisable=on", &GL_InitialReadPopupDisable, 0, "is not a number"},
+        {"ContinuousLoad=-1000", &GL_ContinuousLoad, 0, "is outside 0 to 2147483647"},
+        {"InstallWaitLimit=0", &GL_InstallWaitLimit, 300, "is outside 1 to 4294967"},
+        {"InstallWaitLimit=5000000", &GL_InstallWaitLimit, 300, "is outside 1 to 4294967"},
+    };
+    for (const auto& c : cases) {
+        resetGlobals();
+        GL_InstallWaitLimit = 300;
+        const std::string l = c.line;
+        const std::string key = l.substr(0, l.find('=')), value = l.substr(l.find('=') + 1);
+        std::string out = load(l + "\n");
+        EXPECT_EQ(*c.global, c.def) << c.line;
+        EXPECT_EQ(out, "kw4.ini: " + key + " = [" + value + "] " + c.why + "; the default " +
+                           std::to_string(c.def) + " is used.\n");
+    }
+    // The gated presets and the two keys without a global of their own.
+    struct Gated {
+        const char* ini;
+        const char* refusal;
+    } gated[] = {
+        {"FXUDebugMode=1\nFXUDebugSdiIF1=4\n", "FXUDebugSdiIF1 = [4] is outside 0 to 1"},
+        {"FXUDebugMode=1\nFXUDebugModel2=-1\n", "FXUDebugModel2 = [-1] is outside 0 to 2147483647"},
+        {"FXUDebugMode=1\nFXUDebugRefCH=256\n", "FXUDebugRefCH = [256] is outside 0 to 255"},
+        {"LogLevel=high\n", "LogLevel = [high] is not a number"},
+        {"LogLevel=-1\n", "LogLevel = [-1] is outside 0 to 65535"},
+        {"FXUDebugMode=yes\nFXUDebugModel1=3\n", "FXUDebugMode = [yes] is not a number"},
+    };
+    for (const auto& g : gated) {
+        resetGlobals();
+        std::string out = load(g.ini);
+        EXPECT_EQ(GL_FxuSdiIF[0] + GL_FxuModel[0] + GL_FxuModel[1] + SYS_FXUReference, 0) << g.ini;
+        EXPECT_EQ(Log_GetLevel(), 0) << g.ini;
+        const std::string line = std::string("kw4.ini: ") + g.refusal;
+        EXPECT_NE(out.find(line + "; the default 0 is used.\n"), std::string::npos) << out;
+        EXPECT_EQ(out.find("; the default"), out.rfind("; the default")) << out;  // one refusal
+    }
+
+    // To the log, once it is open: exactly the refused line.
+    root_.mkdir("/var/log2");
+    load("ChatteringTime=abc\nLoopCounter=1\n");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    IniLogRefusals();
+    std::ifstream in(root_.at("/var/log2/kw4.log"));
+    std::string text;
+    int refusals = 0;
+    while (std::getline(in, text))
+        refusals += text.find("kw4.ini: ") != std::string::npos;
+    EXPECT_EQ(refusals, 1);
+    IniLogRefusals();  // the list was handed over once
+    Log_Init("", 0);
+}
+
+// A known key with a blank before or after it is no key (the line is ignored), but said once.
+TEST_F(IniTest, BlankAroundAKeyIsSaid)
+{
+    struct Case {
+        const char* line;
+        const char* shown;
+    } cases[] = {{"ChatteringTime =50", "[ChatteringTime ] = [50]"},
+                 {" ChatteringTime=50", "[ ChatteringTime] = [50]"},
+                 {"I/FAddress\t=10.0.0.1", "[I/FAddress\t] = [10.0.0.1]"},
+                 {"FXUDebugMode =1", "[FXUDebugMode ] = [1]"}};
+    for (const auto& c : cases) {
+        resetGlobals();
+        EXPECT_EQ(load(std::string(c.line) + "\n"),
+                  std::string("kw4.ini: ") + c.shown +
+                      " is ignored: a blank around a key is part of its name, so the line sets "
+                      "nothing.\n");
+        EXPECT_EQ(GL_ChatteringTime, 130);
+        EXPECT_STREQ(GL_ServerAddress, "");
+    }
+    EXPECT_EQ(load("Chattering Time=50\nUnknown =1\n"), "");  // no key of ours: quiet
+}
+
+// The ends of the ranges are taken.
+TEST_F(IniTest, RangeEndsAreTaken)
+{
+    std::string out = load("ChatteringTime=0\nDebugMode=1\nNextVersion=-2\nLogLevel=65535\n"
+                           "FXUDebugMode=1\nFXUDebugRefCH=255\nInstallWaitLimit=1\n");
+    EXPECT_EQ(GL_ChatteringTime, 0);
+    EXPECT_EQ(GL_NextVersion, -2);
+    EXPECT_EQ(Log_GetLevel(), 65535);
+    EXPECT_EQ(SYS_FXUReference, 255);
+    EXPECT_EQ(GL_InstallWaitLimit, 1);
+    EXPECT_EQ(out.find(" is "), std::string::npos) << out;
+    GL_InstallWaitLimit = 300;
 }
 
 TEST_F(IniTest, TextValuesAreNotTrimmedAndAreCut)

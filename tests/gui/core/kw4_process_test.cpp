@@ -19,8 +19,10 @@ struct ProcRun {
     std::string out;
 };
 
-// Starts kw4 in `cwd`; after `runFor` ms sends SIGTERM (SDL turns it into the quit event).
-ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "dummy")
+// Starts kw4 in `cwd` (with the daemon address as its argument, none when null); after `runFor`
+// ms sends SIGTERM (SDL turns it into the quit event).
+ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "dummy",
+               const char* address = "127.0.0.2")
 {
     int pipefd[2];
     if (pipe(pipefd) != 0)
@@ -33,7 +35,7 @@ ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "
         if (chdir(cwd.c_str()) != 0)
             _exit(120);
         setenv("SDL_VIDEODRIVER", videoDriver, 1);
-        execl(PANEL_BIN_DIR "/kw4", "kw4", "127.0.0.2", (char*)nullptr);
+        execl(PANEL_BIN_DIR "/kw4", "kw4", address, (char*)nullptr);
         _exit(121);
     }
     close(pipefd[1]);
@@ -62,6 +64,14 @@ ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "
     close(pipefd[0]);
     waitpid(pid, &r.status, 0);
     return r;
+}
+
+size_t occurrences(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
 }
 
 void linkResources(const std::string& dir)
@@ -112,4 +122,30 @@ TEST(Kw4Process, SdlFailureIsFatal)
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_NE(r.out.find("Couldn't initialize SDL: "), std::string::npos) << r.out;
+}
+
+// A daemon address that resolves to nothing and a refused setting: each is said once, on
+// standard output and in the log, through the retries of the whole run; the program still
+// starts and ends as it does without a daemon.
+TEST(Kw4Process, UnusableAddressAndRefusedSettingAreSaid)
+{
+    TestRoot root;
+    root.layOutBoard();
+    root.mkdir("/work");
+    std::ofstream(root.at("/work/kw4.ini"))
+        << "I/FAddress=no-such-host.invalid\nLogFileName=\nChatteringTime=abc\n";
+    linkResources(root.at("/work"));
+    ProcRun r = runKw4(root.at("/work"), 4500, "dummy", nullptr);
+    ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+    EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
+    const std::string net = "Net: cannot connect to the daemon: the daemon address "
+                            "[no-such-host.invalid]";
+    const std::string ini =
+        "kw4.ini: ChatteringTime = [abc] is not a number; the default 130 is used.";
+    EXPECT_EQ(occurrences(r.out, net), 1u) << r.out;
+    EXPECT_EQ(occurrences(r.out, ini), 1u) << r.out;
+    std::ifstream in(root.at("/var/log2/kw4.log"));
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(occurrences(log, net), 1u) << log;
+    EXPECT_EQ(occurrences(log, ini), 1u) << log;
 }

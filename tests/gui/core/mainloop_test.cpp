@@ -126,13 +126,14 @@ TEST_F(MainLoopTest, ChatteringFilter)
     }
 }
 
-TEST(ChatteringSetting, NegativeTimeLetsEveryTouchThrough)
+TEST(ChatteringSetting, ZeroTimeLetsEveryTouchThrough)
 {
-    // The setting is signed: below zero no touch is too close to the one before.
-    Kw4Harness h("I/FAddress=127.0.0.2\nChatteringTime=-5\n");
+    // At zero no touch is too close to the one before (a negative time is refused by the
+    // settings read, which keeps the default).
+    Kw4Harness h("I/FAddress=127.0.0.2\nChatteringTime=0\n");
     Page_SetTable(g_table);
     h.start();
-    ASSERT_EQ(GL_ChatteringTime, -5);
+    ASSERT_EQ(GL_ChatteringTime, 0);
     GL_InitProgress = 0;
     while (int id = Pane_GetActiveID())
         Pane_Quit(id);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/ini.h"
 #include "core/netlink.h"
 #include "util/alloc.h"
 
@@ -528,3 +529,45 @@ TEST_F(NetlinkTest, ShutdownGivesEveryNodeBack)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- daemon address
+
+// An address that cannot be used is said once on standard output (and in the log), however
+// often the links retry; another bad address is said again, and so is having none at all.
+TEST_F(NetlinkTest, UnusableDaemonAddressIsSaidOnce)
+{
+    std::string saved = GL_ServerAddress;
+    auto retry = [] {
+        for (int i = 0; i < 6; ++i) {
+            g_now += NET_RETRY_MS + 1;
+            Net_ReceiveCommand();
+            Net_ReceiveBinCommand();
+        }
+    };
+    auto count = [](const std::string& out, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = out.find(what); at != std::string::npos; at = out.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    Net_TestSetAutoConnect(true);
+    snprintf(GL_ServerAddress, sizeof GL_ServerAddress, "no-such-host.invalid");
+    testing::internal::CaptureStdout();
+    Net_Init();
+    retry();
+    snprintf(GL_ServerAddress, sizeof GL_ServerAddress, "%s", "");
+    retry();
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count(out, "Net: cannot connect to the daemon: "), 2u) << out;
+    EXPECT_EQ(count(out, "the daemon address [no-such-host.invalid] (kw4.ini \"I/FAddress\" or "
+                         "the command line) is neither an IPv4 address nor a host name that "
+                         "resolves ("),
+              1u)
+        << out;
+    EXPECT_EQ(count(out, "no daemon address (kw4.ini \"I/FAddress\" is empty and none was given "
+                         "on the command line)."),
+              1u)
+        << out;
+    EXPECT_EQ(Net_TextQueueCount(), 0);
+    snprintf(GL_ServerAddress, sizeof GL_ServerAddress, "%s", saved.c_str());
+}

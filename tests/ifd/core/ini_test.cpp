@@ -1,11 +1,13 @@
 // Tessind.ini: defaults, parsing rules, clamping, echo lines and bad lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <string>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "support/testroot.h"
 
 namespace {
@@ -50,26 +52,147 @@ TEST_F(IfdIni, ClientRecvSizeIsClamped)
     struct Case {
         const char* value;
         int stored;
-    } cases[] = {{"0", 2048}, {"20000", 2048}, {"16368", 16368}, {"1", 1}, {"-5", 2048},
-                 {"abc", 2048}, {"99999999999", 2048}};
+        const char* why;  // null: taken and echoed
+    } cases[] = {{"0", 2048, "is outside 1 to 16368"},
+                 {"20000", 2048, "is outside 1 to 16368"},
+                 {"16368", 16368, nullptr},
+                 {"1", 1, nullptr},
+                 {"-5", 2048, "is outside 1 to 16368"},
+                 {"abc", 2048, "is not a number"},
+                 {"99999999999", 2048, "is outside 1 to 16368"}};
     for (const Case& c : cases) {
         std::string out = load(root, std::string("ClientRecvSize=") + c.value + "\n");
         EXPECT_EQ(InitInfo.ClientRecvSize, c.stored) << c.value;
-        EXPECT_EQ(out, "Tessind: ClientRecvSize = " + std::to_string(c.stored) + ".\n") << c.value;
+        if (!c.why)
+            EXPECT_EQ(out, "Tessind: ClientRecvSize = " + std::to_string(c.stored) + ".\n");
+        else  // the refusal stands in for the echo and names the stored value
+            EXPECT_EQ(out, std::string("Tessind.ini: ClientRecvSize = [") + c.value + "] " + c.why +
+                               "; the default 2048 is used.\n");
     }
 }
 
+// A value is taken only when it is a whole number (leading and trailing blanks and a sign
+// allowed) within the key's range; anything else leaves the default.
 TEST_F(IfdIni, IntegerValues)
 {
     struct Case {
         const char* value;
         int stored;
-    } cases[] = {{"7", 7},   {"  12", 12},  {"-3", -3},        {"+4", 4},
-                 {"5xyz", 5}, {"xyz", 0},    {"", 0},          {"99999999999", 2147483647}};
+    } cases[] = {{"7", 7},         {"  12", 12},   {"\t9", 9},      {"+4", 4},
+                 {"12 ", 12},      {"-3", 256},    {"0", 256},      {"5xyz", 256},
+                 {"12a", 256},     {"xyz", 256},   {"", 256},       {" ", 256},
+                 {"-", 256},       {"1 2", 256},   {"0x10", 256},   {"99999999999", 256},
+                 {"2147483647", 2147483647}};
     for (const Case& c : cases) {
         load(root, std::string("VSendByteCount=") + c.value + "\n");
         EXPECT_EQ(InitInfo.VSendByteCount, c.stored) << "[" << c.value << "]";
     }
+}
+
+// Each refused value: the defaults stay whole, one line on standard output names the key, the
+// value and the default, and the same single line reaches the daemon log once it is open.
+TEST_F(IfdIni, RefusedValuesKeepTheDefaultWithOneLine)
+{
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    const char* lines[] = {
+        "InitialRead=yes",             // a switch
+        "LogInitLevel=abc",            // not a number
+        "ReadTallyDataInterval=99999999",  // would stop every tally pass
+        "ReadTallyDataInterval=61",
+        "ReadTallyDataInterval=-1",
+        "TallyInit=-1",                // negative
+        "DebugMode=2",                 // a switch is 0 or 1
+        "LogExtLevel=",                // empty
+        "LogAddAllModule=1a",          // trailing rubbish
+        "InitReadSendCmdPer=101",      // a percentage
+        "PieProcDataCnt=0",            // would send no frame
+        "AnalogDataPollingWaitVdMax=-3",
+        "InitialReadCmdInterval=-20",
+        "VSendCount=ten",              // stored though unused: still a number
+    };
+    InitInfo_t defaults;
+    inifile_set_defaults(&defaults);
+    for (const char* line : lines) {
+        const std::string l = line;
+        const std::string key = l.substr(0, l.find('='));
+        const std::string value = l.substr(l.find('=') + 1);
+        std::string out = load(root, l + "\n");
+        EXPECT_EQ(memcmp(&InitInfo, &defaults, sizeof defaults), 0) << line;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        EXPECT_EQ(out.rfind("Tessind.ini: " + key + " = [" + value + "] ", 0), 0u) << out;
+        EXPECT_NE(out.find("; the default "), std::string::npos) << out;
+
+        remove(root.at("/var/log2/Tessind.log").c_str());
+        log_initialize();
+        inifile_log_refusals();
+        std::ifstream in(root.at("/var/log2/Tessind.log"));
+        std::string logged, text;
+        int count = 0;
+        while (std::getline(in, text))
+            if (text.find("Tessind.ini: ") != std::string::npos) {
+                logged = text;
+                ++count;
+            }
+        EXPECT_EQ(count, 1) << line;
+        EXPECT_NE(logged.find(out.substr(0, out.size() - 1)), std::string::npos) << logged;
+    }
+    // The default named is the key's own.
+    EXPECT_EQ(load(root, "LogInitLevel=abc\n"),
+              "Tessind.ini: LogInitLevel = [abc] is not a number; the default 2 is used.\n");
+    EXPECT_EQ(load(root, "ReadTallyDataInterval=99999999\n"),
+              "Tessind.ini: ReadTallyDataInterval = [99999999] is outside 0 to 60; the default 1 is "
+              "used.\n");
+    // A refused value after a good one leaves the default, as the last line names no number.
+    load(root, "LogInitLevel=4\nLogInitLevel=x\n");
+    EXPECT_EQ(InitInfo.LogInitLevel, 2);
+}
+
+// The ends of the ranges are taken.
+TEST_F(IfdIni, RangeEndsAreTaken)
+{
+    std::string out = load(root,
+                           "ReadTallyDataInterval=60\nInitReadSendCmdPer=100\nTallyInit=0\n"
+                           "LogInitLevel=0\nLogExtLevel=65535\nAnalogDataPollingAdjustCmd=-1\n"
+                           "InitialReadCmdInterval=0\n");
+    EXPECT_EQ(InitInfo.ReadTallyDataInterval, 60);
+    EXPECT_EQ(InitInfo.InitReadSendCmdPer, 100);
+    EXPECT_EQ(InitInfo.TallyInit, 0);
+    EXPECT_EQ(InitInfo.LogExtLevel, 65535);
+    EXPECT_EQ(InitInfo.AnalogDataPollingAdjustCmd, -1);  // 0 or less picks the fallback count
+    EXPECT_EQ(out.find("Tessind.ini:"), std::string::npos) << out;
+}
+
+// Over every integer key the demo file names: rubbish, an empty value and trailing text keep
+// the default with one line each; so does a blank before "=", which makes the line no key.
+TEST_F(IfdIni, EveryIntegerKeyRefusesRubbish)
+{
+    std::ifstream in(std::string(PANEL_SOURCE_DIR) + "/tools/demo/Tessind.ini");
+    ASSERT_TRUE(in);
+    InitInfo_t defaults;
+    inifile_set_defaults(&defaults);
+    std::string line;
+    int keys = 0;
+    while (std::getline(in, line)) {
+        const size_t eq = line.find('=');
+        if (line.empty() || line[0] == '#' || eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos)
+            continue;  // a text key
+        ++keys;
+        for (const std::string& bad : {std::string("abc"), std::string(""), value + "a"}) {
+            std::string out = load(root, key + "=" + bad + "\n");
+            EXPECT_EQ(memcmp(&InitInfo, &defaults, sizeof defaults), 0) << key << "=" << bad;
+            EXPECT_EQ(out, "Tessind.ini: " + key + " = [" + bad + "] is not a number; the default " +
+                               value + " is used.\n");
+        }
+        EXPECT_EQ(load(root, key + " =7\n"),
+                  "Tessind.ini: [" + key + " ] = [7] is ignored: a blank around a key is part of "
+                  "its name, so the line sets nothing.\n");
+        EXPECT_EQ(memcmp(&InitInfo, &defaults, sizeof defaults), 0) << key;
+    }
+    EXPECT_GT(keys, 20);
 }
 
 TEST_F(IfdIni, LinesThatAreIgnored)
@@ -77,12 +200,19 @@ TEST_F(IfdIni, LinesThatAreIgnored)
     std::string out = load(root,
                            "# LogInitLevel=0\n"
                            "LogInitLevel =0\n"
+                           " TallyInit=0\n"
                            "loginitlevel=0\n"
                            "LogInitLevel\n"
                            "UnknownKey=3\n"
                            "\n");
-    EXPECT_EQ(out, "");
+    // A known key behind blanks is said (it is the one slip that looks right); the rest is quiet.
+    EXPECT_EQ(out,
+              "Tessind.ini: [LogInitLevel ] = [0] is ignored: a blank around a key is part of its "
+              "name, so the line sets nothing.\n"
+              "Tessind.ini: [ TallyInit] = [0] is ignored: a blank around a key is part of its "
+              "name, so the line sets nothing.\n");
     EXPECT_EQ(InitInfo.LogInitLevel, 2);
+    EXPECT_EQ(InitInfo.TallyInit, 1);
 }
 
 TEST_F(IfdIni, LineEndsAndEchoLabels)
