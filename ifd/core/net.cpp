@@ -89,13 +89,7 @@ bool may_replace_proc_link(uint32_t addr)
            inifile_processor_peer(addr);
 }
 
-long long real_now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
-long long (*gNow)() = real_now_ms;
+long long (*gNow)() = ifd_monotonic_ms;
 long long now_ms() { return gNow(); }
 
 // Connections refused on 9800 while the link is open. A peer that keeps trying (a scanner, a
@@ -535,7 +529,7 @@ void net_note_proc_refusal(uint32_t addr)
 
 void net_set_clock(long long (*now)())
 {
-    gNow = now ? now : real_now_ms;
+    gNow = now ? now : ifd_monotonic_ms;
     for (RefusedPeer& p : gRefusedPeers)
         p = RefusedPeer{};
 }
