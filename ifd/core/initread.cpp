@@ -58,13 +58,7 @@ const char* const kStatusText[] = {
     "Illegal Network Config Information (Page 7311)",
 };
 
-long long real_now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
-long long (*gNow)() = real_now_ms;
+long long (*gNow)() = ifd_monotonic_ms;
 
 // The panel's waiting step: what it waits for, its status text and the warning timer.
 struct PanelWait {
@@ -278,7 +272,7 @@ int check_assignment(const int* w, int n, int missing_status, const char* what)
 
 void ifd_reset_initread_hooks() { gInitReadHooks = InitReadHooks{}; }
 
-void initread_set_clock(long long (*now_ms)()) { gNow = now_ms ? now_ms : real_now_ms; }
+void initread_set_clock(long long (*now_ms)()) { gNow = now_ms ? now_ms : ifd_monotonic_ms; }
 
 void pnl_initreadinfo_init(int32_t value)
 {

@@ -90,9 +90,13 @@ int Log_Init(const char* name, long size)
 }
 
 namespace {
+int gQuiet = 0;
+
+bool quieted(int level) { return gQuiet > 0 && level < LOG_SERIOUS; }
+
 int log_line(int level, int module, const char* fmt, va_list ap)
 {
-    if (level < Level)
+    if (level < Level || quieted(level))
         return 1;
     if (!get_modulesw(module))
         return 2;
@@ -118,7 +122,7 @@ int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    if (to == REPORT_STDOUT) {
+    if (to == REPORT_STDOUT && !quieted(level)) {
         va_list out;
         va_copy(out, ap);
         vprintf(fmt, out);
@@ -128,6 +132,18 @@ int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
     int r = log_line(level, module, fmt, ap);
     va_end(ap);
     return r;
+}
+
+LogQuietScope::LogQuietScope(bool on) : on_(on)
+{
+    if (on_)
+        ++gQuiet;
+}
+
+LogQuietScope::~LogQuietScope()
+{
+    if (on_)
+        --gQuiet;
 }
 
 int Log_SetLevel(int level, int extlevel)

@@ -22,6 +22,19 @@ enum ReportTo { REPORT_LOG = 0, REPORT_STDOUT = 1 };
 int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
     __attribute__((format(printf, 4, 5)));
 int Log_SetLevel(int level, int extlevel);
+
+// While a scope made with `on` lives, lines below LOG_SERIOUS are neither written nor printed:
+// for work that repeats what was already reported in full (a line refused before).
+class LogQuietScope {
+public:
+    explicit LogQuietScope(bool on);
+    ~LogQuietScope();
+    LogQuietScope(const LogQuietScope&) = delete;
+    LogQuietScope& operator=(const LogQuietScope&) = delete;
+
+private:
+    bool on_;
+};
 // -1 for a module outside 0 to 1023, else 0.
 int Log_SetModule(int module, int on);
 int Log_SetAllModule(int on);

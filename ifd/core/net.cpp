@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "core/bytes.h"
 #include "core/ini.h"
@@ -88,11 +89,51 @@ bool may_replace_proc_link(uint32_t addr)
            inifile_processor_peer(addr);
 }
 
-long long now_ms()
+long long (*gNow)() = ifd_monotonic_ms;
+long long now_ms() { return gNow(); }
+
+// Connections refused on 9800 while the link is open. A peer that keeps trying (a scanner, a
+// misconfigured processor) must not roll the log history away: its first refusal is logged,
+// later ones are counted and the count is written at most once a minute.
+enum { kRefusedPeers = 16, kRefusalCountMs = 60000 };
+struct RefusedPeer {
+    uint32_t addr;       // 0: a free entry
+    long long since_ms;  // when its last line was written
+    long count;          // refusals since then
+};
+RefusedPeer gRefusedPeers[kRefusedPeers];
+
+std::string address_text(uint32_t addr)
 {
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+    struct in_addr a;
+    a.s_addr = htonl(addr);
+    char text[INET_ADDRSTRLEN] = "?";
+    inet_ntop(AF_INET, &a, text, sizeof text);
+    return text;
+}
+
+void log_refusal_count(RefusedPeer* p, long long now)
+{
+    Log_Output(3, kAcceptProcModule,
+               "accept_proc_connection: [%ld] more connections from [%s] refused in [%lld] s, the "
+               "processor link is open.",
+               p->count, address_text(p->addr).c_str(), (now - p->since_ms) / 1000);
+    p->count = 0;
+    p->since_ms = now;
+}
+
+// The counts that waited a minute or more; an entry quiet for as long is let go.
+void flush_proc_refusals()
+{
+    long long now = now_ms();
+    for (RefusedPeer& p : gRefusedPeers) {
+        if (p.addr == 0 || now - p.since_ms < kRefusalCountMs)
+            continue;
+        if (p.count > 0)
+            log_refusal_count(&p, now);
+        else
+            p = RefusedPeer{};
+    }
 }
 
 // Without a parser installed a line has nowhere to go: noted at trace level and dropped.
@@ -462,9 +503,41 @@ int initial_panel_transfer_queue()
     return 0;
 }
 
+void net_note_proc_refusal(uint32_t addr)
+{
+    long long now = now_ms();
+    RefusedPeer* slot = &gRefusedPeers[0];
+    for (RefusedPeer& p : gRefusedPeers) {
+        if (p.addr == addr && addr != 0) {
+            ++p.count;
+            if (now - p.since_ms >= kRefusalCountMs)
+                log_refusal_count(&p, now);
+            return;
+        }
+        // A free entry, else the one whose last line is the oldest.
+        bool better = p.addr == 0 ? slot->addr != 0 : slot->addr != 0 && p.since_ms < slot->since_ms;
+        if (better)
+            slot = &p;
+    }
+    if (slot->addr != 0 && slot->count > 0)
+        log_refusal_count(slot, now);
+    *slot = RefusedPeer{addr, now, 0};
+    Log_Output(3, kAcceptProcModule,
+               "accept_proc_connection: connection from [%s] refused, the processor link is open.",
+               address_text(addr).c_str());
+}
+
+void net_set_clock(long long (*now)())
+{
+    gNow = now ? now : ifd_monotonic_ms;
+    for (RefusedPeer& p : gRefusedPeers)
+        p = RefusedPeer{};
+}
+
 int treat_connect_request(SOCK_SET* ss, fd_set* rd)
 {
     Log_Output(0, kTreatModule, "treat_connect_request: ENTER");
+    flush_proc_refusals();
     if (ready(ss->client_listen_fd, rd))
         accept_inet_client(ss);
     if (ready(ss->bin_client_listen_fd, rd))
@@ -505,15 +578,8 @@ int accept_proc_connection(SOCK_SET* ss)
         return 0;
     uint32_t addr = peer_address(fd);
     if (ss->proc_fd != 0 && !may_replace_proc_link(addr)) {
-        struct in_addr a;
-        a.s_addr = htonl(addr);
-        char text[INET_ADDRSTRLEN] = "?";
-        inet_ntop(AF_INET, &a, text, sizeof text);
         close(fd);
-        Log_Output(3, kAcceptProcModule,
-                   "accept_proc_connection: connection from [%s] refused, the processor link is "
-                   "open.",
-                   text);
+        net_note_proc_refusal(addr);
         return 0;
     }
     if (ss->proc_fd != 0) {

@@ -91,6 +91,14 @@ int net_panel_wait_ms(const SOCK_SET* ss);
 int net_panel_connecting_fd();
 // Accepts on every ready listener; -1 after an emergency connection, else 0.
 int treat_connect_request(SOCK_SET* ss, fd_set* ready);
+// A connection from addr (IPv4, host order) refused on 9800 while the processor link is open:
+// the peer's first refusal is logged, later ones are counted and the count logged at most once
+// a minute (then, or at the next wake-up after it).
+void net_note_proc_refusal(uint32_t addr);
+// The clock of the socket layer (monotonic milliseconds); null restores the real one. Forgets
+// the refused peers.
+void net_set_clock(long long (*now)());
+
 int accept_inet_client(SOCK_SET* ss);
 int accept_inet_bin_client(SOCK_SET* ss);
 int accept_proc_connection(SOCK_SET* ss);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "core/ini.h"
 #include "core/initread.h"
@@ -121,6 +123,31 @@ void dump_request(const ClientReqData_t* d)
     snprintf(lines[k++], sizeof lines[0], "############################################################");
     for (int i = 0; i < k; ++i)
         Log_Report(REPORT_STDOUT, 3, kEncodeModule, "%s", lines[i]);
+}
+
+// Paths refused before. A page sends the same lines each time it opens, so a path the tree or
+// its row refuses is reported in full once and then refused quietly; puts and sets keep their
+// value in the key, since a refused value is the operator's and each one is news.
+enum { kRefusedKept = 4096 };
+std::unordered_set<std::string> gRefused;
+
+std::string refusal_key(int id, const char* rest)
+{
+    std::string key(rest, strcspn(rest, "\r\n"));
+    if (id == CMD_PUT || id == CMD_SET)
+        return "=" + key;
+    key.resize(strcspn(key.c_str(), "#"));
+    return key;
+}
+
+// Remembers a refused key (when there is room); true when it was not known.
+bool note_refusal(const std::string& key)
+{
+    if (gRefused.count(key))
+        return false;
+    if (gRefused.size() < kRefusedKept)
+        gRefused.insert(key);
+    return true;
 }
 
 // The one line a refused client line leaves at the daemon's usual level: the client, why, and
@@ -527,9 +554,12 @@ int process_client_command(const char* line, int cid)
         if (knob >= 0)
             return release_knob(knob);
     }
+    const std::string key = refusal_key(id, rest);
+    LogQuietScope quiet(gRefused.count(key) != 0);
     memset(&gRequest, 0, sizeof gRequest);
     if (analyze_client_arg(id, &gRequest, rest) != 0) {
-        log_refusal(cid, "path not walked", line);
+        if (note_refusal(key))
+            log_refusal(cid, "path not walked", line);
         return -1;
     }
     gRequest.cmdid = id;
@@ -537,10 +567,13 @@ int process_client_command(const char* line, int cid)
     int r = encode_command(&gRequest);
     if (r != 0) {
         Log_Output(3, kProcessModule, "process_client_command: encode_command() returns [%d] and EXIT.", r);
-        log_refusal(cid, "refused by the row", line);
+        if (note_refusal(key))
+            log_refusal(cid, "refused by the row", line);
         return -1;
     }
     return 0;
 }
+
+void parser_forget_refusals() { gRefused.clear(); }
 
 void parser_install_hooks() { gIfdHooks.client_line = hook_client_line; }

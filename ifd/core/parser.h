@@ -54,6 +54,10 @@ int one_word_abstraction(const char* seps, char* text, char** next);
 CmdData_t* cmddata_append(CmdData_t** chain);
 void cmddata_free(CmdData_t* chain);
 
+// A line whose path was refused before is refused without a word (its first refusal was logged
+// in full); this forgets those paths, as a new daemon would.
+void parser_forget_refusals();
+
 // Gives the socket layer's complete client lines to the parser (the parser only parses lines:
 // link messages and closed clients are wired elsewhere, see core/wiring.h).
 void parser_install_hooks();

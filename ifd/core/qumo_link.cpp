@@ -50,12 +50,7 @@ const QumoHooks kDefaultHooks = {no_ipaddr, no_hostid, no_id, no_id, no_sramope}
 // The helper's ends of the two socket pairs, closed in the daemon once the helper runs.
 int gHelperEnd[2];
 
-long long now_ms()
-{
-    struct timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
-}
+long long now_ms() { return ifd_monotonic_ms(); }
 
 void set_cloexec(int fd)
 {

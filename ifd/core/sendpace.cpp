@@ -28,6 +28,32 @@ long gPanelBytes = 0;
 long gProcBytes = 0;
 bool gBudgetSet = false;
 int gOverflowLogged = 0;
+bool gQueueRereads = false;  // set while add_reread_to_sendqueue queues
+
+long long (*gNow)() = ifd_monotonic_ms;
+
+// Re-reads written on one link since its last count line.
+enum { kRereadCountMs = 60000 };
+struct RereadCount {
+    long count;
+    long long since_ms;  // 0: no count line yet
+};
+RereadCount gPanelRereads, gProcRereads;
+
+// Counts a re-read written on the link and writes the count once a minute has passed.
+void count_reread(RereadCount* c, const char* fn, int module)
+{
+    long long now = gNow();
+    if (c->since_ms == 0)
+        c->since_ms = now;
+    ++c->count;
+    if (now - c->since_ms < kRereadCountMs)
+        return;
+    Log_Output(2, module, "%s: [%ld] periodic re-reads written in [%lld] s (not dumped).", fn,
+               c->count, (now - c->since_ms) / 1000);
+    c->count = 0;
+    c->since_ms = now;
+}
 
 int budget_per_vd()
 {
@@ -111,7 +137,10 @@ void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, 
             *state = state_mine;
             return;
         }
-        if (log_get_loglevel() <= 2) {
+        if (n->reread && log_get_loglevel() == 2) {
+            if (sent == n->length)
+                count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn, module);
+        } else if (log_get_loglevel() <= 2) {
             char prefix[64];
             snprintf(prefix, sizeof prefix, "%s: data == ", fn);
             ifd_log_dump(2, module, prefix, (const uint8_t*)n->data, (int)sent);
@@ -313,6 +342,7 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
             continue;
         }
         SendQueueNode* n = append(q, data, len);
+        n->reread = gQueueRereads;
         *bytes += len;
         if (q == &Procsendqueue && q->head == n)
             Procsendcmd_top = data;
@@ -320,6 +350,20 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
             InitProcsendcmd_top = data;
     }
     return 0;
+}
+
+int add_reread_to_sendqueue(int total, const uint8_t* items)
+{
+    gQueueRereads = true;
+    int r = add_to_sendqueue(total, items, SENDQUE_MODE_NORMAL);
+    gQueueRereads = false;
+    return r;
+}
+
+void sendpace_set_clock(long long (*now)())
+{
+    gNow = now ? now : ifd_monotonic_ms;
+    gPanelRereads = gProcRereads = RereadCount{};
 }
 
 int sendpace_queue_panel_raw(const uint8_t* item, int size)

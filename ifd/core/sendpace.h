@@ -37,6 +37,14 @@ extern uint32_t gPnl_VdCount;
 // Queues each framed item (16-bit big-endian count, message; first byte the host); 0, or -1 at
 // the first item with an illegal host (the items before it stay queued).
 int add_to_sendqueue(int total, const uint8_t* items, int mode);
+// add_to_sendqueue in the normal mode for the analog poll's periodic re-reads. At log level 2
+// their writes are not dumped one by one (the same reads come round every few VDs for as long
+// as a page shows a knob, and filled the log while nothing changed): each link writes one line
+// a minute with the number of re-reads it sent. At level 1 or lower they are dumped as any.
+int add_reread_to_sendqueue(int total, const uint8_t* items);
+// The clock of the re-read counts (monotonic milliseconds); null restores the real one.
+void sendpace_set_clock(long long (*now)());
+
 // Appends one framed item (count included, size bytes) to the panel's normal queue as it is:
 // no host routing, no status check, no rewrite (the plug-in editors' pass-through). 0, or -1 for
 // an empty item or a full queue (logged).

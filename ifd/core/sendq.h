@@ -22,6 +22,7 @@ struct SendQueueNode {
     int32_t counted;     // bytes of this node in its queue's byte count
     char* data;          // heap bytes (ifd_malloc); text clients: a terminated text
     SendShared* shared;  // when set, data points into it and is not the node's own
+    int32_t reread;      // 1: a periodic re-read, counted in the log rather than dumped
 };
 
 // Nodes come from slabs of their own queue, not one heap block each: the tally pass makes a node

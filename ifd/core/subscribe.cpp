@@ -599,7 +599,7 @@ int read_analogdata()
     ClientReqDataQueue_t* b = gAnalogCursor;
     for (; b && taken < blocks; b = b->next) {
         if (b->strp && b->strp->oneshot == 0 && b->scvindex != -1) {
-            add_to_sendqueue(b->length, b->cmd_array, SENDQUE_MODE_NORMAL);
+            add_reread_to_sendqueue(b->length, b->cmd_array);
             ++taken;
         }
     }

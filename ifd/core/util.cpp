@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 int32_t gIfd_alloc_count = 0;
 
@@ -99,6 +100,13 @@ void ifd_wait_msec(int msec)
     tv.tv_sec = msec / 1000;
     tv.tv_usec = (msec % 1000) * 1000;
     select(0, nullptr, nullptr, nullptr, &tv);
+}
+
+long long ifd_monotonic_ms()
+{
+    struct timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
 }
 
 char* ifd_strncpy(char* dst, const char* src, size_t size)

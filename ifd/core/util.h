@@ -27,6 +27,8 @@ int ifd_get_memalloccnt();
 void ifd_print_memalloccnt();
 // Sleeps msec milliseconds (select() without descriptors).
 void ifd_wait_msec(int msec);
+// Milliseconds of the monotonic clock (the timers' clock, not the time of day).
+long long ifd_monotonic_ms();
 
 // Zeroes n bytes at p, writing only the pages that hold a non-zero byte: static tables that were
 // never written stay untouched (no resident memory), a table cleared after use is zero all the

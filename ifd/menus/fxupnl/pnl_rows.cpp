@@ -1,5 +1,6 @@
 // The standard panel rows: the common knobs, the effects-unit reference and selected channel,
-// the top menu page switch, the menu panel's IP address and the panel program versions.
+// the top menu page switch and the menu site report, the menu panel's IP address and the panel
+// program versions.
 #include "core/tree.h"
 #include "menus/fxupnl/pnl_header.h"
 
@@ -42,9 +43,16 @@ const CmdArg_t kInfoRows[] = {
     END,
 };
 
+// The page switch carries its whole line as text, so the menu program's report of the site it
+// shows ("put TopMenu@SubMenuSite#false" or "#true") travels the same way as "set TopMenu#...".
+const CmdArg_t kTopMenuRows[] = {
+    ROW("SubMenuSite", 0, 0, 0, pnl_enc_topmenu, pnl_dec_topmenu),
+    END,
+};
+
 const CmdArg_t kRootRows[] = {
     {"Panel", 0, 0, 0, kPanelRows, nullptr, nullptr, -1, 0, 0, 0},
-    ROW("TopMenu", CW(CW_AID, 5), 0, 0, pnl_enc_topmenu, pnl_dec_topmenu),
+    {"TopMenu", CW(CW_AID, 5), 0, 0, kTopMenuRows, pnl_enc_topmenu, pnl_dec_topmenu, -1, 0, 0, 0},
     END,
 };
 

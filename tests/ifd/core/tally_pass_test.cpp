@@ -165,6 +165,8 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
     request(CMD_ADD, "B", 0, read_of({6}), &kAnalogRow);
     request(CMD_ADD, "C", 0, read_of({7}), &kAnalogRow);
     ASSERT_EQ(Clientdmb_analogcnt, 3);
+    for (SendQueueNode* n = Panelsendqueue.head; n; n = n->next)
+        EXPECT_EQ(n->reread, 0);  // a subscription's own read is dumped as any
     // One block a poll, in list order (polls 3 VDs apart: with two blocks left that is the
     // wait); the item each read asks for is noted.
     std::vector<int> polled;
@@ -172,8 +174,10 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
         gPnl_VdCount += 3;
         int before = Panelsendqueue.nodes;
         read_analogdata();
-        if (Panelsendqueue.nodes == before + 1)
+        if (Panelsendqueue.nodes == before + 1) {
             polled.push_back(((const uint8_t*)Panelsendqueue.tail->data)[7]);
+            EXPECT_EQ(Panelsendqueue.tail->reread, 1);  // its write is counted, not dumped
+        }
     };
     poll();
     // The block the cursor is on goes: the next poll takes the one after it.

@@ -50,6 +50,13 @@ int fail_enc(ClientReqData_t*, CmdData_t** out)
     cmddata_append(out);
     return -1;
 }
+// Refuses with a line of its own, a survivable one and a serious one.
+int noisy_enc(ClientReqData_t* req, CmdData_t**)
+{
+    Log_Output(LOG_ERROR, 7, "noisy_enc: cannot [%s].", req->arg);
+    Log_Output(LOG_SERIOUS, 7, "noisy_enc: serious [%s].", req->arg);
+    return -1;
+}
 
 const CmdArg_t kLeafRows[] = {
     {"Leaf", CW(CW_NUMARG2, 7), 0x12, 0x34, nullptr, test_enc, nullptr, -1, 0, 0, 0},
@@ -58,6 +65,7 @@ const CmdArg_t kLeafRows[] = {
     {"Broken", 0, 0, 0, nullptr, fail_enc, nullptr, -1, 0, 0, 0},
     {"Steps", 0, 0, 0, nullptr, step_enc, nullptr, -1, 0, 0, 0},
     {"NoEnc", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    {"Noisy", 0, 0, 0, nullptr, noisy_enc, nullptr, -1, 0, 0, 0},
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
 };
 const CmdArg_t kRootRows[] = {
@@ -118,6 +126,7 @@ protected:
         ifd_install_hooks();
         procstatus_pnl = 129;
         gSeen.clear();
+        parser_forget_refusals();
     }
     void TearDown() override
     {
@@ -395,6 +404,59 @@ TEST_F(Parser, RefusedLinesAreLoggedOnceWithClientAndLine)
     // An accepted line leaves no such line.
     EXPECT_EQ(process_client_command("put ParserTest@Leaf#1", 7), 0);
     EXPECT_EQ(ReadFile(logPath).substr(seen).find("(cid == [7])"), std::string::npos);
+    inifile_set_defaults(&InitInfo);
+}
+
+// A page sends the same lines each time it opens: a path refused once is refused again
+// without a word (the walk's, the row's and the dump's lines alike); a serious line still shows,
+// and a put's refused value is news each time it differs.
+TEST_F(Parser, APathRefusedOnceIsRefusedQuietlyAfterwards)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    const std::vector<std::string> page = {
+        "add ParserTest@Nowhere", "remove ParserTest@Nowhere", "read ParserTest@Nowhere#",
+        "add ParserTest@Broken",  "remove ParserTest@Broken",  "add ParserTest@Noisy",
+        "put ParserTest@Broken#1",
+    };
+    size_t seen = ReadFile(logPath).size();
+    for (const auto& l : page)
+        EXPECT_EQ(process_client_command(l.c_str(), 3), -1) << l;
+    std::string first = ReadFile(logPath).substr(seen);
+    seen += first.size();
+    for (const char* shown : {"path not walked, line [add ParserTest@Nowhere]",
+                              "refused by the row, line [add ParserTest@Broken]",
+                              "refused by the row, line [add ParserTest@Noisy]",
+                              "refused by the row, line [put ParserTest@Broken#1]", "data->arg",
+                              "noisy_enc: cannot", "noisy_enc: serious"})
+        EXPECT_NE(first.find(shown), std::string::npos) << shown << "\n" << first;
+    // One line for a path, whichever verb came first.
+    EXPECT_EQ(first.find("ParserTest@Nowhere]", first.find("ParserTest@Nowhere]") + 1), std::string::npos)
+        << first;
+    EXPECT_EQ(first.find("[remove ParserTest@Broken]"), std::string::npos) << first;
+
+    for (int visit = 0; visit < 3; ++visit)
+        for (const auto& l : page)
+            EXPECT_EQ(process_client_command(l.c_str(), 3), -1) << l;
+    std::string again = ReadFile(logPath).substr(seen);
+    seen += again.size();
+    EXPECT_EQ(again.find("(cid == [3])"), std::string::npos) << again;
+    EXPECT_EQ(again.find("data->"), std::string::npos) << again;
+    EXPECT_EQ(again.find("noisy_enc: cannot"), std::string::npos) << again;
+    size_t serious = 0;
+    for (size_t at = again.find("noisy_enc: serious"); at != std::string::npos;
+         at = again.find("noisy_enc: serious", at + 1))
+        ++serious;
+    EXPECT_EQ(serious, 3u) << again;
+
+    EXPECT_EQ(process_client_command("put ParserTest@Broken#2", 3), -1);
+    EXPECT_NE(ReadFile(logPath).substr(seen).find("line [put ParserTest@Broken#2]"), std::string::npos);
+    // The quiet refusal left the log's other lines alone.
+    EXPECT_EQ(process_client_command("BOGUS ParserTest@Leaf#1", 3), -1);
+    EXPECT_NE(ReadFile(logPath).substr(seen).find("unknown command"), std::string::npos);
     inifile_set_defaults(&InitInfo);
 }
 

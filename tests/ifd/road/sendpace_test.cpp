@@ -13,7 +13,10 @@
 #include "core/net.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
+#include "core/log.h"
 #include "core/wiring.h"
+#include "support/procs.h"
+#include "support/testroot.h"
 
 namespace {
 class SendPace : public ::testing::Test {
@@ -112,6 +115,64 @@ TEST_F(SendPace, UnusedNormalBudgetGoesToTheInitialQueue)
     EXPECT_EQ(pass(), 256);
     EXPECT_EQ(PanelSendInfo, SENDINFO_INIT);
     EXPECT_EQ(InitPanelsendqueue.head->length, 302 - (256 - 50));
+}
+
+long long gClock = 0;
+long long fake_now() { return gClock; }
+
+// The analog poll's re-reads come round every few VDs while a knob shows: at the default level
+// their writes leave one count line a minute on each link, not a dump each; every other write is
+// still dumped, and at level 1 the re-reads too.
+TEST_F(SendPace, PeriodicRereadsAreCountedOnceAMinuteNotDumped)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);  // the settings' level (2)
+    gClock = 1000000;
+    sendpace_set_clock(fake_now);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    size_t seen = ReadFile(logPath).size();
+    auto added = [&] {
+        std::string all = ReadFile(logPath);
+        std::string a = all.substr(seen);
+        seen = all.size();
+        return a;
+    };
+    const auto reread = item(0, 8, 0x21), proc = item(1, 8, 0x31), once = item(0, 8, 0x42);
+    for (int vd = 0; vd < 200; ++vd) {
+        ASSERT_EQ(add_reread_to_sendqueue((int)reread.size(), reread.data()), 0);
+        ASSERT_EQ(add_reread_to_sendqueue((int)proc.size(), proc.data()), 0);
+        EXPECT_EQ(pass(), 20);
+        gClock += 250;  // 200 passes: 50 s
+    }
+    queue(once, SENDQUE_MODE_NORMAL);
+    pass();
+    std::string a = added();
+    EXPECT_EQ(a.find("21 21"), std::string::npos) << a;
+    EXPECT_EQ(a.find("31 31"), std::string::npos) << a;
+    EXPECT_NE(a.find("send_panel_command: data == [00 08 00 04 42 42"), std::string::npos) << a;
+    EXPECT_EQ(a.find("re-reads"), std::string::npos) << a;
+
+    gClock += 10000;
+    ASSERT_EQ(add_reread_to_sendqueue((int)reread.size(), reread.data()), 0);
+    ASSERT_EQ(add_reread_to_sendqueue((int)proc.size(), proc.data()), 0);
+    pass();
+    a = added();
+    EXPECT_NE(a.find("send_panel_command: [201] periodic re-reads written in [60] s (not dumped)."),
+              std::string::npos)
+        << a;
+    EXPECT_NE(a.find("send_proc_command: [201] periodic re-reads written in [60] s (not dumped)."),
+              std::string::npos)
+        << a;
+
+    log_set_loglevel(1);
+    ASSERT_EQ(add_reread_to_sendqueue((int)reread.size(), reread.data()), 0);
+    pass();
+    EXPECT_NE(added().find("send_panel_command: data == [00 08 00 04 21 21"), std::string::npos);
+    sendpace_set_clock(nullptr);
+    inifile_set_defaults(&InitInfo);
+    log_initialize();
 }
 
 TEST_F(SendPace, NothingMovesWithoutANewVd)

@@ -1,6 +1,7 @@
 // The standard panel rows through the parser: each path's line leaves as its panel message.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,19 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// A page switch message (aid 5, no command word) carrying text.
+Bytes text_message(const std::string& text)
+{
+    const int n = 2 + (int)text.size();
+    Bytes m(6 + text.size());
+    m[2] = (uint8_t)(n >> 8);
+    m[3] = (uint8_t)n;
+    m[1] = 4;
+    m[5] = 5;
+    memcpy(m.data() + 6, text.data(), text.size());
+    return m;
+}
 
 class PnlRows : public ::testing::Test {
 protected:
@@ -70,12 +84,33 @@ TEST_F(PnlRows, LinesBecomeTheirPanelMessages)
         {"put Info@FXU@RefCH#0C", {{0, 4, 0, 7, 0, 8, 0x81, 0, 0, 0, 4}}},
         {"get Info@FXU@SelCH", {{0, 4, 0, 3, 0, 8, 0x00}}},
         {"put TopMenu#1", {{0, 4, 0, 11, 0, 5, 'T', 'o', 'p', 'M', 'e', 'n', 'u', '#', '1'}}},
+        {"put TopMenu@SubMenuSite#true", {text_message("TopMenu@SubMenuSite#true")}},
+        {"put TopMenu@SubMenuSite#false", {text_message("TopMenu@SubMenuSite#false")}},
+        {"set TopMenu#M/E-1", {text_message("TopMenu#M/E-1")}},
         {"put Engineering Setup@System@Install@Version@Comm0App#A1",
          {{0, 4, 0, 8, 0, 0x0B, 0x80, 0x03, 0x02, 'A', '1', 0}}},
     };
     for (auto& c : cases) {
         process_client_command(c.line, 0);
         EXPECT_EQ(queued(), c.sent) << c.line;
+    }
+}
+
+// The page switch subscription has no path of its own ("add TopMenu" clears it): the panel's
+// text is the whole line, so a report of the menu site comes back as the panel wrote it.
+TEST_F(PnlRows, PageSwitchSubscriberGetsThePanelsLine)
+{
+    ASSERT_EQ(process_client_command("add TopMenu", 4), 0);
+    EXPECT_EQ(queued(), (std::vector<Bytes>{{0, 4, 0, 2, 0, 5}}));
+    for (const char* line : {"TopMenu#SubMenuSite", "TopMenu#M/E-2"}) {
+        Bytes m = text_message(line);
+        m.resize(BRIDGE_MSG_MAX);
+        ASSERT_GE(pnl_access(WR_DATA, m.data()), 0);
+        read_tallydata();
+        ASSERT_NE(Clientsendqueue[4].head, nullptr) << line;
+        EXPECT_EQ(std::string(Clientsendqueue[4].head->data, (size_t)Clientsendqueue[4].head->length),
+                  std::string(line) + "\r\n");
+        remove_all_client_sendqueue(4);
     }
 }
 
