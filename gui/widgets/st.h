@@ -91,7 +91,8 @@ int is_tally(const StatusPane* pane);
 int st_drw_me_misc_key_assign_tally_set(const char* value);
 // Sets one key-assign entry from the four key fields ("Enable" or not) of a PGM Config value.
 void st_key_assign_entry_set(char* entry, char* const* keys);
-// "add" (or "read") and "remove" of the live set, one line a distinct path.
+// "add" (or "read") and "remove" of the live set, one line a distinct path; "remove" goes for
+// exactly the paths that "add" went for.
 void cmd_add();
 void cmd_remove();
 // Marks the first live pane matching row `row` of the redraw table (see StatusSelCheck) dirty.
