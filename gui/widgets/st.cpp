@@ -438,12 +438,24 @@ const StatusDrawerHooks* ST_GetDrawerHooks() { return &g_hooks; }
 
 void ST_ResetDrawerHooks() { g_hooks = StatusDrawerHooks{}; }
 
+namespace {
+// The copy stands in only for a pane of the same items: another bank's or key's pane shows its
+// own values or nothing, never the last key's.
+bool sameItems(const StatusPane& a, const StatusPane& b)
+{
+    for (int k = 0; k < ST_PATHS; ++k)
+        if (strcmp(a.path[k], b.path[k]) != 0)
+            return false;
+    return true;
+}
+}  // namespace
+
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory)
 {
     if (!pane || !memory)
         return pane;
     if (!is_tally(pane))
-        return memory->init_flag ? &memory->st_back : nullptr;
+        return memory->init_flag && sameItems(memory->st_back, *pane) ? &memory->st_back : nullptr;
     memory->init_flag = 1;
     if (&memory->st_back != pane)
         memcpy(&memory->st_back, pane, sizeof *pane);

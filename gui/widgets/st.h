@@ -135,7 +135,8 @@ struct StatusMemory {
     int init_flag;
 };
 // The remembering step: the pane to draw from (the pane itself, copied into memory, or the
-// memory when the pane has no value yet), or null when there is nothing to draw yet.
+// memory when the pane has no value yet and the memory is of the same paths), or null when
+// there is nothing to draw yet.
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory);
 
 // Back to the start state: set emptied without any line sent, mode status, key-assign record

@@ -565,7 +565,7 @@ TEST_F(StatusTest, AreaUpdateDrawMarksTheRegisteredPane)
     EXPECT_EQ(GL_ST_area_update_draw(0), 0);  // empty set
 }
 
-TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneUntilTheirOwnTallies)
+TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneOnlyForTheSameItems)
 {
     static StatusMemory memory;
     memory.init_flag = 0;
@@ -577,11 +577,20 @@ TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneUntilTheirOwnTallies)
     EXPECT_STREQ(memory.st_back.value[1], "first");
     CreatePage(0x00110000);
     enter(P_SUB);
-    // No value yet: the copy, rectangle and values as last drawn.
-    EXPECT_EQ(st_remember(&Status[1], &memory), &memory.st_back);
+    // No value yet: the copy of the same items, rectangle and values as last drawn.
+    EXPECT_EQ(st_remember(&Status[0], &memory), &memory.st_back);
     EXPECT_EQ(memory.st_back.x1, 100);
     EXPECT_EQ(st_remember(&memory.st_back, &memory), &memory.st_back);
     EXPECT_STREQ(memory.st_back.value[1], "first");
+    // A pane of other items draws nothing until its own values come, then its own.
+    EXPECT_EQ(st_remember(&Status[1], &memory), nullptr);
+    tally("Sub@Two", "second");
+    EXPECT_EQ(st_remember(&Status[1], &memory), &Status[1]);
+    EXPECT_STREQ(memory.st_back.value[0], "second");
+    // The copy is of the second pane's items now: the first, still without values, draws
+    // nothing rather than the second's values.
+    Status[0].value[1][0] = 0;
+    EXPECT_EQ(st_remember(&Status[0], &memory), nullptr);
 }
 
 TEST_F(StatusTest, NullCreateEmptiesTheSetAndClearsTheModeStatus)
