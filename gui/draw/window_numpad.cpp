@@ -56,12 +56,22 @@ int refuse()
     return -1;
 }
 
-int finish(int rc)
+void closePad()
 {
     win_close_common();
     knob_palette_close();
+}
+
+void deselectKnob()
+{
     if (WEnv().knobSetSelect)
         WEnv().knobSetSelect(0);
+}
+
+int finish(int rc)
+{
+    closePad();
+    deselectKnob();
     return rc;
 }
 
@@ -133,9 +143,12 @@ int knobinput_quit(int k)
             }
             return finish(0);
         }
-        finish(0);
+        // The value goes to the selected knob: the pad closes first, the knob is let go of
+        // only once the value is on its way.
+        closePad();
         if (WEnv().knobSendValue)
             WEnv().knobSendValue(v);
+        deselectKnob();
         return 0;
     }
     // Trim.

@@ -58,7 +58,13 @@ int count()
     return n;
 }
 
-// Calls fn(path, id of the pane that first names it) once a distinct path, in pane and slot
+// The slots whose path the live set sent "add" for (the slot that first names it), and the
+// mode status: the removal sends exactly these, whatever the settings that chose them say by
+// the time the set goes.
+bool g_added[ST_MAX][ST_PATHS];
+bool g_modeAdded = false;
+
+// Calls fn(pane, slot) once a distinct path, at the slot that first names it, in pane and slot
 // order.
 template <class Fn>
 void eachDistinctPath(Fn fn)
@@ -70,7 +76,7 @@ void eachDistinctPath(Fn fn)
             if (!p[0] || done.seen(p))
                 continue;
             done.put(p);
-            fn(p, Status[i].id);
+            fn(i, k);
         }
 }
 
@@ -235,24 +241,35 @@ void touch(int x, int y)
 
 void cmd_add()
 {
-    if (Status[0].id == STID_FXU_MODE)
+    if (Status[0].id == STID_FXU_MODE) {
         Net_SendCommandFormat("add %s", kModeStatus);
-    eachDistinctPath([](const char* p, int id) {
+        g_modeAdded = true;
+    }
+    eachDistinctPath([](int i, int k) {
+        const char* p = Status[i].path[k];
         // Resizer items exist only on the new frame-memory generation.
         if (strstr(p, "Resizer") && !SYS_FmemV6)
             return;
-        Net_SendCommandFormat(id == STID_MP2_READ ? "read %s" : "add %s", p);
+        if (Status[i].id == STID_MP2_READ) {
+            Net_SendCommandFormat("read %s", p);
+            return;
+        }
+        Net_SendCommandFormat("add %s", p);
+        g_added[i][k] = true;
     });
 }
 
 void cmd_remove()
 {
-    if (Status[0].id == STID_FXU_MODE)
+    if (g_modeAdded)
         Net_SendCommandFormat("remove %s", kModeStatus);
-    eachDistinctPath([](const char* p, int id) {
-        if (id != STID_MP2_READ)
-            Net_SendCommandFormat("remove %s", p);
-    });
+    g_modeAdded = false;
+    for (int i = 0; i < ST_MAX; ++i)
+        for (int k = 0; k < ST_PATHS; ++k)
+            if (g_added[i][k]) {
+                Net_SendCommandFormat("remove %s", Status[i].path[k]);
+                g_added[i][k] = false;
+            }
 }
 
 int ST_Create(void* definition, int)
@@ -421,12 +438,24 @@ const StatusDrawerHooks* ST_GetDrawerHooks() { return &g_hooks; }
 
 void ST_ResetDrawerHooks() { g_hooks = StatusDrawerHooks{}; }
 
+namespace {
+// The copy stands in only for a pane of the same items: another bank's or key's pane shows its
+// own values or nothing, never the last key's.
+bool sameItems(const StatusPane& a, const StatusPane& b)
+{
+    for (int k = 0; k < ST_PATHS; ++k)
+        if (strcmp(a.path[k], b.path[k]) != 0)
+            return false;
+    return true;
+}
+}  // namespace
+
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory)
 {
     if (!pane || !memory)
         return pane;
     if (!is_tally(pane))
-        return memory->init_flag ? &memory->st_back : nullptr;
+        return memory->init_flag && sameItems(memory->st_back, *pane) ? &memory->st_back : nullptr;
     memory->init_flag = 1;
     if (&memory->st_back != pane)
         memcpy(&memory->st_back, pane, sizeof *pane);
@@ -437,6 +466,8 @@ void ST_ResetState()
 {
     for (auto& p : Status)
         p.id = -1;
+    memset(g_added, 0, sizeof g_added);
+    g_modeAdded = false;
     memset(TrnModeStatus, 0, sizeof TrnModeStatus);
     StatusRefModule = -1;
     StatusNowTbl = nullptr;

@@ -91,7 +91,8 @@ int is_tally(const StatusPane* pane);
 int st_drw_me_misc_key_assign_tally_set(const char* value);
 // Sets one key-assign entry from the four key fields ("Enable" or not) of a PGM Config value.
 void st_key_assign_entry_set(char* entry, char* const* keys);
-// "add" (or "read") and "remove" of the live set, one line a distinct path.
+// "add" (or "read") and "remove" of the live set, one line a distinct path; "remove" goes for
+// exactly the paths that "add" went for.
 void cmd_add();
 void cmd_remove();
 // Marks the first live pane matching row `row` of the redraw table (see StatusSelCheck) dirty.
@@ -134,7 +135,8 @@ struct StatusMemory {
     int init_flag;
 };
 // The remembering step: the pane to draw from (the pane itself, copied into memory, or the
-// memory when the pane has no value yet), or null when there is nothing to draw yet.
+// memory when the pane has no value yet and the memory is of the same paths), or null when
+// there is nothing to draw yet.
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory);
 
 // Back to the start state: set emptied without any line sent, mode status, key-assign record

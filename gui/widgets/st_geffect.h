@@ -5,8 +5,9 @@
 // alone, consumed by its combine group, a brick, or the group's priority). Variants for the
 // two-channel effects unit (_e), dual-processor operation (_dp) and 3D mode (_3D).
 //
-// Every drawer remembers the last pane it drew and shows it until the new page's first tally
-// arrives; each returns 0, or -1 while it has neither values nor a remembered pane.
+// Every drawer remembers the last pane it drew and shows it on a page of the same paths until
+// that page's first tally arrives; each returns 0, or -1 while it has neither values nor a
+// remembered pane of its paths.
 #include "widgets/st.h"
 
 // ---- Pane tables (the page remaps pick one of them).

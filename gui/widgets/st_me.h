@@ -5,9 +5,10 @@
 // pane tables.
 //
 // Every drawer takes the live pane and returns 0, or -1 when it drew nothing or only the frame.
-// The key, wipe and misc drawers remember the last pane they drew (one copy a drawer, shared by
-// every bank and key) and show it while a pane has no value yet; the clip-transition drawers
-// draw from the pane's own values every time.
+// The key, wipe and misc drawers remember the last pane they drew (one copy a drawer) and show
+// it while a pane of the same paths has no value yet (a page of another bank or key shows
+// nothing until its own values come); the clip-transition drawers draw from the pane's own
+// values every time.
 #include <SDL.h>
 
 #include "widgets/st.h"
@@ -85,7 +86,8 @@ int st_me_number(const char* value);
 int st_me_priority_rows(StatusPane* pane, int highlighted, const char* value, int size, int shownKey);
 
 // The remembering step of a drawer: p is the pane to draw from (the pane, or the copy of the
-// last one drawn while the pane has no value yet); returns -1 before the first values ever.
+// last one drawn of the same paths while the pane has no value yet); returns -1 when there is
+// nothing of the pane's own items to draw.
 #define ST_ME_REMEMBER(pane)                        \
     static StatusMemory st_me_memory;               \
     StatusPane* p = st_remember(pane, &st_me_memory); \

@@ -1,11 +1,14 @@
 // The knob road with real programs: kw4's knob column on a switcher level item, read through
 // the daemon from procsim; wheel clicks over the knob write the new 16-bit word to the switcher,
 // procsim echoes it and the knob shows the echoed value. A panel knob's detents come from the
-// panel through the daemon as the knob's tally.
+// panel through the daemon as the knob's tally. A touch on the knob opens its number pad:
+// Enter writes the typed value, Trim adds it to the knob's value, Close writes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "gui/widgets/knob_fixture.h"
 
@@ -42,6 +45,42 @@ protected:
         FakeClock::now += afterMs;
         Kw4Harness::mouseDown(kfix::kKnobX, kfix::placeTop(1) + 10, 5);
         h_.pass(1, 0);
+    }
+    // A touch on knob place 1 opens the knob's pad.
+    void openPad()
+    {
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(kfix::kKnobX, kfix::placeTop(1) + 10);
+        Kw4Harness::mouseUp(kfix::kKnobX, kfix::placeTop(1) + 10);
+        h_.pass(20, 10);  // clear of the chattering time
+        ASSERT_EQ(GetWindow(), WIN_NUMINPUT);
+    }
+    // A touch on the pad key with the id ("0" to "9" are 16 to 25, Enter 32, Trim 48, "-" 80,
+    // Close 240), then its pressed look runs out.
+    void padKey(int id)
+    {
+        int x = 0, y = 0;
+        Window_Origin(&x, &y);
+        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+            if (k->id == id) {
+                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                h_.pass(20, 10);
+                return;
+            }
+        FAIL() << "no pad key " << id;
+    }
+    // The echo of a write is through and the knob holds v again.
+    bool knobSettlesAt(double v)
+    {
+        return pump([v] { return Knob[0].editing == 0 && Knob[0].valid && std::fabs(Knob[0].value - v) < 1e-9; });
+    }
+    // procsim received the width word (hex "HH LL") with the absolute mark.
+    void expectWidthWord(const std::string& word)
+    {
+        const std::string line = "proc 01 03 05 01 E2 9A " + word + "\n";
+        const std::string got = control_.receivedUntil(line);
+        EXPECT_NE(got.find(line), std::string::npos) << got;
     }
 };
 
@@ -102,6 +141,70 @@ TEST_F(Kw4KnobRoad, ReplacingTheColumnReleasesThePanelKnob)
     const std::string log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
     EXPECT_NE(log.find("assign Knob0#null"), std::string::npos);  // the daemon took the line in
     EXPECT_EQ(log.find("line [assign "), std::string::npos) << log;
+}
+
+TEST_F(Kw4KnobRoad, PadEnterWritesTheTypedValue)
+{
+    ASSERT_TRUE(knobSettlesAt(4));
+    ASSERT_NO_FATAL_FAILURE(openPad());
+    EXPECT_STREQ(Window_Input(), "       4.00");  // the knob's value, taken as it stands
+    padKey(21);  // "5" replaces it
+    padKey(32);  // Enter
+    EXPECT_EQ(GetWindow(), 0);
+    ASSERT_TRUE(pump([] { return sent("put " + kWidth + "#5.00"); })) << sentText();
+    // 5.00 of 16 is the word 0x5000.
+    expectWidthWord("50 00");
+    EXPECT_TRUE(knobSettlesAt(5));
+}
+
+TEST_F(Kw4KnobRoad, PadTrimAddsToTheKnobAndStaysOpenUntilClosed)
+{
+    ASSERT_TRUE(knobSettlesAt(4));
+    ASSERT_NO_FATAL_FAILURE(openPad());
+    padKey(18);  // "2"
+    padKey(48);  // Trim: 4.00 + 2
+    EXPECT_EQ(GetWindow(), WIN_NUMINPUT);
+    ASSERT_TRUE(pump([] { return sent("put " + kWidth + "#6.00"); })) << sentText();
+    expectWidthWord("60 00");
+    ASSERT_TRUE(knobSettlesAt(6));
+    // The entry stays for the next trim, and "-" trims down.
+    const size_t mark = sentText().size();
+    padKey(80);
+    padKey(48);
+    ASSERT_TRUE(pump([mark] { return sentText().find("put " + kWidth + "#4.00", mark) != std::string::npos; }))
+        << sentText();
+    expectWidthWord("40 00");
+    ASSERT_TRUE(knobSettlesAt(4));
+    // A trim past the range (17 of 0 to 16) is refused in the pad; Close then ends it.
+    const size_t refusedAt = sentText().size();
+    padKey(64);  // Clear
+    padKey(17);  // "1"
+    padKey(23);  // "7"
+    padKey(48);
+    EXPECT_EQ(Window_Refused(), 1);
+    EXPECT_EQ(GetWindow(), WIN_NUMINPUT);
+    padKey(240);  // Close
+    EXPECT_EQ(GetWindow(), 0);
+    pumpFor(300);
+    EXPECT_EQ(sentText().find("put ", refusedAt), std::string::npos) << sentText().substr(refusedAt);
+}
+
+TEST_F(Kw4KnobRoad, PadCloseWritesNothing)
+{
+    ASSERT_TRUE(knobSettlesAt(4));
+    ASSERT_NO_FATAL_FAILURE(openPad());
+    padKey(25);  // "9"
+    padKey(240);  // Close
+    EXPECT_EQ(GetWindow(), 0);
+    pumpFor(300);
+    EXPECT_EQ(sentText().find("put " + kWidth), std::string::npos) << sentText();
+    // procsim sees no write of the item.
+    const std::string got = receivedFor(500);
+    EXPECT_EQ(got.find("E2 9A"), std::string::npos) << got;
+    // The knob is no longer selected: a later pad opens afresh.
+    ASSERT_NO_FATAL_FAILURE(openPad());
+    EXPECT_STREQ(Window_Input(), "       4.00");
+    padKey(240);
 }
 
 }  // namespace

@@ -1,18 +1,22 @@
 // The key pages with real programs: M/E-1 Key1's Type page through the daemon and the
 // switcher procsim plays. A key type touch writes the switcher, its echo lights the button,
 // enables Chroma Adjust and fills status pane 1; the Density knob writes its word and shows the
-// echo; Clean Mode writes the current type's flag; another bank's key shows its own values.
+// echo; Clean Mode writes the current type's flag; another bank's key shows its own values;
+// the status panes of Key2 show Key2's values after Key1, never Key1's.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "../../tools/gen/png_write.h"
+#include "core/device.h"
 #include "e2e/road_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
 #include "tables/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "support/screenshot.h"
 #include "widgets/st.h"
 
 using namespace road;
@@ -132,6 +136,78 @@ TEST_F(Kw4MeKeyRoad, AnotherBanksKeyShowsItsOwnValues)
     open(0x11110000, kType1);
     ASSERT_TRUE(pump([] { return BT_GetOnOff(17) == 1 && BT_GetOnOff(18) == 0; }));
     EXPECT_TRUE(tessind_.running());
+}
+
+// Key1 a chroma key, Key2 a luminance key, each with its own clip level in procsim, and a key
+// source for Key1 only: Key2's type panes show Key2's type and level, and its source pane,
+// whose item never answers, stays blank instead of showing Key1's.
+TEST_F(Kw4MeKeyRoad, Key2StatusPanesShowKey2sValuesAfterKey1)
+{
+    ASSERT_EQ(control_.send("seed proc 01 03 04 01 62 05 04\nseed proc 01 03 05 01 50 89 20 00\n"
+                            "seed proc 01 03 04 01 66 05 01\nseed proc 01 03 05 01 66 88 40 00\n"
+                            "seed proc 01 03 04 01 62 01 01",
+                            "ok\nok\nok\nok\nok\n"),
+              "ok\nok\nok\nok\nok\n");
+    // kw4 knows switcher 1 is up (its start-up sets, not played here, would tell it): the
+    // panes that lead somewhere are drawn as soon as a page is built.
+    struct SwitcherUp {
+        int saved = GL_ProcStatus[1];
+        SwitcherUp() { GL_ProcStatus[1] = 1; }
+        ~SwitcherUp() { GL_ProcStatus[1] = saved; }
+    } up;
+    // The key source pane; one colour throughout when nothing is drawn in it.
+    auto sourcePane = [] {
+        for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+            if (Status[i].x1 == 200 && Status[i].y1 == 165)
+                return &Status[i];
+        return (StatusPane*)nullptr;
+    };
+    auto blank = [](const StatusPane* p) {
+        const auto px = shot::grab(p->x1, p->y1, p->x2 - p->x1 + 1, p->y2 - p->y1 + 1);
+        for (uint32_t c : px)
+            if (c != px[0])
+                return false;
+        return true;
+    };
+    StatusPane* type = nullptr;
+    StatusPane* levels = nullptr;
+    auto panes = [&] {
+        type = typePane();
+        levels = nullptr;
+        for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+            if (Status[i].x1 == 200 && Status[i].y1 == 75)
+                levels = &Status[i];
+        return type && levels;
+    };
+    auto drawn = [&] { return !type->dirty && !levels->dirty; };
+    open(0x11110000, kType1);
+    ASSERT_TRUE(panes());
+    ASSERT_TRUE(pump([&] { return std::string(type->value[0]) == "Chroma" && levels->value[7][0] && drawn(); }))
+        << "procsim:\n" << sim_.output();
+    EXPECT_EQ(BT_GetOnOff(19), 1);
+    ASSERT_NE(sourcePane(), nullptr);
+    ASSERT_TRUE(pump([&] { return sourcePane()->value[0][0] && !sourcePane()->dirty; }));
+    EXPECT_FALSE(blank(sourcePane()));
+    const std::string key1Clip = levels->value[7];
+    const auto key1 = shot::grab(100, 75, 200, 90);
+
+    open(0x11210000, "M/E-1@Key2@Type@Key Type");
+    ASSERT_TRUE(panes());
+    EXPECT_STREQ(levels->path[1], "M/E-1@Key2@Type@Key Type@Luminance@Clip");
+    ASSERT_TRUE(pump([&] { return std::string(type->value[0]) == "Luminance" && levels->value[1][0] && drawn(); }))
+        << "procsim:\n" << sim_.output();
+    EXPECT_EQ(BT_GetOnOff(17), 1);
+    EXPECT_EQ(BT_GetOnOff(19), 0);
+    // Key2's own level, not Key1's; and no chroma level of Key2 came, so none is shown.
+    EXPECT_NE(std::string(levels->value[1]), key1Clip);
+    EXPECT_STREQ(levels->value[7], "");
+    EXPECT_NE(shot::grab(100, 75, 200, 90), key1);
+    pumpFor(300);
+    ASSERT_NE(sourcePane(), nullptr);
+    EXPECT_STREQ(sourcePane()->value[0], "");
+    EXPECT_TRUE(blank(sourcePane()));
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/e2e_key2_after_key1.png", 800, 600, shot::grab(0, 0, 800, 600));
 }
 
 }  // namespace

@@ -531,48 +531,61 @@ TEST_F(ProcKeyTest, DualLinkPaneFollowsThePairCombination)
 
 // ---------------------------------------------------------------- whole set
 
-TEST_F(MeKeyStatusTest, AnM2PageShowsTheLastM1PictureUntilItsOwnTalliesArrive)
+TEST_F(MeKeyStatusTest, AnotherKeysPageShowsNothingUntilItsOwnTalliesArrive)
 {
     GL_ProcStatus[1] = 1;  // the switcher is up: panes draw their remembered state at once
     enter(0x11110000);
-    tally("M/E-1@Key1@Type@Key Type", "Luminance");
-    tally("M/E-1@Key1@Type@Clean Mode@Luminance", "true");
-    h_.pass();
-    StatusPane& shape = pane({}, 100, 75);
-    const std::vector<uint32_t> m1 = [&] {
+    tally("M/E-1@Key1@Type@Key Type", "Chroma");
+    tally("M/E-1@Key1@Type@Key Type@Chroma@Clip", "1.24");
+    const StatusPane shape = pane({}, 100, 75, 200, 90);  // the type and type parameter panes
+    // The two panes drawn afresh on the background.
+    auto area = [&] {
+        clearScreen();
+        Status[0].dirty = Status[1].dirty = 1;
+        h_.pass();
         std::vector<uint32_t> out;
         for (int y = shape.y1; y <= shape.y2; ++y)
             for (int x = shape.x1; x <= shape.x2; ++x)
                 out.push_back(screen(x, y));
         return out;
-    }();
+    };
+    const std::vector<uint32_t> m1 = area();
+    EXPECT_FALSE(untouched(shape));
+    // M/E-2 Key1 before its tallies: no pane shows M/E-1 Key1's values (the CRK square and
+    // "C = 1.24" included); every pane of the set names the bank or the key.
     clearScreen();
     enter(0x12110000);
     EXPECT_EQ(std::string(Status[0].path[0]), "M/E-2@Key1@Type@Key Type");
     clearScreen();
-    Status[0].dirty = 1;
+    for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+        Status[i].dirty = 1;
     h_.pass();
-    std::vector<uint32_t> now;
-    for (int y = shape.y1; y <= shape.y2; ++y)
-        for (int x = shape.x1; x <= shape.x2; ++x)
-            now.push_back(screen(x, y));
-    EXPECT_EQ(now, m1);  // the M/E-1 picture
-    tally("M/E-2@Key1@Type@Key Type", "Chroma");
+    for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+        EXPECT_TRUE(untouched(Status[i])) << i;
+    // Its own values draw its own picture.
+    tally("M/E-2@Key1@Type@Key Type", "Luminance");
     h_.pass();
-    StatusPane& want = pane({{0, "Chroma"}});
-    const auto chroma = drawn(want, [](StatusPane* q) {
+    StatusPane& want = pane({{0, "Luminance"}});
+    const auto lum = drawn(want, [](StatusPane* q) {
         frame(q, 1, "Type");
-        st_drw_center_image_square(q, "CRK", 0);
+        st_drw_center_image_square(q, "LUM", 0);
     });
-    enter(0x12110000);  // shows the copy just taken: M/E-2's own picture now
+    clearScreen();
+    enter(0x12110000);  // the same key again: its copy, before its tallies
     clearScreen();
     Status[0].dirty = 1;
     h_.pass();
-    now.clear();
-    for (int y = shape.y1; y <= shape.y2; ++y)
-        for (int x = shape.x1; x <= shape.x2; ++x)
+    std::vector<uint32_t> now;
+    for (int y = want.y1; y <= want.y2; ++y)
+        for (int x = want.x1; x <= want.x2; ++x)
             now.push_back(screen(x, y));
-    EXPECT_EQ(now, chroma);
+    EXPECT_EQ(now, lum);
+    // Back on M/E-1 Key1: the copies are M/E-2's now, so nothing until M/E-1's values come.
+    enter(0x11110000);
+    EXPECT_EQ(area(), std::vector<uint32_t>(200 * 90, rgb(kBack)));
+    tally("M/E-1@Key1@Type@Key Type", "Chroma");
+    tally("M/E-1@Key1@Type@Key Type@Chroma@Clip", "1.24");
+    EXPECT_EQ(area(), m1);
 }
 
 TEST_F(MeKeyStatusTest, DualLinkModeSwapsTheProcessedKeyPaneAndACombineChangeRedrawsIt)
@@ -661,3 +674,4 @@ TEST_F(MeKeyStatusTest, KeySetLooksAsCheckedByEye)
 }
 
 }  // namespace
+

@@ -268,7 +268,7 @@ TEST_F(MeWipeStatusTest, TheSubSetHasFivePanesAndJumpsOnTheSubBank)
     EXPECT_EQ(std::string(Status[9].path[4]), "M/E-2@Status@Xpt Assign@UTIL1");
 }
 
-TEST_F(MeWipeStatusTest, WipeSetLooksAsCheckedByEyeAndM2StartsFromTheM1Picture)
+TEST_F(MeWipeStatusTest, WipeSetLooksAsCheckedByEyeAndAnotherBankStartsBlank)
 {
     source(12, "Studio Camera");
     GL_ProcStatus[1] = 1;
@@ -308,8 +308,13 @@ TEST_F(MeWipeStatusTest, WipeSetLooksAsCheckedByEyeAndM2StartsFromTheM1Picture)
         tally((std::string("M/E-1@") + t.first).c_str(), t.second);
     drawAll();
     expectScreenMatches("st_me_wipe_set", 100, 75, 600, 180, kWrite);
-    // M/E-2 before its tallies: the same pictures (every pane of this set leads somewhere).
+    // M/E-2 before its tallies: nothing of M/E-1's (every pane of this set names its bank).
     enter(0x12540000);
+    drawAll();
+    for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+        EXPECT_TRUE(untouched(Status[i])) << i;
+    // Back on M/E-1 before its tallies: its own pictures as last drawn.
+    enter(0x11540000);
     drawAll();
     expectScreenMatches("st_me_wipe_set", 100, 75, 600, 180, "KW4_ST_NEVER_WRITE");
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -13,6 +15,9 @@
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
+#include "widgets/st_fxu.h"
+#include "widgets/st_geffect.h"
+#include "widgets/st_me.h"
 
 using namespace wfix;
 
@@ -108,6 +113,15 @@ int live()
     return n;
 }
 
+// My first effects unit up, in dual-processor dual-link mode or not.
+void fxuDualLink(bool on)
+{
+    SYS_MyFxuMax = 1;
+    DEV_MyFxu[0] = &DEV_Fxu[0];
+    GL_ProcStatus[3] = 1;
+    DEV_Fxu[0].function[129] = on;
+}
+
 class StatusTest : public PageObjectTest {
 protected:
     StatusTest() : PageObjectTest(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
@@ -153,13 +167,9 @@ protected:
             n += l == line;
         return n;
     }
-    // My first effects unit up, in dual-processor dual-link mode or not.
     static void setDualLink(bool on)
     {
-        SYS_MyFxuMax = 1;
-        DEV_MyFxu[0] = &DEV_Fxu[0];
-        GL_ProcStatus[3] = 1;
-        DEV_Fxu[0].function[129] = on;
+        fxuDualLink(on);
         ASSERT_EQ(isDualProc_DualLink_FXU(), on ? 1 : 0);
     }
     static void mode(const char* value) { tally(kMode, value); }
@@ -191,8 +201,8 @@ TEST_F(StatusTest, SharedPathsAreAddedOnceReadOncePanesReadAndNeverRemoved)
     EXPECT_EQ(count("remove Sub@Shared"), 1);
     EXPECT_EQ(count("remove Sub@Both"), 1);
     EXPECT_EQ(count("remove Sub@Once"), 0);
-    // Removed whether or not it was added.
-    EXPECT_EQ(count("remove Sub@Frame@Resizer@Size"), 1);
+    // Never added on the old frame memory, so never removed.
+    EXPECT_EQ(count("remove Sub@Frame@Resizer@Size"), 0);
     EXPECT_EQ(live(), 0);
 }
 
@@ -555,7 +565,7 @@ TEST_F(StatusTest, AreaUpdateDrawMarksTheRegisteredPane)
     EXPECT_EQ(GL_ST_area_update_draw(0), 0);  // empty set
 }
 
-TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneUntilTheirOwnTallies)
+TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneOnlyForTheSameItems)
 {
     static StatusMemory memory;
     memory.init_flag = 0;
@@ -567,11 +577,20 @@ TEST_F(StatusTest, RememberingDrawersShowTheirLastPaneUntilTheirOwnTallies)
     EXPECT_STREQ(memory.st_back.value[1], "first");
     CreatePage(0x00110000);
     enter(P_SUB);
-    // No value yet: the copy, rectangle and values as last drawn.
-    EXPECT_EQ(st_remember(&Status[1], &memory), &memory.st_back);
+    // No value yet: the copy of the same items, rectangle and values as last drawn.
+    EXPECT_EQ(st_remember(&Status[0], &memory), &memory.st_back);
     EXPECT_EQ(memory.st_back.x1, 100);
     EXPECT_EQ(st_remember(&memory.st_back, &memory), &memory.st_back);
     EXPECT_STREQ(memory.st_back.value[1], "first");
+    // A pane of other items draws nothing until its own values come, then its own.
+    EXPECT_EQ(st_remember(&Status[1], &memory), nullptr);
+    tally("Sub@Two", "second");
+    EXPECT_EQ(st_remember(&Status[1], &memory), &Status[1]);
+    EXPECT_STREQ(memory.st_back.value[0], "second");
+    // The copy is of the second pane's items now: the first, still without values, draws
+    // nothing rather than the second's values.
+    Status[0].value[1][0] = 0;
+    EXPECT_EQ(st_remember(&Status[0], &memory), nullptr);
 }
 
 TEST_F(StatusTest, NullCreateEmptiesTheSetAndClearsTheModeStatus)
@@ -586,6 +605,145 @@ TEST_F(StatusTest, NullCreateEmptiesTheSetAndClearsTheModeStatus)
     EXPECT_EQ(ST_Proc(MSG_DOWN, 150, 120, 0, 0), 0);
     EXPECT_EQ(ST_Proc(MSG_KEY, 1, 2, 3, 4), 0);
     EXPECT_EQ(ST_SetDrawerHooks(nullptr), -1);
+}
+
+// ---------------------------------------------------------------- add and remove pair up
+
+// Every pane table of the program: each table of the page table at the first page that shows
+// it, and the effects-unit tables the mode status picks, on an effects-unit page.
+class StatusPairingTest : public PageObjectTest {
+protected:
+    void SetUp() override
+    {
+        install({});
+        ST_ResetState();
+        ST_MeDrawers_Install();
+        ST_FxuInstallTables();
+        savedSwrType_ = SYS_RefSwrType;
+        savedFmem_ = SYS_FmemV6;
+        memcpy(savedProc_, GL_ProcStatus, sizeof savedProc_);
+        savedFxuMax_ = SYS_MyFxuMax;
+        savedMyFxu_ = DEV_MyFxu[0];
+        savedFlag_ = DEV_Fxu[0].function[129];
+    }
+    void TearDown() override
+    {
+        ST_Create(nullptr, 0);
+        ST_ResetState();
+        SYS_RefSwrType = savedSwrType_;
+        SYS_FmemV6 = savedFmem_;
+        memcpy(GL_ProcStatus, savedProc_, sizeof savedProc_);
+        SYS_MyFxuMax = savedFxuMax_;
+        DEV_MyFxu[0] = savedMyFxu_;
+        DEV_Fxu[0].function[129] = savedFlag_;
+        PageObjectTest::TearDown();
+    }
+    struct Use {
+        const StatusDef* table;
+        PageId page;               // the page taken as shown while it is built
+        const char* const* tree;  // that page's menu path, for the "~" paths
+    };
+    // Every drawer group's tables (some wait for their pages), every table the page table
+    // shows, and the effects-unit tables the mode status picks.
+    static std::vector<Use> allTables()
+    {
+        static const char* const kKey[] = {"M/E-2", "Key3", "Type", nullptr};
+        static const char* const kWipe[] = {"M/E-2", "Wipe", "Main Pattern", nullptr};
+        static const char* const kMisc[] = {"M/E-2", "Misc", "Transition", nullptr};
+        static const char* const kGe[] = {"Global Effect", "Status", nullptr};
+        static const char* const kFxu[] = {"FXU", "Status", nullptr};
+        std::vector<Use> out = {
+            {st_me_key, 0x12310000, kKey}, {st_me_wipe, 0x12510000, kWipe}, {st_me_wipe_sub, 0x12510000, kWipe},
+            {st_me_misc, 0x12710000, kMisc}, {st_me_misc_sub, 0x12710000, kMisc},
+            {st_me_misc_cliptrans, 0x12760000, kMisc},
+        };
+        for (const StatusDef* t : {st_globaleffect_status, st_globaleffect_status_e, st_globaleffect_status_dp,
+                                   st_globaleffect_status_dp2, st_globaleffect_status_3d, st_globaleffect_ch14,
+                                   st_globaleffect_ch12, st_globaleffect_ch14_dp, st_globaleffect_status_ch12_3d,
+                                   st_globaleffect_ch58, st_globaleffect_ch58_dp, st_globaleffect_ch56_dp,
+                                   st_globaleffect_status_ch56_3d})
+            out.push_back({t, 0x42000000, kGe});
+        const StatusDrawerHooks* h = ST_GetDrawerHooks();
+        for (const StatusDef* t : {st_fxu_status, st_fxu_comstatus_localtrgt, st_fxu_comstatus_localsrc,
+                                   st_fxu_comstatus_glbtrgt, st_fxu_comstatus_glbsrc, st_status_fxu_status,
+                                   st_status_fxu_status_pp, st_status_fxu_status_mp2, h->fxu_localsrc,
+                                   h->fxu_glbsrc, h->fxu_localtrgt, h->fxu_glbtrgt})
+            if (t)
+                out.push_back({t, 0x41330000, kFxu});
+        for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r)
+            for (int s = 0; s < 8 && r->slots[s].type > 0; ++s)
+                if (r->slots[s].type == OBJ_ST && r->slots[s].definition)
+                    out.push_back({(const StatusDef*)r->slots[s].definition, r->id, r->names});
+        std::set<const StatusDef*> seen;
+        std::vector<Use> distinct;
+        for (const Use& u : out)
+            if (seen.insert(u.table).second)
+                distinct.push_back(u);
+        return distinct;
+    }
+    // The paths of the queued lines of one verb, each with the number of times it went.
+    static std::map<std::string, int> sent(const std::string& verb)
+    {
+        std::map<std::string, int> out;
+        for (auto line : Net_PeekTextQueue()) {
+            if (!line.empty() && line.back() == '\n')
+                line.pop_back();
+            if (line.compare(0, verb.size() + 1, verb + " ") == 0)
+                ++out[line.substr(verb.size() + 1)];
+        }
+        return out;
+    }
+    int savedSwrType_ = 0, savedFmem_ = 0, savedProc_[7] = {}, savedFxuMax_ = 0, savedFlag_ = 0;
+    DeviceRecord* savedMyFxu_ = nullptr;
+};
+
+TEST_F(StatusPairingTest, EveryTableRemovesExactlyWhatItAddedUnderEverySetting)
+{
+    const std::vector<Use> tables = allTables();
+    ASSERT_GE(tables.size(), 28u);
+    struct Setting {
+        int fmemV6;
+        bool dualLink;
+        int swrType;     // 256: multi program 2 not available
+        int fmemAtExit;  // the frame-memory generation as learnt while the page was shown
+    } settings[] = {
+        {0, false, 0, 0}, {1, false, 0, 1}, {0, true, 0, 0},   {1, true, 256, 1},
+        {0, false, 256, 0}, {0, false, 0, 1}, {1, true, 0, 0},
+    };
+    int resizerSeen = 0;
+    for (const Use& u : tables)
+        for (const Setting& st : settings) {
+            SCOPED_TRACE(testing::Message() << std::hex << "page " << u.page << std::dec << " fmem "
+                                            << st.fmemV6 << "->" << st.fmemAtExit << " dual " << st.dualLink
+                                            << " type " << st.swrType);
+            SYS_FmemV6 = st.fmemV6;
+            SYS_RefSwrType = st.swrType;
+            fxuDualLink(st.dualLink);
+            GL_NowPage = u.page;
+            GL_NowTree = u.tree;
+            Net_TestReset();
+            ST_Create((void*)u.table, 0);
+            const auto added = sent("add");
+            EXPECT_TRUE(sent("remove").empty());
+            for (const auto& a : added) {
+                EXPECT_EQ(a.second, 1) << a.first;  // a path shared by panes goes once
+                resizerSeen += a.first.find("Resizer") != std::string::npos;
+            }
+            SYS_FmemV6 = st.fmemAtExit;
+            Net_TestReset();
+            ST_Create(nullptr, 0);
+            const auto removed = sent("remove");
+            std::string unpaired;
+            for (const auto& r : removed)
+                if (!added.count(r.first) || added.at(r.first) != r.second)
+                    unpaired += "removed " + r.first + "\n";
+            for (const auto& a : added)
+                if (!removed.count(a.first))
+                    unpaired += "added " + a.first + "\n";
+            EXPECT_EQ(unpaired, "");
+            EXPECT_TRUE(sent("add").empty());
+        }
+    EXPECT_GT(resizerSeen, 0);  // the settings reach the rule they are there for
 }
 
 }  // namespace
