@@ -597,10 +597,21 @@ int main(int argc, char** argv)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        // kw4's log a little longer: it writes each line after taking it.
-        for (auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;) {
+        // kw4's log until it has been still for 2 s (10 s at most): kw4 writes each line after
+        // taking it, between its own passes.
+        auto kwCount = [&] {
+            size_t n = 0;
+            for (const auto& pl : kwLines)
+                n += pl.second.size();
+            return n;
+        };
+        for (auto until = Clock::now() + std::chrono::seconds(10), still = Clock::now();
+             pids[2] > 0 && Clock::now() < until && Clock::now() - still < std::chrono::seconds(2);) {
+            const size_t before = kwCount();
             pumpTwin(true);
             pumpKw(true);
+            if (kwCount() != before)
+                still = Clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         checkAlive();
