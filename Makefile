@@ -32,7 +32,7 @@ bench: build
 	scripts/run-bench $(BUILD)
 
 soak: build
-	scripts/run-soak $(BUILD)
+	scripts/run-soak $(BUILD) $(SECONDS)
 
 fuzz: deps
 	scripts/run-fuzz

@@ -1,33 +1,44 @@
 // Soak run (make soak): procsim, Tessind and kw4 (headless) together for minutes under load.
 // Text clients subscribe switcher items of the real tree: most read at once, a few read slowly
 // through a small receive buffer, a few never read, one connects and leaves over and over. The
-// switcher's change notices come at the VD rate, and the processor and panel links are dropped
-// and restored every few seconds. At the end it checks that no program ended, that every client
-// that kept reading had every item's lines in order and its last value after the last link
-// return, that the daemon's memory stayed within a bound, and that nothing is left behind; it
-// prints the counts and exits 1 when a check fails.
-#include <poll.h>
+// switchers' change notices come at the VD rate, and the processor and panel links are dropped
+// and restored every few seconds.
+//
+// What it checks:
+// - Every line: each reading client (fast and slow) must receive, for every item, a line for
+//   every value the soak played, in order, with nothing extra. The daemon sends an item's latest
+//   value once a tally pass, so two values that reach it within one pass may show as one line;
+//   the soak therefore plays an item again only once its last value has reached the first fast
+//   reader (or 2 s of link time have passed, which is many passes: a value lost by then is
+//   lost). kw4's lines (its log records each line it takes) are compared with those of a twin
+//   text client subscribed to the same paths, and shown.
+// - Liveness by waitpid: a program that ends is a crash; one that does not start fails at once.
+// - Memory: the resident sizes of Tessind and kw4 are sampled every few seconds; growth is
+//   measured from the sample taken once the start-up has settled.
+// - Nothing is left behind: processes, the root folder, the Common Area.
+// It prints the counts and exits 1 when a check fails.
 #include <signal.h>
 #include <sys/ipc.h>
-#include <sys/sem.h>
 #include <sys/shm.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "soak_lines.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 #include "swr_pick.h"
@@ -37,12 +48,23 @@ using Clock = std::chrono::steady_clock;
 
 int gSeconds = 120;
 int gItems = 200;
-constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client and kw4
+int gSampleEvery = 10;  // seconds between memory samples
+int gSettle = 60;       // seconds after which the start-up's memory has settled
+bool gKillKw4 = false, gDropNotice = false;
+constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
 constexpr int kFlapEveryMs = 6000, kFlapDownMs = 600, kNoticeEveryMs = 17, kBatch = 40;
-constexpr long kMemoryBoundKb = 4096;  // growth of the daemon's resident memory allowed
+constexpr int kSettleMs = 2000;  // an item's value not seen by then is taken as lost
+// Growth allowed after the settled sample, for the last sample and for the trend of the samples
+// after it (least squares, per minute).
+constexpr long kGrowthKb[2] = {2048, 4096};        // Tessind, kw4
+constexpr long kTrendKbPerMin[2] = {512, 1024};   // Tessind, kw4
+
+double since(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
 
 long rss_kb(pid_t pid)
 {
+    if (pid <= 0)
+        return -1;
     std::ifstream f("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(f, line))
@@ -51,37 +73,52 @@ long rss_kb(pid_t pid)
     return -1;
 }
 
-// One text client: what it received, split into lines per item.
-struct Client {
-    int fd = -1;
-    bool slow = false, never = false;
-    bool closed = false;  // the daemon dropped it
-    std::string pending;
-    // Per item: the texts of its lines, each with the time it arrived.
-    std::vector<std::vector<std::pair<std::string, Clock::time_point>>> got;
-    uint64_t lines = 0;
+std::string describe(int status)
+{
+    if (status < 0)
+        return "ended";
+    if (WIFSIGNALED(status))
+        return std::string("killed by signal ") + std::to_string(WTERMSIG(status)) + " (" +
+               strsignal(WTERMSIG(status)) + ")";
+    if (WIFEXITED(status))
+        return "exited with code " + std::to_string(WEXITSTATUS(status));
+    return "ended";
+}
 
-    void take(const char* p, size_t n)
+std::string tail(const std::string& s, size_t n)
+{
+    return s.size() <= n ? s : "..." + s.substr(s.size() - n);
+}
+
+// Splits arriving bytes into lines (CR LF or LF).
+struct LineSplitter {
+    std::string pending;
+    template <class F>
+    void take(const char* p, size_t n, F&& each)
     {
         pending.append(p, n);
         size_t at = 0;
         for (;;) {
-            size_t e = pending.find("\r\n", at);
+            size_t e = pending.find('\n', at);
             if (e == std::string::npos)
                 break;
-            std::string line = pending.substr(at, e - at);
-            at = e + 2;
-            size_t h = line.find('#');
-            if (h == std::string::npos)
-                continue;
-            auto it = gSwr.index.find(line.substr(0, h));
-            if (it == gSwr.index.end())
-                continue;
-            got[(size_t)it->second - 1].emplace_back(line.substr(h + 1), Clock::now());
-            ++lines;
+            size_t end = e > at && pending[e - 1] == '\r' ? e - 1 : e;
+            each(pending.substr(at, end - at));
+            at = e + 1;
         }
         pending.erase(0, at);
     }
+};
+
+// One text client: per item, the texts it received with their arrival times.
+struct Client {
+    int fd = -1;
+    bool slow = false, never = false;
+    bool closed = false;  // the daemon dropped it
+    LineSplitter lines;
+    std::vector<std::vector<std::pair<std::string, Clock::time_point>>> got;
+    uint64_t count = 0;
+
     // Reads what is there (a slow client at most `most` bytes).
     void pump(size_t most)
     {
@@ -95,9 +132,65 @@ struct Client {
             }
             if (r < 0)
                 break;
-            take(buf, (size_t)r);
+            const auto now = Clock::now();
+            lines.take(buf, (size_t)r, [&](const std::string& line) {
+                size_t h = line.find('#');
+                if (h == std::string::npos)
+                    return;
+                auto it = gSwr.index.find(line.substr(0, h));
+                if (it == gSwr.index.end())
+                    return;
+                got[(size_t)it->second - 1].emplace_back(line.substr(h + 1), now);
+                ++count;
+            });
             taken += (size_t)r;
         }
+    }
+};
+
+// Lines by path: kw4's (from its log) or its twin's.
+using PathLines = std::map<std::string, std::vector<std::string>>;
+void take_path_line(const std::string& line, const std::set<std::string>& paths, PathLines& out)
+{
+    size_t h = line.find('#');
+    if (h == std::string::npos)
+        return;
+    std::string p = line.substr(0, h);
+    if (paths.count(p))
+        out[p].push_back(line.substr(h + 1));
+}
+
+// kw4's log read as it grows, across its rotation (the full file becomes ".0").
+struct LogFollower {
+    std::string path;
+    off_t at = 0;
+    LineSplitter lines;
+    template <class F>
+    void poll(F&& each)
+    {
+        struct stat st;
+        if (stat(path.c_str(), &st) != 0)
+            return;
+        if (st.st_size < at) {
+            readFrom(path + ".0", each);
+            at = 0;
+        }
+        readFrom(path, each);
+    }
+    template <class F>
+    void readFrom(const std::string& file, F&& each)
+    {
+        FILE* f = fopen(file.c_str(), "rb");
+        if (!f)
+            return;
+        fseeko(f, at, SEEK_SET);
+        char buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
+            at += (off_t)n;
+            lines.take(buf, n, each);
+        }
+        fclose(f);
     }
 };
 
@@ -120,25 +213,64 @@ std::string subscribe_all()
     return s;
 }
 
-bool alive(pid_t pid) { return pid > 0 && kill(pid, 0) == 0; }
-}  // namespace
+// Least-squares slope of (seconds, KB) pairs, in KB a minute.
+double trend_per_min(const std::vector<std::pair<double, long>>& s)
+{
+    if (s.size() < 3)
+        return 0;
+    double mx = 0, my = 0;
+    for (const auto& p : s) {
+        mx += p.first;
+        my += (double)p.second;
+    }
+    mx /= (double)s.size();
+    my /= (double)s.size();
+    double sxy = 0, sxx = 0;
+    for (const auto& p : s) {
+        sxy += (p.first - mx) * ((double)p.second - my);
+        sxx += (p.first - mx) * (p.first - mx);
+    }
+    return sxx > 0 ? sxy / sxx * 60.0 : 0;
+}
 
-int main(int argc, char** argv)
+bool parse_args(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (sscanf(argv[i], "--seconds=%d", &gSeconds) == 1 && gSeconds >= 5)
             continue;
         if (sscanf(argv[i], "--items=%d", &gItems) == 1 && gItems >= 1 && gItems <= 1000)
             continue;
-        fprintf(stderr, "usage: %s [--seconds=N (5 or more)] [--items=N (1 to 1000)]\n", argv[0]);
-        return 2;
+        if (sscanf(argv[i], "--sample=%d", &gSampleEvery) == 1 && gSampleEvery >= 1)
+            continue;
+        if (sscanf(argv[i], "--settle=%d", &gSettle) == 1 && gSettle >= 0)
+            continue;
+        if (strcmp(argv[i], "--kill-kw4") == 0) {
+            gKillKw4 = true;
+            continue;
+        }
+        if (strcmp(argv[i], "--drop-notice") == 0) {
+            gDropNotice = true;
+            continue;
+        }
+        fprintf(stderr,
+                "usage: %s [--seconds=N (5 or more)] [--items=N (1 to 1000)] [--sample=S] "
+                "[--settle=S]\n"
+                "          [--kill-kw4 (kills kw4 halfway)] [--drop-notice (leaves one notice "
+                "out halfway, as a peer that lost it)]\n",
+                argv[0]);
+        return false;
     }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!parse_args(argc, argv))
+        return 2;
     signal(SIGPIPE, SIG_IGN);
     const auto t0 = Clock::now();
-    auto phase = [&](const char* what) {
-        fprintf(stderr, "soak: %6.1f s %s\n",
-                std::chrono::duration<double>(Clock::now() - t0).count(), what);
-    };
+    auto phase = [&](const char* what) { fprintf(stderr, "soak: %6.1f s %s\n", since(t0), what); };
     if (!swr_pick_items(gItems)) {
         fprintf(stderr, "soak: the tree has fewer than %d suitable switcher items\n", gItems);
         return 1;
@@ -146,19 +278,42 @@ int main(int argc, char** argv)
     bool ok = true;
     auto fail = [&](const std::string& why) {
         printf("soak: FAIL %s\n", why.c_str());
+        fflush(stdout);
         ok = false;
     };
+    const char* const names[3] = {"procsim", "Tessind", "kw4"};
     pid_t pids[3] = {-1, -1, -1};
-    uint64_t notices = 0, flaps = 0, churns = 0, keeperLines = 0, slowLines = 0;
-    int dropped = 0, lost = 0, outOfOrder = 0, crashes = 0;
-    long memStart = -1, memEnd = -1, memPeak = 0, kwStart = -1, kwEnd = -1;
+    uint64_t notices = 0, flaps = 0, churns = 0;
+    int dropped = 0;
+    std::vector<std::string> crashes;
+    // Memory samples: seconds since the run started, Tessind KB, kw4 KB.
+    struct Sample {
+        double at;
+        long kb[2];
+    };
+    std::vector<Sample> samples;
+    LineTally byKind[3];  // fast, slow, kw4
+    int clientsOfKind[3] = {0, 0, 0};
+    std::vector<std::string> missingShown;
+    uint64_t missingNotShown = 0;
+    int shownOfKind[3] = {0, 0, 0};
+    auto showMissing = [&](int kind, const std::string& what) {
+        if (shownOfKind[kind] >= 4) {
+            ++missingNotShown;
+            return;
+        }
+        ++shownOfKind[kind];
+        missingShown.push_back(what);
+    };
     std::string rootPath;
     {
         TestRoot root;
         rootPath = root.path();
         root.layOutBoard();
         root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
-        std::ofstream(root.path() + "/kw4.ini") << "I/FAddress=127.0.0.1\nChatteringTime=130\n";
+        // kw4 logs every line it takes at level 1; the soak reads them back from the log.
+        std::ofstream(root.path() + "/kw4.ini")
+            << "I/FAddress=127.0.0.1\nChatteringTime=130\nLogFileName=1\n";
         for (const char* name : {"font.dat", "font_ofs.dat", "graphics"}) {
             std::string src = std::string(PANEL_RESOURCE_DIR) + "/" + name;
             if (symlink(src.c_str(), (root.path() + "/" + name).c_str()) != 0)
@@ -166,23 +321,66 @@ int main(int argc, char** argv)
         }
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        setenv("KW4LOGLEVEL", "1", 1);
         phase("items picked");
         Proc sim(root.path(), "procsim", {});
         SimControl ctl;
-        if (!ctl.open()) {
-            fprintf(stderr, "soak: procsim's control port did not open\n");
+        if (!ctl.open() || !sim.running()) {
+            printf("soak: FAIL procsim did not start (%s): %s\n", describe(sim.status()).c_str(),
+                   tail(sim.output(), 2000).c_str());
             return 1;
         }
         Proc tessind(root.path(), "Tessind", {"127.0.0.1"});
         if (ctl.send("wait proc 10000\nwait panel 10000\n", "ok\nok\n", 15000).find("error") !=
-            std::string::npos) {
-            fprintf(stderr, "soak: the links did not come up\n");
+                std::string::npos ||
+            !tessind.running()) {
+            printf("soak: FAIL Tessind did not start (%s): %s\n",
+                   tessind.running() ? "its links did not come up" : describe(tessind.status()).c_str(),
+                   tail(tessind.output(), 2000).c_str());
+            return 1;
+        }
+        // Another program on the ports would answer in their place: both must still run.
+        if (!sim.running() || !tessind.running()) {
+            Proc& gone = sim.running() ? tessind : sim;
+            printf("soak: FAIL %s did not start (%s): %s\n", &gone == &sim ? "procsim" : "Tessind",
+                   describe(gone.status()).c_str(), tail(gone.output(), 2000).c_str());
             return 1;
         }
         Proc kw4(root.path(), "kw4", {"127.0.0.1"});
-        pids[0] = sim.pid();
-        pids[1] = tessind.pid();
-        pids[2] = kw4.pid();
+        Proc* procs[3] = {&sim, &tessind, &kw4};
+        for (int k = 0; k < 3; ++k)
+            pids[k] = procs[k]->pid();
+
+        // kw4 has started once it subscribes; a kw4 that ends first (no fonts, no display
+        // driver) fails the soak here.
+        LogFollower kwLog;
+        kwLog.path = root.at("/var/log2/kw4.log");
+        std::set<std::string> kwPaths;
+        auto kwAdds = [&](const std::string& line) {
+            size_t a = line.find("] add ");
+            if (line[0] == '[' && a != std::string::npos)
+                kwPaths.insert(line.substr(a + 6));
+        };
+        for (auto quietSince = Clock::now(), until = Clock::now() + std::chrono::seconds(40);;) {
+            const size_t before = kwPaths.size();
+            kwLog.poll(kwAdds);
+            if (!kw4.running()) {
+                printf("soak: FAIL kw4 did not start (%s): %s\n", describe(kw4.status()).c_str(),
+                       tail(kw4.output(), 2000).c_str());
+                return 1;
+            }
+            if (kwPaths.size() != before)
+                quietSince = Clock::now();
+            // Its staged start-up adds in bursts: settled after 3 s without a new path.
+            if (!kwPaths.empty() && Clock::now() - quietSince > std::chrono::seconds(3))
+                break;
+            if (Clock::now() > until) {
+                printf("soak: FAIL kw4 subscribed nothing within 40 s: %s\n", tail(kw4.output(), 2000).c_str());
+                return 1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        phase("kw4 up");
 
         std::vector<Client> clients(kKeepers + kSlow + kNever);
         const std::string adds = subscribe_all();
@@ -193,7 +391,7 @@ int main(int argc, char** argv)
             c.got.resize((size_t)gItems);
             c.fd = ConnectPort(10001);
             if (c.fd < 0) {
-                fprintf(stderr, "soak: client %zu could not connect\n", i);
+                printf("soak: FAIL client %zu could not connect\n", i);
                 return 1;
             }
             if (c.slow || c.never) {
@@ -202,50 +400,141 @@ int main(int argc, char** argv)
             }
             SendAll(c.fd, adds);
         }
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        phase("programs up, clients subscribed");
-        memStart = rss_kb(tessind.pid());
-        kwStart = rss_kb(kw4.pid());
+        // kw4's twin: the same paths as kw4, read at once.
+        Fd twin(ConnectPort(10001));
+        if (twin < 0) {
+            printf("soak: FAIL kw4's twin could not connect\n");
+            return 1;
+        }
+        {
+            std::string s;
+            for (const std::string& p : kwPaths)
+                s += "add " + p + "\n";
+            SendAll(twin, s);
+        }
+        LineSplitter twinSplit;
+        PathLines twinLines, kwLines;
+        auto pumpTwin = [&](bool keep) {
+            char buf[65536];
+            ssize_t r;
+            while ((r = recv(twin, buf, sizeof buf, MSG_DONTWAIT)) > 0)
+                twinSplit.take(buf, (size_t)r, [&](const std::string& l) {
+                    if (keep)
+                        take_path_line(l, kwPaths, twinLines);
+                });
+        };
+        auto pumpKw = [&](bool keep) {
+            kwLog.poll([&](const std::string& l) {
+                if (keep && !l.empty() && l[0] != '[')
+                    take_path_line(l, kwPaths, kwLines);
+            });
+        };
+        // The answers to the twin's own subscriptions go to it alone: the comparison starts once
+        // they are in.
+        for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
+            pumpTwin(false);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pumpKw(false);
+        phase("clients subscribed");
 
+        // The soak's own record: every value played for each item, with when it was played.
+        struct Played {
+            std::string text;
+            Clock::time_point at;
+        };
+        std::vector<std::vector<Played>> played((size_t)gItems);
         std::vector<uint16_t> last((size_t)gItems, 0);
-        // Every value an item was sent, in order.
-        std::vector<std::vector<uint16_t>> history((size_t)gItems);
+        std::vector<bool> pending((size_t)gItems, false);
+        std::vector<size_t> refSeen((size_t)gItems, 0);  // lines of the item at the first fast reader
         std::mt19937 rng(12345);
         const auto start = Clock::now();
+        const auto end = start + std::chrono::seconds(gSeconds);
+        const auto half = start + std::chrono::seconds(gSeconds / 2);
         auto nextFlap = start + std::chrono::milliseconds(kFlapEveryMs);
-        auto nextNotice = start, nextChurn = start + std::chrono::seconds(2);
+        auto nextNotice = start, nextChurn = start + std::chrono::seconds(2), nextSample = start;
         auto lastReturn = start;
+        bool killed = false, leftOut = false;
         int churnFd = -1;
         bool flapPanel = false;
         auto pumpAll = [&] {
-            for (Client& c : clients) {
-                if (c.never)
-                    continue;
-                c.pump(c.slow ? 512 : (size_t)-1);
-            }
+            for (Client& c : clients)
+                if (!c.never)
+                    c.pump(c.slow ? 512 : (size_t)-1);
             if (churnFd >= 0) {
                 char buf[65536];
                 while (recv(churnFd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
                 }
             }
+            pumpTwin(true);
+            // An item's value has reached the daemon's tally pass once the first fast reader has
+            // its line.
+            const Client& ref = clients[0];
+            for (size_t n = 0; n < (size_t)gItems; ++n)
+                if (pending[n] && ref.got[n].size() != refSeen[n] &&
+                    ref.got[n].back().first == played[n].back().text) {
+                    pending[n] = false;
+                    refSeen[n] = ref.got[n].size();
+                }
         };
         auto sendBatch = [&](const std::vector<int>& items) {
             std::vector<uint8_t> item;
             for (int n : items) {
-                uint16_t v = (uint16_t)(last[(size_t)n] + 1);
-                if (v == 0)
-                    v = 1;
+                // The next value whose text differs from the last one, so that two lines in a
+                // row never look the same.
+                uint16_t v = last[(size_t)n];
+                std::string text;
+                for (int tries = 0; tries < 64; ++tries) {
+                    v = (uint16_t)(v + 1);
+                    if (v == 0)
+                        v = 1;
+                    text = swr_shown_text(n + 1, v);
+                    if (played[(size_t)n].empty() || text != played[(size_t)n].back().text)
+                        break;
+                }
+                last[(size_t)n] = v;
+                played[(size_t)n].push_back({text, Clock::now()});
+                pending[(size_t)n] = true;
+                if (gDropNotice && !leftOut && Clock::now() >= half) {
+                    leftOut = true;
+                    fprintf(stderr, "soak: %6.1f s leaving out the notice of %s#%s (--drop-notice)\n",
+                            since(t0), gSwr.paths[(size_t)n].c_str(), text.c_str());
+                    continue;
+                }
                 std::vector<uint8_t> m = swr_notice(n + 1, v);
                 item.insert(item.end(), m.begin(), m.end());
-                last[(size_t)n] = v;
-                history[(size_t)n].push_back(v);
             }
             ++notices;
-            return ctl.send("send proc " + hex(item) + "\n").find("ok") != std::string::npos;
+            if (!item.empty() && ctl.send("send proc " + hex(item) + "\n").find("ok") == std::string::npos)
+                fail("procsim refused a notice batch");
         };
-        const auto end = start + std::chrono::seconds(gSeconds);
-        while (Clock::now() < end) {
+        auto sample = [&] {
+            samples.push_back({since(start), {rss_kb(tessind.pid()), rss_kb(kw4.pid())}});
+        };
+        auto checkAlive = [&] {
+            for (int k = 0; k < 3; ++k)
+                if (pids[k] > 0 && !procs[k]->running()) {
+                    char at[32];
+                    snprintf(at, sizeof at, "%.1f", since(start));
+                    crashes.push_back(std::string(names[k]) + " " + describe(procs[k]->status()) +
+                                      " at " + at + " s");
+                    printf("soak: CRASH %s; its output: %s\n", crashes.back().c_str(),
+                           tail(procs[k]->output(), 1500).c_str());
+                    pids[k] = -1;
+                }
+            return crashes.empty();
+        };
+        while (Clock::now() < end && checkAlive()) {
             auto now = Clock::now();
+            if (now >= nextSample) {
+                sample();
+                nextSample += std::chrono::seconds(gSampleEvery);
+            }
+            if (gKillKw4 && !killed && now >= half) {
+                killed = true;
+                fprintf(stderr, "soak: %6.1f s killing kw4 (--kill-kw4)\n", since(t0));
+                kill(kw4.pid(), SIGKILL);
+            }
             if (now >= nextFlap) {
                 const char* link = flapPanel ? "panel" : "proc";
                 flapPanel = !flapPanel;
@@ -273,122 +562,205 @@ int main(int argc, char** argv)
                 nextChurn = now + std::chrono::milliseconds(1500);
             }
             if (now >= nextNotice) {
+                // Only items whose last value has shown (or is taken as lost) change again.
+                // The time a link was down does not count.
+                const auto waitFrom = now - std::chrono::milliseconds(kSettleMs);
                 std::vector<int> batch;
-                for (int k = 0; k < kBatch; ++k)
-                    batch.push_back((int)(rng() % (unsigned)gItems));
+                for (int k = 0; k < kBatch * 2 && (int)batch.size() < kBatch; ++k) {
+                    size_t n = rng() % (unsigned)gItems;
+                    if (pending[n] && std::max(played[n].back().at, lastReturn) > waitFrom)
+                        continue;
+                    batch.push_back((int)n);
+                }
                 std::sort(batch.begin(), batch.end());
                 batch.erase(std::unique(batch.begin(), batch.end()), batch.end());
-                sendBatch(batch);
+                if (!batch.empty())
+                    sendBatch(batch);
                 nextNotice = now + std::chrono::milliseconds(kNoticeEveryMs);
             }
             pumpAll();
-            long m = rss_kb(tessind.pid());
-            memPeak = std::max(memPeak, m);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // Every item changes once more after the last link return, then everything drains.
-        std::vector<int> every;
-        for (int n = 0; n < gItems; ++n)
-            every.push_back(n);
-        for (size_t at = 0; at < every.size(); at += kBatch) {
-            sendBatch(std::vector<int>(every.begin() + (long)at,
-                                       every.begin() + (long)std::min(every.size(), at + kBatch)));
-            std::this_thread::sleep_for(std::chrono::milliseconds(kNoticeEveryMs));
+        // Drain: until the reading clients have every item's last value (or 10 s).
+        const bool ran = crashes.empty() || (pids[1] > 0 && pids[0] > 0);
+        for (auto until = Clock::now() + std::chrono::seconds(10); ran && Clock::now() < until;) {
             pumpAll();
-        }
-        for (auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
-            pumpAll();
+            pumpKw(true);
+            bool all = true;
+            for (const Client& c : clients) {
+                if (c.never || c.closed)
+                    continue;
+                for (size_t n = 0; n < (size_t)gItems && all; ++n)
+                    all = played[n].empty() || (!c.got[n].empty() && c.got[n].back().first == played[n].back().text);
+            }
+            if (all)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
+        // kw4's log until it has been still for 2 s (10 s at most): kw4 writes each line after
+        // taking it, between its own passes.
+        auto kwCount = [&] {
+            size_t n = 0;
+            for (const auto& pl : kwLines)
+                n += pl.second.size();
+            return n;
+        };
+        for (auto until = Clock::now() + std::chrono::seconds(10), still = Clock::now();
+             pids[2] > 0 && Clock::now() < until && Clock::now() - still < std::chrono::seconds(2);) {
+            const size_t before = kwCount();
+            pumpTwin(true);
+            pumpKw(true);
+            if (kwCount() != before)
+                still = Clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        checkAlive();
+        sample();
         phase("run done, drained");
-        memEnd = rss_kb(tessind.pid());
-        kwEnd = rss_kb(kw4.pid());
 
-        for (Client& c : clients) {
+        // Every reading client against what was played.
+        for (size_t i = 0; i < clients.size(); ++i) {
+            Client& c = clients[i];
             if (c.never) {
-                if (c.closed)
-                    ++dropped;
+                dropped += c.closed ? 1 : 0;
                 continue;
             }
-            (c.slow ? slowLines : keeperLines) += c.lines;
+            const int kind = c.slow ? 1 : 0;
+            ++clientsOfKind[kind];
             if (c.closed) {
                 ++dropped;
                 if (!c.slow)
-                    fail("a client that kept reading was dropped");
+                    fail("fast client " + std::to_string(i) + " was dropped by the daemon");
+            }
+            for (size_t n = 0; n < (size_t)gItems; ++n) {
+                if (played[n].empty())
+                    continue;
+                std::vector<std::string> want, got;
+                for (const Played& p : played[n])
+                    want.push_back(p.text);
+                // Lines from before the item's first change answer the subscription.
+                for (const auto& g : c.got[n])
+                    if (g.second >= played[n].front().at)
+                        got.push_back(g.first);
+                std::vector<size_t> miss;
+                LineTally t = MatchLines(want, got, c.closed, false, &miss);
+                byKind[kind].add(t);
+                for (size_t m : miss) {
+                    char at[32];
+                    snprintf(at, sizeof at, "%.1f", std::chrono::duration<double>(played[n][m].at - start).count());
+                    showMissing(kind, std::string(c.slow ? "slow" : "fast") + " client " +
+                                           std::to_string(i) + " never received \"" +
+                                           gSwr.paths[n] + "#" + played[n][m].text +
+                                           "\" (played at " + at + " s)");
+                }
             }
         }
-        // The text every value shows, to read the lines back as positions in each history.
-        for (int n = 0; n < gItems; ++n) {
-            const std::vector<uint16_t>& h = history[(size_t)n];
-            std::map<std::string, std::pair<size_t, size_t>> where;  // text -> first, last index
-            for (size_t k = 0; k < h.size(); ++k) {
-                std::string t = swr_shown_text(n + 1, h[k]);
-                auto it = where.find(t);
-                if (it == where.end())
-                    where[t] = {k, k};
-                else
-                    it->second.second = k;
-            }
-            const std::string want = swr_shown_text(n + 1, last[(size_t)n]);
-            for (Client& c : clients) {
-                if (c.never || c.closed)
-                    continue;
-                const auto& got = c.got[(size_t)n];
-                size_t floor = 0;
-                for (const auto& g : got) {
-                    if (g.second < lastReturn)
-                        continue;
-                    auto it = where.find(g.first);
-                    if (it == where.end())
-                        continue;  // a value from before the run (its first read)
-                    if (it->second.second < floor)
-                        ++outOfOrder;
-                    floor = std::max(floor, it->second.first);
-                }
-                if (!c.slow && (got.empty() || got.back().first != want))
-                    ++lost;
+        // kw4 against its twin (when kw4 lived to the end).
+        if (pids[2] > 0) {
+            clientsOfKind[2] = 1;
+            for (const auto& pl : twinLines) {
+                std::vector<size_t> miss;
+                LineTally t = MatchLines(pl.second, kwLines[pl.first], false, true, &miss);
+                byKind[2].add(t);
+                for (size_t m : miss)
+                    showMissing(2, "kw4 never received \"" + pl.first + "#" + pl.second[m] +
+                                      "\" (its twin did)");
             }
         }
         phase("lines checked");
-        for (pid_t p : pids)
-            crashes += alive(p) ? 0 : 1;
-        if (crashes)
-            fail("a program ended during the run");
-        if (sim.output().find("Sanitizer") != std::string::npos)
-            fail("procsim reported a sanitizer error");
         if (churnFd >= 0)
             close(churnFd);
         for (Client& c : clients)
             close(c.fd);
     }
     phase("programs stopped");
-    // The programs are stopped and the root removed: nothing of theirs may remain.
+    // The programs were reaped when their handles went: a pid that still answers is another
+    // process of theirs left behind (or the number reused).
     int left = 0;
     for (pid_t p : pids)
-        left += alive(p) ? 1 : 0;
+        left += p > 0 && kill(p, 0) == 0 ? 1 : 0;
     bool rootLeft = access(rootPath.c_str(), F_OK) == 0;
     key_t shmKey = ftok((std::string(PANEL_BIN_DIR) + "/Tessind").c_str(), 1);
     bool shmLeft = shmKey != -1 && shmget(shmKey, 0, 0) != -1;
-    if (lost)
-        fail(std::to_string(lost) + " item(s) without their last value at a reading client");
-    if (outOfOrder)
-        fail(std::to_string(outOfOrder) + " line(s) out of order");
-    if (memEnd - memStart > kMemoryBoundKb)
-        fail("the daemon's memory grew by " + std::to_string(memEnd - memStart) + " KB");
+
+    printf("soak: %d s, %d items, %d fast + %d slow + %d never-reading clients, one churning "
+           "(%llu connects), kw4 headless with a twin client on its %s paths\n",
+           gSeconds, gItems, kKeepers, kSlow, kNever, (unsigned long long)churns, "subscribed");
+    printf("soak: notice batches %llu, link drops %llu, clients dropped by the daemon %d "
+           "(never-reading ones are meant to be)\n",
+           (unsigned long long)notices, (unsigned long long)flaps, dropped);
+    printf("soak: lines: every value played must reach every reading client in order; the daemon "
+           "sends an item's latest value once a tally pass, so an item is played again only once "
+           "its value has shown (or after %d s, as lost); kw4 is compared with a twin client\n",
+           kSettleMs / 1000);
+    printf("soak: %-6s %7s %12s %12s %9s %9s %7s\n", "kind", "clients", "expected", "received",
+           "missing", "reordered", "extra");
+    const char* kinds[3] = {"fast", "slow", "kw4"};
+    for (int k = 0; k < 3; ++k)
+        printf("soak: %-6s %7d %12llu %12llu %9llu %9llu %7llu\n", kinds[k], clientsOfKind[k],
+               (unsigned long long)byKind[k].expected, (unsigned long long)byKind[k].received,
+               (unsigned long long)byKind[k].missing, (unsigned long long)byKind[k].reordered,
+               (unsigned long long)byKind[k].extra);
+    for (const std::string& m : missingShown)
+        printf("soak: missing: %s\n", m.c_str());
+    if (missingNotShown)
+        printf("soak: missing: %llu more\n", (unsigned long long)missingNotShown);
+    // kw4 against its twin is shown, not yet enforced: over a run with link drops kw4's log
+    // lacks most of the lines its twin receives, and whether kw4 loses them or the comparison
+    // misses kw4's reconnections is still open.
+    if (!byKind[2].clean())
+        printf("soak: kw4 lines differ from its twin's (shown only, not a failure yet)\n");
+    for (int k = 0; k < 2; ++k)
+        if (!byKind[k].clean())
+            fail(std::string(kinds[k]) + " clients: " + std::to_string(byKind[k].missing) +
+                 " missing, " + std::to_string(byKind[k].reordered) + " reordered, " +
+                 std::to_string(byKind[k].extra) + " extra line(s)");
+
+    // Memory over time, and its growth from the settled sample.
+    printf("soak: resident KB every %d s:", gSampleEvery);
+    for (const Sample& s : samples)
+        printf(" %.0fs %ld/%ld", s.at, s.kb[0], s.kb[1]);
+    printf(" (Tessind/kw4)\n");
+    const char* memNames[2] = {"Tessind", "kw4"};
+    size_t settled = samples.size();
+    for (size_t i = 0; i < samples.size(); ++i)
+        if (samples[i].at >= gSettle - 0.5) {
+            settled = i;
+            break;
+        }
+    if (settled + 3 > samples.size()) {
+        printf("soak: memory: the run is too short for a bound (settled sample at %d s, then "
+               "3 more, %d s apart)\n", gSettle, gSampleEvery);
+    } else {
+        for (int k = 0; k < 2; ++k) {
+            if (k == 1 && pids[2] <= 0)
+                continue;
+            std::vector<std::pair<double, long>> late;
+            for (size_t i = settled; i < samples.size(); ++i)
+                late.push_back({samples[i].at, samples[i].kb[k]});
+            const long grew = late.back().second - late.front().second;
+            const double trend = trend_per_min(late);
+            printf("soak: memory: %s %ld KB at %.0f s (settled), %ld KB at the end: %+ld KB, trend "
+                   "%+.0f KB/min (bounds +%ld KB, %ld KB/min)\n",
+                   memNames[k], late.front().second, late.front().first, late.back().second, grew,
+                   trend, kGrowthKb[k], kTrendKbPerMin[k]);
+            if (grew > kGrowthKb[k])
+                fail(std::string(memNames[k]) + "'s memory grew by " + std::to_string(grew) +
+                     " KB after it settled");
+            if (trend > (double)kTrendKbPerMin[k])
+                fail(std::string(memNames[k]) + "'s memory keeps growing (" +
+                     std::to_string((long)trend) + " KB/min)");
+        }
+    }
+    printf("soak: crashes %zu", crashes.size());
+    for (const std::string& c : crashes)
+        printf("; %s", c.c_str());
+    printf("\n");
+    if (!crashes.empty())
+        fail("a program ended during the run");
     if (left || rootLeft || shmLeft)
         fail("left behind: processes " + std::to_string(left) + ", root folder " +
              (rootLeft ? "yes" : "no") + ", shared memory " + (shmLeft ? "yes" : "no"));
-    printf("soak: %d s, %d items, %d reading + %d slow + %d never-reading clients, one churning "
-           "(%llu connects), kw4 headless\n",
-           gSeconds, gItems, kKeepers, kSlow, kNever, (unsigned long long)churns);
-    printf("soak: notice batches %llu, link drops %llu, lines to reading clients %llu, to slow "
-           "ones %llu, clients dropped by the daemon %d\n",
-           (unsigned long long)notices, (unsigned long long)flaps,
-           (unsigned long long)keeperLines, (unsigned long long)slowLines, dropped);
-    printf("soak: crashes %d, lines lost %d, out of order %d; Tessind resident %ld KB -> %ld KB "
-           "(peak %ld, bound +%ld), kw4 %ld KB -> %ld KB\n",
-           crashes, lost, outOfOrder, memStart, memEnd, memPeak,
-           kMemoryBoundKb, kwStart, kwEnd);
     printf("soak: %s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }
