@@ -308,10 +308,11 @@ TEST_F(Parser, ARefusedStepIsLoggedOnceARequest)
     EXPECT_EQ(count(bad + "diff99999]."), 1);
     EXPECT_EQ(process_client_command("put ParserTest@Steps#diff\x1b[2J", 7), -1);
     EXPECT_EQ(count(bad + "diff\\x1B[2J]."), 1);
+    // The same refused line again is refused quietly, like any line refused before.
     EXPECT_EQ(process_client_command("put ParserTest@Steps#diff99999", 7), -1);
-    EXPECT_EQ(count(bad + "diff99999]."), 2);
+    EXPECT_EQ(count(bad + "diff99999]."), 1);
     EXPECT_EQ(process_client_command("put ParserTest@Steps#diff-8.00", 7), 0);
-    EXPECT_EQ(count(bad), 3);
+    EXPECT_EQ(count(bad), 2);
     inifile_set_defaults(&InitInfo);
 }
 

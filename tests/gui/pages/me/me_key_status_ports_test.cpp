@@ -10,7 +10,10 @@
 #include "gui/pages/me/me_key_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "core/device.h"
+#include "core/files.h"
 #include "pages/me/me_key.h"
+#include "services/filexfer.h"
+#include "widgets/ba.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/st.h"
@@ -51,8 +54,18 @@ protected:
         GL_ProcStatus[1] = savedUp_;
         MeKey_ResetState();
         ST_ResetState();
+        File_Reset();
     }
     int savedUp_ = 0;
+    // A link made again (any test after the first in this program) asks for the file list anew,
+    // and the fake daemon never answers it: the access lamp it lights is not what is checked.
+    void lampOff()
+    {
+        File_Reset();
+        FileCounter = 0;
+        BA_SetUsbAccess(0);
+        h_.pass(1);
+    }
     bool sent(const std::string& line)
     {
         for (const auto& l : daemon_.lines())
@@ -163,11 +176,13 @@ TEST_F(MeKeyStatusPortsTest, Key2AndASilentDsk4AfterKey1LookAsChecked)
     send(keyValues("M/E-1@Key1", "Chroma", "1.24"));
     open(0x11210000, "M/E-1@Key2");
     send(keyValues("M/E-1@Key2", "Luminance", "50.00"));
+    lampOff();
     EXPECT_EQ(shot::compareWithReference("gui/pages/me/data/me_key2_after_key1.png", 0, 0, 800, 600, kWrite), 0);
     open(0x11110000, "M/E-1@Key1");
     send(keyValues("M/E-1@Key1", "Chroma", "1.24"));
     open(0x14410000, "PGM/PST@DSK4");
     h_.pass(50);
+    lampOff();
     EXPECT_EQ(shot::compareWithReference("gui/pages/me/data/me_dsk4_silent_after_key1.png", 0, 0, 800, 600, kWrite), 0);
 }
 
