@@ -17,6 +17,7 @@
 //   measured from the sample taken once the start-up has settled.
 // - Nothing is left behind: processes, the root folder, the Common Area.
 // It prints the counts and exits 1 when a check fails.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -51,6 +52,7 @@ int gItems = 200;
 int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
+constexpr int kKwItems = 16;  // at most, of those kw4 subscribes
 constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
 constexpr int kFlapEveryMs = 6000, kFlapDownMs = 600, kNoticeEveryMs = 17, kBatch = 40;
 constexpr int kSettleMs = 2000;  // an item's value not seen by then is taken as lost
@@ -133,18 +135,21 @@ struct Client {
             if (r < 0)
                 break;
             const auto now = Clock::now();
-            lines.take(buf, (size_t)r, [&](const std::string& line) {
-                size_t h = line.find('#');
-                if (h == std::string::npos)
-                    return;
-                auto it = gSwr.index.find(line.substr(0, h));
-                if (it == gSwr.index.end())
-                    return;
-                got[(size_t)it->second - 1].emplace_back(line.substr(h + 1), now);
-                ++count;
-            });
+            lines.take(buf, (size_t)r, [&](const std::string& line) { take(line, now); });
             taken += (size_t)r;
         }
+    }
+    // A line of one of the played items.
+    void take(const std::string& line, Clock::time_point at)
+    {
+        size_t h = line.find('#');
+        if (h == std::string::npos)
+            return;
+        auto it = gSwr.index.find(line.substr(0, h));
+        if (it == gSwr.index.end())
+            return;
+        got[(size_t)it->second - 1].emplace_back(line.substr(h + 1), at);
+        ++count;
     }
 };
 
@@ -160,37 +165,47 @@ void take_path_line(const std::string& line, const std::set<std::string>& paths,
         out[p].push_back(line.substr(h + 1));
 }
 
-// kw4's log read as it grows, across its rotation (the full file becomes ".0").
+// kw4's log read as it grows, across its rotations: the file stays open, so that what kw4 wrote
+// to it before renaming it is read to its end before the new file is opened. kw4 starts a new
+// file every megabyte, so no file comes and goes between two polls.
 struct LogFollower {
     std::string path;
-    off_t at = 0;
+    int fd = -1;
+    ino_t ino = 0;
     LineSplitter lines;
+    ~LogFollower()
+    {
+        if (fd >= 0)
+            close(fd);
+    }
     template <class F>
     void poll(F&& each)
     {
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0)
-            return;
-        if (st.st_size < at) {
-            readFrom(path + ".0", each);
-            at = 0;
+        for (;;) {
+            if (fd < 0) {
+                fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                struct stat st;
+                if (fd < 0 || fstat(fd, &st) != 0)
+                    return;
+                ino = st.st_ino;
+            }
+            drain(each);
+            struct stat now;
+            if (stat(path.c_str(), &now) != 0 || now.st_ino == ino)
+                return;
+            // Renamed away: what is left of it was read above (kw4 writes whole lines).
+            drain(each);
+            close(fd);
+            fd = -1;
         }
-        readFrom(path, each);
     }
     template <class F>
-    void readFrom(const std::string& file, F&& each)
+    void drain(F&& each)
     {
-        FILE* f = fopen(file.c_str(), "rb");
-        if (!f)
-            return;
-        fseeko(f, at, SEEK_SET);
         char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) {
-            at += (off_t)n;
-            lines.take(buf, n, each);
-        }
-        fclose(f);
+        ssize_t n;
+        while ((n = read(fd, buf, sizeof buf)) > 0)
+            lines.take(buf, (size_t)n, each);
     }
 };
 
@@ -284,6 +299,7 @@ int main(int argc, char** argv)
     const char* const names[3] = {"procsim", "Tessind", "kw4"};
     pid_t pids[3] = {-1, -1, -1};
     uint64_t notices = 0, flaps = 0, churns = 0;
+    int kwShown = 0;  // played items kw4 subscribes
     int dropped = 0;
     std::vector<std::string> crashes;
     // Memory samples: seconds since the run started, Tessind KB, kw4 KB.
@@ -293,6 +309,11 @@ int main(int argc, char** argv)
     };
     std::vector<Sample> samples;
     LineTally byKind[3];  // fast, slow, kw4
+    // kw4 against its twin on its paths the soak does not play: shown, not a failure. Those
+    // lines come from the daemon's own start-up reads around each link drop, and whether kw4
+    // and a client subscribed from the start must see the same of them is still open.
+    LineTally twinTally;
+    std::vector<std::string> twinMissing;
     int clientsOfKind[3] = {0, 0, 0};
     std::vector<std::string> missingShown;
     uint64_t missingNotShown = 0;
@@ -356,10 +377,15 @@ int main(int argc, char** argv)
         LogFollower kwLog;
         kwLog.path = root.at("/var/log2/kw4.log");
         std::set<std::string> kwPaths;
+        // Paths it had added when it began its second start-up set (sent once the daemon's links
+        // are up, after a wait in its queue), -1 before.
+        long kwSetFrom = -1;
         auto kwAdds = [&](const std::string& line) {
             size_t a = line.find("] add ");
             if (line[0] == '[' && a != std::string::npos)
                 kwPaths.insert(line.substr(a + 6));
+            if (kwSetFrom < 0 && line.find("] InitialCommand() Called.") != std::string::npos)
+                kwSetFrom = (long)kwPaths.size();
         };
         for (auto quietSince = Clock::now(), until = Clock::now() + std::chrono::seconds(40);;) {
             const size_t before = kwPaths.size();
@@ -372,7 +398,8 @@ int main(int argc, char** argv)
             if (kwPaths.size() != before)
                 quietSince = Clock::now();
             // Its staged start-up adds in bursts: settled after 3 s without a new path.
-            if (!kwPaths.empty() && Clock::now() - quietSince > std::chrono::seconds(3))
+            if (kwSetFrom >= 0 && (long)kwPaths.size() > kwSetFrom &&
+                Clock::now() - quietSince > std::chrono::seconds(3))
                 break;
             if (Clock::now() > until) {
                 printf("soak: FAIL kw4 subscribed nothing within 40 s: %s\n", tail(kw4.output(), 2000).c_str());
@@ -381,6 +408,31 @@ int main(int argc, char** argv)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
         phase("kw4 up");
+        // Items kw4 itself subscribes are played too, so that kw4 is checked on the lines of a
+        // page it shows as the text clients are, not only against its twin.
+        {
+            // Trying rows the soak cannot play makes the daemon's parser print them.
+            fflush(stdout);
+            const int out = dup(1), null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            if (null >= 0)
+                dup2(null, 1);
+            gItems += swr_pick_among(kwPaths, kKwItems);
+            fflush(stdout);
+            if (out >= 0)
+                dup2(out, 1);
+            for (int fd : {out, null})
+                if (fd >= 0)
+                    close(fd);
+        }
+        std::vector<bool> kwItem((size_t)gItems);
+        for (size_t n = 0; n < (size_t)gItems; ++n)
+            kwItem[n] = kwPaths.count(gSwr.paths[n]) != 0;
+        kwShown = (int)std::count(kwItem.begin(), kwItem.end(), true);
+        if (kwShown == 0) {
+            printf("soak: FAIL none of the %zu paths kw4 subscribed is a switcher item the soak can play\n",
+                   kwPaths.size());
+            return 1;
+        }
 
         std::vector<Client> clients(kKeepers + kSlow + kNever);
         const std::string adds = subscribe_all();
@@ -423,10 +475,16 @@ int main(int argc, char** argv)
                         take_path_line(l, kwPaths, twinLines);
                 });
         };
+        // kw4's lines of the items it subscribes, as the text clients' (the time is when the
+        // soak read them, a little after kw4 took them).
+        Client kwClient;
+        kwClient.got.resize((size_t)gItems);
         auto pumpKw = [&](bool keep) {
             kwLog.poll([&](const std::string& l) {
-                if (keep && !l.empty() && l[0] != '[')
-                    take_path_line(l, kwPaths, kwLines);
+                if (!keep || l.empty() || l[0] == '[')
+                    return;
+                take_path_line(l, kwPaths, kwLines);
+                kwClient.take(l, Clock::now());
             });
         };
         // The answers to the twin's own subscriptions go to it alone: the comparison starts once
@@ -467,6 +525,7 @@ int main(int argc, char** argv)
                 }
             }
             pumpTwin(true);
+            pumpKw(true);
             // An item's value has reached the daemon's tally pass once the first fast reader has
             // its line.
             const Client& ref = clients[0];
@@ -481,17 +540,21 @@ int main(int argc, char** argv)
             std::vector<uint8_t> item;
             for (int n : items) {
                 // The next value whose text differs from the last one, so that two lines in a
-                // row never look the same.
+                // row never look the same (and is not empty: a value a row has no name for). A
+                // row that names only a few values starts again from them; one that has no
+                // second name is not played.
                 uint16_t v = last[(size_t)n];
                 std::string text;
-                for (int tries = 0; tries < 64; ++tries) {
-                    v = (uint16_t)(v + 1);
-                    if (v == 0)
+                bool found = false;
+                for (int tries = 0; tries < 128 && !found; ++tries) {
+                    v = tries == 64 ? 0 : (uint16_t)(v + 1);
+                    if (v == 0 && played[(size_t)n].empty())
                         v = 1;
                     text = swr_shown_text(n + 1, v);
-                    if (played[(size_t)n].empty() || text != played[(size_t)n].back().text)
-                        break;
+                    found = !text.empty() && (played[(size_t)n].empty() || text != played[(size_t)n].back().text);
                 }
+                if (!found)
+                    continue;
                 last[(size_t)n] = v;
                 played[(size_t)n].push_back({text, Clock::now()});
                 pending[(size_t)n] = true;
@@ -581,20 +644,33 @@ int main(int argc, char** argv)
             pumpAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // Drain: until the reading clients have every item's last value (or 10 s).
+        // Drain: until the reading clients (and kw4) have every item's last value, or for 10 s
+        // in which no client took a line (a slow reader still catching up is waited for, 2 min
+        // at most).
         const bool ran = crashes.empty() || (pids[1] > 0 && pids[0] > 0);
-        for (auto until = Clock::now() + std::chrono::seconds(10); ran && Clock::now() < until;) {
+        auto hasLast = [&](const Client& c, size_t n) {
+            return played[n].empty() || (!c.got[n].empty() && c.got[n].back().first == played[n].back().text);
+        };
+        uint64_t takenBefore = 0;
+        for (auto cap = Clock::now() + std::chrono::seconds(120), still = Clock::now();
+             ran && Clock::now() < cap && Clock::now() - still < std::chrono::seconds(10);) {
             pumpAll();
-            pumpKw(true);
             bool all = true;
+            uint64_t taken = kwClient.count;
             for (const Client& c : clients) {
+                taken += c.count;
                 if (c.never || c.closed)
                     continue;
                 for (size_t n = 0; n < (size_t)gItems && all; ++n)
-                    all = played[n].empty() || (!c.got[n].empty() && c.got[n].back().first == played[n].back().text);
+                    all = hasLast(c, n);
             }
+            for (size_t n = 0; n < (size_t)gItems && all && pids[2] > 0; ++n)
+                all = !kwItem[n] || hasLast(kwClient, n);
             if (all)
                 break;
+            if (taken != takenBefore)
+                still = Clock::now();
+            takenBefore = taken;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         // kw4's log until it has been still for 2 s (10 s at most): kw4 writes each line after
@@ -618,6 +694,33 @@ int main(int argc, char** argv)
         sample();
         phase("run done, drained");
 
+        // A client's lines of the items (those of `only`) against what was played.
+        auto checkItems = [&](const Client& c, int kind, const std::vector<bool>* only, const std::string& who,
+                              bool repeats) {
+            for (size_t n = 0; n < (size_t)gItems; ++n) {
+                if (played[n].empty() || (only && !(*only)[n]))
+                    continue;
+                std::vector<std::string> want, got;
+                for (const Played& p : played[n])
+                    want.push_back(p.text);
+                // Lines from before the item's first change answer the subscription.
+                for (const auto& g : c.got[n])
+                    if (g.second >= played[n].front().at)
+                        got.push_back(g.first);
+                std::vector<size_t> miss;
+                LineTally t = MatchLines(want, got, c.closed, false, &miss, repeats);
+                byKind[kind].add(t);
+                for (size_t m : miss) {
+                    char at[32];
+                    snprintf(at, sizeof at, "%.1f", std::chrono::duration<double>(played[n][m].at - start).count());
+                    showMissing(kind, who + " never received \"" + gSwr.paths[n] + "#" + played[n][m].text +
+                                          "\" (played at " + at + " s)");
+                }
+                if (t.reordered || t.extra)
+                    showMissing(kind, who + ": " + std::to_string(t.reordered) + " reordered, " +
+                                          std::to_string(t.extra) + " extra line(s) of \"" + gSwr.paths[n] + "\"");
+            }
+        };
         // Every reading client against what was played.
         for (size_t i = 0; i < clients.size(); ++i) {
             Client& c = clients[i];
@@ -632,39 +735,23 @@ int main(int argc, char** argv)
                 if (!c.slow)
                     fail("fast client " + std::to_string(i) + " was dropped by the daemon");
             }
-            for (size_t n = 0; n < (size_t)gItems; ++n) {
-                if (played[n].empty())
-                    continue;
-                std::vector<std::string> want, got;
-                for (const Played& p : played[n])
-                    want.push_back(p.text);
-                // Lines from before the item's first change answer the subscription.
-                for (const auto& g : c.got[n])
-                    if (g.second >= played[n].front().at)
-                        got.push_back(g.first);
-                std::vector<size_t> miss;
-                LineTally t = MatchLines(want, got, c.closed, false, &miss);
-                byKind[kind].add(t);
-                for (size_t m : miss) {
-                    char at[32];
-                    snprintf(at, sizeof at, "%.1f", std::chrono::duration<double>(played[n][m].at - start).count());
-                    showMissing(kind, std::string(c.slow ? "slow" : "fast") + " client " +
-                                           std::to_string(i) + " never received \"" +
-                                           gSwr.paths[n] + "#" + played[n][m].text +
-                                           "\" (played at " + at + " s)");
-                }
-            }
+            checkItems(c, kind, nullptr, std::string(c.slow ? "slow" : "fast") + " client " + std::to_string(i), false);
         }
-        // kw4 against its twin (when kw4 lived to the end).
+        // kw4 (when it lived to the end) against what was played of the items it subscribes (it
+        // subscribes them again each time the daemon reports its links back, and the daemon then
+        // answers with the value it holds), and against its twin on all its paths.
         if (pids[2] > 0) {
             clientsOfKind[2] = 1;
+            checkItems(kwClient, 2, &kwItem, "kw4", true);
             for (const auto& pl : twinLines) {
+                if (gSwr.index.count(pl.first))
+                    continue;  // checked above against what was played
                 std::vector<size_t> miss;
-                LineTally t = MatchLines(pl.second, kwLines[pl.first], false, true, &miss);
-                byKind[2].add(t);
+                LineTally t = MatchLines(pl.second, kwLines[pl.first], false, true, &miss, true);
+                twinTally.add(t);
                 for (size_t m : miss)
-                    showMissing(2, "kw4 never received \"" + pl.first + "#" + pl.second[m] +
-                                      "\" (its twin did)");
+                    twinMissing.push_back("kw4 never received \"" + pl.first + "#" + pl.second[m] +
+                                          "\" (its twin did)");
             }
         }
         phase("lines checked");
@@ -683,15 +770,16 @@ int main(int argc, char** argv)
     key_t shmKey = ftok((std::string(PANEL_BIN_DIR) + "/Tessind").c_str(), 1);
     bool shmLeft = shmKey != -1 && shmget(shmKey, 0, 0) != -1;
 
-    printf("soak: %d s, %d items, %d fast + %d slow + %d never-reading clients, one churning "
-           "(%llu connects), kw4 headless with a twin client on its %s paths\n",
-           gSeconds, gItems, kKeepers, kSlow, kNever, (unsigned long long)churns, "subscribed");
+    printf("soak: %d s, %d items (%d of them subscribed by kw4), %d fast + %d slow + %d never-reading "
+           "clients, one churning (%llu connects), kw4 headless with a twin client on its other paths\n",
+           gSeconds, gItems, kwShown, kKeepers, kSlow, kNever, (unsigned long long)churns);
     printf("soak: notice batches %llu, link drops %llu, clients dropped by the daemon %d "
            "(never-reading ones are meant to be)\n",
            (unsigned long long)notices, (unsigned long long)flaps, dropped);
     printf("soak: lines: every value played must reach every reading client in order; the daemon "
            "sends an item's latest value once a tally pass, so an item is played again only once "
-           "its value has shown (or after %d s, as lost); kw4 is compared with a twin client\n",
+           "its value has shown (or after %d s, as lost); kw4 is checked on the items it subscribes and "
+           "compared with a twin client on its other paths\n",
            kSettleMs / 1000);
     printf("soak: %-6s %7s %12s %12s %9s %9s %7s\n", "kind", "clients", "expected", "received",
            "missing", "reordered", "extra");
@@ -705,12 +793,13 @@ int main(int argc, char** argv)
         printf("soak: missing: %s\n", m.c_str());
     if (missingNotShown)
         printf("soak: missing: %llu more\n", (unsigned long long)missingNotShown);
-    // kw4 against its twin is shown, not yet enforced: over a run with link drops kw4's log
-    // lacks most of the lines its twin receives, and whether kw4 loses them or the comparison
-    // misses kw4's reconnections is still open.
-    if (!byKind[2].clean())
-        printf("soak: kw4 lines differ from its twin's (shown only, not a failure yet)\n");
-    for (int k = 0; k < 2; ++k)
+    printf("soak: kw4 against its twin on its other paths: expected %llu, received %llu, missing %llu, "
+           "reordered %llu (shown only, not a failure)\n",
+           (unsigned long long)twinTally.expected, (unsigned long long)twinTally.received,
+           (unsigned long long)twinTally.missing, (unsigned long long)twinTally.reordered);
+    for (size_t i = 0; i < twinMissing.size() && i < 4; ++i)
+        printf("soak: twin: %s\n", twinMissing[i].c_str());
+    for (int k = 0; k < 3; ++k)
         if (!byKind[k].clean())
             fail(std::string(kinds[k]) + " clients: " + std::to_string(byKind[k].missing) +
                  " missing, " + std::to_string(byKind[k].reordered) + " reordered, " +

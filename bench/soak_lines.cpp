@@ -1,7 +1,8 @@
 #include "soak_lines.h"
 
 LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std::string>& got,
-                     bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt)
+                     bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt,
+                     bool repeatsAllowed)
 {
     LineTally t;
     t.expected = want.size();
@@ -14,6 +15,8 @@ LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std
         }
     };
     for (const std::string& g : got) {
+        if (repeatsAllowed && next > 0 && want[next - 1] == g && (next == want.size() || want[next] != g))
+            continue;
         size_t j = next;
         while (j < want.size() && want[j] != g)
             ++j;

@@ -25,6 +25,9 @@ struct LineTally {
 // Walks `got` against `want`: each line that arrived is the next one wanted, or a later one
 // (those skipped are missing), or an earlier one (reordered), or none (extra, unless extras are
 // allowed). The wanted lines after the last arrival are missing unless the stream may have been
-// cut there (a client the daemon dropped). The indices of missing lines go to `missingAt`.
+// cut there (a client the daemon dropped). With repeats allowed, a line that repeats the last one
+// matched (the daemon answering a subscription made again with the value it holds) is neither
+// extra nor reordered. The indices of missing lines go to `missingAt`.
 LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std::string>& got,
-                     bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt);
+                     bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt,
+                     bool repeatsAllowed = false);

@@ -5,6 +5,7 @@
 // The rows stay subscribed here, so the text a value shows (most are scaled) comes from the
 // row's own decoder.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,9 @@ extern SwrItems gSwr;
 
 // Finds `count` items; false when the tree has fewer.
 bool swr_pick_items(int count);
+// Adds, after those found, at most `most` more suitable items whose paths are among `paths`
+// (items another program subscribes, so that it sees their changes too); how many it added.
+int swr_pick_among(const std::set<std::string>& paths, int most);
 // The switcher's change notice of item n (1-based) with value v: a host message, no count.
 std::vector<uint8_t> swr_notice(int n, uint16_t v);
 // The text item n shows for value v, and a hash of a text.
