@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: all deps build programs test run demo bench soak fuzz clean
+.PHONY: all deps build programs test sanitize run demo bench soak fuzz clean
 
 all: build
 
@@ -17,6 +17,10 @@ build: deps $(BUILD)/build.ninja
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The whole suite again with address and undefined-behaviour checks, in its own build folder.
+sanitize: deps
+	JOBS=$(JOBS) scripts/run-sanitize build-sanitize
 
 # run and demo build only the programs they start.
 programs: deps $(BUILD)/build.ninja
@@ -38,4 +42,4 @@ fuzz: deps
 	scripts/run-fuzz
 
 clean:
-	rm -rf $(BUILD) build-fuzz
+	rm -rf $(BUILD) build-fuzz build-sanitize

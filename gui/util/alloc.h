@@ -4,6 +4,9 @@
 #include <cstddef>
 
 extern int UsedMemPtr;
+// While set, every allocation here fails as the C library's does when memory runs out (tests:
+// a checked build's allocator ends the program on an impossible size instead of failing it).
+extern bool GDL_FailAllocations;
 
 void* GDL_Malloc(size_t size);
 void* GDL_Calloc(size_t count, size_t size);

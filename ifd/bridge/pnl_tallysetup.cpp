@@ -363,8 +363,12 @@ DEC(panel_dec_FC_InputAssign)
 
 void tell_serial(int port)
 {
-    if (gPnlSetupTally.serialtallysrc)
-        gPnlSetupTally.serialtallysrc(port, gSerial[port].addr);
+    if (!gPnlSetupTally.serialtallysrc)
+        return;
+    // The item is packed, so its list may sit at an odd address: the reader gets an aligned copy.
+    uint16_t addrs[kSerialAddrs];
+    memcpy(addrs, gSerial[port].addr, sizeof addrs);
+    gPnlSetupTally.serialtallysrc(port, addrs);
 }
 
 // Head of a serial tally port, for the modes that are not data modes.

@@ -75,7 +75,8 @@ TEST_F(WindowListTest, PullDownClosesWithoutAChoice)
 
 TEST_F(WindowListTest, SelectBoxTogglesTheCallersFlagsAndPostsOnEveryClose)
 {
-    static const char* const names[] = {"Key 1", "Key 2", "Key 3", "Key 4", "Key 5"};
+    // Five items in a box of six places: the null ends them.
+    static const char* const names[] = {"Key 1", "Key 2", "Key 3", "Key 4", "Key 5", nullptr};
     int32_t flags[5] = {0, 1, 0, 0, 1};
     int32_t* ptrs[5] = {&flags[0], &flags[1], &flags[2], &flags[3], &flags[4]};
     ASSERT_EQ(CreateWindow(WIN_MULTISELECT, "Keys", 3, 2, (MsgArg)names, (MsgArg)ptrs), 0);

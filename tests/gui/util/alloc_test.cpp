@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "util/alloc.h"
 
@@ -24,8 +25,25 @@ TEST(Alloc, CountsBlocksTakenAndGivenBack)
 TEST(Alloc, FailedAllocationTakesNoBlock)
 {
     int start = UsedMemPtr;
+#ifndef __SANITIZE_ADDRESS__
+    // The C library refuses sizes no machine has (the checked build's allocator aborts instead).
     EXPECT_EQ(GDL_Malloc(SIZE_MAX / 2), nullptr);
     EXPECT_EQ(GDL_Calloc(SIZE_MAX / 4, 8), nullptr);
     EXPECT_EQ(GDL_Realloc(nullptr, SIZE_MAX / 2), nullptr);
+    EXPECT_EQ(UsedMemPtr, start);
+#endif
+    // Memory run out, in every build.
+    void* kept = GDL_Malloc(16);
+    ASSERT_NE(kept, nullptr);
+    memset(kept, 0x5A, 16);
+    GDL_FailAllocations = true;
+    EXPECT_EQ(GDL_Malloc(10), nullptr);
+    EXPECT_EQ(GDL_Calloc(2, 8), nullptr);
+    EXPECT_EQ(GDL_Realloc(nullptr, 4), nullptr);
+    EXPECT_EQ(GDL_Realloc(kept, 4000), nullptr);
+    GDL_FailAllocations = false;
+    EXPECT_EQ(UsedMemPtr, start + 1) << "a failed resize keeps the block it had";
+    EXPECT_EQ(((unsigned char*)kept)[15], 0x5A);
+    GDL_Free(kept);
     EXPECT_EQ(UsedMemPtr, start);
 }

@@ -155,6 +155,9 @@ protected:
     {
         CreatePage(0x00110000);
         Page_SetTable(nullptr);
+        // The shown page is a row of table_, which goes with this test: nothing may point
+        // into it once the test is over.
+        Page_ResetState();
     }
     // Shows the page and draws it once; the queue starts empty.
     void enter(PageId id)

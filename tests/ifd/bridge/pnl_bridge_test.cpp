@@ -250,12 +250,13 @@ TEST(PanelGenericDecoders, WidthsOrdersAndIndexes)
         uint8_t mirror[4 * 16 + 16] = {};
         PnlRegion_t rg = {0, c.indexed ? 4 : 1};
         int w = (int)c.sent.size();
-        Bytes msg = {0, 0x80, 0x01};  // aid 0 (not set-up), command 0x8001
+        // Aid 0 (not set-up; a write reads the two aid bytes before the command), command 0x8001.
+        Bytes msg = {0, 0, 0x80, 0x01};
         if (c.indexed) msg.push_back(2);
         msg.insert(msg.end(), c.sent.begin(), c.sent.end());
         uint8_t flag = 0;
-        uint8_t* cmd = msg.data() + 1;
-        int have = (int)msg.size() - 3;
+        uint8_t* cmd = msg.data() + 2;
+        int have = (int)msg.size() - 4;
         EXPECT_EQ(c.dec(WR_DATA, mirror, rg, cmd, &flag, have), w) << c.name;
         EXPECT_EQ(flag, BUFHEAD_NEEDSEND) << c.name;
         uint8_t before[sizeof mirror];
@@ -264,8 +265,8 @@ TEST(PanelGenericDecoders, WidthsOrdersAndIndexes)
         EXPECT_EQ(c.dec(WR_DATA, mirror, rg, cmd, &flag, have - 1), 0) << c.name;
         if (c.indexed) {
             Bytes out = msg;
-            out[3] = 4;
-            EXPECT_EQ(c.dec(WR_DATA, mirror, rg, out.data() + 1, &flag, have), 0) << c.name;
+            out[4] = 4;
+            EXPECT_EQ(c.dec(WR_DATA, mirror, rg, out.data() + 2, &flag, have), 0) << c.name;
         }
         EXPECT_EQ(memcmp(before, mirror, sizeof mirror), 0) << c.name;
 

@@ -13,6 +13,8 @@
 
 using namespace pnltest;
 
+// The cache entries are packed: their numbers reach the checks as copies (+entry.field), since
+// a check binds its arguments by reference and a packed field may sit at any address.
 namespace {
 
 class PnlSetup : public ::testing::Test {
@@ -36,7 +38,7 @@ TEST_F(PnlSetup, AuxDelegationTakesTheInhibitBitAndBoxTwoSharesBoxZero)
 {
     EXPECT_GE(write(10, 0x1003, {0, 5, 0x85}), 0);
     EXPECT_EQ(host16(read(10, 0x1003, {0, 5})), 0x8005);
-    EXPECT_EQ(AuxAssign[4].bus, 5) << "the cache keeps the low 15 bits";
+    EXPECT_EQ(+AuxAssign[4].bus, 5) << "the cache keeps the low 15 bits";
     EXPECT_NE(AuxAssign[4].h.flag & BUFHEAD_NEEDSEND, 0);
 
     write(10, 0x1003, {2, 7, 0x01, 0x23});
@@ -84,7 +86,7 @@ TEST_F(PnlSetup, ReadOrdersOfTheRouterAndCrosspointAssignments)
 {
     write(10, 0x103D, {4, 128, 0x12, 0x34});
     EXPECT_EQ(read(10, 0x103D, {4, 128}), (Bytes{0x12, 0x34})) << "control source big-endian";
-    EXPECT_EQ(RtrTblAssign[4][127].bus, 0x1234);
+    EXPECT_EQ(+RtrTblAssign[4][127].bus, 0x1234);
     EXPECT_EQ(IsRtrTblAssignChanged, 1);
 
     write(10, 0x1000, {14, 128, 0x12, 0x34});

@@ -2,6 +2,7 @@
 // write stores, what a read gives back, the change marks and the refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -26,7 +27,7 @@ protected:
         put_be16(m.data() + 2, (uint16_t)(4 + data.size()));
         put_be16(m.data() + 4, aid);
         put_be16(m.data() + 6, cmd);
-        memcpy(m.data() + 8, data.data(), data.size());
+        std::copy(data.begin(), data.end(), m.begin() + 8);  // data may be empty
         int r = panel_bridgefunc_bufaccess(mode, m.data());
         if (back)
             *back = m;

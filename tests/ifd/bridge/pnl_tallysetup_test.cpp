@@ -11,6 +11,8 @@
 
 using namespace pnltest;
 
+// The cache entries are packed: their numbers reach the checks as copies (+entry.field), since
+// a check binds its arguments by reference and a packed field may sit at any address.
 namespace {
 
 class PnlTallySetup : public ::testing::Test {
@@ -48,7 +50,7 @@ TEST_F(PnlTallySetup, SerialTallyBitChangesOneAddressAndHandsOnTheWholeList)
     list[2] = 0x01;  // length 260: aid, command and 128 addresses
     list[3] = 0x04;
     EXPECT_GE(panel_bridgefunc_bufaccess(WR_DATA, list.data()), 0);
-    EXPECT_EQ(SerialTallySrcAssign[3][127].source, 128u);
+    EXPECT_EQ(+SerialTallySrcAssign[3][127].source, 128u);
 
     write(12, 0x1530, {1, 1, 5, 0x03, 0x00});
     EXPECT_EQ(read(12, 0x1530, {1, 1, 5}), (Bytes{0x03, 0x00})) << "big-endian";
@@ -56,35 +58,35 @@ TEST_F(PnlTallySetup, SerialTallyBitChangesOneAddressAndHandsOnTheWholeList)
     ASSERT_EQ(all.size(), 256u);
     for (int i = 0; i < 128; ++i)
         EXPECT_EQ(all[(size_t)(2 * i)] << 8 | all[(size_t)(2 * i + 1)], i == 5 ? 0x300 : i + 1) << i;
-    EXPECT_EQ(SerialTallySrcAssign[3][5].source, 0x300u);
-    EXPECT_EQ(SerialTallySrcAssign[3][4].source, 5u) << "all 128 reached the cache";
-    EXPECT_EQ(SerialTallySrcAssign[2][5].source, before) << "port 2 untouched";
+    EXPECT_EQ(+SerialTallySrcAssign[3][5].source, 0x300u);
+    EXPECT_EQ(+SerialTallySrcAssign[3][4].source, 5u) << "all 128 reached the cache";
+    EXPECT_EQ(+SerialTallySrcAssign[2][5].source, before) << "port 2 untouched";
     EXPECT_EQ(IsSerialTallyInfoDCU2_2Changed, 1);
 
     EXPECT_EQ(write(12, 0x1530, {2, 0, 5, 0, 1}), 0) << "DCU 2";
     EXPECT_EQ(write(12, 0x1530, {1, 2, 5, 0, 1}), 0) << "port 2";
     EXPECT_EQ(write(12, 0x1530, {1, 1, 128, 0, 1}), 0) << "bit 128";
     write(12, 0x1530, {16, 0, 0, 0, 9});
-    EXPECT_EQ(SerialTallySrcAssign[4][0].source, 9u) << "DCU 16 is the SCU port";
+    EXPECT_EQ(+SerialTallySrcAssign[4][0].source, 9u) << "DCU 16 is the SCU port";
 }
 
 TEST_F(PnlTallySetup, WiringCopyAndStartPointsReachTheirCaches)
 {
     write(12, 0x1200, {0, 1, 1, 0x00, 0x10, 2});
-    EXPECT_EQ(TallyWireInfo[0][0].dst_addr, 0x10);
+    EXPECT_EQ(+TallyWireInfo[0][0].dst_addr, 0x10);
     EXPECT_EQ(TallyWireInfo[0][0].dst_level, 2);
     EXPECT_EQ(read(12, 0x1200, {0, 1, 1}), (Bytes{0x00, 0x10, 2}));
     EXPECT_EQ(write(12, 0x1200, {0x04, 0x01, 1, 0, 1, 1}), 0) << "source address 1025";
     EXPECT_EQ(write(12, 0x1200, {0, 1, 9, 0, 1, 1}), 0) << "level 9";
 
     write(12, 0x1300, {0x03, 0xFF, 0x00, 0x01, 0x00, 0x02});
-    EXPECT_EQ(TallyCopyInfo[1023].from, 1);
-    EXPECT_EQ(TallyCopyInfo[1023].to, 2);
+    EXPECT_EQ(+TallyCopyInfo[1023].from, 1);
+    EXPECT_EQ(+TallyCopyInfo[1023].to, 2);
     EXPECT_EQ(write(12, 0x1300, {0x04, 0x00, 0, 1, 0, 2}), 0) << "copy set 1024";
 
     write(12, 0x1100, {127, 0x00, 0x20, 3});
     write(12, 0x1102, {127, 1, 7, 1});
-    EXPECT_EQ(TallyEnableInfo[127].dst_addr, 0x20);
+    EXPECT_EQ(+TallyEnableInfo[127].dst_addr, 0x20);
     EXPECT_EQ(TallyEnableInfo[127].level, 3);
     EXPECT_EQ(TallyEnableInfo[127].enable, 1);
     EXPECT_EQ(TallyEnableInfo[127].input, 7);
@@ -92,7 +94,7 @@ TEST_F(PnlTallySetup, WiringCopyAndStartPointsReachTheirCaches)
     EXPECT_EQ(write(12, 0x1101, {128, 1}), 0);
 
     write(12, 0x1400, {0x01, 0x0D, 1, 0x01, 0x00, 2, 3});
-    EXPECT_EQ(ParaTallyInfo[1][269].address, 256u);
+    EXPECT_EQ(+ParaTallyInfo[1][269].address, 256u);
     EXPECT_EQ(read(12, 0x1400, {0x01, 0x0D, 1}), (Bytes{0x01, 0x00, 2, 3}));
     EXPECT_EQ(write(12, 0x1400, {0, 0, 2, 0, 1, 0, 0}), 0) << "DCU 2";
     EXPECT_EQ(write(12, 0x1401, {0x01, 0x0E, 0, 1}), 0) << "output 270";
@@ -102,8 +104,8 @@ TEST_F(PnlTallySetup, ExternalLinksTakeTheirNoneValues)
 {
     write(12, 0x5000, {8, 0xFF, 0xFF, 0x00, 0x05, 0xFF});
     EXPECT_EQ(host16(read(12, 0x5000, {8})), 0xFFFF) << "host order";
-    EXPECT_EQ(ExtLinkMatrixAssign[7].v[0], 0xFFFF);
-    EXPECT_EQ(ExtLinkMatrixAssign[7].v[1], 5);
+    EXPECT_EQ(+ExtLinkMatrixAssign[7].v[0], 0xFFFF);
+    EXPECT_EQ(+ExtLinkMatrixAssign[7].v[1], 5);
     EXPECT_EQ(write(12, 0x5000, {8, 0x04, 0x01, 0, 5, 1}), 0) << "source start 1025";
     EXPECT_EQ(write(12, 0x5000, {9, 0, 1, 0, 5, 1}), 0);
 
@@ -112,7 +114,7 @@ TEST_F(PnlTallySetup, ExternalLinksTakeTheirNoneValues)
     EXPECT_EQ(write(12, 0x5001, {64, 8, 123, 1, 1}), 0) << "master bus 123";
     EXPECT_EQ(write(12, 0x5001, {65, 1, 1, 1, 1}), 0);
     write(12, 0x5002, {8, 0, 128, 7});
-    EXPECT_EQ(ExtLinkXptTableAssign[7][127].v[0], 7);
+    EXPECT_EQ(+ExtLinkXptTableAssign[7][127].v[0], 7);
     EXPECT_EQ(write(12, 0x5002, {8, 0, 129, 7}), 0);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -17,7 +18,7 @@ protected:
     int run(BridgeDecFunc d, int mode, std::vector<uint8_t> v, int avail = -1)
     {
         memset(val_, 0, sizeof val_);
-        memcpy(val_ + 2, v.data(), v.size());
+        std::copy(v.begin(), v.end(), val_ + 2);  // v may be empty
         flag_ = 0;
         if (avail < 0)
             avail = mode == RD_DATA ? 200 : (int)v.size();

@@ -13,6 +13,8 @@
 #include "menus/syspnl/setup_tally.h"
 #include "menus/syspnl/setupcache.h"
 
+// The cache entries are packed: their numbers reach the checks as copies (+entry.field), since
+// a check binds its arguments by reference and a packed field may sit at any address.
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -123,22 +125,22 @@ TEST_F(SwrSetupItems, CrosspointAssignmentsStopAtPair128)
     for (int i = 0; i < 3; ++i)
         d.insert(d.end(), {(uint8_t)(2 + i), 3, 0, (uint8_t)(10 + i), 0, (uint8_t)(20 + i)});
     EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x30}, d), 2), 0);
-    EXPECT_EQ(XptAssign[0][126].video_src, 10);
+    EXPECT_EQ(+XptAssign[0][126].video_src, 10);
     EXPECT_EQ(XptAssign[0][126].video_cls, 2);
-    EXPECT_EQ(XptAssign[0][126].key_src, 20);
+    EXPECT_EQ(+XptAssign[0][126].key_src, 20);
     EXPECT_EQ(XptAssign[0][126].key_cls, 3);
-    EXPECT_EQ(XptAssign[0][127].video_src, 11);
-    EXPECT_EQ(XptAssign[0][0].video_src, 0);  // nothing wrapped round
+    EXPECT_EQ(+XptAssign[0][127].video_src, 11);
+    EXPECT_EQ(+XptAssign[0][0].video_src, 0);  // nothing wrapped round
     // A count past what the message holds handles only the records it carries.
     Bytes d2 = {0, 0, 1, 0, 200, 1, 1, 0, 7, 0, 8};
     EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x30}, d2), 2), 0);
-    EXPECT_EQ(XptAssign[0][0].video_src, 7);
-    EXPECT_EQ(XptAssign[0][1].video_src, 0);
+    EXPECT_EQ(+XptAssign[0][0].video_src, 7);
+    EXPECT_EQ(+XptAssign[0][1].video_src, 0);
     for (int p : {0, 129}) {
         Bytes bad = {0, 0, (uint8_t)p, 0, 1, 1, 1, 0, 9, 0, 9};
         EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x30}, bad), 2), 0) << p;
     }
-    EXPECT_EQ(XptAssign[0][0].video_src, 7);
+    EXPECT_EQ(+XptAssign[0][0].video_src, 7);
 }
 
 TEST_F(SwrSetupItems, OutputAssignmentsByClass)
@@ -158,7 +160,7 @@ TEST_F(SwrSetupItems, OutputAssignmentsByClass)
         EXPECT_EQ(call(WR_DATA, msg(1, c.addr, c.data), 2), c.result) << c.port;
         if (c.port < SETUP_OUTPORTS) {
             EXPECT_EQ(SwrOutAssign[0][c.port].cls, c.cls) << c.port;
-            EXPECT_EQ(SwrOutAssign[0][c.port].signal, c.signal) << c.port;
+            EXPECT_EQ(+SwrOutAssign[0][c.port].signal, c.signal) << c.port;
         }
     }
 }
@@ -177,10 +179,10 @@ TEST_F(SwrSetupItems, BusLinksAreBoundedByTheCaches)
     // Bus-link tables [t][entry, 16-bit][..][value, 16-bit] (slave form) and
     // [t][..][entry, 16-bit][value, 16-bit].
     EXPECT_EQ(call(WR_DATA, msg(2, {0x20, 0x31}, {7, 0, 128, 0, 0, 0x12, 0x34}), 2), 6);
-    EXPECT_EQ(IntLinkTableAssign[1][7][127].entry, 128);
-    EXPECT_EQ(IntLinkTableAssign[1][7][127].value, 0x1234);
+    EXPECT_EQ(+IntLinkTableAssign[1][7][127].entry, 128);
+    EXPECT_EQ(+IntLinkTableAssign[1][7][127].value, 0x1234);
     EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0xB2}, {0, 0, 0, 0, 1, 0, 9}), 2), 6);
-    EXPECT_EQ(IntLinkTableAssign[0][0][0].value, 9);
+    EXPECT_EQ(+IntLinkTableAssign[0][0][0].value, 9);
     IntLinkTableAssign[0][0][0].value = 0;
     struct { Bytes addr, data; } bad[] = {
         {{0x20, 0x31}, {8, 0, 129, 0, 0, 0, 1}}, {{0x20, 0x31}, {8, 0, 1, 0, 0, 0, 1}},
@@ -192,7 +194,7 @@ TEST_F(SwrSetupItems, BusLinksAreBoundedByTheCaches)
     for (int t = 0; t < SETUP_INTLINK_TABLES; ++t)
         for (int n = 0; n < SETUP_TABLE_ENTRIES; ++n) {
             if (!(t == 7 && n == 127)) {
-                EXPECT_EQ(IntLinkTableAssign[0][t][n].value, 0) << t << " " << n;
+                EXPECT_EQ(+IntLinkTableAssign[0][t][n].value, 0) << t << " " << n;
             }
         }
     // A read gives the stored bytes back.

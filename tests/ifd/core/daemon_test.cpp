@@ -69,22 +69,34 @@ TEST(IfdSignals, PipeAndSentSignalsAreSurvived)
     close(sv[0]);
 }
 
+// Real processor faults. The undefined-behaviour checks would report them before the processor
+// does, so these two are left unchecked: the test is about the fault reaching the handler.
+static __attribute__((no_sanitize("undefined"))) void storeThroughNull()
+{
+    volatile int* p = nullptr;
+    *p = 1;
+}
+
+static __attribute__((no_sanitize("undefined"))) void divideByZero()
+{
+    volatile int zero = 0;
+    volatile int x = 1000 / zero;
+    (void)x;
+}
+
 TEST(IfdSignalsDeathTest, FaultsEndTheProcess)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             register_sighandler();
-            volatile int* p = nullptr;
-            *p = 1;
+            storeThroughNull();
         },
         testing::KilledBySignal(SIGSEGV), "");
     EXPECT_EXIT(
         {
             register_sighandler();
-            volatile int zero = 0;
-            volatile int x = 1000 / zero;
-            (void)x;
+            divideByZero();
         },
         testing::KilledBySignal(SIGFPE), "");
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/daemon.h"
+#include "core/initread.h"
 #include "core/notices.h"
 #include "core/util.h"
 #include "core/sendq.h"
@@ -68,6 +69,9 @@ protected:
     void TearDown() override
     {
         close_all_socket(&sock_set);
+        // Links that came up started the panel's initial read, which refuses clients until it
+        // ends: the next test starts with none running, as after a link loss.
+        initread_reset_all_on_link_loss();
         ifd_reset_hooks();
         StatusReport_cid = 0;
     }

@@ -6,6 +6,8 @@
 #include "core/util.h"
 #include "menus/syspnl/sysconf.h"
 
+// The cache entries are packed: their numbers reach the checks as copies (+entry.field), since
+// a check binds its arguments by reference and a packed field may sit at any address.
 namespace {
 
 TEST(SetupCache, StartUpPresets)
@@ -24,20 +26,20 @@ TEST(SetupCache, StartUpPresets)
     EXPECT_STREQ(TallyMatrixName_dst[999].name, "1000");
     for (const auto& level : TallyWireInfo)
         for (const auto& e : level)
-            ASSERT_EQ(e.dst_addr, 0xFFFF);
+            ASSERT_EQ(+e.dst_addr, 0xFFFF);
     for (const auto& e : TallyEnableInfo)
-        ASSERT_EQ(e.dst_addr, 0xFFFF);
+        ASSERT_EQ(+e.dst_addr, 0xFFFF);
     for (const auto& e : TallyCopyInfo) {
-        ASSERT_EQ(e.to, 0xFFFF);
-        ASSERT_EQ(e.from, 0xFFFF);
+        ASSERT_EQ(+e.to, 0xFFFF);
+        ASSERT_EQ(+e.from, 0xFFFF);
     }
     for (const auto& dcu : ParaTallyInfo)
         for (const auto& e : dcu)
-            ASSERT_EQ(e.address, 65535u);
+            ASSERT_EQ(+e.address, 65535u);
     for (const auto& port : SerialTallySrcAssign)
         for (const auto& e : port)
-            ASSERT_EQ(e.source, 65535u);
-    EXPECT_EQ(XptAssign[1][2].video_src, 0);
+            ASSERT_EQ(+e.source, 65535u);
+    EXPECT_EQ(+XptAssign[1][2].video_src, 0);
     EXPECT_EQ(SIC_AuxBusNameCount, 0);
     EXPECT_EQ(sys_read_setuptarget(nullptr), 3);
     EXPECT_EQ(SetupTargetHead.refcount, 0);
