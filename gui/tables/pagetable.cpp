@@ -34,6 +34,19 @@ const PageId PageTable_NotYetBuilt[] = {
     0x14510000,
     0x14610000,
     0x14710000,
+    // The colour correctors' Copy/Swap tabs.
+    0x24310000,
+    0x24510000,
+    // The M/E Misc tabs other than Key Assign, and those of the Sub programs.
+    0x11720000,
+    0x11740000,
+    0x11760000,
+    0x11770000,
+    0x15710000,
+    0x15760000,
+    0x15770000,
+    // The PGM Config set-up page Key Assign's lock names.
+    0x73310002,
     0,
 };
 

@@ -2,14 +2,19 @@
 // bottom and left tab tables here, with the rule that hides their tabs.
 #include "widgets/hf.h"
 #include "widgets/vf.h"
+#include "pages/ccr/ccr_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
     {hf_me_key, HFR_ME_KEY},
+    {hf_me_misc, HFR_ME_MISC},
+    {hf_me_misc_sub, HFR_ME_MISC_SUB},
+    {hf_ccr, HFR_CCR},
     {nullptr, 0},
 };
 
 const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
+    {vf_ccr, VFR_CCR},
     {nullptr, 0},
 };

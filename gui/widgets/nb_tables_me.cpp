@@ -380,31 +380,31 @@ const KnobDef nb_me_misc_trans_transtype_presetcolormix_rate[] = {
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const KnobDef nb_ccr_primaryccr_masksrcbox1[] = {
-    {0x01, "Top", 2, -100, 100, "~@Primary Mask@Mask 1@Box@Top", 0},
-    {0x02, "Left", 2, -100, 100, "~@Primary Mask@Mask 1@Box@Left", 0},
-    {0x03, "Right", 2, -100, 100, "~@Primary Mask@Mask 1@Box@Right", 0},
-    {0x04, "Bottom", 2, -100, 100, "~@Primary Mask@Mask 1@Box@Bottom", 0},
-    {0x05, "Soft", 2, 0, 100, "~@Primary Mask@Mask 1@Box@Soft", 0},
+    {0x01, "Top", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 1@Box@Top", 0},
+    {0x02, "Left", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 1@Box@Left", 0},
+    {0x03, "Right", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 1@Box@Right", 0},
+    {0x04, "Bottom", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 1@Box@Bottom", 0},
+    {0x05, "Soft", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 1@Box@Soft", 0},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const KnobDef nb_ccr_primaryccr_masksrcptn1[] = {
-    {0x01, "Size", 2, 0, 100, "~@Primary Mask@Mask 1@Pattern@Size", 0},
-    {0x02, "Soft", 2, 0, 100, "~@Primary Mask@Mask 1@Pattern@Soft", 0},
-    {0x03, "Pattern", 16, 1, 24, "~@Primary Mask@Mask 1@Pattern@Pattern", 0},
+    {0x01, "Size", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 1@Pattern@Size", 0},
+    {0x02, "Soft", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 1@Pattern@Soft", 0},
+    {0x03, "Pattern", 16, 1, 24, "~2@Primary CCR@Primary Mask@Mask 1@Pattern@Pattern", 0},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const KnobDef nb_ccr_primaryccr_masksrcbox2[] = {
-    {0x01, "Top", 2, -100, 100, "~@Primary Mask@Mask 2@Box@Top", 0},
-    {0x02, "Left", 2, -100, 100, "~@Primary Mask@Mask 2@Box@Left", 0},
-    {0x03, "Right", 2, -100, 100, "~@Primary Mask@Mask 2@Box@Right", 0},
-    {0x04, "Bottom", 2, -100, 100, "~@Primary Mask@Mask 2@Box@Bottom", 0},
-    {0x05, "Soft", 2, 0, 100, "~@Primary Mask@Mask 2@Box@Soft", 0},
+    {0x01, "Top", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 2@Box@Top", 0},
+    {0x02, "Left", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 2@Box@Left", 0},
+    {0x03, "Right", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 2@Box@Right", 0},
+    {0x04, "Bottom", 2, -100, 100, "~2@Primary CCR@Primary Mask@Mask 2@Box@Bottom", 0},
+    {0x05, "Soft", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 2@Box@Soft", 0},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const KnobDef nb_ccr_primaryccr_masksrcptn2[] = {
-    {0x01, "Size", 2, 0, 100, "~@Primary Mask@Mask 2@Pattern@Size", 0},
-    {0x02, "Soft", 2, 0, 100, "~@Primary Mask@Mask 2@Pattern@Soft", 0},
-    {0x03, "Pattern", 16, 1, 24, "~@Primary Mask@Mask 2@Pattern@Pattern", 0},
+    {0x01, "Size", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 2@Pattern@Size", 0},
+    {0x02, "Soft", 2, 0, 100, "~2@Primary CCR@Primary Mask@Mask 2@Pattern@Soft", 0},
+    {0x03, "Pattern", 16, 1, 24, "~2@Primary CCR@Primary Mask@Mask 2@Pattern@Pattern", 0},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const KnobDef nb_ccr_lumproc_lumprocadj_darktint[] = {

@@ -37,6 +37,24 @@ HFDef hf_me_key[] = {
     HF_END,
 };
 
+HFDef hf_me_misc[] = {
+    HF_ROW(1, "Transition", 0x11710000),
+    HF_ROW(2, "Video\nProcess", 0x11720000),
+    HF_ROW(3, "Key Priority", 0x11730000),
+    HF_ROW(4, "Next\nKey Priority", 0x11740000),
+    HF_ROW(5, "Key Assign", 0x11750000),
+    HF_ROW(6, "Clip\nTransition", 0x11760000),
+    HF_ROW(7, "Snapshot", 0x11770000),
+    HF_END,
+};
+
+HFDef hf_me_misc_sub[] = {
+    HF_ROW(1, "Transition", 0x15710000),
+    HF_ROW(6, "Clip\nTransition", 0x15760000),
+    HF_ROW(7, "Snapshot", 0x15770000),
+    HF_END,
+};
+
 KnobDef nb_non[] = {
     NB_END,
 };

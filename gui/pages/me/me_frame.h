@@ -13,6 +13,10 @@ VFDef* me_frame_vf(int bank);
 // Bottom tabs of the key pages: Type, Edge, Main Mask, Sub Mask, Processed Key, Transition,
 // Video Process (written for M/E-1 Key1; the tab folder adds the bank and key offsets).
 extern HFDef hf_me_key[];
+// Bottom tabs of the Misc menu of a bank's main program (Transition, Video Process, Key
+// Priority, Next Key Priority, Key Assign, Clip Transition, Snapshot) and of its Sub program
+// (Transition, Clip Transition, Snapshot), written for M/E-1.
+extern HFDef hf_me_misc[], hf_me_misc_sub[];
 
 #include "widgets/nb.h"
 

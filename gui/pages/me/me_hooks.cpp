@@ -1,5 +1,6 @@
 #include "pages/me/me_hooks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -54,32 +55,46 @@ int GL_ProcKey_Rotation(const char* path, const char* value)
     return 0;
 }
 
+namespace {
+// Chroma factor of saturation 100 % for each standard (0 HD, 1 SD), and the luminance weights.
+const double cmax[2] = {1.191317801, 1.067773772};
+const double kKr[2] = {0.2126, 0.299}, kKg[2] = {0.7152, 0.587}, kKb[2] = {0.0722, 0.114};
+
+// To hundredths: 0.005 added, the fraction cut toward zero (so -0.0149 still gives 0).
+double hundredths(double x)
+{
+    // Far outside any colour the result is the same; the bound keeps the cut defined.
+    x = std::min(std::max(x, -100.0), 100.0);
+    return (double)(long)((x + 0.005) * 100) / 100;
+}
+
+int byteOf(double x, int top)
+{
+    const long v = (long)(x * 255);
+    return v < 0 ? 0 : v > top ? top : (int)v;
+}
+}  // namespace
+
 int HSLtoRGB(int format, int* rgb, double hue, double sat, double lum)
 {
-    const double kr = format == 1 ? 0.299 : 0.2126, kb = format == 1 ? 0.114 : 0.0722;
-    const double kg = 1 - kr - kb;
-    // Colour-difference scales and the chroma of full green (Pb, Pr of R = B = 0, G = 1).
-    const double sb = 2 * (1 - kb), sr = 2 * (1 - kr);
-    const double full = std::hypot(kg / sb, kg / sr);
-    if (hue > 180)
-        hue -= 360;
-    const double a = hue * M_PI / 180, c = sat / 100 * full, y = lum / 100;
-    const double pb = c * std::cos(a), pr = c * std::sin(a);
-    double ch[3];
-    ch[0] = y + sr * pr;
-    ch[2] = y + sb * pb;
-    ch[1] = (y - kr * ch[0] - kb * ch[2]) / kg;
-    // A channel that still rounds into 0 to 255 is legal: the table colours are given to 0.1.
-    const double eps = 0.5 / 255;
-    int legal = 0;
-    unsigned out = 0;
-    for (double v : ch) {
-        if (v < -eps || v > 1 + eps)
-            legal = -1;
-        const double cl = v < 0 ? 0 : v > 1 ? 1 : v;
-        out = out << 8 | (unsigned)std::lround(cl * 255);
+    if (!std::isfinite(hue) || !std::isfinite(sat) || !std::isfinite(lum)) {
+        if (rgb)
+            *rgb = 0;
+        return -1;
     }
+    const int s = format == 1 ? 1 : 0;
+    const double kr = kKr[s], kg = kKg[s], kb = kKb[s];
+    if (hue >= 180)
+        hue -= 360;
+    const double a = hue * 3.14159 / 180;
+    const double k = cmax[s] * sat / 100, y = lum / 100;
+    const double u = k * std::cos(a), v = k * std::sin(a);
+    const double r = hundredths(y + (1 - kr) * v);
+    const double b = hundredths(y + (1 - kb) * u);
+    const double g = hundredths(y - (kr * (1 - kr) / kg) * v - (kb * (1 - kb) / kg) * u);
+    const int legal = (r < 0 || r > 1 || g < 0 || g > 1 || b < 0 || b > 1) ? -1 : 0;
+    // Blue stops one short of full scale.
     if (rgb)
-        *rgb = (int)out;
+        *rgb = byteOf(r, 255) << 16 | byteOf(g, 255) << 8 | byteOf(b, 254);
     return legal;
 }

@@ -12,9 +12,9 @@ extern int GL_ResizerTly_Rotation_up;
 // names or names no known bank and key, else 0 (also for a value that changes nothing).
 int GL_ProcKey_Rotation(const char* path, const char* value);
 
-// Screen colour 0xRRGGBB of a colour given as hue (degrees; above 180 taken as hue - 360),
-// saturation and luminance (percent) for the signal format (0 HD with BT.709, 1 SD with BT.601
-// coefficients). Saturation 100 % is the chroma of the green and magenta colour bars. -1 when
-// a channel falls outside 0 to 1 (illegal; the colour is still written, each channel clamped),
-// else 0.
+// Screen colour 0xRRGGBB of a colour given as hue (degrees; from 180 up taken as hue - 360),
+// saturation and luminance (percent) for the standard (0 HD with BT.709, 1 SD with BT.601
+// weights): each channel rounded to hundredths, then cut to 8 bits, blue held to 254. -1 when
+// a rounded channel lies outside 0 to 1 (illegal; the colour is still written, each channel
+// held to its range) or a value is not a number (0x000000 written), else 0.
 int HSLtoRGB(int format, int* rgb, double hue, double sat, double lum);

@@ -72,6 +72,8 @@ const CmdArg_t kAdjustRows[] = {
     {"Multi", 0, kGen, 0x22, kMultiRows, qlx_enc_ccr_multi, qlx_dec_byte_std, -1, 0, 0, 0},
     MB_SUB("Aspect", 0x03, kAspectRows),
     MB_SUB("Rotation", 0x06, kRotationRows),
+    // The mask pattern selector page below each adjust page: the mask's own pattern items.
+    SWR_NODE("Mask Ptn Select", 0, kPatternRows),
     SWR_END,
 };
 

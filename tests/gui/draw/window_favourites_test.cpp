@@ -366,7 +366,7 @@ TEST(HslColour, ColourBarsComeOutAsTheirScreenColours)
     }
     int rgb = 0;
     EXPECT_EQ(HSLtoRGB(0, &rgb, 0, 100, 100), -1);  // full chroma on white: outside the range
-    EXPECT_EQ(rgb & 0xFF, 0xFF);                    // still written, clamped
+    EXPECT_EQ(rgb & 0xFF, 0xFE);                    // still written, blue held to 254
 }
 
 }  // namespace

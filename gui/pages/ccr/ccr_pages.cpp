@@ -1,0 +1,72 @@
+// The page rows of both colour correctors, built from one table of the CCR1 pages: CCR2's
+// pages are the same with the corrector digit 2 in bits 23 to 20.
+#include "pages/ccr/ccr_rows.h"
+#include "pages/me/me_frame.h"
+#include "tables/pagegroups.h"
+#include "widgets/ba.h"
+
+namespace {
+struct CcrPageFamily {
+    PageId id;
+    const char* names[3];  // below "CCR" and the corrector
+    int tab;               // lit bottom tab
+    PageId parent;         // 0 on a main page
+    ButtonDef* buttons;    // null: the mask pattern selector
+    ProcDef* proc;         // both correctors
+    ProcDef* proc2;        // CCR2 only
+};
+const CcrPageFamily kFamilies[] = {
+    {0x24110000, {"Input Process"}, 1, 0, bt_ccr_inputprocess, &pc_ccr_inputprocess, nullptr},
+    {0x24120000, {"Primary CCR"}, 2, 0, bt_ccr_primaryccr, &pc_ccr_primaryccr, nullptr},
+    {0x24120001, {"Primary CCR", "Mask 1 Adjust"}, 2, 0x24120000, bt_ccr_primccr_maskptn1adj, nullptr,
+     &pc_ccr_primccr_maskptn1adj},
+    {0x24120002, {"Primary CCR", "Mask 1 Adjust", "Mask Ptn Select"}, 2, 0x24120001, nullptr, nullptr, nullptr},
+    {0x24120003, {"Primary CCR", "Mask 2 Adjust"}, 2, 0x24120000, bt_ccr_primccr_maskptn2adj, nullptr,
+     &pc_ccr_primccr_maskptn2adj},
+    {0x24120004, {"Primary CCR", "Mask 2 Adjust", "Mask Ptn Select"}, 2, 0x24120003, nullptr, nullptr, nullptr},
+    {0x24130000, {"Secondary CCR"}, 3, 0, bt_ccr_secondaryccr, &pc_ccr_secondaryccr, nullptr},
+    {0x24140000, {"RGB Clip"}, 4, 0, bt_ccr_rgbclip, &pc_ccr_rgbclip, nullptr},
+    {0x24150000, {"Luminance Process"}, 5, 0, bt_ccr_luminanceprocess, &pc_ccr_luminanceprocess, nullptr},
+    {0x24160000, {"Spot CCR/Output"}, 6, 0, bt_ccr_spotccroutput, &pc_ccr_spotccroutput, nullptr},
+    {0x24170000, {"YUV Clip"}, 7, 0, bt_ccr_yuvclip, &pc_ccr_yuvclip, nullptr},
+    {0x24170100, {"YUV Clip/RGB Clip"}, 7, 0, bt_ccr_yuvrgbclip_9444x, &pc_ccr_yuvrgbclip_9444x, nullptr},
+};
+constexpr int kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
+constexpr int kRowCount = 2 * kFamilyCount;
+
+// Row n: corrector n / 12, family n % 12.
+PageRecord ccrPageRow(int n)
+{
+    if (n >= kRowCount)
+        return PAGE_ROWS_END;
+    const int unit = n / kFamilyCount;
+    const CcrPageFamily& f = kFamilies[n % kFamilyCount];
+    const PageId offset = (PageId)unit * 0x100000;
+    PageRecord r{};
+    r.id = f.id + offset;
+    r.names[0] = "CCR";
+    r.names[1] = unit ? "CCR2" : "CCR1";
+    for (int i = 0; i < 3; ++i)
+        r.names[2 + i] = f.names[i];
+    int s = 0;
+    r.slots[s++] = f.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(f.parent + offset)}
+                            : ObjectSlot{OBJ_BA, &base_main, 0};
+    r.slots[s++] = {OBJ_VF, vf_ccr, unit + 1};
+    r.slots[s++] = {OBJ_HF, hf_ccr, f.tab};
+    if (f.buttons)
+        r.slots[s++] = {OBJ_BT, f.buttons, 0};
+    else
+        r.slots[s++] = {OBJ_PS, &ps_ccr_primccr_maskptnadj_ptnsel, 0};
+    r.slots[s++] = {OBJ_NB, nb_non, 0};
+    ProcDef* proc = unit ? (f.proc2 ? f.proc2 : f.proc) : f.proc;
+    if (proc)
+        r.slots[s++] = {OBJ_PC, proc, 0};
+    r.slots[s] = {0, nullptr, 0};
+    return r;
+}
+}  // namespace
+
+#define ROW4(n) ccrPageRow(n), ccrPageRow(n + 1), ccrPageRow(n + 2), ccrPageRow(n + 3)
+// 24 rows and the end mark.
+const PageRecord PageRows_Ccr[] = {ROW4(0), ROW4(4), ROW4(8), ROW4(12), ROW4(16), ROW4(20), ccrPageRow(kRowCount)};
+#undef ROW4
