@@ -57,7 +57,11 @@ int create(int on)
 {
     if (!on)
         return 1;
-    BT_Create(Ccr_Model9444x() ? bt_ccr_primaryccr_9444x : bt_ccr_primaryccr, 0);
+    // The page row built the common table first: its group frames go with it.
+    if (Ccr_Model9444x()) {
+        BT_Create(bt_ccr_primaryccr_9444x, 0);
+        redraw_all(1);
+    }
     if (Ccr_Restricted()) {
         Ccr_Disable({17, 18, 19, 20, 33, 34, 35, 36, 49, 50, 51, 52, 53});
         if (Ccr_Model9444x())

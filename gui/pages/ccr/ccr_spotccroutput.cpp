@@ -48,9 +48,9 @@ KnobDef nb_ccr_spot_window[] = {
         BT_ROW(33, "Spot CCR", nullptr, BTT_TOGGLE, CCR_G(33), BT_NORMAL, nb_ccr_spot_spotccr, 0,              \
                "~@Spot CCR@Spot CCR#*", CCR_OFF),                                                             \
         CCR_UNITY(34, "LOCAL@Spot@Spot CCR@Unity"),                                                           \
-        BT_ROW(35, "Sample\nMark", "Auto", BTT_TOGGLE, CCR_G(35), BT_NORMAL, nb_ccr_spot_samplemark, 0,        \
+        BT_ROW(35, "Sample\nMark", "@Auto", BTT_TOGGLE, CCR_G(35), BT_NORMAL, nb_ccr_spot_samplemark, 0,        \
                "~@Auto@Sample Mark#*", CCR_OFF, SPOT_OFF),                                                    \
-        BT_BUTTON(36, "Auto Start", "Auto", BTT_EXECUTE_STATE, CCR_G(36), "~@Auto@Auto Start#*", CCR_OFF,      \
+        BT_BUTTON(36, "Auto Start", "@Auto", BTT_EXECUTE_STATE, CCR_G(36), "~@Auto@Auto Start#*", CCR_OFF,      \
                   SPOT_OFF, "~@Auto@Sample Mark#false"),                                                      \
         CCR_TARGET(37, "Key\nAdjust", nullptr, nb_ccr_spot_keyadjust, CCR_OFF, SPOT_OFF),                      \
         BT_ROW(38, "Window", nullptr, BTT_TOGGLE, CCR_G(38), BT_NORMAL, nb_ccr_spot_window, 0, "~@Window#*",   \
@@ -96,7 +96,11 @@ int create(int on)
 {
     if (!on)
         return 1;
-    BT_Create(Ccr_Model9444x() ? bt_ccr_spotccroutput_9444x : bt_ccr_spotccroutput, 0);
+    // The page row built the common table first: its group frames go with it.
+    if (Ccr_Model9444x()) {
+        BT_Create(bt_ccr_spotccroutput_9444x, 0);
+        redraw_all(1);
+    }
     if (Ccr_Restricted()) {
         Ccr_Disable({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
         if (Ccr_Model9444x())

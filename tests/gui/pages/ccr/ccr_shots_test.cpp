@@ -1,0 +1,161 @@
+// The colour corrector pages, the Key Assign page and the HSL test page drawn whole at 800 x 600
+// with values tallied, compared pixel by pixel with reference images checked by eye
+// (KW4_CCR_WRITE_REFERENCE writes them again), and each reached by its tabs and by the
+// page-jump window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/device.h"
+#include "draw/window.h"
+#include "gui/widgets/widget_fixture.h"
+#include "pages/me/me_misc_keyassign.h"
+#include "tables/pagegroups.h"
+
+using namespace wfix;
+
+namespace {
+
+constexpr const char* kWrite = "KW4_CCR_WRITE_REFERENCE";
+typedef std::vector<std::pair<const char*, const char*>> Tallies;
+
+class CcrShotTest : public PageObjectTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* groups : {PageRows_Ccr, PageRows_MeMiscKeyAssign, PageRows_HslTest})
+            for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        install(rows);
+        KeyAssign_ResetState();
+        saved_ = SYS_RefSwrType;
+        SYS_RefSwrType = 1;
+    }
+    void TearDown() override
+    {
+        if (GetWindow())
+            CloseWindow();
+        PageObjectTest::TearDown();
+        SYS_RefSwrType = saved_;
+        KeyAssign_ResetState();
+    }
+    void check(const char* name, int model, PageId page, const Tallies& tallies)
+    {
+        SYS_RefSwrType = model;
+        enter(page);
+        for (const auto& t : tallies)
+            tally(t.first, t.second);
+        h_.pass(5);
+        const std::string ref = std::string("gui/pages/ccr/data/") + name + ".png";
+        EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
+    }
+    // Touch down and up at a point, clear of the chattering time.
+    void click(int x, int y)
+    {
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(3, 10);
+    }
+    // Types the page number into the page-jump window (opened unless open) and confirms it.
+    void jump(const char* digits)
+    {
+        if (!GetWindow())
+            ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
+        h_.pass();
+        auto key = [&](int id) {
+            int x, y;
+            Window_Origin(&x, &y);
+            for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+                if (k->id == id) {
+                    click(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                    return;
+                }
+            FAIL() << "no key " << id;
+        };
+        for (const char* c = digits; *c; ++c)
+            key(16 + (*c - '0'));
+        key(32);
+        h_.pass(3, 10);
+    }
+    int saved_ = 0;
+};
+
+const Tallies kCcr1Input = {
+    {"CCR@CCR1@Input Process@CCR@CCR", "true"},
+    {"CCR@CCR1@Input Process@Input Process@Input Process", "true"},
+};
+
+TEST_F(CcrShotTest, PagesMatchTheirReferences)
+{
+    check("ccr_inputprocess", 1, 0x24110000, kCcr1Input);
+    const Tallies primary = {
+        {"CCR@CCR1@Primary CCR@CCR@CCR", "true"},
+        {"CCR@CCR1@Primary CCR@Primary CCR@Primary CCR", "true"},
+        {"CCR@CCR1@Primary CCR@Primary Mask", "Mask 1"},
+        {"CCR@CCR1@Primary CCR@Mask", "true"},
+        {"CCR@CCR1@Primary CCR@Mask Invert", "false"},
+    };
+    check("ccr_primaryccr", 1, 0x24120000, primary);
+    check("ccr_primaryccr_9444x", 1024, 0x24120000, primary);
+    check("ccr_spotccroutput", 1, 0x24160000,
+          {{"CCR@CCR1@Spot CCR/Output@CCR@CCR", "true"},
+           {"CCR@CCR1@Spot CCR/Output@Out Proc@Out Proc", "true"},
+           {"CCR@CCR1@Spot CCR/Output@Spot CCR@Spot CCR", "false"},
+           {"CCR@CCR1@Spot CCR/Output@Spot Mask", "null"}});
+    const char* pgm = "Engineering Setup@Switcher@Config@PGM Config@List";
+    const Tallies keyAssign = {
+        {"Engineering Setup@Switcher@Config@Recall M/E Config", "true"},
+        {"Engineering Setup@Switcher@Config@M/E Config@M/E-2", "Multi Program 2"},
+        {"Engineering Setup@Switcher@Config@M/E Output Assign@List", "M/E-1,PGM1,X,X,X,X,X"},
+        {"Engineering Setup@Switcher@Config@M/E Output Assign@List", "M/E-2,PGM2,PGM1,X,X,X,X"},
+        {pgm, "M/E-1 PGM1,Utility3,Enable,Enable,Enable,Enable"},
+        {pgm, "M/E-2 PGM1,Utility2,Enable,Disable,Enable,Disable"},
+        {pgm, "M/E-2 PGM2,Program,Disable,Enable,Enable,Enable"},
+    };
+    // The mode tally builds the page again; the lines come after it.
+    SYS_RefSwrType = 1;
+    enter(0x12750000);
+    for (const auto& t : keyAssign)
+        tally(t.first, t.second);
+    h_.pass(3);
+    check("me_misc_keyassign", 1, 0x12750000, keyAssign);
+    check("hsl_to_rgb", 1, 0x29530000,
+          {{"Color Bkgd@Color Bkgd1@Matte@Flat Color@Luminance", "50"},
+           {"Color Bkgd@Color Bkgd1@Matte@Flat Color@Saturation", "50"},
+           {"Color Bkgd@Color Bkgd1@Matte@Flat Color@Hue", "0"}});
+}
+
+TEST_F(CcrShotTest, PagesAreReachedByTheirTabsAndThePageJumpWindow)
+{
+    enter(0x24110000);
+    click(48, 170);  // left tab 2 "CCR2"
+    EXPECT_EQ(GL_NowPage, 0x24210000u);
+    // Bottom tabs, 86 apart from x 101: 2 "Primary CCR", 7 "YUV Clip".
+    click(101 + 86 + 42, 563);
+    EXPECT_EQ(GL_NowPage, 0x24220000u);
+    click(101 + 6 * 86 + 42, 563);
+    EXPECT_EQ(GL_NowPage, 0x24270000u);
+
+    const struct {
+        const char* digits;
+        PageId page;
+    } jumps[] = {{"2411", 0x24110000}, {"2421", 0x24210000}, {"1175", 0x11750000}};
+    for (const auto& j : jumps) {
+        enter(0x00110000);
+        jump(j.digits);
+        EXPECT_EQ(GL_NowPage, j.page) << j.digits;
+    }
+    // The service page's number is refused twice in one opening before it opens.
+    enter(0x00110000);
+    jump("2953");
+    EXPECT_NE(GL_NowPage, 0x29530000u);
+    jump("2953");
+    jump("2953");
+    EXPECT_EQ(GL_NowPage, 0x29530000u);
+}
+
+}  // namespace
