@@ -29,6 +29,7 @@ KnobDef nb_ccr_spot_keyadjust[] = {
     NB_ROW(0x04, "Gain", NBF_2DEC, -100, 100, "~@Key Adjust@Gain", 0),
     NB_END,
 };
+// The corrector has no window switch of its own: its button only takes the knobs.
 KnobDef nb_ccr_spot_window[] = {
     NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, "~@Window@Lum", 0),
     NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, "~@Window@Sat", 0),
@@ -53,8 +54,7 @@ KnobDef nb_ccr_spot_window[] = {
         BT_BUTTON(36, "Auto Start", "@Auto", BTT_EXECUTE_STATE, CCR_G(36), "~@Auto@Auto Start#*", CCR_OFF,      \
                   SPOT_OFF, "~@Auto@Sample Mark#false"),                                                      \
         CCR_TARGET(37, "Key\nAdjust", nullptr, nb_ccr_spot_keyadjust, CCR_OFF, SPOT_OFF),                      \
-        BT_ROW(38, "Window", nullptr, BTT_TOGGLE, CCR_G(38), BT_NORMAL, nb_ccr_spot_window, 0, "~@Window#*",   \
-               CCR_OFF, SPOT_OFF)
+        CCR_TARGET(38, "Window", nullptr, nb_ccr_spot_window, CCR_OFF, SPOT_OFF)
 
 #define NO_MASK "~@Spot Mask#null"
 ButtonDef bt_ccr_spotccroutput[] = {
