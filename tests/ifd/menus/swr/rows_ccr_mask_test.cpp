@@ -46,6 +46,9 @@ TEST_F(SwrCcrMaskRows, MaskTwoIsOneCommandAboveMaskOne)
          {{1, 3, 7, 0x20, 0x85, 0x01, 3, 0x16, 0xD3, 0x08}}},
         {"put " + p1 + "Primary Mask@Mask 2@Pattern@Pattern#1234", {{1, 3, 5, 0x16, 0xC2, 0, 0x12, 0x34}}},
         {"put " + p1 + "Primary Mask@Mask 2@Pattern@Pattern#12345", {}},
+        // The mask pattern selector page below an adjust page reaches the same mask's items.
+        {"put " + p1 + "Mask 2 Adjust@Mask Ptn Select@Pattern#1234", {{1, 3, 5, 0x16, 0xC2, 0, 0x12, 0x34}}},
+        {"put " + s2 + "Mask 1 Adjust@Mask Ptn Select@Soft#diff2", {{1, 3, 5, 0x17, 0xD1, 0xF0, 0, 2}}},
         {"put " + p1 + "Primary Mask@Mask 1@Pattern@Soft#diff2", {{1, 3, 5, 0x16, 0xD1, 0xF0, 0, 2}}},
         {"put " + s2 + "Mask 1 Adjust@Mask Source#Box", {{1, 3, 4, 0x17, 0xC1, 0xFF, 0}}},
         {"put " + s2 + "Mask 1 Adjust@Mask Source#Wipe", {}},
@@ -141,8 +144,9 @@ TEST_F(SwrCcrMaskRows, EveryMaskRowReadsItsItem)
             EXPECT_GT(probe[2], m[2]) << line;
         }
     }
-    // 21 rows a mask (box 5, pattern 3, adjust 13), 2 masks, 2 corrections, 2 correctors
-    EXPECT_EQ(rows, 21 * 2 * 2 * 2);
+    // 24 rows a mask (box 5, pattern 3, adjust 13, the pattern selector's 3), 2 masks, 2
+    // corrections, 2 correctors
+    EXPECT_EQ(rows, 24 * 2 * 2 * 2);
 }
 
 }  // namespace
