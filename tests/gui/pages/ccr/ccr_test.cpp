@@ -174,8 +174,11 @@ TEST_F(CcrTest, WholeUnityYesOnCcr2SendsTheUnityThePauseAnd134ReadsInOrder)
 TEST_F(CcrTest, WholeUnityNoOrAnotherPanesAnswerSendsNothing)
 {
     enter(0x24110000);
-    answerUnity(2);
-    EXPECT_TRUE(lines().empty());
+    for (int answer : {2, 0, 3, -1}) {
+        answerUnity(answer);
+        EXPECT_TRUE(lines().empty()) << answer;
+        EXPECT_EQ(Ccr_PaneID, 0) << "the question is over";
+    }
     // The question again, and a yes for a pane that is not it.
     press(18);
     const int pane = Ccr_PaneID;
