@@ -98,6 +98,7 @@ protected:
     }
     void press(int id)
     {
+        h_.pass(20, 10);  // clear of the chattering time
         touch(cx(id), cy(id));
         h_.pass();
     }
