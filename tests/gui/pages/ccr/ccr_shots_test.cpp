@@ -158,4 +158,38 @@ TEST_F(CcrShotTest, PagesAreReachedByTheirTabsAndThePageJumpWindow)
     EXPECT_EQ(GL_NowPage, 0x29530000u);
 }
 
+// A hidden tab leaves the strip's background: the bottom tab at position n (from 1) and the left
+// tab at position n (from the top) are sampled inside their face.
+TEST_F(CcrShotTest, TabsFollowTheInstallation)
+{
+    auto bottomShown = [](int n) { return screen(101 + 86 * (n - 1) + 42, 545) != screen(96, 545); };
+    // Left tab 7 is empty on these pages: a hidden tab looks like it.
+    auto leftShown = [](int n) { return screen(60, 73 + 65 * (n - 1) + 8) != screen(60, 73 + 65 * 6 + 8); };
+    const int savedV6 = SYS_FmemV6;
+    SYS_FmemV6 = 0;
+    enter(0x24110000);
+    h_.pass(2);
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_TRUE(bottomShown(n)) << n;
+    EXPECT_TRUE(leftShown(3));  // "Copy/Swap" of the first kind
+    SYS_RefSwrType = 1024;
+    enter(0x24110000);
+    h_.pass(2);
+    EXPECT_FALSE(bottomShown(4));  // "RGB Clip" lives on the combined clip page
+    EXPECT_TRUE(bottomShown(7));
+    EXPECT_FALSE(leftShown(3));
+    EXPECT_TRUE(leftShown(5));
+    // Key Assign's Misc tabs: Clip Transition only with clip transitions.
+    SYS_RefSwrType = 1;
+    enter(0x11750000);
+    h_.pass(2);
+    EXPECT_TRUE(bottomShown(5));
+    EXPECT_FALSE(bottomShown(6));
+    SYS_FmemV6 = 1;
+    enter(0x11750000);
+    h_.pass(2);
+    EXPECT_TRUE(bottomShown(6));
+    SYS_FmemV6 = savedV6;
+}
+
 }  // namespace
