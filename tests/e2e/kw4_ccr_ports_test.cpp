@@ -137,8 +137,9 @@ TEST_F(Kw4CcrRoad, EveryPathOfThePagesAndTheirUnitiesIsWalkedByTheDaemon)
                 for (const ButtonRecord* b = Button; b->id > 0; ++b)
                     if (b->id == id && strstr(b->slot[0].path, "@Unity"))
                         press(id);
-            if ((r->id & 0xFFFF) == 0 && (r->id & 0x000F0000) == 0x00010000)
+            if ((r->id & 0xFFFF) == 0 && (r->id & 0x000F0000) == 0x00010000) {
                 ASSERT_NO_FATAL_FAILURE(answerYes());
+            }
             pumpFor(100);
         }
     }

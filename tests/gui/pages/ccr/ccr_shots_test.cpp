@@ -63,8 +63,9 @@ protected:
     // Types the page number into the page-jump window (opened unless open) and confirms it.
     void jump(const char* digits)
     {
-        if (!GetWindow())
+        if (!GetWindow()) {
             ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
+        }
         h_.pass();
         auto key = [&](int id) {
             int x, y;
