@@ -21,7 +21,12 @@
 // line, send calls per delivered line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
 // subscribed item, with the daemon's own (anonymous) part beside the goal; the resident size
 // after the subscriptions includes the 31 clients' receive slots, filled by their adds.
-// Bounded (about 60 s at the default VD); stops each daemon through its emergency port at the end.
+// Then the scale runs, of the real program only: 100, 1000 and every qualifying item of the tree
+// (about 5700), each for 1 and for 31 clients: the subscriptions' set-up (daemon CPU per
+// subscription and per block), a closed run of 3 s, and the daemon's CPU per VD over 2 s of ticks
+// with nothing changing. --idle-s=S runs only every item x 31 clients with S s of such ticks, and
+// again without the analog poll (the time on a processor from the kernel's schedstat).
+// Bounded (about 3 min at the default VD); stops each daemon through its emergency port at the end.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -1003,5 +1008,12 @@ int main(int argc, char** argv)
             gClients = c;
             rc = run(root, true, true) || rc;
         }
+    if (idleOnly) {
+        // The same without the analog poll (which re-reads the scaled items, a few every VD, as
+        // long as they are subscribed): what the wake-up itself costs.
+        root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
+        printf("without the analog poll (AnalogDataPolling=0):\n");
+        rc = run(root, true, true) || rc;
+    }
     return rc;
 }

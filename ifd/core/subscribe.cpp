@@ -43,8 +43,10 @@ uint64_t gSeq = 0;
 // over, a decoder of theirs answers whether or not an item is marked, or a one-shot request or
 // a failed decoder waits on them.
 std::set<Block*, BySeq> gLooked;
-// Blocks with a conversion index, for the analog poll.
-std::set<Block*, BySeq> gAnalog;
+// Blocks with a conversion index, for the analog poll (linked through the blocks: the poll takes
+// a few of them every VD).
+Block* gAnalogHead = nullptr;
+Block* gAnalogTail = nullptr;
 // A framed read to its block (the view is of the block's own bytes).
 std::unordered_map<std::string_view, Block*> gByRead;
 // A path text to its nodes, in block order (the view is of the first node's text).
@@ -226,6 +228,42 @@ void reclass(Block* b)
     b->looked = want;
 }
 
+void analog_insert(Block* b)
+{
+    if (b->analog)
+        return;
+    Block* after = gAnalogTail;
+    while (after && after->seq > b->seq)
+        after = after->aprev;
+    b->aprev = after;
+    b->anext = after ? after->anext : gAnalogHead;
+    if (b->anext)
+        b->anext->aprev = b;
+    else
+        gAnalogTail = b;
+    if (after)
+        after->anext = b;
+    else
+        gAnalogHead = b;
+    b->analog = 1;
+}
+
+void analog_remove(Block* b)
+{
+    if (!b->analog)
+        return;
+    if (b->aprev)
+        b->aprev->anext = b->anext;
+    else
+        gAnalogHead = b->anext;
+    if (b->anext)
+        b->anext->aprev = b->aprev;
+    else
+        gAnalogTail = b->aprev;
+    b->aprev = b->anext = nullptr;
+    b->analog = 0;
+}
+
 void queue_head(const BufHead_t* h)
 {
     auto it = gByHead.find(h);
@@ -336,7 +374,7 @@ void take_scvindex(ClientReqDataQueue_t* b, const CmdArg_t* row)
         b->scvindex = row->scvindex;
         analog_count(before, b->scvindex);
         if (b->scvindex != -1)
-            gAnalog.insert(b);
+            analog_insert(b);
     }
 }
 
@@ -386,7 +424,7 @@ void free_block(ClientReqDataQueue_t* b)
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
     gByRead.erase(read_key(b));
-    gAnalog.erase(b);
+    analog_remove(b);
     gLooked.erase(b);
     b->looked = 0;
     unindex_heads(b);
@@ -573,7 +611,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         b->seq = ++gSeq;
         if (b->scvindex != -1) {
             ++Clientdmb_analogcnt;
-            gAnalog.insert(b);
+            analog_insert(b);
         }
         b->prev = gTail;
         if (gTail)
@@ -848,9 +886,10 @@ int read_analogdata()
     // on the list's next block after the last one taken, or is unset at the list's end.
     int taken = 0;
     Block* last = nullptr;
-    for (auto it = gAnalog.lower_bound(gAnalogCursor); it != gAnalog.end() && taken < blocks;
-         ++it) {
-        Block* b = *it;
+    Block* from = gAnalogCursor;
+    while (from && !from->analog)
+        from = from->next;
+    for (Block* b = from; b && taken < blocks; b = b->anext) {
         if (b->strp && b->strp->oneshot == 0) {
             add_reread_to_sendqueue(b->length, b->cmd_array);
             ++taken;

@@ -60,6 +60,10 @@ struct ClientReqDataQueue_t {
     uint8_t gone;
     uint64_t seq;
     uint32_t stamp;
+    // Blocks with a conversion index, in list order, for the analog poll.
+    ClientReqDataQueue_t* aprev;
+    ClientReqDataQueue_t* anext;
+    uint8_t analog;
     uint8_t cmd_array[CDMB_CMD_SIZE];
 };
 
