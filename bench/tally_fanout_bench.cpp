@@ -53,6 +53,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -456,6 +457,83 @@ void measure_floor()
         close(fd);
     for (int fd : out)
         close(fd);
+}
+
+// What one wake-up costs this machine by itself: a thread that waits in select() on `fds` idle
+// loopback sockets, as the daemon does with its links and clients, and is woken once a VD by an
+// 11-byte tick that it reads. Its CPU per wake-up (thread clock) is the floor of the daemon's
+// CPU per idle VD.
+double measure_wake_floor(int fds, int seconds)
+{
+    int ls = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t alen = sizeof a;
+    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, fds) != 0 ||
+        getsockname(ls, (sockaddr*)&a, &alen) != 0) {
+        if (ls >= 0)
+            close(ls);
+        return -1;
+    }
+    std::vector<int> near, far;
+    for (int i = 0; i < fds; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
+            close(fd);
+            break;
+        }
+        far.push_back(fd);
+        near.push_back(accept(ls, nullptr, nullptr));
+    }
+    close(ls);
+    double perWake = -1;
+    if ((int)near.size() == fds) {
+        std::atomic<bool> stop{false};
+        std::atomic<int> wakes{0};
+        std::atomic<double> cpu{0};
+        std::thread waiter([&] {
+            char buf[256];
+            timespec t0{}, t1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+            while (!stop.load(std::memory_order_relaxed)) {
+                fd_set rd;
+                FD_ZERO(&rd);
+                int maxfd = 0;
+                for (int fd : near) {
+                    FD_SET(fd, &rd);
+                    maxfd = std::max(maxfd, fd);
+                }
+                timeval tv{0, 100000};
+                if (select(maxfd + 1, &rd, nullptr, nullptr, &tv) <= 0)
+                    continue;
+                for (int fd : near)
+                    if (FD_ISSET(fd, &rd) && recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0)
+                        wakes.fetch_add(1, std::memory_order_relaxed);
+            }
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+            cpu = (double)(t1.tv_sec - t0.tv_sec) + (double)(t1.tv_nsec - t0.tv_nsec) / 1e9;
+        });
+        static const uint8_t kTick[11] = {0x00, 0x09, 0x00, 0x04, 0x00, 0x05, 0x00, 0x0B, 0x80};
+        const int vds = seconds * 1000000 / gVdUs;
+        auto at = Clock::now();
+        for (int i = 0; i < vds; ++i) {
+            at += std::chrono::microseconds(gVdUs);
+            std::this_thread::sleep_until(at);
+            if (send(far[0], kTick, sizeof kTick, MSG_NOSIGNAL) <= 0)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+        waiter.join();
+        if (wakes.load() > 0)
+            perWake = 1e6 * cpu.load() / wakes.load();
+    }
+    for (int fd : near)
+        close(fd);
+    for (int fd : far)
+        close(fd);
+    return perWake;
 }
 
 // ---- the real program's run ----
@@ -906,6 +984,13 @@ int run(TestRoot& root, bool process, bool scale = false)
         printf("  idle: %d VDs over %.1f s with nothing changing: daemon CPU %.2f us per VD, "
                "%.3f%% of a core\n",
                vds, secs, 1e6 * cpu / vds, 100.0 * cpu / secs);
+        const int fds = (int)std::distance(std::filesystem::directory_iterator(
+                                               "/proc/" + std::to_string(program.pid()) + "/fd"),
+                                           std::filesystem::directory_iterator());
+        const double floorUs = measure_wake_floor(fds, 2);
+        printf("          this machine's floor: one wake-up in select() over %d idle loopback "
+               "sockets and the tick's recv: %.2f us CPU\n",
+               fds, floorUs);
     }
     if (process && !scale)
         printf("  resident at the end %ld KB (anonymous %ld KB), peak %ld KB\n",

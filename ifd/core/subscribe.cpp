@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -39,14 +38,56 @@ struct BySeq {
     bool operator()(const Block* a, const Block* b) const { return a->seq < b->seq; }
 };
 uint64_t gSeq = 0;
+// A set of blocks in list order, linked through the blocks themselves (the pass and the poll walk
+// them every VD; a new block joins at the end).
+struct BlockChain {
+    Block* Block::*prev;
+    Block* Block::*next;
+    uint8_t Block::*on;
+    Block* head = nullptr;
+    Block* tail = nullptr;
+
+    void insert(Block* b)
+    {
+        if (b->*on)
+            return;
+        Block* after = tail;
+        while (after && after->seq > b->seq)
+            after = after->*prev;
+        b->*prev = after;
+        b->*next = after ? after->*next : head;
+        if (b->*next)
+            (b->*next)->*prev = b;
+        else
+            tail = b;
+        if (after)
+            after->*next = b;
+        else
+            head = b;
+        b->*on = 1;
+    }
+    void remove(Block* b)
+    {
+        if (!(b->*on))
+            return;
+        if (b->*prev)
+            (b->*prev)->*next = b->*next;
+        else
+            head = b->*next;
+        if (b->*next)
+            (b->*next)->*prev = b->*prev;
+        else
+            tail = b->*prev;
+        b->*prev = b->*next = nullptr;
+        b->*on = 0;
+    }
+};
 // Blocks the pass looks at on every run: their reads are not known well enough to be passed
 // over, a decoder of theirs answers whether or not an item is marked, or a one-shot request or
 // a failed decoder waits on them.
-std::set<Block*, BySeq> gLooked;
-// Blocks with a conversion index, for the analog poll (linked through the blocks: the poll takes
-// a few of them every VD).
-Block* gAnalogHead = nullptr;
-Block* gAnalogTail = nullptr;
+BlockChain gLooked{&Block::lprev, &Block::lnext, &Block::looked};
+// Blocks with a conversion index, for the analog poll.
+BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
 // A framed read to its block (the view is of the block's own bytes).
 std::unordered_map<std::string_view, Block*> gByRead;
 // A path text to its nodes, in block order (the view is of the first node's text).
@@ -55,7 +96,8 @@ struct PathNodes {
 };
 std::unordered_map<std::string_view, PathNodes> gByPath;
 // An item's head to the blocks whose reads reach it, for heads whose marks are reported; queued
-// while the head is on the changed list.
+// while the head is on the changed list (which keeps the entry, even without blocks, until the
+// pass after).
 struct HeadBlocks {
     std::vector<Block*> blocks;
     bool queued = false;
@@ -63,7 +105,11 @@ struct HeadBlocks {
 std::unordered_map<const BufHead_t*, HeadBlocks> gByHead;
 // Heads marked since the last pass (and those still marked after it): the pass visits their
 // blocks and, of the rest, only the looked-at ones.
-std::vector<const BufHead_t*> gChanged;
+struct Changed {
+    const BufHead_t* head;
+    HeadBlocks* at;
+};
+std::vector<Changed> gChanged;
 uint32_t gIndexEpoch = 0;
 // The pass in progress: its blocks in list order; blocks that leave the list meanwhile are
 // freed after it.
@@ -218,50 +264,10 @@ bool needs_look(const Block* b)
 // Puts the block on the looked-at set or takes it off, after anything needs_look reads changed.
 void reclass(Block* b)
 {
-    const bool want = !b->gone && needs_look(b);
-    if (want == (b->looked != 0))
-        return;
-    if (want)
+    if (!b->gone && needs_look(b))
         gLooked.insert(b);
     else
-        gLooked.erase(b);
-    b->looked = want;
-}
-
-void analog_insert(Block* b)
-{
-    if (b->analog)
-        return;
-    Block* after = gAnalogTail;
-    while (after && after->seq > b->seq)
-        after = after->aprev;
-    b->aprev = after;
-    b->anext = after ? after->anext : gAnalogHead;
-    if (b->anext)
-        b->anext->aprev = b;
-    else
-        gAnalogTail = b;
-    if (after)
-        after->anext = b;
-    else
-        gAnalogHead = b;
-    b->analog = 1;
-}
-
-void analog_remove(Block* b)
-{
-    if (!b->analog)
-        return;
-    if (b->aprev)
-        b->aprev->anext = b->anext;
-    else
-        gAnalogHead = b->anext;
-    if (b->anext)
-        b->anext->aprev = b->aprev;
-    else
-        gAnalogTail = b->aprev;
-    b->aprev = b->anext = nullptr;
-    b->analog = 0;
+        gLooked.remove(b);
 }
 
 void queue_head(const BufHead_t* h)
@@ -270,7 +276,7 @@ void queue_head(const BufHead_t* h)
     if (it == gByHead.end() || it->second.queued)
         return;
     it->second.queued = true;
-    gChanged.push_back(h);
+    gChanged.push_back(Changed{h, &it->second});
 }
 
 bool indexed(const Block* b) { return b->reported && b->nheads && b->heads_epoch == gIndexEpoch; }
@@ -299,7 +305,7 @@ void unindex_heads(Block* b)
             continue;
         std::vector<Block*>& v = it->second.blocks;
         v.erase(std::remove(v.begin(), v.end(), b), v.end());
-        if (v.empty())
+        if (v.empty() && !it->second.queued)
             gByHead.erase(it);
     }
 }
@@ -374,7 +380,7 @@ void take_scvindex(ClientReqDataQueue_t* b, const CmdArg_t* row)
         b->scvindex = row->scvindex;
         analog_count(before, b->scvindex);
         if (b->scvindex != -1)
-            analog_insert(b);
+            gAnalog.insert(b);
     }
 }
 
@@ -424,9 +430,8 @@ void free_block(ClientReqDataQueue_t* b)
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
     gByRead.erase(read_key(b));
-    analog_remove(b);
-    gLooked.erase(b);
-    b->looked = 0;
+    gAnalog.remove(b);
+    gLooked.remove(b);
     unindex_heads(b);
     b->gone = 1;
     if (gInPass) {
@@ -611,7 +616,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         b->seq = ++gSeq;
         if (b->scvindex != -1) {
             ++Clientdmb_analogcnt;
-            analog_insert(b);
+            gAnalog.insert(b);
         }
         b->prev = gTail;
         if (gTail)
@@ -720,14 +725,10 @@ void take_late(size_t at, size_t from)
 {
     const uint64_t after = gTake[at]->seq;
     const size_t old = gTake.size();
-    for (size_t k = from; k < gChanged.size(); ++k) {
-        auto it = gByHead.find(gChanged[k]);
-        if (it == gByHead.end())
-            continue;
-        for (Block* b : it->second.blocks)
+    for (size_t k = from; k < gChanged.size(); ++k)
+        for (Block* b : gChanged[k].at->blocks)
             if (b->seq > after)
                 take(b);
-    }
     merge_taken(at + 1, old);
 }
 
@@ -736,18 +737,18 @@ void take_late(size_t at, size_t from)
 void keep_marked()
 {
     sync_epoch();
-    for (const BufHead_t* h : gChanged) {
-        auto it = gByHead.find(h);
-        if (it != gByHead.end())
-            it->second.queued = false;
-    }
+    for (const Changed& c : gChanged)
+        c.at->queued = false;
     size_t kept = 0;
-    for (const BufHead_t* h : gChanged) {
-        auto it = gByHead.find(h);
-        if (it == gByHead.end() || it->second.queued || !(h->flag & BUFHEAD_NEEDSEND))
+    for (const Changed& c : gChanged) {
+        if (c.at->queued)
             continue;
-        it->second.queued = true;
-        gChanged[kept++] = h;
+        if (c.at->blocks.empty()) {
+            gByHead.erase(c.head);  // no block reads it any more: the head may be gone too
+        } else if (c.head->flag & BUFHEAD_NEEDSEND) {
+            c.at->queued = true;
+            gChanged[kept++] = c;
+        }
     }
     gChanged.resize(kept);
 }
@@ -821,15 +822,12 @@ int read_tallydata()
         for (Block* b = Clientdmb; b; b = b->next)
             take(b);
     } else {
-        for (Block* b : gLooked)
+        for (Block* b = gLooked.head; b; b = b->lnext)
             take(b);
         const size_t looked = gTake.size();
-        for (const BufHead_t* h : gChanged) {
-            auto it = gByHead.find(h);
-            if (it != gByHead.end())
-                for (Block* b : it->second.blocks)
-                    take(b);
-        }
+        for (const Changed& c : gChanged)
+            for (Block* b : c.at->blocks)
+                take(b);
         merge_taken(0, looked);
     }
     // A decoder may end a one-shot request and with it the block: blocks that leave the list

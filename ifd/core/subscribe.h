@@ -60,7 +60,10 @@ struct ClientReqDataQueue_t {
     uint8_t gone;
     uint64_t seq;
     uint32_t stamp;
-    // Blocks with a conversion index, in list order, for the analog poll.
+    // The looked-at blocks and the blocks with a conversion index (for the analog poll), each
+    // linked in list order.
+    ClientReqDataQueue_t* lprev;
+    ClientReqDataQueue_t* lnext;
     ClientReqDataQueue_t* aprev;
     ClientReqDataQueue_t* anext;
     uint8_t analog;

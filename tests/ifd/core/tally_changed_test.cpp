@@ -376,3 +376,42 @@ TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
     read_tallydata();
     EXPECT_EQ(gDecodes, 1);
 }
+
+TEST_F(TallyChanged, RemoveOfAPathTwoReadsShareGoesThroughTheBlocksInOrder)
+{
+    // One path text on two reads (an encoder that read another item before): two blocks.
+    const PathDef& d = paths()[0];
+    auto req = [&](int cid, const std::vector<int>& items, bool add) {
+        ClientReqData_t r;
+        memset(&r, 0, sizeof r);
+        r.cmdargp = &d.row;
+        r.cmdid = add ? CMD_ADD : CMD_REMOVE;
+        r.cid = cid;
+        snprintf(r.arg, sizeof r.arg, "%s#", d.path);
+        std::vector<uint8_t> f = read_of(items);
+        return add ? add_to_cdmb(&r, (int)f.size(), f.data())
+                   : remove_from_cdmb(&r, (int)f.size(), f.data());
+    };
+    ASSERT_EQ(req(0, {0}, true), 0);
+    ASSERT_EQ(req(1, {1}, true), 0);
+    ASSERT_EQ(req(0, {1}, true), 0);
+    ASSERT_EQ(subscribe_block_count(), 2);
+    // Client 0 leaves the first block's node, its last client: that node (and block) goes, the
+    // second block keeps client 0.
+    EXPECT_EQ(req(0, {0}, false), 0);
+    ASSERT_EQ(subscribe_block_count(), 1);
+    EXPECT_EQ(Clientdmb->strp->cid, (1u << 0) | (1u << 1));
+    EXPECT_EQ(gItem[0].h.refcount, 0);
+    // Again: its bit goes, client 1 keeps the node, and nothing was left empty.
+    EXPECT_EQ(req(0, {1}, false), -1);
+    EXPECT_EQ(Clientdmb->strp->cid, 1u << 1);
+    EXPECT_EQ(req(1, {1}, false), 0);
+    EXPECT_EQ(Clientdmb, nullptr);
+    EXPECT_EQ(gItem[1].h.refcount, 0);
+    // A new subscription of the text after all that finds no stale node.
+    ASSERT_EQ(req(2, {0}, true), 0);
+    EXPECT_EQ(Clientdmb->strp->cid, 1u << 2);
+    write_item(0);
+    read_tallydata();
+    EXPECT_EQ(Clientsendqueue[2].nodes, 1);
+}
