@@ -21,7 +21,12 @@
 // line, send calls per delivered line (counted by perf on the syscall tracepoints, where perf is there) and resident memory per
 // subscribed item, with the daemon's own (anonymous) part beside the goal; the resident size
 // after the subscriptions includes the 31 clients' receive slots, filled by their adds.
-// Bounded (about 60 s at the default VD); stops each daemon through its emergency port at the end.
+// Then the scale runs, of the real program only: 100, 1000 and every qualifying item of the tree
+// (about 5700), each for 1 and for 31 clients: the subscriptions' set-up (daemon CPU per
+// subscription and per block), a closed run of 3 s, and the daemon's CPU per VD over 2 s of ticks
+// with nothing changing. --idle-s=S runs only every item x 31 clients with S s of such ticks, and
+// again without the analog poll (the time on a processor from the kernel's schedstat).
+// Bounded (about 3 min at the default VD); stops each daemon through its emergency port at the end.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -48,6 +53,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -75,8 +81,10 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int kItems = 1000;
-constexpr int kClients = 31;
+// Items and clients of the run in progress: 1000 x 31 for the main runs, then the scale runs.
+int gItems = 1000;
+int gClients = 31;
+constexpr int kFloorClients = 31;
 // The panel's tick as the processor simulator sends it; --vd-ms=N shortens it, so that the VD
 // does not cap the rate the daemon can show (1000 items x 31 clients a VD: 1.82 M lines/s at 17 ms).
 int gVdUs = 17000;
@@ -84,7 +92,9 @@ constexpr int kSingleRepeats = 200;  // single notices of each kind
 constexpr int kOpenMs = 4000;     // every item once a VD: more than the daemon can pass on
 constexpr int kClosedMs = 8000;   // an item again once its last value reached every client
 constexpr int kDrainMs = 400;
-constexpr int kMaxSeq = 4096;         // notices an item gets over the whole run
+int gMaxSeq = 4096;  // notices an item gets over the whole run (fewer in the shorter scale runs)
+constexpr int kScaleClosedMs = 3000;  // the closed run of a scale run
+int gIdleS = 2;  // ticks with nothing changing after a scale run's closed run
 constexpr int kReaders = 8;
 constexpr int kBucketUs = 10;         // latency histogram resolution
 constexpr int kBuckets = 200000;      // up to 2 s
@@ -92,7 +102,7 @@ constexpr int kBuckets = 200000;      // up to 2 s
 // ---- shared state between the panel writer and the client readers ----
 int64_t now_ns() { return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count(); }
 
-std::unique_ptr<std::atomic<int64_t>[]> gSentNs;  // [item * kMaxSeq + seq]: write time
+std::unique_ptr<std::atomic<int64_t>[]> gSentNs;  // [item * gMaxSeq + seq]: write time
 std::atomic<bool> gStop{false};
 // Where the readers count: 0 set-up, then for run k slot 1 + 2k while it runs and drains and
 // 2 + 2k once its figures are being read (so the readers never touch what is summed).
@@ -156,9 +166,9 @@ void put_tick(std::vector<uint8_t>& out, uint8_t vv)
     out.insert(out.end(), t, t + sizeof t);
 }
 
-// [item * kMaxSeq + seq]: the hash of the text the value shows, made before any daemon runs
+// [item * gMaxSeq + seq]: the hash of the text the value shows, made before any daemon runs
 // (the decoders share the mirror and their buffers with the daemon's thread).
-std::unique_ptr<std::atomic<uint64_t>[]> gShown;
+std::atomic<uint64_t>* gShown = nullptr;
 
 // A change notice of item n (1-based) with value v: the write bit set, as the panel (or, for
 // the real program's items, the switcher) reports.
@@ -239,9 +249,9 @@ struct PanelDriver {
         int64_t t = now_ns();
         for (int i : items) {
             int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
-            if (v >= kMaxSeq)
+            if (v >= gMaxSeq)
                 return false;
-            gSentNs[(size_t)i * kMaxSeq + (size_t)v].store(t, std::memory_order_release);
+            gSentNs[(size_t)i * gMaxSeq + (size_t)v].store(t, std::memory_order_release);
             gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
             gItemSeq[(size_t)i].store(v, std::memory_order_release);
             put_notice(out, i + 1, (uint16_t)v);
@@ -302,15 +312,15 @@ void reader(std::vector<int> fds, ReaderStats* st0)
                     uint64_t h = swr_text_hash(hash + 1, (size_t)(line + len - hash - 1));
                     int cur = gItemSeq[(size_t)(n - 1)].load(std::memory_order_acquire);
                     for (int k = cur; k >= 1 && k > cur - 32 && v < 0; --k)
-                        if (gShown[(size_t)(n - 1) * kMaxSeq + (size_t)k].load(
+                        if (gShown[(size_t)(n - 1) * gMaxSeq + (size_t)k].load(
                                 std::memory_order_relaxed) == h)
                             v = k;
                 }
-                if (n < 1 || n > kItems || v < 0 || v >= kMaxSeq) {
+                if (n < 1 || n > gItems || v < 0 || v >= gMaxSeq) {
                     ++st->bad;
                     continue;
                 }
-                int64_t sent = gSentNs[(size_t)(n - 1) * kMaxSeq + (size_t)v].load(std::memory_order_acquire);
+                int64_t sent = gSentNs[(size_t)(n - 1) * gMaxSeq + (size_t)v].load(std::memory_order_acquire);
                 if (sent == 0) {
                     ++st->bad;
                     continue;
@@ -361,14 +371,14 @@ void measure_floor()
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t alen = sizeof a;
-    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, kClients) != 0 ||
+    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, kFloorClients) != 0 ||
         getsockname(ls, (sockaddr*)&a, &alen) != 0) {
         if (ls >= 0)
             close(ls);
         return;
     }
     std::vector<int> out, in;
-    for (int c = 0; c < kClients; ++c) {
+    for (int c = 0; c < kFloorClients; ++c) {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
         if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
             close(fd);
@@ -385,10 +395,10 @@ void measure_floor()
     std::atomic<bool> stop{false};
     std::vector<std::vector<int64_t>> lat(kReaders);
     std::vector<std::thread> readers;
-    for (int r = 0; r < kReaders && in.size() == (size_t)kClients; ++r)
+    for (int r = 0; r < kReaders && in.size() == (size_t)kFloorClients; ++r)
         readers.emplace_back([&, r] {
             std::vector<pollfd> pf;
-            for (int c = r; c < kClients; c += kReaders)
+            for (int c = r; c < kFloorClients; c += kReaders)
                 pf.push_back(pollfd{in[(size_t)c], POLLIN, 0});
             char buf[4096];
             while (!stop.load(std::memory_order_relaxed)) {
@@ -414,13 +424,13 @@ void measure_floor()
                 if (send(fd, kLine, sizeof kLine - 1, MSG_NOSIGNAL) <= 0)
                     break;
             auto giveUp = Clock::now() + std::chrono::milliseconds(500);
-            while (got.load(std::memory_order_acquire) < kClients && Clock::now() < giveUp)
+            while (got.load(std::memory_order_acquire) < kFloorClients && Clock::now() < giveUp)
                 std::this_thread::sleep_for(std::chrono::microseconds(50));
             std::this_thread::sleep_for(std::chrono::microseconds(200));
             std::vector<int64_t> all;
             for (auto& l : lat)
                 all.insert(all.end(), l.begin(), l.end());
-            if (all.size() != (size_t)kClients)
+            if (all.size() != (size_t)kFloorClients)
                 continue;
             std::sort(all.begin(), all.end());
             first.push_back((double)all.front() / 1e6);
@@ -437,7 +447,7 @@ void measure_floor()
         printf("tally_fanout floor of this machine: one line written to %d loopback clients by one "
                "thread, %d times: p50 %.2f ms over %zu lines; first client's line p50 %.2f ms, the "
                "last client's p50 %.2f ms after the first\n",
-               kClients, kSingleRepeats, median(gFloorMs), gFloorMs.size(), median(first),
+               kFloorClients, kSingleRepeats, median(gFloorMs), gFloorMs.size(), median(first),
                median(spread));
     }
     stop = true;
@@ -447,6 +457,83 @@ void measure_floor()
         close(fd);
     for (int fd : out)
         close(fd);
+}
+
+// What one wake-up costs this machine by itself: a thread that waits in select() on `fds` idle
+// loopback sockets, as the daemon does with its links and clients, and is woken once a VD by an
+// 11-byte tick that it reads. Its CPU per wake-up (thread clock) is the floor of the daemon's
+// CPU per idle VD.
+double measure_wake_floor(int fds, int seconds)
+{
+    int ls = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t alen = sizeof a;
+    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, fds) != 0 ||
+        getsockname(ls, (sockaddr*)&a, &alen) != 0) {
+        if (ls >= 0)
+            close(ls);
+        return -1;
+    }
+    std::vector<int> near, far;
+    for (int i = 0; i < fds; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
+            close(fd);
+            break;
+        }
+        far.push_back(fd);
+        near.push_back(accept(ls, nullptr, nullptr));
+    }
+    close(ls);
+    double perWake = -1;
+    if ((int)near.size() == fds) {
+        std::atomic<bool> stop{false};
+        std::atomic<int> wakes{0};
+        std::atomic<double> cpu{0};
+        std::thread waiter([&] {
+            char buf[256];
+            timespec t0{}, t1{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+            while (!stop.load(std::memory_order_relaxed)) {
+                fd_set rd;
+                FD_ZERO(&rd);
+                int maxfd = 0;
+                for (int fd : near) {
+                    FD_SET(fd, &rd);
+                    maxfd = std::max(maxfd, fd);
+                }
+                timeval tv{0, 100000};
+                if (select(maxfd + 1, &rd, nullptr, nullptr, &tv) <= 0)
+                    continue;
+                for (int fd : near)
+                    if (FD_ISSET(fd, &rd) && recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0)
+                        wakes.fetch_add(1, std::memory_order_relaxed);
+            }
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+            cpu = (double)(t1.tv_sec - t0.tv_sec) + (double)(t1.tv_nsec - t0.tv_nsec) / 1e9;
+        });
+        static const uint8_t kTick[11] = {0x00, 0x09, 0x00, 0x04, 0x00, 0x05, 0x00, 0x0B, 0x80};
+        const int vds = seconds * 1000000 / gVdUs;
+        auto at = Clock::now();
+        for (int i = 0; i < vds; ++i) {
+            at += std::chrono::microseconds(gVdUs);
+            std::this_thread::sleep_until(at);
+            if (send(far[0], kTick, sizeof kTick, MSG_NOSIGNAL) <= 0)
+                break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        stop = true;
+        waiter.join();
+        if (wakes.load() > 0)
+            perWake = 1e6 * cpu.load() / wakes.load();
+    }
+    for (int fd : near)
+        close(fd);
+    for (int fd : far)
+        close(fd);
+    return perWake;
 }
 
 // ---- the real program's run ----
@@ -480,6 +567,16 @@ long proc_status_kb(pid_t pid, const char* key)
     return -1;
 }
 long proc_rss_kb(pid_t pid) { return proc_status_kb(pid, "VmRSS:"); }
+// The process's time on a processor in seconds, to the nanosecond where the kernel keeps
+// schedstat (the tick counts of stat are 10 ms steps: too coarse for a quiet daemon).
+double proc_sched_s(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/schedstat");
+    unsigned long long ns = 0;
+    if (f >> ns)
+        return (double)ns / 1e9;
+    return proc_cpu_s(pid);
+}
 
 // perf counting the process's send calls over a run; -1 when perf cannot be had.
 struct SendCounter {
@@ -539,11 +636,11 @@ struct SendCounter {
 
 void reset_items()
 {
-    for (size_t i = 0; i < (size_t)kItems * kMaxSeq; ++i)
+    for (size_t i = 0; i < (size_t)gItems * gMaxSeq; ++i)
         gSentNs[i].store(0, std::memory_order_relaxed);
-    for (int i = 0; i < kItems; ++i) {
+    for (int i = 0; i < gItems; ++i) {
         gItemSeq[i].store(0);
-        gDelivered[i].store(kClients);
+        gDelivered[i].store(gClients);
     }
     gStop = false;
     gPhase = 0;
@@ -553,8 +650,9 @@ void reset_items()
 }  // namespace
 
 namespace {
-// One run: the daemon in this process (its library on a thread) or the real program.
-int run(TestRoot& root, bool process)
+// One run: the daemon in this process (its library on a thread) or the real program. A scale
+// run (the real program) has only the closed run, then the daemon's cost while nothing changes.
+int run(TestRoot& root, bool process, bool scale = false)
 {
     reset_items();
     int panelListen = listen_on(9801);
@@ -622,7 +720,7 @@ int run(TestRoot& root, bool process)
     const long anon0 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
     // Subscriptions: every client adds every item.
     std::vector<int> clients;
-    for (int c = 0; c < kClients; ++c) {
+    for (int c = 0; c < gClients; ++c) {
         int fd = connect_to(10001, 250);
         if (fd < 0)
             return fail("a text client could not connect");
@@ -630,8 +728,9 @@ int run(TestRoot& root, bool process)
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     auto setupStart = Clock::now();
+    const double setupCpu0 = process ? proc_sched_s(program.pid()) : 0;
     std::string adds;
-    for (int i = 1; i <= kItems; ++i)
+    for (int i = 1; i <= gItems; ++i)
         adds += "add " + gSwr.paths[(size_t)i - 1] + "\n";
     for (int fd : clients)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
@@ -642,7 +741,7 @@ int run(TestRoot& root, bool process)
     std::vector<std::thread> readers;
     for (int r = 0; r < kReaders; ++r) {
         std::vector<int> mine;
-        for (int c = r; c < kClients; c += kReaders)
+        for (int c = r; c < gClients; c += kReaders)
             mine.push_back(clients[(size_t)c]);
         readers.emplace_back(reader, mine, stats[(size_t)r].data());
     }
@@ -651,10 +750,10 @@ int run(TestRoot& root, bool process)
     // complete once every client has the last item's new value, the last add of each.
     bool linked = true;
     bool subscribed = false;
-    std::vector<int> lastItem{kItems - 1};
+    std::vector<int> lastItem{gItems - 1};
     while (linked && !subscribed && Clock::now() - setupStart < std::chrono::seconds(15)) {
-        if (gItemSeq[(size_t)kItems - 1].load() > 0 &&
-            gDelivered[(size_t)kItems - 1].load() >= kClients)
+        if (gItemSeq[(size_t)gItems - 1].load() > 0 &&
+            gDelivered[(size_t)gItems - 1].load() >= gClients)
             subscribed = true;
         else
             linked = drv.notices_for(lastItem, true);
@@ -673,23 +772,31 @@ int run(TestRoot& root, bool process)
     }
     const long rss1 = process ? proc_rss_kb(program.pid()) : 0;
     const long anon1 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
-    if (process) {
+    const double setupCpu = process ? proc_sched_s(program.pid()) - setupCpu0 : 0;
+    if (scale) {
+        printf("tally_fanout scale: %d items x %d client%s (Tessind as its own process), VD every "
+               "%.1f ms\n", gItems, gClients, gClients == 1 ? "" : "s", gVdUs / 1000.0);
+        printf("  set-up: %d subscriptions in %.3f s, daemon CPU %.2f us per subscription, "
+               "%.2f us per block\n",
+               gItems * gClients, setupS, 1e6 * setupCpu / (gItems * gClients),
+               1e6 * setupCpu / gItems);
+    } else if (process) {
         printf("tally_fanout (Tessind as its own process): %d switcher items x %d text clients on "
-               "loopback, VD every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
+               "loopback, VD every %.1f ms\n", gItems, gClients, gVdUs / 1000.0);
         const size_t mirrorsKb = (sizeof QlxBuf + sizeof FxuBuf) / 1024;
         printf("  set-up: %d subscriptions in %.2f s; resident %ld KB before, %ld KB after: %.2f KB "
                "per subscribed item (%d items), mirrors %zu KB\n",
-               kItems * kClients, setupS, rss0, rss1, (double)(rss1 - rss0) / kItems, kItems,
+               gItems * gClients, setupS, rss0, rss1, (double)(rss1 - rss0) / gItems, gItems,
                mirrorsKb);
         // The shared libraries' and the program's own file pages count in the resident size;
         // what the daemon itself holds is its anonymous part.
         printf("          of it the daemon's own (anonymous) memory %ld KB before, %ld KB after; "
                "the goal 2 x mirrors + 1 KB an item is %zu KB\n",
-               anon0, anon1, 2 * mirrorsKb + (size_t)kItems);
+               anon0, anon1, 2 * mirrorsKb + (size_t)gItems);
     } else {
         printf("tally_fanout (daemon in this process): %d switcher items x %d text clients on "
-               "loopback, VD every %.1f ms\n", kItems, kClients, gVdUs / 1000.0);
-        printf("  set-up: %d subscriptions in %.2f s\n", kItems * kClients, setupS);
+               "loopback, VD every %.1f ms\n", gItems, gClients, gVdUs / 1000.0);
+        printf("  set-up: %d subscriptions in %.2f s\n", gItems * gClients, setupS);
     }
 
     bool ok = true;
@@ -702,18 +809,18 @@ int run(TestRoot& root, bool process)
     bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
     auto cpu_s = [&] {
         if (process)
-            return proc_cpu_s(program.pid());
+            return proc_sched_s(program.pid());
         timespec ts{};
         if (haveClock)
             clock_gettime(daemonClock, &ts);
         return (double)ts.tv_sec + (double)ts.tv_nsec / 1e9;
     };
     const auto period = std::chrono::microseconds(gVdUs);
-    std::vector<int> all(kItems), slice, ready, single(1);
-    for (int i = 0; i < kItems; ++i)
+    std::vector<int> all(gItems), slice, ready, single(1);
+    for (int i = 0; i < gItems; ++i)
         all[(size_t)i] = i;
     unsigned rnd = 12345;
-    for (int phase = 0; phase < 4 && ok; ++phase) {
+    for (int phase = 0; phase < (scale ? 1 : 4) && ok; ++phase) {
         const Kind kind = kinds[phase];
         gPhase.store(1 + 2 * phase, std::memory_order_release);
         uint64_t n0 = drv.notices;
@@ -729,7 +836,9 @@ int run(TestRoot& root, bool process)
         auto running = [&] {
             if (kind == kSingleTick || kind == kSingleBetween)
                 return repeats < kSingleRepeats;
-            return Clock::now() - start < std::chrono::milliseconds(kind == kOpen ? kOpenMs : kClosedMs);
+            return Clock::now() - start <
+                   std::chrono::milliseconds(kind == kOpen ? kOpenMs
+                                                           : scale ? kScaleClosedMs : kClosedMs);
         };
         while (ok && running()) {
             if (kind == kOpen) {
@@ -740,8 +849,8 @@ int run(TestRoot& root, bool process)
                 const int slices = std::max(1, gVdUs / 1000);
                 for (int k = 0; k < slices && ok; ++k) {
                     std::this_thread::sleep_until(vd + period * k / slices);
-                    slice.assign(all.begin() + kItems * k / slices,
-                                 all.begin() + kItems * (k + 1) / slices);
+                    slice.assign(all.begin() + gItems * k / slices,
+                                 all.begin() + gItems * (k + 1) / slices);
                     ok = drv.notices_for(slice, false) && drv.pump();
                 }
             } else if (kind == kClosed) {
@@ -749,15 +858,15 @@ int run(TestRoot& root, bool process)
                 // notices go out together just before the tick.
                 std::this_thread::sleep_until(vd);
                 ready.clear();
-                for (int i = 0; i < kItems; ++i)
-                    if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= kClients)
+                for (int i = 0; i < gItems; ++i)
+                    if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= gClients)
                         ready.push_back(i);
                 ok = drv.notices_for(ready, true) && drv.pump();
             } else {
                 // One item changes: with the tick right behind its notice (what the daemon
                 // adds), or at a random moment of the period (the wait for the next VD too).
                 // The next repeat once every client has its line.
-                single[0] = (repeats * 37) % kItems;
+                single[0] = (repeats * 37) % gItems;
                 std::this_thread::sleep_until(vd);
                 gFirstNs = 0;
                 gLastNs = 0;
@@ -770,7 +879,7 @@ int run(TestRoot& root, bool process)
                     ok = ok && drv.notices_for(single, false);
                 }
                 auto giveUp = Clock::now() + std::chrono::milliseconds(500);
-                while (ok && gDelivered[(size_t)single[0]].load(std::memory_order_acquire) < kClients &&
+                while (ok && gDelivered[(size_t)single[0]].load(std::memory_order_acquire) < gClients &&
                        Clock::now() < giveUp) {
                     ok = drv.pump();
                     if (kind == kSingleBetween && Clock::now() >= vd + period) {
@@ -779,9 +888,9 @@ int run(TestRoot& root, bool process)
                     }
                     std::this_thread::sleep_for(std::chrono::microseconds(50));
                 }
-                int64_t sent = gSentNs[(size_t)single[0] * kMaxSeq +
+                int64_t sent = gSentNs[(size_t)single[0] * gMaxSeq +
                                        (size_t)gItemSeq[(size_t)single[0]].load()].load();
-                if (gDelivered[(size_t)single[0]].load() >= kClients && gFirstNs.load() > 0) {
+                if (gDelivered[(size_t)single[0]].load() >= gClients && gFirstNs.load() > 0) {
                     firstUs.push_back((double)(gFirstNs.load() - sent) / 1000.0);
                     spreadUs.push_back((double)(gLastNs.load() - gFirstNs.load()) / 1000.0);
                 }
@@ -820,7 +929,7 @@ int run(TestRoot& root, bool process)
         if (kind == kSingleTick || kind == kSingleBetween) {
             printf("  %-6s one item x %d clients, %d times, its notice %s: notice-to-line latency "
                    "p50 %.2f ms, p99 %.2f ms over %llu lines\n",
-                   names[phase], kClients, repeats,
+                   names[phase], gClients, repeats,
                    kind == kSingleTick ? "just before the tick"
                                        : "at a random moment of the VD",
                    percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
@@ -838,12 +947,12 @@ int run(TestRoot& root, bool process)
             printf("  %-6s (%.1f s): notices in %.0f/s, lines delivered %.0f/s, %.1f%% of notices x "
                    "clients, daemon %s CPU %.0f%%\n",
                    names[phase], secs, (double)in / secs, (double)window / secs,
-                   in ? 100.0 * (double)lines / ((double)in * kClients) : 0.0,
+                   in ? 100.0 * (double)lines / ((double)in * gClients) : 0.0,
                    process ? "process" : "thread", 100.0 * cpu / secs);
             printf("          notice-to-line latency p50 %.2f ms, p99 %.2f ms over %llu lines%s\n",
                    percentile_ms(hist, lines, 0.50), percentile_ms(hist, lines, 0.99),
                    (unsigned long long)lines,
-                   kind == kOpen && lines * 100 < in * kClients * 99
+                   kind == kOpen && lines * 100 < in * gClients * 99
                        ? " (backlogged: grows with the run's length)" : "");
             if (lines)
                 printf("          daemon CPU %.3f us per delivered line%s", 1e6 * cpu / (double)window,
@@ -858,7 +967,32 @@ int run(TestRoot& root, bool process)
                    (unsigned long long)bad, (unsigned long long)late);
     }
 
-    if (process)
+    // Nothing changes: the panel's tick alone wakes the daemon, once a VD.
+    if (scale && ok) {
+        const int vds = gIdleS * 1000000 / gVdUs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        double cpu0 = cpu_s();
+        auto at = Clock::now();
+        auto start = at;
+        for (int i = 0; i < vds && ok; ++i) {
+            at += period;
+            std::this_thread::sleep_until(at);
+            ok = drv.tick() && drv.pump();
+        }
+        double secs = std::chrono::duration<double>(Clock::now() - start).count();
+        double cpu = cpu_s() - cpu0;
+        printf("  idle: %d VDs over %.1f s with nothing changing: daemon CPU %.2f us per VD, "
+               "%.3f%% of a core\n",
+               vds, secs, 1e6 * cpu / vds, 100.0 * cpu / secs);
+        const int fds = (int)std::distance(std::filesystem::directory_iterator(
+                                               "/proc/" + std::to_string(program.pid()) + "/fd"),
+                                           std::filesystem::directory_iterator());
+        const double floorUs = measure_wake_floor(fds, 2);
+        printf("          this machine's floor: one wake-up in select() over %d idle loopback "
+               "sockets and the tick's recv: %.2f us CPU\n",
+               fds, floorUs);
+    }
+    if (process && !scale)
         printf("  resident at the end %ld KB (anonymous %ld KB), peak %ld KB\n",
                proc_rss_kb(program.pid()), proc_status_kb(program.pid(), "RssAnon:"),
                proc_status_kb(program.pid(), "VmHWM:"));
@@ -880,14 +1014,34 @@ int run(TestRoot& root, bool process)
 }
 }  // namespace
 
+namespace {
+// The texts every value of the first `items` items shows, `seqs` values each.
+std::unique_ptr<std::atomic<uint64_t>[]> shown_table(int items, int seqs)
+{
+    std::unique_ptr<std::atomic<uint64_t>[]> t(new std::atomic<uint64_t>[(size_t)items * seqs]);
+    for (int n = 1; n <= items; ++n)
+        for (int v = 1; v < seqs; ++v)
+            t[(size_t)(n - 1) * seqs + (size_t)v].store(swr_shown_hash(n, (uint16_t)v));
+    return t;
+}
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    int idleOnly = 0;
     for (int i = 1; i < argc; ++i) {
         double ms = 0;
+        int s = 0;
         if (sscanf(argv[i], "--vd-ms=%lf", &ms) == 1 && ms >= 1 && ms <= 100) {
             gVdUs = (int)(ms * 1000);
+        } else if (sscanf(argv[i], "--idle-s=%d", &s) == 1 && s >= 1 && s <= 600) {
+            idleOnly = s;
         } else {
-            fprintf(stderr, "usage: %s [--vd-ms=N]  (VD period in ms, 1 to 100; 17 by default)\n",
+            fprintf(stderr,
+                    "usage: %s [--vd-ms=N] [--idle-s=S]\n"
+                    "  --vd-ms=N  VD period in ms, 1 to 100; 17 by default\n"
+                    "  --idle-s=S only the daemon's idle cost: every item x 31 clients subscribed, "
+                    "S seconds of ticks with nothing changing\n",
                     argv[0]);
             return 2;
         }
@@ -896,21 +1050,55 @@ int main(int argc, char** argv)
     // The driver plays a panel that has been up for a while: no initial read (its set-up steps
     // would hold the panel link to the initial-read budget and keep the text port closed).
     root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-    gSentNs.reset(new std::atomic<int64_t>[(size_t)kItems * kMaxSeq]);
-    gItemSeq.reset(new std::atomic<int>[kItems]);
-    gDelivered.reset(new std::atomic<int>[kItems]);
-    gShown.reset(new std::atomic<uint64_t>[(size_t)kItems * kMaxSeq]);
-    if (!swr_pick_items(kItems)) {
-        fprintf(stderr, "tally_fanout: only %zu switcher items found\n", gSwr.paths.size());
+    // Every qualifying item of the tree, for the scale runs; the main runs take the first 1000.
+    constexpr int kScaleSeqs = 512;
+    swr_pick_items(1 << 20);
+    const int every = (int)gSwr.paths.size();
+    if (every < gItems) {
+        fprintf(stderr, "tally_fanout: only %d switcher items found\n", every);
         return 1;
     }
-    for (int n = 1; n <= kItems; ++n)
-        for (int v = 1; v < kMaxSeq; ++v)
-            gShown[(size_t)(n - 1) * kMaxSeq + (size_t)v].store(swr_shown_hash(n, (uint16_t)v));
+    const size_t sent = std::max((size_t)gItems * gMaxSeq, (size_t)every * kScaleSeqs);
+    gSentNs.reset(new std::atomic<int64_t>[sent]);
+    gItemSeq.reset(new std::atomic<int>[every]);
+    gDelivered.reset(new std::atomic<int>[every]);
+    std::unique_ptr<std::atomic<uint64_t>[]> mainShown, scaleShown;
+    if (!idleOnly)
+        mainShown = shown_table(gItems, gMaxSeq);
+    scaleShown = shown_table(every, kScaleSeqs);
     // The picking's own subscriptions and values go before the daemon starts on the mirror.
     subscribe_clear_all();
     qlx_bridgefunc_init();
-    measure_floor();
-    int rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
-    return run(root, true) || rc;
+    int rc = 0;
+    if (!idleOnly) {
+        gShown = mainShown.get();
+        measure_floor();
+        rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
+        rc = run(root, true) || rc;
+    }
+    // Scale: subscribing, the closed run and the idle cost at 100, 1000 and every item, for one
+    // client and for 31.
+    gShown = scaleShown.get();
+    gMaxSeq = kScaleSeqs;
+    gIdleS = idleOnly ? idleOnly : 2;
+    std::vector<int> sizes = {100, 1000, every};
+    std::vector<int> clients = {1, 31};
+    if (idleOnly) {
+        sizes = {every};
+        clients = {31};
+    }
+    for (int items : sizes)
+        for (int c : clients) {
+            gItems = items;
+            gClients = c;
+            rc = run(root, true, true) || rc;
+        }
+    if (idleOnly) {
+        // The same without the analog poll (which re-reads the scaled items, a few every VD, as
+        // long as they are subscribed): what the wake-up itself costs.
+        root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
+        printf("without the analog poll (AnalogDataPolling=0):\n");
+        rc = run(root, true, true) || rc;
+    }
+    return rc;
 }

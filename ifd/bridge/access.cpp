@@ -31,13 +31,17 @@ void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode)
         h->flag |= BUFHEAD_NEEDSEND;
         h->sendcount = h->refcount;
         *flag = h->flag;
+        bufhead_marked(h);
         break;
     case WR_NEEDSENDBIT_OFF: h->flag &= (uint8_t)~BUFHEAD_NEEDSEND; *flag = h->flag; break;
     case RD_NEEDSENDBIT: *flag = h->flag & BUFHEAD_NEEDSEND; break;
     case RD_FLAG: *flag = h->flag; break;
     case ADD_REFCOUNT:
-        if (gBufHeadSink)
+        if (gBufHeadSink) {
+            gBufHeadReported = true;
             gBufHeadSink(h);
+            gBufHeadReported = false;
+        }
         // Saturates at 127, and SUB_REFCOUNT of a saturated count is the only case where the
         // two do not undo each other: 127 subscribed paths on one item are not reached.
         if (h->refcount < 127)
@@ -69,6 +73,7 @@ void bufhead_mark_written(BufHead_t* h)
     h->flag &= (uint8_t)~BUFHEAD_INQUIRE;
     h->flag |= BUFHEAD_NEEDSEND;
     h->sendcount = h->refcount;
+    bufhead_marked(h);
 }
 
 int qlx_dec_qlxbhead(int mode, uint8_t* item, uint8_t*, uint8_t* flag)

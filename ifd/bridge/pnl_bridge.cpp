@@ -90,6 +90,10 @@ void note_initread_setup(const uint8_t* cmd)
 void trace_value(const GenericForm& f, const char* what, const uint8_t* mirror, long off,
                  const BufHead_t* h, const uint8_t* v)
 {
+    // A level-0 line reaches the log only at log level 0: the tally pass reads these items on
+    // every pass, so nothing is formatted above it.
+    if (log_get_loglevel() > 0)
+        return;
     char text[64];
     int n = 0;
     // Mirror items sit at any offset: host-order members are read by copy, not through a cast.

@@ -2,6 +2,7 @@
 
 void (*gBufHeadSink)(BufHead_t* h) = nullptr;
 uint32_t gMirrorEpoch = 0;
+bool gBufHeadReported = false;
 
 namespace {
 int no_mirror(int, uint8_t*) { return -1; }

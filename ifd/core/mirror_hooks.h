@@ -39,6 +39,12 @@ enum { BRIDGE_MSG_MAX = 1152 };
 // While set, every head that an ADD_REFCOUNT access reaches is reported to it (the tally pass
 // keeps the heads of each subscribed read, so that it can tell an unchanged read at a glance).
 extern void (*gBufHeadSink)(BufHead_t* h);
+// Set while gBufHeadSink hears of a head through the bridges' shared head functions: that head's
+// need-send marks are all reported to bufhead_marked.
+extern bool gBufHeadReported;
+// Every need-send mark the bridges set (a write, WR_NEEDSENDBIT_ON, a cache's own mark) is
+// reported here, so that the tally pass visits only the subscriptions of items that changed.
+void bufhead_marked(BufHead_t* h);
 // Raised whenever a mirror frees items: head pointers kept from before are no longer valid.
 extern uint32_t gMirrorEpoch;
 

@@ -2,7 +2,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/ini.h"
@@ -26,18 +30,100 @@ uint32_t gAnalogLastVd = 0;
 ClientReqDataQueue_t* gAnalogCursor = nullptr;
 char gValue[TALLY_VALUE_SIZE];
 
-// The tally pass's view of the block list, in list order: a block that may be passed over while
-// its one item is unmarked carries that item's head here, so an unchanged block costs one look
-// at its head and none at the block (1000 scattered blocks are cold after a VD's sleep). Made
-// again whenever a block, a node or what lets a block be passed over changes, and when the
-// mirrors are cleared.
-struct PassEntry {
-    ClientReqDataQueue_t* block;
-    const BufHead_t* head;  // null: ask the block itself
+// The indexes over the block list, so that subscribing, unsubscribing and the pass cost what
+// they touch rather than what is subscribed. The list itself stays the order of everything
+// (creation order, seq); each set below is kept in that order.
+using Block = ClientReqDataQueue_t;
+struct BySeq {
+    bool operator()(const Block* a, const Block* b) const { return a->seq < b->seq; }
 };
-std::vector<PassEntry> gPass;
-bool gPassStale = true;
-uint32_t gPassEpoch = 0;
+uint64_t gSeq = 0;
+// A set of blocks in list order, linked through the blocks themselves (the pass and the poll walk
+// them every VD; a new block joins at the end).
+struct BlockChain {
+    Block* Block::*prev;
+    Block* Block::*next;
+    uint8_t Block::*on;
+    Block* head = nullptr;
+    Block* tail = nullptr;
+
+    void insert(Block* b)
+    {
+        if (b->*on)
+            return;
+        Block* after = tail;
+        while (after && after->seq > b->seq)
+            after = after->*prev;
+        b->*prev = after;
+        b->*next = after ? after->*next : head;
+        if (b->*next)
+            (b->*next)->*prev = b;
+        else
+            tail = b;
+        if (after)
+            after->*next = b;
+        else
+            head = b;
+        b->*on = 1;
+    }
+    void remove(Block* b)
+    {
+        if (!(b->*on))
+            return;
+        if (b->*prev)
+            (b->*prev)->*next = b->*next;
+        else
+            head = b->*next;
+        if (b->*next)
+            (b->*next)->*prev = b->*prev;
+        else
+            tail = b->*prev;
+        b->*prev = b->*next = nullptr;
+        b->*on = 0;
+    }
+};
+// Blocks the pass looks at on every run: their reads are not known well enough to be passed
+// over, a decoder of theirs answers whether or not an item is marked, or a one-shot request or
+// a failed decoder waits on them.
+BlockChain gLooked{&Block::lprev, &Block::lnext, &Block::looked};
+// Blocks with a conversion index, for the analog poll.
+BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
+// A framed read to its block (the view is of the block's own bytes).
+std::unordered_map<std::string_view, Block*> gByRead;
+// A path text to its nodes, in block order (the view is of the first node's text).
+struct PathNodes {
+    std::vector<std::pair<Block*, CmdString_t*>> nodes;
+};
+std::unordered_map<std::string_view, PathNodes> gByPath;
+// An item's head to the blocks whose reads reach it, for heads whose marks are reported; queued
+// while the head is on the changed list (which keeps the entry, even without blocks, until the
+// pass after).
+struct HeadBlocks {
+    std::vector<Block*> blocks;
+    bool queued = false;
+};
+std::unordered_map<const BufHead_t*, HeadBlocks> gByHead;
+// Heads marked since the last pass (and those still marked after it): the pass visits their
+// blocks and, of the rest, only the looked-at ones.
+struct Changed {
+    const BufHead_t* head;
+    HeadBlocks* at;
+};
+std::vector<Changed> gChanged;
+uint32_t gIndexEpoch = 0;
+// The pass in progress: its blocks in list order; blocks that leave the list meanwhile are
+// freed after it.
+bool gInPass = false;
+uint32_t gPassNo = 0;
+std::vector<Block*> gTake;
+std::vector<Block*> gGone;
+
+std::string_view read_key(const Block* b)
+{
+    return std::string_view((const char*)b->cmd_array, b->length);
+}
+
+BufHead_t* head_at(const Block* b, uint16_t i) { return b->nheads == 1 ? b->head1 : b->heads[i]; }
 
 std::vector<uint32_t*>& bitmaps()
 {
@@ -50,6 +136,7 @@ std::vector<uint32_t*>& bitmaps()
 struct HeadCapture {
     std::vector<BufHead_t*> heads;
     bool unresolved = false;
+    bool unreported = false;  // a head came from a mirror of its own, whose marks are not reported
 };
 HeadCapture* gCapture = nullptr;
 
@@ -57,6 +144,8 @@ void capture_head(BufHead_t* h)
 {
     if (!gCapture)
         return;
+    if (!gBufHeadReported)
+        gCapture->unreported = true;
     for (BufHead_t* k : gCapture->heads)
         if (k == h)
             return;
@@ -134,6 +223,7 @@ void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
     }
     b->nheads = (uint16_t)cap.heads.size();
     b->heads_epoch = gMirrorEpoch;
+    b->reported = !cap.unreported;
 }
 
 bool any_marked(const ClientReqDataQueue_t* b)
@@ -143,6 +233,8 @@ bool any_marked(const ClientReqDataQueue_t* b)
             return true;
     return false;
 }
+
+void reclass(ClientReqDataQueue_t* b);
 
 // True when the tally pass may pass over the block: every node's decoder answers only for a
 // marked item, none of the block's items is marked, no one-shot request waits on it, and its
@@ -158,27 +250,119 @@ bool block_unchanged(ClientReqDataQueue_t* b)
             if (n->oneshot)
                 return false;
         b->oneshot_maybe = 0;
-        gPassStale = true;
+        reclass(b);
     }
     return true;
 }
 
-// A block whose one item's mark alone tells whether the pass must decode it.
-const BufHead_t* pass_head(const ClientReqDataQueue_t* b)
+bool needs_look(const Block* b)
 {
-    if (b->nheads != 1 || !b->head1 || b->ungated || b->dec_failed || !b->strp ||
-        b->heads_epoch != gMirrorEpoch || b->oneshot_maybe)
-        return nullptr;
-    return b->head1;
+    return !b->head1 || !b->reported || b->ungated || b->dec_failed || !b->strp ||
+           b->heads_epoch != gMirrorEpoch || b->oneshot_maybe;
 }
 
-void pass_rebuild()
+// Puts the block on the looked-at set or takes it off, after anything needs_look reads changed.
+void reclass(Block* b)
 {
-    gPass.clear();
-    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next)
-        gPass.push_back(PassEntry{b, pass_head(b)});
-    gPassStale = false;
-    gPassEpoch = gMirrorEpoch;
+    if (!b->gone && needs_look(b))
+        gLooked.insert(b);
+    else
+        gLooked.remove(b);
+}
+
+void queue_head(const BufHead_t* h)
+{
+    auto it = gByHead.find(h);
+    if (it == gByHead.end() || it->second.queued)
+        return;
+    it->second.queued = true;
+    gChanged.push_back(Changed{h, &it->second});
+}
+
+bool indexed(const Block* b) { return b->reported && b->nheads && b->heads_epoch == gIndexEpoch; }
+
+// A new block's heads: a head that is marked already (while no one held it, or by another
+// block's read) is on the changed list at once.
+void index_heads(Block* b)
+{
+    if (!indexed(b))
+        return;
+    for (uint16_t i = 0; i < b->nheads; ++i) {
+        BufHead_t* h = head_at(b, i);
+        gByHead[h].blocks.push_back(b);
+        if (h->flag & BUFHEAD_NEEDSEND)
+            queue_head(h);
+    }
+}
+
+void unindex_heads(Block* b)
+{
+    if (!indexed(b))
+        return;
+    for (uint16_t i = 0; i < b->nheads; ++i) {
+        auto it = gByHead.find(head_at(b, i));
+        if (it == gByHead.end())
+            continue;
+        std::vector<Block*>& v = it->second.blocks;
+        v.erase(std::remove(v.begin(), v.end(), b), v.end());
+        if (v.empty() && !it->second.queued)
+            gByHead.erase(it);
+    }
+}
+
+// Cleared mirrors: every kept head is void, so the index goes and every block older than the
+// clear is looked at (and decoded) on every pass, as block_unchanged says.
+void sync_epoch()
+{
+    if (gIndexEpoch == gMirrorEpoch)
+        return;
+    gByHead.clear();
+    gChanged.clear();
+    gIndexEpoch = gMirrorEpoch;
+    for (Block* b = Clientdmb; b; b = b->next)
+        reclass(b);
+}
+
+void path_add(Block* b, CmdString_t* n)
+{
+    std::vector<std::pair<Block*, CmdString_t*>>& v = gByPath[std::string_view(n->strp)].nodes;
+    auto at = v.end();
+    while (at != v.begin() && (at - 1)->first->seq > b->seq)
+        --at;
+    v.insert(at, {b, n});
+}
+
+void path_remove(Block* b, CmdString_t* n)
+{
+    auto it = gByPath.find(std::string_view(n->strp));
+    if (it == gByPath.end())
+        return;
+    std::vector<std::pair<Block*, CmdString_t*>>& v = it->second.nodes;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i].first == b && v[i].second == n) {
+            v.erase(v.begin() + (long)i);
+            break;
+        }
+    // The key views the text of a node that may be this one: it goes with the last node, and
+    // otherwise is made again on a text that stays.
+    if (v.empty()) {
+        gByPath.erase(it);
+    } else if (it->first.data() == n->strp) {
+        PathNodes keep = std::move(it->second);
+        gByPath.erase(it);
+        gByPath.emplace(std::string_view(keep.nodes.front().second->strp), std::move(keep));
+    }
+}
+
+CmdString_t* find_node(Block* b, std::string_view text)
+{
+    auto it = gByPath.find(text);
+    if (it == gByPath.end())
+        return nullptr;
+    for (const auto& e : it->second.nodes)
+        if (e.first == b)
+            return e.second;
+    return nullptr;
 }
 
 void analog_count(int16_t before, int16_t after)
@@ -195,6 +379,8 @@ void take_scvindex(ClientReqDataQueue_t* b, const CmdArg_t* row)
         int16_t before = b->scvindex;
         b->scvindex = row->scvindex;
         analog_count(before, b->scvindex);
+        if (b->scvindex != -1)
+            gAnalog.insert(b);
     }
 }
 
@@ -225,7 +411,7 @@ CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
     while (*at)
         at = &(*at)->next;
     *at = n;
-    gPassStale = true;
+    path_add(b, n);
     return n;
 }
 
@@ -243,9 +429,17 @@ void free_block(ClientReqDataQueue_t* b)
         --Clientdmb_analogcnt;
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
+    gByRead.erase(read_key(b));
+    gAnalog.remove(b);
+    gLooked.remove(b);
+    unindex_heads(b);
+    b->gone = 1;
+    if (gInPass) {
+        gGone.push_back(b);
+        return;
+    }
     ifd_free(b->heads);
     ifd_free(b);
-    gPassStale = true;
 }
 
 void call_encoder(ClientReqData_t* req)
@@ -292,13 +486,14 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         *at = n->next;
     if (!is_gated(n->dec) && b->ungated > 0)
         --b->ungated;
-    gPassStale = true;
+    path_remove(b, n);
     ifd_free(n->strp);
     ifd_free(n);
     if (!b->strp) {
         free_block(b);
         return true;
     }
+    reclass(b);
     return false;
 }
 
@@ -382,26 +577,24 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
 {
     if (len < 0 || len > CDMB_CMD_SIZE || req->cid < 0 || req->cid > 31)
         return -1;
+    sync_epoch();
     uint32_t cs;
     calculate_cs(len, framed, &cs);
     const uint32_t bit = 1u << req->cid;
     const bool once = req->cmdid == CMD_GET || req->cmdid == CMD_READ;
-    ClientReqDataQueue_t* b = Clientdmb;
-    for (; b; b = b->next)
-        if (b->cmd_cs == cs && b->length == len && memcmp(b->cmd_array, framed, (size_t)len) == 0)
-            break;
+    // One block a distinct read: the index finds it by its bytes.
+    auto found = gByRead.find(std::string_view((const char*)framed, (size_t)len));
+    Block* b = found == gByRead.end() ? nullptr : found->second;
     CmdString_t* n = nullptr;
     bool fresh = false;
     if (b) {
-        for (n = b->strp; n; n = n->next)
-            if (strcmp(n->strp, req->arg) == 0)
-                break;
+        n = find_node(b, std::string_view(req->arg, strnlen(req->arg, sizeof req->arg)));
         if (n) {
             if (once && !(n->cid & bit)) {
                 n->oneshot |= bit;
                 n->oneshot_cnt[req->cid] = 1;
                 b->oneshot_maybe = 1;
-                gPassStale = true;
+                reclass(b);
             }
             if (req->cmdid == CMD_ADD)
                 n->oneshot &= ~bit;
@@ -420,14 +613,18 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         b->length = (uint16_t)len;
         b->needrefresh = req->needrefresh;
         b->scvindex = req->cmdargp ? req->cmdargp->scvindex : -1;
-        if (b->scvindex != -1)
+        b->seq = ++gSeq;
+        if (b->scvindex != -1) {
             ++Clientdmb_analogcnt;
+            gAnalog.insert(b);
+        }
         b->prev = gTail;
         if (gTail)
             gTail->next = b;
         else
             Clientdmb = b;
         gTail = b;
+        gByRead.emplace(read_key(b), b);
     }
     n = new_node(b, req);
     n->cid = bit;
@@ -442,10 +639,12 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
             HeadCapture cap;
             walk_items(len, framed, ADD_REFCOUNT, &cap);
             keep_heads(b, cap);
+            index_heads(b);
         } else {
             add_refcount_to_tallybuf(len, framed);
         }
     }
+    reclass(b);
     if (req->cmdargp && req->cmdargp->enc) {
         static ClientReqData_t copy;
         static CmdArg_t row;
@@ -465,6 +664,7 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         return -1;
     if (req->cid < 0 || req->cid > 31)
         return -1;
+    sync_epoch();
     const uint32_t bit = 1u << req->cid;
     if (!req->cmdargp) {
         for (ClientReqDataQueue_t* b = Clientdmb; b;) {
@@ -482,12 +682,11 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         }
         return 0;
     }
-    for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next) {
-        CmdString_t* n = b->strp;
-        while (n && strcmp(n->strp, req->arg) != 0)
-            n = n->next;
-        if (!n)
-            continue;
+    // The nodes of the path text, in block order: the first one left without a client goes.
+    auto it = gByPath.find(std::string_view(req->arg, strnlen(req->arg, sizeof req->arg)));
+    for (size_t i = 0; it != gByPath.end() && i < it->second.nodes.size(); ++i) {
+        Block* b = it->second.nodes[i].first;
+        CmdString_t* n = it->second.nodes[i].second;
         n->cid &= ~bit;
         n->oneshot &= ~bit;
         n->oneshot_cnt[req->cid] = 0;
@@ -500,6 +699,105 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     return -1;
 }
 
+namespace {
+void take(Block* b)
+{
+    if (b->stamp == gPassNo)
+        return;
+    b->stamp = gPassNo;
+    gTake.push_back(b);
+}
+
+// gTake from `first` on in list order, when the part before `added` already is.
+void merge_taken(size_t first, size_t added)
+{
+    if (gTake.size() == added)
+        return;
+    std::sort(gTake.begin() + (long)added, gTake.end(), BySeq());
+    std::inplace_merge(gTake.begin() + (long)first, gTake.begin() + (long)added, gTake.end(),
+                       BySeq());
+}
+
+// Heads marked by the decoders of this pass from `from` on: their blocks after the one being
+// visited are visited in this pass too, in list order (the ones before it at the next pass,
+// their heads staying marked).
+void take_late(size_t at, size_t from)
+{
+    const uint64_t after = gTake[at]->seq;
+    const size_t old = gTake.size();
+    for (size_t k = from; k < gChanged.size(); ++k)
+        for (Block* b : gChanged[k].at->blocks)
+            if (b->seq > after)
+                take(b);
+    merge_taken(at + 1, old);
+}
+
+// After a pass the changed list keeps the heads that are still marked (a node that did not send
+// leaves its count up, and the read is decoded again next time, as a walk of every block would).
+void keep_marked()
+{
+    sync_epoch();
+    for (const Changed& c : gChanged)
+        c.at->queued = false;
+    size_t kept = 0;
+    for (const Changed& c : gChanged) {
+        if (c.at->queued)
+            continue;
+        if (c.at->blocks.empty()) {
+            gByHead.erase(c.head);  // no block reads it any more: the head may be gone too
+        } else if (c.head->flag & BUFHEAD_NEEDSEND) {
+            c.at->queued = true;
+            gChanged[kept++] = c;
+        }
+    }
+    gChanged.resize(kept);
+}
+
+// One block of the pass: every node's decoder in order, its line to the node's clients.
+void decode_block(Block* b)
+{
+    if (!b->strp) {
+        Log_Output(3, kTallyModule,
+                   "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
+        return;
+    }
+    bool block_gone = false, failed = false;
+    for (CmdString_t* n = b->strp; n && !block_gone;) {
+        CmdString_t* nn = n->next;
+        if (!n->dec) {
+            Log_Output(3, kTallyModule,
+                       "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
+            n = nn;
+            continue;
+        }
+        gValue[0] = '\0';
+        int r = n->dec(b, n, gValue, sizeof gValue);
+        gValue[sizeof gValue - 1] = '\0';
+        bool countdown = false;
+        if (r == 1 && gValue[0]) {
+            countdown = true;
+        } else if (r == -1) {
+            Log_Output(0, kTallyModule, "read_tallydata: Sorry, Not supported yet.");
+            countdown = true;
+            failed = true;
+        } else if (gValue[0]) {
+            sub_sendcount_from_tallybuf(b->length, b->cmd_array);
+            queue_line(n->cid, n->strp, gValue);
+            countdown = true;
+        }
+        if (countdown && n->oneshot) {
+            bool node_gone;
+            block_gone = oneshot_countdown(b, n, &node_gone);
+        }
+        n = nn;
+    }
+    if (!block_gone && b->dec_failed != (uint8_t)failed) {
+        b->dec_failed = failed;
+        reclass(b);
+    }
+}
+}  // namespace
+
 int read_tallydata()
 {
     uint32_t vd = gPnl_VdCount;
@@ -511,61 +809,48 @@ int read_tallydata()
             return 0;
     }
     gTallyLastVd = vd;
+    sync_epoch();
     // Every decoder runs while TallyMode asks for every value, and at trace level, where the
     // decoders' reads are logged.
     const bool may_pass_over = !TallyMode && log_get_loglevel() > 0;
-    if (gPassStale || gPassEpoch != gMirrorEpoch)
-        pass_rebuild();
-    // A decoder frees at most its own block (a one-shot read that has been answered), so the
-    // entries after it stay good; the view is made again at the next pass.
-    const size_t count = gPass.size();
-    for (size_t i = 0; i < count; ++i) {
-        const PassEntry e = gPass[i];
-        if (may_pass_over && e.head && !(e.head->flag & BUFHEAD_NEEDSEND))
+    // What the pass visits, in list order: every block, or the looked-at ones and those of the
+    // heads marked since the last pass. The blocks of neither are exactly those that
+    // block_unchanged passes over.
+    ++gPassNo;
+    gTake.clear();
+    if (!may_pass_over) {
+        for (Block* b = Clientdmb; b; b = b->next)
+            take(b);
+    } else {
+        for (Block* b = gLooked.head; b; b = b->lnext)
+            take(b);
+        const size_t looked = gTake.size();
+        for (const Changed& c : gChanged)
+            for (Block* b : c.at->blocks)
+                take(b);
+        merge_taken(0, looked);
+    }
+    // A decoder may end a one-shot request and with it the block: blocks that leave the list
+    // are freed after the pass, and passed over until then.
+    gInPass = true;
+    size_t seen = gChanged.size();
+    for (size_t i = 0; i < gTake.size(); ++i) {
+        Block* b = gTake[i];
+        if (b->gone || (may_pass_over && block_unchanged(b)))
             continue;
-        ClientReqDataQueue_t* b = e.block;
-        if (may_pass_over && block_unchanged(b))
-            continue;
-        if (!b->strp) {
-            Log_Output(3, kTallyModule,
-                       "read_tallydata: No strp available, Invalid ClientReqDataQueue_t must be refered.");
-            continue;
-        }
-        bool block_gone = false, failed = false;
-        for (CmdString_t* n = b->strp; n && !block_gone;) {
-            CmdString_t* nn = n->next;
-            if (!n->dec) {
-                Log_Output(3, kTallyModule,
-                           "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
-                n = nn;
-                continue;
-            }
-            gValue[0] = '\0';
-            int r = n->dec(b, n, gValue, sizeof gValue);
-            gValue[sizeof gValue - 1] = '\0';
-            bool countdown = false;
-            if (r == 1 && gValue[0]) {
-                countdown = true;
-            } else if (r == -1) {
-                Log_Output(0, kTallyModule, "read_tallydata: Sorry, Not supported yet.");
-                countdown = true;
-                failed = true;
-            } else if (gValue[0]) {
-                sub_sendcount_from_tallybuf(b->length, b->cmd_array);
-                queue_line(n->cid, n->strp, gValue);
-                countdown = true;
-            }
-            if (countdown && n->oneshot) {
-                bool node_gone;
-                block_gone = oneshot_countdown(b, n, &node_gone);
-            }
-            n = nn;
-        }
-        if (!block_gone && b->dec_failed != (uint8_t)failed) {
-            b->dec_failed = failed;
-            gPassStale = true;
+        decode_block(b);
+        if (may_pass_over && gChanged.size() > seen) {
+            take_late(i, seen);
+            seen = gChanged.size();
         }
     }
+    gInPass = false;
+    for (Block* b : gGone) {
+        ifd_free(b->heads);
+        ifd_free(b);
+    }
+    gGone.clear();
+    keep_marked();
     return 0;
 }
 
@@ -595,15 +880,24 @@ int read_analogdata()
         blocks = step > 0 ? count / step + 1 : InitInfo.AnalogDataPollingCmdNum;
     }
     gAnalogLastVd = vd;
+    // From the cursor on, only the analog blocks (the others are passed over): the cursor stays
+    // on the list's next block after the last one taken, or is unset at the list's end.
     int taken = 0;
-    ClientReqDataQueue_t* b = gAnalogCursor;
-    for (; b && taken < blocks; b = b->next) {
-        if (b->strp && b->strp->oneshot == 0 && b->scvindex != -1) {
+    Block* last = nullptr;
+    Block* from = gAnalogCursor;
+    while (from && !from->analog)
+        from = from->next;
+    for (Block* b = from; b && taken < blocks; b = b->anext) {
+        if (b->strp && b->strp->oneshot == 0) {
             add_reread_to_sendqueue(b->length, b->cmd_array);
             ++taken;
+            last = b;
         }
     }
-    gAnalogCursor = b;
+    if (taken < blocks)
+        gAnalogCursor = nullptr;
+    else if (last)
+        gAnalogCursor = last->next;
     return 0;
 }
 
@@ -630,6 +924,14 @@ int show_cdmb_info()
                    b->needrefresh, b->needread, b->scvindex);
     }
     return 0;
+}
+
+void bufhead_marked(BufHead_t* h)
+{
+    if (gByHead.empty())
+        return;
+    sync_epoch();
+    queue_head(h);
 }
 
 void tally_register_gated_decoder(CmdDecFunc dec)
@@ -666,6 +968,7 @@ void subscribe_forget_client(int cid)
 
 void subscribe_clear_all()
 {
+    gByPath.clear();
     while (Clientdmb) {
         ClientReqDataQueue_t* b = Clientdmb;
         while (b->strp) {
@@ -678,6 +981,8 @@ void subscribe_clear_all()
     }
     Clientdmb_analogcnt = 0;
     gTallyLastVd = gAnalogLastVd = 0;
+    gByHead.clear();
+    gChanged.clear();
 }
 
 int subscribe_block_count()

@@ -52,6 +52,21 @@ struct ClientReqDataQueue_t {
     uint32_t heads_epoch;
     uint8_t dec_failed;
     uint8_t oneshot_maybe;
+    // Whether every head's marks are reported to the pass (bufhead_marked), whether the pass
+    // looks at the block on every run, whether it left the list during a pass (freed after it);
+    // its place in creation order, and the pass that last took it.
+    uint8_t reported;
+    uint8_t looked;
+    uint8_t gone;
+    uint64_t seq;
+    uint32_t stamp;
+    // The looked-at blocks and the blocks with a conversion index (for the analog poll), each
+    // linked in list order.
+    ClientReqDataQueue_t* lprev;
+    ClientReqDataQueue_t* lnext;
+    ClientReqDataQueue_t* aprev;
+    ClientReqDataQueue_t* anext;
+    uint8_t analog;
     uint8_t cmd_array[CDMB_CMD_SIZE];
 };
 

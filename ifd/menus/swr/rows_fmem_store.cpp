@@ -393,6 +393,9 @@ int qlx_dec_fmem_folderstatus(ClientReqDataQueue_t* blk, CmdString_t* node, char
     return hex_bank(blk, node, value, size, 128, "qlx_dec_fmem_folderstatus");
 }
 
+// The status banks answer only while their item is marked: the tally pass may pass over them.
+static TallyGatedDecoders gStatusGated({qlx_dec_fmem_registerstatus, qlx_dec_fmem_folderstatus});
+
 int qlx_dec_fmem_foldernamesense(ClientReqDataQueue_t* blk, CmdString_t* node, char* value,
                                  int size)
 {

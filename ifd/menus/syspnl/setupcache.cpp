@@ -78,6 +78,7 @@ void setup_mark(BufHead_t* h)
 {
     h->sendcount = h->refcount;
     h->flag |= BUFHEAD_NEEDSEND;
+    bufhead_marked(h);
 }
 
 void setup_ref_up(BufHead_t* h)

@@ -52,6 +52,7 @@ int find_or_create(int pnlid, const char* logline, bool* created)
     SysConfHead[i].refcount = (int8_t)maxref;
     SysConfHead[i].sendcount = (int8_t)maxref;
     SysConfHead[i].flag = BUFHEAD_NEEDSEND;
+    bufhead_marked(&SysConfHead[i]);
     *created = true;
     return i;
 }
