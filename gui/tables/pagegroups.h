@@ -9,7 +9,8 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
-    X(PageRows_KeyFrameTimeline)
+    X(PageRows_KeyFrameTimeline) \
+    X(PageRows_Effect)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

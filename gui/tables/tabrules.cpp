@@ -2,6 +2,7 @@
 // bottom and left tab tables here, with the rule that hides their tabs.
 #include "widgets/hf.h"
 #include "widgets/vf.h"
+#include "pages/effect/effect_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
@@ -11,5 +12,6 @@ const HFTableRule HF_TableRules[] = {
 
 const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
+    {vf_effect, VFR_EFFECT},
     {nullptr, 0},
 };
