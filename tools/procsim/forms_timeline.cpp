@@ -1,5 +1,7 @@
 #include "forms_timeline.h"
 
+#include "forms_effregs.h"
+
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -77,6 +79,7 @@ bool TimelineForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
     } else if (id == 0x81) {
         const Bytes& s = store().selection;
         out.sendItem(link, message(0x02, s.empty() ? Bytes(7, 0) : s));
+        EffectRegReport(out);
     }
     return true;
 }
