@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_pages.h"
 #include "pages/effect/effect_region.h"
+#include "services/dropdirs.h"
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
 #include "widgets/ls.h"
@@ -37,6 +39,9 @@ protected:
     void SetUp() override
     {
         install(effectRows());
+        // Images and window icons change an 8-bit screen's palette, and so what later tests
+        // see: these pages draw on a 16-bit screen like the board's.
+        deep_.reset(new shot::BoardDepthScreen);
         for (int row : {6, 26, 34}) {
             std::vector<int> s;
             for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
@@ -56,6 +61,10 @@ protected:
     {
         CloseWindow();
         PageObjectTest::TearDown();
+        deep_.reset();
+        // The drop-folder check runs on a count of passes: it starts again as in a fresh
+        // program, so that the passes run here move no later test's check.
+        DropDirs_Reset();
         int i = 0;
         for (int row : {6, 26, 34}) {
             int k = 0;
@@ -106,6 +115,7 @@ protected:
         return nullptr;
     }
     static std::vector<std::string> puts() { return queued("put Effect@Effect@"); }
+    std::unique_ptr<shot::BoardDepthScreen> deep_;
     std::vector<std::vector<int>> saved_;
     int savedModel_ = 0, savedSwr_ = 0;
 };
@@ -459,7 +469,6 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
 // The pages drawn whole, compared with images checked by eye.
 TEST_F(EffectPages, PagesMatchTheirReferences)
 {
-    shot::BoardDepthScreen deep;
     select(26, {0x101, 0x111, 0x120});
     select(34, {0x130, 0x140});
     list("M/E-1", "1,,Wipe A,,,0");
