@@ -310,21 +310,26 @@ int effect_dec_regstat(ClientReqDataQueue_t* blk, CmdString_t* node, char* value
         return 1;
     const int n = effect_region_registers(region);
     const bool fxu = is_fxuregion(region);
+    bool left = false;
     for (int i = 0; i < n; ++i) {
         BufHead_t& h = EffectRegStatus[region][i].h;
-        if (h.sendcount == 0)
+        if (h.sendcount <= 0)
             continue;
-        if (fxu && i % 100 == 0)
-            continue;  // 0, 100, 200 and 300 are no registers of an effects unit
+        if (fxu && i % 100 == 0) {
+            h.sendcount = 0;  // 0, 100, 200 and 300 are no registers of an effects unit
+            continue;
+        }
         char line[64];
         effect_regstat_line(region, i, line, sizeof line);
         queue_list_line(node, line);
-        if (h.sendcount > 0)
-            --h.sendcount;
-        if (h.sendcount == 0)
+        if (--h.sendcount == 0)
             h.flag &= (uint8_t)~BUFHEAD_NEEDSEND;
+        left = left || h.sendcount > 0;
     }
-    IsEffectRegStatusChanged[region] = 0;
+    // Two rows may list one region (the macro registers): the mark stays until every row has
+    // sent its lines, or the second would find nothing to send.
+    if (!left)
+        IsEffectRegStatusChanged[region] = 0;
     return 1;
 }
 

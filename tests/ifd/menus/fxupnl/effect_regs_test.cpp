@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -332,6 +334,70 @@ TEST_F(EffectRegs, EveryRegionRowResolvesToItsRegion)
     }
     EXPECT_EQ(lists, 48);
     EXPECT_EQ(durations, 47);
+}
+
+}  // namespace
+
+namespace {
+
+// Every leaf below t with one of the decoders, with the path it is first reached by (each table
+// walked once: tables are shared, some below themselves).
+void collect(const CmdArg_t* t, const std::string& path, std::vector<std::pair<std::string, const CmdArg_t*>>* out,
+             std::set<const CmdArg_t*>* seen)
+{
+    if (!t || !seen->insert(t).second)
+        return;
+    for (const CmdArg_t* r = t; r->name; ++r) {
+        const std::string p = path + r->name;
+        if (r->dec == effect_dec_regstat || r->dec == effect_dec_tempduration)
+            out->push_back({p, r});
+        collect(r->sub, p + "@", out, seen);
+    }
+}
+
+// Tree-wide: every list and duration row of the whole tree is subscribed, then a notice of one
+// region at a time arrives, and only the rows of that region (and, for a channel group, of its
+// channel) send a line.
+TEST_F(EffectRegs, EveryListAndDurationRowReadsItsOwnRegion)
+{
+    std::vector<std::pair<std::string, const CmdArg_t*>> rows;
+    std::set<const CmdArg_t*> seen;
+    collect(Topmenu_tbl(), "", &rows, &seen);
+    std::map<std::string, int> regionOf;
+    for (const auto& [path, row] : rows) {
+        ClientReqData_t req;
+        memset(&req, 0, sizeof req);
+        ASSERT_EQ(analyze_client_arg(CMD_ADD, &req, path.c_str()), 0) << path;
+        ASSERT_EQ(req.cmdargp, row) << path;
+        regionOf[path] = req.num_arg1;
+        ASSERT_EQ(process_client_command(("add " + path).c_str(), 7), 0) << path;
+    }
+    EXPECT_EQ(rows.size(), 48u + 47u + 1u);
+    read_tallydata();
+    lines(7);
+    for (const ValEntry_t* e = val_effectregionstr; e->text; ++e) {
+        const int r = e->num;
+        for (int kind = 0; kind < 2; ++kind) {
+            if (kind == 0)
+                notice(status_notice(r, 7, "X", 1, 0));
+            else
+                effect_dec_timelinecmd_tally(Bytes{4, 0, 6, 0x10, 0, 6, (uint8_t)r, 0, 9}.data());
+            read_tallydata();
+            std::set<std::string> got;
+            for (const std::string& l : lines(7))
+                got.insert(l.substr(0, l.find('#')));
+            std::set<std::string> want;
+            for (const auto& [path, row] : rows) {
+                const bool list = row->dec == effect_dec_regstat;
+                const int own = regionOf[path];
+                if (list == (kind == 0) && (own == r || (r >= 32 && r <= 39 && own == r - 16)))
+                    want.insert(path);
+            }
+            EXPECT_EQ(got, want) << e->text << (kind ? " duration" : " register");
+        }
+    }
+    for (const auto& [path, row] : rows)
+        process_client_command(("remove " + path).c_str(), 7);
 }
 
 }  // namespace
