@@ -16,7 +16,9 @@
 #include "pages/effect/effect_region.h"
 #include "services/dropdirs.h"
 #include "services/regcache.h"
+#include "pages/effect/effect_frame.h"
 #include "tables/pagegroups.h"
+#include "tables/pagetable.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 
@@ -179,6 +181,7 @@ TEST_F(EffectPages, ListLinesFillTheRows)
         {"8,E,Gone,L,,0", 7, 7, "Gone", "E", "", 0},  // an empty register never shows L
         {"9,,ABCDEFGHIJKLMNOPQRST,,,0", 8, 8, "ABCDEFGHIJK", "", "", 0},
         {"11,,Seven,,D,45,extra", 10, 10, "Seven", "", "45", 45},
+        {"13,,Bad\x01Name,,,0", 12, 12, "Bad\x01Name", "", "", 0},
         {"12,,Five,,D", 0, -1, nullptr, nullptr, nullptr, 0},
         {"0,,Zero,,,0", -1, -1, nullptr, nullptr, nullptr, 0},
         {"100,,Hundred,,,0", -1, -1, nullptr, nullptr, nullptr, 0},
@@ -464,6 +467,69 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
     knob(1, 12);
     btn("LOCAL@Effect@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000042,12,12,true"});
+}
+
+// Every page of the group is the target of the tabs it shows, every tab leads to a page of the
+// group or to one not built yet, and the page-jump window reaches the pages by number.
+TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
+{
+    auto built = [](PageId id) {
+        for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r)
+            if (r->id == id)
+                return true;
+        return false;
+    };
+    auto notYet = [](PageId id) {
+        for (const PageId* p = PageTable_NotYetBuilt; *p; ++p)
+            if (*p == id)
+                return true;
+        return false;
+    };
+    for (const VFDef* t = vf_effect; t->id > 0; ++t)
+        EXPECT_TRUE(built(t->page) != notYet(t->page)) << std::hex << t->page;
+    for (const HFDef* tabs : {hf_effect_effect, hf_effect_dp_effect})
+        for (const HFDef* t = tabs; t->id > 0; ++t)
+            EXPECT_TRUE(built(t->page)) << std::hex << t->page;
+    for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r) {
+        if ((r->id & 0xFFFF0000u) == 0x62000000u || (r->id & 0x000F0000u) == 0)
+            continue;  // the Status page and the group pages carry no bottom tab of their own
+        const HFDef* tabs = nullptr;
+        int lit = -1;
+        for (const ObjectSlot& slot : r->slots)
+            if (slot.type == OBJ_HF) {
+                tabs = (const HFDef*)slot.definition;
+                lit = slot.argument;
+            }
+        ASSERT_NE(tabs, nullptr) << std::hex << r->id;
+        bool found = false;
+        for (const HFDef* t = tabs; t->id > 0; ++t)
+            found = found || (t->page == r->id && t->id == lit);
+        EXPECT_TRUE(found) << std::hex << r->id;
+    }
+    struct {
+        const char* digits;
+        PageId page;
+    } jumps[] = {{"6222", 0x62220000}, {"6200", 0x62000000}, {"6263", 0x62630000}};
+    for (auto& j : jumps) {
+        enter(0x00110000);
+        ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
+        h_.pass();
+        int x, y;
+        Window_Origin(&x, &y);
+        std::string keys = j.digits;
+        for (size_t i = 0; i <= keys.size(); ++i) {
+            const int id = i < keys.size() ? 16 + (keys[i] - '0') : 32;
+            for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+                if (k->id == id) {
+                    SendMessage(MSG_DOWN, x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2, 0, 0);
+                    SendMessage(MSG_UP, 0, 0, 0, 0);
+                    h_.pass(20);
+                    break;
+                }
+        }
+        h_.pass(3);
+        EXPECT_EQ(GL_NowPage, j.page) << j.digits;
+    }
 }
 
 // The pages drawn whole, compared with images checked by eye.
