@@ -1,5 +1,7 @@
 #include "forms_effregs.h"
 
+#include "forms_timeline.h"
+
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -37,28 +39,20 @@ int registers(int region)
     return 100;
 }
 
-Bytes message(int id, const Bytes& data)
-{
-    const size_t count = data.size() + 3;
-    Bytes m(7 + data.size(), 0);
-    m[1] = 4;
-    m[2] = (uint8_t)(count >> 8);
-    m[3] = (uint8_t)count;
-    m[4] = (uint8_t)(kAid >> 8);
-    m[5] = (uint8_t)kAid;
-    m[6] = (uint8_t)id;
-    std::copy(data.begin(), data.end(), m.begin() + 7);
-    return m;
-}
+Bytes message(int id, const Bytes& data) { return TimelineMessage(id, data); }
 
 void notice(ItemSink& out, int region, int reg)
 {
     const Reg& r = store().regs[{region, reg}];
-    Bytes d = {(uint8_t)region, (uint8_t)(reg >> 8), (uint8_t)reg};
-    d.insert(d.end(), r.name, r.name + 8);
-    d.push_back(r.attr);
-    d.push_back((uint8_t)(r.duration >> 8));
-    d.push_back((uint8_t)r.duration);
+    // region, number, name, attribute, duration
+    Bytes d(14, 0);
+    d[0] = (uint8_t)region;
+    d[1] = (uint8_t)(reg >> 8);
+    d[2] = (uint8_t)reg;
+    memcpy(d.data() + 3, r.name, 8);
+    d[11] = r.attr;
+    d[12] = (uint8_t)(r.duration >> 8);
+    d[13] = (uint8_t)r.duration;
     out.sendItem(LinkId::Panel, message(32, d));
 }
 

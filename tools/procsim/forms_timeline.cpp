@@ -19,19 +19,7 @@ TimelineStore& store()
     return s;
 }
 
-Bytes message(int id, const Bytes& data)
-{
-    const size_t count = data.size() + 3;
-    Bytes m(7 + data.size(), 0);
-    m[1] = 4;
-    m[2] = (uint8_t)(count >> 8);
-    m[3] = (uint8_t)count;
-    m[4] = (uint8_t)(kAid >> 8);
-    m[5] = (uint8_t)kAid;
-    m[6] = (uint8_t)id;
-    std::copy(data.begin(), data.end(), m.begin() + 7);
-    return m;
-}
+Bytes message(int id, const Bytes& data) { return TimelineMessage(id, data); }
 
 // What a region answers with nothing stored: its code and empty values.
 Bytes emptyEffect(int code)
@@ -66,6 +54,20 @@ bool parseId(const std::string& word, int& id)
     return true;
 }
 }  // namespace
+
+Bytes TimelineMessage(int id, const Bytes& data)
+{
+    const size_t count = data.size() + 3;
+    Bytes m(7 + data.size(), 0);
+    m[1] = 4;
+    m[2] = (uint8_t)(count >> 8);
+    m[3] = (uint8_t)count;
+    m[4] = (uint8_t)(kAid >> 8);
+    m[5] = (uint8_t)kAid;
+    m[6] = (uint8_t)id;
+    std::copy(data.begin(), data.end(), m.begin() + 7);
+    return m;
+}
 
 bool TimelineForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 {

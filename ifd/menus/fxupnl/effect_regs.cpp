@@ -521,35 +521,39 @@ int pair_region(const ClientReqData_t* req, const std::string& name, const char*
     return id;
 }
 
-}  // namespace
-
-int effect_enc_copymove(ClientReqData_t* req, CmdData_t** out)
+// Copy, move and swap (source, first, last, destination, destination first, W/o Name) and merge
+// (source, register, destination, register): one node, and a second for the channel groups when
+// the source is an effects-unit channel.
+int pair_operation(ClientReqData_t* req, CmdData_t** out, bool merge, const char* who)
 {
-    const char* who = "effect_enc_copymove";
     if (!put_or_set(req))
         return -1;
     std::vector<std::string> f = fields(req->value);
-    if (f.size() < 6) {
-        Log_Output(3, kModule, "effect_enc_copymove: value [%s] has too few fields.", req->value);
+    if (f.size() < (merge ? 4u : 6u)) {
+        Log_Output(3, kModule, "%s: value [%s] has too few fields.", who, req->value);
         return -1;
     }
-    const int src = pair_region(req, f[0], who), dst = pair_region(req, f[3], who);
-    const long first = number(f[1], 1, EFFECTREG_REGISTERS - 1), last = number(f[2], 1, EFFECTREG_REGISTERS - 1);
-    const long to = number(f[4], 1, EFFECTREG_REGISTERS - 1);
+    const size_t at = merge ? 2 : 3;  // the destination's name
+    const int src = pair_region(req, f[0], who), dst = pair_region(req, f[at], who);
     if (src < 0 || dst < 0)
         return -1;
+    const long first = number(f[1], 1, EFFECTREG_REGISTERS - 1);
+    const long last = merge ? first : number(f[2], 1, EFFECTREG_REGISTERS - 1);
+    const long to = number(f[at + 1], 1, EFFECTREG_REGISTERS - 1);
     if (first < 0 || last < first || to < 0) {
-        Log_Output(3, kModule, "effect_enc_copymove: illegal registers in [%s].", req->value);
+        Log_Output(3, kModule, "%s: illegal registers in [%s].", who, req->value);
         return -1;
     }
-    const uint8_t flag = is_true(f[5]) ? 1 : 3;
+    const uint8_t flag = !merge && is_true(f[5]) ? 1 : 3;
     auto node = [&](int s, int d) {
         std::vector<uint8_t> b = {(uint8_t)s};
         push16(b, (unsigned)first);
-        push16(b, (unsigned)last);
+        if (!merge)
+            push16(b, (unsigned)last);
         b.push_back((uint8_t)d);
         push16(b, (unsigned)to);
-        b.push_back(flag);
+        if (!merge)
+            b.push_back(flag);
         effect_pack_pnlheader(req, out, b);
     };
     node(src, dst);
@@ -558,35 +562,16 @@ int effect_enc_copymove(ClientReqData_t* req, CmdData_t** out)
     return 0;
 }
 
+}  // namespace
+
+int effect_enc_copymove(ClientReqData_t* req, CmdData_t** out)
+{
+    return pair_operation(req, out, false, "effect_enc_copymove");
+}
+
 int effect_enc_merge(ClientReqData_t* req, CmdData_t** out)
 {
-    const char* who = "effect_enc_merge";
-    if (!put_or_set(req))
-        return -1;
-    std::vector<std::string> f = fields(req->value);
-    if (f.size() < 4) {
-        Log_Output(3, kModule, "effect_enc_merge: value [%s] has too few fields.", req->value);
-        return -1;
-    }
-    const int src = pair_region(req, f[0], who), dst = pair_region(req, f[2], who);
-    const long from = number(f[1], 1, EFFECTREG_REGISTERS - 1), to = number(f[3], 1, EFFECTREG_REGISTERS - 1);
-    if (src < 0 || dst < 0)
-        return -1;
-    if (from < 0 || to < 0) {
-        Log_Output(3, kModule, "effect_enc_merge: illegal registers in [%s].", req->value);
-        return -1;
-    }
-    auto node = [&](int s, int d) {
-        std::vector<uint8_t> b = {(uint8_t)s};
-        push16(b, (unsigned)from);
-        b.push_back((uint8_t)d);
-        push16(b, (unsigned)to);
-        effect_pack_pnlheader(req, out, b);
-    };
-    node(src, dst);
-    if (src >= 16 && src <= 23)
-        node(src + 16, dst + 16);
-    return 0;
+    return pair_operation(req, out, true, "effect_enc_merge");
 }
 
 int effect_enc_xpthold(ClientReqData_t*, CmdData_t**) { return -1; }
