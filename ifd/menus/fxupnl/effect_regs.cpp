@@ -647,11 +647,13 @@ namespace {
         X("FXU7G", 38), X("FXU8G", 39), X("Dev1", 48), X("Dev2", 49), X("Dev3", 50),          \
         X("Dev4", 51), X("Dev5", 52), X("Dev6", 53), X("Dev7", 54), X("Dev8", 55),            \
         X("Dev9", 56), X("Dev10", 57), X("Dev11", 58), X("Dev12", 59), X("P-Bus", 64),        \
-        X("GPI", 65), X("MACRO TL", 69)
+        X("GPI", 65), X("MACRO", 69)
 
-// 48 lists: the 47 regions above and the macro registers.
-const CmdArg_t kList[] = {REGIONS(LIST), LIST("MACRO", 68), CMDARG_END};
-// 47 temporary durations: the macro registers have none.
+// The Effect menu's "MACRO" is the macro timeline, as its region mask (bit 49) and its copies
+// have it: the lists and durations of the Effect pages' MCRO region follow what they change.
+// 48 lists: the 47 regions above and the macro timeline by its own name.
+const CmdArg_t kList[] = {REGIONS(LIST), LIST("MACRO TL", 69), CMDARG_END};
+// 47 temporary durations.
 const CmdArg_t kTempDuration[] = {REGIONS(TEMP), CMDARG_END};
 
 const CmdArg_t kAttribute[] = {

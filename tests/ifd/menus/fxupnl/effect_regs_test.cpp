@@ -134,6 +134,7 @@ TEST_F(EffectRegs, OperationsBecomeOneCommandPerRegion)
          {timeline({0xA2, 16, 0, 5, 0x01, 0x2C}), timeline({0xA2, 48, 0, 5, 0, 250})}},
         {"put Effect@Effect@Delete@Delete#0000100000000000,252,300", {}},
         {"put Macro@Register@Delete@Delete#0000100000000000,2,260", {timeline({0xA2, 68, 0, 2, 0, 250})}},
+        {"put Effect@Effect@Attribute@Temporary Duration@MACRO#5", {timeline({0x86, 69, 0, 5})}},
         {"put Effect@Effect@Rename@Rename#0000000000000002,7,ABCDEFGHIJ",
          {timeline({0xA6, 1, 0, 7, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'})}},
         {"put Effect@Effect@Rename@Rename#0000000000000002,7,A_B",
@@ -309,31 +310,37 @@ TEST_F(EffectRegs, TemporaryDurationSubscriberGetsTheGroupsValue)
     process_client_command("remove Effect@Effect@Attribute@Temporary Duration@FXU1", 6);
 }
 
-// Every list and duration row of every region resolves and reads its own region.
+// Every list and duration row of every region resolves and reads its own region; the Effect
+// menu's MACRO is the macro timeline (as its mask bit and its copies), the macro menu's list the
+// macro registers.
 TEST_F(EffectRegs, EveryRegionRowResolvesToItsRegion)
 {
     int lists = 0, durations = 0;
+    auto resolves = [](const std::string& path, int region) {
+        ClientReqData_t req;
+        memset(&req, 0, sizeof req);
+        EXPECT_EQ(analyze_client_arg(CMD_ADD, &req, path.c_str()), 0) << path;
+        EXPECT_EQ(req.num_arg1, region) << path;
+        EXPECT_EQ(req.aid, 0x1000) << path;
+    };
     for (const ValEntry_t* e = val_effectregionstr; e->text; ++e) {
-        if (e->num == 66 || e->num == 67 || e->num == 128)
-            continue;  // router, SP and master keep no lists here
+        if (e->num == 66 || e->num == 67 || e->num == 128 || e->num == 68)
+            continue;  // router, SP and master keep no lists here; MACRO below
         std::string name = e->text;
         if (e->num >= 32 && e->num <= 39)
             name += "G";
-        for (int kind = 0; kind < 2; ++kind) {
-            std::string path = std::string(kind ? "Effect@Effect@Attribute@Temporary Duration@"
-                                                : "Effect@Effect@Attribute@List@") + name;
-            if (kind && e->num == 68)
-                continue;
-            ClientReqData_t req;
-            memset(&req, 0, sizeof req);
-            ASSERT_EQ(analyze_client_arg(CMD_ADD, &req, path.c_str()), 0) << path;
-            EXPECT_EQ(req.num_arg1, e->num) << path;
-            EXPECT_EQ(req.aid, 0x1000) << path;
-            ++(kind ? durations : lists);
+        resolves("Effect@Effect@Attribute@List@" + name, e->num);
+        ++lists;
+        if (e->num != 69) {
+            resolves("Effect@Effect@Attribute@Temporary Duration@" + name, e->num);
+            ++durations;
         }
     }
-    EXPECT_EQ(lists, 48);
-    EXPECT_EQ(durations, 47);
+    resolves("Effect@Effect@Attribute@List@MACRO", 69);
+    resolves("Effect@Effect@Attribute@Temporary Duration@MACRO", 69);
+    resolves("Macro@Register@List", 68);
+    EXPECT_EQ(lists + 1, 48);
+    EXPECT_EQ(durations + 1, 47);
 }
 
 }  // namespace
