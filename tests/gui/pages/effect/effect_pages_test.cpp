@@ -157,7 +157,16 @@ TEST_F(EffectPages, RegionMasksFollowTheSelector)
         effect_bitmap(EffectFam, mask);
         EXPECT_STREQ(mask, c.mask);
     }
+    // Effects-unit model 5 of channel group 1 picks row 6 (no Sub row, no FXU 3ch and 4ch).
+    EXPECT_EQ(effect_selector_row(EffectFam), 26);
+    GL_FxuModel[0] = 5;
+    EXPECT_EQ(effect_selector_row(EffectFam), 6);
+    select(6, {0x101, 0x105, 0x122});
+    effect_bitmap(EffectFam, mask);
+    EXPECT_STREQ(mask, "0000000000000002");
+    GL_FxuModel[0] = 0;
     // The DEV/PBUS row knows only its 13 regions.
+    EXPECT_EQ(effect_selector_row(EffectExFam), 34);
     select(34, {0x130, 0x140});
     effect_bitmap(EffectExFam, mask);
     EXPECT_STREQ(mask, "0000010010000000");
