@@ -227,7 +227,8 @@ TEST_F(EffectRegs, NoticesFillTheCachesAndMarkTheChannelOfAGroup)
 
     const Bytes temp = {4, 0, 6, 0x10, 0, 6, 36, 0xFF, 0xFF};
     EXPECT_EQ(effect_dec_timelinecmd_tally(temp.data()), 0);
-    EXPECT_EQ(EffectTempDuration[36].duration, 0x07FF);
+    const unsigned stored = EffectTempDuration[36].duration;  // a packed field: read by value
+    EXPECT_EQ(stored, 0x07FFu);
     EXPECT_TRUE(EffectTempDuration[20].h.flag & BUFHEAD_NEEDSEND);
 
     // Refused: region 200, register 500 (and 251 of a device), command 134, short messages.
