@@ -12,7 +12,8 @@
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \
-    X(PageRows_KeyFrameTimeline)
+    X(PageRows_KeyFrameTimeline) \
+    X(PageRows_Effect)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -3,6 +3,7 @@
 #include "widgets/hf.h"
 #include "widgets/vf.h"
 #include "pages/ccr/ccr_frame.h"
+#include "pages/effect/effect_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
@@ -16,5 +17,6 @@ const HFTableRule HF_TableRules[] = {
 const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
     {vf_ccr, VFR_CCR},
+    {vf_effect, VFR_EFFECT},
     {nullptr, 0},
 };

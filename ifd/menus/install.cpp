@@ -7,6 +7,7 @@
 #include "bridge/notices_proc.h"
 #include "bridge/pnl_items.h"
 #include "core/menu_hooks.h"
+#include "menus/fxupnl/effect_regs.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/info/fxu_actind.h"
@@ -86,6 +87,7 @@ void menus_install_hooks()
     setup_tally_install();
     selfdiag_install();
     fxu_actind_install();
+    effect_regs_install();
     gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
                                        is_fxu_singleproc3g, send_selfdiagnosis};
 }

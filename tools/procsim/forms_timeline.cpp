@@ -1,5 +1,7 @@
 #include "forms_timeline.h"
 
+#include "forms_effregs.h"
+
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -17,19 +19,7 @@ TimelineStore& store()
     return s;
 }
 
-Bytes message(int id, const Bytes& data)
-{
-    const size_t count = data.size() + 3;
-    Bytes m(7 + data.size(), 0);
-    m[1] = 4;
-    m[2] = (uint8_t)(count >> 8);
-    m[3] = (uint8_t)count;
-    m[4] = (uint8_t)(kAid >> 8);
-    m[5] = (uint8_t)kAid;
-    m[6] = (uint8_t)id;
-    std::copy(data.begin(), data.end(), m.begin() + 7);
-    return m;
-}
+Bytes message(int id, const Bytes& data) { return TimelineMessage(id, data); }
 
 // What a region answers with nothing stored: its code and empty values.
 Bytes emptyEffect(int code)
@@ -65,6 +55,20 @@ bool parseId(const std::string& word, int& id)
 }
 }  // namespace
 
+Bytes TimelineMessage(int id, const Bytes& data)
+{
+    const size_t count = data.size() + 3;
+    Bytes m(7 + data.size(), 0);
+    m[1] = 4;
+    m[2] = (uint8_t)(count >> 8);
+    m[3] = (uint8_t)count;
+    m[4] = (uint8_t)(kAid >> 8);
+    m[5] = (uint8_t)kAid;
+    m[6] = (uint8_t)id;
+    std::copy(data.begin(), data.end(), m.begin() + 7);
+    return m;
+}
+
 bool TimelineForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 {
     if (link != LinkId::Panel || len < 7 || msg[0] != 0 || (msg[4] << 8 | msg[5]) != kAid)
@@ -77,6 +81,7 @@ bool TimelineForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
     } else if (id == 0x81) {
         const Bytes& s = store().selection;
         out.sendItem(link, message(0x02, s.empty() ? Bytes(7, 0) : s));
+        EffectRegReport(out);
     }
     return true;
 }

@@ -16,3 +16,5 @@ bool TimelineForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
 // first byte, the region code; id 02 the one selection), "send <id> <hex>" sends a timeline
 // message now, "clear" empties the store. The reply ("ok\n" or "error ...\n").
 std::string TimelineControl(const std::string& rest, ItemSink& out);
+// A panel timeline message of the id with its data, from the host byte on.
+Bytes TimelineMessage(int id, const Bytes& data);

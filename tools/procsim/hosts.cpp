@@ -10,6 +10,7 @@
 #include "forms_initread.h"
 #include "forms_knob.h"
 #include "forms_pnlsetup.h"
+#include "forms_effregs.h"
 #include "forms_timeline.h"
 #include "forms_snapshot.h"
 
@@ -245,7 +246,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
 {
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out))
         return;
-    if (FxuPnlForm(link, msg, len, out) || TimelineForm(link, msg, len, out) ||
+    if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||
+        TimelineForm(link, msg, len, out) ||
         FmemForm(link, msg, len, out) || KnobForm(link, msg, len))
         return;
     Parsed p;

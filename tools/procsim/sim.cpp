@@ -1,6 +1,7 @@
 #include "sim.h"
 
 #include "forms_knob.h"
+#include "forms_effregs.h"
 #include "forms_timeline.h"
 
 #include <sys/select.h>
@@ -434,6 +435,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
 
     if (verb == "timeline")
         return reply(s, TimelineControl(rest, *this));
+    if (verb == "effect")
+        return reply(s, EffectRegControl(rest, *this));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);
