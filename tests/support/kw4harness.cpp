@@ -10,6 +10,7 @@
 #include "core/mainloop.h"
 #include "core/message.h"
 #include "core/saver.h"
+#include "services/dropdirs.h"
 #include "core/page.h"
 #include "core/startup.h"
 #include "draw/pane.h"
@@ -82,6 +83,9 @@ void clearScreenState()
         Pane_Quit(id);
     CloseWindow();
     Saver_Reset();  // the saver off, its count and patterns as the program starts them
+    // The drop-folder check counts time across passes: an earlier test's passes must not move
+    // when it next looks (its Find would land in a later test's queue).
+    DropDirs_Reset();
 }
 }  // namespace
 
