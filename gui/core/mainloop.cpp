@@ -331,10 +331,12 @@ static void startOmbrel()
 
 // Once nothing has happened for a second, the wait before a pass grows from 10 ms to up to
 // IDLE_WAIT_MS, ended at once by the daemon's links and by input where the driver lets it be
-// watched; where it does not, the wait stays short, so that a touch is not held long.
+// watched; where it does not, the wait stays short, so that a touch is not held long. A page
+// object's timer that falls due within such a wait runs at its end (the elapsed time handed on
+// stays exact).
 namespace {
 constexpr uint32_t IDLE_AFTER_MS = 1000;
-constexpr uint32_t IDLE_WAIT_MS = 100;
+constexpr uint32_t IDLE_WAIT_MS = 200;
 constexpr uint32_t IDLE_WAIT_BLIND_MS = 30;
 
 struct IdleState {

@@ -40,9 +40,12 @@ protected:
     void passFor(uint32_t ms)
     {
         const uint32_t end = FakeClock::now + ms;
-        while ((int32_t)(FakeClock::now - end) < 0)
+        while ((int32_t)(FakeClock::now - end) < 0) {
             ASSERT_TRUE(h_.pass(1, 0));
+            passes_++;
+        }
     }
+    int passes_ = 0;
 };
 
 TEST_F(Kw4IdleRoad, ASettledPageIsQuietUntilTheSwitcherChangesAndThenShowsItAtOnce)
@@ -76,13 +79,15 @@ TEST_F(Kw4IdleRoad, ASettledPageIsQuietUntilTheSwitcherChangesAndThenShowsItAtOn
     }
 
     waits = 0;
+    passes_ = 0;
     const size_t sent = sentText().size();
     const uint32_t updates = TDL_UpdateCount();
     const uint32_t activity = Net_Activity();
     ASSERT_NO_FATAL_FAILURE(passFor(3000));
     EXPECT_EQ(TDL_UpdateCount(), updates);
     EXPECT_EQ(sentText().substr(sent), "");
-    EXPECT_GT(waits, 15u);   // 300 passes without the waits
+    EXPECT_LT(passes_, 100);  // 300 without the waits
+    EXPECT_GT(waits, 5u);
     EXPECT_EQ(lastFds, 2u);  // both links
     EXPECT_NE(Net_Activity(), activity) << "the polled item stopped coming";
 

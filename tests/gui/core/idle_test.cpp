@@ -192,8 +192,8 @@ TEST_F(IdleLoopTest, AnIdlePageDrawsAndSendsNothingAndWaitsOnTheLink)
     ASSERT_GT(FakeClock::waitCalls, waitsBefore);
     EXPECT_EQ(FakeClock::lastWaitFds, 1);  // the text link; the binary link is down
     EXPECT_GT(FakeClock::lastWaitMs, 10u);
-    EXPECT_LE(FakeClock::lastWaitMs, 100u);
-    // About 3000 / 100 passes instead of 300.
+    EXPECT_LE(FakeClock::lastWaitMs, 200u);
+    // A wait every pass once quiet, a few dozen passes instead of 300.
     EXPECT_LT(waitsAt.size(), 60u);
 
     // A line arrives during a wait: the wait ends as poll would and the pass takes the line (an
