@@ -2,6 +2,7 @@
 #include "core/mainloop.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include "core/device.h"
 #include "core/files.h"
 #include "core/ini.h"
+#include "core/inputfd.h"
 #include "core/message.h"
 #include "core/netlink.h"
 #include "core/page.h"
@@ -142,7 +144,9 @@ int init()
         GL_IsRamDisk = 0;
     }
 
-    if (SDL_Init(SDL_INIT_TIMER | SDL_INIT_VIDEO) < 0) {
+    // Video (with its events) only: no SDL timer is used, and SDL_GetTicks and SDL_Delay work
+    // without the timer subsystem, whose thread would wake every millisecond.
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         printf("Couldn't initialize SDL: %s\n", SDL_GetError());
         fflush(stdout);
         exit(1);
@@ -323,6 +327,63 @@ static void startOmbrel()
         waitpid(pid, nullptr, 0);
 }
 
+// ------------------------------------------------------------------ waiting while idle
+
+// Once nothing has happened for a second, the wait before a pass grows from 10 ms to up to
+// IDLE_WAIT_MS, ended at once by the daemon's links and by input where the driver lets it be
+// watched; where it does not, the wait stays short, so that a touch is not held long. A page
+// object's timer that falls due within such a wait runs at its end (the elapsed time handed on
+// stays exact).
+namespace {
+constexpr uint32_t IDLE_AFTER_MS = 1000;
+constexpr uint32_t IDLE_WAIT_MS = 200;
+constexpr uint32_t IDLE_WAIT_BLIND_MS = 30;
+
+struct IdleState {
+    uint32_t quietSince = 0;  // start of the last pass in which something happened
+    uint32_t writes = 0, updates = 0;  // to the links, to the screen
+    bool eventTaken = false;
+    int input = -1;  // the driver's input descriptor and whether input shows on it
+    bool inputWatched = false;
+};
+IdleState g_idle;
+
+// True when this pass did nothing that a later pass may have to follow up soon: no input,
+// nothing written or queued for a link that is up, nothing shown, no start-up or page change
+// under way. (What waits for a link that is down waits for its next connect, NET_RETRY_MS.)
+// A line that arrives and changes nothing leaves the loop quiet: the daemon sends polled items
+// again and again with the same value.
+bool passWasQuiet()
+{
+    const uint32_t writes = Net_Writes(), updates = TDL_UpdateCount();
+    const bool queued = (SockFD1 > 0 && Net_TextQueueCount()) || (SockFD2 > 0 && Net_BinQueueCount());
+    const bool quiet = !g_idle.eventTaken && writes == g_idle.writes && updates == g_idle.updates &&
+                       !queued && !GL_InitProgress && !GL_CreatePage && !GL_LoopCounter &&
+                       !GL_AllPageDisplayMode && !MBDown;
+    g_idle.writes = writes;
+    g_idle.updates = updates;
+    g_idle.eventTaken = false;
+    return quiet;
+}
+
+// Waits for the daemon or input while the loop has been quiet long enough. True when it waited.
+bool idleWait(uint32_t now, uint32_t elapsed)
+{
+    if (now - g_idle.quietSince < IDLE_AFTER_MS)
+        return false;
+    SDL_Event queued;
+    if (Net_Pending() || SDL_PeepEvents(&queued, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0)
+        return false;
+    pollfd fds[3];
+    int n = Net_WaitFds(fds, 2);
+    if (g_idle.input >= 0)
+        fds[n++] = {g_idle.input, POLLIN, 0};
+    const uint32_t most = g_idle.inputWatched ? IDLE_WAIT_MS : IDLE_WAIT_BLIND_MS;
+    Kw4_Wait(fds, n, most - elapsed);
+    return true;
+}
+}  // namespace
+
 // ------------------------------------------------------------------ start and loop
 
 int Kw4_Start(int argc, char** argv)
@@ -345,6 +406,9 @@ int Kw4_Start(int argc, char** argv)
     CreatePage(0x110000);
     InitialProgress(1);
     TickBefore = Kw4_GetTicks();
+    g_idle = IdleState();
+    g_idle.quietSince = TickBefore;
+    g_idle.input = Input_WaitFd(&g_idle.inputWatched);
     return 0;
 }
 
@@ -523,8 +587,12 @@ int Kw4_Pass()
 {
     // 1. Pacing: at least 10 ms a pass; what is handed on never exceeds 5000 ms.
     uint32_t now = Kw4_GetTicks();
-    TickNow = now;
     uint32_t elapsed = now >= TickBefore ? now - TickBefore : 0;
+    if (elapsed <= 9 && idleWait(now, elapsed)) {
+        now = Kw4_GetTicks();
+        elapsed = now >= TickBefore ? now - TickBefore : 0;
+    }
+    TickNow = now;
     if (elapsed <= 9) {
         Kw4_Delay(10 - elapsed);
         elapsed = 10;
@@ -546,10 +614,12 @@ int Kw4_Pass()
     Net_SendBinCommandQueue();
 
     SDL_Event e;
-    if (SDL_PollEvent(&e))
+    if (SDL_PollEvent(&e)) {
         translate(e);
-    else
+        g_idle.eventTaken = true;
+    } else {
         MBDown = 0;
+    }
 
     if (GL_CreatePage && !GL_ScreenSaver_Now && !GetWindow() && !Pane_GetActiveID()) {
         CreatePage(GL_CreatePage);
@@ -576,6 +646,8 @@ int Kw4_Pass()
     if (GL_AllPageDisplayMode)
         GL_AllPageSet();
 
+    if (!passWasQuiet())
+        g_idle.quietSince = TickBefore;
     return g_quit ? 1 : 0;
 }
 

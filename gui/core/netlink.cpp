@@ -95,6 +95,10 @@ struct Link {
     // link's first connection.
     long long since = -1;
 };
+// Bumped by everything that happens on the links (see Net_Activity), and by writes alone.
+uint32_t Activity = 0;
+uint32_t Writes = 0;
+
 Link TextLink(&SockFD1, NET_TEXT_PORT, &TextQueue);
 Link BinLink(&SockFD2, NET_BIN_PORT, &BinQueue);
 
@@ -232,6 +236,7 @@ int connectBounded(const char* address, int port, int* pending)
 
 void linkUp(Link& l, int fd)
 {
+    Activity++;
     *l.fd = fd;
     l.since = ++l.connections > 1 ? l.queue->taken : -1;
 }
@@ -299,6 +304,7 @@ void trimPartial(Link& l)
 
 void linkClose(Link& l)
 {
+    Activity++;
     if (*l.fd > 0)
         close(*l.fd);
     *l.fd = 0;
@@ -322,6 +328,7 @@ int dataReceive(Link& l, char* buffer, int room)
         int n = (int)l.feed.size() < room ? (int)l.feed.size() : room;
         memcpy(buffer, l.feed.data(), n);
         l.feed.erase(0, n);
+        Activity++;
         return n;
     }
     if (!linkConnect(l))
@@ -339,6 +346,7 @@ int dataReceive(Link& l, char* buffer, int room)
             File_LinkLost();
         return 0;
     }
+    Activity++;
     return (int)n;
 }
 
@@ -424,6 +432,8 @@ int writeHead(Link& l, int linkId)
         Log_Output(1, LOGMOD, "send_client_command: ERROR on send() returns [%d].", (int)n);
         return -1;
     }
+    Activity++;
+    Writes++;
     if (n < length) {
         Log_Output(1, LOGMOD, "send_client_command: nsend [%d] != length [%d] on send().", (int)n, length);
         if (!l.headPartial) {
@@ -613,6 +623,7 @@ char* Net_ReceiveCommand()
         Log_Output(1, LOGMOD, "<--[%s]", RCmd);
     else
         Log_Output2((GL_NowPage >> 24) == 0x21 ? 0 : 1, RCmd);
+    Activity++;
     return RCmd;
 }
 
@@ -660,6 +671,7 @@ unsigned char* Net_ReceiveBinCommand()
             continue;
         if (GL_DebugMode)
             Log_Output(0, LOGMOD, "<--(%s)", hexDump(RBCmd, total, false).c_str());
+        Activity++;
         return RBCmd;
     }
 }
@@ -714,6 +726,28 @@ void Net_Shutdown()
     RBufDiscard = false;
     BBufPos = 0;
     BBufSkip = 0;
+}
+
+uint32_t Net_Activity() { return Activity; }
+uint32_t Net_Writes() { return Writes; }
+
+bool Net_Pending()
+{
+    if (memchr(RBuf, '\n', (size_t)RBufLen) || memchr(RBuf, '\r', (size_t)RBufLen))
+        return true;
+    return BBufPos >= 2 && BBufPos >= (BBuf[0] | (BBuf[1] << 8)) + 2;
+}
+
+int Net_WaitFds(pollfd* out, int room)
+{
+    int n = 0;
+    for (const Link* l : {&TextLink, &BinLink}) {
+        if (n < room && *l->fd > 0)
+            out[n++] = {*l->fd, POLLIN, 0};
+        else if (n < room && l->pending)
+            out[n++] = {l->pending, POLLOUT, 0};
+    }
+    return n;
 }
 
 bool Net_ResendDue(int link)

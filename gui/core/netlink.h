@@ -63,6 +63,18 @@ int Net_SendBinCommandQueue();
 // Closes both links, gives back every queued node and drops pending received bytes.
 void Net_Shutdown();
 
+// Bumped by every read or write of link bytes, every line or frame handed out and every link
+// that comes up or goes down: while it stays put, nothing happened on the links.
+uint32_t Net_Activity();
+// Bumped by every write to a link that took bytes.
+uint32_t Net_Writes();
+// True while a complete line or frame already read waits for a later pass (more came than a
+// pass takes): no descriptor would wake a wait for it.
+bool Net_Pending();
+// What a wait for the daemon wakes on: each link that is up (readable) or still connecting
+// (writable). How many were written, at most room.
+int Net_WaitFds(struct pollfd* out, int room);
+
 // A daemon that comes back (restarted, say) knows nothing of what this program wrote to the
 // one before it. True while the link is up on a connection that is not its first since
 // Net_Init and something was written on an earlier connection after the last resend began;

@@ -48,7 +48,7 @@ struct PaneButton {
 enum {
     BOX_ICON = 0, BOX_TEXT = 1, BOX_FIRST = 2, BOX_LINES = 3,  // message, yes/no
     PROG_PERCENT = 0, PROG_MESSAGE = 1, PROG_REDRAW = 2, PROG_TEXT = 3, PROG_FIRST = 4,
-    PROG_LINES = 5, PROG_LAMP = 6,  // progress
+    PROG_LINES = 5, PROG_LAMP = 6, PROG_SHOWN = 7,  // progress (SHOWN: key of what is drawn)
 };
 // Kind words of the choosing panes.
 enum {
@@ -57,7 +57,7 @@ enum {
     POP_COUNT = 0, POP_ROW = 1, POP_CURRENT = 2,           // popup, colour: cells, row, colour
     FIND_BUSY = 0,                                         // find
 };
-constexpr int PANE_KIND_WORDS = 7;
+constexpr int PANE_KIND_WORDS = 8;
 
 // One open pane, zeroed on the heap when it opens and freed when it closes.
 struct PaneRecord {

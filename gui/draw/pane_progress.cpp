@@ -53,19 +53,42 @@ void routeLamp(const PaneRecord* p)
     TDL_UpdateRect(x + 270, y + 20, x + 370, y + 35);
 }
 
+int shownPercent(const PaneRecord* p)
+{
+    const int percent = (int)p->data[PROG_PERCENT];
+    return percent < 0 ? 0 : percent > 100 ? 100 : percent;
+}
+
+// One line: the message area is one line high.
+std::string shownLine(const PaneRecord* p)
+{
+    const char* m = messageOf(p);
+    const char* lf = strchr(m, '\n');
+    return lf ? std::string(m, lf) : std::string(m);
+}
+
+// What the bar and the message line show, as one word (FNV-1a): a value set again unchanged,
+// as the start-up sets its count every pass, draws nothing. The line is read, not its pointer,
+// because callers write new text into the same buffer.
+MsgArg shownKey(const PaneRecord* p)
+{
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](unsigned char c) { h = (h ^ c) * 1099511628211ull; };
+    mix((unsigned char)shownPercent(p));
+    for (char c : shownLine(p))
+        mix((unsigned char)c);
+    return (MsgArg)h;
+}
+
 void progressArea(PaneRecord* p)
 {
     const int x = p->x, y = p->y;
-    int percent = (int)p->data[PROG_PERCENT];
-    percent = percent < 0 ? 0 : percent > 100 ? 100 : percent;
+    const int percent = shownPercent(p);
     TDL_FillRectS(x + 30, y + 70, x + 370, y + 85, 0xA0A0A0);
     TDL_FillRectS(x + 30, y + 86, x + 370, y + 110, 0xB9B9B9);
     if (percent > 0)  // 340 pixels at 100 %, nothing at 0
         TDL_FillRectS(x + 30, y + 70, x + 30 + percent * 34 / 10, y + 85, 0xAAFFF0);
-    // One line: the message area is one line high.
-    const char* m = messageOf(p);
-    const char* lf = strchr(m, '\n');
-    const std::string line = lf ? std::string(m, lf) : std::string(m);
+    const std::string line = shownLine(p);
     TDL_SymbolWS(x + 40, y + 92, 280, line.c_str(), 4, 0x000000);
     char text[8];
     snprintf(text, sizeof text, "%3d%%", percent);
@@ -73,6 +96,7 @@ void progressArea(PaneRecord* p)
     TDL_UpdateRect(x + 30, y + 70, x + 370, y + 110);
     routeLamp(p);
     p->data[PROG_REDRAW] = 0;
+    p->data[PROG_SHOWN] = shownKey(p);
 }
 
 int progress_draw(PaneRecord* p)
@@ -181,7 +205,8 @@ int PaneProgress_SetProg(int id, int percent, const char* message)
     // Kept as given; the bar and the figure hold it to 0 to 100 when drawn.
     p->data[PROG_PERCENT] = percent;
     p->data[PROG_MESSAGE] = (MsgArg)(message ? message : "");
-    p->data[PROG_REDRAW] = 1;
+    if (shownKey(p) != p->data[PROG_SHOWN])
+        p->data[PROG_REDRAW] = 1;
     return 0;
 }
 

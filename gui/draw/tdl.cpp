@@ -27,10 +27,13 @@ static SDL_Surface* ScreenBuf = nullptr;
 static SDL_Surface* AlphaBuf = nullptr;
 static SDL_Rect PushedScreenXY = {0, 0, 0, 0};
 static void (*g_updateHook)(int, int, int, int) = nullptr;
+static uint32_t g_updates = 0;
 
 // ------------------------------------------------------------------ helpers
 
 void TDL_SetUpdateHook(void (*hook)(int, int, int, int)) { g_updateHook = hook; }
+
+uint32_t TDL_UpdateCount() { return g_updates; }
 
 // Only the display surface can be updated (SDL's update assumes a video mode is set); an
 // off-screen surface handed to TDL_Init (tests, renders) is simply drawn into.
@@ -46,6 +49,7 @@ void tdl::update(int x, int y, int w, int h)
     long x2 = std::min((long)x + w, (long)ScreenX), y2 = std::min((long)y + h, (long)ScreenY);
     if (x2 <= x1 || y2 <= y1)
         return;
+    g_updates++;
     if (g_updateHook)
         g_updateHook((int)x1, (int)y1, (int)(x2 - x1), (int)(y2 - y1));
     if (isDisplay())
@@ -234,6 +238,7 @@ int TDL_UpdateScreen()
 {
     if (!Screen)
         return 0;
+    g_updates++;
     if (g_updateHook)
         g_updateHook(0, 0, ScreenX, ScreenY);
     if (isDisplay())

@@ -132,3 +132,6 @@ int TDL_GetSymbolLine(int width, const char* text, int font);
 // Called with every rectangle pushed to the display (already clipped, never empty); null
 // switches it off. For dirty-area bookkeeping and tests.
 void TDL_SetUpdateHook(void (*hook)(int x, int y, int w, int h));
+// Rectangles pushed to the display so far (as the hook sees them): the main loop tells from it
+// whether a pass showed anything.
+uint32_t TDL_UpdateCount();

@@ -58,6 +58,8 @@ int count()
     return n;
 }
 
+static_assert(ST_PATHS <= 64, "StatusPane::tallied holds one bit a slot");
+
 // The slots whose path the live set sent "add" for (the slot that first names it), and the
 // mode status: the removal sends exactly these, whatever the settings that chose them say by
 // the time the set goes.
@@ -104,6 +106,7 @@ void fill(StatusPane& p, const StatusDef& d)
         p.value[k][0] = 0;
     }
     p.dirty = 0;
+    p.tallied = 0;
     p.jump = absoluteJump((uint32_t)d.jump);
     // With the switcher up, a pane that leads somewhere shows its remembered state at once.
     if (p.jump && GL_ProcStatus[1])
@@ -177,8 +180,15 @@ void tally(const char* path, const char* value, int hash)
         StatusPane& p = Status[i];
         for (int k = 0; k < ST_PATHS; ++k)
             if (p.hash[k] == hash && strcmp(p.path[k], path) == 0) {
+                // The daemon sends values again (each answer to a read, a polled item): after
+                // a slot's first tally, the pane is drawn again only when its text changed.
+                char before[ST_TEXT_SIZE];
+                memcpy(before, p.value[k], ST_TEXT_SIZE);
                 qlx_strncpy(p.value[k], value, ST_TEXT_SIZE);
-                p.dirty = 1;
+                const uint64_t bit = (uint64_t)1 << k;
+                if (!(p.tallied & bit) || strcmp(before, p.value[k]) != 0)
+                    p.dirty = 1;
+                p.tallied |= bit;
             }
     }
 }

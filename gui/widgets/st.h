@@ -50,6 +50,7 @@ struct StatusPane {
     int32_t dirty;                       // 1: drawn on the next tick
     char value[ST_PATHS][ST_TEXT_SIZE];  // last tallied text; "" until the first tally
     uint32_t jump;                       // the page to open, 0 for none
+    uint64_t tallied;                    // bit k: slot k had its first tally
 };
 
 // The live set: 18 panes and the end mark; a pane whose id is 0 or below ends it.

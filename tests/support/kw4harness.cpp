@@ -20,6 +20,10 @@ uint32_t FakeClock::now = 100000;
 uint64_t FakeClock::delayed = 0;
 uint32_t FakeClock::delayCalls = 0;
 std::function<void(uint32_t)> FakeClock::onDelay;
+uint32_t FakeClock::waitCalls = 0;
+uint32_t FakeClock::lastWaitMs = 0;
+int FakeClock::lastWaitFds = 0;
+std::function<void(pollfd*, int, uint32_t)> FakeClock::onWait;
 
 static uint32_t fakeTicks() { return FakeClock::now; }
 
@@ -32,18 +36,34 @@ static void fakeDelay(uint32_t ms)
         FakeClock::onDelay(ms);
 }
 
+// The loop's wait while idle: recorded; the clock moves only as onWait moves it.
+static void fakeWait(pollfd* fds, int n, uint32_t ms)
+{
+    FakeClock::waitCalls++;
+    FakeClock::lastWaitMs = ms;
+    FakeClock::lastWaitFds = n;
+    if (FakeClock::onWait)
+        FakeClock::onWait(fds, n, ms);
+}
+
 void FakeClock::install()
 {
     now = 100000;
     delayed = 0;
     delayCalls = 0;
+    waitCalls = 0;
+    lastWaitMs = 0;
+    lastWaitFds = 0;
     Kw4_SetClock(fakeTicks, fakeDelay);
+    Kw4_SetWait(fakeWait);
 }
 
 void FakeClock::uninstall()
 {
     onDelay = nullptr;
+    onWait = nullptr;
     Kw4_SetClock(nullptr, nullptr);
+    Kw4_SetWait(nullptr);
 }
 
 std::string Kw4Harness::defaultIni()

@@ -3,6 +3,7 @@
 // and the resources, a fake clock, and SDL events injected into the queue.
 // SDL runs with the dummy video driver (the test environment sets SDL_VIDEODRIVER=dummy).
 #include <SDL.h>
+#include <poll.h>
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,13 @@ public:
     static uint32_t delayCalls;
     // Called after every delay, with the delay asked for (tests play outside actors here).
     static std::function<void(uint32_t)> onDelay;
+    // The loop's waits while idle (Kw4_Wait): counted, the last one's length and descriptor
+    // count kept. They move the clock only through onWait, so that passes stay 10 ms apart
+    // for tests that do not look at them.
+    static uint32_t waitCalls;
+    static uint32_t lastWaitMs;
+    static int lastWaitFds;
+    static std::function<void(pollfd* fds, int n, uint32_t ms)> onWait;
 };
 
 class Kw4Harness {

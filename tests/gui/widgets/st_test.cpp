@@ -363,6 +363,35 @@ TEST_F(StatusTest, ClipTransitionPanesOpenTheirPagesWhileAPairPlays)
     EXPECT_EQ(GL_CreatePage, 0u);
 }
 
+// The daemon sends values again (answers to reads, polled items): once a slot has had its
+// first tally, the same text again draws nothing; a new text, or a first tally even of an empty
+// text, does.
+TEST_F(StatusTest, OnlyAFirstOrChangedTallyMarksAPaneDirty)
+{
+    enter(P_SUB);
+    h_.pass();
+    struct Case {
+        const char* path;
+        const char* value;
+        int dirty;  // panes marked
+    } cases[] = {
+        {"Sub@Shared", "on", 2},   // first: panes 0 and 1
+        {"Sub@Shared", "on", 0},   // again
+        {"Sub@Shared", "off", 2},  // changed
+        {"Sub@One", "", 1},        // first, though empty
+        {"Sub@One", "", 0},
+        {"Sub@Shared", "off", 0},
+        {"Sub@Shared", "on", 2},
+    };
+    for (const Case& c : cases) {
+        memset(g_draws, 0, sizeof g_draws);
+        tally(c.path, c.value);
+        EXPECT_EQ(Status[0].dirty + Status[1].dirty + Status[2].dirty, c.dirty) << c.path << "#" << c.value;
+        h_.pass();
+        EXPECT_EQ(g_draws[0] + g_draws[1] + g_draws[2], c.dirty) << c.path << "#" << c.value;
+    }
+}
+
 TEST_F(StatusTest, TalliesFillEveryMatchingSlotAndMarkThePanesDirty)
 {
     enter(P_SUB);

@@ -1,0 +1,278 @@
+// kw4's CPU while nothing changes (make bench): procsim and the daemon run on loopback, kw4 runs
+// headless on a page with many subscriptions, and after its start-up has settled the bench reads
+// kw4's CPU time over a minute from /proc (every thread: a timer thread counts too). It prints
+// the share of one core, the passes a second (voluntary context switches) and what kw4 drew and
+// moved on its links meanwhile, with the machine's load.
+//
+// kw4 is its own loop (Kw4_Start, Kw4_Pass until the end, Kw4_End, as its main runs them) in a
+// child of this program, so that the page it ends its start-up on can be chosen: the program
+// takes that page from an item the panel gives.
+//
+//   kw4_idle_bench [--seconds=N (60)] [--page=HEX (11110000, M/E-1 Key1 Type)]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "core/mainloop.h"
+#include "core/netlink.h"
+#include "core/startup.h"
+#include "core/status.h"
+#include "draw/tdl.h"
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+int gSeconds = 60;
+PageId gPage = 0x11110000;
+constexpr int kSettleSeconds = 5;  // after the page is shown: its reads answered, links quiet
+
+// The panel's start as procsim plays it to the daemon: its address, switcher 1 in its system
+// config, switcher 1 open (the switcher's items are answered only then).
+const char* const kPanelStart =
+    "send panel 00 04 00 06 00 09 0A 01 01 01\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 01 01\n"
+    "send panel 00 04 00 06 00 0B 80 02 01 81\n";
+
+// What the kw4 child reports through its pipe: once when the page is shown, then at its end.
+struct Report {
+    uint32_t updates, net;
+};
+
+// The child: kw4's loop; writes a report when the start-up has ended on the page, and another
+// as it ends (SIGTERM reaches it as SDL's quit event).
+[[noreturn]] void runKw4(const std::string& work, int out)
+{
+    if (chdir(work.c_str()) != 0)
+        _exit(120);
+    char prog[] = "kw4", addr[] = "127.0.0.1";
+    char* argv[] = {prog, addr, nullptr};
+    Kw4_Start(2, argv);
+    GL_InitialPage = gPage;
+    bool shown = false;
+    while (!Kw4_Pass()) {
+        if (!shown && !GL_InitProgress && GL_NowPage == gPage) {
+            shown = true;
+            const Report r = {TDL_UpdateCount(), Net_Activity()};
+            if (write(out, &r, sizeof r) != (ssize_t)sizeof r)
+                _exit(122);
+        }
+    }
+    const Report r = {TDL_UpdateCount(), Net_Activity()};
+    if (write(out, &r, sizeof r) != (ssize_t)sizeof r)
+        _exit(123);
+    Kw4_End();
+    _exit(0);
+}
+
+bool readReport(int fd, Report* r, int ms)
+{
+    pollfd p = {fd, POLLIN, 0};
+    if (poll(&p, 1, ms) <= 0)
+        return false;
+    return read(fd, r, sizeof *r) == (ssize_t)sizeof *r;
+}
+
+// CPU nanoseconds of every thread of pid (schedstat) and its voluntary context switches.
+struct Cpu {
+    long long ns = 0;
+    long long wakes = 0;
+    long long ticks = 0;  // utime + stime of the process, clock ticks
+};
+
+Cpu cpuOf(pid_t pid)
+{
+    Cpu c;
+    const std::string base = "/proc/" + std::to_string(pid);
+    if (DIR* d = opendir((base + "/task").c_str())) {
+        while (dirent* e = readdir(d)) {
+            if (e->d_name[0] == '.')
+                continue;
+            const std::string t = base + "/task/" + e->d_name;
+            std::ifstream s(t + "/schedstat");
+            long long ns = 0;
+            if (s >> ns)
+                c.ns += ns;
+            std::ifstream st(t + "/status");
+            std::string line;
+            while (std::getline(st, line))
+                if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                    c.wakes += atoll(line.c_str() + 24);
+        }
+        closedir(d);
+    }
+    std::ifstream stat(base + "/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = all.rfind(')');
+    if (close != std::string::npos) {
+        std::istringstream rest(all.substr(close + 2));
+        std::string field;
+        long long utime = 0, stime = 0;
+        // Fields after the name: state is field 3; utime and stime are fields 14 and 15.
+        for (int f = 3; f <= 15 && rest >> field; ++f) {
+            if (f == 14)
+                utime = atoll(field.c_str());
+            if (f == 15)
+                stime = atoll(field.c_str());
+        }
+        c.ticks = utime + stime;
+    }
+    return c;
+}
+
+int threadsOf(pid_t pid)
+{
+    int n = 0;
+    if (DIR* d = opendir(("/proc/" + std::to_string(pid) + "/task").c_str())) {
+        while (dirent* e = readdir(d))
+            n += e->d_name[0] != '.';
+        closedir(d);
+    }
+    return n;
+}
+
+std::string load()
+{
+    double l[3] = {0, 0, 0};
+    char s[64];
+    snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
+    if (getloadavg(l, 3) == 3)
+        snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
+    return s;
+}
+
+int countAdds(const std::string& log)
+{
+    int n = 0;
+    for (size_t at = log.find("] add "); at != std::string::npos; at = log.find("] add ", at + 1))
+        ++n;
+    return n;
+}
+
+bool parseArgs(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        unsigned page = 0;
+        if (sscanf(argv[i], "--seconds=%d", &gSeconds) == 1 && gSeconds >= 1)
+            continue;
+        if (sscanf(argv[i], "--page=%x", &page) == 1 && page) {
+            gPage = page;
+            continue;
+        }
+        fprintf(stderr, "usage: %s [--seconds=N] [--page=HEX]\n", argv[0]);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!parseArgs(argc, argv))
+        return 2;
+    signal(SIGPIPE, SIG_IGN);
+    TestRoot root;
+    root.layOutBoard();
+    root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
+    // kw4 logs every line it sends at level 1: the bench counts its subscriptions there.
+    const std::string work = root.path() + "/work";
+    root.mkdir("/work");
+    std::ofstream(work + "/kw4.ini") << "I/FAddress=127.0.0.1\nChatteringTime=130\nLogFileName=1\n";
+    for (const char* name : {"font.dat", "font_ofs.dat", "graphics"}) {
+        const std::string src = std::string(PANEL_RESOURCE_DIR) + "/" + name;
+        if (symlink(src.c_str(), (work + "/" + name).c_str()) != 0)
+            fprintf(stderr, "kw4_idle_bench: no %s for kw4\n", name);
+    }
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("KW4LOGLEVEL", "1", 1);
+
+    Proc sim(root.path(), "procsim", {});
+    SimControl ctl;
+    if (!ctl.open() || !sim.running()) {
+        printf("kw4_idle_bench: procsim did not start: %s\n", sim.output().c_str());
+        return 1;
+    }
+    Proc tessind(root.path(), "Tessind", {"127.0.0.1"});
+    if (ctl.send("wait proc 15000\nwait panel 15000\n", "ok\nok\n", 32000) != "ok\nok\n" ||
+        ctl.send(kPanelStart, "ok\nok\nok\n") != "ok\nok\nok\n") {
+        printf("kw4_idle_bench: the daemon's links did not come up: %s\n", tessind.output().c_str());
+        return 1;
+    }
+
+    int pipefd[2];
+    if (pipe(pipefd) != 0)
+        return 1;
+    fflush(stdout);
+    const pid_t kw4 = fork();
+    if (kw4 == 0) {
+        close(pipefd[0]);
+        // Its own output goes beside the others'.
+        const int log = open((root.path() + "/kw4.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (log >= 0) {
+            dup2(log, 1);
+            dup2(log, 2);
+        }
+        runKw4(work, pipefd[1]);
+    }
+    close(pipefd[1]);
+    int rc = 0;
+    Report shown{}, end{};
+    // The start-up runs its 5500 passes (about a minute) before the page comes.
+    if (!readReport(pipefd[0], &shown, 180000)) {
+        printf("kw4_idle_bench: kw4 did not show page %08X: %s\n", (unsigned)gPage,
+               ReadFile(root.path() + "/kw4.out").c_str());
+        rc = 1;
+    } else {
+        std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+        const std::string loadBefore = load();
+        const Cpu a = cpuOf(kw4);
+        const int threads = threadsOf(kw4);
+        const auto t0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(gSeconds));
+        const Cpu b = cpuOf(kw4);
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        const std::string loadAfter = load();
+        // What it did meanwhile: stop it and read its counts.
+        kill(kw4, SIGTERM);
+        Report last{};
+        const bool counted = readReport(pipefd[0], &last, 10000);
+        end = last;
+        const int adds = countAdds(ReadFile(root.at("/var/log2/kw4.log")));
+        printf("kw4 idle on page %08X (%d subscriptions), %d thread%s, %.0f s, load %s -> %s:\n",
+               (unsigned)gPage, adds, threads, threads == 1 ? "" : "s", s, loadBefore.c_str(),
+               loadAfter.c_str());
+        printf("  cpu %.3f %% of a core (%.1f ms; /proc stat %lld ticks), %.1f wakes/s\n",
+               100.0 * (double)(b.ns - a.ns) / (s * 1e9), (double)(b.ns - a.ns) / 1e6, b.ticks - a.ticks,
+               (double)(b.wakes - a.wakes) / s);
+        if (counted)
+            printf("  since the page showed (%d s more): %u screen updates, %u link events\n",
+                   kSettleSeconds + gSeconds, end.updates - shown.updates, end.net - shown.net);
+        printf("  goal: below 0.1 %% of a core\n");
+    }
+    kill(kw4, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100 && waitpid(kw4, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (waitpid(kw4, &status, WNOHANG) == 0) {
+        kill(kw4, SIGKILL);
+        waitpid(kw4, &status, 0);
+    }
+    close(pipefd[0]);
+    tessind.stop();
+    sim.stop();
+    return rc;
+}
