@@ -413,7 +413,7 @@ static void setAlpha(SDL_Surface* s, int alpha)
 // (draw/blend.h): the pixels of SDL's blit through AlphaBuf at a fraction of its cost. Other
 // screen formats keep that blit. Full opacity is a plain fill or copy.
 
-// Blends rows h of the screen from (x, y), towards what row(j) gives for row j.
+// Blends h rows of the screen from (x, y) down; row(p, j) blends row j, which starts at p.
 template <class Row>
 static void blendScreen(int x, int y, int h, Row row)
 {
@@ -586,9 +586,12 @@ int TDL_PutS(int x, int y, SDL_Surface* s) { return put(x, y, s, false); }
 int TDL_Put(int x, int y, SDL_Surface* s) { return put(x, y, s, true); }
 
 // An image in the screen's own format that blits as a plain copy: its rows can be blended
-// straight onto the screen.
+// straight onto the screen. The screen itself is not: its rows would be read after being
+// written.
 static bool plainLikeScreen(const SDL_Surface* s)
 {
+    if (s == Screen)
+        return false;
     const SDL_PixelFormat* f = s->format;
     const SDL_PixelFormat* g = Screen->format;
     if (f->BytesPerPixel != g->BytesPerPixel || f->Rmask != g->Rmask || f->Gmask != g->Gmask ||

@@ -363,6 +363,24 @@ TEST_F(BlendTest, ImagesMatchTheReferenceOnEveryFormatAndEdge)
     }
 }
 
+// The screen drawn onto itself, shifted: every pixel blends with the screen as it was before
+// the call, not with rows the call has already changed.
+TEST_F(BlendTest, TheScreenAsItsOwnImageBlendsItsFormerPixels)
+{
+    for (const Format& f : kFormats) {
+        SCOPED_TRACE(f.name);
+        use(f, 67, 41);
+        for (int shift : {3, -3})
+            for (int a : {140, 255}) {
+                SCOPED_TRACE(std::to_string(shift) + " alpha " + std::to_string(a));
+                reset();
+                EXPECT_EQ(TDL_PutA(shift, shift, screen_, a), 0);
+                ref_->putA(shift, shift, refScreen_, a);
+                expectSameAsReference();
+            }
+    }
+}
+
 // The pixels a colour key leaves out show the screen as it is, whatever was drawn before.
 TEST_F(BlendTest, KeyedPixelsKeepTheScreenAfterEarlierDraws)
 {
