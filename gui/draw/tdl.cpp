@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "draw/blend.h"
 #include "draw/font.h"
 #include "draw/tdl_private.h"
 
@@ -105,22 +106,33 @@ static Uint32 loadPixel(const Uint8* p, int bpp)
     }
 }
 
+// Holds a surface locked for direct access, where SDL asks for that, while it lives.
+struct SurfaceLock {
+    SDL_Surface* s;
+    bool locked = false;
+    explicit SurfaceLock(SDL_Surface* surface) : s(surface)
+    {
+        if (SDL_MUSTLOCK(s))
+            locked = SDL_LockSurface(s) == 0;
+    }
+    ~SurfaceLock()
+    {
+        if (locked)
+            SDL_UnlockSurface(s);
+    }
+    SurfaceLock(const SurfaceLock&) = delete;
+    SurfaceLock& operator=(const SurfaceLock&) = delete;
+};
+
 // Direct writes into the screen memory; every one is kept inside the screen.
 struct PixelWriter {
     SDL_Surface* s;
     Uint32 c;
     int bpp;
-    bool locked = false;
+    SurfaceLock lock;
     PixelWriter(SDL_Surface* surface, unsigned colour)
-        : s(surface), c(mapColour(colour)), bpp(surface->format->BytesPerPixel)
+        : s(surface), c(mapColour(colour)), bpp(surface->format->BytesPerPixel), lock(surface)
     {
-        if (SDL_MUSTLOCK(s))
-            locked = SDL_LockSurface(s) == 0;
-    }
-    ~PixelWriter()
-    {
-        if (locked)
-            SDL_UnlockSurface(s);
     }
     void set(int x, int y)
     {
@@ -402,19 +414,43 @@ static void setAlpha(SDL_Surface* s, int alpha)
         SDL_SetAlpha(s, SDL_SRCALPHA, a);
 }
 
+// Translucent fills and images on a 5-6-5 or 8-8-8 screen blend its rows in place
+// (draw/blend.h): the pixels of SDL's blit through AlphaBuf at a fraction of its cost. Other
+// screen formats keep that blit. Full opacity is a plain fill or copy.
+
+// Blends h rows of the screen from (x, y) down; row(p, j) blends row j, which starts at p.
+template <class Row>
+static void blendScreen(int x, int y, int h, Row row)
+{
+    SurfaceLock lock(Screen);
+    for (int j = 0; j < h; ++j)
+        row(pixelAt(Screen, x, y + j), j);
+}
+
 static int fillRectA(int x1, int y1, int x2, int y2, unsigned colour, int alpha, bool update)
 {
     // An inverted rectangle is empty (as a 16-bit size it would wrap to the whole buffer).
     if (!Screen || !AlphaBuf || !clipToScreen(x1, y1, x2, y2))
         return 0;
-    SDL_Rect area = {0, 0, (Uint16)(x2 - x1 + 1), (Uint16)(y2 - y1 + 1)};
-    SDL_FillRect(AlphaBuf, &area, SDL_MapRGB(AlphaBuf->format, (colour >> 16) & 0xFF,
-                                             (colour >> 8) & 0xFF, colour & 0xFF));
-    setAlpha(AlphaBuf, alpha);
-    SDL_Rect dst = {(Sint16)x1, (Sint16)y1, 0, 0};
-    SDL_Rect src = area;
-    if (SDL_BlitSurface(AlphaBuf, &src, Screen, &dst) == 0 && update)
-        tdl::update(dst.x, dst.y, dst.w, dst.h);
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    const int a = alpha & 0xFF;
+    const int bytes = tdl::blendBytes(Screen->format);
+    SDL_Rect area = {(Sint16)x1, (Sint16)y1, (Uint16)w, (Uint16)h};
+    if (bytes == 0) {
+        SDL_Rect src = {0, 0, area.w, area.h};
+        SDL_FillRect(AlphaBuf, &src, SDL_MapRGB(AlphaBuf->format, (colour >> 16) & 0xFF,
+                                                (colour >> 8) & 0xFF, colour & 0xFF));
+        setAlpha(AlphaBuf, a);
+        if (SDL_BlitSurface(AlphaBuf, &src, Screen, &area) != 0)
+            return 0;  // a palette screen has no translucent blit
+    } else if (a == SDL_ALPHA_OPAQUE) {
+        SDL_FillRect(Screen, &area, mapColour(colour));
+    } else {
+        const Uint32 c = mapColour(colour);
+        blendScreen(x1, y1, h, [&](Uint8* d, int) { tdl::blendRowConst(bytes, d, w, c, a); });
+    }
+    if (update)
+        tdl::update(area.x, area.y, area.w, area.h);
     return 0;
 }
 
@@ -554,6 +590,23 @@ static int put(int x, int y, SDL_Surface* s, bool update)
 int TDL_PutS(int x, int y, SDL_Surface* s) { return put(x, y, s, false); }
 int TDL_Put(int x, int y, SDL_Surface* s) { return put(x, y, s, true); }
 
+// An image in the screen's own format that blits as a plain copy: its rows can be blended
+// straight onto the screen. The screen itself is not: its rows would be read after being
+// written.
+static bool plainLikeScreen(const SDL_Surface* s)
+{
+    if (s == Screen)
+        return false;
+    const SDL_PixelFormat* f = s->format;
+    const SDL_PixelFormat* g = Screen->format;
+    if (f->BytesPerPixel != g->BytesPerPixel || f->Rmask != g->Rmask || f->Gmask != g->Gmask ||
+        f->Bmask != g->Bmask || f->Amask != g->Amask)
+        return false;
+    if (s->flags & (SDL_SRCCOLORKEY | SDL_RLEACCEL))
+        return false;
+    return !(s->flags & SDL_SRCALPHA) || f->alpha == SDL_ALPHA_OPAQUE;
+}
+
 static int putA(int x, int y, SDL_Surface* s, int alpha, bool update)
 {
     if (!s)
@@ -561,12 +614,42 @@ static int putA(int x, int y, SDL_Surface* s, int alpha, bool update)
     SDL_Rect dst;
     if (!Screen || !AlphaBuf || !blitPosition(x, y, s, dst))
         return 0;
-    SDL_Rect at = {0, 0, 0, 0};
-    SDL_BlitSurface(s, nullptr, AlphaBuf, &at);
-    setAlpha(AlphaBuf, alpha);
-    SDL_Rect src = {0, 0, (Uint16)std::min(s->w, ScreenX), (Uint16)std::min(s->h, ScreenY)};
-    if (SDL_BlitSurface(AlphaBuf, &src, Screen, &dst) == 0 && update)
-        tdl::update(dst.x, dst.y, dst.w, dst.h);
+    // Only the image's first screenful takes part, as AlphaBuf always held no more.
+    const int w = std::min(s->w, ScreenX), h = std::min(s->h, ScreenY);
+    const int a = alpha & 0xFF;
+    const int bytes = tdl::blendBytes(Screen->format);
+    const int dx = std::max(x, 0), dy = std::max(y, 0);
+    const int cols = (int)(std::min((long)x + w, (long)ScreenX) - dx);
+    const int rows = (int)(std::min((long)y + h, (long)ScreenY) - dy);
+    if (cols <= 0 || rows <= 0)
+        return 0;
+    SDL_Rect visible = {(Sint16)dx, (Sint16)dy, (Uint16)cols, (Uint16)rows};
+    if (bytes == 0 || !plainLikeScreen(s)) {
+        // The image goes over a copy of what the screen shows there, so that its colour key or
+        // its own alpha shows the screen, not an earlier draw left in AlphaBuf.
+        SDL_Rect under = visible;
+        SDL_Rect at = {(Sint16)(dx - x), (Sint16)(dy - y), 0, 0};
+        SDL_BlitSurface(Screen, &under, AlphaBuf, &at);
+        SDL_Rect origin = {0, 0, 0, 0};
+        SDL_BlitSurface(s, nullptr, AlphaBuf, &origin);
+        setAlpha(AlphaBuf, a);
+        SDL_Rect src = {0, 0, (Uint16)w, (Uint16)h};
+        if (SDL_BlitSurface(AlphaBuf, &src, Screen, &dst) == 0 && update)
+            tdl::update(dst.x, dst.y, dst.w, dst.h);
+        return 0;
+    }
+    const int sx = dx - x, sy = dy - y;
+    if (a == SDL_ALPHA_OPAQUE) {
+        SDL_Rect src = {(Sint16)sx, (Sint16)sy, (Uint16)cols, (Uint16)rows};
+        SDL_BlitSurface(s, &src, Screen, &visible);
+    } else {
+        SurfaceLock lock(s);
+        blendScreen(dx, dy, rows, [&](Uint8* d, int j) {
+            tdl::blendRow(bytes, d, pixelAt(s, sx, sy + j), cols, a);
+        });
+    }
+    if (update)
+        tdl::update(dx, dy, cols, rows);
     return 0;
 }
 
@@ -581,8 +664,7 @@ static void sampleHalf(SDL_Surface* src, SDL_Surface* dst, int x, int y)
 {
     const int bpp = dst->format->BytesPerPixel;
     const int w2 = src->w / 2, h2 = src->h / 2;
-    bool ls = SDL_MUSTLOCK(src) && SDL_LockSurface(src) == 0;
-    bool ld = SDL_MUSTLOCK(dst) && SDL_LockSurface(dst) == 0;
+    SurfaceLock ls(src), ld(dst);
     for (int r = 0; r < h2; ++r) {
         int dy = y + r;
         if (dy < 0 || dy >= dst->h)
@@ -594,10 +676,6 @@ static void sampleHalf(SDL_Surface* src, SDL_Surface* dst, int x, int y)
             storePixel(pixelAt(dst, dx, dy), bpp, loadPixel(pixelAt(src, 2 * c, 2 * r), bpp));
         }
     }
-    if (ld)
-        SDL_UnlockSurface(dst);
-    if (ls)
-        SDL_UnlockSurface(src);
 }
 
 int TDL_PutSmallS(int x, int y, SDL_Surface* s)
