@@ -9,6 +9,12 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
+    X(PageRows_FxuStatus) \
+    X(PageRows_FxuEdge) \
+    X(PageRows_FxuVidmod) \
+    X(PageRows_FxuFreeze) \
+    X(PageRows_FxuInout) \
+    X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

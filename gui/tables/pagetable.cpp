@@ -34,6 +34,9 @@ const PageId PageTable_NotYetBuilt[] = {
     0x14510000,
     0x14610000,
     0x14710000,
+    // The Non-Linear/Corner Pin and Light/Trail tabs of the FXU pages.
+    0x41410000,
+    0x41510000,
     0,
 };
 

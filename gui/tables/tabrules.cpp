@@ -2,14 +2,19 @@
 // bottom and left tab tables here, with the rule that hides their tabs.
 #include "widgets/hf.h"
 #include "widgets/vf.h"
+#include "pages/fxu/fxu_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
     {hf_me_key, HFR_ME_KEY},
+    {hf_fxu_edge, HFR_FXU_EDGE},
+    {hf_fxu_videomodify, HFR_FXU_VIDEOMODIFY},
+    {hf_fxu_enhancedvideomodify, HFR_FXU_ENHANCEDVIDEOMODIFY},
     {nullptr, 0},
 };
 
 const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
+    {vf_fxu, VFR_FXU},
     {nullptr, 0},
 };

@@ -37,8 +37,9 @@ const char* firstMenuName()
 // Enable rules never bring back a hidden button; they only grey or ungrey.
 void setDisabled(ButtonRecord* b, bool disabled)
 {
+    // The page's own disable request (the slot-7 flag, BT_SetDisable) outlasts every tally.
     if (b->enable != BTE_CUTOFF)
-        b->enable = disabled ? BTE_DISABLED : BTE_ENABLED;
+        b->enable = disabled || b->slot[BT_SLOTS - 1].cond ? BTE_DISABLED : BTE_ENABLED;
     b->dirty = 1;
 }
 
