@@ -243,6 +243,21 @@ TEST_F(FxuCrop, ChannelLevelsOfTheTreeReachTheSameRow)
     EXPECT_TRUE(send("put FXU@255@Edge@Border/Crop@Crop@All#1").empty());
 }
 
+// The items the menu program's mask pattern knobs and FXU page knobs name are rows that reach
+// a unit (a path that is no row would be dropped).
+TEST_F(FxuCrop, TheMaskPatternKnobsItemsAreRows)
+{
+    for (const char* item : {"Size", "Soft", "X", "Y", "Pattern"}) {
+        const std::string path = std::string("FXU@Video Modify@Mask@Position/Size@") + item;
+        EXPECT_EQ(send("get " + path).size(), 2u) << path;
+        EXPECT_EQ(send(std::string("get FXU@Video Modify@Mask@Pattern Select@Pattern@") + item).size(), 2u) << item;
+    }
+    for (const char* path : {"FXU@Edge@Wipe Crop@Pattern Select@Size", "FXU@Edge@Wipe Crop@Pattern Select@Pattern",
+                             "FXU@Edge@Color Mix@Mix Pattern Select@Size", "FXU@Edge@Color Mix@Mix Pattern Select@Soft",
+                             "FXU@Edge@Color Mix@Mix Pattern Select@Pattern"})
+        EXPECT_EQ(send(std::string("get ") + path).size(), 2u) << path;
+}
+
 // Every place (cmd1, cmd2) of a single-item row of the "FXU" tree belongs to one item: paths
 // that show one item twice (the tree's shared tables and aliases) must agree on its handlers and
 // scaling, or a read through one path would show another conversion than a write through the
