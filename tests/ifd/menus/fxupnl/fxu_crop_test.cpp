@@ -243,6 +243,38 @@ TEST_F(FxuCrop, ChannelLevelsOfTheTreeReachTheSameRow)
     EXPECT_TRUE(send("put FXU@255@Edge@Border/Crop@Crop@All#1").empty());
 }
 
+// The FXU pages send "remove" for paths they did not add (the Wipe Crop and Mask pages without
+// a reference channel, the Defocus/Blur modes of a page shown before): another client's
+// subscription of the same path keeps its tallies.
+TEST_F(FxuCrop, ARemoveOfAPathNeverAddedLeavesTheOtherClientsSubscription)
+{
+    const std::string pattern = "FXU@Edge@Wipe Crop@Position/Size@Pattern";
+    ASSERT_EQ(process_client_command(("add " + pattern).c_str(), 0), 0);
+    ASSERT_EQ(process_client_command("add FXU@Video Modify@Defocus/Blur@Blur Mode", 0), 0);
+    queued();
+    for (const char* line : {"remove FXU@Edge@Wipe Crop@Position/Size@Pattern",
+                             "remove FXU@Edge@Wipe Crop@Pattern Select@Pattern",
+                             "remove FXU@Video Modify@Defocus/Blur@Blur Mode",
+                             "remove FXU@Video Modify@Mask@Position/Size@Pattern"})
+        process_client_command(line, 1);
+    queued();
+    unit_notice({3, 8, 5, 1, 0xB4, 0x00, 0xD8, 91});
+    read_tallydata();
+    EXPECT_EQ(lines(0), (std::vector<std::string>{pattern + "#304\r\n"}));
+    EXPECT_TRUE(lines(1).empty());
+    unit_notice({3, 8, 5, 1, 0xB4, 0x00, 0x59, 2});
+    read_tallydata();
+    std::vector<std::string> got = lines(0);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].rfind("FXU@Video Modify@Defocus/Blur@Blur Mode#", 0), 0u) << got[0];
+    // Its own remove ends the subscription.
+    process_client_command(("remove " + pattern).c_str(), 0);
+    queued();
+    unit_notice({3, 8, 5, 1, 0xB4, 0x00, 0xD8, 90});
+    read_tallydata();
+    EXPECT_TRUE(lines(0).empty());
+}
+
 // The items the menu program's mask pattern knobs and FXU page knobs name are rows that reach
 // a unit (a path that is no row would be dropped).
 TEST_F(FxuCrop, TheMaskPatternKnobsItemsAreRows)
