@@ -57,6 +57,8 @@ inline void fxuReference(int reference, int model1, int model2 = 0, int line = 4
     GL_FxuModel[0] = model1;
     GL_FxuModel[1] = model2;
     SYS_RefFxuActiveLine[0] = SYS_RefFxuActiveLine[1] = line;
+    GL_FxuSdiIF[0] = GL_FxuSdiIF[1] = 0;
     SYS_MyFxuMax = 1;
     DEV_MyFxu[0] = &DEV_Fxu[0];
+    DEV_Fxu[0].function[130] = 0;  // not 1080p 3G
 }

@@ -9,6 +9,7 @@
 
 #include "core/device.h"
 #include "draw/window_internal.h"
+#include "widgets/ba.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "gui/widgets/widget_fixture.h"
 
@@ -29,8 +30,10 @@ struct Shot {
     int press;  // a button touched last (0 none), to show its knobs
 };
 
-// The X, Y, Z pane's values and the mode status that picks its view.
+// The X, Y, Z pane's values and the mode status that picks its view (another mode first, so
+// that the view is built again whatever an earlier test left).
 const Tallies kStatus = {
+    {"FXU@Status@3D Param@Mode Status@Reference", "31,1,0"},
     {"FXU@Status@3D Param@Mode Status@Reference", "71,1,0"},
     {"FXU@Status@3D Param@Local@Target Location@X", "1.25"},
     {"FXU@Status@3D Param@Local@Target Location@Y", "-0.50"},
@@ -56,6 +59,10 @@ protected:
     {
         fxuReference(0x01, s.model, 0, s.line);
         GL_FxuSdiIF[0] = 1;
+        // The title's access lamps belong to no page (an earlier test may leave one lit).
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
         enter(0x41000000);
         if (s.jump) {
             ASSERT_EQ(CreatePage(win_field_page_id(s.jump)), 0) << s.jump;
