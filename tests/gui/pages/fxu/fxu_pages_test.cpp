@@ -18,6 +18,7 @@
 #include "pages/fxu/fxu_inout.h"
 #include "pages/fxu/fxu_vidmod.h"
 #include "widgets/nb.h"
+#include "widgets/st.h"
 
 using namespace wfix;
 
@@ -555,6 +556,25 @@ TEST_F(FxuPagesTest, EveryPageIsReachedByItsTabs)
                                   r.id == 0x41640300 || r.id == 0x41210200;
         EXPECT_EQ(seen.count(r.id) != 0, !otherVariant) << std::hex << r.id;
     }
+}
+
+TEST_F(FxuPagesTest, AModeStatusSwitchesTheParameterPanesButNotTheStatusPages)
+{
+    const char* mode = "FXU@Status@3D Param@Mode Status@Reference";
+    fxuReference(0x01, 2);
+    enter(0x41000000);
+    tally(mode, "31,1,0");
+    tally(mode, "71,1,0");
+    h_.pass();
+    ASSERT_GT(Status[0].id, 0);
+    EXPECT_EQ(Status[0].y2, 308);  // the large local pane
+    EXPECT_EQ(Status[1].y1, 315);  // and the global one
+    enter(0x41310000);
+    tally(mode, "31,1,0");
+    tally(mode, "71,1,0");
+    h_.pass();
+    EXPECT_EQ(Status[0].x2, 199);  // the X, Y, Z cell of the view the mode picks
+    EXPECT_EQ(Status[0].y2, 164);
 }
 
 TEST_F(FxuPagesTest, BadReferenceAndTalliesAreTaken)
