@@ -12,6 +12,12 @@
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \
+    X(PageRows_FxuStatus) \
+    X(PageRows_FxuEdge) \
+    X(PageRows_FxuVidmod) \
+    X(PageRows_FxuFreeze) \
+    X(PageRows_FxuInout) \
+    X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect)
 

@@ -4,6 +4,7 @@
 #include "widgets/vf.h"
 #include "pages/ccr/ccr_frame.h"
 #include "pages/effect/effect_frame.h"
+#include "pages/fxu/fxu_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
@@ -11,6 +12,9 @@ const HFTableRule HF_TableRules[] = {
     {hf_me_misc, HFR_ME_MISC},
     {hf_me_misc_sub, HFR_ME_MISC_SUB},
     {hf_ccr, HFR_CCR},
+    {hf_fxu_edge, HFR_FXU_EDGE},
+    {hf_fxu_videomodify, HFR_FXU_VIDEOMODIFY},
+    {hf_fxu_enhancedvideomodify, HFR_FXU_ENHANCEDVIDEOMODIFY},
     {nullptr, 0},
 };
 
@@ -18,5 +22,6 @@ const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
     {vf_ccr, VFR_CCR},
     {vf_effect, VFR_EFFECT},
+    {vf_fxu, VFR_FXU},
     {nullptr, 0},
 };

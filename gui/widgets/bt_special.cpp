@@ -388,11 +388,15 @@ int bt_tly_edgeadj(ButtonRecord* b, int slot, const char* path, const char* valu
     return 0;
 }
 
+// The graphic and freeze buttons watch slots 1 to 3 only: their slot-7 flag is the page's own
+// disable request (BT_SetDisable), which no tally may lift.
+static bool pageGreyed(const ButtonRecord* b) { return b->slot[BT_SLOTS - 1].cond != 0; }
+
 int bt_tly_graphic(ButtonRecord* b, int slot, const char* path, const char* value)
 {
     if (!inSlots(slot, 1, 7))
         return bt_tly_normal(b, slot, path, value);
-    setDisabled(b, flag(b, 1) && flag(b, 2));
+    setDisabled(b, (flag(b, 1) && flag(b, 2)) || pageGreyed(b));
     return 0;
 }
 
@@ -409,7 +413,7 @@ int bt_tly_freeze(ButtonRecord* b, int slot, const char* path, const char* value
         disabled = ((model == 0 || model == 2) && (line == 3 || line == 5)) ||
                    (model == 4 && (line == 3 || line == 5 || line == 6));
     }
-    setDisabled(b, disabled);
+    setDisabled(b, disabled || pageGreyed(b));
     return 0;
 }
 

@@ -45,19 +45,23 @@ KnobDef nb_me_wipe_dust274[] = {
     NB_END,
 };
 
-// The mask pattern's position reaches further sideways on a wide screen.
-#define MASK_TABLE(name, hRange)                                                 \
-    KnobDef name[] = {                                                           \
-        NB_ROW(1, "Size", NBF_2DEC, 0, 100, "~@Size", 10),                       \
-        NB_ROW(2, "Soft", NBF_2DEC, 0, 100, "~@Soft", 10),                       \
-        NB_ROW(4, "Position H", NBF_2DEC, -(hRange), hRange, "~@Position H", 10), \
-        NB_ROW(5, "Position V", NBF_2DEC, -100, 100, "~@Position V", 10),        \
-        NB_END,                                                                  \
+// The mask pattern's size, softness and position: the daemon's mask items (below Position/Size,
+// which the mask's Pattern Select shares), the position over the picture of the format and
+// aspect (the ranges of the Mask page's Position/Size knobs).
+#define MASK_ITEM "FXU@Video Modify@Mask@Position/Size@"
+#define MASK_TABLE(name, hRange, vRange)                                               \
+    KnobDef name[] = {                                                                 \
+        NB_ROW(1, "Size", NBF_2DEC, 0, 100, MASK_ITEM "Size", 10),                     \
+        NB_ROW(2, "Soft", NBF_2DEC, 0, 100, MASK_ITEM "Soft", 10),                     \
+        NB_ROW(4, "Position H", NBF_2DEC, -(hRange), hRange, MASK_ITEM "X", 10),      \
+        NB_ROW(5, "Position V", NBF_2DEC, -(vRange), vRange, MASK_ITEM "Y", 10),      \
+        NB_END,                                                                        \
     };
-MASK_TABLE(nb_fxu_videomodify_mask_ptnsel1, 100)
-MASK_TABLE(nb_fxu_videomodify_mask_ptnsel2, 133.33)
-MASK_TABLE(nb_fxu_videomodify_mask_ptnsel3, 100)
-MASK_TABLE(nb_fxu_videomodify_mask_ptnsel4, 133.33)
+MASK_TABLE(nb_fxu_videomodify_mask_ptnsel1, 8, 6)
+MASK_TABLE(nb_fxu_videomodify_mask_ptnsel2, 8, 4.5)
+MASK_TABLE(nb_fxu_videomodify_mask_ptnsel3, 24, 18)
+MASK_TABLE(nb_fxu_videomodify_mask_ptnsel4, 32, 18)
+#undef MASK_ITEM
 #undef MASK_TABLE
 
 // ---------------------------------------------------------------- the patterns

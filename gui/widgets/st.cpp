@@ -341,7 +341,9 @@ int status_get_currentInfo()
             Status[i].dirty = 0;
         return 0;
     }
-    if ((GL_NowPage >> 24) != 0x41 || GL_NowPage == 0x41410000u)
+    // The FXU Status page (0x41000000) keeps its own two large panes: a late mode status must
+    // not put the parameter pages' view table over them.
+    if ((GL_NowPage >> 24) != 0x41 || GL_NowPage == 0x41410000u || GL_NowPage == 0x41000000u)
         return 0;
     const StatusDef* table = fxuTable(TrnModeStatus[0][0]);
     if (table) {

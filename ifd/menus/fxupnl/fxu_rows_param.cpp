@@ -3,6 +3,7 @@
 // repeat the whole tree with that channel bitmap (one message per channel). Rows whose
 // handlers other menu areas own join later.
 #include "core/tree.h"
+#include "menus/fxupnl/fxu_crop.h"
 #include "menus/fxupnl/fxu_rows.h"
 #include "menus/fxupnl/fxu_std.h"
 
@@ -538,6 +539,9 @@ const CmdArg_t kFxu_Edge_BorderCrop_Crop[] = {
     ROW("Left", 0, 0x50, 0x1A, nullptr, fxu_enc_short_std, fxu_dec_short_std, 104),
     ROW("Right", 0, 0x50, 0x1B, nullptr, fxu_enc_short_std, fxu_dec_short_std, 104),
     ROW("Bottom", 0, 0x50, 0x1D, nullptr, fxu_enc_short_std, fxu_dec_short_std, 109),
+    ROW("All", 0, 0x50, 0x00, nullptr, fxu_enc_crop_all, fxu_dec_short_std, 104),
+    ROW("H", 0, 0x50, 0x00, nullptr, fxu_enc_crop_h, fxu_dec_short_std, 104),
+    ROW("V", 0, 0x50, 0x00, nullptr, fxu_enc_crop_v, fxu_dec_short_std, 109),
     CMDARG_END,
 };
 

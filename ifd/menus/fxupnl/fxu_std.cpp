@@ -115,14 +115,8 @@ int enc_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd2, Cmd
             return result;
         }
         if (!put_value(k, req, node, &result)) result = -1;
-    } else if (id == CMD_ASSIGN) {
-        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + k.assign_plus);
-    } else if (id == CMD_DEFAULT) {
-        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + k.default_plus);
-        node->data[node->length] = 0;
-        grow(node, 1);
-    } else if (!is_read_id(id)) {
-        result = -1;
+    } else {
+        result = fxu_enc_head_forms(id, node, k.assign_plus, k.default_plus);
     }
     fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
     return result;
@@ -174,13 +168,7 @@ int enc_setup_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd
     int result = 0;
     if (id == CMD_PUT || id == CMD_SET) {
         if (!put_value(k, req, node, &result)) return -1;
-    } else if (id == CMD_ASSIGN) {
-        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + k.assign_plus);
-    } else if (id == CMD_DEFAULT) {
-        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + k.default_plus);
-        node->data[node->length] = 0;
-        grow(node, 1);
-    } else if (!is_read_id(id)) {
+    } else if (fxu_enc_head_forms(id, node, k.assign_plus, k.default_plus) < 0) {
         return -1;
     }
     return result;
@@ -256,6 +244,20 @@ int dec_item(const Kind& k, ClientReqDataQueue_t* blk, CmdString_t* node, char* 
 }
 
 }  // namespace
+
+int fxu_enc_head_forms(int cmdid, CmdData_t* node, int assign_plus, int default_plus)
+{
+    if (cmdid == CMD_ASSIGN) {
+        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + assign_plus);
+    } else if (cmdid == CMD_DEFAULT) {
+        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + default_plus);
+        node->data[node->length] = 0;
+        grow(node, 1);
+    } else if (!is_read_id(cmdid)) {
+        return -1;
+    }
+    return 0;
+}
 
 int fxu_enc_byte_std(ClientReqData_t* req, CmdData_t** out) { return enc_std(kByte, req, out); }
 int fxu_enc_short_std(ClientReqData_t* req, CmdData_t** out) { return enc_std(kShort, req, out); }

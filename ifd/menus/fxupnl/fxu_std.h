@@ -22,6 +22,11 @@ int fxu_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value,
 int fxu_enc_long_std(ClientReqData_t* req, CmdData_t** out);
 int fxu_dec_long_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 
+// The forms of a message without a value on a packed node: assign (cmd1 | 0x80) + assign_plus,
+// default (cmd1 | 0x80) + default_plus with one data byte 0, the reads as they are. 0; -1 for
+// put, set and every other id.
+int fxu_enc_head_forms(int cmdid, CmdData_t* node, int assign_plus, int default_plus);
+
 // One node per cmd2 of the list (the row's cmd1), each handled as above and routed on its own.
 int fxu_enc_byte_multiple_ids(ClientReqData_t* req, CmdData_t** out, const int* ids, int count);
 int fxu_enc_short_multiple_ids(ClientReqData_t* req, CmdData_t** out, const int* ids, int count);

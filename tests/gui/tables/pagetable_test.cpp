@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/page.h"
+#include "core/pagelookup.h"
 #include "draw/window_internal.h"
 #include "support/kw4harness.h"
 #include "tables/pagegroups.h"
@@ -41,6 +42,16 @@ bool targetThere(const PageRecord* rows, const PageId* notYetBuilt, PageId id)
     for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
         if ((r->id & mask) == (id & mask))
             return true;
+    // A request the page lookup replaces by a configuration variant (bits 15 to 8) is there
+    // when that lookup finds a row for it now.
+    if ((id & 0xFF00) == 0) {
+        PageRecord* const saved = PageTableRows;
+        PageTableRows = const_cast<PageRecord*>(rows);
+        const bool found = SearchPageTable(id) != nullptr;
+        PageTableRows = saved;
+        if (found)
+            return true;
+    }
     for (const PageId* n = notYetBuilt; *n; ++n)
         if (*n == id)
             return true;

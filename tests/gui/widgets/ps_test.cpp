@@ -273,10 +273,11 @@ TEST_F(PatternSelectorTest, MaskTablesFollowFormatAndAspect)
 {
     enter(kMask);
     const char* path = "FXU@Video Modify@Mask@Pattern Select@Pattern";
+    // The daemon's mask items, over the picture of the format and aspect.
     struct Case {
         int format, aspect;
-        double hRange;
-    } cases[] = {{0, 0, 100}, {0, 1, 133.33}, {1, 0, 100}, {1, 1, 133.33}};
+        double hRange, vRange;
+    } cases[] = {{0, 0, 8, 6}, {0, 1, 8, 4.5}, {1, 0, 24, 18}, {1, 1, 32, 18}};
     int n = 1;
     for (const Case& c : cases) {
         SYS_SignalFormat = c.format;
@@ -285,6 +286,11 @@ TEST_F(PatternSelectorTest, MaskTablesFollowFormatAndAspect)
         EXPECT_EQ(title(), "Mask");
         ASSERT_STREQ(Knob[2].caption, "Position H");
         EXPECT_DOUBLE_EQ(Knob[2].max, c.hRange);
+        EXPECT_DOUBLE_EQ(Knob[3].max, c.vRange);
+        EXPECT_STREQ(Knob[0].path, "FXU@Video Modify@Mask@Position/Size@Size");
+        EXPECT_STREQ(Knob[1].path, "FXU@Video Modify@Mask@Position/Size@Soft");
+        EXPECT_STREQ(Knob[2].path, "FXU@Video Modify@Mask@Position/Size@X");
+        EXPECT_STREQ(Knob[3].path, "FXU@Video Modify@Mask@Position/Size@Y");
     }
 }
 

@@ -1,0 +1,161 @@
+// The FXU pages with real programs: procsim plays effects units 1 and 2 (unit 1 of model 2,
+// the reference on its channel 1), the daemon routes, kw4 shows the Border/Crop page. The FXU
+// field of the top menu and the page-jump number "4111" open it; a Border touch writes both
+// units, the echo lights the button; the H knob writes its words and shows the echo, which a
+// second text client subscribed to the path hears too; Crop All -5 reaches the units as four
+// crop words with the crop signs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "draw/window_internal.h"
+#include "e2e/road_fixture.h"
+#include "gui/pages/fxu/fxu_rows.h"
+#include "tables/pagegroups.h"
+#include "widgets/bt.h"
+#include "widgets/nb.h"
+
+using namespace road;
+
+namespace {
+
+int cx(int id) { return 154 + 98 * ((id - 1) % 16); }
+int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
+
+class Kw4FxuRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        saved_ = FxuInstallation::now();
+        // The real top menu first (its row wins over the fixture's), then the FXU pages.
+        std::vector<PageRecord> rows;
+        for (const PageRecord* r = PageRows_TopMenu; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+        for (const PageRecord& r : fxuRows())
+            rows.push_back(r);
+        // Both units hold a border width of 0 (left and right) on their channel.
+        openRoad(rows, {"seed proc 03 08 06 01 50 00 01 00 00", "seed proc 03 08 06 01 50 00 02 00 00",
+                        "seed proc 04 08 06 02 50 00 01 00 00", "seed proc 04 08 06 02 50 00 02 00 00"});
+        // Effects units 1 and 2 in this panel's system config (device slots 17 and 18 as hosts 3
+        // and 4), their links open, single-processor mode, unit 1 channel 1 and unit 2 channel 2
+        // selected, the reference on unit 1 channel 1.
+        const std::string lines =
+            "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
+            "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
+            "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
+            "send panel 00 04 00 07 00 08 81 00 00 00 01";
+        ASSERT_EQ(control_.send(lines, "ok\nok\nok\nok\nok\nok\nok\n"), "ok\nok\nok\nok\nok\nok\nok\n");
+        control_.receivedUntil("\n\n", 300);
+        // kw4's side of the same installation: group 1's reference, model 2.
+        fxuReference(0x01, 2);
+    }
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        saved_.restore();
+    }
+    void touch(int x, int y)
+    {
+        h_.pass(20, 10);  // clear of the chattering time
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+    }
+    static const KnobRecord* knob(int id)
+    {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            if (Knob[i].id == id)
+                return &Knob[i];
+        return nullptr;
+    }
+    FxuInstallation saved_;
+};
+
+const std::string kBorder = "FXU@Edge@Border/Crop@Border";
+
+TEST_F(Kw4FxuRoad, TopMenuAndPageJumpOpenBorderCropAndABorderTouchWritesBothUnits)
+{
+    // The top menu's FXU field (row 4, column 1).
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    h_.pass(3);
+    touch(217, 311);
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41110200; })) << std::hex << (Page ? Page->id : 0);
+    // The daemon's answer to the menu choice comes back first; then the page-jump numbers:
+    // the Status page, and Border/Crop again in the same variant.
+    pumpFor(500);
+    GL_CreatePage = win_field_page_id("4100");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41000000; }));
+    sentText().clear();
+    GL_CreatePage = win_field_page_id("4111");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41110200 && sent("add " + kBorder); }));
+
+    ASSERT_GE(observer(kBorder), 0);
+    touch(cx(17), cy(17));
+    ASSERT_TRUE(pump([] { return sent("put " + kBorder + "#true"); }));
+    const std::string got = control_.receivedUntil("proc 04 08 05 02 B2 00 12 01\n", 5000);
+    EXPECT_NE(got.find("proc 03 08 05 01 B2 00 12 01\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc 04 08 05 02 B2 00 12 01\n"), std::string::npos) << got;
+    EXPECT_EQ(lastLineUntil(kBorder + "#true"), kBorder + "#true");
+    ASSERT_TRUE(pump([] { return BT_GetOnOff(17) == 1; })) << "procsim:\n" << sim_.output();
+    EXPECT_TRUE(tessind_.running());
+}
+
+TEST_F(Kw4FxuRoad, BorderKnobWritesItsWordsAndTheEchoReachesKnobAndSecondClient)
+{
+    const std::string h = kBorder + "@H";
+    ASSERT_GE(observer(h), 0);
+    GL_CreatePage = win_field_page_id("4111");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41110200 && sent("add " + kBorder); }));
+    touch(cx(17), cy(17));
+    ASSERT_TRUE(pump([] { return BT_GetKnobAssign() == 17 && knob(1); }));
+    EXPECT_STREQ(knob(1)->path, h.c_str());
+    ASSERT_TRUE(pump([] { return knob(1)->valid; })) << "procsim:\n" << sim_.output();
+    control_.receivedUntil("\n\n", 300);
+    NB_SetSelect(1);
+    NB_SendTrimValue(2);
+    ASSERT_TRUE(pump([&] { return sentText().find("put " + h + "#2.00") != std::string::npos; })) << sentText();
+    // Left (0x01) and right (0x02) of both units, the scaling's word of 2.
+    const std::string words = control_.receivedUntil("proc 04 08 06 02 D0 00 02 07 FF\n", 5000);
+    for (const char* m : {"proc 03 08 06 01 D0 00 01 07 FF", "proc 04 08 06 02 D0 00 01 07 FF",
+                          "proc 03 08 06 01 D0 00 02 07 FF", "proc 04 08 06 02 D0 00 02 07 FF"})
+        EXPECT_NE(words.find(m), std::string::npos) << m << "\n" << words;
+    // The echo: the knob shows the unit's value, and the second client hears the same value.
+    ASSERT_TRUE(pump([] { return !knob(1)->editing && knob(1)->value > 1.98 && knob(1)->value < 2.01; }))
+        << knob(1)->value;
+    const std::vector<std::string> heard = linesUntil(h + "#1.99");
+    std::string last;
+    for (const std::string& l : heard)
+        if (l.rfind(h + "#", 0) == 0)
+            last = l.substr(h.size() + 1);
+    ASSERT_FALSE(last.empty());
+    EXPECT_NEAR(atof(last.c_str()), knob(1)->value, 0.005) << last;
+    EXPECT_TRUE(tessind_.running());
+}
+
+TEST_F(Kw4FxuRoad, CropAllMinusFiveReachesTheUnitsAsFourSignedWords)
+{
+    GL_CreatePage = win_field_page_id("4111");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41110200; }));
+    control_.receivedUntil("\n\n", 300);
+    Net_SendCommand("put FXU@Edge@Border/Crop@Crop@All#-5");
+    ASSERT_TRUE(pump([] { return sent("put FXU@Edge@Border/Crop@Crop@All#-5"); }));
+    // -5 to left and bottom, 5 to right and top (the scalings' words of -5 and 5).
+    const std::string got = control_.receivedUntil("proc 04 08 06 02 D0 00 1D EC 01\n", 5000);
+    for (const char* m : {"proc 03 08 06 01 D0 00 1A EC 01", "proc 03 08 06 01 D0 00 1B 13 FF",
+                          "proc 03 08 06 01 D0 00 1C 13 FF", "proc 03 08 06 01 D0 00 1D EC 01",
+                          "proc 04 08 06 02 D0 00 1A EC 01", "proc 04 08 06 02 D0 00 1D EC 01"})
+        EXPECT_NE(got.find(m), std::string::npos) << m << "\n" << got;
+    // Values the items cannot take reach no unit.
+    Net_SendCommand("put FXU@Edge@Border/Crop@Crop@All#abc");
+    Net_SendCommand("put FXU@Edge@Border/Crop@Crop@All#diff");
+    ASSERT_TRUE(pump([] { return sent("put FXU@Edge@Border/Crop@Crop@All#diff"); }));
+    pumpFor(300);
+    const std::string none = receivedFor(500);
+    EXPECT_EQ(none.find("D0 00 1A"), std::string::npos) << none;
+    EXPECT_TRUE(tessind_.running());
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// The FXU pages' rows as a test page table (without its end mark), and the reference channel
+// and installation the pages follow, saved and put back by the tests.
+#include <cstring>
+#include <vector>
+
+#include "core/device.h"
+#include "pages/fxu/fxu_frame.h"
+
+inline std::vector<PageRecord> fxuRows()
+{
+    std::vector<PageRecord> rows;
+    for (const PageRecord* g : {PageRows_FxuStatus, PageRows_FxuEdge, PageRows_FxuVidmod, PageRows_FxuFreeze,
+                                PageRows_FxuInout, PageRows_FxuEnhanced})
+        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+    return rows;
+}
+
+// Everything of the device model the FXU pages read.
+struct FxuInstallation {
+    int reference, model[2], sdi[2], line[4], fxuMax, swrMax, procStatus[7];
+    DeviceRecord* myFxu[DEV_MAX];
+    DeviceRecord fxu[DEV_MAX];
+    static FxuInstallation now()
+    {
+        FxuInstallation s;
+        s.reference = SYS_FXUReference;
+        memcpy(s.model, GL_FxuModel, sizeof s.model);
+        memcpy(s.sdi, GL_FxuSdiIF, sizeof s.sdi);
+        memcpy(s.line, SYS_RefFxuActiveLine, sizeof s.line);
+        s.fxuMax = SYS_MyFxuMax;
+        s.swrMax = SYS_MySwrMax;
+        memcpy(s.procStatus, GL_ProcStatus, sizeof s.procStatus);
+        memcpy(s.myFxu, DEV_MyFxu, sizeof s.myFxu);
+        memcpy(s.fxu, DEV_Fxu, sizeof s.fxu);
+        return s;
+    }
+    void restore() const
+    {
+        SYS_FXUReference = reference;
+        memcpy(GL_FxuModel, model, sizeof model);
+        memcpy(GL_FxuSdiIF, sdi, sizeof sdi);
+        memcpy(SYS_RefFxuActiveLine, line, sizeof line);
+        SYS_MyFxuMax = fxuMax;
+        SYS_MySwrMax = swrMax;
+        memcpy(GL_ProcStatus, procStatus, sizeof procStatus);
+        memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
+        memcpy(DEV_Fxu, fxu, sizeof fxu);
+    }
+};
+
+// A reference channel byte with both groups' models and active lines; one unit of mine.
+inline void fxuReference(int reference, int model1, int model2 = 0, int line = 4)
+{
+    SYS_FXUReference = reference;
+    GL_FxuModel[0] = model1;
+    GL_FxuModel[1] = model2;
+    SYS_RefFxuActiveLine[0] = SYS_RefFxuActiveLine[1] = line;
+    GL_FxuSdiIF[0] = GL_FxuSdiIF[1] = 0;
+    SYS_MyFxuMax = 1;
+    DEV_MyFxu[0] = &DEV_Fxu[0];
+    DEV_Fxu[0].function[130] = 0;  // not 1080p 3G
+}
