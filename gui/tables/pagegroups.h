@@ -9,6 +9,8 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
+    X(PageRows_MeKeyTrans) \
+    X(PageRows_MeFxuWipe) \
     X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -16,24 +16,21 @@ const PageId PageTable_NotYetBuilt[] = {
     0x61140000,
     0x61150000,
     0x61170000,
-    // Named by the M/E key pages: Processed Key, Transition, Signal Select, the bank's wipe main
-    // pattern and key priority, and the Wipe, FXU Wipe and Misc tabs of every bank.
+    // Named by the M/E key pages: Processed Key, Signal Select, the bank's wipe main pattern
+    // and key priority, and the Wipe and Misc tabs of every bank.
     0x11150000,
-    0x11160000,
     0x11110003,
     0x11510000,
     0x11730000,
-    0x11610000,
     0x11710000,
     0x12510000,
-    0x12610000,
     0x12710000,
     0x13510000,
-    0x13610000,
     0x13710000,
     0x14510000,
-    0x14610000,
     0x14710000,
+    // The FXU Wipe Snapshot tab of the FXU Wipe menu.
+    0x11670000,
     0,
 };
 

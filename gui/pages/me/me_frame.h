@@ -13,6 +13,9 @@ VFDef* me_frame_vf(int bank);
 // Bottom tabs of the key pages: Type, Edge, Main Mask, Sub Mask, Processed Key, Transition,
 // Video Process (written for M/E-1 Key1; the tab folder adds the bank and key offsets).
 extern HFDef hf_me_key[];
+// Bottom tabs of a bank's FXU Wipe menu: 1ch, 2ch, 3ch, Edge/Direction, Modify and FXU Wipe
+// Snapshot (written for M/E-1; SUB pages get the SUB offset).
+extern HFDef hf_me_fxuwipe[];
 
 #include "widgets/nb.h"
 
