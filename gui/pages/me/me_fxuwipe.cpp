@@ -1150,7 +1150,8 @@ int pc_me_fxuwipe_modify_removefrombigin_create(int on)
 int pc_me_fxuwipe_modify_removefrombigin_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     FxuEditState& s = M();
-    if (!ax || !bx)
+    // Only these two carry texts.
+    if ((type != MSG_TALLY && type != LMSG_BTNSEL) || !ax || !bx)
         return 0;
     char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
     qlx_strncpy(path, (const char*)ax, sizeof path);

@@ -430,7 +430,8 @@ void rfb_buttons(int first, int last, int disable)
 int pc_me_key_trans_fxuwipead_removefrombigin_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     FxuEditState& s = S();
-    if (!ax || !bx)
+    // Only these two carry texts.
+    if ((type != MSG_TALLY && type != LMSG_BTNSEL) || !ax || !bx)
         return 0;
     char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
     qlx_strncpy(path, (const char*)ax, sizeof path);
