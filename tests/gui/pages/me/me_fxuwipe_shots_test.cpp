@@ -10,6 +10,7 @@
 
 #include "core/device.h"
 #include "core/tally.h"
+#include "gui/pages/me/me_fxuwipe_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuwipe.h"
@@ -31,39 +32,13 @@ struct Shot {
     Tallies tallies;
 };
 
-class FxuWipeShotTest : public PageObjectTest {
+class FxuWipeShotTest : public FxuWipePageTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_MeKey, PageRows_MeKeyTrans, PageRows_MeFxuWipe})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
-        FxuWipe_ResetState();
-        MeKey_ResetState();
-        v6_ = SYS_FmemV6;
-        sub_ = SYS_DWSubEnable;
-        memcpy(config_, GL_MEConfigType, sizeof config_);
-        for (int b = 0; b < 4; ++b)
-            for (int i = 0; i < 8; ++i)
-                tabs_[b][i] = me_frame_vf(b)[i].page;
-        SYS_FmemV6 = 1;
+        FxuWipePageTest::SetUp();
         SYS_DWSubEnable = 1;
         GL_MEConfigType[1] = 3;  // M/E-1 in multi program 2: its SUB pages exist
-    }
-    void TearDown() override
-    {
-        PageObjectTest::TearDown();
-        File_Reset();
-        SYS_FmemV6 = v6_;
-        SYS_DWSubEnable = sub_;
-        memcpy(GL_MEConfigType, config_, sizeof config_);
-        for (int b = 0; b < 4; ++b)
-            for (int i = 0; i < 8; ++i)
-                me_frame_vf(b)[i].page = tabs_[b][i];
-        FxuWipe_ResetState();
-        MeKey_ResetState();
     }
     void check(const Shot& s)
     {
@@ -74,9 +49,6 @@ protected:
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
-    int v6_ = 0, sub_ = 0;
-    int config_[4] = {};
-    PageId tabs_[4][8] = {};
 };
 
 TEST_F(FxuWipeShotTest, EachPageKindMatchesItsReference)
