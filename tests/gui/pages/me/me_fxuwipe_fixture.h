@@ -36,6 +36,7 @@ protected:
             for (int i = 0; i < 8; ++i)
                 tabs_[b][i] = me_frame_vf(b)[i].page;
         SYS_FmemV6 = 1;
+        SYS_RefSwrType = 0;  // whatever an earlier test left
     }
     void TearDown() override
     {

@@ -17,6 +17,7 @@
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"
 #include "tables/pagegroups.h"
+#include "widgets/ba.h"
 
 using namespace wfix;
 
@@ -39,6 +40,9 @@ protected:
         FxuWipePageTest::SetUp();
         SYS_DWSubEnable = 1;
         GL_MEConfigType[1] = 3;  // M/E-1 in multi program 2: its SUB pages exist
+        // The staged start-up ends first: what it asks of the file engine never comes back here.
+        h_.finishStartup();
+        File_Reset();
     }
     void check(const Shot& s)
     {
@@ -46,6 +50,10 @@ protected:
         for (const auto& t : s.tallies)
             tally(t.first, t.second);
         h_.pass(5);
+        // A file request queued meanwhile (nothing answers it here) lights the access lamp:
+        // the picture is of the page alone.
+        File_Reset();
+        BA_SetUsbAccess(0);
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }

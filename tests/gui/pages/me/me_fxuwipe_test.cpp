@@ -41,12 +41,12 @@ protected:
         h_.pass();
     }
     // The page's lines since the queue was last emptied (the knob column's own panel knob
-    // subscriptions left out).
+    // subscriptions and the drop folders' polls of the file engine left out).
     static Lines sent(const std::string& marker = "")
     {
         Lines out;
         for (const auto& l : queued(marker))
-            if (l.find(" Panel@Common@Knob") == std::string::npos && (l.rfind("put ", 0) == 0 || l.rfind("add ", 0) == 0 || l.rfind("remove ", 0) == 0 ||
+            if (l.find(" Panel@Common@Knob") == std::string::npos && l.find(" File@") == std::string::npos && (l.rfind("put ", 0) == 0 || l.rfind("add ", 0) == 0 || l.rfind("remove ", 0) == 0 ||
                 l.rfind("read ", 0) == 0 || l.rfind("default ", 0) == 0))
                 out.push_back(l);
         return out;
