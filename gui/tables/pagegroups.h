@@ -9,6 +9,8 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
+    X(PageRows_MeKeyTrans) \
+    X(PageRows_MeFxuWipe) \
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \

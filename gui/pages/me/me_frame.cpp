@@ -55,6 +55,16 @@ HFDef hf_me_misc_sub[] = {
     HF_END,
 };
 
+HFDef hf_me_fxuwipe[] = {
+    HF_ROW(1, "1ch", 0x11610000),
+    HF_ROW(2, "2ch", 0x11620000),
+    HF_ROW(3, "3ch", 0x11630000),
+    HF_ROW(4, "Edge\n/Direction", 0x11640000),
+    HF_ROW(5, "Modify", 0x11650000),
+    HF_ROW(7, "FXU Wipe\nSnapshot", 0x11670000),
+    HF_END,
+};
+
 KnobDef nb_non[] = {
     NB_END,
 };

@@ -53,14 +53,13 @@ const CmdArg_t kPatternSelect[] = {
     OWN("Pattern", 0, kFxuWipe, 0, qlx_enc_fxuwipe_wipepattern, qlx_dec_wipepattern, -1),
     SWR_END,
 };
-const CmdArg_t kEdgeValues[] = {
-    OWN("Width", 0, kFxuWipeAn, 0, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),
-    OWN("Soft", 0, kFxuWipeAn, 1, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),
-    OWN("Luminance", 0, kFxuWipeAn, 2, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),
-    OWN("Saturation", 0, kFxuWipeAn, 3, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),
-    OWN("Hue", 0, kFxuWipeAn, 4, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvHue),
-    SWR_END,
-};
+#define EDGE_VALUES                                                                                  \
+    OWN("Width", 0, kFxuWipeAn, 0, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),         \
+        OWN("Soft", 0, kFxuWipeAn, 1, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel),      \
+        OWN("Luminance", 0, kFxuWipeAn, 2, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel), \
+        OWN("Saturation", 0, kFxuWipeAn, 3, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvLevel), \
+        OWN("Hue", 0, kFxuWipeAn, 4, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvHue)
+const CmdArg_t kEdgeValues[] = {EDGE_VALUES, SWR_END};
 #define EDGE_ROW OWN_SUB("Edge", 0, kFxuWipe, 3, qlx_enc_fxuwipe_edge, qlx_dec_wipeedge, -1, kEdgeValues)
 
 const CmdArg_t kCrop[] = {
@@ -99,6 +98,14 @@ const CmdArg_t kEdge2SoftBorder[] = {
     SWR_NODE("Hue", 0, (ChShort<4, kScvHue>::rows)),
     SWR_END,
 };
+// The Edge/Direction page reaches the per-channel border items below its Edge row.
+const CmdArg_t kEdgeDirEdgeValues[] = {
+    EDGE_VALUES,
+    SWR_NODE("Border", 0, kEdge2Border),
+    SWR_NODE("Soft Border", 0, kEdge2SoftBorder),
+    SWR_END,
+};
+#undef EDGE_VALUES
 const CmdArg_t kEdge2[] = {
     SWR_NODE("Border", 0, kEdge2Border),
     SWR_NODE("Soft Border", 0, kEdge2SoftBorder),
@@ -130,16 +137,26 @@ const CmdArg_t kWipe[] = {
 };
 
 // ---- A key's FXU wipe.
+// The key's position switch as the FXU Wipe Adjust page names it, with its H and V values.
+const CmdArg_t kKeyPositionValues[] = {
+    OWN("H", 0, kFxuWipeAn, 6, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvPm100),
+    OWN("V", 0, kFxuWipeAn, 7, qlx_enc_fxuwipe_short_abscmd1, qlx_dec_short_std, kScvPm100),
+    SWR_END,
+};
 const CmdArg_t kKeyPosition[] = {
     // Written only: the position items show the result.
     OWN("Center", 0, kFxuWipeAn, 6, qlx_enc_fxuwipeposcenter, nullptr, -1),
+    OWN_SUB("Position", 0, kFxuWipe, 5, qlx_enc_fxuwipe_byte_std, qlx_dec_byte_std, -1, kKeyPositionValues),
     SWR_END,
 };
+
 const CmdArg_t kWipeAdjust[] = {
     SWR_NODE("Pattern Select", 0, kPatternSelect),
     OWN("Direction", 0, kFxuWipe, 1, qlx_enc_fxuwipe_byte_std, qlx_dec_byte_std, -1),
     OWN("Normal/Reverse", 0, kFxuWipe, 2, qlx_enc_fxuwipe_byte_std, qlx_dec_byte_std, -1),
     OWN_SUB("Position", 0, kFxuWipe, 5, qlx_enc_fxuwipe_byte_std, qlx_dec_byte_std, -1, kKeyPosition),
+    // The key's size switch, after the position switch; its value has no item in the mirror yet.
+    OWN_SUB("Size", 0, kFxuWipe, 6, qlx_enc_fxuwipe_byte_std, qlx_dec_byte_std, -1, kNothingBelow),
     EDGE_ROW,
     SWR_NODE("Crop Mode", 0, kCropMode),
     SWR_NODE("Edge2", 0, kEdge2),
@@ -178,7 +195,7 @@ const CmdArg_t kDirection[] = {
 const CmdArg_t kEdgeDirection[] = {
     SWR_NODE("Direction", 0, kDirection),
     OWN_SUB("Pattern Limit", 0, kPatternLimit, 0, qlx_enc_patternlimit, qlx_dec_byte_std, -1, kNothingBelow),
-    EDGE_ROW,
+    OWN_SUB("Edge", 0, kFxuWipe, 3, qlx_enc_fxuwipe_edge, qlx_dec_wipeedge, -1, kEdgeDirEdgeValues),
     SWR_NODE("Edge2", 0, kEdge2),
     RELEASE_NODE,
     SWR_END,
@@ -191,8 +208,7 @@ const CmdArg_t kPositionChannels[] = {
 };
 // Written only: the position items show the result.
 const CmdArg_t kCenterChannels[] = {
-    CH_ROW(1, kFxuWipeChAn, 6, qlx_enc_fxuwipechancenter, nullptr, -1),
-    CH_ROW(2, kFxuWipeChAn, 6, qlx_enc_fxuwipechancenter, nullptr, -1),
+    CH4(kFxuWipeChAn, 6, qlx_enc_fxuwipechancenter, nullptr, -1),
     SWR_END,
 };
 const CmdArg_t kModifyPosition[] = {

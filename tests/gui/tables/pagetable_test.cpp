@@ -35,12 +35,15 @@ bool isJump(int type)
 }
 
 // A target is there when a row has its id, or, for a request of the last-used tab (0xF in bits
-// 19 to 16), a row of the same page with any tab; else it must be listed as not yet built.
+// 19 to 16), a row of the same page with any tab, or, for a request without a configuration
+// variant (bits 15 to 8 clear) that the page lookup turns into one, a row of any variant; else
+// it must be listed as not yet built.
 bool targetThere(const PageRecord* rows, const PageId* notYetBuilt, PageId id)
 {
-    const PageId mask = ((id >> 16) & 0xF) == 0xF ? ~(PageId)0x000F0000 : ~(PageId)0;
+    PageId mask = ((id >> 16) & 0xF) == 0xF ? ~(PageId)0x000F0000 : ~(PageId)0;
+    const bool variants = (id & 0xFF00) == 0;
     for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
-        if ((r->id & mask) == (id & mask))
+        if ((r->id & mask) == (id & mask) || (variants && (r->id & mask & ~(PageId)0xFF00) == (id & mask)))
             return true;
     // A request the page lookup replaces by a configuration variant (bits 15 to 8) is there
     // when that lookup finds a row for it now.

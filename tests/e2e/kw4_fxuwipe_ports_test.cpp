@@ -1,0 +1,88 @@
+// The FXU Wipe pages with real programs: M/E-1's FXU wipe through the daemon and the switcher
+// procsim plays. A touch on a two-channel pattern writes it, its echo lights the pattern and the
+// Modify page sets up two channels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/road_fixture.h"
+#include "pages/me/me_fxuedit.h"
+#include "pages/me/me_fxuwipe.h"
+#include "pages/me/me_key.h"
+#include "tables/pagegroups.h"
+#include "widgets/bt.h"
+#include "widgets/dw.h"
+
+using namespace road;
+
+namespace {
+
+class Kw4FxuWipeRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* group : {PageRows_MeKey, PageRows_MeKeyTrans, PageRows_MeFxuWipe})
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        FxuWipe_ResetState();
+        MeKey_ResetState();
+        // Switcher 1: M/E-1's FXU wipe runs pattern 2851; channels 1 and 2 are positioned.
+        openRoad(rows, {"seed proc 01 03 05 01 1C 00 28 51", "seed proc 01 03 05 01 1D 00 00 01",
+                        "seed proc 01 03 05 01 1D 01 00 01"});
+    }
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        FxuWipe_ResetState();
+        MeKey_ResetState();
+    }
+    void open(PageId id)
+    {
+        GL_CreatePage = id;
+        ASSERT_TRUE(pump([&] { return GL_NowPage == id; })) << std::hex << id;
+    }
+    void touchAt(int x, int y)
+    {
+        h_.pass(20, 10);  // clear of the chattering time
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+    }
+    // The place of a pattern in the shown group, -1 when it is not shown.
+    static int placeOf(int pattern)
+    {
+        const FxuWipePlace& g = FxuWipe.place[DW_State.Group];
+        for (int i = 0; i < g.count; ++i)
+            if (g.list[i].pattern == pattern)
+                return i - DW_State.Topline;
+        return -1;
+    }
+};
+
+TEST_F(Kw4FxuWipeRoad, TwoChannelPatternIsWrittenEchoedAndSetsUpTwoChannels)
+{
+    const std::string pattern = "M/E-1@FXU Wipe@Pattern Select@Pattern";
+    open(0x11620000);
+    ASSERT_TRUE(pump([] { return DW_State.Select == 2851; })) << DW_State.Select;
+    const int place = placeOf(2861);
+    ASSERT_GE(place, 0);
+    touchAt(DW_PlaceX(place) + 30, DW_PlaceY(place) + 30);
+    ASSERT_TRUE(pump([&] { return sent("put " + pattern + "#2861"); }));
+    // The echo lights the pattern; procsim stores it: another client reads the new pattern.
+    ASSERT_TRUE(pump([] { return DW_State.Select == 2861; })) << DW_State.Select;
+    ASSERT_GE(observer(pattern), 0);
+    EXPECT_EQ(lastLineUntil(pattern + "#2861"), pattern + "#2861");
+
+    // Modify sets up the pattern's two channels, both selected.
+    open(0x11650000);
+    const FxuEditState& s = FxuEdit_State(FXE_MODIFY);
+    ASSERT_TRUE(pump([&] { return s.ptn == 2 && s.pattern == 2861; })) << s.ptn << " " << s.pattern;
+    EXPECT_EQ(BT_GetVisible(35), 0);
+    EXPECT_EQ(BT_GetVisible(36), 0);
+    EXPECT_EQ(BT_GetOnOff(35), 1);
+    EXPECT_EQ(BT_GetOnOff(36), 1);
+    EXPECT_TRUE(sent("add M/E-1@FXU Wipe@Modify@Position@Position@2"));
+    EXPECT_TRUE(sent("add M/E-1@FXU Wipe@Modify@Crop Mode@Crop@2"));
+}
+
+}  // namespace
