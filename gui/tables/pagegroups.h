@@ -9,6 +9,9 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
+    X(PageRows_MeProcKey) \
+    X(PageRows_MeWipe) \
+    X(PageRows_MeWipeSS) \
     X(PageRows_KeyFrameTimeline)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

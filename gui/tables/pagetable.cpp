@@ -16,24 +16,24 @@ const PageId PageTable_NotYetBuilt[] = {
     0x61140000,
     0x61150000,
     0x61170000,
-    // Named by the M/E key pages: Processed Key, Transition, Signal Select, the bank's wipe main
-    // pattern and key priority, and the Wipe, FXU Wipe and Misc tabs of every bank.
-    0x11150000,
+    // Named by the M/E key pages: Transition, Signal Select and key priority, and the FXU Wipe
+    // and Misc tabs of every bank.
     0x11160000,
     0x11110003,
-    0x11510000,
     0x11730000,
     0x11610000,
     0x11710000,
-    0x12510000,
     0x12610000,
     0x12710000,
-    0x13510000,
     0x13610000,
     0x13710000,
-    0x14510000,
     0x14610000,
     0x14710000,
+    // Named by the FXU wipe tabs of the FXU wipe snapshot pages.
+    0x11620000,
+    0x11630000,
+    0x11640000,
+    0x11650000,
     0,
 };
 

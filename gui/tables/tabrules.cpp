@@ -6,6 +6,8 @@
 
 const HFTableRule HF_TableRules[] = {
     {hf_me_key, HFR_ME_KEY},
+    {hf_me_wipe, HFR_ME_WIPE},
+    {hf_me_fxuwipe, HFR_ME_FXUWIPE},
     {nullptr, 0},
 };
 

@@ -13,6 +13,10 @@ VFDef* me_frame_vf(int bank);
 // Bottom tabs of the key pages: Type, Edge, Main Mask, Sub Mask, Processed Key, Transition,
 // Video Process (written for M/E-1 Key1; the tab folder adds the bank and key offsets).
 extern HFDef hf_me_key[];
+// Bottom tabs of the wipe pages: Main Pattern to Wipe Snapshot, and the SUB bank's four.
+extern HFDef hf_me_wipe[], hf_me_wipe_sub[];
+// Bottom tabs of the FXU wipe pages: 1ch, 2ch, 3ch, Edge/Direction, Modify, FXU Wipe Snapshot.
+extern HFDef hf_me_fxuwipe[];
 
 #include "widgets/nb.h"
 
