@@ -514,7 +514,7 @@ int pc_me_key_prockey_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         }
         return 0;
     }
-    if (!ax || !bx)
+    if ((type != MSG_TALLY && type != LMSG_BTNSEL) || !ax || !bx)
         return 0;
     // LOCAL tallies handed on below reuse one static buffer: work on copies.
     char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
@@ -599,7 +599,7 @@ int pc_me_key_prockey_mon_create(int on)
 
 int pc_me_key_prockey_mon_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (!ax || !bx)
+    if ((type != MSG_TALLY && type != LMSG_BTNSEL) || !ax || !bx)
         return 0;
     char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
     qlx_strncpy(path, (const char*)ax, sizeof path);
@@ -691,12 +691,16 @@ int pc_me_key_prockey_resproc_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgAr
 
 // ---- Border/Crop, Enhanced Effect and Mask.
 
+// Kept from the entry: the page leaves after the next page's path is in place.
+char EnhancedCmd[CMD_LINE_SIZE];
+
 void enhanced_subscriptions(const char* verb)
 {
-    char below[CMD_LINE_SIZE];
-    snprintf(below, sizeof below, "%s@%s@Processed Key@Enhanced Effect@", me_tree_name(0), me_tree_name(1));
+    if (strcmp(verb, "add") == 0)
+        snprintf(EnhancedCmd, sizeof EnhancedCmd, "%s@%s@Processed Key@Enhanced Effect@", me_tree_name(0),
+                 me_tree_name(1));
     for (const char* item : {"Mosaic", "Defocus", "Defocus Mode"})
-        Net_SendCommandFormat("%s %s%s", verb, below, item);
+        Net_SendCommandFormat("%s %s%s", verb, EnhancedCmd, item);
 }
 
 int pc_me_key_prockey_bordercrop_create(int on)

@@ -320,7 +320,7 @@ void buildNames(Grid& g)
 
 int gridCreate(Grid& g, int on)
 {
-    buildNames(g);
+    // Leaving, the next page's path is already in place: the entry's paths are removed.
     if (!on) {
         Net_SendCommandFormat("remove %s", g.attrPath);
         Net_SendCommandFormat("remove %s", g.s.ptnSelPath);
@@ -328,6 +328,7 @@ int gridCreate(Grid& g, int on)
             Now = nullptr;
         return 1;
     }
+    buildNames(g);
     Now = &g;
     background();
     for (int i = 0; i < 10; ++i) {
