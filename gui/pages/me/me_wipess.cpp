@@ -173,7 +173,12 @@ void drawFxuPicture(const WipeSSRect& f, int pattern, bool dim)
 {
     char num[16];
     snprintf(num, sizeof num, "%d", pattern);
-    if (SDL_Surface* icon = iconOf(pattern, true)) {
+    int range = 0, index = 0;
+    // A user register has no picture of its own (whatever icon files lie in its number range),
+    // as on the effects-unit pattern selector.
+    const bool user = userRegister(pattern, &range, &index);
+    SDL_Surface* icon = user ? nullptr : iconOf(pattern, true);
+    if (icon) {
         TDL_Put(f.left + 5, f.top + 3, icon);
         TDL_Symbol(f.left + 19, f.top + 54, num, 5, kWhite);
         return;
@@ -181,9 +186,8 @@ void drawFxuPicture(const WipeSSRect& f, int pattern, bool dim)
     // No picture: a box with the user register's name, dimmed when the register is gone.
     TDL_FillRect(f.left + 4, f.top + 4, f.left + 65, f.top + 47, 0);
     TDL_Rect(f.left + 4, f.top + 4, f.left + 65, f.top + 47, kWhite);
-    int range = 0, index = 0;
     bool exists = false;
-    if (userRegister(pattern, &range, &index)) {
+    if (user) {
         const int group = getFxuCh();
         const char* name = range == 0   ? Register_Name_Eff100(group, index)
                            : range == 1 ? Register_Name_Eff200(group, index)
@@ -268,7 +272,8 @@ void currentPatternDraw(const Grid& g)
     if (n < 1 || n > (g.fxu ? 9999 : 4000))
         return;
     TDL_FillRect(b.left, b.top, b.right, b.bottom, kBox);
-    if (SDL_Surface* icon = iconOf(n, g.fxu))
+    int range, index;
+    if (SDL_Surface* icon = g.fxu && userRegister(n, &range, &index) ? nullptr : iconOf(n, g.fxu))
         TDL_Put(b.left + 5, b.top + 4, icon);
     char num[16];
     snprintf(num, sizeof num, g.fxu ? "%4d" : "%3d", n);
