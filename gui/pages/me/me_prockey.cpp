@@ -23,7 +23,7 @@
 
 #define G(id) BT_GRID(id)
 // The eight channel buttons share one grid row (narrower than the grid's six places).
-#define FXU_RECT(n) 112 + 72 * ((n)-1), 360, 178 + 72 * ((n)-1), 425
+#define FXU_RECT(n) 112 + 71 * ((n)-1), 360, 177 + 71 * ((n)-1), 425
 #define FXU_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@FXU Slelect@FXU"
 #define OVERRIDE_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@Override"
 #define MONSET_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@Monitor Set"
