@@ -19,6 +19,8 @@
 #include "pages/me/me_prockey.h"
 #include "pages/me/me_wipess.h"
 #include "services/regcache.h"
+#include "widgets/ba.h"
+#include "widgets/st.h"
 
 using namespace wfix;
 
@@ -74,6 +76,7 @@ protected:
         memset(RegEff100, 0, sizeof RegEff100);
         memset(GL_ProcKeyRotationEnable, 0, sizeof GL_ProcKeyRotationEnable);
         memset(GL_ProcKeyRotationInfo, 0, sizeof GL_ProcKeyRotationInfo);
+        ST_ForgetRemembered();
     }
     void check(const Shot& s)
     {
@@ -83,6 +86,10 @@ protected:
         for (const auto& t : s.tallies)
             tally(t.first, t.second);
         h_.pass(20, 10);
+        // The frame's access lamps show what earlier tests left running: shown off.
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
