@@ -236,8 +236,10 @@ void wipess_recallbtn_draw(Grid& g)
         const WipeRegInfo& r = g.s.rec[i];
         TDL_FillRect(p.left, p.top, p.right + 4, p.bottom + 4, kFrame);
         const WipeSSRect f = faceOf(g, i);
-        TDL_FillRect(f.left, f.top, f.right, f.bottom, g.s.select == i ? kLit[g.fxu] : 0);
-        if (!emptyRecord(g, r))
+        // An empty register's face stays black, lit or not.
+        const bool empty = emptyRecord(g, r);
+        TDL_FillRect(f.left, f.top, f.right, f.bottom, g.s.select == i && !empty ? kLit[g.fxu] : 0);
+        if (!empty)
             anyUsed = true;
         if (!g.fxu && r.status[0] == 'E') {
             // an empty register: the face stays as it is
