@@ -1,7 +1,9 @@
 // Every path the processed key, wipe and snapshot grid pages send or subscribe resolves in the
 // real daemon's menu tree: kw4 opens each page of every bank, SUB bank and key, touches each of
-// its buttons (so every knob column is built and subscribed too) and the daemon's log names no
-// refused line of theirs.
+// its buttons, greyed ones too (so every knob column is built and subscribed), and the daemon's
+// log names no refused line of theirs; back on the top menu every subscription is removed again.
+// (The daemon's walk takes names past a row's last level as that row's: the check is that every
+// path reaches a row.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -55,7 +57,13 @@ protected:
                 ASSERT_EQ(CreatePage(id), 0);
                 h_.pass();
             }
-            const ButtonRecord& b = Button[i];
+            // Greyed buttons are touched too: their knob columns name paths as well.
+            ButtonRecord& b = Button[i];
+            if (b.enable == BTE_DISABLED) {
+                for (ButtonSlot& slot : b.slot)
+                    slot.cond = 0;
+                b.enable = BTE_ENABLED;
+            }
             const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
             h_.pass(14, 10);
             Kw4Harness::mouseDown(x, y);
