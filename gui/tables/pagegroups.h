@@ -11,6 +11,9 @@
     X(PageRows_MeKey) \
     X(PageRows_MeKeyTrans) \
     X(PageRows_MeFxuWipe) \
+    X(PageRows_MeProcKey) \
+    X(PageRows_MeWipe) \
+    X(PageRows_MeWipeSS) \
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \

@@ -21,18 +21,13 @@ const PageId PageTable_NotYetBuilt[] = {
     0x62310000,
     0x62410000,
     0x62510000,
-    // Named by the M/E key pages: Processed Key, Signal Select, the bank's wipe main pattern
-    // and key priority, and the Wipe and Misc tabs of every bank.
-    0x11150000,
+    // Named by the M/E key pages: Signal Select and key priority, and the Misc tabs of every
+    // bank.
     0x11110003,
-    0x11510000,
     0x11730000,
     0x11710000,
-    0x12510000,
     0x12710000,
-    0x13510000,
     0x13710000,
-    0x14510000,
     0x14710000,
     // The colour correctors' Copy/Swap tabs.
     0x24310000,
@@ -50,8 +45,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The Non-Linear/Corner Pin and Light/Trail tabs of the FXU pages.
     0x41410000,
     0x41510000,
-    // The FXU Wipe Snapshot tab of the FXU Wipe menu.
-    0x11670000,
     0,
 };
 

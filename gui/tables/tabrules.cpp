@@ -15,6 +15,8 @@ const HFTableRule HF_TableRules[] = {
     {hf_fxu_edge, HFR_FXU_EDGE},
     {hf_fxu_videomodify, HFR_FXU_VIDEOMODIFY},
     {hf_fxu_enhancedvideomodify, HFR_FXU_ENHANCEDVIDEOMODIFY},
+    {hf_me_wipe, HFR_ME_WIPE},
+    {hf_me_fxuwipe, HFR_ME_FXUWIPE},
     {nullptr, 0},
 };
 

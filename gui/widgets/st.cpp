@@ -462,10 +462,18 @@ bool sameItems(const StatusPane& a, const StatusPane& b)
 }
 }  // namespace
 
+static int g_memoryGeneration = 0;
+
+void ST_ForgetRemembered() { ++g_memoryGeneration; }
+
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory)
 {
     if (!pane || !memory)
         return pane;
+    if (memory->generation != g_memoryGeneration) {
+        memory->init_flag = 0;
+        memory->generation = g_memoryGeneration;
+    }
     if (!is_tally(pane))
         return memory->init_flag && sameItems(memory->st_back, *pane) ? &memory->st_back : nullptr;
     memory->init_flag = 1;

@@ -134,11 +134,14 @@ void ST_ResetDrawerHooks();
 struct StatusMemory {
     StatusPane st_back;
     int init_flag;
+    int generation;  // of ST_ForgetRemembered when st_back was taken
 };
 // The remembering step: the pane to draw from (the pane itself, copied into memory, or the
 // memory when the pane has no value yet and the memory is of the same paths), or null when
 // there is nothing to draw yet.
 StatusPane* st_remember(StatusPane* pane, StatusMemory* memory);
+// Every remembered pane forgotten, as at start (tests, so that their order does not matter).
+void ST_ForgetRemembered();
 
 // Back to the start state: set emptied without any line sent, mode status, key-assign record
 // and look settings as at start; the hooks stay (tests).

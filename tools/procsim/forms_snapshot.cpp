@@ -13,6 +13,7 @@ struct Reg {
     uint8_t dissolve = 0, autotrans = 0, gpi = 0;
     int duration = 0;
     uint8_t hold[11] = {};
+    int pattern = 0;  // wipe and effects-unit wipe snapshots: the stored pattern number
 };
 
 // Registers by owner: "s/<switcher>/<region>" bank and user snapshots (region numbers 1-25 of
@@ -22,6 +23,12 @@ struct Reg {
 std::map<std::string, std::map<int, Reg>>& regs()
 {
     static std::map<std::string, std::map<int, Reg>> r;
+    return r;
+}
+// The current register of each wipe and effects-unit wipe snapshot owner ("k/..." keys).
+std::map<std::string, int>& currentOf()
+{
+    static std::map<std::string, int> r;
     return r;
 }
 std::map<std::string, int>& lastStore()
@@ -273,6 +280,23 @@ bool switcherForm(const uint8_t* m, size_t len, Notices& n)
             }
             continue;
         }
+        if ((cmd1 & 0x7F) == 0x55 || (cmd1 & 0x7F) == 0x56) {
+            // Pattern numbers of the wipe (0x55) and effects-unit wipe (0x56) snapshots:
+            // [register][region code][item], then the number in four BCD digits when written.
+            handled = true;
+            if (cmd2 != 0x00 || dn < 3) continue;
+            Reg& g = regs()[subKey(sw, d[2] & 0x7F, d[1] & 0x1F)][d[0]];
+            if (cmd1 & 0x80) {
+                if (dn >= 5)
+                    g.pattern = (d[3] >> 4) * 1000 + (d[3] & 0x0F) * 100 + (d[4] >> 4) * 10 + (d[4] & 0x0F);
+                n.swr(sw, cmd1, 0x00, Bytes(d, d + dn));
+            } else {
+                const Bytes bcd = {(uint8_t)((g.pattern / 1000 % 10) << 4 | g.pattern / 100 % 10),
+                                   (uint8_t)((g.pattern / 10 % 10) << 4 | g.pattern % 10)};
+                n.swr(sw, cmd1 | 0x80, 0x00, with({d[0], d[1], d[2]}, bcd));
+            }
+            continue;
+        }
         if (cmd1 == 0x53 || cmd1 == 0xD3 || cmd1 == 0xD0 || cmd1 == 0xD1 || cmd1 == 0x51) {
             handled = true;
             const bool write = cmd1 == 0xD3;
@@ -284,11 +308,21 @@ bool switcherForm(const uint8_t* m, size_t len, Notices& n)
                     regs()[subKey(sw, item, bank)][cmd2].stored = true;
                     subRegisterNotices(n, sw, item, bank, cmd2);
                 }
+                if (cmd2 >= 1 && cmd2 <= subCount(item))
+                    currentOf()[subKey(sw, item, bank)] = cmd2;
                 continue;
             }
             if (cmd1 == 0x51) continue;
             auto target = [&](uint8_t rc, uint8_t item) { return subKey(sw, item & 0x7F, rc & 0x1F); };
             switch (cmd2) {
+            case 0x0E:
+                // The current register: [region code][item], then the register when written.
+                if (dn < 2) break;
+                if (write && dn >= 3)
+                    currentOf()[target(d[0], d[1])] = d[2];
+                else if (!write && currentOf().count(target(d[0], d[1])))
+                    n.swr(sw, 0xD3, 0x0E, {d[0], d[1], (uint8_t)currentOf()[target(d[0], d[1])]});
+                break;
             case 0x0D:
                 if (dn < 3) break;
                 if (write) {

@@ -242,8 +242,42 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
     return ok;
 }
 
+namespace {
+// A processed key's effects-unit channel select (area 0x28, item 0x22, written): the owner
+// byte (bank and key id, 0x80 for an override) and the owner's channels in nibbles (count, up
+// to four channels). The switcher allocates the channels to the owner and reports its
+// allocation item (0x20: eight owner bytes of bank and key code, 0 free) as changed.
+bool FxuSelectForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
+{
+    if (len < 9 || KindOfHost(msg[0]) != HostKind::Switcher || msg[1] != 3 || msg[3] != 0x28 || msg[4] != 0xA2)
+        return false;
+    static uint8_t alloc[8];
+    const int bank = (msg[5] >> 4) & 0x07, keyid = msg[5] & 0x0F;
+    const int code = keyid <= 3 ? keyid + 6 : keyid <= 7 ? keyid - 2 : keyid == 8 ? 1 : -1;
+    if (code < 0)
+        return true;
+    const uint8_t own = (uint8_t)(bank << 4 | code);
+    for (uint8_t& a : alloc)
+        if ((a & 0x7F) == own)
+            a = 0;
+    const int count = msg[6] >> 4;
+    const int channels[4] = {msg[6] & 0x0F, msg[7] >> 4, msg[7] & 0x0F, msg[8] >> 4};
+    for (int i = 0; i < count && i < 4; ++i)
+        if (channels[i] < 8)
+            alloc[channels[i]] = own;
+    Bytes m = {msg[0], 3, 10, 0x28, 0xA0};
+    m.insert(m.end(), alloc, alloc + 8);
+    Parsed p;
+    if (Parse(m.data(), m.size(), p))
+        StoreWrite(link, p, &out);
+    return true;
+}
+}  // namespace
+
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
+    if (FxuSelectForm(link, msg, len, out))
+        return;
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out))
         return;
     if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||

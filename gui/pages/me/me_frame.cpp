@@ -55,6 +55,26 @@ HFDef hf_me_misc_sub[] = {
     HF_END,
 };
 
+// Bottom tabs of the wipe pages and of the SUB bank's wipe pages (written for M/E-1).
+HFDef hf_me_wipe[] = {
+    HF_ROW(1, "Main\nPattern", 0x11510000),
+    HF_ROW(2, "Pattern Mix", 0x11520000),
+    HF_ROW(3, "Sub\nPattern", 0x11530000),
+    HF_ROW(4, "Edge\n/Direction", 0x11540000),
+    HF_ROW(5, "Main Modify", 0x11550000),
+    HF_ROW(6, "Sub Modify", 0x11560000),
+    HF_ROW(7, "Wipe\nSnapshot", 0x11570000),
+    HF_END,
+};
+HFDef hf_me_wipe_sub[] = {
+    HF_ROW(1, "Pattern", 0x15510000),
+    HF_ROW(4, "Edge\n/Direction", 0x15540000),
+    HF_ROW(5, "Modify", 0x15550000),
+    HF_ROW(7, "Wipe\nSnapshot", 0x15570000),
+    HF_END,
+};
+
+// Bottom tabs of the FXU wipe pages (written for M/E-1; a SUB page adds the SUB offset).
 HFDef hf_me_fxuwipe[] = {
     HF_ROW(1, "1ch", 0x11610000),
     HF_ROW(2, "2ch", 0x11620000),

@@ -17,6 +17,8 @@ extern HFDef hf_me_key[];
 // Priority, Next Key Priority, Key Assign, Clip Transition, Snapshot) and of its Sub program
 // (Transition, Clip Transition, Snapshot), written for M/E-1.
 extern HFDef hf_me_misc[], hf_me_misc_sub[];
+// Bottom tabs of the wipe pages: Main Pattern to Wipe Snapshot, and the SUB bank's four.
+extern HFDef hf_me_wipe[], hf_me_wipe_sub[];
 // Bottom tabs of a bank's FXU Wipe menu: 1ch, 2ch, 3ch, Edge/Direction, Modify and FXU Wipe
 // Snapshot (written for M/E-1; SUB pages get the SUB offset).
 extern HFDef hf_me_fxuwipe[];

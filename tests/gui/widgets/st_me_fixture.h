@@ -39,6 +39,8 @@ class MeStatusTest : public PageObjectTest {
 protected:
     void SetUp() override
     {
+        // Panes remembered by earlier tests would show in place of a page's missing values.
+        ST_ForgetRemembered();
         install(pages());
         ST_ResetState();
         saved_.refType = SYS_RefSwrType;

@@ -11,6 +11,7 @@
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
 #include "tables/pagegroups.h"
+#include "widgets/ba.h"
 #include "widgets/st.h"
 
 using namespace wfix;
@@ -51,6 +52,8 @@ protected:
     void SetUp() override
     {
         std::vector<PageRecord> rows = meKeyRows();
+        // Panes remembered by earlier tests would show in place of a page's missing values.
+        ST_ForgetRemembered();
         install(rows);
         MeKey_ResetState();
         saved_ = SYS_RefSwrType;
@@ -70,6 +73,10 @@ protected:
         for (const auto& t : s.tallies)
             tally(t.first, t.second);
         h_.pass(5);
+        // The frame's access lamps show what earlier tests left running: shown off.
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }

@@ -1,0 +1,148 @@
+// Every path the processed key, wipe and snapshot grid pages send or subscribe resolves in the
+// real daemon's menu tree: kw4 opens each page of every bank, SUB bank and key, touches each of
+// its buttons, greyed ones too (so every knob column is built and subscribed), and the daemon's
+// log names no refused line of theirs; back on the top menu every subscription is removed again.
+// (The daemon's walk takes names past a row's last level as that row's: the check is that every
+// path reaches a row.)
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "core/device.h"
+#include "e2e/road_fixture.h"
+#include "gui/pages/me/me_group_rows.h"
+#include "pages/me/me_key.h"
+#include "pages/me/me_prockey.h"
+#include "pages/me/me_wipess.h"
+#include "widgets/bt.h"
+
+using namespace road;
+
+namespace {
+
+class Kw4MePaths : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        MeKey_ResetState();
+        ProcKey_ResetState();
+        WipeSS_ResetState();
+        saved_ = {GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3], SYS_RefSwrType,
+                  SYS_FmemV6};
+        openRoad(meGroupRows(), {});
+    }
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        for (int b = 0; b < 4; ++b)
+            GL_MEConfigType[b] = saved_[b];
+        SYS_RefSwrType = saved_[4];
+        SYS_FmemV6 = saved_[5];
+        MeKey_ResetState();
+        ProcKey_ResetState();
+        WipeSS_ResetState();
+    }
+    // Every button of the page on screen touched once (page jumps left out), clear of the
+    // chattering time; the page is entered again when a touch left it.
+    void touchAll(PageId id)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].type != BTT_JUMP && Button[i].type != BTT_TENKEY)
+                ids.push_back(i);
+        for (int i : ids) {
+            if (GL_NowPage != id) {
+                ASSERT_EQ(CreatePage(id), 0);
+                h_.pass();
+            }
+            // Greyed buttons are touched too: their knob columns name paths as well.
+            ButtonRecord& b = Button[i];
+            if (b.enable == BTE_DISABLED) {
+                for (ButtonSlot& slot : b.slot)
+                    slot.cond = 0;
+                b.enable = BTE_ENABLED;
+            }
+            const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
+            h_.pass(14, 10);
+            Kw4Harness::mouseDown(x, y);
+            Kw4Harness::mouseUp(x, y);
+            h_.pass();
+        }
+    }
+    std::array<int, 6> saved_{};
+};
+
+// The refused lines of the daemon's log that name a path below a bank, "Snapshot@" or the
+// panel's display mode.
+std::vector<std::string> refusals(const std::string& log)
+{
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string l; std::getline(in, l);) {
+        if (l.find("path not walked") == std::string::npos && l.find("refused by the row") == std::string::npos)
+            continue;
+        out.push_back(l);
+    }
+    return out;
+}
+
+TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServes)
+{
+    // Every bank set up for multi program 2, so that its SUB pages show.
+    for (int b = 0; b < 4; ++b)
+        GL_MEConfigType[b] = 3;
+    // The resizer items are served on the new frame-memory generation only.
+    SYS_FmemV6 = 1;
+    const std::vector<PageId> ids = meWipeAndProcKeyIds();
+    int shown = 0;
+    for (int model : {64, 256, 1024}) {
+        SYS_RefSwrType = model;
+        for (PageId id : ids) {
+            // The small model refuses the pages it has not got (checked on their own).
+            if (CreatePage(id) != 0) {
+                EXPECT_EQ(model, 256) << std::hex << id;
+                continue;
+            }
+            ++shown;
+            h_.pass(3);
+            ASSERT_NO_FATAL_FAILURE(touchAll(id)) << std::hex << id;
+        }
+    }
+    EXPECT_GT(shown, 480);
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    // A path no row serves, sent last, shows that the log is read after the pages' lines.
+    const std::string marker = "read M/E-1@Wipe@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    pumpFor(300);
+    std::string log;
+    ASSERT_TRUE(Eventually([&] {
+        log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
+        return log.find(marker) != std::string::npos;
+    }, 20000));
+    std::string joined;
+    for (const std::string& l : refusals(log))
+        if (l.find(marker) == std::string::npos)
+            joined += l + "\n";
+    EXPECT_EQ(joined, "");
+
+    // Back on the top menu every subscription the pages made has been removed again.
+    std::map<std::string, int> open;
+    std::istringstream in(sentText());
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("add ", 0) == 0)
+            ++open[l.substr(4)];
+        else if (l.rfind("remove ", 0) == 0)
+            --open[l.substr(7)];
+    }
+    std::string unbalanced;
+    for (const auto& p : open)
+        if (p.second != 0 && (p.first.find("Processed Key") != std::string::npos ||
+                              p.first.find("Wipe") != std::string::npos || p.first.rfind("Snapshot@", 0) == 0))
+            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
+    EXPECT_EQ(unbalanced, "");
+}
+
+}  // namespace
