@@ -772,6 +772,7 @@ void Status_Reset()
     g_programCount = 0;
     memset(GL_SwConfKeyAssign, 0, sizeof GL_SwConfKeyAssign);
     memset(GL_MEConfigMP2, 0, sizeof GL_MEConfigMP2);
+    memset(GL_MEConfigType, 0, sizeof GL_MEConfigType);
     for (int i = 0; i < 4; ++i)
         GL_MEAssign[i] = GL_MainSubAssign[i] = 255;
     GL_FMPair = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/device.h"
+#include "core/status.h"
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc_keyassign.h"
@@ -41,6 +42,7 @@ protected:
         PageObjectTest::TearDown();
         SYS_RefSwrType = saved_;
         KeyAssign_ResetState();
+        Status_Reset();  // the Key Assign shot sets M/E-2 to multi program 2
     }
     void check(const char* name, int model, PageId page, const Tallies& tallies)
     {
