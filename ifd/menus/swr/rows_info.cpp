@@ -10,23 +10,42 @@ const CmdArg_t kHoursRows[] = {
     SWR_ROW("Fan Operation Hours", 0, 0x1B, 0x04, selfdiag_enc_operation_hours, nullptr, -1),
     SWR_END,
 };
-const CmdArg_t kHoursSet[] = {
+// The preset rows of an effects unit's counters; under a switcher or the panel no unit
+// matches and they are refused.
+const CmdArg_t kFxuHoursRows[] = {
+    SWR_ROW("PSU Operation Hours", 0, 0x70, 0x17, fxu_selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_ROW("Fan Operation Hours", 0, 0x70, 0x18, fxu_selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_END,
+};
+const CmdArg_t kPnlHoursRows[] = {
+    SWR_ROW("PSU Operation Hours", 0, 0x1B, 0x03, pnl_selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_ROW("Fan Operation Hours", 0, 0x1B, 0x04, pnl_selfdiag_enc_operation_hours, nullptr, -1),
+    SWR_END,
+};
+const CmdArg_t kFxuSet[] = {
+    SWR_NODE("FXU Set", 0, kFxuHoursRows),
+    SWR_END,
+};
+const CmdArg_t kSwr2Rows[] = {
     SWR_NODE("Set", CW(CW_EA, 0x20), kHoursRows),
+    SWR_NODE("FXU Set", 0, kFxuHoursRows),
     SWR_END,
 };
 const CmdArg_t kSwr1Rows[] = {
     SWR_NODE("Set", CW(CW_EA, 0x20), kHoursRows),
     SWR_ROW("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr, -1),
+    SWR_NODE("FXU Set", 0, kFxuHoursRows),
+    SWR_NODE("PNL Set", CW(CW_AID, 11), kPnlHoursRows),
     SWR_END,
 };
-// Each unit's row registers its clients; the switchers' rows also carry their sub-rows.
+// Each unit's row registers its clients and carries its sub-rows.
 #define SELFDIAG_UNIT(name, unit, sub) \
     {name, CW(CW_NUMARG1, unit), 0, 0, sub, info_enc_self_diagnosis, nullptr, -1, 0, 0, 0}
 const CmdArg_t kSelfDiagRows[] = {
-    SELFDIAG_UNIT("PNL", 0, nullptr),      SELFDIAG_UNIT("SWR1", 1, kSwr1Rows),
-    SELFDIAG_UNIT("SWR2", 2, kHoursSet),   SELFDIAG_UNIT("FXU1", 3, nullptr),
-    SELFDIAG_UNIT("FXU2", 4, nullptr),     SELFDIAG_UNIT("FXU3", 5, nullptr),
-    SELFDIAG_UNIT("FXU4", 6, nullptr),     SWR_END,
+    SELFDIAG_UNIT("PNL", 0, kFxuSet),      SELFDIAG_UNIT("SWR1", 1, kSwr1Rows),
+    SELFDIAG_UNIT("SWR2", 2, kSwr2Rows),   SELFDIAG_UNIT("FXU1", 3, kFxuSet),
+    SELFDIAG_UNIT("FXU2", 4, kFxuSet),     SELFDIAG_UNIT("FXU3", 5, kFxuSet),
+    SELFDIAG_UNIT("FXU4", 6, kFxuSet),     SWR_END,
 };
 #undef SELFDIAG_UNIT
 
