@@ -1,4 +1,6 @@
-// The switcher rows of the Info menu: operation hours and board configuration of each switcher.
+// The rows of the Info menu under the self-diagnosis notices (registration, operation hours)
+// and the board configuration of each switcher and effects unit.
+#include "menus/info/fxu_boardconfig.h"
 #include "menus/info/selfdiag.h"
 #include "menus/swr/modes.h"
 #include "menus/swr/rows.h"
@@ -56,11 +58,16 @@ const CmdArg_t kBoardRows[] = {
             qlx_dec_info_board_config, -1),
     SWR_END,
 };
+#define FXU_BOARD(name, unit)                                                           \
+    SWR_ROW(name, CW(CW_NUMARG1, unit), 0x70, 0x36, fxu_enc_info_board_config, \
+            fxu_dec_info_board_config, -1)
 const CmdArg_t kBoardSwr[] = {
     SWR_NODE("SWR1", CW(CW_NUMARG1, 1), kBoardRows),
     SWR_NODE("SWR2", CW(CW_NUMARG1, 2), kBoardRows),
+    FXU_BOARD("FXU1", 1), FXU_BOARD("FXU2", 2), FXU_BOARD("FXU3", 3), FXU_BOARD("FXU4", 4),
     SWR_END,
 };
+#undef FXU_BOARD
 const CmdArg_t kBoardConfigRows[] = {
     SWR_NODE("Board Exist Set", CW(CW_EA, 0x20), kBoardSwr),
     SWR_END,
