@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,60 @@ TEST_F(PnlRouterRows, ANameReachesItsSubscriberCutTo17Characters)
     ASSERT_GE(pnl_access(WR_DATA, m.data()), 0);
     read_tallydata();
     EXPECT_EQ(TakeClientLines(4), (std::vector<std::string>{path + "#VTR\r\n"}));
+}
+
+// Every leaf below path's table, paths from the root.
+void collect(const CmdArg_t* t, const std::string& prefix, std::vector<std::string>* out)
+{
+    for (const CmdArg_t* r = t; r && r->name; ++r) {
+        std::string p = prefix + r->name;
+        if (r->enc) out->push_back(p);
+        if (r->sub) collect(r->sub, p + "@", out);
+    }
+}
+const CmdArg_t* table_at(const std::string& path)
+{
+    const CmdArg_t* t = Topmenu_tbl();
+    size_t pos = 0;
+    while (t && pos <= path.size()) {
+        size_t at = path.find('@', pos);
+        std::string word = path.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
+        const CmdArg_t* r = t;
+        while (r->name && word != r->name) ++r;
+        if (!r->name) return nullptr;
+        t = r->sub;
+        if (at == std::string::npos) break;
+        pos = at + 1;
+    }
+    return t;
+}
+
+// Each readable row of these families reads a place of its own: no two paths send one read.
+TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
+{
+    const struct {
+        const char* path;
+        size_t rows;
+    } families[] = {
+        {"Panel@Bank", 6 * 8},
+        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13},
+        {"Engineering Setup@Panel@Config@M/E Operation Inhibit", 8 * 6},
+        {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6},
+    };
+    std::map<Bytes, std::string> owner;
+    for (const auto& f : families) {
+        std::vector<std::string> paths;
+        collect(table_at(f.path), std::string(f.path) + "@", &paths);
+        EXPECT_EQ(paths.size(), f.rows) << f.path;
+        for (const std::string& p : paths) {
+            bool block = p.find("Src Btn Name Read") != std::string::npos;
+            Msgs m = sent((block ? "add " : "get ") + p);
+            subscribe_clear_all();
+            ASSERT_EQ(m.size(), 1u) << p;
+            auto [it, fresh] = owner.emplace(m[0], p);
+            EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
+        }
+    }
 }
 
 }  // namespace
