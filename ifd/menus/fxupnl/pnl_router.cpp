@@ -107,6 +107,16 @@ int pnl_enc_data17_name_block_with_router(ClientReqData_t* req, CmdData_t** out)
     return 0;
 }
 
+int pnl_enc_regselall_defaultrecall(ClientReqData_t* req, CmdData_t** out)
+{
+    if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET)
+        return -1;
+    CmdData_t* node = cmddata_append(out);
+    pnl_pack_pnlheader(req, node);
+    set_write_bit(node);
+    return 0;
+}
+
 int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     if (value && size > 0)
@@ -238,8 +248,13 @@ const CmdArg_t* config_rows()
         node("Compact Key Transition Module", 0, compactkey),
         node("Device Control Module", 0, device),
     });
+    static const CmdArg_t kRecall[] = {
+        {"Default Recall", 0, 0x1043, 0, nullptr, pnl_enc_regselall_defaultrecall, nullptr, -1, 0, 0, 0},
+        CMDARG_END,
+    };
     return finish({node("Program Button", CW(CW_AID, 10), program),
-                   node("M/E Operation Inhibit", CW(CW_AID, 10), inhibit)});
+                   node("M/E Operation Inhibit", CW(CW_AID, 10), inhibit),
+                   node("10 Key Region Assign", CW(CW_AID, 10), kRecall)});
 }
 
 const CmdArg_t* router_rows()

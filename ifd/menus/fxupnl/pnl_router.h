@@ -1,7 +1,7 @@
 #pragma once
 // Panel items addressed by two numbers of the menu path (bank functions, program-button
 // assignments, operation inhibits) and the router-control items (crosspoint select, the
-// 17-byte destination, source and source-button names).
+// 17-byte destination, source and source-button names), and the 10-key region default recall.
 #include "core/subscribe.h"
 #include "core/tree.h"
 
@@ -20,6 +20,9 @@ int pnl_enc_data17_name_with_router(ClientReqData_t* req, CmdData_t** out);
 int pnl_enc_data17_name_tbl_with_router(ClientReqData_t* req, CmdData_t** out);
 // The source-button names of block num_arg2 of table num_arg1: [0][t][first][last], add only.
 int pnl_enc_data17_name_block_with_router(ClientReqData_t* req, CmdData_t** out);
+// The 10-key region selection back to its defaults: put/set only, the head (aid 10, cmd 0x1043)
+// with the write bit and no data.
+int pnl_enc_regselall_defaultrecall(ClientReqData_t* req, CmdData_t** out);
 // The name in the last 17 bytes of the stored answer, up to its first NUL, in TallyMode or
 // when it is to be sent; else empty. -1 when the stored read cannot be rebuilt.
 int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
