@@ -1,6 +1,6 @@
 // The daemon and procsim as real processes: procsim, as the panel, writes router snapshot and
 // router control items, good ones and every refused form; the daemon logs each refusal, traces
-// the good writes and stays up.
+// the good writes and stays up; a client's name write reaches the panel cut to its 17 bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +66,28 @@ TEST_F(TessindRouter, GoodItemsAreStoredAndEveryRefusedFormIsLogged)
     panel("00 04 00 05 00 13 80 07 00");
     EXPECT_EQ(ctl_.send("status", "\n").rfind("ok panel=1", 0), 0u);
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+class TessindRouterNames : public road::DaemonRoadTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon()); }
+};
+
+TEST_F(TessindRouterNames, ADestinationNameOfTwentyCharactersIsCutTo17)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    const std::string path = "Router@Router Control@Dest Name@3";
+    SendAll(c.get(), "add " + path + "\n");
+    SendAll(c.get(), "put " + path + "#ABCDEFGHIJKLMNOPQRST\n");
+    // 17 bytes of name after destination 3; procsim echoes the write as the panel's notice.
+    const std::string write = "panel 00 04 00 17 00 16 80 03 00 03 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51\n";
+    std::string got = ctl_.receivedUntil(write, 5000);
+    EXPECT_NE(got.find(write), std::string::npos) << got;
+    std::string lines;
+    for (int i = 0; i < 25 && lines.find("#ABCDEFGHIJKLMNOPQ\r\n") == std::string::npos; ++i)
+        lines += ReadFor(c.get(), 200);
+    EXPECT_NE(lines.find(path + "#ABCDEFGHIJKLMNOPQ\r\n"), std::string::npos) << lines;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The daemon and procsim as real processes: a client that registers for a switcher's
-// self-diagnosis makes the daemon read the switcher's report, and hears the answer as a notice.
+// The daemon and procsim as real processes: a client that registers for a switcher's or the
+// panel's self-diagnosis makes the daemon read the unit's report, and hears the answers as
+// notices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +53,37 @@ TEST_F(TessindSelfDiag, RegisteringReadsTheReportAndTheAnswerBecomesANotice)
     // A status byte that no table lists gives no line.
     ASSERT_EQ(ctl_.send("send proc 01 03 07 20 1B 00 FE 33 01 2C", "ok\n"), "ok\n");
     EXPECT_EQ(ReadFor(c.get(), 300), "");
+}
+
+TEST_F(TessindSelfDiag, ThePanelIsAskedForEveryItemAndEachAnswerReachesTheClient)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    const std::string first = "panel 00 04 00 07 00 0B 00 1B 00 01 01\n";
+    const std::string last = "panel 00 04 00 05 00 0B 00 1C 02\n";
+    std::string got;
+    int puts = 0;
+    for (; puts < 10 && got.find(first) == std::string::npos; ++puts) {
+        SendAll(c.get(), "put Info@Self Diagnosis Notice@PNL#true\n");
+        got += ctl_.receivedUntil(first, 1000);
+    }
+    if (got.find(last) == std::string::npos)
+        got += ctl_.receivedUntil(last, 10000);
+    got += ctl_.receivedUntil("never", 300);
+    EXPECT_EQ(count(got, "panel 00 04 00 07 00 0B 00 1B "), 36u * (size_t)puts) << got.substr(0, 400);
+    EXPECT_EQ(count(got, "panel 00 04 00 06 00 0B 00 1B "), 15u * (size_t)puts);
+    EXPECT_EQ(count(got, "panel 00 04 00 05 00 0B 00 1C "), 2u * (size_t)puts);
+    // procsim answers every inquiry; each answer is one notice for the registered client.
+    std::string lines;
+    for (int i = 0; i < 50 && count(lines, "\r\n") < 53u * (size_t)puts; ++i)
+        lines += ReadFor(c.get(), 200);
+    EXPECT_EQ(count(lines, "INFORMATION@PNL Self Diagnosis Notice@"), 53u * (size_t)puts)
+        << lines.substr(0, 600);
+    for (const char* want : {"INFORMATION@PNL Self Diagnosis Notice@Fan Speed#SCU,01,OK,0BB8\r\n",
+                             "INFORMATION@PNL Self Diagnosis Notice@FAN Operation Hours#DCU2,11,OK,00002710\r\n",
+                             "INFORMATION@PNL Self Diagnosis Notice@Board Status#DCU1,OK\r\n",
+                             "INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU2,0001\r\n"})
+        EXPECT_NE(lines.find(want), std::string::npos) << want;
 }
 
 }  // namespace

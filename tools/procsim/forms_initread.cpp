@@ -20,6 +20,24 @@ Bytes Answer(const uint8_t* read, size_t len, const Bytes& value)
     return m;
 }
 
+// A healthy panel's self-diagnosis value of a group (after index, group and, for the
+// three-byte inquiries, the sub-item): status OK, fans at 3000 rpm, boards at 40 degrees,
+// 10000 hours on every counter. False for a group or inquiry form the panel does not know.
+bool SelfDiagValue(int group, bool sub, Bytes* value)
+{
+    switch (group) {
+    case 1: *value = {0x00, 0x0B, 0xB8}; return sub;
+    case 2: *value = {0x00, 0x00, 0x28}; return sub;
+    case 3:
+    case 4: *value = {0x00, 0x00, 0x00, 0x27, 0x10}; return sub;
+    case 6: *value = {0x00, 0x00, 0x00, 0x00}; return sub;
+    case 5: *value = {0x01}; return !sub;
+    case 7: *value = {0x00, 0x00, 0x00}; return !sub;
+    case 8: *value = {0x00}; return !sub;
+    default: return false;
+    }
+}
+
 int HostOfDevice(int device)
 {
     switch (device) {
@@ -59,6 +77,11 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
         value = {1};  // panel 1 is the network, tally and GPI master
     } else if (aid == 11 && cmd == 2 && len == 9 && m[8] >= 1 && m[8] <= 6 && gConfigAsked) {
         value = {1};  // the processor's link is open
+    } else if (aid == 11 && cmd == 0x1B && (len == 10 || len == 11)) {
+        if (!SelfDiagValue(m[9], len == 11, &value))
+            return false;
+    } else if (aid == 11 && cmd == 0x1C && len == 9 && (m[8] == 1 || m[8] == 2)) {
+        value = {0x00, 0x01};  // the port's Ethernet link is up
     } else if (aid == 18 && cmd == 0 && len == 12) {
         size_t off = static_cast<size_t>(m[8] << 8 | m[9]), size = static_cast<size_t>(m[10] << 8 | m[11]);
         if (off + size > kSetupMemory || size > kMaxPiece)

@@ -1,8 +1,9 @@
 // The standard panel rows: the common knobs, the effects-unit reference and selected channel,
-// the top menu page switch and the menu site report, the menu panel's IP address and the panel
-// program versions.
+// the top menu page switch and the menu site report, the menu panel's IP address, the panel
+// program versions and the timeline requests of the option menu.
 #include "core/tree.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/pnl_setupmem.h"
 
 namespace {
 
@@ -69,11 +70,23 @@ const CmdArg_t kInstallRows[] = {
     END,
 };
 
+// The key-frame option menu's timeline requests go to the panel (aid 0x1000).
+const CmdArg_t kTimelineRows[] = {
+    ROW("Refresh", 0, 0, 0, pnl_enc_timelinerefresh, nullptr),
+    ROW("StatusReport", 0, 0, 0, pnl_enc_timelinestatusreport, nullptr),
+    END,
+};
+const CmdArg_t kOptionRows[] = {
+    {"Effect", CW(CW_AID, 0x1000), 0, 0, kTimelineRows, nullptr, nullptr, -1, 0, 0, 0},
+    END,
+};
+
 #undef ROW
 #undef END
 
 TreeArea gPanelRootArea("", kRootRows);
 TreeArea gPanelInfoArea("Info", kInfoRows);
+TreeArea gPanelOptionArea("Option", kOptionRows);
 TreeArea gPanelVersionArea("Engineering Setup@System@Install", kInstallRows);
 
 }  // namespace

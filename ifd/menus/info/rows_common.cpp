@@ -17,9 +17,11 @@ namespace {
 
 enum { kModule = 2045, kPanelOperation = 11, kXptButtonCount = 0x18 };
 enum { kDelete = 0x8112, kFirst = 1, kLast = 99 };
+enum { kTimeline = 0x1000, kTimelineDelete = 0xB200, kEffectAid = 15, kShotboxAid = 13,
+       kMacroRegion = 68, kMacroLast = 250 };
 
 // A panel message [host 0][protocol 4][length][aid][command][data], framed and queued.
-void queue_panel(uint16_t aid, const uint8_t* data, int n)
+void queue_panel(uint16_t aid, const uint8_t* data, int n, uint16_t cmd = kDelete)
 {
     uint8_t f[32] = {};
     int len = 4 + n;
@@ -30,10 +32,22 @@ void queue_panel(uint16_t aid, const uint8_t* data, int n)
     f[5] = (uint8_t)len;
     f[6] = (uint8_t)(aid >> 8);
     f[7] = (uint8_t)aid;
-    f[8] = (uint8_t)(kDelete >> 8);
-    f[9] = (uint8_t)kDelete;
+    f[8] = (uint8_t)(cmd >> 8);
+    f[9] = (uint8_t)cmd;
     memcpy(f + 10, data, (size_t)n);
     add_to_sendqueue(10 + n, f, SENDQUE_MODE_NORMAL1);
+}
+
+// The timeline delete of registers from to `to` of region code `region`.
+void queue_timeline_delete(int region, int from, int to)
+{
+    const uint8_t range[] = {(uint8_t)(from >> 8), (uint8_t)from, (uint8_t)(to >> 8), (uint8_t)to};
+    queue_panel(kTimeline, range, (int)sizeof range, (uint16_t)(kTimelineDelete | region));
+}
+void queue_timeline_regions(int lo, int hi, int from, int to)
+{
+    for (int region = lo; region <= hi; ++region)
+        queue_timeline_delete(region, from, to);
 }
 
 }  // namespace
@@ -112,6 +126,46 @@ int alldelete_enc_snapshot(ClientReqData_t* req, CmdData_t**)
     return 0;
 }
 
+int alldelete_enc_effect(ClientReqData_t* req, CmdData_t**)
+{
+    if (!alldelete_isputtrue(req))
+        return -1;
+    const uint8_t effects[] = {0x01, 0, kFirst, 0, kLast};
+    queue_panel(kEffectAid, effects, (int)sizeof effects);
+    queue_timeline_regions(0, 3, kFirst, kLast);
+    if (req->num_arg1)
+        queue_timeline_regions(4, 7, kFirst, kLast);  // the second M/E of an MP2 panel
+    queue_timeline_regions(8, 15, kFirst, kLast);
+    queue_timeline_regions(16, 23, kFirst, kLast);
+    queue_timeline_regions(32, 39, kFirst, kLast);
+    queue_timeline_regions(48, 59, kFirst, kLast);
+    queue_timeline_regions(64, 65, kFirst, kLast);
+    for (int hundred = 100; hundred <= 300; hundred += 100)
+        for (int region : {16, 20, 32, 36})
+            queue_timeline_delete(region, hundred + 1, hundred + 99);
+    queue_timeline_delete(69, kFirst, kLast);
+    queue_timeline_regions(48, 59, 100, 250);
+    queue_timeline_delete(64, 100, 250);
+    return 0;
+}
+
+int alldelete_enc_shotbox(ClientReqData_t* req, CmdData_t**)
+{
+    if (!alldelete_isputtrue(req))
+        return -1;
+    const uint8_t range[] = {0, kFirst, 0, kLast};
+    queue_panel(kShotboxAid, range, (int)sizeof range);
+    return 0;
+}
+
+int alldelete_enc_macro(ClientReqData_t* req, CmdData_t**)
+{
+    if (!alldelete_isputtrue(req))
+        return -1;
+    queue_timeline_delete(kMacroRegion, kFirst, kMacroLast);
+    return 0;
+}
+
 namespace {
 
 const CmdArg_t kXptRows[] = {
@@ -123,8 +177,15 @@ const CmdArg_t kSnapshotMp2[] = {
     {"MP2", CW(CW_NUMARG1, 1), 0, 0, nullptr, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0},
     CMDARG_END,
 };
+const CmdArg_t kEffectMp2[] = {
+    {"MP2", CW(CW_NUMARG1, 1), 0, 0, nullptr, alldelete_enc_effect, nullptr, -1, 0, 0, 0},
+    CMDARG_END,
+};
 const CmdArg_t kAllDeleteRows[] = {
     {"Snapshot", 0, 0, 0, kSnapshotMp2, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0},
+    {"Effect", 0, 0, 0, kEffectMp2, alldelete_enc_effect, nullptr, -1, 0, 0, 0},
+    {"Shotbox", 0, 0, 0, nullptr, alldelete_enc_shotbox, nullptr, -1, 0, 0, 0},
+    {"Macro", 0, 0, 0, nullptr, alldelete_enc_macro, nullptr, -1, 0, 0, 0},
     CMDARG_END,
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Rows that several menus share: the panel's crosspoint button count and the All Delete of
-// every snapshot register (panel, effects units, switchers).
+// Rows that several menus share: the panel's crosspoint button count, the All Delete of every
+// snapshot register (panel, effects units, switchers) and the panel's All Delete of effect,
+// shotbox and macro registers.
 #include "core/tree.h"
 
 int info_enc_xptbus2button(ClientReqData_t* req, CmdData_t** out);
@@ -14,3 +15,9 @@ int alldelete_enc_snapshot_fxu();
 // "Register@All Delete@Snapshot" ("@MP2": num_arg1 1): on a put or set of "true" the panel,
 // effects-unit and switcher deletes in that order, 0; else nothing and -1.
 int alldelete_enc_snapshot(ClientReqData_t* req, CmdData_t** out);
+// "Register@All Delete@Effect" ("@MP2": num_arg1 1, the regions of the second M/E too),
+// "@Shotbox" and "@Macro": on a put or set of "true" the panel's deletes are queued and the
+// chain stays empty, 0; else nothing and -1.
+int alldelete_enc_effect(ClientReqData_t* req, CmdData_t** out);
+int alldelete_enc_shotbox(ClientReqData_t* req, CmdData_t** out);
+int alldelete_enc_macro(ClientReqData_t* req, CmdData_t** out);

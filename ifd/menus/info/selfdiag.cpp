@@ -1,16 +1,23 @@
 #include "menus/info/selfdiag.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdarg>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "bridge/access.h"
 #include "bridge/swr_mirror.h"
+#include "core/bytes.h"
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/tree.h"
+#include "menus/fxupnl/fxu_dualproc.h"
+#include "menus/fxupnl/fxu_header.h"
 #include "menus/swr/modes.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -18,7 +25,7 @@ uint32_t SelfDiagnosis_cid[7];
 
 namespace {
 
-enum { kModule = 2043, kPanelAid = 11, kPanelSelfDiag = 0x1B, kFxuIf = 0x70 };
+enum { kModule = 2043, kPanelAid = 11, kPanelSelfDiag = 0x1B, kPanelEther = 0x1C, kFxuIf = 0x70 };
 
 const char* const kUnitNames[7] = {"PNL", "SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
 
@@ -120,24 +127,46 @@ bool put_and_registered(ClientReqData_t* req)
     return req && (req->cmdid == CMD_PUT || req->cmdid == CMD_SET);
 }
 
-void queue_panel_read(int command)
+// One panel inquiry (aid 11), framed: [u16 count][host][4][u16 length][aid][cmd][data].
+void queue_panel_inquiry(int host, int command, std::initializer_list<uint8_t> data)
 {
-    const uint8_t framed[] = {0x00, 0x08, 0x00, 0x04, 0x00, 0x04, 0x00, kPanelAid,
-                              (uint8_t)(command >> 8), (uint8_t)command};
-    add_to_sendqueue((int)sizeof framed, framed, SENDQUE_MODE_NORMAL);
+    uint8_t framed[16] = {0, 0, (uint8_t)host, 0x04, 0, 0, 0x00, kPanelAid,
+                          (uint8_t)(command >> 8), (uint8_t)command};
+    int n = 10;
+    for (uint8_t b : data)
+        framed[n++] = b;
+    put_be16(framed, (uint16_t)(n - 2));
+    put_be16(framed + 4, (uint16_t)(n - 6));
+    add_to_sendqueue(n, framed, SENDQUE_MODE_NORMAL);
 }
 
-void queue_fxu_read(int host, int item)
+// One effects-unit read on channel 1, framed: [u16 count][host][8][bc][1][0x70][cmd2][data].
+void queue_fxu_read(int host, int item, std::initializer_list<uint8_t> data = {})
 {
-    const uint8_t framed[] = {0x00, 0x07, (uint8_t)host, 0x08, 0x04, 0x0F, kFxuIf, 0x00,
-                              (uint8_t)item};
-    add_to_sendqueue((int)sizeof framed, framed, SENDQUE_MODE_NORMAL);
+    uint8_t framed[16] = {0, 0, (uint8_t)host, 0x08, 0, 0x01, kFxuIf, 0x00, (uint8_t)item};
+    int n = 9;
+    for (uint8_t b : data)
+        framed[n++] = b;
+    put_be16(framed, (uint16_t)(n - 2));
+    framed[4] = (uint8_t)(n - 5);
+    add_to_sendqueue(n, framed, SENDQUE_MODE_NORMAL);
 }
 
-bool fxu_named(int host)
+// The Ethernet selector x of effects unit e: 1 for units 1 and 2 and in Single Proc 3G mode,
+// else 2. -1 without a connection record; 0 when the record does not name the host's unit.
+int fxu_ether_selector(int host, const char* who)
 {
-    const ConnectionInfo_t* c = host >= 3 && host <= 6 ? sys_search_my_connection() : nullptr;
-    return c && c->host_id[CI_FXU1 + host - 3] != 0;
+    const ConnectionInfo_t* c = sys_search_my_connection();
+    if (!c) {
+        Log_Output(3, kModule, "%s: sys_search_my_connection error.", who);
+        return -1;
+    }
+    if (host < 3 || host > 6)
+        return 0;
+    int e = c->host_id[CI_FXU1 + host - 3];
+    if (e < 1 || e > 4)
+        return 0;
+    return e == 1 || e == 2 || is_fxu_singleproc3g() ? 1 : 2;
 }
 
 // Asks the unit of index `unit` for its report (ether: its Ethernet report).
@@ -292,25 +321,154 @@ int info_enc_self_diag_ether(ClientReqData_t* req, CmdData_t**)
     return 0;
 }
 
-int pnl_read_self_diagnosis(int)
+int pnl_read_self_diagnosis(int host)
 {
-    queue_panel_read(kPanelSelfDiag);
+    auto item = [host](int index, int group, int sub) {
+        if (sub < 0)
+            queue_panel_inquiry(host, kPanelSelfDiag, {(uint8_t)index, (uint8_t)group});
+        else
+            queue_panel_inquiry(host, kPanelSelfDiag,
+                                {(uint8_t)index, (uint8_t)group, (uint8_t)sub});
+    };
+    // Each sub-item for the three indexes in turn.
+    auto per_sub = [&](int group, std::initializer_list<int> subs) {
+        for (int sub : subs)
+            for (int index = 0; index < 3; ++index)
+                item(index, group, sub);
+    };
+    // Each index with its sub-items.
+    auto per_index = [&](int group, int first, int last) {
+        for (int index = 0; index < 3; ++index)
+            for (int sub = first; sub <= last; ++sub)
+                item(index, group, sub);
+    };
+    per_sub(PNL_SD_FAN_SPEED, {1, 17});
+    per_index(PNL_SD_BOARD_TEMP, 0, 3);
+    per_index(PNL_SD_PSU_HOURS, 1, 2);
+    per_sub(PNL_SD_FAN_HOURS, {1, 17});
+    per_sub(PNL_SD_PSU_STATUS, {1, 2});
+    per_sub(PNL_SD_BOARD_FUNC, {-1});
+    per_sub(PNL_SD_REFERENCE, {-1, -1});
+    per_sub(PNL_SD_BOARD_STATUS, {-1, -1});
+    for (uint8_t port = 1; port <= 2; ++port)
+        queue_panel_inquiry(host, kPanelEther, {port});
     return 0;
 }
 
 int fxu_read_self_diagnosis(int host)
 {
-    if (!fxu_named(host))
-        return 0;
-    for (int item = 0x14; item <= 0x18; ++item)
-        queue_fxu_read(host, item);
+    int x = fxu_ether_selector(host, "fxu_read_self_diagnosis");
+    if (x <= 0)
+        return x;
+    queue_fxu_read(host, 0x14);
+    queue_fxu_read(host, 0x15, {(uint8_t)x});
+    for (uint8_t d = 0; d <= 5; ++d)
+        queue_fxu_read(host, 0x16, {d});
+    queue_fxu_read(host, 0x17, {1});
+    queue_fxu_read(host, 0x17, {2});
+    queue_fxu_read(host, 0x18, {1});
+    queue_fxu_read(host, 0x18, {0x11});
+    queue_fxu_read(host, 0x37);
     return 0;
 }
 
 int fxu_read_self_diag_ether(int host)
 {
-    if (fxu_named(host))
-        queue_fxu_read(host, 0x37);
+    int x = fxu_ether_selector(host, "fxu_read_self_diag_ether");
+    if (x <= 0)
+        return x;
+    queue_fxu_read(host, 0x15, {(uint8_t)x});
+    return 0;
+}
+
+bool selfdiag_split_hours(const char* value, uint32_t* index, uint32_t* hours)
+{
+    *index = *hours = 0;
+    if (!value || !*value)
+        return true;
+    char buf[REQ_VALUE_SIZE];
+    snprintf(buf, sizeof buf, "%s", value);
+    char* rest = buf + strcspn(buf, ", ");
+    if (*rest)
+        *rest++ = 0;
+    rest += strspn(rest, ", ");
+    auto hex = [](const char* t, uint32_t* v) {
+        if (!*t || !isxdigit((unsigned char)*t))
+            return false;
+        errno = 0;
+        char* end = nullptr;
+        unsigned long long n = strtoull(t, &end, 16);
+        if (errno || *end || n > 0xFFFFFFFFULL)
+            return false;
+        *v = (uint32_t)n;
+        return true;
+    };
+    return hex(buf, index) && *index <= 0xFF && (!*rest || hex(rest, hours));
+}
+
+int pnl_selfdiag_enc_operation_hours(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!req || !out || !req->cmdargp || req->cmdid < CMD_ADD || req->cmdid > CMD_READ)
+        return -1;
+    uint32_t index = 0, hours = 0;
+    bool preset = req->cmdid == CMD_PUT || req->cmdid == CMD_SET;
+    if (preset && !selfdiag_split_hours(req->value, &index, &hours)) {
+        Log_Output(3, kModule, "pnl_selfdiag_enc_operation_hours: bad value [%s].", req->value);
+        return -1;
+    }
+    CmdData_t* node = cmddata_append(out);
+    uint8_t* p = node->data;
+    const uint8_t head[] = {0x00, 0x04, 0x00, 0x06, 0x00, kPanelAid, 0x00, kPanelSelfDiag,
+                            0x00, (uint8_t)req->cmdargp->cmd2};
+    memcpy(p, head, sizeof head);
+    node->length = sizeof head;
+    if (preset) {
+        p[10] = (uint8_t)index;
+        p[11] = 0;
+        put_be32(p + 12, hours);
+        put_be16(p + 2, 12);
+        node->length = 16;
+    }
+    if (preset || req->cmdid == CMD_ASSIGN)
+        p[6] |= 0x80;
+    return 0;
+}
+
+int fxu_selfdiag_enc_operation_hours(ClientReqData_t* req, CmdData_t** out)
+{
+    const char* who = "fxu_selfdiag_enc_operation_hours";
+    Log_Output(0, kModule, "%s: ENTER", who);
+    if (!req || !out || !req->cmdargp)
+        return -1;
+    const ConnectionInfo_t* c = sys_search_my_connection();
+    if (!c) {
+        Log_Output(3, kModule, "%s: sys_search_my_connection error.", who);
+        return -1;
+    }
+    int n = (req->num_arg1 & 0x0F) - 2;
+    int host = sys_fxu_host_of_unit(c, n);
+    if (!host) {
+        Log_Output(3, kModule, "%s: target FXU%d is not available.", who, n);
+        return -1;
+    }
+    if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET)
+        return -1;
+    Log_Output(0, kModule, "%s: value = [%s].", who, req->value);
+    uint32_t index = 0, hours = 0;
+    if (!selfdiag_split_hours(req->value, &index, &hours)) {
+        Log_Output(3, kModule, "%s: bad value [%s].", who, req->value);
+        return -1;
+    }
+    CmdData_t* node = cmddata_append(out);
+    if (fxu_pack_fxuheader_with_host_cm(req, node, host - 2, 0x01) < 0)
+        return -1;
+    uint8_t* p = node->data;
+    p[7] = (uint8_t)index;
+    p[8] = 0;
+    put_be32(p + 9, hours);
+    p[2] = (uint8_t)(p[2] + 6);
+    p[4] |= 0x80;
+    node->length = 13;
     return 0;
 }
 

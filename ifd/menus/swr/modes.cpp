@@ -12,6 +12,7 @@
 #include "core/sendpace.h"
 #include "core/subscribe.h"
 #include "core/util.h"
+#include "menus/info/selfdiag.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/sysconf.h"
@@ -157,17 +158,7 @@ int selfdiag_enc_operation_hours(ClientReqData_t* req, CmdData_t** out)
     int rc = 0;
     if (req->cmdid == QLX_CMD_PUT || req->cmdid == QLX_CMD_SET) {
         uint32_t unit = 0, hours = 0;
-        if (req->value[0]) {
-            // "unit,hours" or "unit hours", both hexadecimal.
-            char buf[REQ_VALUE_SIZE];
-            snprintf(buf, sizeof buf, "%s", req->value);
-            size_t cut = strcspn(buf, ", ");
-            char* rest = buf + cut;
-            if (*rest) *rest++ = 0;
-            rest += strspn(rest, ", ");
-            if (!parse_hex32(buf, &unit) || unit > 0xFF || (*rest && !parse_hex32(rest, &hours)))
-                rc = -1;
-        }
+        if (!selfdiag_split_hours(req->value, &unit, &hours)) rc = -1;
         append(node, (uint8_t)unit);
         append(node, 0);
         append32(node, hours);

@@ -86,8 +86,8 @@ int fxu_autoload(ClientReqData_t* req, CmdData_t** out, bool start, const char* 
         return -1;
     }
     int n = req->num_arg1 & 0x0F;
-    int host = n >= 1 && n <= 4 ? rec->host_id[CI_FXU1 + n - 1] : 0;
-    if (host < 3 || host > 6) {
+    int host = sys_fxu_host_of_unit(rec, n);
+    if (!host) {
         Log_Output(3, kModule, "%s: target FXU%d is not available.", who, n);
         printf("%s: target FXU%d is not available.\n", who, n);
         return -1;

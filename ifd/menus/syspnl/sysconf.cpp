@@ -351,3 +351,13 @@ int sys_dec_setuptarget(ClientReqDataQueue_t*, CmdString_t*, char* text, int siz
     snprintf(text, (size_t)size, "%d", (int)SetupTarget);
     return 0;
 }
+
+int sys_fxu_host_of_unit(const ConnectionInfo_t* c, int n)
+{
+    if (!c || n < 1 || n > 4)
+        return 0;
+    for (int k = 0; k < 4; ++k)
+        if (c->host_id[CI_FXU1 + k] == n)
+            return 3 + k;
+    return 0;
+}

@@ -43,6 +43,9 @@ int sys_own_hostid();
 // This panel's connection record (conn_id equal to the own host id), or null after the log
 // line "sys_search_my_connection: Could not found connection info." at level 3.
 const ConnectionInfo_t* sys_search_my_connection();
+// Host (3-6) of effects unit n in record c: the first FXU entry equal to n, FXU1 to FXU4; 0
+// when n is no unit of the record.
+int sys_fxu_host_of_unit(const ConnectionInfo_t* c, int n);
 // Its slot in SysConf, or -1.
 int sys_search_my_connection_index();
 // Makes sure a record exists for the panel id (created marked for every list path); 0, or -1

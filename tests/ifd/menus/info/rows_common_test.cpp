@@ -92,6 +92,51 @@ TEST_F(CommonRows, SnapshotAllDeletePanelEffectsUnitsThenSwitchers)
     }
 }
 
+TEST_F(CommonRows, EffectShotboxAndMacroAllDeleteReachThePanel)
+{
+    // Timeline deletes: aid 0x1000, 0xB2 and the region code, then the register range.
+    auto timeline = [](int region, int from, int to) {
+        return Bytes{0, 4, 0, 8, 0x10, 0x00, 0xB2, (uint8_t)region, (uint8_t)(from >> 8), (uint8_t)from,
+                     (uint8_t)(to >> 8), (uint8_t)to};
+    };
+    auto regions = [](const std::vector<Bytes>& m) {
+        std::vector<int> r;
+        for (const Bytes& b : m)
+            if (b[4] == 0x10) r.push_back(b[7]);
+        return r;
+    };
+    ASSERT_EQ(process_client_command("put Register@All Delete@Effect#true", 1), 0);
+    std::vector<Bytes> one = panel();
+    ASSERT_EQ(one.size(), 69u);
+    EXPECT_EQ(one[0], (Bytes{0, 4, 0, 9, 0, 15, 0x81, 0x12, 0x01, 0, 1, 0, 99}));
+    EXPECT_EQ(one[1], timeline(0, 1, 99));
+    for (int r : regions(one)) EXPECT_TRUE(r < 4 || r > 7) << "region " << r << " without MP2";
+    // The hundreds of regions 16, 20, 32 and 36, then 69, then the long ranges of 48-59 and 64.
+    EXPECT_EQ(one[43], timeline(16, 101, 199));
+    EXPECT_EQ(one[54], timeline(36, 301, 399));
+    EXPECT_EQ(one[55], timeline(69, 1, 99));
+    EXPECT_EQ(one[56], timeline(48, 100, 250));
+    EXPECT_EQ(one.back(), timeline(64, 100, 250));
+    EXPECT_TRUE(queued().empty()) << "the processors get nothing";
+
+    ASSERT_EQ(process_client_command("put Register@All Delete@Effect@MP2#true", 1), 0);
+    std::vector<Bytes> two = panel();
+    ASSERT_EQ(two.size(), 73u);
+    EXPECT_EQ(std::vector<Bytes>(two.begin() + 5, two.begin() + 9),
+              (std::vector<Bytes>{timeline(4, 1, 99), timeline(5, 1, 99), timeline(6, 1, 99), timeline(7, 1, 99)}));
+
+    ASSERT_EQ(process_client_command("set Register@All Delete@Shotbox#true", 1), 0);
+    EXPECT_EQ(panel(), (std::vector<Bytes>{{0, 4, 0, 8, 0, 13, 0x81, 0x12, 0, 1, 0, 99}}));
+    ASSERT_EQ(process_client_command("put Register@All Delete@Macro#true", 1), 0);
+    EXPECT_EQ(panel(), (std::vector<Bytes>{timeline(68, 1, 250)}));
+
+    for (const char* line : {"put Register@All Delete@Shotbox#false", "get Register@All Delete@Effect",
+                             "put Register@All Delete@Macro#1", "put Register@All Delete@Effect@MP2#True"}) {
+        EXPECT_EQ(process_client_command(line, 1), -1) << line;
+        EXPECT_TRUE(panel().empty()) << line;
+    }
+}
+
 TEST_F(CommonRows, EffectsUnitDeletesFollowTheProcessorMode)
 {
     // Dual simul (panel mode 2): the two group hosts.

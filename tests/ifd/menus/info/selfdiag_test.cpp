@@ -201,15 +201,16 @@ TEST_F(SelfDiag, RegisteringSetsTheBitAndAsksTheUnit)
     process_client_command("set Info@Self Diagnosis Notice@FXU2#true", 7);
     EXPECT_EQ(SelfDiagnosis_cid[4], 1u << 7);
     q = queued();
-    ASSERT_EQ(q.size(), 5u);
-    EXPECT_EQ(q.front(), (Bytes{4, 8, 4, 0x0F, 0x70, 0x00, 0x14}));
+    ASSERT_EQ(q.size(), 13u);
+    EXPECT_EQ(q.front(), (Bytes{4, 8, 4, 0x01, 0x70, 0x00, 0x14}));
     process_client_command("put Info@Self Diagnosis Notice@FXU2#false", 7);
     EXPECT_EQ(SelfDiagnosis_cid[4], 0u);
     EXPECT_TRUE(queued().empty()) << "false only clears the bit";
     long panel = sendpace_panel_bytes();
     process_client_command("put Info@Self Diagnosis Notice@PNL#true", 8);
     EXPECT_EQ(SelfDiagnosis_cid[0], 1u << 8);
-    EXPECT_EQ(sendpace_panel_bytes() - panel, 10) << "one panel read, aid 11 command 0x1B";
+    // 36 three-byte and 15 two-byte inquiries and 2 Ethernet ones, each framed.
+    EXPECT_EQ(sendpace_panel_bytes() - panel, 36 * 13 + 15 * 12 + 2 * 11);
     // The Ethernet row asks and registers nothing; the hours rows below SWR1 still work.
     process_client_command("put Info@Self Diagnosis Notice@SWR1@Ethernet#true", 9);
     EXPECT_EQ(queued().size(), 4u);
