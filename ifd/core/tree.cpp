@@ -67,12 +67,7 @@ void add_rows(Level* lv, const CmdArg_t* rows)
 {
     for (const CmdArg_t* r = rows; r && r->name; ++r) {
         Entry* same = find(lv, r->name);
-        // A level may also meet a row of the same name that has a handler and no rows below
-        // it (a leaf of one menu area, a level of another): both are kept.
-        const bool leafMeetsLevel =
-            same && !(same->row.enc && r->enc) && (r->sub || same->row.sub || same->child);
-        if (same && same->row.sub != kSelf &&
-            ((r->sub && (same->row.sub || same->child)) || leafMeetsLevel)) {
+        if (same && r->sub && (same->row.sub || same->child) && same->row.sub != kSelf) {
             // A plain level and a row with its own handler may meet in any registration
             // order; the handler must not be lost to the plain level.
             if (!same->row.enc && r->enc) {
@@ -83,7 +78,7 @@ void add_rows(Level* lv, const CmdArg_t* rows)
                 same->row.scvindex = r->scvindex;
                 same->row.initread_mask |= r->initread_mask;
             }
-            if (r->sub) add_rows(open_child(*same), r->sub);
+            add_rows(open_child(*same), r->sub);
             continue;
         }
         if (same) {

@@ -151,3 +151,22 @@ TEST_F(ProcsimForms, SnapshotCommandsComeBackAsTheProcessorsNotices)
 }
 
 }  // namespace
+
+namespace {
+
+// The texture reads of the spot-light page are answered from what a control line seeded: the
+// existence bits as one item, each name under its pattern number.
+TEST_F(ProcsimForms, TextureReadsAnswerTheSeededStore)
+{
+    ASSERT_EQ(control("seed proc 03 08 0C 01 F0 00 23 01 23 45 67 89 AB CD EF"), "ok");
+    ASSERT_EQ(control("seed proc 03 08 0D 01 F0 00 24 03 53 74 61 72 00 00 00 00"), "ok");
+    ASSERT_EQ(control("seed proc 03 08 0D 01 F0 00 24 04 52 69 6E 67 00 00 00 00"), "ok");
+    send_item(proc_, {3, 8, 4, 0x01, 0x70, 0x00, 0x23});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 12, 0x01, 0x70, 0x00, 0x23, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x70, 0x00, 0x24, 0x03});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 13, 0x01, 0x70, 0x00, 0x24, 0x03, 'S', 't', 'a', 'r', 0, 0, 0, 0}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x70, 0x00, 0x24, 0x04});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 13, 0x01, 0x70, 0x00, 0x24, 0x04, 'R', 'i', 'n', 'g', 0, 0, 0, 0}));
+}
+
+}  // namespace
