@@ -462,3 +462,20 @@ TEST_F(FxuSetup, NonLinearCornerPinAndSpotLightRows)
 }
 
 }  // namespace
+
+namespace {
+
+// Reset Corner with no channel chosen, or on the tree's channel level 0, never leaves with a
+// channel byte 0.
+TEST_F(FxuSetup, ResetCornerNeverGoesToChannelZero)
+{
+    for (uint32_t sel : {0x00000000u, 0x00000001u}) {
+        selected(sel);
+        reference(sel);
+        for (const char* line : {"put FXU@Non Linear@Corner Pinning@Reset Corner#true",
+                                 "put FXU@0@Non Linear@Corner Pinning@Reset Corner#true"})
+            for (const Bytes& m : send(line)) EXPECT_NE(m[3], 0) << line << " selection " << sel;
+    }
+}
+
+}  // namespace
