@@ -134,3 +134,29 @@ TEST_F(TessindFxu, FreezeIndicatorFollowsTheReferenceChannelAndASecondClient)
 }
 
 }  // namespace
+
+namespace {
+
+// A text client's read of a texture name gets the name procsim holds for the unit; a GPI input
+// action list reaches the unit with its port and eight entries, and a channel copy of the
+// Copy/Swap page leaves for the pair's second unit.
+TEST_F(TessindFxu, TextureNameGpiActionsAndChannelCopyTravel)
+{
+    start(0, false);
+    ASSERT_EQ(ctl_.send("seed proc 03 08 0D 01 F0 00 24 03 53 74 61 72 00 00 00 00", "ok\n"), "ok\n");
+    const std::string name = "FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Name@FXU1@3";
+    SendAll(client_, "add " + name + "\n");
+    const std::string line = ReadUntil(client_, name + "#Star\r\n", 5000);
+    EXPECT_NE(line.find(name + "#Star\r\n"), std::string::npos) << line << log();
+
+    SendAll(client_, "put Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Action Type@4#1,1,64,0,0,0,0,0\n");
+    std::string got = ctl_.receivedUntil("82 00 11", 5000);
+    EXPECT_NE(got.find("proc 03 08 25 01 82 00 11 03 11 01 00 64 00 00 00 00"), std::string::npos) << got;
+
+    SendAll(client_, "put Copy/Swap@Copy@FXU#6,2\n");
+    got = ctl_.receivedUntil("20 20", 5000);
+    EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 02 02"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 20 20"), std::string::npos) << got;
+}
+
+}  // namespace

@@ -151,3 +151,47 @@ TEST_F(ProcsimForms, SnapshotCommandsComeBackAsTheProcessorsNotices)
 }
 
 }  // namespace
+
+namespace {
+
+// The texture reads of the spot-light page are answered from what a control line seeded: the
+// existence bits as one item, each name under its pattern number.
+TEST_F(ProcsimForms, TextureReadsAnswerTheSeededStore)
+{
+    ASSERT_EQ(control("seed proc 03 08 0C 01 F0 00 23 01 23 45 67 89 AB CD EF"), "ok");
+    ASSERT_EQ(control("seed proc 03 08 0D 01 F0 00 24 03 53 74 61 72 00 00 00 00"), "ok");
+    ASSERT_EQ(control("seed proc 03 08 0D 01 F0 00 24 04 52 69 6E 67 00 00 00 00"), "ok");
+    send_item(proc_, {3, 8, 4, 0x01, 0x70, 0x00, 0x23});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 12, 0x01, 0x70, 0x00, 0x23, 0x01, 0x23, 0x45, 0x67, 0x89, 0xAB, 0xCD, 0xEF}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x70, 0x00, 0x24, 0x03});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 13, 0x01, 0x70, 0x00, 0x24, 0x03, 'S', 't', 'a', 'r', 0, 0, 0, 0}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x70, 0x00, 0x24, 0x04});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 13, 0x01, 0x70, 0x00, 0x24, 0x04, 'R', 'i', 'n', 'g', 0, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Channel copy and swap carry the unit's stored items over to the other channel, each sent
+// back as a change notice of its new channel.
+TEST_F(ProcsimForms, ChannelCopyAndSwapMoveTheStoredItems)
+{
+    ASSERT_EQ(control("seed proc 04 08 06 02 D0 00 10 00 05"), "ok");  // unit 2 channel 2
+    ASSERT_EQ(control("seed proc 04 08 06 08 D0 00 10 00 09"), "ok");  // unit 2 channel 4
+    // Copy channel 2 to channel 1: the command's echo, then the copied item.
+    send_item(proc_, {4, 8, 6, 0x01, 0x80, 0x00, 0x03, 0x02, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x01, 0x80, 0x00, 0x03, 0x02, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x05}));
+    send_item(proc_, {4, 8, 4, 0x01, 0x50, 0x00, 0x10});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x01, 0x50, 0x00, 0x10, 0x00, 0x05}));
+    // Swap channels 2 and 4.
+    send_item(proc_, {4, 8, 5, 0x01, 0x80, 0x00, 0x04, 0x0A});
+    std::vector<Bytes> got;
+    for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+    ASSERT_EQ(got.size(), 3u);
+    EXPECT_EQ(got[1], (Bytes{4, 8, 6, 0x08, 0xD0, 0x00, 0x10, 0x00, 0x05}));
+    EXPECT_EQ(got[2], (Bytes{4, 8, 6, 0x02, 0xD0, 0x00, 0x10, 0x00, 0x09}));
+}
+
+}  // namespace

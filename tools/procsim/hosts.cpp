@@ -220,6 +220,42 @@ void StoreWrite(LinkId link, const Parsed& p, ItemSink* out)
                 out->sendItem(link, Compose(p, unit, ch, addr, value, true));
         }
 }
+// Channel copy (cmd2 3: [source mask][destination mask]) and swap (cmd2 4: [mask of both]) of an
+// effects unit: every stored item of the source channel is copied (or exchanged) and sent back
+// as a change notice of its new channel. Undo keeps no history here.
+void ChannelCopySwap(LinkId link, const Parsed& p, ItemSink& out)
+{
+    const Bytes& b = p.body;
+    if (p.kind != HostKind::Effects || b.size() < 4 || b[0] != 0x00 || b[1] != 0x00 ||
+        (b[2] != 3 && b[2] != 4))
+        return;
+    auto lowest = [](int m) { for (int c = 0; c < 8; ++c) if (m >> c & 1) return c; return -1; };
+    auto highest = [](int m) { for (int c = 7; c >= 0; --c) if (m >> c & 1) return c; return -1; };
+    const int from = lowest(b[3]);
+    const int to = b[2] == 3 ? (b.size() >= 5 ? lowest(b[4]) : -1) : highest(b[3]);
+    if (from < 0 || to < 0 || from == to)
+        return;
+    for (int unit : p.units) {
+        const std::string kind = std::to_string(static_cast<int>(p.kind)) + "/" + std::to_string(unit) + "/";
+        const std::string a = kind + std::to_string(from) + "/", z = kind + std::to_string(to) + "/";
+        std::map<Bytes, Bytes> atFrom, atTo;
+        for (const auto& kv : store().values) {
+            if (kv.first.compare(0, a.size(), a) == 0)
+                atFrom[Bytes(kv.first.begin() + a.size(), kv.first.end())] = kv.second;
+            else if (kv.first.compare(0, z.size(), z) == 0)
+                atTo[Bytes(kv.first.begin() + z.size(), kv.first.end())] = kv.second;
+        }
+        auto put = [&](int ch, const std::map<Bytes, Bytes>& items) {
+            for (const auto& kv : items) {
+                store().values[StoreKey(p.kind, unit, ch, kv.first)] = kv.second;
+                out.sendItem(link, Compose(p, unit, ch, kv.first, kv.second, true));
+            }
+        };
+        put(to, atFrom);
+        if (b[2] == 4)
+            put(from, atTo);
+    }
+}
 } // namespace
 
 bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
@@ -289,6 +325,7 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
         return;
     if (p.write) {
         StoreWrite(link, p, &out);
+        ChannelCopySwap(link, p, out);
         return;
     }
     // A read: the address is all it carries; answer what the store holds (first unit of a

@@ -5,6 +5,7 @@
 #include "core/tree.h"
 #include "menus/fxupnl/fxu_crop.h"
 #include "menus/fxupnl/fxu_rows.h"
+#include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
 
 namespace fxurows_param {
@@ -287,6 +288,10 @@ extern const CmdArg_t kFxu_LightTrail_SpotLighting_SurfaceSelect_Texture[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_SurfaceSelect_NonLinear[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_TextureCyclic[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect[];
+extern const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Exist[];
+extern const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name[];
+extern const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name_Fxu1[];
+extern const CmdArg_t kFxu_LightTrail_SpotLighting_CopySwap[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_Light1[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_Light1_Light1[];
 extern const CmdArg_t kFxu_LightTrail_SpotLighting_Light1_SpotMode_Parallel[];
@@ -1614,8 +1619,8 @@ const CmdArg_t kFxu_EnhancedVideoModify_Glow_Matte[] = {
 
 // FXU@Non Linear
 const CmdArg_t kFxu_NonLinear[] = {
-    LEVEL("Type", 0, kFxu_NonLinear_Type),
-    LEVEL("Non Linear", 0, kFxu_NonLinear_Type),
+    ROW("Type", 0, 0xA0, 0x00, kFxu_NonLinear_Type, fxu_enc_nonlinear, fxu_dec_nonlinear, -1),
+    ROW("Non Linear", 0, 0xA0, 0x00, kFxu_NonLinear_Type, fxu_enc_nonlinear, fxu_dec_nonlinear, -1),
     LEVEL("Corner Pinning", 0, kFxu_NonLinear_CornerPinning),
     CMDARG_END,
 };
@@ -2049,6 +2054,8 @@ const CmdArg_t kFxu_NonLinear_Type_Split_Mode_Single[] = {
     ROW("Top", 0, 0x50, 0xE1, nullptr, fxu_enc_short_std, fxu_dec_short_std, 56),
     ROW("Right", 0, 0x50, 0xEB, nullptr, fxu_enc_short_std, fxu_dec_short_std, 56),
     ROW("Bottom", 0, 0x50, 0xEC, nullptr, fxu_enc_short_std, fxu_dec_short_std, 56),
+    ROW("Transition H", 0, 0x50, 0x00, nullptr, fxu_enc_type_mode_transitionh, nullptr, 56),
+    ROW("Transition V", 0, 0x50, 0x00, nullptr, fxu_enc_type_mode_transitionv, nullptr, 56),
     CMDARG_END,
 };
 
@@ -2413,6 +2420,7 @@ const CmdArg_t kFxu_NonLinear_Type_CharacterTrail_Pixel[] = {
 // FXU@Non Linear@Corner Pinning
 const CmdArg_t kFxu_NonLinear_CornerPinning[] = {
     ROW("Corner Pinning", 0, 0x32, 0x110, kFxu_NonLinear_CornerPinning_CornerPinning, fxu_enc_byte_std, fxu_dec_byte_std, -1),
+    ROW("Reset Corner", 0, 0x70, 0x68, nullptr, fxu_enc_reset_corner, nullptr, -1),
     ROW("Crop Link", 0, 0x32, 0x111, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     ROW("Corner Marker", 0, 0x12, 0xB0, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     ROW("Video Through", 0, 0x12, 0xB2, kFxu_NonLinear_CornerPinning_VideoThrough, fxu_enc_byte_std, fxu_dec_byte_std, -1),
@@ -2436,6 +2444,8 @@ const CmdArg_t kFxu_NonLinear_CornerPinning_CornerPinning_CornerMarkerSelect[] =
     ROW("BottomLeftPosY", 0, 0x50, 0x215, nullptr, fxu_enc_short_std, fxu_dec_short_std, 59),
     ROW("BottomRightPosX", 0, 0x50, 0x216, nullptr, fxu_enc_short_std, fxu_dec_short_std, 58),
     ROW("BottomRightPosY", 0, 0x50, 0x217, nullptr, fxu_enc_short_std, fxu_dec_short_std, 59),
+    ROW("AllPosX", 0, 0x50, 0x00, nullptr, fxu_enc_short_cornpin_allposx, nullptr, 58),
+    ROW("AllPosY", 0, 0x50, 0x00, nullptr, fxu_enc_short_cornpin_allposy, nullptr, 59),
     CMDARG_END,
 };
 
@@ -2758,6 +2768,7 @@ const CmdArg_t kFxu_LightTrail_SpotLighting[] = {
     ROW("Surface Axis", 0, 0x34, 0x94, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     LEVEL("Texture Cyclic", 0, kFxu_LightTrail_SpotLighting_TextureCyclic),
     LEVEL("Texture Ptn Select", 0, kFxu_LightTrail_SpotLighting_TexturePtnSelect),
+    LEVEL("Copy/Swap", 0, kFxu_LightTrail_SpotLighting_CopySwap),
     LEVEL("Light 1", 0, kFxu_LightTrail_SpotLighting_Light1),
     LEVEL("Light 2", 0, kFxu_LightTrail_SpotLighting_Light2),
     LEVEL("Light 3", 0, kFxu_LightTrail_SpotLighting_Light3),
@@ -2799,6 +2810,99 @@ const CmdArg_t kFxu_LightTrail_SpotLighting_TextureCyclic[] = {
 const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect[] = {
     ROW("Init Stat", 0, 0x00, 0x84, kFxu_LightTrail_SpotLighting_SurfaceSelect_NonLinear, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     ROW("Set", 0, 0x50, 0x102, nullptr, fxu_enc_short_std, fxu_dec_short_std, 7),
+    LEVEL("Exist", 0, kFxu_LightTrail_SpotLighting_TexturePtnSelect_Exist),
+    LEVEL("Name", 0, kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name),
+    CMDARG_END,
+};
+
+// FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Exist
+const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Exist[] = {
+    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x70, 0x23, nullptr, fxu_enc_textureexist, fxu_dec_textureexist, -1),
+    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x70, 0x23, nullptr, fxu_enc_textureexist, fxu_dec_textureexist, -1),
+    CMDARG_END,
+};
+
+// FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Name
+const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name[] = {
+    LEVEL("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name_Fxu1),
+    LEVEL("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name_Fxu1),
+    CMDARG_END,
+};
+
+// FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Name@FXU1
+const CmdArg_t kFxu_LightTrail_SpotLighting_TexturePtnSelect_Name_Fxu1[] = {
+    ROW("1", CW(CW_NUMARG2, 1), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("2", CW(CW_NUMARG2, 2), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("3", CW(CW_NUMARG2, 3), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("4", CW(CW_NUMARG2, 4), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("5", CW(CW_NUMARG2, 5), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("6", CW(CW_NUMARG2, 6), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("7", CW(CW_NUMARG2, 7), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("8", CW(CW_NUMARG2, 8), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("9", CW(CW_NUMARG2, 9), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("10", CW(CW_NUMARG2, 10), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("11", CW(CW_NUMARG2, 11), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("12", CW(CW_NUMARG2, 12), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("13", CW(CW_NUMARG2, 13), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("14", CW(CW_NUMARG2, 14), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("15", CW(CW_NUMARG2, 15), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("16", CW(CW_NUMARG2, 16), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("17", CW(CW_NUMARG2, 17), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("18", CW(CW_NUMARG2, 18), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("19", CW(CW_NUMARG2, 19), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("20", CW(CW_NUMARG2, 20), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("21", CW(CW_NUMARG2, 21), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("22", CW(CW_NUMARG2, 22), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("23", CW(CW_NUMARG2, 23), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("24", CW(CW_NUMARG2, 24), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("25", CW(CW_NUMARG2, 25), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("26", CW(CW_NUMARG2, 26), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("27", CW(CW_NUMARG2, 27), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("28", CW(CW_NUMARG2, 28), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("29", CW(CW_NUMARG2, 29), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("30", CW(CW_NUMARG2, 30), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("31", CW(CW_NUMARG2, 31), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("32", CW(CW_NUMARG2, 32), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("33", CW(CW_NUMARG2, 33), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("34", CW(CW_NUMARG2, 34), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("35", CW(CW_NUMARG2, 35), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("36", CW(CW_NUMARG2, 36), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("37", CW(CW_NUMARG2, 37), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("38", CW(CW_NUMARG2, 38), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("39", CW(CW_NUMARG2, 39), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("40", CW(CW_NUMARG2, 40), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("41", CW(CW_NUMARG2, 41), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("42", CW(CW_NUMARG2, 42), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("43", CW(CW_NUMARG2, 43), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("44", CW(CW_NUMARG2, 44), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("45", CW(CW_NUMARG2, 45), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("46", CW(CW_NUMARG2, 46), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("47", CW(CW_NUMARG2, 47), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("48", CW(CW_NUMARG2, 48), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("49", CW(CW_NUMARG2, 49), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("50", CW(CW_NUMARG2, 50), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("51", CW(CW_NUMARG2, 51), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("52", CW(CW_NUMARG2, 52), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("53", CW(CW_NUMARG2, 53), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("54", CW(CW_NUMARG2, 54), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("55", CW(CW_NUMARG2, 55), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("56", CW(CW_NUMARG2, 56), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("57", CW(CW_NUMARG2, 57), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("58", CW(CW_NUMARG2, 58), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("59", CW(CW_NUMARG2, 59), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("60", CW(CW_NUMARG2, 60), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("61", CW(CW_NUMARG2, 61), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("62", CW(CW_NUMARG2, 62), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("63", CW(CW_NUMARG2, 63), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    ROW("64", CW(CW_NUMARG2, 64), 0x70, 0x24, nullptr, fxu_enc_texturename, fxu_dec_texturename, -1),
+    CMDARG_END,
+};
+
+// FXU@Light/Trail@Spot Lighting@Copy/Swap
+const CmdArg_t kFxu_LightTrail_SpotLighting_CopySwap[] = {
+    ROW("Copy", 0, 0x70, 0x20, nullptr, fxu_enc_sptlgt_copyswap, nullptr, -1),
+    ROW("Swap", 0, 0x70, 0x21, nullptr, fxu_enc_sptlgt_copyswap, nullptr, -1),
+    ROW("Undo", 0, 0x70, 0x22, nullptr, fxu_enc_sptlgt_undo, nullptr, -1),
     CMDARG_END,
 };
 

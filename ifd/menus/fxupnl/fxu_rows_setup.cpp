@@ -3,6 +3,7 @@
 // the routing reads. Rows whose handlers other menu areas own join later.
 #include "core/tree.h"
 #include "menus/fxupnl/fxu_rows.h"
+#include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
 
 namespace fxurows_setup {
@@ -33,6 +34,13 @@ extern const CmdArg_t kEngineeringSetup_Fxu[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter[];
 extern const CmdArg_t kMisc[];
 extern const CmdArg_t kMisc_Enable[];
+extern const CmdArg_t kFXU1GPIInput_TriggerType[];
+extern const CmdArg_t kFXU1GPIInput_ActionType[];
+extern const CmdArg_t kFXU1GPIOutput_TriggerType[];
+extern const CmdArg_t kFXU1GPIOutput_ActionType[];
+extern const CmdArg_t kFXU1GPIOutput[];
+extern const CmdArg_t kEngineeringSetup_Fxu_Output_MonitorOutput[];
+extern const CmdArg_t kEngineeringSetup_Fxu_Model[];
 
 // Global Effect
 const CmdArg_t kGlobalEffect[] = {
@@ -188,6 +196,7 @@ const CmdArg_t kEngineeringSetup_Fxu_Output[] = {
     LEVEL("FXU2 Video Clip", CW(CW_NUMARG1, 4) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
     LEVEL("FXU3 Video Clip", CW(CW_NUMARG1, 5) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
     LEVEL("FXU4 Video Clip", CW(CW_NUMARG1, 6) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
+    LEVEL("Monitor Output", 0, kEngineeringSetup_Fxu_Output_MonitorOutput),
     CMDARG_END,
 };
 
@@ -217,12 +226,95 @@ const CmdArg_t kEngineeringSetup_Fxu_DeviceInterface[] = {
     LEVEL("FXU3 GPI Input", CW(CW_NUMARG1, 5), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
     LEVEL("FXU4 GPI Input", CW(CW_NUMARG1, 6), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
     LEVEL("FXU1 GPI Input", 0, kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
+    LEVEL("FXU1 GPI Output", 0, kFXU1GPIOutput),
+    LEVEL("FXU2 GPI Output", CW(CW_NUMARG1, 4), kFXU1GPIOutput),
+    LEVEL("FXU3 GPI Output", CW(CW_NUMARG1, 5), kFXU1GPIOutput),
+    LEVEL("FXU4 GPI Output", CW(CW_NUMARG1, 6), kFXU1GPIOutput),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Input
 const CmdArg_t kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput[] = {
     ROW("GPI Enable", 0x61u << 24, 0x02, 0x02, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
+    LEVEL("Trigger Type", 0x61u << 24, kFXU1GPIInput_TriggerType),
+    LEVEL("Action Type", 0x61u << 24, kFXU1GPIInput_ActionType),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Trigger Type
+const CmdArg_t kFXU1GPIInput_TriggerType[] = {
+    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Action Type
+const CmdArg_t kFXU1GPIInput_ActionType[] = {
+    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Device Interface@FXU1 GPI Output@Trigger Type
+const CmdArg_t kFXU1GPIOutput_TriggerType[] = {
+    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Device Interface@FXU1 GPI Output@Action Type
+const CmdArg_t kFXU1GPIOutput_ActionType[] = {
+    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Device Interface@FXU1 GPI Output
+const CmdArg_t kFXU1GPIOutput[] = {
+    LEVEL("Trigger Type", 0x61u << 24, kFXU1GPIOutput_TriggerType),
+    LEVEL("Action Type", 0x61u << 24, kFXU1GPIOutput_ActionType),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Output@Monitor Output
+const CmdArg_t kEngineeringSetup_Fxu_Output_MonitorOutput[] = {
+    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
+    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
+    ROW("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
+    ROW("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Model
+const CmdArg_t kEngineeringSetup_Fxu_Model[] = {
+    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
+    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
+    ROW("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
+    ROW("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
     CMDARG_END,
 };
 
@@ -273,6 +365,7 @@ const CmdArg_t kEngineeringSetup_Fxu[] = {
     LEVEL("Input", 0, kEngineeringSetup_Fxu_Input),
     LEVEL("Output", 0, kEngineeringSetup_Fxu_Output),
     LEVEL("Device Interface", 0, kEngineeringSetup_Fxu_DeviceInterface),
+    LEVEL("Model", 0, kEngineeringSetup_Fxu_Model),
     CMDARG_END,
 };
 
@@ -295,6 +388,24 @@ const CmdArg_t kMisc_Enable[] = {
     CMDARG_END,
 };
 
+// Channel copy, swap and undo of the effects units, beside the switcher's rows of one name
+// (same common words, so the merged levels read alike whichever registers first).
+const CmdArg_t kCopySwap_Fxu[] = {
+    ROW("FXU", 0x41u << 24, 0x00, 0x03, nullptr, fxu_enc_copyswap, nullptr, -1),
+    CMDARG_END,
+};
+const CmdArg_t kCopySwap[] = {
+    LEVEL("Copy", CW(CW_NUMARG1, 0), kCopySwap_Fxu),
+    LEVEL("Swap", CW(CW_NUMARG1, 1), kCopySwap_Fxu),
+    LEVEL("Undo", CW(CW_NUMARG1, 2), kCopySwap_Fxu),
+    CMDARG_END,
+};
+const CmdArg_t kCopySwapRoot[] = {
+    LEVEL("Copy Swap", CW(CW_EA, 0x20), kCopySwap),
+    LEVEL("Copy/Swap", CW(CW_EA, 0x20), kCopySwap),
+    CMDARG_END,
+};
+
 const CmdArg_t kGlobalEffectRoot[] = {LEVEL("Global Effect", 0, kGlobalEffect), CMDARG_END};
 const CmdArg_t kEngineeringSetup_FxuRoot[] = {LEVEL("FXU", 0, kEngineeringSetup_Fxu), CMDARG_END};
 const CmdArg_t kMisc_Enable_PortEnableRoot[] = {LEVEL("Port Enable", 0, kMisc_Enable_PortEnable), CMDARG_END};
@@ -304,3 +415,4 @@ const CmdArg_t kMisc_Enable_PortEnableRoot[] = {LEVEL("Port Enable", 0, kMisc_En
 static TreeArea gGlobalEffectArea("", fxurows_setup::kGlobalEffectRoot);
 static TreeArea gEngineeringSetup_FxuArea("Engineering Setup", fxurows_setup::kEngineeringSetup_FxuRoot);
 static TreeArea gMisc_Enable_PortEnableArea("Misc@Enable", fxurows_setup::kMisc_Enable_PortEnableRoot);
+static TreeArea gFxuCopySwapArea("", fxurows_setup::kCopySwapRoot);

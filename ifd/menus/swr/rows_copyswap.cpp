@@ -10,10 +10,12 @@ namespace {
 const uint32_t kSetupEa = CW(CW_EA, 0x20);
 
 // ---- Copy Swap: num_arg1 0 copy, 1 swap, 2 undo; the value's operation is the sub-command.
+// Each row opens an (empty) level of its own, where the effects units' copy rows join.
+const CmdArg_t kCopySwapBelow[] = {SWR_END};
 const CmdArg_t kCopySwapRows[] = {
-    SWR_ROW("Copy", CW(CW_NUMARG1, 0), 0x03, 0, qlx_enc_copyswap, nullptr, -1),
-    SWR_ROW("Swap", CW(CW_NUMARG1, 1), 0x03, 0, qlx_enc_copyswap, nullptr, -1),
-    SWR_ROW("Undo", CW(CW_NUMARG1, 2), 0x03, 0, qlx_enc_copyswap, nullptr, -1),
+    {"Copy", CW(CW_NUMARG1, 0), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
+    {"Swap", CW(CW_NUMARG1, 1), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
+    {"Undo", CW(CW_NUMARG1, 2), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
     SWR_END,
 };
 

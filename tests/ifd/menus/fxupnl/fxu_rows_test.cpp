@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ifd/menus/fxupnl/fxu_fixture.h"
+#include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
 
 namespace {
@@ -114,16 +115,31 @@ TEST_F(FxuRows, EveryRowReadsAnItemTheMirrorHolds)
     int checked = 0;
     for (const Leaf& l : leaves) {
         std::vector<Bytes> reads = send("get " + l.path);
+        if (!l.row->dec && reads.empty()) {
+            // A row that only writes (copy, reset) reads nothing; the all-corner and transition
+            // pairs read their items like any row.
+            ++checked;
+            continue;
+        }
         ASSERT_FALSE(reads.empty()) << l.path;
         BridgeDecFunc want = width_of(l.row);
+        // Rows whose reads carry their index byte (GPI port, texture pattern); the monitor
+        // outputs are read by output number behind the bare head.
+        const CmdEncFunc e = l.row->enc;
+        const int index = e == fxu_enc_gpitrigger || e == fxu_enc_gpioutaction ||
+                                  e == fxu_enc_gpiinaction || e == fxu_enc_texturename
+                              ? 1
+                              : 0;
         for (const Bytes& m : reads) {
-            ASSERT_GE(m.size(), 7u) << l.path;
+            ASSERT_GE(m.size(), 7u + index) << l.path;
             EXPECT_EQ(m[1], 8) << l.path;
-            EXPECT_EQ(m[2], 4) << l.path;        // a read: the head alone
+            EXPECT_EQ(m[2], 4 + index) << l.path;  // a read: the head (and its index) alone
             EXPECT_EQ(m[4] & 0x80, 0) << l.path;
             EXPECT_NE(m[3], 0) << l.path;
             BridgeDecFunc d = nullptr;
-            EXPECT_GE(fxu_mirror_locate(m.data() + 4, 3, &d), 0) << l.path;
+            Bytes addr(m.begin() + 4, m.end());
+            if (e == fxu_enc_monitor_select) addr.push_back(0);
+            EXPECT_GE(fxu_mirror_locate(addr.data(), (int)addr.size(), &d), 0) << l.path;
             if (want) {
                 EXPECT_EQ(d, want) << l.path;
                 EXPECT_EQ(m[4], l.row->cmd1 & 0xFF) << l.path;
