@@ -16,6 +16,7 @@
 #include "core/net.h"
 #include "core/ini.h"
 #include "core/parser.h"
+#include "core/qumo_link.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
@@ -443,6 +444,35 @@ TEST_F(PnlSetupImage, OperationRefreshRules)
     EXPECT_EQ(pnl_set_sramopedata(1005, 15), 0);
     EXPECT_STREQ(SramOpeGroupName_Select[4].v, "Cams");
     EXPECT_EQ(pnl_set_sramopedata(7179, 1), 0) << "beyond the last item: logged only";
+}
+
+}  // namespace
+
+namespace {
+
+// The whole-image requests others make: the file-access helper's re-read (its command 52) and
+// the system rewrite from the caches after a network auto configuration.
+TEST_F(PnlSetupImage, WholeImageRequestsOfOthers)
+{
+    ASSERT_NE(gQumoHooks.update_sramopedata, nullptr);
+    EXPECT_EQ(gQumoHooks.update_sramopedata(), 0);
+    std::vector<Bytes> msgs = QueuedMessages(InitPanelsendqueue);  // an initial read's queue
+    std::vector<Bytes> normal = queued();
+    msgs.insert(msgs.end(), normal.begin(), normal.end());
+    ASSERT_EQ(msgs.size(), 96u);
+    for (int b = 0; b < 96; ++b) {
+        const Bytes& m = msgs[(size_t)b];
+        EXPECT_EQ(m, (Bytes{0, 4, 0, 8, 0, 18, 0, 0, (uint8_t)((SRAM_SYS_SIZE + 128 * b) >> 8),
+                            (uint8_t)(SRAM_SYS_SIZE + 128 * b), 0, 128}))
+            << b;
+    }
+
+    root_.write("/tmp/hosts", "10.5.1.1\n");
+    SramSysNFS_Enable.v = 1;
+    EXPECT_EQ(pnl_update_sramsysdata(1), 0);
+    Bytes sys = written(queued(), 0, 31);
+    EXPECT_EQ(Bytes(sys.begin(), sys.begin() + 8), (Bytes{10, 5, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(sys[643], 1);
 }
 
 }  // namespace
