@@ -234,7 +234,6 @@ TEST_F(PnlSetupImage, ImagesFromTheCachesRoundTrip)
 // The host plan of the panel's own address; what cannot be planned is not sent.
 TEST_F(PnlSetupImage, HostPlanFromThePanelAddress)
 {
-    root_.write("/tmp/hosts", "10.1.1.1\n");
     struct {
         uint8_t a, b;
         int rc;
@@ -247,8 +246,8 @@ TEST_F(PnlSetupImage, HostPlanFromThePanelAddress)
         {10, 126, 729, 10, nullptr},
     };
     for (auto& c : cases) {
+        panel_address(c.a, c.b, 1, 2);  // (an address may set the hosts up by itself)
         root_.write("/tmp/hosts", "10.1.1.1\n");
-        panel_address(c.a, c.b, 1, 2);
         initial_panel_sendqueue();
         int rc = image_request(true, CMD_PUT, 0);
         std::vector<Bytes> msgs = queued();
