@@ -16,6 +16,7 @@
 #include "core/message.h"
 #include "core/netlink.h"
 #include "core/status.h"
+#include "common/nfs_option.h"
 #include "draw/tdl.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -356,31 +357,6 @@ int Usb_Auto_Scan()
 
 namespace {
 
-// Options a mount of the data share may carry; numbers follow "=" for the keyed ones.
-const char* const kPlainOptions[] = {"soft", "hard", "tcp", "udp", "intr", "nointr", "nolock",
-                                     "ro", "rw", "noatime", "nodiratime", "sync", "async",
-                                     "nosuid", "nodev", "noexec", "noac"};
-const char* const kNumberOptions[] = {"retrans", "timeo", "retry", "rsize", "wsize", "vers",
-                                      "nfsvers", "port", "actimeo", "acregmin", "acregmax",
-                                      "acdirmin", "acdirmax"};
-
-bool optionAllowed(const std::string& o)
-{
-    for (const char* p : kPlainOptions)
-        if (o == p)
-            return true;
-    const size_t eq = o.find('=');
-    if (eq == std::string::npos)
-        return false;
-    const std::string key = o.substr(0, eq), num = o.substr(eq + 1);
-    if (num.empty() || num.size() > 7 || num.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    for (const char* p : kNumberOptions)
-        if (key == p)
-            return true;
-    return false;
-}
-
 std::string joined(const std::vector<const char*>& argv)
 {
     std::string s;
@@ -451,7 +427,7 @@ int NFS_MountOptions(const char* options, char* out, unsigned size)
         if (comma == std::string::npos)
             comma = list.size();
         const std::string o = list.substr(start, comma - start);
-        if (!optionAllowed(o))
+        if (!nfs_mount_option_allowed(o))
             return 0;
         nosuid |= o == "nosuid";
         nodev |= o == "nodev";

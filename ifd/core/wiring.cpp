@@ -13,6 +13,7 @@
 #include "core/subscribe.h"
 #include "core/timeline.h"
 #include "core/tree.h"
+#include "menus/fxupnl/pnl_setupimage.h"
 #include "menus/info/selfdiag.h"
 #include "menus/install.h"
 #include "menus/syspnl/pnl_hooks.h"
@@ -50,6 +51,7 @@ void ifd_install_hooks()
     gQumoHooks.proc_hostid = qumo_proc_hostid;
     gQumoHooks.ctrllanid = pnl_read_ctrllanid;
     gQumoHooks.unitid = pnl_read_unitid;
+    gQumoHooks.update_sramopedata = pnl_update_sramopedata;
 }
 
 int tallybuf_initialize()

@@ -10,6 +10,7 @@
 #include "core/sendpace.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/pnl_setupimage.h"
 
 namespace {
 enum { kModule = 12, kSramModule = 873 };
@@ -33,8 +34,10 @@ bool is_read(int cmdid)
 }
 
 // The image's block reads, or (put, set) its block writes queued at once with the chain left
-// empty. base: offset of the image in the panel's block; blocks: its 128-byte blocks.
-int enc_image(ClientReqData_t* req, CmdData_t** out, uint8_t* image, int base, int blocks)
+// empty. base: offset of the image in the panel's block; blocks: its 128-byte blocks; build:
+// fills the image (defaults when num_arg1 is 0, else from the caches).
+int enc_image(ClientReqData_t* req, CmdData_t** out, uint8_t* image, int base, int blocks,
+              int (*defaults)(), int (*from_caches)())
 {
     if (is_read(req->cmdid)) {
         for (int b = 0; b < blocks; ++b)
@@ -43,9 +46,12 @@ int enc_image(ClientReqData_t* req, CmdData_t** out, uint8_t* image, int base, i
     }
     if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET)
         return -1;
-    // num_arg1 0: the defaults (an empty image); otherwise the image as the daemon holds it.
-    if (req->num_arg1 == 0)
-        memset(image, 0, (size_t)blocks * SRAM_BLOCK);
+    // An image that could not be built is not sent: it would erase the panel's settings.
+    if ((req->num_arg1 == 0 ? defaults() : from_caches()) < 0) {
+        Log_Output(3, kSramModule, "pnl_enc_sramsetupdata: image at [%d] not built, nothing sent.",
+                   base);
+        return -1;
+    }
     CmdData_t* chain = nullptr;
     for (int b = 0; b < blocks; ++b) {
         CmdData_t* node = block_node(req, &chain, base + b * SRAM_BLOCK, SRAM_BLOCK);
@@ -54,11 +60,7 @@ int enc_image(ClientReqData_t* req, CmdData_t** out, uint8_t* image, int base, i
         put_be16(node->data + 2, (uint16_t)(8 + SRAM_BLOCK));
         node->length = (uint16_t)(12 + SRAM_BLOCK);
     }
-    static uint8_t framed[SRAM_OPE_BLOCKS * (SRAM_BLOCK + 16)];
-    int total = 0;
-    create_readwrite_command(chain, &total, framed, sizeof framed);
-    add_to_sendqueue(total, framed, SENDQUE_MODE_NORMAL1);
-    cmddata_free(chain);
+    pnl_sram_queue_chain(chain);
     return 0;
 }
 
@@ -164,12 +166,14 @@ BufHead_t* cache_head(int offset, int* end)
 
 int pnl_enc_sramsetupdata_sys(ClientReqData_t* req, CmdData_t** out)
 {
-    return enc_image(req, out, SRAMSetupSysData, 0, SRAM_SYS_BLOCKS);
+    return enc_image(req, out, SRAMSetupSysData, 0, SRAM_SYS_BLOCKS, pnl_create_init_data_sys,
+                     pnl_create_send_data_sys);
 }
 
 int pnl_enc_sramsetupdata_ope(ClientReqData_t* req, CmdData_t** out)
 {
-    return enc_image(req, out, SRAMSetupOpeData, SRAM_SYS_SIZE, SRAM_OPE_BLOCKS);
+    return enc_image(req, out, SRAMSetupOpeData, SRAM_SYS_SIZE, SRAM_OPE_BLOCKS,
+                     pnl_create_init_data_ope, pnl_create_send_data_ope);
 }
 
 int pnl_enc_timelinestatusreport(ClientReqData_t* req, CmdData_t** out)
@@ -205,6 +209,15 @@ int pnl_dec_sramsetupdata_tally(int offset, int size, const uint8_t* data)
     }
     Log_Output(0, kSramModule, "pnl_dec_sramsetupdata_tally: offset [%d], size [%d].", offset,
                size);
+    // A range that runs from the system image on into the operation image refreshes both.
+    if (offset < SRAM_SYS_SIZE) {
+        int sys = offset + size > SRAM_SYS_SIZE ? SRAM_SYS_SIZE - offset : size;
+        pnl_set_sramsysdata(offset, sys);
+        if (sys < size)
+            pnl_set_sramopedata(0, size - sys);
+    } else {
+        pnl_set_sramopedata(offset - SRAM_SYS_SIZE, size);
+    }
     return 0;
 }
 

@@ -1,0 +1,477 @@
+// The panel's set-up images: the defaults a blank panel gets, the images rebuilt from the
+// caches, the refresh of the caches from what the panel sends, and the host table.
+#include "menus/fxupnl/pnl_setupimage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bridge/pnl_addr_setup.h"
+#include "bridge/pnl_bridge.h"
+#include "bridge/pnl_items.h"
+#include "core/net.h"
+#include "core/ini.h"
+#include "core/parser.h"
+#include "core/qumo_link.h"
+#include "core/sendpace.h"
+#include "core/sendq.h"
+#include "core/subscribe.h"
+#include "core/wiring.h"
+#include "menus/fxupnl/panel_caches.h"
+#include "menus/fxupnl/pnl_setupmem.h"
+#include "menus/syspnl/hosts.h"
+#include "menus/syspnl/setupcache.h"
+#include "support/proc_queue.h"
+#include "support/testroot.h"
+
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class PnlSetupImage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        inifile_set_defaults(&InitInfo);
+        root_.mkdir("/tmp");
+        initial_panel_sendqueue();
+        sendpace_reset();
+        subscribe_clear_all();
+        pnl_mirror_clear();
+        ifd_install_hooks();
+        panel_core_items_init();
+        menu_encdec_init();
+        pnl_setupmem_install();
+        panel_caches_clear();
+        procstatus_pnl = 129;
+    }
+    void TearDown() override
+    {
+        netconf_clear();
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+        panel_caches_clear();
+        pnl_mirror_clear();
+    }
+    // The panel's own address (aid 9, command 0).
+    static void panel_address(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
+    {
+        uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 6, 0, 9, a, b, c, d};
+        ASSERT_GE(panel_bridgefunc_bufaccess(WR_DATA, m), 0);
+    }
+    static std::vector<Bytes> queued() { return TakePanelMessages(); }
+    // A whole-image request as the initial read makes it.
+    static int image_request(bool sys, int cmdid, int num_arg1)
+    {
+        static CmdArg_t row;
+        row = CmdArg_t{"", 0, 0, 0, nullptr,
+                       sys ? pnl_enc_sramsetupdata_sys : pnl_enc_sramsetupdata_ope, nullptr,
+                       0, 0, 0, 0};
+        ClientReqData_t req = {};
+        req.cmdargp = &row;
+        req.cmdid = cmdid;
+        req.pid = 4;
+        req.aid = 18;
+        req.num_arg1 = (uint16_t)num_arg1;
+        return encode_command(&req);
+    }
+    // What the panel answers for the block range of an image (aid 18, as the bridge stores it).
+    static void answer(int offset, const uint8_t* bytes, int size)
+    {
+        uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 0, 0, 18, 0, 0};
+        m[8] = (uint8_t)(offset >> 8);
+        m[9] = (uint8_t)offset;
+        m[10] = (uint8_t)(size >> 8);
+        m[11] = (uint8_t)size;
+        memcpy(m + 12, bytes, (size_t)size);
+        m[2] = (uint8_t)((8 + size) >> 8);
+        m[3] = (uint8_t)(8 + size);
+        panel_bridgefunc_bufaccess(WR_DATA, m);
+    }
+    // The whole image answered block by block.
+    static void answer_image(bool sys, const Bytes& image)
+    {
+        int base = sys ? 0 : SRAM_SYS_SIZE;
+        for (size_t at = 0; at < image.size(); at += SRAM_BLOCK)
+            answer(base + (int)at, image.data() + at, SRAM_BLOCK);
+    }
+    std::string work() const
+    {
+        std::ifstream in(root_.at("/tmp/hosts"));
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static Bytes sys_image() { return Bytes(SRAMSetupSysData, SRAMSetupSysData + SRAM_SYS_SIZE); }
+    static Bytes ope_image() { return Bytes(SRAMSetupOpeData, SRAMSetupOpeData + SRAM_OPE_SIZE); }
+    // The image bytes a block write carries, the writes in order.
+    static Bytes written(const std::vector<Bytes>& msgs, int base, int blocks)
+    {
+        Bytes out;
+        for (int b = 0; b < blocks; ++b) {
+            const Bytes& m = msgs.at((size_t)b);
+            EXPECT_EQ(m.size(), 12u + SRAM_BLOCK);
+            EXPECT_EQ(m[5], 18);
+            EXPECT_EQ(m[6], 0x80) << "a write";
+            EXPECT_EQ(m[8] << 8 | m[9], base + b * SRAM_BLOCK);
+            out.insert(out.end(), m.begin() + 12, m.end());
+        }
+        return out;
+    }
+    TestRoot root_;
+};
+
+std::string text(const Bytes& image, int offset, int size)
+{
+    std::string s((const char*)image.data() + offset, (size_t)size);
+    return s.substr(0, s.find('\0'));
+}
+
+// A blank panel at its initial read gets the operation image then the system image, every
+// default in place, and its host plan in the table and the work hosts file.
+TEST_F(PnlSetupImage, BlankPanelGetsEveryDefault)
+{
+    panel_address(10, 5, 1, 2);
+    ASSERT_EQ(image_request(false, CMD_PUT, 0), 0);
+    ASSERT_EQ(image_request(true, CMD_PUT, 0), 0);
+    std::vector<Bytes> msgs = queued();
+    ASSERT_EQ(msgs.size(), 96u + 31u);
+    Bytes ope = written(msgs, SRAM_SYS_SIZE, 96);
+    Bytes sys = written(std::vector<Bytes>(msgs.begin() + 96, msgs.end()), 0, 31);
+    EXPECT_EQ(ope, ope_image());
+    EXPECT_EQ(sys, sys_image());
+
+    struct {
+        int offset, size;
+        const char* want;
+    } texts[] = {
+        {4, 256, "/mnt/usb/usb1/"},      {384, 16, "V300R3_4"},
+        {530, 26, "D,0.0,0.0,0.0"},      {530 + 11 * 26, 26, "D,0.0,0.0,0.0"},
+        {895, 25, "\r\n"},               {895 + 9 * 25, 25, "\r\n"},
+        {1145, 40, "0,0,0,\r\n"},        {1145 + 9 * 600 + 14 * 40, 40, "0,0,0,\r\n"},
+        {7145, 21, "USAUSAUSAUSAUSAUSAID"}, {7166, 8, "00110000"},
+    };
+    for (auto& t : texts)
+        EXPECT_EQ(text(ope, t.offset, t.size), t.want) << t.offset;
+    EXPECT_EQ(ope[0] | ope[1] << 8 | ope[2] << 16 | ope[3] << 24, 1200);
+    struct {
+        int offset, value;
+    } bytes[] = {{260, 1}, {261, 0}, {262, 1}, {263, 0xFF}, {383, 0xFF}, {400, 0xFF},
+                 {527, 0xFF}, {528, 0}, {529, 1}, {530 + 12 * 26, 0xFF}, {894, 0},
+                 {7165, 0},  {7174, 0}, {7178, 0}, {7179, 0xFF}, {12287, 0xFF}};
+    for (auto& b : bytes)
+        EXPECT_EQ(ope[(size_t)b.offset], b.value) << b.offset;
+    EXPECT_EQ(ope[384 + 8], 0) << "the version's terminator";
+
+    EXPECT_EQ(sys[640], 1);
+    EXPECT_EQ(sys[641], 0);
+    EXPECT_EQ(sys[642], 0);
+    EXPECT_EQ(sys[643], 0);
+    EXPECT_EQ(text(sys, 644, 17), kSramNfsServerDefault);
+    EXPECT_EQ(Bytes(sys.begin() + 661, sys.begin() + 666), (Bytes{0, 0, 0, 0, 0xFF}));
+    EXPECT_EQ(text(sys, 666, 32), "/qlxfiles");
+    EXPECT_EQ(text(sys, 698, 32), "retrans=5,soft,tcp");
+    EXPECT_EQ(sys[730], 0xFF);
+
+    const char* plan[] = {"10.5.1.1", "10.5.1.2", "10.5.1.3", "10.5.1.4", "10.5.2.1",
+                          "10.5.2.2", "10.5.3.1", "10.5.3.2", "10.5.3.3", "10.5.3.4"};
+    std::string lines;
+    for (int i = 0; i < 10; ++i) {
+        char got[20];
+        snprintf(got, sizeof got, "%u.%u.%u.%u", sys[4 * i], sys[4 * i + 1], sys[4 * i + 2],
+                 sys[4 * i + 3]);
+        EXPECT_EQ(std::string(got), plan[i]);
+        EXPECT_EQ(SramSysHostIP.ip[i][2], sys[4 * i + 2]);
+        lines += std::string(plan[i]) + "\n";
+    }
+    EXPECT_EQ(Bytes(sys.begin() + 40, sys.begin() + 44), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(work(), lines);
+    int hosts = 0;
+    for (ConfQueue_t* n = NetConf; n; n = n->next)
+        ++hosts;
+    EXPECT_EQ(hosts, 10) << "the network table is rebuilt from the file";
+
+    // The caches hold the defaults, the version excepted: it keeps what the panel reported.
+    EXPECT_EQ(SramOpeScrnSvr.v, 1200);
+    EXPECT_STREQ(SramOpeColor_Select[11].v, "D,0.0,0.0,0.0");
+    EXPECT_EQ(SramOpeTlPriority[63].v, 0xFF);
+    EXPECT_STREQ(SramOpeVersion.v, "");
+    EXPECT_STREQ(SramSysNFS_MountOption.v, "retrans=5,soft,tcp");
+    EXPECT_NE(SramOpeKeyCode.h.flag & BUFHEAD_NEEDSEND, 0) << "marked changed";
+}
+
+// The images rebuilt from the caches are the images the caches came from.
+TEST_F(PnlSetupImage, ImagesFromTheCachesRoundTrip)
+{
+    panel_address(10, 5, 1, 2);
+    ASSERT_EQ(pnl_create_init_data_ope(), 0);
+    Bytes ope = ope_image();
+    memcpy(SramOpeVersion.v, "V300R3_4", 9);  // as the panel reports it
+    ASSERT_EQ(pnl_create_send_data_ope(), 0);
+    EXPECT_EQ(ope_image(), ope);
+
+    ASSERT_EQ(pnl_create_init_data_sys(), 729);
+    Bytes sys = sys_image();
+    ASSERT_EQ(pnl_create_send_data_sys(), 0);
+    EXPECT_EQ(sys_image(), sys);
+
+    // The answers of the panel holding those images give the caches back in full.
+    panel_caches_clear();
+    answer_image(false, ope);
+    answer_image(true, sys);
+    EXPECT_EQ(queued(), std::vector<Bytes>{}) << "nothing blank, nothing written back";
+    ASSERT_EQ(pnl_create_send_data_ope(), 0);
+    EXPECT_EQ(ope_image(), ope);
+}
+
+// The host plan of the panel's own address; what cannot be planned is not sent.
+TEST_F(PnlSetupImage, HostPlanFromThePanelAddress)
+{
+    struct {
+        uint8_t a, b;
+        int rc;
+        int entries;            // table entries before the end mark
+        const char* file;       // the work file afterwards
+    } cases[] = {
+        {255, 255, 729, 3, ""},                  // no address: one entry a kind, no lines
+        {10, 127, -1, 0, "10.1.1.1\n"},          // control LAN out of range for panels
+        {255, 5, -1, 0, "10.1.1.1\n"},           // no network
+        {10, 126, 729, 10, nullptr},
+    };
+    for (auto& c : cases) {
+        panel_address(c.a, c.b, 1, 2);  // (an address may set the hosts up by itself)
+        root_.write("/tmp/hosts", "10.1.1.1\n");
+        initial_panel_sendqueue();
+        int rc = image_request(true, CMD_PUT, 0);
+        std::vector<Bytes> msgs = queued();
+        EXPECT_EQ(msgs.size(), c.rc < 0 ? 0u : 31u) << (int)c.a << "." << (int)c.b;
+        if (c.rc < 0) {
+            EXPECT_EQ(rc, -1);
+            EXPECT_EQ(work(), c.file);
+            continue;
+        }
+        EXPECT_EQ(pnl_create_init_data_sys(), c.rc);
+        int n = 0;
+        while (n < SRAM_HOSTS && !(SRAMSetupSysData[4 * n] == 0xFF && SRAMSetupSysData[4 * n + 1] == 0xFF &&
+                                   SRAMSetupSysData[4 * n + 2] == 0xFF))
+            ++n;
+        EXPECT_EQ(n, c.entries);
+        if (c.file)
+            EXPECT_EQ(work(), c.file);
+    }
+    // No address: 255.255.1.1, 255.255.2.1, 255.255.3.1.
+    panel_address(255, 255, 255, 255);
+    ASSERT_EQ(pnl_create_init_data_sys(), 729);
+    EXPECT_EQ(Bytes(SRAMSetupSysData, SRAMSetupSysData + 16),
+              (Bytes{255, 255, 1, 1, 255, 255, 2, 1, 255, 255, 3, 1, 255, 255, 255, 255}));
+}
+
+// An image from the caches needs the work hosts file: without it nothing is sent.
+TEST_F(PnlSetupImage, SystemImageNeedsTheHostsFile)
+{
+    ASSERT_EQ(image_request(true, CMD_PUT, 1), -1);
+    EXPECT_EQ(queued(), std::vector<Bytes>{});
+
+    root_.write("/tmp/hosts", "# plan\n 10.5.1.1\n0.5.1.2\n10.5.4.1\n10.0.1.1\n10.5.1.0\n"
+                              "10.5.3.1\n");
+    SramSysNFS_Enable.v = 1;
+    ASSERT_EQ(image_request(true, CMD_PUT, 1), 0);
+    Bytes sys = written(queued(), 0, 31);
+    EXPECT_EQ(Bytes(sys.begin(), sys.begin() + 12),
+              (Bytes{10, 5, 1, 1, 10, 5, 3, 1, 0xFF, 0xFF, 0xFF, 0xFF}))
+        << "comment and invalid lines are skipped";
+    EXPECT_EQ(sys[643], 1);
+}
+
+// Blank system settings take their default and are written back with a read-back and the
+// network define; the data-port pair moves the offset on, a block at 640 refreshes one item.
+TEST_F(PnlSetupImage, BlankSystemSettingsAreWrittenBack)
+{
+    SRAMSetupSysData[0] = 10;  // the image is no longer blank
+    const uint8_t ff[2] = {0xFF, 0xFF};
+    answer(641, ff, 2);
+    std::vector<Bytes> msgs = queued();
+    ASSERT_EQ(msgs.size(), 6u) << "a write, a read-back and a define for each switcher";
+    EXPECT_EQ(msgs[0], (Bytes{0, 4, 0, 9, 0, 18, 0x80, 0, 0x02, 0x81, 0, 1, 0}));
+    EXPECT_EQ(msgs[1], (Bytes{0, 4, 0, 8, 0, 18, 0, 0, 0x02, 0x81, 0, 1}));
+    EXPECT_EQ(msgs[2], (Bytes{0, 4, 0, 5, 0, 10, 0x80, 13, 0}));
+    EXPECT_EQ(msgs[3][9], 0x82);
+    EXPECT_NE(SramSysFM_DataPortDisable[1].h.flag & BUFHEAD_NEEDSEND, 0);
+
+    const uint8_t set[2] = {0x81, 0x01};
+    answer(641, set, 2);
+    EXPECT_EQ(queued(), std::vector<Bytes>{});
+    EXPECT_EQ(SramSysFM_DataPortDisable[0].v, 0x81);
+    EXPECT_EQ(SramSysFM_DataPortDisable[1].v, 0x01);
+
+    Bytes block(128, 0xFF);
+    block[0] = 3;
+    block[3] = 1;
+    SramSysNFS_Enable.v = 7;
+    answer(640, block.data(), 128);
+    EXPECT_EQ(SramSysFileAutoConvert.v, 3);
+    EXPECT_EQ(SramSysNFS_Enable.v, 7) << "items from 643 on come with their own reads";
+    EXPECT_EQ(queued(), std::vector<Bytes>{});
+
+    const uint8_t lock[4] = {0x0A, 0x0B, 0x0C, 0xFF};
+    answer(661, lock, 4);
+    EXPECT_EQ(Bytes(SramSysFileLoadLock.v, SramSysFileLoadLock.v + 4), (Bytes{0, 0, 0, 0}));
+    EXPECT_EQ(queued().size(), 3u);
+}
+
+// NFS texts from the panel are taken only when they are sound settings.
+TEST_F(PnlSetupImage, NfsTextsMustBeSound)
+{
+    SRAMSetupSysData[0] = 10;
+    struct {
+        int offset, size;
+        const char* value;
+        const char* cached;
+        const char* cache;
+    } cases[] = {
+        {644, 17, "10.0.0.7", "10.0.0.7", SramSysNFS_Server.v},
+        {644, 17, "10.0.0.7;rm", "192.168.0.1", SramSysNFS_Server.v},
+        {644, 17, "10.0.0\x01", "192.168.0.1", SramSysNFS_Server.v},
+        {644, 17, "10.0.0.256", "192.168.0.1", SramSysNFS_Server.v},
+        {666, 32, "/share/a", "/share/a", SramSysNFS_MountPoint.v},
+        {666, 32, "/share/../etc", "/qlxfiles", SramSysNFS_MountPoint.v},
+        {666, 32, "share", "/qlxfiles", SramSysNFS_MountPoint.v},
+        {698, 32, "soft,timeo=30,tcp", "soft,timeo=30,tcp", SramSysNFS_MountOption.v},
+        {698, 32, "soft,exec", "retrans=5,soft,tcp", SramSysNFS_MountOption.v},
+        {698, 32, "soft,,tcp", "retrans=5,soft,tcp", SramSysNFS_MountOption.v},
+        {698, 32, "", "retrans=5,soft,tcp", SramSysNFS_MountOption.v},
+    };
+    for (auto& c : cases) {
+        uint8_t field[32] = {};
+        strncpy((char*)field, c.value, sizeof field);
+        answer(c.offset, field, c.size);
+        EXPECT_STREQ(c.cache, c.cached) << c.value;
+        EXPECT_EQ(queued(), std::vector<Bytes>{}) << "an unsound text is not written back";
+    }
+}
+
+// The host table of a received range becomes the work hosts file; an illegal entry stops the
+// walk with the legal entries before it on file and the network table left alone.
+TEST_F(PnlSetupImage, HostTableRewritesTheWorkFile)
+{
+    Bytes block(128, 0xFF);
+    const uint8_t hosts[] = {10, 5, 1, 1, 10, 5, 2, 1};
+    memcpy(block.data(), hosts, sizeof hosts);
+    answer(0, block.data(), 128);
+    EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
+    EXPECT_EQ(SramSysHostIP.ip[1][2], 2);
+    EXPECT_EQ(SramSysHostIP.ip[2][0], 0);
+
+    for (auto bad : {Bytes{255, 5, 3, 1}, Bytes{10, 128, 3, 1}}) {
+        memcpy(block.data() + 8, bad.data(), 4);
+        answer(0, block.data(), 128);
+        EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
+    }
+    EXPECT_EQ(pnl_set_sramsysdata(730, 1), -1);
+}
+
+// A panel holding another layout loses its region settings and is told the daemon's version.
+TEST_F(PnlSetupImage, VersionMismatchResetsTheRegions)
+{
+    ASSERT_EQ(pnl_create_init_data_ope(), 0);
+    memcpy(SramOpeVersion.v, "V300R3_4", 9);
+    Bytes block(SRAMSetupOpeData + 384, SRAMSetupOpeData + 512);
+    memcpy(block.data(), "V200R1_0", 8);
+    for (int r = 0; r < 64; ++r)
+        block[16 + (size_t)r] = (uint8_t)r;  // priorities 0 to 63
+    for (int r = 0; r < 48; ++r)
+        block[80 + (size_t)r] = (uint8_t)(r % 3);  // the displays this block holds
+    answer(SRAM_SYS_SIZE + 384, block.data(), 128);
+    for (int r = 0; r < 64; ++r) {
+        EXPECT_EQ(SramOpeTlPriority[r].v, 0xFF);
+        EXPECT_EQ(SramOpeTlRegDisp[r].v, 0xFF);
+    }
+    std::vector<Bytes> msgs = queued();
+    ASSERT_EQ(msgs.size(), 1u);
+    Bytes want = {0, 4, 0, 24, 0, 18, 0x80, 0, 0x11, 0x00, 0, 16};
+    const char v[16] = "V300R3_4";
+    want.insert(want.end(), v, v + 16);
+    EXPECT_EQ(msgs[0], want);
+    EXPECT_STREQ(SramOpeVersion.v, "V300R3_4");
+
+    // With the version right the regions are taken: out-of-range values become none.
+    memcpy(block.data(), "V300R3_4", 9);
+    block[16 + 4] = 64;
+    block[80 + 6] = 3;
+    answer(SRAM_SYS_SIZE + 384, block.data(), 128);
+    EXPECT_EQ(queued(), std::vector<Bytes>{});
+    EXPECT_EQ(SramOpeTlPriority[3].v, 3);
+    EXPECT_EQ(SramOpeTlPriority[4].v, 0xFF);
+    EXPECT_EQ(SramOpeTlRegDisp[5].v, 5 % 3);
+    EXPECT_EQ(SramOpeTlRegDisp[6].v, 0xFF);
+}
+
+// Blank operation settings take their defaults; entries are taken by the range holding their
+// last byte; colours must start with D, H or S.
+TEST_F(PnlSetupImage, OperationRefreshRules)
+{
+    memcpy(SramOpeVersion.v, "V300R3_4", 9);
+    Bytes blank(SRAM_OPE_SIZE, 0xFF);
+    memcpy(blank.data() + 384, "V300R3_4", 9);
+    memcpy(blank.data() + 530, "H,1,2,3", 8);
+    memcpy(blank.data() + 556, "X,1,2,3", 8);
+    answer_image(false, blank);
+    EXPECT_EQ(queued(), std::vector<Bytes>{});
+    EXPECT_EQ(SramOpeScrnSvr.v, 1200);
+    EXPECT_STREQ(SramOpeImportPath.v, "/mnt/usb/usb1/");
+    EXPECT_EQ(SramOpeTouchBuzz.v, 1);
+    EXPECT_EQ(SramOpeVK_PairAssign.v, 1);
+    EXPECT_EQ(SramOpeUnnecessaryThumb.v, 0);
+    EXPECT_STREQ(SramOpeColor_Select[0].v, "H,1,2,3");
+    EXPECT_STREQ(SramOpeColor_Select[1].v, "D,0.0,0.0,0.0");
+    EXPECT_STREQ(SramOpeGroupName_Select[9].v, "\r\n");
+    EXPECT_STREQ(SramOpeShortcutName_Select[9][14].v, "0,0,0,\r\n");
+    EXPECT_STREQ(SramOpeKeyCode.v, "USAUSAUSAUSAUSAUSAID");
+
+    // Group name 5 (895 + 100) split over two answers: only the one holding its last byte.
+    SramOpeGroupName_Select[4].h.flag = 0;
+    memcpy(SRAMSetupOpeData + 995, "Cams", 5);
+    EXPECT_EQ(pnl_set_sramopedata(995, 10), 0);
+    EXPECT_EQ(SramOpeGroupName_Select[4].h.flag & BUFHEAD_NEEDSEND, 0);
+    EXPECT_EQ(pnl_set_sramopedata(1005, 15), 0);
+    EXPECT_STREQ(SramOpeGroupName_Select[4].v, "Cams");
+    EXPECT_EQ(pnl_set_sramopedata(7179, 1), 0) << "beyond the last item: logged only";
+}
+
+}  // namespace
+
+namespace {
+
+// The whole-image requests others make: the file-access helper's re-read (its command 52) and
+// the system rewrite from the caches after a network auto configuration.
+TEST_F(PnlSetupImage, WholeImageRequestsOfOthers)
+{
+    ASSERT_NE(gQumoHooks.update_sramopedata, nullptr);
+    EXPECT_EQ(gQumoHooks.update_sramopedata(), 0);
+    std::vector<Bytes> msgs = QueuedMessages(InitPanelsendqueue);  // an initial read's queue
+    std::vector<Bytes> normal = queued();
+    msgs.insert(msgs.end(), normal.begin(), normal.end());
+    ASSERT_EQ(msgs.size(), 96u);
+    for (int b = 0; b < 96; ++b) {
+        const Bytes& m = msgs[(size_t)b];
+        EXPECT_EQ(m, (Bytes{0, 4, 0, 8, 0, 18, 0, 0, (uint8_t)((SRAM_SYS_SIZE + 128 * b) >> 8),
+                            (uint8_t)(SRAM_SYS_SIZE + 128 * b), 0, 128}))
+            << b;
+    }
+
+    root_.write("/tmp/hosts", "10.5.1.1\n");
+    SramSysNFS_Enable.v = 1;
+    EXPECT_EQ(pnl_update_sramsysdata(1), 0);
+    Bytes sys = written(queued(), 0, 31);
+    EXPECT_EQ(Bytes(sys.begin(), sys.begin() + 8), (Bytes{10, 5, 1, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(sys[643], 1);
+}
+
+}  // namespace
