@@ -13,7 +13,8 @@
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \
     X(PageRows_KeyFrameTimeline) \
-    X(PageRows_Effect)
+    X(PageRows_Effect) \
+    X(PageRows_EffectMaster)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

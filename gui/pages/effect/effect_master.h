@@ -87,5 +87,16 @@ void master_dual_open_blocks();
 // (state on or reference) in the region pane row; exists(group, j) asks the register cache.
 int effxxx_exist(int j, int paneRow, int (*exists)(int group, int index));
 
+// The Store, Lock, Copy, Move, Swap, Delete and Rename pages.
+struct ButtonDef;
+struct KnobDef;
+struct ProcDef;
+extern ButtonDef bt_effect_mastertl_store[], bt_effect_mastertl_lock[], bt_effect_mastertl_copy[],
+    bt_effect_mastertl_move[], bt_effect_mastertl_swap[], bt_effect_mastertl_delete[], bt_effect_mastertl_rename[];
+extern KnobDef nb_effect_mastertl_store[], nb_effect_mastertl_lock[], nb_effect_mastertl_copy[],
+    nb_effect_mastertl_move[], nb_effect_mastertl_swap[], nb_effect_mastertl_delete[], nb_effect_mastertl_rename[];
+extern ProcDef pc_effect_mastertl_store, pc_effect_mastertl_lock, pc_effect_mastertl_copy, pc_effect_mastertl_move,
+    pc_effect_mastertl_swap, pc_effect_mastertl_delete, pc_effect_mastertl_rename;
+
 // Puts the registers, layer tables and selection back to their start (tests).
 void Master_ResetState();
