@@ -16,8 +16,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x61140000,
     0x61150000,
     0x61170000,
-    // The Effect menu's User FXU Wipe Effect tabs and the master timeline Store Edit page.
-    0x62110001,
+    // The Effect menu's User FXU Wipe Effect tabs.
     0x62310000,
     0x62410000,
     0x62510000,

@@ -303,6 +303,7 @@ void Master_ResetState()
     Layer_redraw = 1;
     MasterWOName = 0;
     memset(gCell, 0, sizeof gCell);
+    MasterEdit_ResetState();
 }
 
 namespace {

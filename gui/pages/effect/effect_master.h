@@ -98,5 +98,31 @@ extern KnobDef nb_effect_mastertl_store[], nb_effect_mastertl_lock[], nb_effect_
 extern ProcDef pc_effect_mastertl_store, pc_effect_mastertl_lock, pc_effect_mastertl_copy, pc_effect_mastertl_move,
     pc_effect_mastertl_swap, pc_effect_mastertl_delete, pc_effect_mastertl_rename;
 
+// The Store Edit page: the register being edited on a grid of MP2LayerTbl's 6 x 8 entries
+// (a cell with slot -1 is inert), the version Undo stores, the cell selections and press
+// timers (ms), the reference slot (-1 none), whether the "Effect Reg" knob is pushed, whether
+// Undo is offered, and the redraw requests of the register header and the grid.
+enum { EDIT_ROWS = 6, EDIT_COLS = 8 };
+extern MasterRecord MasterEdit, MasterUndo;
+extern int EditData_Select[EDIT_ROWS][EDIT_COLS], EditData_Pushed[EDIT_ROWS][EDIT_COLS];
+extern int EditData_SwrAllPushed, EditData_AllPushed;
+extern int EditRef, EditKnob, EditUndoEnable;
+extern int EditRegister_Redraw, EditData_Redraw;
+extern ButtonDef bt_effect_mastertl_store_edit[];
+extern KnobDef nb_effect_mastertl_store_edit[], nb_effect_mastertl_store_edit_assign[];
+extern ProcDef pc_effect_mastertl_store_edit;
+// The edit reloaded from the list's register, selections and Undo cleared.
+void mtredit_init();
+// Reference, Assign state, the pushed or popped "Effect Reg" knob and Undo's state.
+void mtredit_buttons();
+// A cell touched (row, column), SWR ALL, ALL, and the Assign, Store and Undo buttons.
+void mtredit_data_sel(int r, int k);
+void mtredit_swrall_sel();
+void mtredit_all_sel();
+void mtredit_assign_sel();
+void mtredit_store_sel();
+void mtredit_undo_sel();
+void MasterEdit_ResetState();
+
 // Puts the registers, layer tables and selection back to their start (tests).
 void Master_ResetState();

@@ -1,4 +1,5 @@
-// Effect > Master Timeline: the Store page (0x62110000) and the pages that act on blocks of
+// Effect > Master Timeline: the Store page (0x62110000), the rows of all master timeline pages
+// (the Store Edit page is effect_master_store.cpp), and the pages that act on blocks of
 // master timeline registers, Lock, Copy, Move, Swap, Delete and Rename (0x62120000 to
 // 0x62170000). Every operation is one "put" per register or range; the lists follow the
 // daemon's master list lines.
@@ -370,6 +371,11 @@ const PageRecord PageRows_EffectMaster[] = {
                         PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 0))),
     MT(0x62110000, 1, "Store", ls_effect_mastertl_store, bt_effect_mastertl_store, nb_effect_mastertl_store,
        pc_effect_mastertl_store),
+    PAGE_ROW(0x62110001, PAGE_NAMES("Effect", "Master Timeline", "Store", "Edit"),
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x62110000), PAGE_SLOT(OBJ_VF, vf_effect, 1),
+                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 1), PAGE_SLOT(OBJ_BT, bt_effect_mastertl_store_edit, 0),
+                        PAGE_SLOT(OBJ_NB, nb_effect_mastertl_store_edit, 0),
+                        PAGE_SLOT(OBJ_PC, &pc_effect_mastertl_store_edit, 0))),
     MT(0x62120000, 2, "Lock", ls_effect_mastertl_single, bt_effect_mastertl_lock, nb_effect_mastertl_lock,
        pc_effect_mastertl_lock),
     MT(0x62130000, 3, "Copy", ls_effect_mastertl_dual, bt_effect_mastertl_copy, nb_effect_mastertl_copy,

@@ -16,6 +16,7 @@
 #include "tables/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"
+#include "widgets/ba.h"
 #include "widgets/nb.h"
 
 using namespace wfix;
@@ -318,13 +319,56 @@ TEST_F(MasterPages, PagesAreReachedByTheirTabsAndByPageJump)
         ASSERT_EQ(tabs, hf_effect_mastertl) << std::hex << r->id;
         bool found = false;
         for (const HFDef* t = tabs; t->id > 0; ++t)
-            found = found || (t->page == r->id && t->id == lit);
+            found = found || (t->page == (r->id & 0xFFFF0000u) && t->id == lit);  // a sub-page: its parent's
         EXPECT_TRUE(found) << std::hex << r->id;
     }
-    for (auto& j : std::vector<std::pair<const char*, PageId>>{{"6211", kStore}, {"6215", kSwap}}) {
+    for (auto& j : std::vector<std::pair<const char*, PageId>>{{"6211", kStore}, {"6211.1", 0x62110001}, {"6215", kSwap}}) {
         enter(0x00110000);
         ASSERT_EQ(effwin::jump(h_, j.first), 0);
         EXPECT_EQ(GL_NowPage, j.second) << j.first;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The master list on layers 0 and 5 and the Copy page, drawn whole and compared with images
+// checked by eye.
+TEST_F(MasterPages, PagesMatchTheirReferences)
+{
+    std::vector<std::string> all(MASTER_SLOTS);
+    for (int s = 0; s < MASTER_SLOTS; ++s)
+        all[s] = std::to_string(s + 1);
+    std::string full = "2,Everything,,";
+    for (auto& e : all)
+        full += "," + e;
+    struct {
+        const char* name;
+        PageId page;
+        int layer;
+    } shots[] = {
+        {"master_lock_layer0", kLock, 0},
+        {"master_lock_layer5", kLock, 5},
+        {"master_copy", kCopy, 0},
+    };
+    // The access lamps of the title bar are whatever earlier work left lit: off for the picture.
+    BA_SetUsbAccess(0);
+    BA_SetFtpAccess(0);
+    BA_SetHDDAccess(0);
+    for (auto& s : shots) {
+        Layer = s.layer;
+        MasterListSel = 1;
+        MasterListNum = 3;
+        MasterListSel2 = 10;
+        enter(s.page);
+        master(line(1, "Opening", "", "L", 12));
+        master(full);
+        master(line(3, "Gone", "E", ""));
+        master("4,A Very Long Master Name,,," + std::string(MASTER_SLOTS - 1, ',') + "38");
+        h_.pass(5);
+        const std::string ref = std::string("gui/pages/effect/data/") + s.name + ".png";
+        EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, "KW4_EFFECT_WRITE_REFERENCE"), 0) << ref;
     }
 }
 

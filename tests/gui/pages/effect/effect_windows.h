@@ -36,14 +36,15 @@ inline void type(const char* text)
     SendMessage(MSG_KEY, 13, 0, 0, 0);
 }
 
-// Opens the page-jump window and enters the digits. 0, or -1 when the window did not open.
+// Opens the page-jump window and enters the digits (and the sub-page point). 0, or -1 when the window did not open.
 inline int jump(Kw4Harness& h, const std::string& digits)
 {
     if (CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0) != 0)
         return -1;
     h.pass();
     for (size_t i = 0; i <= digits.size(); ++i) {
-        press(i < digits.size() ? 16 + (digits[i] - '0') : 32);
+        const char c = i < digits.size() ? digits[i] : 0;
+        press(c == '.' ? 26 : c ? 16 + (c - '0') : 32);
         h.pass(20);
     }
     h.pass(3);
