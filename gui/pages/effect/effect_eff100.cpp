@@ -192,30 +192,10 @@ const char* effxxx_tally(const EffxxxFamily& f, int group, int j)
 
 int effxxx_setdata(const EffxxxFamily& f, const char* value, EffectListRow* table)
 {
-    if (!value)
-        return -1;
-    char copy[128];
-    qlx_strncpy(copy, value, sizeof copy);
-    char* v[6];
-    if (SplitVars(copy, v, 6) < 6)
-        return 0;
-    const int j = atoi(v[0]) - f.base - 1;
-    if (j < 0 || j >= EFFXXX_REGS)
-        return -1;
-    EffectListRow& r = table[j];
-    memset(r.presence, 0, sizeof r.presence);
-    const bool stored = existAll(f, j, r.presence) != 0;
-    qlx_strncpy(r.name, v[2], sizeof r.name);
-    r.state[0] = 0;
-    if (v[3][0] == 'L')
-        snprintf(r.state, sizeof r.state, "L");
-    if (v[1][0] == 'E')
-        snprintf(r.state, sizeof r.state, "%s", Region_Count > 0 && stored ? "e" : "E");
-    r.duration = atoi(v[5]);
-    r.dissolve[0] = 0;
-    if (v[4][0] == 'D')
-        snprintf(r.dissolve, sizeof r.dissolve, "%d", r.duration);
-    return j;
+    return effect_setrow(value, f.base + 1, EFFXXX_REGS, table, true, [&](int j, uint8_t* p) {
+        memset(p, 0, sizeof(EffectListRow::presence));
+        return existAll(f, j, p) != 0;
+    });
 }
 
 // ---- block rules ------------------------------------------------------------------------------
