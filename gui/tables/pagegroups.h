@@ -14,7 +14,8 @@
     X(PageRows_HslTest) \
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect) \
-    X(PageRows_EffectMaster)
+    X(PageRows_EffectMaster) \
+    X(PageRows_EffectUserFxu)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

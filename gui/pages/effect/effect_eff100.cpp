@@ -64,6 +64,15 @@ int existAll(const EffxxxFamily& f, int j, uint8_t* mask)
     }
 }
 
+int lockIn(const EffxxxFamily& f, int g, int j)
+{
+    switch (f.kind) {
+    case 1: return Register_Lock_Eff100(g, j);
+    case 2: return Register_Lock_Eff200(g, j);
+    default: return Register_Lock_Eff300(g, j);
+    }
+}
+
 const EffxxxFamily* gExistFamily = nullptr;
 int existPredicate(int g, int j) { return existIn(*gExistFamily, g, j); }
 
@@ -197,6 +206,10 @@ int effxxx_setdata(const EffxxxFamily& f, const char* value, EffectListRow* tabl
         return existAll(f, j, p) != 0;
     });
 }
+
+int effxxx_exist_in(const EffxxxFamily& f, int g, int j) { return existIn(f, g, j); }
+int effxxx_lock_in(const EffxxxFamily& f, int g, int j) { return lockIn(f, g, j); }
+const char* effxxx_group_label(const EffxxxFamily& f, int g) { return groupLabel(f, g); }
 
 // ---- block rules ------------------------------------------------------------------------------
 

@@ -63,5 +63,25 @@ void effxxx_dual_knob_list2(EffxxxFamily& f, int v);
 void effxxx_dual_knob_num(EffxxxFamily& f, int v);
 void effxxx_dual_list_all(EffxxxFamily& f, int list);
 
+// Group g of the present mode: whether it holds register index j, whether it is locked there,
+// and its label ("FXU 1-4ch", model 5's "FXU 1-2ch" ...).
+int effxxx_exist_in(const EffxxxFamily& f, int g, int j);
+int effxxx_lock_in(const EffxxxFamily& f, int g, int j);
+const char* effxxx_group_label(const EffxxxFamily& f, int g);
+
+// The pages' knob columns, tab sets and controllers.
+struct KnobDef;
+struct HFDef;
+struct ProcDef;
+extern KnobDef nb_effect_effx00_attribute[], nb_effect_effx00_attribute_dur[];
+extern HFDef hf_effect_eff100[], hf_effect_eff200[], hf_effect_eff300[];
+#define EFFXXX_PROCS(n)                                                                                \
+    extern ProcDef pc_effect_eff##n##_attribute, pc_effect_eff##n##_lock, pc_effect_eff##n##_copy,      \
+        pc_effect_eff##n##_move, pc_effect_eff##n##_swap, pc_effect_eff##n##_delete, pc_effect_eff##n##_rename;
+EFFXXX_PROCS(100)
+EFFXXX_PROCS(200)
+EFFXXX_PROCS(300)
+#undef EFFXXX_PROCS
+
 // Puts the three ranges back to their start (tests).
 void Effxxx_ResetState();

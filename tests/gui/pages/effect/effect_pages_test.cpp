@@ -471,7 +471,7 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
 TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
 {
     auto built = [](PageId id) {
-        for (const PageRecord* rows : {PageRows_Effect, PageRows_EffectMaster})
+        for (const PageRecord* rows : {PageRows_Effect, PageRows_EffectMaster, PageRows_EffectUserFxu})
             for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
                 if (r->id == id)
                     return true;
