@@ -3,6 +3,7 @@
 // pages reached from their tabs.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "draw/region.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/effect/effect_fxu_groups.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_eff100.h"
 #include "pages/effect/effect_frame.h"
@@ -33,17 +35,7 @@ protected:
             rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        for (int row : {8, 9, 10, 11, 12, 36, 37, 38}) {
-            std::vector<int> s;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                s.push_back(c->state);
-            saved_.push_back(s);
-        }
-        savedModel_ = GL_FxuModel[0];
-        savedSwr_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
-        savedFn_ = DEV_Swr[0].function[26];
-        GL_FxuModel[0] = 0;
+        groups_.reset(new effgroups::Saved);
         Effxxx_ResetState();
         EffectWOName = 0;
         Register_FreeAll();
@@ -54,38 +46,14 @@ protected:
         PageObjectTest::TearDown();
         deep_.reset();
         DropDirs_Reset();
-        int i = 0;
-        for (int row : {8, 9, 10, 11, 12, 36, 37, 38}) {
-            int k = 0;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                c->state = saved_[i][k++];
-            ++i;
-        }
-        GL_FxuModel[0] = savedModel_;
-        DEV_MySwr[0] = savedSwr_;
-        SYS_MySwrMax = savedMax_;
-        DEV_Swr[0].function[26] = savedFn_;
+        groups_.reset();
         Effxxx_ResetState();
         EffectWOName = 0;
         Register_FreeAll();
         Register_StatusReport(0);
     }
-    void dualLink(bool on)
-    {
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = on ? 2 : 1;
-        DEV_Swr[0].function[26] = on ? 1 : 0;
-        ASSERT_EQ(isDualProc_DualLink(), on ? 1 : 0);
-    }
-    static void states(int row, std::vector<std::pair<int, int>> s)
-    {
-        for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c) {
-            c->state = 0;
-            for (auto& x : s)
-                if (c->id == x.first)
-                    c->state = x.second;
-        }
-    }
+    static void dualLink(bool on) { effgroups::dualLink(on); }
+    static void states(int row, const std::vector<std::pair<int, int>>& s) { effgroups::states(row, s); }
     static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
     static std::vector<std::string> puts() { return queued("put Effect@Effect@"); }
     static int knob(int id)
@@ -103,9 +71,7 @@ protected:
         return nullptr;
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<std::vector<int>> saved_;
-    int savedModel_ = 0, savedMax_ = 0, savedFn_ = 0;
-    DeviceRecord* savedSwr_ = nullptr;
+    std::unique_ptr<effgroups::Saved> groups_;
 };
 
 TEST_F(UserFxuPages, LockOverBothGroups)

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "draw/region.h"
+#include "gui/pages/effect/effect_fxu_groups.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_eff100.h"
 #include "services/regcache.h"
@@ -39,56 +41,21 @@ protected:
                      PAGE_SLOTS(PAGE_SLOT(OBJ_LS, ls_effect_effect_dual, 0), PAGE_SLOT(OBJ_NB, nb_effxxx_test, 0),
                                 PAGE_SLOT(OBJ_PC, &recorder(), 0))),
         });
-        for (int row : {8, 9, 10, 11, 12, 36, 37, 38}) {
-            std::vector<int> s;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                s.push_back(c->state);
-            saved_.push_back(s);
-        }
-        savedModel_ = GL_FxuModel[0];
-        savedSwr_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
-        savedFn_ = DEV_Swr[0].function[26];
-        GL_FxuModel[0] = 0;
+        groups_.reset(new effgroups::Saved);
         Effxxx_ResetState();
         Register_FreeAll();
     }
     void TearDown() override
     {
         PageObjectTest::TearDown();
-        int i = 0;
-        for (int row : {8, 9, 10, 11, 12, 36, 37, 38}) {
-            int k = 0;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                c->state = saved_[i][k++];
-            ++i;
-        }
-        GL_FxuModel[0] = savedModel_;
-        DEV_MySwr[0] = savedSwr_;
-        SYS_MySwrMax = savedMax_;
-        DEV_Swr[0].function[26] = savedFn_;
+        groups_.reset();
         Effxxx_ResetState();
         Register_FreeAll();
         memset(selected, 0, sizeof selected);
         Region_Count = 0;
     }
-    void dualLink(bool on)
-    {
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = on ? 2 : 1;
-        DEV_Swr[0].function[26] = on ? 1 : 0;
-        ASSERT_EQ(isDualProc_DualLink(), on ? 1 : 0);
-    }
-    // Sets the states of the row's cells by id (others off).
-    static void states(int row, std::vector<std::pair<int, int>> s)
-    {
-        for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c) {
-            c->state = 0;
-            for (auto& x : s)
-                if (c->id == x.first)
-                    c->state = x.second;
-        }
-    }
+    static void dualLink(bool on) { effgroups::dualLink(on); }
+    static void states(int row, const std::vector<std::pair<int, int>>& s) { effgroups::states(row, s); }
     static int knob(int id)
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
@@ -107,9 +74,7 @@ protected:
             }
         return {first, count};
     }
-    std::vector<std::vector<int>> saved_;
-    int savedModel_ = 0, savedMax_ = 0, savedFn_ = 0;
-    DeviceRecord* savedSwr_ = nullptr;
+    std::unique_ptr<effgroups::Saved> groups_;
 };
 
 TEST_F(EffxxxModel, SelectorRowsByModeAndModel)
