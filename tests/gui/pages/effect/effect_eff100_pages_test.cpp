@@ -19,6 +19,7 @@
 #include "services/dropdirs.h"
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
+#include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 
@@ -145,6 +146,28 @@ TEST_F(UserFxuPages, ListsShowTheRangesRegisters)
     EXPECT_EQ(Eff300Fam.ListSelC, 0);
     SendMessage(LMSG_KNOBVAR, 1, 399, 0, 0);
     EXPECT_EQ(Eff300Fam.ListSelC, 98);
+}
+
+// The 101-199 Lock page drawn whole, compared with an image checked by eye.
+TEST_F(UserFxuPages, LockPageMatchesItsReference)
+{
+    dualLink(false);
+    states(8, {{0x400, 2}, {0x401, 1}});
+    Register_StatusReport(1);
+    tally("Effect@Effect@Attribute@List@FXU1", "101,,Iris,,,0");
+    tally("Effect@Effect@Attribute@List@FXU1", "102,,Spiral,L,D,20");
+    tally("Effect@Effect@Attribute@List@FXU5", "103,,Only 5-8,,,0");
+    Eff100Fam.ListSelC = 1;
+    Eff100Fam.ListNum = 2;
+    // The access lamps of the title bar are whatever earlier work left lit: off for the picture.
+    BA_SetUsbAccess(0);
+    BA_SetFtpAccess(0);
+    BA_SetHDDAccess(0);
+    enter(0x62320000);
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/effect/data/user_fxu_101_lock.png", 0, 0, 800, 600,
+                                         "KW4_EFFECT_WRITE_REFERENCE"),
+              0);
 }
 
 TEST_F(UserFxuPages, PagesAreReachedByTheirTabs)
