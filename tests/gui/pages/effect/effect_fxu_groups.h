@@ -25,6 +25,7 @@ public:
         swr_ = DEV_MySwr[0];
         max_ = SYS_MySwrMax;
         fn_ = DEV_Swr[0].function[26];
+        fn3g_ = DEV_Swr[0].function[31];
         GL_FxuModel[0] = 0;
     }
     ~Saved()
@@ -40,12 +41,13 @@ public:
         DEV_MySwr[0] = swr_;
         SYS_MySwrMax = max_;
         DEV_Swr[0].function[26] = fn_;
+        DEV_Swr[0].function[31] = fn3g_;
     }
 
 private:
     static constexpr int kRows[8] = {8, 9, 10, 11, 12, 36, 37, 38};
     std::vector<std::vector<int>> states_;
-    int model_ = 0, max_ = 0, fn_ = 0;
+    int model_ = 0, max_ = 0, fn_ = 0, fn3g_ = 0;
     DeviceRecord* swr_ = nullptr;
 };
 
@@ -55,6 +57,7 @@ inline void dualLink(bool on)
     DEV_MySwr[0] = &DEV_Swr[0];
     SYS_MySwrMax = on ? 2 : 1;
     DEV_Swr[0].function[26] = on ? 1 : 0;
+    DEV_Swr[0].function[31] = 0;  // not 1080p 3G, which links the units too
     ASSERT_EQ(isDualProc_DualLink(), on ? 1 : 0);
 }
 

@@ -52,7 +52,11 @@ protected:
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
         saved3D_ = SYS_3DMode;
+        savedType_ = SYS_RefSwrType;
+        savedLine_ = SYS_RefSwrActiveLine;
         SYS_3DMode = 0;
+        SYS_RefSwrType = 0;
+        SYS_RefSwrActiveLine = 4;
         Master_ResetState();
     }
     void TearDown() override
@@ -63,6 +67,8 @@ protected:
         deep_.reset();
         DropDirs_Reset();
         SYS_3DMode = saved3D_;
+        SYS_RefSwrType = savedType_;
+        SYS_RefSwrActiveLine = savedLine_;
         Master_ResetState();
     }
     // The register's list line arrives, then the edit page opens on it.
@@ -97,7 +103,7 @@ protected:
         return n;
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int saved3D_ = 0;
+    int saved3D_ = 0, savedType_ = 0, savedLine_ = 0;
 };
 
 TEST_F(MasterEditPage, AssignFollowsTheReferenceCell)
@@ -228,18 +234,20 @@ TEST_F(MasterEditPage, SwrAllAndAll)
 TEST_F(MasterEditPage, CellsWithoutARegionIgnoreTouches)
 {
     struct Case {
-        int mode3d;
+        int mode3d, swrType;
         Cell c;
         bool inert;
     } cases[] = {
-        {0, ME3, false}, {0, ME3SUB, false}, {0, FXU3, false}, {0, {0, 4}, true}, {0, {5, 4}, true},
-        {1, ME3, true},  {1, ME3SUB, true},  {1, FXU3, true},  {1, ME1, false},  {1, MCRO, false},
+        {0, 0, ME3, false}, {0, 0, ME3SUB, false}, {0, 0, FXU3, false}, {0, 0, {0, 4}, true}, {0, 0, {5, 4}, true},
+        {1, 0, ME3, true},  {1, 0, ME3SUB, true},  {1, 0, FXU3, true},  {1, 0, ME1, false},  {1, 0, MCRO, false},
+        {0, 32, ME1, false}, {1, 32, ME1, true},   {1, 128, USR2, false}, {1, 128, {1, 1}, true},
     };
     for (const Case& c : cases) {
         SYS_3DMode = c.mode3d;
+        SYS_RefSwrType = c.swrType;
         open(1, line(1, "One", ""));
         cell(c.c);
-        EXPECT_EQ(selectedCount(), c.inert ? 0 : 1) << c.mode3d << " " << c.c.r << "," << c.c.k;
+        EXPECT_EQ(selectedCount(), c.inert ? 0 : 1) << c.mode3d << " " << c.swrType << " " << c.c.r << "," << c.c.k;
     }
     // Leaving the page gives the regions back.
     enter(0x62120000);
