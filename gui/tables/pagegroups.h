@@ -24,7 +24,9 @@
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline) \
-    X(PageRows_Effect)
+    X(PageRows_Effect) \
+    X(PageRows_EffectMaster) \
+    X(PageRows_EffectUserFxu)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -16,11 +16,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x61140000,
     0x61150000,
     0x61170000,
-    // The Effect menu's Master Timeline and User FXU Wipe Effect tabs.
-    0x62110000,
-    0x62310000,
-    0x62410000,
-    0x62510000,
     // Named by the M/E key pages: Signal Select and key priority, and the Misc tabs of every
     // bank.
     0x11110003,

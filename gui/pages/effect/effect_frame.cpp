@@ -21,6 +21,17 @@ VFDef vf_effect[] = {
     VF_END,
 };
 
+HFDef hf_effect_mastertl[] = {
+    HF_ROW(1, "Store", 0x62110000),
+    HF_ROW(2, "Lock", 0x62120000),
+    HF_ROW(3, "Copy", 0x62130000),
+    HF_ROW(4, "Move", 0x62140000),
+    HF_ROW(5, "Swap", 0x62150000),
+    HF_ROW(6, "Delete", 0x62160000),
+    HF_ROW(7, "Rename", 0x62170000),
+    HF_END,
+};
+
 HFDef hf_effect_effect[] = {
     HF_ROW(1, "Attribute", 0x62210000),
     HF_ROW(2, "Lock", 0x62220000),

@@ -13,3 +13,5 @@ extern VFDef vf_effect[];
 // Bottom tabs of the Effect 1-99 pages (Attribute to Rename) and of the DEV/PBUS pages (Lock to
 // Rename, no Attribute).
 extern HFDef hf_effect_effect[], hf_effect_dp_effect[];
+// Bottom tabs of the Master Timeline pages (Store to Rename).
+extern HFDef hf_effect_mastertl[];

@@ -13,6 +13,8 @@ extern ButtonDef bt_effect_effect_attribute[], bt_effect_effect_lock[], bt_effec
     bt_effect_effect_rename[], bt_effect_effect_copy[], bt_effect_effect_copy1[], bt_effect_effect_move[],
     bt_effect_effect_move1[], bt_effect_effect_swap[], bt_effect_effect_swap1[];
 extern KnobDef nb_effect_effect_attribute[], nb_effect_effect_attribute_dur[];
+extern KnobDef nb_effect_effect_lock[], nb_effect_effect_delete[], nb_effect_effect_copy[], nb_effect_effect_move[],
+    nb_effect_effect_swap[], nb_effect_effect_rename[];
 
 extern ProcDef pc_effect_effect_attribute, pc_effect_effect_lock, pc_effect_effect_copy,
     pc_effect_effect_move, pc_effect_effect_swap, pc_effect_effect_delete, pc_effect_effect_rename;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "core/cmdtext.h"
 #include "core/device.h"
@@ -199,7 +200,8 @@ int effect_exist(const EffectFamily& f, int j)
     return 0;
 }
 
-int effect_setdata(const EffectFamily& f, const char* value, EffectListRow* table)
+int effect_setrow(const char* value, int first, int count, EffectListRow* table, bool dissolve,
+                  const std::function<bool(int, uint8_t*)>& presence)
 {
     if (!value)
         return -1;
@@ -208,14 +210,11 @@ int effect_setdata(const EffectFamily& f, const char* value, EffectListRow* tabl
     char* v[6];
     if (SplitVars(copy, v, 6) < 6)
         return 0;
-    const int n = atoi(v[0]);
-    if (n - 1 < 0 || n - 1 >= f.regs)
+    const int j = atoi(v[0]) - first;
+    if (j < 0 || j >= count)
         return -1;
-    EffectListRow& r = table[n - 1];
-    presence(f, n - 1, r.presence);
-    bool stored = false;
-    for (int k = 0; k < 8; ++k)
-        stored = stored || r.presence[k];
+    EffectListRow& r = table[j];
+    const bool stored = presence(j, r.presence);
     qlx_strncpy(r.name, v[2], sizeof r.name);
     r.state[0] = 0;
     if (v[3][0] == 'L')
@@ -223,12 +222,23 @@ int effect_setdata(const EffectFamily& f, const char* value, EffectListRow* tabl
     if (v[1][0] == 'E')
         snprintf(r.state, sizeof r.state, "%s", Region_Count > 0 && stored ? "e" : "E");
     r.dissolve[0] = 0;
-    if (!f.ex) {
+    if (dissolve) {
         r.duration = atoi(v[5]);
         if (v[4][0] == 'D')
             snprintf(r.dissolve, sizeof r.dissolve, "%d", r.duration);
     }
-    return n - 1;
+    return j;
+}
+
+int effect_setdata(const EffectFamily& f, const char* value, EffectListRow* table)
+{
+    return effect_setrow(value, 1, f.regs, table, !f.ex, [&](int j, uint8_t* p) {
+        presence(f, j, p);
+        bool stored = false;
+        for (int k = 0; k < 8; ++k)
+            stored = stored || p[k];
+        return stored;
+    });
 }
 
 void effect_single_init(EffectFamily& f)

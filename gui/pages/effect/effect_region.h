@@ -6,6 +6,7 @@
 // (every region, registers 1 to 99) and the DEV/PBUS pages (the device and P-Bus regions,
 // registers 1 to 250), each with its own regions, blocks and selector row.
 #include <cstdint>
+#include <functional>
 
 #include "widgets/ls.h"
 
@@ -63,6 +64,11 @@ int effect_exist(const EffectFamily& f, int j);
 // Fills the row of a list line value (null: none) into the table; the row index, -1 or 0 for a
 // line that changes nothing.
 int effect_setdata(const EffectFamily& f, const char* value, EffectListRow* table);
+// A register list line (number, "E", name, "L", "D", duration) into the row of index number -
+// first (0 to count - 1), the dissolve fields only with dissolve; presence(index, bytes) fills
+// the row's presence and tells whether any region stores the register. As effect_setdata.
+int effect_setrow(const char* value, int first, int count, EffectListRow* table, bool dissolve,
+                  const std::function<bool(int, uint8_t*)>& presence);
 void effect_single_init(EffectFamily& f);
 void effect_dual_init(EffectFamily& f);
 void effect_region_list_draw(const EffectFamily& f, int j, EffectListRow* table);

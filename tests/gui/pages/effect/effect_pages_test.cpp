@@ -11,6 +11,7 @@
 #include "core/device.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_pages.h"
 #include "pages/effect/effect_region.h"
@@ -405,13 +406,7 @@ TEST_F(EffectPages, DeleteAndRenameGoThroughTheirWindows)
     EXPECT_EQ(GetWindow(), WIN_MBOXYESNO);
     EXPECT_STREQ(Window_Caption(), "Effect 1-99 Delete");
     EXPECT_TRUE(puts().empty());
-    int x, y;
-    Window_Origin(&x, &y);
-    for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-        if (k->id == 16) {
-            SendMessage(MSG_DOWN, x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2, 0, 0);
-            SendMessage(MSG_UP, 0, 0, 0, 0);
-        }
+    effwin::press(16);
     h_.pass(20);
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Delete@Delete#0000000000000001,1,1"});
 
@@ -427,14 +422,7 @@ TEST_F(EffectPages, DeleteAndRenameGoThroughTheirWindows)
         Net_TestReset();
         btn("LOCAL@Effect@Rename@Rename");
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
-        for (int i = 0; i < 12; ++i)
-            SendMessage(MSG_KEY, 8, 0, 0, 0);
-        for (const char* c = n.typed; *c; ++c) {
-            if (*c >= 'A' && *c <= 'Z')
-                SendMessage(MSG_KEY, 304, 0, 0, 0);  // the one-shot Shift
-            SendMessage(MSG_KEY, *c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c, 0, 0, 0);
-        }
-        SendMessage(MSG_KEY, 13, 0, 0, 0);
+        effwin::type(n.typed);
         h_.pass(5);
         EXPECT_EQ(puts(), n.sent) << n.typed;
     }
@@ -483,9 +471,10 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
 TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
 {
     auto built = [](PageId id) {
-        for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r)
-            if (r->id == id)
-                return true;
+        for (const PageRecord* rows : {PageRows_Effect, PageRows_EffectMaster, PageRows_EffectUserFxu})
+            for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
+                if (r->id == id)
+                    return true;
         return false;
     };
     auto notYet = [](PageId id) {
@@ -521,22 +510,7 @@ TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
     } jumps[] = {{"6222", 0x62220000}, {"6200", 0x62000000}, {"6263", 0x62630000}};
     for (auto& j : jumps) {
         enter(0x00110000);
-        ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
-        h_.pass();
-        int x, y;
-        Window_Origin(&x, &y);
-        std::string keys = j.digits;
-        for (size_t i = 0; i <= keys.size(); ++i) {
-            const int id = i < keys.size() ? 16 + (keys[i] - '0') : 32;
-            for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-                if (k->id == id) {
-                    SendMessage(MSG_DOWN, x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2, 0, 0);
-                    SendMessage(MSG_UP, 0, 0, 0, 0);
-                    h_.pass(20);
-                    break;
-                }
-        }
-        h_.pass(3);
+        ASSERT_EQ(effwin::jump(h_, j.digits), 0);
         EXPECT_EQ(GL_NowPage, j.page) << j.digits;
     }
 }

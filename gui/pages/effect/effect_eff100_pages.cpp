@@ -1,0 +1,503 @@
+// Effect > User FXU Wipe Effect 101-199, 201-299 and 301-399 (0x6231xxxx to 0x6257xxxx): the
+// effect register pages with the effects-unit channel groups in place of the regions. One set
+// of controllers serves the three ranges; every operation is one "put" (the two-list ones one
+// per selected group), and the lists follow the register list cache.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/cmdtext.h"
+#include "core/netlink.h"
+#include "draw/graphics.h"
+#include "draw/region.h"
+#include "draw/tdl.h"
+#include "draw/window.h"
+#include "pages/effect/effect_eff100.h"
+#include "pages/effect/effect_frame.h"
+#include "pages/effect/effect_pages.h"
+#include "services/regcache.h"
+#include "tables/pagegroups.h"
+#include "util/runner.h"
+#include "widgets/ba.h"
+#include "widgets/nb.h"
+#include "widgets/rows.h"
+
+KnobDef nb_effect_effx00_attribute[] = {
+    NB_ROW(1, "Register", NBF_INT, 101, 199, "Panel@Common@Knob0", 7),
+    NB_ROW(3, "Num", NBF_INT, 1, 99, "Panel@Common@Knob2", 7),
+    NB_END,
+};
+KnobDef nb_effect_effx00_attribute_dur[] = {
+    NB_ROW(1, "Register", NBF_INT, 101, 199, "Panel@Common@Knob0", 7),
+    NB_ROW(3, "Num", NBF_INT, 1, 99, "Panel@Common@Knob2", 7),
+    NB_ROW(4, "Eff Diss\nDuration", NBF_INT, 1, 999, "Panel@Common@Knob3", 7),
+    NB_END,
+};
+
+namespace {
+
+enum Op { OP_ATTRIBUTE, OP_LOCK, OP_DELETE, OP_RENAME, OP_COPY, OP_MOVE, OP_SWAP };
+const char* const kPageWord[] = {"Attribute", "Lock", "Delete", "Rename", "Copy", "Move", "Swap"};
+const char* menuWord(int op) { return op == OP_COPY ? "Copy/Merge" : kPageWord[op]; }
+
+EffxxxFamily& family(int range) { return range == 1 ? Eff100Fam : range == 2 ? Eff200Fam : Eff300Fam; }
+
+bool isLocal(MsgArg ax, int op, const char* last)
+{
+    char want[64];
+    snprintf(want, sizeof want, "LOCAL@Effect@%s@%s", kPageWord[op], last);
+    return ax && strcmp((const char*)ax, want) == 0;
+}
+
+const char* trueFalse(bool b) { return b ? "true" : "false"; }
+
+void knobRanges(const EffxxxFamily& f, bool two)
+{
+    NB_SetMinMax(1, f.base + 1, f.base + EFFXXX_REGS);
+    if (two)
+        NB_SetMinMax(2, f.base + 1, f.base + EFFXXX_REGS);
+}
+
+void setCells(int list, int j, EffectListRow& r, int columns)
+{
+    LS_SetData(list, 1, j, r.name);
+    LS_SetData(list, 2, j, r.state);
+    LS_SetData(list, 3, j, r.dissolve);
+    if (columns > 4)
+        LS_SetData(list, 4, j, r.grp_fxu);
+}
+
+void setNumber(const EffxxxFamily& f, int list, int j)
+{
+    LS_SetData(list, 0, j, NumStr((unsigned)(j + f.base + 1)));
+}
+
+void refreshSingleRow(EffxxxFamily& f, int j)
+{
+    effxxx_setdata(f, effxxx_tally(f, f.RegionC, j), f.C);
+    EffectListRow& r = f.C[j];
+    snprintf(r.grp_fxu, sizeof r.grp_fxu, "%s", r.presence[0] ? "FXU" : "");
+    setCells(1, j, r, 11);
+    setNumber(f, 1, j);
+    LS_SetHStatus(1, j, effxxx_family_exist(f, j) ? LST_NORMAL : LST_GREY);
+    if (!selected[0])
+        LS_SetStatus(1, 4, j, LST_GREY);
+}
+
+void refreshDualRow(EffxxxFamily& f, int list, int j)
+{
+    EffectListRow* table = list == 1 ? f.A : f.B;
+    effxxx_setdata(f, effxxx_tally(f, list == 1 ? f.RegionA : f.RegionB, j), table);
+    setCells(list, j, table[j], 4);
+    setNumber(f, list, j);
+    LS_SetHStatus(list, j, effxxx_family_exist(f, j) ? LST_NORMAL : LST_GREY);
+}
+
+void singleInit(EffxxxFamily& f)
+{
+    BT_SetCaption(1, effxxx_read_groups(f, 0));
+    LS_SetHeadStr(1, 4, "FXU");
+    for (int c = 5; c <= 10; ++c)
+        LS_SetHeadStr(1, c, "");
+    LS_SetNData(1, EFFXXX_REGS);
+    for (int j = 0; j < EFFXXX_REGS; ++j)
+        refreshSingleRow(f, j);
+    Effect_Detail_Draw = 1;
+}
+
+void dualInit(EffxxxFamily& f)
+{
+    const char* caption = effxxx_read_groups(f, 1);
+    BT_SetCaption(1, caption);
+    BT_SetCaption(2, caption);
+    for (int list = 1; list <= 2; ++list) {
+        LS_SetNData(list, EFFXXX_REGS);
+        for (int j = 0; j < EFFXXX_REGS; ++j)
+            refreshDualRow(f, list, j);
+    }
+}
+
+// The detail panel: which groups hold the register, red where it is locked.
+void detailDraw(const EffxxxFamily& f, int i)
+{
+    if (i < 0 || i >= EFFXXX_REGS)
+        return;
+    effect_detail_base_draw(i + f.base + 1, f.C[i].name);
+    int n = 0;
+    effxxx_groups(f, &n);
+    for (int g = 0; g < n; ++g) {
+        if (!effxxx_exist_in(f, g, i))
+            continue;
+        const bool sel = (selected[0] >> g & 1) != 0;
+        const unsigned colour = !sel ? 0x464646 : effxxx_lock_in(f, g, i) ? 0xFF0000 : 0xFFFFFF;
+        const int x = n == 4 ? 330 + 90 * g : g == 0 ? 330 : 420;
+        TDL_Symbol(x, 103, effxxx_group_label(f, g), 2, colour);
+    }
+    TDL_UpdateRect(310, 80, 697, 146);
+}
+
+void sendLock(EffxxxFamily& f)
+{
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    const bool locked = strcmp(f.C[f.ListSelC].state, "L") == 0;
+    Net_SendCommandFormat("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", mask, f.ListSelC + f.base + 1,
+                          f.ListSelC + f.ListNum + f.base, trueFalse(!locked));
+}
+
+void sendDissolve(EffxxxFamily& f, bool toggle, int duration)
+{
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    const bool on = f.C[f.ListSelC].dissolve[0] != 0;
+    Net_SendCommandFormat("put Effect@Effect@Attribute@Effect Dissolve#%s,%d,%d,%s,%d", mask,
+                          f.ListSelC + f.base + 1, f.ListSelC + f.ListNum + f.base, trueFalse(toggle ? !on : on),
+                          duration);
+}
+
+void attributeButtons(EffxxxFamily& f)
+{
+    const int on = f.C[f.ListSelC].dissolve[0] ? 1 : 0;
+    SendDummyTally("LOCAL@Effect@Attribute@Effect Dissolve", trueFalse(on));
+    if (on == f.Attri_Knob)
+        return;
+    NB_Create(on ? nb_effect_effx00_attribute_dur : nb_effect_effx00_attribute, "");
+    knobRanges(f, false);
+    NB_SetVar(1, f.ListSelC + f.base + 1);
+    NB_SetVar(3, f.ListNum);
+    NB_SetVar(4, f.C[f.ListSelC].duration);
+    f.Attri_Knob = on;
+}
+
+void singleButtons(EffxxxFamily& f, int op)
+{
+    if (op == OP_ATTRIBUTE)
+        attributeButtons(f);
+    else if (op == OP_LOCK)
+        SendDummyTally("LOCAL@Effect@Lock@Lock", trueFalse(strcmp(f.C[f.ListSelC].state, "L") == 0));
+}
+
+EffxxxFamily* gOpFamily = &Eff100Fam;
+char gRenamePreset[12];
+
+int deleteYes(MsgArg)
+{
+    EffxxxFamily& f = *gOpFamily;
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, f.ListSelC + f.base + 1,
+                          f.ListSelC + f.ListNum + f.base);
+    return 0;
+}
+
+void renameOk(const char* text)
+{
+    EffxxxFamily& f = *gOpFamily;
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    effect_send_rename(mask, f.ListSelC + f.base + 1, text);
+}
+
+int singleCreate(int range, int op, int on)
+{
+    EffxxxFamily& f = family(range);
+    if (!on) {
+        Register_StatusReport(0);
+        return 0;
+    }
+    Effect_Detail_Draw = 0;
+    singleInit(f);
+    Register_StatusReport(1);
+    knobRanges(f, false);
+    if (op == OP_RENAME) {
+        NB_SetVar(1, f.ListSelC + f.base + 1);
+        LS_SetNowLine(1, f.ListSelC);
+        return 0;
+    }
+    EffectFamily e{0, EFFXXX_REGS, 0, 0, 0, 0, 0, f.ListSelC, f.ListNum, 0, 0, 0};
+    effect_single_open_blocks(e);
+    f.ListSelC = e.ListSelC;
+    NB_SetVar(1, f.ListSelC + f.base + 1);
+    NB_SetVar(3, f.ListNum);
+    if (op == OP_ATTRIBUTE)
+        f.Attri_Knob = -1;
+    singleButtons(f, op);
+    return 0;
+}
+
+int singleProc(int range, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+{
+    EffxxxFamily& f = family(range);
+    switch (type) {
+    case MSG_TICK:
+        if (Effect_Detail_Draw) {
+            Effect_Detail_Draw = 0;
+            detailDraw(f, f.ListSelC);
+        }
+        return 0;
+    case LMSG_LISTSEL:
+        if (ax != 1)
+            return 0;
+        if (op == OP_RENAME) {
+            if (bx >= 0 && bx < EFFXXX_REGS) {
+                f.ListSelC = (int)bx;
+                NB_SetVar(1, f.ListSelC + f.base + 1);
+                Effect_Detail_Draw = 1;
+            }
+            return 0;
+        }
+        effxxx_single_list_sel(f, (int)bx);
+        Effect_Detail_Draw = 1;
+        singleButtons(f, op);
+        return 0;
+    case LMSG_KNOBVAR:
+        if (ax == 1 && op == OP_RENAME) {
+            const int j = (int)bx - f.base - 1;
+            if (j >= 0 && j < EFFXXX_REGS) {
+                f.ListSelC = j;
+                LS_SetNowLine(1, j);
+                Effect_Detail_Draw = 1;
+            }
+        } else if (ax == 1) {
+            effxxx_single_knob_list(f, (int)bx);
+            Effect_Detail_Draw = 1;
+            singleButtons(f, op);
+        } else if (ax == 3 && op != OP_RENAME) {
+            effxxx_single_knob_num(f, (int)bx);
+            singleButtons(f, op);
+        } else if (ax == 4 && op == OP_ATTRIBUTE && bx < 1000) {
+            sendDissolve(f, false, (int)bx);
+        }
+        return 0;
+    case LMSG_LISTFLASH:
+        if (ax == 1 && op != OP_RENAME) {
+            effxxx_single_list_all(f);
+            singleButtons(f, op);
+        }
+        return 0;
+    case LMSG_BTNSEL:
+        if (isLocal(ax, op, "Region")) {
+            f.PaneIDC = PaneRegion_Create(effxxx_selector_row(f), 0);
+        } else if (op == OP_ATTRIBUTE && isLocal(ax, op, "Effect Dissolve")) {
+            sendDissolve(f, true, f.C[f.ListSelC].duration);
+        } else if (op == OP_LOCK && isLocal(ax, op, "Lock")) {
+            sendLock(f);
+        } else if (op == OP_DELETE && isLocal(ax, op, "Delete")) {
+            static const char* const kCaption[3] = {"User FXU Wipe 101-199 Delete", "User FXU Wipe 201-299 Delete",
+                                                    "User FXU Wipe 301-399 Delete"};
+            gOpFamily = &f;
+            CreateWindow(WIN_MBOXYESNO, kCaption[range - 1], 1,
+                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
+                         (MsgArg)&deleteYes, 0);
+        } else if (op == OP_RENAME && isLocal(ax, op, "Rename")) {
+            gOpFamily = &f;
+            qlx_strncpy(gRenamePreset, f.C[f.ListSelC].name, 9);
+            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameOk, 8, 0);
+        }
+        return 0;
+    case LMSG_PANEQUIT:
+        if (ax != f.PaneIDC || !f.PaneIDC)
+            return 0;
+        f.PaneIDC = 0;
+        singleInit(f);
+        singleButtons(f, op);
+        return 0;
+    case LMSG_REGISTER:
+        if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
+            return 0;
+        refreshSingleRow(f, (int)cx);
+        Effect_Detail_Draw = 1;
+        if (bx == f.RegionC && cx == f.ListSelC)
+            singleButtons(f, op);
+        return 0;
+    default: return 0;
+    }
+}
+
+void dualLamps(EffxxxFamily& f, int op)
+{
+    char path[48];
+    snprintf(path, sizeof path, "LOCAL@Effect@%s@W/o Name", kPageWord[op]);
+    SendDummyTally(path, trueFalse(EffectWOName));
+    if (op == OP_COPY)
+        BT_SetDisable(51, f.ListNum > 1 ? 1 : 0);
+}
+
+// One line per selected group, each group its own source and destination.
+void sendDualOp(EffxxxFamily& f, int op, bool merge)
+{
+    int n = 0;
+    const EffectRegionRow* g = effxxx_groups(f, &n);
+    const int row = effxxx_selector_row(f);
+    for (int i = 0; i < n; ++i) {
+        if (!PaneRegion_IsSelected(row, g[i].id))
+            continue;
+        const char* c = g[i].cmd;
+        if (merge)
+            Net_SendCommandFormat("put Effect@Effect@Copy/Merge@Merge#%s,%d,%s,%d", c, f.ListSelA + f.base + 1, c,
+                                  f.ListSelB + f.base + 1);
+        else
+            Net_SendCommandFormat("put Effect@Effect@%s@%s#%s,%d,%d,%s,%d,%s", menuWord(op), kPageWord[op], c,
+                                  f.ListSelA + f.base + 1, f.ListSelA + f.ListNum + f.base, c,
+                                  f.ListSelB + f.base + 1, trueFalse(EffectWOName));
+    }
+}
+
+int dualCreate(int range, int op, int on)
+{
+    EffxxxFamily& f = family(range);
+    if (!on) {
+        Register_StatusReport(0);
+        return 0;
+    }
+    dualInit(f);
+    Register_StatusReport(1);
+    knobRanges(f, true);
+    EffectFamily e{0, EFFXXX_REGS, 0, 0, 0, f.ListSelA, f.ListSelB, 0, f.ListNum, 0, 0, 0};
+    effect_dual_open_blocks(e);
+    f.ListSelA = e.ListSelA;
+    f.ListSelB = e.ListSelB;
+    NB_SetVar(1, f.ListSelA + f.base + 1);
+    NB_SetVar(2, f.ListSelB + f.base + 1);
+    NB_SetVar(3, f.ListNum);
+    dualLamps(f, op);
+    if (SDL_Surface* arrow = op == OP_SWAP ? G_ryouya : G_migiya)
+        TDL_Put(385, 250, arrow);
+    return 0;
+}
+
+int dualProc(int range, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+{
+    EffxxxFamily& f = family(range);
+    switch (type) {
+    case LMSG_LISTSEL:
+        if (ax == 1)
+            effxxx_dual_list1_sel(f, (int)bx);
+        else if (ax == 2)
+            effxxx_dual_list2_sel(f, (int)bx);
+        else
+            return 0;
+        dualLamps(f, op);
+        return 0;
+    case LMSG_KNOBVAR:
+        if (ax == 1)
+            effxxx_dual_knob_list1(f, (int)bx);
+        else if (ax == 2)
+            effxxx_dual_knob_list2(f, (int)bx);
+        else if (ax == 3)
+            effxxx_dual_knob_num(f, (int)bx);
+        else
+            return 0;
+        dualLamps(f, op);
+        return 0;
+    case LMSG_LISTFLASH:
+        if (ax == 1 || ax == 2) {
+            effxxx_dual_list_all(f, (int)ax);
+            dualLamps(f, op);
+        }
+        return 0;
+    case LMSG_BTNSEL:
+        if (isLocal(ax, op, "Region 1")) {
+            f.PaneIDA = PaneRegion_Create(effxxx_selector_row(f), 0);
+        } else if (isLocal(ax, op, "Region 2")) {
+            f.PaneIDB = PaneRegion_Create(effxxx_selector_row(f), 0);
+        } else if (isLocal(ax, op, "W/o Name")) {
+            EffectWOName = !EffectWOName;
+            dualLamps(f, op);
+        } else if (isLocal(ax, op, kPageWord[op])) {
+            sendDualOp(f, op, false);
+        } else if (op == OP_COPY && isLocal(ax, op, "Merge")) {
+            sendDualOp(f, op, true);
+        }
+        return 0;
+    case LMSG_PANEQUIT:
+        if (!ax || (ax != f.PaneIDA && ax != f.PaneIDB))
+            return 0;
+        (ax == f.PaneIDA ? f.PaneIDA : f.PaneIDB) = 0;
+        dualInit(f);
+        return 0;
+    case LMSG_REGISTER:
+        if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
+            return 0;
+        if (bx == f.RegionA)
+            refreshDualRow(f, 1, (int)cx);
+        if (bx == f.RegionB)
+            refreshDualRow(f, 2, (int)cx);
+        return 0;
+    default: return 0;
+    }
+}
+
+template <int Range, int Op>
+int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
+{
+    return Op >= OP_COPY ? dualProc(Range, Op, type, ax, bx, cx) : singleProc(Range, Op, type, ax, bx, cx);
+}
+template <int Range, int Op>
+int pageCreate(int on)
+{
+    return Op >= OP_COPY ? dualCreate(Range, Op, on) : singleCreate(Range, Op, on);
+}
+#define PROC(R, Op) ProcDef{pageProc<R, Op>, pageCreate<R, Op>}
+
+}  // namespace
+
+#define FAMILY_PROCS(n, R)                                                                          \
+    ProcDef pc_effect_eff##n##_attribute = PROC(R, OP_ATTRIBUTE), pc_effect_eff##n##_lock = PROC(R, OP_LOCK), \
+            pc_effect_eff##n##_copy = PROC(R, OP_COPY), pc_effect_eff##n##_move = PROC(R, OP_MOVE),          \
+            pc_effect_eff##n##_swap = PROC(R, OP_SWAP), pc_effect_eff##n##_delete = PROC(R, OP_DELETE),      \
+            pc_effect_eff##n##_rename = PROC(R, OP_RENAME);
+FAMILY_PROCS(100, 1)
+FAMILY_PROCS(200, 2)
+FAMILY_PROCS(300, 3)
+#undef FAMILY_PROCS
+#undef PROC
+
+HFDef hf_effect_eff100[] = {
+    HF_ROW(1, "Attribute", 0x62310000), HF_ROW(2, "Lock", 0x62320000), HF_ROW(3, "Copy/\nMerge", 0x62330000),
+    HF_ROW(4, "Move", 0x62340000),      HF_ROW(5, "Swap", 0x62350000), HF_ROW(6, "Delete", 0x62360000),
+    HF_ROW(7, "Rename", 0x62370000),    HF_END,
+};
+HFDef hf_effect_eff200[] = {
+    HF_ROW(1, "Attribute", 0x62410000), HF_ROW(2, "Lock", 0x62420000), HF_ROW(3, "Copy/\nMerge", 0x62430000),
+    HF_ROW(4, "Move", 0x62440000),      HF_ROW(5, "Swap", 0x62450000), HF_ROW(6, "Delete", 0x62460000),
+    HF_ROW(7, "Rename", 0x62470000),    HF_END,
+};
+HFDef hf_effect_eff300[] = {
+    HF_ROW(1, "Attribute", 0x62510000), HF_ROW(2, "Lock", 0x62520000), HF_ROW(3, "Copy/\nMerge", 0x62530000),
+    HF_ROW(4, "Move", 0x62540000),      HF_ROW(5, "Swap", 0x62550000), HF_ROW(6, "Delete", 0x62560000),
+    HF_ROW(7, "Rename", 0x62570000),    HF_END,
+};
+
+#define EFX(id, group, vf, hf, tab, name, ls, bt, nb, pc)                                           \
+    PAGE_ROW(id, PAGE_NAMES("Effect", group, name),                                                \
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, vf),         \
+                        PAGE_SLOT(OBJ_HF, hf, tab), PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_LS, ls, 0),    \
+                        PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+#define FAMILY_ROWS(n, hi, group, vf)                                                                     \
+    PAGE_ROW(hi##00000, PAGE_NAMES("Effect", group),                                                      \
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, vf),                \
+                        PAGE_SLOT(OBJ_HF, hf_effect_eff##n, 0))),                                         \
+        EFX(hi##10000, group, vf, hf_effect_eff##n, 1, "Attribute", ls_effect_effect_single,                  \
+            bt_effect_effect_attribute, nb_effect_effx00_attribute, pc_effect_eff##n##_attribute),           \
+        EFX(hi##20000, group, vf, hf_effect_eff##n, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, \
+            nb_effect_effect_lock, pc_effect_eff##n##_lock),                                                 \
+        EFX(hi##30000, group, vf, hf_effect_eff##n, 3, "Copy/Merge", ls_effect_effect_dual, bt_effect_effect_copy, \
+            nb_effect_effect_copy, pc_effect_eff##n##_copy),                                                 \
+        EFX(hi##40000, group, vf, hf_effect_eff##n, 4, "Move", ls_effect_effect_dual, bt_effect_effect_move,  \
+            nb_effect_effect_move, pc_effect_eff##n##_move),                                                 \
+        EFX(hi##50000, group, vf, hf_effect_eff##n, 5, "Swap", ls_effect_effect_dual, bt_effect_effect_swap,  \
+            nb_effect_effect_swap, pc_effect_eff##n##_swap),                                                 \
+        EFX(hi##60000, group, vf, hf_effect_eff##n, 6, "Delete", ls_effect_effect_single, bt_effect_effect_delete, \
+            nb_effect_effect_delete, pc_effect_eff##n##_delete),                                             \
+        EFX(hi##70000, group, vf, hf_effect_eff##n, 7, "Rename", ls_effect_effect_rename, bt_effect_effect_rename, \
+            nb_effect_effect_rename, pc_effect_eff##n##_rename)
+
+const PageRecord PageRows_EffectUserFxu[] = {
+    FAMILY_ROWS(100, 0x623, "User FXU Wipe 101-199", 3),
+    FAMILY_ROWS(200, 0x624, "User FXU Wipe 201-299", 4),
+    FAMILY_ROWS(300, 0x625, "User FXU Wipe 301-399", 5),
+    PAGE_ROWS_END,
+};
+#undef FAMILY_ROWS
+#undef EFX
