@@ -173,6 +173,18 @@ void FxuEdit_Send(const FxuEditFamily& f, const FxuEditState& s, const char* ver
     va_end(ap);
 }
 
+void FxuEdit_RemoveFromBeginTouch(const FxuEditFamily& f, const FxuEditState& s, const char* path,
+                                  const char* value)
+{
+    const char* item = strcmp(path, "LOCAL@Crop Trans") == 0         ? "Crop Trans"
+                       : strcmp(path, "LOCAL@Crop After Trans") == 0 ? "Crop After Trans"
+                                                                      : nullptr;
+    if (item)
+        for (int n = 0; n < 4; ++n)
+            if (s.chsel[n])
+                FxuEdit_Send(f, s, "put", "Remove From Begin@%s@%d#%s", item, n + 1, value);
+}
+
 int FxuEdit_Step(const char* text, int* detents)
 {
     long d = 0;

@@ -67,6 +67,11 @@ bool FxuEdit_Blocked();
 void FxuEdit_Send(const FxuEditFamily& f, const FxuEditState& s, const char* verb, const char* tail, ...)
     __attribute__((format(printf, 4, 5)));
 
+// A Remove From Begin touch ("LOCAL@Crop Trans" or "LOCAL@Crop After Trans"): its value put
+// to every selected channel. Other paths send nothing.
+void FxuEdit_RemoveFromBeginTouch(const FxuEditFamily& f, const FxuEditState& s, const char* path,
+                                  const char* value);
+
 // Channels 1 to count selected, channel 1 current.
 void FxuEdit_SetupChannels(FxuEditState& s, int count);
 // Sends "remove" for what every live group subscribed and clears the flags.

@@ -1192,13 +1192,7 @@ int pc_me_fxuwipe_modify_removefrombigin_proc(int type, MsgArg ax, MsgArg bx, Ms
             modify_rfb_hide21();
         }
     } else if (type == LMSG_BTNSEL) {
-        const char* item = strcmp(path, "LOCAL@Crop Trans") == 0         ? "Crop Trans"
-                           : strcmp(path, "LOCAL@Crop After Trans") == 0 ? "Crop After Trans"
-                                                                          : nullptr;
-        if (item)
-            for (int n = 0; n < 4; ++n)
-                if (s.chsel[n])
-                    FxuEdit_Send(MD, s, "put", "Remove From Begin@%s@%d#%s", item, n + 1, value);
+        FxuEdit_RemoveFromBeginTouch(MD, s, path, value);
     }
     return 0;
 }
