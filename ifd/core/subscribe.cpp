@@ -608,7 +608,8 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         size_t room = (size_t)len < 4 ? 4 : (size_t)len;
         b = (ClientReqDataQueue_t*)ifd_malloc(offsetof(ClientReqDataQueue_t, cmd_array) + room);
         fresh = true;
-        memcpy(b->cmd_array, framed, (size_t)len);
+        if (len > 0)  // an empty read may come without bytes
+            memcpy(b->cmd_array, framed, (size_t)len);
         b->cmd_cs = cs;
         b->length = (uint16_t)len;
         b->needrefresh = req->needrefresh;
