@@ -188,7 +188,7 @@ TEST_F(PnlSetupImage, BlankPanelGetsEveryDefault)
         snprintf(got, sizeof got, "%u.%u.%u.%u", sys[4 * i], sys[4 * i + 1], sys[4 * i + 2],
                  sys[4 * i + 3]);
         EXPECT_EQ(std::string(got), plan[i]);
-        EXPECT_EQ(SramSysHostIP.ip[i][2], sys[4 * i + 2]);
+        EXPECT_EQ(int(SramSysHostIP.ip[i][2]), sys[4 * i + 2]);
         lines += std::string(plan[i]) + "\n";
     }
     EXPECT_EQ(Bytes(sys.begin() + 40, sys.begin() + 44), (Bytes{0xFF, 0xFF, 0xFF, 0xFF}));
@@ -199,9 +199,9 @@ TEST_F(PnlSetupImage, BlankPanelGetsEveryDefault)
     EXPECT_EQ(hosts, 10) << "the network table is rebuilt from the file";
 
     // The caches hold the defaults, the version excepted: it keeps what the panel reported.
-    EXPECT_EQ(SramOpeScrnSvr.v, 1200);
+    EXPECT_EQ(int(SramOpeScrnSvr.v), 1200);
     EXPECT_STREQ(SramOpeColor_Select[11].v, "D,0.0,0.0,0.0");
-    EXPECT_EQ(SramOpeTlPriority[63].v, 0xFF);
+    EXPECT_EQ(int(SramOpeTlPriority[63].v), 0xFF);
     EXPECT_STREQ(SramOpeVersion.v, "");
     EXPECT_STREQ(SramSysNFS_MountOption.v, "retrans=5,soft,tcp");
     EXPECT_NE(SramOpeKeyCode.h.flag & BUFHEAD_NEEDSEND, 0) << "marked changed";
@@ -308,16 +308,16 @@ TEST_F(PnlSetupImage, BlankSystemSettingsAreWrittenBack)
     const uint8_t set[2] = {0x81, 0x01};
     answer(641, set, 2);
     EXPECT_EQ(queued(), std::vector<Bytes>{});
-    EXPECT_EQ(SramSysFM_DataPortDisable[0].v, 0x81);
-    EXPECT_EQ(SramSysFM_DataPortDisable[1].v, 0x01);
+    EXPECT_EQ(int(SramSysFM_DataPortDisable[0].v), 0x81);
+    EXPECT_EQ(int(SramSysFM_DataPortDisable[1].v), 0x01);
 
     Bytes block(128, 0xFF);
     block[0] = 3;
     block[3] = 1;
     SramSysNFS_Enable.v = 7;
     answer(640, block.data(), 128);
-    EXPECT_EQ(SramSysFileAutoConvert.v, 3);
-    EXPECT_EQ(SramSysNFS_Enable.v, 7) << "items from 643 on come with their own reads";
+    EXPECT_EQ(int(SramSysFileAutoConvert.v), 3);
+    EXPECT_EQ(int(SramSysNFS_Enable.v), 7) << "items from 643 on come with their own reads";
     EXPECT_EQ(queued(), std::vector<Bytes>{});
 
     const uint8_t lock[4] = {0x0A, 0x0B, 0x0C, 0xFF};
@@ -366,8 +366,8 @@ TEST_F(PnlSetupImage, HostTableRewritesTheWorkFile)
     memcpy(block.data(), hosts, sizeof hosts);
     answer(0, block.data(), 128);
     EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
-    EXPECT_EQ(SramSysHostIP.ip[1][2], 2);
-    EXPECT_EQ(SramSysHostIP.ip[2][0], 0);
+    EXPECT_EQ(int(SramSysHostIP.ip[1][2]), 2);
+    EXPECT_EQ(int(SramSysHostIP.ip[2][0]), 0);
 
     for (auto bad : {Bytes{255, 5, 3, 1}, Bytes{10, 128, 3, 1}}) {
         memcpy(block.data() + 8, bad.data(), 4);
@@ -390,8 +390,8 @@ TEST_F(PnlSetupImage, VersionMismatchResetsTheRegions)
         block[80 + (size_t)r] = (uint8_t)(r % 3);  // the displays this block holds
     answer(SRAM_SYS_SIZE + 384, block.data(), 128);
     for (int r = 0; r < 64; ++r) {
-        EXPECT_EQ(SramOpeTlPriority[r].v, 0xFF);
-        EXPECT_EQ(SramOpeTlRegDisp[r].v, 0xFF);
+        EXPECT_EQ(int(SramOpeTlPriority[r].v), 0xFF);
+        EXPECT_EQ(int(SramOpeTlRegDisp[r].v), 0xFF);
     }
     std::vector<Bytes> msgs = queued();
     ASSERT_EQ(msgs.size(), 1u);
@@ -407,10 +407,10 @@ TEST_F(PnlSetupImage, VersionMismatchResetsTheRegions)
     block[80 + 6] = 3;
     answer(SRAM_SYS_SIZE + 384, block.data(), 128);
     EXPECT_EQ(queued(), std::vector<Bytes>{});
-    EXPECT_EQ(SramOpeTlPriority[3].v, 3);
-    EXPECT_EQ(SramOpeTlPriority[4].v, 0xFF);
-    EXPECT_EQ(SramOpeTlRegDisp[5].v, 5 % 3);
-    EXPECT_EQ(SramOpeTlRegDisp[6].v, 0xFF);
+    EXPECT_EQ(int(SramOpeTlPriority[3].v), 3);
+    EXPECT_EQ(int(SramOpeTlPriority[4].v), 0xFF);
+    EXPECT_EQ(int(SramOpeTlRegDisp[5].v), 5 % 3);
+    EXPECT_EQ(int(SramOpeTlRegDisp[6].v), 0xFF);
 }
 
 // Blank operation settings take their defaults; entries are taken by the range holding their
@@ -424,11 +424,11 @@ TEST_F(PnlSetupImage, OperationRefreshRules)
     memcpy(blank.data() + 556, "X,1,2,3", 8);
     answer_image(false, blank);
     EXPECT_EQ(queued(), std::vector<Bytes>{});
-    EXPECT_EQ(SramOpeScrnSvr.v, 1200);
+    EXPECT_EQ(int(SramOpeScrnSvr.v), 1200);
     EXPECT_STREQ(SramOpeImportPath.v, "/mnt/usb/usb1/");
-    EXPECT_EQ(SramOpeTouchBuzz.v, 1);
-    EXPECT_EQ(SramOpeVK_PairAssign.v, 1);
-    EXPECT_EQ(SramOpeUnnecessaryThumb.v, 0);
+    EXPECT_EQ(int(SramOpeTouchBuzz.v), 1);
+    EXPECT_EQ(int(SramOpeVK_PairAssign.v), 1);
+    EXPECT_EQ(int(SramOpeUnnecessaryThumb.v), 0);
     EXPECT_STREQ(SramOpeColor_Select[0].v, "H,1,2,3");
     EXPECT_STREQ(SramOpeColor_Select[1].v, "D,0.0,0.0,0.0");
     EXPECT_STREQ(SramOpeGroupName_Select[9].v, "\r\n");
