@@ -121,7 +121,7 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
     ASSERT_TRUE(Eventually([&] {
         log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
         return log.find(marker) != std::string::npos;
-    }, 20000));
+    }, 120000));  // the daemon works through the whole walk's lines first (slow under the checks)
     std::string joined;
     for (const std::string& l : refusals(log))
         if (l.find(marker) == std::string::npos)
