@@ -77,7 +77,7 @@ protected:
         Pane_Quit(pane);
         SendMessage(LMSG_PANEQUIT, pane, 1, 0, 0);
     }
-    std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     static const KnobRecord* knob(int id)
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)

@@ -138,7 +138,7 @@ TEST_F(Kw4KnobRoad, ReplacingTheColumnReleasesThePanelKnob)
     ASSERT_NE(got.find(released), std::string::npos) << got;
     EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 0\n");
     // The daemon refused none of the assignments.
-    const std::string log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
+    const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
     EXPECT_NE(log.find("assign Knob0#null"), std::string::npos);  // the daemon took the line in
     EXPECT_EQ(log.find("line [assign "), std::string::npos) << log;
 }

@@ -31,7 +31,7 @@ protected:
         GL_CreatePage = id;
         ASSERT_TRUE(pump([&] { return GL_NowPage == id && sent(line); })) << std::hex << id << " now " << GL_NowPage;
     }
-    std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     static int count(const std::string& text, const std::string& what)
     {
         int n = 0;

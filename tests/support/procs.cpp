@@ -257,6 +257,14 @@ std::string ReadFile(const std::string& path)
     return ss.str();
 }
 
+std::string ReadRotatedLog(const std::string& path)
+{
+    std::string all;
+    for (int n = 9; n >= 0; --n)
+        all += ReadFile(path + "." + std::to_string(n));
+    return all + ReadFile(path);
+}
+
 Fd::~Fd() { reset(); }
 
 Fd& Fd::operator=(Fd&& o) noexcept

@@ -72,6 +72,9 @@ bool ClosedWithin(int fd, int ms);
 bool Eventually(const std::function<bool()>& cond, int ms = 5000);
 // Contents of a file ("" when it does not exist).
 std::string ReadFile(const std::string& path);
+// A log file with the generations its writer rotated away (path.9 ... path.0), oldest first:
+// a long run's early lines are kept only there.
+std::string ReadRotatedLog(const std::string& path);
 
 // Owns a descriptor: closed when the holder goes.
 class Fd {

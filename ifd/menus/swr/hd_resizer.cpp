@@ -94,6 +94,8 @@ int resizer_list(ClientReqData_t* req, CmdData_t** out, const uint8_t* codes,
                  const std::string* texts, int count, const char* who)
 {
     if (!resizer_ok(req, out, who) || !codes) return -1;
+    // A read asks for the one item the row shows (its num_arg1), not for every item it writes.
+    if (is_read(req->cmdid)) return resizer_enc(req, out, K_SHORT, who);
     int rc = 0;
     bool failed = false;
     for (int i = 0; i < count; ++i) {

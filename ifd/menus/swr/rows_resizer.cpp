@@ -30,8 +30,9 @@ enum : int16_t {
     SWR_ROW(name, CW(CW_NUMARG1, code), kRsz, cmd2, qlx_enc_resizer_short, qlx_dec_short_std, scv)
 #define RL(name, code) \
     SWR_ROW(name, CW(CW_NUMARG1, code), kRsz, kFloat, qlx_enc_resizer_long, qlx_dec_resizer_long, -1)
-// A row that writes one value to several items: written only.
-#define RALL(name, cmd2, enc, scv) SWR_ROW(name, 0, kRsz, cmd2, enc, nullptr, scv)
+// A row that writes one value to several items; its knob reads and shows the item `shown`.
+#define RALL(name, cmd2, shown, enc, scv) \
+    SWR_ROW(name, CW(CW_NUMARG1, shown), kRsz, cmd2, enc, qlx_dec_short_std, scv)
 
 const CmdArg_t kResizerItems[] = {
     RL("Location X", 0x50), RL("Location Y", 0x54), RL("Size", 0x28),
@@ -42,12 +43,19 @@ const CmdArg_t kRotationItems[] = {
     RL("Rotation X", 0x70), RL("Rotation Y", 0x74), RL("Perspect", 0x98), SWR_END,
 };
 
+// One adaptive mode item serves the video modes Adaptive Y/C and Adaptive Y and the key's
+// Adaptive: each of their knobs shows it.
 const CmdArg_t kAdaptive[] = {RB("Mode", kMode, 0x1A), SWR_END};
-const CmdArg_t kVideoFieldFrame[] = {SWR_NODE("Adaptive Y/C", 0, kAdaptive), SWR_END};
+const CmdArg_t kVideoFieldFrame[] = {
+    SWR_NODE("Adaptive Y/C", 0, kAdaptive),
+    SWR_NODE("Adaptive Y", 0, kAdaptive),
+    SWR_END,
+};
+const CmdArg_t kKeyFieldFrame[] = {SWR_NODE("Adaptive", 0, kAdaptive), SWR_END};
 const CmdArg_t kResizerProcess[] = {
     RB("Resizer", kSwitch, 0x00),
     RB_SUB("Video Field/Frame Mode", kMode, 0x18, kVideoFieldFrame),
-    RB("Key Field/Frame Mode", kMode, 0x19),
+    RB_SUB("Key Field/Frame Mode", kMode, 0x19, kKeyFieldFrame),
     RB("Interpolation Mode", kMode, 0x1B),
     RB("Filter Mode", kMode, 0x1C),
     SWR_END,
@@ -59,9 +67,9 @@ const CmdArg_t kCropEdges[] = {
     RS("Left", kValue, 0x1A, kScvCropH),
     RS("Right", kValue, 0x1B, kScvCropH),
     RS("Bottom", kValue, 0x1D, kScvCropV),
-    RALL("All", kValue, qlx_enc_crop_all, kScvCropH),
-    RALL("H", kValue, qlx_enc_crop_h, kScvCropH),
-    RALL("V", kValue, qlx_enc_crop_v, kScvCropV),
+    RALL("All", kValue, 0x1B, qlx_enc_crop_all, kScvCropH),
+    RALL("H", kValue, 0x1B, qlx_enc_crop_h, kScvCropH),
+    RALL("V", kValue, 0x1C, qlx_enc_crop_v, kScvCropV),
     SWR_END,
 };
 const CmdArg_t kEdgeSoft[] = {RS("Soft", kValue, 0x05, kScvLevel), SWR_END};
@@ -69,7 +77,7 @@ const CmdArg_t kBorder[] = {
     RS("H", kValue, 0xA0, kScvPos),
     RS("V", kValue, 0xA2, kScvPos),
     RS("Density", kValue, 0xA6, kScvLevel),
-    RALL("All", kValue, qlx_enc_resizer_border_all, kScvPos),
+    RALL("All", kValue, 0xA0, qlx_enc_resizer_border_all, kScvPos),
     SWR_END,
 };
 const CmdArg_t kFlatColor[] = {
@@ -83,7 +91,7 @@ const CmdArg_t kBeveledLightEdge[] = {
     RS("Left", kValue, 0xA7, kScvAspect),
     RS("Right", kValue, 0xA8, kScvAspect),
     RS("Bottom", kValue, 0xAA, kScvAspect),
-    RALL("All", kValue, qlx_enc_resizer_belvedlightedge_all, kScvAspect),
+    RALL("All", kValue, 0xA9, qlx_enc_resizer_belvedlightedge_all, kScvAspect),
     SWR_END,
 };
 const CmdArg_t kBorderSoft[] = {
@@ -104,9 +112,9 @@ const CmdArg_t Side<C>::rows[] = {
     SWR_END,
 };
 const CmdArg_t kAllSides[] = {
-    RALL("Luminance", kColour, qlx_enc_resizer_coloradjust_all_luminance, kScvLevel),
-    RALL("Saturation", kColour, qlx_enc_resizer_coloradjust_all_saturation, kScvLevel),
-    RALL("Hue", kColour, qlx_enc_resizer_coloradjust_all_hue, kScvHue),
+    RALL("Luminance", kColour, 0x48, qlx_enc_resizer_coloradjust_all_luminance, kScvLevel),
+    RALL("Saturation", kColour, 0x49, qlx_enc_resizer_coloradjust_all_saturation, kScvLevel),
+    RALL("Hue", kColour, 0x4A, qlx_enc_resizer_coloradjust_all_hue, kScvHue),
     SWR_END,
 };
 const CmdArg_t kBorderCrop[] = {
@@ -132,7 +140,7 @@ const CmdArg_t kWideKeyBorder[] = {
     RS("V", kValue, 0x09, kScvLevel),
     RS("Soft", kValue, 0x0A, kScvLevel),
     RS("Density", kValue, 0x0B, kScvLevel),
-    RALL("All", kValue, qlx_enc_resizer_widekeyborder_all, kScvLevel),
+    RALL("All", kValue, 0x08, qlx_enc_resizer_widekeyborder_all, kScvLevel),
     SWR_END,
 };
 const CmdArg_t kBorderColor[] = {
@@ -152,7 +160,7 @@ const CmdArg_t kDropShadow[] = {
 const CmdArg_t kEdgeEnhance[] = {
     RS("H", kValue, 0x9E, kScvLevel),
     RS("V", kValue, 0x9F, kScvLevel),
-    RALL("All", kValue, qlx_enc_resizer_edgeenhance_all, kScvLevel),
+    RALL("All", kValue, 0x9E, qlx_enc_resizer_edgeenhance_all, kScvLevel),
     SWR_END,
 };
 const CmdArg_t kMosaic[] = {
@@ -165,7 +173,7 @@ const CmdArg_t kMosaic[] = {
 const CmdArg_t kDefocus[] = {
     RS("H", kValue, 0x6E, kScvLevel),
     RS("V", kValue, 0x70, kScvLevel),
-    RALL("All", kValue, qlx_enc_resizer_defocus_all, kScvLevel),
+    RALL("All", kValue, 0x6E, qlx_enc_resizer_defocus_all, kScvLevel),
     SWR_END,
 };
 const CmdArg_t kEnhancedEffect[] = {
@@ -254,7 +262,14 @@ const CmdArg_t kBankRows[] = {
     SWR_NODE("Misc", 0, kMiscRows),
     SWR_END,
 };
-const CmdArg_t kBanks[] = {SWR_BANKS(kBankRows, kBankRows)};
+// Program/preset names its keys both ways.
+const CmdArg_t kPgmRows[] = {
+    SWR_DSKS(kKeyRows),
+    SWR_KEYS(kKeyRows),
+    SWR_NODE("Misc", 0, kMiscRows),
+    SWR_END,
+};
+const CmdArg_t kBanks[] = {SWR_BANKS(kPgmRows, kBankRows)};
 
 // ---- Engineering Setup@Switcher: format converters and re-entry
 const uint32_t kToTarget = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;

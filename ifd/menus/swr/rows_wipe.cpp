@@ -18,6 +18,9 @@
 
 namespace {
 
+// Below a switch whose H/V pair has its own handler (joined in by that handler's rows).
+const CmdArg_t kOwnRowsBelow[] = {SWR_END};
+
 // Scaling ids by the pages' knob ranges.
 enum : int16_t {
     kScvLevel = 3,     // 0 to 100
@@ -160,7 +163,7 @@ const CmdArg_t Modify<O>::multiAdjust[] = {
     SWR_BYTE("H Invert", 0, kWipe, 49 + O),
     SWR_BYTE("V Invert", 0, kWipe, 50 + O),
     SWR_BYTE("Non-Mask", 0, kWipe, 51 + O),
-    SWR_BYTE("Position", 0, kWipe, 52 + O),  // its H/V pair has its own handler
+    SWR_BYTE_SUB("Position", kWipe, 52 + O, kOwnRowsBelow),
     SWR_END,
 };
 template <uint16_t O>
@@ -265,8 +268,10 @@ const CmdArg_t kMatteAdjust[] = {
     SWR_BYTE("Color Invert", 0, kEdgeMatte, 4),
     SWR_NODE("Color 1", 0, MatteColor<0xA0>::rows),
     SWR_NODE("Color 2", 0, MatteColor<0xA4>::rows),
-    SWR_BYTE("Position", 0, kEdgeMatte, 16),  // its H/V pair has its own handler
+    SWR_BYTE_SUB("Position", kEdgeMatte, 16, kOwnRowsBelow),
     SWR_NODE("Multi", 0, kMatteMulti),
+    // The Mix Color knobs name the pattern's size and soft below the page's own path.
+    SWR_NODE("Mix Color", 0, kMatteMixColor),
     SWR_BYTE_SUB("Aspect", kEdgeMatte, 26, kMatteAspect),
     SWR_BYTE_SUB("Rotation", kEdgeMatte, 3, kMatteRotation),
     SWR_BYTE("Mix Pattern", 0, kEdgeMatte, 12),

@@ -59,6 +59,7 @@ const CmdArg_t kDirectionSwitches[] = {
 const CmdArg_t kMatteAdjust[] = {
     OWN_SUB("Multi", 0, kWipeEdgeMatte, 34, qlx_enc_washmulti, qlx_dec_byte_std, -1, kNothingBelow),
     SWR_NODE("Mix Ptn Select", 0, (Pattern<kWipeEdgeMatte, 0>::rows)),
+    SWR_NODE("Position", 0, (Position<kWipeEdgeMatte, 0x86, false>::rows)),
     SWR_END,
 };
 const CmdArg_t kEdgeDirection[] = {
@@ -75,7 +76,7 @@ const CmdArg_t kPatternMix[] = {
 // Main Modify (O = 0) and Sub Modify (O = 0x80).
 template <uint16_t O>
 struct Modify {
-    static const CmdArg_t position[], rows[];
+    static const CmdArg_t position[], multiAdjust[], rows[];
 };
 template <uint16_t O>
 const CmdArg_t Modify<O>::position[] = {
@@ -85,9 +86,16 @@ const CmdArg_t Modify<O>::position[] = {
     OWN("Center", 0, kWipeAn, 0x21 + O, qlx_enc_wipecenter, nullptr, -1),
     SWR_END,
 };
+// The multi pattern's own position: the second 32-bit position item of the analog block.
+template <uint16_t O>
+const CmdArg_t Modify<O>::multiAdjust[] = {
+    SWR_NODE("Position", 0, (Position<kWipeAn, 0x2D + O, true>::rows)),
+    SWR_END,
+};
 template <uint16_t O>
 const CmdArg_t Modify<O>::rows[] = {
     SWR_NODE("Position", 0, position),
+    SWR_NODE("Multi Adjust", 0, multiAdjust),
     OWN_SUB("Pairing", 0, kWipe, 38 + O, O ? qlx_enc_submod_pairing : qlx_enc_mainmod_pairing,
             qlx_dec_pairing, -1, kNothingBelow),
     OWN_SUB("Multi", 0, kWipe, 34 + O, O ? qlx_enc_submod_multi : qlx_enc_mainmod_multi,

@@ -59,6 +59,16 @@ TEST_F(SwrResizerRows, ResizerLinesQueueTheKeysResizerMessages)
          {{1, 3, 8, 1, 0xD8, 0x48, 0x50, 0x41, 0x20, 0x00, 0x00}}},
         {"put M/E-1@Key2@Processed Key@Resizer@Size#1", {{1, 3, 8, 1, 0xD9, 0x48, 0x28, 0x3F, 0x80, 0, 0}}},
         {"read PGM/PST@Key4@Processed Key@Rotation@Perspect", {{1, 3, 4, 0, 0x5B, 0x48, 0x98}}},
+        // program/preset's keys by their DSK names
+        {"read PGM/PST@DSK4@Processed Key@Rotation@Perspect", {{1, 3, 4, 0, 0x5B, 0x48, 0x98}}},
+        {"put PGM/PST@DSK2@Processed Key@Enhanced Effect@Relief#true", {{1, 3, 5, 0, 0xD9, 0x18, 0x69, 1}}},
+        // one adaptive mode item for the video modes Adaptive Y/C and Adaptive Y and the key's Adaptive
+        {"read M/E-1@Key1@Processed Key@Resizer Process@Video Field/Frame Mode@Adaptive Y/C@Mode",
+         {{1, 3, 4, 1, 0x58, 0x28, 0x1A}}},
+        {"read M/E-1@Key1@Processed Key@Resizer Process@Video Field/Frame Mode@Adaptive Y@Mode",
+         {{1, 3, 4, 1, 0x58, 0x28, 0x1A}}},
+        {"read M/E-1@Key1@Processed Key@Resizer Process@Key Field/Frame Mode@Adaptive@Mode",
+         {{1, 3, 4, 1, 0x58, 0x28, 0x1A}}},
         // the combine switch is one item a key
         {"put M/E-3@Key4@Processed Key@Rszr Combine#true", {{1, 3, 5, 3, 0xDB, 0x18, 0x07, 1}}},
         {"put M/E-3@Key1@Processed Key@Rszr Combine#true", {{1, 3, 5, 3, 0xD8, 0x18, 0x04, 1}}},
@@ -109,21 +119,43 @@ TEST_F(SwrResizerRows, CropAllTakesEachEdgesSign)
     EXPECT_EQ(queued(), (std::vector<Bytes>{{1, 3, 4, 1, 0xD8, 0x64, 0x1A}, {1, 3, 4, 1, 0xD8, 0x64, 0x1B}}));
 }
 
+// Rows that write several items; the knob of each reads one of them (its own read is the one
+// message of that item, so that the knob column can subscribe it).
 TEST_F(SwrResizerRows, AllRowsWriteTheirItemsInListOrder)
 {
     struct {
         const char* path;
         Bytes codes;
+        uint8_t shown;
     } cases[] = {
-        {"Border/Crop@Border@All", {0xA0, 0xA2}},
-        {"Border/Crop@Beveled Light Edge@All", {0xA7, 0xA9, 0xA8, 0xAA}},
-        {"Border/Crop@All@Luminance", {0x40, 0x48, 0x44, 0x4C}},
-        {"Border/Crop@All@Saturation", {0x41, 0x49, 0x45, 0x4D}},
-        {"Border/Crop@All@Hue", {0x42, 0x4A, 0x46, 0x4E}},
-        {"Enhanced Effect@Wide Key Border@All", {0x08, 0x09}},
-        {"Enhanced Effect@Edge Enhance@All", {0x9E, 0x9F}},
-        {"Enhanced Effect@Defocus@All", {0x6E, 0x70}},
+        {"Border/Crop@Border@All", {0xA0, 0xA2}, 0xA0},
+        {"Border/Crop@Beveled Light Edge@All", {0xA7, 0xA9, 0xA8, 0xAA}, 0xA9},
+        {"Border/Crop@All@Luminance", {0x40, 0x48, 0x44, 0x4C}, 0x48},
+        {"Border/Crop@All@Saturation", {0x41, 0x49, 0x45, 0x4D}, 0x49},
+        {"Border/Crop@All@Hue", {0x42, 0x4A, 0x46, 0x4E}, 0x4A},
+        {"Enhanced Effect@Wide Key Border@All", {0x08, 0x09}, 0x08},
+        {"Enhanced Effect@Edge Enhance@All", {0x9E, 0x9F}, 0x9E},
+        {"Enhanced Effect@Defocus@All", {0x6E, 0x70}, 0x6E},
     };
+    for (const auto& c : cases) {
+        const std::string read = std::string("read M/E-2@Key2@Processed Key@") + c.path;
+        const uint8_t kind = std::string(c.path).find("All@") != std::string::npos ? 0x78 : 0x68;
+        ASSERT_EQ(process_client_command(read.c_str(), 0), 0) << read;
+        EXPECT_EQ(queued(), (std::vector<Bytes>{{1, 3, 4, 2, 0x59, kind, c.shown}})) << read;
+        const std::string add = std::string("add M/E-2@Key2@Processed Key@") + c.path;
+        EXPECT_EQ(process_client_command(add.c_str(), 0), 0) << add;
+        queued();
+    }
+    // The crop pairs show an edge whose value is the knob's own (not negated).
+    for (const auto& [row, shown] : std::vector<std::pair<std::string, uint8_t>>{
+             {"All", 0x1B}, {"H", 0x1B}, {"V", 0x1C}}) {
+        const std::string read = "read M/E-1@Key1@Processed Key@Border/Crop@Crop@" + row;
+        ASSERT_EQ(process_client_command(read.c_str(), 0), 0) << read;
+        EXPECT_EQ(queued(), (std::vector<Bytes>{{1, 3, 4, 1, 0x58, 0x68, shown}})) << read;
+    }
+    // The BOTH banks stay written only.
+    EXPECT_NE(process_client_command("read M/E-1 BOTH@Key1@Processed Key@Border/Crop@Border@All", 0), 0);
+    EXPECT_TRUE(queued().empty());
     for (const auto& c : cases) {
         std::string line = std::string("put M/E-2@Key2@Processed Key@") + c.path + "#diff1";
         process_client_command(line.c_str(), 0);
@@ -297,9 +329,12 @@ TEST_F(SwrResizerRows, EveryResizerRowOfEveryKeyAndBank)
         const CmdArg_t* r = l.row;
         if (r->cmd1 != 0x58) continue;
         ++rows;
-        size_t k = l.path.find("@Key");
-        ASSERT_NE(k, std::string::npos) << l.path;
-        int key = l.path[k + 4] - '1';
+        // Program/preset names its keys also as DSK1 to DSK4.
+        int key = -1;
+        for (int n = 0; n < 4 && key < 0; ++n)
+            for (const char* word : {"@Key", "@DSK"})
+                if (l.path.find(word + std::to_string(n + 1) + "@") != std::string::npos) key = n;
+        ASSERT_GE(key, 0) << l.path;
         bool both = l.path.find(" BOTH@") != std::string::npos;
         std::string line = "default " + l.path;
         ASSERT_EQ(process_client_command(line.c_str(), 0), 0) << line;
@@ -319,12 +354,14 @@ TEST_F(SwrResizerRows, EveryResizerRowOfEveryKeyAndBank)
         Bytes probe = sent[0];
         probe.resize(BRIDGE_MSG_MAX);
         ASSERT_GE(qlx_bridgefunc_bufaccess(RD_DATA, probe.data()), 0) << line;
-        int width = r->enc == qlx_enc_resizer_byte ? 1 : r->enc == qlx_enc_resizer_short ? 2 : 4;
+        // A row that writes several items reads the one it shows.
+        int width = r->dec == qlx_dec_byte_std ? 1 : r->dec == qlx_dec_short_std ? 2 : 4;
         EXPECT_EQ(probe[2] - sent[0][2], width) << line;
     }
     banks_seen = (int)eas.size();
-    // 104 rows a key, 4 keys, 13 bank words (program/preset also as "P/P")
-    EXPECT_EQ(rows, 104 * 4 * 13);
+    // 106 rows a key, 4 keys, 13 bank words (program/preset also as "P/P"), and the DSK names of
+    // the four program/preset words (PGM/PST, P/P, PGM/PST SUB, PGM/PST BOTH)
+    EXPECT_EQ(rows, 106 * 4 * (13 + 4));
     EXPECT_EQ(banks_seen, 12);
 }
 
