@@ -154,9 +154,18 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
             joined += l + "\n";
     EXPECT_EQ(joined, "");
 
-    // Back on the top menu every subscription the pages made has been removed again.
+    // Back on the top menu every subscription the pages made has been removed again. (The
+    // panel's echo of an earlier top-menu choice can still bring back that menu's last page: the
+    // top menu is asked for again until it stays.)
+    ASSERT_TRUE(pump([&] {
+        if (GL_NowPage == 0x00110000u && !GL_CreatePage)
+            return true;
+        if (!GL_CreatePage)
+            CreatePage(0x00110000);
+        return false;
+    }, 10000));
+    pumpFor(300);
     ASSERT_EQ(GL_NowPage, 0x00110000u);
-    ASSERT_EQ(GL_CreatePage, 0u);
     std::map<std::string, int> open;
     std::istringstream in(sentText());
     for (std::string l; std::getline(in, l);) {
