@@ -333,7 +333,7 @@ TEST_F(MasterPages, PagesAreReachedByTheirTabsAndByPageJump)
 
 namespace {
 
-// The master list on layers 0 and 5 and the Copy page, drawn whole and compared with images
+// The master list on layers 0 and 5, the Copy and the Store page, drawn whole and compared with images
 // checked by eye.
 TEST_F(MasterPages, PagesMatchTheirReferences)
 {
@@ -351,6 +351,7 @@ TEST_F(MasterPages, PagesMatchTheirReferences)
         {"master_lock_layer0", kLock, 0},
         {"master_lock_layer5", kLock, 5},
         {"master_copy", kCopy, 0},
+        {"master_store", kStore, 0},
     };
     // The access lamps of the title bar are whatever earlier work left lit: off for the picture.
     BA_SetUsbAccess(0);
