@@ -81,13 +81,15 @@ bool take(char* s, const char* token)
     return found;
 }
 
-// Value of n hexadecimal digits from text (shorter texts end early; other characters count 0).
+// Value of the n hexadecimal digits of text from at (other characters count 0).
 uint32_t hexAt(const char* text, size_t at, int n)
 {
-    const size_t len = strlen(text);
+    // An incomplete group holds nothing.
+    if (strlen(text) < at + n)
+        return 0;
     uint32_t v = 0;
     for (int k = 0; k < n; ++k) {
-        const char c = at + k < len ? text[at + k] : '0';
+        const char c = text[at + k];
         const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : 0;
         v = v << 4 | (uint32_t)d;
     }
