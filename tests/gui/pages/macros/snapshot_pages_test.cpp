@@ -822,6 +822,19 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
     EXPECT_EQ(List[0].status[1][1], LST_GREY);
     EXPECT_EQ(List[0].status[1][4], LST_GREY);
     EXPECT_STREQ(List[0].header[3], "ME1");
+    // The detail area: a grey 3 after "ME2 Key" (drawn in orange), no "ME1 Key" line.
+    knob(1, 2);
+    h_.pass();
+    auto count = [](int x1, int y1, int x2, int y2, uint32_t colour) {
+        int n = 0;
+        for (uint32_t p : screenRect(x1, y1, x2, y2))
+            n += p == rgb(colour);
+        return n;
+    };
+    EXPECT_GT(count(600, 103, 612, 117, 0x464646), 0);
+    EXPECT_EQ(count(600, 103, 612, 117, 0xFFFFFF), 0);
+    EXPECT_GT(count(500, 103, 560, 117, 0xE48B1B), 0);
+    EXPECT_EQ(count(330, 103, 460, 117, 0xE48B1B), 0);
     // Register 5 and short lines are dropped.
     line("Snapshot@Key Snapshot@Attribute@", "M/E-1@Key1", "5,Five,");
     line("Snapshot@Key Snapshot@Attribute@", "M/E-1@Key1", "3,Two");
@@ -870,7 +883,7 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
     Net_TestReset();
     btn("LOCAL@Key Snapshot@Swap@Swap");
     EXPECT_EQ(puts("put Snapshot@Key Snapshot@"),
-              std::vector<std::string>{"put Snapshot@Key Snapshot@Swap#10,1,1,2000,1,true"});
+              std::vector<std::string>{"put Snapshot@Key Snapshot@Swap#10,2,2,2000,1,true"});
 }
 
 TEST_F(SnapshotPages, WipeAndFxuShareOneRegionSelection)
@@ -954,11 +967,30 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
             ASSERT_EQ(effwin::jump(h_, digits), 0);
             EXPECT_EQ(GL_NowPage, r->id) << digits;
         }
-    enter(kLock);
-    for (const HFDef* t = hf_snapshot_snapshot; t->id > 0; ++t) {
-        GL_CreatePage = t->page;
+    // A touch on each bottom tab of a family opens its page, a touch on a left tab its menu.
+    struct {
+        PageId from;
+        const HFDef* tabs;
+    } families[] = {{kLock, hf_snapshot_snapshot}, {kWipeLock, hf_snapshot_wipess}, {kFxuLock, hf_snapshot_fxuss},
+                    {kKeyLock, hf_snapshot_keyss}};
+    for (auto& fam : families)
+        for (const HFDef* t = fam.tabs; t->id > 0; ++t) {
+            enter(fam.from);
+            h_.pass(14, 10);  // clear of the chattering time
+            Kw4Harness::mouseDown(86 * t->id + 54, 560);
+            Kw4Harness::mouseUp(86 * t->id + 54, 560);
+            h_.pass(3);
+            EXPECT_EQ(GL_NowPage, t->page) << std::hex << t->page;
+        }
+    for (const VFDef* t = vf_snapshot; t->id > 0; ++t) {
+        if (!built(t->page))
+            continue;
+        enter(kKeyLock);
+        h_.pass(14, 10);
+        Kw4Harness::mouseDown(45, 65 * t->id + 38);
+        Kw4Harness::mouseUp(45, 65 * t->id + 38);
         h_.pass(3);
-        EXPECT_EQ(GL_NowPage, t->page);
+        EXPECT_EQ(GL_NowPage, t->page) << std::hex << t->page;
     }
 }
 
