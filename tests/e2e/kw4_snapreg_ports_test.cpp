@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <initializer_list>
-#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -18,6 +18,8 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/macros/snapshot_rows.h"
+#include "gui/pages/register_pages.h"
 #include "pages/macros/snapshot.h"
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
@@ -28,18 +30,6 @@
 using namespace road;
 
 namespace {
-
-const PageRecord* const kGroups[] = {PageRows_Snapshot, PageRows_SnapshotWipeSS, PageRows_SnapshotFxuSS,
-                                     PageRows_SnapshotKeySS};
-
-std::vector<PageRecord> snapshotRows()
-{
-    std::vector<PageRecord> rows;
-    for (const PageRecord* g : kGroups)
-        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
-}
 
 // The daemon's whole log, its rotated files oldest first.
 std::string wholeLog(const TestRoot& root)
@@ -59,8 +49,7 @@ class Kw4SnapshotPages : public RoadTest {
 protected:
     void SetUp() override
     {
-        for (RegionCell* c = RegionBtn[27].btn; c->id >= 0; ++c)
-            saved_.push_back(c->state);
+        kept_.reset(new regpages::RegionRowsKept({27}));
         Snapshot_ResetState();
         Register_FreeAll();
         // kw4 has a switcher of its own (the road's kw4 learns no device model): without one
@@ -83,9 +72,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         RoadTest::TearDown();
-        int k = 0;
-        for (RegionCell* c = RegionBtn[27].btn; c->id >= 0; ++c)
-            c->state = saved_[k++];
+        kept_.reset();
         Snapshot_ResetState();
         Register_FreeAll();
         DEV_MySwr[0] = savedSwr_;
@@ -99,14 +86,8 @@ protected:
         Kw4Harness::mouseUp(x, y);
         h_.pass();
     }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
-    std::vector<int> saved_;
+    static ButtonRecord* button(int id) { return regpages::button(id); }
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
     DeviceRecord* savedSwr_ = nullptr;
     int savedMax_ = 0;
 };
@@ -115,8 +96,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
 {
     const std::string list = "Snapshot@Snapshot@Attribute@M/E-1@List";
     // Only M/E-1 selected, M/E-1 the reference.
-    for (RegionCell* c = RegionBtn[27].btn; c->id >= 0; ++c)
-        c->state = c->id == 257 ? 2 : 0;
+    regpages::select(27, {257});
     ASSERT_EQ(effwin::jump(h_, "6322"), 0);
     ASSERT_EQ(GL_NowPage, 0x63220000u);
     SendMessage(LMSG_KNOBVAR, 1, 5, 0, 0);
@@ -169,7 +149,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
 TEST_F(Kw4SnapshotPages, EveryPageSendsOnlyPathsTheDaemonServes)
 {
     int shown = 0;
-    for (const PageRecord* g : kGroups)
+    for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
             DEV_MySwr[0] = &DEV_Swr[0];
             SYS_MySwrMax = 1;
@@ -227,19 +207,7 @@ TEST_F(Kw4SnapshotPages, EveryPageSendsOnlyPathsTheDaemonServes)
                              "put Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration#2", "put Snapshot@Snapshot@MP2 Auto Correct#"})
         EXPECT_NE(sentText().find(want), std::string::npos) << want;
     // Back on the top menu every subscription the pages made has been removed again.
-    std::map<std::string, int> open;
-    std::istringstream lines(sentText());
-    for (std::string l; std::getline(lines, l);) {
-        if (l.rfind("add ", 0) == 0)
-            ++open[l.substr(4)];
-        else if (l.rfind("remove ", 0) == 0)
-            --open[l.substr(7)];
-    }
-    std::string unbalanced;
-    for (const auto& p : open)
-        if (p.second != 0 && p.first.rfind("Snapshot@", 0) == 0)
-            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
-    EXPECT_EQ(unbalanced, "");
+    EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) { return path.rfind("Snapshot@", 0) == 0; }), "");
 }
 
 }  // namespace

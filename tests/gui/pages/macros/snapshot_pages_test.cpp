@@ -15,6 +15,8 @@
 #include "draw/region.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/macros/snapshot_rows.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/snapshot.h"
 #include "pages/macros/snapshot_frame.h"
@@ -36,17 +38,7 @@ constexpr PageId kAttribute = 0x63210000, kLock = 0x63220000, kCopy = 0x63230000
 constexpr PageId kWipeLock = 0x63320000, kWipeCopy = 0x63330000, kWipeSwap = 0x63350000, kFxuLock = 0x63420000;
 constexpr PageId kKeyAttribute = 0x63510000, kKeyLock = 0x63520000, kKeySwap = 0x63550000, kKeyDelete = 0x63560000;
 
-const PageRecord* const kGroups[] = {PageRows_Snapshot, PageRows_SnapshotWipeSS, PageRows_SnapshotFxuSS,
-                                     PageRows_SnapshotKeySS};
-
-std::vector<PageRecord> snapshotRows()
-{
-    std::vector<PageRecord> rows;
-    for (const PageRecord* g : kGroups)
-        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
-}
+using namespace regpages;
 
 // The hold summary and Xpt mark of one hold string in the region.
 struct Decoded {
@@ -85,12 +77,7 @@ protected:
     {
         install(snapshotRows());
         deep_.reset(new shot::BoardDepthScreen);
-        for (int row : kRows) {
-            std::vector<int> s;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                s.push_back(c->state);
-            saved_.push_back(s);
-        }
+        kept_.reset(new RegionRowsKept({27, 15, 30, 31, 19}));
         savedModel_ = GL_FxuModel[0];
         savedSwr_ = SYS_MySwrMax;
         savedRef_ = SYS_RefSwrType;
@@ -112,13 +99,7 @@ protected:
         PageObjectTest::TearDown();
         deep_.reset();
         DropDirs_Reset();
-        int i = 0;
-        for (int row : kRows) {
-            int k = 0;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                c->state = saved_[i][k++];
-            ++i;
-        }
+        kept_.reset();
         GL_FxuModel[0] = savedModel_;
         SYS_MySwrMax = savedSwr_;
         SYS_RefSwrType = savedRef_;
@@ -128,19 +109,6 @@ protected:
         Register_FreeAll();
         Register_StatusReport(0);
     }
-    // Selects exactly the regions with these ids in the row, the first as the reference.
-    static void select(int row, std::initializer_list<int> ids)
-    {
-        for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c) {
-            c->state = 0;
-            int n = 0;
-            for (int id : ids) {
-                if (c->id == id)
-                    c->state = n == 0 ? 2 : 1;
-                ++n;
-            }
-        }
-    }
     // A list line through the register list cache, then the page, as the daemon's tally.
     static void line(const char* prefix, const char* word, const char* value)
     {
@@ -148,27 +116,10 @@ protected:
         tally(path.c_str(), value);
     }
     static void ss(const char* word, const char* value) { line("Snapshot@Snapshot@Attribute@", word, value); }
-    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static void row(int list, int r) { SendMessage(LMSG_LISTSEL, list, r, 0, 0); }
-    static const KnobRecord* knobRec(int id)
-    {
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            if (Knob[i].id == id)
-                return &Knob[i];
-        return nullptr;
-    }
     static int knobValue(int id)
     {
         const KnobRecord* k = knobRec(id);
         return k ? (int)k->value : -1;
-    }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
     }
     static std::string caption(int id) { return button(id) && button(id)->caption ? button(id)->caption : "?"; }
     static std::vector<std::string> puts(const char* root = "put Snapshot@Snapshot@") { return queued(root); }
@@ -183,13 +134,11 @@ protected:
         h_.pass();
     }
 
-    static constexpr int kRows[5] = {27, 15, 30, 31, 19};
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<std::vector<int>> saved_;
+    std::unique_ptr<RegionRowsKept> kept_;
     int savedModel_ = 0, savedSwr_ = 0, savedRef_ = 0, savedFmem_ = 0;
     int savedConfig_[4] = {};
 };
-constexpr int SnapshotPages::kRows[5];
 
 // ================================================================ tables
 
@@ -919,7 +868,7 @@ TEST_F(SnapshotPages, WipeAndFxuShareOneRegionSelection)
 TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
 {
     auto built = [](PageId id) {
-        for (const PageRecord* g : kGroups)
+        for (const PageRecord* g : kSnapshotGroups)
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 if (r->id == id)
                     return true;
@@ -932,7 +881,7 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
         return false;
     };
     int rows = 0;
-    for (const PageRecord* g : kGroups)
+    for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
             ++rows;
             EXPECT_FALSE(notYet(r->id)) << std::hex << r->id;
@@ -959,7 +908,7 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
     for (PageId later : {0x63210001u, 0x63210101u, 0x63210002u, 0x63000000u, 0x63110000u})
         EXPECT_TRUE(notYet(later) && !built(later)) << std::hex << later;
     // Every page opens by its tab (a touch on it) and by the page-jump window.
-    for (const PageRecord* g : kGroups)
+    for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
             char digits[8];
             snprintf(digits, sizeof digits, "%04X", r->id >> 16);

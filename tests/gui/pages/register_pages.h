@@ -1,0 +1,76 @@
+#pragma once
+// What the register page tests share: the region pane rows' selections kept and put back, a
+// selection set by region ids, and the live button and knob records of the page on screen.
+#include <initializer_list>
+#include <vector>
+
+#include "core/message.h"
+#include "draw/region.h"
+#include "widgets/bt.h"
+#include "widgets/nb.h"
+
+namespace regpages {
+
+// Keeps the states of the rows' region buttons and puts them back when it goes.
+class RegionRowsKept {
+public:
+    explicit RegionRowsKept(std::initializer_list<int> rows) : rows_(rows)
+    {
+        for (int row : rows_) {
+            std::vector<int> s;
+            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
+                s.push_back(c->state);
+            saved_.push_back(s);
+        }
+    }
+    ~RegionRowsKept()
+    {
+        for (size_t i = 0; i < rows_.size(); ++i) {
+            size_t k = 0;
+            for (RegionCell* c = RegionBtn[rows_[i]].btn; c->id >= 0; ++c)
+                c->state = saved_[i][k++];
+        }
+    }
+    RegionRowsKept(const RegionRowsKept&) = delete;
+    RegionRowsKept& operator=(const RegionRowsKept&) = delete;
+
+private:
+    std::vector<int> rows_;
+    std::vector<std::vector<int>> saved_;
+};
+
+// Selects exactly the regions with these ids in the row, the first as the reference.
+inline void select(int row, std::initializer_list<int> ids)
+{
+    for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c) {
+        c->state = 0;
+        int n = 0;
+        for (int id : ids) {
+            if (c->id == id)
+                c->state = n == 0 ? 2 : 1;
+            ++n;
+        }
+    }
+}
+
+inline void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
+inline void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
+inline void row(int list, int r) { SendMessage(LMSG_LISTSEL, list, r, 0, 0); }
+
+inline const KnobRecord* knobRec(int id)
+{
+    for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+        if (Knob[i].id == id)
+            return &Knob[i];
+    return nullptr;
+}
+
+inline ButtonRecord* button(int id)
+{
+    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+        if (Button[i].id == id)
+            return &Button[i];
+    return nullptr;
+}
+
+}  // namespace regpages
