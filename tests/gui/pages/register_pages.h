@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/message.h"
+#include "core/page.h"
+#include "tables/pagetable.h"
+#include "widgets/hf.h"
 #include "draw/region.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
@@ -71,6 +74,32 @@ inline ButtonRecord* button(int id)
         if (Button[i].id == id)
             return &Button[i];
     return nullptr;
+}
+
+// The page's row names a bottom tab set in which the tab it lights opens the page; false also
+// for a row without bottom tabs.
+inline bool litsItsOwnTab(const PageRecord& r)
+{
+    const HFDef* tabs = nullptr;
+    int lit = -1;
+    for (const ObjectSlot& slot : r.slots)
+        if (slot.type == OBJ_HF) {
+            tabs = (const HFDef*)slot.definition;
+            lit = slot.argument;
+        }
+    for (const HFDef* t = tabs; t && t->id > 0; ++t)
+        if (t->page == r.id && t->id == lit)
+            return true;
+    return false;
+}
+
+// The id is on PageTable_NotYetBuilt.
+inline bool notYetBuilt(PageId id)
+{
+    for (const PageId* p = PageTable_NotYetBuilt; *p; ++p)
+        if (*p == id)
+            return true;
+    return false;
 }
 
 }  // namespace regpages

@@ -443,12 +443,7 @@ TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
                     return true;
         return false;
     };
-    auto notYet = [](PageId id) {
-        for (const PageId* p = PageTable_NotYetBuilt; *p; ++p)
-            if (*p == id)
-                return true;
-        return false;
-    };
+    auto notYet = regpages::notYetBuilt;
     for (const VFDef* t = vf_effect; t->id > 0; ++t)
         EXPECT_TRUE(built(t->page) != notYet(t->page)) << std::hex << t->page;
     for (const HFDef* tabs : {hf_effect_effect, hf_effect_dp_effect})
@@ -457,18 +452,7 @@ TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
     for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r) {
         if ((r->id & 0xFFFF0000u) == 0x62000000u || (r->id & 0x000F0000u) == 0)
             continue;  // the Status page and the group pages carry no bottom tab of their own
-        const HFDef* tabs = nullptr;
-        int lit = -1;
-        for (const ObjectSlot& slot : r->slots)
-            if (slot.type == OBJ_HF) {
-                tabs = (const HFDef*)slot.definition;
-                lit = slot.argument;
-            }
-        ASSERT_NE(tabs, nullptr) << std::hex << r->id;
-        bool found = false;
-        for (const HFDef* t = tabs; t->id > 0; ++t)
-            found = found || (t->page == r->id && t->id == lit);
-        EXPECT_TRUE(found) << std::hex << r->id;
+        EXPECT_TRUE(regpages::litsItsOwnTab(*r)) << std::hex << r->id;
     }
     struct {
         const char* digits;

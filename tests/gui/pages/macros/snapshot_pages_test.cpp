@@ -874,30 +874,13 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
                     return true;
         return false;
     };
-    auto notYet = [](PageId id) {
-        for (const PageId* p = PageTable_NotYetBuilt; *p; ++p)
-            if (*p == id)
-                return true;
-        return false;
-    };
+    auto notYet = notYetBuilt;
     int rows = 0;
     for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
             ++rows;
             EXPECT_FALSE(notYet(r->id)) << std::hex << r->id;
-            // Each page lights its own bottom tab.
-            const HFDef* tabs = nullptr;
-            int lit = -1;
-            for (const ObjectSlot& slot : r->slots)
-                if (slot.type == OBJ_HF) {
-                    tabs = (const HFDef*)slot.definition;
-                    lit = slot.argument;
-                }
-            ASSERT_NE(tabs, nullptr) << std::hex << r->id;
-            bool found = false;
-            for (const HFDef* t = tabs; t->id > 0; ++t)
-                found = found || (t->page == r->id && t->id == lit);
-            EXPECT_TRUE(found) << std::hex << r->id;
+            EXPECT_TRUE(litsItsOwnTab(*r)) << std::hex << r->id;  // each page lights its own tab
         }
     EXPECT_EQ(rows, 26);
     for (const VFDef* t = vf_snapshot; t->id > 0; ++t)
