@@ -12,6 +12,7 @@
 #include "pages/macros/sspages.h"
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
+#include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
@@ -133,8 +134,12 @@ void keyssattribute_recallmode_tly(const char* value)
     qlx_strncpy(copy, value, sizeof copy);
     char* v[4];
     uint32_t mask;
-    if (SplitVars(copy, v, 4) < 4 || !hexNumber(v[0], &mask) || mask != KeySSRegion[KeySSList.Region1].mask)
+    if (SplitVars(copy, v, 4) < 4 || !hexNumber(v[0], &mask)) {
+        Log_Output(3, 11, "Key Snapshot: recall mode dropped [%.64s]", value);
         return;
+    }
+    if (mask != KeySSRegion[KeySSList.Region1].mask)
+        return;  // another key's
     KeySSXpt = strcmp(v[1], "true") == 0;
     KeySSModifier = strcmp(v[2], "true") == 0;
     KeySSTransition = strcmp(v[3], "true") == 0;

@@ -10,6 +10,7 @@
 #include "draw/region.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
+#include "util/log.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -96,10 +97,13 @@ int ss_split(const SsFamily& f, const char* line, char* copy, char** fields)
     if (!line)
         return -1;
     qlx_strncpy(copy, line, (unsigned)f.lineSize);
-    if (SplitVars(copy, fields, f.fields) < f.fields)
-        return -1;
-    const int n = ss_number(fields[0]);
-    return n >= 1 && n <= f.regs ? n - 1 : -1;
+    const int count = SplitVars(copy, fields, f.fields);
+    const int n = count < f.fields ? -1 : ss_number(fields[0]);
+    if (n >= 1 && n <= f.regs)
+        return n - 1;
+    Log_Output(3, 11, "%s: register list line dropped (%d fields, register 1 to %d) [%.64s]", f.local, count,
+               f.regs, line);
+    return -1;
 }
 
 bool ss_is(const SsFamily& f, MsgArg ax, const char* page, const char* button)
@@ -161,6 +165,8 @@ void ss_single_init(SsFamily& f, char* caption)
 int ss_single_tally(SsFamily& f, const char* word, const char* line)
 {
     const int region = ss_region_by_word(f, word);
+    if (region < 0)
+        Log_Output(3, 11, "%s: list line of no region dropped [%.32s]", f.local, word);
     char copy[CMD_LINE_SIZE];
     char* v[8];
     const int j = region < 0 ? -1 : ss_split(f, line, copy, v);

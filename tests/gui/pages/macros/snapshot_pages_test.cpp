@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "pages/macros/sspages.h"
 #include "services/dropdirs.h"
 #include "services/regcache.h"
+#include "util/log.h"
 #include "tables/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"
@@ -290,8 +292,23 @@ TEST_F(SnapshotPages, ListLinesFillTheRowsAndBadLinesChangeNothing)
         {"M/E-1", "3,Six,,,,"}, {"M/E-9", "3,Word,,,,,"}, {"M/E-1", "0,Zero,,,,,"},
         {"M/E-1", "100,Over,,,,,"},
     };
+    // Each is dropped with a log line.
+    h_.root().mkdir("/var/log2");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    h_.root().remove("/var/log2/kw4.log");
+    const int level = Log_GetLevel(), sw = get_modulesw(11);
+    Log_SetLevel(0);
+    set_modulesw(11, 1);
     for (auto& b : bad)
         ss(b.first, b.second.c_str());
+    Log_SetLevel(level);
+    set_modulesw(11, sw);
+    Log_Init(nullptr, 1000000);
+    std::ifstream in(h_.root().at("/var/log2/kw4.log"));
+    int dropped = 0;
+    for (std::string l; std::getline(in, l);)
+        dropped += l.find("dropped") != std::string::npos;
+    EXPECT_EQ(dropped, (int)bad.size());
     for (int j = 0; j < SS_REGS; ++j)
         EXPECT_STREQ(Snapshot1[j].name, "") << j;
     // A line of 1024 characters is read as far as 1023 of them.
