@@ -875,6 +875,16 @@ TEST_F(SnapshotPages, WipeAndFxuShareOneRegionSelection)
         EXPECT_STREQ(LS_GetData(1, 1, j), "") << j;
     btn("LOCAL@Wipe Snapshot@Lock@Lock");
     EXPECT_EQ(puts("put Snapshot@Wipe Snapshot@"), std::vector<std::string>{"put Snapshot@Wipe Snapshot@Lock#800000,1,1"});
+    // The detail area of register 4: stored and locked only in the selected M/E-2 Sub, so a
+    // red "ME2S" in place of the M/E-2 slot and its Sub slot.
+    knob(1, 4);
+    h_.pass();
+    int red = 0, elsewhere = 0;
+    for (int y = 103; y <= 117; ++y)
+        for (int x = 330; x <= 690; ++x)
+            (x >= 460 && x < 500 ? red : elsewhere) += screen(x, y) == rgb(0xFF0000);
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(elsewhere, 0);
     // The FXU family keeps its own lines.
     enter(kFxuLock);
     EXPECT_STREQ(LS_GetData(1, 1, 3), "");
