@@ -40,6 +40,12 @@ const PageId PageTable_NotYetBuilt[] = {
     // The Non-Linear/Corner Pin and Light/Trail tabs of the FXU pages.
     0x41410000,
     0x41510000,
+    // The Snapshot menu's master snapshot, Xpt Hold, clip event and status pages.
+    0x63110000,
+    0x63210001,
+    0x63210101,
+    0x63210002,
+    0x63000000,
     0,
 };
 

@@ -166,20 +166,11 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
     }, 10000));
     pumpFor(300);
     ASSERT_EQ(GL_NowPage, 0x00110000u);
-    std::map<std::string, int> open;
-    std::istringstream in(sentText());
-    for (std::string l; std::getline(in, l);) {
-        if (l.rfind("add ", 0) == 0)
-            ++open[l.substr(4)];
-        else if (l.rfind("remove ", 0) == 0)
-            --open[l.substr(7)];
-    }
-    std::string unbalanced;
-    for (const auto& p : open)
-        if (p.second != 0 && (p.first.find("Processed Key") != std::string::npos ||
-                              p.first.find("Wipe") != std::string::npos || p.first.rfind("Snapshot@", 0) == 0))
-            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
-    EXPECT_EQ(unbalanced, "");
+    EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
+                  return path.find("Processed Key") != std::string::npos || path.find("Wipe") != std::string::npos ||
+                         path.rfind("Snapshot@", 0) == 0;
+              }),
+              "");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,6 +64,25 @@ inline void startRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& te
     ASSERT_EQ(ctl.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
               "ok\nok\nok\n")
         << "procsim:\n" << sim.output() << "Tessind:\n" << tessind.output();
+}
+
+// The subscriptions kw4 sent and has not removed again, among the paths `mine` picks: one
+// "path count" line each (count = adds minus removes), "" when every one is balanced.
+inline std::string unbalancedSubscriptions(const std::function<bool(const std::string&)>& mine)
+{
+    std::map<std::string, int> open;
+    std::istringstream in(sentText());
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("add ", 0) == 0)
+            ++open[l.substr(4)];
+        else if (l.rfind("remove ", 0) == 0)
+            --open[l.substr(7)];
+    }
+    std::string unbalanced;
+    for (const auto& p : open)
+        if (p.second != 0 && mine(p.first))
+            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
+    return unbalanced;
 }
 
 // The panel's start: its address, switcher 1 in its system config, switcher 1 open.

@@ -12,6 +12,7 @@
 #include "draw/region.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_pages.h"
 #include "pages/effect/effect_region.h"
@@ -45,12 +46,7 @@ protected:
         // Images and window icons change an 8-bit screen's palette, and so what later tests
         // see: these pages draw on a 16-bit screen like the board's.
         deep_.reset(new shot::BoardDepthScreen);
-        for (int row : {6, 26, 34}) {
-            std::vector<int> s;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                s.push_back(c->state);
-            saved_.push_back(s);
-        }
+        kept_.reset(new regpages::RegionRowsKept({6, 26, 34}));
         savedModel_ = GL_FxuModel[0];
         savedSwr_ = SYS_MySwrMax;
         GL_FxuModel[0] = 0;
@@ -68,13 +64,7 @@ protected:
         // The drop-folder check runs on a count of passes: it starts again as in a fresh
         // program, so that the passes run here move no later test's check.
         DropDirs_Reset();
-        int i = 0;
-        for (int row : {6, 26, 34}) {
-            int k = 0;
-            for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c)
-                c->state = saved_[i][k++];
-            ++i;
-        }
+        kept_.reset();
         GL_FxuModel[0] = savedModel_;
         SYS_MySwrMax = savedSwr_;
         Effect_ResetState();
@@ -82,44 +72,20 @@ protected:
         Register_FreeAll();
         Register_StatusReport(0);
     }
-    // Selects exactly the regions with these ids in the row, the first as the reference.
-    static void select(int row, std::initializer_list<int> ids)
-    {
-        for (RegionCell* c = RegionBtn[row].btn; c->id >= 0; ++c) {
-            c->state = 0;
-            int n = 0;
-            for (int id : ids) {
-                if (c->id == id)
-                    c->state = n == 0 ? 2 : 1;
-                ++n;
-            }
-        }
-    }
+    static void select(int row, std::initializer_list<int> ids) { regpages::select(row, ids); }
     static void list(const char* region, const char* line)
     {
         std::string path = std::string("Effect@Effect@Attribute@List@") + region;
         tally(path.c_str(), line);
     }
-    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static void row(int list, int r) { SendMessage(LMSG_LISTSEL, list, r, 0, 0); }
-    static const KnobRecord* knobRec(int id)
-    {
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            if (Knob[i].id == id)
-                return &Knob[i];
-        return nullptr;
-    }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
+    static void btn(const char* path) { regpages::btn(path); }
+    static void knob(int id, int v) { regpages::knob(id, v); }
+    static void row(int list, int r) { regpages::row(list, r); }
+    static const KnobRecord* knobRec(int id) { return regpages::knobRec(id); }
+    static ButtonRecord* button(int id) { return regpages::button(id); }
     static std::vector<std::string> puts() { return queued("put Effect@Effect@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<std::vector<int>> saved_;
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
     int savedModel_ = 0, savedSwr_ = 0;
 };
 
@@ -477,12 +443,7 @@ TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
                     return true;
         return false;
     };
-    auto notYet = [](PageId id) {
-        for (const PageId* p = PageTable_NotYetBuilt; *p; ++p)
-            if (*p == id)
-                return true;
-        return false;
-    };
+    auto notYet = regpages::notYetBuilt;
     for (const VFDef* t = vf_effect; t->id > 0; ++t)
         EXPECT_TRUE(built(t->page) != notYet(t->page)) << std::hex << t->page;
     for (const HFDef* tabs : {hf_effect_effect, hf_effect_dp_effect})
@@ -491,18 +452,7 @@ TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
     for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r) {
         if ((r->id & 0xFFFF0000u) == 0x62000000u || (r->id & 0x000F0000u) == 0)
             continue;  // the Status page and the group pages carry no bottom tab of their own
-        const HFDef* tabs = nullptr;
-        int lit = -1;
-        for (const ObjectSlot& slot : r->slots)
-            if (slot.type == OBJ_HF) {
-                tabs = (const HFDef*)slot.definition;
-                lit = slot.argument;
-            }
-        ASSERT_NE(tabs, nullptr) << std::hex << r->id;
-        bool found = false;
-        for (const HFDef* t = tabs; t->id > 0; ++t)
-            found = found || (t->page == r->id && t->id == lit);
-        EXPECT_TRUE(found) << std::hex << r->id;
+        EXPECT_TRUE(regpages::litsItsOwnTab(*r)) << std::hex << r->id;
     }
     struct {
         const char* digits;

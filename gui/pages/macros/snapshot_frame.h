@@ -1,0 +1,10 @@
+#pragma once
+// The tab sets of the Snapshot menu.
+#include "widgets/hf.h"
+#include "widgets/vf.h"
+
+// Left tabs: Master Snapshot, Snapshot, Wipe Snapshot, FXU Snapshot, Key Snapshot.
+extern VFDef vf_snapshot[];
+// Bottom tabs of the snapshot pages (Attribute to Rename), of the wipe and FXU snapshot pages
+// (Lock to Rename) and of the key snapshot pages (Attribute to Rename).
+extern HFDef hf_snapshot_snapshot[], hf_snapshot_wipess[], hf_snapshot_fxuss[], hf_snapshot_keyss[];
