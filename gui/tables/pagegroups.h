@@ -21,6 +21,8 @@
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
     X(PageRows_FxuFreeze) \
+    X(PageRows_FxuLightTrail) \
+    X(PageRows_FxuSpotLight) \
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline) \
