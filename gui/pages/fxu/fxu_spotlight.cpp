@@ -474,6 +474,8 @@ int tps_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (r >= 0 && r < TexturePtnMax) {
             TexturePtnSelect = (int)r;
             NB_SetVar(1, r + (TextureFileType ? 101 : 1));
+            LS_SetNowLine(2, (int)r);
+            LS_RedrawData(2);
         }
     } else if (type == LMSG_KNOBVAR && (long)ax == 1) {
         const long v = (long)bx, r = v - (TextureFileType ? 101 : 1);
@@ -518,6 +520,8 @@ int cs_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (r >= 0 && r <= 2) {
             ((long)ax == 1 ? SelectLeft : SelectRight) = (int)r;
             NB_SetVar((int)(long)ax, r + 1);
+            LS_SetNowLine((int)(long)ax, (int)r);
+            LS_RedrawData((int)(long)ax);
         }
     } else if (type == LMSG_KNOBVAR && ((long)ax == 1 || (long)ax == 2)) {
         const long v = (long)bx;

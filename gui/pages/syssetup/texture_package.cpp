@@ -799,6 +799,8 @@ int pc_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         } else if ((long)ax == 2 && (long)bx >= 0 && (long)bx < ListMaxSrc) {
             ListSelSrc = (int)(long)bx;
             NB_SetVar(2, ListSelSrc + 1);
+            LS_SetNowLine(2, ListSelSrc);
+            LS_RedrawData(2);
         }
         break;
     case LMSG_KNOBVAR:

@@ -11,6 +11,7 @@
 #include "core/device.h"
 #include "core/status.h"
 #include "draw/pane_internal.h"
+#include "draw/window_internal.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/texture_package.h"
@@ -427,6 +428,33 @@ TEST_F(TexturePackagePage, OtherUnitsAndModelsLeaveThePageEmptyAndGreyed)
             EXPECT_EQ(BT_GetVisible(id), c.live ? BTE_ENABLED : BTE_DISABLED) << c.name << " " << id;
         EXPECT_EQ(queued("File@Access@Find").size(), c.live ? 1u : 0u) << c.name;
     }
+}
+
+// The page with a filled memory map, reached by its page-jump number, compared with a
+// reference image checked by eye (KW4_TEXTURE_WRITE_REFERENCE writes it again).
+TEST_F(TexturePackagePage, AFilledMapMatchesItsReference)
+{
+    ASSERT_EQ(CreatePage(win_field_page_id("7316.09")), 0);
+    ASSERT_EQ(Page->id, 0x73160009u);
+    h_.pass(2);
+    pictures({{"logo.bmp", bmp(256, 128)}, {"sky.bmp", bmp(1024, 512)}, {"dot.bmp", bmp(100, 100)},
+              {"tall.bmp", bmp(200, 500)}, {"wide.bmp", bmp(300, 100)}});
+    assign(0, 1);  // logo 2 x 1
+    assign(1, 2);  // sky 8 x 4
+    assign(2, 0);  // dot 1 x 1
+    assign(3, 3);  // tall 2 x 4
+    assign(4, 4);  // wide 4 x 1
+    // The fourth row of each list, touched.
+    touch(200, 225);
+    h_.pass(2);
+    touch(520, 225);
+    h_.pass(5);
+    EXPECT_EQ(ListSelDst, 3);
+    EXPECT_EQ(ListSelSrc, 3);
+    EXPECT_EQ(CapacityNum, 64 - 2 - 32 - 1 - 8 - 4);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/syssetup/data/texture_package.png", 0, 0, 800, 600,
+                                         "KW4_TEXTURE_WRITE_REFERENCE"),
+              0);
 }
 
 }  // namespace
