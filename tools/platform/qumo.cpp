@@ -293,7 +293,6 @@ void find_below(const std::string& board, const std::string& at, const std::stri
     closedir(d);
 }
 
-// A register conversion tool, as an argument vector; its output is the job's status lines.
 // A picture's texture file: the stand-in has no texture codec, so it checks the 24-bit BMP
 // header as the unit's converter would and writes "ZSP1", width and height (32-bit big-endian)
 // and the picture's pixel rows as they are. RES_FORMAT for anything that is no such picture.
@@ -332,6 +331,7 @@ int make_vector(const std::string& from, const std::string& to)
     return ok ? RES_OK : RES_DST_WRITE;
 }
 
+// A register conversion tool, as an argument vector; its output is the job's status lines.
 int run_convert(const Place& p, std::vector<std::string>* out)
 {
     std::vector<std::string> words;
