@@ -36,9 +36,6 @@ protected:
             rows.push_back(*r);
         for (const PageRecord& r : fxuRows())
             rows.push_back(r);
-        for (const PageRecord* g : {PageRows_FxuLightTrail, PageRows_FxuSpotLight})
-            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
         // Unit 1 holds user patterns 101 and 102 (rows 0 and 1), named "Marble" and "Brick",
         // and a Total Ambient of 0 for light 1.
         openRoad(rows, {"seed proc 03 08 0C 01 F0 00 23 03 00 00 00 00 00 00 00",

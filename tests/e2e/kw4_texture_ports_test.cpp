@@ -65,6 +65,9 @@ protected:
         h_.root().write("/mnt/usb/usb1/pics/dot.bmp", bmp(100, 100));
         h_.root().write("/mnt/usb/usb1/top.bmp", bmp(64, 64));
         h_.root().mkdir("/mnt/usb/usb1/empty");
+        // Directories whose names could not travel in a File line or a path are not offered.
+        h_.root().mkdir("/mnt/usb/usb1/bad,dir");
+        h_.root().mkdir("/mnt/usb/usb1/two words");
     }
     void TearDown() override
     {

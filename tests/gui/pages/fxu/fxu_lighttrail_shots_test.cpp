@@ -43,11 +43,7 @@ protected:
     void SetUp() override
     {
         saved_ = FxuInstallation::now();
-        std::vector<PageRecord> rows = fxuRows();
-        for (const PageRecord* g : {PageRows_FxuLightTrail, PageRows_FxuSpotLight})
-            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(fxuRows());
         memset(GL_LightActive, 0, sizeof GL_LightActive);
         TextureFileType = 0;
     }

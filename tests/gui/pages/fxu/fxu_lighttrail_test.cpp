@@ -30,21 +30,13 @@ const std::string TPS = SL + "Texture Ptn Select@";
 int cx(int id) { return 154 + 98 * ((id - 1) % 16); }
 int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
 
-std::vector<PageRecord> lightRows()
-{
-    std::vector<PageRecord> rows = fxuRows();
-    for (const PageRecord* g : {PageRows_FxuLightTrail, PageRows_FxuSpotLight})
-        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
-}
 
 class LightTrailTest : public PageObjectTest {
 protected:
     void SetUp() override
     {
         saved_ = FxuInstallation::now();
-        install(lightRows());
+        install(fxuRows());
         memset(GL_LightActive, 0, sizeof GL_LightActive);
         TextureFileType = 0;
         TexturePtnMax = 30;

@@ -538,7 +538,7 @@ TEST_F(FxuPagesTest, EveryPageIsReachedByItsTabs)
                         todo.push_back(t->page);
             if (r->slots[s].type == OBJ_VF)
                 for (const VFDef* t = (const VFDef*)r->slots[s].definition; t->id > 0; ++t)
-                    if (t->page != 0x41410000 && t->page != 0x41510000 && asked.insert(t->page).second)
+                    if (t->page != 0x41410000 && asked.insert(t->page).second)
                         todo.push_back(t->page);
             if (r->slots[s].type == OBJ_BT)
                 for (const ButtonDef* b = (const ButtonDef*)r->slots[s].definition; b->id > 0; ++b) {

@@ -6,12 +6,14 @@
 
 #include "core/device.h"
 #include "pages/fxu/fxu_frame.h"
+#include "pages/fxu/fxu_lighttrail.h"
 
 inline std::vector<PageRecord> fxuRows()
 {
     std::vector<PageRecord> rows;
     for (const PageRecord* g : {PageRows_FxuStatus, PageRows_FxuEdge, PageRows_FxuVidmod, PageRows_FxuFreeze,
-                                PageRows_FxuInout, PageRows_FxuEnhanced})
+                                PageRows_FxuLightTrail, PageRows_FxuSpotLight, PageRows_FxuInout,
+                                PageRows_FxuEnhanced})
         for (const PageRecord* r = g; r->id != PAGE_END; ++r)
             rows.push_back(*r);
     return rows;
