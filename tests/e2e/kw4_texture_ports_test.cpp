@@ -3,7 +3,7 @@
 // folder's directories and finds the pictures through the daemon's File menu, the operator
 // assigns them and makes the package, and the helper's conversions, bmap_usr.lst and
 // INSTALL.CFG land in the folder, the two text files equal to golden files byte for byte. A
-// conversion that fails leaves nothing of the package behind.
+// conversion or a file write that fails leaves nothing of the package behind.
 #include <string>
 #include <vector>
 
@@ -173,6 +173,39 @@ TEST_F(Kw4TextureRoad, AFailedConversionRemovesThePackageAndSaysWhich)
         EXPECT_FALSE(h_.root().exists(std::string("/mnt/usb/usb1/pics/") + gone)) << gone;
     EXPECT_EQ(at("/mnt/usb/usb1/pics/keep.txt"), "keep");
     EXPECT_EQ(at("/mnt/usb/usb1/pics/logo.bmp").size(), 60u);
+}
+
+TEST_F(Kw4TextureRoad, AFileThatCannotBeWrittenRemovesThePackage)
+{
+    // A folder in the place of the file makes its write fail.
+    struct {
+        const char* blocked;
+        const char* title;
+        const char* text;
+        const char* removed;
+    } cases[] = {
+        {"bmap_usr.lst", "Making List File", "Target File: bmap_usr.lst\nWrite Error\nThis operation is canceled.\n",
+         "INSTALL.CFG"},
+        {"INSTALL.CFG", "Making INSTALL.CFG", "Target File: INSTALL.CFG\nWrite Error\nThis operation is canceled.\n",
+         "bmap_usr.lst"},
+    };
+    for (const auto& c : cases) {
+        const std::string dir = "/mnt/usb/usb1/pics/";
+        h_.root().mkdir(dir + c.blocked);
+        ASSERT_EQ(CreatePage(kFilePage), 0);
+        ASSERT_NO_FATAL_FAILURE(openPics());
+        assign(0, 1);
+        ASSERT_NO_FATAL_FAILURE(makeAndConfirm());
+        ASSERT_TRUE(pump([&] { return pane_top() && pane_top()->title && strcmp(pane_top()->title, c.title) == 0; }))
+            << c.blocked << sentText() << log();
+        EXPECT_STREQ((const char*)pane_top()->data[BOX_TEXT], c.text);
+        EXPECT_FALSE(h_.root().exists(dir + "logo.zsp")) << c.blocked;
+        EXPECT_FALSE(h_.root().exists(dir + c.removed)) << c.blocked;
+        EXPECT_EQ(at(dir + "logo.bmp").size(), 60u);
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+        rmdir(h_.root().at(dir + c.blocked).c_str());
+    }
 }
 
 }  // namespace
