@@ -11,6 +11,7 @@
 
 #include "core/device.h"
 #include "draw/window_internal.h"
+#include "e2e/fxu_road.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "pages/fxu/fxu_lighttrail.h"
@@ -42,14 +43,7 @@ protected:
                         "seed proc 03 08 0D 01 F0 00 24 01 4D 61 72 62 6C 65 00 00",
                         "seed proc 03 08 0D 01 F0 00 24 02 42 72 69 63 6B 00 00 00",
                         "seed proc 03 08 06 01 50 01 00 00 00"});
-        // Effects units 1 and 2 in this panel's system config, single-processor mode, the
-        // reference on unit 1 channel 1 (as the FXU road test sets it up).
-        const std::string lines =
-            "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
-            "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
-            "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
-            "send panel 00 04 00 07 00 08 81 00 00 00 01";
-        ASSERT_EQ(control_.send(lines, "ok\nok\nok\nok\nok\nok\nok\n"), "ok\nok\nok\nok\nok\nok\nok\n");
+        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
         control_.receivedUntil("\n\n", 300);
         fxuReference(0x01, 2);
         TextureFileType = 0;

@@ -11,6 +11,7 @@
 #include "core/status.h"
 #include "draw/pane_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
+#include "gui/pages/syssetup/texture_fixture.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/texture_package.h"
 
@@ -19,22 +20,7 @@ using namespace kw4road;
 
 namespace {
 
-std::string bmp(uint32_t w, uint32_t h, int bits = 24)
-{
-    std::string s(54 + 6, '\0');
-    s[0] = 'B';
-    s[1] = 'M';
-    auto put = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            s[at + i] = (char)(v >> (8 * i));
-    };
-    put(10, 54);
-    put(18, w);
-    put(22, h);
-    s[28] = (char)bits;
-    s.replace(54, 6, "pixels");
-    return s;
-}
+std::string bmp(uint32_t w, uint32_t h, int bits = 24) { return bmpFile(w, h, bits); }
 
 class Kw4TextureRoad : public Kw4DaemonTest {
 protected:
@@ -48,16 +34,6 @@ protected:
             rows_.push_back(*r);
         rows_.insert(rows_.end(), table_.begin(), table_.end());
         Page_SetTable(rows_.data());
-        savedModel_ = GL_FxuModel[0];
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
-        snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb1");
-        savedInstall_ = Install[0];
-        savedMax_ = InstallMax;
-        savedSelect_ = InstallSelect;
-        snprintf(Install[0].name, sizeof Install[0].name, "FXU1");
-        InstallMax = 1;
-        InstallSelect = 0;
-        GL_FxuModel[0] = 2;
         savedNow_ = TexturePkg_Now;
         TexturePkg_Now = [] { return (time_t)1767225600 + 86400 * 40; };  // 10 Feb 2026
         h_.root().write("/mnt/usb/usb1/pics/logo.bmp", bmp(256, 128));
@@ -74,11 +50,6 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         Kw4DaemonTest::TearDown();
-        GL_FxuModel[0] = savedModel_;
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
-        Install[0] = savedInstall_;
-        InstallMax = savedMax_;
-        InstallSelect = savedSelect_;
         TexturePkg_Now = savedNow_;
     }
     static void local(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "true", 0, 0); }
@@ -122,10 +93,7 @@ protected:
     std::string at(const std::string& board) { return ReadFile(h_.root().at(board)); }
 
     std::vector<PageRecord> rows_;
-    int savedModel_;
-    char savedImport_[sizeof GL_ImportDataPath];
-    InstallDevice savedInstall_;
-    int savedMax_, savedSelect_;
+    TextureInstallation installation_{2};
     time_t (*savedNow_)();
 };
 

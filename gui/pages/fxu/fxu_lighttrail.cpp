@@ -222,11 +222,16 @@ const int kTrailProcess[] = {51, 52, 53, 54, 0};
 const int kKfProcess[] = {49, 50, 0};
 const int kWindAll[] = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54, 0};
 
-// The reference channel of a page marked to do nothing without any unit of mine.
-bool unitRef(FxuRef* r)
+// create(on) of a page that does nothing without a reference channel or any unit of mine:
+// grey() applies its rules to the reference on entry.
+int unitCreate(int on, void (*grey)(const FxuRef&))
 {
-    *r = FxuRef_Now();
-    return r->has && SYS_MyFxuMax != 0;
+    if (!on)
+        return 1;
+    const FxuRef r = FxuRef_Now();
+    if (r.has && SYS_MyFxuMax != 0)
+        grey(r);
+    return 0;
 }
 
 int pc_light_create(int on)
@@ -252,11 +257,8 @@ int pc_light_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     return 0;
 }
 
-int pc_trail_create(int on)
+void trailGrey(const FxuRef& r)
 {
-    FxuRef r;
-    if (!on || !unitRef(&r))
-        return on ? 0 : 1;
     if (r.M == 0 || r.M == 4) {
         apply(kTrailSources, BT_SetDisable);
         apply(kTrailProcess, BT_SetCutoff);
@@ -266,42 +268,34 @@ int pc_trail_create(int on)
     }
     if (timingGreyed(r, false))
         apply(kTiming, BT_SetDisable);
-    return 0;
 }
 
-int pc_motiondecay_create(int on)
+void motionDecayGrey(const FxuRef& r)
 {
-    FxuRef r;
-    if (!on || !unitRef(&r))
-        return on ? 0 : 1;
     if (timingGreyed(r, true))
         apply(kTiming, BT_SetDisable);
-    return 0;
 }
 
-int pc_kfstrobe_create(int on)
+void kfStrobeGrey(const FxuRef& r)
 {
-    FxuRef r;
-    if (!on || !unitRef(&r))
-        return on ? 0 : 1;
     if (r.M == 0 || r.M == 4 || r.M == 5)
         apply(kKfProcess, BT_SetCutoff);
     if (timingGreyed(r, false))
         apply(kTiming, BT_SetDisable);
-    return 0;
 }
 
-int pc_wind_create(int on)
+void windGrey(const FxuRef& r)
 {
-    FxuRef r;
-    if (!on || !unitRef(&r))
-        return on ? 0 : 1;
     if (!wide(r.M))
         apply(kWindAll, BT_SetDisable);
     else if (r.L == 3 || r.L == 5)
         apply(kTiming, BT_SetDisable);
-    return 0;
 }
+
+int pc_trail_create(int on) { return unitCreate(on, trailGrey); }
+int pc_motiondecay_create(int on) { return unitCreate(on, motionDecayGrey); }
+int pc_kfstrobe_create(int on) { return unitCreate(on, kfStrobeGrey); }
+int pc_wind_create(int on) { return unitCreate(on, windGrey); }
 
 FXU_REFRESH_PROC(pc_trail_proc, 0x41520000)
 FXU_REFRESH_PROC(pc_motiondecay_proc, 0x41530000)

@@ -51,21 +51,8 @@ protected:
         TextureFileType = 0;
         TexturePtnMax = 30;
     }
-    static Ids withEnable(int enable)
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].enable == enable)
-                out.insert(Button[i].id);
-        return out;
-    }
-    static Ids all()
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            out.insert(Button[i].id);
-        return out;
-    }
+    static Ids withEnable(int enable) { return fxuButtons(enable); }
+    static Ids all() { return fxuButtons(); }
     static int knobs()
     {
         int n = 0;

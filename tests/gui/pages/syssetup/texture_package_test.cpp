@@ -12,6 +12,7 @@
 #include "core/status.h"
 #include "draw/pane_internal.h"
 #include "draw/window_internal.h"
+#include "gui/pages/syssetup/texture_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/texture_package.h"
@@ -22,26 +23,7 @@ using namespace wfix;
 
 namespace {
 
-// A BMP file's bytes: the 54-byte header with width, height and bits per pixel, and a few
-// pixel bytes.
-std::string bmp(uint32_t w, uint32_t h, int bits = 24, size_t cut = 0)
-{
-    std::string s(54 + 12, '\0');
-    s[0] = 'B';
-    s[1] = 'M';
-    auto put = [&](int at, uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            s[at + i] = (char)(v >> (8 * i));
-    };
-    put(2, (uint32_t)s.size());
-    put(10, 54);
-    put(14, 40);
-    put(18, w);
-    put(22, h);
-    s[26] = 1;
-    s[28] = (char)bits;
-    return cut ? s.substr(0, cut) : s;
-}
+std::string bmp(uint32_t w, uint32_t h, int bits = 24, size_t cut = 0) { return bmpFile(w, h, bits, cut); }
 
 TEST(TexturePackageRules, PicturesAreSizedAndCheckedByTheirHeader)
 {
@@ -217,17 +199,6 @@ protected:
         for (const PageRecord* r = PageRows_TexturePackage; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        savedModel_[0] = GL_FxuModel[0];
-        savedModel_[1] = GL_FxuModel[1];
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
-        snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb1");
-        savedInstall_ = Install[0];
-        savedMax_ = InstallMax;
-        savedSelect_ = InstallSelect;
-        snprintf(Install[0].name, sizeof Install[0].name, "FXU1");
-        InstallMax = 1;
-        InstallSelect = 0;
-        GL_FxuModel[0] = 1;
         h_.root().mkdir(kUsb);
     }
     void TearDown() override
@@ -235,12 +206,6 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         PageObjectTest::TearDown();
-        GL_FxuModel[0] = savedModel_[0];
-        GL_FxuModel[1] = savedModel_[1];
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
-        Install[0] = savedInstall_;
-        InstallMax = savedMax_;
-        InstallSelect = savedSelect_;
     }
     // Pictures written to the USB folder and reported by the page's search.
     void pictures(const std::vector<std::pair<std::string, std::string>>& files)
@@ -275,10 +240,7 @@ protected:
             out.push_back(std::string(TextureSrc[i].name) + ":" + TextureSrc[i].units);
         return out;
     }
-    int savedModel_[2];
-    char savedImport_[sizeof GL_ImportDataPath];
-    InstallDevice savedInstall_;
-    int savedMax_, savedSelect_;
+    TextureInstallation installation_{1};
 };
 
 TEST_F(TexturePackagePage, PicturesAreListedSortedAndBadOnesRefusedOncePerSearch)
