@@ -422,4 +422,27 @@ TEST_F(LightTrailTest, AReferenceChangeBuildsEachPageAgainAndJumpsReachThem)
             EXPECT_EQ(seen.count(r->id), 1u) << std::hex << r->id;
 }
 
+TEST_F(LightTrailTest, EveryKnobButtonPutsUpAKnobColumn)
+{
+    // Each table's knob sets, its own or a special set by index, on the wide models.
+    for (int model : {1, 2}) {
+        fxuReference(0x01, model);
+        for (const PageRecord* g : {PageRows_FxuLightTrail, PageRows_FxuSpotLight})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
+                enter(r->id);
+                std::vector<int> ids;
+                for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                    if (Button[i].knob != 0 && Button[i].enable == BTE_ENABLED)
+                        ids.push_back(Button[i].id);
+                for (int id : ids) {
+                    NB_CreateBlank();
+                    BT_SetKnobAssign(-1);
+                    press(id);
+                    EXPECT_EQ(BT_GetKnobAssign(), id) << std::hex << r->id << std::dec << " " << id << " M " << model;
+                    EXPECT_GT(knobs(), 0) << std::hex << r->id << std::dec << " " << id << " M " << model;
+                }
+            }
+    }
+}
+
 }  // namespace
