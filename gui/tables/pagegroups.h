@@ -21,6 +21,8 @@
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
     X(PageRows_FxuFreeze) \
+    X(PageRows_FxuLightTrail) \
+    X(PageRows_FxuSpotLight) \
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline) \
@@ -30,7 +32,8 @@
     X(PageRows_Snapshot) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \
-    X(PageRows_SnapshotKeySS)
+    X(PageRows_SnapshotKeySS) \
+    X(PageRows_TexturePackage)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

@@ -127,6 +127,32 @@ TEST_F(TessindQumo, CopyAndMoveCarryRealBytes)
                                               ",NG([Error] Source File Open)"});
 }
 
+TEST_F(TessindQumo, MakeVectorWritesATextureFileFromAPicture)
+{
+    std::string bmp(54 + 6, '\0');
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    bmp[10] = 54;
+    bmp[18] = 2;  // 2 x 1 pixels
+    bmp[22] = 1;
+    bmp[28] = 24;
+    bmp.replace(54, 6, "abcdef");
+    root_.write("/mnt/usb/usb1/pics/a.bmp", bmp);
+    std::string deep = bmp;
+    deep[28] = 32;
+    root_.write("/mnt/usb/usb1/pics/b.bmp", deep);
+    std::string id;
+    std::vector<std::string> lines =
+        job("put File@Access@MakeVector#L20,MYHOST:/mnt/usb/usb1/pics/a.bmp,MYHOST:/mnt/usb/usb1/pics/a.zsp", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/usb1/pics/a.zsp")),
+              std::string("ZSP1\0\0\0\x02\0\0\0\x01", 12) + "abcdef");
+    // No 24-bit picture: the helper's reason, and no texture file.
+    lines = job("put File@Access@MakeVector#L21,MYHOST:/mnt/usb/usb1/pics/b.bmp,MYHOST:/mnt/usb/usb1/pics/b.zsp", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",NG([Error] Illegal Format)"});
+    EXPECT_FALSE(root_.exists("/mnt/usb/usb1/pics/b.zsp"));
+}
+
 TEST_F(TessindQumo, ListGivesTheEntriesThenOk)
 {
     root_.write("/mnt/data/list/one.txt", "1");

@@ -45,7 +45,7 @@ volatile sig_atomic_t g_stop = 0;
 // Result codes of the helper (the daemon's result table).
 enum {
     RES_OK = 0, RES_NOT_SUPPORTED = 6, RES_COPY = 10, RES_REMOVE = 11, RES_MOVE = 12, RES_MKDIR = 13,
-    RES_PATH = 14, RES_DIR = 15, RES_COMMAND = 16, RES_SRC_OPEN = 19, RES_DST_OPEN = 22, RES_DST_WRITE = 24,
+    RES_PATH = 14, RES_DIR = 15, RES_COMMAND = 16, RES_SRC_OPEN = 19, RES_DST_OPEN = 22, RES_DST_WRITE = 24, RES_FORMAT = 25,
     RES_NO_REQUEST_FILE = 4, RES_PACKET = 2
 };
 const int kToolSeconds = 30;
@@ -293,6 +293,44 @@ void find_below(const std::string& board, const std::string& at, const std::stri
     closedir(d);
 }
 
+// A picture's texture file: the stand-in has no texture codec, so it checks the 24-bit BMP
+// header as the unit's converter would and writes "ZSP1", width and height (32-bit big-endian)
+// and the picture's pixel rows as they are. RES_FORMAT for anything that is no such picture.
+int make_vector(const std::string& from, const std::string& to)
+{
+    FILE* in = fopen(from.c_str(), "rb");
+    if (!in)
+        return RES_SRC_OPEN;
+    std::vector<uint8_t> bmp;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0 && bmp.size() < (64u << 20))
+        bmp.insert(bmp.end(), buf, buf + n);
+    fclose(in);
+    auto le32 = [&](size_t at) {
+        return (uint32_t)bmp[at] | (uint32_t)bmp[at + 1] << 8 | (uint32_t)bmp[at + 2] << 16 |
+               (uint32_t)bmp[at + 3] << 24;
+    };
+    if (bmp.size() < 54 || bmp[0] != 'B' || bmp[1] != 'M' || bmp[28] != 24)
+        return RES_FORMAT;
+    const uint32_t offset = le32(10), w = le32(18), h = le32(22);
+    if (w == 0 || h == 0 || w > 1024 || h > 1024 || offset > bmp.size())
+        return RES_FORMAT;
+    if (mkdirs(parent_of(to)) != 0)
+        return RES_DST_OPEN;
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        return RES_DST_OPEN;
+    uint8_t head[12] = {'Z', 'S', 'P', '1'};
+    for (int i = 0; i < 4; ++i) {
+        head[4 + i] = (uint8_t)(w >> (24 - 8 * i));
+        head[8 + i] = (uint8_t)(h >> (24 - 8 * i));
+    }
+    const bool ok = write_all(out, head, sizeof head) && write_all(out, bmp.data() + offset, bmp.size() - offset);
+    close(out);
+    return ok ? RES_OK : RES_DST_WRITE;
+}
+
 // A register conversion tool, as an argument vector; its output is the job's status lines.
 int run_convert(const Place& p, std::vector<std::string>* out)
 {
@@ -411,7 +449,7 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         return planted;
     bool two = kind == 0xF0000000 || kind == 0xF000000A || kind == 0xF000000B ||
                kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F ||
-               kind == 0xF0000026 || kind == 0xF0000027;
+               kind == 0xF0000026 || kind == 0xF0000027 || kind == 0xF0000014;
     if (two && (fields.size() < 3 || !split_place(fields[2], &b)))
         return RES_PACKET;
     if (kind == 0xF000000D)
@@ -428,6 +466,8 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     case 0xF0000026:  // compress
     case 0xF0000027:  // uncompress
         return copy_file(a.at, target_of(a, b));
+    case 0xF0000014:  // a picture's texture file
+        return make_vector(a.at, target_of(a, b));
     case 0xF000000A:  // copy a folder
         return copy_tree(a.at, target_of(a, b));
     case 0xF000000C: {  // move

@@ -47,21 +47,8 @@ protected:
         OldPatternNo = -1;
     }
     // The ids of the live buttons in the given enable state.
-    static Ids withEnable(int enable)
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].enable == enable)
-                out.insert(Button[i].id);
-        return out;
-    }
-    static Ids all()
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            out.insert(Button[i].id);
-        return out;
-    }
+    static Ids withEnable(int enable) { return fxuButtons(enable); }
+    static Ids all() { return fxuButtons(); }
     static ButtonRecord* button(int id)
     {
         for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
@@ -538,7 +525,7 @@ TEST_F(FxuPagesTest, EveryPageIsReachedByItsTabs)
                         todo.push_back(t->page);
             if (r->slots[s].type == OBJ_VF)
                 for (const VFDef* t = (const VFDef*)r->slots[s].definition; t->id > 0; ++t)
-                    if (t->page != 0x41410000 && t->page != 0x41510000 && asked.insert(t->page).second)
+                    if (t->page != 0x41410000 && asked.insert(t->page).second)
                         todo.push_back(t->page);
             if (r->slots[s].type == OBJ_BT)
                 for (const ButtonDef* b = (const ButtonDef*)r->slots[s].definition; b->id > 0; ++b) {
