@@ -23,6 +23,12 @@
     X(PageRows_FxuFreeze) \
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
+    X(PageRows_GeffectStatus) \
+    X(PageRows_GeffectCombiner) \
+    X(PageRows_GeffectBrick) \
+    X(PageRows_GeffectShadow) \
+    X(PageRows_Geffect3DMode) \
+    X(PageRows_GeffectCombineGp) \
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
