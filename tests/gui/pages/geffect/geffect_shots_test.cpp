@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/window_internal.h"
+#include "core/tally.h"
 #include "gui/pages/geffect/geffect_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/screenshot.h"
@@ -60,6 +61,9 @@ protected:
         GL_FxuSdiIFDP[0] = GL_FxuSdiIFDP[1] = 1;
         SYS_MyFxuMax = 2;
         SYS_3DMode = s.d3;
+        // The title's channel lamps and access lamps belong to no page (an earlier test may
+        // leave one lit).
+        SYS_FXUReference = SYS_FXUChannel = 0;
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         BA_SetHDDAccess(0);

@@ -250,18 +250,17 @@ TEST_F(FxuGeffect, BrickCropSetsBothOppositeEdges)
 
 TEST_F(FxuGeffect, BrickCropComplementOfAConvertedValue)
 {
-    // The conversion's own result: 0x1000 on the row's item, 0xEFFF on its opposite.
-    ClientReqData_t req = {};
-    ASSERT_EQ(analyze_client_arg(CMD_PUT, &req, "Global Effect@Ch1-Ch4@Brick@Side H@Crop@H#0"), 0);
-    req.cmdid = CMD_PUT;
-    const int ids[2] = {0xB4, 0xB5};
-    CmdData_t* chain = nullptr;
-    ASSERT_EQ(fxu_enc_short_brick_multiple_ids(&req, &chain, ids, 2), 0);
-    ASSERT_TRUE(chain && chain->next);
-    const int first = chain->data[chain->length - 2] << 8 | chain->data[chain->length - 1];
-    const int second = chain->next->data[chain->next->length - 2] << 8 | chain->next->data[chain->next->length - 1];
-    EXPECT_EQ(second, (~first) & 0xFFFF);
-    cmddata_free(chain);
+    // A converted value of 0x1000 (a step of 4096 raw units): 0x1000 on the row's item, 0xEFFF
+    // on its opposite edge.
+    std::vector<Bytes> got = send("put Global Effect@Ch1-Ch4@Brick@Side H@Crop@H#diff4096");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], (Bytes{3, 8, 6, 0x02, 0xD1, 0x00, 0xB4, 0x10, 0x00}));
+    EXPECT_EQ(got[1], (Bytes{3, 8, 6, 0x02, 0xD1, 0x00, 0xB5, 0xEF, 0xFF}));
+    // An absolute value: 1 is 0x03FF on this item.
+    got = send("put Global Effect@Ch1-Ch4@Brick@Side V@Crop@V#1");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], (Bytes{3, 8, 6, 0x02, 0xD0, 0x00, 0xBA, 0x03, 0xFF}));
+    EXPECT_EQ(got[1], (Bytes{3, 8, 6, 0x02, 0xD0, 0x00, 0xBB, 0xFC, 0x00}));
 }
 
 TEST_F(FxuGeffect, CombineGroupSelectTakesDecimalBytes)
