@@ -25,6 +25,12 @@
     X(PageRows_FxuSpotLight) \
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
+    X(PageRows_GeffectStatus) \
+    X(PageRows_GeffectCombiner) \
+    X(PageRows_GeffectBrick) \
+    X(PageRows_GeffectShadow) \
+    X(PageRows_Geffect3DMode) \
+    X(PageRows_GeffectCombineGp) \
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \

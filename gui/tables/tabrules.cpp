@@ -5,6 +5,7 @@
 #include "pages/ccr/ccr_frame.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/fxu/fxu_frame.h"
+#include "pages/geffect/geffect_frame.h"
 #include "pages/me/me_frame.h"
 
 const HFTableRule HF_TableRules[] = {
@@ -17,6 +18,8 @@ const HFTableRule HF_TableRules[] = {
     {hf_fxu_enhancedvideomodify, HFR_FXU_ENHANCEDVIDEOMODIFY},
     {hf_me_wipe, HFR_ME_WIPE},
     {hf_me_fxuwipe, HFR_ME_FXUWIPE},
+    {hf_globaleffect_ch14, HFR_GLOBALEFFECT_CH14},
+    {hf_globaleffect_ch58, HFR_GLOBALEFFECT_CH58},
     {nullptr, 0},
 };
 
@@ -25,5 +28,6 @@ const VFTableRule VF_TableRules[] = {
     {vf_ccr, VFR_CCR},
     {vf_effect, VFR_EFFECT},
     {vf_fxu, VFR_FXU},
+    {vf_globaleffect, VFR_GLOBALEFFECT},
     {nullptr, 0},
 };

@@ -10,7 +10,7 @@
 
 namespace {
 
-enum { kGpiInOutModule = 522, kGpiActionModule = 523, kWipeModeModule = 527 };
+enum { kCombineModule = 10, kGpiInOutModule = 522, kGpiActionModule = 523, kWipeModeModule = 527 };
 enum { kGpiPorts = 8, kCropItems = 128, kTextureNames = 93, kWipeModeItems = 300 };
 
 bool served(int mode) { return mode >= 0 && mode <= SUB_SENDCOUNT; }
@@ -183,8 +183,14 @@ int fxu_dec_short_patternmodify(int mode, uint8_t* base, long off, uint8_t* val,
 
 int fxu_dec_combinestatus_tally(uint8_t host)
 {
+    // The unit reorders its combined channels when the grouping changes: read the order of its
+    // four channels again. Only the four units report a grouping.
+    if (host < 3 || host > 6) {
+        Log_Output(3, kCombineModule, "fxu_dec_combinestatus_tally: illegal host [%d].", host);
+        return 0;
+    }
     const uint8_t framed[] = {0x00, 0x07, host, 0x08, 0x04, 0x0F, 0x34, 0x00, 0x50};
-    add_to_sendqueue((int)sizeof framed, framed, SENDQUE_MODE_NORMAL);
+    add_to_sendqueue((int)sizeof framed, framed, SENDQUE_MODE_NORMAL1);
     return 0;
 }
 

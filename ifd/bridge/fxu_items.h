@@ -20,8 +20,8 @@ int fxu_dec_byte_patternmodify(int mode, uint8_t* base, long off, uint8_t* val, 
 int fxu_dec_short_patternmodify(int mode, uint8_t* base, long off, uint8_t* val, uint8_t* flag,
                                 int avail);
 
-// Queues (normal mode) a read of the combine status of effects unit `host`: [00 07][host 08 04
-// 0F 34 00 50]. 0.
+// Queues a read of the combine order of effects unit `host` (3 to 6; others logged and
+// dropped): [00 07][host 08 04 0F 34 00 50]. 0.
 int fxu_dec_combinestatus_tally(uint8_t host);
 
 // Bytes an item of the decoder takes in a channel from its row's offset (every index the

@@ -23,6 +23,35 @@ TEST_F(ProcsimForms, RelativeStepsAndDefaultsComeBackAbsolute)
     EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x02, 0xB2, 0x01, 0x02, 0x00, 0x07}));
 }
 
+TEST_F(ProcsimForms, AGroupingChangeReordersTheUnitsChannelsAndAnOrderWriteSwapsPlaces)
+{
+    // Channel 2 joins channel 1: the unit numbers its four channels again and reports each
+    // order byte that changed (none was held before).
+    send_item(proc_, {3, 8, 5, 0x02, 0xB2, 0x00, 0x50, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x02, 0xB2, 0x00, 0x50, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x01, 0xB4, 0x00, 0x50, 0x00}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x02, 0xB4, 0x00, 0x50, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x04, 0xB4, 0x00, 0x50, 0x00}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x08, 0xB4, 0x00, 0x50, 0x00}));
+    // Channel 3 joins too: only its own place changes.
+    send_item(proc_, {3, 8, 5, 0x04, 0xB2, 0x00, 0x50, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x04, 0xB2, 0x00, 0x50, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x04, 0xB4, 0x00, 0x50, 0x02}));
+    EXPECT_EQ(next_item(proc_, 300), Bytes{});
+    // Channel 3 takes place 0: channel 1, which held it, gets channel 3's old place.
+    send_item(proc_, {3, 8, 5, 0x04, 0xB4, 0x00, 0x50, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x01, 0xB4, 0x00, 0x50, 0x02}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x04, 0xB4, 0x00, 0x50, 0x00}));
+    send_item(proc_, {3, 8, 4, 0x0F, 0x34, 0x00, 0x50});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x01, 0x34, 0x00, 0x50, 0x02}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x02, 0x34, 0x00, 0x50, 0x01}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x04, 0x34, 0x00, 0x50, 0x00}));
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 5, 0x08, 0x34, 0x00, 0x50, 0x00}));
+    // The other unit keeps its own grouping.
+    send_item(proc_, {4, 8, 4, 0x02, 0x32, 0x00, 0x50});
+    EXPECT_EQ(next_item(proc_, 300), Bytes{});
+}
+
 TEST_F(ProcsimForms, SwitcherWriteBitIsOnCmd1AndTheEffectAddressStaysAsSent)
 {
     // Write of M/E-1's item 0x62 0x0E: echoed with the write bit on cmd1 only.

@@ -256,6 +256,70 @@ void ChannelCopySwap(LinkId link, const Parsed& p, ItemSink& out)
             put(from, atTo);
     }
 }
+// An effects unit reorders its combined channels when its grouping changes: after a write of a
+// channel's combine status (0x32/0x50, 1 = combined with the channel before) the order bytes
+// (0x34/0x50) of the unit's four channels are worked out again: each combined group numbers its
+// channels 0, 1, ... in channel order, a channel alone has 0. Every order byte that changed is
+// stored and reported as the unit's change notice.
+void CombineOrder(LinkId link, const Parsed& p, ItemSink& out)
+{
+    const Bytes& b = p.body;
+    if (p.kind != HostKind::Effects || b.size() < 4 || b[0] != 0x32 || b[1] != 0x00 || b[2] != 0x50)
+        return;
+    const Bytes status = {0x32, 0x00, 0x50}, order = {0x34, 0x00, 0x50};
+    for (int unit : p.units) {
+        int place = 0;
+        for (int ch = 0; ch < 4; ++ch) {
+            auto st = store().values.find(StoreKey(p.kind, unit, ch, status));
+            const bool joined = ch > 0 && st != store().values.end() && !st->second.empty() && st->second[0] == 1;
+            place = joined ? place + 1 : 0;
+            const Bytes value = {static_cast<uint8_t>(place)};
+            Bytes& held = store().values[StoreKey(p.kind, unit, ch, order)];
+            if (held == value)
+                continue;
+            held = value;
+            out.sendItem(link, Compose(p, unit, ch, order, value, true));
+        }
+    }
+}
+
+// A write of one channel's order byte (0x34/0x50) gives that channel a place another channel
+// of its combined group may hold: like a unit, procsim hands that channel the written channel's
+// old place (stored and reported), so the group's places stay distinct. Runs before the write
+// is stored.
+void OrderSwap(LinkId link, const Parsed& p, ItemSink& out)
+{
+    const Bytes& b = p.body;
+    if (p.kind != HostKind::Effects || b.size() < 4 || b[0] != 0x34 || b[1] != 0x00 || b[2] != 0x50 ||
+        p.channels.size() != 1 || p.channels[0] > 3)
+        return;
+    const Bytes order = {0x34, 0x00, 0x50};
+    const int ch = p.channels[0];
+    for (int unit : p.units) {
+        auto own = store().values.find(StoreKey(p.kind, unit, ch, order));
+        if (own == store().values.end() || own->second.empty() || own->second[0] == b[3])
+            continue;
+        const Bytes old = own->second;
+        auto joined = [&](int c) {
+            auto st = store().values.find(StoreKey(p.kind, unit, c, {0x32, 0x00, 0x50}));
+            return st != store().values.end() && !st->second.empty() && st->second[0] == 1;
+        };
+        int lo = ch, hi = ch;
+        while (lo > 0 && joined(lo))
+            --lo;
+        while (hi < 3 && joined(hi + 1))
+            ++hi;
+        for (int other = lo; other <= hi; ++other) {
+            if (other == ch)
+                continue;
+            Bytes& held = store().values[StoreKey(p.kind, unit, other, order)];
+            if (held.size() == 1 && held[0] == b[3]) {
+                held = old;
+                out.sendItem(link, Compose(p, unit, other, order, old, true));
+            }
+        }
+    }
+}
 } // namespace
 
 bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
@@ -324,8 +388,10 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (!Parse(msg, len, p))
         return;
     if (p.write) {
+        OrderSwap(link, p, out);
         StoreWrite(link, p, &out);
         ChannelCopySwap(link, p, out);
+        CombineOrder(link, p, out);
         return;
     }
     // A read: the address is all it carries; answer what the store holds (first unit of a

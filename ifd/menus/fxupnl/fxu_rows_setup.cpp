@@ -2,6 +2,7 @@
 // effects-unit port enables: most name their unit and channel through the common word, which
 // the routing reads. Rows whose handlers other menu areas own join later.
 #include "core/tree.h"
+#include "menus/fxupnl/fxu_geffect.h"
 #include "menus/fxupnl/fxu_rows.h"
 #include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
@@ -11,6 +12,21 @@ namespace fxurows_setup {
 extern const CmdArg_t kGlobalEffect[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Depth[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Combine[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_CombineGpSelect[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_Brick[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH_Crop[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH_Compress[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideHFront[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideHBack[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV_Crop[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV_Compress[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVFront[];
+extern const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVBack[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource_FlatColor[];
@@ -69,16 +85,42 @@ const CmdArg_t kGlobalEffect[] = {
     CMDARG_END,
 };
 
-// Global Effect@Ch1-Ch4@Combiner Priority
+// Global Effect@Ch1-Ch4@Combiner Priority. A combiner's Mix and Depth rows share the tables of
+// the group's Mix and Depth and, like every shared-table row here, its handlers too, so that a
+// put on the row itself reaches the unit.
+#define PRIORITY(name, place) \
+    ROW(name, CW(CW_NUMARG1, place) | 0x4Au << 24, 0x34, 0x50, nullptr, fxu_enc_combiner_priority, fxu_dec_combiner_priority, -1)
+#define MODE(name, ch, kind, sub) \
+    ROW(name, CW(CW_NUMARG1, ch) | 0x42u << 24, 0x34, 0x51, sub, fxu_enc_combiner_##kind, fxu_dec_combiner_##kind, -1)
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority[] = {
-    LEVEL("Mix", CW(CW_NUMARG1, 15) | 0x42u << 24, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
-    LEVEL("Combiner1 Mix", CW(CW_NUMARG1, 3) | 0x42u << 24, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
-    LEVEL("Combiner2 Mix", CW(CW_NUMARG1, 12) | 0x42u << 24, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
+    PRIORITY("Priority1", 1),
+    PRIORITY("Priority2", 2),
+    PRIORITY("Priority3", 3),
+    PRIORITY("Priority4", 4),
+    MODE("Auto", 15, auto, nullptr),
+    MODE("Mix", 15, mix, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
+    MODE("Depth", 15, depth, kGlobalEffect_Ch1Ch4_CombinerPriority_Depth),
+    PRIORITY("Combiner1 Priority1", 1),
+    PRIORITY("Combiner1 Priority2", 2),
+    MODE("Combiner1 Auto", 3, auto, nullptr),
+    MODE("Combiner1 Mix", 3, mix, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
+    MODE("Combiner1 Depth", 3, depth, kGlobalEffect_Ch1Ch4_CombinerPriority_Depth),
+    PRIORITY("Combiner2 Priority1", 3),
+    PRIORITY("Combiner2 Priority2", 4),
+    MODE("Combiner2 Auto", 12, auto, nullptr),
+    MODE("Combiner2 Mix", 12, mix, kGlobalEffect_Ch1Ch4_CombinerPriority_Mix),
+    MODE("Combiner2 Depth", 12, depth, kGlobalEffect_Ch1Ch4_CombinerPriority_Depth),
     CMDARG_END,
 };
+#undef PRIORITY
+#undef MODE
 
 // Global Effect@Ch1-Ch4@Combiner Priority@Mix
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[] = {
+    ROW("Mix", 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
+    ROW("Mix1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
+    ROW("Mix2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
+    ROW("Mix3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
     ROW("Ch1 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
     ROW("Ch2 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
     ROW("Ch3 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
@@ -90,24 +132,117 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[] = {
     CMDARG_END,
 };
 
+// Global Effect@Ch1-Ch4@Combiner Priority@Depth
+const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Depth[] = {
+    ROW("Soft", 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
+    ROW("Soft1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
+    ROW("Soft2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
+    ROW("Soft3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
+    CMDARG_END,
+};
+
+// Global Effect@Ch1-Ch4@Combine (channel n is combined with channel n-1)
+#define COMBINE(name, n) \
+    ROW(name, CW(CW_NUMARG1, n) | 0x42u << 24, 0x32, 0x50, nullptr, fxu_enc_combine_status, fxu_dec_combine_status, -1)
+const CmdArg_t kGlobalEffect_Ch1Ch4_Combine[] = {
+    COMBINE("Ch1", 0), COMBINE("Ch2", 1), COMBINE("Ch3", 2), COMBINE("Ch4", 3),
+    COMBINE("Ch5", 4), COMBINE("Ch6", 5), COMBINE("Ch7", 6), COMBINE("Ch8", 7),
+    COMBINE("CH1", 0), COMBINE("CH2", 1), COMBINE("CH3", 2), COMBINE("CH4", 3),
+    COMBINE("CH5", 4), COMBINE("CH6", 5), COMBINE("CH7", 6), COMBINE("CH8", 7),
+    CMDARG_END,
+};
+#undef COMBINE
+
+// Global Effect@Ch1-Ch4@Combine Gp Select
+const CmdArg_t kGlobalEffect_Ch1Ch4_CombineGpSelect[] = {
+    ROW("Set", 0x41u << 24, 0x70, 0x10, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
+    ROW("Reset", 0x41u << 24, 0x70, 0x11, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
+    ROW("Available", 0x41u << 24, 0x70, 0x12, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
+    CMDARG_END,
+};
+
+// Global Effect@Ch1-Ch4@Brick
+#define BB(name, cmd1, cmd2, sub) ROW(name, 0, cmd1, cmd2, sub, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1)
+#define SB(name, cmd2) ROW(name, 0, 0x50, cmd2, nullptr, fxu_enc_short_brick, fxu_dec_short_std_geffect, -1)
+#define SBH(name, cmd2) ROW(name, 0, 0x50, cmd2, nullptr, fxu_enc_short_brick_h, fxu_dec_short_std_geffect, -1)
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick[] = {
+    ROW("Brick", 0x42u << 24, 0x32, 0xB0, kGlobalEffect_Ch1Ch4_Brick_Brick, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    ROW("Side H", 0x42u << 24, 0x34, 0xB0, kGlobalEffect_Ch1Ch4_Brick_SideH, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    LEVEL("Side H Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHFront),
+    LEVEL("Side H Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHBack),
+    ROW("Side V", 0x42u << 24, 0x34, 0xB1, kGlobalEffect_Ch1Ch4_Brick_SideV, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    LEVEL("Side V Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVFront),
+    LEVEL("Side V Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVBack),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_Brick[] = {
+    SB("Height", 0xB0), SB("Front Over Lap", 0xB1), SB("Side H Over Lap", 0xB2), SB("Side V Over Lap", 0xB3),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH[] = {
+    LEVEL("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Crop),
+    LEVEL("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Compress),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH_Crop[] = {
+    SBH("H", 0xB4), SBH("V", 0xB6), BB("Rotation", 0x34, 0xB2, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH_Compress[] = {
+    SB("Top", 0xB6), SB("Left", 0xB4), SB("Right", 0xB5), SB("Bottom", 0xB7), BB("Rotation", 0x34, 0xB2, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideHFront[] = {
+    BB("Invert H", 0x32, 0xB1, nullptr), BB("Invert V", 0x32, 0xB2, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideHBack[] = {
+    BB("Invert H", 0x32, 0xB3, nullptr), BB("Invert V", 0x32, 0xB4, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV[] = {
+    LEVEL("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Crop),
+    LEVEL("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Compress),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV_Crop[] = {
+    SBH("H", 0xB8), SBH("V", 0xBA), BB("Rotation", 0x34, 0xB3, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV_Compress[] = {
+    SB("Top", 0xBA), SB("Left", 0xB8), SB("Right", 0xB9), SB("Bottom", 0xBB), BB("Rotation", 0x34, 0xB3, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVFront[] = {
+    BB("Invert H", 0x32, 0xB5, nullptr), BB("Invert V", 0x32, 0xB6, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVBack[] = {
+    BB("Invert H", 0x32, 0xB7, nullptr), BB("Invert V", 0x32, 0xB8, nullptr),
+    CMDARG_END,
+};
+#undef BB
+#undef SB
+#undef SBH
+
 // Global Effect@Ch1-Ch4@Shadow
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow[] = {
     ROW("Ch1 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     ROW("Ch1 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     ROW("Ch1+Ch2 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     ROW("Ch2+Ch3 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    LEVEL("Ch2 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow),
-    LEVEL("Ch2 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource),
-    LEVEL("Ch3 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow),
-    LEVEL("Ch3 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource),
-    LEVEL("Ch5 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow),
-    LEVEL("Ch5 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource),
+    ROW("Ch2 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch2 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch3 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch3 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch5 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch5 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     ROW("Ch5+Ch6 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     ROW("Ch6+Ch7 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    LEVEL("Ch6 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow),
-    LEVEL("Ch6 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource),
-    LEVEL("Ch7 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow),
-    LEVEL("Ch7 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource),
+    ROW("Ch6 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch6 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch7 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    ROW("Ch7 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
     CMDARG_END,
 };
 
@@ -342,9 +477,12 @@ const CmdArg_t kMisc_Enable_PortEnable_Fxu_Fxu1[] = {
 
 // Global Effect@Ch1-Ch4
 const CmdArg_t kGlobalEffect_Ch1Ch4[] = {
+    LEVEL("Combine", 0, kGlobalEffect_Ch1Ch4_Combine),
     LEVEL("Combiner Priority", 0, kGlobalEffect_Ch1Ch4_CombinerPriority),
+    LEVEL("Brick", 0, kGlobalEffect_Ch1Ch4_Brick),
     LEVEL("Shadow", 0, kGlobalEffect_Ch1Ch4_Shadow),
     LEVEL("3D Mode", 0, kGlobalEffect_Ch1Ch4_N3DMode),
+    LEVEL("Combine Gp Select", 0, kGlobalEffect_Ch1Ch4_CombineGpSelect),
     CMDARG_END,
 };
 

@@ -94,7 +94,8 @@ bool put_value(const Kind& k, const ClientReqData_t* req, CmdData_t* n, int* res
 
 // Builds one item's messages at the end of *out (cmd2 < 0: the row's), routes them and
 // returns the command id table's result; *node the item's first node.
-int enc_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd2, CmdData_t** first)
+int enc_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd2, CmdData_t** first,
+             const void* charg = nullptr)
 {
     CmdData_t* node = cmddata_append(out);
     *first = node;
@@ -105,7 +106,7 @@ int enc_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd2, Cmd
     int result = 0;
     if (id == CMD_PUT || id == CMD_SET) {
         if (k.route_first) {
-            int n = fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
+            int n = fxu_update_cmddata_hostcm(req, node, nullptr, charg);
             int i = 0;
             for (CmdData_t* p = node; p && i < n; p = p->next, i++)
                 if (!put_value(k, req, p, &result)) result = -1;
@@ -118,7 +119,7 @@ int enc_item(const Kind& k, ClientReqData_t* req, CmdData_t** out, int cmd2, Cmd
     } else {
         result = fxu_enc_head_forms(id, node, k.assign_plus, k.default_plus);
     }
-    fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
+    fxu_update_cmddata_hostcm(req, node, nullptr, charg);
     return result;
 }
 
@@ -257,6 +258,16 @@ int fxu_enc_head_forms(int cmdid, CmdData_t* node, int assign_plus, int default_
         return -1;
     }
     return 0;
+}
+
+int fxu_enc_std_item(int width, ClientReqData_t* req, CmdData_t** out, int cmd2, const void* charg,
+                     CmdData_t** first)
+{
+    CmdData_t* dummy = nullptr;
+    if (!first) first = &dummy;
+    *first = nullptr;
+    if (!is_served_id(req->cmdid)) return -1;
+    return enc_item(width == 2 ? kShort : kByte, req, out, cmd2, first, charg);
 }
 
 int fxu_enc_byte_std(ClientReqData_t* req, CmdData_t** out) { return enc_std(kByte, req, out); }

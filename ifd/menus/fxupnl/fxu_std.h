@@ -27,6 +27,12 @@ int fxu_dec_long_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, 
 // put, set and every other id.
 int fxu_enc_head_forms(int cmdid, CmdData_t* node, int assign_plus, int default_plus);
 
+// One item of width 1 or 2 (cmd2 < 0: the row's) with a channel argument for the routing (the
+// per-command channel rules that read one); *first (may be null) its first node. Ids other than
+// the served ones are refused (-1).
+int fxu_enc_std_item(int width, ClientReqData_t* req, CmdData_t** out, int cmd2, const void* charg,
+                     CmdData_t** first);
+
 // One node per cmd2 of the list (the row's cmd1), each handled as above and routed on its own.
 int fxu_enc_byte_multiple_ids(ClientReqData_t* req, CmdData_t** out, const int* ids, int count);
 int fxu_enc_short_multiple_ids(ClientReqData_t* req, CmdData_t** out, const int* ids, int count);

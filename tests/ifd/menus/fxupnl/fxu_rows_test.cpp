@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ifd/menus/fxupnl/fxu_fixture.h"
+#include "bridge/fxu_items.h"
+#include "menus/fxupnl/fxu_geffect.h"
 #include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
 
@@ -76,7 +78,14 @@ BridgeDecFunc width_of(const CmdArg_t* r)
     if (r->enc == fxu_enc_byte_std || r->enc == fxu_enc_byte_knob || r->enc == fxu_enc_byte_std_geffect ||
         r->enc == fxu_enc_byte_std_with_cm01 || r->enc == fxu_enc_byte_setup_chmap)
         return fxu_dec_byte;
-    if (r->enc == fxu_enc_short_std || r->enc == fxu_enc_short_std_geffect) return fxu_dec_short;
+    if (r->enc == fxu_enc_byte_brick || r->enc == fxu_enc_combiner_auto || r->enc == fxu_enc_combiner_mix ||
+        r->enc == fxu_enc_combiner_depth || r->enc == fxu_enc_combine_gpselect ||
+        r->enc == fxu_enc_combiner_priority)
+        return fxu_dec_byte;
+    if (r->enc == fxu_enc_combine_status) return fxu_dec_combinestatus;
+    if (r->enc == fxu_enc_short_std || r->enc == fxu_enc_short_std_geffect || r->enc == fxu_enc_short_brick ||
+        r->enc == fxu_enc_combiner_mixratio || r->enc == fxu_enc_combiner_depthsoft)
+        return fxu_dec_short;
     if (r->enc == fxu_enc_long_std) return fxu_dec_long;
     return nullptr;  // a multiple-ids member
 }

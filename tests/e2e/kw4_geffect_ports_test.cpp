@@ -1,0 +1,108 @@
+// The Global Effect pages with real programs: procsim plays effects units 1 and 2 with
+// channels 2 and 3 of unit 1 combined, the daemon routes, kw4 follows the grouping. The
+// page-jump number "4211" opens the combiner page of that grouping; a second text client
+// combines channel 2 too, procsim takes the write and reports it with the unit's new order,
+// and kw4 rebuilds the page in the three-channel variant. Priority1 "Ch2" then reaches the unit
+// as its order byte and the row shows the unit's answer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/tally.h"
+#include "draw/window_internal.h"
+#include "e2e/road_fixture.h"
+#include "gui/pages/geffect/geffect_rows.h"
+#include "tables/pagegroups.h"
+#include "widgets/bt.h"
+
+using namespace road;
+
+namespace {
+
+int cx(int id) { return 154 + 98 * ((id - 1) % 16); }
+int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
+
+class Kw4GeffectRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        saved_ = GeInstallation::now();
+        std::vector<PageRecord> rows;
+        for (const PageRecord* r = PageRows_TopMenu; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+        for (const PageRecord& r : geffectRows())
+            rows.push_back(r);
+        // Unit 1: channel 3 combined with channel 2 (places 0 and 1), channels 1 and 4 alone.
+        openRoad(rows, {"seed proc 03 08 05 01 32 00 50 00", "seed proc 03 08 05 02 32 00 50 00",
+                        "seed proc 03 08 05 04 32 00 50 01", "seed proc 03 08 05 08 32 00 50 00",
+                        "seed proc 03 08 05 01 34 00 50 00", "seed proc 03 08 05 02 34 00 50 00",
+                        "seed proc 03 08 05 04 34 00 50 01", "seed proc 03 08 05 08 34 00 50 00"});
+        // Effects units 1 and 2 in this panel's system config, their links open, single-processor
+        // mode, unit 1 channel 1 and unit 2 channel 2 selected, the reference on unit 1.
+        const std::string lines =
+            "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
+            "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
+            "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
+            "send panel 00 04 00 07 00 08 81 00 00 00 01";
+        ASSERT_EQ(control_.send(lines, "ok\nok\nok\nok\nok\nok\nok\n"), "ok\nok\nok\nok\nok\nok\nok\n");
+        control_.receivedUntil("\n\n", 300);
+        // kw4's side: a wide model on both groups, no 3D or dual-link operation, and the
+        // grouping as the units tally it.
+        GL_FxuModel[0] = GL_FxuModel[1] = 2;
+        SYS_3DMode = 0;
+        memset(SYS_CombineCh, 0, sizeof SYS_CombineCh);
+        memset(SYS_Combine, 0, sizeof SYS_Combine);
+        GE_ResetState();
+        for (const char* ch : {"Ch2", "Ch3", "Ch4"})
+            Net_SendCommandFormat("add Global Effect@Ch1-Ch4@Combine@%s", ch);
+    }
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        saved_.restore();
+        GE_ResetState();
+    }
+    void touch(int x, int y)
+    {
+        h_.pass(20, 10);  // clear of the chattering time
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+    }
+    GeInstallation saved_;
+};
+
+TEST_F(Kw4GeffectRoad, ASecondClientsCombineRebuildsThePageAndAPriorityReachesTheUnit)
+{
+    ASSERT_TRUE(pump([] { return SYS_CombineCh[2] == 1; })) << "procsim:\n" << sim_.output();
+    GL_CreatePage = win_field_page_id("4211");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x42110300; })) << std::hex << (Page ? Page->id : 0);
+
+    const std::string combine = "Global Effect@Ch1-Ch4@Combine@Ch2";
+    ASSERT_GE(observer(combine), 0);
+    control_.receivedUntil("\n\n", 300);
+    SendAll(watch_, "put " + combine + "#true\n");
+    // The unit takes the write and reports it, with channel 1's new place in the group.
+    const std::string got = control_.receivedUntil("proc 03 08 05 02 B2 00 50 01\n", 5000);
+    EXPECT_NE(got.find("proc 03 08 05 02 B2 00 50 01\n"), std::string::npos) << got;
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x42110200; })) << std::hex << (Page ? Page->id : 0);
+    EXPECT_EQ(GL_NowPage, 0x42110000u);
+    EXPECT_EQ(lastLineUntil(combine + "#true"), combine + "#true");
+
+    // Channels 1 to 3 hold places 0, 1, 2: Priority1 "Ch2" gives channel 2 place 0.
+    pumpFor(500);
+    control_.receivedUntil("\n\n", 300);
+    sentText().clear();
+    touch(cx(18), cy(18));
+    const std::string priority = "Global Effect@Ch1-Ch4@Combiner Priority@Priority1";
+    ASSERT_TRUE(pump([&] { return sent("put " + priority + "#Ch2"); })) << sentText();
+    const std::string order = control_.receivedUntil("proc 03 08 05 02 B4 00 50 00\n", 5000);
+    EXPECT_NE(order.find("proc 03 08 05 02 B4 00 50 00\n"), std::string::npos) << order;
+    // The unit's answer lights the row's "Ch2".
+    ASSERT_TRUE(pump([] { return BT_GetOnOff(18) == 1; })) << "procsim:\n" << sim_.output();
+    EXPECT_EQ(BT_GetOnOff(17), 0);
+    EXPECT_TRUE(tessind_.running());
+}
+
+}  // namespace
