@@ -6,6 +6,7 @@
 
 #define PAGE_GROUPS(X) \
     X(PageRows_TopMenu) \
+    X(PageRows_Favourites) \
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
@@ -26,7 +27,9 @@
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
-    X(PageRows_EffectUserFxu)
+    X(PageRows_EffectUserFxu) \
+    X(PageRows_MenuMacroRegister) \
+    X(PageRows_MenuMacroEdit)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)
