@@ -31,10 +31,10 @@ class MenuMacroRecorderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        used_ = UsedMemPtr;
         Net_TestReset();
         Net_TestSetAutoConnect(false);
-        reset();
+        reset();  // the recorder holds whatever earlier tests sent
+        used_ = UsedMemPtr;
         GL_NowPage = 0x11110000;
         MenuMacro_TouchCount = 100;
         root_.write("/mnt/data/Menu_Macro_tmp/.folder", "");
