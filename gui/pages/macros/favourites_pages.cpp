@@ -106,6 +106,18 @@ int gColourPane;
 
 bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
+// What a page draws itself (fields, labels, frames, outlines) waits for the pass after the
+// buttons redrew their area, which clears it.
+void (*gDecorate)();
+void decorateOnTick(int type)
+{
+    if (type == MSG_TICK && gDecorate) {
+        void (*f)() = gDecorate;
+        gDecorate = nullptr;
+        f();
+    }
+}
+
 ShortcutButton& button(int i) { return util_pages[unit_groups_idx][i]; }
 
 // The group's name for a title: its own ("|" shown as a blank) or the default.
@@ -159,8 +171,30 @@ int groupAt(int x, int y)
     return -1;
 }
 
-// The 15 buttons of the current group with their labels and frame, top the first row's y.
-void drawButtons(int top, bool forShortcut)
+// The 15 buttons of the current group: captions, hidden when empty, a menu macro button
+// disabled while its register is empty or a macro runs (on the Shortcut page).
+void buttonStates(bool forShortcut)
+{
+    for (int i = 0; i < FAV_BUTTONS; i++) {
+        const ShortcutButton& b = button(i);
+        conv_bar_to_ret(0, b.name, gCaption[i]);
+        BT_SetCaption(i + 1, gCaption[i]);
+        if (!b.value) {
+            BT_SetCutoff(i + 1, 1);
+            continue;
+        }
+        BT_SetCutoff(i + 1, 0);
+        bool off = false;
+        if (forShortcut && b.kind == FAV_KIND_MACRO) {
+            const int n = macroNumber(b.value);
+            off = (n >= 1 && n <= MM_REGISTERS && MM_macro_data_enpty(n)) || GL_MenuMacro_Run == 1;
+        }
+        BT_SetDisable(i + 1, off ? 1 : 0);
+    }
+}
+
+// The labels above the buttons and the frame titled with the group, top the first row's y.
+void drawLabels(int top)
 {
     for (int i = 0; i < FAV_BUTTONS; i++) {
         const ShortcutButton& b = button(i);
@@ -168,15 +202,6 @@ void drawButtons(int top, bool forShortcut)
         TDL_FillRectS(x, y - 14, x + 84, y - 3, 0x100E18);
         if (b.value)
             TDL_SymbolS(x + 2, y - 14, b.label, 3, 0xFFFFFF);
-        conv_bar_to_ret(0, b.name, gCaption[i]);
-        BT_SetCaption(i + 1, gCaption[i]);
-        BT_SetCutoff(i + 1, b.value ? 0 : 1);
-        if (forShortcut && b.value && b.kind == FAV_KIND_MACRO) {
-            const int n = macroNumber(b.value);
-            BT_SetDisable(i + 1, (n >= 1 && n <= MM_REGISTERS && MM_macro_data_enpty(n)) || GL_MenuMacro_Run == 1);
-        } else {
-            BT_SetDisable(i + 1, 0);
-        }
     }
     Button_Frame_drow(top - 17, 109, 589, top + 91 * 2 + 68, groupTitle(unit_groups_idx).c_str(), 0x787878);
 }
@@ -247,18 +272,26 @@ void ensureGroupName(int g)
 
 // ================================================================ Shortcut
 
-void shortcutDraw()
+void shortcutDecorate()
 {
     drawGroupFields(true, false);
-    drawButtons(260, true);
+    drawLabels(260);
+}
+
+void shortcutDraw()
+{
+    buttonStates(true);
     BT_SetDisable(54, GL_MenuMacro_Run == 1 ? 0 : 1);
     gWasRunning = GL_MenuMacro_Run;
+    gDecorate = shortcutDecorate;
 }
 
 int shortcutCreate(int on)
 {
-    if (!on)
+    if (!on) {
+        gDecorate = nullptr;
         return 0;
+    }
     shortcutDraw();
     softwareMessage(true);
     return 0;
@@ -272,6 +305,7 @@ int shortcutProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             shortcut_redraw = 0;
             shortcutDraw();
         }
+        decorateOnTick(type);
         return 0;
     case MSG_DOWN: {
         const int g = groupAt((int)ax, (int)bx);
@@ -305,9 +339,11 @@ std::string gCopyName;
 ShortcutButton gCopyPages[FAV_BUTTONS];
 bool gCopyHeld;
 
+void groupEditDecorate() { drawGroupFields(false, true); }
+
 void groupEditDraw()
 {
-    drawGroupFields(false, true);
+    gDecorate = groupEditDecorate;
     const bool named = unit_group_name[unit_groups_idx][0] != '\0';
     BT_SetDisable(51, named ? 0 : 1);
     BT_SetDisable(52, named ? 0 : 1);
@@ -344,8 +380,10 @@ void groupRenamed(const char* text)
 
 int groupEditCreate(int on)
 {
-    if (!on)
+    if (!on) {
+        gDecorate = nullptr;
         return 0;
+    }
     groupEditDraw();
     softwareMessage(false);
     return 0;
@@ -353,6 +391,7 @@ int groupEditCreate(int on)
 
 int groupEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
+    decorateOnTick(type);
     switch (type) {
     case MSG_DOWN: {
         const int g = groupAt((int)ax, (int)bx);
@@ -396,14 +435,20 @@ ShortcutButton gCopyButton;
 char gCopyLabel[8];
 char gPasteCaption[24];
 
-void buttonEditDraw()
+void buttonEditDecorate()
 {
-    drawButtons(130, false);
+    drawLabels(130);
     for (int i = 0; i < FAV_BUTTONS; i++) {
         const int x = 112 + 98 * (i % 5), y = 130 + 91 * (i / 5);
         TDL_RectS(x - 3, y - 3, x + 87, y + 68, i == page_select_idx ? 0xFFFFFF : 0x100E18);
     }
     TDL_UpdateRect(100, 100, 600, 410);
+}
+
+void buttonEditDraw()
+{
+    buttonStates(false);
+    gDecorate = buttonEditDecorate;
     const ShortcutButton& b = button(page_select_idx);
     BT_SetDisable(50, b.value ? 0 : 1);
     BT_SetDisable(51, b.value ? 0 : 1);
@@ -428,8 +473,10 @@ void buttonRenamed(const char* text)
 
 int buttonEditCreate(int on)
 {
-    if (!on)
+    if (!on) {
+        gDecorate = nullptr;
         return 0;
+    }
     if (GL_PrevPage != 0x00230001)
         page_select_idx = 0;
     buttonEditDraw();
@@ -445,6 +492,7 @@ int buttonEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             shortcut_redraw = 0;
             buttonEditDraw();
         }
+        decorateOnTick(type);
         return 0;
     case MSG_DOWN: {
         const int i = fav_button_edit_at((int)ax, (int)bx);
@@ -471,7 +519,11 @@ int buttonEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     case LMSG_BTNSEL: {
         const ShortcutButton& b = button(page_select_idx);
-        if (isPath(ax, "LOCAL@Top Menu@Page Name@Page Set")) {
+        if (isPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") && bx) {
+            const int i = atoi((const char*)bx) - 1;  // a touch on the button itself selects it
+            if (i >= 0 && i < FAV_BUTTONS)
+                page_select_idx = i;
+        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Page Set")) {
             CreateWindow(WIN_PAGEGET, "Page", 0, 0, 0, 0);
         } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Rename") && b.value) {
             qlx_strncpy(gRenameText, b.name, FAV_NAME_MAX + 1);
@@ -503,6 +555,8 @@ struct MacroRow {
 MacroRow gMacroRows[MM_REGISTERS];
 char gMacroInfo[8];
 
+void macroSetDecorate();
+
 void macroSetInfo()
 {
     const ShortcutButton& b = button(page_select_idx);
@@ -515,6 +569,12 @@ void macroSetInfo()
     LS_SetData(2, 1, 0, gMacroInfo);
     LS_SetNData(2, 1);
     LS_RedrawData(2);
+    BT_SetDisable(54, n >= 1 && n <= MM_REGISTERS ? 0 : 1);
+    gDecorate = macroSetDecorate;
+}
+
+void macroSetDecorate()
+{
     TDL_FillRectS(450, 150, 700, 185, 0x100E18);
     if (G_migiya)
         TDL_PutS(380, 180, G_migiya);
@@ -525,7 +585,6 @@ void macroSetInfo()
     snprintf(no, sizeof no, ": %d", page_select_idx + 1);
     TDL_SymbolS(550, 170, no, 3, 0xFFFFFF);
     TDL_UpdateRect(380, 150, 700, 210);
-    BT_SetDisable(54, n >= 1 && n <= MM_REGISTERS ? 0 : 1);
 }
 
 void macroSetList()
@@ -558,8 +617,10 @@ void chooseMacro(int n)
 
 int macroSetCreate(int on)
 {
-    if (!on)
+    if (!on) {
+        gDecorate = nullptr;
         return 0;
+    }
     gSelMacro = 1;
     mm_register_data_default_check();
     macroSetList();
@@ -570,6 +631,7 @@ int macroSetCreate(int on)
 
 int macroSetProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
+    decorateOnTick(type);
     switch (type) {
     case MSG_TALLY:
         if (favouritesTally(ax, bx))
@@ -658,6 +720,7 @@ void Favourites_PagesReset()
     gCopyLabel[0] = '\0';
     gColourPane = 0;
     gWasRunning = -1;
+    gDecorate = nullptr;
 }
 
 #define FAV(id, tab, name, bt, pc)                                                                      \

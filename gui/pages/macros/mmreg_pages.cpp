@@ -102,7 +102,7 @@ KnobDef nb_menu_macro_setup[] = {
 #define REG_COLS LS_COLS("No", "Name", "L/E")
 #define REG_WIDTHS LS_COLS(40, 120, 50)
 ListDef ls_menu_macro_exec[] = {
-    LS_ROW(1, 4, 7, 100, 76, LS_COLS("No", "Name", "L/E", "Interval"), LS_COLS(40, 120, 50, 80),
+    LS_ROW(1, 4, 7, 100, 76, LS_COLS("No", "Name", "L/E", "Interval"), LS_COLS(36, 100, 40, 70),
            LS_COLS(1, 1, 1, 999), 0, 1, 0, 76, 252, 0),
     LS_ROW(2, 2, 3, 420, 76, LS_COLS("", "No"), LS_COLS(200, 80), LS_COLS(1, 999), 0, 1, 1, 76, 164, 0),
     LS_ROW(3, 3, 6, 100, 262, LS_COLS("No", "Event#", "Data"), LS_COLS(50, 60, 450), LS_COLS(1, 1, 999), 0, 1,
