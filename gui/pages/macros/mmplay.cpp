@@ -176,3 +176,13 @@ void MM_Player_Reset()
     register_list3 = 1;
     mm_run_request = mm_run_report = 0;
 }
+
+void MM_Macros_Reset()
+{
+    MM_Player_Reset();
+    MM_Recorder_Reset();
+    MM_Register_FreeAll();
+    memset(reg_data, 0, sizeof reg_data);
+    for (int32_t& w : RegDataWaitList)
+        w = MM_DEFAULT_INTERVAL;
+}

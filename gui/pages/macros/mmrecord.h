@@ -65,6 +65,8 @@ int MM_macro_ext_stop();
 // Puts the player back to idle (tests).
 void MM_Player_Reset();
 void MM_Recorder_Reset();
+// Both, and every register emptied with its interval back to 500 (tests).
+void MM_Macros_Reset();
 
 // What the Recall & Run page offers the player while it is on screen.
 struct MMRunPage {

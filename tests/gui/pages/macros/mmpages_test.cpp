@@ -86,12 +86,7 @@ protected:
     }
     void clear()
     {
-        MM_Player_Reset();
-        MM_Recorder_Reset();
-        MM_Register_FreeAll();
-        memset(reg_data, 0, sizeof reg_data);
-        for (int& w : RegDataWaitList)
-            w = MM_DEFAULT_INTERVAL;
+        MM_Macros_Reset();
         Favourites_Reset();
         Favourites_PagesReset();
     }

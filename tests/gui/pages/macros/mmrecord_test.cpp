@@ -49,12 +49,7 @@ protected:
     }
     static void reset()
     {
-        MM_Player_Reset();
-        MM_Recorder_Reset();
-        MM_Register_FreeAll();
-        memset(reg_data, 0, sizeof reg_data);
-        for (int& w : RegDataWaitList)
-            w = MM_DEFAULT_INTERVAL;
+        MM_Macros_Reset();
         SYS_FXUReference = 0;
         SYS_FXUChannel = 0;
         GL_MM_Knob_Protcol = 0;
