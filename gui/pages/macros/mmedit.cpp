@@ -305,7 +305,7 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         return 0;
     case LMSG_SBSEL:
-        if (GL_MenuMacro_SetAll && ax == 0) {
+        if (GL_MenuMacro_SetAll && ax == 0 && bx == 0) {  // a drag on list 1's bar
             NB_SetVar(1, 1);
             selectLine(LS_GetTopLine(1) + 1);
         }

@@ -237,7 +237,14 @@ TEST_F(MacroPages, FavouritesMacroButtonRunsItsRegister)
     fill(23, 2, 1);
     tally("Info@Operation Setup Data@Shortcut Name@3", "4,1,00000023,0,X");
     EXPECT_NE(BTE_DISABLED, BT_GetVisible(4));
-    fav_shortcut_press(5);
+    // Values that name no register, and tallies for no group or button, do nothing.
+    ASSERT_EQ(0, shortcut_menu_data_tally(3, "7,1,12345678,0,Eight"));
+    for (const char* bad : {"0,1,00000023,0,X", "16,1,00000023,0,X"})
+        EXPECT_EQ(-1, shortcut_menu_data_tally(3, bad)) << bad;
+    EXPECT_EQ(-1, shortcut_menu_data_tally(0, "1,1,00000023,0,X"));
+    EXPECT_EQ(-1, shortcut_menu_data_tally(11, "1,1,00000023,0,X"));
+    for (int i : {4, 5, 6})
+        fav_shortcut_press(i);  // buttons 5, 6 and 7
     EXPECT_EQ(0, GL_MenuMacro_Run);
     btn("LOCAL@Utility@Menu Shortcut@Shortcut@Jump", "4");
     EXPECT_EQ(1, GL_MenuMacro_Run);

@@ -11,6 +11,7 @@
 #include "core/netlink.h"
 #include "core/page.h"
 #include "core/tally.h"
+#include "core/cmdtext.h"
 #include "pages/macros/mmpages.h"
 #include "pages/macros/mmrecord.h"
 #include "support/testroot.h"
@@ -384,6 +385,43 @@ TEST_F(MenuMacroPlayerTest, EmptyRegistersOutOfRangeAndEditing)
     mm_edit_start(0);
     EXPECT_EQ(-1, mm_macro_run(12));
     EXPECT_EQ(0, GL_MenuMacro_Run);
+}
+
+// The panel's run tally with values that name no register starts nothing; one that names an
+// empty register ends at the next tick without a line.
+TEST_F(MenuMacroPlayerTest, RunTallyValuesOutsideTheRegisters)
+{
+    sent();
+    for (const char* v : {"0", "100", "abc", "-1", ""}) {
+        GlobalTally_Proc("Info@Menu Macro@Run", v, Hash("Info@Menu Macro@Run"));
+        EXPECT_EQ(0, GL_MenuMacro_Run) << v;
+    }
+    GlobalTally_Proc("Info@Menu Macro@Run", "12", Hash("Info@Menu Macro@Run"));
+    EXPECT_EQ(1, GL_MenuMacro_Run);
+    EXPECT_EQ(12, GL_MenuMacro_Current_No);
+    mm_auto_run_exec(10);
+    EXPECT_EQ(0, GL_MenuMacro_Run);
+    EXPECT_TRUE(sent().empty());
+}
+
+// Pause commands whose seconds are no number or negative wait nothing: the next event plays on
+// the next pass.
+TEST_F(MenuMacroPlayerTest, BadPauseValuesWaitNothing)
+{
+    // (The recorder makes a pause line an event of its own; a file may hold them inside one.)
+    root_.write("/mnt/data/Menu_Macro_tmp/mm_reg08.tmp",
+                "Header:P,0,5\nFXU CH:0,0\nEvent:put A#1\nContnue:Event@Pause Set#abc\n"
+                "FXU CH:0,0\nEvent:put B#1\nContnue:Event@Pause Set#-1\nFXU CH:0,0\nEvent:put C#1\n");
+    mm_macro_file_load(7);
+    sent();
+    ASSERT_EQ(0, mm_macro_run(8));
+    std::vector<std::string> got;
+    for (int i = 0; i < 3; i++) {
+        mm_auto_run_exec(10);
+        for (auto& l : sent())
+            got.push_back(l);
+    }
+    EXPECT_EQ((std::vector<std::string>{"put A#1", "put B#1", "put C#1"}), got);
 }
 
 TEST_F(MenuMacroPlayerTest, StopKeepsTheStepAndRunContinuesFromTheNextEvent)
