@@ -224,6 +224,36 @@ TEST_F(MacroPages, EditPageShowsCommandsAndRefusesStoreIntoALockedRegister)
     EXPECT_EQ(0, GL_MenuMacro_Edit);
 }
 
+// An interval change counts as unsaved; a working copy above 7900 commands cannot be stored.
+TEST_F(MacroPages, EditPageIntervalIsAChangeAndStoreStopsAtTheRegisterLimit)
+{
+    fill(2, 1, 1);
+    register_list1 = 2;
+    enter(0x71440102);
+    EXPECT_EQ(0, GL_MenuMacro_Store);
+    double seconds = 0.3;
+    SendMessage(LMSG_KNOBFVAR, 5, (MsgArg)&seconds, 0, 0);
+    EXPECT_EQ(300, CurrentDataWait);
+    btn("LOCAL@Menu Macro@Reg@Exit");
+    EXPECT_EQ(WIN_MBOXYESNO, GetWindow());
+    yes();
+    EXPECT_EQ(0, GL_MenuMacro_Edit);
+    h_.pass(2);
+
+    struct Case {
+        int events, per;
+        bool offered;
+    } cases[] = {{20, 395, true}, {32, 250, false}};  // 7900 and 8000 commands
+    for (const Case& c : cases) {
+        fill(3, c.events, c.per);
+        register_list1 = 3;
+        enter(0x71440102);
+        EXPECT_EQ(c.offered ? BTE_ENABLED : BTE_DISABLED, BT_GetVisible(53)) << c.events * c.per;
+        mm_current_register_exit();
+        h_.pass(2);
+    }
+}
+
 TEST_F(MacroPages, FavouritesMacroButtonRunsItsRegister)
 {
     ASSERT_EQ(0, shortcut_menu_data_tally(3, "4,1,00000023,0,X"));
