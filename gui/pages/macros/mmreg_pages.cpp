@@ -687,6 +687,7 @@ int copyProc(int type, MsgArg ax, MsgArg bx)
         copyRedraw();
         NB_SetVar(1, register_from_list);
         NB_SetVar(2, register_to_list);
+        NB_SetVar(3, register_list_num);
         return 0;
     case LMSG_LISTFLASH:
         if (ax == 1 || ax == 2) {

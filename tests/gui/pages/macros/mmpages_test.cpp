@@ -391,6 +391,15 @@ TEST_F(MacroPages, PagesMatchTheirReferences)
     reg_data[1].lock = 1;
     RegDataWaitList[0] = 1000;
 
+    // Copy with a range of two from register 1 onto 3.
+    enter(kCopy);
+    knob(3, 2);
+    knob(2, 3);
+    h_.pass(3);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/macros/data/mm_copy.png", 0, 0, 800, 600,
+                                         "KW4_MACRO_WRITE_REFERENCE"),
+              0);
+
     // Recall & Run during a run: the step's row lit.
     enter(kRun);
     btn("LOCAL@Menu Macro@Register@Exec@Recall_Run");
