@@ -348,9 +348,10 @@ TEST_F(MacroPages, PagesAreReachedByTheirTabsAndByPageJump)
     fill(12, 1, 1);
     enter(kRun);
     knob(1, 12);
-    btn("LOCAL@Menu Macro@Register@Exec@Recall");
-    GL_CreatePage = 0x71440102;
     h_.pass(2);
+    SendMessage(MSG_DOWN, 602 + 20, 184 + 20, 0, 0);  // "Menu Macro Edit"
+    SendMessage(MSG_UP, 602 + 20, 184 + 20, 0, 0);
+    h_.pass(3);
     EXPECT_EQ(kEdit, GL_NowPage);
     EXPECT_EQ(1, GL_MenuMacro_Edit);
     EXPECT_EQ(12, GL_MenuMacro_Current_No);
