@@ -6,6 +6,7 @@
 
 #define PAGE_GROUPS(X) \
     X(PageRows_TopMenu) \
+    X(PageRows_Favourites) \
     X(PageRows_ErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
@@ -35,6 +36,8 @@
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \
+    X(PageRows_MenuMacroRegister) \
+    X(PageRows_MenuMacroEdit) \
     X(PageRows_Snapshot) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \

@@ -11,7 +11,6 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x00210000,  // Favorites (the left tab of the top menu)
     0x61130000,  // the Key Frame tabs
     0x61140000,
     0x61150000,
@@ -45,6 +44,12 @@ const PageId PageTable_NotYetBuilt[] = {
     0x63210101,
     0x63210002,
     0x63000000,
+    // The Macro menu's other left tabs and the File menu's Menu Macro pages.
+    0x54120000,
+    0x54210000,
+    0x54410000,
+    0x71440000,
+    0x71440001,
     0,
 };
 

@@ -9,20 +9,19 @@ extern int GL_MenuMacro_Run;       // 1 while a menu macro plays (the screen sav
 extern int GL_Macro_Online_TrueOrFalse;
 extern int GL_Macro_Offline_Store;
 
-// ---- Recorder, player and editor: interface only.
-// The menu macro recorder, player and edit page are not built yet. Until they are, no macro
-// is ever recorded, running or edited, and these entry points behave as in that state.
-
-// The recorder's view of every queued line: nothing is recorded. Returns 0.
+// ---- Recorder, player and editor (mmrecord.cpp, mmplay.cpp).
+// Every line Net_SendCommand queues, line feed included: held as the current event when the
+// filter accepts it (and put into the register being edited). 0, or -1 for a refused line; the
+// line itself is never changed.
 int mm_protcol_get(const char* line);
-// Starts menu macro 1 to 99. The player is not built: -1 (refused) for every number.
+// Starts menu macro 1 to 99 from its first command (the panel's run tally, a favourites
+// button). -1 refused: a run lasts, a register is edited, or the number is out of range.
 int mm_macro_run(int number);
-// One tick of a running macro: none runs, nothing happens. Returns 0.
+// One tick of the player with the milliseconds since the last pass. 0.
 int mm_auto_run_exec(int elapsed);
-// The editor's status in the page frame's top-right area: the editor is never on, so nothing
-// is drawn. Returns 0.
+// The editing state in the page frame's title area while a register is edited. 0.
 int mm_edit_on_draw();
-// Inserts the editor's current event: there is none, so nothing is inserted. Returns 0.
+// The frame's Insert After: the current event after the selected one. -1 refused, else 0.
 int mm_event_insert();
 
 // ---- The menu macro registers (mmregs.cpp).

@@ -11,6 +11,9 @@
 
 #include "common/savefile.h"
 
+#include "draw/window.h"
+#include "pages/macros/mmrecord.h"
+
 #include "services/filexfer.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -100,14 +103,180 @@ void mm_register_release(int index)
 {
     if (!validIndex(index))
         return;
-    MenuMacroEvent* e = reg_data[index].first;
+    mm_chain_release(reg_data[index].first);
+    reg_data[index].first = nullptr;
+}
+
+void mm_chain_release(MenuMacroEvent* e)
+{
     while (e) {
         MenuMacroEvent* next = e->next;
         GDL_Free(e->text);
         GDL_Free(e);
         e = next;
     }
-    reg_data[index].first = nullptr;
+}
+
+MenuMacroEvent* mm_chain_copy(const MenuMacroEvent* from)
+{
+    MenuMacroEvent* head = nullptr;
+    MenuMacroEvent* last = nullptr;
+    for (; from; from = from->next) {
+        MenuMacroEvent* e = (MenuMacroEvent*)GDL_Calloc(1, sizeof *e);
+        char* text = from->length ? (char*)GDL_Malloc(from->length) : nullptr;
+        if (!e || (from->length && !text)) {
+            GDL_Free(e);
+            GDL_Free(text);
+            mm_chain_release(head);
+            return nullptr;
+        }
+        *e = *from;
+        if (text)
+            memcpy(text, from->text, from->length);
+        e->text = text;
+        e->prev = last;
+        e->next = nullptr;
+        (last ? last->next : head) = e;
+        last = e;
+    }
+    return head;
+}
+
+int mm_chain_count(const MenuMacroEvent* e)
+{
+    int n = 0;
+    for (; e; e = e->next)
+        n += e->count;
+    return n;
+}
+
+int mm_chain_events(const MenuMacroEvent* e)
+{
+    int n = 0;
+    for (; e; e = e->next)
+        n++;
+    return n;
+}
+
+const char* mm_event_command(const MenuMacroEvent* e, int i)
+{
+    if (!e || !e->text || i < 1 || i > e->count)
+        return nullptr;
+    const char* p = e->text;
+    const char* end = e->text + e->length;
+    for (int k = 1; k < i; k++) {
+        p += strnlen(p, size_t(end - p)) + 1;
+        if (p >= end)
+            return nullptr;
+    }
+    return p;
+}
+
+void mm_register_default(int index)
+{
+    if (!validIndex(index))
+        return;
+    mm_register_release(index);
+    snprintf(reg_data[index].name, sizeof reg_data[index].name, "MMCR%d", index + 1);
+    reg_data[index].lock = 0;
+    reg_data[index].count = 0;
+}
+
+void MM_Register_Data_All_Clear()
+{
+    for (int i = 0; i < MM_REGISTERS; i++)
+        if (reg_data[i].first)
+            mm_register_default(i);
+    mm_current_register_all_dele();
+    qlx_system("/bin/rm -rf " MM_REG_DIR);
+}
+
+void mm_register_data_default_check()
+{
+    for (int i = 0; i < MM_REGISTERS; i++)
+        if (reg_data[i].name[0] == '\0' || !reg_data[i].first)
+            mm_register_default(i);
+}
+
+MenuMacroHead mm_regster_tbl[MM_REGISTERS];
+
+void mm_register_data_disp_tbl_set()
+{
+    for (int i = 0; i < MM_REGISTERS; i++) {
+        mm_regster_tbl[i].count = reg_data[i].count;
+        memcpy(mm_regster_tbl[i].name, reg_data[i].name, sizeof mm_regster_tbl[i].name);
+        mm_regster_tbl[i].name[8] = '\0';
+        mm_regster_tbl[i].lock = reg_data[i].lock;
+        mm_regster_tbl[i].empty = reg_data[i].first == nullptr;
+    }
+}
+
+int mm_real_time_store_event_cnt(int number)
+{
+    int sum = 0;
+    for (int n = 1; n <= MM_REGISTERS; n++)
+        sum += (number != 0 && n == number) ? mm_current_protcol_sum(0) : reg_data[n - 1].count;
+    return sum;
+}
+
+int mm_real_time_event_cnt() { return mm_real_time_store_event_cnt(GL_MenuMacro_Current_No); }
+
+int MM_Register_Eidt_line2now_line(int number)
+{
+    return number >= 1 && number <= MM_REGISTERS && number == GL_MenuMacro_Current_No;
+}
+
+int mm_register_rename(int index, const char* text)
+{
+    if (!validIndex(index) || !reg_data[index].first || reg_data[index].lock || !text)
+        return -1;
+    char name[32];
+    qlx_strncpy(name, text, sizeof name);
+    if (!StrRegName(name))
+        return -1;
+    qlx_strncpy(reg_data[index].name, name, sizeof reg_data[index].name);
+    mm_macro_file_save(index);
+    return 0;
+}
+
+int mm_register_filter(int index)
+{
+    if (!validIndex(index))
+        return 0;
+    int dropped = 0;
+    MenuMacroEvent* e = reg_data[index].first;
+    while (e) {
+        MenuMacroEvent* next = e->next;
+        std::string kept;
+        int count = 0;
+        for (int i = 1; i <= e->count; i++) {
+            const char* cmd = mm_event_command(e, i);
+            if (!cmd)
+                break;
+            if (mm_protcol_invalid_check(cmd) < 0) {
+                Log_Output(5, kModule, "mm_reg%02d: a line the recorder refuses is dropped [%s]", index + 1,
+                           cmd);
+                dropped++;
+                continue;
+            }
+            kept.append(cmd, strlen(cmd) + 1);
+            count++;
+        }
+        if (count == 0) {
+            (e->prev ? e->prev->next : reg_data[index].first) = e->next;
+            if (e->next)
+                e->next->prev = e->prev;
+            GDL_Free(e->text);
+            GDL_Free(e);
+        } else if (count != e->count) {
+            memcpy(e->text, kept.data(), kept.size());
+            e->length = uint16_t(kept.size());
+            e->count = uint16_t(count);
+        }
+        e = next;
+    }
+    reg_data[index].count = mm_chain_count(reg_data[index].first);
+    return dropped;
 }
 
 void MM_Register_FreeAll()
@@ -147,8 +316,18 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
     mm_register_release(index);
     RegDataWaitList[index] = MM_DEFAULT_INTERVAL;
 
-    char line[MM_LINE_MAX + 1];
+    char line[MM_LINE_MAX + 2];
     while (fgets(line, sizeof line, file)) {
+        const size_t len = strlen(line);
+        if (len == sizeof line - 1 && line[len - 1] != '\n') {
+            // Longer than any line the writer makes: the rest of it is no line of its own.
+            int c;
+            while ((c = fgetc(file)) != EOF && c != '\n') {
+            }
+            Log_Output(5, kModule, "mm_reg%02d: a line over %d characters is dropped.", index + 1,
+                       int(MM_LINE_MAX));
+            continue;
+        }
         if (line[0] == '#')
             continue;
         if (startsWith(line, "Header:")) {
@@ -188,6 +367,8 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
             RegDataWaitList[index] = atoi(line + 9);
         }
     }
+    // The count is what the events hold, whatever the Header says.
+    reg.count = mm_chain_count(reg.first);
     return 0;
 }
 
@@ -255,7 +436,10 @@ int mm_macro_file_save(int index)
         return 0;
     if (reg_data[index].name[0] == '\0')
         snprintf(reg_data[index].name, sizeof reg_data[index].name, "MMCR%d", index + 1);
-    return saveRegister(index, regFile(index), [] { qlx_system("/bin/mkdir -p " MM_REG_DIR); });
+    if (saveRegister(index, regFile(index), [] { qlx_system("/bin/mkdir -p " MM_REG_DIR); }) == 0)
+        return 0;
+    CreateWindow(WIN_MBOX, "Menu Macro", 0, (MsgArg) "It was not possible to make a file.", 0, 0);
+    return -1;
 }
 
 int MM_macro_data_enpty(int number)
@@ -283,6 +467,8 @@ int MM_Register_Lock_Macro(int index)
 
 int mm_current_protcol_sum(int number)
 {
+    if (number == 0)
+        return mm_chain_count(current_register_data);
     if (number < 1 || number > MM_REGISTERS)
         return 0;
     int sum = 0;
@@ -295,7 +481,6 @@ int mm_current_protcol_sum(int number)
 
 namespace {
 const char kTmpDir[] = "/var/tmp/MenuMacro";
-enum { MM_EVENTS_MAX = 10000 };
 
 // The register index of a path naming "mm_regNN", -1 when none.
 int tmpIndex(const char* path)
@@ -332,15 +517,32 @@ int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
     FILE* f = fopen(tmpFile(index).c_str(), "r");
     if (!f)
         return -1;
+    // The register is named after its media file: the text after the media folder, up to the
+    // first "." and at most 8 characters, made a register name.
+    char name[16] = "";
+    if (const char* at = node ? strstr(node->source, "MENUMACRO/CTRLCPU/") : nullptr) {
+        at += strlen("MENUMACRO/CTRLCPU/");
+        size_t n = strcspn(at, ".");
+        if (n > 8)
+            n = 8;
+        memcpy(name, at, n);
+        name[n] = '\0';
+        if (!StrRegName(name))
+            name[0] = '\0';
+    }
     // Load beside the register in use, and keep it when the new events do not fit.
     MenuMacroRegister kept = reg_data[index];
     const int32_t keptWait = RegDataWaitList[index];
     reg_data[index].first = nullptr;
-    mm_hdd_bk2register_file(f, index, "");
+    mm_hdd_bk2register_file(f, index, name);
     fclose(f);
-    int sum = 0;
+    // A copy from media is held to what the recorder itself would have kept.
+    mm_register_filter(index);
+    // The register's place is taken by the editor's working copy (0 unless one is edited).
+    int sum = reg_data[index].count + mm_current_protcol_sum(0);
     for (int n = 1; n <= MM_REGISTERS; n++)
-        sum += mm_current_protcol_sum(n);
+        if (n != index + 1)
+            sum += mm_current_protcol_sum(n);
     if (sum > MM_EVENTS_MAX) {
         mm_register_release(index);
         reg_data[index] = kept;
@@ -351,6 +553,7 @@ int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
     reg_data[index] = kept;
     mm_register_release(index);
     reg_data[index] = loaded;
+    mm_macro_file_save(index);
     return 0;
 }
 

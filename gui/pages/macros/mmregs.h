@@ -9,8 +9,13 @@
 enum {
     MM_REGISTERS = 99,
     MM_DEFAULT_INTERVAL = 500,  // ms waited after each event while a register plays
-    MM_LINE_MAX = 511,          // characters a file line
+    // Characters a file line: a "Contnue:" line holds a whole command of up to 1023 characters.
+    MM_LINE_MAX = 1100,
     MM_PAUSE_MAX = 31,          // characters of a pause command read from a file
+    MM_EVENTS_MAX = 10000,      // commands of all registers together
+    MM_REG_EVENTS_MAX = 7900,   // commands of one register the editor still adds to
+    MM_REG_STEPS_MAX = 99,      // events of one register the editor still adds to
+    MM_EVENT_SPLIT = 255,       // recorded commands that close an event
 };
 
 #define MM_REG_DIR "/mnt/data/Menu_Macro_tmp"
@@ -57,3 +62,53 @@ int mm_current_protcol_sum(int number);
 
 // Releases the events of one register (the first-event pointer becomes null).
 void mm_register_release(int index);
+
+// The display copy of the register heads that the pages and the title area read.
+struct MenuMacroHead {
+    int32_t count;
+    char name[9];
+    uint8_t lock;
+    uint8_t empty;  // 1: no events
+};
+extern MenuMacroHead mm_regster_tbl[MM_REGISTERS];
+void mm_register_data_disp_tbl_set();
+
+// Releases a chain from its head; null is no chain.
+void mm_chain_release(MenuMacroEvent* first);
+// A fresh copy of a chain (masks, counts and texts); null for none or when out of memory.
+MenuMacroEvent* mm_chain_copy(const MenuMacroEvent* first);
+// Commands of a chain, summed over its events.
+int mm_chain_count(const MenuMacroEvent* first);
+// Events of a chain.
+int mm_chain_events(const MenuMacroEvent* first);
+// The i-th (from 1) command of an event's text, null past its end.
+const char* mm_event_command(const MenuMacroEvent* e, int i);
+
+// Resets register index to its default: name "MMCR<n>", unlocked, no commands, no events.
+void mm_register_default(int index);
+// System initialise: every used register back to its default, the editor's working copy
+// released, the register folder removed.
+void MM_Register_Data_All_Clear();
+// Every register with an empty name or no events back to its default.
+void mm_register_data_default_check();
+
+// Commands of all registers as stored, register number (1 to 99) counted by the editor's
+// working copy instead when it is not 0; mm_real_time_event_cnt uses GL_MenuMacro_Current_No.
+int mm_real_time_store_event_cnt(int number);
+int mm_real_time_event_cnt();
+
+// 1 when number is 1 to 99 and the register recorded, played or edited.
+int MM_Register_Eidt_line2now_line(int number);
+// Selects register number on the register pages and the editor (outside 1 to 99: 1).
+int MM_Register_Edit_line(int number);
+// From the File pages: the Rename page's keyboard for register index + 1, and the Delete
+// page's confirmation for count registers from index + 1.
+int MM_set_rename_button(int index);
+int MM_set_del_button(int index, int count);
+// The rename the Rename page does: the register holds events, is not locked and the text is a
+// register name. 0 renamed and saved, -1 nothing changed.
+int mm_register_rename(int index, const char* text);
+
+// Removes from register index every command the recorder's filter would refuse (logged); an
+// event left without commands goes too. The number of commands removed.
+int mm_register_filter(int index);

@@ -65,11 +65,6 @@ ButtonDef bt_top_menu[] = {
     BT_END,
 };
 
-VFDef vf_top_menu[] = {
-    VF_ROW(1, "Top Menu\nList", 0x00110000, nullptr),
-    VF_ROW(2, "Favorites", 0x00210000, nullptr),
-    VF_END,
-};
 
 int pc_user_top_menu_create(int on)
 {
@@ -124,6 +119,12 @@ int pc_user_top_menu_proc(int type, MsgArg a, MsgArg b, MsgArg, MsgArg)
 ProcDef pc_user_top_menu = {pc_user_top_menu_proc, pc_user_top_menu_create};
 
 }  // namespace
+
+VFDef vf_top_menu[] = {
+    VF_ROW(1, "Top Menu\nList", 0x00110000, nullptr),
+    VF_ROW(2, "Favorites", 0x00210000, nullptr),
+    VF_END,
+};
 
 int TopMenu_FieldAt(int x, int y)
 {

@@ -1,7 +1,12 @@
 #pragma once
 // The top menu page (0x00110000) and the titled group frame that the favourites pages share.
 
+#include "widgets/vf.h"
+
 #define TOPMENU_FIELDS 28
+
+// The top menu's left tabs, shared by the favourites pages.
+extern VFDef vf_top_menu[];
 
 // Field index 0 to 27 under the point (ends included), -1 for none (the gaps between fields).
 int TopMenu_FieldAt(int x, int y);

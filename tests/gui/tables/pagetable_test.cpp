@@ -40,6 +40,8 @@ bool isJump(int type)
 // it must be listed as not yet built.
 bool targetThere(const PageRecord* rows, const PageId* notYetBuilt, PageId id)
 {
+    if (id == 0x71440102)
+        id = 0x71440002;  // the page change's name of the menu macro editor
     PageId mask = ((id >> 16) & 0xF) == 0xF ? ~(PageId)0x000F0000 : ~(PageId)0;
     const bool variants = (id & 0xFF00) == 0;
     for (const PageRecord* r = rows; r->id != PAGE_END; ++r)

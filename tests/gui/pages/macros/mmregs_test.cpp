@@ -200,3 +200,134 @@ TEST_F(MenuMacroFileTest, AllDeleteEmptiesEveryUsedRegisterAndRemovesItsFile)
     GL_IsRamDisk = 0;
     EXPECT_EQ(1u, root_.calls().size());
 }
+
+namespace {
+// Register index from the text of a file, through the start-up reader.
+void loadText(TestRoot& root, int index, const std::string& text)
+{
+    char path[64];
+    snprintf(path, sizeof path, "/mnt/data/Menu_Macro_tmp/mm_reg%02d.tmp", index + 1);
+    root.write(path, text);
+    mm_macro_file_load(index);
+}
+
+std::vector<std::string> commandsOf(int index)
+{
+    std::vector<std::string> out;
+    for (const MenuMacroEvent* e = reg_data[index].first; e; e = e->next)
+        for (int i = 1; i <= e->count; i++)
+            out.push_back(mm_event_command(e, i) ? mm_event_command(e, i) : "<none>");
+    return out;
+}
+}  // namespace
+
+// A pause-only event, an event with masks and an automatic pause, and a "default" event: the
+// file written, read back and written again gives the same bytes.
+TEST_F(MenuMacroFileTest, RoundTripKeepsEveryByte)
+{
+    const std::string file =
+        "#FName: mm_reg07.tmp.##################\n"
+        "Header:Trip,0,5\n"
+        "Interval:500\n"
+        "FXU CH:00000000,00000000\n"
+        "Pause:2.0\n"
+        "FXU CH:0000000A,00000010\n"
+        "Event:put A#1\n"
+        "Contnue:put B@Position#3\n"
+        "Contnue:Event@Pause Set#0.5\n"
+        "FXU CH:00000000,00000001\n"
+        "Event:default C\n";
+    loadText(root_, 6, file);
+    EXPECT_EQ(5, reg_data[6].count);
+    EXPECT_EQ((std::vector<std::string>{"Event@Pause Set#2.0\n", "put A#1\n", "put B@Position#3\n",
+                                        "Event@Pause Set#0.5\n", "default C\n"}),
+              commandsOf(6));
+    ASSERT_EQ(0, mm_macro_file_save(6));
+    const std::string once = slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp"));
+    EXPECT_EQ(file, once);
+    mm_macro_file_load(6);
+    ASSERT_EQ(0, mm_macro_file_save(6));
+    EXPECT_EQ(once, slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp")));
+}
+
+// Corrupt files: the reader keeps what it can make sense of, counts the commands it holds and
+// leaves the interval at 500 without a usable line.
+TEST_F(MenuMacroFileTest, CorruptFilesAreReadSoundly)
+{
+    const std::string longCmd = "put " + std::string(1018, 'x') + "\n";  // 1023 characters
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* name;
+        int lock, count, interval;
+        uint32_t ref, sel;
+    } cases[] = {
+        {"only a wait line", "Wait Time:800\n", "", 0, 0, 800, 0, 0},
+        {"no interval", "Header:N,0,1\nFXU CH:1,2\nEvent:put a#1\n", "N", 0, 1, 500, 1, 2},
+        {"header of one field", "Header:One\nFXU CH:1,2\nEvent:put a#1\n", "One", 0, 1, 500, 1, 2},
+        {"header of two fields", "Header:Two,1\nFXU CH:1,2\nEvent:put a#1\n", "Two", 1, 1, 500, 1, 2},
+        {"masks not hexadecimal", "Header:H,0,1\nFXU CH:zz,-\nEvent:put a#1\n", "H", 0, 1, 500, 0, 0},
+        {"a count the events contradict", "Header:C,0,900\nFXU CH:1,2\nEvent:put a#1\nContnue:put b#2\n", "C", 0,
+         2, 500, 1, 2},
+        {"a command of 1023 characters", "Header:L,0,1\nFXU CH:1,2\nEvent:" + longCmd, "L", 0, 1, 500, 1, 2},
+        {"a name with a comma", "Header:A,B,1,1\nFXU CH:1,2\nEvent:put a#1\n", "A", 0, 1, 500, 1, 2},
+        {"commands before any channel line", "Header:P,0,2\nEvent:put a#1\nPause:1.0\n", "P", 0, 0, 500, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MM_Register_FreeAll();
+        memset(&reg_data[2], 0, sizeof reg_data[2]);
+        loadText(root_, 2, c.text);
+        EXPECT_STREQ(c.name, reg_data[2].name);
+        EXPECT_EQ(c.lock, reg_data[2].lock);
+        EXPECT_EQ(c.count, reg_data[2].count);
+        EXPECT_EQ(c.count, mm_current_protcol_sum(3));
+        EXPECT_EQ(c.interval, RegDataWaitList[2]);
+        if (c.count) {
+            ASSERT_NE(nullptr, reg_data[2].first);
+            EXPECT_EQ(c.ref, reg_data[2].first->fxu_reference);
+            EXPECT_EQ(c.sel, reg_data[2].first->fxu_select);
+        }
+    }
+    // The long command is kept whole.
+    loadText(root_, 2, "Header:L,0,1\nFXU CH:1,2\nEvent:" + longCmd);
+    EXPECT_EQ(longCmd, commandsOf(2).at(0));
+    // A line longer than any the writer makes is dropped, and so is nothing after it.
+    loadText(root_, 2, "Header:X,0,1\nFXU CH:1,2\nEvent:put " + std::string(2000, 'y') + "\nContnue:put z#1\n");
+    EXPECT_EQ((std::vector<std::string>{"put z#1\n"}), commandsOf(2));
+}
+
+// An exchange copy from media: named after its media file through the register-name rule, and
+// held to what the recorder would have recorded (dropped lines are logged); the file is saved.
+TEST_F(MenuMacroFileTest, ExchangeCopyIsNamedAndFiltered)
+{
+    root_.write("/mnt/data/Menu_Macro_tmp/.folder", "");
+    root_.write("/var/tmp/MenuMacro/mm_reg04.tmp",
+                "Header:Inside,0,4\nInterval:600\n"
+                "FXU CH:00000000,00000001\nEvent:put M/E-1@Key1@Key#On\nContnue:read M/E-1@Key1@Key\n"
+                "FXU CH:00000000,00000001\nEvent:put Info@Menu Macro@Run#3\n"
+                "FXU CH:00000000,00000001\nEvent:default M/E-1@Key2@Clip\n");
+    struct Case {
+        const char* source;
+        const char* name;
+    } cases[] = {
+        {"MYHOST:/mnt/usb/MENUMACRO/CTRLCPU/SHOW.A.MMR", "SHOW"},
+        {"MYHOST:/mnt/usb/MENUMACRO/CTRLCPU/EIGHTCHR.MMR", "EIGHTCHR"},
+        {"MYHOST:/mnt/usb/MENUMACRO/CTRLCPU/LONGERNAME.MMR", "LONGERNA"},
+        {"MYHOST:/mnt/usb/MENUMACRO/CTRLCPU/A;B<C.MMR", "A_B_C"},
+        {"MYHOST:/mnt/usb/other/NAME.MMR", "Inside"},  // no media folder: the file's own name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.source);
+        XferNode node{};
+        strcpy(node.source, c.source);
+        strcpy(node.destination, "MYHOST:/var/tmp/MenuMacro/mm_reg04.tmp");
+        ASSERT_EQ(0, mm_macro_tmpfile_load(&node, node.destination));
+        EXPECT_STREQ(c.name, reg_data[3].name);
+        EXPECT_EQ((std::vector<std::string>{"put M/E-1@Key1@Key#On\n", "default M/E-1@Key2@Clip\n"}), commandsOf(3));
+        EXPECT_EQ(2, reg_data[3].count);
+        EXPECT_EQ(600, RegDataWaitList[3]);
+        EXPECT_NE(std::string::npos,
+                  slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg04.tmp")).find("Header:" + std::string(c.name)));
+    }
+}
