@@ -40,6 +40,17 @@ const PageId PageTable_NotYetBuilt[] = {
     // The Non-Linear/Corner Pin and Light/Trail tabs of the FXU pages.
     0x41410000,
     0x41510000,
+    // The frame-memory tabs other than Still Recall.
+    0x25120000,
+    0x25130000,
+    0x25140000,
+    0x25150000,
+    0x25170000,
+    0x25210000,
+    0x25310000,
+    0x25410000,
+    0x25510000,
+    0x25610000,
     0,
 };
 
