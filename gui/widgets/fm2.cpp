@@ -237,6 +237,7 @@ void clipPairTally(int p, const char* v)
     if (Fm2.clip_pair[p] != old) {
         SendMessage(LMSG_FMPAIRCHANGE, Fm2.pair, 0, 0, 0);
         fm2_markProcs();
+        fm2_markOutButtons();
         fm2_markClipRows();
         refreshReads(true);
     }
@@ -252,6 +253,8 @@ void stillPairTally(const char* v)
     if (Fm2.pair != old) {
         SendMessage(LMSG_FMPAIRCHANGE, Fm2.pair, 0, 0, 0);
         fm2_markProcs();
+        // The selected pair's tabs show the partner too.
+        fm2_markOutButtons();
         refreshReads(true);
     }
 }

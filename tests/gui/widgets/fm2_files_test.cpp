@@ -380,8 +380,9 @@ TEST_F(Fm2Files, DefaultStillNameCountsOnAndIsBounded)
         model_.reg(r, 0);
     strcpy(DefaultFname, "shot0");
     EXPECT_STREQ(FM2_GetDefaultFname(), "shot0");
-    if (Log_GetFileName()[0])
+    if (Log_GetFileName()[0]) {
         EXPECT_NE(logText().find("No free default still name after shot0"), std::string::npos);
+    }
     Log_SetLevel(5);
     model_.reset(0);
     strcpy(DefaultFname, "shot0");

@@ -98,7 +98,7 @@ struct Model {
         const int i = next++;
         FmemRegRecord& r = (extended ? FmemReg2 : FmemReg)[i];
         r.stored = 1;
-        strncpy(r.name, name, sizeof r.name - 1);
+        r.name[std::string(name).copy(r.name, sizeof r.name - 1)] = 0;
         r.folder = folder;
         return extended ? i + FM_EXT_BASE : i;
     }
@@ -138,7 +138,7 @@ struct Model {
     {
         int slot = 0;
         for (const char* n : names) {
-            strncpy(Folder_list[slot].name, n, sizeof Folder_list[slot].name - 1);
+            snprintf(Folder_list[slot].name, sizeof Folder_list[slot].name, "%s", n);
             Folder_list[slot].id = slot;
             Folder_list[slot].free = 0;
             ++slot;
@@ -146,6 +146,40 @@ struct Model {
         Folder_num = slot;
     }
 };
+
+// The text link stays down: lines stay queued for the test.
+inline void quietLink()
+{
+    Net_TestReset();
+    Net_TestSetAutoConnect(false);
+}
+
+// The queued lines without their line feed; the queue is emptied.
+inline std::vector<std::string> takeLines()
+{
+    std::vector<std::string> out;
+    for (std::string l : Net_PeekTextQueue()) {
+        if (!l.empty() && l.back() == '\n')
+            l.pop_back();
+        out.push_back(l);
+    }
+    quietLink();
+    return out;
+}
+
+// An output tally of a clip frame name (bit 7 of the first byte set), and of any other value.
+inline void clipTally(int n, const char* regName)
+{
+    std::string v = regName;
+    v[0] = (char)(v[0] | 0x80);
+    std::string p = "Frame Mem@Recall@Recall Thumbnail@FM" + std::to_string(n);
+    SendMessage(MSG_TALLY, (MsgArg)p.c_str(), (MsgArg)v.c_str(), Hash(p.c_str()), 0);
+}
+inline void outTally(int n, const char* value)
+{
+    std::string p = "Frame Mem@Recall@Recall Thumbnail@FM" + std::to_string(n);
+    SendMessage(MSG_TALLY, (MsgArg)p.c_str(), (MsgArg)value, Hash(p.c_str()), 0);
+}
 
 class Fm2Test : public wfix::PageObjectTest {
 protected:
@@ -177,37 +211,9 @@ protected:
         Net_TestReset();
         fmMsgs().clear();
     }
-    static void quiet()
-    {
-        Net_TestReset();
-        Net_TestSetAutoConnect(false);
-    }
-    // The queued lines without their line feed; the queue is emptied.
-    static std::vector<std::string> take()
-    {
-        std::vector<std::string> out;
-        for (std::string l : Net_PeekTextQueue()) {
-            if (!l.empty() && l.back() == '\n')
-                l.pop_back();
-            out.push_back(l);
-        }
-        quiet();
-        return out;
-    }
+    static void quiet() { quietLink(); }
+    static std::vector<std::string> take() { return takeLines(); }
     static void tick(int ms = 10) { SendMessage(MSG_TICK, ms, 0, 0, 0); }
-    // An output tally of a clip frame name (bit 7 of the first byte set).
-    static void clipTally(int n, const char* regName)
-    {
-        std::string v = regName;
-        v[0] = (char)(v[0] | 0x80);
-        std::string p = "Frame Mem@Recall@Recall Thumbnail@FM" + std::to_string(n);
-        tally(p.c_str(), v.c_str());
-    }
-    static void outTally(int n, const char* value)
-    {
-        std::string p = "Frame Mem@Recall@Recall Thumbnail@FM" + std::to_string(n);
-        tally(p.c_str(), value);
-    }
     Fmem2Def* def_;
     Model model_;
 };

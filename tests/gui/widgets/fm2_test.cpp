@@ -119,8 +119,9 @@ TEST_F(Fm2Widget, ClipTallyWithTheClipPairCopiesToThePartnerFirstAndLogsIt)
     EXPECT_EQ(FM2_GetClipStatus(0)->sub, 0);
     EXPECT_STREQ(FM2_GetOutRecord(1)->name, "Srun0006") << "the middle frame names the output";
     EXPECT_STREQ(FM2_GetOutRecord(0)->name, "Mrun0006");
-    if (Log_GetFileName()[0])
+    if (Log_GetFileName()[0]) {
         EXPECT_NE(logText().find("Copy from FM1 to FM2 (Clip)"), std::string::npos);
+    }
     // FM2's own tally later overrides the copy.
     outTally(2, "Mlogo");
     EXPECT_STREQ(FM2_GetOutRecord(1)->state, "Fil");
