@@ -441,3 +441,39 @@ TEST_F(Fm2ClipPane, DualOnTheClipPlayPageAndTheTimecodeEntry)
     EXPECT_EQ(GetWindow(), WIN_NUMINPUT);
     CloseWindow();
 }
+
+TEST_F(Fm2ClipPane, NegativeDurationInRedAndAOneFrameClipAtTheStart)
+{
+    CreatePage(kPlayPage);
+    model_.clip("long", 100);
+    model_.clip("one", 1);
+    clipTally(1, "Mlong0001");
+    clipTally(2, "Mone0001");
+    tally("Frame Mem@Clip@Start TC@FM1", "0,4,50");
+    tally("Frame Mem@Clip@Stop TC@FM1", "0,4,10");
+    tally("Frame Mem@Clip@Out Time@FM2", "0,4,7");
+    EXPECT_EQ(FM2_GetClipStatus(1)->out_time, 0) << "held to the one frame";
+    for (int i = 0; i < 3; ++i)
+        tick();
+    auto count = [](int x1, int y1, int x2, int y2, uint32_t c) {
+        int n = 0;
+        for (uint32_t p : wfix::screenRect(x1, y1, x2, y2))
+            n += p == wfix::rgb(c);
+        return n;
+    };
+    EXPECT_GT(count(367, 249, 440, 262, 0xFF0000), 0) << "the negative duration is red";
+    EXPECT_EQ(count(349, 249, 366, 262, 0xFF0000), 0) << "\"Dur\" stays white";
+    EXPECT_EQ(count(349, 249 + 78, 440, 262 + 78, 0xFF0000), 0) << "one frame: Dur 00:00:00 in white";
+    // The one-frame clip's current marker lies at x 145 (and 146).
+    EXPECT_EQ(wfix::screen(145, 240 + 78), wfix::rgb(0xFF0000));
+    EXPECT_EQ(wfix::screen(146, 240 + 78), wfix::rgb(0xFF0000));
+}
+
+TEST_F(Fm2Widget, MeClipTransitionPagesHaveNoSelectButtons)
+{
+    CreatePage(kMePage);
+    take();
+    for (int c = 0; c < 4; ++c)
+        touch(386 + 98 * (c % 2) + 40, 150 + 52 * (c / 2) + 20);
+    EXPECT_TRUE(take().empty());
+}
