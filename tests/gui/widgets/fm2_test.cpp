@@ -477,3 +477,54 @@ TEST_F(Fm2Widget, MeClipTransitionPagesHaveNoSelectButtons)
         touch(386 + 98 * (c % 2) + 40, 150 + 52 * (c / 2) + 20);
     EXPECT_TRUE(take().empty());
 }
+
+namespace {
+// Touches a key of the open window by its id and lets its pressed look run out.
+void windowKey(Kw4Harness& h, int id)
+{
+    int x, y;
+    Window_Origin(&x, &y);
+    for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+        if (k->id == id) {
+            SendMessage(MSG_DOWN, x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2, 0, 0);
+            h.pass(20);
+            return;
+        }
+    ADD_FAILURE() << "no key " << id;
+}
+constexpr int kEnter = 32, kTrim = 48, kMinus = 80;
+}  // namespace
+
+TEST_F(Fm2ClipPane, TimecodeEntryAbsoluteAndRelative)
+{
+    CreatePage(kPlayPage);
+    model_.clip("run", 100);
+    clipTally(1, "Mrun0001");
+    tally("Frame Mem@Clip@Out Time@FM1", "0,4,50");
+    h_.pass(2);
+    take();
+    struct Case {
+        int out;
+        std::vector<int> keys;
+        const char* line;  // null: refused, nothing sent
+    } cases[] = {
+        {50, {16 + 2, 16 + 0, kEnter}, "put Frame Mem@Clip@Out Time@FM1#0,4,20"},
+        {50, {16 + 1, 16 + 0, kMinus, kTrim}, "put Frame Mem@Clip@Out Time@FM1#0,4,40"},
+        {50, {16 + 1, 16 + 0, kTrim}, "put Frame Mem@Clip@Out Time@FM1#0,4,60"},
+        {5, {16 + 1, 16 + 0, kMinus, kTrim}, nullptr},
+    };
+    for (const Case& c : cases) {
+        tally("Frame Mem@Clip@Out Time@FM1", ("0,4," + std::to_string(c.out)).c_str());
+        take();
+        touch(426 + 91 + 20, 193 + 20);  // row 0, current
+        ASSERT_EQ(GetWindow(), WIN_NUMINPUT);
+        for (int k : c.keys)
+            windowKey(h_, k);
+        EXPECT_EQ(GetWindow(), 0);
+        auto lines = take();
+        if (c.line)
+            EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        else
+            EXPECT_TRUE(lines.empty()) << lines.size();
+    }
+}
