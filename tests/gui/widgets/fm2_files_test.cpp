@@ -398,3 +398,26 @@ TEST_F(Fm2Files, DefaultStillNameCountsOnAndIsBounded)
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
     EXPECT_STREQ(DefaultFname, "image000");
 }
+
+TEST_F(Fm2Files, PlayingEntriesAndRedrawsOnModelChanges)
+{
+    model_.clip("run", 4);
+    model_.still("run0002");  // a frame of the clip as a still
+    model_.still("other");
+    FmFileArea* a = area(0, 2);
+    ASSERT_EQ(a->list->count, 3);
+    clipTally(3, "Mrun0001");
+    EXPECT_EQ(FM2_IsFileListPlay(a->list, 0), 0);
+    tally("Frame Mem@Clip@Play@FM3", "0,1");
+    EXPECT_EQ(FM2_IsFileListPlay(a->list, 0), 1);
+    EXPECT_EQ(FM2_IsFileListPlay(a->list, 1), 1) << "a still that is a frame of the playing clip";
+    EXPECT_EQ(FM2_IsFileListPlay(a->list, 2), 0);
+    // A thumbnail change marks only the cards that show that register.
+    tick();
+    const int reg = FMCtrl_GetStillRegId(a->list->entries[2]->id, 0);
+    SendMessage(LMSG_FMCTRLCHANGE, reg, 1, 0, 0);
+    EXPECT_EQ(a->list->entries[2]->redraw, 1);
+    EXPECT_EQ(a->list->entries[1]->redraw, 0);
+    SendMessage(LMSG_FMCTRLCHANGE, 0, 2, 0, 0);  // the clip's ancillary flag
+    EXPECT_EQ(a->list->entries[0]->redraw, 1);
+}

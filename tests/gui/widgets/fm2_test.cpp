@@ -528,3 +528,22 @@ TEST_F(Fm2ClipPane, TimecodeEntryAbsoluteAndRelative)
             EXPECT_TRUE(lines.empty()) << lines.size();
     }
 }
+
+TEST_F(Fm2Widget, SingleProcessorDualLinkHasOnlyTheFirstTwoPairs)
+{
+    const int line = SYS_RefSwrActiveLine;
+    Device_Preset();
+    DEV_Swr[0].function[26] = 0;
+    DEV_MySwr[0] = &DEV_Swr[0];
+    SYS_MySwrMax = 1;
+    SYS_RefSwrActiveLine = 6;
+    ASSERT_EQ(isSingleProc_DualLink(), 1);
+    take();
+    touch(386 + 40, 150 + 52 + 20);  // FM5&6
+    touch(484 + 40, 150 + 52 + 20);  // FM7&8
+    EXPECT_TRUE(take().empty());
+    touch(484 + 40, 150 + 20);  // FM3&4 is there
+    EXPECT_FALSE(take().empty());
+    SYS_RefSwrActiveLine = line;
+    Device_Preset();
+}
