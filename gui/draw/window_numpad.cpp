@@ -162,9 +162,10 @@ int knobinput_quit(int k)
         return 0;  // stays open for further trims
     }
     if (W.returnTimeCode == 1) {
-        char tc[16], t[17];
+        // A relative entry keeps its direction: "T-" steps back.
+        char tc[16], t[18];
         frames2tc((long)(v < 0 ? -v : v), tc, sizeof tc);
-        snprintf(t, sizeof t, "T%s", tc);
+        snprintf(t, sizeof t, "T%s%s", v < 0 ? "-" : "", tc);
         ((TextCb)W.okFunc)(t);
     } else {
         ((NumCb)W.okFunc)(&v);

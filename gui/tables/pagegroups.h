@@ -42,6 +42,7 @@
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
+    X(PageRows_Fmem2) \
     X(PageRows_TexturePackage)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -457,7 +457,7 @@ const Size kSizes[] = {
     {"PATH_", 48, 36}, {"PATHSEL_", 59, 59},
     // frame memory
     {"FM_", 130, 100}, {"FMs_", 128, 80}, {"FMOUT_", 92, 46}, {"FMTC_", 84, 62},
-    {"FMCLIP_", 84, 46}, {"FMSTILL_", 84, 46},
+    {"FMCLIP_", 68, 56}, {"FMSTILL_", 68, 56},
     // status pane pictures
     {"Combiner_Base", 320, 133}, {"Combiner_Base_e", 320, 133}, {"Combiner_Trail", 98, 26},
     {"Combiner_x1", 105, 26}, {"Combiner_x2", 105, 54}, {"Combiner_x3", 105, 82},

@@ -3,6 +3,8 @@
 
 #include "core/device.h"
 
+char GL_FM_Find_Str[9] = "";
+int GL_FM_Find_Indicator = 0;
 int GL_FM_Find_Window = 0;
 int GL_FM_Find_PaneID = 0;
 int32_t GL_Progressbar_Restore_End = 0;

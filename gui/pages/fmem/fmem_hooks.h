@@ -1,12 +1,19 @@
 #pragma once
 // What the frame layer needs of the frame-memory pages.
 //
-// Built here: the find state the dispatcher reads, the external-disk menu test, and the end
+// Built here: the frame-memory find state (shared with the File pages' find; the dispatcher
+// reads the window flag and the pane), the external-disk menu test, and the end
 // mark of the background external-disk restore. Interface only: the external-disk progress and
 // error tallies (their pane and page belong to the frame-memory pages issue); until those pages
 // exist no background external-disk transfer can start, so there is no progress to show.
 #include <cstdint>
 
+// Find text: 8 characters and the terminator.
+extern char GL_FM_Find_Str[9];
+// The find pane's busy lamp.
+extern int GL_FM_Find_Indicator;
+// 1 while a find is in progress: touches are withheld from the page objects, and the page
+// opens the find pane again on its next tick.
 extern int GL_FM_Find_Window;
 extern int GL_FM_Find_PaneID;
 // Non-zero once a background external-disk restore has ended.

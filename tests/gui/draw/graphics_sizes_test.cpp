@@ -174,7 +174,7 @@ const Place kPlaces[] = {
      {"FMOUT_down", "FMOUT_up"}},
     {84, 62, "clip timecode button at (426 + 91 j, 201 + b) in (425 + 91 j, 192 + b)-(512 + 91 j, 263 + b), its title centred in 444-491",
      {"FMTC_down", "FMTC_up"}},
-    {84, 46, "clip and still cards: card size set by the page's area table",
+    {68, 56, "clip and still cards of 68 x 56: the file areas' card, and the 0x899A57 pair block (13, 23)-(80, 78) behind the card at (7, 19)",
      {"FMCLIP_up", "FMCLIP_down", "FMSTILL_up", "FMSTILL_down"}},
     {320, 133, "combiner base at (x1 + 40, y1 + 29) up to the text band (x1 + 40, y1 + 162)-(x1 + 359, y1 + 174)",
      {"Combiner_Base", "Combiner_Base_e"}},

@@ -1,0 +1,23 @@
+#include "pages/fmem/fmem_frame.h"
+
+#include "widgets/rows.h"
+
+VFDef vf_fmem2[] = {
+    VF_ROW(1, "Still", 0x25110000, nullptr),
+    VF_ROW(2, "Clip", 0x25210000, nullptr),
+    VF_ROW(3, "Reposition\n/Lock", 0x25310000, nullptr),
+    VF_ROW(4, "File", 0x25410000, nullptr),
+    VF_ROW(5, "Folder", 0x25510000, nullptr),
+    VF_ROW(6, "External\nDevice", 0x25610000, nullptr),
+    VF_END,
+};
+
+HFDef hf_fmem2_still[] = {
+    HF_ROW(1, "Recall", 0x25110000),
+    HF_ROW(2, "Freeze/\nStore", 0x25120000),
+    HF_ROW(3, "Composite", 0x25130000),
+    HF_ROW(4, "Animation\nRecord", 0x25140000),
+    HF_ROW(5, "Create\nKey Frame", 0x25150000),
+    HF_ROW(7, "Field Invert", 0x25170000),
+    HF_END,
+};

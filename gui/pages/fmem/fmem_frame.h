@@ -1,0 +1,10 @@
+#pragma once
+// The tab sets of the frame-memory pages with folders.
+#include "widgets/hf.h"
+#include "widgets/vf.h"
+
+// Left tabs of every folder-generation page: Still, Clip, Reposition/Lock, File, Folder,
+// External Device.
+extern VFDef vf_fmem2[];
+// Bottom tabs of the still pages.
+extern HFDef hf_fmem2_still[];
