@@ -26,7 +26,8 @@
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
-    X(PageRows_EffectUserFxu)
+    X(PageRows_EffectUserFxu) \
+    X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)
