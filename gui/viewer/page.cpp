@@ -349,7 +349,9 @@ void SDLPdfDlg::ButtonMoveEvent(int x, int y)
         if (scroll_y + H - 100 > scaledH())
             scroll_y = std::max(0, (int)scaledH() - H + 100);
         if (scroll_y < maxY && std::abs(y - button_y) > 20) {
-            scroll_y = std::clamp(scroll_y + (y - button_y), 0, maxY);
+            // Nor past the page's bottom: a page shorter than the view stays at its top.
+            const int bottom = std::max(0, (int)scaledH() - H + 100);
+            scroll_y = std::clamp(scroll_y + (y - button_y), 0, std::min(maxY, bottom));
             renderPage();
             button_y = y;
         }
@@ -358,7 +360,8 @@ void SDLPdfDlg::ButtonMoveEvent(int x, int y)
         if (scroll_x + W - 110 > scaledW())
             scroll_x = std::max(0, (int)scaledW() - W + 110);
         if (scroll_x < maxX && std::abs(x - button_x) > 20) {
-            scroll_x = std::clamp(scroll_x + (x - button_x), 0, maxX);
+            const int right = std::max(0, (int)scaledW() - W + 110);
+            scroll_x = std::clamp(scroll_x + (x - button_x), 0, std::min(maxX, right));
             if (scroll_x + W - 110 < scaledW())
                 renderPage();
             button_x = x;
