@@ -304,8 +304,9 @@ void SDLPdfDlg::ButtonDownEvent(int x, int y)
         case ZOOM_IN: setZoom(dpi * 100 / 72 + 25); break;
         }
     }
+    // Without a document this opening made no scroll bars: their arrows do nothing.
     const int maxY = 2500 - H, maxX = 1910 - W;
-    if (inVBand(x)) {
+    if (doc && inVBand(x)) {
         if (y > 60 && y < H - 120) {
             button_flag = 1;
         } else if (y >= 20 && y <= 60) {
@@ -322,7 +323,7 @@ void SDLPdfDlg::ButtonDownEvent(int x, int y)
             }
         }
     }
-    if (inHBand(y)) {
+    if (doc && inHBand(y)) {
         if (x > 60 && x < W - 90) {
             button_flag = 2;
         } else if (x >= 20 && x <= 60) {
@@ -379,13 +380,13 @@ void SDLPdfDlg::ButtonUpEvent(int x, int y)
         if (b->action == PEND_DOWN || b->action == PEND_UP)
             jumppage = 0;
     }
-    if (inVBand(x)) {
+    if (doc && inVBand(x)) {
         if (y >= 20 && y <= 60)
             SPDF_Put(W - 50, 20, SPDF_SB_up_off, SPDF_Screen);
         else if (y >= H - 120 && y <= H - 80)
             SPDF_Put(W - 50, H - 120, SPDF_SB_dw_off, SPDF_Screen);
     }
-    if (inHBand(y)) {
+    if (doc && inHBand(y)) {
         if (x >= 20 && x <= 60)
             SPDF_Put(20, H - 80, SPDF_SB_lt_off, SPDF_Screen);
         else if (x >= W - 90 && x <= W - 50)
