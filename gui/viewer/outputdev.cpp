@@ -62,19 +62,39 @@ void SPDFOutputDev::startDoc()
     gfxFont = nullptr;
 }
 
+// The page size whose surround the page buffer shows in grey, -1 when unknown.
+static int greyW = -1, greyH = -1;
+
+void SPDF_PageBufChanged() { greyW = greyH = -1; }
+
 void SPDFOutputDev::startPage(int pageNum, const VState& state)
 {
     (void)pageNum;
-    pixelW = state.pageW >> 10;
-    pixelH = state.pageH >> 10;
-    if (PageBuf) {
-        SPDF_FillRectS(PageBuf, std::max(pixelW, 0), 0, PageBuf->w - 1, PageBuf->h - 1, 0x808080);
-        SPDF_FillRectS(PageBuf, 0, std::max(pixelH, 0), PageBuf->w - 1, PageBuf->h - 1, 0x808080);
-    }
+    pixelW = std::max(state.pageW >> 10, 0);
+    pixelH = std::max(state.pageH >> 10, 0);
     text.clear();
+    if (!PageBuf)
+        return;
+    SDL_SetClipRect(PageBuf, nullptr);
+    // The page is white paper and grey surrounds it. Nothing is ever drawn outside the page,
+    // so the grey stays from one page to the next of the same size.
+    SPDF_FillRectS(PageBuf, 0, 0, pixelW - 1, pixelH - 1, 0xffffff);
+    if (pixelW != greyW || pixelH != greyH) {
+        SPDF_FillRectS(PageBuf, pixelW, 0, PageBuf->w - 1, PageBuf->h - 1, 0x808080);
+        SPDF_FillRectS(PageBuf, 0, pixelH, PageBuf->w - 1, PageBuf->h - 1, 0x808080);
+        greyW = pixelW;
+        greyH = pixelH;
+    }
+    // Content beyond the page's edge is not part of it.
+    SDL_Rect page = {0, 0, (Uint16)std::min(pixelW, (int)PageBuf->w), (Uint16)std::min(pixelH, (int)PageBuf->h)};
+    SDL_SetClipRect(PageBuf, &page);
 }
 
-void SPDFOutputDev::endPage() {}
+void SPDFOutputDev::endPage()
+{
+    if (PageBuf)
+        SDL_SetClipRect(PageBuf, nullptr);
+}
 
 void SPDFOutputDev::updateAll(const VState& state, const VFont* f, const Fix fontMat[4], Fix hs)
 {

@@ -18,6 +18,10 @@ extern SDL_Surface* imageSurface;
 extern SDL_Surface* textSurface;
 enum { PAGEBUF_W = 1800, PAGEBUF_H = 2400, IMAGESURF_W = 730, IMAGESURF_H = 500 };
 
+// Tells the device that the page buffer was drawn on or made anew outside its rendering:
+// the next page paints its grey surround again.
+void SPDF_PageBufChanged();
+
 // The current fill and stroke colours, 0xAARRGGBB.
 extern uint32_t SPDF_fill_color, SPDF_stroke_color;
 

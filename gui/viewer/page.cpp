@@ -130,6 +130,7 @@ int sdlpdfdlg_Init()
     H = screen ? screen->h : 600;
     freeSurface(PageBuf);
     PageBuf = makeSurface(PAGEBUF_W, PAGEBUF_H);
+    SPDF_PageBufChanged();
     if (screen)
         SPDF_FillRect(screen, 0, 0, W - 1, H - 1, kGrey);
     freeSurface(imageSurface);
@@ -209,7 +210,7 @@ void SDLPdfDlg::renderPage()
     render_enabled = false;
     if (page != past_page || dpi != past_dpi) {
         busy = true;
-        SPDF_FillRectS(PageBuf, 0, 0, PAGEBUF_W - 1, PAGEBUF_H - 1, 0xffffff);
+        // The device's start of page paints the paper white and the buffer around it grey.
         vlib::displayPage(doc, output, page, (Fix)(dpi << 10), 0, true);
         ++renders;
         busy = false;

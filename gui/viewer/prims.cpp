@@ -58,13 +58,25 @@ uint8_t* pixelAt(SDL_Surface* s, int x, int y)
     return (uint8_t*)s->pixels + (size_t)y * s->pitch + (size_t)x * s->format->BytesPerPixel;
 }
 
+// The surface's clip rectangle (the whole surface unless narrowed), right and bottom exclusive.
+struct Box {
+    int x1, y1, x2, y2;
+};
+Box clipOf(const SDL_Surface* s)
+{
+    const SDL_Rect& c = s->clip_rect;
+    return {std::max((int)c.x, 0), std::max((int)c.y, 0), std::min(c.x + (int)c.w, s->w),
+            std::min(c.y + (int)c.h, s->h)};
+}
+
 // Clips the inclusive rectangle to the surface: false when nothing is left.
 bool clipRect(SDL_Surface* s, int& x1, int& y1, int& x2, int& y2)
 {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, s->w - 1);
-    y2 = std::min(y2, s->h - 1);
+    const Box b = clipOf(s);
+    x1 = std::max(x1, b.x1);
+    y1 = std::max(y1, b.y1);
+    x2 = std::min(x2, b.x2 - 1);
+    y2 = std::min(y2, b.y2 - 1);
     return x1 <= x2 && y1 <= y2;
 }
 
@@ -104,11 +116,14 @@ int SPDF_FillRect2(SDL_Surface* s, int x, int y, int w, int h, uint32_t colour)
 
 int SPDF_LineHS(SDL_Surface* s, int x, int y, int n, uint32_t colour)
 {
-    if (!s || y < 0 || y >= s->h || n <= 0)
+    if (!s || n <= 0)
+        return 1;
+    const Box b = clipOf(s);
+    if (y < b.y1 || y >= b.y2)
         return 1;
     long x1 = x, x2 = (long)x + n;  // x2 exclusive
-    x1 = std::max(x1, 0L);
-    x2 = std::min(x2, (long)s->w);
+    x1 = std::max(x1, (long)b.x1);
+    x2 = std::min(x2, (long)b.x2);
     if (x1 >= x2)
         return 1;
     storeRun(s, pixelAt(s, (int)x1, y), (int)(x2 - x1), mapColour(s, colour),
@@ -118,12 +133,15 @@ int SPDF_LineHS(SDL_Surface* s, int x, int y, int n, uint32_t colour)
 
 int SPDF_LineVS(SDL_Surface* s, int x, int y, int n, uint32_t colour)
 {
-    if (!s || x < 0 || x >= s->w || n <= 0)
+    if (!s || n <= 0)
+        return 1;
+    const Box b = clipOf(s);
+    if (x < b.x1 || x >= b.x2)
         return 1;
     const int bpp = s->format->BytesPerPixel;
     if (bpp < 1 || bpp > 4)
         return -1;
-    long y1 = std::max((long)y, 0L), y2 = std::min((long)y + n, (long)s->h);
+    long y1 = std::max((long)y, (long)b.y1), y2 = std::min((long)y + n, (long)b.y2);
     if (y1 >= y2)
         return 1;
     storeRun(s, pixelAt(s, x, (int)y1), (int)(y2 - y1), mapColour(s, colour), s->pitch);
@@ -207,7 +225,8 @@ int SPDF_filledPolygonColor(SDL_Surface* s, const int16_t* vx, const int16_t* vy
         maxy = std::max(maxy, (int)vy[i]);
     }
     // Scan lines outside the surface would draw nothing: they are not walked.
-    const int from = std::max(miny, 0), to = std::min(maxy, s->h - 1);
+    const Box b = clipOf(s);
+    const int from = std::max(miny, b.y1), to = std::min(maxy, b.y2 - 1);
     int* ints = gfxPrimitivesPolyInts;
     for (int y = from; y <= to; ++y) {
         int k = 0;
@@ -250,12 +269,13 @@ void Draw_Line(SDL_Surface* s, int x1, int y1, int x2, int y2, uint32_t colour)
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     // A line wholly to one side of the surface draws nothing.
-    if (std::max(x1, x2) < 0 || std::min(x1, x2) >= s->w || std::max(y1, y2) < 0 ||
-        std::min(y1, y2) >= s->h)
+    const Box b = clipOf(s);
+    if (std::max(x1, x2) < b.x1 || std::min(x1, x2) >= b.x2 || std::max(y1, y2) < b.y1 ||
+        std::min(y1, y2) >= b.y2)
         return;
     int err = dx + dy;
     for (;;) {
-        if (x1 >= 0 && y1 >= 0 && x1 < s->w && y1 < s->h)
+        if (x1 >= b.x1 && y1 >= b.y1 && x1 < b.x2 && y1 < b.y2)
             storeRun(s, pixelAt(s, x1, y1), 1, v, bpp);
         if (x1 == x2 && y1 == y2)
             break;

@@ -2,7 +2,8 @@
 // The manual viewer's own drawing primitives on SDL surfaces: rectangle fills, spans, pixels,
 // blits, the scan-line polygon filler, bitmap-font text, its button images and its scroll
 // bars. Colours are 0xRRGGBB, mapped to the surface's format with SDL_MapRGB; "updates" means
-// SDL_UpdateRect of that rectangle on the same surface. Every write stays inside its surface.
+// SDL_UpdateRect of that rectangle on the same surface. Every write stays inside its surface
+// and its SDL clip rectangle.
 #include <SDL.h>
 
 #include <cstdint>

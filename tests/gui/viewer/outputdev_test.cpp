@@ -31,6 +31,33 @@ TEST_F(OutputDevTest, SampleManualPageOneLeavesTheBufferGreyAroundThePage)
     EXPECT_EQ(pagePixel(350, devY(610)), 0xff7f7f7fu);
 }
 
+TEST_F(OutputDevTest, NothingLandsOutsideThePageAndASmallerPageGreysWhatItLeaves)
+{
+    SPDFOutputDev dev;
+    dev.startDoc();
+    vlib::Doc* big = vlib::openDoc(manualPath().c_str());
+    ASSERT_NE(big, nullptr);
+    ASSERT_TRUE(vlib::displayPage(big, &dev, 1, 72 << 10, 0, true));
+    vlib::closeDoc(big);
+    // A 300-point page whose strokes, fills and text run far past its edges.
+    gen::PdfWriter pdf;
+    const std::string res = baseFontResources(pdf);
+    pdf.addPage("0 0 1 RG 0 100 m 2000 100 l S 1 0 0 rg 250 250 500 500 re f "
+                "BT /F2 60 Tf 200 20 Td (WWWWWW) Tj ET",
+                res, "[0 0 300 300]");
+    vlib::Doc* small = vlib::openDoc(writePdf("small.pdf", pdf.build()).c_str());
+    ASSERT_NE(small, nullptr);
+    ASSERT_TRUE(vlib::displayPage(small, &dev, 1, 72 << 10, 0, true));
+    vlib::closeDoc(small);
+    EXPECT_EQ(pagePixel(150, 200), 0xff0000ffu);  // the stroke on the page
+    EXPECT_EQ(pagePixel(280, 20), 0xffff0000u);   // the fill on the page
+    for (int x : {300, 500, 611, 1000})
+        for (int y : {20, 200, 280, 500, 791})
+            EXPECT_EQ(pagePixel(x, y), 0xff808080u) << x << "," << y;
+    EXPECT_EQ(pagePixel(100, 300), 0xff808080u);
+    EXPECT_EQ(pagePixel(100, 700), 0xff808080u);
+}
+
 TEST_F(OutputDevTest, HoleOfASquareStaysOpenWhicheverFillRule)
 {
     for (const char* op : {"f", "f*"}) {

@@ -92,6 +92,7 @@ protected:
         SPDFOutputDev* d = dev ? dev : &own;
         d->startDoc();
         SPDF_FillRectS(PageBuf, 0, 0, PAGEBUF_W - 1, PAGEBUF_H - 1, 0xffffff);
+        SPDF_PageBufChanged();
         const bool ok = vlib::displayPage(doc, d, page, dpi << 10, 0, true);
         vlib::closeDoc(doc);
         return ok;
