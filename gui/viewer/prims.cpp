@@ -569,32 +569,30 @@ void CloseHScrollBarAll()
         b.active = 0;
 }
 
-int VScrollBarProc(SDL_Surface* s, int type)
+// Every active bar of the set redraws its marked track and arrows.
+static int barsProc(ViewerScrollBar* bars, SDL_Surface* s, int type, void (*drawTrack)(SDL_Surface*, ViewerScrollBar&),
+                    SDL_Surface* on1, SDL_Surface* off1, SDL_Surface* on2, SDL_Surface* off2)
 {
     if (type != 1 || !s)
         return 0;
-    for (auto& b : VSB) {
+    for (int i = 0; i < SPDF_SB_MAX; ++i) {
+        ViewerScrollBar& b = bars[i];
         if (!b.active)
             continue;
         if (b.track_redraw)
-            drawVTrack(s, b);
-        drawArrow(s, b.arrow1, b.arrow1_pressed, b.arrow1_redraw, SPDF_SB_up_on, SPDF_SB_up_off);
-        drawArrow(s, b.arrow2, b.arrow2_pressed, b.arrow2_redraw, SPDF_SB_dw_on, SPDF_SB_dw_off);
+            drawTrack(s, b);
+        drawArrow(s, b.arrow1, b.arrow1_pressed, b.arrow1_redraw, on1, off1);
+        drawArrow(s, b.arrow2, b.arrow2_pressed, b.arrow2_redraw, on2, off2);
     }
     return 0;
 }
 
+int VScrollBarProc(SDL_Surface* s, int type)
+{
+    return barsProc(VSB, s, type, drawVTrack, SPDF_SB_up_on, SPDF_SB_up_off, SPDF_SB_dw_on, SPDF_SB_dw_off);
+}
+
 int HScrollBarProc(SDL_Surface* s, int type)
 {
-    if (type != 1 || !s)
-        return 0;
-    for (auto& b : HSB) {
-        if (!b.active)
-            continue;
-        if (b.track_redraw)
-            drawHTrack(s, b);
-        drawArrow(s, b.arrow1, b.arrow1_pressed, b.arrow1_redraw, SPDF_SB_lt_on, SPDF_SB_lt_off);
-        drawArrow(s, b.arrow2, b.arrow2_pressed, b.arrow2_redraw, SPDF_SB_rt_on, SPDF_SB_rt_off);
-    }
-    return 0;
+    return barsProc(HSB, s, type, drawHTrack, SPDF_SB_lt_on, SPDF_SB_lt_off, SPDF_SB_rt_on, SPDF_SB_rt_off);
 }

@@ -45,24 +45,6 @@ protected:
         usersguide_pagenum = 1;
         unsetenv("SPDF_PAGE");
     }
-    void tap(int x, int y)
-    {
-        Kw4Harness::mouseDown(x, y);
-        h_.pass(20, 10);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(20, 10);
-    }
-    void pressKey(int id)
-    {
-        int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->id == id) {
-                tap(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                return;
-            }
-        FAIL() << "no key " << id;
-    }
     // Types the page in the page-jump window, as the Page button or a panel jump opens it.
     void jump(const std::string& page)
     {
