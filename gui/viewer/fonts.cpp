@@ -792,6 +792,15 @@ uint8_t* T3FontCache::enter(uint16_t code, double wx, double wy)
     return data;
 }
 
+uint8_t* T3FontCache::enterGlyph(uint16_t code, double wx, double wy, double x1, double y1, double x2, double y2)
+{
+    if (x1 < glyphX || y1 < glyphY || x2 > glyphX + glyphW || y2 > glyphY + glyphH) {
+        vlib::error(-1, "Bad bounding box in Type 3 glyph");
+        return nullptr;
+    }
+    return enter(code, wx, wy);
+}
+
 int T3GlyphLevel(int g)
 {
     return g <= 204 ? 4 : g < 410 ? 3 : g <= 614 ? 2 : g < 820 ? 1 : 0;

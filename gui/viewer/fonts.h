@@ -241,8 +241,12 @@ public:
     }
     // The cached glyph of code: its tag, or null.
     T3FontCacheTag* lookup(uint16_t code);
-    // Enters a glyph: its bitmap (glyphSize bytes), or null when the box lies outside.
+    // Enters a glyph in its set (the oldest tag of the set takes it): its bitmap (glyphSize
+    // bytes).
     uint8_t* enter(uint16_t code, double wx, double wy);
+    // Enters a glyph whose declared box (pixels from the glyph origin, y down) lies inside the
+    // cache's glyph box; null, with "Bad bounding box in Type 3 glyph", when it does not.
+    uint8_t* enterGlyph(uint16_t code, double wx, double wy, double x1, double y1, double x2, double y2);
 
     VRef id;
     double m11, m12, m21, m22;

@@ -433,6 +433,8 @@ void sdlpdfdlg_quit()
     delete SPDF_Dialog;
     SPDF_Dialog = nullptr;
     vlib::freeGlobals();
+    // The screen is the program's: the next opening names it again.
+    SPDF_Screen = nullptr;
     jumppage = 0;
     button_flag = 0;
     // The rest of the program gets back every event type it had.

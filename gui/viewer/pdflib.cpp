@@ -242,6 +242,13 @@ std::unique_ptr<VFont> describe(const std::shared_ptr<GfxFont>& f, XRef* xref)
     return v;
 }
 
+// A library font and its description. The entry holds the font, so that no other font can
+// take its address while the description is looked up by it.
+struct DescribedFont {
+    std::shared_ptr<GfxFont> held;
+    std::unique_ptr<VFont> font;
+};
+
 // ------------------------------------------------------------------ images
 
 class StreamImage : public VImage {
@@ -302,7 +309,7 @@ private:
 
 class Bridge : public OutputDev {
 public:
-    Bridge(VDevice* dev, std::map<const GfxFont*, std::unique_ptr<VFont>>& fonts, XRef* xref)
+    Bridge(VDevice* dev, std::map<const GfxFont*, DescribedFont>& fonts, XRef* xref)
         : dev_(dev), fonts_(fonts), xref_(xref)
     {
     }
@@ -422,12 +429,12 @@ private:
             return nullptr;
         auto it = fonts_.find(f.get());
         if (it == fonts_.end())
-            it = fonts_.emplace(f.get(), describe(f, xref_)).first;
-        return it->second.get();
+            it = fonts_.emplace(f.get(), DescribedFont{f, describe(f, xref_)}).first;
+        return it->second.font.get();
     }
 
     VDevice* dev_;
-    std::map<const GfxFont*, std::unique_ptr<VFont>>& fonts_;
+    std::map<const GfxFont*, DescribedFont>& fonts_;
     XRef* xref_;
     VPath path_;
 };
@@ -437,10 +444,9 @@ private:
 namespace vlib {
 
 struct Doc {
+    // Described once per document; declared after the document so they go first.
     std::unique_ptr<PDFDoc> pdf;
-    // Fonts described once per document; they keep the library's fonts alive with them.
-    std::map<const GfxFont*, std::unique_ptr<VFont>> fonts;
-    std::vector<std::shared_ptr<GfxFont>> held;
+    std::map<const GfxFont*, DescribedFont> fonts;
 };
 
 Doc* openDoc(const char* path)

@@ -410,10 +410,11 @@ SDL_Surface* load_bmpfile(const char* name)
     SDL_Surface* raw = IMG_Load(path.c_str());
     if (!raw)
         return nullptr;
-    // Without a display there is no display format: the image stays as loaded.
-    if (!SDL_GetVideoSurface())
+    // The format of the surface the viewer draws on (the display on the board); without one
+    // the image stays as loaded.
+    if (!SPDF_Screen)
         return raw;
-    SDL_Surface* shown = SDL_DisplayFormat(raw);
+    SDL_Surface* shown = SDL_ConvertSurface(raw, SPDF_Screen->format, SDL_SWSURFACE);
     if (!shown)
         return raw;
     SDL_FreeSurface(raw);

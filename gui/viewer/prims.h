@@ -57,7 +57,8 @@ extern SDL_Surface* SPDF_Screen;
 // covered rectangle is updated. -1 for a null text, else 0.
 int SPDF_Symbol(SDL_Surface* s, int x, int y, const char* text, int font, uint32_t colour);
 
-// graphics/spdf/<name>.png in the display format; null when it does not load.
+// graphics/spdf/<name>.png in the format of SPDF_Screen (the display); null when it does not
+// load.
 SDL_Surface* load_bmpfile(const char* name);
 
 // Scroll bars: four vertical (VSB) and four horizontal (HSB) records.

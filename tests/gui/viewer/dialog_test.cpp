@@ -218,8 +218,7 @@ TEST_F(DialogTest, DragsMoveOnlyPastTwentyPixels)
         sdlpdfdlg_buttonup(x0, y0);
         EXPECT_EQ(button_flag, 0);
         EXPECT_EQ(c.vertical ? dlg().scroll_y : dlg().scroll_x, c.moved) << c.vertical << " " << c.distance;
-        sdlpdfdlg_quit();
-        sdlpdfdlg_Init();
+        reopenSurfaces();
     }
 }
 
@@ -263,7 +262,7 @@ TEST_F(DialogTest, LeavingOnAPageAndComingBackShowsItAtOneHundredPercent)
     EXPECT_EQ(sdlpdfdlg_getpagenum(), 42);
     sdlpdfdlg_quit();
     EXPECT_EQ(PageBuf, nullptr);
-    sdlpdfdlg_Init();
+    reopenSurfaces();
     open(42);
     EXPECT_EQ(dlg().page, 42);
     EXPECT_EQ(dlg().dpi, 72);
@@ -309,8 +308,7 @@ TEST_F(DialogTest, DocumentsThatDoNotOpenLeaveTheGreyScreenWithItsButtons)
         EXPECT_EQ(dlg().renders, 0) << c.what;
         EXPECT_EQ(shot::at(screen_, 400, 300), 0x808080u) << c.what;
         EXPECT_EQ(shot::at(screen_, 770, 300), 0x808080u) << c.what;
-        sdlpdfdlg_quit();
-        sdlpdfdlg_Init();
+        reopenSurfaces();
     }
 }
 
@@ -319,6 +317,7 @@ TEST_F(DialogTest, EventTypesAreSwitchedOffWhileOpenAndRestoredAfter)
     sdlpdfdlg_quit();  // the fixture's Init switched them already
     for (int t = 1; t < 32; ++t)  // as a running program has them
         SDL_EventState((Uint8)t, SDL_ENABLE);
+    SPDF_Screen = screen_;
     sdlpdfdlg_Init();
     open(1);
     EXPECT_EQ(SDL_EventState(SDL_KEYUP, SDL_QUERY), SDL_IGNORE);
@@ -327,7 +326,7 @@ TEST_F(DialogTest, EventTypesAreSwitchedOffWhileOpenAndRestoredAfter)
     sdlpdfdlg_quit();
     EXPECT_EQ(SDL_EventState(SDL_KEYUP, SDL_QUERY), SDL_ENABLE);
     EXPECT_EQ(SDL_EventState(SDL_ACTIVEEVENT, SDL_QUERY), SDL_ENABLE);
-    sdlpdfdlg_Init();
+    reopenSurfaces();
 }
 
 }  // namespace

@@ -245,6 +245,15 @@ TEST(T3FontCacheTest, SetsFollowTheGlyphSizeAndAgesCycle)
     ASSERT_NE(t.lookup(65), nullptr);
     EXPECT_EQ(t.lookup(65)->wx, 0.5);
     EXPECT_EQ(t.lookup(65 + 8), nullptr);  // same set, other code
+    // A glyph box outside the cache's box is refused with its message.
+    vlib::clearRecentErrors();
+    T3FontCache box({2, 0}, 1, 0, 0, 1, -5, -30, 33, 48);
+    EXPECT_NE(box.enterGlyph(66, 1, 0, -5, -30, 28, 18), nullptr);
+    EXPECT_TRUE(vlib::recentErrors().empty());
+    EXPECT_EQ(box.enterGlyph(67, 1, 0, -6, -30, 28, 18), nullptr);
+    ASSERT_EQ(vlib::recentErrors().size(), 1u);
+    EXPECT_EQ(vlib::recentErrors()[0], "Bad bounding box in Type 3 glyph");
+    EXPECT_EQ(box.lookup(67), nullptr);
     const int levels[][2] = {{0, 4}, {204, 4}, {205, 3}, {409, 3}, {410, 2}, {614, 2}, {615, 1}, {819, 1}, {820, 0}, {1024, 0}};
     for (const auto& l : levels)
         EXPECT_EQ(T3GlyphLevel(l[0]), l[1]) << l[0];

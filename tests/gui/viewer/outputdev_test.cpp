@@ -58,6 +58,33 @@ TEST_F(OutputDevTest, NothingLandsOutsideThePageAndASmallerPageGreysWhatItLeaves
     EXPECT_EQ(pagePixel(100, 700), 0xff808080u);
 }
 
+uint64_t pageSum(int w, int h)
+{
+    uint64_t sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            sum = sum * 31 + pagePixel(x, y);
+    return sum;
+}
+
+// Pixels depend on the page and the resolution alone, not on what the document drew before
+// (fonts made for earlier pages, their files, freed and reused library objects).
+TEST_F(OutputDevTest, APageRendersTheSameWhateverCameBefore)
+{
+    ASSERT_TRUE(render(manualPath(), 4, 180));
+    const uint64_t fresh = pageSum(1530, 1980);
+    SPDFOutputDev dev;
+    dev.startDoc();
+    vlib::Doc* doc = vlib::openDoc(manualPath().c_str());
+    ASSERT_NE(doc, nullptr);
+    for (int dpi : {18, 180, 72})
+        for (int page = 1; page <= 12; ++page)
+            ASSERT_TRUE(vlib::displayPage(doc, &dev, page, dpi << 10, 0, true));
+    ASSERT_TRUE(vlib::displayPage(doc, &dev, 4, 180 << 10, 0, true));
+    vlib::closeDoc(doc);
+    EXPECT_EQ(pageSum(1530, 1980), fresh);
+}
+
 TEST_F(OutputDevTest, HoleOfASquareStaysOpenWhicheverFillRule)
 {
     for (const char* op : {"f", "f*"}) {
@@ -73,6 +100,55 @@ TEST_F(OutputDevTest, WhiteStrokesDrawBlackEvenAfterANewWhite)
     ASSERT_TRUE(render(onePage("1 1 1 RG 100 700 m 300 700 l S 0 0 1 RG 1 1 1 RG 100 650 m 300 650 l S"), 1, 72));
     EXPECT_EQ(pagePixel(200, devY(700)), 0xff000000u);
     EXPECT_EQ(pagePixel(200, devY(650)), 0xff000000u);
+}
+
+// The pixels a surface has lit (not white), as (x, y) pairs.
+std::vector<std::pair<int, int>> inked(SDL_Surface* s, int w, int h)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((SPDF_GetPixel(s, x, y) & 0xFFFFFF) != 0xFFFFFF)
+                out.push_back({x, y});
+    return out;
+}
+
+TEST_F(OutputDevTest, SegmentsAreDrawnAlongTheirGrowingLongerAxis)
+{
+    struct Case {
+        int x1, y1, x2, y2;  // device pixels, as the path gives them
+        int fx1, fy1, fx2, fy2;  // the direction the line is drawn in
+    } cases[] = {
+        {100, 10, 10, 20, 10, 20, 100, 10},
+        {10, 100, 20, 10, 20, 10, 10, 100},
+        {10, 20, 100, 10, 10, 20, 100, 10},
+    };
+    SDL_Surface* want = SDL_CreateRGBSurface(SDL_SWSURFACE, 120, 120, 32, 0xff0000, 0xff00, 0xff, 0xff000000);
+    for (const Case& c : cases) {
+        char content[128];
+        snprintf(content, sizeof content, "0 0 1 RG %d %d m %d %d l S", c.x1, 792 - c.y1, c.x2, 792 - c.y2);
+        ASSERT_TRUE(render(onePage(content), 1, 72));
+        SDL_FillRect(want, nullptr, 0xffffffff);
+        Draw_Line(want, c.fx1, c.fy1, c.fx2, c.fy2, 0x0000ff);
+        EXPECT_EQ(inked(PageBuf, 120, 120), inked(want, 120, 120)) << c.x1 << "," << c.y1;
+    }
+    SDL_FreeSurface(want);
+}
+
+TEST_F(OutputDevTest, StrokedTextDrawsItsGlyphOutlines)
+{
+    // Render mode 1: outlines only, so the middle of a heavy glyph stays white; mode 0 fills it.
+    for (int mode : {0, 1}) {
+        ASSERT_TRUE(render(onePage("BT /F2 200 Tf " + std::to_string(mode) + " Tr 100 300 Td (I) Tj ET"), 1, 72));
+        int dark = 0;
+        for (int y = 792 - 430; y < 792 - 320; ++y)
+            for (int x = 100; x < 160; ++x)
+                dark += (pagePixel(x, y) & 0xFF) < 0x80;
+        if (mode == 0)
+            EXPECT_GT(dark, 1500) << mode;
+        else
+            EXPECT_TRUE(dark > 100 && dark < 1000) << dark;
+    }
 }
 
 TEST_F(OutputDevTest, LongPathsAndManySubpathsAreDrawnWhole)

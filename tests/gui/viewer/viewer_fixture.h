@@ -60,11 +60,19 @@ protected:
     void TearDown() override
     {
         sdlpdfdlg_quit();
-        SPDF_Screen = nullptr;
+        CloseVScrollBarAll();
+        CloseHScrollBarAll();
         SDL_FreeSurface(screen_);
         if (chdir(oldCwd_.c_str()) != 0) {
         }
         root_.reset();
+    }
+    // The viewer closed and its surfaces made again on the test's screen.
+    void reopenSurfaces()
+    {
+        sdlpdfdlg_quit();
+        SPDF_Screen = screen_;
+        sdlpdfdlg_Init();
     }
     // Writes a PDF into the root's data folder; its path.
     std::string writePdf(const std::string& name, const std::string& bytes)
