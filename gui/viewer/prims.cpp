@@ -241,7 +241,7 @@ int SPDF_filledPolygonColor(SDL_Surface* s, const int16_t* vx, const int16_t* vy
             }
             if ((y >= y1 && y < y2) || (y == maxy && y > y1 && y <= y2)) {
                 const int64_t t = ((int64_t)(y - y1) << 16) / (y2 - y1);
-                ints[k++] = (int)(t * (x2 - x1) + ((int64_t)x1 << 16));
+                ints[k++] = (int)(t * (x2 - x1) + (int64_t)x1 * 65536);
             }
         }
         qsort(ints, (size_t)k, sizeof(int), SPDF_gfxPrimitivesCompareInt);
