@@ -456,8 +456,16 @@ bool spdfGetDisplayFont(const std::string& name, SPDFDisplayFont* out)
     for (const BaseFont& b : kBaseFonts)
         if (name == b.name)
             base = &b;
-    if (!base || !FcInit())
+    if (!base)
         return false;
+    static bool fcReady = false;
+    if (!fcReady) {
+        if (!FcInit())
+            return false;
+        fcReady = true;
+        // fontconfig keeps its configuration until told to let it go.
+        atexit([] { FcFini(); });
+    }
     FcPattern* p = FcPatternCreate();
     FcPatternAddString(p, FC_FAMILY, (const FcChar8*)base->family);
     FcPatternAddInteger(p, FC_WEIGHT, base->bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

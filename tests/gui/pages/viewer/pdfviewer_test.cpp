@@ -10,7 +10,9 @@
 
 #include "../../../../tools/gen/pdf_write.h"
 #include "core/page.h"
+#include "draw/pane.h"
 #include "draw/tdl.h"
+#include "draw/window.h"
 #include "pages/viewer/pdfviewer.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
@@ -50,17 +52,24 @@ protected:
         unsetenv("SPDF_PAGE");
         depth_.reset();
     }
+    // The page request is taken when no pane or window is up, on one of the next passes.
+    void request(PageId id)
+    {
+        GL_CreatePage = id;
+        for (int i = 0; i < 100 && GL_NowPage != id; ++i) {
+            while (int pane = Pane_GetActiveID())
+                Pane_Quit(pane);
+            CloseWindow();
+            h_.pass();
+        }
+    }
     void open()
     {
-        GL_CreatePage = PAGE_PDFVIEWER;
-        h_.pass();
+        request(PAGE_PDFVIEWER);
         ASSERT_EQ(GL_NowPage, PAGE_PDFVIEWER);
+        ASSERT_NE(SPDF_Dialog, nullptr);
     }
-    void leave()
-    {
-        GL_CreatePage = before_;
-        h_.pass();
-    }
+    void leave() { request(before_); }
     // A touch as the panel gives it, and time enough after it for the next one.
     void touch(int x, int y)
     {
@@ -88,8 +97,7 @@ TEST_F(PdfViewerPageTest, RowHasNoMenuPathAndOnlyThePageProcedure)
 
 TEST_F(PdfViewerPageTest, OpensTurnsByTouchAndLeavesForThePageBefore)
 {
-    open();
-    ASSERT_NE(SPDF_Dialog, nullptr);
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(SPDF_Dialog->page, 1);
     EXPECT_EQ(shot::compareWithReference("gui/pages/viewer/data/viewer_page1_72dpi.png", 0, 0, 800, 600, kWrite), 0);
     touch(156, 580);  // one page on
@@ -102,7 +110,7 @@ TEST_F(PdfViewerPageTest, OpensTurnsByTouchAndLeavesForThePageBefore)
     EXPECT_EQ(SPDF_Dialog, nullptr);
     EXPECT_EQ(PageBuf, nullptr);
     EXPECT_EQ(usersguide_pagenum, 12);
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(SPDF_Dialog->page, 12);
     EXPECT_EQ(SPDF_Dialog->dpi, 72);
 }
@@ -110,7 +118,7 @@ TEST_F(PdfViewerPageTest, OpensTurnsByTouchAndLeavesForThePageBefore)
 TEST_F(PdfViewerPageTest, ImagePageAtFullZoomScrolled)
 {
     usersguide_pagenum = 4;
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     for (int i = 0; i < 6; ++i)
         touch(568, 580);  // zoom in
     ASSERT_EQ(SPDF_Dialog->dpi, 180);
@@ -124,7 +132,7 @@ TEST_F(PdfViewerPageTest, ImagePageAtFullZoomScrolled)
 TEST_F(PdfViewerPageTest, DamagedManualLeavesTheGreyScreenWithItsButtons)
 {
     ASSERT_TRUE(gen::writeFile(h_.root().at(kManual), manual_.substr(0, manual_.size() / 2)));
-    open();
+    ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(isOK, 1);
     touch(156, 580);
     touch(790, 500);
