@@ -43,7 +43,8 @@
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
-    X(PageRows_TexturePackage)
+    X(PageRows_TexturePackage) \
+    X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)

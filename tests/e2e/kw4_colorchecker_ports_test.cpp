@@ -39,25 +39,6 @@ protected:
         ST_ResetState();
         ColorChecker_Reset();
     }
-    // A touch as the board gives it, clear of the chattering time, with the pressed look over.
-    void tap(int x, int y)
-    {
-        Kw4Harness::mouseDown(x, y);
-        h_.pass(20, 10);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(20, 10);
-    }
-    void pressKey(int id)
-    {
-        int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->id == id) {
-                tap(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                return;
-            }
-        FAIL() << "no key " << id;
-    }
     static double red()
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)

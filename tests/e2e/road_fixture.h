@@ -17,6 +17,7 @@
 
 #include "core/ini.h"
 #include "core/netlink.h"
+#include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/procs.h"
 #include "support/testroot.h"
@@ -154,6 +155,26 @@ protected:
     }
     // Runs kw4 for ms of real time.
     void pumpFor(int ms) { pump([] { return false; }, ms); }
+    // A touch as the board gives it, clear of the chattering time, with the pressed look over.
+    void tap(int x, int y)
+    {
+        Kw4Harness::mouseDown(x, y);
+        h_.pass(20, 10);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(20, 10);
+    }
+    // Touches the key of the open window at its centre.
+    void pressKey(int id)
+    {
+        int x, y;
+        Window_Origin(&x, &y);
+        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+            if (k->id == id) {
+                tap(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                return;
+            }
+        FAIL() << "no key " << id;
+    }
     static bool sent(const std::string& line) { return sentText().find(line + "\n") != std::string::npos; }
 
     // A text client of the daemon subscribed to path, to see the lines the daemon sends.

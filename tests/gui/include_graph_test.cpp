@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,14 @@ std::string backwards(const std::string& file, const std::string& include)
                 return "";
         return "draw uses only the narrow core headers";
     }
+    // The manual viewer stands beside draw: it uses only itself and util, and only pages
+    // (and main.cpp) reach it.
+    if (startsWith(file, "viewer/") && !startsWith(include, "viewer/") && !startsWith(include, "util/") &&
+        include.find('/') != std::string::npos)
+        return "the viewer uses only itself and util";
+    if (startsWith(include, "viewer/") && !startsWith(file, "viewer/") && !startsWith(file, "pages/") &&
+        file != "core/main.cpp")
+        return "only pages reach the viewer";
     if (startsWith(file, "util/") && include.find('/') != std::string::npos &&
         !startsWith(include, "util/"))
         return "util stands on nothing of the program";
@@ -81,7 +91,36 @@ TEST(IncludeGraphTest, RulesTellBackwardsFromForwards)
         {"pages/diag/diag_hooks.h", "pages/diag/allpage.h", false},
         {"pages/diag/allpage.h", "pages/diag/diag_hooks.h", true},
         {"pages/me/keys.cpp", "widgets/rows.h", true},
+        {"viewer/page.cpp", "util/syspath.h", true},
+        {"viewer/page.cpp", "viewer/prims.h", true},
+        {"viewer/page.cpp", "draw/tdl.h", false},
+        {"viewer/fonts.cpp", "widgets/pc.h", false},
+        {"pages/viewer/pdfviewer.cpp", "viewer/page.h", true},
+        {"draw/tdl.cpp", "viewer/prims.h", false},
+        {"widgets/pc.cpp", "viewer/page.h", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(backwards(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;
+}
+
+// The PDF library's headers come in through one adapter file, so the rest of the viewer
+// (and of the program) stays in the viewer's own fixed-point terms.
+TEST(IncludeGraphTest, OnlyTheViewerAdapterIncludesThePdfLibrary)
+{
+    namespace fs = std::filesystem;
+    const std::regex lib(R"(^\s*#\s*include\s*[<"](poppler/|goo/|fofi/|splash/)[^>"]*[>"])");
+    std::vector<std::string> users;
+    for (const auto& e : fs::recursive_directory_iterator(fs::path(PANEL_SOURCE_DIR) / "gui")) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        std::ifstream in(e.path());
+        std::string line;
+        while (std::getline(in, line))
+            if (std::regex_search(line, lib)) {
+                users.push_back(fs::relative(e.path(), fs::path(PANEL_SOURCE_DIR) / "gui").generic_string());
+                break;
+            }
+    }
+    EXPECT_EQ(users, std::vector<std::string>{"viewer/pdflib.cpp"});
 }

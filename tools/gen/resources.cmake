@@ -27,3 +27,23 @@ add_custom_command(
 add_custom_target(panel_resources ALL
   DEPENDS ${PANEL_RESOURCES}/font.dat ${PANEL_RESOURCES}/font_ofs.dat
           ${PANEL_RESOURCES}/graphics.stamp)
+
+# The manual viewer's button images and the sample manual it opens.
+target_link_libraries(gen_manual PRIVATE ZLIB::ZLIB)
+target_link_libraries(gen_spdf PRIVATE ZLIB::ZLIB)
+add_custom_command(
+  OUTPUT ${PANEL_RESOURCES}/spdf.stamp
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_RESOURCES}/graphics/spdf
+  COMMAND gen_spdf ${PANEL_RESOURCES}/graphics/spdf
+  COMMAND ${CMAKE_COMMAND} -E touch ${PANEL_RESOURCES}/spdf.stamp
+  DEPENDS gen_spdf
+  COMMENT "Generating graphics/spdf/*.png")
+add_custom_command(
+  OUTPUT ${PANEL_RESOURCES}/doc/UsersGuide_E.pdf
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PANEL_RESOURCES}/doc
+  COMMAND gen_manual ${PANEL_RESOURCES}/doc/UsersGuide_E.pdf ${PANEL_FONT_DIR}/DejaVuSans.ttf
+  DEPENDS gen_manual
+  COMMENT "Generating the sample manual doc/UsersGuide_E.pdf")
+add_custom_target(viewer_resources ALL
+  DEPENDS ${PANEL_RESOURCES}/spdf.stamp ${PANEL_RESOURCES}/doc/UsersGuide_E.pdf)
+add_dependencies(panel_resources viewer_resources)

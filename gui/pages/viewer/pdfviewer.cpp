@@ -1,0 +1,50 @@
+// The manual viewer's page: its row of the page table and the page procedure that hands
+// ticks and touches to the viewer's dialog.
+#include "pages/viewer/pdfviewer.h"
+
+#include "draw/graphics.h"
+#include "draw/tdl.h"
+#include "tables/pagegroups.h"
+#include "viewer/page.h"
+#include "viewer/prims.h"
+#include "widgets/pc.h"
+#include "widgets/rows.h"
+
+int usersguide_pagenum = 1;
+
+static const char kManual[] = "/mnt/data/doc/UsersGuide_E.pdf";
+
+int pc_pdfviewer_create(int on)
+{
+    if (on) {
+        SPDF_Screen = Screen;
+        // The vertical bars' arrows are the program's own scroll-bar images.
+        SPDF_SB_up_on = G_SB_up_on;
+        SPDF_SB_up_off = G_SB_up_off;
+        SPDF_SB_dw_on = G_SB_dw_on;
+        SPDF_SB_dw_off = G_SB_dw_off;
+        sdlpdfdlg_create(kManual, usersguide_pagenum);
+        return 0;
+    }
+    usersguide_pagenum = sdlpdfdlg_getpagenum();
+    sdlpdfdlg_quit();
+    return 1;
+}
+
+int pc_pdfviewer_proc(int type, MsgArg a, MsgArg b, MsgArg, MsgArg)
+{
+    switch (type) {
+    case MSG_TICK: sdlpdfdlg_buttoncheck(); break;
+    case MSG_DOWN: sdlpdfdlg_buttondown((int)a, (int)b); break;
+    case MSG_UP: sdlpdfdlg_buttonup((int)a, (int)b); break;
+    case MSG_MOTION: sdlpdfdlg_mousemotion((int)a, (int)b); break;
+    }
+    return 0;
+}
+
+static ProcDef pc_pdfviewer = {pc_pdfviewer_proc, pc_pdfviewer_create};
+
+const PageRecord PageRows_PdfViewer[] = {
+    PAGE_ROW(PAGE_PDFVIEWER, PAGE_NAMES(), PAGE_SLOTS(PAGE_SLOT(OBJ_PC, &pc_pdfviewer, 0))),
+    PAGE_ROWS_END,
+};

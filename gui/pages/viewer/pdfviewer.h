@@ -1,0 +1,12 @@
+#pragma once
+// Page 9999.5555: the operation manual, full screen, through the manual viewer. It has no menu
+// path; other pages open it through GL_CreatePage and it ends when the program changes page.
+#include "core/message.h"
+
+#define PAGE_PDFVIEWER 0x99995555u
+
+// The manual page shown last; each opening starts there.
+extern int usersguide_pagenum;
+
+int pc_pdfviewer_create(int on);
+int pc_pdfviewer_proc(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg d);

@@ -1,0 +1,100 @@
+// The manual viewer with real programs: kw4 linked to the daemon and procsim reaches the
+// manual's page from the page-jump window, turns its pages by touch and leaves for the page it
+// came from by another jump; a damaged manual leaves the grey screen and the program runs on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "../../tools/gen/pdf_write.h"
+#include "draw/window.h"
+#include "e2e/road_fixture.h"
+#include "pages/viewer/pdfviewer.h"
+#include "tables/pagegroups.h"
+#include "viewer/page.h"
+
+using namespace road;
+
+namespace {
+
+constexpr PageId kStart = 0x32730000;  // a test page to jump from
+const char kManual[] = "/mnt/data/doc/UsersGuide_E.pdf";
+
+class Kw4ViewerRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        usersguide_pagenum = 1;
+        std::ifstream in(std::string(PANEL_RESOURCE_DIR) + "/doc/UsersGuide_E.pdf", std::ios::binary);
+        manual_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(manual_.empty());
+        openRoad({{kStart, {"Misc"}, {{OBJ_PC, &wfix::recorder(), 0}, {0, nullptr, 0}}, 0},
+                  PageRows_PdfViewer[0]},
+                 {});
+        h_.root().mkdir("/mnt/data/doc");
+        GL_CreatePage = kStart;
+        ASSERT_TRUE(pump([] { return GL_NowPage == kStart; }));
+        ASSERT_TRUE(pump([] { return sent("add TopMenu"); }));
+        pumpFor(300);
+    }
+    void TearDown() override
+    {
+        CloseWindow();
+        RoadTest::TearDown();
+        usersguide_pagenum = 1;
+        unsetenv("SPDF_PAGE");
+    }
+    // Types the page in the page-jump window, as the Page button or a panel jump opens it.
+    void jump(const std::string& page)
+    {
+        ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
+        h_.pass();
+        for (char c : page)
+            pressKey(c == '.' ? 26 : 16 + (c - '0'));
+        pressKey(32);  // Enter
+    }
+    std::string manual_;
+};
+
+TEST_F(Kw4ViewerRoad, JumpToTheManualTurnPagesAndJumpBack)
+{
+    ASSERT_TRUE(gen::writeFile(h_.root().at(kManual), manual_));
+    jump("9999.5555");
+    ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER; })) << "page " << std::hex << GL_NowPage;
+    ASSERT_NE(SPDF_Dialog, nullptr);
+    EXPECT_EQ(isOK, 0);
+    EXPECT_EQ(SPDF_Dialog->page, 1);
+    tap(156, 580);  // one page on
+    tap(156, 580);
+    EXPECT_EQ(SPDF_Dialog->page, 3);
+    tap(568, 580);  // zoom in
+    EXPECT_EQ(SPDF_Dialog->dpi, 90);
+    pumpFor(200);  // the program and its links run on under the viewer
+    EXPECT_EQ(GL_NowPage, PAGE_PDFVIEWER);
+    jump("3273");
+    ASSERT_TRUE(pump([] { return GL_NowPage == kStart; })) << "page " << std::hex << GL_NowPage;
+    EXPECT_EQ(SPDF_Dialog, nullptr);
+    EXPECT_EQ(usersguide_pagenum, 3);
+    // Back again: the page left, at 100 %.
+    jump("9999.5555");
+    ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER; }));
+    EXPECT_EQ(SPDF_Dialog->page, 3);
+    EXPECT_EQ(SPDF_Dialog->dpi, 72);
+}
+
+TEST_F(Kw4ViewerRoad, TruncatedManualGivesTheGreyScreenAndNoCrash)
+{
+    ASSERT_TRUE(gen::writeFile(h_.root().at(kManual), manual_.substr(0, manual_.size() / 3)));
+    jump("9999.5555");
+    ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER; }));
+    EXPECT_EQ(isOK, 1);
+    for (int x : {20, 156, 246, 432, 568})
+        tap(x, 580);
+    pumpFor(200);
+    EXPECT_EQ(wfix::screen(400, 300), wfix::rgb(0x808080));
+    jump("3273");
+    ASSERT_TRUE(pump([] { return GL_NowPage == kStart; }));
+}
+
+}  // namespace
