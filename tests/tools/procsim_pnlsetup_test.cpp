@@ -29,3 +29,61 @@ TEST_F(ProcsimForms, MultiByteSetupItemsKeepTheirWholeValue)
 }
 
 }  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// [0 4][len][0 18][cmd][offset][size][bytes]
+Bytes sram(int offset, int size, const Bytes& bytes = {}, bool write = false)
+{
+    const int len = 8 + (int)bytes.size();
+    Bytes m = {0, 4, (uint8_t)(len >> 8), (uint8_t)len, 0, 18, (uint8_t)(write ? 0x80 : 0), 0,
+               (uint8_t)(offset >> 8), (uint8_t)offset, (uint8_t)(size >> 8), (uint8_t)size};
+    m.insert(m.end(), bytes.begin(), bytes.end());
+    return m;
+}
+
+// The set-up memory is one image: a block write is read back byte by byte, a fill or a file
+// replaces it, and a piece past its end goes the usual way (unanswered).
+TEST_F(ProcsimForms, SetupMemoryIsOneImage)
+{
+    Bytes block(128);
+    for (int i = 0; i < 128; ++i)
+        block[(size_t)i] = (uint8_t)i;
+    send_item(panel_, sram(640, 128, block, true));
+    EXPECT_EQ(next_item(panel_), sram(640, 128, block, true)) << "echoed";
+    send_item(panel_, sram(641, 2));
+    EXPECT_EQ(next_item(panel_), sram(641, 2, {1, 2}));
+    send_item(panel_, sram(3968 + 12287, 1));
+    EXPECT_EQ(next_item(panel_), sram(3968 + 12287, 1, {0})) << "zeros at start";
+
+    EXPECT_EQ(control("sram fill FF"), "ok");
+    send_item(panel_, sram(0, 4));
+    EXPECT_EQ(next_item(panel_), sram(0, 4, {0xFF, 0xFF, 0xFF, 0xFF}));
+
+    char path[] = "/tmp/procsim-sram-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "\x01\x02\x03", 3), 3);
+    close(fd);
+    EXPECT_EQ(control(std::string("sram load ") + path), "ok");
+    unlink(path);
+    send_item(panel_, sram(1, 3));
+    EXPECT_EQ(next_item(panel_), sram(1, 3, {2, 3, 0xFF}));
+    EXPECT_EQ(control("sram load /nonexistent/image").rfind("error", 0), 0u);
+    EXPECT_EQ(control("sram fill 100").rfind("error", 0), 0u);
+
+    send_item(panel_, sram(16250, 10));
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+}
+
+// An operate-device command is answered with its progress and its end.
+TEST_F(ProcsimForms, OperateDeviceReportsProgressAndEnd)
+{
+    send_item(panel_, {0, 4, 0, 5, 0, 6, 0, 2, 0});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 6, 2, 0, 0, 1, 1}));
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 6, 1, 0, 0, 0}));
+}
+
+}  // namespace

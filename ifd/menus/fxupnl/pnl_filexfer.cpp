@@ -56,6 +56,12 @@ int start(ClientReqData_t* req, int type, int index, const std::string& path, bo
         refuse(req->cid, path, filexfer_result_text(QUMO_RESULT_PATH_INFO));
         return -1;
     }
+    // The panel's data-LAN name is known once its address has been read.
+    if (!host[0]) {
+        Log_Output(3, kModule, "%s: the panel's data-LAN host is not known yet.", who);
+        refuse(req->cid, path, filexfer_result_text(QUMO_RESULT_ILLEGAL_HOST));
+        return -1;
+    }
     if (!path_sound(path, pathsize)) {
         Log_Output(3, kModule, "%s: path refused [%.64s].", who, path.c_str());
         refuse(req->cid, path, filexfer_result_text(QUMO_RESULT_PATH_INFO));

@@ -179,6 +179,13 @@ TEST_F(PnlFileXfer, RefusalsSendNothingAndSayWhy)
     EXPECT_TRUE(index_bytes().empty());
     EXPECT_TRUE(TakePanelMessages().empty());
 
+    // Before the panel's address is read its data-LAN host is not known.
+    gQumoSet.datalan_name[0] = 0;
+    EXPECT_NE(process_client_command("put File@Download@ControlPanel#2000,7,/mnt/data/a", 5), 0);
+    ASSERT_EQ(TakeClientLines(5).size(), 1u);
+    EXPECT_TRUE(index_bytes().empty());
+    snprintf(gQumoSet.datalan_name, sizeof gQumoSet.datalan_name, "PNL005D002");
+
     // Without its private folder no request file can be made.
     root_.write("/var/tmp/.qumo", "not a folder");
     EXPECT_NE(process_client_command("put File@Download@ControlPanel#2000,7,/mnt/data/a", 5), 0);
