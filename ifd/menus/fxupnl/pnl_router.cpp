@@ -122,12 +122,7 @@ int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int siz
     if (value && size > 0)
         value[0] = '\0';
     static uint8_t rec[BRIDGE_MSG_MAX];
-    int n = blk && blk->length >= 2 ? be16(blk->cmd_array) + 2 : -1;
-    if (n < 0 || n > blk->length || pnl_dec_pack_pnlcommand(n, blk->cmd_array, rec) != 0) {
-        Log_Output(3, kModule, "pnl_dec_data17: pnl_dec_pack_pnlcommand returns -1, EXIT");
-        return -1;
-    }
-    int flag = pnl_access(RD_DATA, rec);
+    int flag = pnl_dec_read_record(blk, rec, "pnl_dec_data17");
     if (flag < 0)
         return -1;
     int len = be16(rec + 2);

@@ -50,6 +50,15 @@ std::string hex8(uint32_t v)
     return b;
 }
 
+// What a client was told, in one text.
+std::string said(int cid)
+{
+    std::string all;
+    for (const std::string& l : TakeClientLines(cid))
+        all += l;
+    return all;
+}
+
 std::vector<FileXferReq_t> pending()
 {
     std::vector<FileXferReq_t> out;
@@ -66,12 +75,12 @@ protected:
         for (const char* d : {"/mnt/data", "/mnt/usb", "/var/tmp"})
             root_.mkdir(d);
         memcpy(saved_, gQumoSet.datalan_name, sizeof saved_);
-        snprintf(gQumoSet.datalan_name, sizeof gQumoSet.datalan_name, "PNL005D002");
         tree_build();
         initial_panel_sendqueue();
         sendpace_reset();
         ifd_install_hooks();
         reset();
+        snprintf(gQumoSet.datalan_name, sizeof gQumoSet.datalan_name, "PNL005D002");
         procstatus_pnl = 129;
     }
     void TearDown() override
@@ -101,9 +110,9 @@ protected:
 // row have ids two apart and odd first fields.
 TEST_F(PnlFileXfer, RequestsAreWrittenStartedAndKept)
 {
-    ASSERT_EQ(process_client_command("put File@Download@ControlPanel#0001,0,/mnt/data/fw.clf", 3), 0);
-    ASSERT_EQ(process_client_command("put File@Download@ControlPanel#2000,7,/mnt/usb/setup.psb", 3), 0);
-    ASSERT_EQ(process_client_command("set File@Upload@ControlPanel#2116,12,/mnt/data/tl.ptl", 4), 0);
+    ASSERT_EQ(process_client_command("put File@Download@ControlPanel#0001,0,/mnt/data/fw.clf", 3), 0) << said(3);
+    ASSERT_EQ(process_client_command("put File@Download@ControlPanel#2000,7,/mnt/usb/setup.psb", 3), 0) << said(3);
+    ASSERT_EQ(process_client_command("set File@Upload@ControlPanel#2116,12,/mnt/data/tl.ptl", 4), 0) << said(4);
     std::vector<FileXferReq_t> p = pending();
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[1].id - p[0].id, 2u);
@@ -200,7 +209,7 @@ TEST_F(PnlFileXfer, RefusalsSendNothingAndSayWhy)
 // The old rows: MainCPU and CommCPU choose data types 0 and 1, the whole value is the path.
 TEST_F(PnlFileXfer, OldRowsTakeTheWholeValueAsThePath)
 {
-    ASSERT_EQ(process_client_command("put File@Download@ControlPanel@CommCPU#/mnt/data/c.clf", 2), 0);
+    ASSERT_EQ(process_client_command("put File@Download@ControlPanel@CommCPU#/mnt/data/c.clf", 2), 0) << said(2);
     std::vector<FileXferReq_t> p = pending();
     ASSERT_EQ(p.size(), 1u);
     char host[16], name[128];

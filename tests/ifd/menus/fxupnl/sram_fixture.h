@@ -1,7 +1,7 @@
 #pragma once
-// The daemon as the panel set-up memory tests need it: the panel's queues and mirror empty, the
-// hooks and the set-up caches in place, the panel link up, and the panel's answers for a range of
-// its set-up memory (aid 18) as the bridge takes them.
+// The daemon as the panel menu tests need it: the panel's queues and mirror empty, the hooks and
+// the panel caches in place, the panel link up, and the panel's answers for a range of its
+// set-up memory (aid 18) as the bridge takes them.
 #include <gtest/gtest.h>
 
 #include <cstring>
