@@ -87,3 +87,17 @@ TEST_F(ProcsimForms, OperateDeviceReportsProgressAndEnd)
 }
 
 }  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// An event-data inquiry is answered with that event's line.
+TEST_F(ProcsimForms, MacroEventInquiryIsAnswered)
+{
+    send_item(panel_, {0, 4, 0, 6, 0, 17, 0, 0x0E, 0, 5});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 21, 0, 17, 0x80, 0x0E, 0, 5, 1, 0, 0, 0, 0, 7, 0, 1,
+                                        'E', 'V', 'E', 'N', 'T', ' ', '5'}));
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "forms_timeline.h"
 #include "forms_snapshot.h"
 #include "forms_sram.h"
+#include "forms_macro.h"
 
 const char* LinkName(LinkId link)
 {
@@ -317,7 +318,7 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (FxuSelectForm(link, msg, len, out))
         return;
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out) ||
-        SramForm(link, msg, len, &out))
+        SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out))
         return;
     if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||
         TimelineForm(link, msg, len, out) ||

@@ -1,0 +1,38 @@
+// The daemon and procsim as real processes, for the panel macro rows: the event lines of the
+// register being edited reach only the client that asked for them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/road_fixture.h"
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+
+class TessindMacro : public road::DaemonRoadTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n")); }
+};
+
+TEST_F(TessindMacro, EventLinesReachOnlyTheClientThatAsked)
+{
+    Fd asker(ConnectPort(10001)), other(ConnectPort(10001));
+    ASSERT_GE(asker.get(), 0);
+    ASSERT_GE(other.get(), 0);
+    const std::string path = "Macro@Reg@On Line Edit@Current Work Register Event Data";
+    SendAll(asker.get(), "add " + path + "\n");
+    SendAll(asker.get(), "put " + path + "#5\n");
+    const std::string inquiry = "panel 00 04 00 06 00 11 00 0E 00 05";
+    std::string got = ctl_.receivedUntil(inquiry, 5000);
+    ASSERT_NE(got.find(inquiry), std::string::npos) << got;
+    const std::string line = path + "#5,0,EVENT 5\r\n";
+    std::string lines;
+    for (int i = 0; i < 25 && lines.find(line) == std::string::npos; ++i)
+        lines += ReadFor(asker.get(), 200);
+    EXPECT_NE(lines.find(line), std::string::npos) << lines;
+    EXPECT_EQ(ReadFor(other.get(), 300).find("EVENT"), std::string::npos);
+    EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+}  // namespace
