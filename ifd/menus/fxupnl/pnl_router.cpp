@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/mirror_hooks.h"
 #include "core/parser.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/row_tables.h"
 
 namespace {
 
@@ -141,27 +141,8 @@ struct Level {
     int value;
 };
 
-std::deque<std::string>& names()
-{
-    static std::deque<std::string> n;
-    return n;
-}
-std::deque<std::vector<CmdArg_t>>& tables()
-{
-    static std::deque<std::vector<CmdArg_t>> t;
-    return t;
-}
-const char* keep(const std::string& s)
-{
-    names().push_back(s);
-    return names().back().c_str();
-}
-const CmdArg_t* finish(std::vector<CmdArg_t> rows)
-{
-    rows.push_back(CMDARG_END);
-    tables().push_back(std::move(rows));
-    return tables().back().data();
-}
+const char* keep(const std::string& s) { return rowtable_keep(s); }
+const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
 
 std::vector<Level> numbers(int from, int to, bool withDefault = false, const char* prefix = "")
 {
