@@ -332,6 +332,192 @@ int pnl_dec_dev_currentfilename(ClientReqDataQueue_t* blk, CmdString_t* node, ch
     return dec_name(blk, node, value, size, "pnl_dec_dev_currentfilename");
 }
 
+int pnl_enc_dev_gpirewindaction(ClientReqData_t* req, CmdData_t** out)
+{
+    uint8_t d[2] = {};
+    if (is_write(req->cmdid)) {
+        int kind = word_number(req->value, kGpiKinds, 3, &d[1]);
+        if (kind < 0) {
+            empty_node(out);
+            return -1;
+        }
+        d[0] = (uint8_t)kind;
+    }
+    return frame(req, out, {(uint8_t)(req->num_arg2 >> 8), k2(req), k1(req)}, d, 2);
+}
+
+int pnl_dec_dev_gpirewindaction(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    return dec_word_number(blk, value, size, "pnl_dec_dev_gpirewindaction", kGpiKinds, 3);
+}
+
+int pnl_enc_dev_pbusrewindaction(ClientReqData_t* req, CmdData_t** out)
+{
+    if (req->num_arg2 < 1 || req->num_arg2 > 24) {
+        empty_node(out);
+        return -1;
+    }
+    uint8_t d[2] = {};
+    if (is_write(req->cmdid)) {
+        int action = word_number(req->value, kPbusActions, 4, &d[1]);
+        if (action < 0) {
+            empty_node(out);
+            return -1;
+        }
+        d[0] = (uint8_t)action;
+    }
+    return frame(req, out, {k1(req), (uint8_t)(req->num_arg1 >> 8), k1(req), k2(req)}, d, 2);
+}
+
+int pnl_dec_dev_pbusrewindaction(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    return dec_word_number(blk, value, size, "pnl_dec_dev_pbusrewindaction", kPbusActions, 4);
+}
+
+int pnl_enc_dev_pbusdirectcommand(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!is_write(req->cmdid))
+        return -1;
+    const uint8_t cmd2 = req->cmdargp ? (uint8_t)req->cmdargp->cmd2 : 0;
+    const uint8_t d[1] = {(uint8_t)strtol(req->value, nullptr, 10)};
+    return frame(req, out, {k1(req), k2(req), cmd2}, d, 1);
+}
+
+int pnl_enc_dev_macrotimeline(ClientReqData_t* req, CmdData_t** out)
+{
+    uint8_t d[3] = {};
+    if (is_write(req->cmdid)) {
+        const size_t n = strnlen(req->value, REQ_VALUE_SIZE);
+        if (n == 0) {
+            empty_node(out);
+            return 0;
+        }
+        char* end;
+        const long kind = strtol(req->value, &end, 10);
+        const long number = *end == ',' ? strtol(end + 1, nullptr, 10) : 0;
+        if (kind < 0 || kind > 3 || ((kind == 1 || kind == 2) && (number < 1 || number > 250))) {
+            empty_node(out);
+            return -1;
+        }
+        d[0] = (uint8_t)kind;
+        put_be16(d + 1, (uint16_t)number);
+    }
+    return frame(req, out, {}, d, 3);
+}
+
+int pnl_dec_dev_macrotimeline(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    text(value, size, "");
+    const uint8_t* v;
+    int r = stored(blk, "pnl_dec_dev_macrotimeline", 3, &v);
+    if (r <= 0)
+        return r;
+    // The bridge keeps the number's bytes swapped: low byte first.
+    const unsigned kind = v[0], number = (unsigned)(v[1] | v[2] << 8);
+    if (kind > 3 || ((kind == 1 || kind == 2) && (number < 1 || number > 250)))
+        return 0;
+    char buf[24];
+    snprintf(buf, sizeof buf, "%u,%u", kind, number);
+    return text(value, size, buf);
+}
+
+namespace {
+int enc_hex32(ClientReqData_t* req, CmdData_t** out, std::initializer_list<uint8_t> keys, const char* who)
+{
+    unsigned long w = 0;
+    if (is_write(req->cmdid) && !hex_value(req->value, 8, &w)) {
+        Log_Output(3, kModule, "%s: illegal value [%.40s].", who, req->value);
+        return -1;
+    }
+    uint8_t d[4];
+    put_be32(d, (uint32_t)w);
+    return frame(req, out, keys, d, 4);
+}
+}  // namespace
+
+int pnl_enc_dev_timecode(ClientReqData_t* req, CmdData_t** out)
+{
+    return enc_hex32(req, out, {k1(req), (uint8_t)(req->num_arg2 >> 8), k2(req)}, "pnl_enc_dev_timecode");
+}
+
+int pnl_enc_dev_variable_speed(ClientReqData_t* req, CmdData_t** out)
+{
+    return enc_hex32(req, out, {k1(req), 0, 0}, "pnl_enc_dev_variable_speed");
+}
+
+int pnl_enc_tlrwact_filename(ClientReqData_t* req, CmdData_t** out)
+{
+    uint8_t name[PNL_DEV_NAME] = {};
+    memcpy(name, req->value, strnlen(req->value, PNL_DEV_NAME));
+    return frame(req, out, {k1(req), (uint8_t)(req->num_arg2 >> 8), k2(req)}, name, PNL_DEV_NAME);
+}
+
+int pnl_dec_tlrwact_filename(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    return dec_name(blk, node, value, size, "pnl_dec_tlrwact_filename");
+}
+
+int pnl_enc_dev_tlrwact_action(ClientReqData_t* req, CmdData_t** out)
+{
+    if (frame(req, out, {k1(req), (uint8_t)(req->num_arg2 >> 8), k2(req)}, nullptr, 0) != 0)
+        return -1;
+    if (!is_write(req->cmdid))
+        return 0;
+    CmdData_t* node = *out;
+    while (node->next)
+        node = node->next;
+    if (pnl_convert_byte_std(node->data + 1, req->value, PNL_CONV_TOMSG, 0) != 0) {
+        memset(node->data, 0, sizeof node->data);
+        node->length = 0;
+        return 0;
+    }
+    node->length = (uint16_t)(node->length + 1);
+    put_be16(node->data + 2, (uint16_t)(node->length - 4));
+    return 0;
+}
+
+int pnl_enc_dev_filelistdemand(ClientReqData_t* req, CmdData_t** out)
+{
+    static const uint16_t kDemands[] = {0x2300, 0x2301, 0x2308};
+    if (!is_write(req->cmdid) || req->num_arg2 > 2)
+        return -1;
+    CmdData_t* node = cmddata_append(out);
+    pnl_pack_pnlheader(req, node);
+    put_be16(node->data + 6, (uint16_t)(kDemands[req->num_arg2] | 0x8000));
+    node->data[node->length++] = k1(req);
+    put_be16(node->data + 2, (uint16_t)(node->length - 4));
+    return 0;
+}
+
+int pnl_enc_dev_fileopendemand(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!is_write(req->cmdid))
+        return -1;
+    uint8_t name[PNL_DEV_NAME] = {};
+    memcpy(name, req->value, strnlen(req->value, PNL_DEV_NAME));
+    if (name[0] == 0x81)
+        name[0] = '#';
+    return frame(req, out, {k1(req), k2(req)}, name, PNL_DEV_NAME);
+}
+
+int pnl_dec_dev_filenoticeinfo(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    text(value, size, "");
+    const uint8_t* v;
+    int key;
+    int r = stored(blk, "pnl_dec_dev_filenoticeinfo", 40, &v, &key);
+    if (r <= 0 || !node || key != node->num_arg1)
+        return r < 0 ? r : 0;
+    char buf[160];
+    int n = snprintf(buf, sizeof buf, "%d,%d,", be16(v), be16(v + 2));
+    for (int g = 0; g < 3; ++g)
+        n += snprintf(buf + n, sizeof buf - (size_t)n, "0x%02X%02X%02X%02X,", v[4 + 4 * g], v[5 + 4 * g],
+                      v[6 + 4 * g], v[7 + 4 * g]);
+    snprintf(buf + n, sizeof buf - (size_t)n, "%.*s", (int)strnlen((const char*)v + 16, PNL_DEV_NAME),
+             (const char*)v + 16);
+    return text(value, size, buf);
+}
+
 int pnl_enc_dev_variable_fit(ClientReqData_t* req, CmdData_t** out)
 {
     const long n = strtol(req->value, nullptr, 10);
@@ -378,7 +564,10 @@ const CmdArg_t* device_rows()
     const CmdArg_t* gpiFire = finish({leaf("GPI", CW(CW_NUMARG1, 1), 0x0F01, pnl_enc_dev_workbuftestfire, nullptr)});
     const CmdArg_t* gpiRewindFire =
         finish({leaf("GPI", CW(CW_NUMARG1, 1), 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr)});
-    const CmdArg_t* gpiRewind = finish({node("Test Fire", 0, gpiRewindFire)});
+    const CmdArg_t* gpiRewind = finish({
+        node("Set", 0, numbered(1, 8, CW_NUMARG1, 0, 0x1100, pnl_enc_dev_gpirewindaction, pnl_dec_dev_gpirewindaction)),
+        node("Test Fire", 0, gpiRewindFire),
+    });
     const CmdArg_t* gpi = finish({
         node("GPI Output Assign", 0,
              numbered(1, 8, CW_NUMARG1, 0, 0x0100, pnl_enc_dev_gpioutputassign, pnl_dec_dev_gpioutputassign)),
@@ -392,7 +581,18 @@ const CmdArg_t* device_rows()
     const CmdArg_t* pbusRewindZero =
         finish({leaf("0", CW(CW_NUMARG2, 0), 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr)});
     const CmdArg_t* pbusRewindFire = finish({node("P-BUS", CW(CW_NUMARG1, 0), pbusRewindZero)});
-    const CmdArg_t* pbusRewind = finish({node("Test Fire", 0, pbusRewindFire)});
+    const CmdArg_t* pbusRewindSet = finish({node(
+        "0", CW(CW_NUMARG1, 0),
+        finish({node("0", 0,
+                     numbered(1, 24, CW_NUMARG2, 0, 0x1000, pnl_enc_dev_pbusrewindaction, pnl_dec_dev_pbusrewindaction))}))});
+    const CmdArg_t* pbusRewind = finish({node("Set", 0, pbusRewindSet), node("Test Fire", 0, pbusRewindFire)});
+    std::vector<CmdArg_t> direct;
+    for (int n = 1; n <= 24; ++n) {
+        direct.push_back(leaf(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), 0x2000,
+                              pnl_enc_dev_pbusdirectcommand, nullptr));
+        direct.back().cmd2 = 1;
+    }
+    const CmdArg_t* pbusDirect = finish({node("0", CW(CW_NUMARG1, 0), finish(direct))});
     const CmdArg_t* pbusAssign = finish({node(
         "0", CW(CW_NUMARG1, 0),
         numbered(1, 24, CW_NUMARG2, 0, 0x0000, pnl_enc_dev_pbusworkbufstatus, pnl_dec_dev_pbusworkbufstatus))});
@@ -400,9 +600,14 @@ const CmdArg_t* device_rows()
         node("Action Assign", 0, pbusAssign),
         node("Rewind Action", 0, pbusRewind),
         node("Test Fire", 0, pbusFire),
+        node("Direct Store", 0, pbusDirect),
         tally(),
     });
-    const CmdArg_t* macro = finish({tally()});
+    const CmdArg_t* macro = finish({
+        leaf("Action Assign", 0, 0x0301, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
+        leaf("Rewind Action", 0, 0x1301, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
+        tally(),
+    });
     // DDR/VTR: kind 2, device n - 1 for the test fires; device n - 1 as key 1 elsewhere.
     const CmdArg_t* ddrFire = finish({node("VTR/DDR", CW(CW_NUMARG1, 2),
                                            numbered(1, 12, CW_NUMARG2, -1, 0x0F01, pnl_enc_dev_workbuftestfire, nullptr))});
@@ -411,6 +616,8 @@ const CmdArg_t* device_rows()
     const CmdArg_t* ddrRewind = finish({
         node("Test Fire", 0, ddrRewindFire),
         node("Current File", 0, devices(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename)),
+        node("File Name", 0, devices(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename)),
+        node("Action", 0, devices(0x1204, pnl_enc_dev_tlrwact_action, pnl_dec_byte_std)),
     });
     const CmdArg_t* timeline = finish({
         node("Test Fire", 0, ddrFire),
@@ -426,6 +633,10 @@ const CmdArg_t* device_rows()
     });
     const CmdArg_t* cueup = finish({
         leaf("Tally Back", 0, 0x2200, pnl_enc_dev_vtrtallyconfig, pnl_dec_dev_vtrtallyconfig),
+        node("Start TC", 0, devices(0x1200, pnl_enc_dev_timecode, pnl_dec_data4)),
+        node("Stop TC", 0, devices(0x1201, pnl_enc_dev_timecode, pnl_dec_data4)),
+        node("Delay", 0, devices(0x1202, pnl_enc_dev_timecode, pnl_dec_data4)),
+        node("Speed", 0, devices(0x1203, pnl_enc_dev_variable_speed, pnl_dec_data4)),
         node("Current Time", 0, devices(0x2201, pnl_enc_data4_with_numarg1, pnl_dec_data4)),
         node("Current Status", 0, devices(0x2202, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
         node("Mode", CW(CW_AID, 11), devices(0x001A, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
@@ -435,6 +646,9 @@ const CmdArg_t* device_rows()
         node("Notice Start", 0, devices(0x2302, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
         node("Notice Complet", 0, devices(0x2304, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
         node("Status", 0, devices(0x2306, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
+        node("File List Update", 0, devices(0x2300, pnl_enc_dev_filelistdemand, nullptr)),
+        node("Load", 0, devices(0x2305, pnl_enc_dev_fileopendemand, nullptr)),
+        node("Notice Info", 0, devices(0x2303, pnl_enc_byte_std_with_numarg1, pnl_dec_dev_filenoticeinfo)),
     });
     const CmdArg_t* ddr = finish({
         node("Cueup&Play", 0, cueup),

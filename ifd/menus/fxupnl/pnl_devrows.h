@@ -37,5 +37,30 @@ int pnl_enc_dev_ddrvtr_filename(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_dev_ddrvtr_filename(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int pnl_enc_dev_currentfilename(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_dev_currentfilename(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// Rewind actions: GPI [num_arg2 16][k1], P-Bus [k1][num_arg1 16][k2], values as the assignments.
+int pnl_enc_dev_gpirewindaction(ClientReqData_t* req, CmdData_t** out);
+int pnl_dec_dev_gpirewindaction(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int pnl_enc_dev_pbusrewindaction(ClientReqData_t* req, CmdData_t** out);
+int pnl_dec_dev_pbusrewindaction(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// P-Bus direct command, put and set only: [k1][k2][cmd2 low][value byte].
+int pnl_enc_dev_pbusdirectcommand(ClientReqData_t* req, CmdData_t** out);
+// Macro timeline: "kind,number" as a byte and 16 bits; read back "%u,%u" of a sound pair only.
+int pnl_enc_dev_macrotimeline(ClientReqData_t* req, CmdData_t** out);
+int pnl_dec_dev_macrotimeline(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// Cue-up time codes [k1][num_arg2 16] and variable speed [k1][0][0]: 32 bits from hexadecimal.
+int pnl_enc_dev_timecode(ClientReqData_t* req, CmdData_t** out);
+int pnl_enc_dev_variable_speed(ClientReqData_t* req, CmdData_t** out);
+// Timeline rewind: file name and action (the byte conversion; an unknown word sends nothing)
+// after [k1][num_arg2 16].
+int pnl_enc_tlrwact_filename(ClientReqData_t* req, CmdData_t** out);
+int pnl_dec_tlrwact_filename(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int pnl_enc_dev_tlrwact_action(ClientReqData_t* req, CmdData_t** out);
+// File list, put and set only: the update demand (command by num_arg2, write bit, [k1]) and the
+// open demand ([k1][k2] and the file name in 24 bytes, a first byte 0x81 sent as "#").
+int pnl_enc_dev_filelistdemand(ClientReqData_t* req, CmdData_t** out);
+int pnl_enc_dev_fileopendemand(ClientReqData_t* req, CmdData_t** out);
+// The file notice of the path's own device: "%d,%d," of two 16-bit numbers, three groups
+// "0x%02X%02X%02X%02X," and the file name.
+int pnl_dec_dev_filenoticeinfo(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 // Speed fit: n 1 to 12 sent as n - 1; any other value sends nothing (0).
 int pnl_enc_dev_variable_fit(ClientReqData_t* req, CmdData_t** out);

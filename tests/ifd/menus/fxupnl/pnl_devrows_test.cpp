@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,21 @@ TEST_F(PnlDevRows, LinesBecomeTheirPanelMessages)
         {"put " + ddr + "Timeline@Speed Fit#13", {}, false},
         {"put " + ddr + "Cueup&Play@Mode@1#Loop", {{0, 4, 0, 6, 0, 11, 0x80, 0x1A, 0, 130}}, false},
         {"get " + ddr + "File List@Notice Complet@4", {msg(0x2304, false, {3})}, false},
+        {"put " + gpi + "Rewind Action@Set@2#DCU,9", {msg(0x1100, true, {0, 0, 2, 2, 9})}, false},
+        {"put " + gpi + "Rewind Action@Set@2#dcu,9", {}, true},
+        {"put " + pbus + "Rewind Action@Set@0@0@5#Recall,3", {msg(0x1000, true, {0, 0, 0, 5, 2, 3})}, false},
+        {"put " + pbus + "Direct Store@0@7#12", {msg(0x2000, true, {0, 7, 1, 12})}, false},
+        {"get " + pbus + "Direct Store@0@7", {}, true},
+        {"put Device@MACRO Timeline@Action Assign#2,250", {msg(0x0301, true, {2, 0, 250})}, false},
+        {"put Device@MACRO Timeline@Rewind Action#1,251", {}, true},
+        {"put Device@MACRO Timeline@Rewind Action#4,1", {}, true},
+        {"put Device@MACRO Timeline@Rewind Action#", {}, false},
+        {"put " + ddr + "Cueup&Play@Start TC@3#00010203", {msg(0x1200, true, {2, 0, 0, 0, 1, 2, 3})}, false},
+        {"put " + ddr + "Cueup&Play@Speed@12#10000", {msg(0x1203, true, {11, 0, 0, 0, 1, 0, 0})}, false},
+        {"put " + ddr + "Timeline@Rewind@Action@1#Cueup", {msg(0x1204, true, {0, 0, 0, 1})}, false},
+        {"put " + ddr + "Timeline@Rewind@Action@1#Rewind", {}, false},
+        {"put " + ddr + "File List@File List Update@2#1", {msg(0x2300, true, {1})}, false},
+        {"put " + ddr + "File List@Load@1#\x81" "CLIP", {msg(0x2305, true, [] { Bytes b = {0, 0}; Bytes n = name24("#CLIP"); b.insert(b.end(), n.begin(), n.end()); return b; }())}, false},
     };
     for (const auto& c : cases) {
         int r = 0;
@@ -134,6 +150,50 @@ TEST_F(PnlDevRows, SubscribersReadEachForm)
         ASSERT_EQ(process_client_command(("remove " + c.path).c_str(), 2), 0);
         TakePanelMessages();
     }
+}
+
+}  // namespace
+
+namespace {
+
+void collect(const CmdArg_t* t, const std::string& prefix, std::vector<std::string>* out)
+{
+    for (; t && t->name; ++t) {
+        if (t->sub)
+            collect(t->sub, prefix + t->name + "@", out);
+        else
+            out->push_back(prefix + t->name);
+    }
+}
+
+// Every readable device row reads a place of its own, except the items the panel keeps once for
+// several paths: the timelines' shared tally back (command 0x0F00) and a device's current file
+// name (0x2307).
+TEST_F(PnlDevRows, EveryReadableRowReadsItsOwnPlace)
+{
+    const CmdArg_t* root = Topmenu_tbl();
+    while (root->name && std::string(root->name) != "Device")
+        ++root;
+    ASSERT_TRUE(root->name);
+    std::vector<std::string> paths;
+    collect(root->sub, "Device@", &paths);
+    // GPI, P-Bus and macro timelines; DDR/VTR cue-up (7 families of 12 and the tally back),
+    // timeline (11 families of 12, tally back, speed fit) and file list (7 of 12).
+    EXPECT_EQ(paths.size(), (8u + 8 + 3) + (24 + 24 + 24 + 3) + 3 + (7 * 12 + 1) + (11 * 12 + 2) + 7 * 12);
+    std::map<Bytes, std::string> owner;
+    int readable = 0;
+    for (const std::string& p : paths) {
+        Msgs m = sent("get " + p);
+        subscribe_clear_all();
+        if (m.empty())
+            continue;  // a put-only row
+        ASSERT_EQ(m.size(), 1u) << p;
+        ++readable;
+        const int cmd = m[0][6] << 8 | m[0][7];
+        auto [it, fresh] = owner.emplace(m[0], p);
+        EXPECT_TRUE(fresh || cmd == 0x0F00 || cmd == 0x2307) << p << " reads the place of " << it->second;
+    }
+    EXPECT_GT(readable, 200);
 }
 
 }  // namespace
