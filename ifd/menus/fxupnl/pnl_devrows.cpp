@@ -130,6 +130,31 @@ int dec_word_number(ClientReqDataQueue_t* blk, char* value, int size, const char
     return text(value, size, buf);
 }
 
+// A put or set of "word,number" after the keys; another word empties the node (-1).
+int enc_word_number(ClientReqData_t* req, CmdData_t** out, std::initializer_list<uint8_t> keys,
+                    const char* const* words, int count)
+{
+    uint8_t d[2] = {};
+    if (is_write(req->cmdid)) {
+        int kind = word_number(req->value, words, count, &d[1]);
+        if (kind < 0) {
+            empty_node(out);
+            return -1;
+        }
+        d[0] = (uint8_t)kind;
+    }
+    return frame(req, out, keys, d, 2);
+}
+
+// The P-Bus rows address devices 1 to 24 only.
+bool pbus_device(ClientReqData_t* req, CmdData_t** out)
+{
+    if (req->num_arg2 >= 1 && req->num_arg2 <= 24)
+        return true;
+    empty_node(out);
+    return false;
+}
+
 int enc_name(ClientReqData_t* req, CmdData_t** out)
 {
     uint8_t name[PNL_DEV_NAME] = {};
@@ -153,16 +178,7 @@ int dec_name(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size
 
 int pnl_enc_dev_gpioutputassign(ClientReqData_t* req, CmdData_t** out)
 {
-    uint8_t d[2] = {};
-    if (is_write(req->cmdid)) {
-        int kind = word_number(req->value, kGpiKinds, 3, &d[1]);
-        if (kind < 0) {
-            empty_node(out);
-            return -1;
-        }
-        d[0] = (uint8_t)kind;
-    }
-    return frame(req, out, {k1(req)}, d, 2);
+    return enc_word_number(req, out, {k1(req)}, kGpiKinds, 3);
 }
 
 int pnl_dec_dev_gpioutputassign(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
@@ -172,20 +188,9 @@ int pnl_dec_dev_gpioutputassign(ClientReqDataQueue_t* blk, CmdString_t*, char* v
 
 int pnl_enc_dev_pbusworkbufstatus(ClientReqData_t* req, CmdData_t** out)
 {
-    if (req->num_arg2 < 1 || req->num_arg2 > 24) {
-        empty_node(out);
+    if (!pbus_device(req, out))
         return -1;
-    }
-    uint8_t d[2] = {};
-    if (is_write(req->cmdid)) {
-        int action = word_number(req->value, kPbusActions, 4, &d[1]);
-        if (action < 0) {
-            empty_node(out);
-            return -1;
-        }
-        d[0] = (uint8_t)action;
-    }
-    return frame(req, out, {k1(req), k2(req)}, d, 2);
+    return enc_word_number(req, out, {k1(req), k2(req)}, kPbusActions, 4);
 }
 
 int pnl_dec_dev_pbusworkbufstatus(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
@@ -334,16 +339,7 @@ int pnl_dec_dev_currentfilename(ClientReqDataQueue_t* blk, CmdString_t* node, ch
 
 int pnl_enc_dev_gpirewindaction(ClientReqData_t* req, CmdData_t** out)
 {
-    uint8_t d[2] = {};
-    if (is_write(req->cmdid)) {
-        int kind = word_number(req->value, kGpiKinds, 3, &d[1]);
-        if (kind < 0) {
-            empty_node(out);
-            return -1;
-        }
-        d[0] = (uint8_t)kind;
-    }
-    return frame(req, out, {(uint8_t)(req->num_arg2 >> 8), k2(req), k1(req)}, d, 2);
+    return enc_word_number(req, out, {(uint8_t)(req->num_arg2 >> 8), k2(req), k1(req)}, kGpiKinds, 3);
 }
 
 int pnl_dec_dev_gpirewindaction(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
@@ -353,20 +349,10 @@ int pnl_dec_dev_gpirewindaction(ClientReqDataQueue_t* blk, CmdString_t*, char* v
 
 int pnl_enc_dev_pbusrewindaction(ClientReqData_t* req, CmdData_t** out)
 {
-    if (req->num_arg2 < 1 || req->num_arg2 > 24) {
-        empty_node(out);
+    if (!pbus_device(req, out))
         return -1;
-    }
-    uint8_t d[2] = {};
-    if (is_write(req->cmdid)) {
-        int action = word_number(req->value, kPbusActions, 4, &d[1]);
-        if (action < 0) {
-            empty_node(out);
-            return -1;
-        }
-        d[0] = (uint8_t)action;
-    }
-    return frame(req, out, {k1(req), (uint8_t)(req->num_arg1 >> 8), k1(req), k2(req)}, d, 2);
+    return enc_word_number(req, out, {k1(req), (uint8_t)(req->num_arg1 >> 8), k1(req), k2(req)},
+                           kPbusActions, 4);
 }
 
 int pnl_dec_dev_pbusrewindaction(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
