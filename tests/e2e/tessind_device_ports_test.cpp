@@ -14,13 +14,6 @@ namespace {
 class TessindDevice : public road::DaemonRoadTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n")); }
-    static std::string linesUntil(int fd, const std::string& want)
-    {
-        std::string got;
-        for (int i = 0; i < 25 && got.find(want) == std::string::npos; ++i)
-            got += ReadFor(fd, 200);
-        return got;
-    }
 };
 
 TEST_F(TessindDevice, AssignmentsComeBackFromThePanel)
@@ -37,11 +30,11 @@ TEST_F(TessindDevice, AssignmentsComeBackFromThePanel)
     std::string got = ctl_.receivedUntil(write, 5000);
     ASSERT_NE(got.find(write), std::string::npos) << got;
     EXPECT_EQ(got.find("panel 00 04 00 08 00 0E 80 00 00 18"), std::string::npos) << "Stop is no action";
-    std::string lines = linesUntil(b.get(), gpi + "#SCU,5\r\n");
+    std::string lines = ReadUntil(b.get(), gpi + "#SCU,5\r\n", 5000);
     EXPECT_NE(lines.find(gpi + "#SCU,5\r\n"), std::string::npos) << lines;
 
     SendAll(a.get(), "put " + pbus + "#Store,7\n");
-    lines = linesUntil(b.get(), pbus + "#Store,7\r\n");
+    lines = ReadUntil(b.get(), pbus + "#Store,7\r\n", 5000);
     EXPECT_NE(lines.find(pbus + "#Store,7\r\n"), std::string::npos) << lines;
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }

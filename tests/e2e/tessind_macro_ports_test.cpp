@@ -27,9 +27,7 @@ TEST_F(TessindMacro, EventLinesReachOnlyTheClientThatAsked)
     std::string got = ctl_.receivedUntil(inquiry, 5000);
     ASSERT_NE(got.find(inquiry), std::string::npos) << got;
     const std::string line = path + "#5,0,EVENT 5\r\n";
-    std::string lines;
-    for (int i = 0; i < 25 && lines.find(line) == std::string::npos; ++i)
-        lines += ReadFor(asker.get(), 200);
+    std::string lines = ReadUntil(asker.get(), line, 5000);
     EXPECT_NE(lines.find(line), std::string::npos) << lines;
     EXPECT_EQ(ReadFor(other.get(), 300).find("EVENT"), std::string::npos);
     EXPECT_TRUE(tessind_.running()) << tessind_.output();

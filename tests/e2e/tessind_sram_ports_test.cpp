@@ -89,14 +89,6 @@ TEST_F(TessindSramBlank, BlankPanelGetsEveryDefaultAtTheInitialRead)
 class TessindSramItems : public road::DaemonRoadTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n")); }
-    // Lines of a client until `want` shows (5 s at most).
-    static std::string linesUntil(int fd, const std::string& want)
-    {
-        std::string got;
-        for (int i = 0; i < 25 && got.find(want) == std::string::npos; ++i)
-            got += ReadFor(fd, 200);
-        return got;
-    }
 };
 
 // A colour written by one client reaches the panel's memory and comes back to another client
@@ -117,13 +109,13 @@ TEST_F(TessindSramItems, ColourIsWrittenAndReadBackFromThePanel)
     SendAll(b.get(), "read " + path + "\n");
     got = ctl_.receivedUntil("panel 00 04 00 08 00 12 00 00 11 C6 00 1A", 5000);
     EXPECT_NE(got.find("panel 00 04 00 08 00 12 00 00 11 C6 00 1A"), std::string::npos) << got;
-    std::string lines = linesUntil(b.get(), path + "#H,0.50,1.00,0.25\r\n");
+    std::string lines = ReadUntil(b.get(), path + "#H,0.50,1.00,0.25\r\n", 5000);
     EXPECT_NE(lines.find(path + "#H,0.50,1.00,0.25\r\n"), std::string::npos) << lines;
 
     // A system item changes only with the panel's answer: the lock reads back as written.
     SendAll(b.get(), "add Info@System Setup Data@File Load Lock\n");
     SendAll(a.get(), "put Info@System Setup Data@File Load Lock#0A0B0C0D\n");
-    lines = linesUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n");
+    lines = ReadUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n", 5000);
     EXPECT_NE(lines.find("Info@System Setup Data@File Load Lock#0A0B0C0D\r\n"), std::string::npos) << lines;
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }
