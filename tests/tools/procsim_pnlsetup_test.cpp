@@ -101,3 +101,30 @@ TEST_F(ProcsimForms, MacroEventInquiryIsAnswered)
 }
 
 }  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// Attachments are reported when kept and again, all of them, to a read of the list.
+TEST_F(ProcsimForms, MacroAttachmentsAreReportedAndListed)
+{
+    EXPECT_EQ(control("macro attach 1 16 32 5 0"), "ok");
+    const Bytes first = {0, 4, 0, 11, 0, 17, 0x80, 0x02, 1, 0, 16, 0, 32, 5, 0};
+    EXPECT_EQ(next_item(panel_), first);
+    EXPECT_EQ(control("macro attach 1 16 32 6 1"), "ok");  // the same buttons: replaced
+    const Bytes replaced = {0, 4, 0, 11, 0, 17, 0x80, 0x02, 1, 0, 16, 0, 32, 6, 1};
+    EXPECT_EQ(next_item(panel_), replaced);
+    EXPECT_EQ(control("macro attach 2 1 2 9 7"), "ok");
+    next_item(panel_);
+    EXPECT_EQ(control("macro attach 2 1 2 300 7").rfind("error", 0), 0u);
+    send_item(panel_, {0, 4, 0, 4, 0, 17, 0, 1});
+    EXPECT_EQ(next_item(panel_), replaced);
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 11, 0, 17, 0x80, 0x02, 2, 0, 1, 0, 2, 9, 7}));
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+    EXPECT_EQ(control("macro clear"), "ok");
+    send_item(panel_, {0, 4, 0, 4, 0, 17, 0, 1});
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "forms_knob.h"
 #include "forms_sram.h"
+#include "forms_macro.h"
 #include "forms_effregs.h"
 #include "forms_timeline.h"
 
@@ -440,6 +441,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, EffectRegControl(rest, *this));
     if (verb == "sram")
         return reply(s, SramControl(rest));
+    if (verb == "macro")
+        return reply(s, MacroControl(rest, *this));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);
