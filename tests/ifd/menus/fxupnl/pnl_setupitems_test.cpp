@@ -170,6 +170,25 @@ TEST_F(PnlSetupItems, LinesBecomeTheirPanelMessages)
     }
 }
 
+// A path of 3 KB is taken as its first 256 characters, or the line is refused whole: never
+// more than the field.
+TEST_F(PnlSetupItems, AThreeKilobyteImportPathNeverOverrunsItsField)
+{
+    const std::string path = "/mnt/usb/" + std::string(3000, 'q');
+    int rc = 0;
+    Msgs m = sent("put " + kOpe + "Import Path#" + path, &rc);
+    if (rc == 0) {
+        ASSERT_EQ(m.size(), 2u);
+        const Bytes want = text(path, 256);
+        EXPECT_EQ(m[0], msg(ope(4), 128, Bytes(want.begin(), want.begin() + 128)));
+        EXPECT_EQ(m[1], msg(ope(132), 128, Bytes(want.begin() + 128, want.end())));
+        EXPECT_EQ(std::string(SramOpeImportPath.v, 256), path.substr(0, 256));
+    } else {
+        EXPECT_TRUE(m.empty());
+    }
+    EXPECT_EQ(SRAMSetupOpeData[260], 0) << "the byte after the field";
+}
+
 // Operation writes go through to image and cache at once; a system write leaves its cache to the
 // panel's answer.
 TEST_F(PnlSetupItems, OperationWritesThroughSystemWaitsForTheAnswer)
