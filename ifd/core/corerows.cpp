@@ -1,5 +1,5 @@
-// Menu rows the daemon core serves itself: the panel upload steps of the File menu, the memory
-// count of the Debug options and the status report and notice registrations.
+// Menu rows the daemon core serves itself: the memory count of the Debug options and the
+// status report and notice registrations.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,23 +11,6 @@
 #include "core/util.h"
 
 namespace {
-enum { kFileRowModule = 39 };
-
-// The panel's upload-ready and upload-block steps take these values once the panel file
-// transfer is in place; the rows always fail, so nothing is queued.
-int file_enc_upload_ready(ClientReqData_t* req, CmdData_t**)
-{
-    long size = strtol(req->value, nullptr, 10);
-    Log_Output(1, kFileRowModule, "file_enc_upload_ready: size [%ld] for the panel.", size);
-    return -1;
-}
-
-int file_enc_upload_block(ClientReqData_t* req, CmdData_t**)
-{
-    unsigned block = (unsigned)strtoul(req->value, nullptr, 10) & 0xFFFF;
-    Log_Output(1, kFileRowModule, "file_enc_upload_block: block [%u] for the panel.", block);
-    return -1;
-}
 
 int debug_enc_memcount(ClientReqData_t* req, CmdData_t**)
 {
@@ -51,11 +34,6 @@ int notice_register_row(ClientReqData_t* req, CmdData_t**)
     return Register(req->cid, verb, req->value) == 0 ? 0 : -1;
 }
 
-const CmdArg_t kFileRows[] = {
-    {"Upload Ready", 0, 0, 0, nullptr, file_enc_upload_ready, nullptr, -1, 0, 0, 0},
-    {"Upload Block", 0, 0, 0, nullptr, file_enc_upload_block, nullptr, -1, 0, 0, 0},
-    CMDARG_END,
-};
 const CmdArg_t kDebugRows[] = {
     {"Memory count", 0, 0, 0, nullptr, debug_enc_memcount, nullptr, -1, 0, 0, 0},
     CMDARG_END,
@@ -78,7 +56,6 @@ const CmdArg_t kPanelRows[] = {
     CMDARG_END,
 };
 
-TreeArea gFileArea("File", kFileRows);
 TreeArea gDebugArea("Option@Debug", kDebugRows);
 TreeArea gInfoArea("Info", kInfoRows);
 TreeArea gMenuMacroArea("Info@Menu Macro", kMenuMacroRows);

@@ -442,6 +442,18 @@ std::vector<std::string> read_status_file(uint32_t idfield)
 }
 }  // namespace
 
+uint32_t filexfer_next_job_id() { return next_job_id(); }
+
+bool filexfer_write_request_file(uint32_t id, const std::string& line)
+{
+    return write_request_file(id, line);
+}
+
+void filexfer_queue_index_command(uint32_t kind, uint32_t idfield, int flag)
+{
+    queue_index_command(kind, idfield, flag);
+}
+
 const char* filexfer_result_text(int code)
 {
     for (int i = 0; i < RESULT_TABLE_ROWS; ++i)

@@ -6,6 +6,7 @@
 // that fails the check is answered with its NG line and goes no further.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/bytes.h"
 
@@ -90,6 +91,14 @@ int ifd_analyze_qumo_indxcmd_command(int len, const uint8_t* msg, SOCK_SET* ss);
 int ifd_conv_qumo_replycmd(const FileXferReq_t* req, const uint8_t* reply, SOCK_SET* ss);
 // The text of a result code ("Undefined" when the table has none).
 const char* filexfer_result_text(int code);
+
+// What the panel transfer starts share with the File menu: the next id of the job counter
+// (process id << 16 | counter * 2; 0 and ids still pending skipped), the request file of an id
+// created exclusively in the private folder (false, logged, when it cannot be), and the index
+// command that has the helper run it.
+uint32_t filexfer_next_job_id();
+bool filexfer_write_request_file(uint32_t id, const std::string& line);
+void filexfer_queue_index_command(uint32_t kind, uint32_t idfield, int flag);
 
 // Empties the pending list and resets both counters (start-up, tests).
 void filexfer_reset();

@@ -10,6 +10,7 @@
 #include "menus/fxupnl/effect_regs.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/headers.h"
+#include "menus/fxupnl/pnl_filexfer.h"
 #include "menus/info/fxu_actind.h"
 #include "menus/info/selfdiag.h"
 #include "menus/swr/header.h"
@@ -88,6 +89,7 @@ void menus_install_hooks()
     selfdiag_install();
     fxu_actind_install();
     effect_regs_install();
+    pnl_filexfer_install();
     gProcNoticeHooks = ProcNoticeHooks{is_swr_dualprocmode, is_fxu_dualprocmode,
                                        is_fxu_singleproc3g, send_selfdiagnosis};
 }

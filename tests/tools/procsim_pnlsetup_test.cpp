@@ -29,3 +29,102 @@ TEST_F(ProcsimForms, MultiByteSetupItemsKeepTheirWholeValue)
 }
 
 }  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// [0 4][len][0 18][cmd][offset][size][bytes]
+Bytes sram(int offset, int size, const Bytes& bytes = {}, bool write = false)
+{
+    const int len = 8 + (int)bytes.size();
+    Bytes m = {0, 4, (uint8_t)(len >> 8), (uint8_t)len, 0, 18, (uint8_t)(write ? 0x80 : 0), 0,
+               (uint8_t)(offset >> 8), (uint8_t)offset, (uint8_t)(size >> 8), (uint8_t)size};
+    m.insert(m.end(), bytes.begin(), bytes.end());
+    return m;
+}
+
+// The set-up memory is one image: a block write is read back byte by byte, a fill or a file
+// replaces it, and a piece past its end goes the usual way (unanswered).
+TEST_F(ProcsimForms, SetupMemoryIsOneImage)
+{
+    Bytes block(128);
+    for (int i = 0; i < 128; ++i)
+        block[(size_t)i] = (uint8_t)i;
+    send_item(panel_, sram(640, 128, block, true));
+    EXPECT_EQ(next_item(panel_), sram(640, 128, block, true)) << "echoed";
+    send_item(panel_, sram(641, 2));
+    EXPECT_EQ(next_item(panel_), sram(641, 2, {1, 2}));
+    send_item(panel_, sram(3968 + 12287, 1));
+    EXPECT_EQ(next_item(panel_), sram(3968 + 12287, 1, {0})) << "zeros at start";
+
+    EXPECT_EQ(control("sram fill FF"), "ok");
+    send_item(panel_, sram(0, 4));
+    EXPECT_EQ(next_item(panel_), sram(0, 4, {0xFF, 0xFF, 0xFF, 0xFF}));
+
+    char path[] = "/tmp/procsim-sram-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "\x01\x02\x03", 3), 3);
+    close(fd);
+    EXPECT_EQ(control(std::string("sram load ") + path), "ok");
+    unlink(path);
+    send_item(panel_, sram(1, 3));
+    EXPECT_EQ(next_item(panel_), sram(1, 3, {2, 3, 0xFF}));
+    EXPECT_EQ(control("sram load /nonexistent/image").rfind("error", 0), 0u);
+    EXPECT_EQ(control("sram fill 100").rfind("error", 0), 0u);
+
+    send_item(panel_, sram(16250, 10));
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+}
+
+// An operate-device command is answered with its progress and its end.
+TEST_F(ProcsimForms, OperateDeviceReportsProgressAndEnd)
+{
+    send_item(panel_, {0, 4, 0, 5, 0, 6, 0, 2, 0});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 6, 2, 0, 0, 1, 1}));
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 6, 1, 0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// An event-data inquiry is answered with that event's line.
+TEST_F(ProcsimForms, MacroEventInquiryIsAnswered)
+{
+    send_item(panel_, {0, 4, 0, 6, 0, 17, 0, 0x0E, 0, 5});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 21, 0, 17, 0x80, 0x0E, 0, 5, 1, 0, 0, 0, 0, 7, 0, 1,
+                                        'E', 'V', 'E', 'N', 'T', ' ', '5'}));
+}
+
+}  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// Attachments are reported when kept and again, all of them, to a read of the list.
+TEST_F(ProcsimForms, MacroAttachmentsAreReportedAndListed)
+{
+    EXPECT_EQ(control("macro attach 1 16 32 5 0"), "ok");
+    const Bytes first = {0, 4, 0, 11, 0, 17, 0x80, 0x02, 1, 0, 16, 0, 32, 5, 0};
+    EXPECT_EQ(next_item(panel_), first);
+    EXPECT_EQ(control("macro attach 1 16 32 6 1"), "ok");  // the same buttons: replaced
+    const Bytes replaced = {0, 4, 0, 11, 0, 17, 0x80, 0x02, 1, 0, 16, 0, 32, 6, 1};
+    EXPECT_EQ(next_item(panel_), replaced);
+    EXPECT_EQ(control("macro attach 2 1 2 9 7"), "ok");
+    next_item(panel_);
+    EXPECT_EQ(control("macro attach 2 1 2 300 7").rfind("error", 0), 0u);
+    send_item(panel_, {0, 4, 0, 4, 0, 17, 0, 1});
+    EXPECT_EQ(next_item(panel_), replaced);
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 11, 0, 17, 0x80, 0x02, 2, 0, 1, 0, 2, 9, 7}));
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+    EXPECT_EQ(control("macro clear"), "ok");
+    send_item(panel_, {0, 4, 0, 4, 0, 17, 0, 1});
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+}
+
+}  // namespace

@@ -3,8 +3,6 @@
 namespace {
 // The menu panel's address the panel reports: panel id 1 on control LAN 1.
 const uint8_t kPanelAddress[4] = {10, 1, 0, 1};
-const size_t kSetupMemory = 16256;
-const size_t kMaxPiece = 1024;
 // Processor statuses are answered only once the daemon has asked for the system configuration
 // that names the processors (its initial read); before that a status read stays unanswered as
 // for any item the store does not hold.
@@ -82,11 +80,6 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
             return false;
     } else if (aid == 11 && cmd == 0x1C && len == 9 && (m[8] == 1 || m[8] == 2)) {
         value = {0x00, 0x01};  // the port's Ethernet link is up
-    } else if (aid == 18 && cmd == 0 && len == 12) {
-        size_t off = static_cast<size_t>(m[8] << 8 | m[9]), size = static_cast<size_t>(m[10] << 8 | m[11]);
-        if (off + size > kSetupMemory || size > kMaxPiece)
-            return false;
-        value.assign(size, 0);
     } else {
         return false;
     }

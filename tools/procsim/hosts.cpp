@@ -13,6 +13,8 @@
 #include "forms_effregs.h"
 #include "forms_timeline.h"
 #include "forms_snapshot.h"
+#include "forms_sram.h"
+#include "forms_macro.h"
 
 const char* LinkName(LinkId link)
 {
@@ -327,7 +329,8 @@ bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why)
     bool ok = true;
     Bytes all(msg, msg + len);
     if (!SplitByHost(all, [&](const uint8_t* m, size_t n) {
-            if (SnapshotForm(LinkId::Proc, m, n, nullptr) || RegisterForm(LinkId::Panel, m, n, nullptr))
+            if (SnapshotForm(LinkId::Proc, m, n, nullptr) || RegisterForm(LinkId::Panel, m, n, nullptr) ||
+                SramForm(LinkId::Panel, m, n, nullptr))
                 return;
             Parsed p;
             if (!Parse(m, n, p)) {
@@ -378,7 +381,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
 {
     if (FxuSelectForm(link, msg, len, out))
         return;
-    if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out))
+    if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out) ||
+        SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out))
         return;
     if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||
         TimelineForm(link, msg, len, out) ||

@@ -1,6 +1,8 @@
 #include "sim.h"
 
 #include "forms_knob.h"
+#include "forms_sram.h"
+#include "forms_macro.h"
 #include "forms_effregs.h"
 #include "forms_timeline.h"
 
@@ -437,6 +439,10 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, TimelineControl(rest, *this));
     if (verb == "effect")
         return reply(s, EffectRegControl(rest, *this));
+    if (verb == "sram")
+        return reply(s, SramControl(rest));
+    if (verb == "macro")
+        return reply(s, MacroControl(rest, *this));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);

@@ -577,6 +577,11 @@ int pnl_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
     return 0;
 }
 
+int pnl_dec_read_record(ClientReqDataQueue_t* blk, uint8_t* rec, const char* who)
+{
+    return read_record(blk, rec, who);
+}
+
 int pnl_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];

@@ -50,6 +50,10 @@ int pnl_dec_versioninfo(ClientReqDataQueue_t* blk, CmdString_t* node, char* valu
 // record's room disagree.
 int pnl_dec_pack_pnlcommand(int n, const uint8_t* stored, uint8_t* rec);
 
+// The stored read of a subscription block (its first framed command) as a record from the
+// panel mirror (RD_DATA). The item's flag, or -1 (logged under who) when it cannot be rebuilt.
+int pnl_dec_read_record(ClientReqDataQueue_t* blk, uint8_t* rec, const char* who);
+
 // The (aid, command) byte conversion: a table, a plain number (fmt "%u" or "%d") or none.
 struct PnlByteConv_t {
     const ValEntry_t* table;  // null: plain number

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <deque>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/mirror_hooks.h"
 #include "core/parser.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/row_tables.h"
 
 namespace {
 
@@ -122,12 +122,7 @@ int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int siz
     if (value && size > 0)
         value[0] = '\0';
     static uint8_t rec[BRIDGE_MSG_MAX];
-    int n = blk && blk->length >= 2 ? be16(blk->cmd_array) + 2 : -1;
-    if (n < 0 || n > blk->length || pnl_dec_pack_pnlcommand(n, blk->cmd_array, rec) != 0) {
-        Log_Output(3, kModule, "pnl_dec_data17: pnl_dec_pack_pnlcommand returns -1, EXIT");
-        return -1;
-    }
-    int flag = pnl_access(RD_DATA, rec);
+    int flag = pnl_dec_read_record(blk, rec, "pnl_dec_data17");
     if (flag < 0)
         return -1;
     int len = be16(rec + 2);
@@ -146,27 +141,8 @@ struct Level {
     int value;
 };
 
-std::deque<std::string>& names()
-{
-    static std::deque<std::string> n;
-    return n;
-}
-std::deque<std::vector<CmdArg_t>>& tables()
-{
-    static std::deque<std::vector<CmdArg_t>> t;
-    return t;
-}
-const char* keep(const std::string& s)
-{
-    names().push_back(s);
-    return names().back().c_str();
-}
-const CmdArg_t* finish(std::vector<CmdArg_t> rows)
-{
-    rows.push_back(CMDARG_END);
-    tables().push_back(std::move(rows));
-    return tables().back().data();
-}
+const char* keep(const std::string& s) { return rowtable_keep(s); }
+const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
 
 std::vector<Level> numbers(int from, int to, bool withDefault = false, const char* prefix = "")
 {

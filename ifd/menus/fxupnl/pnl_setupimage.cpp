@@ -18,10 +18,13 @@
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupmem.h"
+#include "menus/fxupnl/pnl_setupitems.h"
 #include "menus/syspnl/hosts.h"
 
 const char* const kSramNfsServerDefault = "192.168.0.1";
 const char* const kSramOpeVersion = "V300R3_4";
+const char* const kSramNfsMountPointDefault = "/qlxfiles";
+const char* const kSramNfsMountOptionDefault = "retrans=5,soft,tcp";
 
 namespace {
 enum { kModule = 873 };
@@ -39,8 +42,8 @@ enum {
     kColor = 530, kDirectRecall = 894, kGroupName = 895, kShortcut = 1145, kKeyCode = 7145,
     kMenuSet = 7166, kUsbAutoScan = 7174
 };
-const char* const kMountPointDefault = "/qlxfiles";
-const char* const kMountOptionDefault = "retrans=5,soft,tcp";
+const char* const kMountPointDefault = kSramNfsMountPointDefault;
+const char* const kMountOptionDefault = kSramNfsMountOptionDefault;
 const char* const kImportPathDefault = "/mnt/usb/usb1/";
 const char* const kColorDefault = "D,0.0,0.0,0.0";
 const char* const kGroupDefault = "\r\n";
@@ -106,7 +109,8 @@ void item_node(CmdData_t** chain, int offset, int size, const uint8_t* bytes)
 }
 
 // A request built on the spot with its own row: pid 4, the aid and command word given.
-int run_request(CmdEncFunc enc, int cmdid, uint16_t aid, uint16_t cmd1, int num_arg1)
+int run_request(CmdEncFunc enc, int cmdid, uint16_t aid, uint16_t cmd1, int num_arg1,
+                const char* value = "")
 {
     static CmdArg_t row;
     static ClientReqData_t req;
@@ -117,19 +121,21 @@ int run_request(CmdEncFunc enc, int cmdid, uint16_t aid, uint16_t cmd1, int num_
     req.pid = 4;
     req.aid = aid;
     req.num_arg1 = (uint16_t)num_arg1;
+    snprintf(req.value, sizeof req.value, "%s", value);
     return encode_command(&req);
 }
 
-// A system setting written back from its cache: the write, its read-back, then the network
-// define message (aid 10, command 13) that has the panel take the change.
-void write_back_sys(int offset, int size, const void* value)
+// A system setting written back from its cache through the item's own encoder (the write and
+// its read-back), then the network define message (aid 10, command 13) that has the panel take
+// the change.
+void write_back_sys(CmdEncFunc enc, const char* value, int num_arg1 = 0)
 {
-    CmdData_t* chain = nullptr;
-    item_node(&chain, offset, size, static_cast<const uint8_t*>(value));
-    item_node(&chain, offset, size, nullptr);
-    queue_chain(chain);
+    run_request(enc, CMD_PUT, 18, 0, num_arg1, value);
     run_request(sys_enc_netconf_define, CMD_PUT, 10, 13, 0);
 }
+
+std::string decimal(int v) { return std::to_string(v); }
+std::string field(const char* f, size_t size) { return std::string(f, strnlen(f, size)); }
 
 // ---------------------------------------------------------------- NFS settings
 
@@ -713,30 +719,47 @@ int pnl_update_sramopeversion()
 
 void pnl_update_file_autoconvert()
 {
-    write_back_sys(kFileAutoConvert, 1, &SramSysFileAutoConvert.v);
+    write_back_sys(pnl_enc_sramsys_file_autoconvert, decimal(SramSysFileAutoConvert.v).c_str());
 }
 
 void pnl_update_fm_dataport_disable(int swr)
 {
-    if (swr == 1 || swr == 2)
-        write_back_sys(kFileAutoConvert + swr, 1, &SramSysFM_DataPortDisable[swr - 1].v);
+    if (swr != 1 && swr != 2)
+        return;
+    const uint8_t v = SramSysFM_DataPortDisable[swr - 1].v;
+    char text[16];
+    snprintf(text, sizeof text, "%d, %d", v & 0x7F, v >> 7);
+    write_back_sys(pnl_enc_sramsys_fm_dataport_disable, text, swr);
 }
 
-void pnl_update_nfs_enable() { write_back_sys(kNfsEnable, 1, &SramSysNFS_Enable.v); }
+void pnl_update_nfs_enable()
+{
+    write_back_sys(pnl_enc_sramsys_nfs_enable, decimal(SramSysNFS_Enable.v).c_str());
+}
 
-void pnl_update_nfs_server() { write_back_sys(kNfsServer, 17, SramSysNFS_Server.v); }
+void pnl_update_nfs_server()
+{
+    write_back_sys(pnl_enc_sramsys_nfs_server, field(SramSysNFS_Server.v, 17).c_str());
+}
 
 void pnl_update_nfs_mountpoint()
 {
-    write_back_sys(kNfsMountPoint, 32, SramSysNFS_MountPoint.v);
+    write_back_sys(pnl_enc_sramsys_nfs_mountpoint, field(SramSysNFS_MountPoint.v, 32).c_str());
 }
 
 void pnl_update_nfs_mountoption()
 {
-    write_back_sys(kNfsMountOption, 32, SramSysNFS_MountOption.v);
+    write_back_sys(pnl_enc_sramsys_nfs_mountoption, field(SramSysNFS_MountOption.v, 32).c_str());
 }
 
-void pnl_update_file_load_lock() { write_back_sys(kFileLoadLock, 4, SramSysFileLoadLock.v); }
+void pnl_update_file_load_lock()
+{
+    // The encoder reads the lock as its eight hexadecimal digits.
+    const uint8_t* b = SramSysFileLoadLock.v;
+    char text[12];
+    snprintf(text, sizeof text, "%02X%02X%02X%02X", b[0], b[1], b[2], b[3]);
+    write_back_sys(pnl_enc_sramsys_file_load_lock, text);
+}
 
 int pnl_enc_sramope_version(ClientReqData_t* req, CmdData_t** out)
 {
@@ -766,3 +789,8 @@ int pnl_enc_sramope_version(ClientReqData_t* req, CmdData_t** out)
 }
 
 void pnl_sram_queue_chain(CmdData_t* chain) { queue_chain(chain); }
+
+bool pnl_sram_nfs_text_sound(int offset, const char* text, size_t size)
+{
+    return nfs_text_sound(offset, text, size);
+}

@@ -3,12 +3,16 @@
 // blank panel, the images rebuilt from the setting caches, the refresh of those caches from
 // what the panel sends (a blank setting takes its default, and system settings are written
 // back), and the requests that rewrite or re-read a whole image.
+#include <cstddef>
 #include <cstdint>
 
 #include "core/tree.h"
 
 // The default share server of the NFS settings (the menu program's default too).
 extern const char* const kSramNfsServerDefault;
+// The defaults of the NFS share path and mount options.
+extern const char* const kSramNfsMountPointDefault;
+extern const char* const kSramNfsMountOptionDefault;
 // The layout version of the operation image.
 extern const char* const kSramOpeVersion;
 
@@ -42,5 +46,9 @@ void pnl_update_file_load_lock();
 // "Info@Operation Setup Data@Version": read the 16 bytes; put, set: "V300R3_4" whatever the
 // value, into the image and the cache at once.
 int pnl_enc_sramope_version(ClientReqData_t* req, CmdData_t** out);
+// Whether an NFS text of the system image at offset (server 644, mount point 666, options 698;
+// field of size bytes) is a setting the menu program can use: printable, ended within its field,
+// a dotted IPv4 server, an absolute share path without "..", options of the allow-list.
+bool pnl_sram_nfs_text_sound(int offset, const char* text, size_t size);
 // Frames a chain of panel messages, queues them at once and frees the chain.
 void pnl_sram_queue_chain(CmdData_t* chain);

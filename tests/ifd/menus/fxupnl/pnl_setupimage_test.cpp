@@ -27,39 +27,15 @@
 #include "menus/syspnl/setupcache.h"
 #include "support/proc_queue.h"
 #include "support/testroot.h"
+#include "sram_fixture.h"
 
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class PnlSetupImage : public ::testing::Test {
+class PnlSetupImage : public SramFixture {
 protected:
-    void SetUp() override
-    {
-        inifile_set_defaults(&InitInfo);
-        root_.mkdir("/tmp");
-        initial_panel_sendqueue();
-        sendpace_reset();
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        ifd_install_hooks();
-        panel_core_items_init();
-        menu_encdec_init();
-        pnl_setupmem_install();
-        panel_caches_clear();
-        procstatus_pnl = 129;
-    }
-    void TearDown() override
-    {
-        netconf_clear();
-        subscribe_clear_all();
-        initial_panel_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-        panel_caches_clear();
-        pnl_mirror_clear();
-    }
     // The panel's own address (aid 9, command 0).
     static void panel_address(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
     {
@@ -81,19 +57,6 @@ protected:
         req.aid = 18;
         req.num_arg1 = (uint16_t)num_arg1;
         return encode_command(&req);
-    }
-    // What the panel answers for the block range of an image (aid 18, as the bridge stores it).
-    static void answer(int offset, const uint8_t* bytes, int size)
-    {
-        uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 0, 0, 18, 0, 0};
-        m[8] = (uint8_t)(offset >> 8);
-        m[9] = (uint8_t)offset;
-        m[10] = (uint8_t)(size >> 8);
-        m[11] = (uint8_t)size;
-        memcpy(m + 12, bytes, (size_t)size);
-        m[2] = (uint8_t)((8 + size) >> 8);
-        m[3] = (uint8_t)(8 + size);
-        panel_bridgefunc_bufaccess(WR_DATA, m);
     }
     // The whole image answered block by block.
     static void answer_image(bool sys, const Bytes& image)
@@ -125,7 +88,6 @@ protected:
         }
         return out;
     }
-    TestRoot root_;
 };
 
 std::string text(const Bytes& image, int offset, int size)

@@ -1,0 +1,204 @@
+// The daemon, procsim and the file-access helper's stand-in as real processes, for the panel's
+// set-up memory and its file transfers: a blank panel gets every default at the initial read,
+// a set-up item written by a client is read back from the panel's memory, and a control-panel
+// download reaches the helper as its request file and start command.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/road_fixture.h"
+#include "support/procs.h"
+#include "support/testroot.h"
+
+namespace {
+
+// The set-up memory writes among procsim's "received" lines, offsets in order.
+std::vector<int> sram_writes(const std::string& received)
+{
+    std::vector<int> out;
+    std::istringstream in(received);
+    std::string line;
+    const std::string head = "panel 00 04 00 88 00 12 80 00 ";
+    while (std::getline(in, line)) {
+        if (line.rfind(head, 0) != 0)
+            continue;
+        int hi = std::stoi(line.substr(head.size(), 2), nullptr, 16);
+        int lo = std::stoi(line.substr(head.size() + 3, 2), nullptr, 16);
+        out.push_back(hi << 8 | lo);
+    }
+    return out;
+}
+
+class TessindSramBlank : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        tessind_.stop();
+        sim_.stop();
+    }
+    TestRoot root_;
+    road::Process sim_, tessind_;
+    SimControl ctl_;
+};
+
+// A panel whose memory is blank: the operation image's 96 blocks, then the system image's 31,
+// with the host plan of the panel's address in the work hosts file.
+TEST_F(TessindSramBlank, BlankPanelGetsEveryDefaultAtTheInitialRead)
+{
+    root_.layOutBoard();
+    root_.mkdir("/tmp");  // the work hosts file's folder
+    root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+    sim_ = road::Process(root_.path(), "procsim", {});
+    ASSERT_TRUE(ctl_.open());
+    ASSERT_EQ(ctl_.send("sram fill FF"), "ok\n");
+    tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
+    ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+
+    std::string got;
+    std::vector<int> writes;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            got += ctl_.receivedUntil("panel 00 04 00 88 00 12 80 00 0F 00 ", 500);
+            writes = sram_writes(got);
+            return writes.size() >= 127;
+        },
+        30000))
+        << writes.size() << " set-up writes\n" << ReadFile(root_.at("/var/log2/Tessind.log")).substr(0, 20000);
+    std::vector<int> want;
+    for (int b = 0; b < 96; ++b)
+        want.push_back(3968 + 128 * b);
+    for (int b = 0; b < 31; ++b)
+        want.push_back(128 * b);
+    EXPECT_EQ(std::vector<int>(writes.begin(), writes.begin() + 127), want);
+    // The operation image's first block: the screen saver's 1200, little-endian.
+    EXPECT_NE(got.find("panel 00 04 00 88 00 12 80 00 0F 80 00 80 B0 04 00 00 "), std::string::npos);
+
+    // procsim plays the panel 10.1.0.1: the ten lines of its host plan.
+    std::string hosts;
+    ASSERT_TRUE(Eventually([&] {
+        hosts = ReadFile(root_.at("/tmp/hosts"));
+        return std::count(hosts.begin(), hosts.end(), '\n') == 10;
+    })) << hosts;
+    EXPECT_EQ(hosts.rfind("10.", 0), 0u) << hosts;
+    EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+class TessindSramItems : public road::DaemonRoadTest {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n")); }
+};
+
+// A colour written by one client reaches the panel's memory and comes back to another client
+// from the panel's answer to its read.
+TEST_F(TessindSramItems, ColourIsWrittenAndReadBackFromThePanel)
+{
+    Fd a(ConnectPort(10001)), b(ConnectPort(10001));
+    ASSERT_GE(a.get(), 0);
+    ASSERT_GE(b.get(), 0);
+    const std::string path = "Info@Operation Setup Data@Color Select@3";
+    // The panel holds this layout once the version is written.
+    SendAll(a.get(), "put Info@Operation Setup Data@Version#x\n");
+    SendAll(a.get(), "put " + path + "#H,0.50,1.00,0.25\n");
+    const std::string write = "panel 00 04 00 22 00 12 80 00 11 C6 00 1A 48 2C 30 2E 35 30 2C 31 2E 30 30 2C 30 2E 32 35 00";
+    std::string got = ctl_.receivedUntil(write, 5000);
+    ASSERT_NE(got.find(write), std::string::npos) << got;
+
+    SendAll(b.get(), "read " + path + "\n");
+    got = ctl_.receivedUntil("panel 00 04 00 08 00 12 00 00 11 C6 00 1A", 5000);
+    EXPECT_NE(got.find("panel 00 04 00 08 00 12 00 00 11 C6 00 1A"), std::string::npos) << got;
+    std::string lines = ReadUntil(b.get(), path + "#H,0.50,1.00,0.25\r\n", 5000);
+    EXPECT_NE(lines.find(path + "#H,0.50,1.00,0.25\r\n"), std::string::npos) << lines;
+
+    // A system item changes only with the panel's answer: the lock reads back as written.
+    SendAll(b.get(), "add Info@System Setup Data@File Load Lock\n");
+    SendAll(a.get(), "put Info@System Setup Data@File Load Lock#0A0B0C0D\n");
+    lines = ReadUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n", 5000);
+    EXPECT_NE(lines.find("Info@System Setup Data@File Load Lock#0A0B0C0D\r\n"), std::string::npos) << lines;
+    EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+class TessindPanelTransfer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_.layOutBoard();
+        root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
+        root_.mkdir("/tmp");
+        root_.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root_.at("/usr/local/sbin/qumo").c_str()), 0);
+        root_.mkdir("/mnt/data");
+        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
+        ASSERT_TRUE(ctl_.open());
+        tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
+        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000\ntick on", "ok\nok\nok\n", 10000),
+                  "ok\nok\nok\n");
+        ASSERT_TRUE(Eventually(
+            [&] { return log().find("index channel open") != std::string::npos; }, 10000))
+            << log();
+        // The panel's data-LAN host is known from the initial read on.
+        ASSERT_TRUE(Eventually(
+            [&] { return log().find("pnl_init_read: Panel Initial Read Finished") != std::string::npos; },
+            30000))
+            << tessind_.output().substr(0, 3000);
+    }
+    void TearDown() override
+    {
+        tessind_.stop();
+        sim_.stop();
+    }
+    // The whole log, its rotated generations first.
+    std::string log() const
+    {
+        std::string all;
+        for (int n = 9; n >= 0; --n)
+            all += ReadFile(root_.at("/var/log2/Tessind.log." + std::to_string(n)));
+        return all + ReadFile(root_.at("/var/log2/Tessind.log"));
+    }
+    TestRoot root_;
+    road::Process sim_, tessind_;
+    SimControl ctl_;
+};
+
+// The installer's download of the panel's communication program: the helper reads the request
+// line and carries the file to the panel's host; a reporter gets the result. Reboot reaches the
+// panel as its operate-device message.
+TEST_F(TessindPanelTransfer, DownloadReachesTheHelperAndRebootThePanel)
+{
+    root_.write("/mnt/data/comm.clf", "program bytes");
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    SendAll(c.get(), "put Info@Status Report#true\n");
+    SendAll(c.get(), "put File@Download@ControlPanel#0001,0,/mnt/data/comm.clf\n");
+    std::string lines;
+    for (int i = 0; i < 25 && lines.find("FILEXFER@Result#") == std::string::npos; ++i)
+        lines += ReadFor(c.get(), 200);
+    EXPECT_NE(lines.find("FILEXFER@Result#/mnt/data/comm.clf,OK\r\n"), std::string::npos) << lines;
+    const std::string qumo = ReadFile(root_.at("/qumo.log"));
+    const size_t job = qumo.find("job ");
+    ASSERT_NE(job, std::string::npos) << qumo;
+    SCOPED_TRACE(qumo);
+    const std::string line = qumo.substr(job + 4, qumo.find('\n', job) - job - 4);
+    // The id with bit 0 set, this host's file, then the panel's data-LAN host and the file name
+    // of the communication program.
+    EXPECT_GE(std::stoul(line.substr(0, 8), nullptr, 16), 0x80000000ul) << "a panel request: " << line;
+    EXPECT_EQ(line.substr(8, 27), ",MYHOST:/mnt/data/comm.clf,") << line;
+    EXPECT_EQ(line.rfind("PNL", 35), 35u) << line;
+    EXPECT_EQ(line.substr(line.size() - 13), ":SCA_0000.CLF") << line;
+    const std::string host = line.substr(35, line.size() - 13 - 35);
+    EXPECT_EQ(ReadFile(root_.at("/.hosts/" + host + "/SCA_0000.CLF")), "program bytes");
+
+    SendAll(c.get(), "put File@Download@ControlPanel@Reboot#true\n");
+    const std::string reboot = "panel 00 04 00 05 00 06 00 00 00";
+    std::string got = ctl_.receivedUntil(reboot, 5000);
+    EXPECT_NE(got.find(reboot), std::string::npos) << got;
+    EXPECT_TRUE(Eventually([&] {
+        return log().find("pnl_process_operatedevice_finished: no PIP_OPERATE_DEVICE available") !=
+               std::string::npos;
+    })) << log();
+    EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+}  // namespace
