@@ -14,6 +14,7 @@
 #include "core/clock.h"
 #include "core/ini.h"
 #include "core/netlink.h"
+#include "pages/macros/mmrecord.h"
 #include "util/alloc.h"
 
 namespace {
@@ -51,11 +52,16 @@ protected:
         g_delays.clear();
         g_onWire.clear();
         g_peer = -1;
+        // The menu macro recorder keeps the last touch's lines in one block of its own, taken
+        // at the first line sent: taken here, so that the count below is the link's alone.
+        MM_Recorder_Reset();
+        mm_protcol_get("put NetlinkTest@Prime#1\n");
         mem_ = UsedMemPtr;
     }
     void TearDown() override
     {
         Net_TestReset();
+        MM_Recorder_Reset();
         Kw4_SetClock(nullptr, nullptr);
         for (int fd : peers_)
             close(fd);
