@@ -21,6 +21,7 @@
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
     X(PageRows_FxuFreeze) \
+    X(PageRows_FxuNonLinear) \
     X(PageRows_FxuInout) \
     X(PageRows_FxuEnhanced) \
     X(PageRows_KeyFrameTimeline) \

@@ -37,9 +37,11 @@ const PageId PageTable_NotYetBuilt[] = {
     0x15770000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Non-Linear/Corner Pin and Light/Trail tabs of the FXU pages.
-    0x41410000,
+    // The Light/Trail tab of the FXU pages.
     0x41510000,
+    // The Global Effect combiner priority pages Corner Pinning jumps to.
+    0x42110000,
+    0x42210000,
     0,
 };
 

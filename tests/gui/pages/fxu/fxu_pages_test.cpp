@@ -47,21 +47,8 @@ protected:
         OldPatternNo = -1;
     }
     // The ids of the live buttons in the given enable state.
-    static Ids withEnable(int enable)
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].enable == enable)
-                out.insert(Button[i].id);
-        return out;
-    }
-    static Ids all()
-    {
-        Ids out;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            out.insert(Button[i].id);
-        return out;
-    }
+    static Ids withEnable(int enable) { return fxuButtons(enable); }
+    static Ids all() { return fxuButtons(); }
     static ButtonRecord* button(int id)
     {
         for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)

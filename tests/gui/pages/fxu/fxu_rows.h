@@ -2,10 +2,12 @@
 // The FXU pages' rows as a test page table (without its end mark), and the reference channel
 // and installation the pages follow, saved and put back by the tests.
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "core/device.h"
 #include "pages/fxu/fxu_frame.h"
+#include "widgets/bt.h"
 
 inline std::vector<PageRecord> fxuRows()
 {
@@ -61,4 +63,14 @@ inline void fxuReference(int reference, int model1, int model2 = 0, int line = 4
     SYS_MyFxuMax = 1;
     DEV_MyFxu[0] = &DEV_Fxu[0];
     DEV_Fxu[0].function[130] = 0;  // not 1080p 3G
+}
+
+// The ids of the live buttons, all of them or those in one enable state.
+inline std::set<int> fxuButtons(int enable = -1)
+{
+    std::set<int> out;
+    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+        if (enable < 0 || Button[i].enable == enable)
+            out.insert(Button[i].id);
+    return out;
 }
