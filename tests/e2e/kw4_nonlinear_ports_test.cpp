@@ -1,9 +1,12 @@
 // The non-linear picker with real programs: procsim plays effects units 1 and 2 (the reference
 // on unit 1 channel 1), the daemon routes, kw4 shows the FXU pages. From the FXU menu's left tab
 // 4 a touch of "Ripple" writes the type to the unit; only the unit's echo opens the Ripple page;
-// its Amp knob writes the selected channels and shows the reference channel's echo.
+// its Amp knob writes the selected channels and shows the reference channel's echo. Every path
+// the type pages and Corner Pinning send or subscribe, in SD and HD, is one the daemon serves.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,38 @@ protected:
             rows.push_back(*r);
         // Unit 1 holds an Amp R of 0 on its channel; model 1.
         openFxuRoad(rows, {"seed proc 03 08 06 01 50 00 E0 00 00"}, 1);
+    }
+    // Every button of the page touched once, greyed ones too (their knob columns name paths as
+    // well), page jumps left out; the page is entered again when a touch left it. The first button
+    // (the type, or the pinning switch) goes first and is in force before the others: the values
+    // of their modes depend on it.
+    void touchAll(PageId id)
+    {
+        auto press = [this](ButtonRecord& b) {
+            for (ButtonSlot& slot : b.slot)
+                slot.cond = 0;
+            b.enable = BTE_ENABLED;
+            const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
+            h_.pass(14, 10);
+            Kw4Harness::mouseDown(x, y);
+            Kw4Harness::mouseUp(x, y);
+            h_.pass();
+        };
+        ASSERT_EQ(Button[0].id, 17);
+        if (!BT_GetOnOff(17))
+            press(Button[0]);
+        ASSERT_TRUE(pump([] { return BT_GetOnOff(17) == 1; })) << std::hex << id;
+        std::vector<int> ids;
+        for (int i = 1; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].type != BTT_JUMP)
+                ids.push_back(i);
+        for (int i : ids) {
+            if (GL_NowPage != id) {
+                ASSERT_EQ(CreatePage(id), 0);
+                h_.pass();
+            }
+            press(Button[i]);
+        }
     }
 };
 
@@ -69,6 +104,60 @@ TEST_F(Kw4NonLinearRoad, RippleFromTheLeftTabOpensOnTheEchoAndItsAmpKnobReachesT
     EXPECT_NE(words.find("proc 04 08 06 02 D0 00 E0 "), std::string::npos) << words;
     ASSERT_TRUE(pump([] { return !knob(1)->editing && knob(1)->value > 1.9 && knob(1)->value < 2.1; }))
         << knob(1)->value;
+    EXPECT_TRUE(tessind_.running());
+}
+
+TEST_F(Kw4NonLinearRoad, EveryTypePageAndCornerPinningSendOnlyPathsTheDaemonServes)
+{
+    std::vector<PageId> ids;
+    for (const PageRecord* r = PageRows_FxuNonLinear; r->id != PAGE_END; ++r)
+        if (r->id != 0x41410000)  // the picker has no buttons
+            ids.push_back(r->id);
+    ASSERT_EQ(ids.size(), 26u);
+    for (int hd : {0, 1}) {
+        DEV_Fxu[0].active_line = hd ? 3 : 1;
+        SYS_SignalFormat = hd;
+        for (PageId id : ids) {
+            ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+            h_.pass(3);
+            ASSERT_NO_FATAL_FAILURE(touchAll(id)) << std::hex << id;
+        }
+    }
+    ASSERT_EQ(CreatePage(0x41000000), 0);
+    // A path no row serves, sent last, shows that the log is read after the pages' lines.
+    const std::string marker = "read FXU@Non Linear@No Such Item";
+    // The reset button subscribes its path like every button; the row only acts, and refuses
+    // the read (logged, nothing lost).
+    const std::string kResetRead = "add FXU@Non Linear/Corner Pin@Corner Pinning@Reset Corner]";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    std::string log;
+    ASSERT_TRUE(Eventually([&] {
+        log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
+        return log.find(marker) != std::string::npos;
+    }, 60000));
+    std::string refused;
+    std::istringstream in(log);
+    for (std::string l; std::getline(in, l);)
+        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
+            l.find("Non Linear") != std::string::npos && l.find(marker) == std::string::npos &&
+            l.find(kResetRead) == std::string::npos)
+            refused += l + "\n";
+    EXPECT_EQ(refused, "");
+    // Every subscription the pages made is removed again.
+    std::map<std::string, int> open;
+    std::istringstream lines(sentText());
+    for (std::string l; std::getline(lines, l);) {
+        if (l.rfind("add ", 0) == 0)
+            ++open[l.substr(4)];
+        else if (l.rfind("remove ", 0) == 0)
+            --open[l.substr(7)];
+    }
+    std::string unbalanced;
+    for (const auto& p : open)
+        if (p.second != 0 && p.first.find("Non Linear") != std::string::npos)
+            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
+    EXPECT_EQ(unbalanced, "");
     EXPECT_TRUE(tessind_.running());
 }
 

@@ -344,7 +344,8 @@ ButtonDef bt_fxu_nonlinear_type_explosion[] = {
 ButtonDef bt_fxu_nonlinear_type_swirl[] = {
     TYPE_K(17, "Swirl", nb_swirl, IS(T)),
     TOGGLE_K(18, "Pixel", nullptr, nb_pixel, "~@Pixel#*", NOT(T)),
-    TARGET_K(19, "Position", nullptr, 30, "~@Position#*", NOT(T)),
+    // A knob target like every other Position: its level has no item of its own to subscribe.
+    TARGET_K(19, "Position", nullptr, 30, nullptr, NOT(T)),
     BT_END,
 };
 #undef T
