@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "core/device.h"
@@ -74,20 +73,6 @@ protected:
     std::array<int, 6> saved_{};
 };
 
-// The refused lines of the daemon's log that name a path below a bank, "Snapshot@" or the
-// panel's display mode.
-std::vector<std::string> refusals(const std::string& log)
-{
-    std::vector<std::string> out;
-    std::istringstream in(log);
-    for (std::string l; std::getline(in, l);) {
-        if (l.find("path not walked") == std::string::npos && l.find("refused by the row") == std::string::npos)
-            continue;
-        out.push_back(l);
-    }
-    return out;
-}
-
 TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServes)
 {
     // Every bank set up for multi program 2, so that its SUB pages show.
@@ -122,27 +107,14 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
         log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
         return log.find(marker) != std::string::npos;
     }, 120000));  // the daemon works through the whole walk's lines first (slow under the checks)
-    std::string joined;
-    for (const std::string& l : refusals(log))
-        if (l.find(marker) == std::string::npos)
-            joined += l + "\n";
-    EXPECT_EQ(joined, "");
+    EXPECT_EQ(refusedLines(log, [&](const std::string& l) { return l.find(marker) == std::string::npos; }), "");
 
     // Back on the top menu every subscription the pages made has been removed again.
-    std::map<std::string, int> open;
-    std::istringstream in(sentText());
-    for (std::string l; std::getline(in, l);) {
-        if (l.rfind("add ", 0) == 0)
-            ++open[l.substr(4)];
-        else if (l.rfind("remove ", 0) == 0)
-            --open[l.substr(7)];
-    }
-    std::string unbalanced;
-    for (const auto& p : open)
-        if (p.second != 0 && (p.first.find("Processed Key") != std::string::npos ||
-                              p.first.find("Wipe") != std::string::npos || p.first.rfind("Snapshot@", 0) == 0))
-            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
-    EXPECT_EQ(unbalanced, "");
+    EXPECT_EQ(openSubscriptions([](const std::string& p) {
+                  return p.find("Processed Key") != std::string::npos || p.find("Wipe") != std::string::npos ||
+                         p.rfind("Snapshot@", 0) == 0;
+              }),
+              "");
 }
 
 }  // namespace

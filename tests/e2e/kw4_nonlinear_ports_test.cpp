@@ -5,8 +5,6 @@
 // the type pages and Corner Pinning send or subscribe, in SD and HD, is one the daemon serves.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,28 +134,14 @@ TEST_F(Kw4NonLinearRoad, EveryTypePageAndCornerPinningSendOnlyPathsTheDaemonServ
         log = ReadFile(h_.root().at("/var/log2/Tessind.log"));
         return log.find(marker) != std::string::npos;
     }, 60000));
-    std::string refused;
-    std::istringstream in(log);
-    for (std::string l; std::getline(in, l);)
-        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
-            l.find("Non Linear") != std::string::npos && l.find(marker) == std::string::npos &&
-            l.find(kResetRead) == std::string::npos)
-            refused += l + "\n";
-    EXPECT_EQ(refused, "");
+    EXPECT_EQ(refusedLines(log,
+                           [&](const std::string& l) {
+                               return l.find("Non Linear") != std::string::npos && l.find(marker) == std::string::npos &&
+                                      l.find(kResetRead) == std::string::npos;
+                           }),
+              "");
     // Every subscription the pages made is removed again.
-    std::map<std::string, int> open;
-    std::istringstream lines(sentText());
-    for (std::string l; std::getline(lines, l);) {
-        if (l.rfind("add ", 0) == 0)
-            ++open[l.substr(4)];
-        else if (l.rfind("remove ", 0) == 0)
-            --open[l.substr(7)];
-    }
-    std::string unbalanced;
-    for (const auto& p : open)
-        if (p.second != 0 && p.first.find("Non Linear") != std::string::npos)
-            unbalanced += p.first + " " + std::to_string(p.second) + "\n";
-    EXPECT_EQ(unbalanced, "");
+    EXPECT_EQ(openSubscriptions([](const std::string& p) { return p.find("Non Linear") != std::string::npos; }), "");
     EXPECT_TRUE(tessind_.running());
 }
 

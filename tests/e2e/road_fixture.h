@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,49 @@ inline std::string& sentText()
 {
     static std::string s;
     return s;
+}
+
+// The daemon log's refused lines ("path not walked", "refused by the row") that keep() takes.
+inline std::string refusedLines(const std::string& log, const std::function<bool(const std::string&)>& keep)
+{
+    std::string out;
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string l = log.substr(at, end - at);
+        at = end + 1;
+        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
+            keep(l))
+            out += l + "\n";
+    }
+    return out;
+}
+
+// The paths keep() takes that the sent text added more often than it removed, one
+// "path count" line each.
+inline std::string openSubscriptions(const std::function<bool(const std::string&)>& keep)
+{
+    std::map<std::string, int> open;
+    const std::string& text = sentText();
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string l = text.substr(at, end - at);
+        at = end + 1;
+        if (l.rfind("add ", 0) == 0)
+            ++open[l.substr(4)];
+        else if (l.rfind("remove ", 0) == 0)
+            --open[l.substr(7)];
+    }
+    std::string out;
+    for (const auto& p : open)
+        if (p.second != 0 && keep(p.first))
+            out += p.first + " " + std::to_string(p.second) + "\n";
+    return out;
 }
 
 inline long recordingWriter(int link, int fd, const void* data, size_t n)
