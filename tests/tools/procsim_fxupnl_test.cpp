@@ -194,4 +194,33 @@ TEST_F(ProcsimForms, ChannelCopyAndSwapMoveTheStoredItems)
     EXPECT_EQ(got[2], (Bytes{4, 8, 6, 0x02, 0xD0, 0x00, 0x10, 0x00, 0x09}));
 }
 
+// Undo puts back what the unit's last copy overwrote and drops what it made new; a second undo
+// has nothing left to undo.
+TEST_F(ProcsimForms, ChannelUndoPutsBackWhatTheLastCopyOverwrote)
+{
+    ASSERT_EQ(control("seed proc 04 08 06 02 D0 00 10 00 05"), "ok");  // unit 2 channel 2
+    ASSERT_EQ(control("seed proc 04 08 06 02 D0 00 11 00 06"), "ok");
+    ASSERT_EQ(control("seed proc 04 08 06 01 D0 00 10 00 07"), "ok");  // channel 1: 7
+    auto drain = [this] {
+        std::vector<Bytes> got;
+        for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+        return got;
+    };
+    send_item(proc_, {4, 8, 6, 0x01, 0x80, 0x00, 0x03, 0x02, 0x01});  // copy 2 to 1
+    ASSERT_EQ(drain().size(), 3u);
+    send_item(proc_, {4, 8, 5, 0x01, 0x80, 0x00, 0x05, 0x02});  // undo
+    std::vector<Bytes> got = drain();
+    ASSERT_EQ(got.size(), 2u);  // the command's echo and the one item put back
+    EXPECT_EQ(got[1], (Bytes{4, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x07}));
+    send_item(proc_, {4, 8, 4, 0x01, 0x50, 0x00, 0x10});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x01, 0x50, 0x00, 0x10, 0x00, 0x07}));
+    send_item(proc_, {4, 8, 4, 0x01, 0x50, 0x00, 0x11});  // made by the copy: gone again
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+    // The source channel kept its items, and a second undo changes nothing.
+    send_item(proc_, {4, 8, 4, 0x02, 0x50, 0x00, 0x11});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x02, 0x50, 0x00, 0x11, 0x00, 0x06}));
+    send_item(proc_, {4, 8, 5, 0x01, 0x80, 0x00, 0x05, 0x02});
+    EXPECT_EQ(drain().size(), 1u);
+}
+
 }  // namespace
