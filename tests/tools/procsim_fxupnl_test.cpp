@@ -223,4 +223,31 @@ TEST_F(ProcsimForms, ChannelUndoPutsBackWhatTheLastCopyOverwrote)
     EXPECT_EQ(drain().size(), 1u);
 }
 
+// A unit's monitor outputs: a read is answered with all four outputs (never set: zeros), a
+// write of one output is echoed and read back, a default clears them; an output past 3 is dropped.
+TEST_F(ProcsimForms, MonitorReadAnswersAllFourOutputs)
+{
+    auto drain = [this] {
+        std::vector<Bytes> got;
+        for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+        return got;
+    };
+    auto outputs = [](uint8_t cmd1, std::vector<std::pair<int, int>> v) {
+        std::vector<Bytes> want;
+        for (int n = 0; n < 4; ++n)
+            want.push_back({3, 8, 7, 0x01, cmd1, 0x00, 0x0A, (uint8_t)n, (uint8_t)v[n].first, (uint8_t)v[n].second});
+        return want;
+    };
+    send_item(proc_, {3, 8, 4, 0x01, 0x02, 0x00, 0x0A});
+    EXPECT_EQ(drain(), outputs(0x02, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+    send_item(proc_, {3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 2, 5, 9});
+    EXPECT_EQ(drain(), (std::vector<Bytes>{{3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 2, 5, 9}}));
+    send_item(proc_, {3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 4, 5, 9});
+    EXPECT_TRUE(drain().empty());
+    send_item(proc_, {3, 8, 4, 0x01, 0x02, 0x00, 0x0A});
+    EXPECT_EQ(drain(), outputs(0x02, {{0, 0}, {0, 0}, {5, 9}, {0, 0}}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x83, 0x00, 0x0A, 0});
+    EXPECT_EQ(drain(), outputs(0x82, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+}
+
 }  // namespace
