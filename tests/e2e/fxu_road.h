@@ -18,8 +18,6 @@ protected:
     void openFxuRoad(const std::vector<PageRecord>& rows, const std::vector<std::string>& seed, int M)
     {
         saved_ = FxuInstallation::now();
-        for (int i = 0; vf_fxu[i].id > 0; ++i)
-            tabs_.push_back(vf_fxu[i].page);
         openRoad(rows, seed);
         // Effects units 1 and 2 in this panel's system config (device slots 17 and 18 as hosts 3
         // and 4), their links open, single-processor mode, unit 1 channel 1 and unit 2 channel 2
@@ -38,8 +36,6 @@ protected:
     {
         RoadTest::TearDown();
         saved_.restore();
-        for (size_t i = 0; i < tabs_.size(); ++i)
-            vf_fxu[i].page = tabs_[i];
     }
     void touch(int x, int y)
     {
@@ -59,7 +55,6 @@ protected:
 
 private:
     FxuInstallation saved_;
-    std::vector<PageId> tabs_;
 };
 
 }  // namespace road

@@ -70,9 +70,6 @@ protected:
     {
         saved_ = FxuInstallation::now();
         signal_ = SYS_SignalFormat;
-        // The left tabs remember the sub-page last shown under them.
-        for (int i = 0; vf_fxu[i].id > 0; ++i)
-            tabs_.push_back(vf_fxu[i].page);
         install(rows());
         // The pictures are converted to the screen they are first drawn on.
         deep_.reset(new shot::BoardDepthScreen);
@@ -87,8 +84,6 @@ protected:
         deep_.reset();
         saved_.restore();
         SYS_SignalFormat = signal_;
-        for (size_t i = 0; i < tabs_.size(); ++i)
-            vf_fxu[i].page = tabs_[i];
     }
     static Ids withEnable(int enable) { return fxuButtons(enable); }
     static Ids all() { return fxuButtons(); }
@@ -119,7 +114,6 @@ protected:
     }
     FxuInstallation saved_;
     int signal_ = 0;
-    std::vector<PageId> tabs_;
     std::unique_ptr<shot::BoardDepthScreen> deep_;
 };
 
@@ -482,6 +476,34 @@ TEST_F(NonLinearTest, MissingOrCorruptPicturesAreLoggedOnceAndTheTilesStillDrawn
     Net_TestReset();
     touchTile(0);
     EXPECT_EQ(queued("put "), std::vector<std::string>{"put FXU@Non Linear@Type#Wave"});
+}
+
+// Every named tile has a generated picture that fits inside the tile's black picture box (from
+// x1 + 11, y1 + 8 to x2 - 4, y1 + 46, and two pixels further while pressed); the table's
+// values are unique, blank tiles have neither value nor picture, and the grid covers 30 tiles.
+TEST_F(NonLinearTest, EveryTileHasAPictureThatFitsItsBox)
+{
+    enter(kPicker);
+    std::set<std::string> values;
+    for (int i = 0; i < NONLINEAR_TILES; ++i) {
+        const NonLinearTile& t = NonLinear[i];
+        EXPECT_EQ(t.x1, tileX(i));
+        EXPECT_EQ(t.y2 - t.y1, 72);
+        if (!t.caption[0]) {
+            EXPECT_STREQ(t.value, "") << i;
+            EXPECT_STREQ(t.picture_name, "") << i;
+            continue;
+        }
+        EXPECT_TRUE(values.insert(t.value).second) << t.value;
+        if (!t.picture_name[0]) {
+            EXPECT_STREQ(t.caption, "OFF");
+            continue;
+        }
+        ASSERT_NE(t.picture, nullptr) << t.picture_name;
+        EXPECT_LE(13 + t.picture->w, t.x2 - t.x1 - 2) << t.picture_name;
+        EXPECT_LE(10 + t.picture->h, 46) << t.picture_name;
+    }
+    EXPECT_EQ(values.size(), 26u);  // 25 types and "OFF"
 }
 
 // ---- Screenshots at 800 x 600.
