@@ -22,6 +22,7 @@
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
     X(PageRows_FxuFreeze) \
+    X(PageRows_FxuNonLinear) \
     X(PageRows_FxuLightTrail) \
     X(PageRows_FxuSpotLight) \
     X(PageRows_FxuInout) \

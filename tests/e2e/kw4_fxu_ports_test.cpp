@@ -14,8 +14,6 @@
 #include "core/device.h"
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
-#include "e2e/road_fixture.h"
-#include "gui/pages/fxu/fxu_rows.h"
 #include "tables/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
@@ -24,47 +22,21 @@ using namespace road;
 
 namespace {
 
-int cx(int id) { return 154 + 98 * ((id - 1) % 16); }
-int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
-
-class Kw4FxuRoad : public RoadTest {
+class Kw4FxuRoad : public FxuRoadTest {
 protected:
     void SetUp() override
     {
-        saved_ = FxuInstallation::now();
         // The real top menu first (its row wins over the fixture's), then the FXU pages.
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_TopMenu; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         for (const PageRecord& r : fxuRows())
             rows.push_back(r);
-        // Both units hold a border width of 0 (left and right) on their channel.
-        openRoad(rows, {"seed proc 03 08 06 01 50 00 01 00 00", "seed proc 03 08 06 01 50 00 02 00 00",
-                        "seed proc 04 08 06 02 50 00 01 00 00", "seed proc 04 08 06 02 50 00 02 00 00"});
-        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
-        control_.receivedUntil("\n\n", 300);
-        // kw4's side of the same installation: group 1's reference, model 2.
-        fxuReference(0x01, 2);
+        // Both units hold a border width of 0 (left and right) on their channel; model 2.
+        openFxuRoad(rows, {"seed proc 03 08 06 01 50 00 01 00 00", "seed proc 03 08 06 01 50 00 02 00 00",
+                           "seed proc 04 08 06 02 50 00 01 00 00", "seed proc 04 08 06 02 50 00 02 00 00"},
+                    2);
     }
-    void TearDown() override
-    {
-        RoadTest::TearDown();
-        saved_.restore();
-    }
-    void touch(int x, int y)
-    {
-        h_.pass(20, 10);  // clear of the chattering time
-        Kw4Harness::mouseDown(x, y);
-        Kw4Harness::mouseUp(x, y);
-    }
-    static const KnobRecord* knob(int id)
-    {
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            if (Knob[i].id == id)
-                return &Knob[i];
-        return nullptr;
-    }
-    FxuInstallation saved_;
 };
 
 const std::string kBorder = "FXU@Edge@Border/Crop@Border";

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 
 #include "core/device.h"
@@ -74,42 +73,31 @@ protected:
     std::array<int, 6> saved_{};
 };
 
-// The refused lines of the daemon's log that name a path below a bank or "Snapshot@": the
+// A refused line of the daemon's log that names a path below a bank or "Snapshot@": the
 // pages' own paths. (The start-up sets and the panel set-up items the pages read are served by
 // rows of their own menus.)
-std::vector<std::string> refusals(const std::string& log)
+bool pagesOwn(const std::string& l)
 {
     static const char* const kRoots[] = {"PGM/PST@", "P/P@", "M/E-1", "M/E-2", "M/E-3", "Snapshot@"};
-    std::vector<std::string> out;
-    std::istringstream in(log);
-    for (std::string l; std::getline(in, l);) {
-        if (l.find("path not walked") == std::string::npos && l.find("refused by the row") == std::string::npos)
-            continue;
-        // The path follows the verb of the logged line ("line [add M/E-1@…]"); a knob's
-        // assign names it after the knob ("line [assign Knob1#M/E-1@…]").
-        size_t at = l.find("line [");
-        if (at == std::string::npos)
-            continue;
-        std::string path = l.substr(at + 6);
-        path = path.substr(path.find(' ') + 1);
-        if (path.rfind("Knob", 0) == 0)
-            path = path.substr(path.find('#') + 1);
-        // The key Type page subscribes the clean mode and key position of all six key types;
-        // the switcher keeps them for some types only and the daemon refuses the others.
-        bool typeItem = false;
-        for (const char* item : {"@Type@Clean Mode@", "@Type@Key Position@"})
-            for (const char* type : {"Chroma]", "Wipe Pattern]", "Key Wipe Pattern]"})
-                if (path.find(std::string(item) + type) != std::string::npos)
-                    typeItem = true;
-        if (typeItem)
-            continue;
-        for (const char* root : kRoots)
-            if (path.rfind(root, 0) == 0) {
-                out.push_back(l);
-                break;
-            }
-    }
-    return out;
+    // The path follows the verb of the logged line ("line [add M/E-1@…]"); a knob's assign
+    // names it after the knob ("line [assign Knob1#M/E-1@…]").
+    size_t at = l.find("line [");
+    if (at == std::string::npos)
+        return false;
+    std::string path = l.substr(at + 6);
+    path = path.substr(path.find(' ') + 1);
+    if (path.rfind("Knob", 0) == 0)
+        path = path.substr(path.find('#') + 1);
+    // The key Type page subscribes the clean mode and key position of all six key types; the
+    // switcher keeps them for some types only and the daemon refuses the others.
+    for (const char* item : {"@Type@Clean Mode@", "@Type@Key Position@"})
+        for (const char* type : {"Chroma]", "Wipe Pattern]", "Key Wipe Pattern]"})
+            if (path.find(std::string(item) + type) != std::string::npos)
+                return false;
+    for (const char* root : kRoots)
+        if (path.rfind(root, 0) == 0)
+            return true;
+    return false;
 }
 
 TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServes)
@@ -148,11 +136,8 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
         log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
         return log.find(marker) != std::string::npos;
     }, 120000));  // the daemon works through the whole walk's lines first (slow under the checks)
-    std::string joined;
-    for (const std::string& l : refusals(log))
-        if (l.find(marker) == std::string::npos)
-            joined += l + "\n";
-    EXPECT_EQ(joined, "");
+    EXPECT_EQ(refusedLines(log, [&](const std::string& l) { return l.find(marker) == std::string::npos && pagesOwn(l); }),
+              "");
 
     // Back on the top menu every subscription the pages made has been removed again. (The
     // panel's echo of an earlier top-menu choice can still bring back that menu's last page: the

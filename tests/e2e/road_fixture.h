@@ -40,6 +40,24 @@ inline std::string& sentText()
     return s;
 }
 
+// The daemon log's refused lines ("path not walked", "refused by the row") that keep() takes.
+inline std::string refusedLines(const std::string& log, const std::function<bool(const std::string&)>& keep)
+{
+    std::string out;
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        if (end == std::string::npos)
+            end = log.size();
+        const std::string l = log.substr(at, end - at);
+        at = end + 1;
+        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
+            keep(l))
+            out += l + "\n";
+    }
+    return out;
+}
+
 inline long recordingWriter(int link, int fd, const void* data, size_t n)
 {
     long w = (long)send(fd, data, n, MSG_NOSIGNAL | MSG_DONTWAIT);

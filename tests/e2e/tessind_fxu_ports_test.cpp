@@ -159,4 +159,28 @@ TEST_F(TessindFxu, TextureNameGpiActionsAndChannelCopyTravel)
     EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 20 20"), std::string::npos) << got;
 }
 
+// A client's subscription to a unit's monitor outputs hears all four, one line an output with
+// the two bytes the unit reports, as the daemon's mirror keeps them; a put of one output reaches the unit and comes
+// back as its line. A channel copy and its undo leave for the pair's second unit.
+TEST_F(TessindFxu, MonitorOutputsComeBackAsFourLinesAndCopyUndoReachesTheSecondUnit)
+{
+    start(0, false);
+    const std::string mon = "Engineering Setup@FXU@Output@Monitor Output@FXU1";
+    SendAll(client_, "put " + mon + "#1,7,9\n");
+    std::string got = ctl_.receivedUntil("82 00 0A 01 07 09", 5000);
+    EXPECT_NE(got.find("proc 03 08 07 01 82 00 0A 01 07 09"), std::string::npos) << got;
+    SendAll(client_, "add " + mon + "\n");
+    const std::string heard = ReadUntil(client_, mon + "#3,0,0\r\n", 5000);
+    for (const char* v : {"#0,0,0\r\n", "#1,7,9\r\n", "#2,0,0\r\n", "#3,0,0\r\n"})
+        EXPECT_NE(heard.find(mon + v), std::string::npos) << v << "\n" << heard << log();
+
+    // Copy channel 6 to 5 (the second unit's channels 2 and 1), then undo it.
+    SendAll(client_, "put Copy/Swap@Copy@FXU#6,5\n");
+    got = ctl_.receivedUntil("80 00 03 20 10", 5000);
+    EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 02 01"), std::string::npos) << got;
+    SendAll(client_, "put Copy/Swap@Undo@FXU#6,5\n");
+    got = ctl_.receivedUntil("80 00 05 20", 5000);
+    EXPECT_NE(got.find("proc 04 08 05 01 80 00 05 02"), std::string::npos) << got;
+}
+
 }  // namespace

@@ -223,4 +223,60 @@ TEST_F(ProcsimForms, ChannelCopyAndSwapMoveTheStoredItems)
     EXPECT_EQ(got[2], (Bytes{4, 8, 6, 0x02, 0xD0, 0x00, 0x10, 0x00, 0x09}));
 }
 
+// Undo puts back what the unit's last copy overwrote and drops what it made new; a second undo
+// has nothing left to undo.
+TEST_F(ProcsimForms, ChannelUndoPutsBackWhatTheLastCopyOverwrote)
+{
+    ASSERT_EQ(control("seed proc 04 08 06 02 D0 00 10 00 05"), "ok");  // unit 2 channel 2
+    ASSERT_EQ(control("seed proc 04 08 06 02 D0 00 11 00 06"), "ok");
+    ASSERT_EQ(control("seed proc 04 08 06 01 D0 00 10 00 07"), "ok");  // channel 1: 7
+    auto drain = [this] {
+        std::vector<Bytes> got;
+        for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+        return got;
+    };
+    send_item(proc_, {4, 8, 6, 0x01, 0x80, 0x00, 0x03, 0x02, 0x01});  // copy 2 to 1
+    ASSERT_EQ(drain().size(), 3u);
+    send_item(proc_, {4, 8, 5, 0x01, 0x80, 0x00, 0x05, 0x02});  // undo
+    std::vector<Bytes> got = drain();
+    ASSERT_EQ(got.size(), 2u);  // the command's echo and the one item put back
+    EXPECT_EQ(got[1], (Bytes{4, 8, 6, 0x01, 0xD0, 0x00, 0x10, 0x00, 0x07}));
+    send_item(proc_, {4, 8, 4, 0x01, 0x50, 0x00, 0x10});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x01, 0x50, 0x00, 0x10, 0x00, 0x07}));
+    send_item(proc_, {4, 8, 4, 0x01, 0x50, 0x00, 0x11});  // made by the copy: gone again
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+    // The source channel kept its items, and a second undo changes nothing.
+    send_item(proc_, {4, 8, 4, 0x02, 0x50, 0x00, 0x11});
+    EXPECT_EQ(next_item(proc_), (Bytes{4, 8, 6, 0x02, 0x50, 0x00, 0x11, 0x00, 0x06}));
+    send_item(proc_, {4, 8, 5, 0x01, 0x80, 0x00, 0x05, 0x02});
+    EXPECT_EQ(drain().size(), 1u);
+}
+
+// A unit's monitor outputs: a read is answered with all four outputs (never set: zeros), a
+// write of one output is echoed and read back, a default clears them; an output past 3 is dropped.
+TEST_F(ProcsimForms, MonitorReadAnswersAllFourOutputs)
+{
+    auto drain = [this] {
+        std::vector<Bytes> got;
+        for (Bytes m; !(m = next_item(proc_, 300)).empty();) got.push_back(m);
+        return got;
+    };
+    auto outputs = [](uint8_t cmd1, std::vector<std::pair<int, int>> v) {
+        std::vector<Bytes> want;
+        for (int n = 0; n < 4; ++n)
+            want.push_back({3, 8, 7, 0x01, cmd1, 0x00, 0x0A, (uint8_t)n, (uint8_t)v[n].first, (uint8_t)v[n].second});
+        return want;
+    };
+    send_item(proc_, {3, 8, 4, 0x01, 0x02, 0x00, 0x0A});
+    EXPECT_EQ(drain(), outputs(0x02, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+    send_item(proc_, {3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 2, 5, 9});
+    EXPECT_EQ(drain(), (std::vector<Bytes>{{3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 2, 5, 9}}));
+    send_item(proc_, {3, 8, 7, 0x01, 0x82, 0x00, 0x0A, 4, 5, 9});
+    EXPECT_TRUE(drain().empty());
+    send_item(proc_, {3, 8, 4, 0x01, 0x02, 0x00, 0x0A});
+    EXPECT_EQ(drain(), outputs(0x02, {{0, 0}, {0, 0}, {5, 9}, {0, 0}}));
+    send_item(proc_, {3, 8, 5, 0x01, 0x83, 0x00, 0x0A, 0});
+    EXPECT_EQ(drain(), outputs(0x82, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+}
+
 }  // namespace

@@ -1,9 +1,10 @@
 // Draws the page graphics (graphics/<name>.png for every named image of the program, and the
-// wipe pattern icons graphics/ptn/<n>.png) as plain, clean faces: bevelled button states,
-// tabs, keys, arrows, icons and small pictures. Nothing is taken from anywhere: every image
+// wipe pattern icons graphics/ptn/<n>.png and the non-linear effect pictures
+// graphics/nonlinear/<name>.png) as plain, clean faces: bevelled button states, tabs, keys,
+// arrows, icons and small pictures. Nothing is taken from anywhere: every image
 // is drawn here from simple shapes.
 //
-// usage: gen_graphics <graphics folder>     (the folder and its ptn/ are created)
+// usage: gen_graphics <graphics folder>     (the folder, its ptn/ and nonlinear/ are created)
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -736,6 +737,54 @@ Canvas drawTestImage()
     return c;
 }
 
+// The non-linear effect pictures of the picker (graphics/nonlinear/<name>.png): placeholders,
+// each a test grid bent the way its effect bends the picture, with an amber corner mark that
+// says the picture stands in for a real one.
+const char* const kNonLinear[] = {"wave", "mosaicglass", "flag", "twist", "ripple", "rings", "brokenglass",
+                                  "flyingbars", "blind", "split", "splitslide", "mirror", "multimirror",
+                                  "kaleidoscope", "lens", "circle", "panorama", "pageturn", "roll",
+                                  "cylinder", "sphere", "explosion", "swirl", "melt", "charactertrail"};
+
+// Where the picture point (u, v), both -1 to 1, takes its grid colour from under effect k.
+void bend(int k, double u, double v, double* su, double* sv)
+{
+    const double r = std::sqrt(u * u + v * v), a = std::atan2(v, u);
+    *su = u;
+    *sv = v;
+    switch (k % 12) {
+    case 0: *sv = v + 0.25 * std::sin(u * 6 + k); break;                  // waves
+    case 1: *su = u * (1 + 0.3 * std::sin(r * 12)); *sv = v * (1 + 0.3 * std::sin(r * 12)); break;
+    case 2: *su = std::floor(u * 4) / 4; *sv = std::floor(v * 3) / 3; break;  // blocks
+    case 3: *su = r * std::cos(a + r * 2.5); *sv = r * std::sin(a + r * 2.5); break;  // twist
+    case 4: *su = u / (0.4 + 0.6 * r); *sv = v / (0.4 + 0.6 * r); break;  // bulge
+    case 5: *su = std::fabs(u); break;                                    // mirror
+    case 6: *su = u + (v > 0 ? 0.3 : -0.3); break;                        // split
+    case 7: *su = std::sin(u * 1.5); break;                               // roll
+    case 8: *sv = v + 0.4 * std::fabs(std::sin(u * 3 + k)); break;        // melt
+    case 9: *su = u * u * (u < 0 ? -1 : 1) * 1.2; break;                  // lens
+    case 10: *su = std::fmod(std::fabs(u) * 3, 1.0); *sv = std::fmod(std::fabs(v) * 3, 1.0); break;
+    default: *su = u + 0.2 * std::cos(v * 9); *sv = v + 0.2 * std::sin(u * 9); break;
+    }
+}
+
+Canvas drawNonLinear(int k)
+{
+    const int w = 48, h = 36;
+    Canvas c(w, h, 0x000000);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double su, sv;
+            bend(k, (x - w / 2.0) / (w / 2.0), (y - h / 2.0) / (h / 2.0), &su, &sv);
+            const int gx = (int)std::floor((su + 2) * 4), gy = (int)std::floor((sv + 2) * 4);
+            const bool lit = ((gx + gy) & 1) != 0;
+            const uint32_t base = lit ? 0x3C78C8 : 0xC8C8D8;
+            c.set(x, y, shade(base, 0.75 + 0.25 * ((k * 7 + gx) % 3) / 2.0));
+        }
+    c.polygon({{w - 10.0, 0}, {(double)w, 0}, {(double)w, 10.0}}, 0xE48B1B);
+    c.frame(0, 0, w - 1, h - 1, 0x808080);
+    return c;
+}
+
 bool save(const std::string& path, const Canvas& c)
 {
     if (gen::writePng(path, c.w, c.h, c.px))
@@ -755,6 +804,7 @@ int main(int argc, char** argv)
     const std::string dir = argv[1];
     mkdir(dir.c_str(), 0755);
     mkdir((dir + "/ptn").c_str(), 0755);
+    mkdir((dir + "/nonlinear").c_str(), 0755);
     int count = 0;
     for (const char* n : kNames) {
         if (!sizeOf(n).prefix) {
@@ -776,6 +826,10 @@ int main(int argc, char** argv)
             return 1;
     if (!save(dir + "/tst_image.png", drawTestImage()))
         return 1;
+    int k = 0;
+    for (const char* n : kNonLinear)
+        if (!save(dir + "/nonlinear/" + n + ".png", drawNonLinear(k++)))
+            return 1;
     printf("gen_graphics: %d images, %d pattern icons and %zu variants in %s\n", count, icons,
            sizeof kVariants / sizeof kVariants[0], dir.c_str());
     return 0;

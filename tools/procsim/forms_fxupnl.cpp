@@ -96,12 +96,45 @@ bool EffectsStep(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
     return true;
 }
 
+// Monitor outputs of a unit (cmd1 0x02, cmd2 0x0A): four outputs, each two bytes. A write
+// [output][b1][b2] sets one and is echoed; a default sets all four to 0; a read is answered with
+// all four, [n][b1][b2] for n = 0 to 3, as the units report them.
+bool MonitorForm(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
+{
+    if (len < 7 || m[0] < 3 || m[0] > 6 || m[5] != 0x00 || m[6] != 0x0A ||
+        (m[4] != 0x02 && m[4] != 0x82 && m[4] != 0x83))
+        return false;
+    static std::map<int, Bytes> outputs;  // unit, channel and output
+    auto key = [&](int ch, int n) { return (m[0] << 16) | (ch << 8) | n; };
+    auto send = [&](int ch, int n, bool write) {
+        auto it = outputs.find(key(ch, n));
+        const Bytes v = it == outputs.end() ? Bytes{0, 0} : it->second;
+        out.sendItem(link, Bytes{m[0], 8, 7, (uint8_t)(1 << ch), (uint8_t)(write ? 0x82 : 0x02), 0x00, 0x0A,
+                                 (uint8_t)n, v[0], v[1]});
+    };
+    const bool write = m[4] == 0x82, reset = m[4] == 0x83;
+    if (write && (len != 10 || m[7] > 3)) return true;  // not an output: dropped
+    for (int ch = 0; ch < 8; ++ch) {
+        if (!(m[3] & (1 << ch))) continue;
+        if (write) {
+            outputs[key(ch, m[7])] = Bytes{m[8], m[9]};
+            send(ch, m[7], true);
+            continue;
+        }
+        for (int n = 0; n < 4; ++n) {
+            if (reset) outputs[key(ch, n)] = Bytes{0, 0};
+            send(ch, n, reset);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool FxuPnlForm(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
 {
     if (len >= 7 && KindOfHost(m[0]) == HostKind::Effects && m[1] == 8)
-        return EffectsStep(link, m, len, out);
+        return MonitorForm(link, m, len, out) || EffectsStep(link, m, len, out);
     if (len < 6 || m[0] != 0 || m[1] != 4 || m[4] != 0) return false;
     int aid = m[5];
     if (aid == 9) {

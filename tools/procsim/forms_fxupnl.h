@@ -4,7 +4,8 @@
 //   information aid 8, the menu panel's IP address aid 9): kept and answered here;
 // - effects-unit relative steps ((cmd1 | 0x80) + 1 with a 16-bit step) and defaults (+1 on a
 //   byte item, +2 on a 16-bit or 32-bit one; bare or with one data byte 0): turned into the
-//   absolute write of the item's group, which the store keeps and echoes like any other write.
+//   absolute write of the item's group, which the store keeps and echoes like any other write;
+// - a unit's four monitor outputs (cmd1 0x02, cmd2 0x0A): a read is answered with all four.
 #include <cstddef>
 #include <cstdint>
 

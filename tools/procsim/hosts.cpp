@@ -224,16 +224,49 @@ void StoreWrite(LinkId link, const Parsed& p, ItemSink* out)
 }
 // Channel copy (cmd2 3: [source mask][destination mask]) and swap (cmd2 4: [mask of both]) of an
 // effects unit: every stored item of the source channel is copied (or exchanged) and sent back
-// as a change notice of its new channel. Undo keeps no history here.
+// as a change notice of its new channel. Undo (cmd2 5) puts back what the unit's last copy or
+// swap overwrote (one step, as the units keep it) and sends those items back; items the copy
+// made new are dropped again.
+struct ChannelUndo {
+    // By channel: each address the operation wrote, with its value before (none: it was new).
+    std::map<int, std::map<Bytes, std::pair<bool, Bytes>>> before;
+};
+std::map<std::string, ChannelUndo>& channelUndo()
+{
+    static std::map<std::string, ChannelUndo> u;
+    return u;
+}
+
 void ChannelCopySwap(LinkId link, const Parsed& p, ItemSink& out)
 {
     const Bytes& b = p.body;
-    if (p.kind != HostKind::Effects || b.size() < 4 || b[0] != 0x00 || b[1] != 0x00 ||
-        (b[2] != 3 && b[2] != 4))
+    if (p.kind != HostKind::Effects || b.size() < 4 || b[0] != 0x00 || b[1] != 0x00 || b[2] < 3 || b[2] > 5)
         return;
     auto lowest = [](int m) { for (int c = 0; c < 8; ++c) if (m >> c & 1) return c; return -1; };
     auto highest = [](int m) { for (int c = 7; c >= 0; --c) if (m >> c & 1) return c; return -1; };
     const int from = lowest(b[3]);
+    if (b[2] == 5) {
+        if (from < 0)
+            return;
+        for (int unit : p.units) {
+            const std::string key = std::to_string(static_cast<int>(p.kind)) + "/" + std::to_string(unit);
+            auto it = channelUndo().find(key);
+            if (it == channelUndo().end())
+                continue;
+            for (const auto& ch : it->second.before)
+                for (const auto& item : ch.second) {
+                    const std::string k = StoreKey(p.kind, unit, ch.first, item.first);
+                    if (!item.second.first) {
+                        store().values.erase(k);
+                        continue;
+                    }
+                    store().values[k] = item.second.second;
+                    out.sendItem(link, Compose(p, unit, ch.first, item.first, item.second.second, true));
+                }
+            channelUndo().erase(it);
+        }
+        return;
+    }
     const int to = b[2] == 3 ? (b.size() >= 5 ? lowest(b[4]) : -1) : highest(b[3]);
     if (from < 0 || to < 0 || from == to)
         return;
@@ -247,15 +280,20 @@ void ChannelCopySwap(LinkId link, const Parsed& p, ItemSink& out)
             else if (kv.first.compare(0, z.size(), z) == 0)
                 atTo[Bytes(kv.first.begin() + z.size(), kv.first.end())] = kv.second;
         }
-        auto put = [&](int ch, const std::map<Bytes, Bytes>& items) {
+        ChannelUndo undo;
+        auto put = [&](int ch, const std::map<Bytes, Bytes>& items, const std::map<Bytes, Bytes>& old) {
             for (const auto& kv : items) {
+                auto was = old.find(kv.first);
+                undo.before[ch][kv.first] = was == old.end() ? std::make_pair(false, Bytes{})
+                                                             : std::make_pair(true, was->second);
                 store().values[StoreKey(p.kind, unit, ch, kv.first)] = kv.second;
                 out.sendItem(link, Compose(p, unit, ch, kv.first, kv.second, true));
             }
         };
-        put(to, atFrom);
+        put(to, atFrom, atTo);
         if (b[2] == 4)
-            put(from, atTo);
+            put(from, atTo, atFrom);
+        channelUndo()[kind.substr(0, kind.size() - 1)] = undo;
     }
 }
 // An effects unit reorders its combined channels when its grouping changes: after a write of a

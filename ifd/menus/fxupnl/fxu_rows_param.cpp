@@ -2264,14 +2264,14 @@ const CmdArg_t kFxu_NonLinear_Type_Roll[] = {
     LEVEL("Roll", 0, kFxu_NonLinear_Type_PageTurn_PageTurn),
     ROW("Split Mode", 0, 0x34, 0xA2, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     ROW("Overlap Combine", 0, 0x32, 0xA1, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
-    LEVEL("Back Video", 0, kFxu_NonLinear_Type_PageTurn_BackVideo),
+    ROW("Back Video", 0, 0x34, 0xA1, kFxu_NonLinear_Type_PageTurn_BackVideo, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     CMDARG_END,
 };
 
 // FXU@Non Linear@Type@Cylinder
 const CmdArg_t kFxu_NonLinear_Type_Cylinder[] = {
     ROW("Overlap Combine", 0, 0x32, 0xA1, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
-    LEVEL("Back Video", 0, kFxu_NonLinear_Type_PageTurn_BackVideo),
+    ROW("Back Video", 0, 0x34, 0xA1, kFxu_NonLinear_Type_PageTurn_BackVideo, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     LEVEL("Cylinder", 0, kFxu_NonLinear_Type_Cylinder_Cylinder),
     CMDARG_END,
 };
@@ -2288,7 +2288,7 @@ const CmdArg_t kFxu_NonLinear_Type_Cylinder_Cylinder[] = {
 const CmdArg_t kFxu_NonLinear_Type_Sphere[] = {
     LEVEL("Sphere", 0, kFxu_NonLinear_Type_Cylinder_Cylinder),
     ROW("Overlap Combine", 0, 0x32, 0xA1, nullptr, fxu_enc_byte_std, fxu_dec_byte_std, -1),
-    LEVEL("Back Video", 0, kFxu_NonLinear_Type_PageTurn_BackVideo),
+    ROW("Back Video", 0, 0x34, 0xA1, kFxu_NonLinear_Type_PageTurn_BackVideo, fxu_enc_byte_std, fxu_dec_byte_std, -1),
     CMDARG_END,
 };
 

@@ -21,9 +21,10 @@ inline std::vector<PageRecord> fxuRows()
     return rows;
 }
 
-// Everything of the device model the FXU pages read.
+// Everything of the device model the FXU pages read, and the sub-pages the left tabs remember.
 struct FxuInstallation {
     int reference, model[2], sdi[2], line[4], fxuMax, swrMax, procStatus[7];
+    PageId tabs[8];
     DeviceRecord* myFxu[DEV_MAX];
     DeviceRecord fxu[DEV_MAX];
     static FxuInstallation now()
@@ -38,6 +39,8 @@ struct FxuInstallation {
         memcpy(s.procStatus, GL_ProcStatus, sizeof s.procStatus);
         memcpy(s.myFxu, DEV_MyFxu, sizeof s.myFxu);
         memcpy(s.fxu, DEV_Fxu, sizeof s.fxu);
+        for (int i = 0; i < 8; ++i)
+            s.tabs[i] = vf_fxu[i].id > 0 ? vf_fxu[i].page : 0;
         return s;
     }
     void restore() const
@@ -51,6 +54,8 @@ struct FxuInstallation {
         memcpy(GL_ProcStatus, procStatus, sizeof procStatus);
         memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
         memcpy(DEV_Fxu, fxu, sizeof fxu);
+        for (int i = 0; i < 8 && vf_fxu[i].id > 0; ++i)
+            vf_fxu[i].page = tabs[i];
     }
 };
 

@@ -107,7 +107,7 @@ TEST_F(FxuRows, StandardRowCounts)
     std::set<const CmdArg_t*> seen;
     for (const Leaf& l : leaves_below({"FXU"}))
         if (seen.insert(l.row).second) n[l.row->enc]++;
-    EXPECT_EQ(n[fxu_enc_byte_std], 296);
+    EXPECT_EQ(n[fxu_enc_byte_std], 299);
     EXPECT_GT(n[fxu_enc_short_std], 600);
     EXPECT_EQ(n[fxu_enc_long_std], 35);
     for (const Leaf& l : leaves_below({"FXU"}))
@@ -115,6 +115,25 @@ TEST_F(FxuRows, StandardRowCounts)
             EXPECT_GE(l.row->scvindex, 0) << l.path;
             EXPECT_EQ(l.row->dec, fxu_dec_short_std) << l.path;
         }
+}
+
+// The page-turn family shares Page Turn's back video: the same item (with its colour levels)
+// under Roll, Cylinder and Sphere, so that their pages' Back Video selects are served.
+TEST_F(FxuRows, ThePageTurnFamilySharesTheBackVideoItem)
+{
+    const CmdArg_t* type = child(child(child(Topmenu_tbl(), "FXU")->sub, "Non Linear")->sub, "Type")->sub;
+    const CmdArg_t* own = child(child(type, "Page Turn")->sub, "Back Video");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->enc, nullptr);
+    for (const char* t : {"Roll", "Cylinder", "Sphere"}) {
+        const CmdArg_t* r = child(child(type, t)->sub, "Back Video");
+        ASSERT_NE(r, nullptr) << t;
+        EXPECT_EQ(r->enc, own->enc) << t;
+        EXPECT_EQ(r->dec, own->dec) << t;
+        EXPECT_EQ(r->sub, own->sub) << t;
+        EXPECT_EQ(r->cmd1, own->cmd1) << t;
+        EXPECT_EQ(r->cmd2, own->cmd2) << t;
+    }
 }
 
 TEST_F(FxuRows, EveryRowReadsAnItemTheMirrorHolds)
