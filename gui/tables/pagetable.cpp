@@ -36,8 +36,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x15770000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Non-Linear/Corner Pin tab of the FXU pages.
-    0x41410000,
     // The Snapshot menu's master snapshot, Xpt Hold, clip event and status pages.
     0x63110000,
     0x63210001,

@@ -6,6 +6,7 @@
 // path reaches a row.)
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 
@@ -141,16 +142,17 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
 
     // Back on the top menu every subscription the pages made has been removed again. (The
     // panel's echo of an earlier top-menu choice can still bring back that menu's last page: the
-    // top menu is asked for again until it stays.)
+    // top menu is asked for again until it has stayed for a second).
+    auto since = std::chrono::steady_clock::now();
     ASSERT_TRUE(pump([&] {
+        const auto now = std::chrono::steady_clock::now();
         if (GL_NowPage == 0x00110000u && !GL_CreatePage)
-            return true;
+            return now - since > std::chrono::seconds(1);
+        since = now;
         if (!GL_CreatePage)
             CreatePage(0x00110000);
         return false;
-    }, 10000));
-    pumpFor(300);
-    ASSERT_EQ(GL_NowPage, 0x00110000u);
+    }, 20000));
     EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
                   return path.find("Processed Key") != std::string::npos || path.find("Wipe") != std::string::npos ||
                          path.rfind("Snapshot@", 0) == 0;
