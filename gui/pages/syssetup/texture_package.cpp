@@ -689,7 +689,7 @@ void openDirs()
     static PaneItem items[TEXTURE_DIRS + 1];
     for (int i = 0; i < DirListMax; ++i)
         items[i] = {i + 1, DirList[i], strcmp(DirList[i], DirName) == 0};
-    items[DirListMax] = {0, nullptr, 0};
+    items[DirListMax] = {-1, nullptr, 0};  // the end mark
     Dir_PaneID = PanePullDown_Create(items, 460, 130);
 }
 

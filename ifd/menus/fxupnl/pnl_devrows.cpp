@@ -37,7 +37,7 @@ int frame(ClientReqData_t* req, CmdData_t** out, std::initializer_list<uint8_t> 
     pnl_pack_pnlheader(req, node);
     for (uint8_t k : keys)
         node->data[node->length++] = k;
-    if (is_write(req->cmdid)) {
+    if (is_write(req->cmdid) && n > 0) {
         memcpy(node->data + node->length, data, (size_t)n);
         node->length = (uint16_t)(node->length + n);
     }

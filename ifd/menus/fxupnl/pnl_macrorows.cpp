@@ -31,7 +31,8 @@ CmdData_t* head_node(const ClientReqData_t* req, CmdData_t** out, const uint8_t*
 {
     CmdData_t* node = cmddata_append(out);
     pnl_pack_pnlheader(req, node);
-    memcpy(node->data + node->length, data, (size_t)n);
+    if (n > 0)
+        memcpy(node->data + node->length, data, (size_t)n);
     node->length = (uint16_t)(node->length + n);
     put_be16(node->data + 2, (uint16_t)(node->length - 4));
     if (write)

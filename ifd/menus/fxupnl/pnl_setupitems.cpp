@@ -191,8 +191,9 @@ int enc_ope(ClientReqData_t* req, CmdData_t** out, const OpeItem& it)
     if (it.form == kWord) {
         ope_msgs(req, out, it.offset, 4, bytes);
         memcpy(SRAMSetupOpeData + it.offset, bytes, 4);
-        *(int32_t*)it.value = (int32_t)(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
-                                        (uint32_t)bytes[3] << 24);
+        // The cached word may sit unaligned in its packed record.
+        const int32_t word = (int32_t)(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | (uint32_t)bytes[3] << 24);
+        memcpy(it.value, &word, sizeof word);
         bufhead_mark_written(it.head);
         return 0;
     }
