@@ -378,53 +378,25 @@ const CmdArg_t kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput[] = {
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Trigger Type
 const CmdArg_t kFXU1GPIInput_TriggerType[] = {
-    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x10, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROWS_1_TO_8(0x02, 0x10, fxu_enc_gpitrigger, fxu_dec_gpitrigger),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Action Type
 const CmdArg_t kFXU1GPIInput_ActionType[] = {
-    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
-    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x11, nullptr, fxu_enc_gpiinaction, fxu_dec_gpiinaction, -1),
+    ROWS_1_TO_8(0x02, 0x11, fxu_enc_gpiinaction, fxu_dec_gpiinaction),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Output@Trigger Type
 const CmdArg_t kFXU1GPIOutput_TriggerType[] = {
-    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
-    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x18, nullptr, fxu_enc_gpitrigger, fxu_dec_gpitrigger, -1),
+    ROWS_1_TO_8(0x02, 0x18, fxu_enc_gpitrigger, fxu_dec_gpitrigger),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Output@Action Type
 const CmdArg_t kFXU1GPIOutput_ActionType[] = {
-    ROW("1", CW(CW_NUMARG2, 0), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("2", CW(CW_NUMARG2, 1), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("3", CW(CW_NUMARG2, 2), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("4", CW(CW_NUMARG2, 3), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("5", CW(CW_NUMARG2, 4), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("6", CW(CW_NUMARG2, 5), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("7", CW(CW_NUMARG2, 6), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
-    ROW("8", CW(CW_NUMARG2, 7), 0x02, 0x19, nullptr, fxu_enc_gpioutaction, fxu_dec_gpioutaction, -1),
+    ROWS_1_TO_8(0x02, 0x19, fxu_enc_gpioutaction, fxu_dec_gpioutaction),
     CMDARG_END,
 };
 
