@@ -375,3 +375,26 @@ TEST(PageTableTest, EveryKeyPageIsReachedFromItsTypePageAndByPageJump)
     EXPECT_EQ(win_field_page_id("1112.03"), 0x11120003u);
     EXPECT_NE(findRow(PageTable, 0x11120003), nullptr);
 }
+
+namespace {
+
+// Every page of the assembled table is reached by the page-jump window: its field (four digits,
+// and a dot with the sub-page when it has one) names exactly that page.
+TEST(PageTableTest, EveryPageIsNamedByItsPageJumpField)
+{
+    PageId bad = 0;
+    ASSERT_GE(PageTable_Assemble(&bad), 1) << hex(bad);
+    int checked = 0;
+    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
+        char field[16];
+        if (r->id & 0xFFFF)
+            snprintf(field, sizeof field, "%04X.%02X", r->id >> 16, r->id & 0xFFFF);
+        else
+            snprintf(field, sizeof field, "%04X", r->id >> 16);
+        EXPECT_EQ(win_field_page_id(field), r->id) << field;
+        ++checked;
+    }
+    EXPECT_GT(checked, 800);
+}
+
+}  // namespace
