@@ -24,7 +24,8 @@ protected:
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_EffectMaster; r->id != PAGE_END; ++r)
             rows.push_back(*r);
-        openRoad(rows, {});
+        // The panel already holds master timeline register 5: effect 7 in its first slot.
+        openRoad(rows, {"seed panel 00 04 00 09 00 0F 80 03 01 00 05 00 07"});
         // The subscription the register cache makes at start-up.
         Net_SendCommand("add Effect@Master Timeline@Store/Recall@List");
     }
@@ -52,6 +53,15 @@ TEST_F(Kw4MasterRoad, StoreEditReachesThePanelAndTheListFollows)
     }, 5000)) << got << "\nkw4 sent:\n" << sentText();
     // The daemon's list line of register 2 after the panel's notice.
     EXPECT_TRUE(pump([] { return Master[1].effect[0] == 12; }, 10000)) << "Tessind:\n" << tessind_.output();
+}
+
+TEST_F(Kw4MasterRoad, TheListShowsWhatThePanelHoldsFromTheStart)
+{
+    ASSERT_EQ(CreatePage(0x62110000), 0);
+    EXPECT_TRUE(pump([] { return Master[4].effect[0] == 7; }, 10000))
+        << "kw4 sent:\n" << sentText() << "Tessind:\n" << tessind_.output();
+    EXPECT_STREQ(Master[4].status, "");
+    EXPECT_EQ(Master[3].effect[0], 0);
 }
 
 }  // namespace
