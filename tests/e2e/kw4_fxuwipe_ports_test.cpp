@@ -3,6 +3,7 @@
 // Modify page sets up two channels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "e2e/road_fixture.h"
@@ -12,6 +13,7 @@
 #include "tables/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/dw.h"
+#include "widgets/nb.h"
 
 using namespace road;
 
@@ -48,6 +50,17 @@ protected:
         Kw4Harness::mouseDown(x, y);
         Kw4Harness::mouseUp(x, y);
     }
+    // Touches the shown button with the id at its centre.
+    void tapButton(int id)
+    {
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].id == id) {
+                h_.pass(20, 10);
+                tap((Button[i].x1 + Button[i].x2) / 2, (Button[i].y1 + Button[i].y2) / 2);
+                return;
+            }
+        FAIL() << "no button " << id;
+    }
     // The place of a pattern in the shown group, -1 when it is not shown.
     static int placeOf(int pattern)
     {
@@ -83,6 +96,47 @@ TEST_F(Kw4FxuWipeRoad, TwoChannelPatternIsWrittenEchoedAndSetsUpTwoChannels)
     EXPECT_EQ(BT_GetOnOff(36), 1);
     EXPECT_TRUE(sent("add M/E-1@FXU Wipe@Modify@Position@Position@2"));
     EXPECT_TRUE(sent("add M/E-1@FXU Wipe@Modify@Crop Mode@Crop@2"));
+}
+
+// Position's knobs on the panel's first knob: three detents are one relative step of 76 raw
+// units on each selected channel; procsim adds it to what each channel holds and the knobs
+// show what comes back. Channel 1 starts at H -0.78, channel 2 at the centre.
+TEST_F(Kw4FxuWipeRoad, PanelKnobOnPositionStepsBothChannelsAndTheKnobsShowTheEcho)
+{
+    for (const char* seed : {"seed proc 01 03 06 01 2C 00 06 7F 00", "seed proc 01 03 06 01 2C 00 07 80 00",
+                             "seed proc 01 03 06 01 2C 01 06 80 00", "seed proc 01 03 06 01 2C 01 07 80 00"})
+        ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+    open(0x11620000);
+    ASSERT_TRUE(pump([] { return DW_State.Select == 2851; })) << DW_State.Select;
+    const int place = placeOf(2861);
+    ASSERT_GE(place, 0);
+    touchAt(DW_PlaceX(place) + 30, DW_PlaceY(place) + 30);
+    ASSERT_TRUE(pump([] { return DW_State.Select == 2861; })) << DW_State.Select;
+    open(0x11650000);
+    const FxuEditState& s = FxuEdit_State(FXE_MODIFY);
+    ASSERT_TRUE(pump([&] { return s.ptn == 2 && s.pattern == 2861; })) << s.ptn << " " << s.pattern;
+    ASSERT_TRUE(pump([] { return BT_GetVisible(17) == 0; })) << "Position stays greyed";
+    tapButton(17);  // Position takes the knobs
+    ASSERT_TRUE(pump([] { return BT_GetKnobAssign() == 17; }));
+    pumpFor(300);
+    control_.receivedUntil("never", 50);
+    // The panel reports three detents of its first knob (H): 76 raw units on each channel.
+    ASSERT_EQ(control_.send("send panel 00 04 00 07 00 0B 80 01 00 00 03"), "ok\n");
+    std::string got;
+    const std::string ch1 = "proc 01 03 06 01 A4 00 06 00 4C\n", ch2 = "proc 01 03 06 01 A4 01 06 00 4C\n";
+    EXPECT_TRUE(pump([&] {
+        got += control_.receivedUntil("never", 20);
+        return got.find(ch1) != std::string::npos && got.find(ch2) != std::string::npos;
+    }, 5000)) << got << "\nkw4 sent:\n" << sentText();
+    EXPECT_TRUE(sent("put M/E-1@FXU Wipe@Modify@Position@Position@H@1#diff76.00"));
+    EXPECT_TRUE(sent("put M/E-1@FXU Wipe@Modify@Position@Position@H@2#diff76.00"));
+    // procsim adds the steps to what the channels hold and reports them; the H knob follows.
+    ASSERT_GE(observer("M/E-1@FXU Wipe@Modify@Position@Position@H@2"), 0);
+    const std::string h2 = lastLineUntil("M/E-1@FXU Wipe@Modify@Position@Position@H@2#0.23");
+    EXPECT_EQ(h2, "M/E-1@FXU Wipe@Modify@Position@Position@H@2#0.23");
+    // The H knob shows channel 1: -0.78 and the step.
+    EXPECT_TRUE(pump([] { return Knob[0].valid && std::fabs(Knob[0].value - -0.55) < 0.005; }))
+        << Knob[0].value;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "hosts.h"
 
+#include <algorithm>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -82,7 +85,11 @@ namespace {
 struct Store {
     std::map<std::string, Bytes> values;
     std::set<Bytes> known[3];
+    // By kind, unit and channel: the whole bodies of writes whose address no read had shown
+    // yet, oldest first, at most kUnkeyedMax each.
+    std::map<std::string, std::deque<Bytes>> unkeyed;
 };
+constexpr size_t kUnkeyedMax = 4096;
 Store& store()
 {
     static Store s;
@@ -215,13 +222,74 @@ void StoreWrite(LinkId link, const Parsed& p, ItemSink* out)
         return;
     size_t alen = AddressLength(p);
     Bytes addr(p.body.begin(), p.body.begin() + alen), value(p.body.begin() + alen, p.body.end());
+    const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
+    const bool guessed = !known.count(addr);
     for (int unit : p.units)
         for (int ch : p.channels) {
+            if (guessed) {
+                std::deque<Bytes>& writes = store().unkeyed[StoreKey(p.kind, unit, ch, {})];
+                writes.push_back(p.body);
+                if (writes.size() > kUnkeyedMax)
+                    writes.pop_front();
+            }
             store().values[StoreKey(p.kind, unit, ch, addr)] = value;
             if (out)
                 out->sendItem(link, Compose(p, unit, ch, addr, value, true));
         }
 }
+// A read finds nothing under its address, but a write stored before the item's address was
+// known (a seed, or a write seen before any read) starts with it: the store now knows the
+// address, so the rest of that write is the item's value. The newest such write wins.
+bool Rekey(const Parsed& p, int unit, int ch)
+{
+    auto list = store().unkeyed.find(StoreKey(p.kind, unit, ch, {}));
+    if (list == store().unkeyed.end())
+        return false;
+    std::deque<Bytes>& writes = list->second;
+    for (auto it = writes.rbegin(); it != writes.rend(); ++it) {
+        const Bytes& w = *it;
+        if (w.size() <= p.body.size() || !std::equal(p.body.begin(), p.body.end(), w.begin()))
+            continue;
+        store().values[StoreKey(p.kind, unit, ch, p.body)] = Bytes(w.begin() + p.body.size(), w.end());
+        writes.erase(std::next(it).base());
+        return true;
+    }
+    return false;
+}
+
+// A switcher's 16-bit items carry an absolute mark (0x08 on cmd1 or cmd2) in their reads and
+// absolute writes; a write of two value bytes without the mark, whose marked address the store
+// has seen read, is a relative step: the switcher adds it to what the item holds and reports
+// the item under its read address.
+bool SwitcherStep(LinkId link, const Parsed& p, ItemSink& out)
+{
+    if (p.kind != HostKind::Switcher || p.body.size() < 5)
+        return false;
+    const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
+    const Bytes addr(p.body.begin(), p.body.end() - 2);
+    if (known.count(addr))
+        return false;
+    for (size_t at : {1, 2}) {
+        if (addr[at] & 0x08)
+            continue;
+        Bytes marked = addr;
+        marked[at] |= 0x08;
+        if (!known.count(marked))
+            continue;
+        const int step = static_cast<int16_t>(p.body[p.body.size() - 2] << 8 | p.body.back());
+        for (int unit : p.units)
+            for (int ch : p.channels) {
+                Bytes& held = store().values[StoreKey(p.kind, unit, ch, marked)];
+                const int cur = held.size() == 2 ? (held[0] << 8 | held[1]) : 0;
+                const uint16_t v = static_cast<uint16_t>(cur + step);
+                held = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+                out.sendItem(link, Compose(p, unit, ch, marked, held, true));
+            }
+        return true;
+    }
+    return false;
+}
+
 // Channel copy (cmd2 3: [source mask][destination mask]) and swap (cmd2 4: [mask of both]) of an
 // effects unit: every stored item of the source channel is copied (or exchanged) and sent back
 // as a change notice of its new channel. Undo (cmd2 5) puts back what the unit's last copy or
@@ -430,6 +498,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (!Parse(msg, len, p))
         return;
     if (p.write) {
+        if (SwitcherStep(link, p, out))
+            return;
         OrderSwap(link, p, out);
         StoreWrite(link, p, &out);
         ChannelCopySwap(link, p, out);
@@ -443,6 +513,13 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     bool answered = false;
     for (int ch : p.channels) {
         auto it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
+        if (it == store().values.end() && p.body.size() > 1) {
+            bool moved = false;
+            for (int u : p.units)
+                moved = Rekey(p, u, ch) || moved;
+            if (moved)
+                it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
+        }
         if (it != store().values.end()) {
             out.sendItem(link, Compose(p, unit, ch, p.body, it->second, false));
             answered = true;
