@@ -5,6 +5,19 @@
 // again; it is called whenever a tally changes a record or an assignment.
 #include <cstdint>
 
+// One self-diagnosis status entry of a device (fan, power supply, reference, fuse, board slot,
+// checksum). state: 0 not reported since the last refresh, 1 OK, 2 absent or not applicable,
+// 128 error, 129 fan below its minimum speed, 130 above its maximum; 128 and up is an error.
+struct DeviceStatusEntry {
+    int32_t state;
+    int32_t value;      // last reported number (speed, hours, board id, temperature)
+    char time[24];      // time of the last state change, UTC
+    char message[64];   // text of the last state change
+};
+static_assert(sizeof(DeviceStatusEntry) == 96, "DeviceStatusEntry layout");
+// Entries a switcher, an effects unit and a panel or DCU report.
+enum { DEV_STATUS_SWR = 209, DEV_STATUS_FXU = 40, DEV_STATUS_PNL = 26 };
+
 struct DeviceRecord {
     char name[16];         // "PNL1", "SWR2", "FXU3", "DCU1" ...
     char id[16];           // "PNL001D001": the number from the eighth character is the device number
@@ -16,6 +29,8 @@ struct DeviceRecord {
     int model_type;        // one bit per model, 0 unknown
     char version[16];
     int status_file_not_used;
+    // Self-diagnosis entries: 209 used by a switcher, 40 by an effects unit, 26 by a panel or DCU.
+    DeviceStatusEntry status[DEV_STATUS_SWR];
 };
 
 #define DEV_MAX 8

@@ -8,6 +8,7 @@
     X(PageRows_TopMenu) \
     X(PageRows_Favourites) \
     X(PageRows_ErrorInfo) \
+    X(PageRows_DiagErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
     X(PageRows_MeKeyTrans) \

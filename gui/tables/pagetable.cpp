@@ -11,6 +11,8 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
+    0x74210000,  // the Diag tabs Online Manual and System Info
+    0x74310000,
     0x61130000,  // the Key Frame tabs
     0x61140000,
     0x61150000,

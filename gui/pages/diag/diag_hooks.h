@@ -35,11 +35,8 @@ int SD_FXU_MaintenanceInfo(const char* item, const char* value);
 int SD_PNL_MaintenanceInfo(const char* item, const char* value);
 
 // ---- Self-diagnosis notices and the LAN status table, as the status receivers hand them on
-// (selfdiag.cpp).
-//
-// Interface only: the device status tables, the STATUS.DAT rules, the LAN status page and the
-// error log belong to the self-diagnosis issue. Until then every entry point accepts its
-// arguments, changes nothing, sends nothing and returns 0.
+// (selfdiag.cpp; the status entries and the error log in selfdiag.h). The LAN status table is
+// not kept yet: the three ethernet entries accept the notice and change nothing.
 
 // (rest of the path after the notice prefix, value)
 int SelfDiag_SWR_Tally(const char* item, const char* value);

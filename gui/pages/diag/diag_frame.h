@@ -1,0 +1,7 @@
+#pragma once
+// The Diag menu's tab sets.
+#include "widgets/hf.h"
+#include "widgets/vf.h"
+
+extern VFDef vf_diag[];
+extern HFDef hf_diag_errorinfo[];
