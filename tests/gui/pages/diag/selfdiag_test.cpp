@@ -12,8 +12,15 @@
 #include "core/device.h"
 #include "core/page.h"
 #include "core/status.h"
+#include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
+#include "support/screenshot.h"
+#include "tables/pagegroups.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
 #include "pages/diag/selfdiag.h"
+#include "pages/diag/diag_frame.h"
 #include "util/syspath.h"
 #include "widgets/ba.h"
 
@@ -60,11 +67,17 @@ void setDevice(DeviceRecord& d, const char* name, const char* id, int model)
     d.model_type = model;
 }
 
+constexpr PageId kOtherPage = 0x74130000;  // a page of the test: a frame only
+
 class SelfDiagTest : public PageObjectTest {
 protected:
     void SetUp() override
     {
-        install({});
+        std::vector<PageRecord> rows;
+        for (const PageRecord* r = PageRows_DiagErrorInfo; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+        rows.push_back({kOtherPage, {"Diag", "Other"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
+        install(rows);
         saved_.reset(new SavedDevices);
         setDevice(DEV_Swr[0], "SWR1", "SWR001D001", 1);
         setDevice(DEV_Fxu[0], "FXU1", "FXU001D001", 1);
@@ -386,6 +399,172 @@ TEST_F(SelfDiagTest, TheLogKeepsTheNewest1024Rows)
     EXPECT_EQ(SelfDiag_GetLogMax(), 1023);
     EXPECT_STREQ(SelfDiag_GetLog(0) + 32, "Fuse OK");
     EXPECT_STREQ(SelfDiag_GetLog(1023), "");
+}
+
+// ---------------------------------------------------------------- the Diag error pages
+
+class DiagPagesTest : public SelfDiagTest {
+protected:
+    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
+    static const KnobRecord* knob1()
+    {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            if (Knob[i].id == 1)
+                return &Knob[i];
+        return nullptr;
+    }
+    void threeErrors()
+    {
+        SelfDiag_SWR_Tally("Fan Speed", "SWR1,11,NG(Min),0");
+        SelfDiag_FXU_Tally("Utility Status", "FXU1,00,00,02");
+        SelfDiag_PNL_Tally("Board Status", "SCU,NG");
+    }
+    void quietTitle()
+    {
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
+    }
+};
+
+TEST_F(DiagPagesTest, ErrorStatusListsWhatIsInErrorAndFollowsNewErrors)
+{
+    threeErrors();
+    GL_ErrorPopup = 1;
+    enter(0x74110000);
+    EXPECT_EQ(LS_GetNData(1), 3);
+    EXPECT_STREQ(LS_GetData(1, 0, 0), "1");
+    EXPECT_STREQ(LS_GetData(1, 2, 0), "SWR1");
+    EXPECT_STREQ(LS_GetData(1, 3, 0), "FAN-R1 Stop Error");
+    EXPECT_STREQ(LS_GetData(1, 1, 0), "Dec.28.2026 13:00:00");
+    EXPECT_STREQ(LS_GetData(1, 3, 1), "No Reference");
+    EXPECT_STREQ(LS_GetData(1, 2, 2), "PNL1");
+    // An error while the page is shown is listed at once and raises no popup.
+    GL_ErrorPopup_On = 0;
+    SelfDiag_SWR_Tally("Board Status", "SWR1,NG");
+    h_.pass();
+    EXPECT_EQ(LS_GetNData(1), 4);
+    EXPECT_STREQ(LS_GetData(1, 3, 1), "Fuse Error");
+    EXPECT_EQ(GL_ErrorPopup_On, 0);
+    // Refresh reads every device again and empties the list until the notices come back.
+    Net_TestReset();
+    btn("LOCAL@DIAG@Error Info@Refresh Error Status");
+    h_.pass();
+    EXPECT_EQ(queued("Self Diagnosis Notice").size(), 3u);
+    EXPECT_EQ(LS_GetNData(1), 0);
+}
+
+TEST_F(DiagPagesTest, OpeningAnErrorPageTakesThePopupDownAndTheSwitchIsShared)
+{
+    GL_ErrorPopup = 1;
+    SelfDiag_SWR_Tally("Board Status", "SWR1,NG");
+    ASSERT_EQ(GL_ErrorPopup_On, 1);
+    enter(0x74120000);
+    EXPECT_EQ(GL_ErrorPopup_On, 0);
+    EXPECT_EQ(BT_GetOnOff(54), 1);
+    Net_TestReset();
+    btn("LOCAL@DIAG@Error Info@Error Popup");
+    h_.pass();
+    EXPECT_EQ(queued("Error Status"), std::vector<std::string>{"put Info@Operation Setup Data@Error Status#0"});
+    EXPECT_EQ(GL_ErrorPopup, 0);
+    EXPECT_EQ(BT_GetOnOff(54), 0);
+    enter(0x74110000);
+    EXPECT_EQ(BT_GetOnOff(54), 0);
+    btn("LOCAL@DIAG@Error Info@Error Popup");
+    h_.pass();
+    EXPECT_EQ(GL_ErrorPopup, 1);
+    EXPECT_EQ(BT_GetOnOff(54), 1);
+}
+
+TEST_F(DiagPagesTest, ClearRemovesTheSelectedRowsAndTheKnobFollows)
+{
+    for (int i = 0; i < 6; ++i)
+        SelfDiag_SWR_Tally("Board Status", i % 2 ? "SWR1,OK" : "SWR1,NG");
+    enter(0x74120000);
+    EXPECT_EQ(LS_GetNData(1), 6);
+    ASSERT_NE(knob1(), nullptr);
+    EXPECT_EQ(knob1()->max, 6);
+    EXPECT_EQ(knob1()->value, 1);
+    std::vector<std::string> before;
+    for (int r = 0; r < 6; ++r)
+        before.push_back(std::string(SelfDiag_GetLog(r) + 32) + std::to_string(r));
+    LS_SetSelected(1, 0, 0);
+    LS_SetSelected(1, 3, 1);
+    LS_SetSelected(1, 5, 1);
+    btn("LOCAL@DIAG@Error Info@Clear Error Log");
+    h_.pass();
+    EXPECT_EQ(SelfDiag_GetLogMax(), 4);
+    EXPECT_EQ(LS_GetNData(1), 4);
+    EXPECT_EQ(knob1()->max, 4);
+    // Rows 0, 1, 2 and 4 are left, in their order.
+    const int kept[] = {0, 1, 2, 4};
+    for (int r = 0; r < 4; ++r)
+        EXPECT_EQ(std::string(SelfDiag_GetLog(r) + 32) + std::to_string(kept[r]), before[kept[r]]);
+    // The knob picks a row; out of range nothing.
+    SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+    EXPECT_EQ(LS_GetNowLine(1), 2);
+    SendMessage(LMSG_KNOBVAR, 1, 9, 0, 0);
+    EXPECT_EQ(LS_GetNowLine(1), 2);
+    SendMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+    EXPECT_EQ(knob1()->value, 2);
+}
+
+TEST_F(DiagPagesTest, AnEmptyLogGivesTheKnobNoRows)
+{
+    enter(0x74120000);
+    EXPECT_EQ(LS_GetNData(1), 0);
+    ASSERT_NE(knob1(), nullptr);
+    EXPECT_EQ(knob1()->min, 1);
+    EXPECT_EQ(knob1()->max, 0);
+    SendMessage(LMSG_KNOBVAR, 1, 1, 0, 0);
+    EXPECT_EQ(LS_GetNData(1), 0);
+}
+
+TEST_F(DiagPagesTest, PagesAreReachedByTabPageJumpAndTheTitle)
+{
+    enter(0x74110000);
+    ASSERT_EQ(effwin::jump(h_, "7412"), 0);
+    EXPECT_EQ(GL_NowPage, 0x74120000u);
+    ASSERT_EQ(effwin::jump(h_, "7411"), 0);
+    EXPECT_EQ(GL_NowPage, 0x74110000u);
+    for (const HFDef* t = hf_diag_errorinfo; t->id > 0; ++t) {
+        EXPECT_EQ(CreatePage(t->page), 0) << std::hex << t->page;
+        EXPECT_EQ(GL_NowPage, t->page);
+    }
+}
+
+TEST_F(DiagPagesTest, PagesMatchTheirReferences)
+{
+    shot::BoardDepthScreen deep;
+    quietTitle();
+    enter(0x74110000);
+    h_.pass(3);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/diag/data/diag_errorstatus_empty.png", 0, 0, 800, 600,
+                                         "KW4_DIAG_WRITE_REFERENCE"),
+              0);
+    threeErrors();
+    h_.pass(3);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/diag/data/diag_errorstatus_three.png", 0, 0, 800, 600,
+                                         "KW4_DIAG_WRITE_REFERENCE"),
+              0);
+    enter(0x74120000);
+    LS_SetSelected(1, 0, 0);
+    LS_SetSelected(1, 1, 1);
+    LS_SetSelected(1, 2, 1);
+    LS_RedrawData(1);
+    h_.pass(3);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/diag/data/diag_errorlog_two_selected.png", 0, 0, 800, 600,
+                                         "KW4_DIAG_WRITE_REFERENCE"),
+              0);
+    // The popup in the title of another page.
+    GL_ErrorPopup = 1;
+    enter(kOtherPage);
+    SelfDiag_SWR_Tally("Board Status", "SWR1,NG");
+    h_.pass(3);
+    EXPECT_EQ(GL_ErrorPopup_On, 1);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/diag/data/diag_error_title.png", 0, 0, 800, 70,
+                                         "KW4_DIAG_WRITE_REFERENCE"),
+              0);
 }
 
 }  // namespace
