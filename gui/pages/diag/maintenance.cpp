@@ -1,9 +1,21 @@
-// Maintenance tables of the monitored devices.
+// Maintenance tables of the monitored devices: the self-diagnosis notices of the switchers,
+// effects units and my panel as raw texts, numbers and error times, one row a board slot, fan
+// and power supply; every error also goes to the maintenance log. With the model selectors and
+// the slot and fan tables the maintenance pages lay their lists out with.
 #include "pages/diag/maintenance.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 
+#include "core/cmdtext.h"
+#include "core/device.h"
+#include "util/log.h"
 #include "util/runner.h"
+#include "widgets/ba.h"
 
 CircuitBoardEntry GL_CircuitBoard[MAINT_DEVICES][MAINT_BOARDS];
 FanEntry GL_Fan[MAINT_DEVICES][MAINT_FANS];
@@ -16,9 +28,139 @@ void setText(char (&field)[N], const char* text)
 {
     qlx_strncpy(field, text, N);
 }
-}  // namespace
 
-void Maintenance_ResetDevice(int device)
+const SlotRule TRZ3444_SLOT[] = {
+    {1, 0, ""},        {2, 254, "LKZ-52"}, {3, 256, "JN-22"},       {4, 0, "JN-22/82"},  {5, 0, "GQ-749"},
+    {6, 0, "TWL-21"},  {7, 0, "TWL-21"},   {8, 0, "TWL-21"},        {9, 0, "TWL-21"},    {10, 0, ""},
+    {11, 0, "RZB-57"}, {12, 0, ""},        {13, 0, "RZB-57"},       {14, 0, "HAZ-51/51A"}, {15, 0, ""},
+    {16, 0, "HAZ-51/51A"}, {17, 0, ""},    {-1, 0, nullptr},
+};
+const SlotRule TRZ3444SF_SLOT[] = {
+    {1, 254, "LKZ-52"}, {2, 256, "JN-22"},      {3, 0, "JN-22/28"}, {4, 0, "GQ-749"},
+    {5, 0, "HAZ-51/51A"}, {6, 0, "TWL-21"},     {7, 0, "TWL-21"},   {8, 0, "RZB-57"},
+    {-1, 0, nullptr},
+};
+const SlotRule QLX9444A_SLOT[] = {
+    {1, 0, "TWL-29"},  {2, 0, ""},         {3, 0, "TWL-29"},  {4, 0, "ZHL-727"}, {5, 0, ""},
+    {6, 0, "TWL-29"},  {7, 0, ""},         {8, 0, "TWL-29"},  {9, 0, "RZB-58"},  {10, 0, ""},
+    {11, 0, "RZB-58"}, {12, 0, "HAZ-59"},  {13, 0, "XJ-34"},  {14, 0, "HAZ-59"}, {15, 0, "GQ-775"},
+    {16, 0, "GQ-775"}, {17, 0, "JN-82"},   {-1, 0, nullptr},
+};
+const SlotRule QLX9444ASF_SLOT[] = {
+    {1, 0, "TWL-29"}, {2, 0, "ZHL-727"}, {3, 0, "TWL-29"}, {4, 0, "RZB-58"},
+    {5, 0, "HAZ-59"}, {6, 0, "XJ-34"},   {7, 0, "GQ-775"}, {8, 0, "JN-82"},
+    {-1, 0, nullptr},
+};
+const SlotRule JOR3444_SLOT[] = {
+    {1, 0, ""},         {2, 255, "PWQ-59"}, {3, 254, "LKZ-52"}, {4, 253, "LKZ-52"},
+    {5, 252, "LKZ-52"}, {6, 251, "LKZ-52"}, {7, 0, ""},         {8, 256, "JN-82"},
+    {-1, 0, nullptr},
+};
+const SlotRule JOR9444A_SLOT[] = {
+    {1, 255, "PWQ-05"}, {2, 254, "LKZ-04"}, {3, 253, "LKZ-04"}, {4, 256, "JN-82"}, {-1, 0, nullptr}};
+const SlotRule HNQ9474B_SLOT[] = {
+    {1, 0, "Front"}, {2, 0, "Rear"}, {3, 0, "FPGA#1"}, {4, 0, "FPGA#2"}, {-1, 0, nullptr}};
+const SlotRule HNQ9264E_SLOT[] = {
+    {1, 0, "HAZ-00"}, {2, 0, "RZB-53"}, {3, 0, "TWL-85"},    {4, 254, "LKZ-23"},
+    {5, 0, "WZ-743"}, {6, 0, "GQ-772"}, {7, 256, "JN-82CF"}, {8, 0, "JN-82"},
+    {-1, 0, nullptr},
+};
+
+const char* const kSpeedIds9444X[] = {"41", "42", "43", "44", "45", "51", "52", "53", "54", "55",
+                                      "61", "62", "63", "64", "65", "71", "72", "73", "74", "75",
+                                      "81", "82", "83", "84", "85", ""};
+const char* const kHours9444X[] = {"21", "22", "23", "24", "25", ""};  // fan index 5 * i
+const char* const kFanIds[] = {"01", "02", "03", "11", "12", "13", ""};
+
+const char* const kDeviceName[MAINT_DEVICES] = {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4", "PNL"};
+
+int listIndex(const char* const* list, const char* id)
+{
+    for (int i = 0; id && list[i][0]; ++i)
+        if (!strcmp(list[i], id))
+            return i;
+    return -1;
+}
+
+DeviceRecord* mine(DeviceRecord* const* table, int max, const char* name)
+{
+    for (int i = 0; i < max && i < DEV_MAX; ++i)
+        if (table[i] && !strcmp(table[i]->name, name))
+            return table[i];
+    return nullptr;
+}
+
+// The model type a device counts as: of my record of its name, 0 when it is not mine.
+int modelOf(int device)
+{
+    if (device == 0 || device == 1) {
+        DeviceRecord* d = mine(DEV_MySwr, SYS_MySwrMax, kDeviceName[device]);
+        return d ? d->model_type : 0;
+    }
+    if (device >= 2 && device <= 5) {
+        DeviceRecord* d = mine(DEV_MyFxu, SYS_MyFxuMax, kDeviceName[device]);
+        return d ? d->model_type : 0;
+    }
+    if (device == 6)
+        for (int i = 0; i < DEV_MAX; ++i)
+            if (DEV_MyPnl[i] && !strncmp(DEV_MyPnl[i]->name, "PNL", 3))
+                return DEV_MyPnl[i]->model_type;
+    return 0;
+}
+
+bool hex(const char* text, long* out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(text, &end, 16);
+    if (*end || errno)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool dec(const char* text, long lo, long hi, long* out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = strtol(text, &end, 10);
+    if (*end || errno || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+bool ok(const char* t) { return !strcmp(t, "OK"); }
+
+// One notice: its fields, the device it names and the error bookkeeping.
+struct Notice {
+    char buf[256];
+    char* f[8] = {};
+    int n = 0;
+    int device = -1;
+    Notice(const char* value, int max)
+    {
+        qlx_strncpy(buf, value ? value : "", sizeof buf);
+        n = SplitVars(buf, f, max);
+    }
+    const char* operator[](int i) const { return i < n && f[i] ? f[i] : ""; }
+    // The error: time stored, title redrawn, the line logged under the device name.
+    template <typename... A>
+    void error(int32_t& when, const char* fmt, A... args) const
+    {
+        when = (int32_t)time(nullptr);
+        BA_RedrawTitle();
+        char line[256];
+        snprintf(line, sizeof line, fmt, args...);
+        SelfDiag_AddLog((*this)[0], "%s", line);
+    }
+};
+
+void resetRows(int device, int fans)
 {
     if (device < 0 || device >= MAINT_DEVICES)
         return;
@@ -27,7 +169,8 @@ void Maintenance_ResetDevice(int device)
         setText(b.state, "NG");
         setText(b.temp_state, "NG");
     }
-    for (FanEntry& f : GL_Fan[device]) {
+    for (int i = 0; i < fans && i < MAINT_FANS; ++i) {
+        FanEntry& f = GL_Fan[device][i];
         memset(&f, 0, sizeof f);
         setText(f.speed_state, "NG");
         setText(f.hours_state, "NG");
@@ -44,6 +187,266 @@ void Maintenance_ResetDevice(int device)
     }
 }
 
+int g_model[MAINT_DEVICES];
+
+bool highSpeedModel(int model) { return model == 64 || model == 128 || model == 256 || model == 512 || model == 1024; }
+
+// "Fan Speed" into the device's fan row.
+void fanSpeed(const Notice& n, int device, int fan, bool minMaxApart, const char* idText, const char* state, long speed)
+{
+    FanEntry& e = GL_Fan[device][fan];
+    setText(e.id, idText);
+    const bool min = !strcmp(state, "NG(Min)"), max = !strcmp(state, "NG(Max)");
+    setText(e.speed_state, (min || max) && !minMaxApart ? "NG" : state);
+    e.speed = (int32_t)speed;
+    if (min || max || !strcmp(state, "NG"))
+        n.error(max && minMaxApart ? e.max_speed_error_time : e.speed_error_time, " Fan Speed : id=%s, st=%s, val=%s",
+                idText, e.speed_state, n[3]);
+}
+
+// "PSU Operation Hours" (number 1 to 4, state, hours).
+bool psuHours(const Notice& n, int device, const char* line)
+{
+    long no = 0, hours = 0;
+    if (n.n != 4 || !dec(n[1], 1, 4, &no) || !hex(n[3], &hours))
+        return false;
+    PsuEntry& p = GL_PSU[device][no - 1];
+    p.number = (int32_t)no;
+    setText(p.hours_state, n[2]);
+    p.hours = (int32_t)hours;
+    if (!strcmp(n[2], "NG"))
+        n.error(p.hours_error_time, line, n[1], n[2], n[3]);
+    return true;
+}
+
+// ---- switchers
+
+bool swrNotice(const char* item, const Notice& n, int d)
+{
+    const int model = modelOf(d);
+    const int sel = GetMAC_SelInfo_check(d);
+    long idx = 0, v = 0;
+    if (!strcmp(item, "Circuit Board ID")) {
+        if (n.n != 4 || !dec(n[1], 0, 31, &idx) || !hex(n[3], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+        b.slot = (int32_t)idx + 1;
+        b.board_id = (int32_t)v;
+        setText(b.state, n[2]);
+        const bool bad = (!ok(n[2]) && strcmp(n[2], "EMPTY")) || (model == 128 && (v == 0x2200 || v == 0x2201) && !ok(n[2]));
+        if (bad)
+            n.error(b.board_error_time, " Board ID : slot=%s, id=%s, st=%s", n[1], n[3], n[2]);
+    } else if (!strcmp(item, "Fan Speed")) {
+        const int fan = GetFanNoToID(n[1], d);
+        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+            return false;
+        if (GetMAC_FAN_SelInfo_check(d) == 2 && (fan == 1 || fan == 2 || fan == 4 || fan == 5))
+            return false;
+        fanSpeed(n, d, fan, highSpeedModel(model), n[1], n[2], v);
+    } else if (!strcmp(item, "Circuit Board Temperature")) {
+        if (n.n != 4 || !dec(n[1], 0, 31, &idx) || !hex(n[3], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+        b.slot = (int32_t)idx + 1;
+        setText(b.temp_state, n[2]);
+        b.temperature = (int16_t)v;
+        if (!ok(n[2]))
+            n.error(b.temp_error_time, " Board Temp : slot=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    } else if (!strcmp(item, "PSU Operation Hours")) {
+        return psuHours(n, d, " PSU Hours : no=%s, st=%s, val=%s");
+    } else if (!strcmp(item, "Fan Operation Hours")) {
+        const int fan = GetFanNoToHoursID(n[1], d);
+        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+            return false;
+        if (GetMAC_FAN_SelInfo_check(d) == 2 && (fan == 1 || fan == 2 || fan == 4 || fan == 5))
+            return false;
+        FanEntry& e = GL_Fan[d][fan];
+        char id[8];
+        GetFanSpeedIDByHoursID(n[1], d, 1, id, sizeof id);
+        setText(e.id, id);
+        setText(e.hours_state, n[2]);
+        e.hours = (int32_t)v;
+        if (!ok(n[2]))
+            n.error(e.hours_error_time, " Fan Hours : id=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    } else if (!strcmp(item, "Circuit Board Function")) {
+        if (n.n != 3 || !dec(n[1], 0, 31, &idx) || !hex(n[2], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+        b.function = (int32_t)v;
+        if (v)
+            n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
+    } else if (!strcmp(item, "PSU Status")) {
+        long no = 0;
+        if (n.n != 6 || !dec(n[1], 1, 4, &no))
+            return false;
+        PsuEntry& p = GL_PSU[d][no - 1];
+        p.number = (int32_t)no;
+        setText(p.exist, n[2]);
+        setText(p.ac, n[3]);
+        setText(p.dc, n[4]);
+        setText(p.fan, sel == 10 && ok(n[2]) ? "OK" : n[5]);
+        if (ok(n[2]) && (!ok(n[3]) || !ok(n[4]) || (sel != 10 && !ok(n[5])))) {
+            if (sel == 10)
+                n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s", n[1], n[2], n[3], n[4]);
+            else
+                n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s, fan=%s", n[1], n[2], n[3],
+                        n[4], n[5]);
+        }
+    } else if (!strcmp(item, "PSU Temperature Status")) {
+        long no = 0;
+        if (n.n != 4 || !dec(n[1], 1, 4, &no))
+            return false;
+        PsuEntry& p = GL_PSU[d][no - 1];
+        p.number = (int32_t)no;
+        setText(p.exist, n[2]);
+        setText(p.temperature, n[3]);
+        if (ok(n[2]) && !ok(n[3]))
+            n.error(p.status_error_time, " PSU Temperature Status : id=%s, temp=%s", n[1], n[3]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- effects units
+
+bool fxuNotice(const char* item, const Notice& n, int d)
+{
+    long v = 0;
+    if (!strcmp(item, "Utility Status")) {
+        long w1 = 0, w2 = 0;
+        if (n.n != 4 || !dec(n[1], 0, 0x7FFFFFFF, &w1) || !hex(n[2], &w2))
+            return false;
+        for (int bit = 0; bit < 2; ++bit) {
+            FanEntry& e = GL_Fan[d][bit == 0 ? 1 : 0];
+            const bool bad = (w1 >> bit) & 1;
+            setText(e.speed_state, bad ? "NG" : "OK");
+            e.speed = 0;
+            if (bad)
+                n.error(e.speed_error_time, " FXU Fan Speed : id=%d, st=%s", bit, "NG");
+        }
+        for (int s = 0; s < 2; ++s) {
+            PsuEntry& p = GL_PSU[d][s];
+            auto word = [&](int k) { return ((w2 >> (4 * s + k)) & 1) ? "NG" : "OK"; };
+            setText(p.exist, word(0));
+            setText(p.fan, word(1));
+            setText(p.ac, word(2));
+            setText(p.dc, word(3));
+            if (ok(p.exist) && (!ok(p.fan) || !ok(p.ac) || !ok(p.dc)))
+                n.error(p.status_error_time, " FXU PSU Status : id=%d, exist=%s, ac=%s, dc=%s, fan=%s", s, p.exist,
+                        p.ac, p.dc, p.fan);
+        }
+    } else if (!strcmp(item, "Board Temperature")) {
+        long board = 0;
+        if (n.n != 4 || !dec(n[1], 0, 255, &board) || !hex(n[3], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][GetFXU_ProtcolNoToListNo(d, (int)board)];
+        const bool bad = !strcmp(n[2], "NG");
+        setText(b.temp_state, bad ? "NG" : "OK");
+        b.temperature = (int16_t)v;
+        if (bad)
+            n.error(b.temp_error_time, " FXU Board Temp : slot=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    } else if (!strcmp(item, "PSU Operation Hours")) {
+        return psuHours(n, d, " FXU PSU Hours : no=%s, st=%s, val=%s");
+    } else if (!strcmp(item, "FAN Operation Hours")) {
+        const int fan = !strcmp(n[1], "01") ? 0 : !strcmp(n[1], "11") ? 1 : -1;
+        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+            return false;
+        FanEntry& e = GL_Fan[d][fan];
+        setText(e.id, n[1]);
+        setText(e.hours_state, n[2]);
+        e.hours = (int32_t)v;
+        if (!ok(n[2]))
+            n.error(e.hours_error_time, " FXU Fan Hours : no=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    } else if (!strcmp(item, "Board Func Tally")) {
+        const SlotRule* table = nullptr;
+        const int sel = GetMAC_Slot_tbl_Info(d, &table);
+        if (!table || (n.n != 7 && n.n != 5 && n.n != 4))
+            return false;
+        const int base = n.n == 5 ? 0x200 : n.n == 7 ? 0x100 : sel == 9 ? 0x400 : 0x300;
+        int row = 0;
+        for (; table[row].slot >= 0 && row < MAINT_BOARDS; ++row) {
+            const SlotRule& r = table[row];
+            const int k = 256 - r.code;
+            if (r.code == 0 || k < 0 || k > n.n - 2)
+                continue;
+            CircuitBoardEntry& b = GL_CircuitBoard[d][row];
+            b.slot = r.slot;
+            b.board_id = base + r.code - 1;
+            if (ok(n[k + 1])) {
+                setText(b.state, "OK");
+                b.function = 0;
+            } else {
+                setText(b.state, "NG");
+                b.function = 2;
+                n.error(b.board_error_time, " FXU Board ID : slot=%d, id=%d, st=%s", r.slot, r.code - 1, n[k + 1]);
+            }
+        }
+        if (row < MAINT_BOARDS) {
+            CircuitBoardEntry& b = GL_CircuitBoard[d][row];
+            b.slot = 0;
+            setText(b.state, "EMPTY");
+            b.function = 0;
+            b.board_id = 0;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// ---- my panel
+
+bool pnlNotice(const char* item, const Notice& n)
+{
+    const int d = 6;
+    long v = 0, idx = 0;
+    if (!strcmp(item, "Fan Speed")) {
+        const int fan = GetFanNoToID(n[1], d);
+        if (n.n != 4 || (fan != 0 && fan != 3) || !hex(n[3], &v))
+            return false;
+        fanSpeed(n, d, fan, true, n[1], n[2], v);
+    } else if (!strcmp(item, "Board Temperature")) {
+        if (n.n != 4 || !dec(n[1], 0, 1, &idx) || !hex(n[3], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+        b.slot = (int32_t)idx + 1;
+        setText(b.temp_state, n[2]);
+        b.temperature = (int16_t)v;
+        if (!ok(n[2]))
+            n.error(b.temp_error_time, " Board Temp : ID=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    } else if (!strcmp(item, "Circuit Board Function")) {
+        if (n.n != 3 || !dec(n[1], 0, 0, &idx) || !hex(n[2], &v))
+            return false;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][0];
+        b.slot = 1;
+        b.function = (int32_t)v;
+        setText(b.state, v ? "NG" : "OK");
+        if (v)
+            n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
+    } else if (!strcmp(item, "PSU Status")) {
+        long no = 0;
+        if (n.n != 6 || !dec(n[1], 1, 2, &no))
+            return false;
+        PsuEntry& p = GL_PSU[d][no - 1];
+        p.number = (int32_t)no;
+        setText(p.exist, n[2]);
+        setText(p.ac, n[3]);
+        setText(p.dc, n[4]);
+        setText(p.fan, n[5]);
+        if (ok(n[2]) && (!ok(n[3]) || !ok(n[4]) || !ok(n[5])))
+            n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s, fan=%s", n[1], n[2], n[3], n[4],
+                    n[5]);
+    } else {
+        return false;  // "PSU Operation Hours", "FAN Operation Hours": nothing
+    }
+    return true;
+}
+
+}  // namespace
+
+void Maintenance_ResetDevice(int device) { resetRows(device, MAINT_FANS); }
+
 // Every board row is preset, all 32: a row left out would show an empty state text.
 void Maintenance_Preset()
 {
@@ -51,6 +454,189 @@ void Maintenance_Preset()
         Maintenance_ResetDevice(d);
 }
 
-int SD_SWR_MaintenanceInfo(const char*, const char*) { return 0; }
-int SD_FXU_MaintenanceInfo(const char*, const char*) { return 0; }
-int SD_PNL_MaintenanceInfo(const char*, const char*) { return 0; }
+void SD_data_area_part_init(int device) { resetRows(device, device == 6 ? 6 : MAINT_FANS); }
+
+void Maintenance_ResetModels() { memset(g_model, 0, sizeof g_model); }
+
+int SD_Maintenance_BackData_Auto_cls()
+{
+    auto seen = [](int device, int model) {
+        if (!model || model == g_model[device])
+            return;
+        if (g_model[device])
+            SD_data_area_part_init(device);
+        g_model[device] = model;
+    };
+    for (int i = 0; i < DEV_MAX; ++i) {
+        const DeviceRecord& s = DEV_Swr[i];
+        if (!strcmp(s.name, "SWR1") || !strcmp(s.name, "SWR2"))
+            seen(s.name[3] - '1', s.model_type);
+        const DeviceRecord& f = DEV_Fxu[i];
+        for (int u = 0; u < 4; ++u)
+            if (!strncmp(f.name, kDeviceName[2 + u], 4))
+                seen(2 + u, f.model_type);
+        if (!strncmp(DEV_Pnl[i].name, "PNL", 3))
+            seen(6, DEV_Pnl[i].model_type);
+    }
+    return 0;
+}
+
+int GetMAC_SelInfo_check(int device)
+{
+    const int model = modelOf(device);
+    if (device == 0 || device == 1) {
+        switch (model) {
+        case 64:
+        case 128: return 1;
+        case 16: return 2;
+        case 4: return 3;
+        case 8: return 4;
+        case 32: return 5;
+        case 256: return 9;
+        case 512: return 10;
+        default: return 0;
+        }
+    }
+    if (device >= 2 && device <= 5) {
+        const int pair = modelOf(device <= 3 ? 0 : 1);
+        switch (model) {
+        case 2: return pair == 4 ? 3 : pair == 8 ? 4 : 0;
+        case 4: return 6;
+        case 8: return 7;
+        case 32: return pair == 256 ? 9 : 0;
+        default: return 0;
+        }
+    }
+    if (device == 6)
+        return model == 512 ? 8 : 0;
+    return 0;
+}
+
+int GetMaintnanceMenu_check(int device)
+{
+    const int model = modelOf(device);
+    if (device == 0 || device == 1)
+        return model != 0 && model != 1 && model != 2;
+    if (device >= 2 && device <= 5)
+        return model != 0 && model != 1;
+    return device == 6 && model == 512;
+}
+
+int GetMAC_FAN_SelInfo_check(int device)
+{
+    const int model = modelOf(device);
+    if (device == 0 || device == 1) {
+        switch (model) {
+        case 4:
+        case 16:
+        case 64: return 6;
+        case 8:
+        case 32:
+        case 128:
+        case 256: return 2;
+        case 512: return 25;
+        default: return 0;
+        }
+    }
+    if (device >= 2 && device <= 5)
+        return model == 4 || model == 8 ? 2 : 0;
+    return device == 6 && model == 512 ? 2 : 0;
+}
+
+int GetMAC_Slot_tbl_Info(int device, const SlotRule** table)
+{
+    static const SlotRule* const kBySelector[] = {nullptr,         nullptr,        QLX9444A_SLOT, TRZ3444_SLOT,
+                                                  TRZ3444SF_SLOT,  QLX9444ASF_SLOT, JOR3444_SLOT, JOR9444A_SLOT,
+                                                  HNQ9474B_SLOT,   HNQ9264E_SLOT};
+    const int sel = GetMAC_SelInfo_check(device);
+    if (sel == 10)
+        return -1;
+    if (table)
+        *table = sel >= 0 && sel <= 9 ? kBySelector[sel] : nullptr;
+    return sel;
+}
+
+int GetFanNoToID(const char* id, int device)
+{
+    return listIndex(GetMAC_SelInfo_check(device) == 10 ? kSpeedIds9444X : kFanIds, id);
+}
+
+int GetFanNoToHoursID(const char* id, int device)
+{
+    if (GetMAC_SelInfo_check(device) == 10) {
+        const int i = listIndex(kHours9444X, id);
+        return i < 0 ? -1 : 5 * i;
+    }
+    return listIndex(kFanIds, id);
+}
+
+int GetFanSpeedIDByHoursID(const char* id, int device, int direction, char* out, int size)
+{
+    if (!out || size <= 0)
+        return -1;
+    out[0] = 0;
+    if (GetMAC_SelInfo_check(device) != 10) {
+        qlx_strncpy(out, id ? id : "", (unsigned)size);
+        return 0;
+    }
+    for (int i = 0; kHours9444X[i][0]; ++i) {
+        const char* hours = kHours9444X[i];
+        const char* speed = kSpeedIds9444X[5 * i];
+        if (id && !strcmp(id, direction == 1 ? hours : speed)) {
+            qlx_strncpy(out, direction == 1 ? speed : hours, (unsigned)size);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int GetFXU_ProtcolNoToListNo(int device, int board)
+{
+    const int sel = GetMAC_SelInfo_check(device);
+    if (sel != 3 && sel != 4 && sel != 6 && sel != 7 && sel != 9)
+        return 0;
+    const SlotRule* table = nullptr;
+    GetMAC_Slot_tbl_Info(device, &table);
+    for (int i = 0; table && table[i].slot >= 0; ++i)
+        if (table[i].code == 256 - board)
+            return i;
+    return 0;
+}
+
+int SD_SWR_MaintenanceInfo(const char* item, const char* value)
+{
+    SD_Maintenance_BackData_Auto_cls();
+    if (SYS_MySwrMax <= 0 || !item)
+        return 0;
+    Notice n(value, 6);
+    const int d = strlen(n[0]) >= 4 && n[0][3] == '2' ? 1 : 0;
+    if (swrNotice(item, n, d))
+        GL_RedrawMenu6319 = 1;
+    return 0;
+}
+
+int SD_FXU_MaintenanceInfo(const char* item, const char* value)
+{
+    SD_Maintenance_BackData_Auto_cls();
+    if (SYS_MyFxuMax <= 0 || !item)
+        return 0;
+    Notice n(value, 7);
+    for (int u = 0; u < 4; ++u)
+        if (!strcmp(n[0], kDeviceName[2 + u])) {
+            if (fxuNotice(item, n, 2 + u))
+                GL_RedrawMenu6319 = 1;
+            break;
+        }
+    return 0;
+}
+
+int SD_PNL_MaintenanceInfo(const char* item, const char* value)
+{
+    SD_Maintenance_BackData_Auto_cls();
+    if (SYS_RefPnlType != 512 || !item)
+        return 0;
+    Notice n(value, 6);
+    if (!strcmp(n[0], "SCU") && pnlNotice(item, n))
+        GL_RedrawMenu6319 = 1;
+    return 0;
+}

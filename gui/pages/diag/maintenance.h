@@ -52,3 +52,36 @@ extern int GL_RedrawMenu6319;
 
 // What Maintenance_Preset does, for one device (0 to 6); other indexes do nothing.
 void Maintenance_ResetDevice(int device);
+
+// A slot of a device's slot table: the slot number shown, the board code (256 minus the board
+// number the effects units report; 0 for switcher and panel boards) and the board name ("" for
+// a slot without a board of its own). A table ends with slot -1.
+struct SlotRule {
+    int slot;
+    int code;
+    const char* name;
+};
+
+// The maintenance model selector of a device (0 SWR1, 1 SWR2, 2 to 5 FXU1 to FXU4, 6 my panel).
+int GetMAC_SelInfo_check(int device);
+// True when the device has maintenance data to show.
+int GetMaintnanceMenu_check(int device);
+// The number of fans shown for the device.
+int GetMAC_FAN_SelInfo_check(int device);
+// The device's slot table in *table by selector: the selector (0 and 1: no table, *table null),
+// or -1 for selector 10 (*table left alone).
+int GetMAC_Slot_tbl_Info(int device, const SlotRule** table);
+// Fan index of a speed id / an hours id, -1 when not listed.
+int GetFanNoToID(const char* id, int device);
+int GetFanNoToHoursID(const char* id, int device);
+// QLX9444X switchers: direction 1 turns an hours id into the speed id of its pair, 0 a speed id
+// into its hours id (0 found, -1 not: out empty); other devices copy the id (0).
+int GetFanSpeedIDByHoursID(const char* id, int device, int direction, char* out, int size);
+// Row of the device's slot table whose board code is 256 minus the board number; 0 when none.
+int GetFXU_ProtcolNoToListNo(int device, int board);
+// Resets one device's rows (the panel: its 32 boards, first 6 fans and 4 supplies).
+void SD_data_area_part_init(int device);
+// Resets a device whose model type changed since it was last seen; 0.
+int SD_Maintenance_BackData_Auto_cls();
+// The remembered model types back to "never seen" (tests).
+void Maintenance_ResetModels();

@@ -1,0 +1,52 @@
+#pragma once
+// The device tables of a diagnostics test, given back when it ends.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "core/device.h"
+#include "core/status.h"
+#include "widgets/ba.h"
+
+namespace diagfix {
+
+// The device tables of a test: SWR1, FXU1, PNL1 mine and both DCUs; given back at the end.
+struct SavedDevices {
+    std::unique_ptr<DeviceRecord[]> swr{new DeviceRecord[DEV_MAX]}, fxu{new DeviceRecord[DEV_MAX]},
+        pnl{new DeviceRecord[DEV_MAX]}, dcu{new DeviceRecord[2]};
+    DeviceRecord *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myPnl[DEV_MAX];
+    int swrMax = SYS_SwrMax, fxuMax = SYS_FxuMax, mySwrMax = SYS_MySwrMax, myFxuMax = SYS_MyFxuMax,
+        myPnlMax = SYS_MyPnlMax, refSwr = SYS_RefSwrType, refPnl = SYS_RefPnlType, popup = GL_ErrorPopup, popupOn = GL_ErrorPopup_On;
+    SavedDevices()
+    {
+        std::copy(DEV_Swr, DEV_Swr + DEV_MAX, swr.get());
+        std::copy(DEV_Fxu, DEV_Fxu + DEV_MAX, fxu.get());
+        std::copy(DEV_Pnl, DEV_Pnl + DEV_MAX, pnl.get());
+        std::copy(DEV_Dcu, DEV_Dcu + 2, dcu.get());
+        memcpy(mySwr, DEV_MySwr, sizeof mySwr);
+        memcpy(myFxu, DEV_MyFxu, sizeof myFxu);
+        memcpy(myPnl, DEV_MyPnl, sizeof myPnl);
+    }
+    ~SavedDevices()
+    {
+        std::copy(swr.get(), swr.get() + DEV_MAX, DEV_Swr);
+        std::copy(fxu.get(), fxu.get() + DEV_MAX, DEV_Fxu);
+        std::copy(pnl.get(), pnl.get() + DEV_MAX, DEV_Pnl);
+        std::copy(dcu.get(), dcu.get() + 2, DEV_Dcu);
+        memcpy(DEV_MySwr, mySwr, sizeof mySwr);
+        memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
+        memcpy(DEV_MyPnl, myPnl, sizeof myPnl);
+        SYS_SwrMax = swrMax, SYS_FxuMax = fxuMax, SYS_MySwrMax = mySwrMax, SYS_MyFxuMax = myFxuMax;
+        SYS_MyPnlMax = myPnlMax, SYS_RefSwrType = refSwr, SYS_RefPnlType = refPnl, GL_ErrorPopup = popup, GL_ErrorPopup_On = popupOn;
+    }
+};
+
+inline void setDevice(DeviceRecord& d, const char* name, const char* id, int model)
+{
+    memset(&d, 0, sizeof d);
+    strcpy(d.name, name);
+    strcpy(d.id, id);
+    d.model_type = model;
+}
+
+}  // namespace diagfix
