@@ -15,6 +15,8 @@ struct SavedDevices {
     std::unique_ptr<DeviceRecord[]> swr{new DeviceRecord[DEV_MAX]}, fxu{new DeviceRecord[DEV_MAX]},
         pnl{new DeviceRecord[DEV_MAX]}, dcu{new DeviceRecord[2]};
     DeviceRecord *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myPnl[DEV_MAX];
+    int pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
+    int pnlMax = SYS_PnlMax, myPnlNumber = SYS_MyPnl;
     int swrMax = SYS_SwrMax, fxuMax = SYS_FxuMax, mySwrMax = SYS_MySwrMax, myFxuMax = SYS_MyFxuMax,
         myPnlMax = SYS_MyPnlMax, refSwr = SYS_RefSwrType, refPnl = SYS_RefPnlType, popup = GL_ErrorPopup, popupOn = GL_ErrorPopup_On;
     SavedDevices()
@@ -26,6 +28,8 @@ struct SavedDevices {
         memcpy(mySwr, DEV_MySwr, sizeof mySwr);
         memcpy(myFxu, DEV_MyFxu, sizeof myFxu);
         memcpy(myPnl, DEV_MyPnl, sizeof myPnl);
+        memcpy(pnlAssign, SYS_PnlAssign, sizeof pnlAssign);
+        memcpy(swrAssign, SYS_SwrAssign, sizeof swrAssign);
     }
     ~SavedDevices()
     {
@@ -36,6 +40,9 @@ struct SavedDevices {
         memcpy(DEV_MySwr, mySwr, sizeof mySwr);
         memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
         memcpy(DEV_MyPnl, myPnl, sizeof myPnl);
+        memcpy(SYS_PnlAssign, pnlAssign, sizeof pnlAssign);
+        memcpy(SYS_SwrAssign, swrAssign, sizeof swrAssign);
+        SYS_PnlMax = pnlMax, SYS_MyPnl = myPnlNumber;
         SYS_SwrMax = swrMax, SYS_FxuMax = fxuMax, SYS_MySwrMax = mySwrMax, SYS_MyFxuMax = myFxuMax;
         SYS_MyPnlMax = myPnlMax, SYS_RefSwrType = refSwr, SYS_RefPnlType = refPnl, GL_ErrorPopup = popup, GL_ErrorPopup_On = popupOn;
     }

@@ -1,0 +1,134 @@
+// Self-diagnosis with real programs: kw4's refresh registers it for SWR1's notices and fetches
+// the switcher's status file through the file-access stand-in; procsim plays a fan-stop report
+// of SWR1, which the daemon turns into the notice. The entry goes into error, the title shows
+// the popup, touching the title opens Error Status with the row, Error Log lists it and the
+// maintenance table holds it; the status file's lines land in the switcher's entries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/status.h"
+#include "e2e/road_fixture.h"
+#include "support/procs.h"
+#include "gui/pages/diag/diag_devices.h"
+#include "pages/diag/maintenance.h"
+#include "pages/diag/selfdiag.h"
+#include "tables/pagegroups.h"
+#include "widgets/ba.h"
+#include "widgets/ls.h"
+
+using namespace road;
+
+namespace {
+
+constexpr PageId kOther = 0x74130000;  // a frame-only page of the test
+
+class Kw4SelfDiagRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* r = PageRows_DiagErrorInfo; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+        rows.push_back({kOther, {"Diag", "Other"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
+        SelfDiag_Reset();
+        Maintenance_Preset();
+        popup_ = GL_ErrorPopup;
+        // The daemon starts the file-access stand-in for the status file's transfer.
+        h_.root().mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", h_.root().at("/usr/local/sbin/qumo").c_str()), 0);
+        h_.root().mkdir("/var/tmp");
+        openRoad(rows, {});
+        // kw4's picture of the installation, as its start-up stages would leave it: PNL1 runs
+        // SWR1 (model type 1), without effects units.
+        devices_.reset(new diagfix::SavedDevices);
+        diagfix::setDevice(DEV_Pnl[0], "PNL1", "PNL001D001", 1);
+        diagfix::setDevice(DEV_Swr[0], "SWR1", "SWR001D001", 1);
+        SYS_PnlMax = SYS_SwrMax = 1;
+        SYS_MyPnl = 1;
+        SYS_PnlAssign[1][0] = 1, SYS_PnlAssign[1][1] = 0;
+        memset(SYS_SwrAssign[1], 0, sizeof SYS_SwrAssign[1]);
+        DeviceStructure();
+        ASSERT_EQ(SYS_MySwrMax, 1);
+        ASSERT_TRUE(pump([&] { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")).find("index channel open") != std::string::npos; }, 10000))
+            << "the file-access stand-in did not start";
+    }
+    void TearDown() override
+    {
+        RoadTest::TearDown();
+        devices_.reset();
+        SelfDiag_Reset();
+        Maintenance_Preset();
+        GL_ErrorPopup = popup_;
+        GL_ErrorPopup_On = 0;
+    }
+    static int inError(const DeviceRecord& d)
+    {
+        int n = 0;
+        for (int i = 0; i < DEV_STATUS_SWR; ++i)
+            n += d.status[i].state >= 128;
+        return n;
+    }
+    int popup_ = 0;
+    std::unique_ptr<diagfix::SavedDevices> devices_;
+};
+
+TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceTable)
+{
+    DeviceRecord& swr = *DEV_MySwr[0];
+    // The switcher's status file, as the file-access stand-in finds another host's files.
+    h_.root().write(std::string("/.hosts/") + swr.id + "/STATUS.DAT", "Board:Main:Fuse:NG\n");
+    GL_ErrorPopup = 1;
+    ASSERT_EQ(CreatePage(kOther), 0);
+    SelfDiag_Refresh_All();
+    ASSERT_TRUE(pump([] { return sent("put Info@Self Diagnosis Notice@SWR1#true"); }));
+    // The status file lands: the fuse is in error.
+    EXPECT_TRUE(pump([&] { return swr.status[107].state == 128; }, 15000)) << "no status file";
+    EXPECT_STREQ(swr.status[107].message, "Fuse Error");
+
+    // procsim reports FAN-R1 (fan 0x11) below its minimum speed; the report may overtake the
+    // registration, so it is played again until it arrives.
+    bool arrived = false;
+    for (int i = 0; i < 20 && !arrived; ++i) {
+        ASSERT_EQ(control_.send("send proc 01 03 07 20 1B 01 11 FE 00 00"), "ok\n");
+        arrived = pump([&] { return swr.status[6].state >= 128 || swr.status[43].state >= 128; }, 500);
+    }
+    ASSERT_TRUE(arrived) << "kw4 sent:\n" << sentText();
+    EXPECT_EQ(inError(swr), 2);
+    EXPECT_GE(GL_ErrorExist, 2);
+    EXPECT_EQ(GL_ErrorPopup_On, 1);
+    // The maintenance table keeps the fan's raw report.
+    EXPECT_STREQ(GL_Fan[0][3].id, "11");
+    EXPECT_EQ(std::string(GL_Fan[0][3].speed_state).rfind("NG", 0), 0u) << GL_Fan[0][3].speed_state;
+
+    // A touch on the title opens Error Status with both rows and takes the popup down.
+    h_.pass(20, 10);
+    tap(200, 30);
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x74110000u; })) << std::hex << GL_NowPage;
+    EXPECT_EQ(GL_ErrorPopup_On, 0);
+    EXPECT_EQ(LS_GetNData(1), GL_ErrorExist);
+    bool fan = false;
+    for (int r = 0; r < LS_GetNData(1); ++r)
+        fan = fan || std::string(LS_GetData(1, 3, r)).find("FAN-R1") != std::string::npos;
+    EXPECT_TRUE(fan);
+    // Error Log: SWR1's rows are the fan and, older, the fuse (the panel's notices, OK ones
+    // included, have rows of their own).
+    ASSERT_EQ(CreatePage(0x74120000), 0);
+    h_.pass(3);
+    EXPECT_EQ(LS_GetNData(1), SelfDiag_GetLogMax());
+    std::vector<std::string> mine;
+    for (int r = 0; r < LS_GetNData(1); ++r)
+        if (std::string(LS_GetData(1, 2, r)) == "SWR1")
+            mine.push_back(LS_GetData(1, 3, r));
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_NE(mine[0].find("FAN-R1"), std::string::npos) << mine[0];
+    EXPECT_EQ(mine[1], "Fuse Error");
+}
+
+}  // namespace
