@@ -2,9 +2,11 @@
 // snapshot stored from M/E-1's pad reaches the switcher and its list line comes back to the pad;
 // a recall reaches the switcher too. "Wipe" on M/E-2's Transition page writes the next
 // transition type and the echo lights it. The M/E-1 rate knob of Misc Transition writes the
-// rate and the table shows the echo.
+// rate and the table shows the echo. Every path the pages send or subscribe reaches a row of
+// the daemon, and leaving them removes every subscription again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
 
@@ -140,6 +142,93 @@ TEST_F(Kw4MeMiscRoad, RateKnobOfMe1WritesTheRateAndTheCellShowsTheEcho)
     const std::string got = control_.receivedUntil(kMe1Rate45, 10000);
     EXPECT_NE(got.find(kMe1Rate45), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return strcmp(Misc_TransRateTbl[0][1], "45") == 0; }, 10000)) << Misc_TransRateTbl[0][1];
+}
+
+// Every button of every Misc page touched once (greyed ones too, page jumps and ten-key entries
+// left out): the daemon's log names no refused line of the pages' own paths.
+TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
+{
+    int saved[4];
+    memcpy(saved, GL_MEConfigType, sizeof saved);
+    for (int b = 0; b < 4; ++b)
+        GL_MEConfigType[b] = 3;  // the Sub pages show
+    const int fmem = SYS_FmemV6;
+    SYS_FmemV6 = 1;
+    std::vector<PageId> ids;
+    for (const PageRecord* t : {PageRows_MeMisc, PageRows_MiscTransition})
+        for (const PageRecord* r = t; r->id != PAGE_END; ++r)
+            ids.push_back(r->id);
+    for (PageId id : ids) {
+        ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+        h_.pass(3);
+        // A clip transition in use, so that the clip page's buttons are live.
+        wfix::PageObjectTest::tally("M/E-1@Misc@Transition@Clip Transition Type", "FM1&2");
+        std::vector<int> at;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].type != BTT_JUMP && Button[i].type != BTT_TENKEY)
+                at.push_back(i);
+        for (int i : at) {
+            if (GL_NowPage != id) {
+                ASSERT_EQ(CreatePage(id), 0);
+                h_.pass();
+            }
+            ButtonRecord& b = Button[i];
+            if (b.enable == BTE_DISABLED) {
+                for (ButtonSlot& slot : b.slot)
+                    slot.cond = 0;
+                b.enable = BTE_ENABLED;
+            }
+            press((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+        }
+        // The pad's recall buttons and hold buttons as well.
+        for (int k = 0; k < 10 && id == 0x11770000; ++k)
+            pressPad(k);
+    }
+    pumpFor(300);
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    const std::string marker = "read M/E-1@Misc@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    std::string log;
+    ASSERT_TRUE(Eventually([&] {
+        log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
+        return log.find(marker) != std::string::npos;
+    }, 120000));
+    EXPECT_EQ(refusedLines(log, [&](const std::string& l) {
+                  if (l.find(marker) != std::string::npos)
+                      return false;
+                  // Known gaps of the daemon's tree: no row serves the FTB rate yet, and the
+                  // unity rows are written only (their put is served, their subscription not).
+                  if (l.find("PGM/PST@Misc@Transition@FTB@Transition Rate]") != std::string::npos ||
+                      (l.find("[add ") != std::string::npos && l.find("@Unity]") != std::string::npos))
+                      return false;
+                  for (const char* root : {"M/E-1", "M/E-2", "M/E-3", "PGM/PST", "Snapshot@", "Panel@Bank"})
+                      if (l.find(std::string("[") + "add " + root) != std::string::npos ||
+                          l.find(std::string("[") + "put " + root) != std::string::npos ||
+                          l.find(std::string("[") + "read " + root) != std::string::npos ||
+                          l.find(std::string("[") + "default " + root) != std::string::npos ||
+                          l.find("#" + std::string(root)) != std::string::npos)
+                          return true;
+                  return false;
+              }),
+              "");
+    auto since = std::chrono::steady_clock::now();
+    ASSERT_TRUE(pump([&] {
+        const auto now = std::chrono::steady_clock::now();
+        if (GL_NowPage == 0x00110000u && !GL_CreatePage)
+            return now - since > std::chrono::seconds(1);
+        since = now;
+        if (!GL_CreatePage)
+            CreatePage(0x00110000);
+        return false;
+    }, 20000));
+    EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
+                  return path.find("@Misc@") != std::string::npos || path.rfind("Snapshot@Snapshot@Current", 0) == 0 ||
+                         path.rfind("Panel@Bank@Snapshot", 0) == 0;
+              }),
+              "");
+    memcpy(GL_MEConfigType, saved, sizeof saved);
+    SYS_FmemV6 = fmem;
 }
 
 }  // namespace
