@@ -948,15 +948,16 @@ void modeButtons()
 
 void lists()
 {
-    char text[16];
-    snprintf(text, sizeof text, "%d", Snapshot_bank);
+    // The lists keep the texts' pointers.
+    static char bank[16], regno[16];
+    snprintf(bank, sizeof bank, "%d", Snapshot_bank);
     LS_SetNData(1, 1);
-    LS_SetData(1, 0, 0, text);
+    LS_SetData(1, 0, 0, bank);
     LS_RedrawData(1);
     LS_SetNData(2, 1);
     if (haveCurrent()) {
-        snprintf(text, sizeof text, "%d", Snapshot_current_regno);
-        LS_SetData(2, 0, 0, text);
+        snprintf(regno, sizeof regno, "%d", Snapshot_current_regno);
+        LS_SetData(2, 0, 0, regno);
         LS_SetData(2, 1, 0, Snapshot_current_regname);
     } else {
         LS_SetData(2, 0, 0, "");
