@@ -222,6 +222,25 @@ TEST_F(MeMiscTest, CurrentRegisterTakesItsHoldLettersAndAttributes)
     EXPECT_EQ(puts("Snapshot@Snapshot@Attribute@Xpt Hold"),
               std::vector<std::string>{"put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,A13U1"});
     EXPECT_EQ(key1.on, 0);
+    // The attribute buttons flip what the register holds; the knobs send in range only.
+    Net_TestReset();
+    pressButton(36);
+    pressButton(38);
+    SendMessage(LMSG_KNOBVAR, 3, 40, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 3, 1000, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 4, 9, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 4, 2, 0, 0);
+    EXPECT_EQ(puts("Snapshot@Snapshot@Attribute@"),
+              (std::vector<std::string>{"put Snapshot@Snapshot@Attribute@Effect Dissolve#2,5,5,false",
+                                        "put Snapshot@Snapshot@Attribute@GPI#2,5,5,null",
+                                        "put Snapshot@Snapshot@Attribute@Duration#2,5,5,40",
+                                        "put Snapshot@Snapshot@Attribute@GPI#2,5,5,2"}));
+    // Bank Sel opens the bank window; the page changes bank only on the tally.
+    pressButton(52);
+    EXPECT_EQ(GetWindow(), (int)WIN_BANKSELECT);
+    CloseWindow();
+    EXPECT_EQ(Snapshot_bank, 0);
+
     // Unknown letters set nothing; the attribute "n" fields switch off.
     tally(kList1, "5,NAME,U,Z9,n,n,n");
     for (const SnapshotHoldButton& b : SnapshotXptHoldBtn)
@@ -270,6 +289,37 @@ TEST_F(MeMiscTest, SubPadHasNoBackgroundHoldsAndAGreyedPadIgnoresTouches)
     Net_TestReset();
     pressPad(0);
     EXPECT_TRUE(puts("Snapshot@").empty());
+}
+
+TEST_F(MeMiscTest, FastBankSwitchingKeepsEachPadToItsRegionAndBalancesItsSubscriptions)
+{
+    mp2(1);
+    Net_TestReset();
+    // No pass between the pages: each create follows the last at once.
+    for (PageId id : {0x11770000u, 0x12770000u, 0x15770000u, 0x11770000u, 0x12770000u, 0x15770000u})
+        ASSERT_EQ(CreatePage(id), 0);
+    h_.pass();
+    EXPECT_STREQ(Snapshot_RegionName, "M/E-1 Sub");
+    // M/E-1's main list line and M/E-2's bank leave the Sub pad alone.
+    tally(kList1, "1,MAIN,U,,n,n,n");
+    tally("Panel@Bank@Snapshot@M/E-2", "4");
+    tally("Panel@Bank@Snapshot@M/E-1", "4");
+    EXPECT_FALSE(SnapshotRegInfo[0].stored);
+    EXPECT_EQ(Snapshot_bank, 0);
+    tally("Snapshot@Snapshot@Attribute@M/E-1 Sub@List", "1,SUB,U,,n,n,n");
+    EXPECT_TRUE(SnapshotRegInfo[0].stored);
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    h_.pass();
+    std::map<std::string, int> balance;
+    for (const std::string& l : queued("Snapshot")) {
+        if (l.rfind("add ", 0) == 0)
+            ++balance[l.substr(4)];
+        else if (l.rfind("remove ", 0) == 0)
+            --balance[l.substr(7)];
+    }
+    EXPECT_EQ(balance.size(), 5u);  // three banks' bank paths, the current register, the display
+    for (const auto& b : balance)
+        EXPECT_EQ(b.second, 0) << b.first;
 }
 
 // ---------------------------------------------------------------- Transition pages
