@@ -153,6 +153,62 @@ TEST_F(MeMiscTest, PadRecallsStoresDeletesAndRenamesTheRegisterTouched)
     CloseWindow();
 }
 
+// Clears the open keyboard window's entry, types lower-case text and confirms it.
+void typeText(const char* text)
+{
+    for (int i = 0; i < 12; ++i)
+        SendMessage(MSG_KEY, 8, 0, 0, 0);
+    for (const char* c = text; *c; ++c)
+        SendMessage(MSG_KEY, *c, 0, 0, 0);
+    SendMessage(MSG_KEY, 13, 0, 0, 0);
+}
+
+TEST_F(MeMiscTest, RenameSendsTheCleanedNameAndNothingForAnEmptyOneOrALockedRegister)
+{
+    enter(0x11770000);
+    tally(kList1, "3,OLD,U,,n,n,n");
+    tally(kList1, "4,LOCK,L,,n,n,n");
+    struct {
+        int pad;
+        const char* typed;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {2, "a b;c", {"put Snapshot@Snapshot@Rename#2,3,a_b_c"}},
+        {2, "", {}},
+        {3, "new", {}},  // locked
+    };
+    for (const auto& c : cases) {
+        pressButton(51);
+        ASSERT_EQ(SnapshotRename_OnOff, 1);
+        Net_TestReset();
+        pressPad(c.pad);
+        ASSERT_EQ(GetWindow(), (int)WIN_KEYBOARD) << c.typed;
+        typeText(c.typed);
+        h_.pass(5);
+        EXPECT_EQ(puts("Snapshot@"), c.sent) << c.typed;
+        CloseWindow();
+    }
+}
+
+TEST_F(MeMiscTest, RecallPressLooksPushedForAHundredAndFiftyMilliseconds)
+{
+    enter(0x11770000);
+    tally(kList1, "1,ONE,U,,n,n,n");
+    h_.pass(3, 10);
+    const SnapshotRect& p = SnapshotRegPos[0];
+    const uint32_t face = screen(p.left, p.top);
+    EXPECT_EQ(face, rgb(0xE48B1B));
+    h_.pass(14, 10);
+    pressPad(0);
+    h_.pass(3, 10);
+    // The face moves 2 pixels right and down: its old corner shows the plate.
+    EXPECT_EQ(screen(p.left, p.top), rgb(0x949294));
+    EXPECT_EQ(SnapshotRegInfo[0].press > 0, true);
+    h_.pass(20, 10);
+    EXPECT_EQ(SnapshotRegInfo[0].press, 0);
+    EXPECT_EQ(screen(p.left, p.top), face);
+}
+
 TEST_F(MeMiscTest, BankNinePadStopsAtNinetyNine)
 {
     enter(0x11770000);
