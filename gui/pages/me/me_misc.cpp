@@ -233,8 +233,10 @@ int transCreate(int on, bool sub)
         Net_SendCommandFormat("remove %sNext Transition", TransTypeCmdHeader);
         return 1;
     }
-    // The page's row brings the table with clip transitions.
+    // The page's row brings the table with clip transitions; without them the smaller table
+    // replaces it, on a cleared button area (the first table's group frames are drawn).
     if (!Is_clip_transition_enable()) {
+        TDL_FillRect(104, 252, 696, 520, 0x100E18);
         if (sub)
             BT_Create(bt_pp_misc_trans_sub_noclip, 0);
         else if ((GL_NowPage & 0xFF000000u) == 0x14000000u)

@@ -169,6 +169,7 @@ TEST_F(MeMiscShotTest, EachPageKindMatchesItsReference)
         {"transition_pp", 0x14710000, 0, 1, 0, 0, {}, false},
         {"transition_pp_noclip", 0x14710000, 0, 0, 0, 0, {}, false},
         {"transition_sub", 0x16710000, 0, 1, 1, 0, {{"M/E-2 SUB@Misc@Transition@Transition Type@Nam", "true"}}, false},
+        {"transition_sub_noclip", 0x16710000, 0, 0, 1, 0, {}, false},
         {"video_process", 0x12720000, 2, 1, 0, 0, {{"M/E-2@Misc@Video Process@Bkgd-A@Video Process", "true"}}, false},
         {"clip_transition_bkgd", 0x12760000, 6, 1, 0, 0,
          {{"M/E-2@Misc@Transition@Clip Transition Type", "FM3&4"},
