@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "core/device.h"
 #include "e2e/road_fixture.h"
+#include "gui/pages/me/me_misc_fixture.h"
 #include "pages/me/me_misc.h"
 #include "pages/opsetup/misc_transition.h"
 #include "services/regcache.h"
@@ -35,12 +37,14 @@ protected:
             for (const PageRecord* r = t; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         openRoad(rows, {});
+        state_.reset(new MiscInstallState);
         // The register lists as kw4 subscribes them at its start.
         Register_InitCommand();
     }
     void TearDown() override
     {
         RoadTest::TearDown();
+        state_.reset();
         MeMisc_ResetState();
         MiscTransition_ResetState();
         Register_FreeAll();
@@ -79,6 +83,7 @@ protected:
                 return &Knob[i];
         return nullptr;
     }
+    std::unique_ptr<MiscInstallState> state_;
 };
 
 // The switcher's frames: delete registers 5 to 5, store 5 and recall 5, each for M/E-1 (region
@@ -148,12 +153,8 @@ TEST_F(Kw4MeMiscRoad, RateKnobOfMe1WritesTheRateAndTheCellShowsTheEcho)
 // left out): the daemon's log names no refused line of the pages' own paths.
 TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
 {
-    int saved[4];
-    memcpy(saved, GL_MEConfigType, sizeof saved);
     for (int b = 0; b < 4; ++b)
         GL_MEConfigType[b] = 3;  // the Sub pages show
-    const int fmem = SYS_FmemV6;
-    SYS_FmemV6 = 1;
     std::vector<PageId> ids;
     for (const PageRecord* t : {PageRows_MeMisc, PageRows_MiscTransition})
         for (const PageRecord* r = t; r->id != PAGE_END; ++r)
@@ -227,8 +228,6 @@ TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
                          path.rfind("Panel@Bank@Snapshot", 0) == 0;
               }),
               "");
-    memcpy(GL_MEConfigType, saved, sizeof saved);
-    SYS_FmemV6 = fmem;
 }
 
 }  // namespace

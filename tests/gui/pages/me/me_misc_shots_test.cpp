@@ -14,6 +14,7 @@
 #include "core/status.h"
 #include "core/tally.h"
 #include "draw/window.h"
+#include "gui/pages/me/me_misc_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc.h"
 #include "pages/opsetup/misc_transition.h"
@@ -50,13 +51,10 @@ protected:
             for (const PageRecord* r = t; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
+        // After the start, which reads the installation.
+        state_.reset(new MiscInstallState);
         // The greyed pad's veil blends only on the board's 16-bit screen.
         deep_.reset(new shot::BoardDepthScreen);
-        saved_ = {SYS_FmemV6, SYS_RefSwrType, SYS_KeyTransitionME2};
-        memcpy(config_, GL_MEConfigType, sizeof config_);
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
-        SYS_RefSwrType = 1024;
         reset();
     }
     void TearDown() override
@@ -64,12 +62,7 @@ protected:
         CloseWindow();
         deep_.reset();
         PageObjectTest::TearDown();
-        SYS_FmemV6 = saved_[0];
-        SYS_RefSwrType = saved_[1];
-        SYS_KeyTransitionME2 = saved_[2];
-        memcpy(GL_MEConfigType, config_, sizeof config_);
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        state_.reset();
         reset();
     }
     static void reset()
@@ -109,9 +102,8 @@ protected:
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
         CloseWindow();
     }
+    std::unique_ptr<MiscInstallState> state_;
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::array<int, 3> saved_{};
-    int config_[4], assign_[4], mainSub_[4];
 };
 
 const Tallies kPad = {

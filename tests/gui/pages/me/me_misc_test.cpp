@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/status.h"
 #include "core/tally.h"
 #include "draw/window.h"
+#include "gui/pages/me/me_misc_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc.h"
 #include "pages/opsetup/misc_transition.h"
@@ -38,27 +40,14 @@ protected:
             for (const PageRecord* r = t; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
-        saved_ = {SYS_FmemV6, SYS_RefSwrType, SYS_KeyTransitionME1, SYS_KeyTransitionME2, SYS_KeyTransitionME3,
-                  SYS_KeyTransitionPP};
-        memcpy(config_, GL_MEConfigType, sizeof config_);
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
-        SYS_FmemV6 = 1;
-        SYS_RefSwrType = 1024;
+        // After the start, which reads the installation.
+        state_.reset(new MiscInstallState);
         reset();
     }
     void TearDown() override
     {
         PageObjectTest::TearDown();
-        SYS_FmemV6 = saved_[0];
-        SYS_RefSwrType = saved_[1];
-        SYS_KeyTransitionME1 = saved_[2];
-        SYS_KeyTransitionME2 = saved_[3];
-        SYS_KeyTransitionME3 = saved_[4];
-        SYS_KeyTransitionPP = saved_[5];
-        memcpy(GL_MEConfigType, config_, sizeof config_);
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        state_.reset();
         reset();
     }
     static void reset()
@@ -93,8 +82,7 @@ protected:
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
     static bool cut(int id) { return BT_GetVisible(id) == BTE_CUTOFF; }
     static std::vector<std::string> puts(const std::string& marker) { return queued("put " + marker); }
-    std::array<int, 6> saved_{};
-    int config_[4], assign_[4], mainSub_[4];
+    std::unique_ptr<MiscInstallState> state_;
 };
 
 // ---------------------------------------------------------------- Snapshot pad
