@@ -17,8 +17,10 @@
     X(PageRows_MeWipe) \
     X(PageRows_MeWipeSS) \
     X(PageRows_MeMiscKeyAssign) \
+    X(PageRows_MeMisc) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \
+    X(PageRows_MiscTransition) \
     X(PageRows_FxuStatus) \
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \

@@ -17,25 +17,19 @@ const PageId PageTable_NotYetBuilt[] = {
     0x61140000,
     0x61150000,
     0x61170000,
-    // Named by the M/E key pages: Signal Select and key priority, and the Misc tabs of every
-    // bank.
+    // Named by the M/E key pages: Signal Select and key priority.
     0x11110003,
     0x11730000,
-    0x11710000,
-    0x12710000,
-    0x13710000,
-    0x14710000,
     // The colour correctors' Copy/Swap tabs.
     0x24310000,
     0x24510000,
-    // The M/E Misc tabs other than Key Assign, and those of the Sub programs.
-    0x11720000,
+    // The M/E Misc Next Key Priority tab, and the frame-memory clip recall page the Clip
+    // Transition pages jump to.
     0x11740000,
-    0x11760000,
-    0x11770000,
-    0x15710000,
-    0x15760000,
-    0x15770000,
+    0x11760001,
+    // The Misc menu's Enable and Safe Title tabs.
+    0x32110000,
+    0x32210000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
     // The Snapshot menu's master snapshot, Xpt Hold, clip event and status pages.
