@@ -17,6 +17,7 @@
     X(PageRows_MeWipeSS) \
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_Ccr) \
+    X(PageRows_OpSetup) \
     X(PageRows_HslTest) \
     X(PageRows_FxuStatus) \
     X(PageRows_FxuEdge) \

@@ -23,9 +23,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x12710000,
     0x13710000,
     0x14710000,
-    // The colour correctors' Copy/Swap tabs.
-    0x24310000,
-    0x24510000,
     // The M/E Misc tabs other than Key Assign, and those of the Sub programs.
     0x11720000,
     0x11740000,
