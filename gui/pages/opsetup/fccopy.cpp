@@ -220,6 +220,7 @@ void fc_select(int type, long id, long v)
         if (v < 1 || v > CopyMax)
             return;
         FC_ListNum = (int)v;
+        NB_SetVar(3, FC_ListNum);
         FC_ListSel1 = fitStart(FC_ListSel1);
         FC_ListSel2 = fitStart(FC_ListSel2);
         NB_SetVar(1, FC_ListSel1 + 1);
@@ -465,6 +466,8 @@ int fc_create(int on)
         return 1;
     }
     clearSources();
+    // The format subscription answers again: until then the formats count as unknown.
+    FC_ListIrregular = -1;
     for (int i = 0; i < 2; ++i)
         Net_SendCommandFormat("add %s%d", kOutAssign, i);
     Net_SendCommandFormat("add %s%s", kFormat, myFirstSwitcher());

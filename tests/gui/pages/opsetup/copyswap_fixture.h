@@ -11,6 +11,7 @@
 #include "core/device.h"
 #include "core/tally.h"
 #include "gui/widgets/widget_fixture.h"
+#include "pages/opsetup/copyswap.h"
 #include "tables/pagegroups.h"
 #include "widgets/ls.h"
 
