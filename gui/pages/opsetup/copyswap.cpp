@@ -410,6 +410,10 @@ int copy_select(int type, MsgArg ax, MsgArg bx, bool basename)
             return 0;
         sel = (int)v;
         NB_SetVar((int)side, v + 1);
+        // Current in the list as it stands: a touch does not scroll it.
+        const int top = LS_GetTopLine((int)side);
+        LS_SetNowLine((int)side, sel);
+        LS_SetTopLine((int)side, top);
     } else if (type == LMSG_KNOBVAR) {
         if (v < 1 || v > CopyMax)
             return 0;
