@@ -70,7 +70,7 @@ protected:
     void open(PageId id)
     {
         GL_CreatePage = id;
-        ASSERT_TRUE(pump([&] { return GL_NowPage == id; })) << std::hex << id;
+        ASSERT_TRUE(pump([&] { return GL_NowPage == id; })) << std::hex << id << " shows " << GL_NowPage;
         h_.pass(3);
     }
     int saved_ = 0;
@@ -79,7 +79,7 @@ protected:
 TEST_F(Kw4CopySwapRoad, MeCopyFromTheTopMenuReachesProcsimAndMe2ShowsTheEcho)
 {
     open(0x00110000);
-    touch(217, 250);  // the top menu's "COPY SWAP"
+    tap(217, 250);  // the top menu's "COPY SWAP"
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x31110000u; })) << std::hex << GL_NowPage;
     // And by page jump.
     open(0x00110000);
@@ -93,6 +93,7 @@ TEST_F(Kw4CopySwapRoad, MeCopyFromTheTopMenuReachesProcsimAndMe2ShowsTheEcho)
     h_.pass(3);
     receivedFor(300);
 
+    open(0x31110000);
     pickRow(1, 2);
     ASSERT_EQ(SelectA, 2) << "window " << GetWindow();
     pickRow(1, 0);  // M/E-1
