@@ -389,7 +389,11 @@ void inputListTally(const char* path, const char* value)
     if (!fields(path, value, buffer, sizeof buffer, f, 4))
         return;
     long n;
-    if (!number(f[0], 1, 16, &n))
+    if (!number(f[0], 0, 9999, &n)) {
+        Log_Output(3, kModule, "Format Converter copy: source number [%s] dropped", f[0]);
+        return;
+    }
+    if (n < 1 || n > 16)
         return;  // sources beyond the converter inputs
     char text[8];
     snprintf(text, sizeof text, "%ld", n);

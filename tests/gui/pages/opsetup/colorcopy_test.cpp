@@ -3,15 +3,11 @@
 // values that have not arrived, or are no numbers, are never written.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "util/syspath.h"
 #include "pages/opsetup/copyswap.h"
 #include "gui/pages/opsetup/copyswap_fixture.h"
-#include "util/log.h"
 
 using namespace csfix;
 
@@ -140,6 +136,7 @@ TEST_F(ColorCopyTest, ValuesNotYetArrivedAreNeverWritten)
 
 TEST_F(ColorCopyTest, NumbersThatAreNoneAreDroppedWithALogLine)
 {
+    LogCapture capture(h_.root());
     enter(0x31160000);
     pick(2, 1);
     for (const char* bad : {"abc", "1e400", "", "12x", "nan"})
@@ -149,13 +146,9 @@ TEST_F(ColorCopyTest, NumbersThatAreNoneAreDroppedWithALogLine)
     Net_TestReset();
     pressColour(49);
     EXPECT_TRUE(colour("put ").empty());
-    if (Log_GetFileName()[0]) {
-        std::ifstream in(PanelPath(Log_GetFileName()));
-        std::stringstream b;
-        b << in.rdbuf();
-        EXPECT_NE(b.str().find("value [1e400]"), std::string::npos);
-        EXPECT_NE(b.str().find("value [abc]"), std::string::npos);
-    }
+    const std::string log = capture.text();
+    for (const char* v : {"value [1e400]", "value [abc]", "value [12x]", "value [nan]"})
+        EXPECT_NE(log.find(v), std::string::npos) << v << "\n" << log;
 }
 
 TEST_F(ColorCopyTest, SelectionsMoveOneSidesSubscriptions)

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/opsetup/copyswap.h"
 #include "tables/pagegroups.h"
+#include "util/log.h"
 #include "widgets/ls.h"
 
 namespace csfix {
@@ -64,6 +67,37 @@ struct SavedConfig {
         DEV_MySwr[0] = swr0, DEV_MyFxu[0] = fxu0;
         DEV_Swr[0] = swrRec, DEV_Fxu[0] = fxuRec;
     }
+};
+
+// The program log written to the root's /var/log2/kw4.log while it lives, every level and the
+// pages' module on; the log as it was afterwards.
+class LogCapture {
+public:
+    explicit LogCapture(TestRoot& root) : root_(root)
+    {
+        root_.mkdir("/var/log2");
+        root_.mkdir("/mnt/data/log");
+        Log_Init("/var/log2/kw4.log", 1000000);
+        Log_SetLevel(0);
+        set_modulesw(31, 1);
+    }
+    ~LogCapture()
+    {
+        Log_SetLevel(level_);
+        set_modulesw(31, sw_);
+        Log_Init(nullptr, 1000000);
+    }
+    std::string text() const
+    {
+        std::ifstream in(root_.at("/var/log2/kw4.log"));
+        std::stringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
+
+private:
+    TestRoot& root_;
+    int level_ = Log_GetLevel(), sw_ = get_modulesw(31);
 };
 
 class CopySwapTest : public PageObjectTest {

@@ -3,15 +3,12 @@
 // and format tallies with the bad ones dropped.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gui/pages/opsetup/copyswap_fixture.h"
 #include "pages/opsetup/copyswap.h"
 #include "util/log.h"
-#include "util/syspath.h"
 
 using namespace csfix;
 
@@ -68,15 +65,6 @@ protected:
         return (int)v;
     }
     static bool selected(int id, int row) { return LS_IsSelected(id, row) == 1; }
-    static std::string logText()
-    {
-        if (!Log_GetFileName()[0])
-            return "";
-        std::ifstream in(PanelPath(Log_GetFileName()));
-        std::stringstream b;
-        b << in.rdbuf();
-        return b.str();
-    }
 };
 
 TEST_F(FcCopyTest, OpeningFollowsTheSourcesOutputsAndFormatsAndClosingLetsGo)
@@ -255,6 +243,7 @@ TEST_F(FcCopyTest, SourceNamesFillTheInputAndOutputRows)
 
 TEST_F(FcCopyTest, BadTalliesAreDroppedWithALogLine)
 {
+    LogCapture capture(h_.root());
     open(nullptr);
     for (const char* bad : {"12,CAM", "1,2,3,4,5,6,7,8,9", "x,CAM,1", ""})
         tally(kSource, bad);
@@ -263,6 +252,9 @@ TEST_F(FcCopyTest, BadTalliesAreDroppedWithALogLine)
     // Formats of another switcher and short ones change nothing: Copy waits for SWR1's.
     tally("Copy/Swap@Format Converter@Format@SWR3", "a,b,c,a,b,c");
     tally(kFormat, "a,b");
+    tally(kFormat, "a,b,c,a,b,c,d,e,f");
+    tally(kList, "x,X,Named,1");
+    tally(kList, "2,X,Two");
     blocks(1, 3, 1);
     EXPECT_FALSE(enabled(49));
     tally(kFormat, "a,b,c,a,b,c");
@@ -279,12 +271,11 @@ TEST_F(FcCopyTest, BadTalliesAreDroppedWithALogLine)
     h_.pass(2);
     EXPECT_EQ(cell(1, 1, 1), "S256");
     EXPECT_NE(cell(1, 1, 0), "S258");
-    const std::string log = logText();
-    if (!log.empty()) {
-        EXPECT_NE(log.find("[1,2,3,4,5,6,7,8,9]"), std::string::npos);
-        EXPECT_NE(log.find("switcher output [49]"), std::string::npos);
-        EXPECT_NE(log.find("source table 0 full"), std::string::npos);
-    }
+    const std::string log = capture.text();
+    for (const char* line : {"[1,2,3,4,5,6,7,8,9]", "switcher output [49]", "switcher output [0]",
+                             "source table 0 full", "source number [x]", "[a,b,c,a,b,c,d,e,f]",
+                             "format of [Copy/Swap@Format Converter@Format@SWR3] dropped"})
+        EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
 }
 
 TEST_F(FcCopyTest, DualLinkAndThreeDLockThePage)
