@@ -630,15 +630,15 @@ int wipe_create(int on)
     if (!on)
         return 1;
     static const char* const kValues[3] = {"Wipe", "Key Wipe", "Sub Wipe"};
-    if (WipeWhich < 0 || WipeWhich > 2)
-        WipeWhich = 0;
-    // The Sub Wipe choice exists only on the multi program 2 page.
-    if (WipeWhich == 2 && GL_NowPage != 0x31130100)
-        WipeWhich = 0;
+    int which = WipeWhich >= 0 && WipeWhich <= 2 ? WipeWhich : 0;
+    // The Sub Wipe choice has a button only on the multi program 2 page; the other page shows
+    // Wipe and keeps the choice for the next visit there.
+    if (which == 2 && GL_NowPage != 0x31130100)
+        which = 0;
     const CopyItem* tables[3] = {CopyWipe, CopyKeyWipe, CopyWipe_MP2};
-    create_list_with_basename(tables[WipeWhich]);
+    create_list_with_basename(tables[which]);
     copy_subrow_check();
-    SendDummyTally("LOCAL@Copy/Swap@Data Select", kValues[WipeWhich]);
+    SendDummyTally("LOCAL@Copy/Swap@Data Select", kValues[which]);
     copy_draw_arrow();
     return 0;
 }

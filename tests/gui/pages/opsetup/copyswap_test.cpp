@@ -425,6 +425,18 @@ TEST_F(CopySwapTest, DataSelectChoosesTheTableAndIsRemembered)
     EXPECT_EQ(Copy, CopyFXU2);
     press(51);
     EXPECT_EQ(Copy, CopyFXU1);
+
+    // Sub Wipe, chosen on the multi program 2 page, has no button on the other Wipe page: that
+    // one shows Wipe, and the choice is back on the next visit of the first.
+    enter(0x31130100);
+    press(52);
+    EXPECT_EQ(Copy, CopyWipe_MP2);
+    enter(0x31130000);
+    EXPECT_EQ(Copy, CopyWipe);
+    EXPECT_EQ(BT_GetStatus(51), BTS_ON);
+    enter(0x31130100);
+    EXPECT_EQ(Copy, CopyWipe_MP2);
+    EXPECT_EQ(BT_GetStatus(52), BTS_ON);
 }
 
 TEST_F(CopySwapTest, ModelTwoFiftySixFxuPageShowsTwoChannels)
