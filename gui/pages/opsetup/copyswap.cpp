@@ -418,6 +418,7 @@ int copy_select(int type, MsgArg ax, MsgArg bx, bool basename)
         if (v < 1 || v > CopyMax)
             return 0;
         sel = (int)v - 1;
+        NB_SetVar((int)side, v);
         LS_SetNowLine((int)side, sel);
     } else {
         return 0;

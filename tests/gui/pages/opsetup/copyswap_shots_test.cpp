@@ -86,7 +86,7 @@ TEST_F(CopySwapShotTest, PagesMatchTheirReferences)
     SYS_RefSwrType = 128;
     SYS_RefSwrActiveLine = 6;
     check("copy_matte_duallink", 0x31150000, [] {
-        pick(1, 18);
+        knob(1, 19);  // "M/E-3 Wipe Border", brought into view
         pick(2, 1);
     });
     SYS_RefSwrActiveLine = 4;
