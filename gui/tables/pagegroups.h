@@ -19,6 +19,7 @@
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_MeMisc) \
     X(PageRows_Ccr) \
+    X(PageRows_OpSetup) \
     X(PageRows_HslTest) \
     X(PageRows_MiscTransition) \
     X(PageRows_FxuStatus) \

@@ -20,9 +20,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // Named by the M/E key pages: Signal Select and key priority.
     0x11110003,
     0x11730000,
-    // The colour correctors' Copy/Swap tabs.
-    0x24310000,
-    0x24510000,
     // The M/E Misc Next Key Priority tab, and the frame-memory clip recall page the Clip
     // Transition pages jump to.
     0x11740000,

@@ -7,6 +7,7 @@
 #include "pages/fxu/fxu_frame.h"
 #include "pages/geffect/geffect_frame.h"
 #include "pages/me/me_frame.h"
+#include "pages/opsetup/opsetup_frame.h"
 
 const HFTableRule HF_TableRules[] = {
     {hf_me_key, HFR_ME_KEY},
@@ -26,6 +27,7 @@ const HFTableRule HF_TableRules[] = {
 const VFTableRule VF_TableRules[] = {
     {vf_pp, VFR_PP},
     {vf_ccr, VFR_CCR},
+    {vf_copy, VFR_COPY},
     {vf_effect, VFR_EFFECT},
     {vf_fxu, VFR_FXU},
     {vf_globaleffect, VFR_GLOBALEFFECT},

@@ -364,6 +364,71 @@ void ChannelCopySwap(LinkId link, const Parsed& p, ItemSink& out)
         channelUndo()[kind.substr(0, kind.size() - 1)] = undo;
     }
 }
+// Bank copy (ea 0x20, cmd1 3, operation 0: [source bank][destination bank]) and swap (operation
+// 1) of a switcher, the bank numbered 1 P/P, 2 to 4 M/E-1 to M/E-3 (effect address one less):
+// every stored item of the source bank is copied (or exchanged) and sent back as a change
+// notice of its new bank. Undo (operation 0xFF) puts back what the last copy or swap of that
+// switcher overwrote, as the switcher keeps one step.
+std::map<int, std::map<Bytes, std::pair<bool, Bytes>>>& bankUndo()
+{
+    static std::map<int, std::map<Bytes, std::pair<bool, Bytes>>> u;
+    return u;
+}
+void BankCopySwap(LinkId link, const Parsed& p, ItemSink& out)
+{
+    const Bytes& b = p.body;
+    if (p.kind != HostKind::Switcher || b.size() < 3 || b[0] != 0x20 || b[1] != 0x03)
+        return;
+    if (b[2] == 0xFF) {
+        for (int unit : p.units) {
+            auto it = bankUndo().find(unit);
+            if (it == bankUndo().end())
+                continue;
+            for (const auto& item : it->second) {
+                const std::string k = StoreKey(p.kind, unit, 0, item.first);
+                if (!item.second.first) {
+                    store().values.erase(k);
+                    continue;
+                }
+                store().values[k] = item.second.second;
+                out.sendItem(link, Compose(p, unit, 0, item.first, item.second.second, true));
+            }
+            bankUndo().erase(it);
+        }
+        return;
+    }
+    if ((b[2] != 0 && b[2] != 1) || b.size() < 5 || b[3] < 1 || b[3] > 4 || b[4] < 1 || b[4] > 4 || b[3] == b[4])
+        return;
+    const uint8_t from = b[3] - 1, to = b[4] - 1;
+    for (int unit : p.units) {
+        const std::string head = StoreKey(p.kind, unit, 0, {});
+        std::map<Bytes, Bytes> atFrom, atTo;
+        for (const auto& kv : store().values) {
+            if (kv.first.compare(0, head.size(), head) != 0 || kv.first.size() <= head.size())
+                continue;
+            const Bytes addr(kv.first.begin() + head.size(), kv.first.end());
+            if (addr[0] == from)
+                atFrom[addr] = kv.second;
+            else if (addr[0] == to)
+                atTo[addr] = kv.second;
+        }
+        std::map<Bytes, std::pair<bool, Bytes>> undo;
+        auto put = [&](uint8_t ea, const std::map<Bytes, Bytes>& items, const std::map<Bytes, Bytes>& old) {
+            for (const auto& kv : items) {
+                Bytes addr = kv.first;
+                addr[0] = ea;
+                auto was = old.find(addr);
+                undo[addr] = was == old.end() ? std::make_pair(false, Bytes{}) : std::make_pair(true, was->second);
+                store().values[StoreKey(p.kind, unit, 0, addr)] = kv.second;
+                out.sendItem(link, Compose(p, unit, 0, addr, kv.second, true));
+            }
+        };
+        put(to, atFrom, atTo);
+        if (b[2] == 1)
+            put(from, atTo, atFrom);
+        bankUndo()[unit] = undo;
+    }
+}
 // An effects unit reorders its combined channels when its grouping changes: after a write of a
 // channel's combine status (0x32/0x50, 1 = combined with the channel before) the order bytes
 // (0x34/0x50) of the unit's four channels are worked out again: each combined group numbers its
@@ -503,6 +568,7 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
         OrderSwap(link, p, out);
         StoreWrite(link, p, &out);
         ChannelCopySwap(link, p, out);
+        BankCopySwap(link, p, out);
         CombineOrder(link, p, out);
         return;
     }

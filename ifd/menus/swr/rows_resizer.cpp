@@ -325,8 +325,10 @@ const CmdArg_t kCopySwapRows[] = {
     SWR_NODE("Format Converter", 0, kFormatConverter),
     SWR_END,
 };
+// The copy pages name the same rows under "Copy/Swap", as the switcher's copy rows do.
 const CmdArg_t kRootRows[] = {
     SWR_NODE("Copy Swap", CW(CW_EA, 0x20), kCopySwapRows),
+    SWR_NODE("Copy/Swap", CW(CW_EA, 0x20), kCopySwapRows),
     SWR_END,
 };
 

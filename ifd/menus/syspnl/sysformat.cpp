@@ -792,4 +792,5 @@ const CmdArg_t kFormatRows[] = {
 
 TreeArea gFormatArea("Engineering Setup@System@Format", kFormatRows);
 TreeArea gCopySwapFcArea("Copy Swap@Format Converter", kCopySwapRows);
+TreeArea gCopySwapSlashFcArea("Copy/Swap@Format Converter", kCopySwapRows);
 }  // namespace
