@@ -36,12 +36,10 @@ const PageId PageTable_NotYetBuilt[] = {
     0x15770000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Snapshot menu's master snapshot, Xpt Hold, clip event and status pages.
-    0x63110000,
+    // The Snapshot menu's Xpt Hold and clip event pages.
     0x63210001,
     0x63210101,
     0x63210002,
-    0x63000000,
     // The Macro menu's other left tabs and the File menu's Menu Macro pages.
     0x54120000,
     0x54210000,
