@@ -42,6 +42,7 @@
     X(PageRows_SnapshotStatus) \
     X(PageRows_SnapshotMasterSS) \
     X(PageRows_Snapshot) \
+    X(PageRows_SnapshotXptHold) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \

@@ -36,9 +36,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x15770000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Snapshot menu's Xpt Hold and clip event pages.
-    0x63210001,
-    0x63210101,
+    // The Snapshot menu's clip event page.
     0x63210002,
     // The Macro menu's other left tabs and the File menu's Menu Macro pages.
     0x54120000,
