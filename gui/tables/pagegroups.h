@@ -43,6 +43,7 @@
     X(PageRows_SnapshotMasterSS) \
     X(PageRows_Snapshot) \
     X(PageRows_SnapshotXptHold) \
+    X(PageRows_SnapshotClipEvent) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \

@@ -922,8 +922,6 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
     for (const HFDef* tabs : {hf_snapshot_snapshot, hf_snapshot_wipess, hf_snapshot_fxuss, hf_snapshot_keyss})
         for (const HFDef* t = tabs; t->id > 0; ++t)
             EXPECT_TRUE(built(t->page)) << std::hex << t->page;
-    for (PageId later : {0x63210002u})
-        EXPECT_TRUE(notYet(later) && !built(later)) << std::hex << later;
     // Every page opens by its tab (a touch on it) and by the page-jump window.
     for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
