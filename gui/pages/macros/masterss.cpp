@@ -54,7 +54,7 @@ int msnap_layer_hit(int layers, int x, int y)
     return -1;
 }
 
-int msnap_split(const char* kind, const char* value, char* copy, size_t size, char** fields, int n,
+int msnap_split(const char* kind, const char* value, char* copy, size_t size, char** fields, int n, bool more,
                 int firstChecked, bool (*check)(const char*))
 {
     if (!value)
@@ -66,18 +66,21 @@ int msnap_split(const char* kind, const char* value, char* copy, size_t size, ch
     int number = -1;
     if (strlen(value) >= size) {
         why = "too long";
-    } else if (commas + 1 != n) {
+    } else if (commas + 1 < n || (!more && commas + 1 > n) || commas + 1 > 64) {
         why = "wrong field count";
     } else {
         qlx_strncpy(copy, value, size);
-        SplitVars(copy, fields, n);
+        char* all[64];
+        const int count = SplitVars(copy, all, 64);
+        for (int k = 0; k < n; ++k)
+            fields[k] = all[k];
         char* end = nullptr;
         const long v = strtol(fields[0], &end, 10);
         number = end != fields[0] && !*end && v >= 1 && v <= 99 ? (int)v : -1;
         if (number < 0)
             why = "register outside 1 to 99";
-        for (int k = firstChecked; !why && k < n; ++k)
-            if (!check(fields[k]))
+        for (int k = firstChecked; !why && k < count; ++k)
+            if (!check(all[k]))
                 why = "bad field";
     }
     if (why) {
@@ -576,7 +579,9 @@ int master_list_tly(const char* value)
 {
     char copy[256];
     char* f[LINE_FIELDS];
-    const int r = msnap_split("Master Snapshot", value, copy, sizeof copy, f, LINE_FIELDS, 4, numberField);
+    // The daemon's line carries a slot more than the 25 regions (the panel's last master slot),
+    // which no region of these pages shows: fields past the 25th number are not read.
+    const int r = msnap_split("Master Snapshot", value, copy, sizeof copy, f, LINE_FIELDS, true, 4, numberField);
     if (r < 0)
         return -1;
     MasterRecord& m = Master[r];

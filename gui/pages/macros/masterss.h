@@ -22,11 +22,11 @@ void msnap_layer_draw(int layers, const char* const* captions, int layer, int& r
 // The layer a touch falls on, -1 for none.
 int msnap_layer_hit(int layers, int x, int y);
 
-// Splits a register list line into exactly n fields (count of commas + 1); the register index
-// (number - 1, registers 1 to 99) or -1. Fields from firstChecked on must pass check; a line
-// that fails anything is dropped with a log line naming kind, so nothing reaches a cell it does
-// not fit.
-int msnap_split(const char* kind, const char* value, char* copy, size_t size, char** fields, int n,
+// Splits a register list line into n fields (exactly n, or with more at least n of which the
+// first n are read); the register index (number - 1, registers 1 to 99) or -1. Every field from
+// firstChecked on must pass check; a line that fails anything is dropped with a log line
+// naming kind, so nothing reaches a cell it does not fit.
+int msnap_split(const char* kind, const char* value, char* copy, size_t size, char** fields, int n, bool more,
                 int firstChecked, bool (*check)(const char*));
 
 // One edit grid cell at (x, y): the button image (selected, pushed), its caption in font 3 and

@@ -139,7 +139,7 @@ int shotbox_list_tly(const char* value)
 {
     char copy[512];
     char* f[LINE_FIELDS];
-    const int r = msnap_split("Shotbox", value, copy, sizeof copy, f, LINE_FIELDS, 4, shotboxField);
+    const int r = msnap_split("Shotbox", value, copy, sizeof copy, f, LINE_FIELDS, false, 4, shotboxField);
     if (r < 0)
         return -1;
     ShotboxRecord& s = Shotbox[r];

@@ -104,7 +104,7 @@ TEST_F(MasterSnapshotPages, ListLinesThatDoNotFitAreDropped)
         std::string value;
     } cases[] = {
         {"24 numbers", good.substr(0, good.rfind(','))},
-        {"26 numbers", good + ",5"},
+        {"a 26th number that does not fit", good + ",12345"},
         {"register 0", line(0, "Zero", "", "")},
         {"register 100", line(100, "Hundred", "", "")},
         {"five characters", line(7, "X", "", "") + "12345"},
@@ -119,6 +119,10 @@ TEST_F(MasterSnapshotPages, ListLinesThatDoNotFitAreDropped)
         EXPECT_EQ(Master[6].number[24], 99) << c.why;
     }
     EXPECT_EQ(master_list_tly(nullptr), -1);
+    // The daemon's line has one slot more than the regions: it is not read.
+    ASSERT_EQ(master_list_tly((line(7, "Next", "", "", {{24, 6}}) + ",9").c_str()), 6);
+    EXPECT_STREQ(Master[6].name, "Next");
+    EXPECT_EQ(Master[6].number[24], 6);
 }
 
 TEST_F(MasterSnapshotPages, LockedShowsLWhetherEmptyOrNot)
