@@ -95,6 +95,42 @@ protected:
     int saved3D_ = 0, savedType_ = 0, savedModel_ = 0;
 };
 
+TEST(MasterSnapshotTables, TheGridHoldsEveryRegionOnce)
+{
+    int seen[FIELDS] = {};
+    for (auto& row : MP2LayerTblOrg)
+        for (const LayerEntry& e : row)
+            if (e.region >= 0) {
+                ASSERT_LT(e.region, FIELDS);
+                ++seen[e.region];
+            }
+    for (int i = 0; i < FIELDS; ++i)
+        EXPECT_EQ(seen[i], 1) << i;
+    // The list layers: row 0 as the grid's, rows 1 and 2 the grid's user and FXU rows, row 3 empty.
+    for (int k = 0; k < ENTRIES; ++k) {
+        EXPECT_EQ(LayerTblOrg[0][k].region, MP2LayerTblOrg[0][k].region);
+        EXPECT_EQ(LayerTblOrg[1][k].region, MP2LayerTblOrg[2][k].region);
+        EXPECT_EQ(LayerTblOrg[2][k].region, MP2LayerTblOrg[3][k].region);
+        EXPECT_EQ(LayerTblOrg[3][k].region, -1);
+    }
+}
+
+TEST_F(MasterSnapshotPages, DualLinkAndThreeDModesTakeTheirCellsAway)
+{
+    SYS_3DMode = 1;
+    SYS_RefSwrType = 32;
+    edit(1, line(1, "One", "", ""));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(MP2LayerTbl[0][k].region, -1) << k;
+    EXPECT_EQ(MP2LayerTbl[0][3].region, 3);
+    for (int k : {2, 3, 6, 7})
+        EXPECT_EQ(MP2LayerTbl[3][k].region, -1) << k;
+    cell(ME1);  // inert
+    EXPECT_EQ(EditData_Select[0][0], 0);
+    CreatePage(0x00110000);
+    EXPECT_EQ(MP2LayerTbl[0][0].region, 0);  // restored on leaving
+}
+
 TEST_F(MasterSnapshotPages, ListLinesThatDoNotFitAreDropped)
 {
     ASSERT_EQ(master_list_tly(line(7, "Seven", "", "", {{0, 3}, {24, 99}}).c_str()), 6);

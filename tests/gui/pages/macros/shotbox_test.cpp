@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/device.h"
@@ -108,6 +109,34 @@ protected:
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     int saved3D_ = 0;
 };
+
+TEST(ShotboxTables, EveryFieldHasOneCellWithItsKinds)
+{
+    // Field index: snapshot allowed, effect allowed.
+    auto kinds = [](int f) {
+        const bool pbusGpiDevMacro = f == 20 || f == 21 || (f >= 23 && f <= 34) || f == 39;
+        return std::make_pair(!pbusGpiDevMacro, f != 22);
+    };
+    int seen[FIELDS] = {};
+    for (int r = 0; r < EDIT_ROWS; ++r)
+        for (int k = 0; k < ENTRIES; ++k) {
+            const LayerEntry& e = MP2LayerTblOrg[r][k];
+            if (e.field < 0)
+                continue;
+            ASSERT_LT(e.field, FIELDS);
+            ++seen[e.field];
+            EXPECT_EQ(std::make_pair(e.snapshot != 0, e.effect != 0), kinds(e.field)) << e.caption;
+            EXPECT_EQ(std::string(e.caption).find("Sub") != std::string::npos, e.field >= 35 && e.field <= 38);
+        }
+    for (int f = 0; f < FIELDS; ++f)
+        EXPECT_EQ(seen[f], 1) << f;
+    // The list layers' table: the grid without the Sub row, the macro alone in its last row.
+    for (int r = 1; r < EDIT_ROWS - 1; ++r)
+        for (int k = 0; k < ENTRIES; ++k)
+            EXPECT_EQ(LayerTblOrg[r][k].field, r == 4 && k >= 4 ? -1 : MP2LayerTblOrg[r + 1][k].field) << r << k;
+    for (int k = 0; k < ENTRIES; ++k)
+        EXPECT_EQ(LayerTblOrg[5][k].field, k == 5 ? 39 : -1);
+}
 
 TEST_F(ShotboxPages, ListLinesThatDoNotFitAreDropped)
 {

@@ -1,14 +1,16 @@
 // The snapshot status page: the table from the register list cache, the masks of the regions
 // that store a number, Lock and Unlock, From and To with their captions and one copy a storing
 // region, Delete and Rename, the busy state and its time-out; the master snapshot, status and
-// shotbox pages reached by their tabs, their Edit buttons and the page-jump window; the page
-// drawn whole.
+// shotbox, Xpt Hold and clip event pages reached by their tabs, their Edit buttons and the
+// page-jump window; the page drawn whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "core/device.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/macros/snapshot_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/masterss.h"
 #include "pages/macros/shotbox.h"
@@ -31,10 +33,16 @@ protected:
     void SetUp() override
     {
         std::vector<PageRecord> rows;
-        for (const PageRecord* g : {PageRows_SnapshotStatus, PageRows_SnapshotMasterSS, PageRows_ShotboxRegister})
+        for (const PageRecord* g : {PageRows_SnapshotStatus, PageRows_SnapshotMasterSS, PageRows_ShotboxRegister,
+                                    PageRows_SnapshotXptHold, PageRows_SnapshotClipEvent})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        for (const PageRecord* g : kSnapshotGroups)  // the attribute page the sub-pages return to
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
+        savedV6_ = SYS_FmemV6;
+        SYS_FmemV6 = 1;
         deep_.reset(new shot::BoardDepthScreen);
         Register_FreeAll();
         masterss::ResetState();
@@ -46,6 +54,7 @@ protected:
             Pane_Quit(id);
         PageObjectTest::TearDown();
         deep_.reset();
+        SYS_FmemV6 = savedV6_;
         Register_FreeAll();
         masterss::ResetState();
         shotbox::ResetState();
@@ -62,6 +71,7 @@ protected:
     static void pick(int n) { touch(120 + 58 * (n / 10) + 10, 165 + 26 * (n % 10) + 10); }
     static std::vector<std::string> puts() { return queued("put Snapshot@Snapshot@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
+    int savedV6_ = 0;
 };
 
 TEST_F(StatusPage, NameAndMaskComeFromEveryStoringRegion)
@@ -204,7 +214,8 @@ TEST_F(StatusPage, PageDrawnWhole)
 
 TEST_F(StatusPage, PagesAreReachedByTabsEditButtonsAndPageJump)
 {
-    for (const PageRecord* g : {PageRows_SnapshotStatus, PageRows_SnapshotMasterSS, PageRows_ShotboxRegister})
+    for (const PageRecord* g : {PageRows_SnapshotStatus, PageRows_SnapshotMasterSS, PageRows_ShotboxRegister,
+                                PageRows_SnapshotXptHold, PageRows_SnapshotClipEvent})
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
             char digits[12];
             if (r->id & 0xFFFF)
