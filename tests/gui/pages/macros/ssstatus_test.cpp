@@ -242,7 +242,22 @@ TEST_F(StatusPage, PagesAreReachedByTabsEditButtonsAndPageJump)
     Kw4Harness::mouseUp(45, 65 * 1 + 38);
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, 0x63170000u);
-    // The Edit buttons open the sub-pages once a register is chosen, and Prev goes back.
+    // The attribute page's Clip Event and Xpt Hold buttons open their sub-pages.
+    for (int id : {53, 49}) {
+        enter(0x63210000);
+        h_.pass(14, 10);
+        const ButtonRecord* b = nullptr;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].id == id)
+                b = &Button[i];
+        ASSERT_NE(b, nullptr) << id;
+        Kw4Harness::mouseDown((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        h_.pass(20, 10);
+        Kw4Harness::mouseUp((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        h_.pass(20, 10);
+        EXPECT_EQ(GL_NowPage, id == 53 ? 0x63210002u : SnapshotList.Region1 == SS_ROUTER ? 0x63210101u : 0x63210001u);
+    }
+    // The Edit buttons open the sub-pages once a register is chosen.
     for (PageId store : {0x63110000u, 0x64110000u}) {
         enter(store);
         SendMessage(LMSG_LISTSEL, 1, 4, 0, 0);
