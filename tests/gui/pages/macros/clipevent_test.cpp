@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "draw/pane.h"
 #include "gui/pages/macros/snapshot_rows.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/clipevent.h"
 #include "pages/macros/snapshot.h"
@@ -35,6 +37,8 @@ protected:
         for (const PageRecord* r = PageRows_SnapshotClipEvent; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
+        // The region selections live for the run: the pages may change them, the next test finds them as they were.
+        kept_.reset(new regpages::RegionRowsKept({27, 15, 30, 31, 19}));
         deep_.reset(new shot::BoardDepthScreen);
         Snapshot_ResetState();
         Register_FreeAll();
@@ -63,6 +67,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         PageObjectTest::TearDown();
+        kept_.reset();
         deep_.reset();
         FMCtrl_InitClipStillList();
         GDL_Free(FmemReg);
@@ -96,6 +101,7 @@ protected:
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     int savedMax_ = 0, savedV6_ = 0;
     FmemRegRecord* savedReg_ = nullptr;
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 
 TEST_F(ClipEventPage, TheLowestAssignedOutputIsChosen)

@@ -5,12 +5,14 @@
 // page-jump window; the page drawn whole.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/macros/snapshot_rows.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/masterss.h"
 #include "pages/macros/shotbox.h"
@@ -41,6 +43,8 @@ protected:
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
+        // The region selections live for the run: the pages may change them, the next test finds them as they were.
+        kept_.reset(new regpages::RegionRowsKept({27, 15, 30, 31, 19}));
         savedV6_ = SYS_FmemV6;
         SYS_FmemV6 = 1;
         deep_.reset(new shot::BoardDepthScreen);
@@ -53,6 +57,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         PageObjectTest::TearDown();
+        kept_.reset();
         deep_.reset();
         SYS_FmemV6 = savedV6_;
         Register_FreeAll();
@@ -72,6 +77,7 @@ protected:
     static std::vector<std::string> puts() { return queued("put Snapshot@Snapshot@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     int savedV6_ = 0;
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 
 TEST_F(StatusPage, NameAndMaskComeFromEveryStoringRegion)

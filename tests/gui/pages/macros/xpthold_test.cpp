@@ -3,12 +3,14 @@
 // register (M/E, user without monitors, effects-unit channel, router levels and destinations).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "draw/pane.h"
 #include "gui/pages/macros/snapshot_rows.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/snapshot.h"
 #include "pages/macros/xpthold.h"
@@ -89,6 +91,8 @@ protected:
         for (const PageRecord* r = PageRows_SnapshotXptHold; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
+        // The region selections live for the run: the pages may change them, the next test finds them as they were.
+        kept_.reset(new regpages::RegionRowsKept({27, 15, 30, 31, 19}));
         savedRef_ = SYS_RefSwrType;
         SYS_RefSwrType = 0;
         Snapshot_ResetState();
@@ -100,6 +104,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         PageObjectTest::TearDown();
+        kept_.reset();
         SYS_RefSwrType = savedRef_;
         Snapshot_ResetState();
         Register_FreeAll();
@@ -130,6 +135,7 @@ protected:
     }
     static std::vector<std::string> sent() { return queued("put Snapshot@Snapshot@Attribute@Xpt Hold#"); }
     int savedRef_ = 0;
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 
 TEST_F(XptHoldPages, MainMeShowsItsHoldsAndSendsTheNewString)
