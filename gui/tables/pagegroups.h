@@ -43,10 +43,15 @@
     X(PageRows_EffectUserFxu) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \
+    X(PageRows_SnapshotStatus) \
+    X(PageRows_SnapshotMasterSS) \
     X(PageRows_Snapshot) \
+    X(PageRows_SnapshotXptHold) \
+    X(PageRows_SnapshotClipEvent) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
+    X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem2) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)

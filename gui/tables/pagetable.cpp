@@ -29,18 +29,14 @@ const PageId PageTable_NotYetBuilt[] = {
     0x32210000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Snapshot menu's master snapshot, Xpt Hold, clip event and status pages.
-    0x63110000,
-    0x63210001,
-    0x63210101,
-    0x63210002,
-    0x63000000,
     // The Macro menu's other left tabs and the File menu's Menu Macro pages.
     0x54120000,
     0x54210000,
     0x54410000,
     0x71440000,
     0x71440001,
+    // The frame-memory clip play page, named by the snapshot clip event page.
+    0x25220000,
     // The frame-memory tabs other than Still Recall.
     0x25120000,
     0x25130000,

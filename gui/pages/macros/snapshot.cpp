@@ -407,19 +407,7 @@ void rowExtra(int row, bool stored)
     snapshot_region_Info_set(row);
 }
 
-void detail()
-{
-    const SsFamily& f = sspages_snapshot();
-    const int j = SnapshotList.ListSel1;
-    ss_detail_base(j, Snapshot1[j].name);
-    static const char* const MP2SSInfoTbl[9] = {"ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub", "RTR"};
-    static const int kRegion[9] = {0, 4, 1, 5, 2, 6, 3, 7, SS_ROUTER};
-    ss_detail_me_line(f, j, MP2SSInfoTbl, kRegion, 9, 330, 36, 356);
-    ss_detail_numbers(f, j, 8, 8, 360, 15, 118, "USR", 330);
-    ss_detail_numbers(f, j, 16, 8, 530, 15, 118, "FXU", 500, "ch", 645);
-    TDL_UpdateRect(310, 80, 697, 146);
-    Detail_Redraw = 0;
-}
+void detail() { snapshot_detail_draw(SnapshotList.ListSel1, Snapshot1[SnapshotList.ListSel1].name, false); }
 
 void dualDefault(SsFamily&)
 {
@@ -669,3 +657,18 @@ const PageRecord PageRows_Snapshot[] = {
     PAGE_ROWS_END,
 };
 #undef SS
+
+void snapshot_detail_draw(int j, const char* name, bool allRegions)
+{
+    const SsFamily& f = sspages_snapshot();
+    SsDetailAllRegions = allRegions ? 1 : 0;
+    ss_detail_base(j, name);
+    static const char* const MP2SSInfoTbl[9] = {"ME1", "Sub", "ME2", "Sub", "ME3", "Sub", "P/P", "Sub", "RTR"};
+    static const int kRegion[9] = {0, 4, 1, 5, 2, 6, 3, 7, SS_ROUTER};
+    ss_detail_me_line(f, j, MP2SSInfoTbl, kRegion, 9, 330, 36, 356);
+    ss_detail_numbers(f, j, 8, 8, 360, 15, 118, "USR", 330);
+    ss_detail_numbers(f, j, 16, 8, 530, 15, 118, "FXU", 500, "ch", 645);
+    SsDetailAllRegions = 0;
+    TDL_UpdateRect(310, 80, 697, 146);
+    Detail_Redraw = 0;
+}

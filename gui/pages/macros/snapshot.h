@@ -72,6 +72,10 @@ void snapshot_region_Info_set(int row);
 void clip_event_list_dt(int row, SnapshotRow* rows);
 int snapshot_exist(int row);
 
+// The detail area of register index j with its header name; allRegions counts every region that
+// stores the register, not only those selected in the region pane.
+void snapshot_detail_draw(int j, const char* name, bool allRegions);
+
 // Puts every family back to its start (tests).
 void Snapshot_ResetState();
 

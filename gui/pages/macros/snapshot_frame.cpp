@@ -30,3 +30,20 @@ HFDef hf_snapshot_wipess[] = {SS_TABS(3), HF_END};
 HFDef hf_snapshot_fxuss[] = {SS_TABS(4), HF_END};
 HFDef hf_snapshot_keyss[] = {HF_ROW(1, "Attribute", 0x63510000), SS_TABS(5), HF_END};
 #undef SS_TABS
+
+HFDef hf_snapshot_masterss[] = {
+    HF_ROW(1, "Store", 0x63110000),  HF_ROW(2, "Lock", 0x63120000),  HF_ROW(3, "Copy", 0x63130000),
+    HF_ROW(4, "Move", 0x63140000),   HF_ROW(5, "Swap", 0x63150000),  HF_ROW(6, "Delete", 0x63160000),
+    HF_ROW(7, "Rename", 0x63170000), HF_END,
+};
+
+VFDef vf_shotbox[] = {
+    VF_ROW(1, "Register", 0x64110000, nullptr),
+    VF_END,
+};
+
+HFDef hf_shotbox_register[] = {
+    HF_ROW(1, "Store/Recall", 0x64110000), HF_ROW(2, "Lock", 0x64120000),  HF_ROW(3, "Copy", 0x64130000),
+    HF_ROW(4, "Move", 0x64140000),         HF_ROW(5, "Swap", 0x64150000),  HF_ROW(6, "Delete", 0x64160000),
+    HF_ROW(7, "Rename", 0x64170000),       HF_END,
+};

@@ -648,11 +648,13 @@ void ss_detail_base(int j, const char* name)
     TDL_Symbol(320, 84, title, 3, 0xB4FFC8);
 }
 
+int SsDetailAllRegions = 0;
+
 unsigned ss_marker_colour(const SsFamily& f, int region, int j)
 {
     if (!f.exist(region, j))
         return 0;
-    if (!ss_selected(f, region))
+    if (!SsDetailAllRegions && !ss_selected(f, region))
         return 0x464646;
     return f.lock(region, j) ? 0xFF0000 : 0xFFFFFF;
 }

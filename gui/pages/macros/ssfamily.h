@@ -88,6 +88,8 @@ void ss_dual_proc(SsFamily& f, int op, int type, MsgArg ax, MsgArg bx);
 
 // The base of the detail area: "%d:  %s" of register index j and its name.
 void ss_detail_base(int j, const char* name);
+// While set, the detail markers count every region as selected (the status page).
+extern int SsDetailAllRegions;
 // Marker colour of a region for register index j (0 when the region does not store it).
 unsigned ss_marker_colour(const SsFamily& f, int region, int j);
 // The M/E line of the detail area at y 103: slot k of the word table (region indexes in

@@ -910,13 +910,18 @@ TEST_F(SnapshotPages, PagesAreReachedByTheirTabsAndByPageJump)
             EXPECT_TRUE(litsItsOwnTab(*r)) << std::hex << r->id;  // each page lights its own tab
         }
     EXPECT_EQ(rows, 26);
+    // The master snapshot pages are built in their own file (their test reaches them).
+    auto elsewhere = [](PageId id) {
+        for (const PageRecord* r = PageRows_SnapshotMasterSS; r->id != PAGE_END; ++r)
+            if (r->id == id)
+                return true;
+        return false;
+    };
     for (const VFDef* t = vf_snapshot; t->id > 0; ++t)
-        EXPECT_TRUE(built(t->page) != notYet(t->page)) << std::hex << t->page;
+        EXPECT_TRUE((built(t->page) || elsewhere(t->page)) != notYet(t->page)) << std::hex << t->page;
     for (const HFDef* tabs : {hf_snapshot_snapshot, hf_snapshot_wipess, hf_snapshot_fxuss, hf_snapshot_keyss})
         for (const HFDef* t = tabs; t->id > 0; ++t)
             EXPECT_TRUE(built(t->page)) << std::hex << t->page;
-    for (PageId later : {0x63210001u, 0x63210101u, 0x63210002u, 0x63000000u, 0x63110000u})
-        EXPECT_TRUE(notYet(later) && !built(later)) << std::hex << later;
     // Every page opens by its tab (a touch on it) and by the page-jump window.
     for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
