@@ -45,6 +45,7 @@
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
+    X(PageRows_DeviceGpiTimeline) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
