@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "e2e/road_fixture.h"
@@ -14,6 +15,8 @@
 #include "widgets/bt.h"
 #include "widgets/dw.h"
 #include "widgets/nb.h"
+#include "widgets/st.h"
+#include "support/procs.h"
 
 using namespace road;
 
@@ -137,6 +140,27 @@ TEST_F(Kw4FxuWipeRoad, PanelKnobOnPositionStepsBothChannelsAndTheKnobsShowTheEch
     // The H knob shows channel 1: -0.78 and the step.
     EXPECT_TRUE(pump([] { return Knob[0].valid && std::fabs(Knob[0].value - -0.55) < 0.005; }))
         << Knob[0].value;
+}
+
+// The key's ON transition set to FXU Wipe at rate 45 by another client reaches procsim; the
+// M/E-1 Key1 Type page reads it back from procsim and its on-transition pane shows the rate.
+TEST_F(Kw4FxuWipeRoad, KeyTypePagesOnTransitionPaneShowsProcsimsRate)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    SendAll(c.get(), "put M/E-1@Key1@Transition@ON Transition Type#FXU Wipe\n"
+                     "put M/E-1@Key1@Transition@ON Transition Type@FXU Wipe@Transition Rate#45\n");
+    ASSERT_GE(observer("M/E-1@Key1@Transition@ON Transition Type@FXU Wipe@Transition Rate"), 0);
+    ASSERT_EQ(lastLineUntil("M/E-1@Key1@Transition@ON Transition Type@FXU Wipe@Transition Rate#45"),
+              "M/E-1@Key1@Transition@ON Transition Type@FXU Wipe@Transition Rate#45");
+    open(0x11110000);
+    const StatusPane* pane = nullptr;
+    for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)
+        if (strstr(Status[i].path[0], "M/E-1@Key1@Transition@ON Transition Type"))
+            pane = &Status[i];
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pump([&] { return !strcmp(pane->value[0], "FXU Wipe") && !strcmp(pane->value[5], "45"); }))
+        << "[" << pane->value[0] << "] [" << pane->value[5] << "]";
 }
 
 }  // namespace
