@@ -44,6 +44,7 @@
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
+    X(PageRows_File) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
