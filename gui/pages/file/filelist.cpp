@@ -155,14 +155,7 @@ bool offersPowerOnDir()
     return page != 0x7144 && page != 0x7153;
 }
 
-std::string rootOf(int kind)
-{
-    switch (kind) {
-    case FDEV_HDD: return std::string("MYHOST:") + GL_RegistDataPath + "user/root/";
-    case FDEV_MEMCARD: return std::string("MYHOST:") + GL_ImportDataPath;
-    default: return "MYHOST:/var/nfs/user/root/";
-    }
-}
+std::string rootOf(int kind) { return FileName_Root(kind); }
 
 int dirListCallback(int, int kind, const char* path, const char* date)
 {
@@ -731,10 +724,7 @@ int get_folderlist(int kind, const char* directory)
     if (GettingFolderList)
         return -1;
     FolderListMax = 0;
-    if (kind == FDEV_MEMCARD)
-        snprintf(FolderPath, sizeof FolderPath, "MYHOST:%s/%s/FMEMFOL/", GL_ImportDataPath, directory);
-    else
-        snprintf(FolderPath, sizeof FolderPath, "%s%s/FMEMFOL/", rootOf(kind).c_str(), directory);
+    snprintf(FolderPath, sizeof FolderPath, "%s%s/FMEMFOL/", rootOf(kind).c_str(), directory);
     if (File_ExecListDir(FolderPath, folderCallback, kind) < 0)
         return -1;
     GettingFolderList = 1;

@@ -115,7 +115,12 @@ const char* FileName_Root(int device)
     static std::string root;
     switch (device) {
     case FDEV_HDD: root = std::string("MYHOST:") + GL_RegistDataPath + "user/root/"; break;
-    case FDEV_MEMCARD: root = std::string("MYHOST:") + GL_ImportDataPath; break;
+    case FDEV_MEMCARD:
+        // The import folder is kept with or without its final "/".
+        root = std::string("MYHOST:") + GL_ImportDataPath;
+        if (root.back() != '/')
+            root += '/';
+        break;
     case FDEV_NETWORK: root = "MYHOST:/var/nfs/user/root/"; break;
     case FDEV_PANEL: {
         const char* id = FileName_OtherPanelId();
@@ -192,12 +197,13 @@ int info2name_grp(const RegisterFileInfo* info, char* buffer, int device, const 
             append(buffer, size, rdir);
             append(buffer, size, "/");
         }
+        // The name is judged as it came: the card's spelling must not make a bad one good.
+        if (!FileName_ComponentOk(info->name, 1))
+            return refuse("name", info->name, buffer);
         char name[32];
         qlx_strncpy(name, group == 23 ? dispname2fname(info->name) : info->name, FILE_NAME_MAX + 1);
         if (device == FDEV_MEMCARD)
             StrFatFileName(name);
-        if (!FileName_ComponentOk(name, 1))
-            return refuse("name", info->name, buffer);
         append(buffer, size, name);
         append(buffer, size, ".");
     }
@@ -234,12 +240,12 @@ int mm_info2name(const RegisterFileInfo* info, char* buffer, int device, const c
         append(buffer, size, region);
         append(buffer, size, "/");
     }
+    if (!FileName_ComponentOk(info->name, 1) || !FileName_ComponentOk(region) || !FileName_ComponentOk(ext))
+        return refuse("name", info->name, buffer);
     char name[32];
     qlx_strncpy(name, info->name, FILE_NAME_MAX + 1);
     if (device == FDEV_MEMCARD)
         StrFatFileName(name);
-    if (!FileName_ComponentOk(name, 1) || !FileName_ComponentOk(region) || !FileName_ComponentOk(ext))
-        return refuse("name", info->name, buffer);
     char part[64];
     snprintf(part, sizeof part, "%s.%s_%04d.%s", name, region, info->index + 1, ext);
     append(buffer, size, part);
