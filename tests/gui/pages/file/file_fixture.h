@@ -18,6 +18,7 @@
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/file/category.h"
+#include "pages/file/file_frame.h"
 #include "pages/file/filelist.h"
 #include "pages/file/transfer.h"
 #include "services/filexfer.h"
