@@ -96,7 +96,7 @@ void addVersionFiles(const char* source, const char* destination)
 // The selected regions of a destination slot are replaced whole: its local files go first.
 void cleanDestination(const XSide& from, const XSide& to)
 {
-    const char* root = FileName_Root(to.dev);
+    const std::string root = FileName_Root(to.dev);
     for (int i = 0; i < ListNum; i++) {
         const int src = from.sel + i, dst = to.sel + i;
         if (src >= FILE_LIST_ROWS || dst >= FILE_LIST_ROWS || existnum(&from.rows[src]) == 0)
@@ -109,7 +109,7 @@ void cleanDestination(const XSide& from, const XSide& to)
             if (info2name(&info, path, to.dev, to.dir, sizeof path) != 0)
                 continue;
             if (strncmp(path, "MYHOST:", 7) == 0)
-                FileXfer_RemoveLocal(path, root);
+                FileXfer_RemoveLocal(path, root.c_str());
         }
     }
 }

@@ -154,7 +154,7 @@ protected:
         const ButtonRecord* b = regpages::button(id);
         return b ? BT_GetVisible(id) == BTE_DISABLED : -1;
     }
-    std::string hdd(const std::string& rest) const { return std::string("MYHOST:/mnt/data/user/root/") + rest; }
+    static std::string hdd(const std::string& rest) { return std::string("MYHOST:/mnt/data/user/root/") + rest; }
 
     std::unique_ptr<regpages::RegionRowsKept> kept_;
     int savedModel_ = 0, savedAuto_ = 0, savedLock_[13] = {};
