@@ -52,8 +52,8 @@ HFDef hf_file_fmem[] = {
 #define DUAL_COLS LS_COLS("No", "Name", "Item")
 #define DUAL_WIDTHS LS_COLS(44, 124, 42)
 ListDef ls_file_dual[] = {
-    LS_ROW(1, 3, 12, 100, 146, DUAL_COLS, DUAL_WIDTHS, LS_COLS(1, 1, 999), 0, 0, 1, 146, 432, 0),
-    LS_ROW(2, 3, 12, 440, 146, DUAL_COLS, DUAL_WIDTHS, LS_COLS(1, 1, 999), 0, 0, 1, 146, 432, 0),
+    LS_ROW(1, 3, 12, 100, 146, DUAL_COLS, DUAL_WIDTHS, LS_COLS(1, 1, 999), 0, 0, 1, 146, 432, 1),
+    LS_ROW(2, 3, 12, 440, 146, DUAL_COLS, DUAL_WIDTHS, LS_COLS(1, 1, 999), 0, 0, 1, 146, 432, 1),
     LS_END,
 };
 #undef DUAL_COLS
