@@ -47,9 +47,11 @@ inline void myDevice(DeviceRecord* all, DeviceRecord** mine, int i, const char* 
 
 class FilePages : public wfix::PageObjectTest {
 protected:
+    // The rows installed; a test may add the pages of another group.
+    virtual std::vector<PageRecord> rows() { return fileRows(); }
     void SetUp() override
     {
-        install(fileRows());
+        install(rows());
         kept_.reset(new regpages::RegionRowsKept({0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 16, 19, 20, 21, 22, 28, 29, 30, 31, 35,
                                                  36, 37, 38}));
         savedModel_ = GL_FxuModel[0];
