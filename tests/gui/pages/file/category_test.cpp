@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "gui/pages/file/file_fixture.h"
+#include "core/files.h"
+#include "draw/pane_internal.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 
@@ -466,6 +468,45 @@ TEST_F(Category, DirectoryListsKeepTheirOrderAndLimit)
     for (int i = 2; i < DirListHDDMax; i++)
         EXPECT_LE(strcasecmp(DirListHDD[i - 1].name, DirListHDD[i].name), 0) << i;
     EXPECT_STRCASEEQ(DirListHDD[199].name, "dir198");
+}
+
+}  // namespace
+
+namespace {
+
+// The ids the open pull-down offers.
+std::vector<int> offered()
+{
+    std::vector<int> ids;
+    const PaneRecord* p = pane_top();
+    for (const PaneButton* b = p ? p->buttons : nullptr; b && b->id >= 0; ++b)
+        if (b->id > 0 && b->id < 2048)
+            ids.push_back(b->id);
+    return ids;
+}
+
+TEST_F(Category, DevicePullDownOffersRegisterAndNetworkOnlyWhereTheyMayBeChosen)
+{
+    const int savedNfs = GL_NFS_Mounted;
+    struct Case {
+        int other, nfs;
+        std::vector<int> ids;
+    } cases[] = {
+        {FDEV_HDD, 0, {256, 512, 768}},
+        {FDEV_REGISTER, 0, {512, 768}},  // only one list on the registers
+        {FDEV_NETWORK, 1, {256, 512, 768, 1024}},
+    };
+    for (const Case& c : cases) {
+        DevA = FDEV_HDD;
+        DevB = c.other;
+        GL_NFS_Mounted = c.nfs;
+        enter(kEffect);
+        btn(FILE_CMD "Device A");
+        EXPECT_EQ(offered(), c.ids) << c.other << " nfs " << c.nfs;
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+    }
+    GL_NFS_Mounted = savedNfs;
 }
 
 }  // namespace
