@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "draw/window_internal.h"
-#include "e2e/road_fixture.h"
+#include "e2e/kw4_daemon_fixture.h"
 #include "gui/pages/file/file_fixture.h"
 #include "support/procs.h"
 #include "services/fmmodel.h"
@@ -36,46 +36,19 @@ protected:
     void SetUp() override
     {
         FilePages::SetUp();
-        TestRoot& root = h_.root();
-        root.mkdir("/usr/local/sbin");
-        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
-        root.mkdir("/mnt/usb");
-        root.mkdir("/mnt/data/user/root/SYSTEM");
-        root.mkdir("/var/tmp");
-        ASSERT_NO_FATAL_FAILURE(road::startRoad(root, sim_, ctl_, tessind_, "LogInitLevel=0\n"));
-        ASSERT_TRUE(Eventually([&] { return log().find("index channel open") != std::string::npos; }, 10000))
-            << log();
-        strcpy(saved_, GL_ServerAddress);
-        strcpy(GL_ServerAddress, "127.0.0.1");
-        Net_TestReset();
-        Net_TestSetWriter(road::recordingWriter);
-        road::sentText().clear();
-        ASSERT_TRUE(pump([] { return SockFD1 > 0 && SockFD2 > 0; })) << "kw4 did not link to the daemon";
+        h_.root().mkdir("/mnt/data/user/root/SYSTEM");
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
+                                                      [&](const std::function<bool()>& c) { return pump(c); }));
         pumpFor(300);
         devices(1, 1);
     }
     void TearDown() override
     {
-        File_Reset();
-        Net_TestReset();
-        if (saved_[0])
-            strcpy(GL_ServerAddress, saved_);
-        tessind_.stop();
-        sim_.stop();
+        kw4road::closeFileRoad(sim_, tessind_, saved_);
         FilePages::TearDown();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
-    bool pump(const std::function<bool()>& cond, int ms = 20000)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            h_.pass();
-            if (cond())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return cond();
-    }
+    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
     void pumpFor(int ms) { pump([] { return false; }, ms); }
     // The page by its page-jump number, its lists filled.
     void jump(const char* number)

@@ -316,17 +316,19 @@ int keyss_register_init(int n)
     return 0;
 }
 
+namespace {
+const FileRegionRow kPanelRegion[1] = {{"PNL", 0, 0}};
+}  // namespace
+
 int shotbox_register_init(int n)
 {
-    static const FileRegionRow cell[1] = {{"PNL", 0, 0}};
-    fillTable(n, cell, 1, 99, kShotbox, panelDevice);
+    fillTable(n, kPanelRegion, 1, 99, kShotbox, panelDevice);
     return 0;
 }
 
 int macro_register_init(int n)
 {
-    static const FileRegionRow cell[1] = {{"PNL", 0, 0}};
-    fillTable(n, cell, 1, 250, kMacro, panelDevice);
+    fillTable(n, kPanelRegion, 1, 250, kMacro, panelDevice);
     return 0;
 }
 
@@ -338,13 +340,20 @@ int macroatc_register_init(int n)
 
 // ---------------------------------------------------------------- change functions
 
-int effect_register_tly(int r, int i)
+namespace {
+// One register's notice for region r of a table of rows regions over count registers: -1 for
+// a region or register outside it.
+int notice(const FileRegionRow* cells, int rows, int count, int r, int i, const Devices& devices, const CacheKind& k)
 {
-    if (r < 0 || r >= 40 || i < 0 || i >= 250)
+    if (r < 0 || r >= rows || i < 0 || i >= count)
         return -1;
-    placeOnRegisterLists(EffectCell[r], i, effectRegionDevices(r), kEffect, r);
+    placeOnRegisterLists(cells[r], i, devices, k, r);
     return 0;
 }
+}  // namespace
+
+
+int effect_register_tly(int r, int i) { return notice(EffectCell, 40, 250, r, i, effectRegionDevices(r), kEffect); }
 
 int eff100_register_tly(int g, int i) { return effxxx_register_tly(g, i, kEff100); }
 int eff200_register_tly(int g, int i) { return effxxx_register_tly(g, i, kEff200); }
@@ -358,53 +367,14 @@ int effect_ex_register_tly(int r, int i)
     return 0;
 }
 
-int snapshot_register_tly(int r, int i)
-{
-    if (r < 0 || r >= 26 || i < 0 || i >= 99)
-        return -1;
-    placeOnRegisterLists(SnapshotCell[r], i, effectRegionDevices(r), kSnapshot, r);
-    return 0;
-}
+int snapshot_register_tly(int r, int i) { return notice(SnapshotCell, 26, 99, r, i, effectRegionDevices(r), kSnapshot); }
+int wipess_register_tly(int r, int i) { return notice(WipeSSCell, 8, 10, r, i, switchers(), kWipeSS); }
+int fxuss_register_tly(int r, int i) { return notice(FXUSSCell, 8, 10, r, i, switchers(), kFXUSS); }
+int keyss_register_tly(int r, int i) { return notice(KeySSCell, 16, 4, r, i, switchers(), kKeySS); }
 
-int wipess_register_tly(int r, int i)
-{
-    if (r < 0 || r >= 8 || i < 0 || i >= 10)
-        return -1;
-    placeOnRegisterLists(WipeSSCell[r], i, switchers(), kWipeSS, r);
-    return 0;
-}
-
-int fxuss_register_tly(int r, int i)
-{
-    if (r < 0 || r >= 8 || i < 0 || i >= 10)
-        return -1;
-    placeOnRegisterLists(FXUSSCell[r], i, switchers(), kFXUSS, r);
-    return 0;
-}
-
-int keyss_register_tly(int r, int i)
-{
-    if (r < 0 || r >= 16 || i < 0 || i >= 4)
-        return -1;
-    placeOnRegisterLists(KeySSCell[r], i, switchers(), kKeySS, r);
-    return 0;
-}
-
-int shotbox_register_tly(int, int i)
-{
-    if (i < 0 || i >= 99)
-        return -1;
-    placeOnRegisterLists({"PNL", 0, 0}, i, {0}, kShotbox, 0);
-    return 0;
-}
-
-int macro_register_tly(int, int i)
-{
-    if (i < 0 || i >= 250)
-        return -1;
-    placeOnRegisterLists({"PNL", 0, 0}, i, {0}, kMacro, 0);
-    return 0;
-}
+// The shotbox and macro notices name no region: the panel's one cell.
+int shotbox_register_tly(int, int i) { return notice(kPanelRegion, 1, 99, 0, i, {0}, kShotbox); }
+int macro_register_tly(int, int i) { return notice(kPanelRegion, 1, 250, 0, i, {0}, kMacro); }
 
 int load_btn_grayout(int item)
 {

@@ -184,22 +184,33 @@ int startDirList(int kind)
     return 0;
 }
 
-int folderCallback(int, int, const char* path, const char* date)
+// The directory a listing result names directly below root: false for a file, a deeper path,
+// another root or a name that cannot stand in a path (logged).
+bool listedDirectory(const char* root, const char* path, std::string& name)
 {
-    (void)date;
+    const size_t n = strlen(root);
+    if (strncmp(path, root, n) != 0)
+        return false;
+    name = path + n;
+    if (name.empty() || name.back() != '/')
+        return false;
+    name.pop_back();
+    if (!FileName_ComponentOk(name.c_str())) {
+        Log_Output(4, LOG_MODULE, "directory dropped: %.60s", path);
+        return false;
+    }
+    return true;
+}
+
+int folderCallback(int, int, const char* path, const char*)
+{
     if (!path) {
         GettingFolderList = 0;
         AllLoadCount = std::min(FolderListMax + 1, 12);
         return 0;
     }
-    const size_t n = strlen(FolderPath);
-    if (strncmp(path, FolderPath, n) != 0)
-        return -1;
-    std::string name = path + n;
-    if (name.empty() || name.back() != '/')
-        return -1;
-    name.pop_back();
-    if (!FileName_ComponentOk(name.c_str()) || FolderListMax >= FOLDER_LIST_MAX)
+    std::string name;
+    if (!listedDirectory(FolderPath, path, name) || FolderListMax >= FOLDER_LIST_MAX)
         return -1;
     qlx_strncpy(FolderList[FolderListMax].name, name.c_str(), sizeof FolderList[0].name);
     FolderListMax++;
@@ -683,17 +694,9 @@ int FileDirList_Result(int kind, const char* root, const char* path, const char*
         d.busy = 0;
         return 0;
     }
-    const size_t n = strlen(root);
-    if (strncmp(path, root, n) != 0)
+    std::string name;
+    if (!listedDirectory(root, path, name))
         return -1;
-    std::string name = path + n;
-    if (name.empty() || name.back() != '/')
-        return -1;
-    name.pop_back();
-    if (!FileName_ComponentOk(name.c_str())) {
-        Log_Output(4, LOG_MODULE, "directory dropped: %.60s", path);
-        return -1;
-    }
     if (kind == FDEV_HDD && strcmp(name.c_str(), "PWON_LD") == 0)
         return -1;
     const int fixed = FixedDirRows[kind];

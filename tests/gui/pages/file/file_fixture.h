@@ -103,14 +103,14 @@ protected:
         myDevice(DEV_Pnl, DEV_MyPnl, 0, "PNL1", "PNL001D001");
         SYS_SwrMax = SYS_MySwrMax = swr;
         for (int i = 0; i < swr; i++) {
-            char name[16], id[16];
+            char name[32], id[32];
             snprintf(name, sizeof name, "SWR%d", i + 1);
             snprintf(id, sizeof id, "SWR00%dD00%d", i + 1, i + 1);
             myDevice(DEV_Swr, DEV_MySwr, i, name, id, model);
         }
         SYS_FxuMax = SYS_MyFxuMax = fxu;
         for (int i = 0; i < fxu; i++) {
-            char name[16], id[16];
+            char name[32], id[32];
             snprintf(name, sizeof name, "FXU%d", i + 1);
             snprintf(id, sizeof id, "FXU00%dD00%d", i + 1, i + 1);
             myDevice(DEV_Fxu, DEV_MyFxu, i, name, id);
