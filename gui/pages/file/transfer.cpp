@@ -37,6 +37,8 @@ namespace {
 
 enum { LOG_MODULE = 20 };
 
+PageId gXferPage = 0;  // the page whose lists the running transfer list came from
+
 struct XSide {
     FileListRow* rows;
     int dev;
@@ -184,8 +186,14 @@ int transfer(int fromN, int toN, FileCallback result)
                                         "that will cause duplicate\n    register name.");
     if (!FileXferList)
         return -1;
-    if (fileDevice(from.dev) && fileDevice(to.dev))
-        return File_ExecCopyList(&FileXferList, result, 0) < 0 ? -1 : 0;
+    gXferPage = GL_NowPage;
+    if (fileDevice(from.dev) && fileDevice(to.dev)) {
+        if (File_ExecCopyList(&FileXferList, result, 0) < 0) {
+            File_XferList_RemoveAll(&FileXferList);
+            return -1;
+        }
+        return 0;
+    }
     BkgdFileTransfer_Set(GL_NowPage, 1);
     if (File_ExecTransferList(&FileXferList, result, 0) < 0) {
         BkgdFileTransfer_Set(GL_NowPage, 0);
@@ -197,9 +205,13 @@ int transfer(int fromN, int toN, FileCallback result)
 
 void afterList(int first, int second)
 {
-    list_init(first);
-    list_init(second);
-    dual_init();
+    // A background list may end while another group's page is shown: its widgets are not ours,
+    // and the lists are filled again when the File page is entered.
+    if (Page && Page->id == gXferPage) {
+        list_init(first);
+        list_init(second);
+        dual_init();
+    }
     xferlist_result_display();
     if (BkgdFileTransfer_Check(0)) {
         BkgdFileTransfer_Set(0, 0);

@@ -72,6 +72,24 @@ TEST_F(Transfers, SaveReplacesOnlyTheSelectedRegions)
     EXPECT_EQ(PageLookup_Transfer(kEffect), kEffect);
 }
 
+// A background save that ends while another group's page is shown leaves that page alone: the
+// marks go, the lists wait for the next entry of the File page.
+TEST_F(Transfers, BackgroundListEndingElsewhere)
+{
+    select(28, {257});
+    effectSlot();
+    btn(FILE_CMD "L to R");
+    ASSERT_EQ(BkgdFileTransfer_Check(kEffect), 1);
+    enter(0x00110000);
+    ASSERT_EQ(ListA[4].cells, nullptr);  // the page's lists went with it
+    dual_a2b_result(1, 0, nullptr, nullptr);
+    EXPECT_EQ(BkgdFileTransfer_Check(0), 0);
+    EXPECT_EQ(ListA[4].cells, nullptr);
+    EXPECT_EQ(GL_CreatePage, 0x00110000u);  // the page on screen is asked for again
+    enter(kEffect);
+    EXPECT_NE(ListA[4].cells, nullptr);
+}
+
 TEST_F(Transfers, LoadAndCopyDirections)
 {
     select(28, {257, 258});
