@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include "core/device.h"
@@ -80,7 +81,7 @@ Devices slots(std::initializer_list<int> fxus)
 }
 
 // The devices of an effect or snapshot region: switchers, the FXU mapping, or the panel.
-Devices effectDevices(int r, int panelFrom)
+Devices effectRegionDevices(int r)
 {
     if (r < 16)
         return switchers();
@@ -96,7 +97,6 @@ Devices effectDevices(int r, int panelFrom)
         }
         return r < 20 ? slots({SYS_MyFxu1, SYS_MyFxu1S}) : slots({SYS_MyFxu2, SYS_MyFxu2S});
     }
-    (void)panelFrom;
     return {0};
 }
 
@@ -157,7 +157,6 @@ void fillTable(int n, const FileRegionRow* cells, int rows, int count, const Cac
     }
 }
 
-Devices effectRegionDevices(int r) { return effectDevices(r, 24); }
 Devices switcherDevices(int) { return switchers(); }
 Devices panelDevice(int) { return {0}; }
 
