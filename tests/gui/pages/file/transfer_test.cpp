@@ -12,6 +12,7 @@
 #include "core/page.h"
 #include "core/pagelookup.h"
 #include "gui/pages/file/file_fixture.h"
+#include "draw/pane_internal.h"
 #include "util/log.h"
 
 using namespace filefix;
@@ -51,6 +52,15 @@ protected:
         row(2, 4);
     }
     bool there(const std::string& p) { return h_.root().exists(p); }
+    static bool topProgressTitle(std::string* title)
+    {
+        int kind = 0, pc = 0;
+        const char *t = nullptr, *x = nullptr;
+        if (!Pane_Describe(Pane_GetActiveID(), &kind, &t, &x, &pc) || kind != PANE_PROGRESS)
+            return false;
+        *title = t ? t : "";
+        return true;
+    }
 };
 
 // Only the selected regions of the destination slot are replaced.
@@ -88,6 +98,21 @@ TEST_F(Transfers, BackgroundListEndingElsewhere)
     EXPECT_EQ(GL_CreatePage, 0x00110000u);  // the page on screen is asked for again
     enter(kEffect);
     EXPECT_NE(ListA[4].cells, nullptr);
+}
+
+// Coming back to the page whose transfer runs shows its progress again; other pages do not.
+TEST_F(Transfers, ReturningToTheRunningPageReopensItsProgress)
+{
+    PaneProgress_RestoreInit("Transfer", "SWR001D001:ME1_005.SKF");
+    BkgdFileTransfer_Set(0x71310000, 1);
+    enter(kEffect);  // another File page: shown as its group top
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    enter(0x71310000);
+    EXPECT_NE(Pane_GetActiveID(), 0);
+    std::string title;
+    EXPECT_TRUE(topProgressTitle(&title));
+    EXPECT_EQ(title, "Transfer");
+    PaneProgress_RestoreQuit();
 }
 
 TEST_F(Transfers, LoadAndCopyDirections)
