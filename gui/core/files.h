@@ -67,18 +67,6 @@ int NFS_ValueUsable(const char* value);
 // always added: 1 and the text in out; 0 for an option outside the allow-list.
 int NFS_MountOptions(const char* options, char* out, unsigned size);
 
-// The File pages' device choices (0 Register, 1 HDD, 2 Memory Card, 3 Network), captions and
-// folders of the lists A, B and C, with the last folder chosen per device. Kept here until the
-// File pages own them; NFS_UnMount resets them.
-extern int DevA, DevB, DevC;
-extern char DevStrA[16], DevStrB[16], DevStrC[16];
-extern char DirA[16], DirB[16], DirC[16];
-extern char DirA_HDD[16], DirA_MC[16], DirA_Net[16];
-extern char DirB_HDD[16], DirB_MC[16], DirB_Net[16];
-extern char DirC_HDD[16], DirC_MC[16], DirC_Net[16];
-// The start values above. 0.
-int FileDevices_Reset();
-
 // ---------------------------------------------------------------- clock, beeper, screen
 // Logs the first line of "hwclock --show" as "HW CLOCK = %s". 0; -1 without a scratch file.
 int HW_Clock_Stamp();

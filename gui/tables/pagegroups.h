@@ -53,6 +53,7 @@
     X(PageRows_SnapshotKeySS) \
     X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem2) \
+    X(PageRows_File) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)

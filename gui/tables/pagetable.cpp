@@ -39,6 +39,12 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.
     0x25220000,
+    // The File menu's Frame Memory, All and Configure pages.
+    0x71510000,
+    0x71520000,
+    0x71530000,
+    0x71610000,
+    0x71710000,
     // The frame-memory tabs other than Still Recall.
     0x25120000,
     0x25130000,

@@ -25,49 +25,68 @@ using road::Process;
 using road::recordingWriter;
 using road::sentText;
 
+// The daemon, procsim and the helper's stand-in (installed below the root) started on root, the
+// daemon's index channel open; kw4 then linked to the daemon on loopback with what it writes
+// recorded, the old server address kept in saved; pump runs kw4 passes until its condition holds.
+inline void openFileRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& tessind, char* saved,
+                         const std::function<bool(const std::function<bool()>&)>& pump)
+{
+    root.mkdir("/usr/local/sbin");
+    ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
+    root.mkdir("/mnt/usb");
+    root.mkdir("/var/tmp");
+    ASSERT_NO_FATAL_FAILURE(road::startRoad(root, sim, ctl, tessind, "LogInitLevel=0\n"));
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    ASSERT_TRUE(Eventually([&] { return ReadFile(logPath).find("index channel open") != std::string::npos; }, 10000))
+        << ReadFile(logPath);
+    strcpy(saved, GL_ServerAddress);
+    strcpy(GL_ServerAddress, "127.0.0.1");
+    Net_TestReset();
+    Net_TestSetWriter(recordingWriter);
+    sentText().clear();
+    ASSERT_TRUE(pump([] { return SockFD1 > 0 && SockFD2 > 0; })) << "kw4 did not link to the daemon";
+}
+
+// The link and the programs of openFileRoad ended, the server address put back.
+inline void closeFileRoad(Process& sim, Process& tessind, char* saved)
+{
+    File_Reset();
+    Net_TestReset();
+    if (saved[0])
+        strcpy(GL_ServerAddress, saved);
+    tessind.stop();
+    sim.stop();
+}
+
+// kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
+inline bool pumpPasses(Kw4Harness& h, const std::function<bool()>& cond, int ms)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        h.pass();
+        if (cond())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return cond();
+}
+
 class Kw4DaemonTest : public FileTest {
 protected:
     void SetUp() override
     {
         FileTest::SetUp();
-        TestRoot& root = h_.root();
-        root.mkdir("/usr/local/sbin");
-        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
-        root.mkdir("/mnt/usb");
-        root.mkdir("/var/tmp");
-        ASSERT_NO_FATAL_FAILURE(road::startRoad(root, sim_, ctl_, tessind_, "LogInitLevel=0\n"));
-        ASSERT_TRUE(Eventually([&] { return log().find("index channel open") != std::string::npos; }, 10000))
-            << log();
-        strcpy(saved_, GL_ServerAddress);
-        strcpy(GL_ServerAddress, "127.0.0.1");
-        Net_TestReset();
-        Net_TestSetWriter(recordingWriter);
-        sentText().clear();
-        ASSERT_TRUE(pump([] { return SockFD1 > 0 && SockFD2 > 0; })) << "kw4 did not link to the daemon";
+        ASSERT_NO_FATAL_FAILURE(
+            openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, [&](const std::function<bool()>& c) { return pump(c); }));
     }
     void TearDown() override
     {
-        File_Reset();
-        Net_TestReset();
-        if (saved_[0])
-            strcpy(GL_ServerAddress, saved_);
-        tessind_.stop();
-        sim_.stop();
+        closeFileRoad(sim_, tessind_, saved_);
         FileTest::TearDown();
     }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
     // kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
-    bool pump(const std::function<bool()>& cond, int ms = 20000)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            h_.pass();
-            if (cond())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return cond();
-    }
+    bool pump(const std::function<bool()>& cond, int ms = 20000) { return pumpPasses(h_, cond, ms); }
     bool ended() { return !msgsOf(LMSG_FILESTATUS).empty(); }
     // Where a line first shows in what kw4 wrote, npos when it never did.
     static size_t sentAt(const std::string& text) { return sentText().find(text); }

@@ -16,6 +16,7 @@
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_pages.h"
 #include "services/regcache.h"
+#include "pages/file/file_inhibit.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -477,7 +478,7 @@ HFDef hf_effect_eff300[] = {
 #define FAMILY_ROWS(n, hi, group, vf)                                                                     \
     PAGE_ROW(hi##00000, PAGE_NAMES("Effect", group),                                                      \
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, vf),                \
-                        PAGE_SLOT(OBJ_HF, hf_effect_eff##n, 0))),                                         \
+                        PAGE_SLOT(OBJ_HF, hf_effect_eff##n, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))), \
         EFX(hi##10000, group, vf, hf_effect_eff##n, 1, "Attribute", ls_effect_effect_single,                  \
             bt_effect_effect_attribute, nb_effect_effx00_attribute, pc_effect_eff##n##_attribute),           \
         EFX(hi##20000, group, vf, hf_effect_eff##n, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, \

@@ -17,6 +17,7 @@
 #include "pages/effect/effect_pages.h"
 #include "pages/effect/effect_region.h"
 #include "services/regcache.h"
+#include "pages/file/file_inhibit.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -583,7 +584,7 @@ const PageRecord PageRows_Effect[] = {
                         PAGE_SLOT(OBJ_PC, &pc_effect_status, 0))),
     PAGE_ROW(0x62200000, PAGE_NAMES("Effect", "Effect 1-99"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 2),
-                        PAGE_SLOT(OBJ_HF, hf_effect_effect, 0))),
+                        PAGE_SLOT(OBJ_HF, hf_effect_effect, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
     E99(0x62210000, 1, "Attribute", ls_effect_effect_single, bt_effect_effect_attribute,
         nb_effect_effect_attribute, pc_effect_effect_attribute),
     E99(0x62220000, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, nb_effect_effect_lock,
@@ -600,7 +601,7 @@ const PageRecord PageRows_Effect[] = {
         pc_effect_effect_rename),
     PAGE_ROW(0x62600000, PAGE_NAMES("Effect", "DEV/PBUS Effect 1-250"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 6),
-                        PAGE_SLOT(OBJ_HF, hf_effect_dp_effect, 0))),
+                        PAGE_SLOT(OBJ_HF, hf_effect_dp_effect, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
     E250(0x62620000, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, nb_effect_dp_effect_lock,
          pc_effect_dp_effect_lock),
     E250(0x62630000, 3, "Copy/Merge", ls_effect_effect_dual, bt_effect_effect_copy, nb_effect_dp_effect_copy,

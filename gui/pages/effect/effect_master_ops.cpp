@@ -15,6 +15,7 @@
 #include "draw/window.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_master.h"
+#include "pages/file/file_inhibit.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -368,7 +369,7 @@ ProcDef pc_effect_mastertl_store = PROC(OP_STORE), pc_effect_mastertl_lock = PRO
 const PageRecord PageRows_EffectMaster[] = {
     PAGE_ROW(0x62100000, PAGE_NAMES("Effect", "Master Timeline"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 1),
-                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 0))),
+                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
     MT(0x62110000, 1, "Store", ls_effect_mastertl_store, bt_effect_mastertl_store, nb_effect_mastertl_store,
        pc_effect_mastertl_store),
     PAGE_ROW(0x62110001, PAGE_NAMES("Effect", "Master Timeline", "Store", "Edit"),

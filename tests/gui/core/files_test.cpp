@@ -15,6 +15,7 @@
 #include "core/ini.h"
 #include "core/netlink.h"
 #include "core/status.h"
+#include "pages/file/file_hooks.h"
 #include "draw/tdl.h"
 #include "support/screenshot.h"
 #include "support/testroot.h"

@@ -1,0 +1,50 @@
+#pragma once
+// The category File pages: one dual list page a data category, each with its region group,
+// its register fill from the register cache, its register change function and its File Load
+// Lock item.
+#include <cstdint>
+
+struct FileRegionRow {
+    const char* name;
+    int32_t main, sub;  // region column and row of the category's region group
+};
+// DEV/PBUS effect regions: row k stands for the register cache's effect region 24 + k.
+extern const FileRegionRow Effect_ex_Cmd[14];
+// The cells of the cache's region indexes (names from the cache's own tables).
+extern const FileRegionRow EffectCell[40], SnapshotCell[26], WipeSSCell[8], FXUSSCell[8], KeySSCell[16];
+
+// Switcher name and "FC" of each of my switchers with a format converter (set-up page).
+extern char FC_SwrName[8][16];
+
+// Greys the arrow that would load into the registers while File Load Lock item is set. 0.
+int load_btn_grayout(int item);
+
+// Fills and change functions of the members (list n: 0 A, 1 B, 2 C). 0; a change function -1
+// for a region it does not serve.
+int setup_register_init(int n);
+int initstat_register_init(int n);
+int keymem_register_init(int n);
+int vprocmem_register_init(int n);
+int effect_register_init(int n);
+int eff100_register_init(int n);
+int eff200_register_init(int n);
+int eff300_register_init(int n);
+int effect_ex_register_init(int n);
+int snapshot_register_init(int n);
+int wipess_register_init(int n);
+int fxuss_register_init(int n);
+int keyss_register_init(int n);
+int shotbox_register_init(int n);
+int macro_register_init(int n);
+int macroatc_register_init(int n);
+int effect_register_tly(int region, int index);
+int eff100_register_tly(int group, int index);
+int eff200_register_tly(int group, int index);
+int eff300_register_tly(int group, int index);
+int effect_ex_register_tly(int region, int index);
+int snapshot_register_tly(int region, int index);
+int wipess_register_tly(int region, int index);
+int fxuss_register_tly(int region, int index);
+int keyss_register_tly(int region, int index);
+int shotbox_register_tly(int region, int index);
+int macro_register_tly(int region, int index);

@@ -1,0 +1,160 @@
+// The category File pages on the real road: kw4 with the daemon, procsim and the file-access
+// helper's stand-in on loopback. A save of effect register 5 with only M/E-1 selected puts the
+// register's bytes on the data disk and keeps the other region's old file, a load brings the
+// file back into the register, a set-up save puts the version files beside the set-up files,
+// a cache name that climbs out of the tree never reaches the stand-in, and an M/E page shows
+// the inhibit text while the transfer runs.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "draw/window_internal.h"
+#include "e2e/kw4_daemon_fixture.h"
+#include "gui/pages/file/file_fixture.h"
+#include "support/procs.h"
+#include "services/fmmodel.h"
+#include "widgets/ba.h"
+
+using namespace filefix;
+using namespace regpages;
+
+namespace {
+
+const std::string kEff = "/mnt/data/user/root/SYSTEM/EFFECT/SWR000D001/";
+
+class Kw4CatFile : public FilePages {
+protected:
+    // An M/E page beside the File pages, to be kept out of while a transfer runs.
+    std::vector<PageRecord> rows() override
+    {
+        std::vector<PageRecord> r = fileRows();
+        r.push_back({0x11760001, {"M/E-1", "Misc", "Clip Transition"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
+        return r;
+    }
+    void SetUp() override
+    {
+        FilePages::SetUp();
+        h_.root().mkdir("/mnt/data/user/root/SYSTEM");
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
+                                                      [&](const std::function<bool()>& c) { return pump(c); }));
+        pumpFor(300);
+        devices(1, 1);
+    }
+    void TearDown() override
+    {
+        kw4road::closeFileRoad(sim_, tessind_, saved_);
+        FilePages::TearDown();
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
+    void pumpFor(int ms) { pump([] { return false; }, ms); }
+    // The page by its page-jump number, its lists filled.
+    void jump(const char* number)
+    {
+        ASSERT_EQ(CreatePage(win_field_page_id(number)), 0);
+        ASSERT_TRUE(pump([] { return FileFindIDB == 0 || File_QueueCount() == 0; })) << road::sentText();
+        pumpFor(100);
+    }
+    bool transferDone()
+    {
+        return pump([] { return FileXferList == nullptr && !BkgdFileTransfer_Check(0) && File_QueueCount() == 0; });
+    }
+    std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
+
+    road::Process sim_, tessind_;
+    SimControl ctl_;
+    char saved_[64] = "";
+};
+
+TEST_F(Kw4CatFile, SaveLoadAndTheOtherRegionsFile)
+{
+    TestRoot& root = h_.root();
+    root.write("/.hosts/SWR001D001/ME1_005.SKF", "register me1");
+    root.write("/.hosts/SWR001D001/ME2_005.SKF", "register me2");
+    root.write(kEff + "ME2/OLD.ME2_005.SKF", "old me2 file");
+    reg(RegEffect[0][4], "OPEN");
+    reg(RegEffect[1][4], "OPEN");
+    select(28, {257});  // M/E-1 alone in the region pane
+    jump("7121");
+    ASSERT_EQ(Page->id, 0x71210000u);
+    ASSERT_TRUE(pump([] { return ListB[4].cells != nullptr; })) << road::sentText();
+    row(1, 4);
+    row(2, 4);
+
+    btn(FILE_CMD "L to R");
+    // While the transfer runs, the M/E Misc Clip Transition page shows its bank's top with the
+    // inhibit text.
+    ASSERT_EQ(BkgdFileTransfer_Check(0x71210000), 1);
+    const int savedV6 = SYS_FmemV6;
+    SYS_FmemV6 = 1;  // the clip transition pages are offered
+    ASSERT_EQ(CreatePage(0x11760001), 0);
+    SYS_FmemV6 = savedV6;
+    h_.pass(3);
+    EXPECT_EQ(Page->id, 0x11700000u);
+    int white = 0;
+    for (int y = 100; y < 140; y++)
+        for (int x = 120; x < 460; x++)
+            white += wfix::screen(x, y) == 0xFFFFFF;
+    EXPECT_GT(white, 200);
+    ASSERT_TRUE(transferDone()) << road::sentText() << log();
+    EXPECT_EQ(file(kEff + "ME1/OPEN.ME1_005.SKF"), "register me1");
+    EXPECT_EQ(file(kEff + "ME2/OLD.ME2_005.SKF"), "old me2 file");
+    EXPECT_EQ(Err_GetMax(), 0);
+
+    // Load: the edited file replaces the register file.
+    root.write(kEff + "ME1/OPEN.ME1_005.SKF", "edited on disk");
+    jump("7121");
+    ASSERT_TRUE(pump([] { return ListB[4].cells != nullptr; }));
+    row(1, 4);
+    row(2, 4);
+    btn(FILE_CMD "R to L");
+    ASSERT_TRUE(transferDone()) << road::sentText() << log();
+    EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), "edited on disk");
+    EXPECT_EQ(file("/.hosts/SWR001D001/ME2_005.SKF"), "register me2");
+}
+
+TEST_F(Kw4CatFile, SetupSavePutsTheVersionFilesBeside)
+{
+    TestRoot& root = h_.root();
+    root.write("/.hosts/PNL001D001/PNL_0000.PST", "panel setup");
+    root.write("/.hosts/PNL001D001/VERSION.SCU", "panel version");
+    root.write("/.hosts/SWR001D001/DEV_0000.SST", "switcher setup");
+    root.write("/.hosts/SWR001D001/VERSION.DAT", "switcher version");
+    root.write("/.hosts/FXU001D001/DEV_0000.DST", "fxu setup");
+    root.write("/.hosts/FXU001D001/VERSION.DAT", "fxu version");
+    root.write("/var/tmp/version2/MENU", "menu version");
+    select(0, {512, 896, 1152});
+    jump("7111");
+    ASSERT_EQ(Page->id, 0x71110000u);
+    btn(FILE_CMD "L to R");
+    ASSERT_TRUE(transferDone()) << road::sentText() << log();
+    pumpFor(300);
+    const std::string s = "/mnt/data/user/root/SYSTEM/SETUP/";
+    EXPECT_EQ(file(s + "CTRLCPU/SETUP.PNL_0000.PST"), "panel setup");
+    EXPECT_EQ(file(s + "CTRLCPU/VERSION.PNL"), "panel version");
+    EXPECT_EQ(file(s + "SWR000D001/SETUP.DEV_0000.SST"), "switcher setup");
+    EXPECT_EQ(file(s + "SWR000D001/VERSION.SWR"), "switcher version");
+    EXPECT_EQ(file(s + "FXU000D001/VERSION.FXU"), "fxu version");
+}
+
+TEST_F(Kw4CatFile, ACacheNameOutOfTheTreeNeverReachesTheHelper)
+{
+    reg(RegEffect[0][6], "../../etc");
+    jump("7121");
+    row(1, 6);
+    row(2, 6);
+    const size_t before = road::sentText().size();
+    btn(FILE_CMD "L to R");
+    pumpFor(500);
+    const std::string after = road::sentText().substr(before);
+    EXPECT_EQ(after.find("File@Transfer@"), std::string::npos) << after;
+    EXPECT_EQ(after.find("etc"), std::string::npos) << after;
+    EXPECT_EQ(FileXferList, nullptr);
+    const std::string qlog = ReadFile(h_.root().at("/qumo.log"));
+    EXPECT_EQ(qlog.find("etc"), std::string::npos);
+    EXPECT_EQ(log().find("../"), std::string::npos);
+}
+
+}  // namespace
