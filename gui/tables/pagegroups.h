@@ -37,8 +37,12 @@
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \
+    X(PageRows_Macro) \
+    X(PageRows_MacroTimeline) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \
+    X(PageRows_MacroOffline) \
+    X(PageRows_MacroOnline) \
     X(PageRows_Snapshot) \
     X(PageRows_SnapshotWipeSS) \
     X(PageRows_SnapshotFxuSS) \

@@ -42,10 +42,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x63210101,
     0x63210002,
     0x63000000,
-    // The Macro menu's other left tabs and the File menu's Menu Macro pages.
-    0x54120000,
+    // The Macro menu's Attachment tab and the File menu's Menu Macro pages.
     0x54210000,
-    0x54410000,
     0x71440000,
     0x71440001,
     // The frame-memory tabs other than Still Recall.
