@@ -38,6 +38,7 @@
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \
     X(PageRows_Macro) \
+    X(PageRows_MacroAttach) \
     X(PageRows_MacroTimeline) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \

@@ -42,8 +42,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x63210101,
     0x63210002,
     0x63000000,
-    // The Macro menu's Attachment tab and the File menu's Menu Macro pages.
-    0x54210000,
+    // The File menu's Menu Macro pages.
     0x71440000,
     0x71440001,
     // The frame-memory tabs other than Still Recall.

@@ -51,6 +51,49 @@ int MacroOffline_Group();
 int MacroOnline_Rows();
 int MacroOnline_SelectedRows();
 
+// The register pages' rows from the cache (the attachment page takes its names from them).
+void macro_rows_fill();
+void macro_rows_update(int index);
+
+// ---- Attachments (pmacro_attach.cpp).
+#define ATTACH_RECORDS 999
+struct AttachBlock {
+    int32_t code;    // the block code of the attachment lines
+    int32_t number;  // selects the group: 0-15 P/P, 16-31 M/E-1 ... 64-79 Aux, 80 up Others
+    int32_t kind;    // 0 no button name, 1 crosspoint, 2 transition, 3 key frame, 4 joystick,
+                     // 5 utility, 6 ten-key pad
+    const char* name;
+};
+struct AttachName {
+    int32_t code;  // -1 ends a table
+    const char* name;
+};
+struct AttachName2 {
+    int32_t code;
+    const char* first;   // a DSK bus, or a P/P block
+    const char* second;  // the others
+};
+struct AttachRecord {
+    uint8_t block_code, block_number;
+    char block_name[20];
+    uint16_t code1, code2;
+    char button_name[48];
+    uint8_t reg;  // 1-250; 0 a free record
+    char name[10];
+    char mode[7];
+};
+extern const AttachBlock BlockTable[54];
+extern AttachRecord* AttachCode;
+extern AttachRecord** AttachPtr;
+extern int AttachListN, AttachListSel;
+extern int N_PP, N_ME1, N_ME2, N_ME3, N_AUX, N_OTHERS;
+// Names the record's button from its codes: 0, -1 when a code has no row.
+int attach_set_name(AttachRecord* r);
+// One attachment line (block code, button code 1, button code 2, register, mode): kept,
+// overwritten or removed (register 0). 0, -1 when the line is ignored.
+int attach_list_tly(const char* value);
+extern HFDef hf_macro_attach[];
+
 // ---- Timeline actions (pmacro_timeline.cpp).
 struct MacroTimelineAction {
     int32_t type;  // -1 ends the table

@@ -210,7 +210,7 @@ void rebuildA()
         Ed::Row& r = E.rows[size_t(i)];
         snprintf(r.no, sizeof r.no, "%d", i + 1);
         if (isKind(e, "Event")) {
-            snprintf(e->label, sizeof e->label, "Event %d", std::min(++event, PMR_ENTRIES_MAX));
+            snprintf(e->label, sizeof e->label, "Event %u", unsigned(++event) % 10000u);
             snprintf(r.contents, sizeof r.contents, "%s", e->label);
         } else {
             snprintf(r.contents, sizeof r.contents, "%s", e->kind);

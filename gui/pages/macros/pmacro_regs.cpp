@@ -522,6 +522,18 @@ int sentBack(int, int, const char*, const char*)
 
 }  // namespace
 
+void macro_rows_fill()
+{
+    for (int r = 0; r < PMACRO_REGISTERS; r++)
+        decodeRow(MacroC, r);
+}
+
+void macro_rows_update(int index)
+{
+    if (index >= 0 && index < PMACRO_REGISTERS)
+        updateRow(MacroC, index);
+}
+
 int macro_setdata(const char* line, MacroRow* rows)
 {
     if (!line)

@@ -68,7 +68,7 @@ protected:
     void SetUp() override
     {
         std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_Macro, PageRows_MacroTimeline, PageRows_MacroOffline,
+        for (const PageRecord* group : {PageRows_Macro, PageRows_MacroAttach, PageRows_MacroTimeline, PageRows_MacroOffline,
                                         PageRows_MacroOnline})
             for (const PageRecord* r = group; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
@@ -547,6 +547,122 @@ TEST_F(PanelMacroPages, TimelineSetSendsTheChosenActionAndNumber)
     Net_TestReset();
     btn("LOCAL@Macro@TL@Rewind Action@Set");
     EXPECT_EQ(std::vector<std::string>{"put Device@MACRO Timeline@Rewind Action#0,0"}, queued("Rewind Action#"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MacroAttachNames, ButtonsAreNamedFromTheirBlockAndCodes)
+{
+    struct Case {
+        int block, code1, code2;
+        const char* name;
+    } cases[] = {
+        {0, 0, 5, "A Bus V XPT 6"},
+        {5, 2, 0x8003, "KEY1 Bus XPT 4"},        // DSK bus on an M/E block: no V/K, DSK is KEY
+        {0, 2, 0x8003, "DSK1 Bus XPT 4"},
+        {0, 1, 0x9000 | 127, "B Bus K Shift XPT 128"},
+        {0, 0, 131, "A Bus V P/P"},
+        {0, 249, 33, "Utility/Shotbox Bank 2-2"},  // a bank bus names bank buttons
+        {6, 1, 0x0504, "KEY1 WIPE(WIPE)"},
+        {1, 1, 0x0504, "DSK1 WIPE(WIPE)"},
+        {4, 1, 0x0504, ""},                      // a WorkPad names no button
+        {9, 0, 0, ""},
+        {2, 0, 7, "TAKE"},
+        {6, 0, 8, "CUT"},
+        {6, 3, 8, "KEY3 KEY_ON"},
+        {1, 3, 8, "DSK3 DSK_ON"},
+        {6, 0, 13, "KEY2"},
+        {36, 0x0101, 7, "M/E1 KEY1 TAKE"},
+        {26, 0, 5, "NORM/REV"},
+        {28, 1, 3, "MENU AXIS LOC (START TC)"},
+        {30, 0, 95, "Utility 96"},
+        {27, 0xFF00, 1, "EFF REWIND"},
+        {27, 0x0102, 8, "M/E-1 Key 2 KEY_ON"},
+        {73, 0, 6, "DEV STOP"},  // the last row of the block table carries block code 73
+    };
+    for (const Case& c : cases) {
+        AttachRecord r{};
+        r.block_code = uint8_t(c.block);
+        r.code1 = uint16_t(c.code1);
+        r.code2 = uint16_t(c.code2);
+        ASSERT_EQ(0, attach_set_name(&r)) << c.block << " " << c.code1 << " " << c.code2;
+        EXPECT_STREQ(c.name, r.button_name) << c.block << " " << c.code1 << " " << c.code2;
+    }
+    // Codes without a row name nothing.
+    struct Bad {
+        int block, code1, code2;
+    } bad[] = {{53, 0, 0}, {0, 242, 0}, {0, 0, 0x3000}, {0, 0, 132}, {0, 249, 160}, {30, 0, 96}, {26, 0, 6}, {27, 5, 0}};
+    for (const Bad& b : bad) {
+        AttachRecord r{};
+        r.block_code = uint8_t(b.block);
+        r.code1 = uint16_t(b.code1);
+        r.code2 = uint16_t(b.code2);
+        EXPECT_EQ(-1, attach_set_name(&r)) << b.block << " " << b.code1 << " " << b.code2;
+    }
+    // Block codes are unique; every block has a name.
+    for (int i = 0; i < 54; i++) {
+        EXPECT_TRUE(BlockTable[i].name && BlockTable[i].name[0]) << i;
+        for (int j = i + 1; j < 54; j++)
+            EXPECT_NE(BlockTable[i].code, BlockTable[j].code) << i << " " << j;
+    }
+}
+
+TEST_F(PanelMacroPages, AttachmentListKeepsItsOrderAndSelection)
+{
+    reg("12,S,Twelve,U,0,0");
+    enter(0x54210000);
+    EXPECT_EQ(std::vector<std::string>{"add Macro@Attachment@List"}, queued("Attachment@List"));
+    auto line = [](const char* v) { tally("Macro@Attachment@List", v); };
+    line("0,0,5,12,N");
+    ASSERT_EQ(1, AttachListN);
+    EXPECT_STREQ("A Bus V XPT 6", LS_GetData(1, 2, 0));
+    EXPECT_STREQ("12", LS_GetData(1, 3, 0));
+    EXPECT_STREQ("Twelve", LS_GetData(1, 4, 0));
+    EXPECT_STREQ("N", LS_GetData(1, 5, 0));
+    // Sorted by block number then codes; a chosen row below an insertion moves with it.
+    line("10,0,1,3,N");  // M/E-2
+    line("5,0,1,3,N");   // M/E-1
+    row(1, 2);
+    EXPECT_STREQ("M/E-2 XPT", LS_GetData(1, 1, 2));
+    line("0,0,1,3,N");   // P/P, before the chosen row
+    EXPECT_EQ(3, AttachListSel);
+    EXPECT_EQ(1, N_ME1);
+    EXPECT_EQ(2, N_PP);
+    // Register 0 removes the attachment with the same codes; the selection moves up.
+    line("0,0,1,0,N");
+    EXPECT_EQ(3, AttachListN);
+    EXPECT_EQ(2, AttachListSel);
+    // Lines out of range or without names are ignored.
+    for (const char* bad : {"0,65536,5,12,N", "256,0,5,12,N", "0,0,5,251,N", "0,0,5,12", "53,0,0,1,N", "0,x,5,12,N"})
+        line(bad);
+    EXPECT_EQ(3, AttachListN);
+    // M/E-3 has none: nothing changes; M/E-1 selects its first row.
+    btn("LOCAL@Macro@Attach@Attach@M/E-3");
+    EXPECT_EQ(2, AttachListSel);
+    btn("LOCAL@Macro@Attach@Attach@M/E-1");
+    EXPECT_EQ(1, AttachListSel);
+    // All Clear asks; the daemon's answer empties the list.
+    btn("LOCAL@Macro@Attach@Attach@All Clear");
+    ASSERT_NE(0, Pane_GetActiveID());
+    Net_TestReset();
+    PaneYesNo_Answer(1);
+    EXPECT_EQ(std::vector<std::string>{"put Macro@Attachment@All Clear#true"}, queued("All Clear"));
+    tally("Macro@Attachment@All Clear", "true");
+    EXPECT_EQ(0, AttachListN);
+    EXPECT_EQ(0, LS_GetNData(1));
+}
+
+TEST_F(PanelMacroPages, AttachmentRecordsEndAt999)
+{
+    enter(0x54210000);
+    char v[64];
+    for (int i = 0; i < 1000; i++) {
+        snprintf(v, sizeof v, "0,%d,%d,1,N", i / 128, i % 128);  // buses A to DSK4 Src, XPT 1-128
+        EXPECT_EQ(i < 999 ? 0 : -1, attach_list_tly(v)) << v;
+    }
+    EXPECT_EQ(999, AttachListN);
 }
 
 }  // namespace
