@@ -77,6 +77,7 @@ struct Ed {
     bool V4_Enable = false;
     int MacroOffLine_RegisterNo = 0, MacroOffLine_PaneQuit = 0, MacroOffLine_StoreModel = 0;
     bool IsStored = false, IsDrawGroupButton = false, open = false;
+    bool recreating = false;  // the page is being drawn again, not left
     int Create_PaneID = 0;
     char Caption[10][PMR_TEXT];
     char V3Caption[64], KnobV4Caption[32];
@@ -742,6 +743,20 @@ void openFailed()
 
 int offlineCreate(int on)
 {
+    if (!on && E.open && GL_CreatePage == 0x71420003) {
+        // Drawn again (a status change): the list and the work file stay.
+        E.recreating = true;
+        E.V4_Enable = false;
+        return 0;
+    }
+    if (on && E.recreating) {
+        E.recreating = false;
+        rebuildA();
+        captions();
+        selectGroup(E.GroupButtonIdx);
+        drawTitle();
+        return 0;
+    }
     if (!on) {
         LS_ClearData(1);
         LS_ClearData(2);
@@ -878,6 +893,9 @@ int offlineProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     }
     case LMSG_PAGECHANGEREQ:
+        // The page itself asked for again (a status change) is no leaving.
+        if ((PageId)ax == 0x71420003 || E.Create_PaneID)
+            return 0;
         GL_Macro_Offline_ChangePageID = (PageId)ax;
         E.Create_PaneID = PaneYesNo_Create("Off Line Edit", 1,
                                            "Do you want to store the current macro and\nto change the menu?");

@@ -79,6 +79,7 @@ struct On {
     int f_remain_cell = 0, f_macro_insert_mode = 0, f_macro_insert_flag = 0, f_listb = 0;
     char f_macro_modifyflag[105] = {};
     bool open = false, anyLine = false;
+    bool recreating = false;  // the page is being drawn again, not left
     std::vector<std::string> aNo;
     std::vector<const Line*> aRows;
 } O;
@@ -388,6 +389,17 @@ void tally(const char* p, const char* v)
 int onlineCreate(int on)
 {
     if (on) {
+        if (O.recreating) {
+            // The same page drawn again (a status change, a new daemon link): the panel's edit
+            // and the subscriptions go on, only the lists are filled again.
+            O.recreating = false;
+            rebuild();
+            selection();
+            knob();
+            buttons();
+            infoLine();
+            return 0;
+        }
         if (GL_Macro_Online_TrueOrFalse == 0) {
             GL_CreatePage = 0x71420001;
             return 0;
@@ -395,7 +407,6 @@ int onlineCreate(int on)
         O = On{};
         O.open = true;
         dropModel();
-        GL_Macro_Online_TrueOrFalse = 0;
         for (const char* c : OnlineEditCmd)
             Net_SendCommandFormat("add %s", c);
         if (GL_Macro_Online_EditModeEnable)
@@ -408,6 +419,10 @@ int onlineCreate(int on)
     }
     if (!O.open)
         return 0;
+    if (GL_CreatePage == 0x71420002) {
+        O.recreating = true;
+        return 0;
+    }
     GL_Macro_Online_TrueOrFalse = 0;
     dropModel();
     O = On{};
