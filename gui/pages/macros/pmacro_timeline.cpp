@@ -234,6 +234,7 @@ int tlProc(TimelinePage& p, int type, MsgArg ax, MsgArg bx)
             select(p, (int)bx - 1);
         else if (ax == 3 && numbered(p.acts[*p.sel].type) && bx >= 1 && bx <= 250) {
             p.acts[*p.sel].number = (int)bx;
+            NB_SetVar(3, (int)bx);
             p.redraw2 = true;
         }
         return 0;

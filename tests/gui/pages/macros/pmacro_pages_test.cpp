@@ -23,6 +23,8 @@
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
 #include "util/log.h"
+#include "support/screenshot.h"
+#include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -663,6 +665,67 @@ TEST_F(PanelMacroPages, AttachmentRecordsEndAt999)
         EXPECT_EQ(i < 999 ? 0 : -1, attach_list_tly(v)) << v;
     }
     EXPECT_EQ(999, AttachListN);
+}
+
+}  // namespace
+
+namespace {
+
+// The pages drawn whole at the board's depth, compared with images checked by eye.
+TEST_F(PanelMacroPages, PagesMatchTheirReferences)
+{
+    shot::BoardDepthScreen deep;
+    BA_SetUsbAccess(0);
+    BA_SetFtpAccess(0);
+    BA_SetHDDAccess(0);
+    reg("1,S,Opening,U,0,0");
+    reg("2,S,News,L,0,0");
+    reg("5,S,Weather,U,0,0");
+    auto check = [&](const char* name) {
+        h_.pass(3);
+        EXPECT_EQ(shot::compareWithReference(std::string("gui/pages/macros/data/") + name, 0, 0, 800, 600,
+                                             "KW4_MACRO_WRITE_REFERENCE"),
+                  0)
+            << name;
+    };
+    enter(kLock);
+    knob(1, 2);
+    check("pm_lock.png");
+    enter(kCopy);
+    knob(3, 2);
+    knob(2, 4);
+    check("pm_copy.png");
+    openEditor("PNL 0001PNL_0007.PMRMyMacro\n#?,intro\nEvent?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,12,VideoKey?,Video\n"
+               "Continue?,MEXpt,ME?,ME2,MEBus?,B,Xpt?,3,VideoKey?,Key\nEvent?,MECut,ME?,ME1\n");
+    SendMessage(MSG_DOWN, 100 + 67 * 4 + 20, 280, 0, 0);  // Xpt: the number knob comes
+    SendMessage(MSG_UP, 0, 0, 0, 0);
+    check("pm_offline.png");
+    GL_Macro_Offline_Store = 0;
+    GL_Macro_Online_MacroRegNo = 5;
+    strcpy(GL_Macro_Online_MacroRegName[4], "Weather");
+    GL_Macro_Online_TrueOrFalse = 1;
+    enter(kOnline);
+    tally("Macro@Reg@On Line Edit@Macro Edit Mode", "true");
+    tally("Macro@Reg@On Line Edit@Remain Macro Event Cell", "2500");
+    tally("Macro@Reg@On Line Edit@Macro Insert Mode", "Edit Insert");
+    tally("Macro@Reg@On Line Edit@Insert Enable Flag", "true");
+    for (const char* l : {"0,0,Event?,MECut,ME?,PP", "1,0,Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,4,VideoKey?,Video",
+                          "1,1,Continue?,MEXpt,ME?,ME2,MEBus?,B,Xpt?,5,VideoKey?,Video",
+                          "2,0,Event?,PatternLimit,ME?,PP,Status?,On"})
+        tally("Macro@Reg@On Line Edit@Current Work Register Event Data", l);
+    tally("Macro@Reg@On Line Edit@Current Macro Register Info", "1,2");
+    tally("Macro@Reg@On Line Edit@Macro Event Edit Range", "1,1");
+    check("pm_online.png");
+    enter(0x54210000);
+    for (const char* l : {"0,0,5,1,N", "6,1,0x0504,2,N", "6,1,1284,2,Pre", "27,65280,0,5,N", "20,14,0,1,N"})
+        tally("Macro@Attachment@List", l);
+    row(1, 1);
+    check("pm_attach.png");
+    enter(kTimeline);
+    tally("Device@MACRO Timeline@Action Assign", "1,12");
+    row(2, 1);
+    knob(3, 7);
+    check("pm_timeline.png");
 }
 
 }  // namespace
