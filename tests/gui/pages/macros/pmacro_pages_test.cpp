@@ -729,3 +729,99 @@ TEST_F(PanelMacroPages, PagesMatchTheirReferences)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelMacroPages, PagesAreReachedByTheirTabsButtonsAndPageJump)
+{
+    auto built = [](PageId id) {
+        for (const PageRecord* g : {PageRows_Macro, PageRows_MacroAttach, PageRows_MacroTimeline})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                if (r->id == id)
+                    return true;
+        return false;
+    };
+    for (int tab : {0, 1, 3})
+        EXPECT_TRUE(built(vf_macro[tab].page)) << tab;
+    for (const HFDef* tabs : {hf_macro_register, hf_macro_attach, hf_macro_timeline})
+        for (const HFDef* t = tabs; t->id > 0; ++t) {
+            EXPECT_TRUE(built(t->page)) << std::hex << t->page;
+            enter(t->page);
+            EXPECT_EQ(t->page, GL_NowPage);
+        }
+    // Rewind Action by the Timeline page's button.
+    enter(kTimeline);
+    SendMessage(MSG_DOWN, 308 + 20, 448 + 20, 0, 0);
+    SendMessage(MSG_UP, 308 + 20, 448 + 20, 0, 0);
+    h_.pass(3);
+    EXPECT_EQ(kRewind, GL_NowPage);
+    struct Jump {
+        const char* digits;
+        PageId page;
+    } jumps[] = {{"5412", kLock}, {"5413", kCopy}, {"5416", kDelete}, {"5417", kRename},
+                 {"5421", 0x54210000}, {"5441", kTimeline}, {"5441.1", kRewind}};
+    for (const Jump& j : jumps) {
+        enter(kLock);
+        ASSERT_EQ(0, effwin::jump(h_, j.digits));
+        EXPECT_EQ(j.page, GL_NowPage) << j.digits;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+void PageObjectTest_tally(const std::string& path, const std::string& value)
+{
+    SendMessage(MSG_TALLY, (MsgArg)path.c_str(), (MsgArg)value.c_str(), Hash(path.c_str()), 0);
+}
+
+// The daemon's acknowledgement and result of a queued transfer line.
+void answerTransfer(const std::string& line, unsigned job, const std::string& result)
+{
+    const size_t sp = line.find(' '), hash = line.find('#'), at = line.find("#L");
+    const std::string path = line.substr(sp + 1, hash - sp - 1);
+    const unsigned label = unsigned(strtoul(line.c_str() + at + 2, nullptr, 10));
+    PageObjectTest_tally(path, "L" + std::to_string(label) + "," + std::to_string(job));
+    PageObjectTest_tally(path.substr(0, path.rfind('@')) + "@Status", std::to_string(job) + "," + result);
+}
+
+TEST_F(PanelMacroPages, SendBackIsRetriedUntilThePanelHasTheFile)
+{
+    openEditor("PNL 0001PNL_0007.PMRMyMacro\nEvent?,MECut,ME?,ME1\n");
+    GL_PrevPage = kLock;
+    setWord(2, "ME2");
+    macro_offline_store_sel(12);
+    Net_TestReset();
+    h_.pass(3);
+    ASSERT_EQ(kLock, GL_NowPage);
+    auto lines = queued("PNL_0012.PMR");
+    ASSERT_EQ(1u, lines.size());
+    // Refused: the pane says so, the work file stays, closing the pane goes back to the editor.
+    answerTransfer(lines[0], 41, "NG([Error] Transfer Result.)");
+    h_.pass(2);
+    ASSERT_NE(0, Pane_GetActiveID());
+    EXPECT_TRUE(root().exists(MacroEditFile));
+    // The engine's progress pane with its result first, then the page's own.
+    for (int i = 0; i < 3 && Pane_GetActiveID(); i++) {
+        PaneYesNo_Answer(0);
+        h_.pass(3);
+    }
+    EXPECT_EQ(kOffline, GL_NowPage);
+    EXPECT_EQ(1, MacroOffline_Entries());
+    EXPECT_STREQ("ME2", entry(0)->values[0]);
+    // Stored again, the register page sends it again; now it arrives.
+    Net_TestReset();
+    macro_offline_store_sel(12);
+    h_.pass(3);
+    EXPECT_EQ(kLock, GL_NowPage);
+    lines = queued("PNL_0012.PMR");
+    ASSERT_EQ(1u, lines.size());
+    answerTransfer(lines[0], 42, "OK");
+    h_.pass(2);
+    EXPECT_FALSE(root().exists(MacroEditFile));
+    EXPECT_STREQ("MCRO12", MacroC[11].name);
+    EXPECT_STREQ("MCRO12", LS_GetData(1, 1, 11));
+}
+
+}  // namespace
