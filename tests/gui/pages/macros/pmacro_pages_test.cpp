@@ -20,6 +20,7 @@
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
 #include "pages/macros/pmr.h"
+#include "services/filexfer.h"
 #include "services/regcache.h"
 #include "tables/pagegroups.h"
 #include "util/log.h"
@@ -78,6 +79,7 @@ protected:
         rows.push_back({kFileMacro, {"File macro"}, {{OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0});
         rows.push_back({0x99000000, {"Error"}, {{OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0});
         install(rows);
+        File_Reset();
         MacroPages_Reset();
         MacroTimeline_Reset();
         Register_FreeAll();
@@ -92,6 +94,7 @@ protected:
             Pane_Quit(id);
         GL_Macro_Offline_Store = 0;
         PageObjectTest::TearDown();
+        File_Reset();
         DEV_MyPnl[0] = saved_;
         MacroPages_Reset();
         Register_FreeAll();
@@ -822,6 +825,67 @@ TEST_F(PanelMacroPages, SendBackIsRetriedUntilThePanelHasTheFile)
     EXPECT_FALSE(root().exists(MacroEditFile));
     EXPECT_STREQ("MCRO12", MacroC[11].name);
     EXPECT_STREQ("MCRO12", LS_GetData(1, 1, 11));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelMacroPages, LeavingWithYesStoresAndGoesOnToTheAskedPage)
+{
+    openEditor("PNL 0001PNL_0007.PMRMyMacro\nEvent?,MECut,ME?,ME1\nEvent?,MECut,ME?,PP\n");
+    GL_PrevPage = kLock;
+    setWord(2, "ME2");
+    btn("LOCAL@File@Macro@Off Line Edit@Append");  // an empty entry: dropped by the store
+    CreatePage(kTimeline);
+    h_.pass(2);
+    ASSERT_NE(0, Pane_GetActiveID());
+    PaneYesNo_Answer(1);
+    h_.pass(2);
+    ASSERT_EQ(WIN_NUMINPUT, GetWindow());
+    CloseWindow();
+    macro_offline_store_sel(7);
+    EXPECT_EQ("PNL 0001PNL_0007.PMRMyMacro\nEvent?,MECut,ME?,ME2\nEvent?,MECut,ME?,PP\n",
+              slurp(root().at(MacroEditFile)));
+    EXPECT_EQ(1, GL_Macro_Offline_StoreSel);
+    Net_TestReset();
+    h_.pass(3);
+    ASSERT_EQ(kLock, GL_NowPage);
+    const auto lines = queued("PNL_0007.PMR");
+    ASSERT_EQ(1u, lines.size());
+    answerTransfer(lines[0], 43, "OK");
+    h_.pass(4);
+    EXPECT_EQ(kTimeline, GL_NowPage);
+    EXPECT_EQ(0, GL_Macro_Offline_StoreSel);
+}
+
+TEST_F(PanelMacroPages, EntriesPastTheLimitAreNamedToTheOperator)
+{
+    std::string text = "PNL 0001PNL_0007.PMRMyMacro\n";
+    for (int i = 0; i < 1030; i++)
+        text += "#?,note\n";
+    openEditor(text);
+    EXPECT_EQ(1024, MacroOffline_Entries());
+    EXPECT_NE(0, Pane_GetActiveID());
+}
+
+TEST_F(PanelMacroPages, RegisterListFollowsThePanelsEditedRegister)
+{
+    reg("9,S,Nine,U,0,0");
+    enter(kDelete);
+    EXPECT_EQ(2u, queued("add Macro@Reg@On Line Edit@").size());
+    knob(1, 4);
+    tally("Macro@Reg@On Line Edit@Recall", "9");
+    EXPECT_EQ(3, MacroListSelC);  // not in edit mode: the list stays
+    tally("Macro@Reg@On Line Edit@Macro Edit Mode", "true");
+    EXPECT_EQ(8, MacroListSelC);
+    EXPECT_EQ(BTE_ENABLED, BT_GetVisible(53));
+    knob(1, 4);
+    // In edit mode on register 9, another register offers no on-line edit.
+    EXPECT_EQ(BTE_DISABLED, BT_GetVisible(53));
+    Net_TestReset();
+    enter(kLock);
+    EXPECT_EQ(GL_Macro_Online_MacroRegNo, 0);
 }
 
 }  // namespace
