@@ -802,15 +802,7 @@ int attach_list_tly(const char* value)
     char copy[128];
     qlx_strncpy(copy, value, sizeof copy);
     char* f[6];
-    int n = 0;
-    for (char* p = copy; n < 6;) {
-        f[n++] = p;
-        char* c = strchr(p, ',');
-        if (!c)
-            break;
-        *c = '\0';
-        p = c + 1;
-    }
+    const int n = SplitVars(copy, f, 6);  // a sixth part: more fields than an attachment has
     long block, code1, code2, reg;
     if (n != 5 || !number(f[0], 255, &block) || !number(f[1], 65535, &code1) || !number(f[2], 65535, &code2) ||
         !number(f[3], 250, &reg)) {

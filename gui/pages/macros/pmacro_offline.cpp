@@ -183,7 +183,7 @@ void buttonStates()
     const char* word = chosenWord();
     PanelMacroEvent* below = E.cur ? E.cur->next : nullptr;
     bool setOff = false;
-    if (ev >= 99 && E.GroupButtonIdx == 0 && strcmp(word, "Event") == 0 && !isKind(E.cur, "Event"))
+    if (ev >= 99 && E.GroupButtonIdx == 0 && strcmp(word, "Event") == 0)
         setOff = true;
     if (ev >= 99 && E.GroupButtonIdx == 1 && isKind(below, "Continue"))
         setOff = true;
@@ -396,7 +396,7 @@ void fillB()
         if (E.GroupButtonIdx == 0 && strcmp(E.bWords[i], "Continue") == 0)
             grey = continueRefused();
         if (E.GroupButtonIdx == 0 && strcmp(E.bWords[i], "Event") == 0)
-            grey = ev >= 99 && !isKind(E.cur, "Event");
+            grey = ev >= 99;
         LS_SetHStatus(2, int(i), grey ? LST_GREY : LST_NORMAL);
     }
     LS_SetNData(2, int(E.bWords.size()));

@@ -541,16 +541,7 @@ int macro_setdata(const char* line, MacroRow* rows)
     char copy[256];
     qlx_strncpy(copy, line, sizeof copy);
     char* fields[7];
-    int n = 0;
-    for (char* p = copy; n < 7;) {
-        fields[n++] = p;
-        char* comma = strchr(p, ',');
-        if (!comma)
-            break;
-        *comma = '\0';
-        p = comma + 1;
-    }
-    if (n != 6)
+    if (SplitVars(copy, fields, 7) != 6)  // a seventh part: more fields than the line has
         return -1;
     char* end = nullptr;
     const long reg = strtol(fields[0], &end, 10);
