@@ -678,6 +678,9 @@ namespace {
 TEST_F(PanelMacroPages, PagesMatchTheirReferences)
 {
     shot::BoardDepthScreen deep;
+    // The file frame shows the region group the last File page chose: here the first group,
+    // the program's start value.
+    BA_SetRegionGrp(0);
     BA_SetUsbAccess(0);
     BA_SetFtpAccess(0);
     BA_SetHDDAccess(0);
