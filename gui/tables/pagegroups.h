@@ -41,10 +41,15 @@
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \
+    X(PageRows_Macro) \
+    X(PageRows_MacroAttach) \
+    X(PageRows_MacroTimeline) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \
     X(PageRows_SnapshotStatus) \
     X(PageRows_SnapshotMasterSS) \
+    X(PageRows_MacroOffline) \
+    X(PageRows_MacroOnline) \
     X(PageRows_Snapshot) \
     X(PageRows_SnapshotXptHold) \
     X(PageRows_SnapshotClipEvent) \

@@ -31,10 +31,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x32210000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The Macro menu's other left tabs and the File menu's Menu Macro pages.
-    0x54120000,
-    0x54210000,
-    0x54410000,
+    // The File menu's Menu Macro pages.
     0x71440000,
     0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.

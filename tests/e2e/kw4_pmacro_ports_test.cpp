@@ -1,0 +1,128 @@
+// The panel macro road with real programs: procsim's panel holds macro register 7 and the
+// file-access helper's stand-in serves the panel's PNL_0007.PMR. The Lock page's Off Line Edit
+// fetches it into the editor, a changed entry is stored as register 12 and the register page
+// sends it to the panel as PNL_0012.PMR. The on-line editor asks the panel for event data and
+// lists what procsim answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "e2e/kw4_daemon_fixture.h"
+#include "pages/macros/macro_hooks.h"
+#include "pages/macros/pmacro.h"
+#include "pages/macros/pmr.h"
+#include "services/regcache.h"
+#include "tables/pagegroups.h"
+#include "widgets/ls.h"
+
+using namespace kw4road;
+
+namespace {
+
+constexpr PageId kLock = 0x54120000, kOnline = 0x71420002, kOffline = 0x71420003;
+
+class Kw4PanelMacro : public Kw4DaemonTest {
+protected:
+    void SetUp() override
+    {
+        Kw4DaemonTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+        // The panel macro pages in place of the file test's single page.
+        for (const PageRecord* group : {PageRows_Macro, PageRows_MacroOffline, PageRows_MacroOnline})
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+                table_.insert(table_.begin(), *r);
+        Page_SetTable(table_.data());
+        MacroPages_Reset();
+        Register_FreeAll();
+        Net_SendCommand("add Macro@Register@List");
+    }
+    void TearDown() override
+    {
+        GL_Macro_Offline_Store = 0;
+        Kw4DaemonTest::TearDown();
+        MacroPages_Reset();
+        Register_FreeAll();
+    }
+    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
+    // The daemon's echo of the page's top menu line comes back before the test goes on.
+    void settle() { pump([] { return false; }, 600); }
+    std::string onPanel(const std::string& name) { return ReadFile(h_.root().at("/.hosts/PNL001D001/" + name)); }
+};
+
+TEST_F(Kw4PanelMacro, OffLineEditFetchesEditsAndStoresIntoAnotherRegister)
+{
+    ASSERT_EQ(ctl_.send("effect store 68 7 Seven"), "ok\n");
+    ASSERT_TRUE(pump([] { return Register_Tally_Macro(0, 6) != nullptr; })) << log();
+    h_.root().write("/.hosts/PNL001D001/PNL_0007.PMR",
+                    "PNL 0001PNL_0007.PMRSeven\r\nEvent?,MECut,ME?,ME1\r\nEvent?,KeyCut,ME?,ME2,Key?,Key1,"
+                    "Direction?,ToOn\r\n");
+    ASSERT_EQ(0, CreatePage(kLock));
+    settle();
+    SendMessage(LMSG_KNOBVAR, 1, 7, 0, 0);
+    EXPECT_STREQ("Seven", MacroC[6].name);
+    btn("LOCAL@File@Single@OfflineEdit");
+    ASSERT_TRUE(pump([] { return GL_NowPage == kOffline; })) << log();
+    ASSERT_EQ(2, MacroOffline_Entries());
+    EXPECT_STREQ("KeyCut", LS_GetData(1, 2, 1));
+
+    // The first entry's ME becomes ME3; stored as register 12.
+    SendMessage(MSG_DOWN, 100 + 67 * 2 + 20, 280, 0, 0);
+    SendMessage(MSG_UP, 0, 0, 0, 0);
+    ASSERT_EQ(2, MacroOffline_Group());
+    SendMessage(LMSG_LISTSEL, 2, 2, 0, 0);  // ME3
+    btn("LOCAL@File@Macro@Off Line Edit@Set");
+    GL_PrevPage = kLock;
+    macro_offline_store_sel(12);
+    ASSERT_TRUE(pump([&] { return !onPanel("PNL_0012.PMR").empty(); })) << log();
+    EXPECT_EQ("PNL 0001PNL_0012.PMRMCRO12\r\nEvent?,MECut,ME?,ME3\r\nEvent?,KeyCut,ME?,ME2,Key?,Key1,"
+              "Direction?,ToOn\r\n",
+              onPanel("PNL_0012.PMR"));
+    ASSERT_TRUE(pump([&] { return !h_.root().exists(MacroEditFile); })) << log();
+    EXPECT_EQ(kLock, GL_NowPage);
+    EXPECT_STREQ("MCRO12", MacroC[11].name);
+    // The panel's new register line keeps the row.
+    ASSERT_EQ(ctl_.send("effect store 68 12 MCRO12"), "ok\n");
+    ASSERT_TRUE(pump([] {
+        const char* l = Register_Tally_Macro(0, 11);
+        return l && strstr(l, "MCRO12");
+    })) << log();
+    h_.pass(3);
+    EXPECT_STREQ("MCRO12", LS_GetData(1, 1, 11));
+    EXPECT_STREQ("", MacroC[11].state) << Register_Tally_Macro(0, 11);
+}
+
+TEST_F(Kw4PanelMacro, OnLineEditListsWhatThePanelAnswers)
+{
+    ASSERT_EQ(0, CreatePage(kLock));
+    settle();
+    SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+    btn("LOCAL@File@Single@OnlineEdit");
+    ASSERT_TRUE(pump([] { return GL_NowPage == kOnline; }));
+    // procsim echoes kw4's own "set TopMenu#File"; the File row names the launching page for
+    // an editor page (not a user page), and core's top menu rule would go back to it. That rule
+    // is not these pages' own: the row is pointed at the editor so the echo keeps it.
+    TopMenu[TopMenu_RowOf(kOnline)].page = kOnline;
+    settle();
+    ASSERT_EQ(kOnline, GL_NowPage);
+    // The panel reports its work event and event 1 as changed.
+    tally("Macro@Reg@On Line Edit@Current Work Register Modify Flag", ("11" + std::string(102, '0')).c_str());
+    tally("Macro@Reg@On Line Edit@Current Macro Register Info", "1,1");
+    ASSERT_TRUE(pump([] { return LS_GetNData(2) == 1 && MacroOnline_Rows() == 1; }))
+        << LS_GetNData(2) << " " << MacroOnline_Rows() << "\n" << sentText();
+    EXPECT_NE(nullptr, strstr(LS_GetData(2, 0, 0), "EVENT"));
+    EXPECT_NE(nullptr, strstr(LS_GetData(1, 1, 0), "EVENT"));
+    // Leaving takes the panel out of edit mode first.
+    sentText().clear();
+    ASSERT_EQ(0, CreatePage(kLock));
+    h_.pass(3);
+    ASSERT_TRUE(pump([] { return sentAt("Macro Edit Mode#false") != std::string::npos; }));
+    EXPECT_LT(sentAt("put Macro@Reg@On Line Edit@Macro Edit Mode#false"),
+              sentAt("remove Macro@Reg@On Line Edit@Current Work Register Event Data"));
+}
+
+}  // namespace
