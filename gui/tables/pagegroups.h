@@ -16,8 +16,11 @@
     X(PageRows_MeWipe) \
     X(PageRows_MeWipeSS) \
     X(PageRows_MeMiscKeyAssign) \
+    X(PageRows_AuxBus) \
     X(PageRows_Ccr) \
     X(PageRows_HslTest) \
+    X(PageRows_MiscEnable) \
+    X(PageRows_MiscSafeTitle) \
     X(PageRows_FxuStatus) \
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
@@ -37,6 +40,7 @@
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \
+    X(PageRows_RouterControl) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \
     X(PageRows_Snapshot) \

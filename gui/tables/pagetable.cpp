@@ -59,6 +59,10 @@ const PageId PageTable_NotYetBuilt[] = {
     0x25410000,
     0x25510000,
     0x25610000,
+    // The Misc menu's Transition tab, and the set-up pages the Side Flags page jumps to.
+    0x32310000,
+    0x73310007,
+    0x73220010,
     0,
 };
 
