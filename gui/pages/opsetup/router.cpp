@@ -423,7 +423,7 @@ void drawButton(int i)
     TDL_FillRect(r.left, r.top - 14, r.right, r.bottom, kStrip);
     const bool pressed = btn_push_draw_btn == i && btn_push_draw_cnt > 0;
     const RtrDestRecord& sel = RtrAssignDest[st_dest_select - 1];
-    char no[8];
+    char no[12];
     if (i < 16) {
         const int d = 16 * st_dest_sel_class + i + 1;
         snprintf(no, sizeof no, "%2d", d);
@@ -645,12 +645,13 @@ ListDef ls_router_routercontrol[] = {
     LS_END,
 };
 
-#define LEVEL(id, x, n)                                                                                     \
-    BT_BUTTON(id, "Level " #n, "Level Button No", BTT_SELECT, BT_RECT(x, 448, x + 84, 513),                 \
+#define LEVEL(id, x, caption, n)                                                                \
+    BT_BUTTON(id, caption, "Level Button No", BTT_SELECT, BT_RECT(x, 448, x + 84, 513),        \
               "LOCAL@Router@Router Control@Aux Bus RTR Crtl@Level#" #n)
 ButtonDef bt_router_routercontrol[] = {
     BT_JUMPTO(49, "Change\nXpt", nullptr, BT_RECT(112, 448, 196, 513), "51110001"),
-    LEVEL(51, 308, 0), LEVEL(52, 406, 1), LEVEL(53, 504, 2), LEVEL(54, 602, 3),
+    LEVEL(51, 308, "Level 1", 0), LEVEL(52, 406, "Level 2", 1), LEVEL(53, 504, "Level 3", 2),
+    LEVEL(54, 602, "Level 4", 3),
     BT_END,
 };
 #undef LEVEL
