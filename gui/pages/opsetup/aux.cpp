@@ -162,7 +162,7 @@ void tally(const char* path, const char* value)
 int pc_auxmon_auxbus_create(int on)
 {
     if (!on) {
-        Net_SendCommandFormat("remove %s@List", AuxAuxPagepath);
+        // The list was read, not subscribed: only the selected bus's items are removed.
         items("remove", selectedBus());
         return 1;
     }

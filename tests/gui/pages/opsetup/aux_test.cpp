@@ -41,10 +41,8 @@ TEST_F(AuxTest, OpeningReadsEveryBusAndSubscribesTheSelectedOne)
     h_.pass();
     Net_TestReset();
     ASSERT_EQ(CreatePage(0x00110000), 0);
-    std::vector<std::string> want = {"remove Aux/Mon@Aux Bus@List"};
-    for (const std::string& l : itemLines("remove", 1))
-        want.push_back(l);
-    EXPECT_EQ(lines("remove Aux/Mon@Aux Bus"), want);
+    // The list was read only: leaving removes the selected bus's items and nothing else.
+    EXPECT_EQ(lines("remove Aux/Mon@Aux Bus"), itemLines("remove", 1));
 }
 
 TEST_F(AuxTest, TurningTheBusKnobFromThreeToFourMovesTheSubscription)
