@@ -9,6 +9,7 @@
 #include "core/device.h"
 #include "core/netlink.h"
 #include "pages/opsetup/opsetup_frame.h"
+#include "pages/opsetup/opsetup_text.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -239,10 +240,8 @@ int pc_misc_enable_portenable_create(int on)
 
 int pc_misc_enable_portenable_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && ax && bx && !strstr((const char*)ax, "LOCAL")) {
-        char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
-        qlx_strncpy(path, (const char*)ax, sizeof path);
-        qlx_strncpy(value, (const char*)bx, sizeof value);
+    char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
+    if (type == MSG_TALLY && OpSetup_TallyCopy((const void*)ax, (const void*)bx, path, value)) {
         port_tally(path, value);
     } else if (type == LMSG_BTNSEL && ax) {
         port_button((const char*)ax);

@@ -48,3 +48,12 @@ int OpSetup_ListLine(const char* value, char* copy, char** f, int max)
         f[i] = parts[i];
     return OpSetup_Decimal(f[0], nullptr, 1, max);
 }
+
+bool OpSetup_TallyCopy(const void* path, const void* value, char* pathCopy, char* valueCopy)
+{
+    if (!path || !value || strstr((const char*)path, "LOCAL"))
+        return false;
+    qlx_strncpy(pathCopy, (const char*)path, CMD_LINE_SIZE);
+    qlx_strncpy(valueCopy, (const char*)value, CMD_LINE_SIZE);
+    return true;
+}

@@ -11,3 +11,7 @@ int OpSetup_NumberBefore(const char* path, const char* at, int max);
 // eight fields f[0] to f[7] (copy holds CMD_LINE_SIZE). The number of field 0, 1 to max; -1 for
 // a line of other than eight fields or another number.
 int OpSetup_ListLine(const char* value, char* copy, char** f, int max);
+// A daemon tally handed to a page: copies of its path and value (each CMD_LINE_SIZE), since the
+// LOCAL tallies a page sends while it works reuse the tally buffers. False for a missing text and
+// for a LOCAL path (the page's own look, not the daemon's state).
+bool OpSetup_TallyCopy(const void* path, const void* value, char* pathCopy, char* valueCopy);

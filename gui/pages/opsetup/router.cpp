@@ -274,15 +274,10 @@ int router_tally(Page page, const char* path, const char* value)
     return 0;
 }
 
-// The LOCAL tallies handed on reuse the tally buffers: work on copies.
 int tallyCopy(Page page, MsgArg ax, MsgArg bx)
 {
-    if (!ax || !bx || strncmp((const char*)ax, "LOCAL", 5) == 0)
-        return 0;
     char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
-    qlx_strncpy(path, (const char*)ax, sizeof path);
-    qlx_strncpy(value, (const char*)bx, sizeof value);
-    return router_tally(page, path, value);
+    return OpSetup_TallyCopy((const void*)ax, (const void*)bx, path, value) ? router_tally(page, path, value) : 0;
 }
 
 // ---------------------------------------------------------------- Router Control

@@ -208,12 +208,9 @@ int pc_misc_safetitle_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
     case MSG_TALLY: {
-        if (!ax || !bx || strstr((const char*)ax, "LOCAL"))
-            break;
         char path[CMD_LINE_SIZE], value[CMD_LINE_SIZE];
-        qlx_strncpy(path, (const char*)ax, sizeof path);
-        qlx_strncpy(value, (const char*)bx, sizeof value);
-        tally(path, value);
+        if (OpSetup_TallyCopy((const void*)ax, (const void*)bx, path, value))
+            tally(path, value);
         break;
     }
     case LMSG_LISTSEL: {

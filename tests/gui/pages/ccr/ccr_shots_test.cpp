@@ -11,6 +11,7 @@
 #include "core/device.h"
 #include "core/status.h"
 #include "draw/window.h"
+#include "gui/pages/page_jump.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc_keyassign.h"
 #include "tables/pagegroups.h"
@@ -54,36 +55,8 @@ protected:
         const std::string ref = std::string("gui/pages/ccr/data/") + name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
-    // Touch down and up at a point, clear of the chattering time.
-    void click(int x, int y)
-    {
-        h_.pass(20, 10);
-        Kw4Harness::mouseDown(x, y);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(3, 10);
-    }
-    // Types the page number into the page-jump window (opened unless open) and confirms it.
-    void jump(const char* digits)
-    {
-        if (!GetWindow()) {
-            ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
-        }
-        h_.pass();
-        auto key = [&](int id) {
-            int x, y;
-            Window_Origin(&x, &y);
-            for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-                if (k->id == id) {
-                    click(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                    return;
-                }
-            FAIL() << "no key " << id;
-        };
-        for (const char* c = digits; *c; ++c)
-            key(16 + (*c - '0'));
-        key(32);
-        h_.pass(3, 10);
-    }
+    void click(int x, int y) { pagejump::click(h_, x, y); }
+    void jump(const char* digits) { pagejump::jump(h_, digits); }
     int saved_ = 0;
 };
 
