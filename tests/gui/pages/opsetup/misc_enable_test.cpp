@@ -161,3 +161,23 @@ TEST_F(MiscEnableTest, SideFlagsShowTheSubBusesOnlyInMultiProgramTwo)
 }
 
 }  // namespace
+
+namespace {
+
+// A hidden bottom tab leaves the strip's background: tab n (from 1) is sampled inside its face.
+bool bottomShown(int n) { return wfix::screen(101 + 86 * (n - 1) + 42, 545) != wfix::screen(96, 545); }
+
+TEST_F(MiscEnableTest, TheSideFlagsTabIsHiddenOnTheModelsWithoutSideFlags)
+{
+    for (int model : {1, 2, 4, 8, 16, 256}) {
+        SYS_RefSwrType = model;
+        for (PageId id : {0x32110000u, 0x32120000u}) {
+            enter(id);
+            h_.pass(2);
+            EXPECT_TRUE(bottomShown(2)) << model << " " << std::hex << id;
+            EXPECT_EQ(bottomShown(3), model > 8) << model << " " << std::hex << id;
+        }
+    }
+}
+
+}  // namespace

@@ -73,6 +73,11 @@ TEST_F(OpSetupShots, RouterPagesMatchTheirReferences)
     check("router_changexpt", 0x51110001, names);
     names.push_back({"Engineering Setup@Panel@Operation@Name Display Mode", "2 chars"});
     check("router_changexpt_style1", 0x51110001, names);
+    // Destinations 49-64 and sources 121-128: eight source positions, the rest empty.
+    click(650, 100);
+    click(650, 300);
+    h_.pass(3);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/opsetup/data/router_changexpt_121.png", 0, 0, 800, 600, kWrite), 0);
 }
 
 TEST_F(OpSetupShots, AuxBusMatchesItsReferenceWithTheProcessOnAndOff)
