@@ -415,7 +415,10 @@ void caption(const RtrRect& r, const char* name, unsigned colour)
 void drawButton(int i)
 {
     const RtrRect& r = RTR_BtnRect[i];
-    TDL_FillRect(r.left, r.top - 14, r.right, r.bottom, kStrip);
+    // The strip and the area, with the images' last row and column, and above a destination
+    // the lock's place (below the title's letters), so that nothing of the class shown before
+    // stays.
+    TDL_FillRect(r.left, r.top - (i < 16 ? 18 : 14), r.right + 1, r.bottom + 1, kStrip);
     const bool pressed = btn_push_draw_btn == i && btn_push_draw_cnt > 0;
     const RtrDestRecord& sel = RtrAssignDest[st_dest_select - 1];
     char no[12];
