@@ -47,6 +47,7 @@ class Kw4OpSetupRoad : public RoadTest {
 protected:
     void SetUp() override
     {
+        savedModel_ = SYS_RefSwrType;
         resetPages();
         openRoad(rows(), {});
     }
@@ -55,8 +56,10 @@ protected:
         if (GetWindow())
             CloseWindow();
         RoadTest::TearDown();
+        SYS_RefSwrType = savedModel_;
         resetPages();
     }
+    int savedModel_ = 0;
     void open(PageId id)
     {
         GL_CreatePage = id;
@@ -201,7 +204,6 @@ bool pagesOwn(const std::string& path)
 
 TEST_F(Kw4OpSetupRoad, EveryPathThePagesSendOrSubscribeIsWalkedByTheDaemon)
 {
-    const int savedModel = SYS_RefSwrType;
     for (int model : {32, 64, 256}) {
         SYS_RefSwrType = model;
         for (PageId id : {0x51110000u, 0x51110001u, 0x23110000u, 0x32110000u, 0x32120000u, 0x32130000u, 0x32210000u}) {
@@ -231,7 +233,6 @@ TEST_F(Kw4OpSetupRoad, EveryPathThePagesSendOrSubscribeIsWalkedByTheDaemon)
             pumpFor(200);
         }
     }
-    SYS_RefSwrType = savedModel;
     open(0x00110000);
     const std::string marker = "read Router@Router Control@No Such Item";
     Net_SendCommand(marker.c_str());

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/cmdtext.h"
 #include "core/device.h"
@@ -69,16 +71,30 @@ int indexOf(const char* name, const char* const* names, int count)
     return -1;
 }
 
-void subscribe(const char* verb)
+// The paths the page subscribed, so that leaving removes those whatever the model or the link
+// mode says by then.
+std::vector<std::string> subscribed;
+
+void subscribe()
 {
+    subscribed.clear();
     for (int i = remoteFirst(); i < 4; ++i)
-        Net_SendCommandFormat("%s %s%s", verb, SwiDevRemotePagepath, SwiDevRomoteParameter[i]);
-    Net_SendCommandFormat("%s %s%s", verb, MisPortSwiPagepath, MisRomoteSwiParameter[0]);
+        subscribed.push_back(std::string(SwiDevRemotePagepath) + SwiDevRomoteParameter[i]);
+    subscribed.push_back(std::string(MisPortSwiPagepath) + MisRomoteSwiParameter[0]);
     for (int i = small() ? 3 : 1; i < 5; ++i)
-        Net_SendCommandFormat("%s %s%s", verb, MisPortSwiPagepath, MisRomoteSwiParameter[i]);
+        subscribed.push_back(std::string(MisPortSwiPagepath) + MisRomoteSwiParameter[i]);
     for (int u = 0; u < units(); ++u)
         for (const char* port : MisRomoteFxuParameter)
-            Net_SendCommandFormat("%s %s%s", verb, MisPortFxuPagepath[u], port);
+            subscribed.push_back(std::string(MisPortFxuPagepath[u]) + port);
+    for (const std::string& p : subscribed)
+        Net_SendCommandFormat("add %s", p.c_str());
+}
+
+void unsubscribe()
+{
+    for (const std::string& p : subscribed)
+        Net_SendCommandFormat("remove %s", p.c_str());
+    subscribed.clear();
 }
 
 void findUnits()
@@ -217,11 +233,11 @@ void port_button(const char* path)
 int pc_misc_enable_portenable_create(int on)
 {
     if (!on) {
-        subscribe("remove");
+        unsubscribe();
         return 1;
     }
     hideSideFlagsTab();
-    subscribe("add");
+    subscribe();
     for (MisPortRow& r : MisPortSwrStatus)
         qlx_strncpy(r.name, kBlank, MIS_TEXT), qlx_strncpy(r.status, kBlank, MIS_TEXT);
     for (auto& unit : MisPortFxuStatus)
@@ -316,6 +332,7 @@ void MiscEnable_ResetState()
     memset(MisPortFxuStatus, 0, sizeof MisPortFxuStatus);
     memset(MisPortFxuInfo, 0, sizeof MisPortFxuInfo);
     memset(pieStatus, 0, sizeof pieStatus);
+    subscribed.clear();
 }
 
 // ================================================================ tables and rows

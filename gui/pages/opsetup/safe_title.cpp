@@ -95,12 +95,21 @@ void buttonUpdate()
     BT_SetDisable(49, disabled ? 1 : 0);
 }
 
+// Whether the subscribed output's Grid was added: its remove follows the add, whatever the
+// model says by then.
+bool gridAdded = false;
+
 void paths(const char* verb, int n)
 {
     Net_SendCommandFormat("%s %s@%d%s", verb, MisSafPagepath, n, kTitle);
     for (int m = 0; m < 3; ++m)
         Net_SendCommandFormat("%s %s@%d%s", verb, SwiOutSafPagepath, n, MisSafParameter[m]);
-    if (hasGrid())
+    bool grid = hasGrid();
+    if (strcmp(verb, "add") == 0)
+        gridAdded = grid;
+    else if (strcmp(verb, "remove") == 0)
+        grid = gridAdded;
+    if (grid)
         Net_SendCommandFormat("%s %s@%d%s", verb, SwiOutSafPagepath, n, MisSafParameter[3]);
     Net_SendCommandFormat("%s %s@%d%s", verb, SwiOutSafPagepath, n, kTitle);
 }
@@ -296,6 +305,7 @@ void SafeTitle_ResetState()
     memset(MisSafStatus, 0, sizeof MisSafStatus);
     memset(linkB, 0, sizeof linkB);
     MisSafNowline = 0;
+    gridAdded = false;
 }
 
 // ================================================================ tables and rows

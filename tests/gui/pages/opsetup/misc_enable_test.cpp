@@ -181,3 +181,30 @@ TEST_F(MiscEnableTest, TheSideFlagsTabIsHiddenOnTheModelsWithoutSideFlags)
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving removes what the opening added, though the model changed meanwhile.
+TEST_F(MiscEnableTest, LeavingRemovesWhatTheOpeningAddedWhateverTheModelSaysBy)
+{
+    SYS_RefSwrType = 32;
+    Net_TestReset();
+    ASSERT_EQ(CreatePage(0x32110000), 0);
+    std::vector<std::string> added;
+    for (const std::string& l : lines("add "))
+        if (l.find("Remote Assign@") != std::string::npos || l.find("Port Enable@Switcher@") != std::string::npos ||
+            l.find("Port Enable@FXU@") != std::string::npos)
+            added.push_back("remove " + l.substr(4));
+    ASSERT_EQ(added.size(), 13u);
+    SYS_RefSwrType = 256;
+    Net_TestReset();
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    std::vector<std::string> removed;
+    for (const std::string& l : lines("remove "))
+        if (l.find("Remote Assign@") != std::string::npos || l.find("Port Enable@Switcher@") != std::string::npos ||
+            l.find("Port Enable@FXU@") != std::string::npos)
+            removed.push_back(l);
+    EXPECT_EQ(removed, added);
+}
+
+}  // namespace

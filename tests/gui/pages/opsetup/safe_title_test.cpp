@@ -182,3 +182,22 @@ TEST_F(SafeTitleTest, BadListLinesAndOutputNumbersAreIgnored)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SafeTitleTest, LeavingRemovesTheGridOnlyWhenTheOpeningAddedIt)
+{
+    for (int first : {32, 64}) {
+        SYS_RefSwrType = first;
+        Net_TestReset();
+        ASSERT_EQ(CreatePage(0x32210000), 0);
+        const size_t grids = lines("add Engineering Setup@Switcher@Output@Safe Title@1@Grid").size();
+        EXPECT_EQ(grids, first == 64 ? 1u : 0u);
+        SYS_RefSwrType = first == 64 ? 32 : 64;
+        Net_TestReset();
+        ASSERT_EQ(CreatePage(0x00110000), 0);
+        EXPECT_EQ(lines("remove Engineering Setup@Switcher@Output@Safe Title@1@Grid").size(), grids) << first;
+    }
+}
+
+}  // namespace
