@@ -578,9 +578,10 @@ int pc_router_routercontrol_edit_proc(int type, MsgArg ax, MsgArg bx, MsgArg, Ms
 
 void Router_FitName(const char* name, int style, char* out, int* font)
 {
-    char text[RTR_NAME];
-    conv_bar_to_ret(0, name ? name : "", text);
-    text[RTR_NAME - 1] = 0;
+    // Names are 17 characters at most; the conversion writes as many as it reads.
+    char name17[RTR_NAME], text[RTR_NAME];
+    qlx_strncpy(name17, name ? name : "", sizeof name17);
+    conv_bar_to_ret(0, name17, text);
     int o = 0, i = 0;
     auto copyUpTo = [&](int count) {
         for (int k = 0; k < count && text[i] && text[i] != '\n'; ++k)

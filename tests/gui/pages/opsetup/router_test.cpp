@@ -92,6 +92,8 @@ TEST_F(RouterTest, NamesFitEachStyle)
         {"OUT|0012", 0, "OUT\n0012", 3}, {"OUT|0012", 1, "OU", 9},       {"OUT|0012", 2, "OUT", 3},
         {"ABCDEFGHIJ", 0, "ABCD\nEFGH", 3}, {"ABCDEFGHIJ", 2, "ABCD", 3}, {"AB", 0, "AB", 9},
         {"", 0, "", 9},                   {"A|B|C", 0, "A\nB", 3},        {"ABCDE|FG", 0, "ABCD\nE", 3},
+        // Past 17 characters nothing is read.
+        {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", 0, "AAAA\nAAAA", 3},
     };
     for (const auto& c : kCases) {
         char out[12];
