@@ -146,9 +146,7 @@ TEST_F(MiscEnableTest, PlugInEditorGreysThePreviewRowAndButtonWhileTheEditorIsOn
 
 TEST_F(MiscEnableTest, SideFlagsShowTheSubBusesOnlyInMultiProgramTwo)
 {
-    const int saved[4] = {GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3]};
-    for (int& t : GL_MEConfigType)
-        t = 1;
+    // The fixture leaves every bank out of multi program 2.
     enter(0x32130000);
     for (int first : {17, 33, 49, 65}) {
         EXPECT_FALSE(cut(first)) << first;
@@ -156,8 +154,14 @@ TEST_F(MiscEnableTest, SideFlagsShowTheSubBusesOnlyInMultiProgramTwo)
         EXPECT_TRUE(cut(first + 2)) << first;
         EXPECT_TRUE(cut(first + 3)) << first;
     }
-    for (int b = 0; b < 4; ++b)
-        GL_MEConfigType[b] = saved[b];
+    // M/E-2 in multi program 2 shows its two Sub buttons, the other banks stay as they were.
+    SYS_RefSwrType = 32;
+    GL_MEConfigType[2] = 3;
+    enter(0x32130000);
+    EXPECT_FALSE(cut(35));
+    EXPECT_FALSE(cut(36));
+    EXPECT_TRUE(cut(19));
+    EXPECT_TRUE(cut(67));
 }
 
 }  // namespace

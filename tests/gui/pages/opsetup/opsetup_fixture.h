@@ -48,6 +48,12 @@ protected:
         memcpy(swr_, DEV_Swr, sizeof swr_);
         memcpy(fxu_, DEV_Fxu, sizeof fxu_);
         mySwr_ = DEV_MySwr[0];
+        // No bank in multi program 2 and no all-page display unless a test says so.
+        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
+        allPage_ = GL_AllPageDisplayMode;
+        for (int& t : GL_MEConfigType)
+            t = 1;
+        GL_AllPageDisplayMode = 0;
         resetAll();
         install(opsetupRows());
     }
@@ -63,6 +69,8 @@ protected:
         memcpy(DEV_Swr, swr_, sizeof swr_);
         memcpy(DEV_Fxu, fxu_, sizeof fxu_);
         DEV_MySwr[0] = mySwr_;
+        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
+        GL_AllPageDisplayMode = allPage_;
         resetAll();
     }
     static const ListRecord* list(int id)
@@ -133,6 +141,7 @@ protected:
     std::vector<int> saved_;
     DeviceRecord swr_[DEV_MAX], fxu_[DEV_MAX];
     DeviceRecord* mySwr_ = nullptr;
+    int meConfig_[4] = {}, allPage_ = 0;
 };
 
 }  // namespace opfix
