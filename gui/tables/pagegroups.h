@@ -18,10 +18,13 @@
     X(PageRows_MeWipeSS) \
     X(PageRows_MeMiscKeyAssign) \
     X(PageRows_MeMisc) \
+    X(PageRows_AuxBus) \
     X(PageRows_Ccr) \
     X(PageRows_OpSetup) \
     X(PageRows_HslTest) \
     X(PageRows_MiscTransition) \
+    X(PageRows_MiscEnable) \
+    X(PageRows_MiscSafeTitle) \
     X(PageRows_FxuStatus) \
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \
@@ -44,6 +47,7 @@
     X(PageRows_Macro) \
     X(PageRows_MacroAttach) \
     X(PageRows_MacroTimeline) \
+    X(PageRows_RouterControl) \
     X(PageRows_MenuMacroRegister) \
     X(PageRows_MenuMacroEdit) \
     X(PageRows_SnapshotStatus) \

@@ -26,9 +26,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // Transition pages jump to.
     0x11740000,
     0x11760001,
-    // The Misc menu's Enable and Safe Title tabs.
-    0x32110000,
-    0x32210000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
     // The File menu's Menu Macro pages.
@@ -53,6 +50,9 @@ const PageId PageTable_NotYetBuilt[] = {
     0x25410000,
     0x25510000,
     0x25610000,
+    // The set-up pages the Side Flags page jumps to.
+    0x73310007,
+    0x73220010,
     0,
 };
 

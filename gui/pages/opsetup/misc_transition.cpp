@@ -12,7 +12,7 @@
 #include "core/page.h"
 #include "core/tally.h"
 #include "pages/me/me_frame.h"
-#include "pages/opsetup/misc_frame.h"
+#include "pages/opsetup/opsetup_frame.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The frame of the operation set-up pages: the Copy/Swap menu's left tabs and bottom tabs.
+// The tab sets of the operation set-up pages: Copy/Swap, Router, Aux and Misc.
 #include "widgets/hf.h"
+#include "widgets/nb.h"
 #include "widgets/vf.h"
 
 // Left tabs: 1 "Copy/Swap" (0x31110000) and 2 "Copy" (0x31210000, hidden unless the reference
@@ -10,3 +11,13 @@ extern VFDef vf_copy[];
 extern HFDef hf_copy[];
 // Bottom tab of the Copy pages: the format converter.
 extern HFDef hf_copy_fc[];
+
+extern VFDef vf_router[];
+extern HFDef hf_router_routercontrol[];
+extern VFDef vf_auxmon[];
+// Left tabs of the Misc menu: Enable, Safe Title, Transition.
+extern VFDef vf_misc[];
+// Bottom tabs of Misc / Enable: Port Enable, Plug-In Editor, Side Flags.
+extern HFDef hf_misc_enable[];
+// The empty knob column every page group shares.
+extern KnobDef nb_non[];
