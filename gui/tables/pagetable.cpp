@@ -11,9 +11,7 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x61130000,  // the Key Frame tabs
-    0x61140000,
-    0x61150000,
+    0x61130000,  // the Key Frame tabs: Path (no record given yet) and Region Select
     0x61170000,
     // Named by the M/E key pages: Signal Select and key priority, and the Misc tabs of every
     // bank.
