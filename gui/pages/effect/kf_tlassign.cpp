@@ -72,7 +72,7 @@ int tlassign_prilist_init()
     LS_SetData(1, 2, i, "");
     PriorityRows = i + 1;
     LS_SetNData(1, PriorityRows);
-    NB_AddMinMax(1, 1, PriorityRows);
+    NB_SetMinMax(1, 1, PriorityRows);
     LS_SetVStatus(1, 2, GL_TimelineDisplayPriority ? 1 : 0);
     LS_RedrawData(1);
     return 0;
@@ -92,7 +92,7 @@ int tlassign_reglist_init()
         ++TlAssign_RegionMax;
     }
     LS_SetNData(2, TlAssign_RegionMax);
-    NB_AddMinMax(2, 1, TlAssign_RegionMax > 0 ? TlAssign_RegionMax : 1);
+    NB_SetMinMax(2, 1, TlAssign_RegionMax > 0 ? TlAssign_RegionMax : 1);
     LS_RedrawData(2);
     return 0;
 }
