@@ -36,6 +36,7 @@
     X(PageRows_KeyFrameTimeline) \
     X(PageRows_KeyFrameFxuUserPgm) \
     X(PageRows_KeyFrameTlAssign) \
+    X(PageRows_KeyFrameRegionSelect) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \

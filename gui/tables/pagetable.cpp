@@ -11,8 +11,8 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x61130000,  // the Key Frame tabs: Path (no record given yet) and Region Select
-    0x61170000,
+    0x61130000,  // the Key Frame Path tab (no record given yet)
+    0x73210007,  // the panel set-up 10 Key Region Assign page, jumped to from Region Select
     // Named by the M/E key pages: Signal Select and key priority, and the Misc tabs of every
     // bank.
     0x11110003,
