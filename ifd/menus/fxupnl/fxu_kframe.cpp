@@ -15,6 +15,7 @@
 #include "menus/fxupnl/fxu_rows.h"
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/row_tables.h"
+#include "menus/swr/hd_fxuwipe.h"
 
 namespace {
 
@@ -209,7 +210,8 @@ int fxu_enc_fxuwipemode(ClientReqData_t* req, CmdData_t** out)
     case CMD_SET: {
         char* end = nullptr;
         const long v = strtol(req->value, &end, 10);
-        if (end == req->value || *end || v < 0 || v > 255) {
+        // Modes 0 (Single) to 8 (Flip Tumble); anything else is no mode of the unit.
+        if (end == req->value || *end || v < 0 || v > 8) {
             Log_Output(3, kModule, "fxu_enc_fxuwipemode: illegal mode [%s].", req->value);
             r = -1;
             break;
@@ -303,6 +305,135 @@ int fxu_dec_maskpattern(ClientReqDataQueue_t* blk, CmdString_t* node, char* valu
     char t[16];
     snprintf(t, sizeof t, "%d", v);
     set_text(value, size, t);
+    return 0;
+}
+
+namespace {
+
+// [0x00][pattern hi][pattern lo][0x03]: the current effects-wipe pattern the item belongs to;
+// false when the switcher mirror has no pattern for the request's keyer.
+bool pattern_prefix(const ClientReqData_t* req, CmdData_t* n)
+{
+    const int pattern = qlx_get_current_fxuwipepattern(req);
+    if (pattern < 0)
+        return false;
+    append(n, 0x00);
+    append(n, (uint8_t)(pattern >> 8));
+    append(n, (uint8_t)pattern);
+    append(n, 0x03);
+    return true;
+}
+
+void print_message(const char* who, const CmdData_t* n)
+{
+    printf("%s:", who);
+    for (int i = 0; i < n->length; ++i)
+        printf(" %02X", n->data[i]);
+    printf("\n");
+}
+
+int enc_patternmodify(ClientReqData_t* req, CmdData_t** out, int width, const char* who)
+{
+    CmdData_t* node = cmddata_append(out);
+    if (!node)
+        return -1;
+    fxu_pack_fxuheader_nohostcm(req, node);
+    if (!pattern_prefix(req, node)) {
+        node->length = 0;
+        return -1;
+    }
+    int r = 0;
+    switch (req->cmdid) {
+    case CMD_PUT:
+    case CMD_SET: {
+        char text[REQ_VALUE_SIZE];
+        snprintf(text, sizeof text, "%s", req->value);
+        const int scv = req->cmdargp ? req->cmdargp->scvindex : -1;
+        r = width == 1 ? fxu_convert_byte_std(node->data + 1, text, FXU_CONV_TOMSG, 0)
+                       : fxu_convert_short_std(node->data + 1, text, FXU_CONV_TOMSG, scv, 0, 0);
+        if (r < 0)
+            break;
+        node->data[N_BC] = (uint8_t)(node->data[N_BC] + width);
+        node->length = (uint16_t)(node->length + width);
+        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + (r == 1 ? 1 : 0));
+        break;
+    }
+    case CMD_ASSIGN: node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + (width == 2 ? 1 : 0)); break;
+    case CMD_DEFAULT:
+        node->data[N_CMD1] = (uint8_t)((node->data[N_CMD1] | 0x80) + width);
+        node->data[N_DATA] = 0;
+        append(node, 0);
+        break;
+    default:
+        if (!is_read_id(req->cmdid))
+            r = -1;
+        break;
+    }
+    if (r < 0) {
+        node->length = 0;
+        return -1;
+    }
+    print_message(who, node);
+    fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
+    return r;
+}
+
+int dec_patternmodify(ClientReqDataQueue_t* blk, char* value, int size, int width, const char* who)
+{
+    uint8_t buf[BRIDGE_MSG_MAX] = {};
+    const int flag = read_stored(blk, who, 4, buf);
+    if (flag < 0)
+        return -1;
+    set_text(value, size, "");
+    if (!TallyMode && !(flag & BUFHEAD_NEEDSEND))
+        return 0;
+    if (buf[N_BC] < 8 + width)
+        return 0;
+    if (width == 1)
+        fxu_convert_byte_std(buf + 1, value, FXU_CONV_TOTEXT, size);
+    else
+        fxu_convert_short_std(buf + 1, value, FXU_CONV_TOTEXT, blk->scvindex, buf[N_HOST], size);
+    return 0;
+}
+
+}  // namespace
+
+int fxu_enc_patternmodify_byte(ClientReqData_t* req, CmdData_t** out)
+{
+    return enc_patternmodify(req, out, 1, "fxu_enc_patternmodify_byte");
+}
+int fxu_enc_patternmodify_short(ClientReqData_t* req, CmdData_t** out)
+{
+    return enc_patternmodify(req, out, 2, "fxu_enc_patternmodify_short");
+}
+int fxu_dec_patternmodify_byte(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    return dec_patternmodify(blk, value, size, 1, "fxu_dec_patternmodify_byte");
+}
+int fxu_dec_patternmodify_short(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    return dec_patternmodify(blk, value, size, 2, "fxu_dec_patternmodify_short");
+}
+
+int fxu_enc_fxuwipeposcenter(ClientReqData_t* req, CmdData_t** out)
+{
+    if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET)
+        return -1;
+    for (int cmd2 = 0; cmd2 <= 1; ++cmd2) {
+        CmdData_t* node = cmddata_append(out);
+        if (!node)
+            return -1;
+        fxu_pack_fxuheader_nohostcm(req, node);
+        put_be16(node->data + N_CMD2, (uint16_t)cmd2);
+        if (!pattern_prefix(req, node)) {
+            node->length = 0;
+            return -1;
+        }
+        append(node, 0);
+        append(node, 0);
+        node->data[N_CMD1] |= 0x80;
+        fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
+    }
     return 0;
 }
 

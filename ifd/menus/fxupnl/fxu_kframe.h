@@ -17,6 +17,15 @@ int fxu_dec_byte_Fxu_kf_path(ClientReqDataQueue_t* blk, CmdString_t* node, char*
 int fxu_enc_fxuwipemode(ClientReqData_t* req, CmdData_t** out);
 int fxu_dec_fxuwipemode(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 
+// Pattern-modify items (no menu row uses them): [0x00][current effects-wipe pattern of the
+// request's keyer, 16 bits][0x03] ahead of the one-byte or 16-bit value; -1 when the switcher
+// mirror has no pattern. The decoders read the first stored message as stored.
+int fxu_enc_patternmodify_byte(ClientReqData_t* req, CmdData_t** out);
+int fxu_enc_patternmodify_short(ClientReqData_t* req, CmdData_t** out);
+int fxu_dec_patternmodify_byte(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int fxu_dec_patternmodify_short(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// put/set only: cmd2 0 and 1, each with the pattern prefix and the 16-bit value 0.
+int fxu_enc_fxuwipeposcenter(ClientReqData_t* req, CmdData_t** out);
 // The decimal value as four BCD digits; the decoder shows them as a decimal number.
 int fxu_enc_maskpattern(ClientReqData_t* req, CmdData_t** out);
 int fxu_dec_maskpattern(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

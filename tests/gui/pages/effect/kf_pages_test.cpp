@@ -12,6 +12,7 @@
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "core/status.h"
+#include "draw/window_internal.h"
 #include "pages/effect/kf_pages.h"
 #include "tables/pagegroups.h"
 #include "tables/pagetable.h"
@@ -261,6 +262,21 @@ TEST_F(KeyFramePages, LeavingTimelineAssignSendsEveryRegion)
     EXPECT_EQ(lines[1], "put Info@Operation Setup Data@Timeline Region Priority#1,12");
     EXPECT_EQ(lines[3], "put Info@Operation Setup Data@Timeline Region Priority#2,0");
     EXPECT_EQ(lines[5], "put Info@Operation Setup Data@Timeline Region Priority#3,255");
+}
+
+// Each page lights its own Key Frame tab, and its page-jump number opens it.
+TEST_F(KeyFramePages, PagesAreReachedByTheirTabsAndByPageJump)
+{
+    const struct {
+        const char* field;
+        const PageRecord* row;
+    } pages[] = {{"6114", PageRows_KeyFrameFxuUserPgm}, {"6115", PageRows_KeyFrameTlAssign},
+                 {"6117", PageRows_KeyFrameRegionSelect}};
+    for (const auto& p : pages) {
+        EXPECT_EQ(win_field_page_id(p.field), p.row->id) << p.field;
+        EXPECT_TRUE(regpages::litsItsOwnTab(*p.row)) << p.field;
+        EXPECT_FALSE(regpages::notYetBuilt(p.row->id)) << p.field;
+    }
 }
 
 TEST_F(KeyFramePages, PagesDrawnWhole)

@@ -150,6 +150,8 @@ TEST_F(FxuKeyFrame, UserProgramModeCarriesTheRegisterCode)
         {"add " + tm + "212", 0x70, {0x29, 0x12}},
         {"default " + tm + "150", 0xF1, {0x00, 0x50, 0x00}},
         {"put " + tm + "150#x", 0, {}},
+        {"put " + tm + "150#9", 0, {}},
+        {"put " + tm + "150#-1", 0, {}},
         {"put " + tm + "100#1", 0, {}},
         {"put " + tm + "200#1", 0, {}},
         {"put " + tm + "300#1", 0, {}},
@@ -219,6 +221,56 @@ TEST(FxuBcd, FourDigitsBothWays)
     }
     const uint8_t bad[2] = {0x1A, 0x00};
     EXPECT_EQ(fxu_bcd4_value(bad), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The pattern-modify items carry the keyer's current effects-wipe pattern ahead of the value.
+TEST_F(FxuKeyFrame, PatternModifyItemsCarryTheCurrentPattern)
+{
+    static const CmdArg_t byteRow = {"B", 0, 0x62, 0x00, nullptr, fxu_enc_patternmodify_byte, nullptr, -1, 0, 0, 0};
+    static const CmdArg_t posRow = {"P", 0, 0x65, 0x00, nullptr, fxu_enc_fxuwipeposcenter, nullptr, -1, 0, 0, 0};
+    ASSERT_EQ(qlx_bridgefunc_init(), 0);  // an empty switcher mirror
+    ClientReqData_t req{};
+    req.ea = 1;
+    req.keyid = 4;
+    req.cmdid = CMD_PUT;
+    req.cmdargp = &byteRow;
+    snprintf(req.value, sizeof req.value, "true");
+    CmdData_t* chain = nullptr;
+    // A keyer beyond the bank has no pattern: nothing.
+    req.keyid = 5;
+    EXPECT_EQ(fxu_enc_patternmodify_byte(&req, &chain), -1);
+    for (CmdData_t* n = chain; n; n = n->next)
+        EXPECT_EQ(n->length, 0);
+    cmddata_free(chain);
+    req.keyid = 4;
+    Bytes notice = {1, 3, 5, 1, 0x9C, 0x00, 0x28, 0x52};
+    notice.resize(BRIDGE_MSG_MAX);
+    ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, notice.data()), 0);
+    chain = nullptr;
+    ASSERT_EQ(fxu_enc_patternmodify_byte(&req, &chain), 0);
+    ASSERT_NE(chain, nullptr);
+    EXPECT_EQ(Bytes(chain->data + 4, chain->data + chain->length), (Bytes{0xE2, 0x00, 0x00, 0x00, 0x28, 0x52, 0x03, 0x01}));
+    cmddata_free(chain);
+    req.cmdargp = &posRow;
+    chain = nullptr;
+    ASSERT_EQ(fxu_enc_fxuwipeposcenter(&req, &chain), 0);
+    std::vector<Bytes> got;
+    for (CmdData_t* n = chain; n; n = n->next)
+        if (n->length)
+            got.push_back(Bytes(n->data + 4, n->data + n->length));
+    cmddata_free(chain);
+    ASSERT_GE(got.size(), 2u);
+    EXPECT_EQ(got.front(), (Bytes{0xE5, 0x00, 0x00, 0x00, 0x28, 0x52, 0x03, 0x00, 0x00}));
+    EXPECT_EQ(got.back(), (Bytes{0xE5, 0x00, 0x01, 0x00, 0x28, 0x52, 0x03, 0x00, 0x00}));
+    req.cmdid = CMD_GET;
+    chain = nullptr;
+    EXPECT_EQ(fxu_enc_fxuwipeposcenter(&req, &chain), -1);
+    cmddata_free(chain);
+    qlx_bridgefunc_init();  // later tests find the mirror empty again
 }
 
 }  // namespace
