@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/startup.h"
+#include "support/procs.h"
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
 #include "pages/pnlsetup/pnlsetup_10key.h"
@@ -38,7 +39,8 @@ protected:
     void SetUp() override
     {
         KF_Init();
-        std::vector<PageRecord> rows = {PageRows_KeyFrameFxuUserPgm[0], PageRows_KeyFrameRegionSelect[0]};
+        std::vector<PageRecord> rows = {PageRows_KeyFrameFxuUserPgm[0], PageRows_KeyFrameTlAssign[0],
+                                        PageRows_KeyFrameRegionSelect[0]};
         // The selection: reference FXU2, FXU2 selected; button 1 holds USER1 and FXU2.
         openFxuRoad(rows,
                     {fxu2Effect(), "timeline store 02 11 00 00 02 00 00 00",
@@ -77,6 +79,38 @@ TEST_F(Kw4KeyFramePagesRoad, PInPReachesTheUnitsAndRegionSelectShowsTheAssignmen
     EXPECT_EQ(BtnNo[0].compact[0], 4);
     EXPECT_EQ(BtnNo[0].compact[1], 33);
     EXPECT_STREQ(BtnNo[0].name[2], "FXU2");
+
+    // Timeline Assign's lines of leaving, the Region Select commands and every page's reads are
+    // rows of the daemon: none is refused. A path no row serves, sent last, marks the log's end.
+    GL_CreatePage = win_field_page_id("6115");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x61150000; }));
+    GL_CreatePage = win_field_page_id("6117");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x61170000; }));
+    ASSERT_TRUE(pump([] { return sent("put Info@Operation Setup Data@Timeline Region Priority#64,255"); }));
+    Net_SendCommand("put Key Frame@Region Select@Region Enable@USER1#true");
+    Net_SendCommand("put Key Frame@Region Select@Ref Region Set#FXU2");
+    const std::string marker = "read Key Frame@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    std::string log;
+    ASSERT_TRUE(Eventually([&] {
+        log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
+        return log.find(marker) != std::string::npos;
+    }, 60000));
+    const auto ours = [&](const std::string& l) {
+        return l.find(marker) == std::string::npos &&
+               (l.find("Key Frame") != std::string::npos || l.find("10 Key Region Assign") != std::string::npos ||
+                l.find("Timeline Region") != std::string::npos) &&
+               // The start-up set's own subscriptions, which no row serves yet.
+               l.find("10 Key Region Assign@Set Multi@") == std::string::npos;
+    };
+    EXPECT_EQ(refusedLines(log, ours), "");
+    CreatePage(0x61140000);
+    pumpFor(100);
+    GL_CreatePage = win_field_page_id("6117");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x61170000; }));
+    const auto pgm = [](const std::string& p) { return p.find("FXU User PGM") != std::string::npos; };
+    EXPECT_TRUE(pump([&] { return unbalancedSubscriptions(pgm).empty(); })) << unbalancedSubscriptions(pgm);
     EXPECT_TRUE(tessind_.running());
 }
 
