@@ -22,7 +22,8 @@ namespace {
 enum { kModule = 1016 };
 enum : uint16_t {
     kDskFaderCmd = 0x1012, kCompactKeyCmd = 0x1058, kKeyTransLinkCmd = 0x1009, kKfDurationCmd = 0x1021,
-    kNextTransCmd = 0x1023, kTenKeyCmd = 0x1030, kModeStatusCmd = 0x0008
+    kNextTransCmd = 0x1023, kTenKeyCmd = 0x1030, kModeStatusCmd = 0x0008, kUnitConfigCmd = 0x0000,
+    kProtectStatusCmd = 0x0007
 };
 
 bool is_write(int cmdid) { return cmdid == CMD_PUT || cmdid == CMD_SET; }
@@ -214,6 +215,27 @@ int pnl_enc_ky_assign_data2_with_numarg1(ClientReqData_t* req, CmdData_t** out) 
 int pnl_dec_ky_assign_data2_with_numarg1(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     return dec_words(blk, node, value, size, 2, "pnl_dec_ky_assign_data2_with_numarg1");
+}
+
+int pnl_enc_data8_with_numarg1(ClientReqData_t* req, CmdData_t** out)
+{
+    uint8_t d[8] = {};
+    if (is_write(req->cmdid))
+        memcpy(d, req->value, strnlen(req->value, sizeof d));
+    return frame(req, out, {k1(req)}, d, 8);
+}
+
+int pnl_dec_data8(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    set_text(value, size, "");
+    const uint8_t* v;
+    const int r = stored(blk, "pnl_dec_data8", 8, &v);
+    if (r <= 0)
+        return r;
+    char t[24];
+    snprintf(t, sizeof t, "%02X%02X%02X%02X%02X%02X%02X%02X", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    set_text(value, size, t);
+    return 0;
 }
 
 int pnl_enc_keytranslink(ClientReqData_t* req, CmdData_t** out)
@@ -427,6 +449,13 @@ const CmdArg_t* config_rows()
     module.push_back(leaf("FF", CW(CW_NUMARG1, 255), kCompactKeyCmd, pnl_enc_ky_assign_data2_with_numarg1,
                           pnl_dec_ky_assign_data2_with_numarg1));
 
+    std::vector<CmdArg_t> unit;
+    for (int n = 0; n <= 7; ++n)
+        unit.push_back(leaf(keep(std::to_string(n)), CW(CW_NUMARG1, (uint32_t)n), kUnitConfigCmd,
+                            pnl_enc_data8_with_numarg1, pnl_dec_data8));
+    // The compact key units' configuration is a board item (aid 2) among the aid 10 rows.
+    const CmdArg_t* unitConfig = finish({level("KY Unit Config", CW(CW_AID, 2), finish(unit))});
+
     std::vector<CmdArg_t> link;
     for (int n = 1; n <= 16; ++n)
         link.push_back(leaf(keep(std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(n - 1)), kKeyTransLinkCmd,
@@ -444,7 +473,8 @@ const CmdArg_t* config_rows()
 
     return finish({
         level("DSK Fader Assign", CW(CW_AID, 10), finish({level("Button Assign", 0, dskAssign)})),
-        level("Compact Key Module Assign", CW(CW_AID, 10), finish({level("Module Assign", 0, finish(module))})),
+        level("Compact Key Module Assign", CW(CW_AID, 10),
+              finish({level("Module Assign", 0, finish(module)), unitConfig[0]})),
         level("Key Trans Link", CW(CW_AID, 10), finish({level("Key Select", 0, finish(link))})),
         level("10 Key Region Assign", CW(CW_AID, 10), tenKey),
     });
@@ -509,8 +539,18 @@ const CmdArg_t* region_select_rows()
     return finish({level("Region Select", CW(CW_AID, 11), select)});
 }
 
+// Router@Router Control@Protect Status: eight bytes of the router's protect state (aid 22 from
+// the Router Control level, index 0).
+const CmdArg_t* protect_rows()
+{
+    return finish({level("Router Control", CW(CW_AID, 22),
+                         finish({leaf("Protect Status", CW(CW_NUMARG1, 0), kProtectStatusCmd,
+                                      pnl_enc_data8_with_numarg1, pnl_dec_data8)}))});
+}
+
 }  // namespace
 
+static TreeArea gPanelProtectStatusArea("Router", protect_rows());
 static TreeArea gPanelKeyConfigArea("Engineering Setup@Panel@Config", config_rows());
 static TreeArea gPanelKeyOperationArea("Engineering Setup@Panel@Operation", operation_rows());
 static TreeArea gPanelModeStatusArea("FXU@Status@3D Param", mode_status_rows());

@@ -23,6 +23,9 @@ int pnl_enc_dskfaderbtnassign(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_dskfaderbtnassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int pnl_enc_ky_assign_data2_with_numarg1(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_ky_assign_data2_with_numarg1(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// The first 8 characters of the value, zero-filled, after [k1]; read back as 16 hex digits.
+int pnl_enc_data8_with_numarg1(ClientReqData_t* req, CmdData_t** out);
+int pnl_dec_data8(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int pnl_enc_keytranslink(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_keytranslink(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int pnl_enc_kfduration(ClientReqData_t* req, CmdData_t** out);

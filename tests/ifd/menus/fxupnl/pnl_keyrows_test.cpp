@@ -104,6 +104,11 @@ TEST_F(PnlKeyRows, LinesBecomeTheirPanelMessages)
         {"put " + kDuration + "GPI#abc", {}},
         {"put " + kDuration + "GPI#-1", {}},
         {"put " + next + "Key2#true", {msg(10, 0x1023, true, {0x04})}},
+        {"put " + kConfig + "Compact Key Module Assign@KY Unit Config@3#ABCDEFGHIJ",
+         {msg(2, 0x0000, true, {3, 'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'})}},
+        {"put " + kConfig + "Compact Key Module Assign@KY Unit Config@0#AB", {msg(2, 0x0000, true, {0, 'A', 'B', 0, 0, 0, 0, 0, 0})}},
+        {"get " + kConfig + "Compact Key Module Assign@KY Unit Config@7", {msg(2, 0x0000, false, {7})}},
+        {"put Router@Router Control@Protect Status#12345678", {msg(22, 0x0007, true, {0, '1', '2', '3', '4', '5', '6', '7', '8'})}},
         {"put FXU@Status@3D Param@Mode Status@Reference#1,a0,FF", {msg(11, 0x0008, true, {0, 0x01, 0xA0, 0xFF})}},
         {"put FXU@Status@3D Param@Mode Status@Reference#1,a0", {}},
         {"put Key Frame@Region Select@Region Enable@FXU2#true", {msg(11, 0x0016, true, {33, 1})}},
@@ -161,6 +166,9 @@ TEST_F(PnlKeyRows, ItemsReadBackInTheirForms)
               (std::vector<std::string>{ten + "#USER1,No Assign,FXU2,No Assign\r\n"}));
     const std::string link = kConfig + "Key Trans Link@Key Select@13";
     EXPECT_EQ(tally(link, 10, 0x1009, {0, 0, 0x1F}), (std::vector<std::string>{link + "#1F \r\n"}));
+    const std::string unit = kConfig + "Compact Key Module Assign@KY Unit Config@2";
+    EXPECT_EQ(tally(unit, 2, 0x0000, {2, 1, 2, 3, 4, 0xA5, 6, 7, 0xFF}),
+              (std::vector<std::string>{unit + "#01020304A50607FF\r\n"}));
     const std::string mode = "FXU@Status@3D Param@Mode Status@Reference";
     EXPECT_EQ(tally(mode, 11, 0x0008, {0, 1, 0xA0, 0xFF}), (std::vector<std::string>{mode + "#0x01,0xa0,0xff\r\n"}));
 }
