@@ -62,6 +62,7 @@ protected:
 };
 
 const char kPgm[] = "Key Frame@FXU User PGM@Transition Mode@";
+using Strings = std::vector<std::string>;
 
 TEST_F(KeyFramePages, FxuUserPgmTakesTheFirstSelectedProgram)
 {
@@ -137,11 +138,21 @@ TEST_F(KeyFramePages, FxuUserPgmShowsOnlyItsRegistersMode)
     for (const char* v : {"9", "-1", "x"})
         SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Key Frame@FXU User PGM@Transition Mode", (MsgArg)v, 0, 0);
     EXPECT_TRUE(queued("put ").empty());
-    // A change of the selection opens the page again for the new program.
-    GL_CreatePage = 0;
-    SendMessage(LMSG_REGSELCHANGE, 0, 0, 0, 0);
-    EXPECT_EQ(GL_CreatePage, 0x61140000u);
-    GL_CreatePage = 0;
+    // A change of the selection or of a region's status opens the page again for the new
+    // program: the old path is removed, the new one added.
+    for (int msg : {LMSG_REGIONSTATUS, LMSG_REGSELCHANGE}) {
+        GL_CreatePage = 0;
+        SendMessage(msg, 0, 0, 0, 0);
+        EXPECT_EQ(GL_CreatePage, 0x61140000u);
+    }
+    fxu(2, false, 150);
+    fxu(7, true, 277);
+    Net_TestReset();
+    h_.pass();
+    EXPECT_EQ(queued("Key Frame@FXU User PGM@Transition Mode@"),
+              (Strings{"remove " + std::string(kPgm) + "150", "add " + std::string(kPgm) + "277"}));
+    EXPECT_EQ(kf_fxuuserpgm_register(), 277);
+    EXPECT_EQ(kf_fxuuserpgm_channels(), 2);
 }
 
 // Regions assigned to the timeline, in this priority order, all shown.
@@ -169,8 +180,6 @@ std::vector<std::string> column(int list, int col)
     }
     return out;
 }
-
-using Strings = std::vector<std::string>;
 
 // A touch on a list row: the list takes the row, then tells the page.
 void row(int list, int r)
