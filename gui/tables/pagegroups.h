@@ -41,6 +41,9 @@
     X(PageRows_Geffect3DMode) \
     X(PageRows_GeffectCombineGp) \
     X(PageRows_KeyFrameTimeline) \
+    X(PageRows_KeyFrameFxuUserPgm) \
+    X(PageRows_KeyFrameTlAssign) \
+    X(PageRows_KeyFrameRegionSelect) \
     X(PageRows_Effect) \
     X(PageRows_EffectMaster) \
     X(PageRows_EffectUserFxu) \

@@ -15,10 +15,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x53310000,
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
-    0x61130000,  // the Key Frame tabs
-    0x61140000,
-    0x61150000,
-    0x61170000,
+    0x61130000,  // the Key Frame Path tab (no record given yet)
+    0x73210007,  // the panel set-up 10 Key Region Assign page, jumped to from Region Select
     // Named by the M/E key pages: Signal Select and key priority.
     0x11110003,
     0x11730000,

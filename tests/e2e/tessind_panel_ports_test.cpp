@@ -107,4 +107,44 @@ TEST_F(TessindPanel, ReferenceChannelPutIsSentAndKeptForReads)
     close(a);
     close(b);
 }
+
+// The key, transition and ten-key rows travel as their bytes; the panel's echo reaches a
+// subscriber in the row's own form (the Region Select rows have no read form: echo only).
+TEST_F(TessindPanel, KeyAndTenKeyRowsTravelAndTheirEchoesReadBack)
+{
+    const std::string dsk = "Engineering Setup@Panel@Config@DSK Fader Assign@Button Assign@1st Module@Key3";
+    const std::string ten = "Engineering Setup@Panel@Config@10 Key Region Assign@Set@3";
+    const std::string dur = "Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@DEV1";
+    const struct {
+        std::string path, value, bytes, echo;  // echo "": no subscriber
+    } cases[] = {
+        {dsk, "M/E-2,Key4", "panel 00 04 00 08 00 0A 90 12 00 02 02 03", dsk + "#M/E-2,Key4"},
+        {ten, "USER1,No Assign,FXU2,No Assign", "panel 00 04 00 09 00 0A 90 30 03 04 FF 21 FF",
+         ten + "#USER1,No Assign,FXU2,No Assign"},
+        {dur, "3601", "panel 00 04 00 09 00 0A 90 21 00 00 02 00 01", dur + "#3601"},
+        {"Key Frame@Region Select@Region Enable@FXU2", "true", "panel 00 04 00 06 00 0B 80 16 21 01", ""},
+        {"Key Frame@Region Select@Ref Region Set", "USER1", "panel 00 04 00 06 00 0B 80 15 00 04", ""},
+    };
+    for (const auto& c : cases) {
+        int watcher = -1;
+        if (!c.echo.empty()) {
+            watcher = client();
+            send_text(watcher, "add " + c.path + "\n");
+        }
+        control("received", "\n");
+        int writer = client();
+        send_text(writer, "put " + c.path + "#" + c.value + "\n");
+        std::string got = received_until(c.bytes);
+        EXPECT_NE(got.find(c.bytes + "\n"), std::string::npos) << got;
+        if (watcher >= 0) {
+            std::string line;
+            for (int i = 0; i < 5 && line != c.echo + "\r\n"; ++i)
+                line = read_until(watcher, "\r\n");
+            EXPECT_EQ(line, c.echo + "\r\n");
+            close(watcher);
+        }
+        close(writer);
+    }
+}
+
 }  // namespace

@@ -17,6 +17,9 @@ const Form kForms[] = {
     {10, 0x1066, 0x1066, 1}, {10, 0x103A, 0x103A, 2}, {10, 0x103D, 0x103D, 2},
     {10, 0x1040, 0x1040, 2}, {10, 0x1021, 0x1021, 1}, {10, 0x1035, 0x1037, 1},
     {10, 0x1060, 0x1061, 1},
+    // Key transition link (bank, key), the effects units' 3D transition mode status, the
+    // key-frame region enable flags and reference region.
+    {10, 0x1009, 0x1009, 2}, {11, 0x0008, 0x0008, 1}, {11, 0x0015, 0x0016, 1},
     // Tally set-up.
     {12, 0x0101, 0x0104, 0}, {12, 0x0111, 0x0114, 0}, {12, 0x0203, 0x0204, 0},
     {12, 0x0213, 0x0214, 0}, {12, 0x0223, 0x0224, 0}, {12, 0x0233, 0x0234, 0},

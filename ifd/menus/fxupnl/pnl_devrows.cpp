@@ -31,20 +31,7 @@ bool served(int cmdid)
 int frame(ClientReqData_t* req, CmdData_t** out, std::initializer_list<uint8_t> keys,
           const uint8_t* data, int n)
 {
-    if (!served(req->cmdid))
-        return -1;
-    CmdData_t* node = cmddata_append(out);
-    pnl_pack_pnlheader(req, node);
-    for (uint8_t k : keys)
-        node->data[node->length++] = k;
-    if (is_write(req->cmdid) && n > 0) {
-        memcpy(node->data + node->length, data, (size_t)n);
-        node->length = (uint16_t)(node->length + n);
-    }
-    if (is_write(req->cmdid) || req->cmdid == CMD_ASSIGN)
-        node->data[6] |= 0x80;
-    put_be16(node->data + 2, (uint16_t)(node->length - 4));
-    return 0;
+    return pnl_enc_keyed_frame(req, out, keys.begin(), (int)keys.size(), data, n);
 }
 
 // A node with nothing to send (count 0).
@@ -175,6 +162,25 @@ int dec_name(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size
 }
 
 }  // namespace
+
+int pnl_enc_keyed_frame(ClientReqData_t* req, CmdData_t** out, const uint8_t* keys, int nkeys,
+                        const uint8_t* data, int n)
+{
+    if (!served(req->cmdid))
+        return -1;
+    CmdData_t* node = cmddata_append(out);
+    pnl_pack_pnlheader(req, node);
+    memcpy(node->data + node->length, keys, (size_t)nkeys);
+    node->length = (uint16_t)(node->length + nkeys);
+    if (is_write(req->cmdid) && n > 0) {
+        memcpy(node->data + node->length, data, (size_t)n);
+        node->length = (uint16_t)(node->length + n);
+    }
+    if (is_write(req->cmdid) || req->cmdid == CMD_ASSIGN)
+        node->data[6] |= 0x80;
+    put_be16(node->data + 2, (uint16_t)(node->length - 4));
+    return 0;
+}
 
 int pnl_enc_dev_gpioutputassign(ClientReqData_t* req, CmdData_t** out)
 {

@@ -8,6 +8,12 @@
 
 enum { PNL_DEV_NAME = 24 };
 
+// The common frame of the keyed panel rows: head and key bytes; put and set append the n data
+// bytes with the write bit, assign sets the write bit alone, the other served ids read (head
+// and keys). 0, or -1 for the ids outside it (nothing appended).
+int pnl_enc_keyed_frame(ClientReqData_t* req, CmdData_t** out, const uint8_t* keys, int nkeys,
+                        const uint8_t* data, int n);
+
 // "OFF|SCU|DCU,n" after [k1]; another word empties the node (-1).
 int pnl_enc_dev_gpioutputassign(ClientReqData_t* req, CmdData_t** out);
 int pnl_dec_dev_gpioutputassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

@@ -23,3 +23,13 @@ inline const CmdArg_t* rowtable_finish(std::vector<CmdArg_t> rows)
     tables.push_back(std::move(rows));
     return tables.back().data();
 }
+
+// A level that only opens a table, and a row with its handlers (cmd2 0, no scaling id).
+inline CmdArg_t rowtable_level(const char* name, uint32_t common, const CmdArg_t* sub)
+{
+    return {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0};
+}
+inline CmdArg_t rowtable_leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
+{
+    return {name, common, cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0};
+}

@@ -12,6 +12,7 @@
 #include "bridge/fxu_items.h"
 #include "menus/fxupnl/fxu_geffect.h"
 #include "menus/fxupnl/fxu_setup.h"
+#include "menus/fxupnl/pnl_keyrows.h"
 #include "menus/fxupnl/fxu_std.h"
 
 namespace {
@@ -143,6 +144,14 @@ TEST_F(FxuRows, EveryRowReadsAnItemTheMirrorHolds)
     int checked = 0;
     for (const Leaf& l : leaves) {
         std::vector<Bytes> reads = send("get " + l.path);
+        if (l.row->enc == pnl_enc_3dtran_mode_status) {
+            // The 3D transition mode status is the panel's item: its read goes to the panel.
+            EXPECT_TRUE(reads.empty()) << l.path;
+            EXPECT_EQ(TakePanelMessages().size(), 1u) << l.path;
+            subscribe_clear_all();
+            ++checked;
+            continue;
+        }
         if (!l.row->dec && reads.empty()) {
             // A row that only writes (copy, reset) reads nothing; the all-corner and transition
             // pairs read their items like any row.

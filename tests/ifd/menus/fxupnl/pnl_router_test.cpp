@@ -222,7 +222,7 @@ TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
         {"Panel@Bank", 6 * 8},
         {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13},
         {"Engineering Setup@Panel@Config@M/E Operation Inhibit", 8 * 6},
-        {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6},
+        {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6 + 1},  // + Protect Status
     };
     std::map<Bytes, std::string> owner;
     for (const auto& f : families) {
