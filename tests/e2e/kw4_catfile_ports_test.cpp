@@ -39,7 +39,10 @@ protected:
         h_.root().mkdir("/mnt/data/user/root/SYSTEM");
         ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
                                                       [&](const std::function<bool()>& c) { return pump(c); }));
-        pumpFor(300);
+        // The daemon's start-up answers (device lists and assignments) rebuild kw4's picture of
+        // the installation; they must be through before the test sets its own, or a late one
+        // takes the switcher and effects unit away again.
+        pumpFor(1500);
         devices(1, 1);
     }
     void TearDown() override
