@@ -49,8 +49,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440000,
     0x71440001,
     // The frame-memory tabs other than Still Recall.
-    0x25120000,
-    0x25130000,
     0x25140000,
     0x25150000,
     0x25170000,

@@ -1,6 +1,7 @@
 #pragma once
 // The tab sets of the frame-memory pages with folders.
 #include "widgets/hf.h"
+#include "widgets/nb.h"
 #include "widgets/vf.h"
 
 // Left tabs of every folder-generation page: Still, Clip, Reposition/Lock, File, Folder,
@@ -8,3 +9,5 @@
 extern VFDef vf_fmem2[];
 // Bottom tabs of the still pages.
 extern HFDef hf_fmem2_still[];
+// The empty knob column (shared with the M/E pages, which define it).
+extern KnobDef nb_non[];
