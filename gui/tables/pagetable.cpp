@@ -51,7 +51,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The frame-memory tabs other than Still Recall.
     0x25140000,
     0x25150000,
-    0x25170000,
     0x25210000,
     0x25310000,
     0x25410000,

@@ -123,6 +123,16 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}); return true;
         case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}); return true;
         case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}); return true;
+        case 0x20: {
+            // field invert of one bank: a step a marked register, then the bank's end
+            if (n < 20) return false;
+            const uint8_t bank = d[3];
+            for (int i = 0; i < 16; ++i)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (d[4 + i] & (1u << bit)) send(link, out, host, {0x20, 0x88, 0x20, 0, 0, 0x01, bank});
+            send(link, out, host, {0x20, 0x88, 0x20, 0, 0, 0x00, bank});
+            return true;
+        }
         case 0x30:
             progress_run(link, out, host, 0x51, 1,
                          cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}));

@@ -22,5 +22,10 @@ extern ButtonDef bt_fmem2_still_composite_ptrnadj[];
 extern PtnSelectDef ps_fmem_edit_composite_ptrnadj_ptrnsel;
 extern ProcDef pc_fmem2_still_freeze, pc_fmem2_still_composite, pc_fmem2_still_composite_inputadj;
 
+extern ButtonDef bt_fmem2_still_fieldinvert[];
+extern ListDef ls_fmem2_still_fieldinvert[];
+extern KnobDef nb_fmem2_still_fieldinvert[];
+extern ProcDef pc_fmem2_still_fieldinvert;
+
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem2[];

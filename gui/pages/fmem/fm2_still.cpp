@@ -134,5 +134,11 @@ const PageRecord PageRows_Fmem2[] = {
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x25130002), PAGE_SLOT(OBJ_VF, vf_fmem2, 1),
                         PAGE_SLOT(OBJ_HF, hf_fmem2_still, 3), PAGE_SLOT(OBJ_PS, &ps_fmem_edit_composite_ptrnadj_ptrnsel, 0),
                         PAGE_SLOT(OBJ_NB, nb_non, 0))),
+    PAGE_ROW(0x25170000, PAGE_NAMES("Frame Memory", "Still", "Field Invert"),
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem2, 1),
+                        PAGE_SLOT(OBJ_HF, hf_fmem2_still, 7), PAGE_SLOT(OBJ_BT, bt_fmem2_still_fieldinvert, 0),
+                        PAGE_SLOT(OBJ_LS, ls_fmem2_still_fieldinvert, 0), PAGE_SLOT(OBJ_NB, nb_fmem2_still_fieldinvert, 0),
+                        PAGE_SLOT(OBJ_FM2, &fm_fmem2_still_fieldinvert, 0),
+                        PAGE_SLOT(OBJ_PC, &pc_fmem2_still_fieldinvert, 0))),
     PAGE_ROWS_END,
 };
