@@ -17,6 +17,8 @@
 #include "support/procs.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "pages/fmem/fm2_common.h"
+#include "draw/pane.h"
+#include "pages/fmem/fm2_fieldinvert.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
 #include "services/fmmodel.h"
@@ -75,8 +77,10 @@ protected:
         FMCtrl_InitClipStillList();
         FM2_ResetState();
         Fm2Freeze_Reset();
+        Fm2FieldInvert_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
+        SYS_RefSwrType = 0;
         GL_FreezeStore = GL_FreezeStore_Exec = 0;
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
@@ -202,6 +206,32 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
     })) << got;
     EXPECT_TRUE(pump([] { return stored("Mmy_pic"); }, 8000)) << sentText();
     EXPECT_EQ(FM2_GetDefaultFname(), next) << "the typed name takes no default number";
+}
+
+TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
+{
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS"); })) << sentText();
+    SYS_RefSwrType = 1;  // a model whose frame memory has the page, on an HD line
+    DEV_Swr[0].active_line = 4;
+    ASSERT_EQ(effwin::jump(h_, "2517"), 0);
+    ASSERT_EQ(GL_NowPage, 0x25170000u);
+    // The field list holds every still of the normal area, main side first: BARS (register 1),
+    // CREDITS (130, folder 2), LOGO, PAIR1.
+    h_.pass(20);
+    touch(114 + 30, 150 + 20);  // BARS, main
+    h_.pass(20);
+    touch(114 + 84 * 2 + 30, 150 + 20);  // CREDITS, main
+    h_.pass(20);
+    sentText().clear();
+    touch(150, 480);  // Field Invert
+    const std::string bank0 = "put Frame Mem@Recall@Field Invert#0002" + std::string(30, '0') + "\n";
+    const std::string bank1 = "put Frame Mem@Recall@Field Invert#0104" + std::string(30, '0') + "\n";
+    ASSERT_TRUE(pump([&] { return sentAt(bank0) != std::string::npos; })) << sentText();
+    ASSERT_NE(Pane_GetActiveID(), 0) << "the progress pane";
+    EXPECT_TRUE(pump([] { return GL_RegBankSel == 0 && Pane_GetActiveID() == 0; }, 8000))
+        << "procsim's steps and ends close the run; banks left " << GL_RegBankSel;
+    EXPECT_LT(sentAt(bank0), sentAt(bank1)) << "bank 1 after bank 0's end\n" << sentText();
+    EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
 }
 
 }  // namespace
