@@ -16,6 +16,7 @@
 #include "services/filexfer.h"
 #include "support/procs.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm2_fieldinvert.h"
@@ -100,6 +101,7 @@ protected:
     static FmFileList* list() { return Fm2Page.File_area ? Fm2Page.File_area->list : nullptr; }
     // The model lists the still of this register name.
     static bool stored(const char* name) { return FMCtrl2_ExistRegName(name) != 0; }
+    fm2fix::TabMemory tabs_;
 };
 
 TEST_F(Kw4Fmem2, TheModelIsBuiltFromTheDaemonAndFetchesItsThumbnails)

@@ -27,5 +27,8 @@ extern ListDef ls_fmem2_still_fieldinvert[];
 extern KnobDef nb_fmem2_still_fieldinvert[];
 extern ProcDef pc_fmem2_still_fieldinvert;
 
+extern ButtonDef bt_fmem2_repositionlock_reposition[], bt_fmem2_repositionlock_lock[];
+extern ProcDef pc_fmem2_repositionlock_reposition, pc_fmem2_repositionlock_lock;
+
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem2[];

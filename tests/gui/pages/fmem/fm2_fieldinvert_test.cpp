@@ -111,6 +111,7 @@ protected:
         return std::string(title ? title : "") + "|" + (text ? text : "");
     }
     fm2fix::Model model_;
+    fm2fix::TabMemory tabs_;
 };
 
 }  // namespace

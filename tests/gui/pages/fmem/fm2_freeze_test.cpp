@@ -25,6 +25,7 @@ using namespace fm2fix;
 
 namespace {
 
+constexpr PageId kRepos = 0x25310000, kLock = 0x25320000;
 constexpr PageId kFreeze = 0x25120000, kComposite = 0x25130000, kInputAdj = 0x25130001, kPtrnAdj = 0x25130002,
                  kPtrnSel = 0x25130003;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
@@ -36,10 +37,10 @@ const ButtonRecord* button(int id)
             return &Button[i];
     return nullptr;
 }
-std::string path(int id)
+std::string path(int id, int slot = 0)
 {
     const ButtonRecord* b = button(id);
-    return b ? std::string(b->slot[0].path) : "";
+    return b ? std::string(b->slot[slot].path) : "";
 }
 bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
 // Centre of a button.
@@ -140,6 +141,7 @@ protected:
         return takeLines();
     }
     fm2fix::Model model_;
+    fm2fix::TabMemory tabs_;
 };
 
 TEST_F(Fm2FreezePages, EachControlAddressesTheProcessorOfItsRule)
@@ -444,6 +446,84 @@ TEST_F(Fm2FreezePages, PagesMatchTheirReferences)
     frozen(1);
     h_.pass(5);
     EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_still_composite.png", 0, 0, 800, 600, kWrite), 0);
+}
+
+TEST_F(Fm2FreezePages, RepositionAndLockAddressThePairsFirstOutputAndTheKnobsTheSelectedOne)
+{
+    struct Case {
+        int output;
+        bool pair;
+        const char *normal, *enable, *center, *lock, *knobH;
+    } cases[] = {
+        {4, true, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM3", "Frame Mem@Edit@Composite@Edit Enable@PROC1",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM3", "Frame Mem@Reposition/Lock@Lock@Lock@FM3",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Position H@FM4"},
+        {4, false, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM4", "Frame Mem@Edit@Composite@Edit Enable@PROC2",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM4", "Frame Mem@Reposition/Lock@Lock@Lock@FM4",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Position H@FM4"},
+        {5, false, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM5", "Frame Mem@Edit@Composite@Edit Enable@PROC1",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM5", "Frame Mem@Reposition/Lock@Lock@Lock@FM5",
+         "Frame Mem@Reposition/Lock@Reposition@Reposition@Position H@FM5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("FM" + std::to_string(c.output) + (c.pair ? " pair" : ""));
+        show(kRepos);
+        select(c.output);
+        pair(c.pair);
+        EXPECT_EQ(path(33), c.normal);
+        EXPECT_EQ(path(33, 1), c.enable);
+        EXPECT_EQ(path(34, 1), c.enable);
+        EXPECT_EQ(path(35), c.center);
+        // The composite edit of the processor enables Normal and Black & White.
+        tally(c.enable, "true");
+        h_.pass(2);
+        press(33);
+        char p[128];
+        double v;
+        ASSERT_GE(NB_GetKnob_info("Position H", p, &v, sizeof p), 0);
+        EXPECT_STREQ(p, c.knobH);
+        show(kLock);
+        select(c.output);
+        pair(c.pair);
+        EXPECT_EQ(path(33), c.lock);
+        pair(false);
+    }
+}
+
+TEST_F(Fm2FreezePages, RepositionNeedsTheCompositeEditAndTheModelAndLockIsOffInDualLink)
+{
+    show(kRepos);
+    select(1);
+    tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "false");
+    h_.pass(2);
+    EXPECT_TRUE(disabled(33));
+    EXPECT_TRUE(disabled(34));
+    EXPECT_FALSE(disabled(35)) << "Center";
+    tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "true");
+    h_.pass(2);
+    EXPECT_FALSE(disabled(33));
+    SYS_RefSwrType = 1024;
+    show(kRepos);
+    for (ButtonRecord* b = Button; b->id > 0; ++b)
+        EXPECT_EQ(BT_GetVisible(b->id), b->id == 1 ? BTE_ENABLED : BTE_DISABLED) << b->id;
+    SYS_RefSwrType = 0;
+    show(kLock);
+    EXPECT_FALSE(disabled(33));
+    DEV_Swr[0].function[26] = 1;
+    DEV_MySwr[1] = &DEV_Swr[1];
+    SYS_MySwrMax = 2;
+    show(kLock);
+    EXPECT_TRUE(disabled(33)) << "dual link";
+}
+
+TEST_F(Fm2FreezePages, RepositionPageMatchesItsReference)
+{
+    shot::BoardDepthScreen deep;
+    show(kRepos);
+    select(2);
+    tally("Frame Mem@Edit@Composite@Edit Enable@PROC2", "true");
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_reposition.png", 0, 0, 800, 600, kWrite), 0);
 }
 
 }  // namespace
