@@ -5,6 +5,7 @@
 // stores the picture under a typed name, which procsim adds to its stills.
 #include <sys/stat.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,75 @@ TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
         << "procsim's steps and ends close the run; banks left " << GL_RegBankSel;
     EXPECT_LT(sentAt(bank0), sentAt(bank1)) << "bank 1 after bank 0's end\n" << sentText();
     EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
+}
+
+// Every button of the freeze, composite, field invert, reposition and lock pages touched (greyed
+// ones too): each line they send, and each knob path they bind, resolves in the daemon.
+TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
+{
+    ASSERT_TRUE(pump([] { return stored("MLOGO"); })) << sentText();
+    SYS_RefSwrType = 1;
+    DEV_Swr[0].active_line = 4;
+    for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25170000u, 0x25310000u, 0x25320000u}) {
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
+        h_.pass(3);
+        std::vector<int> ids;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].type != BTT_JUMP)
+                ids.push_back(Button[i].id);
+        for (int id : ids) {
+            if (GL_NowPage != page) {
+                ASSERT_EQ(CreatePage(page), 0);
+                h_.pass();
+            }
+            ButtonRecord* b = nullptr;
+            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                if (Button[i].id == id)
+                    b = &Button[i];
+            if (!b)
+                continue;
+            b->enable = BTE_ENABLED;
+            touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+            h_.pass(3);
+            if (GetWindow() == WIN_KEYBOARD)
+                effwin::type("walk");
+            h_.pass(3);
+            if (GetWindow() == WIN_MBOXYESNO)
+                effwin::press(16);
+            h_.pass(20);
+            CloseWindow();
+            while (int pane = Pane_GetActiveID())
+                Pane_Quit(pane);
+        }
+    }
+    ASSERT_EQ(CreatePage(0x25110000), 0);
+    const std::string marker = "read Frame Mem@Edit@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sentAt(marker + "\n") != std::string::npos; }, 20000));
+    std::string all;
+    ASSERT_TRUE(Eventually([&] {
+        all = log();
+        return all.find("No Such Item") != std::string::npos;
+    }, 60000));
+    // The field invert row only registers the client for its notices and says so with a
+    // refusal (the field invert road test shows the notices arrive): not counted.
+    std::string refused;
+    std::istringstream in(all);
+    for (std::string l; std::getline(in, l);)
+        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
+            l.find("Frame Mem@") != std::string::npos && l.find("No Such Item") == std::string::npos &&
+            l.find("add Frame Mem@Recall@Field Invert]") == std::string::npos &&
+            l.find("remove Frame Mem@Recall@Field Invert]") == std::string::npos)
+            refused += l + "\n";
+    EXPECT_EQ(refused, "");
+    for (const char* want : {"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#", "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true",
+                             "put Frame Mem@Edit@Freeze@StoreV3#Mwalk,0,0", "put Frame Mem@Edit@Composite@Type@PROC1#",
+                             "put Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM1#",
+                             "put Frame Mem@Reposition/Lock@Lock@Lock@FM1#", "add Frame Mem@Edit@Composite@Pattern Adjust@Multi"})
+        EXPECT_NE(sentText().find(want), std::string::npos) << want;
 }
 
 }  // namespace

@@ -198,11 +198,19 @@ int pairProc() { return FM2_IsPair() ? 1 : Fm2Freeze.Proc + 1; }
 int ownProc() { return Fm2Freeze.Proc + 1; }
 bool dualLink() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
 
-void bind(int id, bool once, const char* format, int proc)
+enum Bind { SUBSCRIBED, READ_ONCE, EXECUTE };
+
+// Executes (Unity, Off) hold no state: the daemon serves their puts only.
+void bind(int id, Bind how, const char* format, int proc)
 {
     char text[160];
     snprintf(text, sizeof text, format, proc);
-    once ? BT_SetCommand_NoAdd(id, 0, text) : BT_SetCommand(id, 0, text);
+    if (how == READ_ONCE)
+        BT_SetCommand_NoAdd(id, 0, text);
+    else if (how == EXECUTE)
+        BT_SetCommand_NoRead(id, 0, text);
+    else
+        BT_SetCommand(id, 0, text);
 }
 
 void knobs(const char* const* formats, int n, int proc)
@@ -230,40 +238,40 @@ const char* const kMixKnobs[] = {"Frame Mem@Edit@Composite@Type@Mix@Mix Rate@PRO
 
 void freezeRow(int a)
 {
-    bind(49, true, "Frame Mem@Edit@Freeze@Freeze@Frame@PROC%d#true", a);
-    bind(50, true, "Frame Mem@Edit@Freeze@Freeze@Field@PROC%d#true", a);
-    bind(51, false, "Frame Mem@Edit@Freeze@Freeze@Off@PROC%d#*", a);
-    bind(52, false, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC%d#*", a);
+    bind(49, READ_ONCE, "Frame Mem@Edit@Freeze@Freeze@Frame@PROC%d#true", a);
+    bind(50, READ_ONCE, "Frame Mem@Edit@Freeze@Freeze@Field@PROC%d#true", a);
+    bind(51, EXECUTE, "Frame Mem@Edit@Freeze@Freeze@Off@PROC%d#*", a);
+    bind(52, SUBSCRIBED, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC%d#*", a);
 }
 
 void videoProcess(int proc, int maskProc)
 {
-    bind(33, false, "Frame Mem@Edit@Freeze@Video Process@PROC%d#*", proc);
-    bind(34, false, "Frame Mem@Edit@Freeze@Video Process@Unity@PROC%d#*", proc);
-    bind(35, false, "Frame Mem@Edit@Freeze@Box Mask@PROC%d#*", maskProc);
+    bind(33, SUBSCRIBED, "Frame Mem@Edit@Freeze@Video Process@PROC%d#*", proc);
+    bind(34, EXECUTE, "Frame Mem@Edit@Freeze@Video Process@Unity@PROC%d#*", proc);
+    bind(35, SUBSCRIBED, "Frame Mem@Edit@Freeze@Box Mask@PROC%d#*", maskProc);
 }
 
 void compositeTop(int a, int p)
 {
-    bind(17, true, "Frame Mem@Edit@Composite@Edit Enable@PROC%d#*", a);
-    bind(19, true, "Frame Mem@Edit@Composite@Frgd Color@PROC%d#*", p);
-    bind(20, true, "Frame Mem@Edit@Composite@Bkgd Black@PROC%d#*", a);
+    bind(17, READ_ONCE, "Frame Mem@Edit@Composite@Edit Enable@PROC%d#*", a);
+    bind(19, READ_ONCE, "Frame Mem@Edit@Composite@Frgd Color@PROC%d#*", p);
+    bind(20, READ_ONCE, "Frame Mem@Edit@Composite@Bkgd Black@PROC%d#*", a);
 }
 
 void button_assign(Kind k)
 {
     const int a = pairProc(), p = ownProc();
     if (k == FREEZE) {
-        bind(17, true, "Frame Mem@Edit@Freeze@Freeze Enable@PROC%d#*", a);
+        bind(17, READ_ONCE, "Frame Mem@Edit@Freeze@Freeze Enable@PROC%d#*", a);
         videoProcess(p, Fm2Freeze.FreezeMaskLink ? 1 : p);
     } else if (k == COMPOSITE) {
         if (!Fm2Freeze.StillCompositSupport)
             return;
         compositeTop(a, p);
-        bind(33, false, "Frame Mem@Edit@Composite@Type@PROC%d#Ptrn Key", a);
-        bind(34, false, "Frame Mem@Edit@Composite@Type@PROC%d#Ext Key", a);
-        bind(35, false, "Frame Mem@Edit@Composite@Type@PROC%d#Mix", a);
-        bind(36, false, "Frame Mem@Edit@Composite@Type@PROC%d#NAM", a);
+        bind(33, SUBSCRIBED, "Frame Mem@Edit@Composite@Type@PROC%d#Ptrn Key", a);
+        bind(34, SUBSCRIBED, "Frame Mem@Edit@Composite@Type@PROC%d#Ext Key", a);
+        bind(35, SUBSCRIBED, "Frame Mem@Edit@Composite@Type@PROC%d#Mix", a);
+        bind(36, SUBSCRIBED, "Frame Mem@Edit@Composite@Type@PROC%d#NAM", a);
     } else {
         compositeTop(a, p);
         videoProcess(p, p);

@@ -50,11 +50,12 @@ int RepositionSupport = 1;
 int pairProc() { return FM2_IsPair() ? 1 : Fm2Freeze.Proc + 1; }
 int pairOutput() { return FM2_IsPair() ? (Fm2Freeze.Select & ~1) + 1 : Fm2Freeze.Select + 1; }
 
+// Center is an execute: no state to follow, its put is all the daemon serves.
 void bind(int id, int slot, bool once, const char* format, int n)
 {
     char text[160];
     snprintf(text, sizeof text, format, n);
-    once ? BT_SetCommand_NoAdd(id, slot, text) : BT_SetCommand(id, slot, text);
+    once ? BT_SetCommand_NoAdd(id, slot, text) : BT_SetCommand_NoRead(id, slot, text);
 }
 
 void repos_knob_assign()
