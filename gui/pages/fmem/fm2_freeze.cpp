@@ -335,14 +335,6 @@ void buttons(Kind k)
         BT_SetDisable(54, r.freeze != 0 || !room);
 }
 
-void freeze_folder_set()
-{
-    FmFolderArea* area = Fm2Page.Folder_area;
-    const int id = area ? FMCtrl_GetFolderId(area->selected) : -1;
-    if (id >= 0)
-        Net_SendCommandFormat("put Frame Mem@Folder@Freeze Folder Set#%d", id);
-}
-
 int bt_sel_freese_folder_set(ButtonRecord* b)
 {
     if (!b->slot[0].path[0])
@@ -543,12 +535,7 @@ int proc(Kind k, int type, MsgArg ax, MsgArg bx)
         // The current record follows the processor: the states with it.
         buttons(k);
         break;
-    case LMSG_FMFOLDERCHANGE:
-        if (ax == 0)
-            GL_CreatePage = GL_NowPage;
-        else if ((FmFolderArea*)ax == Fm2Page.Folder_area)
-            Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);
-        break;
+    case LMSG_FMFOLDERCHANGE: freeze_folder_change(ax); break;
     default: break;
     }
     return 0;
@@ -572,6 +559,22 @@ int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 }
 
 }  // namespace
+
+void freeze_folder_set()
+{
+    FmFolderArea* area = Fm2Page.Folder_area;
+    const int id = area ? FMCtrl_GetFolderId(area->selected) : -1;
+    if (id >= 0)
+        Net_SendCommandFormat("put Frame Mem@Folder@Freeze Folder Set#%d", id);
+}
+
+void freeze_folder_change(MsgArg ax)
+{
+    if (ax == 0)
+        GL_CreatePage = GL_NowPage;
+    else if ((FmFolderArea*)ax == Fm2Page.Folder_area)
+        Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);
+}
 
 int freeze_is_store()
 {

@@ -30,5 +30,8 @@ extern ProcDef pc_fmem2_still_fieldinvert;
 extern ButtonDef bt_fmem2_repositionlock_reposition[], bt_fmem2_repositionlock_lock[];
 extern ProcDef pc_fmem2_repositionlock_reposition, pc_fmem2_repositionlock_lock;
 
+extern ButtonDef bt_fmem2_still_animationrecord[];
+extern ProcDef pc_fmem2_still_animationrecord;
+
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem2[];

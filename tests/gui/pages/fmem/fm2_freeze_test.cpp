@@ -14,6 +14,7 @@
 #include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/fm2_fixture.h"
+#include "pages/fmem/fm2_animation.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
@@ -25,7 +26,7 @@ using namespace fm2fix;
 
 namespace {
 
-constexpr PageId kRepos = 0x25310000, kLock = 0x25320000;
+constexpr PageId kRepos = 0x25310000, kLock = 0x25320000, kAnimation = 0x25140000;
 constexpr PageId kFreeze = 0x25120000, kComposite = 0x25130000, kInputAdj = 0x25130001, kPtrnAdj = 0x25130002,
                  kPtrnSel = 0x25130003;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
@@ -81,6 +82,7 @@ protected:
         model_.clear();
         FM2_ResetState();
         Fm2Freeze_Reset();
+        Fm2Animation_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
         SYS_StoreFree = 0;
@@ -524,6 +526,120 @@ TEST_F(Fm2FreezePages, RepositionPageMatchesItsReference)
     tally("Frame Mem@Edit@Composite@Edit Enable@PROC2", "true");
     h_.pass(5);
     EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_reposition.png", 0, 0, 800, 600, kWrite), 0);
+}
+
+TEST_F(Fm2FreezePages, AnimationRoomHalvesInPairModeAndAgainWithClipSkip)
+{
+    struct Case {
+        int free;
+        bool pair, clipSkip;
+        int room;
+        bool blocked;
+    } cases[] = {
+        {10, false, false, 10, false}, {10, true, false, 5, false}, {10, true, true, 3, false},
+        {11, false, true, 6, false},   {3, true, false, 1, true},   {5, true, true, 1, true},
+        {0, false, false, 0, true},
+    };
+    show(kAnimation);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + (c.pair ? " pair" : "") + (c.clipSkip ? " clip skip" : ""));
+        SYS_StoreFree = c.free;
+        SYS_RefSwrActiveLine = c.clipSkip ? 3 : 4;
+        // The page's pair is the clip pair of the selected outputs.
+        tally("Frame Mem@Clip@Pair@FM1&2", c.pair ? "true" : "false");
+        h_.pass(3);
+        ASSERT_EQ(FM2_IsPair(), c.pair ? 1 : 0);
+        EXPECT_EQ(animation_room(), c.room);
+        EXPECT_EQ(animation_room_blocked(), c.blocked);
+    }
+}
+
+TEST_F(Fm2FreezePages, AnimationDurationNameAndRecordLines)
+{
+    SYS_StoreFree = 100;
+    show(kAnimation);
+    select(2);
+    // Recording needs the freeze enable of the processor and its box mask off.
+    tally("Frame Mem@Edit@Freeze@Box Mask@PROC2", "false");
+    tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC2", "true");
+    h_.pass(2);
+    EXPECT_EQ(Fm2Animation.RecordEnable, 1);
+    EXPECT_FALSE(disabled(49));
+    struct Case {
+        const char* text;
+        int frames;
+        const char* line;
+    } cases[] = {
+        {"00:00:00:01", 2, "put Frame Mem@Clip@Rec Len@PROC2#0,2"},  // at least two frames
+        {"00:00:00:00", 0, "put Frame Mem@Clip@Rec Len@PROC2#0,100"},  // Undefined: the room
+        {"-5", 0, "put Frame Mem@Clip@Rec Len@PROC2#0,100"},
+        {"00:00:00:20", 20, "put Frame Mem@Clip@Rec Len@PROC2#0,20"},
+        {"T00:00:00:05", 25, "put Frame Mem@Clip@Rec Len@PROC2#0,25"},
+        {"100000", 100, "put Frame Mem@Clip@Rec Len@PROC2#0,100"},
+    };
+    for (const Case& c : cases) {
+        takeLines();
+        animation_duration_sel_core(c.text);
+        EXPECT_EQ(Fm2Animation.AnmFrameNum, c.frames) << c.text;
+        const std::vector<std::string> got = takeLines();
+        EXPECT_EQ(got.empty() ? "" : got.back(), c.line) << c.text;
+    }
+    // The name: four characters at most, cleaned; the tally of the processor shows it.
+    takeLines();
+    press(35);
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    effwin::type("a b");
+    h_.pass(3);
+    bool named = false;
+    for (const std::string& l : takeLines())
+        named |= l == "put Frame Mem@Clip@Rec Name@PROC2#0,Ma_b";
+    EXPECT_TRUE(named);
+    tally("Frame Mem@Clip@Rec Name@PROC2", "0,Mclip");
+    tally("Frame Mem@Clip@Rec Name@PROC1", "0,Mnot");   // another processor
+    tally("Frame Mem@Clip@Rec Name@PROC2", "0,Mx,y");   // three fields
+    EXPECT_STREQ(Fm2Animation.AnmFileName, "clip");
+    // Record and Stop: processor, pair flag, output, 1 or 0, frames.
+    takeLines();
+    press(49);
+    press(50);
+    std::vector<std::string> recs;
+    for (const std::string& l : takeLines())
+        if (l.rfind("put Frame Mem@Clip@Rec@", 0) == 0)
+            recs.push_back(l);
+    EXPECT_EQ(recs, (std::vector<std::string>{"put Frame Mem@Clip@Rec@PROC2#0,1,1,100", "put Frame Mem@Clip@Rec@PROC2#0,1,0,100"}));
+}
+
+TEST_F(Fm2FreezePages, AnimationRecordRefusesTheHundredthClip)
+{
+    SYS_StoreFree = 300;
+    model_.reset(128);
+    for (int i = 0; i < 100; ++i)
+        model_.clip(("c" + std::to_string(100 + i)).c_str(), 1);
+    show(kAnimation);
+    select(1);
+    tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
+    h_.pass(2);
+    takeLines();
+    press(49);
+    for (const std::string& l : takeLines())
+        EXPECT_EQ(l.rfind("put Frame Mem@Clip@Rec@", 0), std::string::npos) << l;
+    int kind = 0, percent = 0;
+    const char *title = nullptr, *text = nullptr;
+    ASSERT_TRUE(Pane_Describe(Pane_GetActiveID(), &kind, &title, &text, &percent));
+    EXPECT_STREQ(text, "Cannot be executed.\nMaximum number of clips are created.");
+}
+
+TEST_F(Fm2FreezePages, AnimationRecordPageMatchesItsReference)
+{
+    shot::BoardDepthScreen deep;
+    SYS_StoreFree = 100;
+    show(kAnimation);
+    select(1);
+    tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
+    tally("Frame Mem@Clip@Rec Name@PROC1", "0,Mclip");
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_still_animationrecord.png", 0, 0, 800, 600, kWrite),
+              0);
 }
 
 }  // namespace
