@@ -49,7 +49,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440000,
     0x71440001,
     // The frame-memory tabs other than Still Recall.
-    0x25150000,
     0x25210000,
     0x25410000,
     0x25510000,

@@ -237,16 +237,16 @@ TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
     EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
 }
 
-// Every button of the freeze, composite, animation record, field invert, reposition and lock
-// pages touched (greyed ones too): each line they send, and each knob path they bind, resolves
-// in the daemon.
+// Every button of the freeze, composite, animation record, create key frame, field invert,
+// reposition and lock pages touched (greyed ones too): each line they send, and each knob path
+// they bind, resolves in the daemon.
 TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
 {
     ASSERT_TRUE(pump([] { return stored("MLOGO"); })) << sentText();
     SYS_RefSwrType = 1;
     DEV_Swr[0].active_line = 4;
-    for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25140000u, 0x25170000u, 0x25310000u,
-                        0x25320000u}) {
+    for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25140000u, 0x25150000u, 0x25170000u,
+                        0x25310000u, 0x25320000u}) {
         strcpy(DEV_Swr[0].id, "SWR000D001");
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_MySwrMax = 1;
@@ -291,7 +291,9 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
         return all.find("No Such Item") != std::string::npos;
     }, 60000));
     // The field invert row only registers the client for its notices and says so with a
-    // refusal (the field invert road test shows the notices arrive): not counted.
+    // refusal (the field invert road test shows the notices arrive): not counted. The user
+    // region configuration the Create Key Frame page reads is a switcher set-up row the daemon
+    // does not serve yet; it is left out here too.
     std::string refused;
     std::istringstream in(all);
     for (std::string l; std::getline(in, l);)
@@ -305,7 +307,9 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
                              "put Frame Mem@Edit@Freeze@StoreV3#Mwalk,0,0", "put Frame Mem@Edit@Composite@Type@PROC1#",
                              "put Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM1#",
                              "put Frame Mem@Reposition/Lock@Lock@Lock@FM1#", "add Frame Mem@Edit@Composite@Pattern Adjust@Multi",
-                             "put Frame Mem@Clip@Rec Name@PROC1#0,Mwalk", "put Frame Mem@Clip@Rec@PROC1#0,0,1,"})
+                             "put Frame Mem@Clip@Rec Name@PROC1#0,Mwalk", "put Frame Mem@Clip@Rec@PROC1#0,0,1,",
+                             "add Engineering Setup@Switcher@Config@User1-8 Config@User8",
+                             "add Frame Mem@Animation@Create Key Frame@Clip Data@FM8"})
         EXPECT_NE(sentText().find(want), std::string::npos) << want;
 }
 

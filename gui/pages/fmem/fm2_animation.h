@@ -23,3 +23,17 @@ int animation_room_blocked();
 // The duration window's answer: a timecode, or "T" and a change of the current duration.
 void animation_duration_sel_core(const char* text);
 void Fm2Animation_Reset();
+
+// State of the Create Key Frame page.
+#include <cstdint>
+struct Fm2CreateKfState {
+    uint32_t FMUserReg[8];  // user region (1..8) of FM1..FM8, 0 none
+    int KFRegNo;            // key-frame register, 0..98
+    int KFClipMode;         // 0 create, 1 append
+    char KFName[12];        // register name of the chosen animation
+    int KFTotal;            // its frames, doubled in pair mode
+    int KFClipCnt;
+    int Create_PaneID, CreateKF_PaneID;
+};
+extern Fm2CreateKfState Fm2CreateKf;
+void Fm2CreateKf_Reset();

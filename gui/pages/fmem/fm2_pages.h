@@ -32,6 +32,9 @@ extern ProcDef pc_fmem2_repositionlock_reposition, pc_fmem2_repositionlock_lock;
 
 extern ButtonDef bt_fmem2_still_animationrecord[];
 extern ProcDef pc_fmem2_still_animationrecord;
+extern ButtonDef bt_fmem2_still_createkeyframe[];
+extern KnobDef nb_fmem2_still_createkeyframe[];
+extern ProcDef pc_fmem2_still_createkeyframe;
 
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem2[];

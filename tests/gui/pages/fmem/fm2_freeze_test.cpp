@@ -26,7 +26,7 @@ using namespace fm2fix;
 
 namespace {
 
-constexpr PageId kRepos = 0x25310000, kLock = 0x25320000, kAnimation = 0x25140000;
+constexpr PageId kRepos = 0x25310000, kLock = 0x25320000, kAnimation = 0x25140000, kCreateKf = 0x25150000;
 constexpr PageId kFreeze = 0x25120000, kComposite = 0x25130000, kInputAdj = 0x25130001, kPtrnAdj = 0x25130002,
                  kPtrnSel = 0x25130003;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
@@ -83,6 +83,7 @@ protected:
         FM2_ResetState();
         Fm2Freeze_Reset();
         Fm2Animation_Reset();
+        Fm2CreateKf_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
         SYS_StoreFree = 0;
@@ -640,6 +641,112 @@ TEST_F(Fm2FreezePages, AnimationRecordPageMatchesItsReference)
     h_.pass(5);
     EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_still_animationrecord.png", 0, 0, 800, 600, kWrite),
               0);
+}
+
+namespace {
+std::string activePaneText()
+{
+    int kind = 0, percent = 0;
+    const char *title = nullptr, *text = nullptr;
+    const int id = Pane_GetActiveID();
+    if (!id || !Pane_Describe(id, &kind, &title, &text, &percent))
+        return "";
+    return std::string(title ? title : "") + "|" + (text ? text : "");
+}
+}  // namespace
+
+TEST_F(Fm2FreezePages, CreateKeyFrameNeedsTheOutputsUserRegionAndSendsAfterTheQuestion)
+{
+    model_.still("abcde001");
+    model_.still("abcde002");
+    show(kCreateKf);
+    select(3);
+    EXPECT_STREQ(Fm2CreateKf.KFName, "Mabcde001") << "the first animation, chosen on its rebuild";
+    EXPECT_EQ(Fm2CreateKf.KFTotal, 2);
+    takeLines();
+    press(33);
+    EXPECT_EQ(activePaneText(), "Create Key Frame|[Create Key Frame]cannot be executed.\nFM3 is not assigned to a user region.");
+    for (const std::string& l : takeLines())
+        EXPECT_EQ(l.find("Create Key Frame@Create"), std::string::npos) << l;
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    // FM3 (field 112) and FM4 (113) belong to user region 2.
+    tally("Engineering Setup@Switcher@Config@User1-8 Config@User2", "112,113,5");
+    SendMessage(LMSG_KNOBVAR, 5, 7, 0, 0);
+    h_.pass(20);
+    press(49);  // Append
+    const std::string question = activePaneText();
+    EXPECT_EQ(question.rfind("Append Key Frame|Append Key Frame.", 0), 0u) << question;
+    EXPECT_NE(question.find("Region : User2 (FM3)"), std::string::npos) << question;
+    EXPECT_NE(question.find("Regiter : 7"), std::string::npos) << question;
+    EXPECT_NE(question.find("File       : abcde001 -"), std::string::npos) << question;
+    takeLines();
+    SendMessage(LMSG_PANEQUIT, Fm2CreateKf.Create_PaneID, 1, 0, 0);  // Yes
+    h_.pass(2);
+    bool sent = false;
+    for (const std::string& l : takeLines())
+        sent |= l == "put Frame Mem@Animation@Create Key Frame@Append@FM3#7,Mabcde001";
+    EXPECT_TRUE(sent);
+}
+
+TEST_F(Fm2FreezePages, CreateKeyFrameStatusesShowProgressAndEveryError)
+{
+    model_.still("abcde001");
+    model_.still("abcde002");
+    show(kCreateKf);
+    select(3);
+    tally("Engineering Setup@Switcher@Config@User1-8 Config@User2", "112");
+    tally("Engineering Setup@Switcher@Config@User1-8 Config@User5", "113");
+    const char* clip = "Frame Mem@Animation@Create Key Frame@Clip Data@FM3";
+    tally(clip, "0");
+    h_.pass(2);
+    EXPECT_NE(activePaneText().find("Creating now..."), std::string::npos) << activePaneText();
+    tally(clip, "1");
+    EXPECT_EQ(Fm2CreateKf.KFClipCnt, 1);
+    tally(clip, "2");  // the end
+    h_.pass(2);
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    struct Case {
+        const char* v;
+        bool pair;
+        const char* text;
+    } cases[] = {
+        {"160", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},
+        {"161", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is being edited. (User2)"},
+        {"162", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User2)"},
+        {"163", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is busy. (User2)"},
+        {"168", false, "[Create Key Frame] cannot be executed.\nThere are no empty Key Frame Registers. (User2)"},
+        {"175", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is not active. (User2)"},
+        {"176", false, "[Create Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},
+        {"177", true, "[Create Key Frame] cannot be executed.\nKey Frame Register is being edited. (User5)"},
+        {"191", true, "[Create Key Frame] cannot be executed.\nKey Frame Register is not active. (User5)"},
+    };
+    for (const Case& c : cases) {
+        pair(c.pair);
+        tally(clip, "0");
+        tally(clip, c.v);
+        h_.pass(2);
+        EXPECT_EQ(activePaneText(), std::string("Create Key Frame|") + c.text) << c.v;
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+    }
+    pair(false);
+    // A count of no frames shows 0 % instead of dividing by zero.
+    Fm2CreateKf.KFTotal = 0;
+    tally(clip, "0");
+    tally(clip, "1");
+    int kind = 0, percent = -1;
+    const char *title = nullptr, *text = nullptr;
+    ASSERT_TRUE(Pane_Describe(Pane_GetActiveID(), &kind, &title, &text, &percent));
+    EXPECT_EQ(percent, 0);
+}
+
+TEST_F(Fm2FreezePages, CreateKeyFrameWithoutAnimationsIsGreyed)
+{
+    show(kCreateKf);
+    EXPECT_TRUE(disabled(33));
+    EXPECT_TRUE(disabled(49));
+    EXPECT_FALSE(disabled(1));
 }
 
 }  // namespace
