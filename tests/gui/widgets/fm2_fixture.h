@@ -188,6 +188,15 @@ inline std::vector<std::string> takeLines()
     return out;
 }
 
+// Takes the queued lines: true when one of them is want.
+inline bool tookLine(const std::string& want)
+{
+    for (const std::string& l : takeLines())
+        if (l == want)
+            return true;
+    return false;
+}
+
 // An output tally of a clip frame name (bit 7 of the first byte set), and of any other value.
 inline void clipTally(int n, const char* regName)
 {

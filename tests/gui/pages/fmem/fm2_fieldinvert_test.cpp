@@ -207,16 +207,10 @@ TEST_F(Fm2FieldInvertPage, ATouchRecallsThePictureAndPairModeIsSwitchedOff)
     show();
     takeLines();
     press(cardX(0), cardY(0));
-    bool recalled = false;
-    for (const std::string& l : takeLines())
-        recalled |= l == "put Frame Mem@Recall@Recall Thumbnail@FM1#Maaa";
-    EXPECT_TRUE(recalled);
+    EXPECT_TRUE(tookLine("put Frame Mem@Recall@Recall Thumbnail@FM1#Maaa"));
     tally("Frame Mem@Recall@Recall Thumbnail@Pair", "true");
     h_.pass(2);
-    bool off = false;
-    for (const std::string& l : takeLines())
-        off |= l == "put Frame Mem@Recall@Recall Thumbnail@Pair#false";
-    EXPECT_TRUE(off);
+    EXPECT_TRUE(tookLine("put Frame Mem@Recall@Recall Thumbnail@Pair#false"));
 }
 
 TEST_F(Fm2FieldInvertPage, PageMatchesItsReference)

@@ -366,10 +366,7 @@ TEST_F(Fm2FreezePages, FreezeAndStoreSwitchesOffWithoutRoomAndStoresOnTheNextFre
     const std::string name = FM2_GetDefaultFname();
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
     h_.pass(2);
-    bool stored = false;
-    for (const std::string& l : takeLines())
-        stored |= l == "put Frame Mem@Edit@Freeze@StoreV3#M" + name + ",0,0";
-    EXPECT_TRUE(stored);
+    EXPECT_TRUE(tookLine("put Frame Mem@Edit@Freeze@StoreV3#M" + name + ",0,0"));
     EXPECT_EQ(GL_FreezeStore_Exec, 0);
     EXPECT_TRUE(disabled(54));
     tally("Frame Mem@Edit@Freeze@Freeze@Off@PROC1", "true");
@@ -591,10 +588,7 @@ TEST_F(Fm2FreezePages, AnimationDurationNameAndRecordLines)
     ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
     effwin::type("a b");
     h_.pass(3);
-    bool named = false;
-    for (const std::string& l : takeLines())
-        named |= l == "put Frame Mem@Clip@Rec Name@PROC2#0,Ma_b";
-    EXPECT_TRUE(named);
+    EXPECT_TRUE(tookLine("put Frame Mem@Clip@Rec Name@PROC2#0,Ma_b"));
     tally("Frame Mem@Clip@Rec Name@PROC2", "0,Mclip");
     tally("Frame Mem@Clip@Rec Name@PROC1", "0,Mnot");   // another processor
     tally("Frame Mem@Clip@Rec Name@PROC2", "0,Mx,y");   // three fields
@@ -683,10 +677,7 @@ TEST_F(Fm2FreezePages, CreateKeyFrameNeedsTheOutputsUserRegionAndSendsAfterTheQu
     takeLines();
     SendMessage(LMSG_PANEQUIT, Fm2CreateKf.Create_PaneID, 1, 0, 0);  // Yes
     h_.pass(2);
-    bool sent = false;
-    for (const std::string& l : takeLines())
-        sent |= l == "put Frame Mem@Animation@Create Key Frame@Append@FM3#7,Mabcde001";
-    EXPECT_TRUE(sent);
+    EXPECT_TRUE(tookLine("put Frame Mem@Animation@Create Key Frame@Append@FM3#7,Mabcde001"));
 }
 
 TEST_F(Fm2FreezePages, CreateKeyFrameStatusesShowProgressAndEveryError)
