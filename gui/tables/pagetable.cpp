@@ -38,13 +38,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71610000,
     0x71710000,
     // The frame-memory tabs other than Still Recall.
-    0x25120000,
-    0x25130000,
-    0x25140000,
-    0x25150000,
-    0x25170000,
     0x25210000,
-    0x25310000,
     0x25410000,
     0x25510000,
     0x25610000,

@@ -123,6 +123,9 @@ int BT_SetCommand(int id, int slot, const char* text);
 int BT_SetCommand_NoRemove(int id, int slot, const char* text);  // the old path stays subscribed
 // The new path is read once ("read"), and leaving the page sends no "remove" for it.
 int BT_SetCommand_NoAdd(int id, int slot, const char* text);
+// Neither subscribed nor read (nor removed on leaving): an execute whose item holds no state
+// the daemon could report.
+int BT_SetCommand_NoRead(int id, int slot, const char* text);
 int BT_SetType(int id, int type);
 // The old rectangle is not cleared; the set's touch bounds stay as built.
 int BT_SetPosition(int id, int x1, int y1, int x2, int y2);

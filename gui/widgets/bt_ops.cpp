@@ -23,7 +23,7 @@ void setEnable(ButtonRecord* b, int request, int enable)
 
 bool daemonPath(const char* path) { return path[0] && !bt_is_local(path); }
 
-enum Rebind { REBIND_NORMAL, REBIND_NO_REMOVE, REBIND_NO_ADD };
+enum Rebind { REBIND_NORMAL, REBIND_NO_REMOVE, REBIND_NO_ADD, REBIND_SILENT };
 
 int rebind(int id, int slot, const char* text, Rebind how)
 {
@@ -36,8 +36,8 @@ int rebind(int id, int slot, const char* text, Rebind how)
     bt_parse_command(s, text);
     b->state = BTS_NONE;
     b->dirty = 1;
-    b->readonce = how == REBIND_NO_ADD ? 1 : 0;
-    if (daemonPath(s.path))
+    b->readonce = how == REBIND_NO_ADD || how == REBIND_SILENT ? 1 : 0;
+    if (how != REBIND_SILENT && daemonPath(s.path))
         Net_SendCommandFormat(how == REBIND_NO_ADD ? "read %s" : "add %s", s.path);
     return 0;
 }
@@ -186,6 +186,7 @@ int BT_SetCommand_NoRemove(int id, int slot, const char* text)
     return rebind(id, slot, text, REBIND_NO_REMOVE);
 }
 int BT_SetCommand_NoAdd(int id, int slot, const char* text) { return rebind(id, slot, text, REBIND_NO_ADD); }
+int BT_SetCommand_NoRead(int id, int slot, const char* text) { return rebind(id, slot, text, REBIND_SILENT); }
 
 int BT_SetType(int id, int type)
 {

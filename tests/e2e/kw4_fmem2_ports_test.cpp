@@ -1,59 +1,128 @@
-// The Still Recall page against the real daemon and procsim: the page reached by the page-jump
-// number shows the stills of folder 0 as cards, a still touched with FM2 selected is recalled
-// onto FM2 through the daemon to procsim, and the PROC2 pane takes the name from the echo.
+// The frame-memory pages with folders against the real daemon, procsim and the file-access
+// helper's stand-in: the model is built from the daemon's register count, register status and
+// name tallies and fetches its thumbnails through the stand-in. The Still Recall page shows the
+// stills of folder 0 as cards and recalls one onto FM2; the Freeze/Store page freezes FM1 and
+// stores the picture under a typed name, which procsim adds to its stills.
+#include <sys/stat.h>
+
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "core/netlink.h"
+#include "core/tally.h"
 #include "draw/window_internal.h"
 #include "e2e/road_fixture.h"
+#include "services/filexfer.h"
+#include "support/procs.h"
+#include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
+#include "draw/pane.h"
+#include "pages/fmem/fm2_fieldinvert.h"
+#include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
 #include "services/fmmodel.h"
 #include "widgets/fm2.h"
 
 namespace {
 
-constexpr PageId kRecall = 0x25110000;
+using road::sentText;
+
+size_t sentAt(const std::string& text) { return sentText().find(text); }
+
+constexpr PageId kRecall = 0x25110000, kFreeze = 0x25120000;
 
 class Kw4Fmem2 : public road::RoadTest {
 protected:
     void SetUp() override
     {
         FM2_ResetState();
+        Fm2Freeze_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
+        // The file-access helper's stand-in, which the daemon starts, and the switcher's
+        // thumbnail files of procsim's registers 0, 1, 5 and 6.
+        TestRoot& root = h_.root();
+        root.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
+        root.mkdir("/var/tmp");
+        root.mkdir("/.hosts/SWR000D001");
+        for (int n : {1, 2, 6, 7})
+            thumbnail(n);
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_Fmem2; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
-        // The switcher reports the folder generation.
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        // The switcher reports the folder generation; the model's start-up subscriptions.
         SYS_FmemV6 = 1;
-        // The model as the register reports build it (procsim's stills LOGO and BARS of
-        // folder 0): its status replies do not yet meet the model's reading of them.
-        model_.reset(64);
-        model_.still("BARS");
-        model_.still("LOGO");
-        model_.still("PAIR1", 0, true, true);
+        Net_SendCommand("put Info@Status Report#true");
+        Net_SendCommand("add Frame Mem@Status@Store Number Sense");
+        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
+        for (int b = 0; b <= 44; ++b)
+            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
+        for (int b = 0; b <= 44; ++b)
+            Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
+        Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
     }
     void TearDown() override
     {
-        road::RoadTest::TearDown();
         FM2_DestoryFileAreaALL();
         FM2_DestoryFolderAreaALL();
-        model_.clear();
+        road::RoadTest::TearDown();
+        File_Reset();
+        FMCtrl_ThumbReset();
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
         FM2_ResetState();
+        Fm2Freeze_Reset();
+        Fm2FieldInvert_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
+        SYS_RefSwrType = 0;
+        GL_FreezeStore = GL_FreezeStore_Exec = 0;
     }
-    std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    // A thumbnail file as the switcher keeps it: 64 header bytes and a bitmap.
+    void thumbnail(int n)
+    {
+        SDL_Surface* s = SDL_CreateRGBSurface(0, 8, 6, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 40 * n, 200, 90));
+        const std::string bmp = h_.root().at("/thumb.bmp");
+        SDL_SaveBMP(s, bmp.c_str());
+        SDL_FreeSurface(s);
+        char name[64];
+        snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZFT", n);
+        h_.root().write(name, std::string(64, 'H') + ReadFile(bmp));
+        unlink(bmp.c_str());
+    }
     static FmFileList* list() { return Fm2Page.File_area ? Fm2Page.File_area->list : nullptr; }
-    fm2fix::Model model_;
+    // The model lists the still of this register name.
+    static bool stored(const char* name) { return FMCtrl2_ExistRegName(name) != 0; }
+    fm2fix::TabMemory tabs_;
 };
+
+TEST_F(Kw4Fmem2, TheModelIsBuiltFromTheDaemonAndFetchesItsThumbnails)
+{
+    ASSERT_TRUE(pump([] { return SYS_FmemRegMax == 200; })) << "register count\n" << sentText() << log();
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("MPAIR1") && stored("SPAIR1"); }))
+        << sentText();
+    EXPECT_EQ(FMCtrl_GetRegIndex("MLOGO"), 0);
+    EXPECT_EQ(FMCtrl_GetRegIndex("SPAIR1"), 6);
+    EXPECT_TRUE(FMCtrl_IsStillPair(FMCtrl_GetStillIdx("MPAIR1")));
+    EXPECT_TRUE(pump([] { return stored("MCREDITS"); })) << "register 130, of bank 1";
+    EXPECT_EQ(SYS_StoreFree, 195);
+    for (int index : {0, 1, 5, 6})
+        EXPECT_TRUE(pump([&] { return FMCtrl_GetThumbnail(index, 0) != nullptr; }, 10000))
+            << "thumbnail of register " << index << "\n" << log();
+}
 
 TEST_F(Kw4Fmem2, AStillTouchedAndRecalledReachesProcsimAndItsEchoNamesThePane)
 {
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("SPAIR1"); })) << sentText();
     ASSERT_EQ(CreatePage(win_field_page_id("2511")), 0);
     h_.pass(5);
     ASSERT_EQ(GL_NowPage, kRecall);
@@ -70,10 +139,10 @@ TEST_F(Kw4Fmem2, AStillTouchedAndRecalledReachesProcsimAndItsEchoNamesThePane)
     ASSERT_GE(cell, 0);
     touch(110 + 80 * cell + 30, 327 + 20);
     h_.pass(20);
-    road::sentText().clear();
+    sentText().clear();
     touch(640, 480);  // Recall
-    ASSERT_TRUE(pump([] { return road::RoadTest::sent("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO"); }))
-        << road::sentText();
+    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO\n") != std::string::npos; }))
+        << sentText();
     EXPECT_TRUE(Eventually(
         [&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO") != std::string::npos; }, 5000))
         << "the daemon received the recall";
@@ -83,19 +152,165 @@ TEST_F(Kw4Fmem2, AStillTouchedAndRecalledReachesProcsimAndItsEchoNamesThePane)
     // The Pair button goes to the daemon; its echo turns the pair on, the list keeps the pair
     // and the recall goes to FM1 with the main name.
     touch(640, 200);
-    ASSERT_TRUE(pump([] { return FM2_IsPair() == 1; }, 8000)) << road::sentText();
+    ASSERT_TRUE(pump([] { return FM2_IsPair() == 1; }, 8000)) << sentText();
     h_.pass(20);
     ASSERT_EQ(list()->count, 1);
-    road::sentText().clear();
+    sentText().clear();
     touch(640, 480);
-    EXPECT_TRUE(pump([] { return road::RoadTest::sent("put Frame Mem@Recall@Recall Thumbnail@FM1#MPAIR1"); }))
-        << road::sentText();
+    EXPECT_TRUE(pump([] { return sentAt("put Frame Mem@Recall@Recall Thumbnail@FM1#MPAIR1\n") != std::string::npos; }))
+        << sentText();
 
     // Direct Recall asks the operation set-up data; the page changes only on its tally.
-    road::sentText().clear();
+    sentText().clear();
     touch(640, 410);
-    ASSERT_TRUE(pump([] { return road::RoadTest::sent("put Info@Operation Setup Data@Direct Recall#true"); }))
-        << road::sentText();
+    ASSERT_TRUE(pump([] { return sentAt("put Info@Operation Setup Data@Direct Recall#true\n") != std::string::npos; }))
+        << sentText();
+}
+
+TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
+{
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && SYS_StoreFree > 0; })) << sentText();
+    ASSERT_EQ(effwin::jump(h_, "2512"), 0);
+    ASSERT_EQ(GL_NowPage, kFreeze);
+    // The top menu's format reads rebuild kw4's device model without a switcher of mine (the
+    // panel's start names none): the switcher comes back once their answers are in.
+    pumpFor(500);
+    strcpy(DEV_Swr[0].id, "SWR000D001");
+    DEV_MySwr[0] = &DEV_Swr[0];
+    SYS_MySwrMax = 1;
+    ASSERT_EQ(FM2_GetSelect(), 0);
+    // Freeze Enable, then Frame: each waits for its echo through the daemon.
+    touch(150, 300);
+    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].enable == 1; }, 8000)) << sentText();
+    h_.pass(20);
+    ASSERT_EQ(BT_GetVisible(49), BTE_ENABLED) << "Frame; switchers " << SYS_MySwrMax;
+    touch(150, 480);
+    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].freeze == 1; }, 8000)) << sentText();
+    h_.pass(20);
+    ASSERT_EQ(BT_GetVisible(53), BTE_ENABLED) << "Store";
+    const std::string next = FM2_GetDefaultFname();
+    control_.receivedUntil("\n\n", 50);
+    sentText().clear();
+    touch(540, 480);  // Store
+    h_.pass(3);
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    EXPECT_STREQ(Window_Input(), next.c_str()) << "the default name";
+    effwin::type("my pic");
+    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0\n") != std::string::npos; }))
+        << sentText();
+    EXPECT_LT(sentAt("put Frame Mem@File@Delete Thumbnail@Single#Mmy_pic\n"), sentAt("KW4WAIT#1\n"));
+    EXPECT_LT(sentAt("put Frame Mem@File@Delete Thumbnail@Single#Smy_pic\n"),
+              sentAt("put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0\n"));
+    // procsim keeps the still (name bytes "Mmy_pic") and the model lists it from the notices.
+    std::string got;
+    EXPECT_TRUE(pump([&] {
+        got += control_.receivedUntil("\n\n", 20);
+        return got.find("4D 6D 79 5F 70 69 63") != std::string::npos;
+    })) << got;
+    EXPECT_TRUE(pump([] { return stored("Mmy_pic"); }, 8000)) << sentText();
+    EXPECT_EQ(FM2_GetDefaultFname(), next) << "the typed name takes no default number";
+}
+
+TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
+{
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS"); })) << sentText();
+    SYS_RefSwrType = 1;  // a model whose frame memory has the page, on an HD line
+    DEV_Swr[0].active_line = 4;
+    ASSERT_EQ(effwin::jump(h_, "2517"), 0);
+    ASSERT_EQ(GL_NowPage, 0x25170000u);
+    // The field list holds every still of the normal area, main side first: BARS (register 1),
+    // CREDITS (130, folder 2), LOGO, PAIR1.
+    h_.pass(20);
+    touch(114 + 30, 150 + 20);  // BARS, main
+    h_.pass(20);
+    touch(114 + 84 * 2 + 30, 150 + 20);  // CREDITS, main
+    h_.pass(20);
+    sentText().clear();
+    touch(150, 480);  // Field Invert
+    const std::string bank0 = "put Frame Mem@Recall@Field Invert#0002" + std::string(30, '0') + "\n";
+    const std::string bank1 = "put Frame Mem@Recall@Field Invert#0104" + std::string(30, '0') + "\n";
+    ASSERT_TRUE(pump([&] { return sentAt(bank0) != std::string::npos; })) << sentText();
+    ASSERT_NE(Pane_GetActiveID(), 0) << "the progress pane";
+    EXPECT_TRUE(pump([] { return GL_RegBankSel == 0 && Pane_GetActiveID() == 0; }, 8000))
+        << "procsim's steps and ends close the run; banks left " << GL_RegBankSel;
+    EXPECT_LT(sentAt(bank0), sentAt(bank1)) << "bank 1 after bank 0's end\n" << sentText();
+    EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
+}
+
+// Every button of the freeze, composite, animation record, create key frame, field invert,
+// reposition and lock pages touched (greyed ones too): each line they send, and each knob path
+// they bind, resolves in the daemon.
+TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
+{
+    ASSERT_TRUE(pump([] { return stored("MLOGO"); })) << sentText();
+    SYS_RefSwrType = 1;
+    DEV_Swr[0].active_line = 4;
+    for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25140000u, 0x25150000u, 0x25170000u,
+                        0x25310000u, 0x25320000u}) {
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
+        h_.pass(3);
+        std::vector<int> ids;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (Button[i].type != BTT_JUMP)
+                ids.push_back(Button[i].id);
+        for (int id : ids) {
+            if (GL_NowPage != page) {
+                ASSERT_EQ(CreatePage(page), 0);
+                h_.pass();
+            }
+            ButtonRecord* b = nullptr;
+            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                if (Button[i].id == id)
+                    b = &Button[i];
+            if (!b)
+                continue;
+            b->enable = BTE_ENABLED;
+            touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+            h_.pass(3);
+            if (GetWindow() == WIN_KEYBOARD)
+                effwin::type("walk");
+            h_.pass(3);
+            if (GetWindow() == WIN_MBOXYESNO)
+                effwin::press(16);
+            h_.pass(20);
+            CloseWindow();
+            while (int pane = Pane_GetActiveID())
+                Pane_Quit(pane);
+        }
+    }
+    ASSERT_EQ(CreatePage(0x25110000), 0);
+    const std::string marker = "read Frame Mem@Edit@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sentAt(marker + "\n") != std::string::npos; }, 20000));
+    std::string all;
+    ASSERT_TRUE(Eventually([&] {
+        all = log();
+        return all.find("No Such Item") != std::string::npos;
+    }, 60000));
+    // The field invert row only registers the client for its notices and says so with a
+    // refusal (the field invert road test shows the notices arrive): not counted. The user
+    // region configuration the Create Key Frame page reads is a switcher set-up row the daemon
+    // does not serve yet; it is left out here too.
+    std::string refused;
+    std::istringstream in(all);
+    for (std::string l; std::getline(in, l);)
+        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
+            l.find("Frame Mem@") != std::string::npos && l.find("No Such Item") == std::string::npos &&
+            l.find("add Frame Mem@Recall@Field Invert]") == std::string::npos &&
+            l.find("remove Frame Mem@Recall@Field Invert]") == std::string::npos)
+            refused += l + "\n";
+    EXPECT_EQ(refused, "");
+    for (const char* want : {"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#", "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true",
+                             "put Frame Mem@Edit@Freeze@StoreV3#Mwalk,0,0", "put Frame Mem@Edit@Composite@Type@PROC1#",
+                             "put Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM1#",
+                             "put Frame Mem@Reposition/Lock@Lock@Lock@FM1#", "add Frame Mem@Edit@Composite@Pattern Adjust@Multi",
+                             "put Frame Mem@Clip@Rec Name@PROC1#0,Mwalk", "put Frame Mem@Clip@Rec@PROC1#0,0,1,",
+                             "add Engineering Setup@Switcher@Config@User1-8 Config@User8",
+                             "add Frame Mem@Animation@Create Key Frame@Clip Data@FM8"})
+        EXPECT_NE(sentText().find(want), std::string::npos) << want;
 }
 
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(TessindFmem, RegisterStatusShowsProcsimsStillsReversed)
 {
     Fd c(ConnectPort(10001));
     ASSERT_GE(c, 0);
-    // procsim holds registers 0, 1 and 5: the answer's last byte is 0x23, shown first.
+    // procsim holds registers 0, 1, 5 and 6: the answer's first byte is 0x63, shown last.
     const std::string want =
-        "Frame Mem@Status@Register Status@0#23" + std::string(30, '0') + "\r\n";
+        "Frame Mem@Status@Register Status@0#" + std::string(30, '0') + "63\r\n";
     std::string got;
     for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
         SendAll(c, "read 16@Frame Mem@Status@Register Status@0\n");
@@ -80,7 +80,7 @@ TEST_F(TessindFmem, AStoredStillShowsInTheRegisterStatus)
     Fd c(ConnectPort(10001));
     ASSERT_GE(c, 0);
     const std::string before =
-        "Frame Mem@Status@Register Status@0#23" + std::string(30, '0') + "\r\n";
+        "Frame Mem@Status@Register Status@0#" + std::string(30, '0') + "63\r\n";
     std::string got;
     for (int i = 0; i < 10 && got.find(before) == std::string::npos; ++i) {
         SendAll(c, "add Frame Mem@Status@Register Status@0\n");
@@ -91,7 +91,7 @@ TEST_F(TessindFmem, AStoredStillShowsInTheRegisterStatus)
     std::string sent = putUntil(c, "put Frame Mem@Edit@Freeze@StoreV3#NEW,0,0", stored);
     ASSERT_NE(sent.find(stored), std::string::npos) << sent;
     const std::string after =
-        "Frame Mem@Status@Register Status@0#27" + std::string(30, '0') + "\r\n";
+        "Frame Mem@Status@Register Status@0#" + std::string(30, '0') + "67\r\n";
     std::string line = ReadUntil(c, after, 5000);
     EXPECT_NE(line.find(after), std::string::npos) << line;
 }

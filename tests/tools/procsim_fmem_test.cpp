@@ -20,25 +20,25 @@ Bytes cat(Bytes a, const Bytes& b)
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
-// Register bank 0 as procsim answers it: one bit a register, highest registers first.
+// Register bank 0 as procsim answers it: one bit a register, the lowest registers first.
 Bytes bank0(std::initializer_list<int> regs)
 {
     Bytes b = {1, 3, 20, 0x14, 0x80, 0x80, 0};
     Bytes bits(16, 0);
-    for (int r : regs) bits[15 - r / 8] |= (uint8_t)(1u << (r % 8));
+    for (int r : regs) bits[r / 8] |= (uint8_t)(1u << (r % 8));
     return cat(b, bits);
 }
-// The name sense answer of register reg.
+// The name sense answer of register reg, which is asked for as number reg + 1.
 Bytes sensed(int reg, uint8_t attr, const char* name)
 {
-    return cat({1, 3, 15, 0x14, 0x80, 0x81, 0, (uint8_t)reg, attr}, name_bytes(name, 9));
+    return cat({1, 3, 15, 0x14, 0x80, 0x81, 0, (uint8_t)(reg + 1), attr}, name_bytes(name, 9));
 }
 
 class ProcsimFmem : public ProcsimForms {
 protected:
     Bytes sense(int reg)
     {
-        send_item(proc_, {1, 3, 5, 0x14, 0x00, 0x81, 0, (uint8_t)reg});
+        send_item(proc_, {1, 3, 5, 0x14, 0x00, 0x81, 0, (uint8_t)(reg + 1)});
         return next_item(proc_);
     }
 };
@@ -47,36 +47,53 @@ TEST_F(ProcsimFmem, StoreTakesTheNextFreeRegister)
 {
     send_item(proc_, cat({1, 3, 13, 0x14, 0x81, 0x01, 0}, name_bytes("NEWSTILL1", 9)));
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x81, 0x01, 0, 2}));
-    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 5}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 5, 6}));
     EXPECT_EQ(sense(2), sensed(2, 0x01, "NEWSTILL1"));
     // A pair store (StoreV3 form) is kept with the pair attribute.
     send_item(proc_, cat(cat({1, 3, 17, 0x14, 0x81, 0x81, 0x80}, name_bytes("MAIR", 9)), {0, 0, 0, 0}));
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x81, 0x01, 0, 3}));
-    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 3, 5}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 1, 2, 3, 5, 6}));
     EXPECT_EQ(sense(3), sensed(3, 0x81, "MAIR"));
     // A register never stored reads with no attribute and no name.
     EXPECT_EQ(sense(4), sensed(4, 0, ""));
 }
 
+// The register count and the free registers of both areas, 16 bits each.
+TEST_F(ProcsimFmem, RegisterCountAndFreeRegistersAreAnswered)
+{
+    const struct {
+        uint8_t cmd2, value;
+    } cases[] = {{0x84, 200}, {0x83, 200 - 5}, {0x85, 0}};
+    for (const auto& c : cases) {
+        send_item(proc_, {1, 3, 3, 0x14, 0x01, c.cmd2});
+        EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x01, c.cmd2, 0, c.value})) << int(c.cmd2);
+    }
+    send_item(proc_, cat({1, 3, 13, 0x14, 0x81, 0x01, 0}, name_bytes("MNEW", 9)));
+    next_item(proc_);
+    next_item(proc_);
+    send_item(proc_, {1, 3, 3, 0x14, 0x01, 0x83});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 200 - 6}));
+}
+
 TEST_F(ProcsimFmem, ThumbnailDeleteAndRenameChangeTheStills)
 {
-    Bytes single = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("BARS", 9));
+    Bytes single = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("MBARS", 9));
     send_item(proc_, single);
     EXPECT_EQ(next_item(proc_), single);
-    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 5, 6}));
 
     Bytes rename =
-        cat(cat({1, 3, 22, 0x14, 0x83, 0x00, 0}, name_bytes("LOGO", 9)), name_bytes("NEWLOGO", 9));
+        cat(cat({1, 3, 22, 0x14, 0x83, 0x00, 0}, name_bytes("MLOGO", 9)), name_bytes("MNEWLOGO", 9));
     send_item(proc_, rename);
     EXPECT_EQ(next_item(proc_), rename);
-    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
-    EXPECT_EQ(sense(0), sensed(0, 0x01, "NEWLOGO"));
+    EXPECT_EQ(next_item(proc_), bank0({0, 5, 6}));
+    EXPECT_EQ(sense(0), sensed(0, 0x01, "MNEWLOGO"));
 
     // A name no still has changes nothing but is still answered.
     Bytes unknown = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("NOSUCH", 9));
     send_item(proc_, unknown);
     EXPECT_EQ(next_item(proc_), unknown);
-    EXPECT_EQ(next_item(proc_), bank0({0, 5}));
+    EXPECT_EQ(next_item(proc_), bank0({0, 5, 6}));
 
     Bytes all = cat({1, 3, 13, 0x14, 0x83, 0x01, 1}, Bytes(9, 0));
     send_item(proc_, all);
@@ -86,7 +103,7 @@ TEST_F(ProcsimFmem, ThumbnailDeleteAndRenameChangeTheStills)
 
 TEST_F(ProcsimFmem, MoveStillAndFolderRenameAreAnsweredAsNotices)
 {
-    Bytes move = cat(cat({1, 3, 14, 0x14, 0x83, 0x22, 0}, name_bytes("LOGO", 9)), {7});
+    Bytes move = cat(cat({1, 3, 14, 0x14, 0x83, 0x22, 0}, name_bytes("MLOGO", 9)), {7});
     send_item(proc_, move);
     EXPECT_EQ(next_item(proc_), move);
     send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x90, 0});

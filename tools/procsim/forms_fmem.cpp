@@ -58,16 +58,21 @@ Bytes cat(Bytes a, const Bytes& b)
 }
 
 // Register status bank: one bit a register in use, bank b covers registers b*128 to b*128+127;
-// the switcher sends the bytes from the highest register down.
+// the first byte holds the lowest eight registers, bit 0 the lowest.
 Bytes register_bank(int bank)
 {
     Bytes bits(16, 0);
     for (const auto& [reg, s] : fm().stills) {
         int rel = reg - bank * 128;
-        if (rel >= 0 && rel < 128) bits[15 - rel / 8] |= static_cast<uint8_t>(1u << (rel % 8));
+        if (rel >= 0 && rel < 128) bits[rel / 8] |= static_cast<uint8_t>(1u << (rel % 8));
     }
     return bits;
 }
+
+// Registers of each area.
+constexpr int kRegisters = 200;
+
+int free_registers() { return kRegisters - static_cast<int>(fm().stills.size()); }
 
 Bytes folder_bank(int bank)
 {
@@ -97,8 +102,9 @@ void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_
 void FmemReset()
 {
     Fmem& f = fm();
-    f.stills = {{0, {0x01, "LOGO", 0}}, {1, {0x01, "BARS", 0}}, {5, {0x81, "PAIR1", 1}},
-                {130, {0x01, "CREDITS", 2}}};
+    // Register names carry the side letter: "M" main, "S" the sub key picture of a pair.
+    f.stills = {{0, {0x01, "MLOGO", 0}},  {1, {0x01, "MBARS", 0}},      {5, {0x01, "MPAIR1", 0}},
+                {6, {0x01, "SPAIR1", 0}}, {130, {0x01, "MCREDITS", 2}}};
     f.clips = {{"CLIP1", 0}, {"CLIP2", 1}};
     for (int i = 0; i < 12; ++i) f.folders[i] = "FOLDER" + std::to_string(i);
 }
@@ -117,6 +123,16 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}); return true;
         case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}); return true;
         case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}); return true;
+        case 0x20: {
+            // field invert of one bank: a step a marked register, then the bank's end
+            if (n < 20) return false;
+            const uint8_t bank = d[3];
+            for (int i = 0; i < 16; ++i)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (d[4 + i] & (1u << bit)) send(link, out, host, {0x20, 0x88, 0x20, 0, 0, 0x01, bank});
+            send(link, out, host, {0x20, 0x88, 0x20, 0, 0, 0x00, bank});
+            return true;
+        }
         case 0x30:
             progress_run(link, out, host, 0x51, 1,
                          cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}));
@@ -138,8 +154,15 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         send(link, out, host, cat({ea, 0x80, 0x91, d[0]}, name_field(f.folders[d[0]], 8)));
         return true;
     }
+    if (cmd1 == 0x01 && n == 0 && (cmd2 == 0x84 || cmd2 == 0x83 || cmd2 == 0x85)) {
+        // register count, free registers of the normal and of the extended area (16 bits)
+        int v = cmd2 == 0x84 ? kRegisters : cmd2 == 0x83 ? free_registers() : 0;
+        send(link, out, host, {ea, 0x01, cmd2, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+        return true;
+    }
     if (cmd1 == 0x00 && cmd2 == 0x81 && n == 2) {
-        int reg = d[0] << 8 | d[1];
+        // the name of register number n (register n - 1), answered with the number asked
+        int reg = (d[0] << 8 | d[1]) - 1;
         auto it = f.stills.find(reg);
         Bytes body = {ea, 0x80, 0x81, d[0], d[1], static_cast<uint8_t>(it == f.stills.end() ? 0 : it->second.attr)};
         send(link, out, host, cat(body, name_field(it == f.stills.end() ? "" : it->second.name, 9)));

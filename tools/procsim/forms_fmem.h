@@ -1,7 +1,8 @@
 #pragma once
 // What the switchers' frame memory answers: a few stored stills (register, attribute, name,
-// folder), clips and twelve folders; the status, name sense, internal table and ancillary
-// reads; store, thumbnail and clip delete and rename, folder rename, delete and move still with
+// folder), clips and twelve folders; the register count, free registers, status, name sense,
+// internal table and ancillary reads; a field invert bank answered with a step a register and
+// the bank's end; store, thumbnail and clip delete and rename, folder rename, delete and move still with
 // the notices a switcher sends; and for disk backup, restore, format and auto extract a run of
 // progress notices up to 65535 followed by the closing event.
 #include <cstddef>

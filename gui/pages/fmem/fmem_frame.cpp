@@ -21,3 +21,8 @@ HFDef hf_fmem2_still[] = {
     HF_ROW(7, "Field Invert", 0x25170000),
     HF_END,
 };
+
+HFDef hf_fmem2_repositionlock[] = {
+    HF_ROW(2, "Lock", 0x25320000),
+    HF_END,
+};

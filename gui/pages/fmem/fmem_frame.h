@@ -1,6 +1,7 @@
 #pragma once
 // The tab sets of the frame-memory pages with folders.
 #include "widgets/hf.h"
+#include "widgets/nb.h"
 #include "widgets/vf.h"
 
 // Left tabs of every folder-generation page: Still, Clip, Reposition/Lock, File, Folder,
@@ -8,3 +9,7 @@
 extern VFDef vf_fmem2[];
 // Bottom tabs of the still pages.
 extern HFDef hf_fmem2_still[];
+// Bottom tabs of the Reposition/Lock pages (the Reposition page has no tab of its own).
+extern HFDef hf_fmem2_repositionlock[];
+// The empty knob column (shared with the M/E pages, which define it).
+extern KnobDef nb_non[];

@@ -15,6 +15,7 @@
 #include "core/netlink.h"
 #include "draw/scrollbar.h"
 #include "gui/widgets/widget_fixture.h"
+#include "pages/fmem/fmem_frame.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -69,6 +70,26 @@ inline std::vector<FmMsg> msgsOf(int type)
             out.push_back(m);
     return out;
 }
+
+// The left tabs remember the sub-page last shown under them: a test that leaves a page
+// puts back what it found, so that the next one opens the tab's first page.
+class TabMemory {
+public:
+    TabMemory()
+    {
+        for (int i = 0; i < kTabs && vf_fmem2[i].id; ++i)
+            saved_[i] = vf_fmem2[i].page;
+    }
+    ~TabMemory()
+    {
+        for (int i = 0; i < kTabs && vf_fmem2[i].id; ++i)
+            vf_fmem2[i].page = saved_[i];
+    }
+
+private:
+    static constexpr int kTabs = 16;
+    uint32_t saved_[kTabs] = {};
+};
 
 // The model, filled by hand: registers, stills, clips and folders.
 struct Model {
@@ -165,6 +186,15 @@ inline std::vector<std::string> takeLines()
     }
     quietLink();
     return out;
+}
+
+// Takes the queued lines: true when one of them is want.
+inline bool tookLine(const std::string& want)
+{
+    for (const std::string& l : takeLines())
+        if (l == want)
+            return true;
+    return false;
 }
 
 // An output tally of a clip frame name (bit 7 of the first byte set), and of any other value.
