@@ -128,9 +128,10 @@ TEST_F(Kw4CatFile, SetupSavePutsTheVersionFilesBeside)
     root.write("/.hosts/FXU001D001/DEV_0000.DST", "fxu setup");
     root.write("/.hosts/FXU001D001/VERSION.DAT", "fxu version");
     root.write("/var/tmp/version2/MENU", "menu version");
-    select(0, {512, 896, 1152});
     jump("7111");
     ASSERT_EQ(Page->id, 0x71110000u);
+    // The panel, the switcher and the effects unit chosen on the page's region pane.
+    select(0, {512, 896, 1152});
     btn(FILE_CMD "L to R");
     ASSERT_TRUE(transferDone()) << road::sentText() << log();
     pumpFor(300);
