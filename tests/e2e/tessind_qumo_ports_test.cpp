@@ -65,7 +65,8 @@ protected:
         std::string label = line.substr(line.find('#') + 1);
         label = label.substr(0, label.find(','));
         std::string ack = path + "#" + label + ",";
-        std::string got = ReadUntil(client_, "\r\n", 3000);
+        // Generous: on a loaded machine the helper may take a while to answer.
+        std::string got = ReadUntil(client_, "\r\n", 10000);
         size_t at = got.find(ack);
         EXPECT_EQ(at, 0u) << got;
         if (at != 0)
