@@ -46,6 +46,7 @@
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
     X(PageRows_DeviceGpiTimeline) \
+    X(PageRows_DevicePbusTimeline) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
