@@ -47,6 +47,7 @@
     X(PageRows_Fmem2) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
+    X(PageRows_DeviceDdrCueup) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
