@@ -48,6 +48,7 @@
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \
+    X(PageRows_DeviceDdrTimeline) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

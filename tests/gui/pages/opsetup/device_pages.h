@@ -60,7 +60,12 @@ protected:
     {
         SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
     }
-    static void choose(int list, int row) { SendMessage(LMSG_LISTSEL, list, row, 0, 0); }
+    // A touch on a list row: the list makes it current, then tells the page.
+    static void choose(int list, int row)
+    {
+        LS_SetNowLine(list, row);
+        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
+    }
     static void turn(int knob, int value) { SendMessage(LMSG_KNOBVAR, knob, value, 0, 0); }
     // Touches a key of the open window (digits 16 + n, Enter 32, Trim 48, "-" 80, "TC" 96) and
     // lets its pressed look run out.

@@ -5,6 +5,7 @@
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_ddr_cueup.h"
+#include "pages/opsetup/device_ddr_timeline.h"
 #include "pages/opsetup/device_frame.h"
 #include "pages/opsetup/device_gpi_timeline.h"
 #include "pages/opsetup/device_pbus_timeline.h"
@@ -21,7 +22,9 @@ protected:
         GpiTL_ResetState();
         PbusTL_ResetState();
         Vtr_ResetState();
-        installGroups({PageRows_DeviceGpiTimeline, PageRows_DevicePbusTimeline, PageRows_DeviceDdrCueup});
+        VtrTimeline_ResetState();
+        installGroups({PageRows_DeviceGpiTimeline, PageRows_DevicePbusTimeline, PageRows_DeviceDdrCueup,
+                       PageRows_DeviceDdrTimeline});
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         BA_SetHDDAccess(0);
@@ -32,6 +35,7 @@ protected:
         GpiTL_ResetState();
         PbusTL_ResetState();
         Vtr_ResetState();
+        VtrTimeline_ResetState();
     }
     void expectPicture(const char* name)
     {
@@ -48,7 +52,7 @@ TEST_F(DeviceShotsTest, EveryPageIsReachedByThePageJumpAndItsTabs)
     const struct {
         const char* digits;
         PageId page;
-    } jumps[] = {{"5311", 0x53110000}, {"5321", 0x53210000}, {"5331", 0x53310000}};
+    } jumps[] = {{"5311", 0x53110000}, {"5321", 0x53210000}, {"5331", 0x53310000}, {"5332", 0x53320000}};
     for (const auto& j : jumps) {
         ASSERT_EQ(effwin::jump(h_, j.digits), 0);
         EXPECT_EQ(GL_NowPage, j.page) << j.digits;
@@ -57,17 +61,18 @@ TEST_F(DeviceShotsTest, EveryPageIsReachedByThePageJumpAndItsTabs)
         EXPECT_EQ(CreatePage(t->page), 0) << std::hex << t->page;
         EXPECT_EQ(GL_NowPage, t->page);
     }
-    for (const HFDef* tabs : {hf_device_gpitl, hf_device_pbustl})
-        for (const HFDef* t = tabs; t->id > 0; ++t) {
+    for (const HFDef* tabs : {hf_device_gpitl, hf_device_pbustl, hf_device_vtr})
+        for (const HFDef* t = tabs; t->id > 0 && t->page != 0x53330000; ++t) {
             EXPECT_EQ(CreatePage(t->page), 0) << std::hex << t->page;
             EXPECT_EQ(GL_NowPage, t->page);
         }
     // The Rewind Action twins through their jump buttons.
-    for (PageId main : {0x53110000u, 0x53210000u}) {
+    for (PageId main : {0x53110000u, 0x53210000u, 0x53320000u}) {
         enter(main);
+        const int jumpButton = main == 0x53320000u ? 53 : 52;
         const ButtonRecord* b = nullptr;
         for (const ButtonRecord* r = Button; r->id > 0; ++r)
-            if (r->id == 52)
+            if (r->id == jumpButton)
                 b = r;
         ASSERT_NE(b, nullptr);
         touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
@@ -111,6 +116,22 @@ TEST_F(DeviceShotsTest, PagesMatchTheirReferences)
     tally("Device@DDR/VTR@Cueup&Play@Mode@1", "Loop");
     tally("Device@DDR/VTR@Cueup&Play@Current Status@2", "Play");
     expectPicture("device_ddr_cueup");
+
+    enter(0x53320000);
+    tally("Engineering Setup@DCU1@Serial Port Assign@Name Set@3", "DDR-A");
+    tally("Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@2@Device Assign", "0");
+    tally("Device@DDR/VTR@Timeline@Start TC@1", "00001000");
+    tally("Device@DDR/VTR@Timeline@Stop TC@1", "00002000");
+    tally("Device@DDR/VTR@Timeline@Action@1", "Start");
+    tally("Device@DDR/VTR@Timeline@Current File@1", "clip001");
+    tally("Device@DDR/VTR@Cueup&Play@Current Status@1", "Rec");
+    tally("Device@DDR/VTR@Timeline@Action@2", "Cueup");
+    expectPicture("device_ddr_timeline");
+    enter(0x53320001);
+    tally("Device@DDR/VTR@Cueup&Play@Speed@1", "80012C");
+    tally("Device@DDR/VTR@Timeline@Rewind@Action@1", "Start");
+    tally("Device@DDR/VTR@Cueup&Play@Mode@1", "Grayout_Loop");
+    expectPicture("device_ddr_timeline_rwact");
 }
 
 }  // namespace
