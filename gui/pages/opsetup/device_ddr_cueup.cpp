@@ -132,8 +132,7 @@ void timecodeEntered(const char* text)
 void modeTally(int d, const char* value)
 {
     char mode[16];
-    qlx_strncpy(mode, strncmp(value, "Grayout", 7) == 0 ? value + (strlen(value) >= 8 ? 8 : strlen(value)) : value,
-                sizeof mode);
+    qlx_strncpy(mode, DevVtr_ModeName(value), sizeof mode);
     char line[64];
     if (!strcmp(mode, "Normal")) {
         Vtr[d].mode[0] = 0;

@@ -410,7 +410,7 @@ void tally(const TlPage& p, const char* path, const char* value)
         VtrTimeline_SpeedText(word, p.rec[d].speed, sizeof p.rec[d].speed);
         rebuildRow(p, d);
     } else if (p.rwact && (d = deviceOf(path, "Device@DDR/VTR@Cueup&Play@Mode@")) >= 0) {
-        const char* m = strncmp(value, "Grayout", 7) == 0 ? value + (strlen(value) >= 8 ? 8 : strlen(value)) : value;
+        const char* m = DevVtr_ModeName(value);
         qlx_strncpy(p.rec[d].mode, strcmp(m, "Normal") == 0 ? "" : m, sizeof p.rec[d].mode);
         showRow(p, d);
         LS_RedrawData(1);

@@ -89,6 +89,13 @@ bool DevVtr_EnteredWord(const char* entered, const char* present, int maxFrames,
     return true;
 }
 
+const char* DevVtr_ModeName(const char* value)
+{
+    if (strncmp(value, "Grayout", 7) != 0)
+        return value;
+    return value + (strlen(value) >= 8 ? 8 : strlen(value));
+}
+
 void DevVtr_OpenTimecodePad(const char* caption, const char* maxFrames, void (*entered)(const char*))
 {
     RefreshScreen();

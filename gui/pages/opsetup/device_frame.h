@@ -26,6 +26,9 @@ bool DevVtr_ReadWord(const char* text, int* word);
 // from the present text of the column (from 0 when that holds no time code). False when the
 // result falls outside 0 to maxFrames.
 bool DevVtr_EnteredWord(const char* entered, const char* present, int maxFrames, int* word);
+// A device mode without its "Grayout_" mark (the first eight characters of a text starting
+// with "Grayout").
+const char* DevVtr_ModeName(const char* value);
 // Opens the time-code keypad (relative entries allowed) for 0 to maxFrames frames; the
 // callback receives the entry as text.
 void DevVtr_OpenTimecodePad(const char* caption, const char* maxFrames, void (*entered)(const char*));
