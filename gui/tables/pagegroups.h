@@ -49,6 +49,7 @@
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \
     X(PageRows_DeviceDdrTimeline) \
+    X(PageRows_DeviceDdrFileList) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

@@ -11,7 +11,6 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x53330000,  // the DDR/VTR tab File List
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
     0x61130000,  // the Key Frame tabs

@@ -5,6 +5,7 @@
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_ddr_cueup.h"
+#include "pages/opsetup/device_ddr_filelist.h"
 #include "pages/opsetup/device_ddr_timeline.h"
 #include "pages/opsetup/device_frame.h"
 #include "pages/opsetup/device_gpi_timeline.h"
@@ -24,7 +25,9 @@ protected:
         Vtr_ResetState();
         VtrTimeline_ResetState();
         installGroups({PageRows_DeviceGpiTimeline, PageRows_DevicePbusTimeline, PageRows_DeviceDdrCueup,
-                       PageRows_DeviceDdrTimeline});
+                       PageRows_DeviceDdrTimeline, PageRows_DeviceDdrFileList});
+        DdrFile_ResetState();
+        SelectDevNo = 0;
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         BA_SetHDDAccess(0);
@@ -36,6 +39,8 @@ protected:
         PbusTL_ResetState();
         Vtr_ResetState();
         VtrTimeline_ResetState();
+        DdrFile_ResetState();
+        SelectDevNo = 0;
     }
     void expectPicture(const char* name)
     {
@@ -52,7 +57,7 @@ TEST_F(DeviceShotsTest, EveryPageIsReachedByThePageJumpAndItsTabs)
     const struct {
         const char* digits;
         PageId page;
-    } jumps[] = {{"5311", 0x53110000}, {"5321", 0x53210000}, {"5331", 0x53310000}, {"5332", 0x53320000}};
+    } jumps[] = {{"5311", 0x53110000}, {"5321", 0x53210000}, {"5331", 0x53310000}, {"5332", 0x53320000}, {"5333", 0x53330000}};
     for (const auto& j : jumps) {
         ASSERT_EQ(effwin::jump(h_, j.digits), 0);
         EXPECT_EQ(GL_NowPage, j.page) << j.digits;
@@ -62,7 +67,7 @@ TEST_F(DeviceShotsTest, EveryPageIsReachedByThePageJumpAndItsTabs)
         EXPECT_EQ(GL_NowPage, t->page);
     }
     for (const HFDef* tabs : {hf_device_gpitl, hf_device_pbustl, hf_device_vtr})
-        for (const HFDef* t = tabs; t->id > 0 && t->page != 0x53330000; ++t) {
+        for (const HFDef* t = tabs; t->id > 0; ++t) {
             EXPECT_EQ(CreatePage(t->page), 0) << std::hex << t->page;
             EXPECT_EQ(GL_NowPage, t->page);
         }
@@ -132,6 +137,25 @@ TEST_F(DeviceShotsTest, PagesMatchTheirReferences)
     tally("Device@DDR/VTR@Timeline@Rewind@Action@1", "Start");
     tally("Device@DDR/VTR@Cueup&Play@Mode@1", "Grayout_Loop");
     expectPicture("device_ddr_timeline_rwact");
+
+    enter(0x53330000);
+    const std::string a = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
+    tally((a + "2@Device Assign").c_str(), "0");
+    tally((a + "2@Same File List Set").c_str(), "0");
+    tally("Engineering Setup@DCU1@Serial Port Assign@DDR ZD9P@3@DDR Type", "Recorder");
+    tally("Engineering Setup@DCU1@Serial Port Assign@Device Type Set@3", "DDR ZD9P");
+    tally("Engineering Setup@DCU2@Serial Port Assign@Device Type Set@30", "VTR");
+    tally("Device@DDR/VTR@File List@File Name@1", "clip002");
+    press("LOCAL@Device@DDR/VTR@File List@File List Update");
+    tally("Device@DDR/VTR@File List@Notice Info@1", "1,7,20071225,14300000,00102015,clip001");
+    tally("Device@DDR/VTR@File List@Notice Info@1", "2,7,20260101,00050000,00001000,clip002");
+    tally("Device@DDR/VTR@File List@Notice Info@1", "3,7,FFFFFFFF,FFFFFFFF,FFFFFFFF,#cue");
+    expectPicture("device_ddr_filelist_fetching");
+    for (int i = 4; i <= 7; ++i)
+        tally("Device@DDR/VTR@File List@Notice Info@1",
+              (std::to_string(i) + ",7,20071225,14300000,00102015,file" + std::to_string(i)).c_str());
+    tally("Device@DDR/VTR@File List@Notice Complet@1", "0");
+    expectPicture("device_ddr_filelist");
 }
 
 }  // namespace
