@@ -67,6 +67,10 @@
     X(PageRows_Fmem2) \
     X(PageRows_File) \
     X(PageRows_DeviceGpiTimeline) \
+    X(PageRows_DevicePbusTimeline) \
+    X(PageRows_DeviceDdrCueup) \
+    X(PageRows_DeviceDdrTimeline) \
+    X(PageRows_DeviceDdrFileList) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

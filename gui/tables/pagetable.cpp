@@ -11,8 +11,6 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x53210000,  // the Device tabs P-Bus Timeline and DDR/VTR
-    0x53310000,
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
     0x61130000,  // the Key Frame Path tab (no record given yet)

@@ -197,10 +197,10 @@ int create(const GpiPage& p, int on)
     chooseOutput(p, *p.outSel);
     if (*p.devSel < 0 || *p.devSel > 2)
         *p.devSel = 0;
+    *p.knob = 0;
+    gpitl_devcomplete(p);  // the kind rows first: a current row needs them
     LS_SetNowLine(2, *p.devSel);
     NB_SetVar(2, *p.devSel + 1);
-    *p.knob = 0;
-    gpitl_devcomplete(p);
     if (G_hidariya) {
         TDL_PutS(385, 150, G_hidariya);
         TDL_UpdateRect(385, 150, 385 + G_hidariya->w, 150 + G_hidariya->h);

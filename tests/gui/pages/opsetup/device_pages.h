@@ -1,0 +1,101 @@
+#pragma once
+// A kw4 in-process with the Device page rows, and what the device page tests read of the
+// lists, knobs and buttons it shows and of the lines it queued for the daemon.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "draw/window.h"
+#include "gui/pages/effect/effect_windows.h"
+#include "gui/widgets/widget_fixture.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+
+namespace devfix {
+
+class DevicePageTest : public wfix::PageObjectTest {
+protected:
+    void installGroups(std::initializer_list<const PageRecord*> groups)
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* g : groups)
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        install(rows);
+        Net_TestReset();
+    }
+    static ListRecord* list(int id)
+    {
+        for (ListRecord* l = List; l->id > 0; ++l)
+            if (l->id == id)
+                return l;
+        return nullptr;
+    }
+    static const KnobRecord* knob(int id)
+    {
+        for (const KnobRecord* k = Knob; k->id > 0; ++k)
+            if (k->id == id)
+                return k;
+        return nullptr;
+    }
+    static std::string knobCaption(int id)
+    {
+        const KnobRecord* k = knob(id);
+        return k ? k->caption : "";
+    }
+    static int rowStatus(int id, int row)
+    {
+        ListRecord* l = list(id);
+        return l ? l->status[row][0] : -1;
+    }
+    static std::string cell(int id, int column, int row)
+    {
+        const char* t = LS_GetData(id, column, row);
+        return t ? t : "";
+    }
+    static void press(const char* path, const char* value = "*")
+    {
+        SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
+    }
+    // A touch on a list row: the list makes it current, then tells the page.
+    static void choose(int list, int row)
+    {
+        LS_SetNowLine(list, row);
+        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
+    }
+    static void turn(int knob, int value) { SendMessage(LMSG_KNOBVAR, knob, value, 0, 0); }
+    // Touches a key of the open window (digits 16 + n, Enter 32, Trim 48, "-" 80, "TC" 96) and
+    // lets its pressed look run out.
+    void key(int id)
+    {
+        effwin::press(id);
+        h_.pass(20);
+    }
+    // Types the digits of the text on the open keypad.
+    void type(const char* digits)
+    {
+        for (const char* c = digits; *c; ++c)
+            key(16 + (*c - '0'));
+    }
+    // The "put" lines queued since the last call, the verb kept; the queue is emptied.
+    static std::vector<std::string> takePuts(const std::string& marker = "put ")
+    {
+        std::vector<std::string> out;
+        for (auto& l : wfix::queued(marker))
+            if (l.rfind("put ", 0) == 0)
+                out.push_back(l);
+        Net_TestReset();
+        return out;
+    }
+    static std::vector<std::string> take(const std::string& marker)
+    {
+        auto out = wfix::queued(marker);
+        Net_TestReset();
+        return out;
+    }
+};
+
+}  // namespace devfix
