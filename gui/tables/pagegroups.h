@@ -45,6 +45,8 @@
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
+    X(PageRows_FileAll) \
+    X(PageRows_FileIdCopy) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
