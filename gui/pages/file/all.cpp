@@ -69,6 +69,8 @@ namespace {
 std::vector<std::string> gRefused;
 // Set while a drop-folder load (AllDev 5) searches: its finds end in the result callback.
 bool gDropLoad = false;
+// Set from the start of a drop list to its end callback, which the engine may call again.
+bool gDropSaveList = false, gDropLoadList = false;
 char gProgress[32];
 
 bool model5() { return GL_FxuModel[0] == 5; }
@@ -715,7 +717,9 @@ int all_load_countdown()
     if (gDropLoad) {
         gDropLoad = false;
         Pane_SetQuitFlag(AllLoadCount_PaneID);
+        gDropLoadList = FileXferList != nullptr;
         if (!FileXferList || File_ExecTransferList(&FileXferList, allload_result, 0) < 0) {
+            gDropLoadList = false;
             File_XferList_RemoveAll(&FileXferList);
             // Nothing to load: the result names what was refused; an empty Import is kept.
             if (!gRefused.empty())
@@ -773,8 +777,11 @@ int AllSave()
     for (int i = 0; i < ALL_CATEGORIES; i++)
         AllTbl[i].save();
     RegionGrp = ALL_GROUP;
-    if (FileXferList && File_ExecTransferList(&FileXferList, allsave_result, 0) < 0)
+    gDropSaveList = FileXferList != nullptr;
+    if (FileXferList && File_ExecTransferList(&FileXferList, allsave_result, 0) < 0) {
+        gDropSaveList = false;
         File_XferList_RemoveAll(&FileXferList);
+    }
     return 0;
 }
 
@@ -805,16 +812,18 @@ int AllLoad()
 
 int allsave_result(int, int, const char* text, const char*)
 {
-    if (text)
-        return 0;  // a node's progress
+    if (text || !gDropSaveList)
+        return 0;  // a node's progress, or the list's end told again
+    gDropSaveList = false;
     DropDirs_WriteResult("allsave.res", resultText().c_str());
     return 0;
 }
 
 int allload_result(int, int, const char* text, const char*)
 {
-    if (text)
+    if (text || !gDropLoadList)
         return 0;
+    gDropLoadList = false;
     dropLoadEnd(resultText());
     return 0;
 }
@@ -1201,7 +1210,7 @@ int All_Reset()
     AutoLoad = AutoSave = AutoLoadRequest = AutoSaveRequest = 0;
     FMEMAllLoad = 0;
     gRefused.clear();
-    gDropLoad = false;
+    gDropLoad = gDropSaveList = gDropLoadList = false;
     return 0;
 }
 
