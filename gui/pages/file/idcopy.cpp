@@ -73,7 +73,7 @@ const char* dirOf(int side) { return side ? DirB : DirA; }
 // A device directory of a processor: "SWR" or "FXU", three digits, "D", three digits.
 bool deviceDirName(const char* name)
 {
-    if (strlen(name) != 10 || name[6] != 'D')
+    if (strlen(name) != 10 || toupper((unsigned char)name[6]) != 'D')
         return false;
     for (int i : {3, 4, 5, 7, 8, 9})
         if (!isdigit((unsigned char)name[i]))
