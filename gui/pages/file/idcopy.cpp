@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/cmdtext.h"
 #include "core/device.h"
 #include "core/files.h"
 #include "core/netlink.h"
@@ -167,12 +168,11 @@ int idInit(IdKind& k, int side)
     TDL_LineHS(209, 99, 11, 0xFFFFFF);
     TDL_LineHS(559, 99, 11, 0xFFFFFF);
     for (int i = 0; i < k.rows; i++) {
-        char no[8], name[16];
-        snprintf(no, sizeof no, "%d", i + k.numberBase);
-        snprintf(name, sizeof name, k.rowName, i + k.nameBase);
-        qlx_strncpy(k.list[side][i].name, name, sizeof k.list[side][i].name);
-        LS_SetData(side + 1, 0, i, no);
-        LS_SetData(side + 1, 1, i, name);
+        // The list keeps the texts' addresses: the row's own name and the shared numbers.
+        FileListRow& r = k.list[side][i];
+        snprintf(r.name, sizeof r.name, k.rowName, i + k.nameBase);
+        LS_SetData(side + 1, 0, i, NumStr(i + k.numberBase));
+        LS_SetData(side + 1, 1, i, r.name);
         LS_SetHStatus(side + 1, i, 1);
     }
     LS_SetNData(side + 1, k.rows);
@@ -724,8 +724,8 @@ namespace {
 
 #define IDCOPY_LISTS(name)                                                                                        \
     ListDef name[] = {                                                                                            \
-        LS_ROW(1, 2, 4, 120, 200, LS_COLS("No", "Name"), LS_COLS(40, 120), LS_COLS(1, 999), 0, 1, 1, 200, 330, 1), \
-        LS_ROW(2, 2, 4, 470, 200, LS_COLS("No", "Name"), LS_COLS(40, 120), LS_COLS(1, 999), 0, 1, 1, 200, 330, 1), \
+        LS_ROW(1, 2, 4, 120, 200, LS_COLS("No", "Name"), LS_COLS(40, 120), LS_COLS(1, 999), 0, 1, 1, 200, 330, 0), \
+        LS_ROW(2, 2, 4, 470, 200, LS_COLS("No", "Name"), LS_COLS(40, 120), LS_COLS(1, 999), 0, 1, 1, 200, 330, 0), \
         LS_END,                                                                                                   \
     };
 IDCOPY_LISTS(ls_file_unitcpdual)
