@@ -71,6 +71,8 @@ TEST_F(AllShots, AllAndIdCopyPagesDrawnWhole)
     shotOf(0x71610000, "file_all_clr", [] {
         btn(ALL_CMD "All Select");
         btn(ALL_CMD "CLR Before Load");
+        EXPECT_EQ(BT_GetOnOff(8), 1);
+        EXPECT_EQ(BT_GetVisible(8), BTE_ENABLED);
     });
     GL_ContinuousLoad = 5000;
     shotOf(0x71610000, "file_all_continuous", [] {});

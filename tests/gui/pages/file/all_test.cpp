@@ -243,6 +243,11 @@ TEST_F(AllPages, SelectionButtonsAndTheirTallies)
     EXPECT_EQ(BT_GetOnOff(17), 0);
     btn(ALL_CMD "Category@SETUP");
     EXPECT_EQ(BT_GetOnOff(17), 1);
+    btn(ALL_CMD "CLR Before Load");
+    EXPECT_EQ(All_ClearBeforeLoad, 1);
+    EXPECT_EQ(BT_GetOnOff(8), 1);
+    btn(ALL_CMD "CLR Before Load");
+    EXPECT_EQ(BT_GetOnOff(8), 0);
     // The frame-memory selection excludes the categories and forces CLR Before Load.
     btn(ALL_CMD "Category@FRAMEMEM");
     EXPECT_EQ(AllTbl[0].selected, 0);
