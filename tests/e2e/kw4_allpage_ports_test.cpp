@@ -59,7 +59,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
 {
     TestRoot& root = h_.root();
     root.write("/.hosts/SWR001D001/ME1_005.SKF", "register me1");
-    root.write("/.hosts/PNL001D001/PNL_008.PMR", "macro eight");
+    root.write("/.hosts/PNL001D001/PNL_0008.PMR", "macro eight");
     root.write(kShow + "EFFECT/SWR000D001/ME1/OLD.ME1_009.SKF", "stale");
     reg(RegEffect[0][4], "OPEN");
     reg(RegMacro[0][7], "EIGHT");
@@ -71,7 +71,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     ASSERT_TRUE(idle()) << road::sentText() << log();
     EXPECT_EQ(file(kShow + "EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF"), "register me1");
     EXPECT_FALSE(root.exists(kShow + "EFFECT/SWR000D001/ME1/OLD.ME1_009.SKF"));
-    EXPECT_EQ(file(kShow + "MACRO/CTRLCPU/EIGHT.PNL_008.PMR"), "macro eight");
+    EXPECT_EQ(file(kShow + "MACRO/CTRLCPU/EIGHT.PNL_0008.PMR"), "macro eight");
 
     // Load back with CLR Before Load.
     root.write(kShow + "EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF", "edited");
@@ -81,6 +81,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     btn(ALL_CMD "Category@EFFECT");
     btn(ALL_CMD "Category@SHOTBOX");
     btn(ALL_CMD "CLR Before Load");
+    const size_t before = log().size();
     btn(ALL_CMD "L to R");
     yes(&AllLoad_PaneID);
     ASSERT_TRUE(pump([] { return AllLoadCount == 0; })) << road::sentText();
@@ -89,7 +90,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     EXPECT_GE(FakeClock::now - lastFind, 5000u);
     ASSERT_TRUE(idle()) << road::sentText() << log();
     EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), "edited");
-    const std::string l = log();
+    const std::string l = log().substr(before);
     const size_t clear = l.find("Register@All Delete@Effect@MP2");
     const size_t shot = l.find("Register@All Delete@Shotbox");
     const size_t transfer = l.find("File@Transfer@Transfer");

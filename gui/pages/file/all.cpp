@@ -69,6 +69,7 @@ namespace {
 std::vector<std::string> gRefused;
 // Set while a drop-folder load (AllDev 5) searches: its finds end in the result callback.
 bool gDropLoad = false;
+bool gWaitFresh = false;
 // Set from the start of a drop list to its end callback, which the engine may call again.
 bool gDropSaveList = false, gDropLoadList = false;
 char gProgress[32];
@@ -731,6 +732,9 @@ int all_load_countdown()
     }
     AllLoad_Deleting = 0;
     AllLoad_DelTimeout = All_ClearBeforeLoad ? 5000 : 1;
+    // The tick that follows counts time from before the last find ended: the clear wait
+    // starts counting on the tick after it.
+    gWaitFresh = All_ClearBeforeLoad != 0;
     return 0;
 }
 
@@ -741,6 +745,10 @@ void loadWait(int elapsed)
 {
     if (AllLoad_DelTimeout == 0)
         return;
+    if (gWaitFresh) {
+        gWaitFresh = false;
+        return;
+    }
     if (!AllLoad_Deleting) {
         if (GL_FileProcessing) {
             AllLoad_Deleting = 1;
@@ -1210,7 +1218,7 @@ int All_Reset()
     AutoLoad = AutoSave = AutoLoadRequest = AutoSaveRequest = 0;
     FMEMAllLoad = 0;
     gRefused.clear();
-    gDropLoad = gDropSaveList = gDropLoadList = false;
+    gDropLoad = gDropSaveList = gDropLoadList = gWaitFresh = false;
     return 0;
 }
 
