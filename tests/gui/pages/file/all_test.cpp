@@ -133,6 +133,22 @@ TEST_F(AllPages, HostileFoundPathsAreSkipped)
     File_XferList_RemoveAll(&FileXferList);
 }
 
+// Three hundred macro files: the 250 registers take theirs, the numbers beyond are skipped.
+TEST_F(AllPages, ManyFilesOfOneCategory)
+{
+    AllDev = FDEV_HDD;
+    snprintf(AllDir, sizeof AllDir, "SHOW1");
+    ASSERT_EQ(all_macro_load(), 0);
+    for (int i = 1; i <= 300; i++) {
+        char path[128];
+        snprintf(path, sizeof path, "/mnt/data/user/root/SHOW1/MACRO/CTRLCPU/M%d.PNL_%04d.PMR", i, i);
+        all_macro_tly(0, 10, path, "");
+    }
+    EXPECT_EQ(nodes().size(), 250u);
+    EXPECT_EQ(nodes().back().second, "PNL001D001:PNL_0250.PMR");
+    File_XferList_RemoveAll(&FileXferList);
+}
+
 // CLR Before Load: the clear commands leave at the end of each find, also of a find that found
 // nothing, and the list waits 5000 ms after the last find, held while the processors report
 // file processing.
