@@ -98,6 +98,8 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     ASSERT_NE(shot, std::string::npos) << l;
     EXPECT_LT(clear, transfer);
     EXPECT_LT(shot, transfer);
+    // The daemon takes the clear lines: none is refused.
+    EXPECT_EQ(l.find("line [put Register@All Delete@"), std::string::npos) << l;
 }
 
 TEST_F(Kw4AllPage, DropFolderSaveAndLoad)
