@@ -328,10 +328,21 @@ void folderCheck()
 
 std::string commandFile(const char* name) { return std::string(kCommandDir) + "/" + name; }
 
+// A command counts only as a regular file of the panel's own user: a link, a folder or a
+// file of another user in the world-writable folder is no command.
 bool present(const char* name)
 {
     struct stat st;
-    return lstat(PanelPath(commandFile(name)).c_str(), &st) == 0;
+    if (lstat(PanelPath(commandFile(name)).c_str(), &st) != 0)
+        return false;
+    if (!S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+        static bool logged = false;
+        if (!logged)
+            Log_Output(5, FM_LOG, "FTPIF: %s is not a command file: ignored", name);
+        logged = true;
+        return false;
+    }
+    return true;
 }
 
 void removeCommand(const char* name) { unlink(PanelPath(commandFile(name)).c_str()); }
@@ -403,6 +414,12 @@ void clearTimer(int ms)
 }
 
 }  // namespace
+
+int DropDirs_WriteResult(const char* name, const char* text)
+{
+    writeResult(name, text ? text : "");
+    return 0;
+}
 
 void DropDirs_Tick(int ms)
 {

@@ -19,7 +19,10 @@ void DropDirs_Reset();
 // 1 while a drop folder search, delay or load is under way (tests, the log).
 int DropDirs_Busy();
 
-// All Save and All Load of the File menu's FTP area: 0 started, -1 not started (the command
-// file then stays and is tried again a second later).
+// Writes a result file of the command folder whole, never through a link planted in its
+// place. 0.
+int DropDirs_WriteResult(const char* name, const char* text);
+// All Save and All Load of the File menu's FTP area (the All page): 0 started, -1 not started
+// (the command file then stays and is tried again a second later).
 int AllSave();
 int AllLoad();

@@ -275,7 +275,9 @@ void singleStatus(FileRequest* req, const char* result)
 
 void findStatus(FileRequest* req, const char* rest)
 {
-    const char* comma = strchr(rest, ',');
+    // The date is the last field and holds no comma: a found name with a comma arrives whole,
+    // so that its page refuses it by its name instead of reading a shortened path.
+    const char* comma = strrchr(rest, ',');
     if (comma) {
         std::string path(rest, comma);
         char date[32];

@@ -66,6 +66,8 @@
     X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
+    X(PageRows_FileAll) \
+    X(PageRows_FileIdCopy) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \

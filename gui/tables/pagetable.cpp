@@ -29,11 +29,11 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.
     0x25220000,
-    // The File menu's Frame Memory, All and Configure pages.
+    // The File menu's Frame Memory, Import / Export and Directory pages.
     0x71510000,
     0x71520000,
     0x71530000,
-    0x71610000,
+    0x71620000,
     0x71710000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,

@@ -603,6 +603,23 @@ FILE_MEMBER(macro, M_MACRO)
 FILE_MEMBER(macroatc, M_MACROATC)
 #undef FILE_MEMBER
 
+// ---------------------------------------------------------------- shared with the All page
+
+std::vector<int> FileRegion_EffectDevices(int region) { return effectRegionDevices(region); }
+std::vector<FileFxuPlace> FileRegion_FxuPlaces()
+{
+    std::vector<FileFxuPlace> out;
+    for (const FxuPlace& p : fxuPlaces())
+        out.push_back({p.group, p.row, p.fxu});
+    return out;
+}
+int FileRegion_HasFormatConverter(int swr) { return hasFormatConverter(swr) ? 1 : 0; }
+int FileGroup_Effect() { return gEffect(); }
+int FileGroup_Eff100() { return gEff100(); }
+int FileGroup_Eff200() { return gEff200(); }
+int FileGroup_Eff300() { return gEff300(); }
+int FileGroup_Snapshot() { return gSnapshot(); }
+
 // ---------------------------------------------------------------- page rows
 
 #define FILE_DUAL_ROW(id, menu, vfTab, hf, hfTab, name, pc)                                                 \

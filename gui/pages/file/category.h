@@ -3,6 +3,7 @@
 // its register fill from the register cache, its register change function and its File Load
 // Lock item.
 #include <cstdint>
+#include <vector>
 
 struct FileRegionRow {
     const char* name;
@@ -48,3 +49,19 @@ int fxuss_register_tly(int region, int index);
 int keyss_register_tly(int region, int index);
 int shotbox_register_tly(int region, int index);
 int macro_register_tly(int region, int index);
+
+// What the All page shares with the category pages: the devices of an effect or snapshot
+// region (switchers, the FXU mapping, or the panel), the FXU channel placements of the User
+// FXU Wipe ranges (cache row, region row, FXU), the format converter of a switcher and the
+// region groups of the effect kinds for the FXU model and the dual-link mode in force.
+std::vector<int> FileRegion_EffectDevices(int region);
+struct FileFxuPlace {
+    int group, row, fxu;
+};
+std::vector<FileFxuPlace> FileRegion_FxuPlaces();
+int FileRegion_HasFormatConverter(int swr);
+int FileGroup_Effect();
+int FileGroup_Eff100();
+int FileGroup_Eff200();
+int FileGroup_Eff300();
+int FileGroup_Snapshot();

@@ -49,6 +49,18 @@ HFDef hf_file_fmem[] = {
     HF_END,
 };
 
+HFDef hf_file_all[] = {
+    HF_ROW(1, "All", 0x71610000),
+    HF_ROW(2, "Import /\nExport", 0x71620000),
+    HF_END,
+};
+HFDef hf_file_config[] = {
+    HF_ROW(1, "Directory", 0x71710000),
+    HF_ROW(2, "Unit ID\nCopy", 0x71720000),
+    HF_ROW(3, "Group ID\nCopy", 0x71730000),
+    HF_END,
+};
+
 #define DUAL_COLS LS_COLS("No", "Name", "Item")
 #define DUAL_WIDTHS LS_COLS(44, 124, 42)
 ListDef ls_file_dual[] = {

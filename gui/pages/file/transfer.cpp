@@ -273,6 +273,12 @@ int FileXfer_RemoveLocal(const char* path, const char* root)
     return unlink(mapped.c_str()) == 0 ? 0 : -1;
 }
 
+int FileXfer_AddVersionFiles(const char* source, const char* destination)
+{
+    addVersionFiles(source, destination);
+    return 0;
+}
+
 int dual_a2b_sel() { return transfer(0, 1, dual_a2b_result); }
 int dual_b2a_sel() { return transfer(1, 0, dual_b2a_result); }
 

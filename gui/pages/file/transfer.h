@@ -27,3 +27,10 @@ int bkgdfiletransfer_progressbar_restore();
 // Removes the local file of a destination path ("MYHOST:" and a path under root), never
 // through a symbolic link of the tree. 0 removed or absent; -1 refused.
 int FileXfer_RemoveLocal(const char* path, const char* root);
+// Adds the version-file nodes of a set-up node (source on the register side) to FileXferList,
+// and for the menu set-up starts the single copy of the menu version. 0.
+int FileXfer_AddVersionFiles(const char* source, const char* destination);
+// The All page's marks that the result evaluation serves: a frame-memory load from the All
+// page, and the continuous load and save (flags, and milliseconds until the next run).
+extern int FMEMAllLoad;
+extern int AutoLoad, AutoSave, AutoLoadRequest, AutoSaveRequest;

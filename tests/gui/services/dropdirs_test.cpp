@@ -8,6 +8,9 @@
 #include <thread>
 
 #include "gui/services/fmmodel_fixture.h"
+#include "core/status.h"
+#include "pages/file/all.h"
+#include "pages/file/transfer.h"
 #include "pages/macros/mmregs.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
@@ -34,7 +37,38 @@ protected:
     {
         DropDirs_Reset();
         MM_Register_FreeAll();
+        File_Reset();
+        FileXferList = nullptr;
+        All_Reset();
+        memset(GL_FileLock, 0, sizeof GL_FileLock);
         FmFileTest::TearDown();
+    }
+    // Answers every queued transfer of the running list with OK until the list has ended: the
+    // number of nodes answered.
+    int endTransfers(unsigned job)
+    {
+        int answered = 0;
+        for (int round = 0; round < 50 && FileXferList; round++) {
+            for (const std::string& l : take())
+                if (l.find("put File@Transfer@Transfer#") == 0) {
+                    answer(l, job++, "OK");
+                    answered++;
+                }
+            h_.pass();
+        }
+        return answered;
+    }
+    std::vector<std::string> resultLines(const char* name)
+    {
+        std::vector<std::string> out;
+        std::string text = ReadFile(h_.root().at(std::string("/tmp/FTPIF/Command/") + name));
+        size_t at = 0;
+        while (at < text.size()) {
+            const size_t nl = text.find('\n', at);
+            out.push_back(text.substr(at, nl - at));
+            at = nl == std::string::npos ? text.size() : nl + 1;
+        }
+        return out;
     }
     // A file dropped into a folder, in a later instant than the last look.
     void drop(const std::string& boardPath, const std::string& content = "data")
@@ -233,8 +267,10 @@ TEST_F(DropDirs, AResultFileNeverFollowsALink)
     EXPECT_EQ("root\n", ReadFile(h_.root().at("/etc/passwd")));
 }
 
-TEST_F(DropDirs, AllSaveAndAllLoadStayUntilTheyCanStart)
+// A command waits in its file while a File list exists, and is accepted once it is gone.
+TEST_F(DropDirs, AllSaveAndAllLoadWaitWhileAFileListExists)
 {
+    ASSERT_EQ(File_XferList_Add(&FileXferList, "MYHOST:/mnt/data/a", "SWR000D001:a"), 0);
     h_.root().write("/tmp/FTPIF/Command/allsave.cmd", "");
     h_.root().write("/tmp/FTPIF/Command/allload.cmd", "");
     second();
@@ -242,6 +278,126 @@ TEST_F(DropDirs, AllSaveAndAllLoadStayUntilTheyCanStart)
     EXPECT_TRUE(h_.root().exists("/tmp/FTPIF/Command/allsave.cmd"));
     EXPECT_TRUE(h_.root().exists("/tmp/FTPIF/Command/allload.cmd"));
     EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/allsave.res"));
+    File_XferList_RemoveAll(&FileXferList);
+    second();
+    EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/allsave.cmd"));
+    // The save's list now runs: the load waits for it.
+    EXPECT_TRUE(h_.root().exists("/tmp/FTPIF/Command/allload.cmd"));
+}
+
+TEST_F(DropDirs, AllSaveEmptiesExportAndWritesOneResultLineANode)
+{
+    h_.root().write("/tmp/FTPIF/Command/allsave.cmd", "");
+    second();
+    EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/allsave.cmd"));
+    const std::vector<std::string> sent = Net_PeekTextQueue();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].substr(0, sent[0].find('#')), "put File@Access@Rmdir");
+    EXPECT_NE(sent[0].find(",MYHOST:/tmp/FTPIF/Export\n"), std::string::npos);
+    int nodes = 0;
+    for (const XferNode* n = FileXferList; n; n = n->next) {
+        EXPECT_EQ(std::string(n->destination).rfind("MYHOST:/tmp/FTPIF/Export/", 0), 0u) << n->destination;
+        nodes++;
+    }
+    ASSERT_GT(nodes, 0);
+    EXPECT_EQ(endTransfers(600), nodes);
+    const std::vector<std::string> res = resultLines("allsave.res");
+    EXPECT_EQ((int)res.size(), nodes);
+    for (const std::string& l : res)
+        EXPECT_NE(l.find("OK"), std::string::npos) << l;
+}
+
+// A drop load keeps to File Load Lock and to names that can stand in a transfer line: what it
+// refuses is named in the result; it deletes no register, puts CLR Before Load back and
+// removes Import.
+TEST_F(DropDirs, AllLoadNamesWhatItRefusedAndRemovesImport)
+{
+    SYS_PnlMax = SYS_MyPnlMax = 1;
+    strcpy(DEV_Pnl[0].name, "PNL1");
+    strcpy(DEV_Pnl[0].id, "PNL001D001");
+    DEV_MyPnl[0] = &DEV_Pnl[0];
+    All_ClearBeforeLoad = 1;
+    GL_FileLock[9] = 1;  // SHOTBOX
+    h_.root().write("/tmp/FTPIF/Command/allload.cmd", "");
+    second();
+    EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/allload.cmd"));
+    EXPECT_EQ(All_ClearBeforeLoad, 0);
+    const std::vector<std::string> lines = take();
+    std::vector<std::string> finds = puts(lines, "put File@Access@Find#");
+    ASSERT_EQ(finds.size(), (size_t)ALL_CATEGORIES - 1);
+    // A second command while the finds run is refused and stays.
+    h_.root().write("/tmp/FTPIF/Command/allsave.cmd", "");
+    second();
+    EXPECT_TRUE(h_.root().exists("/tmp/FTPIF/Command/allsave.cmd"));
+    unlink(h_.root().at("/tmp/FTPIF/Command/allsave.cmd").c_str());
+    unsigned job = 700;
+    for (const std::string& f : finds) {
+        std::vector<std::string> entries;
+        if (f.find(",MYHOST:/tmp/FTPIF/Import/MACRO/,") != std::string::npos)
+            entries = {"/tmp/FTPIF/Import/MACRO/CTRLCPU/a,b.PNL_001.PMR", "/tmp/FTPIF/Import/MACRO/CTRLCPU/../x.PNL_003.PMR",
+                       "/tmp/FTPIF/Import/MACRO/CTRLCPU/GOOD.PNL_002.PMR"};
+        findAnswers({f}, entries, job++);
+    }
+    for (const std::string& l : Net_PeekTextQueue())
+        EXPECT_EQ(l.find("Register@All Delete@"), std::string::npos) << l;
+    ASSERT_NE(FileXferList, nullptr);
+    EXPECT_STREQ(FileXferList->source, "MYHOST:/tmp/FTPIF/Import/MACRO/CTRLCPU/GOOD.PNL_002.PMR");
+    EXPECT_EQ(FileXferList->next, nullptr);
+    EXPECT_EQ(endTransfers(800), 1);
+    const std::vector<std::string> res = resultLines("allload.res");
+    ASSERT_EQ(res.size(), 4u);
+    EXPECT_NE(res[0].find("OK"), std::string::npos);
+    auto named = [&](const std::string& what) {
+        return std::any_of(res.begin(), res.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
+    };
+    EXPECT_TRUE(named("SHOTBOX: skipped (File Load Lock)"));
+    EXPECT_TRUE(named("a,b.PNL_001.PMR: skipped"));
+    EXPECT_TRUE(named("/../x.PNL_003.PMR: skipped"));
+    EXPECT_EQ(puts(take(), "put File@Access@Rmdir#").size(), 1u);
+    EXPECT_EQ(All_ClearBeforeLoad, 1);
+}
+
+// Every category locked: nothing is searched, the result names them at once, and never
+// through a link planted in its place.
+TEST_F(DropDirs, AllLoadResultNeverFollowsAPlantedLink)
+{
+    for (int i = 0; i < ALL_CATEGORIES; i++)
+        GL_FileLock[i] = 1;
+    h_.root().write("/etc/passwd", "root\n");
+    ASSERT_EQ(0, symlink(h_.root().at("/etc/passwd").c_str(), h_.root().at("/tmp/FTPIF/Command/allload.res").c_str()));
+    h_.root().write("/tmp/FTPIF/Command/allload.cmd", "");
+    second();
+    EXPECT_TRUE(puts(take(), "put File@Access@Find#").empty());
+    EXPECT_EQ("root\n", ReadFile(h_.root().at("/etc/passwd")));
+    unlink(h_.root().at("/tmp/FTPIF/Command/allload.res").c_str());
+    h_.root().write("/tmp/FTPIF/Command/allload.cmd", "");
+    second();
+    EXPECT_EQ(resultLines("allload.res").size(), (size_t)ALL_CATEGORIES);
+}
+
+TEST_F(DropDirs, AnImportWithoutFilesWritesNoResultAndKeepsImport)
+{
+    All_ClearBeforeLoad = 1;
+    h_.root().write("/tmp/FTPIF/Command/allload.cmd", "");
+    second();
+    unsigned job = 900;
+    for (const std::string& f : puts(take(), "put File@Access@Find#"))
+        findAnswers({f}, {}, job++);
+    EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/allload.res"));
+    EXPECT_TRUE(puts(take(), "put File@Access@Rmdir#").empty());
+    EXPECT_EQ(All_ClearBeforeLoad, 1);  // put back all the same
+}
+
+// Only a regular file of the panel's user is a command.
+TEST_F(DropDirs, CommandFilesThatAreLinksOrFoldersAreNoCommands)
+{
+    ASSERT_EQ(0, symlink(h_.root().at("/etc/passwd").c_str(), h_.root().at("/tmp/FTPIF/Command/allsave.cmd").c_str()));
+    h_.root().mkdir("/tmp/FTPIF/Command/allload.cmd");
+    second();
+    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(FileXferList, nullptr);
+    struct stat st;
+    EXPECT_EQ(lstat(h_.root().at("/tmp/FTPIF/Command/allsave.cmd").c_str(), &st), 0);
 }
 
 TEST_F(DropDirs, AllClearSendsTheDeletesAndTimesOut)
