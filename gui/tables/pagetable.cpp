@@ -56,7 +56,7 @@ const PageId PageTable_NotYetBuilt[] = {
     // The first-generation frame-memory tabs other than Recall.
     0x21210000,
     0x21310000,
-    0x21410000,
+    0x21450000,
     0x21510000,
     0,
 };

@@ -35,6 +35,11 @@ extern KnobDef nb_fmem_regsel[], nb_fmem_listsel[];
 extern ListDef ls_fmem_recall_list[];
 extern ProcDef pc_fmem_recall_thumbnail, pc_fmem_recall_list, pc_fmem_recall_fieldinvert;
 
+extern HFDef hf_fmem_file[];
+extern ButtonDef bt_fmem_file_delthumb[], bt_fmem_file_dellist[], bt_fmem_file_renamethumb[], bt_fmem_file_renamelist[];
+extern ListDef ls_fmem_file_dellist[], ls_fmem_file_renamelist[];
+extern ProcDef pc_fmem_file_delthumb, pc_fmem_file_dellist, pc_fmem_file_renamethumb, pc_fmem_file_renamelist;
+
 // The field-invert bank table: one bit per register 0..511, bank = index / 128, byte =
 // (index mod 128) / 8, bit = index mod 8; and the banks still to invert (bit b = bank b).
 namespace fm1 {
