@@ -117,31 +117,7 @@ void askDelete()
 
 // ---- list pages.
 
-void fillList(bool deletePage)
-{
-    LS_ClearData(1);
-    const int max = FM_GetRegMax();
-    for (int i = 0; i < max; ++i) {
-        const int row = i / 2, col = 1 + (i & 1);
-        LS_SetData(1, 0, row, NumStr(row + 1));
-        const char* n = FM_GetRegFilename(i);
-        if (n || deletePage) {
-            const char* shown = FM_GetRegName(i);
-            LS_SetData(1, col, row, n ? n + 1 : shown + 1);
-        }
-        if (!n)
-            LS_SetStatus(1, col, row, LST_GREY);
-    }
-    ListMax = (max + 1) / 2;
-    LS_SetNData(1, ListMax);
-    NB_SetMinMax(1, 1, ListMax > 1 ? ListMax : 1);
-    if (ListSel > ListMax - 1)
-        ListSel = ListMax - 1;
-    if (ListSel < 0)
-        ListSel = 0;
-    LS_SetNowLine(1, ListSel);
-    NB_SetVar(1, ListSel + 1);
-}
+void fillList(bool deletePage) { ListMax = fm1::FillPairList(ListSel, deletePage); }
 
 void shortRefresh()
 {

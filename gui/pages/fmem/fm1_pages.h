@@ -43,6 +43,10 @@ extern ProcDef pc_fmem_file_delthumb, pc_fmem_file_dellist, pc_fmem_file_renamet
 // The field-invert bank table: one bit per register 0..511, bank = index / 128, byte =
 // (index mod 128) / 8, bit = index mod 8; and the banks still to invert (bit b = bank b).
 namespace fm1 {
+// List 1 as rows of main/sub pairs of the widget's register list: row number, the names after
+// their letter, placeholder cells grey (with their name when asked). The knob's range follows,
+// the current row is clamped into the rows and shown. The row count.
+int FillPairList(int& listSel, bool placeholderNames);
 enum { INVERT_BANKS = 4, INVERT_BANK_BYTES = 16, INVERT_REGS = INVERT_BANKS * 128 };
 extern uint8_t InvertReg[INVERT_BANKS][INVERT_BANK_BYTES];
 extern int RegBankSel;

@@ -49,6 +49,31 @@ ListDef ls_fmem_recall_list[] = {
 };
 
 namespace fm1 {
+int FillPairList(int& listSel, bool placeholderNames)
+{
+    LS_ClearData(1);
+    const int max = FM_GetRegMax();
+    for (int i = 0; i < max; ++i) {
+        const int row = i / 2, col = 1 + (i & 1);
+        LS_SetData(1, 0, row, NumStr(row + 1));
+        const char* n = FM_GetRegFilename(i);
+        if (n || placeholderNames)
+            LS_SetData(1, col, row, (n ? n : FM_GetRegName(i)) + 1);
+        if (!n)
+            LS_SetStatus(1, col, row, LST_GREY);
+    }
+    const int rows = (max + 1) / 2;
+    LS_SetNData(1, rows);
+    NB_SetMinMax(1, 1, rows > 1 ? rows : 1);
+    if (listSel > rows - 1)
+        listSel = rows - 1;
+    if (listSel < 0)
+        listSel = 0;
+    LS_SetNowLine(1, listSel);
+    NB_SetVar(1, listSel + 1);
+    return rows;
+}
+
 uint8_t InvertReg[INVERT_BANKS][INVERT_BANK_BYTES];
 int RegBankSel;
 
@@ -145,26 +170,8 @@ int thumbProc(int type, MsgArg ax, MsgArg, MsgArg cx, MsgArg)
 
 void fillList()
 {
-    LS_ClearData(1);
-    const int max = FM_GetRegMax();
-    for (int i = 0; i < max; ++i) {
-        const int row = i / 2, col = 1 + (i & 1);
-        LS_SetData(1, 0, row, NumStr(row + 1));
-        if (const char* n = FM_GetRegFilename(i))
-            LS_SetData(1, col, row, n + 1);
-        else
-            LS_SetStatus(1, col, row, LST_GREY);
-    }
-    ListMax = (max + 1) / 2;
-    LS_SetNData(1, ListMax);
+    ListMax = fm1::FillPairList(ListSel, false);
     LS_SetSplit(1, !FM_IsPair());
-    NB_SetMinMax(1, 1, ListMax > 1 ? ListMax : 1);
-    if (ListSel > ListMax - 1)
-        ListSel = ListMax - 1;
-    if (ListSel < 0)
-        ListSel = 0;
-    LS_SetNowLine(1, ListSel);
-    NB_SetVar(1, ListSel + 1);
 }
 
 int listCreate(int flag)
