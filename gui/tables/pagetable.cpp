@@ -54,7 +54,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x25510000,
     0x25610000,
     // The first-generation frame-memory tabs other than Recall.
-    0x21210000,
+    0x21220000,
     0x21310000,
     0x21450000,
     0x21510000,

@@ -40,6 +40,11 @@ extern ButtonDef bt_fmem_file_delthumb[], bt_fmem_file_dellist[], bt_fmem_file_r
 extern ListDef ls_fmem_file_dellist[], ls_fmem_file_renamelist[];
 extern ProcDef pc_fmem_file_delthumb, pc_fmem_file_dellist, pc_fmem_file_renamethumb, pc_fmem_file_renamelist;
 
+extern HFDef hf_fmem_edit[];
+extern ButtonDef bt_fmem_edit_freeze[];
+extern KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[];
+extern ProcDef pc_fmem_edit_freeze;
+
 // The field-invert bank table: one bit per register 0..511, bank = index / 128, byte =
 // (index mod 128) / 8, bit = index mod 8; and the banks still to invert (bit b = bank b).
 namespace fm1 {

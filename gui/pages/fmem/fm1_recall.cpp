@@ -11,6 +11,7 @@
 #include "pages/fmem/fm1_pages.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
+#include "pages/fxu/fxu_frame.h"
 #include "widgets/ba.h"
 #include "widgets/fm.h"
 
@@ -443,6 +444,11 @@ const PageRecord PageRows_Fmem1[] = {
                         PAGE_SLOT(OBJ_HF, hf_fmem_recall, 7), PAGE_SLOT(OBJ_BT, bt_fmem_recall_fieldinvert, 0),
                         PAGE_SLOT(OBJ_NB, nb_fmem_regsel, 0), PAGE_SLOT(OBJ_FM, &fm_fmem_recall_fieldinvert, 0),
                         PAGE_SLOT(OBJ_PC, &pc_fmem_recall_fieldinvert, 0))),
+    PAGE_ROW(0x21210000, PAGE_NAMES("Frame Memory", "Edit", "Freeze"),
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem, 2),
+                        PAGE_SLOT(OBJ_HF, hf_fmem_edit, 1), PAGE_SLOT(OBJ_BT, bt_fmem_edit_freeze, 0),
+                        PAGE_SLOT(OBJ_NB, nb_non, 0), PAGE_SLOT(OBJ_FM, &fm_fmem_edit_freeze, 0),
+                        PAGE_SLOT(OBJ_PC, &pc_fmem_edit_freeze, 0))),
     PAGE_ROW(0x21410000, PAGE_NAMES("Frame Memory", "File", "Delete Thumbnail"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem, 4),
                         PAGE_SLOT(OBJ_HF, hf_fmem_file, 1), PAGE_SLOT(OBJ_BT, bt_fmem_file_delthumb, 0),

@@ -150,8 +150,9 @@ TEST_F(Fm1File, RenameSendsBothSidesOfAPairAndOnlyTheStoredSideOfALoneOne)
         effwin::type(c.typed);
         h_.pass(3);
         EXPECT_EQ(sent("@File@Rename"), c.want) << "case " << (&c - cases);
-        if (c.want.empty())
+        if (c.want.empty()) {
             EXPECT_EQ(GetWindow(), WIN_MBOX) << "case " << (&c - cases);
+        }
         CloseWindow();
     }
 }
