@@ -11,7 +11,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
-#include "gui/widgets/fm_fixture.h"
+#include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "tables/pagegroups.h"
 #include "widgets/ba.h"
@@ -32,47 +32,23 @@ const ButtonRecord* button(int id)
 }
 std::string path(int id) { return button(id) ? button(id)->slot[0].path : "?"; }
 
-class Fm1Freeze : public wfix::PageObjectTest {
+class Fm1Freeze : public fm1fix::Fm1PageTest {
 protected:
     void SetUp() override
     {
-        FM_ResetState();
-        model_.reset(4);
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
-        SYS_FmemV6 = 0;
-        BA_SetUsbAccess(0);
-        BA_SetFtpAccess(0);
-        BA_SetHDDAccess(0);
+        open({}, 4);
         savedFree_ = SYS_StoreFree;
         savedMy_ = DEV_MySwr[0];
         savedMax_ = SYS_MySwrMax;
     }
     void TearDown() override
     {
-        CloseWindow();
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        PageObjectTest::TearDown();
-        model_.clear();
-        FM_ResetState();
+        Fm1PageTest::TearDown();
         SYS_StoreFree = savedFree_;
         DEV_MySwr[0] = savedMy_;
         SYS_MySwrMax = savedMax_;
-        Device_Preset();
-        Net_TestReset();
-        fmMsgs().clear();
     }
-    void show()
-    {
-        fm2fix::quietLink();
-        ASSERT_EQ(CreatePage(kFreeze), 0);
-        h_.pass(2);
-        fm2fix::quietLink();
-    }
-    fm2fix::Model model_;
+    void show() { Fm1PageTest::show(kFreeze); }
     int savedFree_ = 0, savedMax_ = 0;
     DeviceRecord* savedMy_ = nullptr;
 };

@@ -10,7 +10,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
-#include "gui/widgets/fm_fixture.h"
+#include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "tables/pagegroups.h"
 #include "widgets/ba.h"
@@ -24,41 +24,8 @@ namespace {
 constexpr PageId kDelThumb = 0x21410000, kDelList = 0x21420000, kRenThumb = 0x21430000, kRenList = 0x21440000;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
 
-class Fm1File : public wfix::PageObjectTest {
+class Fm1File : public fm1fix::Fm1PageTest {
 protected:
-    void SetUp() override
-    {
-        FM_ResetState();
-        model_.reset(64);
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
-        SYS_FmemV6 = 0;
-        BA_SetUsbAccess(0);
-        BA_SetFtpAccess(0);
-        BA_SetHDDAccess(0);
-    }
-    void TearDown() override
-    {
-        CloseWindow();
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        PageObjectTest::TearDown();
-        model_.clear();
-        FM_ResetState();
-        Device_Preset();
-        Net_TestReset();
-        fmMsgs().clear();
-    }
-    void show(PageId id)
-    {
-        fm2fix::quietLink();
-        ASSERT_EQ(CreatePage(id), 0);
-        h_.pass(2);
-        fm2fix::quietLink();
-    }
-    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
     void yes()
     {
         ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
@@ -73,7 +40,6 @@ protected:
                 out.push_back(l);
         return out;
     }
-    fm2fix::Model model_;
 };
 
 TEST_F(Fm1File, DeleteSendsAllWhenEveryRegisterIsMarkedElseEachMarkedOne)

@@ -10,7 +10,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
-#include "gui/widgets/fm_fixture.h"
+#include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "tables/pagegroups.h"
 #include "widgets/ba.h"
@@ -26,38 +26,21 @@ constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
 int cellX(int i) { return 110 + 130 * (i % 4) + 10 * ((i % 4) / 2) + 60; }
 int cellY(int i, int top = 280) { return top + 110 * (i / 4) + 40; }
 
-class Fm1Recall : public wfix::PageObjectTest {
+class Fm1Recall : public fm1fix::Fm1PageTest {
 protected:
     void SetUp() override
     {
-        FM_ResetState();
-        model_.reset(1024);
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
+        std::vector<PageRecord> hdd;
         for (PageId id : {0x21610099u, 0x21620099u})
-            rows.push_back({id, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
-        install(rows);
-        SYS_FmemV6 = 0;
+            hdd.push_back({id, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
+        open(hdd, 1024);
         savedType_ = SYS_RefSwrType;
         SYS_RefSwrType = 1;  // a model with Field Invert
-        BA_SetUsbAccess(0);
-        BA_SetFtpAccess(0);
-        BA_SetHDDAccess(0);
     }
     void TearDown() override
     {
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        CloseWindow();
-        PageObjectTest::TearDown();
-        model_.clear();
-        FM_ResetState();
-        fm1::RegBankSel = 0;
+        Fm1PageTest::TearDown();
         SYS_RefSwrType = savedType_;
-        Device_Preset();
-        Net_TestReset();
-        fmMsgs().clear();
     }
     // A stored register at a model index.
     void storeAt(int index, const char* name)
@@ -65,13 +48,6 @@ protected:
         FmemRegRecord& r = FmemReg[index];
         r.stored = 1;
         snprintf(r.name, sizeof r.name, "%s", name);
-    }
-    void show(PageId id)
-    {
-        fm2fix::quietLink();
-        ASSERT_EQ(CreatePage(id), 0);
-        h_.pass(2);
-        fm2fix::quietLink();
     }
     void press(int x, int y)
     {
@@ -88,7 +64,6 @@ protected:
     }
     static void pair(bool on) { tally("Frame Mem@Recall@Recall Thumbnail@Pair", on ? "true" : "false"); }
     static void select(const char* p) { tally("Frame Mem@Recall@Recall Thumbnail@Select", p); }
-    fm2fix::Model model_;
     int savedType_ = 0;
 };
 
