@@ -55,7 +55,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x25610000,
     // The first-generation frame-memory tabs other than Recall.
     0x21220000,
-    0x21310000,
     0x21450000,
     0x21510000,
     0,

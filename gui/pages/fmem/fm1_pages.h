@@ -45,6 +45,11 @@ extern ButtonDef bt_fmem_edit_freeze[];
 extern KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[];
 extern ProcDef pc_fmem_edit_freeze;
 
+extern HFDef hf_fmem_reposlock[];
+extern ButtonDef bt_fmem_reposlock_repos[], bt_fmem_reposlock_lock[];
+extern KnobDef nb_fmem_reposlock_repos_repos_normal[], nb_fmem_reposlock_repos_repos_blackwhite[];
+extern ProcDef pc_fmem_reposlock_repos, pc_fmem_reposlock_lock;
+
 // The field-invert bank table: one bit per register 0..511, bank = index / 128, byte =
 // (index mod 128) / 8, bit = index mod 8; and the banks still to invert (bit b = bank b).
 namespace fm1 {
