@@ -253,7 +253,9 @@ static PageId substitute(PageId id)
         id = 0x25110000;
     else if ((id >> 24) == 0x25 && !SYS_FmemV6)
         id = 0x21110000;
-    if ((id == 0x21610000 || id == 0x21620000) && !typeIn(T, {0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
+    // The External HDD tabs request their pages as ...0099; both forms fall back alike.
+    if ((id == 0x21610000 || id == 0x21620000 || id == 0x21610099 || id == 0x21620099) &&
+        !typeIn(T, {0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
         id = 0x21600000;
     // The single-line test of the old frame memory's clip pages: models that have them, and
     // no switcher of mine or one running an HD line.

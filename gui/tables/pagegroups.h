@@ -64,6 +64,7 @@
     X(PageRows_SnapshotFxuSS) \
     X(PageRows_SnapshotKeySS) \
     X(PageRows_ShotboxRegister) \
+    X(PageRows_Fmem1) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
     X(PageRows_FileAll) \

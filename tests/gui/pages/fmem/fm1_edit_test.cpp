@@ -1,0 +1,147 @@
+// Frame Memory / Edit / Freeze of the first generation: the processor numbers bound into the
+// buttons by pair mode and mask link, the buttons rule with the field freeze of SD lines, and
+// the store with its cleaned name and its refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/tally.h"
+#include "draw/pane.h"
+#include "draw/window.h"
+#include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/fmem/fm1_fixture.h"
+#include "pages/fmem/fm1_pages.h"
+#include "tables/pagegroups.h"
+#include "widgets/ba.h"
+#include "widgets/bt.h"
+
+using namespace fmfix;
+
+namespace {
+
+constexpr PageId kFreeze = 0x21210000;
+
+const ButtonRecord* button(int id)
+{
+    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+        if (Button[i].id == id)
+            return &Button[i];
+    return nullptr;
+}
+std::string path(int id) { return button(id) ? button(id)->slot[0].path : "?"; }
+
+class Fm1Freeze : public fm1fix::Fm1PageTest {
+protected:
+    void SetUp() override
+    {
+        open({}, 4);
+        savedFree_ = SYS_StoreFree;
+        savedMy_ = DEV_MySwr[0];
+        savedMax_ = SYS_MySwrMax;
+    }
+    void TearDown() override
+    {
+        Fm1PageTest::TearDown();
+        SYS_StoreFree = savedFree_;
+        DEV_MySwr[0] = savedMy_;
+        SYS_MySwrMax = savedMax_;
+    }
+    void show() { Fm1PageTest::show(kFreeze); }
+    int savedFree_ = 0, savedMax_ = 0;
+    DeviceRecord* savedMy_ = nullptr;
+};
+
+TEST_F(Fm1Freeze, PairModeDrivesThePairThroughProc1ButKeepsTheSelectedProcessorsVideoProcess)
+{
+    show();
+    tally("Frame Mem@Recall@Recall Thumbnail@Pair", "true");
+    tally("Frame Mem@Recall@Recall Thumbnail@Select", "FM5&6");
+    touch(150, 84 + 88 + 20);  // PROC2
+    h_.pass(20);
+    ASSERT_EQ(FM_GetSelect(), 5);
+    EXPECT_EQ(path(17), "Frame Mem@Edit@Freeze@Freeze Enable@PROC1");
+    EXPECT_EQ(path(49), "Frame Mem@Edit@Freeze@Freeze@Frame@PROC1");
+    EXPECT_EQ(path(52), "Frame Mem@Edit@Freeze@Freeze@Undo@PROC1");
+    EXPECT_EQ(path(33), "Frame Mem@Edit@Freeze@Video Process@PROC2");
+    EXPECT_EQ(path(35), "Frame Mem@Edit@Freeze@Box Mask@PROC2");
+    tally("Frame Mem@Edit@Freeze@Mask Link", "true");
+    EXPECT_EQ(path(35), "Frame Mem@Edit@Freeze@Box Mask@PROC1") << "the mask link takes PROC1";
+    tally("Frame Mem@Recall@Recall Thumbnail@Pair", "false");
+    EXPECT_EQ(path(17), "Frame Mem@Edit@Freeze@Freeze Enable@PROC2");
+}
+
+TEST_F(Fm1Freeze, ButtonsRuleDisablesFieldFreezeOnLineCodes3And5)
+{
+    DEV_MySwr[0] = &DEV_Swr[0];
+    SYS_MySwrMax = 1;
+    SYS_StoreFree = 5;
+    show();
+    for (int line : {1, 3, 4, 5}) {
+        DEV_MySwr[0]->active_line = line;
+        tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
+        EXPECT_EQ(button(49)->enable, BTE_ENABLED) << line;
+        EXPECT_EQ(button(50)->enable, line == 3 || line == 5 ? BTE_DISABLED : BTE_ENABLED) << line;
+    }
+    EXPECT_EQ(button(53)->enable, BTE_DISABLED) << "nothing frozen";
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
+    EXPECT_EQ(button(53)->enable, BTE_ENABLED);
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC3", "false");
+    EXPECT_EQ(button(53)->enable, BTE_ENABLED) << "PROC3 ignored";
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "false");
+    EXPECT_EQ(button(53)->enable, BTE_DISABLED);
+}
+
+TEST_F(Fm1Freeze, StoreCleansTheNameAndRefusesFullOrExisting)
+{
+    const struct {
+        bool pair;
+        int proc;
+        int stored;  // registers already stored (of 4)
+        const char* typed;
+        std::vector<std::string> want;
+    } cases[] = {
+        {false, 0, 0, "my pic",
+         {"put Frame Mem@File@Delete Thumbnail@Single#Mmy_pic", "KW4WAIT#1", "put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0"}},
+        {false, 1, 0, "x", {"put Frame Mem@File@Delete Thumbnail@Single#Mx", "KW4WAIT#1", "put Frame Mem@Edit@Freeze@StoreV3#Mx,,0"}},
+        {true, 0, 2, "my pic",
+         {"put Frame Mem@File@Delete Thumbnail@Single#Mmy_pic", "KW4WAIT#1",
+          "put Frame Mem@File@Delete Thumbnail@Single#Smy_pic", "KW4WAIT#1", "put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0"}},
+        {true, 0, 3, "my pic", {}},   // one empty register: full
+        {false, 0, 4, "my pic", {}},  // none
+        {false, 0, 1, "r0", {}},      // exists already
+        {false, 0, 0, "**", {}},      // empty after cleaning
+    };
+    for (auto& c : cases) {
+        model_.reset(4);
+        char n[16];
+        for (int r = 0; r < c.stored; ++r) {
+            snprintf(n, sizeof n, "Mr%d", r);
+            model_.reg(n, 0);
+        }
+        FM_ResetState();
+        show();
+        tally("Frame Mem@Recall@Recall Thumbnail@Pair", c.pair ? "true" : "false");
+        if (c.proc)
+            touch(150, 84 + 88 + 20);
+        h_.pass(20);
+        takeLines();
+        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Freeze@Store", (MsgArg) "*", 0, 0);
+        ASSERT_EQ(GetWindow(), WIN_KEYBOARD) << "case " << (&c - cases);
+        effwin::type(c.typed);
+        h_.pass(3);
+        std::vector<std::string> got;
+        for (auto& l : takeLines())
+            if (l.find("StoreV3") != std::string::npos || l.find("Delete Thumbnail") != std::string::npos ||
+                l.rfind("KW4WAIT", 0) == 0)
+                got.push_back(l);
+        EXPECT_EQ(got, c.want) << "case " << (&c - cases);
+        if (c.want.empty()) {
+            EXPECT_EQ(GetWindow(), WIN_MBOX) << "case " << (&c - cases);
+        }
+        CloseWindow();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// The first-generation frame-memory pages on a started kw4 whose text link stays down: the
+// group's page rows (and any extra rows a test names), a model filled by hand, and what every
+// test leaves clean: windows, panes, the widget state.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/device.h"
+#include "draw/pane.h"
+#include "draw/window.h"
+#include "gui/widgets/fm_fixture.h"
+#include "pages/fmem/fm1_pages.h"
+#include "widgets/ba.h"
+
+namespace fm1fix {
+
+class Fm1PageTest : public wfix::PageObjectTest {
+protected:
+    void SetUp() override { open({}, 64); }
+    void open(std::vector<PageRecord> extra, int registers)
+    {
+        FM_ResetState();
+        model_.reset(registers);
+        std::vector<PageRecord> rows;
+        for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+        rows.insert(rows.end(), extra.begin(), extra.end());
+        install(rows);
+        SYS_FmemV6 = 0;
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
+    }
+    void TearDown() override
+    {
+        CloseWindow();
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+        PageObjectTest::TearDown();
+        model_.clear();
+        FM_ResetState();
+        fm1::RegBankSel = 0;
+        Device_Preset();
+        Net_TestReset();
+        fmfix::fmMsgs().clear();
+    }
+    // Shows the page, the queue empty before and after.
+    void show(PageId id)
+    {
+        fm2fix::quietLink();
+        ASSERT_EQ(CreatePage(id), 0);
+        h_.pass(2);
+        fm2fix::quietLink();
+    }
+    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
+    fm2fix::Model model_;
+};
+
+}  // namespace fm1fix
