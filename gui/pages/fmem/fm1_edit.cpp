@@ -20,7 +20,7 @@ HFDef hf_fmem_edit[] = {
     HF_END,
 };
 
-KnobDef nb_fmem_edit_freeze_vproc_vproc[] = {
+KnobDef fm1::nb_fmem_edit_freeze_vproc_vproc[] = {
     NB_ROW(0x01, "Video Gain", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_ROW(0x02, "Y Gain", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_ROW(0x03, "C Gain", NBF_2DEC, -200, 200, "LOCAL", 10),
@@ -29,7 +29,7 @@ KnobDef nb_fmem_edit_freeze_vproc_vproc[] = {
     NB_END,
 };
 
-KnobDef nb_fmem_edit_freeze_boxmask[] = {
+KnobDef fm1::nb_fmem_edit_freeze_boxmask[] = {
     NB_ROW(0x01, "Top", NBF_2DEC, -100, 100, "LOCAL", 10),
     NB_ROW(0x02, "Left", NBF_2DEC, -100, 100, "LOCAL", 10),
     NB_ROW(0x03, "Right", NBF_2DEC, -100, 100, "LOCAL", 10),
@@ -42,9 +42,9 @@ ButtonDef bt_fmem_edit_freeze[] = {
     BT_ROW(17, "Freeze\nEnable", nullptr, BTT_TOGGLE, BT_RECT(112, 272, 196, 337), BT_NORMAL, 0, 1, "LOCAL#*"),
     BT_BUTTON(18, "V/K Mode", nullptr, BTT_TOGGLE, BT_RECT(210, 272, 294, 337), "Frame Mem@Edit@Freeze@V/K Mode#*"),
     BT_ROW(33, "Video\nProcess", "@Video Process", BTT_TOGGLE, BT_RECT(112, 360, 196, 425), BT_NORMAL,
-           nb_fmem_edit_freeze_vproc_vproc, 0, "LOCAL#*"),
+           fm1::nb_fmem_edit_freeze_vproc_vproc, 0, "LOCAL#*"),
     BT_BUTTON(34, "Unity", "@Video Process", BTT_EXECUTE, BT_RECT(210, 360, 294, 425), "LOCAL#*"),
-    BT_ROW(35, "Box Mask", nullptr, BTT_TOGGLE, BT_RECT(308, 360, 392, 425), BT_NORMAL, nb_fmem_edit_freeze_boxmask, 0,
+    BT_ROW(35, "Box Mask", nullptr, BTT_TOGGLE, BT_RECT(308, 360, 392, 425), BT_NORMAL, fm1::nb_fmem_edit_freeze_boxmask, 0,
            "LOCAL#*"),
     BT_BUTTON(36, "Mask Link", nullptr, BTT_TOGGLE, BT_RECT(406, 360, 490, 425), "Frame Mem@Edit@Freeze@Mask Link#*"),
     BT_ROW(49, "Frame", "@Freeze", BTT_SELECT, BT_RECT(112, 448, 196, 513), BT_NORMAL, 0, 1, "LOCAL#true"),

@@ -42,12 +42,17 @@ extern ProcDef pc_fmem_file_delthumb, pc_fmem_file_dellist, pc_fmem_file_renamet
 
 extern HFDef hf_fmem_edit[];
 extern ButtonDef bt_fmem_edit_freeze[];
+// The first generation's own knob sets (the second generation has its own of the same names).
+namespace fm1 {
 extern KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[];
+}
 extern ProcDef pc_fmem_edit_freeze;
 
 extern HFDef hf_fmem_reposlock[];
 extern ButtonDef bt_fmem_reposlock_repos[], bt_fmem_reposlock_lock[];
+namespace fm1 {
 extern KnobDef nb_fmem_reposlock_repos_repos_normal[], nb_fmem_reposlock_repos_repos_blackwhite[];
+}
 extern ProcDef pc_fmem_reposlock_repos, pc_fmem_reposlock_lock;
 
 // The field-invert bank table: one bit per register 0..511, bank = index / 128, byte =

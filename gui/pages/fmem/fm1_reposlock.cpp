@@ -11,12 +11,12 @@ HFDef hf_fmem_reposlock[] = {
     HF_END,
 };
 
-KnobDef nb_fmem_reposlock_repos_repos_normal[] = {
+KnobDef fm1::nb_fmem_reposlock_repos_repos_normal[] = {
     NB_ROW(0x01, "Position H", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_ROW(0x02, "Position V", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_END,
 };
-KnobDef nb_fmem_reposlock_repos_repos_blackwhite[] = {
+KnobDef fm1::nb_fmem_reposlock_repos_repos_blackwhite[] = {
     NB_ROW(0x01, "Position H", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_ROW(0x02, "Position V", NBF_2DEC, -200, 200, "LOCAL", 10),
     NB_END,
@@ -26,9 +26,9 @@ ButtonDef bt_fmem_reposlock_repos[] = {
     FM1_PAIR_BUTTONS,
     BT_BUTTON(18, "V/K Mode", nullptr, BTT_TOGGLE, BT_RECT(210, 272, 294, 337), "Frame Mem@Edit@Freeze@V/K Mode#*"),
     BT_ROW(33, "Normal", "Reposition", BTT_SELECT_CLEAR, BT_RECT(112, 360, 196, 425), BT_NORMAL,
-           nb_fmem_reposlock_repos_repos_normal, 1, "LOCAL#Normal", "LOCAL#true"),
+           fm1::nb_fmem_reposlock_repos_repos_normal, 1, "LOCAL#Normal", "LOCAL#true"),
     BT_ROW(34, "Black &\nWhite", "Reposition", BTT_SELECT_CLEAR, BT_RECT(210, 360, 294, 425), BT_NORMAL,
-           nb_fmem_reposlock_repos_repos_blackwhite, 1, "LOCAL#Black & White", "LOCAL#true"),
+           fm1::nb_fmem_reposlock_repos_repos_blackwhite, 1, "LOCAL#Black & White", "LOCAL#true"),
     BT_BUTTON(35, "Center", nullptr, BTT_EXECUTE, BT_RECT(308, 360, 392, 425), "LOCAL#*"),
     BT_END,
 };
