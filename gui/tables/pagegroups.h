@@ -45,6 +45,7 @@
     X(PageRows_SnapshotKeySS) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
+    X(PageRows_FileEdit) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
