@@ -46,6 +46,7 @@
     X(PageRows_Fmem2) \
     X(PageRows_File) \
     X(PageRows_FileEdit) \
+    X(PageRows_FileDirectory) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

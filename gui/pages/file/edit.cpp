@@ -262,31 +262,32 @@ int FileEdit_HasRegisterCommands(int group) { return familyOf(group) != F_NONE; 
 
 bool FileEdit_CleanName(const char* typed, int limit, int file, std::string& out)
 {
-    char text[32];
-    qlx_strncpy(text, typed ? typed : "", sizeof text);
-    const char* message = nullptr;
+    std::string t = typed ? typed : "";
     bool control = false;
-    for (const char* p = typed ? typed : ""; *p; p++)
-        if ((unsigned char)*p < 0x20 || *p == 0x7F)
+    for (char ch : t)
+        if ((unsigned char)ch < 0x20 || ch == 0x7F)
             control = true;
+    // Blanks around the name are the keyboard's, not the operator's.
+    const size_t first = t.find_first_not_of(' ');
+    t = first == std::string::npos ? "" : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    char text[32];
+    qlx_strncpy(text, t.c_str(), sizeof text);
     if (file)
         StrFileName(text);
     else
         StrRegName(text);
-    std::string s = text;
-    const size_t first = s.find_first_not_of(' ');
-    s = first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    const char* message = nullptr;
     if (control)
         message = "The name holds a control character.";
-    else if (s.empty())
+    else if (!text[0])
         message = "Empty...";
-    else if ((int)s.size() > limit || (typed && strlen(typed) > 31))
+    else if ((int)t.size() > limit)
         message = "The name is too long.";
     if (message) {
         PaneMessage_Create("Invalid Name", 2, message);
         return false;
     }
-    out = s;
+    out = text;
     return true;
 }
 

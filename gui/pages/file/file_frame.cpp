@@ -77,3 +77,10 @@ KnobDef nb_file_dual[] = {
     NB_ROW(3, "Num", NBF_INT, 1, 99, "Panel@Common@Knob2", 7),
     NB_END,
 };
+
+HFDef hf_file_configure[] = {
+    HF_ROW(1, "Directory", 0x71710000),
+    HF_ROW(2, "Unit ID\nCopy", 0x71720000),
+    HF_ROW(3, "Group ID\nCopy", 0x71730000),
+    HF_END,
+};
