@@ -53,6 +53,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71520000,
     0x71530000,
     0x71610000,
+    0x71720000,
+    0x71730000,
     // The frame-memory tabs other than Still Recall.
     0x25120000,
     0x25130000,

@@ -119,6 +119,12 @@ int refused(const char* text)
 // The typed name checked as a directory name; 0 with the name, -1 refused (message shown).
 int checkName(const char* typed, std::string& name)
 {
+    // A directory name is one component: a typed path is refused, not turned into a name.
+    if (typed && (strchr(typed, '/') || strchr(typed, '\\') || strstr(typed, ".."))) {
+        char text[64];
+        snprintf(text, sizeof text, "The name \"%.20s\" cannot be used.", typed);
+        return refused(text);
+    }
     if (!FileEdit_CleanName(typed, NAME_LIMIT, 1, name))
         return -1;
     if (DirDev == FDEV_HDD && strcasecmp(name.c_str(), "PWON_LD") == 0)
