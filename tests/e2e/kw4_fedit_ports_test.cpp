@@ -11,6 +11,7 @@
 #include "draw/window.h"
 #include "draw/window_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
+#include "e2e/road_fixture.h"
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/category_edit.h"
 #include "pages/file/directory.h"
@@ -172,6 +173,83 @@ TEST_F(Kw4FileEdit, DirectoriesMadeRenamedDeletedAndPathsRefused)
     EXPECT_EQ(qlog.find("PLANTED"), std::string::npos) << qlog;
     EXPECT_EQ(qlog.find("etc"), std::string::npos) << qlog;
     unlink(root.at(kUser + "PLANTED").c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// List C on Register: a snapshot rename from the File Edit page reaches the switcher, and the
+// switcher's notice renames the register in the cache.
+class Kw4FileEditRegister : public road::RoadTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<PageRecord> rows = fileRows();
+        for (const PageRecord* p = PageRows_FileEdit; p->id != PAGE_END; ++p)
+            rows.push_back(*p);
+        openRoad(rows, {
+                           // register 5 of M/E-1, named OPEN
+                           "seed proc 01 03 05 21 80 05 02 00",
+                           "seed proc 01 03 0E 21 88 0D 05 02 00 4F 50 45 4E 00 00 00 00",
+                       });
+        pumpFor(100);
+        // My switcher as the register data file names expect it.
+        SYS_PnlMax = SYS_MyPnlMax = 1;
+        myDevice(DEV_Pnl, DEV_MyPnl, 0, "PNL1", "PNL001D001");
+        SYS_SwrMax = SYS_MySwrMax = 1;
+        myDevice(DEV_Swr, DEV_MySwr, 0, "SWR1", "SWR001D001");
+    }
+    void TearDown() override
+    {
+        if (GetWindow())
+            CloseWindow();
+        Device_Preset();
+        Register_StatusReport(0);
+        RoadTest::TearDown();
+        FileList_Reset();
+        Register_FreeAll();
+    }
+};
+
+TEST_F(Kw4FileEditRegister, SnapshotRenameReachesTheSwitcherAndTheRowFollows)
+{
+    const std::string list = "Snapshot@Snapshot@Attribute@M/E-1@List";
+    Net_SendCommand(("add " + list).c_str());
+    Net_SendCommand(("read " + list).c_str());
+    ASSERT_TRUE(pump([] { return Register_Exist_Snapshot(0, 4) == 1; }, 15000)) << tessind_.output();
+    DevC = FDEV_REGISTER;
+    ASSERT_EQ(CreatePage(win_field_page_id("7131.01")), 0);
+    pumpFor(50);
+    ASSERT_EQ(Page->id, 0x71310001u);
+    ASSERT_TRUE(ListC[4].cells) << SYS_MySwrMax << " " << RegionGrp << " " << ListMaxC;
+    select(RegionGrp, {257});
+    SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    ASSERT_STREQ(ListC[4].name, "OPEN");
+    select(RegionGrp, {257});  // M/E-1 alone
+    SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    row(1, 4);
+    receivedFor(50);
+    btn(FILE_CMD "Rename");
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    WindowProc(MSG_KEY, 12, 0, 0, 0);
+    for (const char* p = "close"; *p; ++p) {
+        WindowProc(MSG_KEY, 304, 0, 0, 0);
+        WindowProc(MSG_KEY, *p, 0, 0, 0);
+    }
+    WindowProc(MSG_KEY, 13, 0, 0, 0);
+    const std::string rename = "proc 01 03 0E 21 88 0D 05 02 00 43 4C 4F 53 45 00 00 00\n";
+    std::string got;
+    EXPECT_TRUE(pump([&] {
+        got += receivedFor(20);
+        return got.find(rename) != std::string::npos;
+    }, 5000)) << got;
+    // The switcher's notice renames the register in the cache (the list row follows the
+    // cache's notice: see the File Edit page tests).
+    EXPECT_TRUE(pump([] {
+        const char* n = Register_Name_Snapshot(0, 4);
+        return n && std::string(n) == "CLOSE";
+    }, 5000));
 }
 
 }  // namespace

@@ -347,3 +347,18 @@ TEST_F(FileEditHeader, DeviceNumbersSitOnTheirWiderGrid)
 }
 
 }  // namespace
+
+namespace {
+TEST_F(FileEdit, ARenameNoticeRenamesTheRow)
+{
+    devices(1, 1);
+    reg(RegSnapshot[0][4], "OPEN");
+    open(0x71310001);
+    select(RegionGrp, {257});
+    SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    ASSERT_STREQ(ListC[4].name, "OPEN");
+    reg(RegSnapshot[0][4], "CLOSE");
+    SendMessage(LMSG_REGISTER, 4, 0, 4, 0);
+    EXPECT_STREQ(ListC[4].name, "CLOSE") << cells(ListC, 4).size() << " " << cells(ListC, 4)[0];
+}
+}  // namespace
