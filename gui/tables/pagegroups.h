@@ -67,6 +67,8 @@
     X(PageRows_Fmem1) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
+    X(PageRows_FileEdit) \
+    X(PageRows_FileDirectory) \
     X(PageRows_FileAll) \
     X(PageRows_FileIdCopy) \
     X(PageRows_DeviceGpiTimeline) \

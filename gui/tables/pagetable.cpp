@@ -34,7 +34,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71520000,
     0x71530000,
     0x71620000,
-    0x71710000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,
     0x25410000,

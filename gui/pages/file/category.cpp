@@ -129,6 +129,12 @@ void placeOne(int n, const FileRegionRow& cell, int index, const Devices& device
 // The same for the lists on Register (A and B).
 void placeOnRegisterLists(const FileRegionRow& cell, int index, const Devices& devices, const CacheKind& k, int row)
 {
+    // On a File Edit page only its list C is shown and kept current.
+    if (GL_NowPage & 1) {
+        if (DevC == FDEV_REGISTER)
+            placeOne(2, cell, index, devices, k, row);
+        return;
+    }
     if (DevA == FDEV_REGISTER)
         placeOne(0, cell, index, devices, k, row);
     if (DevB == FDEV_REGISTER)

@@ -188,6 +188,9 @@ int startDirList(int kind)
 // another root or a name that cannot stand in a path (logged).
 bool listedDirectory(const char* root, const char* path, std::string& name)
 {
+    // The helper answers with the path on its own host, without the host's "MYHOST:".
+    if (strncmp(root, "MYHOST:", 7) == 0 && strncmp(path, "MYHOST:", 7) != 0)
+        root += 7;
     const size_t n = strlen(root);
     if (strncmp(path, root, n) != 0)
         return false;
