@@ -29,7 +29,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.
     0x25220000,
-    // The File menu's Frame Memory, Import / Export and Directory pages.
+    // The File menu's Frame Memory and Import / Export pages.
     0x71510000,
     0x71520000,
     0x71530000,
