@@ -59,6 +59,7 @@
     X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem2) \
     X(PageRows_File) \
+    X(PageRows_FileFmem) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
