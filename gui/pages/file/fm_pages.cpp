@@ -68,7 +68,7 @@ KnobDef nb_fm_dual[] = {
 ListDef ls_fm_edit[] = {
     LS_ROW(1, 10, 10, 100, 198,
            LS_COLS("No", "Name", "Pair", "Ext", "Ancillary", "Date/Time", "", "", "", ""),
-           LS_COLS(45, 105, 40, 40, 70, 130, 40, 40, 35, 5), LS_COLS(1, 1, 999), 0, 0, 1, 198, 440, 1),
+           LS_COLS(45, 105, 40, 40, 70, 130, 40, 40, 35, 5), LS_COLS(1, 1, 1, 1, 1, 1, 999), 0, 0, 1, 198, 440, 1),
     LS_END,
 };
 ButtonDef bt_fm_edit[] = {

@@ -32,9 +32,9 @@ protected:
         FilePages::SetUp();
         kept23_.reset(new regpages::RegionRowsKept({23}));
         savedV6_ = SYS_FmemV6, savedAnc_ = SYS_FmemAncillary;
+        devices(2, 0);
         SYS_FmemV6 = 1;
         SYS_FmemAncillary = 0;
-        devices(2, 0);
         PaneRegion_InitID(FM_GROUP);
         regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0), PaneRegion_GetGrpID(FM_GROUP, 0, 1)});
         model(100);
