@@ -148,7 +148,7 @@ void buttonsEdit()
     BT_SetCaption(BTC_FOL, FolC);
     int back = 0;
     const int shown = fm_convert_shown(&back) && extendedOffered() ? 1 : (fm_convert_shown(&back) && back);
-    BT_SetCutoff(BTC_CONVERT, shown ? 0 : 1);
+    BT_SetCutoffEx(BTC_CONVERT, shown ? 0 : 1);
     if (shown)
         BT_SetCaption(BTC_CONVERT, back ? "Ext Clip ->\nClip" : "Clip ->\nExt Clip");
     for (int g = 0; g < 4; g++) {
@@ -307,6 +307,17 @@ int fmem_list_show(int k)
             LS_SetData(ls, 4, r, AncillaryStr[row.ancillary ? 1 : 0]);
             LS_SetData(ls, 5, r, row.date);
         }
+        if (k == 2)
+            for (int g = 0; g < 4; g++) {
+                // The group's name: plain with a visible cell, dimmed with hidden ones only.
+                int shown = 0, hidden = 0;
+                for (const FmCell& c : row.cells)
+                    if (c.info.group == g)
+                        (c.hidden ? hidden : shown)++;
+                const char* name = PaneRegion_GetGrpName(FM_GROUP, g);
+                LS_SetData(ls, 6 + g, r, (shown || hidden) && name ? name : "");
+                LS_SetStatus(ls, 6 + g, r, shown ? 0 : LST_GREY);
+            }
         LS_SetHStatus(ls, r, fm_existnum(row) ? 0 : LST_GREY);
     }
     LS_SetNData(ls, (int)l.rows.size());
@@ -690,7 +701,7 @@ const PageRecord PageRows_FileFmem[] = {
                         PAGE_SLOT(OBJ_BT, bt_fm_dual, 0), PAGE_SLOT(OBJ_NB, nb_fm_dual, 0),
                         PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
     PAGE_ROW(0x71510201, PAGE_NAMES("File", "Frame Memory", "Frame Memory", "File Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0), PAGE_SLOT(OBJ_LS, ls_fm_edit, 0),
+             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71510000), PAGE_SLOT(OBJ_LS, ls_fm_edit, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_edit, 0), PAGE_SLOT(OBJ_NB, nb_fm_edit, 0),
                         PAGE_SLOT(OBJ_PC, &pc_file2_fmem_detail, 0))),
     PAGE_ROWS_END,

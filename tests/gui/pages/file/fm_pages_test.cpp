@@ -162,6 +162,7 @@ TEST_F(FmPages, PagesMatchTheirReferences)
     int back = 1;
     EXPECT_EQ(1, fm_convert_shown(&back));
     EXPECT_EQ(0, back);
+    shot("fmfile_edit_clip");
 }
 
 }  // namespace
