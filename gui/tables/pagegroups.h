@@ -71,6 +71,7 @@
     X(PageRows_FileDirectory) \
     X(PageRows_FileAll) \
     X(PageRows_FileIdCopy) \
+    X(PageRows_FileFmem) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \
