@@ -15,8 +15,8 @@
 #include "util/log.h"
 #include "util/runner.h"
 
-char FMDefaultName[16] = "";
-int DetailDelete_PaneID = 0;
+// FMDefaultName, the frame-memory name offered for a rename, is the File Edit pages' (edit.cpp).
+// DetailDelete_PaneID, the open delete confirmation, is the File Edit pages' (edit.cpp).
 
 namespace {
 
@@ -243,7 +243,7 @@ int fm_rename_build(const char* name, XferNode** list, std::vector<std::string>*
     return 0;
 }
 
-int single_rename_sel()
+int fm_single_rename_sel()
 {
     const FmList& l = fm_list(2);
     int first, count;
@@ -370,7 +370,7 @@ int fm_delete_build(XferNode** list, std::vector<std::string>* cmds)
     return 0;
 }
 
-int single_delete_sel()
+int fm_single_delete_sel()
 {
     if (fm_list(2).rows.empty())
         return -1;
@@ -387,7 +387,7 @@ int single_delete_sel()
     return 0;
 }
 
-int single_delete_exec(int answer)
+int fm_single_delete_exec(int answer)
 {
     DetailDelete_PaneID = 0;
     if (answer != 1) {

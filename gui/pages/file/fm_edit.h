@@ -12,11 +12,11 @@ extern int DetailDelete_PaneID;
 
 // Rename: opens the name window (-1 empty list, mixed areas). The window's callback: 0 done,
 // -1 refused, -2 unchanged.
-int single_rename_sel();
+int fm_single_rename_sel();
 int single_rename_exec(char* name);
 // Delete: collects and asks (-1 nothing to delete); the answer of the question (1 deletes).
-int single_delete_sel();
-int single_delete_exec(int answer);
+int fm_single_delete_sel();
+int fm_single_delete_exec(int answer);
 // Convert between the normal and the extended area (file devices, Clip and Ext Clip). 0; -1.
 int single_convert_sel();
 

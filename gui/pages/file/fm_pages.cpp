@@ -646,16 +646,16 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         if (is(ax, FILE_CMD "Fol C"))
             folSel(2, 310, 130, FolC_PaneID);
         else if (is(ax, FILE_CMD "Rename"))
-            single_rename_sel();
+            fm_single_rename_sel();
         else if (is(ax, FILE_CMD "Delete"))
-            single_delete_sel();
+            fm_single_delete_sel();
         else if (is(ax, FILE_CMD "Convert"))
             single_convert_sel();
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, answer = (int)bx;
         if (pane && pane == DetailDelete_PaneID) {
-            single_delete_exec(answer);
+            fm_single_delete_exec(answer);
         } else if (pane && pane == FolC_PaneID) {
             FolC_PaneID = 0;
             if (folChange(2, answer) == 0) {
