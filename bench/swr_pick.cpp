@@ -29,7 +29,10 @@ std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 // that show the value as a plain number are taken.
 bool take_leaf(const SwrLeaf& l, bool anyDecoder)
 {
-    if ((!anyDecoder && l.row->dec != qlx_dec_short_std) || l.path.rfind("Bench@", 0) == 0 || gSwr.index.count(l.path))
+    // procsim answers the frame memory's items from its own model of the stills, not from what
+    // was played: those are left out.
+    if ((!anyDecoder && l.row->dec != qlx_dec_short_std) || l.path.rfind("Bench@", 0) == 0 ||
+        l.path.rfind("Frame Mem@", 0) == 0 || gSwr.index.count(l.path))
         return false;
     bool ok = process_client_command(("add " + l.path).c_str(), 0) == 0;
     std::vector<std::vector<uint8_t>> r = swr_take_proc_messages();

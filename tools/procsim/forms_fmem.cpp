@@ -154,8 +154,9 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         send(link, out, host, cat({ea, 0x80, 0x91, d[0]}, name_field(f.folders[d[0]], 8)));
         return true;
     }
-    if (cmd1 == 0x01 && n == 0 && (cmd2 == 0x84 || cmd2 == 0x83 || cmd2 == 0x85)) {
-        // register count, free registers of the normal and of the extended area (16 bits)
+    if (ea == 0x14 && cmd1 == 0x01 && n == 0 && (cmd2 == 0x84 || cmd2 == 0x83 || cmd2 == 0x85)) {
+        // register count, free registers of the normal and of the extended area (16 bits), at
+        // the frame memory's address only: other banks have items of their own there
         int v = cmd2 == 0x84 ? kRegisters : cmd2 == 0x83 ? free_registers() : 0;
         send(link, out, host, {ea, 0x01, cmd2, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
         return true;
