@@ -170,8 +170,10 @@ int pnl_enc_keyed_frame(ClientReqData_t* req, CmdData_t** out, const uint8_t* ke
         return -1;
     CmdData_t* node = cmddata_append(out);
     pnl_pack_pnlheader(req, node);
-    memcpy(node->data + node->length, keys, (size_t)nkeys);
-    node->length = (uint16_t)(node->length + nkeys);
+    if (nkeys > 0) {  // a row without index bytes has no keys at all
+        memcpy(node->data + node->length, keys, (size_t)nkeys);
+        node->length = (uint16_t)(node->length + nkeys);
+    }
     if (is_write(req->cmdid) && n > 0) {
         memcpy(node->data + node->length, data, (size_t)n);
         node->length = (uint16_t)(node->length + n);
