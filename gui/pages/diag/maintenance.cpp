@@ -13,6 +13,7 @@
 
 #include "core/cmdtext.h"
 #include "core/device.h"
+#include "core/tallyparse.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -123,12 +124,8 @@ bool hex(const char* text, long* out)
 
 bool dec(const char* text, long lo, long hi, long* out)
 {
-    if (!text || !*text)
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(text, &end, 10);
-    if (*end || errno || v < lo || v > hi)
+    int v = 0;
+    if (!tallyparse::number(text, 10, &v) || v < lo || v > hi)
         return false;
     *out = v;
     return true;

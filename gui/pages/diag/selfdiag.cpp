@@ -20,6 +20,7 @@
 #include "core/netlink.h"
 #include "core/page.h"
 #include "core/status.h"
+#include "core/tallyparse.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -236,14 +237,11 @@ void finish(Batch& b)
     SendMessage(LMSG_ERRORSTATUS, 0, 0, 0, 0);
 }
 
+// Hexadecimal numbers of the notices are never negative.
 bool hexNumber(const char* text, long* out)
 {
-    if (!text || !*text)
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(text, &end, 16);
-    if (*end || errno || v < 0 || v > 0x7FFFFFFF)
+    int v = 0;
+    if (!tallyparse::number(text, 16, &v) || v < 0)
         return false;
     *out = v;
     return true;
@@ -251,12 +249,8 @@ bool hexNumber(const char* text, long* out)
 
 bool decNumber(const char* text, long* out)
 {
-    if (!text || !*text)
-        return false;
-    char* end = nullptr;
-    errno = 0;
-    long v = strtol(text, &end, 10);
-    if (*end || errno)
+    int v = 0;
+    if (!tallyparse::number(text, 10, &v))
         return false;
     *out = v;
     return true;
