@@ -121,11 +121,11 @@ bool quit(int& pane)
 
 void drawArrow(int x, int y, bool right)
 {
-    // A plain arrow between the two steps.
+    // A plain arrow from one step to the other: a shaft and a head narrowing to its tip.
     const int d = right ? 1 : -1, tip = x + d * 20;
-    TDL_FillRect(right ? x - 20 : x - 4, y + 10, right ? x + 4 : x + 20, y + 20, 0xFFFFFF);
-    for (int k = 0; k < 15; ++k)
-        TDL_LineV(tip - d * k, y + 15 - (14 - k), 2 * (14 - k) + 1, 0xFFFFFF);
+    TDL_FillRect(right ? x - 20 : x + 6, y + 10, right ? x - 6 : x + 20, y + 20, 0xFFFFFF);
+    for (int k = 0; k <= 14; ++k)
+        TDL_LineV(tip - d * k, y + 15 - k, 2 * k + 1, 0xFFFFFF);
 }
 }  // namespace
 
@@ -635,11 +635,11 @@ ButtonDef bt_fmem2_externaldev_restoreddr[] = {
 };
 
 ListDef ls_fmem2_externaldev_backupddr[] = {
-    LS_ROW(1, 1, 1, 109, 452, LS_COLS("File Name Data"), LS_COLS(100), LS_COLS(999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 1, 1, 109, 452, LS_COLS("File Name Data"), LS_COLS(100), LS_COLS(999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };
 ListDef ls_fmem2_externaldev_restoreddr[] = {
-    LS_ROW(1, 1, 1, 109, 276, LS_COLS("File Name Data"), LS_COLS(100), LS_COLS(999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 1, 1, 109, 276, LS_COLS("File Name Data"), LS_COLS(100), LS_COLS(999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };
 

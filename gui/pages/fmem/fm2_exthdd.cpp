@@ -156,7 +156,8 @@ void drawModelBox()
     TDL_LineV(695, 76, 80, 0x003246);
     TDL_LineH(x0, 106, 290, 0x146E82);
     TDL_LineH(x0, 156, 290, 0x00465A);
-    TDL_SymbolW(x0 + 6, 86, 80, "Model Name", 3, 0xB4FFC8);
+    // Wide enough for the whole caption in our font.
+    TDL_SymbolW(x0 + 6, 86, 110, "Model Name", 3, 0xB4FFC8);
     drawModelName();
 }
 
@@ -1000,7 +1001,7 @@ ButtonDef bt_fmem2_externalhdd_backuprestore[] = {
 
 ListDef ls_fmem2_externalhdd_backuprestore[] = {
     LS_ROW(1, 3, 15, 100, 76, LS_COLS("Partition", "Directory", "Num of Files"), LS_COLS(80, 100, 100),
-           LS_COLS(1, 1, 1), 0, 1, 1, 76, 430, 0),
+           LS_COLS(1, 1, 1), 0, 1, 0, 76, 430, 0),
     LS_END,
 };
 
