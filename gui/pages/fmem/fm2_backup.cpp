@@ -47,6 +47,9 @@ int Restore_RestorePaneID = 0, Restore_BackupPaneID = 0, Restore_RestoreWaitPane
 // The local copies a restore made for its put: removed when the put has ended.
 std::vector<std::string> RestoreCopies;
 bool restoring = false;
+// The switchers of the running backup and restore, as they were when it started: the device
+// model may be rebuilt meanwhile.
+std::vector<std::string> BackupIds, RestoreIds;
 }  // namespace
 
 // ---------------------------------------------------------------- table files
@@ -353,6 +356,9 @@ int restore_restore_exec(int answer)
         Net_SendCommandFormat("put Frame Mem@Folder@Delete#%d", f);
     File_XferList_RemoveAll(&RestoreFileXferList);
     removeCopies();
+    RestoreIds.clear();
+    for (int s = 0; s < swrCount() && s < 2; ++s)
+        RestoreIds.push_back(swrId(s));
     restoring = true;
     File_ExecFind("MYHOST:/mnt/data/FrameMemory/", "*.ZF?", restore_find_tly, 0);
     return 0;
@@ -385,8 +391,8 @@ int restore_find_tly(int, int, const char* path, const char*)
     }
     // Only the backup folders of my switchers, directly below the backup root.
     int s = -1;
-    for (int k = 0; k < swrCount() && k < 2; ++k)
-        if (device == swrId(k) && dir == FmBackup_Dir(swrId(k)))
+    for (int k = 0; k < (int)RestoreIds.size(); ++k)
+        if (device == RestoreIds[k] && dir == FmBackup_Dir(RestoreIds[k].c_str()))
             s = k;
     if (s < 0) {
         Log_Output(1, FM_BACKUP_LOG, "restore: %s skipped (not a backup folder of my switchers)", path);
@@ -425,7 +431,9 @@ int restore_restore_result(int, int, const char*, const char*)
 {
     removeCopies();
     restoring = false;
-    const std::string dir = FmBackup_Dir(swrId(0)) + "/restore.";
+    if (RestoreIds.empty())
+        return -1;
+    const std::string dir = FmBackup_Dir(RestoreIds[0].c_str()) + "/restore.";
     const int area[2] = {2, 3};
     for (int a = 0; a < 2; ++a) {
         if (FmTable_Load((dir + kTables[area[a]]).c_str(), FmFolderRegTbl, sizeof FmFolderRegTbl) != 0)
@@ -495,6 +503,9 @@ int restore_backup_exec(int answer)
     if (swr < 1)
         return -1;
     File_XferList_RemoveAll(&RestoreFileXferList);
+    BackupIds.clear();
+    for (int s = 0; s < swr; ++s)
+        BackupIds.push_back(swrId(s));
     for (int s = 0; s < swr; ++s) {
         clearFolder(FmBackup_StageDir(swrId(s)), true);
         mkdirs(FmBackup_StageDir(swrId(s)));
@@ -522,8 +533,8 @@ int restore_backup_exec(int answer)
 int restore_backup_result(int, int, const char*, const char*)
 {
     const bool whole = stagedWhole(RestoreFileXferList);
-    for (int s = 0; s < swrCount(); ++s) {
-        const std::string stage = FmBackup_StageDir(swrId(s)), dir = FmBackup_Dir(swrId(s));
+    for (const std::string& id : BackupIds) {
+        const std::string stage = FmBackup_StageDir(id.c_str()), dir = FmBackup_Dir(id.c_str());
         if (whole) {
             // The new backup is complete: it replaces the old one.
             mkdirs(dir);
@@ -542,6 +553,7 @@ int restore_backup_result(int, int, const char*, const char*)
         rmdir(PanelPath(stage).c_str());
     }
     rmdir(PanelPath(std::string(kStageRoot)).c_str());
+    BackupIds.clear();
     if (!whole)
         Log_Output(1, FM_BACKUP_LOG, "backup incomplete: the previous backup is kept");
     return 0;
@@ -553,6 +565,8 @@ void FmBackup_Reset()
     File_XferList_RemoveAll(&RestoreFileXferList);
     removeCopies();
     restoring = false;
+    BackupIds.clear();
+    RestoreIds.clear();
     Restore_RestorePaneID = Restore_BackupPaneID = Restore_RestoreWaitPaneID = 0;
 }
 

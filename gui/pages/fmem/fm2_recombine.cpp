@@ -278,11 +278,11 @@ void auto_extract_start_tly(const char* value)
     autoextract_error_pane_message("Extraction", r);
 }
 
+// The daemon sends the result and both progress notices to the clients registered on the
+// start path; the progress paths have no rows of their own to subscribe.
 void subscribe(const char* verb)
 {
     Net_SendCommandFormat("%s %d@Frame Mem@Clip@Auto Extract@Start", verb, AutoExtract_cmdID);
-    Net_SendCommandFormat("%s %d@Frame Mem@Clip@Progress AutoExtract", verb, AutoExtract_cmdID);
-    Net_SendCommandFormat("%s %d@Frame Mem@Progress Post-Process", verb, AutoExtract_cmdID);
 }
 
 int pc_fmem2_file_autoextraction_create(int flag)

@@ -139,8 +139,7 @@ TEST_F(Fm2Recombine, ExtractionStartsOnlyForAPlainClipOutsideDualSimulAnd1080p)
     model_.clip("two", 2, 2);  // a pair clip
     show(kExtract);
     const std::vector<std::string> lines = takeLines();
-    for (const char* want : {"add 16@Frame Mem@Clip@Auto Extract@Start", "add 16@Frame Mem@Clip@Progress AutoExtract",
-                             "add 16@Frame Mem@Progress Post-Process",
+    for (const char* want : {"add 16@Frame Mem@Clip@Auto Extract@Start",
                              "read Engineering Setup@System@System Config@System Operation Mode@PNL1"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), want), lines.end()) << want;
     EXPECT_TRUE(disabled(54));  // nothing known of the mode yet
