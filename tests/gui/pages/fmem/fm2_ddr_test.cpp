@@ -9,33 +9,19 @@
 #include "core/netlink.h"
 #include "core/tally.h"
 #include "draw/pane.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_ddr.h"
 #include "tables/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace fm2fix;
+using namespace fm2panes;
 
 namespace {
 
 constexpr PageId kBackup = 0x25640000, kRestore = 0x25650000;
 
-struct PaneView {
-    int kind = 0, percent = 0;
-    std::string title, text;
-};
-PaneView top()
-{
-    PaneView v;
-    const char* t = nullptr;
-    const char* x = nullptr;
-    if (Pane_Describe(Pane_GetActiveID(), &v.kind, &t, &x, &v.percent)) {
-        v.title = t ? t : "";
-        v.text = x ? x : "";
-    }
-    return v;
-}
-bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
 bool on(int id) { return BT_GetStatus(id) == BTS_ON; }
 
 class Fm2Ddr : public wfix::PageObjectTest {
@@ -78,13 +64,6 @@ protected:
         h_.pass(2);
     }
     void press(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, 0, 0, 0); }
-    void answerPane(int answer)
-    {
-        const int id = Pane_GetActiveID();
-        ASSERT_NE(id, 0);
-        Pane_Quit(id);
-        SendMessage(LMSG_PANEQUIT, id, answer, 0, 0);
-    }
     Model model_;
 };
 
@@ -106,7 +85,7 @@ TEST_F(Fm2Ddr, BackupStartNeedsAnAreaAndTwoFreeRegisters)
     press("LOCAL@Frame Mem@Ext Dev@Backup DDR@Backup Start");
     EXPECT_EQ(top().text, "Cannot be executed.\n\nThis function requires two frames of\nframe memory.");
     EXPECT_TRUE(takeLines().empty());
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     SYS_StoreFree = 2;
     press("LOCAL@Frame Mem@Ext Dev@Backup DDR@Backup Start");
     EXPECT_TRUE(tookLine("put 16@Frame Mem@External Device@Backup to DDR/VTR#0,0,0"));
@@ -125,7 +104,7 @@ TEST_F(Fm2Ddr, PreparingFillsOverTenSecondsInHdThenTheBackupRunsItsPhases)
     EXPECT_EQ(top().text,
               "Are you sure you want to backup?\n\nPlease start recording on DDR/VTR before\npressing 'Yes' button.");
     takeLines();
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_TRUE(tookLine("put 16@Frame Mem@External Device@Backup to DDR/VTR#0,0,1"));
     tally("16@Frame Mem@External Device@Progress Backup to DDR/VTR", "0,30,0");
     EXPECT_EQ(top().percent, 70);
@@ -147,7 +126,7 @@ TEST_F(Fm2Ddr, SdPreparesForTwentySecondsAndAnErrorEndsThePhaseItCameIn)
     EXPECT_EQ(top().title, "Backup");
     EXPECT_EQ(top().text, "Prepare failed, not any file was found on\nthis board (-11).");
     EXPECT_EQ(BackupDDR_PreparingWait, -1);
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     tally("16@Frame Mem@External Device@Backup to DDR/VTR", "0,0,0,-11");  // no phase open
     EXPECT_EQ(Pane_GetActiveID(), 0);
 }
@@ -166,7 +145,7 @@ TEST_F(Fm2Ddr, RestoreWaitsForFileNameDataAndExtClipForcesAppend)
     EXPECT_TRUE(disabled(52));
     press("LOCAL@Frame Mem@Ext Dev@Restore DDR@Restore Start");
     takeLines();
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_TRUE(tookLine("put 16@Frame Mem@External Device@Restore from DDR/VTR#0,1,1"));
     tally("16@Frame Mem@External Device@Restore from DDR/VTR", "0,1,1,-21");
     EXPECT_EQ(top().text, "Cannot find the File Name Data, please\nload the File Name Data first (-21).");
@@ -193,9 +172,9 @@ TEST_F(Fm2Ddr, ClosingThePostProcessPaneEarlyLeavesOutTheCompletion)
     tally("16@Frame Mem@External Device@File Name Data", " NAME");
     press("LOCAL@Frame Mem@Ext Dev@Restore DDR@Clip/Still");
     press("LOCAL@Frame Mem@Ext Dev@Restore DDR@Restore Start");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     takeLines();
-    answerPane(1);  // Cancel on the executing pane
+    ASSERT_TRUE(answer(1));  // Cancel on the executing pane
     EXPECT_TRUE(tookLine("put 16@Frame Mem@External Device@Restore from DDR/VTR Cancel#"));
     tally("16@Frame Mem@Progress Post-Process", "0,0,0");
     EXPECT_EQ(Pane_GetActiveID(), 0);

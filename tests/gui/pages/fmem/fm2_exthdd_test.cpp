@@ -14,6 +14,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fmem_hooks.h"
@@ -24,28 +25,12 @@
 #include "widgets/ls.h"
 
 using namespace fm2fix;
+using namespace fm2panes;
 
 namespace {
 
 constexpr PageId kFormat = 0x25610000, kBackup = 0x25620000, kOther = 0x00110000;
 
-struct PaneView {
-    int kind = 0, percent = 0;
-    std::string title, text;
-};
-PaneView top()
-{
-    PaneView v;
-    const char* t = nullptr;
-    const char* x = nullptr;
-    if (Pane_Describe(Pane_GetActiveID(), &v.kind, &t, &x, &v.percent)) {
-        v.title = t ? t : "";
-        v.text = x ? x : "";
-    }
-    return v;
-}
-
-bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
 
 class Fm2ExtHdd : public wfix::PageObjectTest {
 protected:
@@ -103,13 +88,6 @@ protected:
         h_.pass(2);
     }
     void press(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, 0, 0, 0); }
-    void answerPane(int answer)
-    {
-        const int id = Pane_GetActiveID();
-        ASSERT_NE(id, 0);
-        Pane_Quit(id);
-        SendMessage(LMSG_PANEQUIT, id, answer, 0, 0);
-    }
     // The chain of a refresh from the reference switcher 16 with a disk of count partitions.
     void refreshed(int count)
     {
@@ -221,7 +199,7 @@ TEST_F(Fm2ExtHdd, TwoSwitchersShowTheSlowerOneAndAFailureWaitsForTheOther)
     takeLines();
     press("LOCAL@External HDD@Restore Replace");
     EXPECT_EQ(top().title, "Restore");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     const std::vector<std::string> lines = takeLines();
     EXPECT_EQ(lines, (std::vector<std::string>{"put 16@Frame Mem@External HDD@Restore#1",
                                                "put 32@Frame Mem@External HDD@Restore#1"}));
@@ -244,7 +222,7 @@ TEST_F(Fm2ExtHdd, TwoSwitchersShowTheSlowerOneAndAFailureWaitsForTheOther)
     EXPECT_EQ(top().text, "No file was found (SWR2 : -40).\n\n");
     EXPECT_EQ(BkgdHDDTransfer_Check(kBackup), 0);
     // Its OK refreshes the list.
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_NE(takeLines().size(), 0u);
 }
 
@@ -260,14 +238,14 @@ TEST_F(Fm2ExtHdd, BackupAppendBeyondTheFreeRegistersIsRefusedAndCancelStopsBothS
     press("LOCAL@External HDD@Backup Append");
     EXPECT_EQ(top().text, "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
     EXPECT_TRUE(takeLines().empty());
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     SYS_StoreFree = 950;
     takeLines();
     press("LOCAL@External HDD@Backup Replace");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_EQ(top().text, "Saving now...");
     takeLines();
-    answerPane(1);  // Cancel
+    ASSERT_TRUE(answer(1));  // Cancel
     EXPECT_EQ(takeLines(), (std::vector<std::string>{"put 16@Frame Mem@External HDD@Backup Cancel#1",
                                                      "put 32@Frame Mem@External HDD@Backup Cancel#1"}));
     EXPECT_EQ(BkgdHDDTransfer_Check(kBackup), 0);
@@ -278,7 +256,7 @@ TEST_F(Fm2ExtHdd, ABackupGoesOnWhileThePageIsAwayAndItsOutcomeShowsOnReturn)
     show(kBackup);
     refreshed(3);
     press("LOCAL@External HDD@Backup Replace");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     tally("16@Frame Mem@External HDD@Backup", "0");
     tally("16@Frame Mem@External HDD@Progress Backup", "0,70,0");
     EXPECT_EQ(top().percent, 30);
@@ -312,7 +290,7 @@ TEST_F(Fm2ExtHdd, ABackgroundFailureIsShownOnReturn)
     show(kBackup);
     refreshed(3);
     press("LOCAL@External HDD@Backup Replace");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     BkgdHDDTransfer_PaneQuit();
     show(kOther);
     SendMessage(MSG_TALLY, (MsgArg) "16@Frame Mem@External HDD@Backup", (MsgArg) "-32",
@@ -331,7 +309,7 @@ TEST_F(Fm2ExtHdd, FormatAsksThenFormatsEverySelectedSwitcher)
     EXPECT_NE(std::find(add.begin(), add.end(), "add 32@Frame Mem@External HDD@15 Partition Format"), add.end());
     press("LOCAL@External HDD@15 Partition Format");
     EXPECT_EQ(top().title, "15 Partition Format");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_EQ(takeLines(), (std::vector<std::string>{"put 16@Frame Mem@External HDD@15 Partition Format#0",
                                                      "put 32@Frame Mem@External HDD@15 Partition Format#0"}));
     EXPECT_EQ(top().text, "Formatting now...");
@@ -339,7 +317,7 @@ TEST_F(Fm2ExtHdd, FormatAsksThenFormatsEverySelectedSwitcher)
     tally("32@Frame Mem@External HDD@Progress Format", "0,0,0");
     EXPECT_EQ(top().text, "Success!!");
     // No switcher selected: nothing can be started.
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     select(0, 0);
     SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
     for (int id : {49, 51, 52})

@@ -9,6 +9,7 @@
 #include "core/device.h"
 #include "core/netlink.h"
 #include "draw/pane.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_recombine.h"
@@ -16,27 +17,12 @@
 #include "widgets/bt.h"
 
 using namespace fm2fix;
+using namespace fm2panes;
 
 namespace {
 
 constexpr PageId kRecombi = 0x25410000, kExtract = 0x25420000;
 
-struct PaneView {
-    int kind = 0, percent = 0;
-    std::string title, text;
-};
-PaneView top()
-{
-    PaneView v;
-    const char* t = nullptr;
-    const char* x = nullptr;
-    if (Pane_Describe(Pane_GetActiveID(), &v.kind, &t, &x, &v.percent)) {
-        v.title = t ? t : "";
-        v.text = x ? x : "";
-    }
-    return v;
-}
-bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
 
 class Fm2Recombine : public wfix::PageObjectTest {
 protected:
@@ -77,13 +63,6 @@ protected:
     {
         ASSERT_EQ(CreatePage(id), 0);
         h_.pass(2);
-    }
-    void answerPane(int answer)
-    {
-        const int id = Pane_GetActiveID();
-        ASSERT_NE(id, 0);
-        Pane_Quit(id);
-        SendMessage(LMSG_PANEQUIT, id, answer, 0, 0);
     }
     // The mode and format answers that allow an extraction.
     void allowed()
@@ -128,7 +107,7 @@ TEST_F(Fm2Recombine, CoupleAndSeparateFollowWhatThePairsOutputsShow)
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Pair Recombination@Separate", 0, 0, 0);
     EXPECT_EQ(top().text, "Are you sure you want to separate the pair\nfile?");
     takeLines();
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_TRUE(tookLine("put Frame Mem@Clip@Separate#0"));
 }
 
@@ -170,7 +149,7 @@ TEST_F(Fm2Recombine, ExtractionRunsThroughItsStagesAndShowsEveryResultCode)
     EXPECT_EQ(top().title, "Extraction");
     EXPECT_EQ(top().text,
               "This operation will cause the data to be\ndeleted.\n\nrun\n\nAre you sure you want to extract ?");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_TRUE(tookLine("put 32@Frame Mem@Clip@Auto Extract@Start#Mrun"));
     EXPECT_EQ(top().text, "Extracting now ...");
     for (auto [remain, shown] : {std::pair{100, 0}, {40, 60}}) {
@@ -183,22 +162,22 @@ TEST_F(Fm2Recombine, ExtractionRunsThroughItsStagesAndShowsEveryResultCode)
     EXPECT_EQ(top().text, "Please wait for a while.");
     tally("32@Frame Mem@Progress Post-Process", "0,0,0");
     EXPECT_EQ(top().text, "Extraction was completed.");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
 
     // A result while a stage is open ends it with its text; without one nothing shows.
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Clip@AutoExtract@Start", 0, 0, 0);
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     tally("32@Frame Mem@Clip@Auto Extract@Start", "0,-52");
     EXPECT_EQ(top().title, "Extraction");
     EXPECT_EQ(top().text, "Clip frame number can't be ODD in 720P \nformat. (-52).\n\n");
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     tally("32@Frame Mem@Clip@Auto Extract@Start", "0,-1");
     EXPECT_EQ(Pane_GetActiveID(), 0);
     // Cancel on the first stage.
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Clip@AutoExtract@Start", 0, 0, 0);
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     takeLines();
-    answerPane(1);
+    ASSERT_TRUE(answer(1));
     EXPECT_TRUE(tookLine("put 32@Frame Mem@Clip@Auto Extract@Cancel#"));
 }
 
