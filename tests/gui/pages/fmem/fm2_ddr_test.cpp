@@ -65,6 +65,7 @@ protected:
     }
     void press(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, 0, 0, 0); }
     Model model_;
+    fm2panes::PlainConfig plain_;
 };
 
 TEST_F(Fm2Ddr, BackupStartNeedsAnAreaAndTwoFreeRegisters)

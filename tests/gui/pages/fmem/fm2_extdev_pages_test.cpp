@@ -12,6 +12,7 @@
 #include "draw/region.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_ddr.h"
@@ -99,6 +100,7 @@ protected:
         h_.pass(20);
     }
     Model model_;
+    fm2panes::PlainConfig plain_;
     TabMemory tabs_;
 };
 

@@ -96,6 +96,7 @@ protected:
         tally("16@Frame Mem@External HDD@Model Name", "0,DISK-MODEL 1");
         tally("16@Frame Mem@External HDD@Partition Info", std::to_string(count).c_str());
     }
+    fm2panes::PlainConfig plain_;
 };
 
 TEST(Fm2ExtHddTables, ResultCodesGiveTheirTextsAndIcons)

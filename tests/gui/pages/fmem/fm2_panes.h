@@ -3,6 +3,7 @@
 // for the File and External Device page tests.
 #include <string>
 
+#include "core/device.h"
 #include "core/message.h"
 #include "draw/pane.h"
 #include "widgets/bt.h"
@@ -39,5 +40,27 @@ inline bool answer(int reply)
     SendMessage(LMSG_PANEQUIT, id, reply, 0, 0);
     return true;
 }
+
+// For its lifetime the reference switcher's type, line and format and the processor mode
+// read as a plain single-processor installation (other tests leave them set); then they are
+// put back.
+class PlainConfig {
+public:
+    PlainConfig()
+        : type_(SYS_RefSwrType), line_(SYS_RefSwrActiveLine), format_(SYS_RefSwrSignalFormat), dual_(SYS_DualProc)
+    {
+        SYS_RefSwrType = SYS_RefSwrActiveLine = SYS_RefSwrSignalFormat = SYS_DualProc = 0;
+    }
+    ~PlainConfig()
+    {
+        SYS_RefSwrType = type_;
+        SYS_RefSwrActiveLine = line_;
+        SYS_RefSwrSignalFormat = format_;
+        SYS_DualProc = dual_;
+    }
+
+private:
+    int type_, line_, format_, dual_;
+};
 
 }  // namespace fm2panes

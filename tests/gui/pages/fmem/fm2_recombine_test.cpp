@@ -71,6 +71,7 @@ protected:
         tally("Engineering Setup@System@Format@Video Format@PNL1", "0,1080i/59.94");
     }
     Model model_;
+    fm2panes::PlainConfig plain_;
 };
 
 TEST_F(Fm2Recombine, CoupleAndSeparateFollowWhatThePairsOutputsShow)
