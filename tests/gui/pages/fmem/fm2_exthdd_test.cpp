@@ -14,6 +14,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_exthdd.h"
@@ -299,6 +300,30 @@ TEST_F(Fm2ExtHdd, ABackgroundFailureIsShownOnReturn)
     show(kBackup);
     EXPECT_EQ(top().text, "The external HDD is full\n(SWR1 : -32).");
     EXPECT_EQ(BkgdHDDTransfer_Check(kBackup), 0);
+}
+
+TEST_F(Fm2ExtHdd, RenameSendsACleanNameToTheDirectoryAndRefreshes)
+{
+    show(kBackup);
+    refreshed(3);
+    tally("16@Frame Mem@External HDD@Directory Name@1@1", "0,SHOW");
+    takeLines();
+    press("LOCAL@External HDD@Rename");
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    EXPECT_STREQ(Window_Input(), "SHOW");
+    effwin::type("show");  // the same name, whatever its case: nothing
+    EXPECT_TRUE(takeLines().empty());
+    press("LOCAL@External HDD@Rename");
+    effwin::type("");
+    EXPECT_EQ(top().title, "Invalid Name");
+    EXPECT_EQ(top().text, "Empty...");
+    ASSERT_TRUE(answer(1));
+    press("LOCAL@External HDD@Rename");
+    effwin::type("a b,c");
+    const std::vector<std::string> lines = takeLines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "put 16@Frame Mem@External HDD@Directory Name@1@1#a_b_c"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "read 16@Frame Mem@External HDD@Status"), lines.end());
 }
 
 TEST_F(Fm2ExtHdd, FormatAsksThenFormatsEverySelectedSwitcher)
