@@ -110,6 +110,10 @@ bool holdingPage(PageId id)
         {0x71100000, 0x71700000, 0x00100000}, {0x73100000, 0x73100000, 0x00100000},
         {0x74100000, 0x74300000, 0x00100000},
     };
+    // The External Device page shares the number of its group's step but is a page of its own
+    // (the disk pages are sent to it); that group holds its transfers on 0x25600001.
+    if (id == 0x25600000)
+        return false;
     for (const Run& r : kRuns)
         if (id >= r.first && id <= r.last && (id - r.first) % r.step == 0)
             return true;

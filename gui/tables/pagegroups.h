@@ -66,6 +66,10 @@
     X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem1) \
     X(PageRows_Fmem2) \
+    X(PageRows_Fmem2Backup) \
+    X(PageRows_Fmem2Recombine) \
+    X(PageRows_Fmem2ExtHdd) \
+    X(PageRows_Fmem2Ddr) \
     X(PageRows_File) \
     X(PageRows_FileEdit) \
     X(PageRows_FileDirectory) \

@@ -36,9 +36,11 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71620000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,
-    0x25410000,
     0x25510000,
-    0x25610000,
+    // The frame-memory File tabs Move, Delete and Rename.
+    0x25440000,
+    0x25450000,
+    0x25460000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,

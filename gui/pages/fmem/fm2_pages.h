@@ -36,5 +36,8 @@ extern ButtonDef bt_fmem2_still_createkeyframe[];
 extern KnobDef nb_fmem2_still_createkeyframe[];
 extern ProcDef pc_fmem2_still_createkeyframe;
 
+extern ButtonDef bt_fmem2_file_backuprestore[];
+extern ProcDef pc_fmem2_file_backuprestore;
+
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem2[];

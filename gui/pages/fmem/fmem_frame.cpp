@@ -26,3 +26,21 @@ HFDef hf_fmem2_repositionlock[] = {
     HF_ROW(2, "Lock", 0x25320000),
     HF_END,
 };
+
+HFDef hf_fmem2_file[] = {
+    HF_ROW(1, "Pair\nRecombi-\nnation", 0x25410000),
+    HF_ROW(2, "Auto\nExtraction", 0x25420000),
+    HF_ROW(4, "Move", 0x25440000),
+    HF_ROW(5, "Delete", 0x25450000),
+    HF_ROW(6, "Rename", 0x25460000),
+    HF_ROW(7, "Backup/\nRestore", 0x25470000),
+    HF_END,
+};
+
+HFDef hf_fmem2_externaldevice[] = {
+    HF_ROW(1, "Ext HDD\nFormat", 0x25610000),
+    HF_ROW(2, "Ext HDD\nBackup/\nRestore", 0x25620000),
+    HF_ROW(4, "Backup\nto\nDDR/VTR", 0x25640000),
+    HF_ROW(5, "Restore\nfrom\nDDR/VTR", 0x25650000),
+    HF_END,
+};

@@ -21,6 +21,3 @@ int pc_fmem2_externalhdd_is_disp_menu()
     }
     return 0;
 }
-
-int GL_ExternalHDD_Progress_Tly_Check(int, const char*, const char*) { return 0; }
-int GL_ExternalHDD_Error_Tly_Check(const char*, const char*) { return 0; }

@@ -2,10 +2,9 @@
 // What the frame layer needs of the frame-memory pages.
 //
 // Built here: the frame-memory find state (shared with the File pages' find; the dispatcher
-// reads the window flag and the pane), the external-disk menu test, and the end
-// mark of the background external-disk restore. Interface only: the external-disk progress and
-// error tallies (their pane and page belong to the frame-memory pages issue); until those pages
-// exist no background external-disk transfer can start, so there is no progress to show.
+// reads the window flag and the pane), the external-disk menu test, and the end mark of the
+// background external-disk restore. The external-disk progress and error tallies are followed
+// by the external-disk pages (fm2_exthdd.cpp).
 #include <cstdint>
 
 // Find text: 8 characters and the terminator.
@@ -21,7 +20,11 @@ extern int32_t GL_Progressbar_Restore_End;
 
 // 1 when one of my switchers has a model type that offers the external disk menu, else 0.
 int pc_fmem2_externalhdd_is_disp_menu();
-// (0 restore or 1 backup, path, value) background progress tally. Returns 0.
+// The end of the background operation has been reported on the page.
+extern int GL_ExternalHDD_Info;
+// (0 restore or 1 backup, path, value) background progress tally: the kept progress, and at
+// the end the mark, the lamp off, the page drawn again, the subscriptions removed. Returns 0.
 int GL_ExternalHDD_Progress_Tly_Check(int backup, const char* path, const char* value);
-// (path, value) background result tally. Returns 0.
+// (path, value) background result tally: a failure ends the operation as above (with two
+// switchers once both have ended). Returns 0.
 int GL_ExternalHDD_Error_Tly_Check(const char* path, const char* value);

@@ -1,0 +1,258 @@
+// The frame-memory backup pages against the real daemon, procsim and the file-access helper's
+// stand-in: every path the File and External Device pages send resolves in the daemon's tree;
+// Backup/Restore copies the switcher's pictures and tables to the data disk and puts them back
+// with the folder replay; the external disk's backup reaches procsim and ends on the page.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/netlink.h"
+#include "core/tally.h"
+#include "draw/pane.h"
+#include "draw/region.h"
+#include "e2e/road_fixture.h"
+#include "gui/widgets/fm2_fixture.h"
+#include "pages/fmem/fm2_backup.h"
+#include "pages/fmem/fm2_common.h"
+#include "pages/fmem/fm2_exthdd.h"
+#include "services/filexfer.h"
+#include "services/fmmodel.h"
+#include "support/procs.h"
+#include "tables/pagegroups.h"
+#include "widgets/fm2.h"
+
+namespace {
+
+using road::refusedLines;
+using road::sentText;
+
+constexpr PageId kBackupRestore = 0x25470000, kHddBackup = 0x25620000;
+
+// A control table image of n records with the stored registers {index, name}.
+std::string ctrlFile(int n, const std::vector<std::pair<int, std::string>>& regs)
+{
+    std::string img(FMCTRL_HEAD + FmCtrlImageSize(n), '\0');
+    for (const auto& r : regs) {
+        const size_t at = FMCTRL_HEAD + 4 + FMCTRL_RECORD * r.first;
+        img.replace(at, r.second.size(), r.second);
+        img[at + FMCTRL_NAME] = 1;
+    }
+    return img;
+}
+std::string folderFile(const std::vector<std::string>& names, const std::vector<std::pair<int, int>>& regs)
+{
+    std::string img(FMCTRL_HEAD + FMFOLDER_IMAGE, '\0');
+    for (size_t f = 0; f < names.size(); ++f)
+        img.replace(FMCTRL_HEAD + FMFOLDER_NAMES + 8 * f, names[f].size(), names[f]);
+    for (const auto& r : regs)
+        img[FMCTRL_HEAD + FMFOLDER_REGS + r.first] = (char)r.second;
+    return img;
+}
+
+class Kw4FmBackup : public road::RoadTest {
+protected:
+    void SetUp() override
+    {
+        FM2_ResetState();
+        FmBackup_Reset();
+        ExtHDD_Reset();
+        Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
+        TestRoot& root = h_.root();
+        root.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
+        root.mkdir("/var/tmp");
+        root.mkdir("/mnt/data");
+        // The switcher's files: procsim's stored registers 1, 2, 6, 7 and 131 and its tables.
+        root.mkdir("/.hosts/SWR000D001");
+        for (int n : {1, 2, 6, 7, 131}) {
+            char name[64];
+            // The packed form the switcher hands out (the stand-in moves its bytes unchanged).
+            snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZF2", n);
+            root.write(name, "picture " + std::to_string(n));
+        }
+        root.write("/.hosts/SWR000D001/DEV_0000.ZFC",
+                   ctrlFile(FMCTRL_REGS2, {{0, "MLOGO"}, {1, "MBARS"}, {5, "MPAIR1"}, {6, "SPAIR1"}, {130, "MCREDITS"}}));
+        root.write("/.hosts/SWR000D001/DEV_0001.ZFC", ctrlFile(FMCTRL_REGS2, {}));
+        root.write("/.hosts/SWR000D001/DEV_0000.ZFF",
+                   folderFile({"Default.", "Logos", "Promo"}, {{0, 1}, {5, 2}, {6, 2}, {130, 2}}));
+        root.write("/.hosts/SWR000D001/DEV_0001.ZFF", folderFile({}, {}));
+        std::vector<PageRecord> rows;
+        for (const PageRecord* g : {PageRows_Fmem2Backup, PageRows_Fmem2Recombine, PageRows_Fmem2ExtHdd,
+                                    PageRows_Fmem2Ddr})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        mine();
+        SYS_FmemV6 = 1;
+        Net_SendCommand("put Info@Status Report#true");
+        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
+        for (int b = 0; b <= 2; ++b)
+            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
+    }
+    void TearDown() override
+    {
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+        road::RoadTest::TearDown();
+        File_Reset();
+        FMCtrl_ThumbReset();
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
+        FM2_ResetState();
+        FmBackup_Reset();
+        ExtHDD_Reset();
+        PaneProgress_HDD_RestoreQuit();
+        for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
+            c->state = 0;
+        Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
+        SYS_FmemV6 = 0;
+    }
+    // The switcher of mine, the reference of the page frame's selector.
+    static void mine()
+    {
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        strcpy(DEV_Swr[0].name, "SWR1");
+        DEV_Swr[0].model_type = 16;
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        PaneRegion_InitID(32);
+        for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
+            if (c->id == 896)
+                c->state = 2;
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    bool file(const std::string& boardPath) { return std::filesystem::exists(h_.root().at(boardPath)); }
+    void answerPane(int answer)
+    {
+        const int id = Pane_GetActiveID();
+        ASSERT_NE(id, 0);
+        Pane_Quit(id);
+        SendMessage(LMSG_PANEQUIT, id, answer, 0, 0);
+    }
+    fm2fix::TabMemory tabs_;
+};
+
+TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
+{
+    const std::vector<std::string> lines = {
+        "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false",
+        "put Frame Mem@File@Delete Thumbnail@All#true",
+        "put Frame Mem@Folder@Delete#11",
+        "put Frame Mem@Folder@Rename#1,Logos",
+        "put Frame Mem@Folder@Move Still#0,MLOGO,1",
+        "put Frame Mem@Clip@Couple#0",
+        "put Frame Mem@Clip@Separate#0",
+        "add 16@Frame Mem@Clip@Auto Extract@Start",
+        "put 16@Frame Mem@Clip@Auto Extract@Cancel#",
+        "read 16@Frame Mem@External HDD@Status",
+        "read 16@Frame Mem@External HDD@Model Name",
+        "read 16@Frame Mem@External HDD@Partition Info",
+        "read 16@Frame Mem@External HDD@Partition Name@1",
+        "read 16@Frame Mem@External HDD@Directory Name@1@1",
+        "read 16@Frame Mem@External HDD@File Num@1@0",
+        "add 16@Frame Mem@External HDD@Format",
+        "add 16@Frame Mem@External HDD@15 Partition Format",
+        "add 16@Frame Mem@External HDD@Restore",
+        "add 16@Frame Mem@External HDD@Backup",
+        "add 16@Frame Mem@External HDD@Restore Append",
+        "add 16@Frame Mem@External HDD@Backup Append",
+        "put 16@Frame Mem@External HDD@Restore Cancel#1",
+        "put 16@Frame Mem@External HDD@Backup Cancel#1",
+        "add 16@Frame Mem@External Device@Backup to DDR/VTR",
+        "add 16@Frame Mem@External Device@Restore from DDR/VTR",
+        "add 16@Frame Mem@External Device@File Name Data",
+        "put 16@Frame Mem@External Device@Backup to DDR/VTR Cancel#",
+        "put 16@Frame Mem@External Device@Restore from DDR/VTR Cancel#",
+        "read Engineering Setup@System@Format@Video Format@PNL1",
+    };
+    for (const std::string& l : lines)
+        Net_SendCommand(l.c_str());
+    const std::string marker = "read Frame Mem@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    std::string text;
+    ASSERT_TRUE(Eventually([&] {
+        text = log();
+        return text.find(marker) != std::string::npos;
+    }, 30000));
+    // The notices' registrations answer an add with a refusal of the row (no item is read):
+    // they reach their row. Anything else refused, or a path that reaches no row, is a fault.
+    EXPECT_EQ(refusedLines(text,
+                           [&](const std::string& l) {
+                               const bool registration = l.find("refused by the row, line [add ") != std::string::npos ||
+                                                         l.find("refused by the row, line [remove ") != std::string::npos;
+                               return l.find(marker) == std::string::npos && !registration;
+                           }),
+              "");
+    EXPECT_NE(refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }), "")
+        << "the marker shows that refusals are logged";
+}
+
+TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders)
+{
+    ASSERT_TRUE(pump([] { return SYS_FmemRegMax > 0 && FMCtrl_ExistRegName("MLOGO") && FMCtrl_ExistRegName("MCREDITS"); },
+                     15000))
+        << sentText();
+    mine();
+    ASSERT_EQ(CreatePage(kBackupRestore), 0);
+    h_.pass(3);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@File@Restore@Backup", 0, 0, 0);
+    answerPane(1);
+    const std::string dir = "/mnt/data/FrameMemory/SWR000D001/";
+    ASSERT_TRUE(pump([&] { return file(dir + "restore.DEV_0001.ZFF"); }, 20000)) << sentText();
+    for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_006.ZFM", "FMEM_007.ZFM", "FMEM_131.ZFM",
+                          "restore.DEV_0000.ZFC", "restore.DEV_0001.ZFC", "restore.DEV_0000.ZFF"})
+        EXPECT_TRUE(file(dir + f)) << f;
+    EXPECT_EQ(ReadFile(h_.root().at(dir + "FMEM_001.ZFM")), "picture 1");
+    EXPECT_FALSE(file("/mnt/data/FrameMemory.stage"));
+
+    // Restore: the clearing commands, the pictures put back, the folders replayed.
+    pumpFor(300);
+    sentText().clear();
+    control_.receivedUntil("\n\n", 50);
+    mine();
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@File@Restore@Restore", 0, 0, 0);
+    answerPane(1);
+    ASSERT_TRUE(pump([] { return sent("put Frame Mem@Folder@Move Still#1,SPAIR1,2"); }, 20000)) << sentText();
+    for (const char* l : {"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false", "put Frame Mem@File@Delete Thumbnail@All#true",
+                          "put Frame Mem@Folder@Delete#1", "put Frame Mem@Folder@Rename#1,Logos",
+                          "put Frame Mem@Folder@Move Still#0,MLOGO,1", "put Frame Mem@Folder@Move Still#1,MPAIR1,2"})
+        EXPECT_TRUE(sent(l)) << l;
+    EXPECT_TRUE(pump([&] { return file("/.hosts/SWR000D001/FMEM_001.ZFM"); }, 8000))
+        << "the picture is back on the switcher\n" << sentText();
+    EXPECT_FALSE(file(dir + "MLOGO.FMEM_001.ZFM")) << "the local copy is gone";
+    EXPECT_TRUE(Eventually([&] { return log().find("put Frame Mem@Folder@Rename#1,Logos") != std::string::npos; }, 8000))
+        << "the daemon received the folder replay";
+    EXPECT_NE(control_.receivedUntil("\n\n", 2000).find("proc "), std::string::npos) << "procsim received writes";
+}
+
+TEST_F(Kw4FmBackup, AnExternalDiskBackupReachesProcsimAndEndsOnThePage)
+{
+    ASSERT_EQ(CreatePage(kHddBackup), 0);
+    h_.pass(3);
+    mine();
+    SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    ASSERT_EQ(HDDdev[4], 16);
+    // The disk's answers as the pages expect them (procsim has no disk).
+    tally("16@Frame Mem@External HDD@Status", "0");
+    tally("16@Frame Mem@External HDD@Model Name", "0,DISK");
+    tally("16@Frame Mem@External HDD@Partition Info", "5");
+    SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);  // partition 3
+    control_.receivedUntil("\n\n", 50);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@External HDD@Backup Replace", 0, 0, 0);
+    answerPane(1);
+    ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External HDD@Backup#3"); })) << sentText();
+    std::string got;
+    ASSERT_TRUE(pump([&] {
+        got += control_.receivedUntil("\n\n", 20);
+        return got.find("proc 01 03 04 20 88 1C 03\n") != std::string::npos;
+    }, 8000)) << got;
+    // procsim plays its progress notices and the closing event; the page's run ends.
+    EXPECT_TRUE(pump([] { return BkgdHDDTransfer_Check(kHddBackup) == 0; }, 8000));
+    EXPECT_NE(Pane_GetActiveID(), 0);
+}
+
+}  // namespace
