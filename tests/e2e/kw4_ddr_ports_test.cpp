@@ -175,3 +175,59 @@ TEST_F(Kw4DdrRoad, ThePanelsPageRequestOpensTheTimelineOnItsDeviceOnce)
 }
 
 }  // namespace
+
+namespace {
+
+// DEV1 as a ZD9P recorder: New File makes the file on it (a full stop sent as "_") and it is
+// current; Unload empties it; closing the fetch's pane cancels the fetch at the recorder.
+TEST_F(Kw4DdrRoad, ARecorderMakesAFileUnloadsAndCancelsAFetch)
+{
+    ASSERT_EQ(control_.send("ddr port 1 3 1 3 2"), "ok\n");
+    ASSERT_EQ(CreatePage(0x53330000), 0);
+    ASSERT_TRUE(pump([] { return DDROpType == 1 && BT_GetVisible(50) == BTE_ENABLED; }, 15000))
+        << "Tessind:\n" << tessind_.output();
+    receivedFor(50);
+
+    press("LOCAL@Device@DDR/VTR@File List@New File");
+    h_.pass(20, 10);
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    WindowProc(MSG_KEY, 12, 0, 0, 0);  // Clear
+    for (const char* p = "take.2"; *p; ++p)
+        WindowProc(MSG_KEY, *p, 0, 0, 0);
+    WindowProc(MSG_KEY, 13, 0, 0, 0);
+    ASSERT_TRUE(pump([] { return sent("put Device@DDR/VTR@File List@New File@1#take_2"); }));
+    const std::string make = "panel 00 04 00 1E 00 0E A3 05 00 01" + hex("take_2");
+    std::string got = receivedWith(make);
+    EXPECT_NE(got.find(make), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == "take_2"; }, 5000)) << cell(1, 1, 0);
+
+    press("LOCAL@Device@DDR/VTR@File List@Load");  // captioned Unload on a recorder
+    ASSERT_TRUE(pump([] { return sent("put Device@DDR/VTR@File List@Unload@1#true"); }));
+    got = receivedWith("panel 00 04 00 05 00 0E A3 08 00");
+    EXPECT_NE(got.find("panel 00 04 00 05 00 0E A3 08 00"), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == " "; }, 5000)) << "[" << cell(1, 1, 0) << "]";
+
+    // The operator closes the progress pane after the first file: the recorder is told, and
+    // the fetch never completes.
+    ASSERT_GE(observer("Device@DDR/VTR@File List@Notice Complet@1"), 0);
+    press("LOCAL@Device@DDR/VTR@File List@File List Update");
+    ASSERT_TRUE(pump([] { return FileSum >= 1; }, 10000));
+    const int pane = PaneProcID;
+    ASSERT_NE(pane, 0);
+    Pane_Quit(pane);
+    SendMessage(LMSG_PANEQUIT, pane, 1, 0, 0);
+    EXPECT_EQ(UpdateExecFlag, 0);
+    ASSERT_TRUE(pump([] { return sent("put Device@DDR/VTR@File List@Cancel@1#true"); }));
+    got = receivedWith("panel 00 04 00 05 00 0E A3 01 00");
+    EXPECT_NE(got.find("panel 00 04 00 05 00 0E A3 01 00"), std::string::npos) << got;
+    const std::string complete = "Device@DDR/VTR@File List@Notice Complet@1#0";
+    bool completed = false;
+    pump([&] {
+        for (const std::string& l : linesUntil(complete, 20))
+            completed = completed || l == complete;
+        return completed;
+    }, 1500);
+    EXPECT_FALSE(completed);
+}
+
+}  // namespace

@@ -136,6 +136,15 @@ TEST_F(ProcsimDdr, APortIsSetUpAndAnUnsetPortReadsNoAssign)
         want[3] = 6;
         EXPECT_EQ(next_item(panel_), want);
     }
+    // A recorder's DDR type goes with its device type: ZD9P's own item, VDCP's on DCU2.
+    ASSERT_EQ(control("ddr port 1 4 6 3 2"), "ok");
+    for (int i = 0; i < 3; ++i)
+        next_item(panel_);
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 12, 0xB3, 0x01, 4, 2}));
+    ASSERT_EQ(control("ddr port 2 5 7 4 1"), "ok");
+    for (int i = 0; i < 3; ++i)
+        next_item(panel_);
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 12, 0xB4, 0x11, 5, 1}));
     // A port outside 1 to 30 is not a port: no answer.
     send_item(panel_, {0, 4, 0, 5, 0, 12, 0x30, 0x00, 31});
     EXPECT_EQ(next_item(panel_, 300), Bytes{});
@@ -156,7 +165,8 @@ TEST_F(ProcsimDdr, BadLinesAreRefused)
 {
     for (const char* bad : {"ddr", "ddr files", "ddr files 0 A", "ddr files 13 A", "ddr files x A",
                             "ddr files 1 ABCDEFGHIJKLMNOPQRSTUVWXY", "ddr port 3 1 1 3", "ddr port 1 31 1 3",
-                            "ddr port 1 1 13 3", "ddr port 1 1 1 256", "ddr port 1 1 1", "ddr page 5332 0",
+                            "ddr port 1 1 13 3", "ddr port 1 1 1 256", "ddr port 1 1 1", "ddr port 1 1 1 2 2",
+                            "ddr port 1 1 1 3 256", "ddr page 5332 0",
                             "ddr page 53;2 1", "ddr page 5332", "ddr clear now"})
         EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
     EXPECT_EQ(next_item(panel_, 200), Bytes{});

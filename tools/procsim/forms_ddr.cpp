@@ -187,15 +187,24 @@ std::string DdrControl(const std::string& rest, ItemSink& out)
         devices()[static_cast<int>(a - 1)].files = files;
         return "ok\n";
     }
-    if (verb == "port" && words.size() == 4 && parseNumber(words[0], 1, 2, a) && parseNumber(words[1], 1, 30, b) &&
-        parseNumber(words[2], 1, 12, c) && parseNumber(words[3], 0, 255, d)) {
+    long e = 0;
+    if (verb == "port" && (words.size() == 4 || words.size() == 5) && parseNumber(words[0], 1, 2, a) &&
+        parseNumber(words[1], 1, 30, b) && parseNumber(words[2], 1, 12, c) && parseNumber(words[3], 0, 255, d) &&
+        (words.size() == 4 || parseNumber(words[4], 0, 255, e))) {
         const uint8_t port = static_cast<uint8_t>(b), index = static_cast<uint8_t>((a - 1) * 30 + b - 1),
                       device = static_cast<uint8_t>(c - 1);
-        const Bytes items[] = {
-            panelMsg(12, a == 1 ? 0x3000 : 0x3010, {port, static_cast<uint8_t>(d)}),
+        const int dcu = a == 1 ? 0 : 0x10;
+        std::vector<Bytes> items = {
+            panelMsg(12, 0x3000 + dcu, {port, static_cast<uint8_t>(d)}),
             panelMsg(10, 0x1031, {index, device}),
             panelMsg(10, 0x1032, {index, device}),
         };
+        if (words.size() == 5) {
+            // The recorder's DDR type: a ZD9P's own item, or the one the VDCP kinds share.
+            if (d != 3 && d != 4 && d != 8)
+                return "error a DDR type goes with the types 3 (ZD9P), 4 (VDCP) and 8 (Simple VDCP) only\n";
+            items.push_back(panelMsg(12, (d == 3 ? 0x3301 : 0x3401) + dcu, {port, static_cast<uint8_t>(e)}));
+        }
         std::string why;
         for (const Bytes& m : items) {
             // Kept as the panel's own items, so that the daemon's later reads find them.
@@ -216,6 +225,6 @@ std::string DdrControl(const std::string& rest, ItemSink& out)
         out.sendItem(LinkId::Panel, m);
         return "ok\n";
     }
-    return "error usage: ddr files <device> <name>... | ddr clear | ddr port <dcu> <port> <device> <type> | "
-           "ddr page <page> <device>\n";
+    return "error usage: ddr files <device> <name>... | ddr clear | ddr port <dcu> <port> <device> <type> "
+           "[<ddr type>] | ddr page <page> <device>\n";
 }

@@ -10,9 +10,10 @@
 // - Load (0x2305, second key 0) makes the file the device's current file, New File (second key
 //   1) adds it to the list and makes it current, Unload (0x2308) empties it; each reports the
 //   current file (0x2307);
-// - "ddr port <dcu 1|2> <port 1-30> <device 1-12> <type>" sets a port up as the set-up pages would
-//   (its device type code, the panel's device assignment and the device's own file list) and
-//   reports the three items; reads of port items nobody set are answered "No Assign";
+// - "ddr port <dcu 1|2> <port 1-30> <device 1-12> <type> [<ddr type>]" sets a port up as the
+//   set-up pages would (its device type code, the panel's device assignment, the device's own
+//   file list and, for a ZD9P or VDCP recorder, its DDR type code) and reports the items; reads
+//   of port items nobody set are answered "No Assign";
 // - "ddr page <page> <device>" sends the panel's page request "Page#<page>,D<nn>".
 // None of the demands is stored or echoed.
 #include <cstddef>
