@@ -194,11 +194,19 @@ protected:
                            "seed proc 01 03 0E 21 88 0D 05 02 00 4F 50 45 4E 00 00 00 00",
                        });
         pumpFor(100);
-        // My switcher as the register data file names expect it.
+        // My switcher as the register data file names expect it, made the way the system
+        // configuration makes it: my panel 1 with switcher 1 as its main one. The daemon's
+        // tallies run DeviceStructure() again while the page is up, and a switcher set into
+        // DEV_MySwr by hand alone would be gone then (and the rename notice would place the
+        // register on no switcher's cell).
         SYS_PnlMax = SYS_MyPnlMax = 1;
         myDevice(DEV_Pnl, DEV_MyPnl, 0, "PNL1", "PNL001D001");
         SYS_SwrMax = SYS_MySwrMax = 1;
         myDevice(DEV_Swr, DEV_MySwr, 0, "SWR1", "SWR001D001");
+        SYS_MyPnl = 1;
+        SYS_PnlAssign[1][0] = 1;
+        DeviceStructure();
+        ASSERT_EQ(SYS_MySwrMax, 1);
     }
     void TearDown() override
     {
@@ -244,12 +252,13 @@ TEST_F(Kw4FileEditRegister, SnapshotRenameReachesTheSwitcherAndTheRowFollows)
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
     }, 5000)) << got;
-    // The switcher's notice renames the register in the cache (the list row follows the
-    // cache's notice: see the File Edit page tests).
+    // The switcher's notice renames the register in the cache, and list C's row follows it.
     EXPECT_TRUE(pump([] {
         const char* n = Register_Name_Snapshot(0, 4);
         return n && std::string(n) == "CLOSE";
     }, 5000));
+    EXPECT_TRUE(pump([] { return std::string(ListC[4].name) == "CLOSE"; }, 5000))
+        << ListC[4].name << ", my switchers " << SYS_MySwrMax;
 }
 
 }  // namespace

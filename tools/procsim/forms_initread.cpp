@@ -1,5 +1,7 @@
 #include "forms_initread.h"
 
+#include "forms_ddr.h"
+
 namespace {
 // The menu panel's address the panel reports: panel id 1 on control LAN 1.
 const uint8_t kPanelAddress[4] = {10, 1, 0, 1};
@@ -81,7 +83,7 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
     } else if (aid == 11 && cmd == 0x1C && len == 9 && (m[8] == 1 || m[8] == 2)) {
         value = {0x00, 0x01};  // the port's Ethernet link is up
     } else {
-        return false;
+        return DdrPortDefault(link, m, len, out);
     }
     out.sendItem(link, Answer(m, len, value));
     return true;

@@ -3,6 +3,7 @@
 #include "forms_knob.h"
 #include "forms_sram.h"
 #include "forms_macro.h"
+#include "forms_ddr.h"
 #include "forms_effregs.h"
 #include "forms_timeline.h"
 
@@ -318,6 +319,7 @@ void ProcSim::sendTick(Clock::time_point now)
     Bytes vd = {0x00, 0x04, 0x00, 0x05, 0x00, 0x0B, 0x80, 0x00, vdByte_++};
     std::string why;
     queueOnLink(panel_, FrameItem(vd), now, why);
+    DdrTick(*this);
     nextTick_ += kTickPeriod;
     if (nextTick_ <= now) // fell behind (stopped, suspended): pick up the beat from now
         nextTick_ = now + kTickPeriod;
@@ -443,6 +445,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, SramControl(rest));
     if (verb == "macro")
         return reply(s, MacroControl(rest, *this));
+    if (verb == "ddr")
+        return reply(s, DdrControl(rest, *this));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);

@@ -346,6 +346,9 @@ int directoryCreate(int on)
 {
     if (!on)
         return 1;
+    // The page has no register regions: without this the frame's region area would show and
+    // open the group of the page before it.
+    BA_SetRegionGrp(-1);
     if (DevA >= FDEV_HDD && DevA <= FDEV_NETWORK)
         DirDev = DevA;
     else if (DevB >= FDEV_HDD && DevB <= FDEV_NETWORK)

@@ -57,6 +57,9 @@ int DevVtr_RegionDevice(const KFRegion* region)
 
 bool DevVtr_ReadWord(const char* text, int* word)
 {
+    // The daemon writes its 32-bit items as "0x" and eight digits.
+    if (text && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text += 2;
     if (!text || !*text || strlen(text) > 8)
         return false;
     for (const char* c = text; *c; ++c)

@@ -19,8 +19,8 @@ extern int SelectDevNo;
 int DevVtr_OpeningDevice();
 // The device 0 to 11 of a key-frame region named "DEV1" to "DEV12", else -1.
 int DevVtr_RegionDevice(const KFRegion* region);
-// Reads a tallied word of up to eight hexadecimal digits (FFFFFFFF gives -1); false for any
-// other text.
+// Reads a tallied word of up to eight hexadecimal digits, after an optional "0x" (the
+// daemon's form; FFFFFFFF gives -1); false for any other text.
 bool DevVtr_ReadWord(const char* text, int* word);
 // The BCD word of a keypad entry: an absolute time code, or "T" and a signed offset counted
 // from the present text of the column (from 0 when that holds no time code). False when the

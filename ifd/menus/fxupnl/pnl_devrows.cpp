@@ -612,6 +612,9 @@ const CmdArg_t* device_rows()
         node("Current File", 0, devices(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename)),
         node("File Name", 0, devices(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename)),
         node("Action", 0, devices(0x1204, pnl_enc_dev_tlrwact_action, pnl_dec_byte_std)),
+        // The file the rewind cues, under the name of the button that sets it: the same item as
+        // File Name, so a subscriber hears what was set.
+        node("File Set", 0, devices(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename)),
     });
     const CmdArg_t* timeline = finish({
         node("Test Fire", 0, ddrFire),
@@ -642,6 +645,11 @@ const CmdArg_t* device_rows()
         node("Status", 0, devices(0x2306, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
         node("File List Update", 0, devices(0x2300, pnl_enc_dev_filelistdemand, nullptr)),
         node("Load", 0, devices(0x2305, pnl_enc_dev_fileopendemand, nullptr)),
+        // The demands without data take their command from num_arg2 (update 0, cancel 1, unload
+        // 2); a new file is an open demand whose second key asks the device to make the file.
+        node("Cancel", CW(CW_NUMARG2, 1), devices(0x2301, pnl_enc_dev_filelistdemand, nullptr)),
+        node("Unload", CW(CW_NUMARG2, 2), devices(0x2308, pnl_enc_dev_filelistdemand, nullptr)),
+        node("New File", CW(CW_NUMARG2, 1), devices(0x2305, pnl_enc_dev_fileopendemand, nullptr)),
         node("Notice Info", 0, devices(0x2303, pnl_enc_byte_std_with_numarg1, pnl_dec_dev_filenoticeinfo)),
     });
     const CmdArg_t* ddr = finish({

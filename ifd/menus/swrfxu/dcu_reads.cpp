@@ -52,6 +52,7 @@ int pnl_enc_dcu_serialtype(ClientReqData_t* req, CmdData_t** out) { return dcu_r
 int pnl_enc_dcu_serialname(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
 int pnl_enc_dcu_serialvtrtcsrc(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
 int pnl_enc_dcu_serialddrzd9ptcsrc(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
+int pnl_enc_dcu_serialddrzd9ptype(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
 int pnl_enc_dcu_serialstatus(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kNone); }
 int pnl_enc_dcu_serialddrvdcptype(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
 int pnl_enc_dcu_serialddrvdcptcsense(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }

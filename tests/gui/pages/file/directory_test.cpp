@@ -201,3 +201,47 @@ TEST_F(DirectoryPage, DeleteAsksTwiceAndNeverFollowsALinkOrACutName)
 }
 
 }  // namespace
+
+namespace {
+
+// The File frame's region area as drawn now.
+std::vector<uint32_t> regionArea()
+{
+    for (int i = 0; i < 3; ++i)
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+    return wfix::screenRect(508, 6, 797, 65);
+}
+
+// Whether a touch of the region area opens a pane.
+bool regionAreaOpensAPane()
+{
+    SendMessage(MSG_DOWN, 600, 30, 1, 0);
+    SendMessage(MSG_UP, 600, 30, 0, 0);
+    for (int i = 0; i < 30; ++i)
+        SendMessage(MSG_TICK, 10, 0, 0, 0);
+    const bool shown = Pane_GetActiveID() != 0;
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    return shown;
+}
+
+// The Directory page has no register regions: whichever category page came before, its region
+// area looks the same and opens no pane, while the category pages show and open their groups.
+TEST_F(DirectoryPage, TheRegionAreaKeepsNothingOfThePageBefore)
+{
+    devices(1, 0);
+    std::vector<std::vector<uint32_t>> categories, directories;
+    for (PageId before : {0x71110000u, 0x71310000u}) {
+        enter(before);
+        categories.push_back(regionArea());
+        EXPECT_TRUE(regionAreaOpensAPane()) << std::hex << before;
+        open(FDEV_HDD, {"SHOW1"});
+        directories.push_back(regionArea());
+        EXPECT_FALSE(regionAreaOpensAPane()) << std::hex << before;
+    }
+    EXPECT_NE(categories[0], categories[1]);
+    EXPECT_EQ(directories[0], directories[1]);
+    EXPECT_NE(directories[1], categories[1]);
+}
+
+}  // namespace

@@ -11,7 +11,9 @@
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/category_edit.h"
 #include "pages/file/edit.h"
+#include "services/fmmodel.h"
 #include "support/screenshot.h"
+#include "widgets/ba.h"
 #include "widgets/ls.h"
 #include <memory>
 
@@ -360,5 +362,45 @@ TEST_F(FileEdit, ARenameNoticeRenamesTheRow)
     reg(RegSnapshot[0][4], "CLOSE");
     SendMessage(LMSG_REGISTER, 4, 0, 4, 0);
     EXPECT_STREQ(ListC[4].name, "CLOSE") << cells(ListC, 4).size() << " " << cells(ListC, 4)[0];
+}
+}  // namespace
+
+namespace {
+// Frame memory (group 23): the keyboard offers the name without its "M" or "S", and the files
+// keep that letter under the new name; the offered name unchanged renames nothing.
+TEST_F(FileEdit, FrameMemoryRenameKeepsTheKeyImagesLetter)
+{
+    RegionRowsKept keep({23});
+    devices(1, 0);
+    struct KeptCount {
+        int count = SYS_FmemRegMax;
+        ~KeptCount() { SYS_FmemRegMax = count; }
+    } kept;
+    SYS_FmemRegMax = 1000;  // the switcher's frame-memory registers
+    open(0x71310001, FDEV_HDD);
+    // The page's region group as a frame-memory File Edit page sets it.
+    RegionGrp = 23;
+    BA_SetRegionGrp(23);
+    list_init(2);
+    single_init();
+    ASSERT_GT(FileFindIDC, 0);
+    const std::string d = hdd("SYSTEM/FRAMEMEM/SWR000D001/");
+    foundC(d + "SCITY.FMEM_001.ZFM");
+    ASSERT_STREQ(ListC[0].name, "CITY (S)");
+    ListSelC = 0;
+    single_rename_sel();
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    EXPECT_EQ(MSBackup, 'S');
+    EXPECT_STREQ(FMDefaultName, "CITY");
+    CloseWindow();
+    Net_TestReset();
+    EXPECT_EQ(single_rename_exec("CITY"), -2);
+    EXPECT_TRUE(sent("File@Access@").empty());
+    EXPECT_EQ(single_rename_exec("TOWN"), 0);
+    const Lines moves = sent("File@Access@Move#");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_NE(moves[0].find(d + "SCITY.FMEM_001.ZFM," + d + "STOWN.FMEM_001.ZFM"), std::string::npos) << moves[0];
+    // Ten characters are a frame-memory name's limit, not eight.
+    EXPECT_EQ(single_rename_exec("ABCDEFGHIJK"), -1);
 }
 }  // namespace

@@ -74,6 +74,9 @@ TEST_F(DdrCueupTest, TalliesFillTheRowsAndBadWordsOrDevicesAreIgnored)
         {"Current Time", 1, "01020304", 3, "01:02:03:04"},
         {"Current Time", 1, "FFFFFFFF", 3, "--"},
         {"Current Time", 1, "ZZ", 3, "--"},            // not a word: kept
+        {"Start TC", 12, "0x00002000", 4, "00:00:20:00"},  // the daemon's form
+        {"Start TC", 12, "0x", 4, "00:00:20:00"},          // no digits: kept
+        {"Start TC", 12, "0x123456789", 4, "00:00:20:00"},
         {"Start TC", 12, "00001000", 4, "00:00:10:00"},
         {"Start TC", 12, "1000 ", 4, "00:00:10:00"},   // trailing blank: not a word
         {"Start TC", 12, "123456789", 4, "00:00:10:00"},  // nine digits

@@ -109,7 +109,8 @@ TEST_F(DdrTimelineTest, TheSpeedWordBothWays)
         const char* value;
         const char* shown;
         int knob;
-    } tallies[] = {{"80012C", "-30%", -30}, {"1F4", " 50%", 50}, {"ZZ", " 50%", 50}, {"FFFFFFFF", "", 0}};
+    } tallies[] = {{"80012C", "-30%", -30}, {"1F4", " 50%", 50},         {"ZZ", " 50%", 50},
+                   {"0x000003E8", " 100%", 100}, {"FFFFFFFF", "", 0}};
     for (const auto& s : tallies) {
         t("Device@DDR/VTR@Timeline@Speed@1", s.value);
         EXPECT_EQ(cell(3, 1, 3), s.shown) << s.value;

@@ -1,6 +1,5 @@
 // Every "Device@..." path the Device menu pages of kw4 send, read or subscribe resolves in the
-// daemon's tree to a row with an encoder, for every output, device and DEV number (but the four
-// items listed in the test, which have no row yet).
+// daemon's tree to a row with an encoder, for every output, device and DEV number.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -65,25 +64,11 @@ TEST_F(DevicePagePaths, EveryPathOfEveryOutputDeviceAndDevNumberResolves)
 {
     const Paths all = devicePagePaths();
     ASSERT_EQ(all.size(), 2u + 2 + 16 + 2 + 72 + 3 + 12 * 29);
-    // Items the daemon serves no row for yet: the pages send them all the same and the daemon
-    // refuses them. Any other path that does not resolve is a fault.
-    const char* const notYetServed[] = {"@Timeline@Rewind@File Set@", "@File List@Cancel@", "@File List@Unload@",
-                                        "@File List@New File@"};
     std::string missing;
-    int unserved = 0;
-    for (const std::string& p : all) {
-        bool later = false;
-        for (const char* n : notYetServed)
-            later = later || p.find(n) != std::string::npos;
-        if (resolves(p))
-            EXPECT_FALSE(later) << p << " is served now: take it off the list";
-        else if (later)
-            ++unserved;
-        else
+    for (const std::string& p : all)
+        if (!resolves(p))
             missing += p + "\n";
-    }
     EXPECT_EQ(missing, "");
-    EXPECT_EQ(unserved, 4 * 12);
     // What no row serves is refused, so the walk above can fail.
     for (const char* p : {"Device@GPI Timeline@GPI Output Assign@9", "Device@DDR/VTR@Cueup&Play@Start TC@13",
                           "Device@P-BUS Timeline@Action Assign@0@25"})

@@ -29,13 +29,29 @@ protected:
             *rc = r;
         return TakePanelMessages();
     }
-    // A device item as the panel sends it (aid 14, write bit).
-    static void panel(int cmd, const Bytes& data)
+    // An item as the panel sends it (write bit); device items are aid 14.
+    static void panel(int cmd, const Bytes& data, int aid = 14)
     {
-        uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 0, 0, 14, (uint8_t)(0x80 | cmd >> 8), (uint8_t)cmd};
+        uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 0, 0, (uint8_t)aid, (uint8_t)(0x80 | cmd >> 8), (uint8_t)cmd};
         memcpy(m + 8, data.data(), data.size());
         m[3] = (uint8_t)(4 + data.size());
         ASSERT_GE(panel_bridgefunc_bufaccess(WR_DATA, m), 0);
+    }
+    // Subscribes path (the read it sends into *read), lets the panel answer, and gives the one
+    // line the subscriber then reads ("" when not exactly one); unsubscribes again.
+    static std::string readBack(const std::string& path, int aid, int cmd, const Bytes& answer, Msgs* read)
+    {
+        if (process_client_command(("add " + path).c_str(), 2) != 0)
+            return "";
+        *read = TakePanelMessages();
+        read_tallydata();
+        TakeClientLines(2);
+        panel(cmd, answer, aid);
+        read_tallydata();
+        std::vector<std::string> got = TakeClientLines(2);
+        process_client_command(("remove " + path).c_str(), 2);
+        TakePanelMessages();
+        return got.size() == 1 ? got[0] : "";
     }
 };
 
@@ -109,6 +125,16 @@ TEST_F(PnlDevRows, LinesBecomeTheirPanelMessages)
         {"put " + ddr + "Timeline@Rewind@Action@1#Rewind", {}, false},
         {"put " + ddr + "File List@File List Update@2#1", {msg(0x2300, true, {1})}, false},
         {"put " + ddr + "File List@Load@1#\x81" "CLIP", {msg(0x2305, true, [] { Bytes b = {0, 0}; Bytes n = name24("#CLIP"); b.insert(b.end(), n.begin(), n.end()); return b; }())}, false},
+        // Cancel and Unload are the data-less demands 1 and 2; New File an open demand with the
+        // second key 1; a put-only row reads nothing.
+        {"put " + ddr + "File List@Cancel@2#true", {msg(0x2301, true, {1})}, false},
+        {"put " + ddr + "File List@Unload@12#true", {msg(0x2308, true, {11})}, false},
+        {"get " + ddr + "File List@Cancel@2", {}, true},
+        {"get " + ddr + "File List@Unload@2", {}, true},
+        {"put " + ddr + "File List@Unload@13#true", {}, true},
+        {"put " + ddr + "File List@New File@3#\x81" "SRC_001", {msg(0x2305, true, [] { Bytes b = {2, 1}; Bytes n = name24("#SRC_001"); b.insert(b.end(), n.begin(), n.end()); return b; }())}, false},
+        {"put " + ddr + "File List@New File@3#" + thirty, {msg(0x2305, true, [&] { Bytes b = {2, 1}; Bytes n = name24(thirty); b.insert(b.end(), n.begin(), n.end()); return b; }())}, false},
+        {"put " + ddr + "Timeline@Rewind@File Set@4#CUE", {msg(0x1205, true, [] { Bytes b = {3, 0, 0}; Bytes n = name24("CUE"); b.insert(b.end(), n.begin(), n.end()); return b; }())}, false},
     };
     for (const auto& c : cases) {
         int r = 0;
@@ -135,20 +161,12 @@ TEST_F(PnlDevRows, SubscribersReadEachForm)
         {"Device@GPI Timeline@Tally Back", 0x0F00, {1, 0, 3, 0, 0}, "true"},
         {"Device@DDR/VTR@Timeline@Start TC@2", 0x0200, {1, 0x10, 0x20, 0x30, 0x40}, "0x10203040"},
         {"Device@DDR/VTR@Timeline@File Name@5", 0x0205, [] { Bytes b = {4}; Bytes n = name24("CLIP 5"); b.insert(b.end(), n.begin(), n.end()); return b; }(), "CLIP 5"},
+        {"Device@DDR/VTR@Timeline@Rewind@File Set@5", 0x1205, [] { Bytes b = {4, 0, 0}; Bytes n = name24("CUE 5"); b.insert(b.end(), n.begin(), n.end()); return b; }(), "CUE 5"},
         {"Device@DDR/VTR@File List@File Name@6", 0x2307, [] { Bytes b = {5}; Bytes n = name24(""); b.insert(b.end(), n.begin(), n.end()); return b; }(), " "},
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 2), 0) << c.path;
-        TakePanelMessages();
-        read_tallydata();
-        TakeClientLines(2);
-        panel(c.cmd, c.answer);
-        read_tallydata();
-        std::vector<std::string> got = TakeClientLines(2);
-        ASSERT_EQ(got.size(), 1u) << c.path;
-        EXPECT_EQ(got[0], c.path + "#" + c.want + "\r\n");
-        ASSERT_EQ(process_client_command(("remove " + c.path).c_str(), 2), 0);
-        TakePanelMessages();
+        Msgs read;
+        EXPECT_EQ(readBack(c.path, 14, c.cmd, c.answer, &read), c.path + "#" + c.want + "\r\n");
     }
 }
 
@@ -167,8 +185,8 @@ void collect(const CmdArg_t* t, const std::string& prefix, std::vector<std::stri
 }
 
 // Every readable device row reads a place of its own, except the items the panel keeps once for
-// several paths: the timelines' shared tally back (command 0x0F00) and a device's current file
-// name (0x2307).
+// several paths: the timelines' shared tally back (command 0x0F00), a device's current file
+// name (0x2307) and the rewind file, which File Set reads under the name of its button.
 TEST_F(PnlDevRows, EveryReadableRowReadsItsOwnPlace)
 {
     const CmdArg_t* root = Topmenu_tbl();
@@ -178,8 +196,8 @@ TEST_F(PnlDevRows, EveryReadableRowReadsItsOwnPlace)
     std::vector<std::string> paths;
     collect(root->sub, "Device@", &paths);
     // GPI, P-Bus and macro timelines; DDR/VTR cue-up (7 families of 12 and the tally back),
-    // timeline (11 families of 12, tally back, speed fit) and file list (7 of 12).
-    EXPECT_EQ(paths.size(), (8u + 8 + 3) + (24 + 24 + 24 + 3) + 3 + (7 * 12 + 1) + (11 * 12 + 2) + 7 * 12);
+    // timeline (12 families of 12, tally back, speed fit) and file list (10 of 12).
+    EXPECT_EQ(paths.size(), (8u + 8 + 3) + (24 + 24 + 24 + 3) + 3 + (7 * 12 + 1) + (12 * 12 + 2) + 10 * 12);
     std::map<Bytes, std::string> owner;
     int readable = 0;
     for (const std::string& p : paths) {
@@ -191,9 +209,55 @@ TEST_F(PnlDevRows, EveryReadableRowReadsItsOwnPlace)
         ++readable;
         const int cmd = m[0][6] << 8 | m[0][7];
         auto [it, fresh] = owner.emplace(m[0], p);
-        EXPECT_TRUE(fresh || cmd == 0x0F00 || cmd == 0x2307) << p << " reads the place of " << it->second;
+        const bool rewindFile = cmd == 0x1205 && (p.find("@Rewind@File Set@") != std::string::npos ||
+                                                  it->second.find("@Rewind@File Set@") != std::string::npos);
+        EXPECT_TRUE(fresh || cmd == 0x0F00 || cmd == 0x2307 || rewindFile) << p << " reads the place of " << it->second;
     }
     EXPECT_GT(readable, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// The serial-port items the device pages subscribe: each subscription reads its item and the
+// subscriber reads the panel's report of it; a write is refused (the set-up pages own them).
+TEST_F(PnlDevRows, PortItemsOfTheDevicePagesReadBack)
+{
+    const std::string dcu1 = "Engineering Setup@DCU1@Serial Port Assign@", dcu2 = "Engineering Setup@DCU2@Serial Port Assign@",
+                      panelPorts = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
+    const struct {
+        std::string path;
+        int aid, cmd;
+        Bytes read, answer;
+        std::string want;
+    } cases[] = {
+        {dcu1 + "Device Type Set@3", 12, 0x3000, {3}, {3, 3}, "DDR ZD9P"},
+        {dcu2 + "Device Type Set@30", 12, 0x3010, {30}, {30, 8}, "Simple VDCP"},
+        {dcu1 + "SCU Select@1", 12, 0x3002, {1}, {1, 2}, "SCU2"},
+        {dcu2 + "Name Set@4", 12, 0x3011, {4}, [] { Bytes b = {4}; Bytes n(16, 0); memcpy(n.data(), "DDR-A", 5); b.insert(b.end(), n.begin(), n.end()); return b; }(), "DDR-A"},
+        {dcu1 + "DDR ZD9P@3@DDR Type", 12, 0x3301, {3}, {3, 2}, "Recorder"},
+        {dcu2 + "DDR VDCP@5@DDR Type", 12, 0x3411, {5}, {5, 1}, "Player"},
+        {dcu1 + "DDR VDCP@6@Name Mode", 12, 0x3403, {6}, {6, 2}, "Variable"},
+        {panelPorts + "2@Device Assign", 10, 0x1031, {2}, {2, 6}, "6"},
+        {panelPorts + "59@Same File List Set", 10, 0x1032, {59}, {59, 255}, "No Assign"},
+    };
+    for (const auto& c : cases) {
+        Bytes want = {0, 4, 0, (uint8_t)(4 + c.read.size()), 0, (uint8_t)c.aid, (uint8_t)(c.cmd >> 8), (uint8_t)c.cmd};
+        want.insert(want.end(), c.read.begin(), c.read.end());
+        Msgs read;
+        EXPECT_EQ(readBack(c.path, c.aid, c.cmd, c.answer, &read), c.path + "#" + c.want + "\r\n");
+        EXPECT_EQ(read, Msgs{want}) << c.path;
+        int r = 0;
+        EXPECT_EQ(sent("put " + c.path + "#" + c.want, &r), Msgs{}) << c.path;
+        EXPECT_NE(r, 0) << c.path;
+    }
+    // Ports outside the DCUs' 1 to 30 and the panel's 0 to 59 are no rows.
+    for (const std::string& p : {dcu1 + "Device Type Set@31", dcu2 + "DDR ZD9P@0@DDR Type", panelPorts + "60@Device Assign"}) {
+        int r = 0;
+        EXPECT_EQ(sent("get " + p, &r), Msgs{}) << p;
+        EXPECT_NE(r, 0) << p;
+    }
 }
 
 }  // namespace
