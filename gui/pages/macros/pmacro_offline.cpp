@@ -553,9 +553,25 @@ void timecodeEntered(const char* text)
     captions();
 }
 
-void openTimecode(PanelMacroEvent* e, int p)
+// A value as "hh:mm:ss:ff".
+bool isTimecode(const char* v)
+{
+    if (strlen(v) != 11)
+        return false;
+    for (int i = 0; i < 11; ++i)
+        if (i % 3 == 2 ? v[i] != ':' : (v[i] < '0' || v[i] > '9'))
+            return false;
+    return true;
+}
+
+// The window starts at the timecode the value held before (a frame-memory hour 01 shown as
+// 00, so that the entry stays within the window's range), else at zero.
+void openTimecode(PanelMacroEvent* e, int p, const char* before)
 {
     gTimecode = {e, p, p > 0 && strncmp(e->values[p - 1], "FrameMemory", 11) == 0};
+    qlx_strncpy(GL_KnobSetVar, isTimecode(before) ? before : "00:00:00:00", sizeof GL_KnobSetVar);
+    if (gTimecode.frameMemory)
+        memcpy(GL_KnobSetVar, "00", 2);
     static char maxText[16];
     snprintf(maxText, sizeof maxText, "%d", gTimecode.frameMemory ? 107970 : 2591999);
     CreateWindow(WIN_NUMINPUT, "Timecode", (MsgArg) "0", (MsgArg)maxText, 1, (MsgArg)&timecodeEntered);
@@ -617,9 +633,11 @@ void set()
             return;
         } else if (strcmp(word, "Input Timecode") == 0) {
             // "Current" at once; the timecode window's entry replaces it.
+            char before[PMR_TEXT];
+            qlx_strncpy(before, e->values[p], sizeof before);
             strcpy(e->values[p], "Current");
             afterSet(b);
-            openTimecode(e, p);
+            openTimecode(e, p, before);
             return;
         } else {
             const bool changed = strcmp(e->values[p], word) != 0;

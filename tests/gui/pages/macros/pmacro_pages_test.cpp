@@ -367,25 +367,31 @@ TEST_F(PanelMacroPages, OfflineEditorCueTimecodeComesFromTheTimecodeWindow)
 {
     struct Case {
         const char* device;
-        const char* digits;  // typed on the pad; empty: closed without an entry
+        const char* before;  // the value before
+        const char* digits;  // typed on the pad ("=": Enter alone); empty: closed without an entry
         double max;
         const char* want;
     } cases[] = {
-        {"FrameMemory3Clip", "00102003", 107970, "01:10:20:03"},  // a frame memory counts from hour 01
-        {"5", "00102003", 2591999, "00:10:20:03"},
-        {"5", "23595929", 2591999, "23:59:59:29"},
-        {"FrameMemory1Clip", "", 107970, "Current"},
-        {"FrameMemory1Clip", "01000000", 107970, "Current"},  // beyond the range: refused
+        {"FrameMemory3Clip", "-", "00102003", 107970, "01:10:20:03"},  // a frame memory counts from hour 01
+        {"5", "-", "00102003", 2591999, "00:10:20:03"},
+        {"5", "Current", "23595929", 2591999, "23:59:59:29"},
+        {"FrameMemory1Clip", "-", "", 107970, "Current"},
+        {"FrameMemory1Clip", "-", "01000000", 107970, "Current"},  // beyond the range: refused
+        // Enter alone keeps the timecode held before
+        {"FrameMemory2Clip", "01:02:03:04", "=", 107970, "01:02:03:04"},
+        {"7", "12:00:00:01", "=", 2591999, "12:00:00:01"},
+        {"7", "-", "=", 2591999, "00:00:00:00"},
     };
     for (const Case& c : cases) {
-        openEditor(std::string("PNL 0001PNL_0007.PMRMyMacro\nEvent?,Cue,Dev?,") + c.device + ",Timecode?,-\n");
+        openEditor(std::string("PNL 0001PNL_0007.PMRMyMacro\nEvent?,Cue,Dev?,") + c.device + ",Timecode?," + c.before +
+                   "\n");
         setWord(3, "Input Timecode");
         EXPECT_STREQ("Current", entry(0)->values[1]) << c.device;
         ASSERT_EQ(WIN_NUMINPUT, GetWindow()) << c.device;
         EXPECT_STREQ("Timecode", W.caption);
         EXPECT_EQ(c.max, W.maxValue) << c.device;
         h_.pass(3);
-        for (const char* d = c.digits; *d; ++d) {
+        for (const char* d = c.digits; *d && *d != '='; ++d) {
             effwin::press(16 + (*d - '0'));
             h_.pass(20);
         }
