@@ -636,7 +636,7 @@ int FM2_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         if (fm2_flag(FM2F_FILEAREA))
             fm2_files_sbsel((int)ax, (int)bx, (int)cx);
         if (fm2_flag(FM2F_ANIMLIST))
-            fm2_anim_sbsel((int)ax, (int)cx);
+            fm2_anim_sbsel((int)ax, (int)bx, (int)cx);
         if (fm2_flag(FM2F_FIELDSEL))
             fm2_field_sbsel((int)ax, (int)cx);
         break;

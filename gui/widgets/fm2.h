@@ -194,5 +194,5 @@ void fm2_folders_down(int x, int y);
 void fm2_anim_tick(int ms);
 int fm2_anim_down(int x, int y);
 void fm2_anim_knob(int knob, int value);
-void fm2_anim_sbsel(int part, int value);
+void fm2_anim_sbsel(int part, int bar, int value);
 void fm2_anim_modelchange(int regId);

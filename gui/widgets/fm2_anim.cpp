@@ -379,9 +379,9 @@ void fm2_anim_knob(int knob, int value)
     takeTopLine();
 }
 
-void fm2_anim_sbsel(int part, int value)
+void fm2_anim_sbsel(int part, int bar, int value)
 {
-    if (Ani_max <= 0 || part < 0 || part > 2)
+    if (Ani_max <= 0 || part < 0 || part > 2 || File_area_num <= 0 || bar != File_area[0]->sb)
         return;
     setTopLine(part == 0 ? value - 1 : Ani_topline + value);
     NB_SetVar(KNOB_SCROLL, Ani_topline + 1);

@@ -834,6 +834,8 @@ TEST_F(Fm2AnimationList, KnobOneAndTheScrollBarShowAndChooseTheFirstRow)
     struct Bar {
         int part, value, top;
     } bars[] = {{2, 1, 2}, {2, 5, 3}, {1, -1, 2}, {0, 1, 0}, {1, -3, 0}, {0, 9, 3}};
+    SendMessage(LMSG_SBSEL, 2, 2, 1, 0);  // another bar
+    EXPECT_EQ(Ani_topline, 1);
     for (const Bar& b : bars) {
         SendMessage(LMSG_SBSEL, b.part, 1, b.value, 0);
         h_.pass(2);
