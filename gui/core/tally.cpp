@@ -160,12 +160,15 @@ int topMenu(const char* path, const char* value)
         request(page);
         return ENDS;
     }
-    for (const TopMenuRow& row : TopMenu) {
-        if (!row.name)
-            break;
-        if (strcmp(row.name, value) == 0) {
-            if (row.page != GL_NowPage)
-                request(row.page);
+    // The menu on screen is left as it is. A page kept out of the history (an editor, a
+    // set-up sub-page) leaves its menu's row naming the page it was opened from, so comparing
+    // the row's page alone would send such a page back there, for instance when the panel
+    // echoes kw4's own "set TopMenu#...".
+    const int onScreen = TopMenu_RowOf(GL_NowPage);
+    for (int r = 0; r < (int)(sizeof TopMenu / sizeof TopMenu[0]) && TopMenu[r].name; ++r) {
+        if (strcmp(TopMenu[r].name, value) == 0) {
+            if (TopMenu[r].page != GL_NowPage && r != onScreen)
+                request(TopMenu[r].page);
             break;
         }
     }

@@ -16,6 +16,7 @@
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "util/runner.h"
+#include "widgets/fm2_anim.h"
 #include "widgets/fm2_internal.h"
 #include "widgets/nb.h"
 
@@ -251,12 +252,17 @@ void stillPairTally(const char* v)
     const int old = Fm2.pair;
     Fm2.pair = Fm2.still_pair;
     if (Fm2.pair != old) {
+        // In pair mode an animation holds only stills with both sides: the list is built again.
+        if (fm2_flag(FM2F_ANIMLIST) && Folder_area_num > 0)
+            FM2_AnimationSetData(FMCtrl_GetFolderId(Folder_area[0]->selected));
         SendMessage(LMSG_FMPAIRCHANGE, Fm2.pair, 0, 0, 0);
         fm2_markProcs();
         // The selected pair's tabs show the partner too.
         fm2_markOutButtons();
         refreshReads(true);
     }
+    if (fm2_flag(FM2F_ANIMLIST))
+        ani_set(old, Fm2.pair);
 }
 
 void selectTally(const char* v)
@@ -603,6 +609,8 @@ int FM2_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             fm2_clip_tick((int)ax);
         if (fm2_flag(FM2F_FILEAREA))
             fm2_files_tick((int)ax);
+        if (fm2_flag(FM2F_ANIMLIST))
+            fm2_anim_tick((int)ax);
         if (fm2_flag(FM2F_FIELDSEL))
             fm2_field_tick((int)ax);
         fm2_folders_tick((int)ax);
@@ -612,6 +620,8 @@ int FM2_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             fm2_panes_down((int)ax, (int)bx);
         if (fm2_flag(FM2F_FILEAREA))
             fm2_files_down((int)ax, (int)bx);
+        if (fm2_flag(FM2F_ANIMLIST))
+            fm2_anim_down((int)ax, (int)bx);
         if (fm2_flag(FM2F_FIELDSEL))
             fm2_field_down((int)ax, (int)bx);
         if (fm2_flag(FM2F_CLIPPANE))
@@ -625,11 +635,19 @@ int FM2_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
     case LMSG_SBSEL:
         if (fm2_flag(FM2F_FILEAREA))
             fm2_files_sbsel((int)ax, (int)bx, (int)cx);
+        if (fm2_flag(FM2F_ANIMLIST))
+            fm2_anim_sbsel((int)ax, (int)bx, (int)cx);
         if (fm2_flag(FM2F_FIELDSEL))
             fm2_field_sbsel((int)ax, (int)cx);
         break;
+    case LMSG_KNOBVAR:
+        if (fm2_flag(FM2F_ANIMLIST))
+            fm2_anim_knob((int)ax, (int)bx);
+        break;
     case LMSG_FMCTRLCHANGE:
         modelChange((int)ax, (int)bx);
+        if (fm2_flag(FM2F_ANIMLIST) && bx == 1)
+            fm2_anim_modelchange((int)ax);
         break;
     default:
         break;

@@ -189,3 +189,10 @@ void fm2_field_down(int x, int y);
 void fm2_field_sbsel(int part, int value);
 void fm2_folders_tick(int ms);
 void fm2_folders_down(int x, int y);
+// The animation list (fm2_anim.cpp), drawn in the first file area: a touch returns 0 when it
+// chose a picture, -1 when it hit no line, -2 on a side the still has no register for.
+void fm2_anim_tick(int ms);
+int fm2_anim_down(int x, int y);
+void fm2_anim_knob(int knob, int value);
+void fm2_anim_sbsel(int part, int bar, int value);
+void fm2_anim_modelchange(int regId);

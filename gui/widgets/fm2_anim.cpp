@@ -1,5 +1,7 @@
 // The animation list of the frame-memory widget (see fm2_anim.h): grouping and frame numbers,
-// the current frame of each line, the selection and the knobs and buttons that follow it.
+// the current frame of each line, the selection and the knobs and buttons that follow it, and
+// the list as the page shows it: one row an animation in the first file area's cells (main
+// picture left, sub picture right), touched, scrolled by knob 1 and the scroll bar.
 #include "widgets/fm2_anim.h"
 
 #include <cstdio>
@@ -7,7 +9,9 @@
 #include <cstring>
 
 #include "core/message.h"
+#include "draw/graphics.h"
 #include "draw/scrollbar.h"
+#include "draw/tdl.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"
 #include "widgets/bt.h"
@@ -100,6 +104,71 @@ void scrollBar()
 {
     if (File_area_num > 0 && File_area[0]->sb)
         SB_SetPosition(File_area[0]->sb, Ani_topline, 2, Ani_max + 1);
+}
+
+bool hasSide(int still, int side) { return side ? FMCtrl_IsStillSub(still) : FMCtrl_IsStillMain(still); }
+
+// The shown-first line becomes the current one: knob 3 follows it and the page hears which
+// animation is chosen (its main side when it has one).
+void takeTopLine()
+{
+    Ani_lineID = Ani_topline;
+    viewerKnob(Ani_lineID);
+    const int side = FMCtrl_IsStillMain(stillOf(Ani_lineID)) ? 0 : 1;
+    SendMessage(LMSG_FMREGSEL, Ani_lineID, side, (MsgArg)sideName(Ani_lineID, side), 0);
+    Ani_redrawall = 1;
+}
+
+void setTopLine(int top)
+{
+    Ani_topline = top < 0 ? 0 : top > Ani_max - 1 ? Ani_max - 1 : top;
+    scrollBar();
+}
+
+// Cell rectangle R of a cell of the area (cleared before each drawing).
+struct Rect {
+    int x1, y1, x2, y2;
+};
+Rect cellRect(FmFileArea* a, int cell)
+{
+    const int x = FM2_GetFileAreaThumbLeft(a, cell), y = FM2_GetFileAreaThumbTop(a, cell);
+    return {x - a->frame, y - a->frame, x + a->frame + a->pair_x + a->card_w - 1,
+            y + a->frame + a->pair_y + a->card_h - 1};
+}
+
+void clearRect(const Rect& r, bool update)
+{
+    TDL_FillRectS(r.x1, r.y1, r.x2, r.y2, 0);
+    if (update)
+        TDL_UpdateRect(r.x1, r.y1, r.x2, r.y2);
+}
+
+// One side's picture: the card, its thumbnail (or a black box) and the still's name.
+void drawPicture(FmFileArea* a, int cell, int still, int side, bool selected, bool pressed)
+{
+    const int x = FM2_GetFileAreaThumbLeft(a, cell), y = FM2_GetFileAreaThumbTop(a, cell), fr = a->frame;
+    if (selected)
+        TDL_FillRectS(x - fr, y - fr, x + a->card_w - 1 + fr, y + a->card_h - 1 + fr, 0x00DDD4);
+    TDL_PutS(x, y, pressed ? G_FMSTILL_down : G_FMSTILL_up);
+    const int px = x + pressed, py = y + pressed;
+    const int reg = FMCtrl_GetStillRegId(still, side);
+    SDL_Surface* t = reg >= 0 ? FMCtrl2_GetThumbnailMulti(reg, 1) : nullptr;
+    if (t)
+        TDL_PutS(px + a->pic_x + (a->pic_w - t->w) / 2, py + a->pic_y + (a->pic_h - t->h) / 2, t);
+    else
+        TDL_FillRectS(px + a->pic_x, py + a->pic_y, px + a->pic_x + a->pic_w - 1, py + a->pic_y + a->pic_h - 1, 0);
+    TDL_SymbolWAddS(px + a->name_x, py + a->name_y, a->card_w - a->name_x - 1, FMCtrl_GetStillName(still), "..", 3,
+                    selected ? 0x00DDD4 : 0xFFFFFF);
+}
+
+void countDown(uint8_t& pressed, uint8_t& redraw, int ms)
+{
+    if (!pressed)
+        return;
+    const int left = pressed - ms;
+    pressed = left > 0 ? uint8_t(left) : 0;
+    if (left <= 0)
+        redraw = 1;
 }
 
 }  // namespace
@@ -234,4 +303,101 @@ int FM2_SetAniSelect(int line, int side, int value)
     else
         l.main_selected = l.sub_selected = v;
     return 0;
+}
+
+// ---- the list on the page (inside the widget).
+
+void fm2_anim_tick(int ms)
+{
+    if (File_area_num <= 0)
+        return;
+    FmFileArea* a = File_area[0];
+    const bool all = Ani_redrawall != 0;
+    if (all) {
+        for (int i = 0; i < Ani_max; ++i)
+            Ani[i].redraw = 1;
+        Ani_redrawall = 0;
+    }
+    for (int row = 0; row < a->rows; ++row) {
+        const int f = Ani_topline + row;
+        const Rect rm = cellRect(a, 2 * row), rs = cellRect(a, 2 * row + 1);
+        if (f >= Ani_max) {
+            if (all) {
+                clearRect(rm, true);
+                clearRect(rs, true);
+            }
+            continue;
+        }
+        Fm2AniLine& l = Ani[f];
+        countDown(l.main_pressed, l.redraw, ms);
+        countDown(l.sub_pressed, l.redraw, ms);
+        if (!l.redraw)
+            continue;
+        l.redraw = 0;
+        clearRect(rm, false);
+        clearRect(rs, false);
+        const int s = stillOf(f);
+        if (FMCtrl_IsStillMain(s))
+            drawPicture(a, 2 * row, s, 0, l.main_selected, l.main_pressed > 0);
+        TDL_UpdateRect(rm.x1, rm.y1, rm.x2, rm.y2);
+        if (FMCtrl_IsStillSub(s))
+            drawPicture(a, 2 * row + 1, s, 1, l.sub_selected, l.sub_pressed > 0);
+        TDL_UpdateRect(rs.x1, rs.y1, rs.x2, rs.y2);
+    }
+}
+
+int fm2_anim_down(int x, int y)
+{
+    if (File_area_num <= 0 || Ani_max <= 0)
+        return -1;
+    FmFileArea* a = File_area[0];
+    for (int k = 0; k < 2 * a->rows; ++k) {
+        const int cx = FM2_GetFileAreaThumbLeft(a, k), cy = FM2_GetFileAreaThumbTop(a, k);
+        if (x < cx || x > cx + a->card_w - 1 || y < cy || y > cy + a->card_h - 1)
+            continue;
+        const int line = k / 2 + Ani_topline, side = k % 2;
+        if (line >= Ani_max)
+            return -1;
+        if (!hasSide(stillOf(line), side))
+            return -2;
+        Fm2AniLine& l = Ani[line];
+        (side ? l.sub_pressed : l.main_pressed) = FM2_PRESS_MS;
+        l.redraw = 1;
+        viewerKnob(line);
+        Ani_lineID = line;
+        SendMessage(LMSG_FMREGSEL, line, side, (MsgArg)sideName(line, side), 0);
+        return 0;
+    }
+    return -1;
+}
+
+void fm2_anim_knob(int knob, int value)
+{
+    if (knob != KNOB_SCROLL || Ani_max <= 0)
+        return;
+    setTopLine(value - 1);
+    takeTopLine();
+}
+
+void fm2_anim_sbsel(int part, int bar, int value)
+{
+    if (Ani_max <= 0 || part < 0 || part > 2 || File_area_num <= 0 || bar != File_area[0]->sb)
+        return;
+    setTopLine(part == 0 ? value - 1 : Ani_topline + value);
+    NB_SetVar(KNOB_SCROLL, Ani_topline + 1);
+    takeTopLine();
+}
+
+void fm2_anim_modelchange(int regId)
+{
+    if (File_area_num <= 0)
+        return;
+    for (int row = 0; row < File_area[0]->rows; ++row) {
+        const int f = Ani_topline + row;
+        if (f >= Ani_max)
+            break;
+        const int s = stillOf(f);
+        if (FMCtrl_GetStillRegId(s, 0) == regId || FMCtrl_GetStillRegId(s, 1) == regId)
+            Ani[f].redraw = 1;
+    }
 }

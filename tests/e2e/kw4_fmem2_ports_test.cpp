@@ -20,6 +20,7 @@
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "draw/pane.h"
+#include "pages/fmem/fm2_animation.h"
 #include "pages/fmem/fm2_fieldinvert.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
@@ -80,6 +81,7 @@ protected:
         FM2_ResetState();
         Fm2Freeze_Reset();
         Fm2FieldInvert_Reset();
+        Fm2CreateKf_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
         SYS_RefSwrType = 0;
@@ -237,6 +239,19 @@ TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
     EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
 }
 
+// The switcher's user configuration names the user region of each frame-memory output: user 2
+// holds FM1 and FM2 (codes 110 and 111), so Create Key Frame on FM1 asks to create.
+TEST_F(Kw4Fmem2, CreateKeyFrameLearnsTheUserRegionsFromTheSwitcher)
+{
+    ASSERT_EQ(control_.send("seed proc 01 03 06 20 91 60 06 6E 6F"), "ok\n");
+    ASSERT_TRUE(pump([] { return stored("MLOGO"); })) << sentText();
+    ASSERT_EQ(CreatePage(0x25150000), 0);
+    ASSERT_TRUE(pump([] { return Fm2CreateKf.FMUserReg[0] == 2 && Fm2CreateKf.FMUserReg[1] == 2; }))
+        << sentText() << log();
+    for (int k = 2; k < 8; ++k)
+        EXPECT_EQ(Fm2CreateKf.FMUserReg[k], 0u) << k;
+}
+
 // Every button of the freeze, composite, animation record, create key frame, field invert,
 // reposition and lock pages touched (greyed ones too): each line they send, and each knob path
 // they bind, resolves in the daemon.
@@ -292,13 +307,14 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
     }, 60000));
     // The field invert row only registers the client for its notices and says so with a
     // refusal (the field invert road test shows the notices arrive): not counted. The user
-    // region configuration the Create Key Frame page reads is a switcher set-up row the daemon
-    // does not serve yet; it is left out here too.
+    // region configuration the Create Key Frame page reads is counted too.
     std::string refused;
     std::istringstream in(all);
     for (std::string l; std::getline(in, l);)
         if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
-            l.find("Frame Mem@") != std::string::npos && l.find("No Such Item") == std::string::npos &&
+            (l.find("Frame Mem@") != std::string::npos ||
+             l.find("Engineering Setup@Switcher@Config@User1-8 Config@") != std::string::npos) &&
+            l.find("No Such Item") == std::string::npos &&
             l.find("add Frame Mem@Recall@Field Invert]") == std::string::npos &&
             l.find("remove Frame Mem@Recall@Field Invert]") == std::string::npos)
             refused += l + "\n";

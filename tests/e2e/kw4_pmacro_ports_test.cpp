@@ -103,10 +103,8 @@ TEST_F(Kw4PanelMacro, OnLineEditListsWhatThePanelAnswers)
     SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
     btn("LOCAL@File@Single@OnlineEdit");
     ASSERT_TRUE(pump([] { return GL_NowPage == kOnline; }));
-    // procsim echoes kw4's own "set TopMenu#File"; the File row names the launching page for
-    // an editor page (not a user page), and core's top menu rule would go back to it. That rule
-    // is not these pages' own: the row is pointed at the editor so the echo keeps it.
-    TopMenu[TopMenu_RowOf(kOnline)].page = kOnline;
+    // procsim echoes kw4's own "set TopMenu#File": the menu on screen stays.
+    ASSERT_TRUE(pump([] { return sentText().find("set TopMenu#File") != std::string::npos; }));
     settle();
     ASSERT_EQ(kOnline, GL_NowPage);
     // The panel reports its work event and event 1 as changed.

@@ -156,7 +156,7 @@ void clip_filename_core(const char* text)
 void clip_filename_sel()
 {
     static char text[12];
-    snprintf(text, sizeof text, "%s", A.AnmFileName);
+    qlx_strncpy(text, A.AnmFileName, sizeof text);
     CreateWindow(WIN_KEYBOARD, "File Name", (MsgArg)text, (MsgArg)&clip_filename_core, 4, 0);
 }
 

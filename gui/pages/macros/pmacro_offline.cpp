@@ -528,6 +528,55 @@ void commentEntered(const char* text) { keyEntered(text, 0, PMR_COMMENT + 1, 1);
 int gTextParam = 0;
 void textEntered(const char* text) { keyEntered(text, gTextParam, PMR_TEXT, gTextParam + 2); }
 
+// The timecode window's entry for a value already set to "Current": the entry and parameter
+// it was opened for, and whether the parameter before it names a frame-memory device.
+struct TimecodeEntry {
+    PanelMacroEvent* entry;
+    int param;
+    bool frameMemory;
+} gTimecode = {nullptr, 0, false};
+
+void timecodeEntered(const char* text)
+{
+    PanelMacroEvent* e = gTimecode.entry;
+    gTimecode.entry = nullptr;
+    // The window is modal, so the entry is still the current one; anything else is stale.
+    if (!e || e != E.cur || !text || !text[0])
+        return;
+    char tc[PMR_TEXT];
+    qlx_strncpy(tc, text, sizeof tc);
+    // A frame-memory device counts its clips' timecodes from hour 01.
+    if (gTimecode.frameMemory && strlen(tc) >= 2)
+        memcpy(tc, "01", 2);
+    qlx_strncpy(e->values[gTimecode.param], tc, PMR_TEXT);
+    rebuildA();
+    captions();
+}
+
+// A value as "hh:mm:ss:ff".
+bool isTimecode(const char* v)
+{
+    if (strlen(v) != 11)
+        return false;
+    for (int i = 0; i < 11; ++i)
+        if (i % 3 == 2 ? v[i] != ':' : (v[i] < '0' || v[i] > '9'))
+            return false;
+    return true;
+}
+
+// The window starts at the timecode the value held before (a frame-memory hour 01 shown as
+// 00, so that the entry stays within the window's range), else at zero.
+void openTimecode(PanelMacroEvent* e, int p, const char* before)
+{
+    gTimecode = {e, p, p > 0 && strncmp(e->values[p - 1], "FrameMemory", 11) == 0};
+    qlx_strncpy(GL_KnobSetVar, isTimecode(before) ? before : "00:00:00:00", sizeof GL_KnobSetVar);
+    if (gTimecode.frameMemory)
+        memcpy(GL_KnobSetVar, "00", 2);
+    static char maxText[16];
+    snprintf(maxText, sizeof maxText, "%d", gTimecode.frameMemory ? 107970 : 2591999);
+    CreateWindow(WIN_NUMINPUT, "Timecode", (MsgArg) "0", (MsgArg)maxText, 1, (MsgArg)&timecodeEntered);
+}
+
 void set()
 {
     PanelMacroEvent* e = E.cur;
@@ -583,9 +632,13 @@ void set()
                          (MsgArg)&textEntered, file ? 16 : 4, 0);
             return;
         } else if (strcmp(word, "Input Timecode") == 0) {
-            // The timecode itself is entered on the panel's timecode window; the value reads
-            // "Current" until then.
+            // "Current" at once; the timecode window's entry replaces it.
+            char before[PMR_TEXT];
+            qlx_strncpy(before, e->values[p], sizeof before);
             strcpy(e->values[p], "Current");
+            afterSet(b);
+            openTimecode(e, p, before);
+            return;
         } else {
             const bool changed = strcmp(e->values[p], word) != 0;
             qlx_strncpy(e->values[p], word, PMR_TEXT);
@@ -762,6 +815,7 @@ int offlineCreate(int on)
         LS_ClearData(2);
         pmr_free(E.list);
         E.cur = nullptr;
+        gTimecode.entry = nullptr;
         if (!E.IsStored)
             unlink(PanelPath(MacroEditFile).c_str());
         E.IsStored = false;

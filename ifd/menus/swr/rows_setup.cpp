@@ -10,10 +10,10 @@
 //
 // The messages go to the set-up target switcher(s). Left out here (own handlers, later work):
 // M/E Config, M/E Output Assign, the PGM and K-PVW Config lists, modes, bus backgrounds and
-// keys, Side Flags Aspect and Width, User1-8 Config, the bus toggles, the non-drop keys, the
+// keys, Side Flags Aspect and Width, the bus toggles, the non-drop keys, the
 // show-key hold time, the wipe edge defaults, the DSK auto drop, the link tables, the input
 // and output lists, the Default and Unity resets and the reference output phase. Their levels
-// stay, so their rows join the same nodes.
+// stay, so their rows join the same nodes (User1-8 Config from rows_userconfig.cpp).
 #include "menus/swr/rows_setup.h"
 
 #include "menus/swr/rows.h"

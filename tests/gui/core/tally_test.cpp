@@ -93,6 +93,35 @@ TEST_F(GlobalTally, TopMenuAndTheFrontBackSets)
     EXPECT_EQ(GL_CreatePage, GL_OmoteNowPage);
 }
 
+// A page kept out of the history leaves its menu's row naming the page it was opened from;
+// the menu's own name (the panel's echo of kw4's "set TopMenu#...") must not go back there.
+TEST_F(GlobalTally, TopMenuOfThePageOnScreenKeepsAPageOutOfTheHistory)
+{
+    const int file = TopMenu_RowOf(0x71420002), macro = TopMenu_RowOf(0x54120000);
+    ASSERT_GE(file, 0);
+    ASSERT_GE(macro, 0);
+    ASSERT_STREQ(TopMenu[file].name, "File");
+    struct Case {
+        PageId now;
+        const char* value;
+        PageId want;
+    } cases[] = {
+        {0x71420002, "File", 0},            // the on-line editor, opened from the Lock page
+        {0x71420003, "File", 0},            // the off-line editor
+        {0x71420002, "Macro", 0x54130000},  // another menu: its last page
+        {0x32110000, "File", 0x54120000},   // from another menu: the page the row names
+    };
+    for (const Case& c : cases) {
+        Page_ResetState();
+        TopMenu[file].page = 0x54120000;
+        TopMenu[macro].page = 0x54130000;
+        GL_NowPage = c.now;
+        GL_CreatePage = 0;
+        EXPECT_EQ(tally("TopMenu", c.value), 1);
+        EXPECT_EQ(GL_CreatePage, c.want) << std::hex << c.now << " " << c.value;
+    }
+}
+
 TEST_F(GlobalTally, CombineSettingsAndTheirPageVariants)
 {
     GL_NowPage = 0x42110000;

@@ -54,6 +54,7 @@ protected:
         install(rows);
         SYS_FmemV6 = 1;
         SYS_RefSwrType = 1;  // a model with the page
+        SYS_FmemAncillary = 0;  // a switcher with ancillary data shows another page instead
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         BA_SetHDDAccess(0);

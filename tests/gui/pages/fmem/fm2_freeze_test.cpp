@@ -10,6 +10,7 @@
 #include "core/netlink.h"
 #include "core/tally.h"
 #include "draw/pane.h"
+#include "draw/scrollbar.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"
@@ -18,8 +19,10 @@
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
+#include "services/fmmodel.h"
 #include "support/screenshot.h"
 #include "widgets/ba.h"
+#include "widgets/fm2_anim.h"
 #include "widgets/nb.h"
 
 using namespace fm2fix;
@@ -738,6 +741,184 @@ TEST_F(Fm2FreezePages, CreateKeyFrameWithoutAnimationsIsGreyed)
     EXPECT_TRUE(disabled(33));
     EXPECT_TRUE(disabled(49));
     EXPECT_FALSE(disabled(1));
+}
+
+}  // namespace
+
+namespace {
+
+// The animation list of Create Key Frame: one row an animation, main picture left and sub
+// picture right, in the file area at (450, 317) with a row pitch of 73.
+int aniX(int side) { return 450 + 80 * side + 34; }
+int aniY(int row) { return 317 + 73 * row + 28; }
+
+class Fm2AnimationList : public Fm2FreezePages {
+protected:
+    // Four animations: two frames, three frames, a sub picture only, two frames.
+    void fourAnimations()
+    {
+        for (const char* n : {"aaaaa001", "aaaaa002", "bbbbb001", "bbbbb002", "bbbbb003"})
+            model_.still(n);
+        model_.still("ccccc001", 0, false, true);
+        for (const char* n : {"ddddd001", "ddddd002"})
+            model_.still(n);
+    }
+    // The page holds the line the list calls current: its name (side letter and first frame),
+    // its frames, and it is the only line marked.
+    void expectChosen(int line, const char* name, int frames)
+    {
+        EXPECT_EQ(Ani_lineID, line);
+        EXPECT_STREQ(Fm2CreateKf.KFName, name);
+        EXPECT_EQ(Fm2CreateKf.KFTotal, frames);
+        EXPECT_EQ(FM2_GetAniSelect(), line);
+        for (int i = line + 1; i < Ani_max; ++i)
+            EXPECT_FALSE(Ani[i].main_selected || Ani[i].sub_selected) << i;
+    }
+    static double knob(int id)
+    {
+        for (int i = 0; i < NB_MAX; ++i)
+            if (Knob[i].id == id)
+                return Knob[i].value;
+        return -1;
+    }
+};
+
+TEST_F(Fm2AnimationList, TouchChoosesAPictureAndDrawsItPressedForAWhile)
+{
+    fourAnimations();
+    show(kCreateKf);
+    select(1);
+    ASSERT_EQ(Ani_max, 4);
+    expectChosen(0, "Maaaaa001", 2);
+    touch(aniX(0), aniY(1));
+    expectChosen(1, "Mbbbbb001", 3);
+    EXPECT_GT(Ani[1].main_pressed, 0);
+    EXPECT_EQ(knob(3), 1);
+    h_.pass(20);
+    EXPECT_EQ(Ani[1].main_pressed, 0) << "pressed look over";
+    EXPECT_EQ(Ani[1].redraw, 0) << "drawn again";
+    // The third animation has no main picture: its main cell refuses, its sub cell takes it.
+    touch(aniX(0), aniY(2));
+    expectChosen(1, "Mbbbbb001", 3);
+    touch(aniX(1), aniY(2));
+    expectChosen(2, "Sccccc001", 1);
+    EXPECT_TRUE(Ani[2].sub_selected);
+    EXPECT_GT(Ani[2].sub_pressed, 0);
+    // Between the cards and below the shown rows nothing is chosen.
+    touch(450 + 74, aniY(0));
+    touch(aniX(0), 317 + 73 * 3 + 28);
+    expectChosen(2, "Sccccc001", 1);
+}
+
+TEST_F(Fm2AnimationList, KnobOneAndTheScrollBarShowAndChooseTheFirstRow)
+{
+    fourAnimations();
+    show(kCreateKf);
+    select(1);
+    struct Case {
+        int value, top;
+        const char* name;
+        int frames;
+    } knobs[] = {
+        {4, 3, "Mddddd001", 2}, {0, 0, "Maaaaa001", 2}, {99, 3, "Mddddd001", 2},
+        {3, 2, "Sccccc001", 1}, {2, 1, "Mbbbbb001", 3},
+    };
+    for (const Case& c : knobs) {
+        SendMessage(LMSG_KNOBVAR, 1, c.value, 0, 0);
+        h_.pass(2);
+        EXPECT_EQ(Ani_topline, c.top) << c.value;
+        expectChosen(c.top, c.name, c.frames);
+        EXPECT_EQ(SB_GetInfo(1).position, c.top) << c.value;
+    }
+    // The scroll bar: its track (part 0, the row from 1) and its arrows (parts 1 and 2, steps).
+    struct Bar {
+        int part, value, top;
+    } bars[] = {{2, 1, 2}, {2, 5, 3}, {1, -1, 2}, {0, 1, 0}, {1, -3, 0}, {0, 9, 3}};
+    SendMessage(LMSG_SBSEL, 2, 2, 1, 0);  // another bar
+    EXPECT_EQ(Ani_topline, 1);
+    for (const Bar& b : bars) {
+        SendMessage(LMSG_SBSEL, b.part, 1, b.value, 0);
+        h_.pass(2);
+        EXPECT_EQ(Ani_topline, b.top) << b.part << " " << b.value;
+        EXPECT_EQ(Ani_lineID, b.top);
+        EXPECT_EQ(knob(1), b.top + 1) << "knob 1 shows the first row";
+    }
+    // Create takes the animation chosen, not the folder's first.
+    tally("Engineering Setup@Switcher@Config@User1-8 Config@User4", "110");
+    takeLines();
+    press(33);
+    SendMessage(LMSG_PANEQUIT, Fm2CreateKf.Create_PaneID, 1, 0, 0);
+    h_.pass(2);
+    EXPECT_TRUE(tookLine("put Frame Mem@Animation@Create Key Frame@Create@FM1#1,Mddddd001"));
+}
+
+TEST_F(Fm2AnimationList, WithoutAnimationsTheListIgnoresTouchesAndKnobs)
+{
+    model_.still("aaaaa001", 1);  // another folder
+    show(kCreateKf);
+    ASSERT_EQ(Ani_max, 0);
+    touch(aniX(0), aniY(0));
+    SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+    SendMessage(LMSG_SBSEL, 2, 1, 1, 0);
+    h_.pass(3);
+    EXPECT_EQ(Ani_topline, 0);
+    EXPECT_STREQ(Fm2CreateKf.KFName, "");
+    EXPECT_EQ(knob(1), 1);
+    EXPECT_EQ(knob(3), 0);
+}
+
+TEST_F(Fm2AnimationList, PairModeKeepsOnlyStillsWithBothPicturesAndDoublesTheFrames)
+{
+    model_.still("aaaaa001");  // main only
+    for (const char* n : {"bbbbb001", "bbbbb002"})
+        model_.still(n, 0, true, true);
+    show(kCreateKf);
+    select(1);
+    ASSERT_EQ(Ani_max, 2);
+    pair(true);
+    ASSERT_EQ(Ani_max, 1);
+    expectChosen(0, "Mbbbbb001", 4);
+    EXPECT_TRUE(Ani[0].main_selected && Ani[0].sub_selected);
+    // In pair mode a touch on either picture marks both.
+    touch(aniX(1), aniY(0));
+    expectChosen(0, "Sbbbbb001", 4);
+    EXPECT_TRUE(Ani[0].main_selected && Ani[0].sub_selected);
+    pair(false);
+    EXPECT_EQ(Ani_max, 2);
+    expectChosen(0, "Maaaaa001", 1);
+}
+
+TEST_F(Fm2AnimationList, AThumbnailChangeRedrawsOnlyTheShownRowOfItsStill)
+{
+    fourAnimations();
+    show(kCreateKf);
+    h_.pass(3);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(Ani[i].redraw, 0) << "shown row " << i << " drawn";
+    Ani[3].redraw = 0;  // the unshown line keeps its mark from the first drawing
+    const int sub = FMCtrl_GetStillRegId(Ani[2].frame[0].still, 1);
+    const int hidden = FMCtrl_GetStillRegId(Ani[3].frame[0].still, 0);  // the fourth row is not shown
+    const int other = FMCtrl_GetStillRegId(Ani[1].frame[1].still, 0);  // not the current frame
+    SendMessage(LMSG_FMCTRLCHANGE, sub, 1, 0, 0);
+    SendMessage(LMSG_FMCTRLCHANGE, hidden, 1, 0, 0);
+    SendMessage(LMSG_FMCTRLCHANGE, other, 1, 0, 0);
+    SendMessage(LMSG_FMCTRLCHANGE, FMCtrl_GetStillRegId(Ani[0].frame[0].still, 0), 2, 0, 0);  // a clip's flag
+    EXPECT_EQ(Ani[0].redraw, 0);
+    EXPECT_EQ(Ani[1].redraw, 0);
+    EXPECT_EQ(Ani[2].redraw, 1);
+    EXPECT_EQ(Ani[3].redraw, 0);
+}
+
+TEST_F(Fm2AnimationList, CreateKeyFramePageMatchesItsReference)
+{
+    shot::BoardDepthScreen deep;
+    fourAnimations();
+    show(kCreateKf);
+    select(1);
+    touch(aniX(1), aniY(2));  // the sub picture of the third animation chosen
+    h_.pass(20);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem2_still_createkeyframe.png", 0, 0, 800, 600, kWrite),
+              0);
 }
 
 }  // namespace

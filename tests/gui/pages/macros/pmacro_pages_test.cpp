@@ -14,6 +14,7 @@
 #include "core/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/macro_hooks.h"
@@ -358,6 +359,54 @@ TEST_F(PanelMacroPages, OfflineEditorContinuationRules)
     EXPECT_EQ(1.0, Knob_Min(4));
     EXPECT_EQ(4.0, Knob_Max(4));
     EXPECT_EQ(2, Knob_Value(4));
+}
+
+// "Input Timecode" of a Cue: "Current" at once, then the timecode window, whose range and the
+// hour written follow the device before it.
+TEST_F(PanelMacroPages, OfflineEditorCueTimecodeComesFromTheTimecodeWindow)
+{
+    struct Case {
+        const char* device;
+        const char* before;  // the value before
+        const char* digits;  // typed on the pad ("=": Enter alone); empty: closed without an entry
+        double max;
+        const char* want;
+    } cases[] = {
+        {"FrameMemory3Clip", "-", "00102003", 107970, "01:10:20:03"},  // a frame memory counts from hour 01
+        {"5", "-", "00102003", 2591999, "00:10:20:03"},
+        {"5", "Current", "23595929", 2591999, "23:59:59:29"},
+        {"FrameMemory1Clip", "-", "", 107970, "Current"},
+        {"FrameMemory1Clip", "-", "01000000", 107970, "Current"},  // beyond the range: refused
+        // Enter alone keeps the timecode held before
+        {"FrameMemory2Clip", "01:02:03:04", "=", 107970, "01:02:03:04"},
+        {"7", "12:00:00:01", "=", 2591999, "12:00:00:01"},
+        {"7", "-", "=", 2591999, "00:00:00:00"},
+    };
+    for (const Case& c : cases) {
+        openEditor(std::string("PNL 0001PNL_0007.PMRMyMacro\nEvent?,Cue,Dev?,") + c.device + ",Timecode?," + c.before +
+                   "\n");
+        setWord(3, "Input Timecode");
+        EXPECT_STREQ("Current", entry(0)->values[1]) << c.device;
+        ASSERT_EQ(WIN_NUMINPUT, GetWindow()) << c.device;
+        EXPECT_STREQ("Timecode", W.caption);
+        EXPECT_EQ(c.max, W.maxValue) << c.device;
+        h_.pass(3);
+        for (const char* d = c.digits; *d && *d != '='; ++d) {
+            effwin::press(16 + (*d - '0'));
+            h_.pass(20);
+        }
+        if (c.digits[0]) {
+            effwin::press(32);  // Enter
+            h_.pass(20);
+        }
+        CloseWindow();
+        h_.pass(3);
+        EXPECT_STREQ(c.want, entry(0)->values[1]) << c.device << " " << c.digits;
+        EXPECT_STREQ(c.device, entry(0)->values[0]);
+        EXPECT_EQ(std::string(c.device) + " " + c.want + " ", LS_GetData(1, 3, 0) ? LS_GetData(1, 3, 0) : "");
+        GL_Macro_Offline_Store = 0;
+        enter(kLock);
+    }
 }
 
 TEST_F(PanelMacroPages, OfflineEditorHoldsAtMost99Events)

@@ -1,7 +1,6 @@
 // Every path the master snapshot, shotbox register, snapshot status, Xpt Hold and clip event
 // pages of the menu program send, read or subscribe resolves in the daemon's tree to a row with
-// an encoder; the user region assignments, which the switcher set-up rows do not hold yet, are
-// counted apart.
+// an encoder, the user region assignments among them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -71,20 +70,11 @@ protected:
 TEST_F(MsnapPagePaths, EveryPathResolves)
 {
     const Paths all = pagePaths();
-    auto awaited = [](const std::string& p) {
-        return p.rfind("Engineering Setup@Switcher@Config@User1-8 Config@User", 0) == 0;
-    };
     std::string missing;
-    int unbuilt = 0;
     for (const std::string& path : all)
-        if (!resolves(path)) {
-            if (awaited(path))
-                ++unbuilt;
-            else
-                missing += path + "\n";
-        }
+        if (!resolves(path))
+            missing += path + "\n";
     EXPECT_EQ(missing, "");
-    EXPECT_EQ(unbuilt, 8) << "built now: drop them from the awaited paths";
     EXPECT_GT(all.size(), 540u);
 }
 
