@@ -120,6 +120,30 @@ TEST_F(MenuMacroPages, ArrowsUseTheThreeCopyModes)
     EXPECT_EQ(progressTitle(), "Copy");
 }
 
+// A load whose exchange file is not there when the copy ends loads nothing: the register keeps
+// what it held and the operator finds the file in the error list.
+TEST_F(MenuMacroPages, LoadWithoutItsExchangeFileKeepsTheRegister)
+{
+    menuMacro(7, "OLD7");
+    h_.root().write("/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR", "x");
+    dual(FDEV_REGISTER, FDEV_HDD);
+    found(1, "/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
+    row(1, 6);
+    row(2, 6);
+    Net_TestReset();
+    btn(FILE_CMD "R to L");
+    const Lines l = lines("mm_reg07.tmp");
+    ASSERT_EQ(1u, l.size());
+    h_.root().remove("/var/tmp/MenuMacro/mm_reg07.tmp");
+    answer(l[0], 51, "OK");
+    h_.pass(3);
+    EXPECT_STREQ("OLD7", reg_data[6].name);
+    ASSERT_NE(nullptr, reg_data[6].first);
+    EXPECT_NE(nullptr, strstr(reg_data[6].first->text, "Test@Menu7"));
+    EXPECT_EQ(1, Err_GetMax());
+    EXPECT_STREQ("OLD7", ListA[6].name);
+}
+
 TEST_F(MenuMacroPages, FileLoadLockGreysTheLoadArrow)
 {
     GL_FileLock[12] = 1;
