@@ -32,6 +32,10 @@ TEST_F(MacroEditPage, OffLineEditOnAnEmptyRegisterStartsANewMacro)
     EXPECT_EQ(kOffline, GL_NowPage);
     EXPECT_EQ(0, MacroOffline_isHDDorMC);
     EXPECT_EQ(0, GL_Macro_Offline_RegStore);
+    // Without its edit file the editor is not offered: this page stands in.
+    h_.root().remove(MacroEditFile);
+    enter(kOffline);
+    EXPECT_EQ(kMacroEdit, Page->id);
 }
 
 TEST_F(MacroEditPage, OnLineEditRule)
@@ -159,7 +163,13 @@ TEST_F(MacroEditPage, OffLineEditOfARegisterCopiesItIntoTheEditFile)
     open(kMacroEdit);
     row(1, 6);
     Net_TestReset();
+    ASSERT_FALSE(h_.root().exists(MacroEditDir));
     btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    // The work folder is there, owner-only, before the copy lands in it.
+    struct stat st;
+    ASSERT_EQ(0, lstat(h_.root().at(MacroEditDir).c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(0700u, st.st_mode & 0777);
     const Lines l = lines("MacroEdit.PMR");
     ASSERT_EQ(1u, l.size());
     EXPECT_NE(std::string::npos, l[0].find("PNL001D001:PNL_0007.PMR,MYHOST:/tmp/MacroEdit/MacroEdit.PMR")) << l[0];
