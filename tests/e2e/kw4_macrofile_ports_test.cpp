@@ -119,6 +119,7 @@ TEST_F(Kw4MacroFile, OffLineEditFromHddStoredIntoAnotherRegister)
 {
     const std::string dir = kShow1 + "MACRO/CTRLCPU/";
     h_.root().write(dir + "FIVE.PNL_0005.PMR", "PNL 0001PNL_0005.PMRFIVE\nEvent?,MECut,ME?,ME1\n");
+    h_.root().write(dir + "NINE.PNL_0009.PMR", "PNL 0001PNL_0009.PMRNINE\nEvent?,MECut,ME?,ME3\n");
     ASSERT_NO_FATAL_FAILURE(show(kMacroEdit, FDEV_REGISTER, FDEV_HDD));
     ASSERT_EQ(Page->id, kMacroEdit);
     ASSERT_TRUE(pump([] { return ListC[4].cells != nullptr; })) << road::sentText();
@@ -134,6 +135,7 @@ TEST_F(Kw4MacroFile, OffLineEditFromHddStoredIntoAnotherRegister)
     ASSERT_TRUE(pump([&] { return !h_.root().exists(MacroEditFile); })) << log();
     EXPECT_EQ("PNL 0001PNL_0009.PMRMCRO9\nEvent?,MECut,ME?,ME1\n", file(dir + "MCRO9.PNL_0009.PMR"));
     EXPECT_EQ("PNL 0001PNL_0005.PMRFIVE\nEvent?,MECut,ME?,ME1\n", file(dir + "FIVE.PNL_0005.PMR"));
+    EXPECT_FALSE(h_.root().exists(dir + "NINE.PNL_0009.PMR"));  // slot 9 holds the stored macro only
     EXPECT_EQ(kMacroEdit, GL_NowPage);
     ASSERT_TRUE(pump([] { return ListC[8].cells != nullptr; })) << road::sentText();
     EXPECT_STREQ("MCRO9", ListC[8].name);

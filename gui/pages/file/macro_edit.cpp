@@ -4,6 +4,7 @@
 // page writes a stored file back on every entry.
 #include "pages/file/macro_edit.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "pages/file/edit.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/filelist.h"
+#include "pages/file/transfer.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/pmacro.h"
 #include "pages/macros/pmr.h"
@@ -172,6 +174,28 @@ bool startCopy(const char* source, const char* destination, FileCallback done)
 
 bool lastOk() { return gXfer && gXfer->state == XFER_OK; }
 
+// A slot of a directory holds one macro: once the stored one is written, the register's other
+// files beside it ("<name>.PNL_0009.PMR" of another name) go, as a save from the dual list page
+// replaces its destination slot. Only local files, never through a link out of the tree.
+void removeOtherFilesOfSlot(const char* destination)
+{
+    const char* base = strrchr(destination, '/');
+    const char* suffix = base ? strchr(base + 1, '.') : nullptr;
+    if (strncmp(destination, "MYHOST:", 7) != 0 || !suffix)
+        return;
+    const std::string dir(destination, base + 1);
+    DIR* d = opendir(PanelPath(dir.c_str() + 7).c_str());
+    if (!d)
+        return;
+    const std::string root = FileName_Root(DevC);
+    while (const dirent* e = readdir(d)) {
+        const char* dot = strchr(e->d_name, '.');
+        if (dot && strcmp(dot, suffix) == 0 && strcmp(e->d_name, base + 1) != 0)
+            FileXfer_RemoveLocal((dir + e->d_name).c_str(), root.c_str());
+    }
+    closedir(d);
+}
+
 }  // namespace
 
 void macro_set_onlineeditbutton_grayout()
@@ -311,6 +335,8 @@ int macrodetail_offedit_store_result(int, int, const char* text, const char*)
         const char* source = gXfer->source;
         if (strncmp(source, "MYHOST:", 7) == 0)
             unlink(PanelPath(source + 7).c_str());
+        if (DevC != FDEV_REGISTER)
+            removeOtherFilesOfSlot(gXfer->destination);
         if (!GL_Macro_Offline_StoreSel) {
             if (GL_NowPage == kPage) {
                 list_init(2);

@@ -202,16 +202,26 @@ TEST_F(MacroEditPage, OffLineEditOfARegisterCopiesItIntoTheEditFile)
 TEST_F(MacroEditPage, EntryWritesTheStoredMacroBackToTheFile)
 {
     editFile("PNL 0001PNL_0009.PMRMCRO9\nEvent?,MECut,ME?,ME1\n");
+    const std::string dir = "/mnt/data/user/root/SHOW1/MACRO/CTRLCPU/";
+    h_.root().write(dir + "OLD.PNL_0009.PMR", "macro 9 before");
+    h_.root().write(dir + "OLD.PNL_0008.PMR", "macro 8");
+    h_.root().write(dir + "OLD.PNL_00091.PMR", "not a macro of slot 9");
     GL_Macro_Offline_MacroRegNo = 8;
     snprintf(GL_Macro_Offline_OriginalName, sizeof GL_Macro_Offline_OriginalName, "MCRO9");
     open(kMacroEdit, FDEV_HDD, "SHOW1");
     const Lines l = lines("MYHOST:/tmp/MacroEdit/MacroEdit.PMR,");
     ASSERT_EQ(1u, l.size());
     EXPECT_NE(std::string::npos, l[0].find(hdd("SHOW1/MACRO/CTRLCPU/MCRO9.PNL_0009.PMR"))) << l[0];
+    // Not written yet: the slot's old file stays.
+    EXPECT_TRUE(h_.root().exists(dir + "OLD.PNL_0009.PMR"));
     answer(l[0], 33, "OK");
     h_.pass(3);
     EXPECT_FALSE(editFileThere());
     EXPECT_EQ(kMacroEdit, GL_NowPage);
+    // The stored macro replaced the slot's other file; the other slots keep theirs.
+    EXPECT_FALSE(h_.root().exists(dir + "OLD.PNL_0009.PMR"));
+    EXPECT_TRUE(h_.root().exists(dir + "OLD.PNL_0008.PMR"));
+    EXPECT_TRUE(h_.root().exists(dir + "OLD.PNL_00091.PMR"));
 }
 
 // A write-back that fails keeps the file; closing the error pane goes back to the editor on it.

@@ -65,6 +65,7 @@ protected:
         MM_Register_Data_All_Clear();
         GL_MenuMacro_Edit = 0;
         GL_MenuMacro_Current_No = 0;
+        register_list1 = 1;
         FMCtrl_ResetMemory();
         SYS_FmemV6 = 0;
         memset(Fnamedata_name, 0, sizeof Fnamedata_name);
