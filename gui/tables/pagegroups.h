@@ -72,6 +72,9 @@
     X(PageRows_Fmem2Ddr) \
     X(PageRows_File) \
     X(PageRows_FileEdit) \
+    X(PageRows_FileMacroEdit) \
+    X(PageRows_FileMenuMacro) \
+    X(PageRows_FileFmem1) \
     X(PageRows_FileDirectory) \
     X(PageRows_FileAll) \
     X(PageRows_FileIdCopy) \

@@ -24,15 +24,11 @@ const PageId PageTable_NotYetBuilt[] = {
     0x11760001,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The File menu's Menu Macro pages.
-    0x71440000,
-    0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.
     0x25220000,
     // The File menu's Frame Memory and Import / Export pages.
     0x71510000,
     0x71520000,
-    0x71530000,
     0x71620000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,

@@ -381,6 +381,15 @@ int keyss_register_tly(int r, int i) { return notice(KeySSCell, 16, 4, r, i, swi
 int shotbox_register_tly(int, int i) { return notice(kPanelRegion, 1, 99, 0, i, {0}, kShotbox); }
 int macro_register_tly(int, int i) { return notice(kPanelRegion, 1, 250, 0, i, {0}, kMacro); }
 
+int FileDir_LeavePowerOn(int dev, char* dir, char* dirHdd)
+{
+    if (dev == FDEV_HDD && strcmp(dir, "PWON_LD") == 0) {
+        qlx_strncpy(dir, "SYSTEM", 16);
+        qlx_strncpy(dirHdd, "SYSTEM", 16);
+    }
+    return 0;
+}
+
 int load_btn_grayout(int item)
 {
     const bool locked = item >= 0 && item < 13 && GL_FileLock[item];
@@ -444,14 +453,6 @@ const Member kMembers[M_COUNT] = {
 
 int gShownLock = -1;  // the lock flag the arrows were greyed for
 
-void setupDirReset(int dev, char* dir, char* dirHdd)
-{
-    if (dev == FDEV_HDD && strcmp(dir, "PWON_LD") == 0) {
-        qlx_strncpy(dir, "SYSTEM", 16);
-        qlx_strncpy(dirHdd, "SYSTEM", 16);
-    }
-}
-
 void grey(const Member& m)
 {
     load_btn_grayout(m.lock);
@@ -474,8 +475,8 @@ int memberCreate(int idx, int on)
         return 1;
     }
     if (m.steps == STEPS_SETUP) {
-        setupDirReset(DevA, DirA, DirA_HDD);
-        setupDirReset(DevB, DirB, DirB_HDD);
+        FileDir_LeavePowerOn(DevA, DirA, DirA_HDD);
+        FileDir_LeavePowerOn(DevB, DirB, DirB_HDD);
     }
     if (m.steps == STEPS_REGISTER)
         Register_StatusReport(1);
@@ -496,18 +497,39 @@ int memberCreate(int idx, int on)
 
 bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 
+int gCurrent = 0;  // the member on screen
+void greyCurrent() { grey(kMembers[gCurrent]); }
+
 int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     const Member& m = kMembers[idx];
+    gCurrent = idx;
+    switch (type) {
+    case MSG_TICK:
+        FileDual_Proc({dual_a2b_sel, dual_b2a_sel, greyCurrent}, type, ax, bx, cx, dx);
+        // A lock that arrives while the page is shown greys the load arrow at once.
+        if (GL_FileLock[m.lock] != gShownLock)
+            grey(m);
+        break;
+    case LMSG_REGISTER:
+        if (m.tly && (int)ax == m.kind)
+            m.tly((int)bx, (int)cx);
+        break;
+    default: return FileDual_Proc({dual_a2b_sel, dual_b2a_sel, greyCurrent}, type, ax, bx, cx, dx);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
+{
     switch (type) {
     case MSG_TICK:
         if (FromToA_Redraw)
             dual_fromtoA_redraw();
         if (FromToB_Redraw)
             dual_fromtoB_redraw();
-        // A lock that arrives while the page is shown greys the load arrow at once.
-        if (GL_FileLock[m.lock] != gShownLock)
-            grey(m);
         break;
     case LMSG_LISTSEL:
         if (ax == 1)
@@ -541,9 +563,9 @@ int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         else if (is(ax, FILE_CMD "Detail B"))
             dual_detailB_sel();
         else if (is(ax, FILE_CMD "L to R"))
-            dual_a2b_sel();
+            ops.a2b();
         else if (is(ax, FILE_CMD "R to L"))
-            dual_b2a_sel();
+            ops.b2a();
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, reason = (int)bx;
@@ -559,7 +581,8 @@ int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         if (list >= 0 && rc == 0) {
             list_init(list);
             dual_init();
-            grey(m);
+            if (ops.regrey)
+                ops.regrey();
         }
         break;
     }
@@ -573,16 +596,10 @@ int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         else if (ax == FREQ_FIND && bx && (int)bx == FileFindIDB)
             find_tly((const char*)cx, (const char*)dx, 1);
         break;
-    case LMSG_REGISTER:
-        if (m.tly && (int)ax == m.kind)
-            m.tly((int)bx, (int)cx);
-        break;
     default: break;
     }
     return 0;
 }
-
-}  // namespace
 
 #define FILE_MEMBER(name, idx)                                                                         \
     int pc_file_##name##_create(int on) { return memberCreate(idx, on); }                              \

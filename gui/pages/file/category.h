@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/message.h"
+
 struct FileRegionRow {
     const char* name;
     int32_t main, sub;  // region column and row of the category's region group
@@ -16,6 +18,10 @@ extern const FileRegionRow EffectCell[40], SnapshotCell[26], WipeSSCell[8], FXUS
 
 // Switcher name and "FC" of each of my switchers with a format converter (set-up page).
 extern char FC_SwrName[8][16];
+
+// A list on HDD in the power-on load directory goes to "SYSTEM" (dir and the device's last
+// directory dirHdd), for the categories that are not loaded at power-on. 0.
+int FileDir_LeavePowerOn(int dev, char* dir, char* dirHdd);
 
 // Greys the arrow that would load into the registers while File Load Lock item is set. 0.
 int load_btn_grayout(int item);
@@ -65,3 +71,14 @@ int FileGroup_Eff100();
 int FileGroup_Eff200();
 int FileGroup_Eff300();
 int FileGroup_Snapshot();
+
+// The dual list page's mapping of a category page (range captions on the tick, lists, knobs,
+// ALL, the device and directory pull-downs, File Edit, the arrows, the region pane and the
+// finds), for the pages whose register side or arrows are their own: a2b and b2a are the
+// arrows, regrey (may be null) runs after a device or directory change. 0.
+struct FileDualOps {
+    int (*a2b)();
+    int (*b2a)();
+    void (*regrey)();
+};
+int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);

@@ -45,10 +45,7 @@ ListDef ls_file_single[] = {
 #undef SINGLE_WIDTHS
 
 ButtonDef bt_file_single[] = {
-    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 194, 122), FILE_CMD "Device C#*"),
-    BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(204, 80, 300, 122), FILE_CMD "Dir C#*"),
-    BT_BUTTON(3, "Rename", nullptr, BTT_EXECUTE, BT_RECT(112, 476, 196, 522), FILE_CMD "Rename#*"),
-    BT_BUTTON(4, "Delete", nullptr, BTT_EXECUTE, BT_RECT(212, 476, 296, 522), FILE_CMD "Delete#*"),
+    FILE_SINGLE_BUTTONS,
     BT_END,
 };
 
@@ -704,10 +701,8 @@ int editCreate(int idx, int on)
             Register_StatusReport(0);
         return 1;
     }
-    if (m.steps == STEPS_SETUP && DevC == FDEV_HDD && strcmp(DirC, "PWON_LD") == 0) {
-        qlx_strncpy(DirC, "SYSTEM", sizeof DirC);
-        qlx_strncpy(DirC_HDD, "SYSTEM", sizeof DirC_HDD);
-    }
+    if (m.steps == STEPS_SETUP)
+        FileDir_LeavePowerOn(DevC, DirC, DirC_HDD);
     if (m.steps == STEPS_REGISTER)
         Register_StatusReport(1);
     RegionGrp = m.group();
@@ -725,12 +720,24 @@ bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what
 int editProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     const EditMember& m = kEdit[idx];
+    if (type == LMSG_REGISTER) {
+        if (m.tly && (int)ax == m.kind)
+            m.tly((int)bx, (int)cx);
+        return 0;
+    }
+    return FileSingle_Proc({m.draw, single_rename_sel, single_delete_sel}, type, ax, bx, cx, dx);
+}
+
+}  // namespace
+
+int FileSingle_Proc(const FileSingleOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
+{
     switch (type) {
     case MSG_TICK:
         if (FromToC_Redraw)
             single_fromto_redraw();
         if (Detail_Redraw)
-            m.draw();
+            ops.draw();
         break;
     case LMSG_LISTSEL:
         if (ax == LS_C)
@@ -752,9 +759,9 @@ int editProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         else if (is(ax, FILE_CMD "Dir C"))
             single_dir_sel();
         else if (is(ax, FILE_CMD "Rename"))
-            single_rename_sel();
+            ops.rename();
         else if (is(ax, FILE_CMD "Delete"))
-            single_delete_sel();
+            ops.del();
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, reason = (int)bx;
@@ -787,16 +794,10 @@ int editProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             }
         }
         break;
-    case LMSG_REGISTER:
-        if (m.tly && (int)ax == m.kind)
-            m.tly((int)bx, (int)cx);
-        break;
     default: break;
     }
     return 0;
 }
-
-}  // namespace
 
 #define FILE_EDIT_MEMBER(name, idx)                                                                    \
     int pc_file_##name##_detail_create(int on) { return editCreate(idx, on); }                         \

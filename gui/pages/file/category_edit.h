@@ -14,6 +14,12 @@ extern int DevC_PaneID, DirC_PaneID;
 // The File Edit page: list 1 (C), buttons 1 device, 2 directory, 3 Rename, 4 Delete, knobs
 // List and Num.
 extern ListDef ls_file_single[];
+// Its buttons 1 to 4, which the pages with buttons of their own begin with.
+#define FILE_SINGLE_BUTTONS                                                                                     \
+    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 194, 122), FILE_CMD "Device C#*"),        \
+        BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(204, 80, 300, 122), FILE_CMD "Dir C#*"),         \
+        BT_BUTTON(3, "Rename", nullptr, BTT_EXECUTE, BT_RECT(112, 476, 196, 522), FILE_CMD "Rename#*"),        \
+        BT_BUTTON(4, "Delete", nullptr, BTT_EXECUTE, BT_RECT(212, 476, 296, 522), FILE_CMD "Delete#*")
 extern ButtonDef bt_file_single[];
 extern KnobDef nb_file_single[];
 
@@ -62,3 +68,13 @@ int wipessdetail_register_tly(int region, int index);
 int fxussdetail_register_tly(int region, int index);
 int keyssdetail_register_tly(int region, int index);
 int shotboxdetail_register_tly(int region, int index);
+
+// The File Edit page's mapping (range caption and detail header on the tick, list, knobs, ALL,
+// the device and directory pull-downs, the delete confirmation, the region pane and the
+// finds), for the pages with their own header, Rename and Delete. 0.
+struct FileSingleOps {
+    int (*draw)();
+    int (*rename)();
+    int (*del)();
+};
+int FileSingle_Proc(const FileSingleOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);

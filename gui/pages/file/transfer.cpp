@@ -96,7 +96,9 @@ void addVersionFiles(const char* source, const char* destination)
 }
 
 // The selected regions of a destination slot are replaced whole: its local files go first.
-void cleanDestination(const XSide& from, const XSide& to)
+typedef int (*NameFn)(const RegisterFileInfo*, char*, int, const char*, int);
+
+void cleanDestination(const XSide& from, const XSide& to, NameFn name)
 {
     const std::string root = FileName_Root(to.dev);
     for (int i = 0; i < ListNum; i++) {
@@ -108,7 +110,7 @@ void cleanDestination(const XSide& from, const XSide& to)
                 continue;
             const RegisterFileInfo info = infoOf(dst, c, c->device);
             char path[XFER_PATH];
-            if (info2name(&info, path, to.dev, to.dir, sizeof path) != 0)
+            if (name(&info, path, to.dev, to.dir, sizeof path) != 0)
                 continue;
             if (strncmp(path, "MYHOST:", 7) == 0)
                 FileXfer_RemoveLocal(path, root.c_str());
@@ -137,8 +139,11 @@ void regrey()
     BT_SetDisable(6, locked && DevA == FDEV_REGISTER);
 }
 
-int transfer(int fromN, int toN, FileCallback result)
+// The menu macros (mm) name their register side by the recorder's exchange files and go to the
+// engine's menu-macro copy: mode 1 a save, 2 a load, 0 a copy between file devices.
+int transfer(int fromN, int toN, FileCallback result, bool mm = false)
 {
+    const NameFn name = mm ? mm_info2name : info2name;
     const XSide from = xside(fromN), to = xside(toN);
     if (from.dev == to.dev && strcmp(from.dir, to.dir) == 0 && from.sel == to.sel)
         return -1;
@@ -151,7 +156,7 @@ int transfer(int fromN, int toN, FileCallback result)
     if (FileXferList)
         return -1;  // the engine still owns the previous list
     if (fileDevice(to.dev))
-        cleanDestination(from, to);
+        cleanDestination(from, to, name);
 
     int skipped = 0;
     for (int i = 0; i < ListNum; i++) {
@@ -161,7 +166,7 @@ int transfer(int fromN, int toN, FileCallback result)
         for (const FileListCell* c = from.rows[src].cells; c; c = c->next) {
             if (c->hidden || c->shadowed)
                 continue;
-            if (RegionGrp == 23 && to.dev == FDEV_REGISTER &&
+            if (!mm && RegionGrp == 23 && to.dev == FDEV_REGISTER &&
                 (register_existdata(dst, toN, c->name) || sameNameEarlier(from, i, c))) {
                 skipped++;
                 continue;
@@ -169,12 +174,12 @@ int transfer(int fromN, int toN, FileCallback result)
             const RegisterFileInfo si = infoOf(src, c, c->device);
             const RegisterFileInfo di = infoOf(dst, c, c->device & 0xFF);
             char source[XFER_PATH], destination[XFER_PATH];
-            if (info2name(&si, source, from.dev, from.dir, sizeof source) != 0 ||
-                info2name(&di, destination, to.dev, to.dir, sizeof destination) != 0)
+            if (name(&si, source, from.dev, from.dir, sizeof source) != 0 ||
+                name(&di, destination, to.dev, to.dir, sizeof destination) != 0)
                 continue;
             if (File_XferList_Add(&FileXferList, source, destination) != 0)
                 continue;
-            if (from.dev == FDEV_REGISTER && RegionGrp == 0)
+            if (!mm && from.dev == FDEV_REGISTER && RegionGrp == 0)
                 addVersionFiles(source, destination);
         }
     }
@@ -187,6 +192,14 @@ int transfer(int fromN, int toN, FileCallback result)
     if (!FileXferList)
         return -1;
     gXferPage = GL_NowPage;
+    if (mm) {
+        const int mode = from.dev == FDEV_REGISTER ? 1 : to.dev == FDEV_REGISTER ? 2 : 0;
+        if (MM_File_ExecCopyList(mode, &FileXferList, result, 0) < 0) {
+            File_XferList_RemoveAll(&FileXferList);
+            return -1;
+        }
+        return 0;
+    }
     if (fileDevice(from.dev) && fileDevice(to.dev)) {
         if (File_ExecCopyList(&FileXferList, result, 0) < 0) {
             File_XferList_RemoveAll(&FileXferList);
@@ -281,6 +294,8 @@ int FileXfer_AddVersionFiles(const char* source, const char* destination)
 
 int dual_a2b_sel() { return transfer(0, 1, dual_a2b_result); }
 int dual_b2a_sel() { return transfer(1, 0, dual_b2a_result); }
+int mm_dual_a2b_sel() { return transfer(0, 1, dual_a2b_result, true); }
+int mm_dual_b2a_sel() { return transfer(1, 0, dual_b2a_result, true); }
 
 int dual_a2b_result(int, int, const char* text, const char*)
 {

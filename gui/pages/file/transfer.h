@@ -15,6 +15,10 @@ extern int FileLoadLockItem;
 // L to R / R to L. 0 when a list went to the engine, else -1 (nothing sent).
 int dual_a2b_sel();
 int dual_b2a_sel();
+// The menu-macro page's arrows: the register side is the recorder's exchange files, and the list
+// goes to the engine's menu-macro copy (which writes or loads the registers). Same results.
+int mm_dual_a2b_sel();
+int mm_dual_b2a_sel();
 // Engine callbacks at the end of the list: refill, evaluate, clear the background marks.
 int dual_a2b_result(int label, int argument, const char* text, const char* extra);
 int dual_b2a_result(int label, int argument, const char* text, const char* extra);
