@@ -15,6 +15,7 @@
 #include "draw/tdl.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/fm_edit.h"
+#include "pages/file/fm_find.h"
 #include "pages/file/fm_transfer.h"
 #include "pages/file/transfer.h"
 #include "services/filexfer.h"
@@ -56,6 +57,8 @@ ButtonDef bt_fm_dual[] = {
     BT_BUTTON(8, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(462, 448, 546, 494), FILE_CMD "Detail B#*"),
     BT_BUTTON(9, "DEFAULT", nullptr, BTT_PULLDOWN, BT_RECT(300, 80, 394, 122), FILE_CMD "Fol A#*"),
     BT_BUTTON(10, "DEFAULT", nullptr, BTT_PULLDOWN, BT_RECT(608, 80, 702, 122), FILE_CMD "Fol B#*"),
+    BT_BUTTON(11, "Find", nullptr, BTT_FIND, BT_RECT(100, 125, 184, 173), FILE_CMD "Sort/Find A#*"),
+    BT_BUTTON(12, "Find", nullptr, BTT_FIND, BT_RECT(608, 125, 692, 173), FILE_CMD "Sort/Find B#*"),
     BT_END,
 };
 KnobDef nb_fm_dual[] = {
@@ -79,6 +82,7 @@ ButtonDef bt_fm_edit[] = {
     BT_BUTTON(BTC_DELETE, "Delete", nullptr, BTT_EXECUTE, BT_RECT(210, 448, 294, 494), FILE_CMD "Delete#*"),
     BT_BUTTON(BTC_CONVERT, "Clip ->\nExt Clip", nullptr, BTT_EXECUTE, BT_RECT(308, 448, 392, 494),
               FILE_CMD "Convert#*"),
+    BT_BUTTON(7, "Find", nullptr, BTT_FIND, BT_RECT(608, 125, 692, 173), FILE_CMD "Sort/Find C#*"),
     BT_END,
 };
 KnobDef nb_fm_edit[] = {
@@ -392,6 +396,7 @@ namespace {
 
 int dualCreate(int on)
 {
+    fmem_find_reset();
     if (!on) {
         fm_list_clear(0);
         fm_list_clear(1);
@@ -418,6 +423,7 @@ int dualCreate(int on)
 
 int editCreate(int on)
 {
+    fmem_find_reset();
     if (!on) {
         fm_list_clear(2);
         FmPageRefresh = nullptr;
@@ -449,14 +455,6 @@ int listOfFind(MsgArg label)
     return -1;
 }
 
-int listOfFolders(MsgArg label)
-{
-    for (int k = 0; k < 3; k++)
-        if (label && (int)label == FmFolListID[k])
-            return k;
-    return -1;
-}
-
 // Messages both pages treat alike; true when handled.
 bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
@@ -475,17 +473,7 @@ bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         return true;
     }
     if ((type == LMSG_FILESTATUS || type == LMSG_FINDSTATUS) && ax == FREQ_LISTDIR) {
-        const int k = listOfFolders(bx);
-        if (k < 0)
-            return true;
-        char root[XFER_PATH];
-        const char* dir = k == 0 ? DirA : k == 1 ? DirB : DirC;
-        snprintf(root, sizeof root, "%s%s/FMEMFOL/", FileName_Root(devOf(k)), dir);
-        const char* r = strchr(root, ':') ? strchr(root, ':') + 1 : root;
-        if (type == LMSG_FINDSTATUS || !cx)
-            FmFolListID[k] = 0;
-        else
-            fm_follist_result(k, r, (const char*)cx, (const char*)dx);
+        fm_follist_tly(type, (int)bx, (const char*)cx, (const char*)dx);
         return true;
     }
     return false;
@@ -493,12 +481,12 @@ bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 
 int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
-    if (common(type, ax, bx, cx, dx))
+    if (fmem_find_proc(0, type, ax, bx, cx, dx) || common(type, ax, bx, cx, dx))
         return 0;
     switch (type) {
     case MSG_TICK:
         if (FromToA_Redraw)
-            fromTo(0, 120);
+            fromTo(0, 190);  // right of the Find button, which reaches below y 178
         if (FromToB_Redraw)
             fromTo(1, 470);
         tickTypes();
@@ -539,6 +527,10 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             fm_dual_a2b_sel();
         else if (is(ax, FILE_CMD "R to L"))
             fm_dual_b2a_sel();
+        else if (is(ax, FILE_CMD "Sort/Find A"))
+            sort_find_sel(0);
+        else if (is(ax, FILE_CMD "Sort/Find B"))
+            sort_find_sel(1);
         else if (is(ax, FILE_CMD "Detail A") || is(ax, FILE_CMD "Detail B")) {
             const int k = is(ax, FILE_CMD "Detail A") ? 0 : 1;
             qlx_strncpy(FolC, fm_folder(k), 16);
@@ -613,7 +605,7 @@ int editSel(int row)
 
 int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
-    if (common(type, ax, bx, cx, dx))
+    if (fmem_find_proc(1, type, ax, bx, cx, dx) || common(type, ax, bx, cx, dx))
         return 0;
     switch (type) {
     case MSG_TICK:
@@ -651,6 +643,8 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             fm_single_delete_sel();
         else if (is(ax, FILE_CMD "Convert"))
             single_convert_sel();
+        else if (is(ax, FILE_CMD "Sort/Find C"))
+            sort_find_sel(2);
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, answer = (int)bx;
