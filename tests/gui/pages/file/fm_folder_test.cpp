@@ -14,6 +14,7 @@
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/fm_folder.h"
 #include "pages/file/fm_lists.h"
+#include "widgets/ba.h"
 #include "support/screenshot.h"
 
 using namespace filefix;
@@ -37,6 +38,7 @@ protected:
         FilePages::SetUp();
         savedV6_ = SYS_FmemV6;
         SYS_FmemV6 = 1;
+        BA_SetRegionGrp(0);  // the region button shows the File pages' first group, whatever ran before
         FmList_Reset();
         FmFolder_Reset();
         FmFolListID[0] = FmFolListID[1] = FmFolListID[2] = 0;
