@@ -270,16 +270,7 @@ int all_fmem_find_tly(const char* path)
     const char* slash = strchr(rest, '/');
     if (!slash || strchr(slash + 1, '/'))
         return -1;
-    char buf[XFER_PATH * 2];
-    qlx_strncpy(buf, path, sizeof buf);
-    FmFileInfo f;
-    if (name2info(buf, &f) != 0)
-        return -1;
-    if (fm_merge(gLoad, f, "", FindFolder) != 0) {
-        Log_Output(2, LOG_MODULE, "All Load: no memory for \"%s\"", f.name);
-        return -1;
-    }
-    return 0;
+    return fm_merge_path(gLoad, path, "", FindFolder);
 }
 
 int all_fmem_find_end_tly()

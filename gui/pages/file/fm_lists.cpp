@@ -128,15 +128,22 @@ int fm_clip_name(const char* name, char* clip, int size)
 
 int fm_find_tly(const char* path, const char* date, int k)
 {
-    if (!kAny(k) || !path)
+    if (!kAny(k))
+        return -1;
+    return fm_merge_path(Lists[k], path, date, 0);
+}
+
+int fm_merge_path(FmList& l, const char* path, const char* date, int folder)
+{
+    if (!path)
         return -1;
     char buf[XFER_PATH * 2];
     qlx_strncpy(buf, path, sizeof buf);
     FmFileInfo f;
     if (name2info(buf, &f) != 0)
         return -1;
-    if (fm_merge(Lists[k], f, date, 0) != 0) {
-        Log_Output(2, LOG_MODULE, "frame-memory list %d: no memory for \"%s\"", k, f.name);
+    if (fm_merge(l, f, date, folder) != 0) {
+        Log_Output(2, LOG_MODULE, "frame-memory list: no memory for \"%s\"", f.name);
         return -1;
     }
     return 0;

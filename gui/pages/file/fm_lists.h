@@ -90,6 +90,8 @@ int fm_find_tly(const char* path, const char* date, int k);
 // name (main and key of one folder, area and ancillary flag paired), the second switcher's
 // file into its second-switcher record, else a new entry in name order. 0; -1 memory ran out.
 int fm_merge(FmList& l, const FmFileInfo& f, const char* date, int folder);
+// A found path read (name2info) and merged. 0; -1 not a frame-memory file name, or no memory.
+int fm_merge_path(FmList& l, const char* path, const char* date, int folder);
 // Builds list k's type lists and rows at the end of its find. 0; -1 when it has no entries.
 int fm_find_end_tly(int k);
 // Rows of list k from its type list of the current type. 0; -1 when there is nothing to show.

@@ -12,6 +12,7 @@
 
 #include "core/device.h"
 #include "gui/pages/file/all_fixture.h"
+#include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/all_fmem.h"
 #include "services/fmmodel.h"
 #include "support/screenshot.h"
@@ -37,12 +38,7 @@ protected:
         SYS_FmemAncillary = 0;
         PaneRegion_InitID(FM_GROUP);
         select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0), PaneRegion_GetGrpID(FM_GROUP, 0, 1)});
-        FMCtrl_InitClipStillList();
-        FMCtrl_Quit();
-        FMCtrl_InitClipStillList();
-        SYS_FmemRegMax = 100;
-        FmemReg = (FmemRegRecord*)GDL_Calloc(100, sizeof(FmemRegRecord));
-        FmemReg2 = (FmemRegRecord*)GDL_Calloc(100, sizeof(FmemRegRecord));
+        fmfilefix::fmModel(100);
     }
     void TearDown() override
     {
@@ -52,17 +48,8 @@ protected:
         SYS_FmemV6 = savedV6_, SYS_FmemAncillary = savedAnc_;
         kept23_.reset();
     }
-    static void store(int id, const char* name)
-    {
-        FmemRegRecord& r = id >= FM_EXT_BASE ? FmemReg2[id - FM_EXT_BASE] : FmemReg[id];
-        r.stored = 1;
-        snprintf(r.name, sizeof r.name, "%s", name);
-    }
-    static void still(int main, int sub, int folder = 0)
-    {
-        Still_list = (FmStill*)GDL_Realloc(Still_list, (Still_num + 1) * sizeof(FmStill));
-        Still_list[Still_num++] = {main, sub, folder};
-    }
+    static void store(int id, const char* name) { fmfilefix::fmStore(id, name); }
+    static void still(int main, int sub, int folder = 0) { fmfilefix::fmStill(main, sub, folder); }
     static void folder(int slot, const char* name)
     {
         strcpy(Folder_list[slot].name, name);
