@@ -9,10 +9,12 @@
 #include "core/cmdtext.h"
 #include "core/device.h"
 #include "core/page.h"
+#include "core/version.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
+#include "pages/file/category_edit.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/fm_edit.h"
 #include "pages/file/fm_find.h"
@@ -25,6 +27,10 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+
+// The frame-memory object with every pane off (widgets/fm2.h names another FmFileEntry).
+struct Fmem2Def;
+extern Fmem2Def fm_non;
 
 int FileTypeX = 334;
 int FileType_Redraw[4] = {0, 0, 0, 0};
@@ -167,6 +173,7 @@ int refreshPage()
     if (gEditPage) {
         fmem_list_show(2);
         buttonsEdit();
+        Detail_Redraw = 1;
     } else {
         fmem_list_show(0);
         fmem_list_show(1);
@@ -329,6 +336,35 @@ int fmem_list_show(int k)
     return 0;
 }
 
+int fmemdetail_detail_draw()
+{
+    // Beside the folder button: the selected row's number, name and date, then the switchers
+    // that hold it, white when their region is selected, grey when not.
+    enum { X1 = 400, X2 = 697, Y1 = 80, Y2 = 122 };
+    Detail_Redraw = 0;
+    TDL_FillRectS(X1, Y1, X2, Y1 + 17, 0x003241);
+    TDL_FillRectS(X1, Y1 + 18, X2, Y2, 0x081928);
+    const FmList& l = fm_list(2);
+    if (ListSelC >= 0 && ListSelC < (int)l.rows.size()) {
+        const FmRow& r = l.rows[ListSelC];
+        char text[40];
+        snprintf(text, sizeof text, "%d:  %s", ListSelC + 1, r.name);
+        TDL_SymbolS(X1 + 6, Y1 + 1, text, 3, 0xB4FFC8);
+        TDL_SymbolS(X1 + 160, Y1 + 1, r.date, 3, 0xB4FFC8);
+        int x = X1 + 6;
+        for (const FmCell& c : r.cells) {
+            const int sw = c.info.switcher & 0xFF;
+            const DeviceRecord* d = sw < SYS_MySwrMax ? DEV_MySwr[sw] : nullptr;
+            if (!d || x > X2 - 40)
+                continue;
+            TDL_SymbolS(x, Y1 + 23, d->name, 2, c.hidden ? 0x464646 : 0xFFFFFF);
+            x += 48;
+        }
+    }
+    TDL_UpdateRect(X1, Y1, X2, Y2);
+    return 0;
+}
+
 int fmem_filetype_draw(int i)
 {
     if (i < 0 || i >= 4)
@@ -412,6 +448,7 @@ int dualCreate(int on)
     // on the data disk.
     if (DevA == FDEV_REGISTER && DevB == FDEV_REGISTER)
         dual_devB_change(512);
+    Get_FMDataPortStatus();
     FileTypeX = FMCtrl2_IsExtendedCapacity() ? 265 : 334;
     fmem_extended_capacity();
     fill(0);
@@ -438,6 +475,7 @@ int editCreate(int on)
     fmemdetail_extended_capacity();
     fill(2);
     buttonsEdit();
+    Detail_Redraw = 1;
     return 0;
 }
 
@@ -600,6 +638,7 @@ int editSel(int row)
     LS_SetFromN(1, ListSelC, ListNum, 0);
     NB_SetVar(1, ListSelC + 1);
     FromToC_Redraw = 1;
+    Detail_Redraw = 1;
     return 0;
 }
 
@@ -611,6 +650,8 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
     case MSG_TICK:
         if (FromToC_Redraw)
             fromTo(2, 120);
+        if (Detail_Redraw)
+            fmemdetail_detail_draw();
         tickTypes();
         break;
     case MSG_DOWN: touchType((int)ax, (int)bx, true); break;
@@ -693,7 +734,7 @@ const PageRecord PageRows_FileFmem[] = {
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
                         PAGE_SLOT(OBJ_HF, hf_file_fmem, 1), PAGE_SLOT(OBJ_LS, ls_fm_dual, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_dual, 0), PAGE_SLOT(OBJ_NB, nb_fm_dual, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
+                        PAGE_SLOT(OBJ_FM2, &fm_non, 0), PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
     PAGE_ROW(0x71510201, PAGE_NAMES("File", "Frame Memory", "Frame Memory", "File Edit"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71510000), PAGE_SLOT(OBJ_LS, ls_fm_edit, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_edit, 0), PAGE_SLOT(OBJ_NB, nb_fm_edit, 0),
