@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/device.h"
+#include "support/procs.h"
 #include "core/netlink.h"
 #include "draw/scrollbar.h"
 #include "gui/widgets/widget_fixture.h"
@@ -54,13 +55,8 @@ inline int fmRecorder(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg)
 }
 
 // The program log as it stands.
-inline std::string logText()
-{
-    std::ifstream in(PanelPath(Log_GetFileName()));
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
+// The log with the generations rotated away: a line written just before a rotation is there.
+inline std::string logText() { return ReadRotatedLog(PanelPath(Log_GetFileName())); }
 
 inline std::vector<FmMsg> msgsOf(int type)
 {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "core/page.h"
 #include "core/pagelookup.h"
 #include "draw/window.h"
@@ -239,6 +240,51 @@ TEST_F(FmFolderPage, TakesTheFileListsDeviceAndIsRefusedWithoutTheSecondGenerati
 
     SYS_FmemV6 = 0;
     EXPECT_EQ(PageLookup_Remap(kFolder), 0u);
+}
+
+TEST_F(FmFolderPage, DeviceAndDirectoryChoicesListTheirFolders)
+{
+    open({"CITY"});
+    const int nfs = GL_NFS_Mounted;
+    GL_NFS_Mounted = 0;
+    Net_TestReset();
+    EXPECT_EQ(folder_dev_change(1024), -1);  // no share mounted
+    EXPECT_EQ(FolderDev, FDEV_HDD);
+    answer({"CITY"});
+    Net_TestReset();
+    EXPECT_EQ(folder_dev_change(768), 0);
+    EXPECT_EQ(FolderDev, FDEV_MEMCARD);
+    EXPECT_STREQ(FolderDevStr, "Memory\nCard");
+    auto listed = lines("File@Access@ListDir#");
+    ASSERT_FALSE(listed.empty());
+    EXPECT_NE(listed.back().find("/mnt/usb/usb1/SYSTEM/FMEMFOL/"), std::string::npos) << listed.back();
+    answer({"PARK"});
+    EXPECT_EQ(rowOf("PARK"), 1);
+    // The medium's directories: the second becomes the directory, kept for the medium.
+    const std::string root = FileName_Root(FDEV_MEMCARD);
+    for (const char* d : {"SHOW1", "SHOW2"})
+        FileDirList_Result(FDEV_MEMCARD, root.c_str(), (root + d + "/").c_str(), "");
+    FileDirList_Result(FDEV_MEMCARD, root.c_str(), nullptr, nullptr);
+    int n = 0;
+    for (int i = 0; i < DirListMCMax; i++)
+        n += std::string(DirListMC[i].name) == "SHOW2" ? i + 1 : 0;
+    ASSERT_GT(n, 0);
+    Net_TestReset();
+    EXPECT_EQ(folder_dir_change(n), 0);
+    EXPECT_STREQ(FolderDir, "SHOW2");
+    EXPECT_STREQ(FolderDir_MC, "SHOW2");
+    EXPECT_EQ(FolderListSel, -1);
+    listed = lines("File@Access@ListDir#");
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_NE(listed[0].find("/mnt/usb/usb1/SHOW2/FMEMFOL/"), std::string::npos) << listed[0];
+    // While that listing runs a new one is refused; the page shows the running one's rows.
+    Net_TestReset();
+    folder_dir_init();
+    EXPECT_TRUE(lines("File@Access@ListDir#").empty());
+    answer({"ZOO"});
+    EXPECT_EQ(rowOf("ZOO"), 1);
+    EXPECT_EQ(folder_dir_change(DirListMCMax + 1), -1);
+    GL_NFS_Mounted = nfs;
 }
 
 TEST_F(FmFolderPage, PageMatchesItsReference)
