@@ -79,6 +79,7 @@
     X(PageRows_FileAll) \
     X(PageRows_FileIdCopy) \
     X(PageRows_FileFmem) \
+    X(PageRows_FileFmemFolder) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \

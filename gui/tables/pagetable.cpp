@@ -28,7 +28,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x25220000,
     // The File menu's Frame Memory and Import / Export pages.
     0x71510000,
-    0x71520000,
     0x71620000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,

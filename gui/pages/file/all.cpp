@@ -22,6 +22,7 @@
 #include "draw/region.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
+#include "pages/file/all_fmem.h"
 #include "pages/file/category.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"
@@ -324,12 +325,7 @@ void showCount()
     PaneProgress_SetProg(AllLoadCount_PaneID, 0, gProgress);
 }
 
-void openLoadProgress()
-{
-    Log_Output(5, LOG_MODULE, "+ AllLoadCount = %d", AllLoadCount);
-    AllLoadCount_PaneID = PaneProgress_Create("Load", "Preparing...", 0);
-    showCount();
-}
+void openLoadProgress() { all_load_progress_open(); }
 
 // Starts the finds of every category chosen: the count of finds that started.
 int startLoads(bool every)
@@ -370,7 +366,7 @@ void dropLoadEnd(const std::string& text)
     All_ClearBeforeLoad = All_ClearBeforeLoad_Tmp;
 }
 
-bool loadSearching() { return AllLoadCount > 0 || AllLoad_DelTimeout > 0; }
+bool loadSearching() { return AllLoadCount > 0 || AllLoad_DelTimeout > 0 || AllGettingFolderList; }
 
 // End of a list of the page: the failures go to the error list, continuous mode goes on.
 int allResult(int, int, const char* text, const char*)
@@ -381,6 +377,14 @@ int allResult(int, int, const char* text, const char*)
 }
 
 }  // namespace
+
+int all_load_progress_open()
+{
+    Log_Output(5, LOG_MODULE, "+ AllLoadCount = %d", AllLoadCount);
+    AllLoadCount_PaneID = PaneProgress_Create("Load", "Preparing...", 0);
+    showCount();
+    return 0;
+}
 
 // ---------------------------------------------------------------- nodes
 
@@ -627,14 +631,6 @@ ALL_CATEGORY(macroatc, 11)
 ALL_CATEGORY(m_macro, 12)
 #undef ALL_CATEGORY
 
-int all_framemem_save()
-{
-    Log_Output(3, LOG_MODULE, "All: frame memory is not available");
-    return -1;
-}
-int all_framemem_load() { return all_framemem_save(); }
-int all_framemem_copy() { return all_framemem_save(); }
-
 // ---------------------------------------------------------------- operations
 
 int all_save_exec(int answer)
@@ -644,16 +640,20 @@ int all_save_exec(int answer)
     if (GL_ContinuousLoad)
         AutoSave = 1;
     RefreshScreen();
-    if (FMEM_SelectOnOff)
-        return all_framemem_save();
     if (!diskDevice(AllDev) || FileXferList)
         return -1;
+    if (FMEM_SelectOnOff) {
+        removeCategory(AllDev, AllDir, "FRAMEMEM");
+        removeCategory(AllDev, AllDir, "FMEMFOL");
+    }
     for (int i = 0; i < ALL_CATEGORIES; i++)
-        if (AllTbl[i].selected)
+        if (AllTbl[i].selected && !FMEM_SelectOnOff)
             removeCategory(AllDev, AllDir, AllTbl[i].name);
     flush();
+    if (FMEM_SelectOnOff)
+        all_framemem_save();
     for (int i = 0; i < ALL_CATEGORIES; i++)
-        if (AllTbl[i].selected)
+        if (AllTbl[i].selected && !FMEM_SelectOnOff)
             AllTbl[i].save();
     RegionGrp = ALL_GROUP;
     if (FileXferList && File_ExecTransferList(&FileXferList, allResult, 0) < 0) {
@@ -669,11 +669,14 @@ int all_load_exec(int answer)
         return -1;
     if (GL_ContinuousLoad)
         AutoLoad = 1;
-    AllLoadCount = 0;
-    if (FMEM_SelectOnOff)
-        return all_framemem_load();
     if (!diskDevice(AllDev) || FileXferList || loadSearching())
         return -1;
+    AllLoadCount = 0;
+    if (FMEM_SelectOnOff) {
+        all_fmem_free();
+        FindFolder = 0;
+        return all_framemem_load();
+    }
     gDropLoad = false;
     startLoads(false);
     RegionGrp = ALL_GROUP;
@@ -687,16 +690,20 @@ int all_copy_exec(int answer)
     if (answer != 1)
         return -1;
     RefreshScreen();
-    if (FMEM_SelectOnOff)
-        return all_framemem_copy();
     if (!diskDevice(AllDevB) || !diskDevice(AllDevA) || FileXferList)
         return -1;
+    if (FMEM_SelectOnOff) {
+        removeCategory(AllDevB, AllDirB, "FRAMEMEM");
+        removeCategory(AllDevB, AllDirB, "FMEMFOL");
+    }
     for (int i = 0; i < ALL_CATEGORIES; i++)
-        if (AllTbl[i].selected)
+        if (AllTbl[i].selected && !FMEM_SelectOnOff)
             removeCategory(AllDevB, AllDirB, AllTbl[i].name);
     flush();
+    if (FMEM_SelectOnOff)
+        all_framemem_copy();
     for (int i = 0; i < ALL_CATEGORIES; i++)
-        if (AllTbl[i].selected)
+        if (AllTbl[i].selected && !FMEM_SelectOnOff)
             AllTbl[i].copy();
     RegionGrp = ALL_GROUP;
     if (FileXferList && File_ExecCopydirList(&FileXferList, allResult, 0) < 0) {
@@ -1040,8 +1047,10 @@ namespace {
 
 int allCreate(int on)
 {
-    if (!on)
+    if (!on) {
+        all_fmem_free();
         return 1;
+    }
     pwonReset(DevA, DirA, DirA_HDD);
     pwonReset(DevB, DirB, DirB_HDD);
     Get_FMDataPortStatus();
@@ -1060,8 +1069,8 @@ int allCreate(int on)
     TDL_SymbolS(506, 120, "Directory", 3, 0xFFFFFF);
     TDL_LineHS(199, 156, 11, 0xFFFFFF);
     TDL_LineHS(495, 156, 11, 0xFFFFFF);
-    // The frame-memory stills of the All page come with the frame-memory folders.
-    BT_SetCutoffEx(22, 1);
+    // The frame-memory stills with their folders are the second generation's.
+    BT_SetCutoffEx(22, SYS_FmemV6 ? 0 : 1);
     mm_register_data_disp_tbl_set();
     AutoLoad = AutoLoadRequest = AutoSave = AutoSaveRequest = 0;
     if (GL_ContinuousLoad)
@@ -1128,9 +1137,17 @@ void paneQuit(int pane, int answer)
     }
 }
 
-int allProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+int allProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     switch (type) {
+    case LMSG_FILESTATUS:
+        if (ax == FREQ_FIND && AllFileFindID && (int)bx == AllFileFindID)
+            all_fmem_find_tly((const char*)cx);
+        break;
+    case LMSG_FINDSTATUS:
+        if (ax == FREQ_FIND && AllFileFindID && (int)bx == AllFileFindID)
+            all_fmem_find_end_tly();
+        break;
     case MSG_TICK: continuous((int)ax); break;
     case MSG_PANETICK: loadWait((int)ax); break;
     case LMSG_BTNSEL: {
@@ -1217,6 +1234,7 @@ int All_Reset()
     AllLoadCount = AllLoad_DelTimeout = AllLoad_Deleting = 0;
     AutoLoad = AutoSave = AutoLoadRequest = AutoSaveRequest = 0;
     FMEMAllLoad = 0;
+    AllFmem_Reset();
     gRefused.clear();
     gDropLoad = gDropSaveList = gDropLoadList = gWaitFresh = false;
     return 0;

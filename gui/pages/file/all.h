@@ -77,11 +77,14 @@ ALL_CATEGORY_FNS(macroatc)
 ALL_CATEGORY_FNS(m_macro)
 #undef ALL_CATEGORY_FNS
 
-// The frame-memory selection's save, load and copy come with the frame-memory folders; until
-// then they refuse (-1) and nothing is removed.
+// The frame-memory selection's save (nodes into FileXferList), load (the folder listing that
+// starts the finds) and copy (nodes into FileXferList). 0; -1 when nothing was done.
 int all_framemem_save();
 int all_framemem_load();
 int all_framemem_copy();
+// The "Load" progress pane with its "#" count of the finds still to end, as a category load
+// opens it. 0.
+int all_load_progress_open();
 
 // End callbacks of the drop-folder lists: the result files in the FTP command folder.
 int allsave_result(int label, int argument, const char* text, const char* extra);

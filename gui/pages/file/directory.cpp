@@ -98,18 +98,6 @@ bool dirPath(const char* name, std::string& out)
     return true;
 }
 
-// A directory whose entry is a symbolic link is not the operator's directory: its removal or
-// move would reach whatever it points at.
-bool plainDirectory(const std::string& path)
-{
-    if (path.compare(0, 7, "MYHOST:") != 0)
-        return false;
-    struct stat st;
-    if (lstat(PanelPath(path.substr(7)).c_str(), &st) != 0)
-        return true;  // not there locally: the engine reports it
-    return S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode);
-}
-
 int refused(const char* text)
 {
     PaneMessage_Create("Invalid Name", 2, text);
@@ -153,6 +141,18 @@ void renameDone(const char* name) { dir_rename_core(name); }
 PaneItem gItems[4];
 
 }  // namespace
+
+int FileDir_IsPlain(const char* path)
+{
+    // A directory whose entry is a symbolic link is not the operator's directory: its removal or
+    // move would reach whatever it points at.
+    if (!path || strncmp(path, "MYHOST:", 7) != 0)
+        return 0;
+    struct stat st;
+    if (lstat(PanelPath(path + 7).c_str(), &st) != 0)
+        return 1;  // not there locally: the engine reports it
+    return S_ISDIR(st.st_mode) && !S_ISLNK(st.st_mode) ? 1 : 0;
+}
 
 int dir_buttons()
 {
@@ -283,7 +283,7 @@ int dir_rename_core(const char* typed)
         return -1;
     if (checkName(typed, name) < 0)
         return -1;
-    if (!dirPath(sel, from) || !dirPath(name.c_str(), to) || !plainDirectory(from)) {
+    if (!dirPath(sel, from) || !dirPath(name.c_str(), to) || !FileDir_IsPlain(from.c_str())) {
         Log_Output(2, LOG_MODULE, "directory rename refused: %.40s", sel);
         return -1;
     }
@@ -306,7 +306,7 @@ int dir_delete_exec(int answer)
         return 0;
     const char* sel = selectedName();
     std::string path;
-    if (!sel || fixedDir(sel) || !dirPath(sel, path) || !plainDirectory(path)) {
+    if (!sel || fixedDir(sel) || !dirPath(sel, path) || !FileDir_IsPlain(path.c_str())) {
         Log_Output(2, LOG_MODULE, "directory delete refused: %.40s", sel ? sel : "");
         return -1;
     }

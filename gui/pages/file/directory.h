@@ -13,6 +13,10 @@ extern int DirDev_PaneID, DirDelete_PaneID, DirDelete_PaneID2;
 // Names refused for a directory, in any case ("PWON_LD" is refused on the HDD besides).
 extern const char* const InvalidDirName[25];
 
+// 1 when path ("MYHOST:..." of this panel) is a real directory or not there locally; 0 for a
+// symbolic link or anything else, whose removal or move would reach what it points at.
+int FileDir_IsPlain(const char* path);
+
 int dir_init();
 int dir_listupdate();
 int dir_buttons();

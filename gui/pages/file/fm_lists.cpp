@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/device.h"
+#include "core/message.h"
 #include "core/ini.h"
 #include "core/status.h"
 #include "draw/region.h"
@@ -34,13 +35,15 @@ namespace {
 
 enum { LOG_MODULE = 20 };
 
-FmList Lists[3];
+// Lists A, B, C and the Sort/Find list (FM_FIND_LIST), which merges and groups alike.
+FmList Lists[4];
 DirListEntry FolListHDD[3][FOLDER_LIST_MAX], FolListMC[3][FOLDER_LIST_MAX], FolListNet[3][FOLDER_LIST_MAX];
 int FolListHDDMax[3], FolListMCMax[3], FolListNetMax[3];
 DirListEntry FolListREG[16];
 int FolListREGMax = 0;
 
 int kOk(int k) { return k >= 0 && k <= 2; }
+int kAny(int k) { return k >= 0 && k <= FM_FIND_LIST; }
 int& devOf(int k) { return k == 0 ? DevA : k == 1 ? DevB : DevC; }
 char* dirOf(int k) { return k == 0 ? DirA : k == 1 ? DirB : DirC; }
 int& devOld(int k) { return k == 0 ? DevA_OLD : k == 1 ? DevB_OLD : DevC_OLD; }
@@ -84,7 +87,7 @@ bool visible(const FmFileInfo& i)
 
 }  // namespace
 
-FmList& fm_list(int k) { return Lists[kOk(k) ? k : 0]; }
+FmList& fm_list(int k) { return Lists[kAny(k) ? k : 0]; }
 char* fm_folder_buf(int k) { return k == 1 ? FolB : k == 2 ? FolC : FolA; }
 const char* fm_folder(int k) { return fm_folder_buf(k); }
 
@@ -107,7 +110,7 @@ int fm_set_filetype(int t)
 
 int fm_list_clear(int k)
 {
-    if (!kOk(k))
+    if (!kAny(k))
         return -1;
     FmList& l = Lists[k];
     l.base.clear();
@@ -125,38 +128,59 @@ int fm_clip_name(const char* name, char* clip, int size)
 
 int fm_find_tly(const char* path, const char* date, int k)
 {
-    if (!kOk(k) || !path)
+    if (!kAny(k))
+        return -1;
+    return fm_merge_path(Lists[k], path, date, 0);
+}
+
+int fm_merge_path(FmList& l, const char* path, const char* date, int folder)
+{
+    if (!path)
         return -1;
     char buf[XFER_PATH * 2];
     qlx_strncpy(buf, path, sizeof buf);
     FmFileInfo f;
     if (name2info(buf, &f) != 0)
         return -1;
-    FmList& l = Lists[k];
+    if (fm_merge(l, f, date, folder) != 0) {
+        Log_Output(2, LOG_MODULE, "frame-memory list: no memory for \"%s\"", f.name);
+        return -1;
+    }
+    return 0;
+}
+
+int fm_merge(FmList& l, const FmFileInfo& f, const char* date, int folder)
+{
     const bool first = fm_side(f.switcher) == 0;
     try {
         for (size_t i = 0; i < l.base.size(); i++) {
             FmFileEntry& e = l.base[i];
             if (strcmp(bare(e.name), bare(f.name)) != 0)
                 continue;
-            if (first) {
-                if (merge(e, f, date))
-                    return 0;
-            } else {
-                if (!e.second) {
-                    e.second.reset(new FmFileEntry{-1, -1, 0, 0, 0, 0, 0, 0, "", "", nullptr});
+            // Files of two folders never make one still.
+            if (e.folder == folder) {
+                if (first) {
+                    if (merge(e, f, date))
+                        return 0;
+                } else {
+                    if (!e.second) {
+                        e.second.reset(new FmFileEntry{-1, -1, 0, 0, 0, 0, 0, 0, "", "", nullptr});
+                        e.second->folder = folder;
+                    }
+                    if (merge(*e.second, f, date))
+                        return 0;
                 }
-                if (merge(*e.second, f, date))
-                    return 0;
             }
             if (i + 1 >= l.base.size() || strcmp(bare(l.base[i + 1].name), bare(f.name)) != 0)
                 break;
         }
         FmFileEntry n{-1, -1, 0, 0, 0, 0, 0, 0, "", "", nullptr};
+        n.folder = folder;
         if (first) {
             takeWhole(n, f, date);
         } else {
             n.second.reset(new FmFileEntry{-1, -1, 0, 0, 0, 0, 0, 0, "", "", nullptr});
+            n.second->folder = folder;
             takeWhole(*n.second, f, date);
             n.area = f.area, n.ancillary = f.ancillary;
             n.group = f.group, n.slot = f.slot, n.switcher = f.switcher;
@@ -166,7 +190,6 @@ int fm_find_tly(const char* path, const char* date, int k)
                                [&](const FmFileEntry& e) { return strcmp(bare(e.name), bare(f.name)) > 0; });
         l.base.insert(at, std::move(n));
     } catch (const std::bad_alloc&) {
-        Log_Output(2, LOG_MODULE, "frame-memory list %d: no memory for \"%s\"", k, f.name);
         return -1;
     }
     return 0;
@@ -212,7 +235,7 @@ void buildClips(FmList& l, int area, int kind, std::vector<FmTypeItem>& out)
 
 int fm_find_end_tly(int k)
 {
-    if (!kOk(k))
+    if (!kAny(k))
         return -1;
     FmList& l = Lists[k];
     for (auto& t : l.types)
@@ -264,7 +287,7 @@ int fm_existnum(const FmRow& row)
 
 int fm_cell_add(int k, int row, const FmFileInfo* info, const char* date)
 {
-    if (!kOk(k) || !info)
+    if (!kAny(k) || !info)
         return -1;
     FmList& l = Lists[k];
     if (row < 0 || row > (int)l.rows.size() || row >= FILE_LIST_ROWS)
@@ -282,12 +305,13 @@ int fm_cell_add(int k, int row, const FmFileInfo* info, const char* date)
 
 int fm_type_change(int k)
 {
-    if (!kOk(k))
+    if (!kAny(k))
         return -1;
     FmList& l = Lists[k];
     l.rows.clear();
     const auto& items = l.types[fm_filetype()];
-    for (size_t r = 0; r < items.size(); r++) {
+    // The lists hold FILE_LIST_ROWS rows: the items beyond are not shown.
+    for (size_t r = 0; r < items.size() && r < FILE_LIST_ROWS; r++) {
         const FmTypeItem& it = items[r];
         const FmFileEntry& e = l.base[it.entry];
         char shown[16];
@@ -367,9 +391,10 @@ int fm_folder_insert(DirListEntry* list, int* count, const char* name, const cha
     return 0;
 }
 
-DirListEntry* fm_follist(int k, int** count)
+DirListEntry* fm_follist(int k, int** count) { return fm_follist_dev(k, devOf(kOk(k) ? k : 0), count); }
+
+DirListEntry* fm_follist_dev(int k, int d, int** count)
 {
-    const int d = devOf(kOk(k) ? k : 0);
     const int i = kOk(k) ? k : 0;
     switch (d) {
     case FDEV_HDD: *count = &FolListHDDMax[i]; return FolListHDD[i];
@@ -433,10 +458,10 @@ int fm_register_num(int k, int* folder, int* count)
     return 0;
 }
 
-int fm_follist_result(int k, const char* root, const char* path, const char* date)
+namespace {
+// A listed path "<root><name>/" into list.
+int followResult(DirListEntry* list, int* count, const char* root, const char* path, const char* date)
 {
-    if (!kOk(k) || !path)
-        return -1;
     const size_t n = strlen(root);
     if (strncmp(path, root, n) != 0)
         return -1;
@@ -446,11 +471,19 @@ int fm_follist_result(int k, const char* root, const char* path, const char* dat
     rest.pop_back();
     if (rest.empty() || rest.find('/') != std::string::npos)
         return -1;
-    int* count;
-    DirListEntry* list = fm_follist(k, &count);
     char d[20];
     qlx_strncpy(d, date ? date : "", sizeof d);
     return fm_folder_insert(list, count, rest.c_str(), d);
+}
+}  // namespace
+
+int fm_follist_result(int k, const char* root, const char* path, const char* date)
+{
+    if (!kOk(k) || !path)
+        return -1;
+    int* count;
+    DirListEntry* list = fm_follist(k, &count);
+    return followResult(list, count, root, path, date);
 }
 
 int fm_folder_follow(int k)
@@ -466,6 +499,7 @@ int fm_folder_follow(int k)
 
 int FmList_Reset()
 {
+    fm_list_clear(FM_FIND_LIST);
     for (int k = 0; k < 3; k++) {
         fm_list_clear(k);
         qlx_strncpy(fm_folder_buf(k), "DEFAULT", 16);
@@ -491,6 +525,29 @@ namespace {
 char* dirHddOf(int k) { return k == 0 ? DirA_HDD : k == 1 ? DirB_HDD : DirC_HDD; }
 int& findOf(int k) { return k == 0 ? FileFindIDA : k == 1 ? FileFindIDB : FileFindIDC; }
 
+// The root below which list k's running folder listing reports its folders ("MYHOST:" cut).
+std::string FolListRoot[3];
+int FolListDev[3];
+
+// Empties list k's folder list of dev and lists dir's folders into it. 0; -1 not started.
+int startFolList(int k, int dev, const char* dir)
+{
+    int* count;
+    DirListEntry* list = fm_follist_dev(k, dev, &count);
+    fm_folder_reset(list, count);
+    FmFolListID[k] = 0;
+    if (!FileName_ComponentOk(dir))
+        return -1;
+    char path[XFER_PATH];
+    snprintf(path, sizeof path, "%s%s/FMEMFOL/", FileName_Root(dev), dir);
+    const char* colon = strchr(path, ':');
+    FolListRoot[k] = colon ? colon + 1 : path;
+    FolListDev[k] = dev;
+    const int label = File_ExecListDir(path, nullptr, 0);
+    FmFolListID[k] = label > 0 ? label : 0;
+    return FmFolListID[k] ? 0 : -1;
+}
+
 int fillRegister(int k)
 {
     int folder = 0, count = 0;
@@ -503,9 +560,13 @@ int fillRegister(int k)
 }
 }  // namespace
 
-int fm_find_dir(int k, char* out, int size)
+int fm_find_dir(int k, char* out, int size) { return fm_find_dir_folder(k, fm_folder(k), out, size); }
+
+int fm_find_dir_folder(int k, const char* folder, char* out, int size)
 {
     out[0] = 0;
+    if (!kOk(k))
+        return -1;
     const int dev = devOf(k);
     if (dev < FDEV_HDD || dev > FDEV_PANEL)
         return -1;
@@ -514,7 +575,7 @@ int fm_find_dir(int k, char* out, int size)
     char sub[40];
     if (dev == FDEV_PANEL)
         snprintf(sub, sizeof sub, "%s", PaneRegion_GetGrpCategoryStr(FM_GROUP));
-    else if (fm_subdir(fm_folder(k), sub, sizeof sub) != 0)
+    else if (fm_subdir(folder, sub, sizeof sub) != 0)
         return -1;
     snprintf(out, size, "%s%s/%s/", FileName_Root(dev), dirOf(k), sub);
     return 0;
@@ -546,19 +607,38 @@ int fm_list_init(int k)
             get_dirlist_mc();
         else
             get_dirlist_net();
-        int* count;
-        DirListEntry* list = fm_follist(k, &count);
-        fm_folder_reset(list, count);
-        char path[XFER_PATH];
-        if (FileName_ComponentOk(dirOf(k))) {
-            snprintf(path, sizeof path, "%s%s/FMEMFOL/", FileName_Root(dev), dirOf(k));
-            const int label = File_ExecListDir(path, nullptr, 0);
-            FmFolListID[k] = label > 0 ? label : 0;
-        }
+        startFolList(k, dev, dirOf(k));
         devOld(k) = dev;
         qlx_strncpy(dirOld(k), dirOf(k), 16);
     }
     return 0;
+}
+
+int get_follist(int k, int dev, const char* dir)
+{
+    if (!kOk(k) || dev < FDEV_HDD || dev > FDEV_NETWORK || FmFolListID[k])
+        return -1;
+    return startFolList(k, dev, dir);
+}
+
+int fm_follist_busy(int k) { return kOk(k) && FmFolListID[k] ? 1 : 0; }
+
+int fm_follist_tly(int type, int label, const char* path, const char* date)
+{
+    int k = 0;
+    while (k < 3 && (!label || label != FmFolListID[k]))
+        k++;
+    if (k >= 3)
+        return -1;
+    if (type == LMSG_FINDSTATUS || !path) {
+        FmFolListID[k] = 0;
+        return k;
+    }
+    // The rows go to the list of the device the listing was started for.
+    int* count;
+    DirListEntry* list = fm_follist_dev(k, FolListDev[k], &count);
+    followResult(list, count, FolListRoot[k].c_str(), path, date);
+    return k;
 }
 
 int fm_list_type_init(int k)

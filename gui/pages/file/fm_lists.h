@@ -38,6 +38,7 @@ struct FmFileEntry {
     char name[16];
     char date[20];
     std::unique_ptr<FmFileEntry> second;  // the second switcher's files
+    int32_t folder = 0;                   // folder position the files were found in (All page)
 };
 
 struct FmTypeItem {
@@ -66,7 +67,11 @@ struct FmList {
     std::vector<FmRow> rows;
 };
 
-// The model of list k (0 A, 1 B, 2 C); k outside gives list A's (callers check k).
+// The list that Sort/Find fills with the rows of each folder it searches; the merge, the type
+// lists and the cells work on it as on a displayed list.
+enum { FM_FIND_LIST = 3 };
+
+// The model of list k (0 A, 1 B, 2 C, FM_FIND_LIST); k outside gives list A's (callers check k).
 FmList& fm_list(int k);
 const char* fm_folder(int k);
 char* fm_folder_buf(int k);
@@ -81,6 +86,12 @@ inline int fm_side(int switcher) { return (switcher & 0xFF) == 0 ? 0 : 1; }
 int fm_list_clear(int k);
 // Merges one found file into list k. 0; -1 not a frame-memory file name, or memory ran out.
 int fm_find_tly(const char* path, const char* date, int k);
+// Merges file f, found in folder position `folder`, into the entries of l: into the entry of its
+// name (main and key of one folder, area and ancillary flag paired), the second switcher's
+// file into its second-switcher record, else a new entry in name order. 0; -1 memory ran out.
+int fm_merge(FmList& l, const FmFileInfo& f, const char* date, int folder);
+// A found path read (name2info) and merged. 0; -1 not a frame-memory file name, or no memory.
+int fm_merge_path(FmList& l, const char* path, const char* date, int folder);
 // Builds list k's type lists and rows at the end of its find. 0; -1 when it has no entries.
 int fm_find_end_tly(int k);
 // Rows of list k from its type list of the current type. 0; -1 when there is nothing to show.
@@ -104,6 +115,16 @@ int fm_folder_insert(DirListEntry* list, int* count, const char* name, const cha
 int fm_folder_reset(DirListEntry* list, int* count);
 // The folder list of list k by its device (Register: the model's folders).
 DirListEntry* fm_follist(int k, int** count);
+DirListEntry* fm_follist_dev(int k, int dev, int** count);
+// Lists the folders of directory dir on dev (HDD, Memory Card, Network) into list k's folder
+// list of that device, which holds "DEFAULT" alone until the rows arrive. 0 started; -1 refused
+// (a listing of list k still runs, a bad device or directory).
+int get_follist(int k, int dev, const char* dir);
+// 1 while list k's folder listing runs.
+int fm_follist_busy(int k);
+// A folder-listing message (LMSG_FILESTATUS or LMSG_FINDSTATUS of kind FREQ_LISTDIR): the list
+// whose listing carries label, -1 for a label of no list (a stale one).
+int fm_follist_tly(int type, int label, const char* path, const char* date);
 // The model's folders as the register side's folder list: "DEFAULT" and slots 1..n-1. 0.
 int get_follist_reg(int k);
 // Position of list k's folder among the model's used folders and its item count for the
@@ -132,5 +153,7 @@ int fm_list_type_init(int k);
 // The find directory of list k ("MYHOST:..." with the folder level when one is chosen). 0; -1
 // for the register side or a component that cannot stand in a path.
 int fm_find_dir(int k, char* out, int size);
+// The same for another folder of list k's device and directory.
+int fm_find_dir_folder(int k, const char* folder, char* out, int size);
 // Redraws the page's buttons and lists after a list changed (set by the page on screen).
 extern int (*FmPageRefresh)();

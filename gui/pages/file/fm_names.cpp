@@ -64,6 +64,12 @@ int fm_subdir(const char* folder, char* out, int size)
 
 int info2name(const FmFileInfo* info, char* out, int device, const char* directory, int k, int size)
 {
+    return info2name_folder(info, out, device, directory, fm_folder(k), size);
+}
+
+int info2name_folder(const FmFileInfo* info, char* out, int device, const char* directory, const char* folder,
+                     int size)
+{
     if (!out || size <= 0)
         return -1;
     out[0] = 0;
@@ -79,7 +85,7 @@ int info2name(const FmFileInfo* info, char* out, int device, const char* directo
         char sub[40];
         if (device == FDEV_PANEL)
             snprintf(sub, sizeof sub, "%s", category);  // no folders on another panel
-        else if (fm_subdir(fm_folder(k), sub, sizeof sub) != 0)
+        else if (fm_subdir(folder, sub, sizeof sub) != 0)
             return -1;
         const char* root = FileName_Root(device);
         if (device == FDEV_PANEL && root[0] == ':')

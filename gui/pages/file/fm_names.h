@@ -29,6 +29,9 @@ extern const char* const RegTypeStr[2];
 // bad device or a component that cannot stand in a path (logged; out then holds at most the
 // directory part).
 int info2name(const FmFileInfo* info, char* out, int device, const char* directory, int k, int size);
+// The same under a folder named directly ("DEFAULT" or null: the category directory).
+int info2name_folder(const FmFileInfo* info, char* out, int device, const char* directory, const char* folder,
+                     int size);
 // Reads a frame-memory file name back, cutting path in place. 0; -1 no extension, -2 no
 // FMEM/FMEX, -4 no name, -5 no device directory, -6 not one of my switchers, -7 no slot of the
 // extension, -8 a number below 1, -9 a name that cannot stand in a path.

@@ -9,12 +9,15 @@
 #include "core/cmdtext.h"
 #include "core/device.h"
 #include "core/page.h"
+#include "core/version.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
+#include "pages/file/category_edit.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/fm_edit.h"
+#include "pages/file/fm_find.h"
 #include "pages/file/fm_transfer.h"
 #include "pages/file/transfer.h"
 #include "services/filexfer.h"
@@ -24,6 +27,10 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+
+// The frame-memory object with every pane off (widgets/fm2.h names another FmFileEntry).
+struct Fmem2Def;
+extern Fmem2Def fm_non;
 
 int FileTypeX = 334;
 int FileType_Redraw[4] = {0, 0, 0, 0};
@@ -56,6 +63,8 @@ ButtonDef bt_fm_dual[] = {
     BT_BUTTON(8, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(462, 448, 546, 494), FILE_CMD "Detail B#*"),
     BT_BUTTON(9, "DEFAULT", nullptr, BTT_PULLDOWN, BT_RECT(300, 80, 394, 122), FILE_CMD "Fol A#*"),
     BT_BUTTON(10, "DEFAULT", nullptr, BTT_PULLDOWN, BT_RECT(608, 80, 702, 122), FILE_CMD "Fol B#*"),
+    BT_BUTTON(11, "Find", nullptr, BTT_FIND, BT_RECT(100, 125, 184, 173), FILE_CMD "Sort/Find A#*"),
+    BT_BUTTON(12, "Find", nullptr, BTT_FIND, BT_RECT(608, 125, 692, 173), FILE_CMD "Sort/Find B#*"),
     BT_END,
 };
 KnobDef nb_fm_dual[] = {
@@ -79,6 +88,7 @@ ButtonDef bt_fm_edit[] = {
     BT_BUTTON(BTC_DELETE, "Delete", nullptr, BTT_EXECUTE, BT_RECT(210, 448, 294, 494), FILE_CMD "Delete#*"),
     BT_BUTTON(BTC_CONVERT, "Clip ->\nExt Clip", nullptr, BTT_EXECUTE, BT_RECT(308, 448, 392, 494),
               FILE_CMD "Convert#*"),
+    BT_BUTTON(7, "Find", nullptr, BTT_FIND, BT_RECT(608, 125, 692, 173), FILE_CMD "Sort/Find C#*"),
     BT_END,
 };
 KnobDef nb_fm_edit[] = {
@@ -163,6 +173,7 @@ int refreshPage()
     if (gEditPage) {
         fmem_list_show(2);
         buttonsEdit();
+        Detail_Redraw = 1;
     } else {
         fmem_list_show(0);
         fmem_list_show(1);
@@ -325,6 +336,35 @@ int fmem_list_show(int k)
     return 0;
 }
 
+int fmemdetail_detail_draw()
+{
+    // Beside the folder button: the selected row's number, name and date, then the switchers
+    // that hold it, white when their region is selected, grey when not.
+    enum { X1 = 400, X2 = 697, Y1 = 80, Y2 = 122 };
+    Detail_Redraw = 0;
+    TDL_FillRectS(X1, Y1, X2, Y1 + 17, 0x003241);
+    TDL_FillRectS(X1, Y1 + 18, X2, Y2, 0x081928);
+    const FmList& l = fm_list(2);
+    if (ListSelC >= 0 && ListSelC < (int)l.rows.size()) {
+        const FmRow& r = l.rows[ListSelC];
+        char text[40];
+        snprintf(text, sizeof text, "%d:  %s", ListSelC + 1, r.name);
+        TDL_SymbolS(X1 + 6, Y1 + 1, text, 3, 0xB4FFC8);
+        TDL_SymbolS(X1 + 160, Y1 + 1, r.date, 3, 0xB4FFC8);
+        int x = X1 + 6;
+        for (const FmCell& c : r.cells) {
+            const int sw = c.info.switcher & 0xFF;
+            const DeviceRecord* d = sw < SYS_MySwrMax ? DEV_MySwr[sw] : nullptr;
+            if (!d || x > X2 - 40)
+                continue;
+            TDL_SymbolS(x, Y1 + 23, d->name, 2, c.hidden ? 0x464646 : 0xFFFFFF);
+            x += 48;
+        }
+    }
+    TDL_UpdateRect(X1, Y1, X2, Y2);
+    return 0;
+}
+
 int fmem_filetype_draw(int i)
 {
     if (i < 0 || i >= 4)
@@ -392,6 +432,7 @@ namespace {
 
 int dualCreate(int on)
 {
+    fmem_find_reset();
     if (!on) {
         fm_list_clear(0);
         fm_list_clear(1);
@@ -407,6 +448,7 @@ int dualCreate(int on)
     // on the data disk.
     if (DevA == FDEV_REGISTER && DevB == FDEV_REGISTER)
         dual_devB_change(512);
+    Get_FMDataPortStatus();
     FileTypeX = FMCtrl2_IsExtendedCapacity() ? 265 : 334;
     fmem_extended_capacity();
     fill(0);
@@ -418,6 +460,7 @@ int dualCreate(int on)
 
 int editCreate(int on)
 {
+    fmem_find_reset();
     if (!on) {
         fm_list_clear(2);
         FmPageRefresh = nullptr;
@@ -432,6 +475,7 @@ int editCreate(int on)
     fmemdetail_extended_capacity();
     fill(2);
     buttonsEdit();
+    Detail_Redraw = 1;
     return 0;
 }
 
@@ -446,14 +490,6 @@ int listOfFind(MsgArg label)
         return 1;
     if ((int)label == FileFindIDC)
         return 2;
-    return -1;
-}
-
-int listOfFolders(MsgArg label)
-{
-    for (int k = 0; k < 3; k++)
-        if (label && (int)label == FmFolListID[k])
-            return k;
     return -1;
 }
 
@@ -475,17 +511,7 @@ bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         return true;
     }
     if ((type == LMSG_FILESTATUS || type == LMSG_FINDSTATUS) && ax == FREQ_LISTDIR) {
-        const int k = listOfFolders(bx);
-        if (k < 0)
-            return true;
-        char root[XFER_PATH];
-        const char* dir = k == 0 ? DirA : k == 1 ? DirB : DirC;
-        snprintf(root, sizeof root, "%s%s/FMEMFOL/", FileName_Root(devOf(k)), dir);
-        const char* r = strchr(root, ':') ? strchr(root, ':') + 1 : root;
-        if (type == LMSG_FINDSTATUS || !cx)
-            FmFolListID[k] = 0;
-        else
-            fm_follist_result(k, r, (const char*)cx, (const char*)dx);
+        fm_follist_tly(type, (int)bx, (const char*)cx, (const char*)dx);
         return true;
     }
     return false;
@@ -493,12 +519,12 @@ bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 
 int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
-    if (common(type, ax, bx, cx, dx))
+    if (fmem_find_proc(0, type, ax, bx, cx, dx) || common(type, ax, bx, cx, dx))
         return 0;
     switch (type) {
     case MSG_TICK:
         if (FromToA_Redraw)
-            fromTo(0, 120);
+            fromTo(0, 190);  // right of the Find button, which reaches below y 178
         if (FromToB_Redraw)
             fromTo(1, 470);
         tickTypes();
@@ -539,6 +565,10 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             fm_dual_a2b_sel();
         else if (is(ax, FILE_CMD "R to L"))
             fm_dual_b2a_sel();
+        else if (is(ax, FILE_CMD "Sort/Find A"))
+            sort_find_sel(0);
+        else if (is(ax, FILE_CMD "Sort/Find B"))
+            sort_find_sel(1);
         else if (is(ax, FILE_CMD "Detail A") || is(ax, FILE_CMD "Detail B")) {
             const int k = is(ax, FILE_CMD "Detail A") ? 0 : 1;
             qlx_strncpy(FolC, fm_folder(k), 16);
@@ -608,17 +638,20 @@ int editSel(int row)
     LS_SetFromN(1, ListSelC, ListNum, 0);
     NB_SetVar(1, ListSelC + 1);
     FromToC_Redraw = 1;
+    Detail_Redraw = 1;
     return 0;
 }
 
 int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
-    if (common(type, ax, bx, cx, dx))
+    if (fmem_find_proc(1, type, ax, bx, cx, dx) || common(type, ax, bx, cx, dx))
         return 0;
     switch (type) {
     case MSG_TICK:
         if (FromToC_Redraw)
             fromTo(2, 120);
+        if (Detail_Redraw)
+            fmemdetail_detail_draw();
         tickTypes();
         break;
     case MSG_DOWN: touchType((int)ax, (int)bx, true); break;
@@ -651,6 +684,8 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             fm_single_delete_sel();
         else if (is(ax, FILE_CMD "Convert"))
             single_convert_sel();
+        else if (is(ax, FILE_CMD "Sort/Find C"))
+            sort_find_sel(2);
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, answer = (int)bx;
@@ -699,7 +734,7 @@ const PageRecord PageRows_FileFmem[] = {
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
                         PAGE_SLOT(OBJ_HF, hf_file_fmem, 1), PAGE_SLOT(OBJ_LS, ls_fm_dual, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_dual, 0), PAGE_SLOT(OBJ_NB, nb_fm_dual, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
+                        PAGE_SLOT(OBJ_FM2, &fm_non, 0), PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
     PAGE_ROW(0x71510201, PAGE_NAMES("File", "Frame Memory", "Frame Memory", "File Edit"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71510000), PAGE_SLOT(OBJ_LS, ls_fm_edit, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_edit, 0), PAGE_SLOT(OBJ_NB, nb_fm_edit, 0),

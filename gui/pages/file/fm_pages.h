@@ -24,5 +24,7 @@ int fmemdetail_extended_capacity();
 // 1 when type i is offered (Ext Clip and All need the extended area, not single-processor
 // dual link).
 int fmem_type_offered(int i);
+// The File Edit page's head: the selected row and the switchers that hold it. 0.
+int fmemdetail_detail_draw();
 // Shows the rows of list k in its widget. 0.
 int fmem_list_show(int k);

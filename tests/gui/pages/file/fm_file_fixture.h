@@ -18,6 +18,29 @@
 
 namespace fmfilefix {
 
+// The frame-memory model of `registers` registers an area, emptied.
+inline void fmModel(int registers)
+{
+    FMCtrl_InitClipStillList();
+    FMCtrl_Quit();
+    FMCtrl_InitClipStillList();
+    SYS_FmemRegMax = registers;
+    FmemReg = (FmemRegRecord*)GDL_Calloc(registers, sizeof(FmemRegRecord));
+    FmemReg2 = (FmemRegRecord*)GDL_Calloc(registers, sizeof(FmemRegRecord));
+}
+// A register by id (FM_EXT_BASE and above: the extended area).
+inline void fmStore(int id, const char* name)
+{
+    FmemRegRecord& r = id >= FM_EXT_BASE ? FmemReg2[id - FM_EXT_BASE] : FmemReg[id];
+    r.stored = 1;
+    snprintf(r.name, sizeof r.name, "%s", name);
+}
+inline void fmStill(int main, int sub, int folder = 0)
+{
+    Still_list = (FmStill*)GDL_Realloc(Still_list, (Still_num + 1) * sizeof(FmStill));
+    Still_list[Still_num++] = {main, sub, folder};
+}
+
 class FmFiles : public filefix::FilePages {
 protected:
     std::vector<PageRecord> rows() override
@@ -54,27 +77,9 @@ protected:
         kept23_.reset();
         FilePages::TearDown();
     }
-    static void model(int registers)
-    {
-        FMCtrl_InitClipStillList();
-        FMCtrl_Quit();
-        FMCtrl_InitClipStillList();
-        SYS_FmemRegMax = registers;
-        FmemReg = (FmemRegRecord*)GDL_Calloc(registers, sizeof(FmemRegRecord));
-        FmemReg2 = (FmemRegRecord*)GDL_Calloc(registers, sizeof(FmemRegRecord));
-    }
-    // A register by id (FM_EXT_BASE and above: the extended area).
-    static void store(int id, const char* name)
-    {
-        FmemRegRecord& r = id >= FM_EXT_BASE ? FmemReg2[id - FM_EXT_BASE] : FmemReg[id];
-        r.stored = 1;
-        snprintf(r.name, sizeof r.name, "%s", name);
-    }
-    static void still(int main, int sub, int folder = 0)
-    {
-        Still_list = (FmStill*)GDL_Realloc(Still_list, (Still_num + 1) * sizeof(FmStill));
-        Still_list[Still_num++] = {main, sub, folder};
-    }
+    static void model(int registers) { fmModel(registers); }
+    static void store(int id, const char* name) { fmStore(id, name); }
+    static void still(int main, int sub, int folder = 0) { fmStill(main, sub, folder); }
     static void clip(std::vector<int> mains, std::vector<int> subs, int folder = 0)
     {
         Clip_list = (FmClip*)GDL_Realloc(Clip_list, (Clip_num + 1) * sizeof(FmClip));

@@ -1,0 +1,121 @@
+#pragma once
+// The frame-memory file pages on the real road: kw4 with the daemon, procsim and the file-access
+// helper's stand-in. The model comes from procsim (stills LOGO, BARS and the pair PAIR1 in the
+// default folder, CREDITS in FOLDER2), whose packed stills lie on the switcher's host; SHOW1 is
+// an empty directory of the data disk. For *_ports_test.cpp files only.
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/netlink.h"
+#include "draw/pane.h"
+#include "draw/region.h"
+#include "draw/window_internal.h"
+#include "e2e/road_fixture.h"
+#include "gui/pages/register_pages.h"
+#include "pages/file/all.h"
+#include "pages/file/all_fmem.h"
+#include "pages/file/file_frame.h"
+#include "pages/file/filelist.h"
+#include "pages/file/fm_lists.h"
+#include "pages/file/fm_names.h"
+#include "pages/file/transfer.h"
+#include "services/filexfer.h"
+#include "services/fmmodel.h"
+#include "support/procs.h"
+#include "tables/pagegroups.h"
+
+namespace fmroad {
+
+using road::sentText;
+
+const std::string kShow = "/mnt/data/user/root/SHOW1/";
+
+class FmFileRoad : public road::RoadTest {
+protected:
+    void SetUp() override
+    {
+        TestRoot& root = h_.root();
+        root.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
+        root.mkdir("/var/tmp");
+        root.mkdir("/mnt/usb");
+        root.mkdir(kShow);
+        // The switcher's packed stills of procsim's registers 0, 1, 5, 6 and 130.
+        for (auto [n, text] : std::vector<std::pair<int, std::string>>{
+                 {1, "logo"}, {2, "bars"}, {6, "pair main"}, {7, "pair key"}, {131, "credits"}}) {
+            char name[64];
+            snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZF2", n);
+            root.write(name, text);
+        }
+        File_Reset();
+        FileList_Reset();
+        All_Reset();
+        std::vector<PageRecord> rows;
+        for (const PageRecord* group : {PageRows_File, PageRows_FileAll, PageRows_FileFmem})
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        strcpy(GL_RegistDataPath, "/mnt/data/");
+        SYS_FmemV6 = 1;
+        SYS_FmemAncillary = 0;
+        Net_SendCommand("put Info@Status Report#true");
+        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
+        for (int b = 0; b <= 2; ++b)
+            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
+        for (int b = 0; b <= 2; ++b)
+            Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
+        Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
+        pumpFor(500);
+        mySwitcher();
+    }
+    void TearDown() override
+    {
+        road::RoadTest::TearDown();
+        FmList_Reset();
+        File_Reset();
+        FileList_Reset();
+        All_Reset();
+        FMCtrl_ThumbReset();
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
+        SYS_FmemV6 = 0;
+    }
+    // The start's device reads leave no switcher of mine: SWR1, id SWR000D001, selected in the
+    // frame-memory region group.
+    static void mySwitcher()
+    {
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        strcpy(DEV_Swr[0].name, "SWR1");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        PaneRegion_InitID(FM_GROUP);
+        regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
+    bool idle(int ms = 30000)
+    {
+        return pump([] { return FileXferList == nullptr && File_QueueCount() == 0 && AllLoadCount == 0 &&
+                                AllLoad_DelTimeout == 0 && !AllGettingFolderList; },
+                    ms);
+    }
+    static bool stored(const char* name) { return FMCtrl2_ExistRegName(name) != 0; }
+    void arrow(int from, int to, int* pane)
+    {
+        DevA = from, DevB = to;
+        strcpy(DirA, "SHOW1");
+        strcpy(DirB, "SHOW1");
+        ASSERT_EQ(CreatePage(win_field_page_id("7161")), 0);
+        ASSERT_EQ(Page->id, 0x71610000u);
+        if (!FMEM_SelectOnOff)
+            regpages::btn(ALL_CMD "Category@FRAMEMEM");
+        regpages::btn(ALL_CMD "L to R");
+        ASSERT_TRUE(pump([&] { return *pane != 0; }));
+        const int id = *pane;
+        Pane_Quit(id);
+        SendMessage(LMSG_PANEQUIT, id, 1, 0, 0);
+    }
+};
+
+}  // namespace fmroad
