@@ -107,7 +107,7 @@ int fmemDetailProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         }
         return 0;
     }
-    return FileSingle_Proc({fmemdetail_detail_draw, single_rename_sel, single_delete_sel}, type, ax, bx, cx, dx);
+    return FileSingle_Proc({fmem1file::fmemdetail_detail_draw, single_rename_sel, single_delete_sel}, type, ax, bx, cx, dx);
 }
 
 // ---------------------------------------------------------------- File Name Data
@@ -220,7 +220,7 @@ int fmem_register_init(int n)
 }
 
 // The switcher line, as the key memory's header.
-int fmemdetail_detail_draw() { return keymemdetail_detail_draw(); }
+int fmem1file::fmemdetail_detail_draw() { return keymemdetail_detail_draw(); }
 int fnamedatadetail_detail_draw() { return keymemdetail_detail_draw(); }
 
 int fnamedata_register_init(int n)

@@ -11,7 +11,11 @@ extern ProcDef pc_file_fmem, pc_file_fmem_detail, pc_file_fnamedata, pc_file_fna
 // Register fill of list n from the frame-memory model: every stored still under every switcher.
 // 0.
 int fmem_register_init(int n);
+// The head of the first generation's File Edit page (the second generation's, of the same
+// name, is in fm_pages.h).
+namespace fmem1file {
 int fmemdetail_detail_draw();
+}
 // Register fill of list n: one cell a switcher named by its File Name Data (switchers past the
 // second have none). 0.
 int fnamedata_register_init(int n);
