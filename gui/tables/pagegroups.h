@@ -66,6 +66,9 @@
     X(PageRows_ShotboxRegister) \
     X(PageRows_Fmem1) \
     X(PageRows_Fmem2) \
+    X(PageRows_Fmem2Clip) \
+    X(PageRows_Fmem2Files) \
+    X(PageRows_Fmem2Folder) \
     X(PageRows_File) \
     X(PageRows_FileEdit) \
     X(PageRows_FileDirectory) \

@@ -18,26 +18,22 @@ const PageId PageTable_NotYetBuilt[] = {
     // Named by the M/E key pages: Signal Select and key priority.
     0x11110003,
     0x11730000,
-    // The M/E Misc Next Key Priority tab, and the frame-memory clip recall page the Clip
-    // Transition pages jump to.
+    // The M/E Misc Next Key Priority tab.
     0x11740000,
-    0x11760001,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
     // The File menu's Menu Macro pages.
     0x71440000,
     0x71440001,
-    // The frame-memory clip play page, named by the snapshot clip event page.
-    0x25220000,
     // The File menu's Frame Memory and Import / Export pages.
     0x71510000,
     0x71520000,
     0x71530000,
     0x71620000,
-    // The frame-memory tabs other than Still Recall.
-    0x25210000,
+    // The frame-memory tabs and File tabs not built yet.
     0x25410000,
-    0x25510000,
+    0x25420000,
+    0x25470000,
     0x25610000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,

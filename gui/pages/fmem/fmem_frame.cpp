@@ -26,3 +26,20 @@ HFDef hf_fmem2_repositionlock[] = {
     HF_ROW(2, "Lock", 0x25320000),
     HF_END,
 };
+
+HFDef hf_fmem2_clip[] = {
+    HF_ROW(2, "Play", 0x25220000),
+    HF_ROW(3, "Record", 0x25230000),
+    HF_ROW(5, "Ancillary\nEnable", 0x25250000),
+    HF_END,
+};
+
+HFDef hf_fmem2_file[] = {
+    HF_ROW(1, "Pair\nRecombi-\nnation", 0x25410000),
+    HF_ROW(2, "Auto\nExtraction", 0x25420000),
+    HF_ROW(4, "Move", 0x25440000),
+    HF_ROW(5, "Delete", 0x25450000),
+    HF_ROW(6, "Rename", 0x25460000),
+    HF_ROW(7, "Backup/\nRestore", 0x25470000),
+    HF_END,
+};

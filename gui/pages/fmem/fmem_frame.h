@@ -11,5 +11,9 @@ extern VFDef vf_fmem2[];
 extern HFDef hf_fmem2_still[];
 // Bottom tabs of the Reposition/Lock pages (the Reposition page has no tab of its own).
 extern HFDef hf_fmem2_repositionlock[];
+// Bottom tabs of the clip pages (the Recall page has no tab of its own).
+extern HFDef hf_fmem2_clip[];
+// Bottom tabs of the File pages.
+extern HFDef hf_fmem2_file[];
 // The empty knob column (shared with the M/E pages, which define it).
 extern KnobDef nb_non[];
