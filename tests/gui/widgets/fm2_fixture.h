@@ -15,6 +15,7 @@
 #include "core/netlink.h"
 #include "draw/scrollbar.h"
 #include "gui/widgets/widget_fixture.h"
+#include "support/procs.h"
 #include "pages/fmem/fmem_frame.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"
@@ -53,14 +54,8 @@ inline int fmRecorder(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg)
     return 0;
 }
 
-// The program log as it stands.
-inline std::string logText()
-{
-    std::ifstream in(PanelPath(Log_GetFileName()));
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
+// The program log as it stands, its rotated generations first (a long run rotates it).
+inline std::string logText() { return ReadRotatedLog(PanelPath(Log_GetFileName())); }
 
 inline std::vector<FmMsg> msgsOf(int type)
 {

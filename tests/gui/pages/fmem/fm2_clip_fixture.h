@@ -81,7 +81,7 @@ protected:
         Fm2Freeze_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         model_.reset(2048);
-        install(allRows());
+        install(rows());
         SYS_FmemV6 = 1;
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
@@ -112,6 +112,8 @@ protected:
         Net_TestReset();
         fmMsgs().clear();
     }
+    // The page table of the test.
+    virtual std::vector<PageRecord> rows() { return allRows(); }
     void show(PageId id)
     {
         quietLink();

@@ -216,9 +216,11 @@ TEST_F(ClipPages, LoopTallyLightsTheShownOutputOnlyAndTheButtonInvertsIt)
     tally("Frame Mem@Clip@Loop@FM2", "0,1");
     tally("Frame Mem@Clip@Loop@FM9", "0,1");  // no such output: dropped
     tally("Frame Mem@Clip@Loop@FM1", "0,1,7");  // three fields: dropped
+    tally("Frame Mem@Clip@Play@FM9", "0,1");    // no such output: dropped
     h_.pass(2);
     EXPECT_EQ(Fm2ClipPlay.LoopEnable[1], 1);
     EXPECT_EQ(Fm2ClipPlay.LoopEnable[0], 0);
+    EXPECT_EQ(FM2_IsPlay(), 0);
     EXPECT_EQ(BT_GetOnOff(38), 0) << "FM1 is shown";
     take();
     press(640, 390);
