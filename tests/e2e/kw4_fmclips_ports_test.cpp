@@ -15,6 +15,7 @@
 #include "core/tally.h"
 #include "draw/pane.h"
 #include "draw/window_internal.h"
+#include "e2e/fmem_walk.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/fm2_fixture.h"
@@ -248,34 +249,7 @@ TEST_F(Kw4FmClips, EveryPathThePagesSendIsServedByTheDaemon)
         fm2fix::clipTally(1, "MC0010005");
         tally("Frame Mem@Clip@Start TC@FM1", "0,4,2");
         h_.pass(2);
-        std::vector<int> ids;
-        for (int k = 0; k < BT_MAX && Button[k].id > 0; ++k)
-            if (Button[k].type != BTT_JUMP && Button[k].type != BTT_FIND)
-                ids.push_back(Button[k].id);
-        for (int id : ids) {
-            if (GL_NowPage != page) {
-                ASSERT_EQ(CreatePage(page), 0);
-                h_.pass();
-            }
-            ButtonRecord* b = nullptr;
-            for (int k = 0; k < BT_MAX && Button[k].id > 0; ++k)
-                if (Button[k].id == id)
-                    b = &Button[k];
-            if (!b)
-                continue;
-            b->enable = BTE_ENABLED;
-            touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
-            h_.pass(3);
-            if (GetWindow() == WIN_KEYBOARD)
-                effwin::type("walk");
-            h_.pass(3);
-            if (GetWindow() == WIN_MBOXYESNO)
-                effwin::press(16);
-            h_.pass(20);
-            CloseWindow();
-            while (int pane = Pane_GetActiveID())
-                Pane_Quit(pane);
-        }
+        ASSERT_NO_FATAL_FAILURE(fmwalk::touchEveryButton(h_, page, {BTT_JUMP, BTT_FIND}));
     }
     ASSERT_EQ(CreatePage(0x25110000), 0);
     const std::string marker = "read Frame Mem@Edit@No Such Item";
@@ -286,13 +260,7 @@ TEST_F(Kw4FmClips, EveryPathThePagesSendIsServedByTheDaemon)
         all = log();
         return all.find("No Such Item") != std::string::npos;
     }, 60000));
-    std::string refused;
-    std::istringstream in(all);
-    for (std::string l; std::getline(in, l);)
-        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
-            (l.find("Frame Mem@") != std::string::npos || l.find("Macro@") != std::string::npos) &&
-            l.find("No Such Item") == std::string::npos)
-            refused += l + "\n";
+    const std::string refused = fmwalk::refusedLines(all, {"Frame Mem@", "Macro@"}, {"No Such Item"});
     EXPECT_EQ(refused, "");
     for (const char* want :
          {"put Frame Mem@Clip@Recall@FM1#0,MC001", "put Frame Mem@Clip@Start TC@FM1#0,6", "put Frame Mem@Clip@Stop TC@FM1#0,0",
