@@ -1,13 +1,16 @@
 #pragma once
-// The walk of the frame-memory road tests: every button of a page touched (greyed ones too),
-// a keyboard answered with "walk" and a question with Yes, and the daemon log's refusals of
-// the paths they sent.
+// What the frame-memory road tests share: the switcher of the model and the model's start-up
+// subscriptions; the walk of every button of a page (greyed ones too, a keyboard answered
+// with "walk" and a question with Yes) and the daemon log's refusals of the paths they sent.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/device.h"
+#include "core/netlink.h"
 #include "core/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
@@ -16,6 +19,24 @@
 #include "widgets/bt.h"
 
 namespace fmwalk {
+
+// My first switcher SWR000D001 reports the folder generation; the model's start-up
+// subscriptions go out.
+inline void startModel()
+{
+    strcpy(DEV_Swr[0].id, "SWR000D001");
+    DEV_MySwr[0] = &DEV_Swr[0];
+    SYS_MySwrMax = 1;
+    SYS_FmemV6 = 1;
+    Net_SendCommand("put Info@Status Report#true");
+    Net_SendCommand("add Frame Mem@Status@Store Number Sense");
+    Net_SendCommand("add 16@Frame Mem@Status@Max Register");
+    for (int b = 0; b <= 44; ++b)
+        Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
+    for (int b = 0; b <= 44; ++b)
+        Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
+    Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
+}
 
 // Touches every button of page whose type is not in skip, the page made again when a button
 // left it.

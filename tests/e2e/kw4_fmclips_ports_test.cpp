@@ -72,18 +72,7 @@ protected:
         }
         for (std::istringstream in(lines); std::getline(in, lines);)
             ASSERT_NE(control_.send(lines + "\n").find("ok"), std::string::npos) << lines;
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
-        SYS_FmemV6 = 1;
-        Net_SendCommand("put Info@Status Report#true");
-        Net_SendCommand("add Frame Mem@Status@Store Number Sense");
-        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
-        Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
+        fmwalk::startModel();
     }
     void TearDown() override
     {

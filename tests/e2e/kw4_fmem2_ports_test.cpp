@@ -55,19 +55,7 @@ protected:
         for (const PageRecord* r = PageRows_Fmem2; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
-        // The switcher reports the folder generation; the model's start-up subscriptions.
-        SYS_FmemV6 = 1;
-        Net_SendCommand("put Info@Status Report#true");
-        Net_SendCommand("add Frame Mem@Status@Store Number Sense");
-        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
-        Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
+        fmwalk::startModel();
     }
     void TearDown() override
     {
