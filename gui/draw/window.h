@@ -129,3 +129,5 @@ const char* Window_Caption();
 WindowKey* Window_Keys();
 int Window_Origin(int* x, int* y);
 int Window_Refused();
+// The text of the message and yes/no boxes (the last one opened).
+const char* Window_BoxText();

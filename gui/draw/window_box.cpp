@@ -157,3 +157,5 @@ int ProgBox_RedrawProgress(const char* text, int percent)
     TDL_UpdateRect(W.winX, W.winY, W.winX + 400, W.winY + 300);
     return 0;
 }
+
+const char* Window_BoxText() { return g_text.c_str(); }

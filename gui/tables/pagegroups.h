@@ -70,6 +70,9 @@
     X(PageRows_Fmem2Recombine) \
     X(PageRows_Fmem2ExtHdd) \
     X(PageRows_Fmem2Ddr) \
+    X(PageRows_Fmem2Clip) \
+    X(PageRows_Fmem2Files) \
+    X(PageRows_Fmem2Folder) \
     X(PageRows_File) \
     X(PageRows_FileEdit) \
     X(PageRows_FileMacroEdit) \

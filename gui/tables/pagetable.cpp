@@ -18,24 +18,13 @@ const PageId PageTable_NotYetBuilt[] = {
     // Named by the M/E key pages: Signal Select and key priority.
     0x11110003,
     0x11730000,
-    // The M/E Misc Next Key Priority tab, and the frame-memory clip recall page the Clip
-    // Transition pages jump to.
+    // The M/E Misc Next Key Priority tab.
     0x11740000,
-    0x11760001,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The frame-memory clip play page, named by the snapshot clip event page.
-    0x25220000,
     // The File menu's Frame Memory and Import / Export pages.
     0x71510000,
     0x71620000,
-    // The frame-memory tabs other than Still Recall.
-    0x25210000,
-    0x25510000,
-    // The frame-memory File tabs Move, Delete and Rename.
-    0x25440000,
-    0x25450000,
-    0x25460000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,

@@ -4,6 +4,7 @@
 #include "widgets/vf.h"
 #include "pages/ccr/ccr_frame.h"
 #include "pages/effect/effect_frame.h"
+#include "pages/fmem/fmem_frame.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/geffect/geffect_frame.h"
 #include "pages/me/me_frame.h"
@@ -14,6 +15,8 @@ const HFTableRule HF_TableRules[] = {
     {hf_me_misc, HFR_ME_MISC},
     {hf_me_misc_sub, HFR_ME_MISC_SUB},
     {hf_ccr, HFR_CCR},
+    {hf_fmem2_clip, HFR_FMEM2_CLIP},
+    {hf_fmem2_file, HFR_FMEM2_FILE},
     {hf_fxu_edge, HFR_FXU_EDGE},
     {hf_fxu_videomodify, HFR_FXU_VIDEOMODIFY},
     {hf_fxu_enhancedvideomodify, HFR_FXU_ENHANCEDVIDEOMODIFY},

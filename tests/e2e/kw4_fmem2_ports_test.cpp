@@ -13,6 +13,7 @@
 #include "core/netlink.h"
 #include "core/tally.h"
 #include "draw/window_internal.h"
+#include "e2e/fmem_walk.h"
 #include "e2e/road_fixture.h"
 #include "services/filexfer.h"
 #include "support/procs.h"
@@ -55,19 +56,7 @@ protected:
         for (const PageRecord* r = PageRows_Fmem2; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
-        // The switcher reports the folder generation; the model's start-up subscriptions.
-        SYS_FmemV6 = 1;
-        Net_SendCommand("put Info@Status Report#true");
-        Net_SendCommand("add Frame Mem@Status@Store Number Sense");
-        Net_SendCommand("add 16@Frame Mem@Status@Max Register");
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Register Status@%d", b);
-        for (int b = 0; b <= 44; ++b)
-            Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
-        Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
+        fmwalk::startModel();
     }
     void TearDown() override
     {
@@ -267,34 +256,7 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
         SYS_MySwrMax = 1;
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
         h_.pass(3);
-        std::vector<int> ids;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].type != BTT_JUMP)
-                ids.push_back(Button[i].id);
-        for (int id : ids) {
-            if (GL_NowPage != page) {
-                ASSERT_EQ(CreatePage(page), 0);
-                h_.pass();
-            }
-            ButtonRecord* b = nullptr;
-            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-                if (Button[i].id == id)
-                    b = &Button[i];
-            if (!b)
-                continue;
-            b->enable = BTE_ENABLED;
-            touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
-            h_.pass(3);
-            if (GetWindow() == WIN_KEYBOARD)
-                effwin::type("walk");
-            h_.pass(3);
-            if (GetWindow() == WIN_MBOXYESNO)
-                effwin::press(16);
-            h_.pass(20);
-            CloseWindow();
-            while (int pane = Pane_GetActiveID())
-                Pane_Quit(pane);
-        }
+        ASSERT_NO_FATAL_FAILURE(fmwalk::touchEveryButton(h_, page));
     }
     ASSERT_EQ(CreatePage(0x25110000), 0);
     const std::string marker = "read Frame Mem@Edit@No Such Item";
@@ -308,16 +270,9 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
     // The field invert row only registers the client for its notices and says so with a
     // refusal (the field invert road test shows the notices arrive): not counted. The user
     // region configuration the Create Key Frame page reads is counted too.
-    std::string refused;
-    std::istringstream in(all);
-    for (std::string l; std::getline(in, l);)
-        if ((l.find("path not walked") != std::string::npos || l.find("refused by the row") != std::string::npos) &&
-            (l.find("Frame Mem@") != std::string::npos ||
-             l.find("Engineering Setup@Switcher@Config@User1-8 Config@") != std::string::npos) &&
-            l.find("No Such Item") == std::string::npos &&
-            l.find("add Frame Mem@Recall@Field Invert]") == std::string::npos &&
-            l.find("remove Frame Mem@Recall@Field Invert]") == std::string::npos)
-            refused += l + "\n";
+    const std::string refused = fmwalk::refusedLines(
+        all, {"Frame Mem@", "Engineering Setup@Switcher@Config@User1-8 Config@"},
+        {"No Such Item", "add Frame Mem@Recall@Field Invert]", "remove Frame Mem@Recall@Field Invert]"});
     EXPECT_EQ(refused, "");
     for (const char* want : {"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#", "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true",
                              "put Frame Mem@Edit@Freeze@StoreV3#Mwalk,0,0", "put Frame Mem@Edit@Composite@Type@PROC1#",

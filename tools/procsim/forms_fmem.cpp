@@ -1,5 +1,6 @@
 #include "forms_fmem.h"
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -183,6 +184,18 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         send(link, out, host, cat({ea, 0x83, 0x22}, Bytes(d, d + 11)));
         return true;
     }
+    if (cmd1 == 0x83 && cmd2 == 0x23 && n >= 7) {  // move clip: its frames change folder
+        const std::string clip = text_of(d + 2, 4);
+        std::string side(1, static_cast<char>(d[1]));
+        for (auto& [reg, s] : f.stills)
+            if (s.name.size() == 1 + clip.size() + 4 && s.name.compare(1, clip.size(), clip) == 0 &&
+                (d[0] & 0x80 || s.name[0] == side[0]))
+                s.folder = d[6];
+        if (f.clips.count(clip)) f.clips[clip] = d[6];
+        send(link, out, host, cat({ea, 0x83, 0x23}, Bytes(d, d + 7)));
+        send(link, out, host, cat({ea, 0x80, 0x90, 0}, folder_bank(0)));
+        return true;
+    }
     if (cmd1 == 0x83 && cmd2 == 0x14 && n >= 6) {  // ancillary playback: the setting as notice
         send(link, out, host, cat(cat({ea, 0x83, 0x14}, Bytes(d, d + 6)), {n >= 7 ? d[6] : uint8_t(0)}));
         return true;
@@ -238,4 +251,15 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         return true;
     }
     return false;
+}
+
+std::string FmemControl(const std::string& rest)
+{
+    char name[32] = "";
+    int reg = -1, folder = 0;
+    const int got = std::sscanf(rest.c_str(), " still %d %31s %d", &reg, name, &folder);
+    if (got < 2 || reg < 0 || reg >= kRegisters || !name[0] || std::strlen(name) > 9 || folder < 0 || folder > 11)
+        return "error usage: fmem still <register> <name> [<folder>]\n";
+    fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
+    return "ok\n";
 }

@@ -1,12 +1,13 @@
 #pragma once
 // What the switchers' frame memory answers: a few stored stills (register, attribute, name,
-// folder), clips and twelve folders; the register count, free registers, status, name sense,
+// folder), clips and twelve folders; a clip's move into a folder, which moves its frames; the register count, free registers, status, name sense,
 // internal table and ancillary reads; a field invert bank answered with a step a register and
 // the bank's end; store, thumbnail and clip delete and rename, folder rename, delete and move still with
 // the notices a switcher sends; and for disk backup, restore, format and auto extract a run of
 // progress notices up to 65535 followed by the closing event.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "hosts.h"
 
@@ -14,3 +15,6 @@
 bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
 // Back to the start-up stills and folders.
 void FmemReset();
+// Control line "fmem still <register> <name> [<folder>]": stores a register (a clip frame is
+// one named M or S, the clip name and four digits); nothing is sent, the reads find it.
+std::string FmemControl(const std::string& rest);

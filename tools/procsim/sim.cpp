@@ -1,4 +1,5 @@
 #include "sim.h"
+#include "forms_fmem.h"
 
 #include "forms_knob.h"
 #include "forms_sram.h"
@@ -443,6 +444,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, EffectRegControl(rest, *this));
     if (verb == "sram")
         return reply(s, SramControl(rest));
+    if (verb == "fmem")
+        return reply(s, FmemControl(rest));
     if (verb == "macro")
         return reply(s, MacroControl(rest, *this));
     if (verb == "ddr")

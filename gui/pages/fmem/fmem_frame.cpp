@@ -27,6 +27,13 @@ HFDef hf_fmem2_repositionlock[] = {
     HF_END,
 };
 
+HFDef hf_fmem2_clip[] = {
+    HF_ROW(2, "Play", 0x25220000),
+    HF_ROW(3, "Record", 0x25230000),
+    HF_ROW(5, "Ancillary\nEnable", 0x25250000),
+    HF_END,
+};
+
 HFDef hf_fmem2_file[] = {
     HF_ROW(1, "Pair\nRecombi-\nnation", 0x25410000),
     HF_ROW(2, "Auto\nExtraction", 0x25420000),

@@ -11,6 +11,8 @@ extern VFDef vf_fmem2[];
 extern HFDef hf_fmem2_still[];
 // Bottom tabs of the Reposition/Lock pages (the Reposition page has no tab of its own).
 extern HFDef hf_fmem2_repositionlock[];
+// Bottom tabs of the clip pages (the Recall page has no tab of its own).
+extern HFDef hf_fmem2_clip[];
 // Bottom tabs of the File pages.
 extern HFDef hf_fmem2_file[];
 // Bottom tabs of the External Device pages.

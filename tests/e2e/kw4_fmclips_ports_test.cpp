@@ -1,0 +1,264 @@
+// The frame-memory clip and file pages against the real daemon and procsim: procsim holds the
+// clips C001 (10 frames, main and sub) and C002 (3 frames) in folder 0; the model builds them from
+// the daemon's register tallies. Clip Recall and the M/E-1 clip page recall C001 onto FM1; Play
+// trims C001 to frames 2..7 and procsim's deletes leave the model's clip with 6 frames; Move
+// takes C002 into the second folder and the list follows the model. Every path the pages send
+// resolves in the daemon.
+#include <sys/stat.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/netlink.h"
+#include "core/tally.h"
+#include "draw/pane.h"
+#include "draw/window_internal.h"
+#include "e2e/fmem_walk.h"
+#include "e2e/road_fixture.h"
+#include "gui/pages/effect/effect_windows.h"
+#include "gui/widgets/fm2_fixture.h"
+#include "pages/fmem/fm2_clip.h"
+#include "pages/fmem/fm2_common.h"
+#include "pages/fmem/fm2_files.h"
+#include "pages/fmem/fm2_folder.h"
+#include "pages/fmem/fm2_freeze.h"
+#include "pages/fmem/fm2_pages.h"
+#include "services/filexfer.h"
+#include "services/fmmodel.h"
+#include "support/procs.h"
+#include "tables/pagegroups.h"
+#include "widgets/fm2.h"
+
+namespace {
+
+using road::sentText;
+
+size_t sentAt(const std::string& text) { return sentText().find(text); }
+
+class Kw4FmClips : public road::RoadTest {
+protected:
+    void SetUp() override
+    {
+        FM2_ResetState();
+        Fm2Clip_Reset();
+        Fm2Files_Reset();
+        Fm2Freeze_Reset();
+        Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
+        TestRoot& root = h_.root();
+        root.mkdir("/usr/local/sbin");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
+        root.mkdir("/var/tmp");
+        root.mkdir("/.hosts/SWR000D001");
+        std::vector<PageRecord> rows;
+        for (const PageRecord* g : {PageRows_Fmem2, PageRows_Fmem2Clip, PageRows_Fmem2Files, PageRows_Fmem2Folder,
+                                    PageRows_MeMisc})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        // The clips' frames, before the model reads the registers.
+        std::string lines;
+        for (int f = 1; f <= 10; ++f) {
+            char m[64], s[64];
+            snprintf(m, sizeof m, "fmem still %d MC001%04d 0\n", 9 + f, f);
+            snprintf(s, sizeof s, "fmem still %d SC001%04d 0\n", 19 + f, f);
+            lines += std::string(m) + s;
+        }
+        for (int f = 1; f <= 3; ++f) {
+            char m[64];
+            snprintf(m, sizeof m, "fmem still %d MC002%04d 0\n", 29 + f, f);
+            lines += m;
+        }
+        for (std::istringstream in(lines); std::getline(in, lines);)
+            ASSERT_NE(control_.send(lines + "\n").find("ok"), std::string::npos) << lines;
+        fmwalk::startModel();
+    }
+    void TearDown() override
+    {
+        FM2_DestoryFileAreaALL();
+        FM2_DestoryFolderAreaALL();
+        road::RoadTest::TearDown();
+        File_Reset();
+        FMCtrl_ThumbReset();
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
+        FM2_ResetState();
+        Fm2Clip_Reset();
+        Fm2Files_Reset();
+        Fm2Freeze_Reset();
+        Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
+        SYS_FmemV6 = 0;
+        SYS_RefSwrType = 0;
+        SYS_FmemAncillary = 0;
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    static FmFileList* list() { return Fm2Page.File_area ? Fm2Page.File_area->list : nullptr; }
+    static int clipIdx(const char* name)
+    {
+        for (int c = 0; c < FMCtrl_GetClipNum(); ++c)
+            if (!strcmp(FMCtrl_GetClipName(c), name))
+                return c;
+        return -1;
+    }
+    static int cardOf(const char* name, int kind)
+    {
+        FmFileList* l = list();
+        for (int i = 0; l && i < l->count; ++i)
+            if (l->entries[i]->kind == kind && !strcmp(FM2_GetFileListName(l, i), name))
+                return i;
+        return -1;
+    }
+    bool clipsLoaded()
+    {
+        return pump([] {
+            const int c = clipIdx("C001");
+            return c >= 0 && FMCtrl_GetClipFrameNum(c, 0) == 10 && FMCtrl_GetClipFrameNum(c, 1) == 10 &&
+                   clipIdx("C002") >= 0 && FMCtrl_GetClipFrameNum(clipIdx("C002"), 0) == 3;
+        }, 15000);
+    }
+    void press(int x, int y)
+    {
+        touch(x, y);
+        h_.pass(20);
+    }
+    void recallC001On(PageId page)
+    {
+        ASSERT_EQ(CreatePage(page), 0);
+        h_.pass(5);
+        ASSERT_EQ(GL_NowPage, page);
+        const int i = cardOf("C001", 1);
+        ASSERT_GE(i, 0);
+        if (list()->current != i)  // a touch on the current card shows its other side
+            press(110 + 80 * (i % 5) + 30, 327 + 66 * (i / 5) + 20);
+        sentText().clear();
+        press(640, 480);
+        ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n") != std::string::npos; }))
+            << sentText();
+        EXPECT_LT(sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n"), sentAt("put Macro@Clip Recall@FM1#0,C001\n"));
+        EXPECT_TRUE(Eventually(
+            [&] { return log().find("put Frame Mem@Clip@Recall@FM1#0,MC001") != std::string::npos; }, 5000))
+            << "the daemon received the recall";
+        // procsim receives the switcher's clip recall (the name bytes "MC001") and the panel's
+        // clip recall macro item (aid 17, the name bytes "C001").
+        std::string got;
+        EXPECT_TRUE(pump([&] {
+            got += receivedFor(50);
+            bool proc = false, panel = false;
+            std::istringstream in(got);
+            for (std::string l; std::getline(in, l);) {
+                proc = proc || (l.rfind("proc ", 0) == 0 && l.find("4D 43 30 30 31") != std::string::npos &&
+                                l.find(" 81 ") == std::string::npos);
+                panel = panel || (l.rfind("panel 00 04 ", 0) == 0 && l.find(" 00 11 ") != std::string::npos &&
+                                  l.size() >= 11 && l.compare(l.size() - 11, 11, "43 30 30 31") == 0);
+            }
+            return proc && panel;
+        }, 5000)) << got;
+    }
+    fm2fix::TabMemory tabs_;
+};
+
+TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
+{
+    ASSERT_TRUE(clipsLoaded()) << sentText();
+    ASSERT_NO_FATAL_FAILURE(recallC001On(0x25210000));
+
+    // Play: FM1 shows C001 with start 2 and stop 7; Trim and Yes.
+    ASSERT_EQ(CreatePage(0x25220000), 0);
+    h_.pass(5);
+    fm2fix::clipTally(1, "MC0010005");
+    tally("Frame Mem@Clip@Start TC@FM1", "0,4,2");
+    tally("Frame Mem@Clip@Stop TC@FM1", "0,4,7");
+    h_.pass(3);
+    sentText().clear();
+    EXPECT_EQ(clip_trim_sel(), 0);
+    CloseWindow();
+    clip_trim_sel_core();
+    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n") != std::string::npos; }, 8000))
+        << sentText();
+    std::vector<std::string> deletes;
+    std::istringstream in(sentText());
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("put Frame Mem@File@Delete Thumbnail@Single#", 0) == 0)
+            deletes.push_back(l.substr(l.size() - 4));
+    EXPECT_EQ(deletes, (std::vector<std::string>{"0010", "0009", "0002", "0001"}));
+    EXPECT_TRUE(pump([] {
+        const int c = clipIdx("C001");
+        return c >= 0 && FMCtrl_GetClipFrameNum(c, 0) == 6;
+    }, 10000)) << "procsim's notices shrink the clip";
+    EXPECT_EQ(FMCtrl_GetClipFrameNum(clipIdx("C001"), 1), 10) << "the sub side is not on FM1";
+
+    // Move: C002 into the second folder.
+    ASSERT_EQ(CreatePage(0x25440000), 0);
+    h_.pass(5);
+    const int i = cardOf("C002", 1);
+    ASSERT_GE(i, 0);
+    if (list()->current != i)
+        press(110 + 80 * (i % 5) + 30, 150 + 66 * (i / 5) + 20);
+    ASSERT_EQ(std::string(FM2_GetFileListName(list(), list()->current)), "C002");
+    press(115 + 70 + 10, 320 + 10);  // the destination's second folder
+    ASSERT_EQ(Fm2FileSel.Folder_id_to, FMCtrl_GetIsFolderId(1));
+    sentText().clear();
+    press(640, 480);
+    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Folder@Move Clip#0,MC002,") != std::string::npos; }))
+        << sentText();
+    const int to = Fm2FileSel.Folder_id_to;
+    EXPECT_TRUE(pump([&] { return FMCtrl_GetClip(clipIdx("C002"))->folder == to; }, 10000))
+        << "procsim's folder bytes";
+    EXPECT_TRUE(pump([&] { return cardOf("C002", 1) < 0; }, 5000)) << "the list follows the model";
+    EXPECT_TRUE(pump([&] {
+        FmFileList* d = Fm2FileSel.File_area_to ? Fm2FileSel.File_area_to->list : nullptr;
+        for (int k = 0; d && k < d->count; ++k)
+            if (d->entries[k]->kind == 1 && !strcmp(FM2_GetFileListName(d, k), "C002"))
+                return true;
+        return false;
+    }, 5000)) << "and the destination shows it";
+}
+
+TEST_F(Kw4FmClips, TheMeOneClipPageRecallsWithTheMeTabs)
+{
+    ASSERT_TRUE(clipsLoaded()) << sentText();
+    ASSERT_NO_FATAL_FAILURE(recallC001On(0x11760001));
+}
+
+// Every button of the clip, file and folder pages touched (greyed ones too): each line they
+// send resolves in the daemon.
+TEST_F(Kw4FmClips, EveryPathThePagesSendIsServedByTheDaemon)
+{
+    ASSERT_TRUE(clipsLoaded()) << sentText();
+    SYS_RefSwrType = 16;  // a model with ancillary playback
+    SYS_FmemAncillary = 1;
+    for (PageId page : {0x25210000u, 0x25220000u, 0x25230000u, 0x25250000u, 0x25440000u, 0x25450000u, 0x25460000u,
+                        0x25510000u, 0x11760001u}) {
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
+        h_.pass(3);
+        fm2fix::clipTally(1, "MC0010005");
+        tally("Frame Mem@Clip@Start TC@FM1", "0,4,2");
+        h_.pass(2);
+        ASSERT_NO_FATAL_FAILURE(fmwalk::touchEveryButton(h_, page, {BTT_JUMP, BTT_FIND}));
+    }
+    ASSERT_EQ(CreatePage(0x25110000), 0);
+    const std::string marker = "read Frame Mem@Edit@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sentAt(marker + "\n") != std::string::npos; }, 60000));
+    std::string all;
+    ASSERT_TRUE(Eventually([&] {
+        all = log();
+        return all.find("No Such Item") != std::string::npos;
+    }, 60000));
+    const std::string refused = fmwalk::refusedLines(all, {"Frame Mem@", "Macro@"}, {"No Such Item"});
+    EXPECT_EQ(refused, "");
+    for (const char* want :
+         {"put Frame Mem@Clip@Recall@FM1#0,MC001", "put Frame Mem@Clip@Start TC@FM1#0,6", "put Frame Mem@Clip@Stop TC@FM1#0,0",
+          "put Frame Mem@Clip@Out Time@FM1#0,2", "put Frame Mem@Clip@Play@FM1#0,1", "put Frame Mem@Clip@Loop@FM1#0,",
+          "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#", "put Frame Mem@Clip@Rec Name@PROC1#0,Mwalk",
+          "put Frame Mem@Clip@Ancillary Playback Enable#", "put Frame Mem@Clip@Delete#1,MC001",
+          "put Frame Mem@Clip@Rename Sequence#1", "put Frame Mem@File@Rename Thumbnail@Single#MC0010001,Mwalk0000",
+          "put Frame Mem@Folder@Rename#"})
+        EXPECT_NE(sentText().find(want), std::string::npos) << want;
+}
+
+}  // namespace
