@@ -16,6 +16,8 @@
 #include "support/procs.h"
 
 using namespace filefix;
+using filefolder::folder_new_core;
+using filefolder::folder_rename_core;
 
 namespace {
 

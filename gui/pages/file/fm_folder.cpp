@@ -20,6 +20,7 @@
 #include "pages/file/filelist.h"
 #include "pages/file/filenames.h"
 #include "pages/file/fm_lists.h"
+#include "pages/fmem/fm2_folder.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -34,11 +35,6 @@ char FolderDir[16] = "SYSTEM", FolderDir_HDD[16] = "SYSTEM", FolderDir_MC[16] = 
 int FolderListSel = -1, FolderPageListMax = 0;
 int FolderGetRequest = 0;
 int FolderDev_PaneID = 0, FolderDir_PaneID = 0, FolderDelete_PaneID = 0, FolderDelete_PaneID2 = 0;
-
-const char* const InvalidFolderName[30] = {
-    "CON",  "PRN",  "AUX",  "CLOCK$", "NUL",  "DEFAULT", "FLASH1", "FLASH2", "PWON_LD", "COM0",
-    "COM1", "COM2", "COM3", "COM4",   "COM5", "COM6",    "COM7",   "COM8",   "COM9",    "LPT0",
-    "LPT1", "LPT2", "LPT3", "LPT4",   "LPT5", "LPT6",    "LPT7",   "LPT8",   "LPT9",    nullptr};
 
 #define FOL_CMD "LOCAL@File@Folder@"
 
@@ -152,8 +148,8 @@ int deleteDone(int label, int argument, const char* text, const char* extra)
 {
     return folder_delete_result(label, argument, text, extra);
 }
-void newDone(const char* name) { folder_new_core(name); }
-void renameDone(const char* name) { folder_rename_core(name); }
+void newDone(const char* name) { filefolder::folder_new_core(name); }
+void renameDone(const char* name) { filefolder::folder_rename_core(name); }
 
 int fetchFolders()
 {
@@ -325,7 +321,7 @@ int folder_new_sel()
     return 0;
 }
 
-int folder_new_core(const char* typed)
+int filefolder::folder_new_core(const char* typed)
 {
     std::string name, path;
     if (checkName(typed, false, name) != 0)
@@ -348,7 +344,7 @@ int folder_rename_sel()
     return 0;
 }
 
-int folder_rename_core(const char* typed)
+int filefolder::folder_rename_core(const char* typed)
 {
     const char* sel = selectedName();
     if (!sel || isDefault(sel))

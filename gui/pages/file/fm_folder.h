@@ -16,8 +16,7 @@ extern int FolderListSel;  // -1 none
 extern int FolderPageListMax;
 extern int FolderGetRequest;
 extern int FolderDev_PaneID, FolderDir_PaneID, FolderDelete_PaneID, FolderDelete_PaneID2;
-// Names a folder may not take, in any case; null-terminated.
-extern const char* const InvalidFolderName[30];
+// Names a folder may not take: the frame-memory menu's list (pages/fmem/fm2_folder.h).
 
 int folder_init();
 int folder_dir_init();
@@ -34,8 +33,11 @@ int folder_rename_sel();
 int folder_delete_sel();
 // The typed name checked and the request sent: 0; -1 refused (with its message) or not sent; 1
 // for a rename to the folder's own name in another case (nothing to do).
+// (The frame-memory menu's own Folder page has cores of the same names.)
+namespace filefolder {
 int folder_new_core(const char* name);
 int folder_rename_core(const char* name);
+}  // namespace filefolder
 int folder_delete_exec(int answer);
 int folder_delete_result(int label, int argument, const char* text, const char* extra);
 int folder_sync();

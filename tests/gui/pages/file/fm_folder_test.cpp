@@ -19,6 +19,8 @@
 #include "support/screenshot.h"
 
 using namespace filefix;
+using filefolder::folder_new_core;
+using filefolder::folder_rename_core;
 
 namespace {
 
