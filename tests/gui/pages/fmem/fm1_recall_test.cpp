@@ -30,10 +30,7 @@ class Fm1Recall : public fm1fix::Fm1PageTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> hdd;
-        for (PageId id : {0x21610099u, 0x21620099u})
-            hdd.push_back({id, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
-        open(hdd, 1024);
+        open({}, 1024);
         savedType_ = SYS_RefSwrType;
         SYS_RefSwrType = 1;  // a model with Field Invert
     }
@@ -207,7 +204,6 @@ TEST_F(Fm1Recall, PagesAreReachedByTabAndPageJump)
     SYS_RefSwrType = 0x100;
     ASSERT_EQ(CreatePage(kField), 0);
     EXPECT_EQ(GL_NowPage, kThumb);
-    // The External HDD tabs' requests on a model outside the list.
     // The External HDD tabs' requests: shown on a model of the list, sent to the External HDD
     // top page on any other, like the plain ids.
     for (PageId id : {0x21610099u, 0x21620099u}) {
@@ -216,8 +212,8 @@ TEST_F(Fm1Recall, PagesAreReachedByTabAndPageJump)
         EXPECT_EQ(GL_NowPage, id);
         SYS_RefSwrType = 0x100;
         CreatePage(kThumb);
-        CreatePage(id);
-        EXPECT_NE(GL_NowPage, id) << std::hex << id;
+        ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+        EXPECT_EQ(GL_NowPage, 0x21600000u) << std::hex << id;
     }
 }
 
