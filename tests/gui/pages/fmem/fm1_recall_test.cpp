@@ -217,6 +217,25 @@ TEST_F(Fm1Recall, PagesAreReachedByTabAndPageJump)
     }
 }
 
+// Every page of the group opens from its number in the page-jump window, on a model that has
+// all of them (the disk and Field Invert).
+TEST_F(Fm1Recall, EveryPageOfTheGroupOpensFromItsNumber)
+{
+    SYS_RefSwrType = 0x10;
+    int rows = 0;
+    for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r, ++rows) {
+        char field[16];
+        if (r->id & 0xFFFF)
+            snprintf(field, sizeof field, "%04X.%X", r->id >> 16, r->id & 0xFFFF);
+        else
+            snprintf(field, sizeof field, "%04X", r->id >> 16);
+        ASSERT_EQ(CreatePage(win_field_page_id(field)), 0) << field;
+        EXPECT_EQ(GL_NowPage, r->id) << field;
+        h_.pass(2);
+    }
+    EXPECT_EQ(rows, 20) << "the group's twenty pages";
+}
+
 TEST_F(Fm1Recall, PagesMatchTheirReferences)
 {
     shot::BoardDepthScreen deep;
