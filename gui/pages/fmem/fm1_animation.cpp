@@ -220,9 +220,10 @@ int recordProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_FMSELCHANGE:
         takeSelect((int)ax);
-        // Subscribing again makes the switcher restate both values of the new processor.
-        Net_SendCommandFormat("add Frame Mem@Edit@Freeze@Box Mask@PROC%d", Proc + 1);
-        Net_SendCommandFormat("add Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", Proc + 1);
+        // The switcher restates both values of the new processor; the widget holds their
+        // subscriptions already, so a read does it without a second one.
+        Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Box Mask@PROC%d", Proc + 1);
+        Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", Proc + 1);
         break;
     default: break;
     }
@@ -353,7 +354,9 @@ int kfProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             FmKeyFrame_AssignUser(FMUserReg, n, (const char*)bx);
         else if ((n = numberOf(path, "Frame Mem@Animation@Create Key Frame@Clip Data@FM", 8)))
             clipDataTally((const char*)bx);
-        else if (strstr(path, "Panel@Common@Knob2"))
+        else if (strstr(path, "Panel@Common@Knob2") && !tallyparse::begins(path, "LOCAL@"))
+            // The panel's viewer knob steps; the menu knob's own echo (LOCAL@...) has already
+            // been taken as its value.
             FM_AnimationViewSel(atoi((const char*)bx) < 0 ? -1 : 1);
         break;
     }

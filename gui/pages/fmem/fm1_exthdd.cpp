@@ -449,7 +449,7 @@ void buttonSel(const char* path)
 void paneQuit(int id, int answer)
 {
     const int partition = HDDPartitionListSel + 1;
-    if (id == Format_PaneID) {
+    if (Format_PaneID && id == Format_PaneID) {
         Format_PaneID = 0;
         if (answer != 1)
             return;
@@ -457,7 +457,7 @@ void paneQuit(int id, int answer)
         startRun();
         Progress_PaneID = PaneProgress_Create("Format", "Formatting now...", 0);
         PaneProgress_SetProg(Progress_PaneID, 0, nullptr);
-    } else if (id == Restore_PaneID || id == Backup_PaneID) {
+    } else if ((Restore_PaneID && id == Restore_PaneID) || (Backup_PaneID && id == Backup_PaneID)) {
         const bool restore = id == Restore_PaneID;
         Restore_PaneID = restore ? 0 : Restore_PaneID;
         Backup_PaneID = restore ? Backup_PaneID : 0;

@@ -252,4 +252,30 @@ TEST_F(Fm1Animation, RecordMatchesItsReference)
               0);
 }
 
+TEST_F(Fm1KeyFrame, TheViewerKnobTakesItsValueOnceAndThePanelKnobSteps)
+{
+    model_.reset(16);
+    for (const char* n : {"Manima001", "Sanima001", "Manima002", "Sanima002", "Manima005", "Sanima005"})
+        model_.reg(n, 0);
+    show(kKeyFrame);
+    ASSERT_EQ(FM_GetAniLines(), 1);
+    auto frame = [] { return FM_GetAniLine(0)->frames[FM_GetAniLine(0)->current].number; };
+    // The operator's knob: its value, then its own echo, which must not step again.
+    SendMessage(LMSG_KNOBVAR, 3, 2, 1, 0);
+    tally("LOCAL@Panel@Common@Knob2", "2");
+    EXPECT_EQ(frame(), 2);
+    // The panel's viewer knob steps by its sign.
+    tally("Panel@Common@Knob2", "1");
+    EXPECT_EQ(frame(), 5);
+    tally("Panel@Common@Knob2", "-3");
+    EXPECT_EQ(frame(), 2);
+    // Knob 5 picks the register the commands name.
+    SendMessage(LMSG_KNOBVAR, 5, 99, 1, 0);
+    SendMessage(LMSG_KNOBVAR, 5, 100, 1, 0);  // beyond the range: kept
+    tally("Engineering Setup@Switcher@Config@User1-8 Config@User1", "110");
+    SendMessage(LMSG_FMREGSEL, 0, 0, (MsgArg) "Manima001", 0);
+    btn("LOCAL@Animation@Create");
+    EXPECT_NE(paneText().find("Regiter : 99"), std::string::npos) << paneText();
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "pages/fmem/fm1_pages.h"
 #include "services/filexfer.h"
 #include "support/testroot.h"
+#include "util/log.h"
 
 using namespace fmfix;
 
@@ -83,6 +84,15 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     EXPECT_EQ(t[0].stored, 1);
     EXPECT_STREQ(t[1023].name, "Slast");
     EXPECT_EQ(t[1023].stored, 0);
+    // A file of 13315 bytes in all: records 0..1019 are whole, the rest empty, and it is logged.
+    root_.write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC",
+                table({{1019, "Mlast1019"}, {1021, "Mgone"}}, 13315));
+    ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
+    EXPECT_EQ(t[1019].stored, 1);
+    EXPECT_EQ(t[1021].stored, 0);
+    EXPECT_STREQ(t[1021].name, "");
+    if (Log_GetFileName()[0])
+        EXPECT_NE(fm2fix::logText().find("holds 13267 of 13316 bytes"), std::string::npos);
     // A name filling its whole field still ends inside it.
     root_.write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", table({{5, "Mabcdefghijkl"}}));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);

@@ -14,6 +14,7 @@
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
+#include "util/log.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 
@@ -124,6 +125,8 @@ TEST_F(Fm1ExtHdd, RefreshReadsTheReferencesDiskAndKeepsFivePartitions)
     hdd(16, "Partition Info", "6");
     const std::vector<std::string> reads = sent("@External HDD@");
     ASSERT_EQ(reads.size(), 10u) << "five partitions kept of six";
+    if (Log_GetFileName()[0])
+        EXPECT_NE(fm2fix::logText().find("SWR1 reports 6 partitions, the first 5 kept"), std::string::npos);
     EXPECT_EQ(reads[8], "read 16@Frame Mem@External HDD@Partition Name@5");
     EXPECT_EQ(reads[9], "read 16@Frame Mem@External HDD@Directory Name@5@1");
     hdd(16, "Partition Name@1", "0,PART1");
@@ -138,6 +141,9 @@ TEST_F(Fm1ExtHdd, RefreshReadsTheReferencesDiskAndKeepsFivePartitions)
     hdd(3, "Partition Name@1", "0,WRONG");
     hdd(48, "Partition Name@1", "0,WRONG");
     tally("Frame Mem@External HDD@Partition Name@1", "0,WRONG");
+    if (Log_GetFileName()[0])
+        EXPECT_NE(fm2fix::logText().find("tally of an unknown device \"3@Frame Mem@External HDD@Partition Name@1\", dropped"),
+                  std::string::npos);
     EXPECT_TRUE(enabled(50)) << "partition 1 holds a directory";
     show(kBackup);
     btn("LOCAL@External HDD@Rename");
