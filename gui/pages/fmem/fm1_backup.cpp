@@ -141,7 +141,8 @@ std::string backupFile(int swr, int n)
 int backupEnded(int, int, const char*, const char*)
 {
     Running = false;
-    bool allArrived = true;
+    // An empty list at the end says nothing arrived.
+    bool allArrived = RestoreFileXferList != nullptr;
     for (XferNode* n = RestoreFileXferList; n; n = n->next)
         allArrived = allArrived && n->state == XFER_OK;
     if (!allArrived) {

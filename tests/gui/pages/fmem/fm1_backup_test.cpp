@@ -69,6 +69,28 @@ protected:
         ASSERT_NE(Pane_GetActiveID(), 0);
         SendMessage(LMSG_PANEQUIT, Pane_GetActiveID(), 1, 0, 0);
     }
+    // Every transfer the engine asks for answered with the result (the last one with `last`), until
+    // it asks for nothing more.
+    static void answerAll(const char* result, const char* last = nullptr)
+    {
+        unsigned job = 500;
+        std::vector<std::string> pending;
+        for (int round = 0; round < 50; ++round) {
+            for (const std::string& l : takeLines())
+                if (l.rfind("put File@", 0) == 0 && l.find("#L") != std::string::npos)
+                    pending.push_back(l);
+            if (pending.empty())
+                return;
+            const std::string l = pending.front();
+            pending.erase(pending.begin());
+            const size_t at = l.find("#L");
+            const std::string label = l.substr(at + 2, l.find(',', at) - at - 2);
+            const std::string path = l.substr(4, at - 4);
+            const std::string r = last && pending.empty() ? last : result;
+            tally(path.c_str(), ("L" + label + "," + std::to_string(++job)).c_str());
+            tally((path.substr(0, path.rfind('@')) + "@Status").c_str(), (std::to_string(job) + "," + r).c_str());
+        }
+    }
     TestRoot root_;
 };
 
@@ -172,6 +194,23 @@ TEST_F(Fm1Backup, BackupKeepsTheOldFilesUntilTheNewOnesArrived)
     // A second run waits for the first.
     confirm("LOCAL@Frame Mem@File@Restore@Backup");
     EXPECT_TRUE(sent("put File@").empty());
+}
+
+TEST_F(Fm1Backup, TheOldBackupsOtherFilesGoOnlyOnceEveryCopyArrived)
+{
+    const std::string dir = "/mnt/data/FrameMemory/SWR001D001";
+    for (const char* last : {"NG(no room)", "OK"}) {
+        model_.reset(64);
+        model_.reg("Mimg", 0);
+        root_.write(dir + "/FMEM_001.ZFM", "old");
+        root_.write(dir + "/FMEM_003.ZFM", "stale");
+        show(kBackupPage);
+        confirm("LOCAL@Frame Mem@File@Restore@Backup");
+        answerAll("OK", last);
+        EXPECT_EQ(File_QueueCount(), 0) << last;
+        EXPECT_TRUE(root_.exists(dir + "/FMEM_001.ZFM")) << last;
+        EXPECT_EQ(root_.exists(dir + "/FMEM_003.ZFM"), std::string(last) != "OK") << last;
+    }
 }
 
 TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
