@@ -91,7 +91,8 @@ protected:
             tally((path.substr(0, path.rfind('@')) + "@Status").c_str(), (std::to_string(job) + "," + r).c_str());
         }
     }
-    TestRoot root_;
+    // The harness's own board root: a second one would outlive it and leave PANEL_ROOT behind.
+    TestRoot& root() { return h_.root(); }
 };
 
 TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
@@ -99,7 +100,7 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     fm1::FmCtrlRecord1 t[fm1::CTRL_RECORDS];
     EXPECT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), -1) << "missing";
     // One byte short of the full image: the last record loses its stored flag, nothing else.
-    root_.write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC",
+    root().write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC",
                 table({{0, "Mimage001"}, {1023, "Slast"}}, 48 + fm1::CTRL_IMAGE - 1));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
     EXPECT_STREQ(t[0].name, "Mimage001");
@@ -107,7 +108,7 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     EXPECT_STREQ(t[1023].name, "Slast");
     EXPECT_EQ(t[1023].stored, 0);
     // A file of 13315 bytes in all: records 0..1019 are whole, the rest empty, and it is logged.
-    root_.write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC",
+    root().write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC",
                 table({{1019, "Mlast1019"}, {1021, "Mgone"}}, 13315));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
     EXPECT_EQ(t[1019].stored, 1);
@@ -116,7 +117,7 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     if (Log_GetFileName()[0])
         EXPECT_NE(fm2fix::logText().find("holds 13267 of 13316 bytes"), std::string::npos);
     // A name filling its whole field still ends inside it.
-    root_.write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", table({{5, "Mabcdefghijkl"}}));
+    root().write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", table({{5, "Mabcdefghijkl"}}));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
     EXPECT_EQ(strlen(t[5].name), 11u);
 }
@@ -178,11 +179,11 @@ TEST_F(Fm1Backup, BackupKeepsTheOldFilesUntilTheNewOnesArrived)
 {
     model_.reg("Mimg", 0);   // index 0
     model_.reg("Simg", 0);   // index 1
-    root_.write("/mnt/data/FrameMemory/SWR001D001/FMEM_001.ZFM", "old");
-    root_.write("/mnt/data/FrameMemory/SWR001D001/FMEM_003.ZFM", "stale");
+    root().write("/mnt/data/FrameMemory/SWR001D001/FMEM_001.ZFM", "old");
+    root().write("/mnt/data/FrameMemory/SWR001D001/FMEM_003.ZFM", "stale");
     show(kBackupPage);
     confirm("LOCAL@Frame Mem@File@Restore@Backup");
-    EXPECT_TRUE(root_.exists("/mnt/data/FrameMemory/SWR001D001/FMEM_003.ZFM")) << "nothing goes before the copies arrive";
+    EXPECT_TRUE(root().exists("/mnt/data/FrameMemory/SWR001D001/FMEM_003.ZFM")) << "nothing goes before the copies arrive";
     const std::vector<std::string> lines = sent("put File@");
     ASSERT_FALSE(lines.empty());
     std::string all;
@@ -202,23 +203,23 @@ TEST_F(Fm1Backup, TheOldBackupsOtherFilesGoOnlyOnceEveryCopyArrived)
     for (const char* last : {"NG(no room)", "OK"}) {
         model_.reset(64);
         model_.reg("Mimg", 0);
-        root_.write(dir + "/FMEM_001.ZFM", "old");
-        root_.write(dir + "/FMEM_003.ZFM", "stale");
+        root().write(dir + "/FMEM_001.ZFM", "old");
+        root().write(dir + "/FMEM_003.ZFM", "stale");
         show(kBackupPage);
         confirm("LOCAL@Frame Mem@File@Restore@Backup");
         answerAll("OK", last);
         EXPECT_EQ(File_QueueCount(), 0) << last;
-        EXPECT_TRUE(root_.exists(dir + "/FMEM_001.ZFM")) << last;
-        EXPECT_EQ(root_.exists(dir + "/FMEM_003.ZFM"), std::string(last) != "OK") << last;
+        EXPECT_TRUE(root().exists(dir + "/FMEM_001.ZFM")) << last;
+        EXPECT_EQ(root().exists(dir + "/FMEM_003.ZFM"), std::string(last) != "OK") << last;
     }
 }
 
 TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
 {
     const std::string dir = "/mnt/data/FrameMemory/SWR001D001";
-    root_.write(dir + "/restore.DEV_0000.ZFC", table({{0, "Mimage001"}, {1, "Simage001"}, {4, "M../x"}}));
+    root().write(dir + "/restore.DEV_0000.ZFC", table({{0, "Mimage001"}, {1, "Simage001"}, {4, "M../x"}}));
     for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_003.ZFM", "FMEM_005.ZFM"})
-        root_.write(dir + "/" + f, std::string("pic ") + f);
+        root().write(dir + "/" + f, std::string("pic ") + f);
     show(kBackupPage);
     confirm("LOCAL@Frame Mem@File@Restore@Restore");
     const std::vector<std::string> lines = takeLines();
@@ -241,9 +242,9 @@ TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
         tally("File@Access@Status", ("77," + dir + "/" + f + ",Thu Dec 15 09:32:43 2026").c_str());
     tally("File@Access@Status", "77,/mnt/data/FrameMemory/SWR009D001/FMEM_001.ZFM,Thu Dec 15 09:32:43 2026");
     tally("File@Access@Status", "77,OK");
-    EXPECT_TRUE(root_.exists(dir + "/Mimage001.FMEM_001.ZFM"));
-    EXPECT_TRUE(root_.exists(dir + "/Simage001.FMEM_002.ZFM"));
-    EXPECT_FALSE(root_.exists(dir + "/M../x.FMEM_005.ZFM"));
+    EXPECT_TRUE(root().exists(dir + "/Mimage001.FMEM_001.ZFM"));
+    EXPECT_TRUE(root().exists(dir + "/Simage001.FMEM_002.ZFM"));
+    EXPECT_FALSE(root().exists(dir + "/M../x.FMEM_005.ZFM"));
     std::string all;
     for (auto& l : takeLines())
         all += l + "\n";
