@@ -250,7 +250,9 @@ PageId PageLookup_Remap(PageId id)
         return 0;
     if (in(c.T, {0x200, 0x400}) && id >= 0x61130005 && id <= 0x61130012)
         id |= 0x3000;
-    if (holdingPage(id))
+    // 0x21600000 is also the External HDD page of models without the disk, where the disk's
+    // tabs are sent: it is shown, like every other real page.
+    if (holdingPage(id) && id != 0x21600000)
         return 0;
     return id;
 }

@@ -28,10 +28,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,
-    // The first-generation frame-memory tabs other than Recall.
-    0x21220000,
-    0x21450000,
-    0x21510000,
     0,
 };
 

@@ -1,17 +1,23 @@
 // The first-generation Recall Thumbnail page against the real daemon and procsim: the page
 // reached by its page-jump number (and by the folder generation's number) shows the pair and
 // the lone still with its placeholder; the pair FM3&4 chosen by its button comes back from the
-// switcher, and a still touched there is recalled onto FM3 and named on it after the echo.
+// switcher, and a still touched there is recalled onto FM3 and named on it after the echo. A
+// frozen picture stored as "my pic" reaches procsim as the thumbnail delete, then the store.
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/device.h"
 #include "core/netlink.h"
+#include "core/tally.h"
+#include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/pages/effect/effect_windows.h"
 #include "e2e/road_fixture.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "services/fmmodel.h"
+#include "widgets/bt.h"
 #include "widgets/fm.h"
 
 namespace {
@@ -80,6 +86,52 @@ TEST_F(Kw4Fmem1, AStillTouchedOnTheChosenPairReachesProcsimAndItsEchoNamesTheOut
     touch(110 + 390 + 10 + 60, 280 + 40);
     h_.pass(20);
     EXPECT_FALSE(road::RoadTest::sent("put Frame Mem@Recall@Recall Thumbnail@FM")) << road::sentText();
+}
+
+TEST_F(Kw4Fmem1, AFreezeStoredAsMyPicReachesProcsimAsTheDeleteThenTheStore)
+{
+    ASSERT_EQ(effwin::jump(h_, "2121"), 0);
+    ASSERT_EQ(GL_NowPage, 0x21210000u);
+    pumpFor(300);
+    SYS_StoreFree = 10;  // the status tallies of this fixture report no count
+    // Freeze Enable, then Frame: each waits for its echo through the daemon.
+    touch(150, 300);
+    ASSERT_TRUE(pump([] { return BT_GetVisible(49) == BTE_ENABLED; }, 8000)) << road::sentText();
+    touch(150, 480);
+    ASSERT_TRUE(pump([] { return BT_GetVisible(53) == BTE_ENABLED; }, 8000)) << road::sentText();
+    control_.receivedUntil("\n\n", 50);
+    road::sentText().clear();
+    touch(540, 480);  // Store
+    h_.pass(3);
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    effwin::type("my pic");
+    ASSERT_TRUE(pump([] { return road::RoadTest::sent("put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0"); }))
+        << road::sentText();
+    const std::string& t = road::sentText();
+    ASSERT_NE(t.find("put Frame Mem@File@Delete Thumbnail@Single#Mmy_pic\n"), std::string::npos) << t;
+    EXPECT_LT(t.find("put Frame Mem@File@Delete Thumbnail@Single#Mmy_pic\n"),
+              t.find("put Frame Mem@Edit@Freeze@StoreV3#Mmy_pic,0,0\n"))
+        << t;
+    EXPECT_EQ(t.find("KW4WAIT"), std::string::npos) << "the pause between them is kw4's own: " << t;
+    // procsim gets both writes with the name's bytes: the delete first, then the store.
+    std::string got;
+    const std::string name = "4D 6D 79 5F 70 69 63";
+    auto writes = [&] {
+        std::vector<std::string> out;
+        std::istringstream in(got);
+        for (std::string l; std::getline(in, l);)
+            if (l.find(name) != std::string::npos)
+                out.push_back(l);
+        return out;
+    };
+    EXPECT_TRUE(pump([&] {
+        got += control_.receivedUntil("\n\n", 20);
+        return writes().size() >= 2;
+    })) << got;
+    const std::vector<std::string> w = writes();
+    ASSERT_GE(w.size(), 2u) << got;
+    EXPECT_EQ(w[0].find(" 81 81 "), std::string::npos) << "the delete first: " << w[0];
+    EXPECT_NE(w[1].find(" 81 81 00 " + name), std::string::npos) << "then the store: " << w[1];
 }
 
 }  // namespace

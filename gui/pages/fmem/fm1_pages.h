@@ -41,12 +41,14 @@ extern ListDef ls_fmem_file_dellist[], ls_fmem_file_renamelist[];
 extern ProcDef pc_fmem_file_delthumb, pc_fmem_file_dellist, pc_fmem_file_renamethumb, pc_fmem_file_renamelist;
 
 extern HFDef hf_fmem_edit[];
-extern ButtonDef bt_fmem_edit_freeze[];
+extern ButtonDef bt_fmem_edit_freeze[], bt_fmem_edit_composite[], bt_fmem_edit_composite_inputadj[],
+    bt_fmem_edit_composite_ptrnadj[];
 // The first generation's own knob sets (the second generation has its own of the same names).
 namespace fm1 {
-extern KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[];
+extern KnobDef nb_fmem_edit_freeze_vproc_vproc[], nb_fmem_edit_freeze_boxmask[], nb_fmem_edit_composite_type_frgdcolor[],
+    nb_fmem_edit_composite_type_ptrnkey[], nb_fmem_edit_composite_type_extkey[], nb_fmem_edit_composite_type_mix[];
 }
-extern ProcDef pc_fmem_edit_freeze;
+extern ProcDef pc_fmem_edit_freeze, pc_fmem_edit_composite, pc_fmem_edit_composite_inputadj;
 
 extern HFDef hf_fmem_reposlock[];
 extern ButtonDef bt_fmem_reposlock_repos[], bt_fmem_reposlock_lock[];
@@ -68,6 +70,46 @@ extern int RegBankSel;
 // The field-invert command of one bank: bank number and its 16 bytes in upper-case hex.
 void InvertCommand(int bank, char* out, int size);
 }  // namespace fm1
+
+extern ButtonDef bt_fmem_file_restore[];
+extern ProcDef pc_fmem_file_restore;
+
+extern HFDef hf_fmem_animation[];
+extern ButtonDef bt_fmem_animation_record[], bt_fmem_animation_createkeyframe[];
+extern KnobDef nb_fmem_animation[];
+extern ProcDef pc_fmem_animation_record, pc_fmem_animation_createkeyframe;
+
+extern HFDef hf_fmem_externalhdd[];
+extern ButtonDef bt_fmem_externalhdd_format[], bt_fmem_externalhdd_backuprestore[];
+extern ListDef ls_fmem_externalhdd_backuprestore[];
+extern KnobDef nb_fmem_externalhdd_backuprestore[];
+extern ProcDef pc_fmem_externalhdd, pc_fmem_externalhdd_format, pc_fmem_externalhdd_backuprestore;
+
+// The control table a switcher of this generation writes (restore.DEV_0000.ZFC): a 48-byte
+// header, a word, then one 13-byte record per register.
+namespace fm1 {
+enum { CTRL_RECORDS = 1024, CTRL_HEADER = 48, CTRL_IMAGE = 4 + 13 * CTRL_RECORDS };
+struct FmCtrlRecord1 {
+    char name[12];  // "M"/"S" and at most 8 more characters
+    uint8_t stored; // 1: the register holds a picture
+};
+// Reads the table from a board path into CTRL_RECORDS records; a short file leaves the
+// missing records empty, every name ends within its field. 0, or -1 when it cannot be opened.
+int ReadControlTable(const char* boardPath, FmCtrlRecord1* table);
+// A table name that may become part of a local file name: a register name as the cleaning
+// leaves it, 2 to 9 printable characters, "M" or "S" first.
+bool RestorableName(const char* name);
+// The register each backed-up file goes back to (entries of files not restored untouched): one
+// switcher keeps its numbers; two restore only the names both hold, the second's under the
+// first's number.
+void BuildTransSingle(const FmCtrlRecord1* t1, uint32_t* db1);
+void BuildTransDual(const FmCtrlRecord1* t1, const FmCtrlRecord1* t2, uint32_t* db1, uint32_t* db2);
+}  // namespace fm1
+
+// The state these pages keep between visits, back to its start (tests).
+void Fm1Animation_Reset();
+void Fm1ExternalHDD_Reset();
+void Fm1Backup_Reset();
 
 // The page rows of the group.
 extern const PageRecord PageRows_Fmem1[];

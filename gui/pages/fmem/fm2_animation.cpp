@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
 
 #include "core/cmdtext.h"
 #include "core/device.h"
@@ -19,6 +18,7 @@
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
+#include "pages/fmem/fmem_animation.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/fm2_anim.h"
@@ -60,34 +60,21 @@ void durationText(char* out, size_t size)
     snprintf(out, size, "%s", A.AnmFrameNum ? Frame2TC(A.AnmFrameNum, 4) : "Undefined");
 }
 
-void drawDuration(bool update)
+void drawDuration()
 {
     char text[32];
     durationText(text, sizeof text);
-    TDL_FillRect(205, 306, 390, 334, 0x5A6E);
-    TDL_SymbolW(211, 316, 170, text, 3, 0xFFFFFF);
-    if (update)
-        TDL_UpdateRect(205, 306, 390, 334);
+    FmAnimation_DrawInfoValue(1, text);
 }
 
 void animation_draw_list()
 {
-    TDL_FillRect(112, 272, 392, 336, 0x5A6E);
-    for (auto [x, colour] : {std::pair<int, unsigned>{112, 0x328CA0}, {203, 0x3246}, {204, 0x328CA0}, {392, 0x3246}})
-        TDL_Line(x, 272, x, 272 + 64, colour);
-    for (auto [y, colour] : {std::pair<int, unsigned>{272, 0x146E82}, {304, 0x465A}, {305, 0x146E82}, {336, 0x465A}})
-        TDL_Line(113, y, 113 + 279, y, colour);
-    TDL_SymbolW(118, 284, 80, "File Name", 3, 0xB4FFC8);
-    TDL_SymbolW(118, 316, 80, "Duration", 3, 0xB4FFC8);
-    drawDuration(false);
+    char text[32];
+    durationText(text, sizeof text);
+    FmAnimation_DrawInfoBox("", text);
 }
 
-void clip_filename_draw()
-{
-    TDL_FillRect(205, 274, 390, 302, 0x5A6E);
-    TDL_SymbolW(211, 284, 170, A.AnmFileName, 3, 0xFFFFFF);
-    TDL_UpdateRect(205, 274, 390, 302);
-}
+void clip_filename_draw() { FmAnimation_DrawInfoValue(0, A.AnmFileName); }
 
 void animation_record_stop_grayout()
 {
@@ -289,7 +276,7 @@ void animation_duration_sel_core(const char* text)
     if (frames == 1)
         frames = 2;
     A.AnmFrameNum = frames;
-    drawDuration(true);
+    drawDuration();
     Net_SendCommandFormat("put Frame Mem@Clip@Rec Len@PROC%d#%d,%d", pairProc(), FM2_IsPair() ? 1 : 0,
                           A.AnmFrameNum ? A.AnmFrameNum : m);
 }
@@ -325,18 +312,7 @@ const char* const KFSel[2] = {"Create Key Frame", "Append Key Frame"};
 
 int kfOutput() { return FM2_IsPair() ? (Fm2Freeze.Select & ~1) : Fm2Freeze.Select; }
 
-void animation_userregion_tly(int user, const char* value)
-{
-    char copy[CMD_LINE_SIZE];
-    snprintf(copy, sizeof copy, "%s", value);
-    char* parts[69];
-    const int n = SplitVars(copy, parts, 69);
-    for (int i = 0; i < n; ++i) {
-        const int f = atoi(parts[i]);
-        if (f >= 110 && f <= 117)
-            K.FMUserReg[f - 110] = uint32_t(user);
-    }
-}
+void animation_userregion_tly(int user, const char* value) { FmKeyFrame_AssignUser(K.FMUserReg, user, value); }
 
 void animation_regsel(int index, int side, const char* name)
 {
@@ -416,21 +392,8 @@ void animation_createkeyframe_tly(const char* value)
             PaneProgress_SetProg(K.CreateKF_PaneID, percent, nullptr);
         return;
     }
-    static const struct {
-        int code;
-        const char* text;
-    } kErrors[] = {
-        {160, "Key Frame Register is locked."},    {161, "Key Frame Register is being edited."},
-        {162, "Key Frame Register is full."},      {163, "Key Frame Register is busy."},
-        {168, "There are no empty Key Frame Registers."}, {175, "Key Frame Register is not active."},
-    };
-    const int k = kfOutput();
-    for (const auto& e : kErrors) {
-        if (v != e.code && v != e.code + 16)
-            continue;
-        const int second = v == e.code + 16 && FM2_IsPair() && k + 1 < 8 ? 1 : 0;
-        char text[128];
-        snprintf(text, sizeof text, "[%s] cannot be executed.\n%s (User%d)", T, e.text, int(K.FMUserReg[k + second]));
+    char text[160];
+    if (FmKeyFrame_Refusal(v, T, K.FMUserReg, kfOutput(), FM2_IsPair(), text, sizeof text)) {
         closeProgress();
         PaneMessage_Create(T, 2, text);
         return;

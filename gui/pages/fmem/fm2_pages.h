@@ -20,6 +20,9 @@ extern ButtonDef bt_fmem2_still_composite[];
 extern ButtonDef bt_fmem2_still_composite_inputadj[];
 extern ButtonDef bt_fmem2_still_composite_ptrnadj[];
 extern PtnSelectDef ps_fmem_edit_composite_ptrnadj_ptrnsel;
+// The Pattern Adjust knob sets, shared with the first generation's Pattern Adjust page.
+extern KnobDef nb_fmem_edit_composite_ptrnadj_multi[], nb_fmem_edit_composite_ptrnadj_position[],
+    nb_fmem_edit_composite_ptrnadj_aspect[], nb_fmem_edit_composite_ptrnadj_angle[];
 extern ProcDef pc_fmem2_still_freeze, pc_fmem2_still_composite, pc_fmem2_still_composite_inputadj;
 
 extern ButtonDef bt_fmem2_still_fieldinvert[];

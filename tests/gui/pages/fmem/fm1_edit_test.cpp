@@ -16,6 +16,7 @@
 #include "tables/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
+#include "widgets/nb.h"
 
 using namespace fmfix;
 
@@ -144,4 +145,117 @@ TEST_F(Fm1Freeze, StoreCleansTheNameAndRefusesFullOrExisting)
     }
 }
 
+
+// Composite and Input Adjust: which processor each control addresses, pair and mask link.
+TEST_F(Fm1Freeze, CompositeRoutesEachControlToItsProcessor)
+{
+    const struct {
+        PageId page;
+        bool pair;
+        bool link;
+        int id;
+        int knobOwner;  // 0: the button's own path is checked
+        std::string want;
+    } cases[] = {
+        {0x21220000, true, false, 17, 0, "Frame Mem@Edit@Composite@Edit Enable@PROC1"},
+        {0x21220000, true, false, 19, 0, "Frame Mem@Edit@Composite@Frgd Color@PROC2"},
+        {0x21220000, true, false, 20, 0, "Frame Mem@Edit@Composite@Bkgd Black@PROC1"},
+        {0x21220000, true, false, 33, 0, "Frame Mem@Edit@Composite@Type@PROC1"},
+        {0x21220000, false, false, 36, 0, "Frame Mem@Edit@Composite@Type@PROC2"},
+        {0x21220000, true, false, 52, 0, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC1"},
+        {0x21220000, true, false, 19, 19, "Frame Mem@Edit@Composite@Frgd Color@Lum@PROC2"},
+        {0x21220000, true, false, 35, 35, "Frame Mem@Edit@Composite@Type@Mix@Mix Rate@PROC2"},
+        {0x21220000, true, false, 33, 33, "Frame Mem@Edit@Composite@Type@Ptrn Key@Size"},
+        {0x21220001, true, true, 35, 0, "Frame Mem@Edit@Freeze@Box Mask@PROC2"},
+        {0x21220001, true, true, 35, 35, "Frame Mem@Edit@Freeze@Box Mask@Top@PROC2"},
+        {0x21220001, true, false, 33, 33, "Frame Mem@Edit@Freeze@Video Process@Video Gain@PROC2"},
+        {0x21220001, false, false, 17, 0, "Frame Mem@Edit@Composite@Edit Enable@PROC2"},
+        {0x21210000, true, true, 35, 35, "Frame Mem@Edit@Freeze@Box Mask@Top@PROC1"},
+    };
+    for (const auto& c : cases) {
+        FM_ResetState();
+        Fm1PageTest::show(0x21210000);
+        tally("Frame Mem@Edit@Freeze@Mask Link", c.link ? "true" : "false");
+        Fm1PageTest::show(c.page);
+        tally("Frame Mem@Recall@Recall Thumbnail@Pair", c.pair ? "true" : "false");
+        tally("Frame Mem@Recall@Recall Thumbnail@Select", "FM5&6");
+        touch(150, 84 + 88 + 20);  // PROC2
+        h_.pass(20);
+        // An enabled edit: the rule would grey Frgd Color otherwise.
+        tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "true");
+        tally("Frame Mem@Edit@Composite@Edit Enable@PROC2", "true");
+        const char* state = c.knobOwner ? "knob" : "button";
+        if (c.knobOwner) {
+            const ButtonRecord* b = button(c.knobOwner);
+            ASSERT_TRUE(b);
+            touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+            h_.pass(20);
+            ASSERT_EQ(BT_GetKnobAssign(), c.knobOwner) << "case " << (&c - cases);
+            EXPECT_STREQ(Knob[0].path, c.want.c_str()) << "case " << (&c - cases) << " " << state;
+        } else {
+            EXPECT_EQ(path(c.id), c.want) << "case " << (&c - cases) << " " << state;
+        }
+        tally("Frame Mem@Edit@Freeze@Mask Link", "false");
+    }
+}
+
+TEST_F(Fm1Freeze, CompositeButtonsRuleAndStore)
+{
+    SYS_StoreFree = 0;
+    Fm1PageTest::show(0x21220000);
+    tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "true");
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
+    EXPECT_EQ(button(19)->enable, BTE_ENABLED);
+    EXPECT_EQ(button(34)->enable, BTE_DISABLED) << "Ext Key needs pair mode";
+    EXPECT_EQ(button(53)->enable, BTE_DISABLED) << "no free register";
+    tally("Frame Mem@Recall@Recall Thumbnail@Pair", "true");
+    EXPECT_EQ(button(34)->enable, BTE_ENABLED);
+    // The Freeze page's own enable is another record.
+    tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "false");
+    EXPECT_EQ(button(49)->enable, BTE_ENABLED);
+    // Input Adjust stores whatever the free count says.
+    Fm1PageTest::show(0x21220001);
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
+    EXPECT_EQ(button(53)->enable, BTE_ENABLED);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Freeze@Store", (MsgArg) "*", 0, 0);
+    EXPECT_EQ(GetWindow(), 0) << "the Freeze page's store is not this page's";
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Composite@Store", (MsgArg) "*", 0, 0);
+    EXPECT_EQ(GetWindow(), WIN_KEYBOARD);
+    CloseWindow();
+}
+
+TEST_F(Fm1Freeze, CompositeSubPagesAreReachedByTheirButtons)
+{
+    Fm1PageTest::show(0x21220000);
+    for (auto [id, want] : {std::pair<int, PageId>{21, 0x21220001}, {22, 0x21220002}}) {
+        Fm1PageTest::show(0x21220000);
+        const ButtonRecord* b = button(id);
+        ASSERT_TRUE(b);
+        touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        h_.pass(20);
+        EXPECT_EQ(GL_NowPage, want) << id;
+    }
+    const ButtonRecord* b = button(17);
+    ASSERT_TRUE(b);
+    touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+    h_.pass(20);
+    EXPECT_EQ(GL_NowPage, 0x21220003u) << "Pattern Select";
+    touch(230, 560);  // bottom tab 2, Composite
+    h_.pass(20);
+    EXPECT_EQ(GL_NowPage, 0x21220000u);
+}
+
+TEST_F(Fm1Freeze, CompositeMatchesItsReference)
+{
+    shot::BoardDepthScreen deep;
+    Fm1PageTest::show(0x21220000);
+    fm2fix::outTally(1, "Edit");
+    tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "true");
+    tally("Frame Mem@Edit@Composite@Frgd Color@PROC1", "true");
+    tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem1_edit_composite.png", 0, 0, 800, 600,
+                                         "KW4_FMEM_WRITE_REFERENCE"),
+              0);
+}
 }  // namespace

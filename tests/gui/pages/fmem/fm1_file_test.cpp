@@ -131,6 +131,8 @@ TEST_F(Fm1File, DeleteListMatchesItsReference)
     model_.reg("Mlogo", 0);
     model_.reg("Sbars", 0);
     show(kDelList);
+    // The current row outlives the page: start from the first, whatever an earlier test left.
+    SendMessage(LMSG_LISTSEL, 1, 0, 0, 0);
     SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
     btn("LOCAL@Frame Mem@File@Delete List@Select@Main");
     h_.pass(5);

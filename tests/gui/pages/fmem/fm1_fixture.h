@@ -4,6 +4,7 @@
 // test leaves clean: windows, panes, the widget state.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/device.h"
@@ -54,6 +55,27 @@ protected:
         fm2fix::quietLink();
     }
     static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
+    // The top pane's title, text and percent ("", "", -1 when no pane is up).
+    static std::string paneTitle() { return pane().title; }
+    static std::string paneText() { return pane().text; }
+    static int panePercent() { return pane().percent; }
+    struct PaneView {
+        std::string title, text;
+        int percent = -1;
+    };
+    static PaneView pane()
+    {
+        PaneView v;
+        int kind = 0, percent = -1;
+        const char *title = nullptr, *text = nullptr;
+        const int id = Pane_GetActiveID();
+        if (id && Pane_Describe(id, &kind, &title, &text, &percent)) {
+            v.title = title ? title : "";
+            v.text = text ? text : "";
+            v.percent = percent;
+        }
+        return v;
+    }
     fm2fix::Model model_;
 };
 

@@ -30,10 +30,7 @@ class Fm1Recall : public fm1fix::Fm1PageTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> hdd;
-        for (PageId id : {0x21610099u, 0x21620099u})
-            hdd.push_back({id, {"Frame Memory", "External HDD"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
-        open(hdd, 1024);
+        open({}, 1024);
         savedType_ = SYS_RefSwrType;
         SYS_RefSwrType = 1;  // a model with Field Invert
     }
@@ -207,7 +204,6 @@ TEST_F(Fm1Recall, PagesAreReachedByTabAndPageJump)
     SYS_RefSwrType = 0x100;
     ASSERT_EQ(CreatePage(kField), 0);
     EXPECT_EQ(GL_NowPage, kThumb);
-    // The External HDD tabs' requests on a model outside the list.
     // The External HDD tabs' requests: shown on a model of the list, sent to the External HDD
     // top page on any other, like the plain ids.
     for (PageId id : {0x21610099u, 0x21620099u}) {
@@ -216,9 +212,28 @@ TEST_F(Fm1Recall, PagesAreReachedByTabAndPageJump)
         EXPECT_EQ(GL_NowPage, id);
         SYS_RefSwrType = 0x100;
         CreatePage(kThumb);
-        CreatePage(id);
-        EXPECT_NE(GL_NowPage, id) << std::hex << id;
+        ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+        EXPECT_EQ(GL_NowPage, 0x21600000u) << std::hex << id;
     }
+}
+
+// Every page of the group opens from its number in the page-jump window, on a model that has
+// all of them (the disk and Field Invert).
+TEST_F(Fm1Recall, EveryPageOfTheGroupOpensFromItsNumber)
+{
+    SYS_RefSwrType = 0x10;
+    int rows = 0;
+    for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r, ++rows) {
+        char field[16];
+        if (r->id & 0xFFFF)
+            snprintf(field, sizeof field, "%04X.%X", r->id >> 16, r->id & 0xFFFF);
+        else
+            snprintf(field, sizeof field, "%04X", r->id >> 16);
+        ASSERT_EQ(CreatePage(win_field_page_id(field)), 0) << field;
+        EXPECT_EQ(GL_NowPage, r->id) << field;
+        h_.pass(2);
+    }
+    EXPECT_EQ(rows, 20) << "the group's twenty pages";
 }
 
 TEST_F(Fm1Recall, PagesMatchTheirReferences)
