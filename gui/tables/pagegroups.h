@@ -72,6 +72,7 @@
     X(PageRows_FileAll) \
     X(PageRows_FileIdCopy) \
     X(PageRows_FileFmem) \
+    X(PageRows_FileXport) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \

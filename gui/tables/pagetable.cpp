@@ -29,11 +29,10 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71440001,
     // The frame-memory clip play page, named by the snapshot clip event page.
     0x25220000,
-    // The File menu's Frame Memory and Import / Export pages.
+    // The File menu's Frame Memory pages.
     0x71510000,
     0x71520000,
     0x71530000,
-    0x71620000,
     // The frame-memory tabs other than Still Recall.
     0x25210000,
     0x25410000,
