@@ -418,14 +418,15 @@ int import_picture(uint32_t kind, const Place& src, const Place& first, const st
     bool keyed = false;
     if (!picture_kind(pic, picture_kind_of(kind), &keyed))
         return RES_FORMAT;
+    // The key's place is checked before anything is written.
+    Place key;
+    if (keyed && (!split_place(second, &key) || !locate(&key)))
+        return RES_PATH;
     uint8_t head[STILL_HEAD] = {'Z', 'S', 'T', '1', 0, 0, 0, 0};
     if (int r = write_whole(first.at, head, sizeof head, pic, 0))
         return r;
     if (!keyed)
         return RES_OK;
-    Place key;
-    if (!split_place(second, &key) || !locate(&key))
-        return RES_PATH;
     head[4] = 1;
     return write_whole(key.at, head, sizeof head, pic, 0);
 }
@@ -643,12 +644,19 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         return list_dir(a, 2, out);
     case 0xF0000006:
     case 0xF0000021:
-    case 0xF0000032:
         if (fields.size() < 3 || fields[2].empty())
             return RES_PACKET;
         if (!is_dir(a.at))
             return RES_DIR;
         find_below(a.path, a.at, fields[2], out, 0);
+        return RES_OK;
+    case 0xF0000032:
+        // "<number>,<pattern>": the stand-in takes number 1 as the folder's own files only.
+        if (fields.size() < 4 || fields[3].empty())
+            return RES_PACKET;
+        if (!is_dir(a.at))
+            return RES_DIR;
+        find_below(a.path, a.at, fields[3], out, fields[2] == "1" ? 15 : 0);
         return RES_OK;
     case 0xF0000024:
     case 0xF0000025:

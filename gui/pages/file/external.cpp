@@ -207,10 +207,15 @@ bool removeTree(const std::string& at)
 
 int xport_remove_workdir()
 {
-    const std::string dir = PanelPath(std::string(GL_IsRamDisk ? "/var/tmp" : "/mnt/data") + "/XPORT");
-    const bool ok = removeTree(dir);
-    if (!ok)
-        Log_Output(2, LOG_MODULE, "import work folder %s not removed", dir.c_str());
+    // The engine converts into /var/tmp/XPORT whatever the disk: that folder goes too.
+    bool ok = true;
+    for (const char* top : {GL_IsRamDisk ? "/var/tmp" : "/mnt/data", "/var/tmp"}) {
+        const std::string dir = PanelPath(std::string(top) + "/XPORT");
+        if (!removeTree(dir)) {
+            Log_Output(2, LOG_MODULE, "import work folder %s not removed", dir.c_str());
+            ok = false;
+        }
+    }
     qlx_system("/bin/sync");
     qlx_system("/bin/sync");
     return ok ? 0 : -1;
@@ -814,6 +819,8 @@ int xport_import_exec(int answer)
 
 int xport_import_result3(int, int, const char*, const char*)
 {
+    // The converted stills are stored: nothing of the work folder is kept.
+    xport_remove_workdir();
     Err_Clear();
     for (const std::string& s : RefusedImports)
         Err_Add("%s", s.c_str());
