@@ -17,6 +17,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/fmem/fmem_frame.h"
 #include "services/fmmodel.h"
+#include "support/procs.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/syspath.h"
@@ -54,13 +55,8 @@ inline int fmRecorder(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg)
 }
 
 // The program log as it stands.
-inline std::string logText()
-{
-    std::ifstream in(PanelPath(Log_GetFileName()));
-    std::stringstream b;
-    b << in.rdbuf();
-    return b.str();
-}
+// The whole log, with the generations rotated away while earlier tests of the run wrote.
+inline std::string logText() { return ReadRotatedLog(PanelPath(Log_GetFileName())); }
 
 inline std::vector<FmMsg> msgsOf(int type)
 {

@@ -467,4 +467,17 @@ TEST_F(ExternalFile, AllStaysInForceAndTheTypeButtonsSelectOnlyStillClipAndExtCl
     EXPECT_STREQ(XportDirB, "NEWS");
 }
 
+TEST_F(ExternalFile, TheFirstGenerationHasNoFolderButtonAndTypeStill)
+{
+    SYS_FmemV6 = 0;
+    fm_set_filetype(FMTYPE_CLIP);
+    strcpy(FolA, "NEWS");
+    enter(kPage);
+    EXPECT_EQ(fm_filetype(), FMTYPE_STILL);
+    EXPECT_STREQ(FolA, "DEFAULT");
+    EXPECT_EQ(BT_GetVisible(4), BTE_CUTOFF);
+    EXPECT_EQ(disabled(3), 1) << "the directory of list A";
+    EXPECT_EQ(disabled(7), 0) << "Export";
+}
+
 }  // namespace

@@ -141,4 +141,14 @@ TEST_F(NumberedXport, ImportStartsAtTheCurrentRowWithTheAreaFlagAndStopsOnDuplic
     EXPECT_NE(Pane_GetActiveID(), 0);
 }
 
+TEST_F(NumberedXport, RegistersPastTheListAreClampedToItsRows)
+{
+    model(FILE_LIST_ROWS + 100);
+    store(FILE_LIST_ROWS - 1, "MLAST");
+    enter(kPage);
+    EXPECT_EQ(XportNumbered_State().listMaxA, FILE_LIST_ROWS);
+    EXPECT_EQ(ListMaxA, FILE_LIST_ROWS);
+    EXPECT_STREQ(ListA[FILE_LIST_ROWS - 1].name, "LAST");
+}
+
 }  // namespace
