@@ -15,9 +15,9 @@
 #include "core/netlink.h"
 #include "draw/scrollbar.h"
 #include "gui/widgets/widget_fixture.h"
+#include "support/procs.h"
 #include "pages/fmem/fmem_frame.h"
 #include "services/fmmodel.h"
-#include "support/procs.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/syspath.h"
@@ -54,8 +54,8 @@ inline int fmRecorder(int type, MsgArg a, MsgArg b, MsgArg c, MsgArg)
     return 0;
 }
 
-// The program log as it stands.
-// The whole log, with the generations rotated away while earlier tests of the run wrote.
+// The program log as it stands, its rotated files included: in a long run the log can
+// rotate between a line and the look for it.
 inline std::string logText() { return ReadRotatedLog(PanelPath(Log_GetFileName())); }
 
 inline std::vector<FmMsg> msgsOf(int type)

@@ -23,6 +23,7 @@
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/pc.h"
+#include "widgets/vf.h"
 
 namespace wfix {
 
@@ -144,6 +145,13 @@ protected:
         rows.push_back({0x00110000, {"Top"}, {{OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0});
         rows.push_back({PAGE_END, {nullptr}, {{0, nullptr, 0}}, 0});
         table_ = rows;
+        // Left tabs remember the page last shown under them in their (static) tables; a test
+        // that visits made-up pages must not leave a tab pointing at one for the next test.
+        for (const PageRecord& r : table_)
+            for (int s = 0; s < 8 && r.slots[s].type > 0; ++s)
+                if (r.slots[s].type == OBJ_VF && r.slots[s].definition)
+                    for (VFDef* d = static_cast<VFDef*>(r.slots[s].definition); d->id > 0; ++d)
+                        tabs_.push_back({&d->page, d->page});
         Page_SetTable(table_.data());
         h_.start();
         GL_InitProgress = 0;
@@ -158,6 +166,9 @@ protected:
         // The shown page is a row of table_, which goes with this test: nothing may point
         // into it once the test is over.
         Page_ResetState();
+        for (auto t = tabs_.rbegin(); t != tabs_.rend(); ++t)
+            *t->first = t->second;
+        tabs_.clear();
     }
     // Shows the page and draws it once; the queue starts empty.
     void enter(PageId id)
@@ -173,6 +184,7 @@ protected:
     static void touch(int x, int y) { SendMessage(MSG_DOWN, x, y, 0, 0); }
 
     std::vector<PageRecord> table_;
+    std::vector<std::pair<uint32_t*, uint32_t>> tabs_;
     Kw4Harness h_;
 };
 
