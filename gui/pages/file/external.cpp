@@ -1004,8 +1004,6 @@ int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         break;
     default: break;
     }
-    (void)cx;
-    (void)dx;
     return 0;
 }
 
