@@ -189,6 +189,9 @@ int File_ExecFmImportStartRegNoSet(int n);
 int File_ExecFmImportRegNoSet(int regNo, int index);
 // The import counter of switcher 1 or 2 (tests, the import pages).
 int File_ImportCounter(int swr);
+// The register number given to an import slot (as File_ExecFmImportRegNoSet stored it, the
+// number + 1; 0 unset), 0 outside the slots (tests, the import pages).
+int File_ImportRegNo(int index);
 
 // Sends one Transfer from "MYHOST:<local>" to "<device>:<remote>" and runs a receive-and-send
 // loop of its own until it ends: 0 for a result beginning "OK", else -1 (also when the link to

@@ -1060,6 +1060,7 @@ int File_ExecFmImportRegNoSet(int regNo, int index)
 }
 
 int File_ImportCounter(int swr) { return swr == 2 ? ImportCount[1] : ImportCount[0]; }
+int File_ImportRegNo(int index) { return index >= 0 && index < IMPORT_SLOTS ? ImportFmNo[index] : 0; }
 
 int File_SetDefaultRouteLamp(const char* path, int pane)
 {

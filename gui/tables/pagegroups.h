@@ -83,6 +83,7 @@
     X(PageRows_FileIdCopy) \
     X(PageRows_FileFmem) \
     X(PageRows_FileFmemFolder) \
+    X(PageRows_FileXport) \
     X(PageRows_DeviceGpiTimeline) \
     X(PageRows_DevicePbusTimeline) \
     X(PageRows_DeviceDdrCueup) \

@@ -22,9 +22,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x11740000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The File menu's Frame Memory and Import / Export pages.
+    // The File menu's Frame Memory page of the first generation.
     0x71510000,
-    0x71620000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,

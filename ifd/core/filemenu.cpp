@@ -80,6 +80,7 @@ const JobRow kJobs[] = {
     {42, ENC_STATUS, 0xF000002E, 4, FORM_NONE, GROUP_PORT},
 };
 const uint16_t kRawCmd1 = 16;
+const uint16_t kFind2Cmd1 = 43;
 
 const char* const kClassHeader[] = {nullptr, "File@Transfer@Status#", "File@Access@Status#",
                                     "File@Frame Memory@Status#",
@@ -266,6 +267,14 @@ int parse_fields(const JobRow& row, const char* p, FileXferReq_t* r)
     ifd_strncpy(r->src_host, h1.c_str(), sizeof r->src_host);
     ifd_strncpy(r->src_path, p1.c_str(), sizeof r->src_path);
     if (row.form == FORM_FIND) {
+        // Find2 carries a number before its pattern: it travels on to the helper in arg.
+        if (row.cmd1 == kFind2Cmd1) {
+            std::string number;
+            take_field(&p, ',', true, &number);
+            if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos)
+                return QUMO_RESULT_PACKET_FORMAT;
+            ifd_strncpy(r->arg, number.c_str(), sizeof r->arg);
+        }
         // The pattern is cut to its field, as the helper expects it.
         take_field(&p, ',', true, &extra);
         if (extra.empty() || has_control(extra))
@@ -302,6 +311,8 @@ std::string request_line(const JobRow& row, const FileXferReq_t* r)
     case FORM_ONE:
         return fmt("%08lX,%s:%s\n", id1, r->src_host, r->src_path);
     case FORM_FIND:
+        if (row.cmd1 == kFind2Cmd1)
+            return fmt("%08lX,%s:%s,%s,%s\n", id1, r->src_host, r->src_path, r->arg, r->dst_host);
         return fmt("%08lX,%s:%s,%s\n", id1, r->src_host, r->src_path, r->dst_host);
     default:
         return "";

@@ -206,6 +206,69 @@ TEST_F(TessindQumo, AStillsStagingCopyGoesThereAndBack)
     EXPECT_EQ(ReadFile(root_.at("/mnt/data/back.ZFM")), "still");
 }
 
+TEST_F(TessindQumo, PicturesBecomeStillsAndComeBackAndFieldsInvert)
+{
+    const std::string tif = std::string("II*\0\x08\0\0\0", 8) + "tif pixels";
+    std::string png = std::string("\x89PNG\r\n\x1a\n", 8) + std::string(21, '\0') + "png pixels";
+    png[25] = 6;  // colour with alpha: a key channel
+    root_.write("/mnt/usb/usb1/CITY.TIF", tif);
+    root_.write("/mnt/usb/usb1/SKY.PNG", png);
+    root_.write("/mnt/usb/usb1/NOTE.TIF", "just text");
+    const std::string x = "MYHOST:/var/tmp/XPORT/SWR001D001/";
+    struct Case {
+        std::string line, result;
+        std::vector<std::string> made, absent;
+    };
+    const Case cases[] = {
+        {"put File@Frame Memory@TIF2ZFM with Compress#L30,MYHOST:/mnt/usb/usb1/CITY.TIF," + x + "MCITY.FMEM_001.ZF2," +
+             x + "SCITY.FMEM_002.ZF2,3,0,0",
+         "OK", {"MCITY.FMEM_001.ZF2"}, {"SCITY.FMEM_002.ZF2"}},
+        {"put File@Frame Memory@PNG2ZFM#L31,MYHOST:/mnt/usb/usb1/SKY.PNG," + x + "MSKY.FMEM_001.ZFM," + x +
+             "SSKY.FMEM_002.ZFM,3,0,0",
+         "OK", {"MSKY.FMEM_001.ZFM", "SSKY.FMEM_002.ZFM"}, {}},
+        {"put File@Frame Memory@TIF2ZFM#L32,MYHOST:/mnt/usb/usb1/NOTE.TIF," + x + "MNOTE.FMEM_001.ZFM," + x +
+             "SNOTE.FMEM_002.ZFM,3,0,0",
+         "NG([Error] Illegal Format)", {}, {"MNOTE.FMEM_001.ZFM"}},
+        // A key place outside the data folders: nothing written at all.
+        {"put File@Frame Memory@PNG2ZFM#L33,MYHOST:/mnt/usb/usb1/SKY.PNG," + x + "MSKY2.FMEM_001.ZFM,MYHOST:/etc/x,3,0,0",
+         "NG", {}, {"MSKY2.FMEM_001.ZFM"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string id;
+        const std::vector<std::string> lines = job(c.line, &id);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back().rfind("File@Frame Memory@Status#" + id + "," + c.result, 0), 0u) << lines.back();
+        for (const std::string& f : c.made)
+            EXPECT_TRUE(root_.exists("/var/tmp/XPORT/SWR001D001/" + f)) << f;
+        for (const std::string& f : c.absent)
+            EXPECT_FALSE(root_.exists("/var/tmp/XPORT/SWR001D001/" + f)) << f;
+    }
+    EXPECT_FALSE(root_.exists("/etc/x"));
+    EXPECT_EQ(ReadFile(root_.at("/var/tmp/XPORT/SWR001D001/MCITY.FMEM_001.ZF2")), std::string("ZST1\0\0\0\0", 8) + tif);
+    EXPECT_EQ(ReadFile(root_.at("/var/tmp/XPORT/SWR001D001/SSKY.FMEM_002.ZFM")), std::string("ZST1\1\0\0\0", 8) + png);
+
+    // Back to a picture: the bytes that were imported.
+    std::string id;
+    std::vector<std::string> lines =
+        job("put File@Frame Memory@ZFM2TIF#L34," + x + "MCITY.FMEM_001.ZF2,MYHOST:/mnt/usb/usb1/TOWN.TIF", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Frame Memory@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/usb1/TOWN.TIF")), tif);
+    // A file that is no still is not exported.
+    lines = job("put File@Frame Memory@ZFM2TIF#L35,MYHOST:/mnt/usb/usb1/NOTE.TIF,MYHOST:/mnt/usb/usb1/N2.TIF", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Frame Memory@Status#" + id + ",NG([Error] Illegal Format)"});
+    EXPECT_FALSE(root_.exists("/mnt/usb/usb1/N2.TIF"));
+
+    // Field inversion: an inverting copy in place; twice gives the file back.
+    root_.write("/mnt/data/MSEA.FMEM_001.ZFM", std::string("\x00\x0f\xf0\xff", 4));
+    lines = job("put File@Frame Memory@FieldInvert#L36,MYHOST:/mnt/data/MSEA.FMEM_001.ZFM", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Frame Memory@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/MSEA.FMEM_001.ZFM")), std::string("\xff\xf0\x0f\x00", 4));
+    job("put File@Frame Memory@FieldInvert#L37,MYHOST:/mnt/data/MSEA.FMEM_001.ZFM", &id);
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/MSEA.FMEM_001.ZFM")), std::string("\x00\x0f\xf0\xff", 4));
+    EXPECT_FALSE(root_.exists("/mnt/data/MSEA.FMEM_001.ZFM.inv"));
+}
+
 TEST_F(TessindQumo, ConversionToolRunsAsAnArgumentVector)
 {
     root_.installTool("/usr/local/sbin/tq_setup");

@@ -4,10 +4,11 @@
 // main and panel FIFOs and the server FIFO, announces both processes, registers the daemon's
 // index FIFO pair when the daemon writes its pid, and carries out the File menu's jobs on real
 // files below PANEL_ROOT: copies, moves, listings, finds, folders, removals, the stills'
-// compressed staging copies and the register conversion tools (run as argument vectors). Paths on this host are checked again (links may
-// have been planted after the daemon looked); another host's files live in
-// <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to <root>/qumo.log as
-// hex lines. It ends when the daemon's end of the notify channel closes.
+// compressed staging copies, the register conversion tools (run as argument vectors), and the
+// pictures' stand-in conversions into stills and back and the field inversion. Paths on this
+// host are checked again (links may have been planted after the daemon looked); another host's
+// files live in <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to
+// <root>/qumo.log as hex lines. It ends when the daemon's end of the notify channel closes.
 // A test can plant failures in <root>/qumo-fail, one line "<kind in hex> <file name> <result
 // code> <times>": the first <times> jobs of that kind whose first place has that file name end
 // with the code and are not carried out.
@@ -331,6 +332,133 @@ int make_vector(const std::string& from, const std::string& to)
     return ok ? RES_OK : RES_DST_WRITE;
 }
 
+// Stand-in stills: "ZST1", the channel (0 main, 1 key), three zero bytes, then the picture's
+// file as it came. The stand-in has no image codec: an import checks the picture's header for
+// its kind and keeps its bytes, an export writes them back, so a round trip gives the file
+// that was imported.
+const char kStillMagic[4] = {'Z', 'S', 'T', '1'};
+enum { STILL_HEAD = 8, PICTURE_MAX = 64 << 20 };
+
+bool read_whole(const std::string& at, std::vector<uint8_t>* out)
+{
+    FILE* in = fopen(at.c_str(), "rb");
+    if (!in)
+        return false;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0 && out->size() < PICTURE_MAX)
+        out->insert(out->end(), buf, buf + n);
+    fclose(in);
+    return true;
+}
+
+int write_whole(const std::string& to, const uint8_t* head, size_t headSize, const std::vector<uint8_t>& body,
+                size_t from)
+{
+    if (mkdirs(parent_of(to)) != 0)
+        return RES_DST_OPEN;
+    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (out < 0)
+        return RES_DST_OPEN;
+    const bool ok = (!headSize || write_all(out, head, headSize)) &&
+                    write_all(out, body.data() + from, body.size() - from);
+    close(out);
+    return ok ? RES_OK : RES_DST_WRITE;
+}
+
+// Whether the bytes are a picture of the kind (0 TIF, 1 BMP, 2 TGA, 3 PNG), and whether it
+// carries a second (key) channel.
+bool picture_kind(const std::vector<uint8_t>& p, int kind, bool* keyed)
+{
+    *keyed = false;
+    const size_t n = p.size();
+    switch (kind) {
+    case 0:
+        return n >= 8 && ((p[0] == 'I' && p[1] == 'I' && p[2] == 42 && p[3] == 0) ||
+                          (p[0] == 'M' && p[1] == 'M' && p[2] == 0 && p[3] == 42));
+    case 1:
+        if (n < 54 || p[0] != 'B' || p[1] != 'M')
+            return false;
+        *keyed = p[28] == 32;
+        return true;
+    case 2:
+        if (n < 18 || !(p[2] == 1 || p[2] == 2 || p[2] == 3 || p[2] == 9 || p[2] == 10 || p[2] == 11))
+            return false;
+        *keyed = (p[17] & 0x0F) != 0;
+        return true;
+    case 3: {
+        static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        if (n < 29 || memcmp(p.data(), sig, 8) != 0)
+            return false;
+        *keyed = p[25] == 4 || p[25] == 6;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int picture_kind_of(uint32_t kind)
+{
+    switch (kind) {
+    case 0xF0000019: case 0xF0000028: case 0xF000001A: return 0;
+    case 0xF000001B: case 0xF0000029: case 0xF000001C: return 1;
+    case 0xF000001D: case 0xF000002A: case 0xF000001E: return 2;
+    default: return 3;  // PNG
+    }
+}
+
+// A picture into the still of its first channel (the first output) and, when it has a key
+// channel, the second output.
+int import_picture(uint32_t kind, const Place& src, const Place& first, const std::string& second)
+{
+    std::vector<uint8_t> pic;
+    if (!read_whole(src.at, &pic))
+        return RES_SRC_OPEN;
+    bool keyed = false;
+    if (!picture_kind(pic, picture_kind_of(kind), &keyed))
+        return RES_FORMAT;
+    // The key's place is checked before anything is written.
+    Place key;
+    if (keyed && (!split_place(second, &key) || !locate(&key)))
+        return RES_PATH;
+    uint8_t head[STILL_HEAD] = {'Z', 'S', 'T', '1', 0, 0, 0, 0};
+    if (int r = write_whole(first.at, head, sizeof head, pic, 0))
+        return r;
+    if (!keyed)
+        return RES_OK;
+    head[4] = 1;
+    return write_whole(key.at, head, sizeof head, pic, 0);
+}
+
+int export_still(const Place& src, const Place& dst)
+{
+    std::vector<uint8_t> still;
+    if (!read_whole(src.at, &still))
+        return RES_SRC_OPEN;
+    if (still.size() < STILL_HEAD || memcmp(still.data(), kStillMagic, 4) != 0)
+        return RES_FORMAT;
+    return write_whole(dst.at, nullptr, 0, still, STILL_HEAD);
+}
+
+// Field inversion as an inverting copy: every byte complemented into a private file beside the
+// original, which then takes its place (twice gives the file back).
+int invert_fields(const Place& p)
+{
+    std::vector<uint8_t> data;
+    struct stat st;
+    if (lstat(p.at.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !read_whole(p.at, &data))
+        return RES_SRC_OPEN;
+    for (uint8_t& b : data)
+        b = (uint8_t)~b;
+    const std::string tmp = p.at + ".inv";
+    if (int r = write_whole(tmp, nullptr, 0, data, 0)) {
+        unlink(tmp.c_str());
+        return r;
+    }
+    return rename(tmp.c_str(), p.at.c_str()) == 0 ? RES_OK : RES_DST_WRITE;
+}
+
 // A register conversion tool, as an argument vector; its output is the job's status lines.
 int run_convert(const Place& p, std::vector<std::string>* out)
 {
@@ -449,7 +577,10 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         return planted;
     bool two = kind == 0xF0000000 || kind == 0xF000000A || kind == 0xF000000B ||
                kind == 0xF000000C || kind == 0xF0000016 || kind == 0xF000000F ||
-               kind == 0xF0000026 || kind == 0xF0000027 || kind == 0xF0000014;
+               kind == 0xF0000026 || kind == 0xF0000027 || kind == 0xF0000014 ||
+               kind == 0xF0000019 || kind == 0xF000001B || kind == 0xF000001D || kind == 0xF000002F ||
+               kind == 0xF0000028 || kind == 0xF0000029 || kind == 0xF000002A || kind == 0xF0000031 ||
+               kind == 0xF000001A || kind == 0xF000001C || kind == 0xF000001E || kind == 0xF0000030;
     if (two && (fields.size() < 3 || !split_place(fields[2], &b)))
         return RES_PACKET;
     if (kind == 0xF000000D)
@@ -466,6 +597,22 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     case 0xF0000026:  // compress
     case 0xF0000027:  // uncompress
         return copy_file(a.at, target_of(a, b));
+    case 0xF0000019:  // a picture into stills (TIF, BMP, TGA, PNG; plain and compressed)
+    case 0xF000001B:
+    case 0xF000001D:
+    case 0xF000002F:
+    case 0xF0000028:
+    case 0xF0000029:
+    case 0xF000002A:
+    case 0xF0000031:
+        return import_picture(kind, a, b, fields.size() > 3 ? fields[3] : "");
+    case 0xF000001A:  // a still into a picture
+    case 0xF000001C:
+    case 0xF000001E:
+    case 0xF0000030:
+        return export_still(a, b);
+    case 0xF0000022:
+        return invert_fields(a);
     case 0xF0000014:  // a picture's texture file
         return make_vector(a.at, target_of(a, b));
     case 0xF000000A:  // copy a folder
@@ -497,12 +644,19 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         return list_dir(a, 2, out);
     case 0xF0000006:
     case 0xF0000021:
-    case 0xF0000032:
         if (fields.size() < 3 || fields[2].empty())
             return RES_PACKET;
         if (!is_dir(a.at))
             return RES_DIR;
         find_below(a.path, a.at, fields[2], out, 0);
+        return RES_OK;
+    case 0xF0000032:
+        // "<number>,<pattern>": the stand-in takes number 1 as the folder's own files only.
+        if (fields.size() < 4 || fields[3].empty())
+            return RES_PACKET;
+        if (!is_dir(a.at))
+            return RES_DIR;
+        find_below(a.path, a.at, fields[3], out, fields[2] == "1" ? 15 : 0);
         return RES_OK;
     case 0xF0000024:
     case 0xF0000025:

@@ -17,6 +17,8 @@
 #include "support/kw4harness.h"
 #include "tables/pagegroups.h"
 #include "tables/pagetable.h"
+#include "pages/file/fieldinvert.h"
+#include "pages/file/xport.h"
 #include "pages/me/me_key.h"
 #include "widgets/rows.h"
 
@@ -398,3 +400,24 @@ TEST(PageTableTest, EveryPageIsNamedByItsPageJumpField)
 }
 
 }  // namespace
+
+// Controllers that the program keeps although no record names them: a record built around
+// them presents them (their own tests do so).
+TEST(PageTableTest, ControllersWithoutRecordsStayUnnamed)
+{
+    struct Hidden {
+        const char* name;
+        const ProcDef* pc;
+    };
+    const Hidden hidden[] = {{"pc_file_fieldinvert", &pc_file_fieldinvert}, {"pc_file_xport", &pc_file_xport}};
+    PageId bad = 0;
+    const int rows = PageTable_Assemble(&bad);
+    ASSERT_GE(rows, 1);
+    for (const Hidden& h : hidden) {
+        EXPECT_NE(h.pc->proc, nullptr) << h.name;
+        EXPECT_NE(h.pc->create, nullptr) << h.name;
+        for (int i = 0; i < rows; ++i)
+            for (const ObjectSlot& s : PageTable[i].slots)
+                EXPECT_FALSE(s.type == OBJ_PC && s.definition == static_cast<const void*>(h.pc)) << h.name << " named by " << hex(PageTable[i].id);
+    }
+}

@@ -213,6 +213,18 @@ TEST_F(FileMenu, FindPassesTheFirstFifteenCharactersOfItsPattern)
               hex8(id | 1) + ",MYHOST:/mnt/data/,abcdefghijklmno\n");
 }
 
+TEST_F(FileMenu, Find2CarriesItsNumberBeforeThePattern)
+{
+    ASSERT_EQ(process_client_command("put File@Access@Find2#L8,MYHOST:/mnt/usb/usb1/,1,*.TIF.SUB", 2), 0);
+    uint32_t id = filequeue_top->id;
+    EXPECT_EQ(ReadFile(root_.at("/var/tmp/.qumo/" + hex8(id) + ".req")),
+              hex8(id | 1) + ",MYHOST:/mnt/usb/usb1/,1,*.TIF.SUB\n");
+    // A number that is none is refused: no job.
+    const int before = pending();
+    process_client_command("put File@Access@Find2#L9,MYHOST:/mnt/usb/usb1/,x1,*.TIF", 2);
+    EXPECT_EQ(pending(), before);
+}
+
 TEST_F(FileMenu, OnlyPutAndSetOfAHandledRowStartAJob)
 {
     for (const char* line : {"get File@Access@Copy", "add File@Access@List",

@@ -1,0 +1,163 @@
+// The External File page against the real daemon, procsim and the file-access helper's
+// stand-in with its picture conversions: a picture on the mapped USB folder becomes a still of
+// switcher 1 filed into the chosen folder with the work folder gone afterwards, the still comes
+// back as a picture under another name, and a picture whose name holds a comma is refused with
+// nothing of it reaching the helper.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/device.h"
+#include "core/page.h"
+#include "core/pagelookup.h"
+#include "core/status.h"
+#include "draw/region.h"
+#include "draw/window_internal.h"
+#include "e2e/kw4_daemon_fixture.h"
+#include "gui/pages/register_pages.h"
+#include "pages/file/external.h"
+#include "pages/file/filelist.h"
+#include "pages/file/fm_lists.h"
+#include "pages/file/fm_names.h"
+#include "pages/file/transfer.h"
+#include "services/fmmodel.h"
+#include "tables/pagegroups.h"
+#include "util/alloc.h"
+#include "widgets/ls.h"
+
+using namespace kw4road;
+
+namespace {
+
+const std::string kTif = std::string("II*\0\x08\0\0\0", 8) + "city pixels";
+
+class Kw4ExtFile : public Kw4DaemonTest {
+protected:
+    void SetUp() override
+    {
+        Kw4DaemonTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+        // The File pages' rows with the External File page, and the recorder page of the road.
+        rows_.clear();
+        for (const PageRecord* groups : {PageRows_File, PageRows_FileAll, PageRows_FileXport})
+            for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
+                rows_.push_back(*r);
+        for (const PageRecord& r : table_)
+            rows_.push_back(r);
+        Page_SetTable(rows_.data());
+        kept_.reset(new regpages::RegionRowsKept({FM_GROUP}));
+        savedV6_ = SYS_FmemV6;
+        snprintf(savedImport_, sizeof savedImport_, "%s", GL_ImportDataPath);
+        strcpy(GL_ImportDataPath, "/mnt/usb/usb1/");
+        SYS_FmemV6 = 1;
+        // The switchers' frame memory: 20 empty registers and the folder "NEWS" (id 1).
+        FMCtrl_InitClipStillList();
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
+        SYS_FmemRegMax = 20;
+        FmemReg = (FmemRegRecord*)GDL_Calloc(20, sizeof(FmemRegRecord));
+        FmemReg2 = (FmemRegRecord*)GDL_Calloc(20, sizeof(FmemRegRecord));
+        strcpy(Folder_list[1].name, "NEWS");
+        Folder_list[1].free = 0;
+        Folder_num = 2;
+        FmList_Reset();
+        Xport_Reset();
+        PaneRegion_InitID(FM_GROUP);
+        regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
+        h_.root().write("/mnt/usb/usb1/CITY.TIF", kTif);
+        h_.root().write("/mnt/usb/usb1/a,b.TIF", kTif);
+        h_.root().write("/mnt/data/XPORT/SWR000D001/MOLD.FMEM_001.ZF2", "left from before");
+        ctl_.send("received");  // procsim's record starts here
+    }
+    void TearDown() override
+    {
+        Xport_Reset();
+        FmList_Reset();
+        FMCtrl_InitClipStillList();
+        FMCtrl_Quit();
+        SYS_FmemV6 = savedV6_;
+        strcpy(GL_ImportDataPath, savedImport_);
+        kept_.reset();
+        Err_Clear();
+        GL_CreatePage = 0;
+        FileXferList = nullptr;
+        Kw4DaemonTest::TearDown();
+    }
+    bool listed(int rows)
+    {
+        return pump([&] { return XportFiles.max >= rows && XportFinedEndCounter >= 2; });
+    }
+    // The engine finished the list and the page's result ran.
+    bool finished() { return pump([] { return !FileXferList && !BkgdFileTransfer_Check(0); }, 30000); }
+    int row(const char* name)
+    {
+        for (int r = 0; r < XportFiles.max; r++)
+            if (strcmp(xport_list_record(&XportFiles, r)->name, name) == 0)
+                return r;
+        return -1;
+    }
+
+    std::vector<PageRecord> rows_;
+    std::unique_ptr<regpages::RegionRowsKept> kept_;
+    int savedV6_ = 0;
+    char savedImport_[256] = "";
+};
+
+TEST_F(Kw4ExtFile, ImportFilesTheStillExportBringsItBackAndACommaNameIsRefused)
+{
+    ASSERT_EQ(CreatePage(win_field_page_id("7162")), 0);
+    h_.pass();
+    ASSERT_EQ(GL_NowPage, 0x71620000u);
+    ASSERT_TRUE(listed(2)) << sentText() << log();
+    ASSERT_EQ(xport_folA_change(2), 0);  // the folder NEWS
+    ASSERT_GE(FolderID, 1);
+    std::string names;
+    for (int r = 0; r < XportFiles.max; r++) {
+        names += std::string(xport_list_record(&XportFiles, r)->path) + "\n";
+        LS_SetSelected(2, r, 1);
+    }
+    ASSERT_GE(row("CITY.TIF"), 0) << names;
+    ASSERT_GE(row("a,b.TIF"), 0) << names;
+    ASSERT_EQ(xport_import_sel(), 0);
+    EXPECT_FALSE(h_.root().exists("/mnt/data/XPORT")) << "removed before the import";
+    SendMessage(LMSG_PANEQUIT, XportImport_PaneID, 1, 0, 0);
+    ASSERT_TRUE(finished()) << sentText() << log();
+
+    // Switcher 1's first free register holds the still; the work folder is gone.
+    EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR000D001/FMEM_001.ZF2")), std::string("ZST1\0\0\0\0", 8) + kTif)
+        << sentText() << log();
+    EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_002.ZF2")) << "no key channel, no key still";
+    EXPECT_FALSE(h_.root().exists("/var/tmp/XPORT"));
+    // The still is filed into NEWS: the move reaches the switcher as a folder write of MCITY.
+    EXPECT_NE(sentAt("put Frame Mem@Folder@Move Still#0,MCITY,"), std::string::npos) << sentText();
+    const std::string mcity = "4D 43 49 54 59 00";
+    EXPECT_NE(ctl_.receivedUntil(mcity, 5000).find(mcity), std::string::npos);
+    // The comma name never reached the helper and is listed as refused.
+    EXPECT_EQ(ReadFile(h_.root().at("/qumo.log")).find("a,b"), std::string::npos);
+    EXPECT_EQ(sentAt("a,b"), std::string::npos);
+    ASSERT_EQ(Err_GetMax(), 1);
+    EXPECT_EQ(GL_CreatePage, 0x99000000u);
+    GL_CreatePage = 0;
+
+    // The switcher now reports the still as TOWN in register 0; exported it lies on the card.
+    FmemReg[0].stored = 1;
+    strcpy(FmemReg[0].name, "MTOWN");
+    Still_list = (FmStill*)GDL_Realloc(Still_list, sizeof(FmStill));
+    Still_list[0] = {0, -1, 0};
+    Still_num = 1;
+    ASSERT_EQ(xport_folA_change(1), 0);  // DEFAULT
+    ASSERT_EQ(ListMaxA, 1);
+    LS_SetFromN(1, 0, 1, 0);
+    ASSERT_EQ(xport_export_sel(), 0);
+    ASSERT_TRUE(finished()) << sentText() << log();
+    EXPECT_EQ(ReadFile(h_.root().at("/mnt/usb/usb1/TOWN.TIF")), kTif) << sentText() << log();
+    EXPECT_FALSE(h_.root().exists("/mnt/usb/usb1/TOWN.TIF.SUB"));
+    EXPECT_EQ(Err_GetMax(), 0);
+    // The right list was filled again and shows the new picture.
+    ASSERT_TRUE(pump([&] { return row("TOWN.TIF") >= 0; })) << sentText();
+}
+
+}  // namespace
