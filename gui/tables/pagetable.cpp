@@ -22,7 +22,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x11740000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,
-    // The File menu's Frame Memory page of the first generation.
+    // The File menu's Frame Memory tab: the page lookup turns it into the page of the
+    // frame-memory generation the switcher runs.
     0x71510000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
