@@ -15,6 +15,7 @@
 #include "core/startup.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "util/log.h"
 
 uint32_t FakeClock::now = 100000;
 uint64_t FakeClock::delayed = 0;
@@ -127,6 +128,9 @@ void Kw4Harness::start()
     MBDown = 0;
     MBDownBefore = MBDownNow = 0;
     TCStampCount = 0;
+    // The log level is the program's from its start: a start that found the disk in error raised
+    // it for good (a later start only sets it from a LogLevel line).
+    Log_SetLevel(0);
     char prog[] = "kw4";
     char addr[32];
     snprintf(addr, sizeof addr, "%s", kNoDaemon);
