@@ -1,7 +1,8 @@
 // The frame-memory backup pages against the real daemon, procsim and the file-access helper's
 // stand-in: every path the File and External Device pages send resolves in the daemon's tree;
 // Backup/Restore copies the switcher's pictures and tables to the data disk and puts them back
-// with the folder replay; the external disk's backup reaches procsim and ends on the page.
+// with the folder replay; the external disk's backup reaches procsim and ends on the page, also
+// when the operator leaves the page halfway and comes back.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -10,14 +11,17 @@
 
 #include "core/device.h"
 #include "core/netlink.h"
+#include "core/page.h"
 #include "core/tally.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "e2e/road_fixture.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_backup.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_exthdd.h"
+#include "pages/fmem/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
@@ -30,6 +34,8 @@ using road::refusedLines;
 using road::sentText;
 
 constexpr PageId kBackupRestore = 0x25470000, kHddBackup = 0x25620000;
+// The snapshot Lock page, and the page of its group that holds it while a transfer runs.
+constexpr PageId kSnapshotLock = 0x63220000, kSnapshotHolding = 0x63200000;
 
 // A control table image of n records with the stored registers {index, name}.
 std::string ctrlFile(int n, const std::vector<std::pair<int, std::string>>& regs)
@@ -81,7 +87,7 @@ protected:
         root.write("/.hosts/SWR000D001/DEV_0001.ZFF", folderFile({}, {}));
         std::vector<PageRecord> rows;
         for (const PageRecord* g : {PageRows_Fmem2Backup, PageRows_Fmem2Recombine, PageRows_Fmem2ExtHdd,
-                                    PageRows_Fmem2Ddr})
+                                    PageRows_Fmem2Ddr, PageRows_Snapshot, PageRows_File})
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
@@ -131,6 +137,49 @@ protected:
         ASSERT_NE(id, 0);
         Pane_Quit(id);
         SendMessage(LMSG_PANEQUIT, id, answer, 0, 0);
+    }
+    // On the disk's Backup/Restore page, partition 3 selected and Backup Replace confirmed,
+    // until procsim has received the switcher's backup command.
+    void startDiskBackup()
+    {
+        ASSERT_EQ(CreatePage(kHddBackup), 0);
+        h_.pass(3);
+        mine();
+        SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+        ASSERT_EQ(HDDdev[4], 16);
+        // The disk's answers as the pages expect them (procsim has no disk).
+        tally("16@Frame Mem@External HDD@Status", "0");
+        tally("16@Frame Mem@External HDD@Model Name", "0,DISK");
+        tally("16@Frame Mem@External HDD@Partition Info", "5");
+        SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);  // partition 3
+        control_.receivedUntil("\n\n", 50);
+        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@External HDD@Backup Replace", 0, 0, 0);
+        answerPane(1);
+        ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External HDD@Backup#3"); })) << sentText();
+        std::string got;
+        ASSERT_TRUE(pump([&] {
+            got += control_.receivedUntil("\n\n", 20);
+            return got.find("proc 01 03 04 20 88 1C 03\n") != std::string::npos;
+        }, 8000)) << got;
+    }
+    // procsim sends the next n of the disk notices it holds.
+    void releaseDisk(int n)
+    {
+        ASSERT_EQ(control_.send("hdd step " + std::to_string(n)), "ok " + std::to_string(n) + "\n");
+    }
+    // The control panel's request for a page, as the panel sends it to the daemon.
+    void panelPage(PageId page)
+    {
+        char line[64];
+        snprintf(line, sizeof line, "Page#%04X", (unsigned)(page >> 16));
+        const std::string text = line;
+        snprintf(line, sizeof line, "send panel 00 04 00 %02X 00 05", (unsigned)text.size() + 2);
+        std::string cmd = line;
+        for (unsigned char c : text) {
+            snprintf(line, sizeof line, " %02X", c);
+            cmd += line;
+        }
+        ASSERT_EQ(control_.send(cmd), "ok\n");
     }
     fm2fix::TabMemory tabs_;
 };
@@ -231,28 +280,66 @@ TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders
 
 TEST_F(Kw4FmBackup, AnExternalDiskBackupReachesProcsimAndEndsOnThePage)
 {
-    ASSERT_EQ(CreatePage(kHddBackup), 0);
-    h_.pass(3);
-    mine();
-    SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
-    ASSERT_EQ(HDDdev[4], 16);
-    // The disk's answers as the pages expect them (procsim has no disk).
-    tally("16@Frame Mem@External HDD@Status", "0");
-    tally("16@Frame Mem@External HDD@Model Name", "0,DISK");
-    tally("16@Frame Mem@External HDD@Partition Info", "5");
-    SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);  // partition 3
-    control_.receivedUntil("\n\n", 50);
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@External HDD@Backup Replace", 0, 0, 0);
-    answerPane(1);
-    ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External HDD@Backup#3"); })) << sentText();
-    std::string got;
-    ASSERT_TRUE(pump([&] {
-        got += control_.receivedUntil("\n\n", 20);
-        return got.find("proc 01 03 04 20 88 1C 03\n") != std::string::npos;
-    }, 8000)) << got;
-    // procsim plays its progress notices and the closing event; the page's run ends.
+    ASSERT_NO_FATAL_FAILURE(startDiskBackup());
+    // procsim accepts and plays its progress notices; the page's run ends.
     EXPECT_TRUE(pump([] { return BkgdHDDTransfer_Check(kHddBackup) == 0; }, 8000));
     EXPECT_NE(Pane_GetActiveID(), 0);
+}
+
+// procsim holds the disk's notices and lets them go a few at a time: the progress pane follows
+// the amount still to do, leaving for page 6322 halfway puts the pane away while the backup runs
+// on, coming back shows it again at the percent kept meanwhile, and the end shows "Completed.".
+TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndCompletes)
+{
+    using fm2panes::top;
+    // The disk lamp of the page frame.
+    auto lamp = [] { return (wfix::screen(60, 18) & 0xFFFFFF) == 0xFF0000; };
+    ASSERT_EQ(control_.send("hdd hold on"), "ok\n");
+    ASSERT_NO_FATAL_FAILURE(startDiskBackup());
+    ASSERT_EQ(top().title, "Backup");
+    EXPECT_EQ(top().percent, 0);
+    // The acceptance, then 65535, 49152 and 32768 of 65535 still to do.
+    ASSERT_NO_FATAL_FAILURE(releaseDisk(4));
+    ASSERT_TRUE(pump([] { return top().percent == 50; }, 8000)) << top().percent;
+    EXPECT_EQ(top().text, "Saving now...");
+    EXPECT_TRUE(lamp()) << "the disk is at work";
+
+    ASSERT_NO_FATAL_FAILURE(panelPage(kSnapshotLock));
+    ASSERT_TRUE(pump([] { return GL_NowPage == kSnapshotLock; }, 8000)) << std::hex << GL_NowPage;
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->id, kSnapshotHolding) << "its group's holding page stands for it while the transfer runs";
+    EXPECT_EQ(Pane_GetActiveID(), 0) << "the progress pane was put away for the page change";
+    EXPECT_NE(BkgdHDDTransfer_Check(kHddBackup), 0) << "the backup runs on";
+    EXPECT_FALSE(sent("remove 16@Frame Mem@External HDD@Backup")) << "its notices are still followed";
+    // Away: a quarter still to do.
+    ASSERT_NO_FATAL_FAILURE(releaseDisk(1));
+    ASSERT_TRUE(pump([] { return HDDRemain[0] == 25; }, 8000)) << HDDRemain[0];
+    EXPECT_EQ(GL_Progressbar_Restore_End, 0);
+    // The answers to the new page's top-menu subscription come in before the operator goes on
+    // (one arriving after the next page change would send kw4 back to this menu).
+    pumpFor(1000);
+    EXPECT_EQ(GL_NowPage, kSnapshotLock);
+
+    // The daemon's device reports meanwhile left the switcher without a disk model (procsim
+    // reports none), which would send the request to the External Device page: set it again.
+    mine();
+    ASSERT_NO_FATAL_FAILURE(panelPage(kHddBackup));
+    ASSERT_TRUE(pump([] { return GL_NowPage == kHddBackup && Pane_GetActiveID() != 0; }, 8000))
+        << std::hex << GL_NowPage;
+    EXPECT_EQ(top().title, "Backup");
+    EXPECT_EQ(top().text, "Saving now...");
+    EXPECT_EQ(top().percent, 75);
+    EXPECT_EQ(Progress_PaneID, Pane_GetActiveID()) << "the pane is the page's progress pane again";
+
+    // The rest: 300 (shown 99), then nothing still to do.
+    ASSERT_NO_FATAL_FAILURE(releaseDisk(2));
+    ASSERT_TRUE(pump([] { return top().text == "Completed."; }, 8000)) << top().text;
+    EXPECT_EQ(top().title, "Backup");
+    EXPECT_EQ(BkgdHDDTransfer_Check(kHddBackup), 0);
+    EXPECT_EQ(PushOKRefresh_PaneID, Pane_GetActiveID()) << "its OK refreshes the partitions";
+    pumpFor(200);
+    EXPECT_FALSE(lamp()) << "the lamp is out at the end";
+    EXPECT_EQ(control_.send("hdd step 1"), "ok 0\n") << "nothing more waits";
 }
 
 }  // namespace

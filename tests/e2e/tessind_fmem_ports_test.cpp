@@ -40,15 +40,17 @@ TEST_F(TessindFmem, ABackupReachesOnlyTheRegisteredClient)
         std::string sent =
             putUntil(c, "put Frame Mem@External HDD@Backup#3", "proc 01 03 04 20 88 1C 03\n");
         ASSERT_NE(sent.find("proc 01 03 04 20 88 1C 03\n"), std::string::npos) << sent;
-        std::string got = ReadUntil(c, event, 5000);
-        size_t at = 0;
-        for (const char* pct : {"#3,0,0\r\n", "#3,1,0\r\n", "#3,25,0\r\n", "#3,50,0\r\n",
-                                "#3,75,0\r\n", "#3,100,0\r\n"}) {
-            size_t p = got.find(std::string("16@Frame Mem@External HDD@Progress Backup") + pct, at);
+        const std::string progress = "16@Frame Mem@External HDD@Progress Backup";
+        std::string got = ReadUntil(c, progress + "#3,0,0\r\n", 5000);
+        // The acceptance, then the percent still to do, from the whole job down to nothing.
+        size_t at = got.find(event);
+        ASSERT_NE(at, std::string::npos) << got;
+        for (const char* pct : {"#3,100,0\r\n", "#3,75,0\r\n", "#3,50,0\r\n", "#3,25,0\r\n",
+                                "#3,1,0\r\n", "#3,0,0\r\n"}) {
+            size_t p = got.find(progress + pct, at);
             ASSERT_NE(p, std::string::npos) << pct << " in\n" << got;
             at = p;
         }
-        EXPECT_NE(got.find(event, at), std::string::npos) << got;
     }
     // The slot's next client never registered.
     Fd next(ConnectPort(10001));

@@ -1,6 +1,7 @@
 // procsim's frame memory with the test playing the daemon: a store takes the next free
 // register, thumbnail delete and rename change the stills and answer with the register bank,
-// and moving a still or renaming a folder is answered as the switcher does.
+// and moving a still or renaming a folder is answered as the switcher does; the external disk's
+// run counts down and waits, while held, for the control line.
 #include "procsim_fixture.h"
 
 #include <cstring>
@@ -143,6 +144,69 @@ TEST_F(ProcsimFmem, ClipRenameKeepsTheFolderAndDeleteRemovesIt)
     Bytes only = next_item(proc_);
     EXPECT_EQ(Bytes(only.end() - 5, only.end()), name_bytes("CLIPX", 5));
     EXPECT_TRUE(next_item(proc_, 300).empty());
+}
+
+// The external disk's runs: the acceptance (the command with the partition and result 0), then
+// progress notices of the amount still to do, from the whole job (65535) strictly down to
+// nothing. Held, they wait whole and in order until stepped or let go; nothing else is held.
+TEST_F(ProcsimFmem, AnExternalDiskRunCountsDownAndWaitsWhileHeld)
+{
+    const struct {
+        uint8_t cmd2, progress, partition;
+    } runs[] = {{0x1C, 0x49, 3}, {0x2C, 0x49, 15}, {0x1A, 0x48, 1}, {0x2A, 0x48, 2}, {0x1E, 0x4A, 0}, {0x2E, 0x4A, 0}};
+    // A run as procsim sends it, checked notice by notice.
+    auto run = [&](const auto& r, std::vector<Bytes>* got) {
+        got->push_back(next_item(proc_));
+        EXPECT_EQ(got->back(), (Bytes{1, 3, 5, 0x20, 0x88, r.cmd2, r.partition, 0}));
+        unsigned last = 65536;
+        while (last > 0) {
+            const Bytes m = next_item(proc_);
+            ASSERT_EQ(m.size(), 10u) << "after " << last;
+            got->push_back(m);
+            EXPECT_EQ(Bytes(m.begin(), m.begin() + 8), (Bytes{1, 3, 7, 0x20, 0x90, r.progress, 0, r.partition}));
+            const unsigned v = m[8] << 8 | m[9];
+            EXPECT_LT(v, last) << "still to do goes down";
+            if (last == 65536) {
+                EXPECT_EQ(v, 65535u) << "the whole job first";
+            }
+            last = v;
+        }
+        EXPECT_TRUE(next_item(proc_, 200).empty()) << "nothing after the end";
+    };
+    std::vector<Bytes> whole;
+    for (const auto& r : runs) {
+        SCOPED_TRACE(int(r.cmd2));
+        send_item(proc_, {1, 3, 4, 0x20, 0x88, r.cmd2, r.partition});
+        std::vector<Bytes> got;
+        run(r, &got);
+        if (r.cmd2 == 0x1C)
+            whole = got;
+    }
+
+    ASSERT_EQ(control("hdd hold on"), "ok");
+    send_item(proc_, {1, 3, 4, 0x20, 0x88, 0x1C, 3});
+    // Other frame-memory answers still come at once.
+    send_item(proc_, {1, 3, 3, 0x14, 0x01, 0x84});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x01, 0x84, 0, 200}));
+    EXPECT_TRUE(next_item(proc_, 300).empty()) << "held";
+    EXPECT_EQ(control("hdd step 2"), "ok 2");
+    EXPECT_EQ(next_item(proc_), whole[0]);
+    EXPECT_EQ(next_item(proc_), whole[1]);
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+    EXPECT_EQ(control("hdd step 1"), "ok 1");
+    EXPECT_EQ(next_item(proc_), whole[2]);
+    EXPECT_EQ(control("hdd hold off"), "ok");
+    for (size_t i = 3; i < whole.size(); ++i)
+        EXPECT_EQ(next_item(proc_), whole[i]) << i;
+    EXPECT_EQ(control("hdd step 4"), "ok 0") << "nothing waits";
+    // Let go, a run comes at once again.
+    send_item(proc_, {1, 3, 4, 0x20, 0x88, 0x1C, 3});
+    for (const Bytes& m : whole)
+        EXPECT_EQ(next_item(proc_), m);
+
+    for (const char* bad : {"hdd", "hdd hold", "hdd hold maybe", "hdd hold on now", "hdd step", "hdd step 0",
+                            "hdd step -1", "hdd step x", "hdd step 99999", "hdd step 1 2", "hdd release"})
+        EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
 }
 
 }  // namespace

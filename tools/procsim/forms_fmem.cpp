@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <sstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,12 +48,14 @@ std::string text_of(const uint8_t* p, size_t n)
 }
 
 // A switcher message: host, protocol 3, bc, address and data.
-void send(LinkId link, ItemSink& out, uint8_t host, const Bytes& body)
+Bytes message(uint8_t host, const Bytes& body)
 {
     Bytes m = {host, 3, static_cast<uint8_t>(body.size())};
     m.insert(m.end(), body.begin(), body.end());
-    out.sendItem(link, m);
+    return m;
 }
+
+void send(LinkId link, ItemSink& out, uint8_t host, const Bytes& body) { out.sendItem(link, message(host, body)); }
 
 Bytes cat(Bytes a, const Bytes& b)
 {
@@ -88,14 +93,52 @@ Bytes folder_bank(int bank)
 // Banks 128 to 172 go on after bank 44.
 int bank_of(uint8_t b) { return b < 128 ? b : b - 128 + 45; }
 
-// A run of progress notices for cmd2 `prog` (partition p), then the closing event.
-void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_t p,
-                  const Bytes& closing)
+// The external disk's notices. While held they wait here until the control line releases them,
+// so that a test can stand in the middle of a run.
+struct DiskNotices {
+    bool hold = false;
+    std::deque<std::pair<LinkId, Bytes>> waiting;  // whole switcher messages
+};
+DiskNotices& disk()
 {
-    for (unsigned v : {0u, 300u, 16384u, 32768u, 49152u, 65535u})
-        send(link, out, host, {0x20, 0x90, prog, 0, p, static_cast<uint8_t>(v >> 8),
-                               static_cast<uint8_t>(v)});
-    send(link, out, host, closing);
+    static DiskNotices d;
+    return d;
+}
+
+// Progress values of auto extract, the amount done up to 65535; the external disk counts the
+// amount still to do, from the whole job (65535) down to 0.
+constexpr unsigned kExtractSteps[] = {0, 300, 16384, 32768, 49152, 65535};
+constexpr unsigned kDiskSteps[] = {65535, 49152, 32768, 16384, 300, 0};
+
+// A run of progress notices for cmd2 `prog` (partition p) and the operation's event: auto
+// extract's result after its progress; the disk's acceptance before it (the pages light their
+// disk lamp on it and put it out at the end of the progress). A disk run waits while held.
+void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_t p,
+                  const Bytes& event, bool diskRun)
+{
+    auto emit = [&](const Bytes& body) {
+        if (diskRun && disk().hold)
+            disk().waiting.emplace_back(link, message(host, body));
+        else
+            send(link, out, host, body);
+    };
+    if (diskRun)
+        emit(event);
+    for (unsigned v : diskRun ? kDiskSteps : kExtractSteps)
+        emit({0x20, 0x90, prog, 0, p, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+    if (!diskRun)
+        emit(event);
+}
+
+// Sends up to n waiting disk notices; the number sent.
+size_t disk_release(ItemSink& out, size_t n)
+{
+    size_t sent = 0;
+    for (; sent < n && !disk().waiting.empty(); ++sent) {
+        out.sendItem(disk().waiting.front().first, disk().waiting.front().second);
+        disk().waiting.pop_front();
+    }
+    return sent;
 }
 
 }  // namespace
@@ -121,9 +164,9 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
     if (ea == 0x20 && cmd1 == 0x88) {
         uint8_t p = n >= 1 ? d[0] : 0;
         switch (cmd2) {
-        case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}); return true;
-        case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}); return true;
-        case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}); return true;
+        case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}, true); return true;
+        case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}, true); return true;
+        case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}, true); return true;
         case 0x20: {
             // field invert of one bank: a step a marked register, then the bank's end
             if (n < 20) return false;
@@ -136,7 +179,7 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         }
         case 0x30:
             progress_run(link, out, host, 0x51, 1,
-                         cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}));
+                         cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}), false);
             return true;
         default: return false;
         }
@@ -262,4 +305,21 @@ std::string FmemControl(const std::string& rest)
         return "error usage: fmem still <register> <name> [<folder>]\n";
     fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
     return "ok\n";
+}
+
+std::string FmemDiskControl(const std::string& rest, ItemSink& out)
+{
+    std::istringstream in(rest);
+    std::string verb, word, extra;
+    in >> verb >> word >> extra;
+    if (verb == "hold" && (word == "on" || word == "off") && extra.empty()) {
+        disk().hold = word == "on";
+        if (!disk().hold)
+            disk_release(out, disk().waiting.size());
+        return "ok\n";
+    }
+    if (verb == "step" && !word.empty() && word.size() <= 4 &&
+        word.find_first_not_of("0123456789") == std::string::npos && std::stoi(word) > 0 && extra.empty())
+        return "ok " + std::to_string(disk_release(out, static_cast<size_t>(std::stoi(word)))) + "\n";
+    return "error usage: hdd hold on|off | hdd step <n>\n";
 }

@@ -1,10 +1,12 @@
 #pragma once
 // What the switchers' frame memory answers: a few stored stills (register, attribute, name,
-// folder), clips and twelve folders; a clip's move into a folder, which moves its frames; the register count, free registers, status, name sense,
-// internal table and ancillary reads; a field invert bank answered with a step a register and
-// the bank's end; store, thumbnail and clip delete and rename, folder rename, delete and move still with
-// the notices a switcher sends; and for disk backup, restore, format and auto extract a run of
-// progress notices up to 65535 followed by the closing event.
+// folder), clips and twelve folders; a clip's move into a folder, which moves its frames; the
+// register count, free registers, status, name sense, internal table and ancillary reads; a field invert bank answered with a step a register and
+// the bank's end; store, thumbnail and clip delete and rename, folder rename, delete and move
+// still with the notices a switcher sends; for auto extract a run of progress notices up to 65535 followed
+// by the closing event; for the external disk's backup, restore and format the acceptance
+// event, then a run of progress notices of the amount still to do, from 65535 down to 0, sent at
+// once or, while held, one control step at a time.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,3 +20,8 @@ void FmemReset();
 // Control line "fmem still <register> <name> [<folder>]": stores a register (a clip frame is
 // one named M or S, the clip name and four digits); nothing is sent, the reads find it.
 std::string FmemControl(const std::string& rest);
+
+// The control line after "hdd": "hold on" keeps the external disk's later notices waiting,
+// "hold off" sends what waits and stops holding, "step <n>" sends the next n that wait
+// ("ok <sent>"). "ok\n" or "error ...\n".
+std::string FmemDiskControl(const std::string& rest, ItemSink& out);

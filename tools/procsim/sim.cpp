@@ -6,6 +6,7 @@
 #include "forms_macro.h"
 #include "forms_ddr.h"
 #include "forms_effregs.h"
+#include "forms_fmem.h"
 #include "forms_timeline.h"
 
 #include <sys/select.h>
@@ -450,6 +451,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, MacroControl(rest, *this));
     if (verb == "ddr")
         return reply(s, DdrControl(rest, *this));
+    if (verb == "hdd")
+        return reply(s, FmemDiskControl(rest, *this));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);
