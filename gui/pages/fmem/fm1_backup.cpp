@@ -2,7 +2,6 @@
 // is copied to the data disk with the switcher's control table, and put back from there. The
 // control table names each register; a restore puts every backed-up still back under the
 // register number the tables give.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,6 +14,7 @@
 #include "core/netlink.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm1_pages.h"
+#include "pages/fmem/fmem_backup.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
@@ -33,26 +33,11 @@ static_assert(sizeof(FmCtrlRecord1) == 13, "a control-table record is 13 bytes")
 
 int ReadControlTable(const char* boardPath, FmCtrlRecord1* table)
 {
+    static_assert(CTRL_IMAGE == 4 + FMCTRL_RECORD * FMCTRL_REGS1, "the same table layout");
+    uint8_t image[CTRL_IMAGE];
     memset(table, 0, sizeof(FmCtrlRecord1) * CTRL_RECORDS);
-    const std::string path = PanelPath(boardPath);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (FmRestore1_LoadTable(boardPath, image) != 0)
         return -1;
-    unsigned char image[CTRL_IMAGE];
-    memset(image, 0, sizeof image);
-    ssize_t got = 0;
-    if (lseek(fd, CTRL_HEADER, SEEK_SET) == CTRL_HEADER) {
-        while (got < (ssize_t)sizeof image) {
-            const ssize_t n = read(fd, image + got, sizeof image - got);
-            if (n <= 0)
-                break;
-            got += n;
-        }
-    }
-    close(fd);
-    if (got < (ssize_t)sizeof image)
-        Log_Output(3, FM_LOG, "control table %s holds %ld of %d bytes: the missing records stay empty", boardPath,
-                   (long)got, (int)sizeof image);
     memcpy(table, image + 4, sizeof(FmCtrlRecord1) * CTRL_RECORDS);
     // The name field is the switcher's: it need not end within its 12 bytes.
     for (int i = 0; i < CTRL_RECORDS; ++i)
@@ -77,36 +62,12 @@ bool RestorableName(const char* name)
 
 void BuildTransSingle(const FmCtrlRecord1* t1, uint32_t* db1)
 {
-    for (int i = 0; i < CTRL_RECORDS; ++i) {
-        Log_Output(1, FM_LOG, "FMCTRLTABLE: %d store=%d fname=%.9s", i, t1[i].stored, t1[i].name);
-        if (t1[i].stored == 1) {
-            db1[i] = (uint32_t)i;
-            Log_Output(1, FM_LOG, "restore_createdb_single(): Restore_TransDB1[%d] = %d", i, i);
-        }
-    }
+    FmRestore_MarkSingle((const uint8_t*)t1, CTRL_RECORDS, db1, FM_LOG, "1");
 }
-
-namespace {
-int findStored(const FmCtrlRecord1* t, const char* name)
-{
-    for (int j = 0; j < CTRL_RECORDS; ++j)
-        if (t[j].stored == 1 && strncmp(t[j].name, name, 9) == 0)
-            return j;
-    return -1;
-}
-}  // namespace
 
 void BuildTransDual(const FmCtrlRecord1* t1, const FmCtrlRecord1* t2, uint32_t* db1, uint32_t* db2)
 {
-    for (int i = 0; i < CTRL_RECORDS; ++i) {
-        if (t1[i].stored == 1 && findStored(t2, t1[i].name) >= 0)
-            db1[i] = (uint32_t)i;
-        if (t2[i].stored == 1) {
-            const int j = findStored(t1, t2[i].name);
-            if (j >= 0)
-                db2[i] = (uint32_t)j;
-        }
-    }
+    FmRestore_MarkDual((const uint8_t*)t1, (const uint8_t*)t2, CTRL_RECORDS, db1, db2);
 }
 
 }  // namespace fm1
@@ -114,11 +75,10 @@ void BuildTransDual(const FmCtrlRecord1* t1, const FmCtrlRecord1* t2, uint32_t* 
 namespace {
 
 using fm1::CTRL_RECORDS;
-using fm1::FmCtrlRecord1;
 
-constexpr uint32_t kNotRestored = 0xffff;
+constexpr uint32_t kNotRestored = FM_RESTORE_NONE;
 
-FmCtrlRecord1 FmCtrlTable1[CTRL_RECORDS], FmCtrlTable2[CTRL_RECORDS];
+uint8_t FmCtrlTable1[fm1::CTRL_IMAGE], FmCtrlTable2[fm1::CTRL_IMAGE];
 uint32_t Restore_TransDB1[CTRL_RECORDS], Restore_TransDB2[CTRL_RECORDS];
 XferNode* RestoreFileXferList;
 int Restore_RestorePaneID, Restore_BackupPaneID;
@@ -188,33 +148,6 @@ void backupExec()
         Running = true;
 }
 
-// The local copy a restore puts back: the found file under "<dir>/<name>.<file>", written
-// beside it and renamed into place.
-bool copyLocal(const std::string& from, const std::string& to)
-{
-    const std::string src = PanelPath(from), dst = PanelPath(to), tmp = dst + ".part";
-    const int in = open(src.c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const int out = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = out >= 0;
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = read(in, buf, sizeof buf);
-        if (n == 0)
-            break;
-        ok = n > 0 && write(out, buf, (size_t)n) == n;
-    }
-    close(in);
-    if (out >= 0)
-        ok = close(out) == 0 && ok;
-    if (ok)
-        ok = rename(tmp.c_str(), dst.c_str()) == 0;
-    if (!ok)
-        unlink(tmp.c_str());
-    return ok;
-}
-
 int restoreEnded(int, int, const char*, const char*)
 {
     Running = false;
@@ -252,18 +185,17 @@ int foundFile(int, int, const char* found, const char*)
     if (s < 0)
         return 0;
     const uint32_t* db = s == 0 ? Restore_TransDB1 : Restore_TransDB2;
-    const FmCtrlRecord1* table = s == 0 ? FmCtrlTable1 : FmCtrlTable2;
+    const uint8_t* table = s == 0 ? FmCtrlTable1 : FmCtrlTable2;
     if (db[n - 1] == kNotRestored)
         return 0;
-    char name[10];
-    snprintf(name, sizeof name, "%.9s", table[n - 1].name);
-    if (!fm1::RestorableName(name)) {
+    const std::string name = FmCtrl_Name(table, n - 1);
+    if (!fm1::RestorableName(name.c_str())) {
         Log_Output(3, FM_LOG, "Restore: register %d of %s has the name \"%s\", which no file may carry; skipped", n,
-                   dev.c_str(), name);
+                   dev.c_str(), name.c_str());
         return 0;
     }
     const std::string copy = dir + "/" + name + "." + file;
-    if (!copyLocal(path, copy)) {
+    if (!FmBackup_CopyFile(path, copy)) {
         Log_Output(3, FM_LOG, "Restore: %s could not be copied to %s; skipped", path.c_str(), copy.c_str());
         return 0;
     }
@@ -283,21 +215,8 @@ void restoreExec()
         return;
     }
     File_XferList_RemoveAll(&RestoreFileXferList);
-    for (int i = 0; i < CTRL_RECORDS; ++i)
-        Restore_TransDB1[i] = Restore_TransDB2[i] = kNotRestored;
-    char path[160];
-    snprintf(path, sizeof path, "/mnt/data/FrameMemory/%s/restore.DEV_0000.ZFC", devId(0));
-    const bool first = fm1::ReadControlTable(path, FmCtrlTable1) == 0;
-    if (swrCount() >= 2) {
-        snprintf(path, sizeof path, "/mnt/data/FrameMemory/%s/restore.DEV_0000.ZFC", devId(1));
-        const bool second = fm1::ReadControlTable(path, FmCtrlTable2) == 0;
-        if (first && second)
-            fm1::BuildTransDual(FmCtrlTable1, FmCtrlTable2, Restore_TransDB1, Restore_TransDB2);
-    } else if (first) {
-        fm1::BuildTransSingle(FmCtrlTable1, Restore_TransDB1);
-    }
-    if (!first)
-        Log_Output(3, FM_LOG, "Restore: no control table %s: nothing of that switcher is restored", path);
+    // A missing table is logged and leaves every entry not restored: nothing of it is put back.
+    FmRestore1_CreateDB(Restore_TransDB1, Restore_TransDB2, FmCtrlTable1, FmCtrlTable2);
     Net_SendCommand("put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false");
     Net_SendCommand("put Frame Mem@Edit@Freeze@Freeze Enable@PROC2#false");
     Net_SendCommand("put Frame Mem@File@Delete Thumbnail@All#true");

@@ -1,6 +1,6 @@
 // Frame Memory / File / Backup/Restore: the whole frame memory of my switchers to the data disk
-// and back, with the switchers' control and folder tables; the table rules are shared with the
-// first generation.
+// and back, with the switchers' control and folder tables; the control tables and their rules
+// are both generations' (fmem_backup.cpp).
 #include "pages/fmem/fm2_backup.h"
 
 #include <dirent.h>
@@ -29,7 +29,6 @@
 #include "widgets/rows.h"
 
 namespace {
-const char kBackupRoot[] = "/mnt/data/FrameMemory/";
 // Outside the backup root, so that a restore's search never sees a backup still arriving.
 const char kStageRoot[] = "/mnt/data/FrameMemory.stage/";
 const char* const kTables[4] = {"DEV_0000.ZFC", "DEV_0001.ZFC", "DEV_0000.ZFF", "DEV_0001.ZFF"};
@@ -54,73 +53,6 @@ std::vector<std::string> BackupIds, RestoreIds;
 
 // ---------------------------------------------------------------- table files
 
-int FmCtrl_Stored(const uint8_t* image, int i) { return image[4 + FMCTRL_RECORD * i + FMCTRL_NAME] == 1; }
-
-std::string FmCtrl_Name(const uint8_t* image, int i)
-{
-    const char* p = (const char*)image + 4 + FMCTRL_RECORD * i;
-    return std::string(p, strnlen(p, 9));
-}
-
-int FmTable_Load(const char* boardPath, uint8_t* image, int size)
-{
-    memset(image, 0, size);
-    const int fd = open(PanelPath(boardPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (lseek(fd, FMCTRL_HEAD, SEEK_SET) == FMCTRL_HEAD) {
-        int got = 0;
-        while (got < size) {
-            const ssize_t r = read(fd, image + got, size - got);
-            if (r <= 0)
-                break;
-            got += (int)r;
-        }
-    }
-    close(fd);
-    return 0;
-}
-
-void FmRestore_BuildSingle(const uint8_t* table, int n, uint32_t* trans, const char* logTag)
-{
-    for (int i = 0; i < n; ++i)
-        trans[i] = FM_RESTORE_NONE;
-    for (int i = 0; i < n; ++i) {
-        const int stored = table[4 + FMCTRL_RECORD * i + FMCTRL_NAME];
-        if (*logTag)
-            Log_Output(1, FM_BACKUP_LOG, "FMCTRLTABLE%s: %d store=%d fname=%s", strcmp(logTag, "1") ? "_2" : "", i,
-                       stored, FmCtrl_Name(table, i).c_str());
-        if (stored != 1)
-            continue;
-        trans[i] = i;
-        if (*logTag)
-            Log_Output(1, FM_BACKUP_LOG, "restore_createdb_single(): Restore_TransDB%s[%d] = %d",
-                       strcmp(logTag, "1") ? "1_2" : "1", i, i);
-    }
-}
-
-void FmRestore_BuildDual(const uint8_t* t1, const uint8_t* t2, int n, uint32_t* trans1, uint32_t* trans2)
-{
-    for (int i = 0; i < n; ++i)
-        trans1[i] = trans2[i] = FM_RESTORE_NONE;
-    // The first stored record of each name, in each table.
-    std::unordered_map<std::string, int> first1, first2;
-    for (int i = n - 1; i >= 0; --i) {
-        if (FmCtrl_Stored(t1, i))
-            first1[FmCtrl_Name(t1, i)] = i;
-        if (FmCtrl_Stored(t2, i))
-            first2[FmCtrl_Name(t2, i)] = i;
-    }
-    for (int i = 0; i < n; ++i) {
-        if (FmCtrl_Stored(t1, i) && first2.count(FmCtrl_Name(t1, i)))
-            trans1[i] = i;
-        if (FmCtrl_Stored(t2, i)) {
-            auto j = first1.find(FmCtrl_Name(t2, i));
-            if (j != first1.end())
-                trans2[i] = j->second;
-        }
-    }
-}
 
 // ---------------------------------------------------------------- names
 
@@ -191,7 +123,6 @@ int FmBackup_NameFitsValue(const std::string& name)
     return 1;
 }
 
-std::string FmBackup_Dir(const char* deviceId) { return std::string(kBackupRoot) + deviceId; }
 std::string FmBackup_StageDir(const char* deviceId) { return std::string(kStageRoot) + deviceId; }
 
 // ---------------------------------------------------------------- folder replay
@@ -272,28 +203,6 @@ bool tablesPresent()
             return false;
     }
     return true;
-}
-
-bool copyFile(const std::string& from, const std::string& to)
-{
-    const int in = open(PanelPath(from).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const int out = open(PanelPath(to).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    bool ok = out >= 0;
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = read(in, buf, sizeof buf);
-        if (n == 0)
-            break;
-        ok = n > 0 && write(out, buf, n) == n;
-    }
-    close(in);
-    if (out >= 0)
-        close(out);
-    if (!ok)
-        unlink(PanelPath(to).c_str());
-    return ok;
 }
 
 void removeCopies()
@@ -413,7 +322,7 @@ int restore_find_tly(int, int, const char* path, const char*)
         return 0;
     }
     const std::string copy = dir + "/" + name + "." + base;
-    if (!copyFile(full, copy)) {
+    if (!FmBackup_CopyFile(full, copy)) {
         Log_Output(1, FM_BACKUP_LOG, "restore: %s not copied", path);
         return 0;
     }
@@ -568,32 +477,6 @@ void FmBackup_Reset()
     BackupIds.clear();
     RestoreIds.clear();
     Restore_RestorePaneID = Restore_BackupPaneID = Restore_RestoreWaitPaneID = 0;
-}
-
-// ---------------------------------------------------------------- first generation
-
-int FmRestore1_CreateDB(uint32_t* trans1, uint32_t* trans2, uint8_t* table1, uint8_t* table2)
-{
-    const int size = FmCtrlImageSize(FMCTRL_REGS1);
-    for (int i = 0; i < FMCTRL_REGS1; ++i)
-        trans1[i] = trans2[i] = FM_RESTORE_NONE;
-    memset(table1, 0, size);
-    memset(table2, 0, size);
-    const int swr = swrCount();
-    if (swr < 1)
-        return -1;
-    const std::string p1 = FmBackup_Dir(swrId(0)) + "/restore." + kTables[0];
-    if (FmTable_Load(p1.c_str(), table1, size) != 0)
-        return -1;
-    if (swr < 2) {
-        FmRestore_BuildSingle(table1, FMCTRL_REGS1, trans1, "");
-        return 0;
-    }
-    const std::string p2 = FmBackup_Dir(swrId(1)) + "/restore." + kTables[0];
-    if (FmTable_Load(p2.c_str(), table2, size) != 0)
-        return -1;
-    FmRestore_BuildDual(table1, table2, FMCTRL_REGS1, trans1, trans2);
-    return 0;
 }
 
 // ---------------------------------------------------------------- the page
