@@ -171,8 +171,12 @@ int foundFile(int, int, const char* found, const char*)
     if (swr == std::string::npos || fmem == std::string::npos || fmem + 9 > path.size())
         return 0;
     const std::string dev = path.substr(swr + 1, 10);
-    const std::string digits = path.substr(fmem + 6, 3);
-    if (!isdigit((unsigned char)digits[0]) || !isdigit((unsigned char)digits[1]) || !isdigit((unsigned char)digits[2]))
+    // Three digits, four from register 1000 on (the backup names them so), then the extension.
+    size_t end = fmem + 6;
+    while (end < path.size() && end < fmem + 11 && isdigit((unsigned char)path[end]))
+        ++end;
+    const std::string digits = path.substr(fmem + 6, end - fmem - 6);
+    if (digits.size() < 3 || digits.size() > 4 || end >= path.size() || path[end] != '.')
         return 0;
     const int n = atoi(digits.c_str());
     if (n < 1 || n > CTRL_RECORDS)

@@ -217,8 +217,8 @@ TEST_F(Fm1Backup, TheOldBackupsOtherFilesGoOnlyOnceEveryCopyArrived)
 TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
 {
     const std::string dir = "/mnt/data/FrameMemory/SWR001D001";
-    root().write(dir + "/restore.DEV_0000.ZFC", table({{0, "Mimage001"}, {1, "Simage001"}, {4, "M../x"}}));
-    for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_003.ZFM", "FMEM_005.ZFM"})
+    root().write(dir + "/restore.DEV_0000.ZFC", table({{0, "Mimage001"}, {1, "Simage001"}, {4, "M../x"}, {999, "Mbig"}}));
+    for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_003.ZFM", "FMEM_005.ZFM", "FMEM_1000.ZFM"})
         root().write(dir + "/" + f, std::string("pic ") + f);
     show(kBackupPage);
     confirm("LOCAL@Frame Mem@File@Restore@Restore");
@@ -238,18 +238,22 @@ TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
     const std::string label = find.substr(strlen("put File@Access@Find#"), find.find(',') - strlen("put File@Access@Find#"));
     EXPECT_NE(find.find(",MYHOST:/mnt/data/FrameMemory/,*.ZFM"), std::string::npos) << find;
     tally("File@Access@Find", (label + ",77").c_str());
-    for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_003.ZFM", "FMEM_005.ZFM", "notes.ZFM"})
+    for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_003.ZFM", "FMEM_005.ZFM", "FMEM_1000.ZFM", "notes.ZFM"})
         tally("File@Access@Status", ("77," + dir + "/" + f + ",Thu Dec 15 09:32:43 2026").c_str());
     tally("File@Access@Status", "77,/mnt/data/FrameMemory/SWR009D001/FMEM_001.ZFM,Thu Dec 15 09:32:43 2026");
     tally("File@Access@Status", "77,OK");
     EXPECT_TRUE(root().exists(dir + "/Mimage001.FMEM_001.ZFM"));
     EXPECT_TRUE(root().exists(dir + "/Simage001.FMEM_002.ZFM"));
     EXPECT_FALSE(root().exists(dir + "/M../x.FMEM_005.ZFM"));
+    // Register 1000 is named with four digits: it goes back as itself, not as register 100.
+    EXPECT_TRUE(root().exists(dir + "/Mbig.FMEM_1000.ZFM"));
     std::string all;
     for (auto& l : takeLines())
         all += l + "\n";
     EXPECT_NE(all.find("MYHOST:" + dir + "/Mimage001.FMEM_001.ZFM"), std::string::npos) << all;
     EXPECT_NE(all.find("SWR001D001:FMEM_001.ZFM"), std::string::npos) << all;
+    EXPECT_NE(all.find("SWR001D001:FMEM_1000.ZFM"), std::string::npos) << all;
+    EXPECT_EQ(all.find("FMEM_100.ZFM"), std::string::npos) << all;
     EXPECT_EQ(all.find("FMEM_003"), std::string::npos) << "not stored in the table: " << all;
     EXPECT_EQ(all.find("FMEM_005"), std::string::npos) << "a name that is no file name: " << all;
     EXPECT_EQ(all.find("SWR009"), std::string::npos) << "not my switcher: " << all;
