@@ -137,6 +137,7 @@ bool editFileReadable()
     PmrList list;
     const int n = read_macro_file(fd, list);
     close(fd);
+    pmr_free(list);
     return n >= 0;
 }
 
