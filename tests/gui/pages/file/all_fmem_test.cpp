@@ -42,9 +42,9 @@ protected:
     }
     void TearDown() override
     {
-        AllPages::TearDown();
         // A load queued behind its wait is still in the list when the test ends.
         File_XferList_RemoveAll(&FileXferList);
+        AllPages::TearDown();
         FMCtrl_InitClipStillList();
         FMCtrl_Quit();
         SYS_FmemV6 = savedV6_, SYS_FmemAncillary = savedAnc_;
