@@ -173,6 +173,9 @@ int SplitVars(char* text, char** parts, int max) { return splitAt(text, parts, m
 int SplitCmds(char* path, char** parts, int max) { return splitAt(path, parts, max, '@', false); }
 
 static char cmdcpy[CMD_LINE_SIZE];
+static int localDepth = 0;
+
+int Tally_IsLocal() { return localDepth > 0 ? 1 : 0; }
 
 int SendDummyTally(const char* line)
 {
@@ -183,7 +186,9 @@ int SendDummyTally(const char* line)
     char* value = FindVarPointer(cmdcpy);
     if (value > cmdcpy && value[-1] == '#')
         value[-1] = 0;
+    ++localDepth;
     SendMessage(MSG_TALLY, (MsgArg)cmdcpy, (MsgArg)value, Hash(cmdcpy), 0);
+    --localDepth;
     return 0;
 }
 

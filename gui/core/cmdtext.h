@@ -45,6 +45,8 @@ int SplitCmds(char* path, char** parts, int max);
 int SendDummyTally(const char* line);
 // The same for a path and value given apart (joined with "#").
 int SendDummyTally(const char* path, const char* value);
+// 1 while a tally delivered by SendDummyTally is being handled, 0 for the daemon's.
+int Tally_IsLocal();
 
 // Shared decimal text of n (0 to 11334), "--" above. Read only.
 const char* NumStr(unsigned n);

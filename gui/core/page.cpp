@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
 
 #include "core/device.h"
@@ -71,6 +72,7 @@ void Page_ResetState()
     OmoteChange = 0;
     GL_OmoteNowPage = GL_OmotePrevPage = GL_UraNowPage = GL_UraPrevPage = 0x00110000;
     NowTopMenu[0] = 0;
+    TopMenu_ForgetEchoes();
     memset(Omote_History, 0, sizeof Omote_History);
     memset(Ura_History, 0, sizeof Ura_History);
     Omote_History_NowPtr = Omote_History_MaxPtr = Ura_History_NowPtr = Ura_History_MaxPtr = -1;
@@ -323,16 +325,71 @@ static void pushHistory(PageId id)
     h[now] = id;
 }
 
+namespace {
+// The top-menu names kw4 set and the panel has not answered yet, oldest first. The wait is
+// the link's, so it runs on the real clock.
+struct SetName {
+    char name[32];
+    std::chrono::steady_clock::time_point at;
+};
+const std::chrono::milliseconds kEchoWait(2000);
+SetName g_setNames[8];
+int g_setCount = 0;
+
+void dropSetNames(int n)
+{
+    if (n <= 0)
+        return;
+    if (n > g_setCount)
+        n = g_setCount;
+    memmove(g_setNames, g_setNames + n, sizeof g_setNames[0] * (size_t)(g_setCount - n));
+    g_setCount -= n;
+}
+}  // namespace
+
+void TopMenu_NoteSet(const char* name)
+{
+    if (!name)
+        return;
+    if (g_setCount == (int)(sizeof g_setNames / sizeof g_setNames[0]))
+        dropSetNames(1);
+    SetName& s = g_setNames[g_setCount++];
+    snprintf(s.name, sizeof s.name, "%s", name);
+    s.at = std::chrono::steady_clock::now();
+}
+
+int TopMenu_OwnEcho(const char* name)
+{
+    if (!name)
+        return 0;
+    const auto now = std::chrono::steady_clock::now();
+    int expired = 0;
+    while (expired < g_setCount && now - g_setNames[expired].at > kEchoWait)
+        ++expired;
+    dropSetNames(expired);
+    for (int i = 0; i < g_setCount; ++i)
+        if (strcmp(g_setNames[i].name, name) == 0) {
+            dropSetNames(i + 1);
+            return 1;
+        }
+    return 0;
+}
+
+void TopMenu_ForgetEchoes() { g_setCount = 0; }
+
 static void sendTopMenu(PageRecord* row, PageId id)
 {
     const char* top = row->names[0] ? row->names[0] : "";
     if (strcmp(top, NowTopMenu) == 0)
         return;
     int r = TopMenu_RowOf(id);
-    if (id == 0x99995555)
+    if (id == 0x99995555) {
         Net_SendCommand("set TopMenu#Diag");
+        TopMenu_NoteSet("Diag");
+    }
     if (r >= 0) {
         Net_SendCommandFormat("set TopMenu#%s", TopMenu[r].name);
+        TopMenu_NoteSet(TopMenu[r].name);
         static const char* const kFormat[] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1",
                                               "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
         static const char* const kReference[] = {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
@@ -433,6 +490,7 @@ void Page_Resubscribe()
 {
     // A new daemon has not been told the top menu either.
     NowTopMenu[0] = 0;
+    TopMenu_ForgetEchoes();
     // The off-line macro editor with an unsaved edit would ask the operator whether to leave
     // it: the edit is kept and the page's own subscriptions are not sent again.
     if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {

@@ -76,6 +76,14 @@ int32_t Page_GetKnobAssign();
 int Page_SetKnobAssign(int32_t buttonId);
 // Row of TopMenu a page belongs to, -1 for none.
 int TopMenu_RowOf(PageId id);
+// The panel answers kw4's "set TopMenu#<name>" with the same TopMenu tally, which can arrive
+// after kw4 has moved on to another menu. TopMenu_NoteSet remembers a name kw4 set; TopMenu_OwnEcho
+// says 1 for a tally naming one set within the last two seconds (that name and every one set before
+// it are then taken as answered): it is not an operator's choice. TopMenu_ForgetEchoes drops the
+// waiting names (a new daemon, a new start).
+void TopMenu_NoteSet(const char* name);
+int TopMenu_OwnEcho(const char* name);
+void TopMenu_ForgetEchoes();
 
 // Histories: front = 1 for Omote_History, 0 for Ura_History.
 int IsTopHistory(int front);

@@ -136,6 +136,12 @@ int topMenu(const char* path, const char* value)
 {
     if (strcmp(path, "TopMenu") != 0)
         return NO_MATCH;
+    // The panel's answer to a menu kw4 set itself: following it late would take the operator
+    // back from a page opened since.
+    if (!Tally_IsLocal() && TopMenu_OwnEcho(value)) {
+        Log_Output(1, 16, "TopMenu#%s: the answer to our own menu, not followed", value);
+        return ENDS;
+    }
     if (GetWindow())
         return ENDS;
     if (BkgdFileTransfer_Check(GL_NowPage)) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/busnames.h"
+#include "core/cmdtext.h"
 #include "gui/core/core_state.h"
 #include "core/device.h"
 #include "core/netlink.h"
@@ -120,6 +121,56 @@ TEST_F(GlobalTally, TopMenuOfThePageOnScreenKeepsAPageOutOfTheHistory)
         EXPECT_EQ(tally("TopMenu", c.value), 1);
         EXPECT_EQ(GL_CreatePage, c.want) << std::hex << c.now << " " << c.value;
     }
+}
+
+// The panel answers each "set TopMenu#..." kw4 sends; an answer that arrives after kw4 moved
+// on to another menu is not the operator's choice. A menu kw4 never set, a choice delivered
+// locally (the top-menu page's keys), and a second answer of the same name are followed.
+TEST_F(GlobalTally, TheAnswerToOurOwnTopMenuIsNotFollowedLate)
+{
+    const int top = TopMenu_RowOf(0x00110000);
+    ASSERT_GE(top, 0);
+    ASSERT_STREQ(TopMenu[top].name, "Top");
+    TopMenu_NoteSet("Top");        // the top menu was opened
+    TopMenu_NoteSet("Copy/Swap");  // then Copy/Swap
+    GL_NowPage = 0x31110000;
+    GL_CreatePage = 0;
+    EXPECT_EQ(tally("TopMenu", "Top"), 1);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    EXPECT_EQ(tally("TopMenu", "Copy/Swap"), 1);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    // Both answered: the operator's Top is followed, so is a menu kw4 did not set.
+    tally("TopMenu", "Top");
+    EXPECT_EQ(GL_CreatePage, 0x00110000u);
+    GL_CreatePage = 0;
+    tally("TopMenu", "Misc");
+    EXPECT_EQ(GL_CreatePage, 0x32110000u);
+
+    // A later answer takes the earlier ones with it: "Top" after "Misc" was answered is the
+    // operator's.
+    TopMenu_NoteSet("Top");
+    TopMenu_NoteSet("Misc");
+    GL_NowPage = 0x24110000;
+    GL_CreatePage = 0;
+    tally("TopMenu", "Misc");
+    EXPECT_EQ(GL_CreatePage, 0u);
+    tally("TopMenu", "Top");
+    EXPECT_EQ(GL_CreatePage, 0x00110000u);
+
+    // The top-menu page's own keys deliver their choice locally: always followed.
+    TopMenu_NoteSet("Copy/Swap");
+    GL_NowPage = 0x00110000;
+    GL_CreatePage = 0;
+    SendDummyTally("TopMenu#Copy/Swap");
+    EXPECT_EQ(GL_CreatePage, 0x31110000u);
+
+    // A new daemon answers nothing kw4 set before.
+    TopMenu_NoteSet("Misc");
+    Page_Resubscribe();
+    GL_NowPage = 0x24110000;
+    GL_CreatePage = 0;
+    tally("TopMenu", "Misc");
+    EXPECT_EQ(GL_CreatePage, 0x32110000u);
 }
 
 TEST_F(GlobalTally, CombineSettingsAndTheirPageVariants)
