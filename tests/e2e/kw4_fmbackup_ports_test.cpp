@@ -2,7 +2,8 @@
 // stand-in: every path the File and External Device pages send resolves in the daemon's tree;
 // Backup/Restore copies the switcher's pictures and tables to the data disk and puts them back
 // with the folder replay; the external disk's backup reaches procsim and ends on the page, also
-// when the operator leaves the page halfway and comes back.
+// when the operator leaves the page halfway and comes back; the DDR/VTR backup and restore
+// reach procsim and run their phases to the completion messages.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_backup.h"
 #include "pages/fmem/fm2_common.h"
+#include "pages/fmem/fm2_ddr.h"
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "services/filexfer.h"
@@ -110,6 +112,7 @@ protected:
         FM2_ResetState();
         FmBackup_Reset();
         ExtHDD_Reset();
+        FmDdr_Reset();
         PaneProgress_HDD_RestoreQuit();
         for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
             c->state = 0;
@@ -340,6 +343,57 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndC
     pumpFor(200);
     EXPECT_FALSE(lamp()) << "the lamp is out at the end";
     EXPECT_EQ(control_.send("hdd step 1"), "ok 0\n") << "nothing more waits";
+}
+
+// The recorder side is the operator's; the switcher prepares, plays out or takes in, and
+// post-processes, and the pages follow its remaining percent to their completion messages.
+TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
+{
+    fm2panes::PlainConfig plain;  // SD: the preparing wait is 20 s
+    // The free register count that Backup Start checks, as the switcher reports it.
+    Net_SendCommand("read Frame Mem@Status@Store Number Sense");
+    ASSERT_TRUE(pump([] { return SYS_StoreFree >= 2; }, 15000)) << sentText();
+    mine();
+    ASSERT_EQ(CreatePage(0x25640000), 0);
+    h_.pass(3);
+    auto press = [](const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, 0, 0, 0); };
+    auto procGot = [&](const std::string& bytes) {
+        std::string got;
+        const bool ok = pump([&] {
+            got += control_.receivedUntil("\n\n", 20);
+            return got.find(bytes) != std::string::npos;
+        }, 5000);
+        return ok ? std::string() : got;
+    };
+    press("LOCAL@Frame Mem@Ext Dev@Backup DDR@Clip/Still");
+    press("LOCAL@Frame Mem@Ext Dev@Backup DDR@Backup Start");
+    ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External Device@Backup to DDR/VTR#0,0,0"); })) << sentText();
+    EXPECT_EQ(procGot("20 88 40 00 00 00"), "") << "the prepare";
+    EXPECT_EQ(fm2panes::top().text, "Preparing now ...");
+    h_.pass(22, 1000);
+    ASSERT_TRUE(pump([] { return fm2panes::top().text.rfind("Are you sure you want to backup?", 0) == 0; }))
+        << fm2panes::top().text;
+    ASSERT_TRUE(fm2panes::answer(1));
+    ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External Device@Backup to DDR/VTR#0,0,1"); })) << sentText();
+    EXPECT_EQ(procGot("20 88 40 00 00 01"), "") << "the execute";
+    EXPECT_TRUE(pump([] {
+        return fm2panes::top().text == "Backup was Completed.\n\nPlease save the 'File Name Data'\n(->Step 2)";
+    }, 10000)) << fm2panes::top().text;
+    ASSERT_TRUE(fm2panes::answer(1));
+
+    ASSERT_EQ(CreatePage(0x25650000), 0);
+    h_.pass(3);
+    // The operator has loaded the File Name Data saved after the backup.
+    tally("16@Frame Mem@External Device@File Name Data", "XSHOW1");
+    press("LOCAL@Frame Mem@Ext Dev@Restore DDR@Clip/Still");
+    press("LOCAL@Frame Mem@Ext Dev@Restore DDR@Restore Start");
+    ASSERT_EQ(fm2panes::top().title, "Restore");
+    ASSERT_TRUE(fm2panes::answer(1));
+    ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External Device@Restore from DDR/VTR#0,0,0"); })) << sentText();
+    EXPECT_EQ(procGot("20 88 42 00 00 00"), "") << "the restore";
+    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Restore was Completed."; }, 10000)) << fm2panes::top().text;
+    ASSERT_TRUE(fm2panes::answer(1));
+    EXPECT_EQ(Pane_GetActiveID(), 0);
 }
 
 }  // namespace

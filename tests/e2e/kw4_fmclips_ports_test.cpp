@@ -2,8 +2,9 @@
 // clips C001 (10 frames, main and sub) and C002 (3 frames) in folder 0; the model builds them from
 // the daemon's register tallies. Clip Recall and the M/E-1 clip page recall C001 onto FM1; Play
 // trims C001 to frames 2..7 and procsim's deletes leave the model's clip with 6 frames; Move
-// takes C002 into the second folder and the list follows the model. Every path the pages send
-// resolves in the daemon.
+// takes C002 into the second folder and the list follows the model; Auto Extraction of C002
+// reaches procsim and its progress and post-process notices end on "Extraction was completed.".
+// Every path the pages send resolves in the daemon.
 #include <sys/stat.h>
 
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "e2e/fmem_walk.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
+#include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_clip.h"
 #include "pages/fmem/fm2_common.h"
@@ -25,6 +27,7 @@
 #include "pages/fmem/fm2_folder.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
+#include "pages/fmem/fm2_recombine.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
@@ -53,7 +56,7 @@ protected:
         root.mkdir("/.hosts/SWR000D001");
         std::vector<PageRecord> rows;
         for (const PageRecord* g : {PageRows_Fmem2, PageRows_Fmem2Clip, PageRows_Fmem2Files, PageRows_Fmem2Folder,
-                                    PageRows_MeMisc})
+                                    PageRows_MeMisc, PageRows_Fmem2Recombine})
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
@@ -87,6 +90,7 @@ protected:
         Fm2Clip_Reset();
         Fm2Files_Reset();
         Fm2Freeze_Reset();
+        Recombine_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
         SYS_RefSwrType = 0;
@@ -213,6 +217,44 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
                 return true;
         return false;
     }, 5000)) << "and the destination shows it";
+}
+
+// The switcher runs the extraction; the page follows its remaining percent through both stages.
+TEST_F(Kw4FmClips, AutoExtractionOfAPlainClipRunsToCompletion)
+{
+    ASSERT_TRUE(clipsLoaded()) << sentText();
+    fm2panes::PlainConfig plain;
+    strcpy(DEV_Swr[0].id, "SWR000D001");
+    DEV_MySwr[0] = &DEV_Swr[0];
+    SYS_MySwrMax = 1;
+    SYS_MyPnl = 1;
+    strcpy(SYS_PnlName[1], "PNL1");
+    ASSERT_EQ(CreatePage(0x25420000), 0);
+    h_.pass(3);
+    // The operation mode and format the page reads, as a plain 1080i installation answers.
+    tally("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Normal");
+    tally("Engineering Setup@System@Format@Video Format@PNL1", "0,1080i/59.94");
+    const int i = cardOf("C002", 1);
+    ASSERT_GE(i, 0);
+    if (list()->current != i)
+        press(110 + 80 * (i % 5) + 30, 198 + 66 * (i / 5) + 20);
+    ASSERT_EQ(std::string(FM2_GetFileListName(list(), list()->current)), "C002");
+    ASSERT_FALSE(fm2panes::disabled(54)) << "a plain clip can be extracted";
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Clip@AutoExtract@Start", 0, 0, 0);
+    ASSERT_EQ(fm2panes::top().title, "Extraction");
+    sentText().clear();
+    ASSERT_TRUE(fm2panes::answer(1));
+    ASSERT_TRUE(pump([] { return sentAt("put 16@Frame Mem@Clip@Auto Extract@Start#MC002\n") != std::string::npos; }))
+        << sentText();
+    std::string got;
+    EXPECT_TRUE(pump([&] {
+        got += receivedFor(20);
+        return got.find("20 88 30 4D 43 30 30 32") != std::string::npos;
+    }, 5000)) << "procsim receives the start with the clip's name bytes:\n" << got;
+    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Extraction was completed."; }, 10000))
+        << "shows: " << fm2panes::top().text;
+    EXPECT_TRUE(fm2panes::answer(1));
+    EXPECT_EQ(Pane_GetActiveID(), 0) << "no error after the result";
 }
 
 TEST_F(Kw4FmClips, TheMeOneClipPageRecallsWithTheMeTabs)

@@ -105,14 +105,13 @@ DiskNotices& disk()
     return d;
 }
 
-// Progress values of auto extract, the amount done up to 65535; the external disk counts the
-// amount still to do, from the whole job (65535) down to 0.
-constexpr unsigned kExtractSteps[] = {0, 300, 16384, 32768, 49152, 65535};
-constexpr unsigned kDiskSteps[] = {65535, 49152, 32768, 16384, 300, 0};
+// Progress values, the amount still to do: from the whole job (65535) down to 0.
+constexpr unsigned kRemainSteps[] = {65535, 49152, 32768, 16384, 300, 0};
 
-// A run of progress notices for cmd2 `prog` (partition p) and the operation's event: auto
-// extract's result after its progress; the disk's acceptance before it (the pages light their
-// disk lamp on it and put it out at the end of the progress). A disk run waits while held.
+// A run of progress notices for cmd2 `prog` (partition p) and the operation's event. The
+// external disk sends its acceptance first (the pages light their disk lamp on it and put it
+// out at the end of the progress) and waits while held. Auto extract and the DDR/VTR transfers
+// follow their progress with the post-process (cmd2 0x50), then send their result.
 void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_t p,
                   const Bytes& event, bool diskRun)
 {
@@ -122,12 +121,18 @@ void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_
         else
             send(link, out, host, body);
     };
-    if (diskRun)
+    auto countdown = [&](uint8_t cmd2, uint8_t part) {
+        for (unsigned v : kRemainSteps)
+            emit({0x20, 0x90, cmd2, 0, part, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
+    };
+    if (diskRun) {
         emit(event);
-    for (unsigned v : diskRun ? kDiskSteps : kExtractSteps)
-        emit({0x20, 0x90, prog, 0, p, static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
-    if (!diskRun)
-        emit(event);
+        countdown(prog, p);
+        return;
+    }
+    countdown(prog, p);
+    countdown(0x50, 0);
+    emit(event);
 }
 
 // Sends up to n waiting disk notices; the number sent.
@@ -181,6 +186,19 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
             progress_run(link, out, host, 0x51, 1,
                          cat(cat({0x20, 0x88, 0x30}, name_field(text_of(d, n < 5 ? n : 5), 5)), {0}), false);
             return true;
+        case 0x40: case 0x42: {
+            // DDR/VTR backup (prepare with flag 0, execute with 1) and restore: output select,
+            // area, flag. The prepare is only acknowledged; the recorder then runs on the
+            // operator's word.
+            if (n < 3) return false;
+            const Bytes event = {0x20, 0x88, cmd2, d[0], d[1], d[2], 0};
+            if (cmd2 == 0x40 && d[2] == 0)
+                send(link, out, host, event);
+            else
+                progress_run(link, out, host, cmd2 == 0x40 ? 0x52 : 0x53, 0, event, false);
+            return true;
+        }
+        case 0x41: case 0x43: send(link, out, host, {0x20, 0x88, cmd2, 0}); return true;
         default: return false;
         }
     }
