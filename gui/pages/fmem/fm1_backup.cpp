@@ -81,6 +81,7 @@ constexpr uint32_t kNotRestored = FM_RESTORE_NONE;
 uint8_t FmCtrlTable1[fm1::CTRL_IMAGE], FmCtrlTable2[fm1::CTRL_IMAGE];
 uint32_t Restore_TransDB1[CTRL_RECORDS], Restore_TransDB2[CTRL_RECORDS];
 XferNode* RestoreFileXferList;
+FmRestoreCopies RestoreCopies;
 int Restore_RestorePaneID, Restore_BackupPaneID;
 // A list is in the transfer engine: a second run waits for its end.
 bool Running;
@@ -151,6 +152,7 @@ void backupExec()
 int restoreEnded(int, int, const char*, const char*)
 {
     Running = false;
+    RestoreCopies.removeAll();
     return 0;
 }
 
@@ -161,6 +163,7 @@ int foundFile(int, int, const char* found, const char*)
         if (RestoreFileXferList && File_ExecFmPutList(&RestoreFileXferList, &restoreEnded, 0) > 0)
             return 0;
         Running = false;
+        RestoreCopies.removeAll();
         return 0;
     }
     std::string path = found;
@@ -203,6 +206,7 @@ int foundFile(int, int, const char* found, const char*)
         Log_Output(3, FM_LOG, "Restore: %s could not be copied to %s; skipped", path.c_str(), copy.c_str());
         return 0;
     }
+    RestoreCopies.add(copy);
     char src[160], dst[64];
     snprintf(src, sizeof src, "MYHOST:%s", copy.c_str());
     snprintf(dst, sizeof dst, "%s:FMEM_%03u.ZFM", dev.c_str(), db[n - 1] + 1);
@@ -219,6 +223,7 @@ void restoreExec()
         return;
     }
     File_XferList_RemoveAll(&RestoreFileXferList);
+    RestoreCopies.removeAll();
     // A missing table is logged and leaves every entry not restored: nothing of it is put back.
     FmRestore1_CreateDB(Restore_TransDB1, Restore_TransDB2, FmCtrlTable1, FmCtrlTable2);
     Net_SendCommand("put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false");
@@ -262,6 +267,7 @@ int restoreProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 void Fm1Backup_Reset()
 {
     File_XferList_RemoveAll(&RestoreFileXferList);
+    RestoreCopies.removeAll();
     Running = false;
     Restore_RestorePaneID = Restore_BackupPaneID = 0;
 }

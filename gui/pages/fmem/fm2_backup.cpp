@@ -43,8 +43,7 @@ namespace {
 uint8_t FmFolderRegTbl[FMFOLDER_IMAGE];
 XferNode* RestoreFileXferList = nullptr;
 int Restore_RestorePaneID = 0, Restore_BackupPaneID = 0, Restore_RestoreWaitPaneID = 0;
-// The local copies a restore made for its put: removed when the put has ended.
-std::vector<std::string> RestoreCopies;
+FmRestoreCopies RestoreCopies;
 bool restoring = false;
 // The switchers of the running backup and restore, as they were when it started: the device
 // model may be rebuilt meanwhile.
@@ -205,12 +204,7 @@ bool tablesPresent()
     return true;
 }
 
-void removeCopies()
-{
-    for (const std::string& c : RestoreCopies)
-        unlink(PanelPath(c).c_str());
-    RestoreCopies.clear();
-}
+void removeCopies() { RestoreCopies.removeAll(); }
 }  // namespace
 
 int restore_createdb_single()
@@ -326,13 +320,13 @@ int restore_find_tly(int, int, const char* path, const char*)
         Log_Output(1, FM_BACKUP_LOG, "restore: %s not copied", path);
         return 0;
     }
-    RestoreCopies.push_back(copy);
     const std::string dest = device + ":" + FmBackup_FileName((int)trans[i] + 1, f.extended, f.ext);
     if (File_XferList_Add(&RestoreFileXferList, ("MYHOST:" + copy).c_str(), dest.c_str()) != 0) {
         Log_Output(1, FM_BACKUP_LOG, "restore: %s refused by the transfer list", copy.c_str());
         unlink(PanelPath(copy).c_str());
-        RestoreCopies.pop_back();
+        return 0;
     }
+    RestoreCopies.add(copy);
     return 0;
 }
 

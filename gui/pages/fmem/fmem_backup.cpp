@@ -112,6 +112,14 @@ void FmRestore_MarkDual(const uint8_t* t1, const uint8_t* t2, int n, uint32_t* t
 
 // ---------------------------------------------------------------- the local copy
 
+void FmRestoreCopies::removeAll()
+{
+    for (const std::string& c : paths_)
+        unlink(PanelPath(c).c_str());
+    paths_.clear();
+}
+
+
 bool FmBackup_CopyFile(const std::string& from, const std::string& to)
 {
     const int in = open(PanelPath(from).c_str(), O_RDONLY | O_CLOEXEC);

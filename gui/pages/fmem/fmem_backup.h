@@ -4,6 +4,7 @@
 // puts back. The first generation has 1024 registers a table, one table and no folder table.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 enum {
     FMCTRL_RECORD = 13,       // name char[12], stored byte
@@ -43,6 +44,17 @@ void FmRestore_MarkDual(const uint8_t* r1, const uint8_t* r2, int n, uint32_t* t
 // Copies a local file (board paths) through a private file beside the copy, renamed into
 // place once whole: a failed copy leaves nothing, and no link at the copy's name is followed.
 bool FmBackup_CopyFile(const std::string& from, const std::string& to);
+
+// The local copies a restore made for its put (board paths): removed when the put has ended,
+// so that the backup folder keeps only the backup.
+class FmRestoreCopies {
+public:
+    void add(const std::string& boardPath) { paths_.push_back(boardPath); }
+    void removeAll();
+
+private:
+    std::vector<std::string> paths_;
+};
 
 // The backup folder of a switcher (board path).
 std::string FmBackup_Dir(const char* deviceId);

@@ -70,11 +70,14 @@ protected:
         SendMessage(LMSG_PANEQUIT, Pane_GetActiveID(), 1, 0, 0);
     }
     // Every transfer the engine asks for answered with the result (the last one with `last`), until
-    // it asks for nothing more.
-    static void answerAll(const char* result, const char* last = nullptr)
+    // it asks for nothing more; `taken` are lines already taken from the link.
+    static void answerAll(const char* result, const char* last = nullptr, const std::vector<std::string>& taken = {})
     {
         unsigned job = 500;
         std::vector<std::string> pending;
+        for (const std::string& l : taken)
+            if (l.rfind("put File@", 0) == 0 && l.find("#L") != std::string::npos)
+                pending.push_back(l);
         for (int round = 0; round < 50; ++round) {
             for (const std::string& l : takeLines())
                 if (l.rfind("put File@", 0) == 0 && l.find("#L") != std::string::npos)
@@ -248,7 +251,8 @@ TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
     // Register 1000 is named with four digits: it goes back as itself, not as register 100.
     EXPECT_TRUE(root().exists(dir + "/Mbig.FMEM_1000.ZFM"));
     std::string all;
-    for (auto& l : takeLines())
+    const std::vector<std::string> puts = takeLines();
+    for (auto& l : puts)
         all += l + "\n";
     EXPECT_NE(all.find("MYHOST:" + dir + "/Mimage001.FMEM_001.ZFM"), std::string::npos) << all;
     EXPECT_NE(all.find("SWR001D001:FMEM_001.ZFM"), std::string::npos) << all;
@@ -257,6 +261,12 @@ TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
     EXPECT_EQ(all.find("FMEM_003"), std::string::npos) << "not stored in the table: " << all;
     EXPECT_EQ(all.find("FMEM_005"), std::string::npos) << "a name that is no file name: " << all;
     EXPECT_EQ(all.find("SWR009"), std::string::npos) << "not my switcher: " << all;
+    // Once the put has ended the copies go; the backup stays as it was.
+    answerAll("OK", nullptr, puts);
+    h_.pass();
+    EXPECT_FALSE(root().exists(dir + "/Mimage001.FMEM_001.ZFM"));
+    EXPECT_FALSE(root().exists(dir + "/Mbig.FMEM_1000.ZFM"));
+    EXPECT_EQ(ReadFile(root().at(dir + "/FMEM_001.ZFM")), "pic FMEM_001.ZFM");
 }
 
 }  // namespace
