@@ -36,7 +36,12 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
     EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_003.ZF2"), "logo");
     EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_004.ZF2"), "pair main");
     EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_005.ZF2"), "pair key");
-    const std::string l = log().substr(before);
+    // The move is the load's last line: the daemon may log it a moment after kw4 sent it.
+    std::string l;
+    EXPECT_TRUE(Eventually([&] {
+        l = log().substr(before);
+        return l.find("Frame Mem@Folder@Move Still#0,MCREDITS,1") != std::string::npos;
+    }, 10000));
     const size_t deleteAll = l.find("Frame Mem@File@Delete Thumbnail@All");
     const size_t rename = l.find("Frame Mem@Folder@Rename#1,FOLDER2");
     const size_t move = l.find("Frame Mem@Folder@Move Still#0,MCREDITS,1");
