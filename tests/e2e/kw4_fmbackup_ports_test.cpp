@@ -3,7 +3,8 @@
 // Backup/Restore copies the switcher's pictures and tables to the data disk and puts them back
 // with the folder replay; the external disk's backup reaches procsim and ends on the page, also
 // when the operator leaves the page halfway and comes back; the DDR/VTR backup and restore
-// reach procsim and run their phases to the completion messages.
+// reach procsim and run their phases to the completion messages; Pair Recombination separates
+// the pair that FM1 and FM2 show.
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_ddr.h"
 #include "pages/fmem/fm2_exthdd.h"
+#include "pages/fmem/fm2_recombine.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -113,6 +115,7 @@ protected:
         FmBackup_Reset();
         ExtHDD_Reset();
         FmDdr_Reset();
+        Recombine_Reset();
         PaneProgress_HDD_RestoreQuit();
         for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
             c->state = 0;
@@ -397,3 +400,29 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
 }
 
 }  // namespace
+
+// FM1 and FM2 recalled from procsim show the main and the sub key of PAIR1: Separate is offered
+// and reaches the switcher as the separate of the pair's first output.
+TEST_F(Kw4FmBackup, PairRecombinationSeparatesThePairTheOutputsShow)
+{
+    ASSERT_TRUE(pump([] { return FMCtrl2_ExistRegName("MPAIR1") && FMCtrl2_ExistRegName("SPAIR1"); }, 15000))
+        << sentText();
+    mine();
+    ASSERT_EQ(CreatePage(0x25410000), 0);
+    h_.pass(3);
+    Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@FM1#MPAIR1");
+    Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@FM2#SPAIR1");
+    ASSERT_TRUE(pump([] { return !fm2panes::disabled(50); }, 8000))
+        << "FM1 " << Recombi[0].name << ", FM2 " << Recombi[1].name;
+    EXPECT_TRUE(fm2panes::disabled(49)) << "one picture's two sides are not coupled again";
+    control_.receivedUntil("\n\n", 50);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Pair Recombination@Separate", 0, 0, 0);
+    ASSERT_EQ(fm2panes::top().title, "Separate");
+    ASSERT_TRUE(fm2panes::answer(1));
+    ASSERT_TRUE(pump([] { return sent("put Frame Mem@Clip@Separate#0"); })) << sentText();
+    std::string got;
+    EXPECT_TRUE(pump([&] {
+        got += control_.receivedUntil("\n\n", 20);
+        return got.find(" 83 13 00\n") != std::string::npos;
+    }, 5000)) << got;
+}
