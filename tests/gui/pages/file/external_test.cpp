@@ -480,4 +480,22 @@ TEST_F(ExternalFile, TheFirstGenerationHasNoFolderButtonAndTypeStill)
     EXPECT_EQ(disabled(7), 0) << "Export";
 }
 
+// Dual-link operation of two switchers (or 1080p 3G) greys Export on entry; Import stays.
+TEST_F(ExternalFile, DualLinkOperationGreysExportOnly)
+{
+    struct Case {
+        int swrs;
+        bool dual;
+        int exportDisabled;
+    } cases[] = {{2, true, 1}, {2, false, 0}, {1, true, 0}};
+    for (const Case& c : cases) {
+        devices(c.swrs, 0);
+        dualLink(c.dual);
+        enter(kPage);
+        EXPECT_EQ(disabled(7), c.exportDisabled) << c.swrs << " switchers, dual link " << c.dual;
+        EXPECT_EQ(disabled(8), 0) << "Import";
+        dualLink(false);
+    }
+}
+
 }  // namespace
