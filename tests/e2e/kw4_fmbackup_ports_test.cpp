@@ -228,11 +228,13 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
     const std::string marker = "read Frame Mem@No Such Item";
     Net_SendCommand(marker.c_str());
     ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    // The daemon logs the line it received before its refusal: wait for the refusal.
+    auto markerRefused = [&](const std::string& l) { return l.find(marker) != std::string::npos; };
     std::string text;
     ASSERT_TRUE(Eventually([&] {
         text = log();
-        return text.find(marker) != std::string::npos;
-    }, 30000));
+        return refusedLines(text, markerRefused) != "";
+    }, 30000)) << "the marker shows that refusals are logged";
     // The notices' registrations answer an add with a refusal of the row (no item is read):
     // they reach their row. Anything else refused, or a path that reaches no row, is a fault.
     EXPECT_EQ(refusedLines(text,
@@ -242,8 +244,6 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
                                return l.find(marker) == std::string::npos && !registration;
                            }),
               "");
-    EXPECT_NE(refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }), "")
-        << "the marker shows that refusals are logged";
 }
 
 TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders)
