@@ -126,19 +126,10 @@ int procOf(const char* path, const char* prefix)
 // The file area of the recall and ancillary pages: scroll bar 1 at (545, y), rows x 5 cards.
 FmFileArea* openFileArea(int y, int height, int rows)
 {
-    FmFileArea* a = FM2_CreateFileArea();
+    FmFileArea* a = fm2_new_file_area(1, y, height, rows);
     Fm2Page.File_area = a;
     if (!a)
         return nullptr;
-    set_file_area_common(a);
-    a->sb = 1;
-    a->sb_x = 545;
-    a->sb_y = y;
-    a->sb_h = height;
-    a->columns = 5;
-    a->rows = rows;
-    a->left = 110;
-    a->top = y;
     Fm2Page.Folder_id = init_folder_id(Fm2Page.Folder_id);
     init_recall_file_list(FM2_KIND_CLIP);
     FM2_DispFileArea(a);

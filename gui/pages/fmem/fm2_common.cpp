@@ -92,6 +92,23 @@ void set_file_area_common(FmFileArea* a)
     a->frame = 2;
 }
 
+FmFileArea* fm2_new_file_area(int bar, int y, int height, int rows)
+{
+    FmFileArea* a = FM2_CreateFileArea();
+    if (!a)
+        return nullptr;
+    set_file_area_common(a);
+    a->sb = bar;
+    a->sb_x = 545;
+    a->sb_y = y;
+    a->sb_h = height;
+    a->columns = 5;
+    a->rows = rows;
+    a->left = 110;
+    a->top = y;
+    return a;
+}
+
 int init_folder_id(int folderId)
 {
     return FMCtrl_GetIsFolderIdx(folderId) >= 0 ? folderId : FMCtrl_GetIsFolderId(0);

@@ -20,6 +20,9 @@ extern const char* Bt_Sub_display_caption;
 enum { FM2_KIND_CLIP = 0, FM2_KIND_STILL = 1, FM2_KIND_BOTH = 2 };
 
 void set_file_area_common(FmFileArea* area);
+// A new file area of the common cards in five columns from x 110 and `rows` rows from y, with
+// scroll bar `bar` at (545, y), `height` high; null when none can be made.
+FmFileArea* fm2_new_file_area(int bar, int y, int height, int rows);
 // The id when it names a used folder, else the first used folder's id.
 int init_folder_id(int folderId);
 // A new list of folder Folder_id's entries of that kind for File_area.

@@ -341,23 +341,6 @@ char s_renameText[32];
 
 FmFileList* listTo() { return Fm2FileSel.File_area_to ? Fm2FileSel.File_area_to->list : nullptr; }
 
-FmFileArea* makeArea(int bar, int y, int height, int rows)
-{
-    FmFileArea* a = FM2_CreateFileArea();
-    if (!a)
-        return nullptr;
-    set_file_area_common(a);
-    a->sb = bar;
-    a->sb_x = 545;
-    a->sb_y = y;
-    a->sb_h = height;
-    a->columns = 5;
-    a->rows = rows;
-    a->left = 110;
-    a->top = y;
-    return a;
-}
-
 void fillTo()
 {
     FmFileArea* a = Fm2FileSel.File_area_to;
@@ -400,7 +383,7 @@ int createCommon(int flag, int page)
     }
     s_page = page;
     const bool move = page == MOVE_PAGE;
-    FmFileArea* a = move ? makeArea(1, 150, 128, 2) : makeArea(1, 198, 322, 5);
+    FmFileArea* a = move ? fm2_new_file_area(1, 150, 128, 2) : fm2_new_file_area(1, 198, 322, 5);
     Fm2Page.File_area = a;
     Fm2Page.Folder_id = init_folder_id(Fm2Page.Folder_id);
     if (a) {
@@ -415,7 +398,7 @@ int createCommon(int flag, int page)
     remember_top_line();
     if (move) {
         drawSeparator();
-        Fm2FileSel.File_area_to = makeArea(2, 390, 128, 2);
+        Fm2FileSel.File_area_to = fm2_new_file_area(2, 390, 128, 2);
         Fm2FileSel.Folder_id_to = init_folder_id(Fm2FileSel.Folder_id_to);
         if (Fm2FileSel.File_area_to) {
             fillTo();

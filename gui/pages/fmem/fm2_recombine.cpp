@@ -296,18 +296,9 @@ int pc_fmem2_file_autoextraction_create(int flag)
     // The selection here never recalls.
     savedDirect = Fm2Page.Direct_recall_onoff;
     Fm2Page.Direct_recall_onoff = 0;
-    FmFileArea* a = FM2_CreateFileArea();
+    FmFileArea* a = fm2_new_file_area(1, 198, 322, 5);
     Fm2Page.File_area = a;
     if (a) {
-        set_file_area_common(a);
-        a->sb = 1;
-        a->sb_x = 545;
-        a->sb_y = 198;
-        a->sb_h = 322;
-        a->columns = 5;
-        a->rows = 5;
-        a->left = 110;
-        a->top = 198;
         Fm2Page.Folder_id = init_folder_id(Fm2Page.Folder_id);
         init_recall_file_list(FM2_KIND_BOTH);
         FM2_DispFileArea(a);

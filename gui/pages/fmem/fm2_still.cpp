@@ -46,18 +46,9 @@ int pc_fmem2_still_recall_create(int flag)
         return 1;
     }
     Net_SendCommand("add Info@Operation Setup Data@Direct Recall");
-    FmFileArea* a = FM2_CreateFileArea();
+    FmFileArea* a = fm2_new_file_area(1, 327, 190, 3);
     Fm2Page.File_area = a;
     if (a) {
-        set_file_area_common(a);
-        a->sb = 1;
-        a->sb_x = 545;
-        a->sb_y = 327;
-        a->sb_h = 190;
-        a->columns = 5;
-        a->rows = 3;
-        a->left = 110;
-        a->top = 327;
         Fm2Page.Folder_id = init_folder_id(Fm2Page.Folder_id);
         init_recall_file_list(FM2_KIND_STILL);
         FM2_DispFileArea(a);
