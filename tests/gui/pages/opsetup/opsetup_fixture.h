@@ -48,6 +48,9 @@ protected:
         memcpy(swr_, DEV_Swr, sizeof swr_);
         memcpy(fxu_, DEV_Fxu, sizeof fxu_);
         mySwr_ = DEV_MySwr[0];
+        // The reference switcher as a fresh start has it (another test may have left a model
+        // that refuses pages of this menu).
+        SYS_RefSwrType = SYS_3DMode = SYS_DualProc = SYS_RefSwrActiveLine = 0;
         // No bank in multi program 2 and no all-page display unless a test says so.
         memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
         allPage_ = GL_AllPageDisplayMode;
