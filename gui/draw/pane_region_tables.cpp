@@ -4,6 +4,8 @@
 // pane opens; the states persist between openings.
 #include "draw/region.h"
 
+#include <vector>
+
 namespace {
 
 #define EMPTY {0, nullptr, 0}
@@ -337,3 +339,42 @@ RegionCell RTRLVLBtn_RTRLEVEL[] = {
 };
 
 RTRLvlGroup RTRLvlBtn = {RTRLVLBtn_RTRLEVEL, "RTRLVL", 8, 1};
+
+namespace {
+// The tables as the program starts with them; several rows share a cell table.
+struct StartTables {
+    RegionGroup rows[REGION_ROWS];
+    std::vector<std::vector<RegionCell>> cells;
+    std::vector<std::vector<RegionGrpColumn>> groups;
+    std::vector<RegionCell> levels;
+    StartTables()
+    {
+        for (int r = 0; r < REGION_ROWS; ++r) {
+            rows[r] = RegionBtn[r];
+            cells.push_back(copyOf(RegionBtn[r].btn));
+            groups.emplace_back(RegionBtn[r].grp, RegionBtn[r].grp + REGION_GRP_COLUMNS);
+        }
+        levels = copyOf(RTRLVLBtn_RTRLEVEL);
+    }
+    // A cell table with its end record.
+    static std::vector<RegionCell> copyOf(const RegionCell* t)
+    {
+        std::vector<RegionCell> v;
+        do
+            v.push_back(*t);
+        while ((t++)->id >= 0);
+        return v;
+    }
+};
+const StartTables kStart;
+}  // namespace
+
+void PaneRegion_ResetState()
+{
+    for (int r = 0; r < REGION_ROWS; ++r) {
+        RegionBtn[r] = kStart.rows[r];
+        std::copy(kStart.cells[r].begin(), kStart.cells[r].end(), RegionBtn[r].btn);
+        std::copy(kStart.groups[r].begin(), kStart.groups[r].end(), RegionBtn[r].grp);
+    }
+    std::copy(kStart.levels.begin(), kStart.levels.end(), RTRLVLBtn_RTRLEVEL);
+}

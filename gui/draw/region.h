@@ -72,6 +72,9 @@ void Region_SetEnv(const RegionEnv& env);
 int PaneRegion_Create(int row, int single);
 // Fills the row's run-time cells without opening a pane. 0; -1 for a bad row.
 int PaneRegion_InitID(int row);
+// Every region and router-level table back as the program starts with it: no run-time cells,
+// the first selections.
+void PaneRegion_ResetState();
 // Group entry of a row: its region id (0 for a column above 7 or an index above 11), its
 // file-interface name and extension (null for a bad column or index, "" for an unused entry).
 // The dual-processor name takes the index modulo 2 in a column named exactly "FXU".

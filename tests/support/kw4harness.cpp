@@ -1,5 +1,7 @@
 #include "support/kw4harness.h"
 
+#include "draw/region.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -123,6 +125,7 @@ void Kw4Harness::start()
 {
     // Several tests may run in one process: start each from the program's start state.
     Page_ResetState();
+    PaneRegion_ResetState();
     UnHackMessage(0);
     clearScreenState();
     MBDown = 0;
