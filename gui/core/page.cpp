@@ -367,9 +367,11 @@ int TopMenu_OwnEcho(const char* name)
     while (expired < g_setCount && now - g_setNames[expired].at > kEchoWait)
         ++expired;
     dropSetNames(expired);
+    // The panel answers a set and then, for the subscription that follows it, the same name
+    // again: the name answered stays ours until it times out or a later one is answered.
     for (int i = 0; i < g_setCount; ++i)
         if (strcmp(g_setNames[i].name, name) == 0) {
-            dropSetNames(i + 1);
+            dropSetNames(i);
             return 1;
         }
     return 0;

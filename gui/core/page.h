@@ -78,8 +78,9 @@ int Page_SetKnobAssign(int32_t buttonId);
 int TopMenu_RowOf(PageId id);
 // The panel answers kw4's "set TopMenu#<name>" with the same TopMenu tally, which can arrive
 // after kw4 has moved on to another menu. TopMenu_NoteSet remembers a name kw4 set; TopMenu_OwnEcho
-// says 1 for a tally naming one set within the last two seconds (that name and every one set before
-// it are then taken as answered): it is not an operator's choice. TopMenu_ForgetEchoes drops the
+// says 1 for a tally naming one set within the last two seconds (every one set before it is then
+// taken as answered; the name itself stays, as the panel sends it once more for the subscription):
+// it is not an operator's choice. TopMenu_ForgetEchoes drops the
 // waiting names (a new daemon, a new start).
 void TopMenu_NoteSet(const char* name);
 int TopMenu_OwnEcho(const char* name);

@@ -125,7 +125,8 @@ TEST_F(GlobalTally, TopMenuOfThePageOnScreenKeepsAPageOutOfTheHistory)
 
 // The panel answers each "set TopMenu#..." kw4 sends; an answer that arrives after kw4 moved
 // on to another menu is not the operator's choice. A menu kw4 never set, a choice delivered
-// locally (the top-menu page's keys), and a second answer of the same name are followed.
+// locally (the top-menu page's keys), and a name answered before a later one are followed; the
+// panel answers the set and then the subscription, so a name comes back twice.
 TEST_F(GlobalTally, TheAnswerToOurOwnTopMenuIsNotFollowedLate)
 {
     const int top = TopMenu_RowOf(0x00110000);
@@ -136,6 +137,10 @@ TEST_F(GlobalTally, TheAnswerToOurOwnTopMenuIsNotFollowedLate)
     GL_NowPage = 0x31110000;
     GL_CreatePage = 0;
     EXPECT_EQ(tally("TopMenu", "Top"), 1);
+    EXPECT_EQ(GL_CreatePage, 0u);
+    EXPECT_EQ(tally("TopMenu", "Top"), 1);  // the subscription's answer
+    EXPECT_EQ(GL_CreatePage, 0u);
+    EXPECT_EQ(tally("TopMenu", "Copy/Swap"), 1);
     EXPECT_EQ(GL_CreatePage, 0u);
     EXPECT_EQ(tally("TopMenu", "Copy/Swap"), 1);
     EXPECT_EQ(GL_CreatePage, 0u);
