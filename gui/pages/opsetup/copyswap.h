@@ -76,5 +76,9 @@ extern ButtonDef bt_copy_xxx[];
 extern ListDef ls_copy_xxx[], ls_copy_rcm_xxx[];
 extern KnobDef nb_copy_xxx[];
 
+// The Format Converter page's mode and blocks outlive the page; back to a start's Input mode,
+// rows 1 and 1, length 1 (tests).
+void FcCopy_ResetState();
+
 extern ProcDef pc_copy_me, pc_copy_key, pc_copy_wipe, pc_copy_fxuwipe, pc_copy_matte, pc_copy_fxu,
     pc_copy_ccr, pc_copy_ccr_9444x, pc_copy_color, pc_copy_fc;

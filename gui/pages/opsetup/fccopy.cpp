@@ -539,3 +539,12 @@ KnobDef nb_copy_fc_xxx[] = {
     NB_END,
 };
 ProcDef pc_copy_fc = {fc_proc, fc_create};
+
+void FcCopy_ResetState()
+{
+    FC_Copy = 0;
+    FC_ListSel1 = FC_ListSel2 = 0;
+    FC_ListNum = 1;
+    FC_ListIrregular = -1;
+    FC_List_Drow = FC_CopyButton_Drow = 0;
+}

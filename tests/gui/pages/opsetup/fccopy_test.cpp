@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         CopySwapTest::SetUp();
+        FcCopy_ResetState();  // another page test may have left the mode and blocks
         SYS_RefSwrType = 128;  // the page exists for models 64, 128 and 256
     }
     void TearDown() override
