@@ -153,6 +153,7 @@ int SB_IgnoreRedraw(int flag)
 
 int ScrollBarProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
+    bool arrowTouched = false;
     for (int i = 0; i < SB_MAX; ++i) {
         ScrollBarRecord& s = SB[i];
         if (!s.active)
@@ -181,9 +182,11 @@ int ScrollBarProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
                 selectTrack(i, y);
             } else if (inside(x, y, s.up_x1, s.up_y1, s.up_x2, s.up_y2)) {
                 s.up_pressed = s.up_redraw = 1;
+                arrowTouched = true;
                 report(1, i, -1);
             } else if (inside(x, y, s.dw_x1, s.dw_y1, s.dw_x2, s.dw_y2)) {
                 s.dw_pressed = s.dw_redraw = 1;
+                arrowTouched = true;
                 report(2, i, +1);
             }
             sb_repeat = SB_REPEAT_FIRST_MS;
@@ -202,5 +205,9 @@ int ScrollBarProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             break;
         }
     }
+    // A wheel click that became a touch of something else than a bar's arrow: no arrow
+    // drawing is to be skipped (else a later page's arrow would be left out).
+    if (type == MSG_DOWN && !arrowTouched)
+        ignore_flag = 0;
     return 0;
 }

@@ -237,6 +237,15 @@ TEST_F(ScrollBarTest, ArrowFacesFollowTheTouchUnlessIgnored)
     SendMessage(MSG_UP, dx, dy, 0, 0);
     ScrollBarProc(MSG_TICK, 10, 0, 0, 0);
     EXPECT_EQ(screen(dx, dy), pixel(G_SB_dw_off, 5, 5));
+
+    // One that became a touch of something else skips nothing: the next bar is drawn whole.
+    SB_IgnoreRedraw(1);
+    SendMessage(MSG_DOWN, 20, 20, 0, 0);
+    SendMessage(MSG_UP, 20, 20, 0, 0);
+    TDL_FillRectS(100, 100, 140, 139, 0x000000);
+    CreateScrollBar(0, 100, 100, 300);
+    ScrollBarProc(MSG_TICK, 10, 0, 0, 0);
+    EXPECT_EQ(screen(105, 105), pixel(G_SB_up_off, 5, 5));
 }
 
 }  // namespace
