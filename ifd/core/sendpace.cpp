@@ -458,4 +458,5 @@ void sendpace_reset()
     Procsendcmd_top = InitProcsendcmd_top = nullptr;
     gPanelBytes = gProcBytes = 0;
     gBudgetSet = false;
+    VD_Info.now_vd = VD_Info.last_vd = gPnl_VdCount;  // the count as it stands is seen
 }

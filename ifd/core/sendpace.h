@@ -66,5 +66,6 @@ long sendpace_proc_bytes();
 // Drops one host's messages from the processor queues, never touching a half-written head.
 void remove_proc_sendqueue_hostspcfy(int host);
 void remove_proc_initsendqueue_hostspcfy(int host);
-// Resets the send states and top pointers (after the link queues were dropped).
+// Resets the send states and top pointers (after the link queues were dropped); the VD count as
+// it stands counts as seen.
 void sendpace_reset();

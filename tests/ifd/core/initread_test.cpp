@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,9 @@ protected:
         h.swr2_runs = h.fxu34_runs = off;
         gInitReadHooks = h;
         gConnectStatus = CONNECT_PANEL | CONNECT_PROC;
+        // No processor open (another test may have left one open).
+        memset(procstatus_qlx, 0, sizeof procstatus_qlx);
+        memset(procstatus_fxu, 0, sizeof procstatus_fxu);
     }
     void TearDown() override
     {
@@ -95,6 +99,8 @@ protected:
         initread_reset_all_on_link_loss();
         inifile_set_defaults(&InitInfo);
         gConnectStatus = 0;
+        memset(procstatus_qlx, 0, sizeof procstatus_qlx);
+        memset(procstatus_fxu, 0, sizeof procstatus_fxu);
         ifd_reset_initread_hooks();
         initread_set_clock(nullptr);
         for (int i = 0; i < 32; ++i) remove_all_client_sendqueue(i);

@@ -34,6 +34,7 @@ protected:
         inifile_set_defaults(&InitInfo);
         InitInfo.ReadTallyDataInterval = 0;
         remove_all_proc_sendqueue();
+        remove_all_panel_sendqueue();  // what another test left for the panel
         sendpace_reset();
         subscribe_clear_all();
         pnl_mirror_clear();
@@ -51,6 +52,7 @@ protected:
     {
         subscribe_clear_all();
         remove_all_proc_sendqueue();
+        remove_all_panel_sendqueue();
         for (uint8_t& s : procstatus_fxu) s = 0;
         procstatus_pnl = 0;
         TallyMode = 0;

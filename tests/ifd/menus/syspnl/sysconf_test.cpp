@@ -13,6 +13,7 @@
 
 #include "core/commonarea.h"
 #include "core/parser.h"
+#include "menus/syspnl/pnl_hooks.h"
 #include "menus/syspnl/setupcache.h"
 #include "support/testroot.h"
 #include "syspnl_support.h"
@@ -23,6 +24,10 @@ class SysConfTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The records are made here by hand: the panel item hooks a daemon test may have left
+        // on would make one for every address written.
+        syspnl_panel_hooks_enable(false);
+        gPnlOwnHostId = 0;  // the own host id comes from the panel's address here
         pnl_mirror_clear();
         menu_encdec_init();
         root_.write("/bin/Tessind", "program");
@@ -32,6 +37,7 @@ protected:
     void TearDown() override
     {
         commonarea_release(1);
+        gPnlOwnHostId = 0;
         menu_encdec_init();
         pnl_mirror_clear();
         for (int c = 0; c < 32; ++c)
