@@ -409,6 +409,7 @@ TEST_F(GeffectPagesTest, CombineGroupsShowWhatTheUnitsOffer)
 {
     geInstall(8, 8, 1, 1, false);
     GL_FxuSdiIF[0] = 1;
+    Net_TestReset();  // the queue holds only this page's lines
     ASSERT_EQ(CreatePage(0x42170000), 0);
     EXPECT_EQ(withEnable(BTE_DISABLED), Ids({17, 18, 19, 20, 21, 22}));
     EXPECT_TRUE(queued("Combine Gp Select").empty());
