@@ -15,6 +15,7 @@
 #include "core/netlink.h"
 #include "e2e/road_fixture.h"
 #include "gui/services/filexfer_fixture.h"
+#include "services/fmmodel.h"
 #include "support/procs.h"
 
 namespace kw4road {
@@ -83,6 +84,10 @@ protected:
     {
         closeFileRoad(sim_, tessind_, saved_);
         FileTest::TearDown();
+        // The frame-memory registers the daemon's start reported go with this run: a later test
+        // in the process would find them and its own start's register count unchanged.
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
     }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
     // kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
