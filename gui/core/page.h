@@ -80,8 +80,8 @@ int TopMenu_RowOf(PageId id);
 // after kw4 has moved on to another menu. TopMenu_NoteSet remembers a name kw4 set; TopMenu_OwnEcho
 // says 1 for a tally naming one set within the last two seconds (every one set before it is then
 // taken as answered; the name itself stays, as the panel sends it once more for the subscription):
-// it is not an operator's choice. TopMenu_ForgetEchoes drops the
-// waiting names (a new daemon, a new start).
+// it is not an operator's choice. TopMenu_ForgetEchoes drops the waiting names (a new daemon, a
+// new start).
 void TopMenu_NoteSet(const char* name);
 int TopMenu_OwnEcho(const char* name);
 void TopMenu_ForgetEchoes();
