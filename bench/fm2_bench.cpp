@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_pages.h"
 #include "services/fmmodel.h"

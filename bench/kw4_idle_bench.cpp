@@ -25,10 +25,10 @@
 #include <string>
 #include <thread>
 
-#include "core/mainloop.h"
-#include "core/netlink.h"
-#include "core/startup.h"
-#include "core/status.h"
+#include "app/mainloop.h"
+#include "base/netlink.h"
+#include "app/startup.h"
+#include "app/status.h"
 #include "draw/tdl.h"
 #include "support/procs.h"
 #include "support/testroot.h"

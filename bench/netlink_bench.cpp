@@ -10,10 +10,10 @@
 #include <chrono>
 #include <cstring>
 
-#include "core/clock.h"
-#include "core/ini.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/clock.h"
+#include "base/ini.h"
+#include "base/message.h"
+#include "base/netlink.h"
 
 namespace {
 

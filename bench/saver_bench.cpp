@@ -5,10 +5,10 @@
 
 #include <SDL.h>
 
-#include "core/device.h"
-#include "core/page.h"
-#include "core/saver.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/saver.h"
+#include "app/status.h"
 #include "draw/font.h"
 #include "draw/tdl.h"
 #include "support/testroot.h"

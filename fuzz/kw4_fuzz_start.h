@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "util/syspath.h"
 #include "fuzz_scratch_root.h"
 

@@ -14,7 +14,7 @@
 #include "draw/window.h"
 #include "pages/macros/favourites.h"
 #include "pages/macros/mmregs.h"
-#include "pages/syssetup/setuplock.h"
+#include "base/setuplock.h"
 #include "util/syspath.h"
 #include "kw4_fuzz_start.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "app/status.h"
 #include "services/autoload.h"
 #include "services/filexfer.h"
 #include "services/regcache.h"

@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
 #include "pages/macros/snapshot.h"
 #include "pages/macros/sspages.h"
 #include "kw4_fuzz_start.h"

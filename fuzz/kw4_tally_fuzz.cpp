@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/busnames.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/busnames.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "util/syspath.h"
 #include "kw4_fuzz_start.h"
 

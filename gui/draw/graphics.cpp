@@ -10,7 +10,7 @@
 #include <SDL_image.h>
 #include <dirent.h>
 
-#include "core/ini.h"
+#include "base/ini.h"
 #include "draw/tdl.h"
 #include "util/log.h"
 #include "util/runner.h"

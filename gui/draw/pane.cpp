@@ -2,7 +2,7 @@
 // the routing of messages to the top pane, opening and closing with the screen save.
 #include "draw/pane.h"
 
-#include "core/saver.h"
+#include "app/saver.h"
 #include "draw/graphics.h"
 #include "draw/pane_internal.h"
 #include "draw/tdl.h"

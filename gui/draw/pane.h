@@ -4,7 +4,7 @@
 // of MSG_TICK and no touch down or up. A pane tells the page LMSG_PANEBTNSEL (a = button id,
 // b = the button) when one of its buttons fires and LMSG_PANEQUIT (a = pane id, b = reason)
 // after it has closed. Pane ids are never 0 (0 means no pane).
-#include "core/message.h"
+#include "base/message.h"
 
 // Called by the dispatcher before the window and the page: 1 when the message is consumed
 // (tick, touch down, touch up while a pane is open), else 0.

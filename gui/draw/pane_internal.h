@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "draw/pane.h"
 
 // Quit reasons with a meaning of their own: closes without LMSG_PANEQUIT, and a cancel that

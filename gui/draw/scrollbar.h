@@ -6,7 +6,7 @@
 // It never moves its own position: the owner scrolls and answers with SB_SetPosition.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define SB_MAX 4
 

@@ -5,7 +5,7 @@
 // ticks and touches, takes its keys and closes with its result.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 enum WindowKind {
     WIN_PAGEJUMP = 1, WIN_NUMINPUT = 2, WIN_KEYBOARD = 3, WIN_MBOX = 4, WIN_MBOXYESNO = 5,

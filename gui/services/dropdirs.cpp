@@ -10,9 +10,9 @@
 #include <string>
 
 #include "common/savefile.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/status.h"
 #include "pages/macros/macro_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"

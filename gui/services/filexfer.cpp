@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/cmdtext.h"
-#include "core/files.h"
-#include "core/netlink.h"
+#include "base/clock.h"
+#include "base/cmdtext.h"
+#include "base/files.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "services/filexfer_internal.h"
 #include "util/alloc.h"

@@ -14,7 +14,7 @@
 // break is refused (nothing queued), and a path over its field size is refused, never cut.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 enum XferState {
     XFER_NEW = 0,

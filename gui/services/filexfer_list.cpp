@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
-#include "core/version.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
+#include "app/version.h"
 #include "draw/pane.h"
 #include "pages/macros/macro_hooks.h"
 #include "services/filexfer_internal.h"

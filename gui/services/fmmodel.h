@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 enum {
     FM_EXT_BASE = 0x4000,  // register id of the first extended-capacity register

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/tallyparse.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/savefile.h"
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "draw/tdl.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"

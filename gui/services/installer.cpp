@@ -12,12 +12,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
-#include "core/cmdtext.h"
-#include "core/ini.h"
-#include "core/mainloop.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/clock.h"
+#include "base/cmdtext.h"
+#include "base/ini.h"
+#include "app/mainloop.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "draw/window.h"
 #include "services/regcache.h"
 #include "util/log.h"

@@ -3,7 +3,7 @@
 // subscribed once at start-up so that pages need not subscribe to the lists themselves.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 struct RegisterEntry {
     int32_t exists;  // 1 when the register holds data

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "services/fmmodel.h"
 

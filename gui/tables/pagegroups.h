@@ -2,7 +2,7 @@
 // The page groups' rows, one exported symbol an area file, in the order PageTable holds them:
 // subsystem order, the top menu first (the table is searched linearly and the all-page walk
 // goes in table order). A new area file adds its line here, at its subsystem's place.
-#include "core/page.h"
+#include "base/page.h"
 
 #define PAGE_GROUPS(X) \
     X(PageRows_TopMenu) \

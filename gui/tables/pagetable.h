@@ -1,6 +1,6 @@
 #pragma once
 // PageTable, assembled at start-up from the rows that each page group's area files export.
-#include "core/page.h"
+#include "base/page.h"
 
 // Rows PageTable holds when every page group is in; the end mark follows them.
 #define PAGE_TABLE_ROWS 1518

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/frameservices.h"
-#include "core/page.h"
-#include "core/saver.h"
-#include "core/setupmenu.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/frameservices.h"
+#include "base/page.h"
+#include "app/saver.h"
+#include "base/setupmenu.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

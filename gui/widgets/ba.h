@@ -6,7 +6,7 @@
 // key-frame timeline and File, chosen by the page's BaseDef.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 // One frame record (a single record, not a table).
 struct BaseDef {

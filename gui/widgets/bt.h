@@ -7,7 +7,7 @@
 // behaviour come from three callbacks in the definition.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define BT_MAX 32
 #define BT_TEXT_SIZE 1024  // path, defined value and tallied value of one slot

@@ -1,7 +1,7 @@
 // Buttons that switch the knob column by their own state: corner pinning and split modes.
 #include <cstring>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "widgets/bt_internal.h"
 #include "widgets/bt_knob.h"
 #include "widgets/nb.h"

@@ -1,8 +1,8 @@
 // Drawing the buttons: faces by type and state, captions and icons, group frames.
 #include <cstring>
 
-#include "core/device.h"
-#include "core/ini.h"
+#include "base/device.h"
+#include "base/ini.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "widgets/bt.h"

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "util/log.h"
 #include "widgets/bt_internal.h"
 #include "widgets/nb.h"

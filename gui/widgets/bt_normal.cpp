@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/ini.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/ini.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "util/log.h"
 #include "widgets/bt.h"
 #include "widgets/bt_internal.h"

@@ -2,8 +2,8 @@
 // cut-off, knob ownership, rebinding of slots and the undecided mark.
 #include <cstring>
 
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "util/runner.h"  // qlx_strncpy
 #include "widgets/bt.h"
 #include "widgets/bt_internal.h"

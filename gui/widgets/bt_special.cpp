@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/frameservices.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/frameservices.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

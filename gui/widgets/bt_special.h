@@ -6,7 +6,7 @@
 // every slot they do not handle to bt_tly_normal unless noted.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/bt.h"
 
 // Execute look with a transport icon by id: 51 rewind, 52 play, 53 fast forward, 54 stop.

@@ -5,7 +5,7 @@
 // brings it into view and puts its knob table (or none) into the knob column.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/nb.h"
 
 #define DW_GROUPS 18        // group places of a definition

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/tallyparse.h"
 #include "draw/scrollbar.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"

@@ -8,7 +8,7 @@
 // local messages, and the pages read and mark the lists through the accessors below.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 // ---- definition record: six flags, 0 off.
 enum {

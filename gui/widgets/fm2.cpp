@@ -7,12 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
+#include "base/tallyparse.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -8,7 +8,7 @@
 // fm2_folders.cpp). Outputs are 0..7 here (FM1 = 0) and 1..8 in menu paths.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/fm.h"
 
 // ---- definition record: eight flags, 0 off.

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "draw/graphics.h"
 #include "draw/scrollbar.h"
 #include "draw/tdl.h"

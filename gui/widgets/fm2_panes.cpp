@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/timecode.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

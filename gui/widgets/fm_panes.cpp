@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/scrollbar.h"
 #include "draw/tdl.h"

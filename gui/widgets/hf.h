@@ -3,7 +3,7 @@
 // sub-pages of the current menu item and light when one of their paths has its value.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define HF_MAX 8
 

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/frameservices.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/timecode.h"
+#include "base/device.h"
+#include "app/frameservices.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "util/log.h"

@@ -5,7 +5,7 @@
 // object of the Key Frame > Time Line page (ten regions as timeline rows).
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/pc.h"
 
 #define KF_REGIONS 64

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/clock.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/scrollbar.h"
 #include "draw/tdl.h"

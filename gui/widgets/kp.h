@@ -5,7 +5,7 @@
 // time; scroll bar 0 moves them.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/nb.h"
 
 #define KP_ROWS_MAX 50

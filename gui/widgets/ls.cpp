@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/clock.h"
+#include "base/clock.h"
 #include "draw/graphics.h"
 #include "draw/scrollbar.h"
 #include "draw/tdl.h"

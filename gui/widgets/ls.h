@@ -7,7 +7,7 @@
 // Row -1 stands for the current row and column -1 for the split column where noted.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define LS_MAX 4
 #define LS_COLUMNS 12

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/timecode.h"
+#include "base/clock.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

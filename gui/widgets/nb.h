@@ -7,7 +7,7 @@
 // shown layer are assigned to the panel's knobs with "assign Knob<n>#<path>".
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define NB_MAX 10
 #define NB_PATH_SIZE 1024

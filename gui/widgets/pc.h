@@ -1,6 +1,6 @@
 #pragma once
 // Object type 8: the page procedure, through which a page's own code joins the message flow.
-#include "core/message.h"
+#include "base/message.h"
 
 struct ProcDef {
     MessageProc proc;      // the page's message function, may be null

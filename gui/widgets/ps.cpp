@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/tdl.h"
 #include "util/log.h"
 #include "widgets/ba.h"

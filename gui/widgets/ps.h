@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/nb.h"
 
 #define PS_LAYERS 7

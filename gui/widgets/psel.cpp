@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "widgets/nb.h"

@@ -2,7 +2,7 @@
 // Row macros of the widget definition tables and the page rows, so that a table reads one line
 // a button, knob, tab or page slot. Every area file of gui/pages builds its tables with these;
 // fields a macro leaves out are empty (null texts, null callbacks, 0).
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
 #include "widgets/ls.h"

@@ -8,7 +8,7 @@
 // widgets/st_draw.h.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define ST_MAX 18
 #define ST_PATHS 50

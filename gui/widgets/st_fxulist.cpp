@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/tdl.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/tally.h"
+#include "app/tally.h"
 #include "util/runner.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "widgets/st_draw.h"

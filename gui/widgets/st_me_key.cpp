@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/busnames.h"
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/busnames.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "util/runner.h"
 #include "widgets/st_draw.h"

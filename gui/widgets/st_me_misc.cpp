@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "services/fmmodel.h"

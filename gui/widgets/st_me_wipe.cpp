@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/page.h"
+#include "base/device.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "util/runner.h"
 #include "widgets/st_draw.h"

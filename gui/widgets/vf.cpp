@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "core/device.h"
-#include "core/frameservices.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/frameservices.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
+#include "app/status.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "util/log.h"

@@ -3,7 +3,7 @@
 // that open the items of the current menu. Each tab remembers the sub-page last shown under it.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 
 #define VF_MAX 15
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window_internal.h"

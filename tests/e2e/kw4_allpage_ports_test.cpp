@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/status.h"
+#include "app/status.h"
 #include "draw/window_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/pages/file/all_fixture.h"

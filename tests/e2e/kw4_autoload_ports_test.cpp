@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/services/autoload_fixture.h"
 #include "services/autoload.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "e2e/road_fixture.h"
 #include "pages/ccr/ccr_frame.h"

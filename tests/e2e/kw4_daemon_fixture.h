@@ -11,8 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/ini.h"
-#include "core/netlink.h"
+#include "base/ini.h"
+#include "base/netlink.h"
 #include "e2e/road_fixture.h"
 #include "gui/services/filexfer_fixture.h"
 #include "services/fmmodel.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tally.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"

@@ -3,7 +3,7 @@
 // is left alone, and a log export whose tool fails leaves "Error".
 #include <thread>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
+#include "app/status.h"
 #include "draw/region.h"
 #include "draw/window_internal.h"
 #include "e2e/kw4_daemon_fixture.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "e2e/road_fixture.h"

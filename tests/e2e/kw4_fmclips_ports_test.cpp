@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window_internal.h"
 #include "e2e/fmem_walk.h"

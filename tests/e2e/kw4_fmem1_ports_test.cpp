@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"

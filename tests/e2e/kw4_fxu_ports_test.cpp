@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
 #include "tables/pagegroups.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/window_internal.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/geffect/geffect_rows.h"

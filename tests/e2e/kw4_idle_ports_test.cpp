@@ -8,7 +8,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "draw/tdl.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/me/me_key_rows.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
-#include "core/tally.h"
-#include "core/timecode.h"
+#include "app/startup.h"
+#include "app/tally.h"
+#include "base/timecode.h"
 #include "e2e/road_fixture.h"
 #include "tables/pagegroups.h"
 #include "widgets/kf.h"

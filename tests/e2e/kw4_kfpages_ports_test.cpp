@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/startup.h"
+#include "app/startup.h"
 #include "support/procs.h"
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "e2e/road_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "tables/pagegroups.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "../../tools/gen/png_write.h"
-#include "core/device.h"
+#include "base/device.h"
 #include "e2e/road_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/me/me_misc_fixture.h"
 #include "pages/me/me_misc.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/mainloop.h"
-#include "core/netlink.h"
+#include "app/mainloop.h"
+#include "base/netlink.h"
 #include "e2e/road_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "pages/macros/mmrecord.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/opsetup/aux.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/pmacro.h"

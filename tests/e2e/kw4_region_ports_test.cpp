@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane_internal.h"
 #include "draw/region.h"
 #include "e2e/road_fixture.h"

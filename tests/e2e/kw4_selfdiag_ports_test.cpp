@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "e2e/road_fixture.h"
 #include "support/procs.h"
 #include "gui/pages/diag/diag_devices.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"

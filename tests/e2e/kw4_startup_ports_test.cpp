@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "core/device.h"
-#include "core/startup.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/startup.h"
+#include "app/tally.h"
 #include "e2e/road_fixture.h"
 
 using namespace road;

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "core/ini.h"
-#include "core/netlink.h"
+#include "base/ini.h"
+#include "base/netlink.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 

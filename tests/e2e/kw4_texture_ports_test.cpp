@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "draw/pane_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/pages/syssetup/texture_fixture.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "pages/me/me_key.h"

@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/ini.h"
-#include "core/netlink.h"
+#include "base/ini.h"
+#include "base/netlink.h"
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/procs.h"

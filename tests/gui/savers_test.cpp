@@ -10,7 +10,7 @@
 
 #include "draw/window.h"
 #include "pages/macros/mmregs.h"
-#include "pages/syssetup/setuplock.h"
+#include "base/setuplock.h"
 #include "services/filexfer.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"

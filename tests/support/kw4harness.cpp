@@ -8,13 +8,13 @@
 #include <climits>
 #include <fstream>
 
-#include "core/clock.h"
-#include "core/mainloop.h"
-#include "core/message.h"
-#include "core/saver.h"
+#include "base/clock.h"
+#include "app/mainloop.h"
+#include "base/message.h"
+#include "app/saver.h"
 #include "services/dropdirs.h"
-#include "core/page.h"
-#include "core/startup.h"
+#include "base/page.h"
+#include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "util/log.h"

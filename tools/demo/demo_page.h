@@ -2,7 +2,7 @@
 // The demo's page group: one area, one page, exported as one symbol like the areas of
 // gui/pages (which list theirs in tables/pagegroups.h). kw4demo builds its own table from the
 // top menu and these rows; the page is never a row of PageTable.
-#include "core/page.h"
+#include "base/page.h"
 
 // In the top menu's group, so the top menu the panel reports back ("TopMenu#Top") keeps the
 // demo on screen: the top menu's remembered page is then the demo page.

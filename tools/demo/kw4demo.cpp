@@ -14,11 +14,11 @@
 #include <cstring>
 #include <vector>
 
-#include "core/clock.h"
-#include "core/mainloop.h"
-#include "core/page.h"
-#include "core/startup.h"
-#include "core/status.h"
+#include "base/clock.h"
+#include "app/mainloop.h"
+#include "base/page.h"
+#include "app/startup.h"
+#include "app/status.h"
 #include "demo_page.h"
 #include "draw/tdl.h"
 #include "tables/pagegroups.h"

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "pages/me/me_frame.h"
 #include "widgets/bt.h"

@@ -4,7 +4,7 @@
 // and the lists of knob values a unity reset changes (read again after it).
 #include <initializer_list>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/hf.h"
 #include "widgets/pc.h"
 #include "widgets/vf.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "pages/ccr/ccr_rows.h"
 
 #define SEC_OFF "~@2nd CCR@2nd CCR#false"

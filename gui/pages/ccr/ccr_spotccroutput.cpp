@@ -3,7 +3,7 @@
 // Config may leave the spot functions out on some models.
 #include <cstring>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "pages/ccr/ccr_rows.h"
 
 #define SPOT_OFF "~@Spot CCR@Spot CCR#false"

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/saver.h"
-#include "core/startup.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/saver.h"
+#include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
+#include "base/cmdtext.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "tables/pagegroups.h"

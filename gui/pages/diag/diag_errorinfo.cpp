@@ -4,10 +4,10 @@
 // the self-diagnosis module.
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/status.h"
+#include "base/cmdtext.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "app/status.h"
 #include "pages/diag/diag_frame.h"
 #include "pages/diag/selfdiag.h"
 #include "tables/pagegroups.h"

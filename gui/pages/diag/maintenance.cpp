@@ -11,9 +11,9 @@
 #include <ctime>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/tallyparse.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "base/tallyparse.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"

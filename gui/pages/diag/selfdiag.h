@@ -5,7 +5,7 @@
 // call are declared in diag_hooks.h.
 #include <cstdint>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "pages/diag/diag_hooks.h"
 
 // One row of the error log.

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "pages/effect/effect_master.h"
 #include "services/regcache.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
 #include "draw/graphics.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

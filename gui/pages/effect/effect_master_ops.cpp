@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <functional>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
 #include "services/regcache.h"

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/kf_pages.h"
 #include "tables/pagegroups.h"

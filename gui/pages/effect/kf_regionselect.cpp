@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/saver.h"
-#include "core/setupmenu.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/saver.h"
+#include "base/setupmenu.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/effect/effect_frame.h"

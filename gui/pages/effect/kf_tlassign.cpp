@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/status.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "app/status.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/effect/effect_frame.h"

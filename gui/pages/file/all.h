@@ -2,7 +2,7 @@
 // The All page: every data category saved, loaded (optionally cleared first) or copied in one
 // operation between the registers and a directory of a disk device, and the drop-folder All
 // Save and All Load that reuse its category table with the FTP area.
-#include "core/message.h"
+#include "base/message.h"
 
 struct AllCategory {
     const char* name;  // also the category directory and the button's command word

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "pages/file/all.h"

@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/device.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
+#include "app/status.h"
 #include "draw/region.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/message.h"
+#include "base/message.h"
 
 struct FileRegionRow {
     const char* name;

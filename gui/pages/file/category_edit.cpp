@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

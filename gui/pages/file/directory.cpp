@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/files.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/files.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/file/edit.h"

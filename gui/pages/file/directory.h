@@ -1,7 +1,7 @@
 #pragma once
 // The Directory page: the user directories of the data disk, the USB medium and the network
 // share, made, renamed and deleted through the file-transfer engine.
-#include "core/message.h"
+#include "base/message.h"
 
 extern int DirDev;            // 1 HDD, 2 Memory Card, 3 Network
 extern char DirDevStr[16];

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"

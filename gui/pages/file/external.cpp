@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/version.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "app/version.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/region.h"

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/files.h"
-#include "core/ini.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/cmdtext.h"
+#include "base/files.h"
+#include "base/ini.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

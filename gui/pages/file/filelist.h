@@ -6,7 +6,7 @@
 // The lists, devices and directories live on across File pages.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "pages/file/file_hooks.h"
 #include "pages/file/filenames.h"
 

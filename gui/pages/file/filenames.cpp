@@ -6,9 +6,9 @@
 #include <strings.h>
 #include <string>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "app/status.h"
 #include "draw/region.h"
 #include "util/log.h"
 #include "util/runner.h"

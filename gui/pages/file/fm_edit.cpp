@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/file/fm_transfer.h"

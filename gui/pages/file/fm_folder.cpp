@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/files.h"
+#include "base/cmdtext.h"
+#include "base/files.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -10,10 +10,10 @@
 #include <new>
 #include <string>
 
-#include "core/device.h"
-#include "core/message.h"
-#include "core/ini.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/message.h"
+#include "base/ini.h"
+#include "app/status.h"
 #include "draw/region.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"

@@ -7,8 +7,8 @@
 #include <strings.h>
 #include <cstdlib>
 
-#include "core/device.h"
-#include "core/ini.h"
+#include "base/device.h"
+#include "base/ini.h"
 #include "draw/region.h"
 #include "pages/file/filenames.h"
 #include "pages/file/fm_lists.h"

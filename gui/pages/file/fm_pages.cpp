@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/page.h"
-#include "core/version.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/version.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/region.h"

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "pages/file/transfer.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/region.h"
 #include "pages/file/category.h"
 #include "pages/file/category_edit.h"

@@ -11,12 +11,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/clock.h"
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/clock.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

@@ -15,9 +15,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

@@ -4,7 +4,7 @@
 // Off Line Edit copies the macro, from the panel or a file, into the local edit file and opens
 // the off-line editor, and the page writes the stored edit file back to the register or file
 // when it is entered again.
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/bt.h"
 #include "widgets/pc.h"
 

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "core/page.h"
-#include "core/status.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "draw/region.h"
 #include "pages/file/category.h"
 #include "pages/file/category_edit.h"

@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/version.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "app/version.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "pages/file/external.h"

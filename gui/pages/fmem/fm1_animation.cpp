@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/tally.h"
-#include "core/tallyparse.h"
+#include "base/cmdtext.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "app/tally.h"
+#include "base/tallyparse.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

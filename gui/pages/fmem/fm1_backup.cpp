@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm1_pages.h"
 #include "pages/fmem/fmem_backup.h"

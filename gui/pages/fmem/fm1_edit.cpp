@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tally.h"
-#include "core/tallyparse.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/tally.h"
+#include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/fmem/fm1_pages.h"
 #include "pages/fmem/fm2_pages.h"

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/clock.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tallyparse.h"
+#include "base/clock.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/tallyparse.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

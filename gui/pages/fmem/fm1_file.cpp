@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "draw/window.h"
 #include "pages/fmem/fm1_pages.h"
 #include "services/fmmodel.h"

@@ -3,7 +3,7 @@
 // page rows, and what those pages share.
 #include <cstdint>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
 #include "widgets/ls.h"

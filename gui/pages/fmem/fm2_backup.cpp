@@ -12,9 +12,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/version.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/version.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"

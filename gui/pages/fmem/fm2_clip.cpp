@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/tally.h"
-#include "core/timecode.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "app/tally.h"
+#include "base/timecode.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/fmem/fm2_common.h"

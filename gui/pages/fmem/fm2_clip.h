@@ -2,7 +2,7 @@
 // The clip pages of the frame memory with folders: Recall (also the M/E Misc Clip Transition
 // clip pages), Play with the trim, Record and Ancillary Enable. Other page groups may call the
 // trim and recall helpers declared here.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/timecode.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "base/timecode.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/fmem/fmem_hooks.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/fmem/fm2_values.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/fmem/fm2_common.h"

@@ -2,7 +2,7 @@
 // Frame Memory / File / Move, Delete and Rename, and the selection they share with the
 // Ancillary Enable page: the No and Num knobs, Select All, touch, the remembered file. The line
 // builders of a clip or still delete and move are here for every page that deletes or moves.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/fm2.h"
 #include "widgets/ls.h"

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/fmem/fm2_files.h"

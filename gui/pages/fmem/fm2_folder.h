@@ -1,7 +1,7 @@
 #pragma once
 // Frame Memory / Folder: the switcher's twelve frame-memory folders with their counts, and New,
 // Rename and Delete. The name rules are functions of their own for the other folder pages.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

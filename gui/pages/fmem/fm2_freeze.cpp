@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/window.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"

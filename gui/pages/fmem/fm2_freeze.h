@@ -1,7 +1,7 @@
 #pragma once
 // State of the still freeze, store and composite pages, kept between visits: the tallies keep
 // it current while a page is up and the first tallies after entering bring it up to date.
-#include "core/message.h"
+#include "base/message.h"
 
 struct Fm2FreezeRec {
     int freeze;  // 0 off, 1 frame, 2 field

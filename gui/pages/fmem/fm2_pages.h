@@ -1,6 +1,6 @@
 #pragma once
 // Definition tables of the frame-memory pages with folders, for the group's page rows.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

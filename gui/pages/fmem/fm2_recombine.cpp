@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/timecode.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/timecode.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_values.h"

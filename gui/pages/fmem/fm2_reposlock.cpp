@@ -3,8 +3,8 @@
 // follow the output selection and the pair mode.
 #include <cstdio>
 
-#include "core/device.h"
-#include "core/page.h"
+#include "base/device.h"
+#include "base/page.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
 #include "widgets/fm2.h"

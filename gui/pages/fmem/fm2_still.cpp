@@ -3,7 +3,7 @@
 // directly or with Recall. Also the page rows of the group.
 #include <cstring>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"

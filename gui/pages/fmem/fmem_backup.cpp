@@ -11,7 +11,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "util/syspath.h"

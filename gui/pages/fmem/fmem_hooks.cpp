@@ -1,7 +1,7 @@
 // Frame-memory page hooks used by the frame layer.
 #include "pages/fmem/fmem_hooks.h"
 
-#include "core/device.h"
+#include "base/device.h"
 
 char GL_FM_Find_Str[9] = "";
 int GL_FM_Find_Indicator = 0;

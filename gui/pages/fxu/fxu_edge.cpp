@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/netlink.h"
+#include "base/netlink.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_knobs.h"
 #include "widgets/ba.h"

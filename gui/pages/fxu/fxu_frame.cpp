@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/device.h"
-#include "core/message.h"
+#include "base/device.h"
+#include "base/message.h"
 #include "widgets/bt.h"
 #include "pages/fxu/fxu_knobs.h"
 #include "widgets/rows.h"

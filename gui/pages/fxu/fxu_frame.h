@@ -1,7 +1,7 @@
 #pragma once
 // The frame every effects-unit page shares: the left tabs of the FXU menu, the bottom tabs of
 // its menus, the reference channel the pages follow and the rules they apply to it.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/hf.h"
 #include "widgets/nb.h"
 #include "widgets/st_fxu.h"  // st_fxu_status, st_fxu_comstatus_localtrgt

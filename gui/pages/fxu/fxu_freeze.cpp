@@ -1,5 +1,5 @@
 // The Freeze page of the FXU menu: hard freeze, time strobe and film with the freeze timing.
-#include "core/device.h"
+#include "base/device.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_knobs.h"
 #include "widgets/ba.h"

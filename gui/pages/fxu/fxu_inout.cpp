@@ -1,6 +1,6 @@
 // Input/Output menu of the FXU pages: Bkgd (two variants), Video/Key, Process and Graphic (three
 // variants). "~" is the page's menu path ("FXU@Input/Output@Process").
-#include "core/device.h"
+#include "base/device.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_inout.h"
 #include "pages/fxu/fxu_knobs.h"

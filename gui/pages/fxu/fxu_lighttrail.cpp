@@ -2,7 +2,7 @@
 // the page's menu path ("FXU@Light/Trail@Trail").
 #include <cstring>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_knobs.h"
 #include "pages/fxu/fxu_lighttrail.h"

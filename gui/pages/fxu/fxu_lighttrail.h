@@ -1,7 +1,7 @@
 #pragma once
 // The Light/Trail menu of the FXU pages: the bottom tabs its pages and the Spot Lighting pages
 // share, and the Spot Lighting state the pages keep while the program runs.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/hf.h"
 #include "widgets/ls.h"
 

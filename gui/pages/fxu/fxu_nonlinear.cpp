@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "draw/tdl.h"
 #include "pages/fxu/fxu_frame.h"
 #include "util/log.h"

@@ -3,7 +3,7 @@
 // the parameter pages of each type and Corner Pinning.
 #include <SDL.h>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_knobs.h"
 #include "pages/fxu/fxu_vidmod.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/netlink.h"
-#include "core/device.h"
+#include "base/netlink.h"
+#include "base/device.h"
 #include "pages/geffect/geffect_frame.h"
 #include "widgets/ls.h"
 

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
 #include "util/log.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "pages/geffect/geffect_frame.h"
 
 char geff_ch[8] = "";

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "pages/geffect/geffect_frame.h"
 
 int GE_CombinerModes[8][3];

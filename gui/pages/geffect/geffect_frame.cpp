@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "core/message.h"
-#include "core/tally.h"
+#include "base/message.h"
+#include "app/tally.h"
 
 VFDef vf_globaleffect[] = {
     VF_ROW(1, "Ch1 - Ch4", 0x42110000, nullptr),

@@ -2,7 +2,7 @@
 // The frame every Global Effect page shares: the left tabs of the two channel halves, the bottom
 // tabs of each half, the grouping flags as the pages read them, and the row notation of the
 // group's page tables.
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "pages/geffect/geffect_frame.h"
 #include "widgets/bt_special.h"
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/timecode.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"

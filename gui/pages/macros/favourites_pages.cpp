@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

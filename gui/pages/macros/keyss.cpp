@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"

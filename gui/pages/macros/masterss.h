@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "pages/effect/effect_region.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/page.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/macros/mmpages.h"

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/saver.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/saver.h"
+#include "app/tally.h"
 #include "pages/macros/mmrecord.h"
 #include "services/filexfer.h"
 #include "util/alloc.h"

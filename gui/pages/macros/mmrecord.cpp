@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/mainloop.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "app/mainloop.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -3,7 +3,7 @@
 // editors' hand-over: what the pages and their tests share.
 #include <cstdint>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/hf.h"
 
 // ---- Hand-over to the editors (written by the launchers, the editors and the send-back).

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/macros/macros_frame.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

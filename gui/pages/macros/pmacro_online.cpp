@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/saver.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/saver.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

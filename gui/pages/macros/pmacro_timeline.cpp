@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/macros/macros_frame.h"

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"
 #include "services/regcache.h"

@@ -6,7 +6,7 @@
 // with their echoes. A family gives its tables, its rows and its decoding as an SsFamily.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "pages/macros/snapshot.h"
 
 struct SsFamily {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "widgets/rows.h"
 
 // The tab of menu m of the bank byte leads first to 0xBm110000.

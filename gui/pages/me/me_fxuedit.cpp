@@ -12,11 +12,11 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "pages/me/me_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"

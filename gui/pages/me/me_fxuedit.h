@@ -5,7 +5,7 @@
 // crop with its 4:3 rule. Three page groups use it, each with its own constant family (paths,
 // LOCAL states, button ids) and its own state: the key transition FXU Wipe Adjust pages, the
 // FXU Wipe Edge/Direction page and the FXU Wipe Modify pages.
-#include "core/message.h"
+#include "base/message.h"
 
 enum FxuEditKind { FXE_KEYTRANS = 0, FXE_EDGEDIR = 1, FXE_MODIFY = 2 };
 

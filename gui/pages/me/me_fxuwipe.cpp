@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
 #include "tables/pagegroups.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
+#include "base/cmdtext.h"
 
 int GL_ProcKeyRotationEnable[16];
 int GL_ProcKeyRotationInfo[16];

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "pages/me/me_frame.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

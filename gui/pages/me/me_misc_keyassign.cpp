@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/netlink.h"
-#include "core/setupmenu.h"
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "base/setupmenu.h"
 #include "draw/tdl.h"
 #include "pages/me/me_frame.h"
 #include "tables/pagegroups.h"

@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/saver.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/saver.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "pages/opsetup/copyswap.h"
 #include "util/log.h"
 

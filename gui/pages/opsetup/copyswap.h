@@ -4,7 +4,7 @@
 // the format converter page build on it; nothing outside this group includes it.
 #include <cstdint>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/timecode.h"
+#include "base/cmdtext.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "base/timecode.h"
 #include "pages/opsetup/device_frame.h"
 #include "tables/pagegroups.h"
 #include "util/runner.h"

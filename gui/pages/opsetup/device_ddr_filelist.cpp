@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/opsetup/device_frame.h"

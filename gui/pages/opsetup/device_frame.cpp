@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/files.h"
-#include "core/tally.h"
-#include "core/timecode.h"
+#include "base/files.h"
+#include "app/tally.h"
+#include "base/timecode.h"
 #include "draw/window.h"
 #include "widgets/kf.h"
 #include "widgets/rows.h"

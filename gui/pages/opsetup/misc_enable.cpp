@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
 #include "tables/pagegroups.h"

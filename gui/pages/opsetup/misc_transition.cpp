@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "pages/me/me_frame.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "tables/pagegroups.h"

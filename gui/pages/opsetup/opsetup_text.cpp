@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "core/cmdtext.h"
+#include "base/cmdtext.h"
 #include "util/runner.h"
 
 int OpSetup_Decimal(const char* begin, const char* end, int min, int max)

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/tally.h"
-#include "core/netlink.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "app/tally.h"
+#include "base/netlink.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
 #include "tables/pagegroups.h"

@@ -1,6 +1,6 @@
 #include "pages/pnlsetup/pnlsetup_10key.h"
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/tdl.h"
 
 int GL_WBT_Mode = 0;

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/files.h"
-#include "core/netlink.h"
-#include "core/setupmenu.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "base/setupmenu.h"
+#include "app/status.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "pages/syssetup/tile_layout.h"
 
 #define TEXTURE_SLOTS 64

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/cmdtext.h"
+#include "base/cmdtext.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ini.h"
+#include "base/ini.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw_fixture.h"

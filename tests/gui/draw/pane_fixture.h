@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "../../../tools/gen/png_write.h"
-#include "core/message.h"
-#include "core/page.h"
-#include "core/startup.h"
+#include "base/message.h"
+#include "base/page.h"
+#include "app/startup.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "core/windowenv.h"
+#include "app/windowenv.h"
 #include "draw/region.h"
 #include "pane_fixture.h"
 #include "support/screenshot.h"

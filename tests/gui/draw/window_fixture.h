@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/windowenv.h"
+#include "app/windowenv.h"
 #include "draw/window.h"
 #include "pages/me/me_hooks.h"
 #include "pane_fixture.h"

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/message.h"
-#include "core/page.h"
+#include "base/message.h"
+#include "base/page.h"
 #include "tables/pagetable.h"
 #include "widgets/hf.h"
 #include "draw/region.h"

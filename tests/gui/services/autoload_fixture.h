@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "app/status.h"
 #include "services/autoload.h"
 #include "util/log.h"
 

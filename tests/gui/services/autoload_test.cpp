@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ini.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/ini.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "gui/services/autoload_fixture.h"
 #include "gui/services/fmmodel_fixture.h"
 #include "services/autoload.h"

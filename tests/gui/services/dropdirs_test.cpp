@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "gui/services/fmmodel_fixture.h"
-#include "core/status.h"
+#include "app/status.h"
 #include "pages/file/all.h"
 #include "pages/file/transfer.h"
 #include "pages/macros/mmregs.h"

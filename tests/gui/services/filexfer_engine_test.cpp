@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/tally.h"
-#include "core/version.h"
+#include "base/cmdtext.h"
+#include "app/tally.h"
+#include "app/version.h"
 #include "filexfer_fixture.h"
 #include "support/kw4harness.h"
 #include "util/log.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
 #include "gui/widgets/widget_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "services/filexfer.h"
 #include "util/alloc.h"
 

@@ -3,7 +3,7 @@
 // starts from an empty model of the given register count and the start-up flags.
 #include <gtest/gtest.h>
 
-#include "core/status.h"
+#include "app/status.h"
 #include "gui/services/filexfer_fixture.h"
 #include "services/fmmodel.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/mainloop.h"
+#include "app/mainloop.h"
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "util/log.h"

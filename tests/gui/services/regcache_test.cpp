@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/message.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/message.h"
+#include "base/netlink.h"
 #include "services/regcache.h"
 #include "util/alloc.h"
 

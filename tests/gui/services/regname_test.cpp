@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "gui/services/filexfer_fixture.h"
 #include "services/regname.h"

@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-#include "core/page.h"
-#include "core/pagelookup.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "support/kw4harness.h"
 #include "tables/pagegroups.h"

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "core/ini.h"
-#include "core/mainloop.h"
-#include "core/message.h"
+#include "base/ini.h"
+#include "app/mainloop.h"
+#include "base/message.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
 #include "util/log.h"

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "pages/me/me_hooks.h"
 #include "pages/opsetup/opsetup_hooks.h"
 #include "util/log.h"

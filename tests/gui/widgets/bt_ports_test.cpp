@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/ini.h"
+#include "base/ini.h"
 #include "draw/graphics.h"
 #include "support/fake_daemon.h"
 #include "widget_fixture.h"

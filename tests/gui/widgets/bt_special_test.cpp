@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "pages/macros/favourites.h"
 #include "pages/opsetup/opsetup_hooks.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/device.h"
-#include "core/ini.h"
+#include "base/device.h"
+#include "base/ini.h"
 #include "draw/graphics.h"
 #include "util/log.h"
 #include "util/syspath.h"

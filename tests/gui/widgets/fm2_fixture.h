@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/scrollbar.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/procs.h"

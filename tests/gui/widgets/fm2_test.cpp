@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/tally.h"
+#include "app/tally.h"
 #include "draw/window.h"
 #include "util/syspath.h"
 #include "gui/widgets/fm2_fixture.h"

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "core/device.h"
-#include "core/setupmenu.h"
+#include "base/device.h"
+#include "base/setupmenu.h"
 #include "frame_pages.h"
 #include "util/log.h"
 #include "widgets/hf.h"

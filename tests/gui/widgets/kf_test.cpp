@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/netlink.h"
-#include "core/status.h"
-#include "core/tally.h"
-#include "core/timecode.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "base/netlink.h"
+#include "app/status.h"
+#include "app/tally.h"
+#include "base/timecode.h"
 #include "pages/macros/macro_hooks.h"
 #include "tables/pagegroups.h"
 #include "widgets/kf.h"

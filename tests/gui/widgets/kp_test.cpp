@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/scrollbar.h"
 #include "draw/window.h"
 #include "support/kw4harness.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/ini.h"
+#include "base/ini.h"
 #include "knob_fixture.h"
 #include "support/fake_daemon.h"
 

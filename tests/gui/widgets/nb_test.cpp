@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/status.h"
-#include "core/timecode.h"
+#include "app/status.h"
+#include "base/timecode.h"
 #include "draw/window.h"
 #include "knob_fixture.h"
 #include "util/log.h"

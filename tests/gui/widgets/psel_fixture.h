@@ -4,9 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/device.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "services/regcache.h"
 #include "widget_fixture.h"
 #include "widgets/ba.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"

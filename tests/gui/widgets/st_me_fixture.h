@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/busnames.h"
-#include "core/device.h"
-#include "core/page.h"
-#include "core/tally.h"
+#include "base/busnames.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/tally.h"
 #include "draw/graphics.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"

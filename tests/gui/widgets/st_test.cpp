@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "util/log.h"
 #include "util/syspath.h"
 #include "widget_fixture.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/ini.h"
-#include "core/message.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/startup.h"
+#include "base/cmdtext.h"
+#include "base/ini.h"
+#include "base/message.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "support/fake_daemon.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "draw/window.h"
 #include "gui/pages/page_jump.h"
 #include "gui/widgets/widget_fixture.h"

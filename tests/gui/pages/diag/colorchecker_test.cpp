@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/diag/colorchecker.h"

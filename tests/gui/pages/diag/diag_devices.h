@@ -4,8 +4,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "widgets/ba.h"
 
 namespace diagfix {

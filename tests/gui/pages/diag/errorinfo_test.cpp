@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "core/message.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
-#include "core/startup.h"
+#include "base/message.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
+#include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "support/kw4harness.h"

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "core/device.h"
-#include "core/page.h"
-#include "core/startup.h"
+#include "base/device.h"
+#include "base/page.h"
+#include "app/startup.h"
 #include "pages/diag/allpage.h"
 #include "pages/diag/maintenance.h"
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/pages/diag/diag_devices.h"
-#include "core/page.h"
-#include "core/status.h"
+#include "base/page.h"
+#include "app/status.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/screenshot.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "gui/pages/effect/effect_fxu_groups.h"
 #include "gui/widgets/widget_fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 
 namespace effgroups {

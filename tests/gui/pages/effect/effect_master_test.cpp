@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_master.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/region.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"

@@ -3,7 +3,7 @@
 // and a page number through the page-jump window.
 #include <string>
 
-#include "core/message.h"
+#include "base/message.h"
 #include "draw/window.h"
 #include "support/kw4harness.h"
 

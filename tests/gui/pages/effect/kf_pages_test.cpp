@@ -11,7 +11,7 @@
 
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
-#include "core/status.h"
+#include "app/status.h"
 #include "draw/window_internal.h"
 #include "pages/effect/kf_pages.h"
 #include "tables/pagegroups.h"

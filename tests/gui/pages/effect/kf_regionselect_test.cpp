@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/kf_pages.h"

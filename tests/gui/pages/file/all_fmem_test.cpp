@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/pages/file/all_fixture.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/all_fmem.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/files.h"
+#include "base/files.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/all_fixture.h"
 #include "support/screenshot.h"

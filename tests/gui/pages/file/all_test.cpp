@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/status.h"
+#include "app/status.h"
 #include "draw/window.h"
 #include "gui/pages/file/all_fixture.h"
 #include "pages/macros/mmregs.h"

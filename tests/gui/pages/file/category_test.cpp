@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gui/pages/file/file_fixture.h"
-#include "core/files.h"
+#include "base/files.h"
 #include "draw/pane_internal.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

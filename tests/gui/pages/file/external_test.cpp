@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/files.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
+#include "base/device.h"
+#include "base/files.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/external.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/page.h"
+#include "base/cmdtext.h"
+#include "base/page.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/fieldinvert.h"
 #include "widgets/ba.h"

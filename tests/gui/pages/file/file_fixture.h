@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/ini.h"
-#include "core/netlink.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "base/ini.h"
+#include "base/netlink.h"
+#include "app/status.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "gui/pages/register_pages.h"

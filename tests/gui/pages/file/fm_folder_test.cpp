@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/files.h"
-#include "core/page.h"
-#include "core/pagelookup.h"
+#include "base/files.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/file_fixture.h"

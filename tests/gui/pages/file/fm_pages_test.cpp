@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "core/page.h"
-#include "core/pagelookup.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "support/screenshot.h"

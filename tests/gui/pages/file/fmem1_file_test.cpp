@@ -3,7 +3,7 @@
 // generation, and the bad File Name Data values.
 #include <gtest/gtest.h>
 
-#include "core/pagelookup.h"
+#include "app/pagelookup.h"
 #include "gui/pages/file/macrofile_fixture.h"
 
 using namespace macrofix;

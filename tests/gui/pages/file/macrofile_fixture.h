@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
+#include "base/cmdtext.h"
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/category_edit.h"
 #include "pages/file/edit.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/page.h"
-#include "core/pagelookup.h"
+#include "base/page.h"
+#include "app/pagelookup.h"
 #include "gui/pages/file/file_fixture.h"
 #include "draw/pane_internal.h"
 #include "util/log.h"

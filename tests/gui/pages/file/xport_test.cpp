@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/external.h"
 #include "pages/file/xport.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"

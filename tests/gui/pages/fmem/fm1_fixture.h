@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/widgets/fm_fixture.h"

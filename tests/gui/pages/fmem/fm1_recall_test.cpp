@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_backup.h"

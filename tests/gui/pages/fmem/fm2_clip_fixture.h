@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/cmdtext.h"
-#include "core/device.h"
-#include "core/netlink.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"

@@ -3,8 +3,8 @@
 // for the File and External Device page tests.
 #include <string>
 
-#include "core/device.h"
-#include "core/message.h"
+#include "base/device.h"
+#include "base/message.h"
 #include "draw/pane.h"
 #include "widgets/bt.h"
 

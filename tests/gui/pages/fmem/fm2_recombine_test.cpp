@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/netlink.h"
+#include "base/device.h"
+#include "base/netlink.h"
 #include "draw/pane.h"
 #include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/window_internal.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "gui/widgets/widget_fixture.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_lighttrail.h"
 #include "widgets/bt.h"

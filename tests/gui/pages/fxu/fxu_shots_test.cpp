@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/window_internal.h"
 #include "widgets/ba.h"
 #include "gui/pages/fxu/fxu_rows.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "pages/geffect/geffect_frame.h"
 

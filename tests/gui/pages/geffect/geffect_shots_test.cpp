@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/window_internal.h"
-#include "core/tally.h"
+#include "app/tally.h"
 #include "gui/pages/geffect/geffect_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/screenshot.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/netlink.h"
-#include "core/page.h"
+#include "base/netlink.h"
+#include "base/page.h"
 #include "pages/macros/favourites.h"
 #include "pages/macros/mmregs.h"
 

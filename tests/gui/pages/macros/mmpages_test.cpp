@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/mainloop.h"
-#include "core/status.h"
+#include "app/mainloop.h"
+#include "app/status.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/mainloop.h"
-#include "core/netlink.h"
-#include "core/page.h"
-#include "core/tally.h"
-#include "core/cmdtext.h"
+#include "base/device.h"
+#include "app/mainloop.h"
+#include "base/netlink.h"
+#include "base/page.h"
+#include "app/tally.h"
+#include "base/cmdtext.h"
 #include "pages/macros/mmpages.h"
 #include "pages/macros/mmrecord.h"
 #include "support/testroot.h"

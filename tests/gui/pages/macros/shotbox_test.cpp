@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"

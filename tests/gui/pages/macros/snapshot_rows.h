@@ -2,7 +2,7 @@
 // The page rows of the Snapshot menu's four register families, as the tests install them.
 #include <vector>
 
-#include "core/page.h"
+#include "base/page.h"
 #include "tables/pagegroups.h"
 
 const PageRecord* const kSnapshotGroups[] = {PageRows_Snapshot, PageRows_SnapshotWipeSS, PageRows_SnapshotFxuSS,

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/pane.h"
 #include "gui/pages/macros/snapshot_rows.h"
 #include "gui/pages/register_pages.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuwipe.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "gui/pages/me/me_fxuwipe_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_frame.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/pagelookup.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/pagelookup.h"
+#include "app/tally.h"
 #include "draw/window_internal.h"
 #include "gui/pages/me/me_fxuwipe_fixture.h"
 #include "gui/widgets/widget_fixture.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"

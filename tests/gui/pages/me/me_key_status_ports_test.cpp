@@ -9,8 +9,8 @@
 
 #include "gui/pages/me/me_key_rows.h"
 #include "gui/widgets/widget_fixture.h"
-#include "core/device.h"
-#include "core/files.h"
+#include "base/device.h"
+#include "base/files.h"
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"
 #include "widgets/ba.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_key.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstring>
 
-#include "core/device.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/status.h"
+#include "app/tally.h"
 
 class MiscInstallState {
 public:

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "draw/window.h"
 #include "gui/pages/me/me_misc_fixture.h"
 #include "gui/widgets/widget_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_hooks.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/status.h"
+#include "app/tally.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_hooks.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/tally.h"
+#include "base/device.h"
+#include "app/tally.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/opsetup/copyswap.h"
 #include "tables/pagegroups.h"

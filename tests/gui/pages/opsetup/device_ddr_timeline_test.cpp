@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/tally.h"
+#include "app/tally.h"
 #include "draw/window.h"
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_ddr_timeline.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
+#include "base/device.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"

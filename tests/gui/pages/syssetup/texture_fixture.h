@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "pages/syssetup/install.h"
 
 // The 54-byte header with width, height and bits per pixel, then six pixel bytes; cut keeps

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/device.h"
-#include "core/status.h"
+#include "base/device.h"
+#include "app/status.h"
 #include "draw/pane_internal.h"
 #include "draw/window_internal.h"
 #include "gui/pages/syssetup/texture_fixture.h"

@@ -11,8 +11,8 @@
 #include <cstring>
 
 #include "../../../../tools/gen/png_write.h"
-#include "core/page.h"
-#include "core/startup.h"
+#include "base/page.h"
+#include "app/startup.h"
 #include "draw/tdl.h"
 #include "pages/top/topmenu.h"
 #include "support/kw4harness.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "../../../../tools/gen/pdf_write.h"
-#include "core/page.h"
+#include "base/page.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

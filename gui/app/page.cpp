@@ -1,0 +1,543 @@
+// The page on screen, the change of page and the two navigation histories.
+#include "base/page.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "base/device.h"
+#include "base/files.h"
+#include "base/netlink.h"
+#include "app/pagelookup.h"
+#include "draw/scrollbar.h"
+#include "draw/window.h"
+#include "pages/diag/diag_hooks.h"
+#include "pages/fmem/fmem_hooks.h"
+#include "pages/macros/macro_hooks.h"
+#include "util/log.h"
+#include "util/syspath.h"
+#include "widgets/ba.h"
+#include "widgets/bt.h"
+#include "widgets/dw.h"
+#include "widgets/fm.h"
+#include "widgets/fm2.h"
+#include "widgets/hf.h"
+#include "widgets/kf.h"
+#include "widgets/kp.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+#include "widgets/pc.h"
+#include "widgets/ps.h"
+#include "widgets/st.h"
+#include "widgets/vf.h"
+
+PageRecord* Page = nullptr;
+PageId GL_NowPage = 0, GL_PrevPage = 0;
+const char* const* GL_NowTree = nullptr;
+PageId GL_CreatePage = 0;
+int OmoteFlag = 1, OmoteChange = 0;
+PageId GL_OmoteNowPage = 0x00110000, GL_OmotePrevPage = 0x00110000;
+PageId GL_UraNowPage = 0x00110000, GL_UraPrevPage = 0x00110000;
+char NowTopMenu[256] = "";
+PageId Omote_History[HISTORY_MAX], Ura_History[HISTORY_MAX];
+int Omote_History_NowPtr = -1, Omote_History_MaxPtr = -1;
+int Ura_History_NowPtr = -1, Ura_History_MaxPtr = -1;
+
+static const TopMenuRow kTopMenuStart[28] = {
+    {"M/E-1", 0x11110000},         {"M/E-2", 0x12110000},      {"M/E-3", 0x13110000},
+    {"PGM/PST", 0x14110000},       {"Frame Memory", 0x21110000}, {"Color Bkgd", 0x22100000},
+    {"Aux/Mon", 0x23110000},       {"CCR", 0x24110000},        {"Copy/Swap", 0x31110000},
+    {"Misc", 0x32110000},          {"Status", 0x33110000},     {"FXU", 0x41110000},
+    {"Global Effect", 0x42110000}, {"Router", 0x51110000},     {"SP", 0x52110000},
+    {"Device", 0x53210000},        {"Macro", 0x54120000},      {"Key Frame", 0x61110000},
+    {"Effect", 0x62110000},        {"Snapshot", 0x63110000},   {"Shotbox", 0x64110000},
+    {"File", 0x71110000},          {"User Setup", 0x72110000}, {"Engineering Setup", 0x73110000},
+    {"Setup", 0x73110000},         {"Diag", 0x74110000},       {"Top", 0x00110000},
+    {nullptr, 0},
+};
+TopMenuRow TopMenu[28];
+
+PageRecord* PageTableRows = PageTable;
+
+void Page_SetTable(PageRecord* rows) { PageTableRows = rows ? rows : PageTable; }
+
+void Page_ResetState()
+{
+    Page = nullptr;
+    GL_NowPage = GL_PrevPage = 0;
+    GL_NowTree = nullptr;
+    GL_CreatePage = 0;
+    OmoteFlag = 1;
+    OmoteChange = 0;
+    GL_OmoteNowPage = GL_OmotePrevPage = GL_UraNowPage = GL_UraPrevPage = 0x00110000;
+    NowTopMenu[0] = 0;
+    TopMenu_ForgetEchoes();
+    memset(Omote_History, 0, sizeof Omote_History);
+    memset(Ura_History, 0, sizeof Ura_History);
+    Omote_History_NowPtr = Omote_History_MaxPtr = Ura_History_NowPtr = Ura_History_MaxPtr = -1;
+    memcpy(TopMenu, kTopMenuStart, sizeof TopMenu);
+}
+
+namespace {
+// Runs before main: TopMenu starts as its table.
+struct TopMenuInit {
+    TopMenuInit() { memcpy(TopMenu, kTopMenuStart, sizeof TopMenu); }
+} g_topMenuInit;
+
+int debugCreate(void*, int) { return Debug_Create(); }
+// The error list page: each entry's time and text into list 1 (the entries stay owned by the
+// error list), then the file copy.
+int errCreate(void*, int)
+{
+    LS_ClearData(1);
+    for (int i = 0; i < Err_GetMax(); ++i) {
+        LS_SetData(1, 0, i, Err_GetTime(i));
+        LS_SetData(1, 1, i, Err_GetText(i));
+    }
+    return Err_Create();
+}
+
+// By type. Teardown runs every module, always, page frame first and the page's own code last
+// (its create(0) then sees no widget of the page); the wheel tries the lists first.
+const ObjectFuncs kObjectFuncs[OBJ_TYPE_MAX + 1] = {
+    {nullptr, nullptr, 0, 0, nullptr},
+    {BA_Create, BA_Proc, 1, 0, nullptr},
+    {BT_Create, BT_Proc, 2, 0, nullptr},
+    {HF_Create, HF_Proc, 4, 0, nullptr},
+    {VF_Create, VF_Proc, 3, 0, nullptr},
+    {NB_CreateFromSlot, NB_Proc, 5, 0, nullptr},
+    {PS_Create, PS_Proc, 6, 0, nullptr},
+    {LS_Create, LS_Proc, 10, 1, LS_ConvPosForWheel},
+    {PC_Create, PC_Proc, 14, 0, nullptr},
+    {KF_Create, KF_Proc, 11, 0, nullptr},
+    {ST_Create, ST_Proc, 13, 0, nullptr},
+    {DW_Create, DW_Proc, 7, 2, DW_ConvPosForWheel},
+    {FM_Create, FM_Proc, 8, 3, FM_ConvPosForWheel},
+    {KP_Create, KP_Proc, 12, 5, KP_ConvPosForWheel},
+    {debugCreate, Debug_Proc, 0, 0, nullptr},
+    {errCreate, Err_Proc, 0, 0, nullptr},
+    {FM2_Create, FM2_Proc, 9, 4, FM2_ConvPosForWheel},
+};
+
+bool fileExists(const char* boardPath)
+{
+    struct stat st;
+    return stat(PanelPath(boardPath).c_str(), &st) == 0;
+}
+
+PageId* history(int front) { return front ? Omote_History : Ura_History; }
+int& nowPtr(int front) { return front ? Omote_History_NowPtr : Ura_History_NowPtr; }
+int& maxPtr(int front) { return front ? Omote_History_MaxPtr : Ura_History_MaxPtr; }
+
+bool typeIn(int t, std::initializer_list<int> set)
+{
+    for (int v : set)
+        if (t == v)
+            return true;
+    return false;
+}
+}  // namespace
+
+const ObjectFuncs* Object_Funcs(int type)
+{
+    if (type < 1 || type > OBJ_TYPE_MAX)
+        return nullptr;
+    return &kObjectFuncs[type];
+}
+
+int Object_TypesInOrder(int ObjectFuncs::*rank, int* types)
+{
+    int n = 0;
+    for (int place = 1; place <= OBJ_TYPE_MAX; ++place)
+        for (int t = 1; t <= OBJ_TYPE_MAX; ++t)
+            if (kObjectFuncs[t].*rank == place)
+                types[n++] = t;
+    return n;
+}
+
+int IsObjetype(int type)
+{
+    if (!Page)
+        return 0;
+    for (int i = 0; i < 8 && Page->slots[i].type > 0; ++i)
+        if (Page->slots[i].type == type)
+            return 1;
+    return 0;
+}
+
+int IsUserPages(PageId id)
+{
+    static const PageId kNotUser[] = {
+        0x70460036, 0x55550000, 0x71420002, 0x71420003, 0x71440002, 0x73160010, 0x77770000,
+        0x29530000, 0x99000000, 0x63190000, 0x63190001, 0x63190002, 0x63190003, 0x63190004,
+        0x63190009, 0x99940000, 0x58270000, 0x99960000, 0x99960001, 0x99960002, 0x99960003,
+        0x99960004, 0x99960005, 0x58290000, 0x58290001, 0x99980000, 0x99990000, 0x99995555,
+    };
+    for (PageId n : kNotUser)
+        if (n == id)
+            return 0;
+    return 1;
+}
+
+int32_t Page_GetKnobAssign() { return Page ? Page->knob_assign : 0; }
+
+int Page_SetKnobAssign(int32_t buttonId)
+{
+    static const PageId kFixed[] = {0x73310007, 0x73320000, 0x73330003, 0x73330004,
+                                    0x73350000, 0x73350001, 0x73610001};
+    for (PageId n : kFixed)
+        if (n == GL_NowPage)
+            return 0;
+    if (Page)
+        Page->knob_assign = buttonId;
+    return 0;
+}
+
+int TopMenu_RowOf(PageId id)
+{
+    uint32_t group = id >> 24;
+    // A row is matched by the group it ships with: its remembered page may lie in another
+    // group (the previous page, after a page kept out of the history).
+    for (int r = 0; kTopMenuStart[r].name; ++r) {
+        uint32_t rowGroup = kTopMenuStart[r].page >> 24;
+        if (r <= 3) {
+            uint32_t base = kTopMenuStart[r].page >> 28;  // the first digit of the row's page
+            if (group == ((base << 4) + r + 1) || group == ((base << 4) + r + 5))
+                return r;
+        } else if (r == 4) {
+            if (group == 0x21 || group == 0x25)
+                return r;
+        } else if (group == rowGroup) {
+            return r;
+        }
+    }
+    return -1;
+}
+
+// Bits 19 to 16 of 0xF ask for the tab last used in the page's left tab folder.
+static PageId resolveTabDigit(PageId id)
+{
+    if (((id >> 16) & 0xF) != 0xF)
+        return id;
+    const PageId mask = ~(PageId)0x000F0000;
+    for (PageRecord* r = PageTableRows; r->id != PAGE_END; ++r) {
+        if ((r->id & mask) != (id & mask))
+            continue;
+        for (int s = 0; s < 8 && r->slots[s].type > 0; ++s) {
+            if (r->slots[s].type != OBJ_VF)
+                continue;
+            const VFDef* tabs = static_cast<const VFDef*>(r->slots[s].definition);
+            for (int k = 0; tabs && k < 15 && tabs[k].id > 0; ++k)
+                if (tabs[k].id == r->slots[s].argument)
+                    return (id & mask) | (tabs[k].page & 0x000F0000);
+            return id;
+        }
+        return id;
+    }
+    return id;
+}
+
+static PageId substitute(PageId id)
+{
+    const int T = SYS_RefSwrType;
+    const bool notMP2 = T == 0x100;
+
+    if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
+        id = 0x71420001;
+    if (id == 0x71420003 && !fileExists("/tmp/MacroEdit/MacroEdit.PMR"))
+        id = 0x71420001;
+    if (id == 0x71440002 && GL_MenuMacro_Edit != 1)
+        id = 0x71440001;
+    if (id == 0x71440102)
+        id = 0x71440002;
+    if ((id >> 24) == 0x21 && SYS_FmemV6)
+        id = 0x25110000;
+    else if ((id >> 24) == 0x25 && !SYS_FmemV6)
+        id = 0x21110000;
+    // The External HDD tabs request their pages as ...0099; both forms fall back alike.
+    if ((id == 0x21610000 || id == 0x21620000 || id == 0x21610099 || id == 0x21620099) &&
+        !typeIn(T, {0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
+        id = 0x21600000;
+    // The single-line test of the old frame memory's clip pages: models that have them, and
+    // no switcher of mine or one running an HD line.
+    const bool clipModel = typeIn(T, {1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400});
+    const bool clipLine = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3;
+    if (id == 0x21170000 && !(clipModel && clipLine))
+        id = 0x21110000;
+    if (id == 0x25170000 && !(clipModel && (clipLine || SYS_3DMode == 1)))
+        id = 0x25110000;
+    if (id == 0x25170000 && SYS_FmemAncillary)
+        id = 0x25110000;
+    if (isDualProc_DualLink() || isSingleProc_DualLink()) {
+        if (id == 0x25170000)
+            id = 0x25110000;
+        if (id == 0x25470000)
+            id = 0x25410000;
+    }
+    if (T == 0x100 && id == 0x25470000)
+        id = 0x25410000;
+    if ((id == 0x25610000 || id == 0x25620000) && pc_fmem2_externalhdd_is_disp_menu() == 0)
+        id = 0x25600000;
+    if (notMP2) {
+        uint32_t g = id >> 24;
+        if ((id & 0x0FFFFFFF) == 0x01750000 && g >= 0x11 && g <= 0x14)
+            id = (id & 0xFF000000) | 0x00110000;
+        uint32_t noVariant = id & 0xFFFF00FF;
+        if (noVariant >= 0x61130017 && noVariant <= 0x61130020)
+            id = 0x61130000;
+        g = id >> 24;
+        if (g >= 0x15 && g <= 0x18)
+            id -= 0x04000000;
+    }
+    if ((id >> 20) == 0x422 && GL_FxuModel[0] == 5 && SYS_MyFxuMax <= 1)
+        id = 0x42110000;
+    if (T == 0x100) {
+        if ((id >> 20) == 0x143 || (id >> 20) == 0x144)
+            id = 0x14110000;
+        if ((id >> 16) == 0x1462)
+            id = 0x14610000;
+    }
+    {
+        // A SUB page of a bank that is not set to multi program 2 shows the main page.
+        uint32_t g = id >> 24;
+        static const int kBank[4] = {1, 2, 3, 0};  // groups 0x15..0x18: M/E-1..3, PGM/PST
+        if (g >= 0x15 && g <= 0x18 && isMP2SettingME(kBank[g - 0x15]) != 1)
+            id -= 0x04000000;
+    }
+    return id;
+}
+
+static void pushHistory(PageId id)
+{
+    int front = OmoteFlag;
+    PageId* h = history(front);
+    int& now = nowPtr(front);
+    int& max = maxPtr(front);
+    if (now >= 0 && h[now] == id)
+        return;
+    now += 1;
+    if (now > HISTORY_MAX - 1) {
+        memmove(h, h + 1, (HISTORY_MAX - 1) * sizeof h[0]);
+        now = HISTORY_MAX - 1;
+    }
+    max = now;
+    h[now] = id;
+}
+
+namespace {
+// The top-menu names kw4 set and the panel has not answered yet, oldest first. The wait is
+// the link's, so it runs on the real clock.
+struct SetName {
+    char name[32];
+    std::chrono::steady_clock::time_point at;
+};
+const std::chrono::milliseconds kEchoWait(2000);
+SetName g_setNames[8];
+int g_setCount = 0;
+
+void dropSetNames(int n)
+{
+    if (n <= 0)
+        return;
+    if (n > g_setCount)
+        n = g_setCount;
+    memmove(g_setNames, g_setNames + n, sizeof g_setNames[0] * (size_t)(g_setCount - n));
+    g_setCount -= n;
+}
+}  // namespace
+
+void TopMenu_NoteSet(const char* name)
+{
+    if (!name)
+        return;
+    if (g_setCount == (int)(sizeof g_setNames / sizeof g_setNames[0]))
+        dropSetNames(1);
+    SetName& s = g_setNames[g_setCount++];
+    snprintf(s.name, sizeof s.name, "%s", name);
+    s.at = std::chrono::steady_clock::now();
+}
+
+int TopMenu_OwnEcho(const char* name)
+{
+    if (!name)
+        return 0;
+    const auto now = std::chrono::steady_clock::now();
+    int expired = 0;
+    while (expired < g_setCount && now - g_setNames[expired].at > kEchoWait)
+        ++expired;
+    dropSetNames(expired);
+    // The panel answers a set and then, for the subscription that follows it, the same name
+    // again: the name answered stays ours until it times out or a later one is answered.
+    for (int i = 0; i < g_setCount; ++i)
+        if (strcmp(g_setNames[i].name, name) == 0) {
+            dropSetNames(i);
+            return 1;
+        }
+    return 0;
+}
+
+void TopMenu_ForgetEchoes() { g_setCount = 0; }
+
+static void sendTopMenu(PageRecord* row, PageId id)
+{
+    const char* top = row->names[0] ? row->names[0] : "";
+    if (strcmp(top, NowTopMenu) == 0)
+        return;
+    int r = TopMenu_RowOf(id);
+    if (id == 0x99995555) {
+        Net_SendCommand("set TopMenu#Diag");
+        TopMenu_NoteSet("Diag");
+    }
+    if (r >= 0) {
+        Net_SendCommandFormat("set TopMenu#%s", TopMenu[r].name);
+        TopMenu_NoteSet(TopMenu[r].name);
+        static const char* const kFormat[] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1",
+                                              "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
+        static const char* const kReference[] = {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
+        for (const char* d : kFormat)
+            Net_SendCommandFormat("read Engineering Setup@System@Format@Video Format@%s", d);
+        for (const char* d : kReference)
+            Net_SendCommandFormat("read Engineering Setup@System@Format@Reference@%s", d);
+        Net_SendCommand("add TopMenu");
+    }
+    snprintf(NowTopMenu, sizeof NowTopMenu, "%s", top);
+}
+
+int CreatePage(PageId id)
+{
+    Log_Output(5, 16, "***** CreatePage(%Xh) Called *****", id);
+
+    // An unsaved edit of the off-line macro editor asks the operator first; the editor
+    // requests the page again itself.
+    if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
+        SendMessage(LMSG_PAGECHANGEREQ, (MsgArg)id, 0, 0, 0);
+        return 0;
+    }
+
+    id = resolveTabDigit(id);
+    id = substitute(id);
+
+    PageRecord* row = SearchPageTable(id);
+    if (!row) {
+        Log_Output(5, 16, "Can't find ID: %Xh", id);
+        return -1;
+    }
+
+    Page = row;
+    if (id != GL_NowPage && IsUserPages(GL_NowPage))
+        GL_PrevPage = GL_NowPage;
+    GL_NowPage = id;
+
+    const bool user = IsUserPages(id) != 0;
+    if (OmoteChange) {
+        OmoteChange = 0;
+        if (OmoteFlag) {
+            GL_PrevPage = GL_OmotePrevPage;
+            Log_Output(5, 16, "Turn to Omote Page: %Xh", id);
+        } else {
+            GL_PrevPage = GL_UraPrevPage;
+            Log_Output(5, 16, "Turn to Ura Page: %Xh", id);
+        }
+    } else if (OmoteFlag) {
+        GL_OmotePrevPage = GL_OmoteNowPage;
+        if (user) {
+            GL_OmoteNowPage = id;
+            Log_Output(5, 16, "Add Omote Page: %Xh", id);
+        }
+    } else {
+        GL_UraPrevPage = GL_UraNowPage;
+        if (user) {
+            GL_UraNowPage = id;
+            Log_Output(5, 16, "Add Ura Page: %Xh", id);
+        }
+    }
+
+    Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
+    GL_NowTree = row->names;
+    if (user)
+        pushHistory(id);
+    sendTopMenu(row, id);
+
+    int r = TopMenu_RowOf(id);
+    if (r >= 0)
+        TopMenu[r].page = user ? id : GL_PrevPage;
+
+    // Tear down: every module, always, in the order of the type table.
+    int order[OBJ_TYPE_MAX];
+    const int modules = Object_TypesInOrder(&ObjectFuncs::teardown, order);
+    for (int i = 0; i < modules; ++i)
+        kObjectFuncs[order[i]].create(nullptr, 0);
+    CloseWindow();
+    CloseScrollBarAll();
+
+    for (int s = 0; s < 8; ++s) {
+        const ObjectSlot& slot = row->slots[s];
+        if (slot.type <= 0)
+            break;
+        const ObjectFuncs* f = Object_Funcs(slot.type);
+        if (!f || !f->create)
+            continue;
+        // A knob owner restored by the buttons wins over the page's own knob table.
+        if (slot.type == OBJ_NB && BT_GetKnobAssign() >= 1)
+            continue;
+        f->create(slot.definition, slot.argument);
+    }
+
+    RefreshScreen();
+    return 0;
+}
+
+void Page_Resubscribe()
+{
+    // A new daemon has not been told the top menu either.
+    NowTopMenu[0] = 0;
+    TopMenu_ForgetEchoes();
+    // The off-line macro editor with an unsaved edit would ask the operator whether to leave
+    // it: the edit is kept and the page's own subscriptions are not sent again.
+    if (GL_NowPage == 0x71420003 && GL_Macro_Offline_Store) {
+        Log_Output(5, 16, "Page %Xh not created again: an unsaved edit", GL_NowPage);
+        return;
+    }
+    // A page already asked for subscribes as it comes.
+    if (!GL_CreatePage && GL_NowPage)
+        GL_CreatePage = GL_NowPage;
+}
+
+int IsTopHistory(int front) { return nowPtr(front) <= 0 ? 1 : 0; }
+int IsLastHistory(int front) { return nowPtr(front) >= maxPtr(front) ? 1 : 0; }
+
+int HistoryBack(int front)
+{
+    if (IsTopHistory(front))
+        return -1;
+    // A page kept out of the history was never pushed: going back shows the newest entry.
+    if (IsUserPages(GL_NowPage))
+        nowPtr(front) -= 1;
+    GL_CreatePage = history(front)[nowPtr(front)];
+    return 0;
+}
+
+int HistoryFwd(int front)
+{
+    if (IsLastHistory(front))
+        return -1;
+    nowPtr(front) += 1;
+    GL_CreatePage = history(front)[nowPtr(front)];
+    return 0;
+}
+
+PageId GetHistoryBack(int front)
+{
+    if (IsTopHistory(front))
+        return 0;
+    int i = IsUserPages(GL_NowPage) ? nowPtr(front) - 1 : nowPtr(front);
+    return history(front)[i];
+}
+
+PageId GetHistoryFwd(int front)
+{
+    if (IsLastHistory(front))
+        return 0;
+    return history(front)[nowPtr(front) + 1];
+}

@@ -1,0 +1,144 @@
+// The setup operation lock file: byte layout and the round trip through the board path.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "pages/syssetup/install.h"
+#include "base/setuplock.h"
+#include "support/testroot.h"
+
+namespace {
+SetupLockRecord sample()
+{
+    SetupLockRecord r;
+    memset(&r, 0, sizeof r);
+    strcpy(r.code, "1234");
+    r.enabled = 1;
+    r.count = 2;
+    r.locked[0] = 0x73110000;
+    r.locked[1] = 0x73310002;
+    r.locked[191] = 0xA1B2C3D4;
+    return r;
+}
+}  // namespace
+
+TEST(SetupLockTest, LayoutIsFixedLittleEndian)
+{
+    uint8_t b[SETUPLOCK_FILE_SIZE];
+    SetupLock_Encode(sample(), b);
+    EXPECT_EQ(796, SETUPLOCK_FILE_SIZE);
+    EXPECT_EQ(0, memcmp(b, "1234\0", 5));
+    const uint8_t enabled[4] = {1, 0, 0, 0}, count[4] = {2, 0, 0, 0};
+    const uint8_t first[4] = {0x00, 0x00, 0x11, 0x73}, last[4] = {0xD4, 0xC3, 0xB2, 0xA1};
+    EXPECT_EQ(0, memcmp(b + 20, enabled, 4));
+    EXPECT_EQ(0, memcmp(b + 24, count, 4));
+    EXPECT_EQ(0, memcmp(b + 28, first, 4));
+    EXPECT_EQ(0, memcmp(b + 792, last, 4));
+}
+
+TEST(SetupLockTest, RoundTripThroughTheBoardFile)
+{
+    TestRoot root;
+    root.mkdir("/mnt/data");
+    ASSERT_EQ(0, SetupLock_Write(sample()));
+
+    std::ifstream in(root.at("/mnt/data/.setuplock"), std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(796u, bytes.size());
+
+    SetupLockRecord back;
+    memset(&back, 0x55, sizeof back);
+    ASSERT_EQ(0, SetupLock_Read(&back));
+    EXPECT_STREQ("1234", back.code);
+    EXPECT_EQ(1, back.enabled);
+    EXPECT_EQ(2, back.count);
+    EXPECT_EQ(0x73110000u, back.locked[0]);
+    EXPECT_EQ(0x73310002u, back.locked[1]);
+    EXPECT_EQ(0xA1B2C3D4u, back.locked[191]);
+}
+
+TEST(SetupLockTest, MissingOrUnwritableFileFails)
+{
+    TestRoot root;
+    SetupLockRecord r = sample();
+    EXPECT_EQ(-1, SetupLock_Read(&r));  // no file
+    EXPECT_STREQ("1234", r.code);       // left as it was
+    EXPECT_EQ(-1, SetupLock_Write(r));  // no /mnt/data folder
+}
+
+// A short file fills the fields it holds whole and leaves the rest 0; a long one is read for
+// its first 796 bytes; count never reaches past the ids the file holds.
+TEST(SetupLockTest, ShortAndLongFilesAreReadAsFarAsTheyAreWhole)
+{
+    uint8_t full[SETUPLOCK_FILE_SIZE];
+    SetupLockRecord s = sample();
+    s.count = 3;
+    s.locked[2] = 0x73210000;
+    SetupLock_Encode(s, full);
+    struct Case {
+        size_t size;
+        const char* code;
+        int enabled, count;
+        uint32_t id0, id2;
+    } cases[] = {
+        {5, "1234", 0, 0, 0, 0},                      // part of the code only
+        {22, "1234", 0, 0, 0, 0},                     // half an enabled word counts as none
+        {28, "1234", 1, 0, 0, 0},                     // count 3 but no id in the file
+        {28 + 4 * 2 + 2, "1234", 1, 2, 0x73110000, 0},  // two whole ids, half a third
+        {SETUPLOCK_FILE_SIZE, "1234", 1, 3, 0x73110000, 0x73210000},
+    };
+    for (const Case& c : cases) {
+        TestRoot root;
+        root.write("/mnt/data/.setuplock", std::string((const char*)full, c.size));
+        SetupLockRecord r;
+        memset(&r, 0x55, sizeof r);
+        ASSERT_EQ(0, SetupLock_Read(&r)) << c.size;
+        EXPECT_STREQ(c.code, r.code) << c.size;
+        EXPECT_EQ(c.enabled, r.enabled) << c.size;
+        EXPECT_EQ(c.count, r.count) << c.size;
+        EXPECT_EQ(c.id0, r.locked[0]) << c.size;
+        EXPECT_EQ(c.id2, r.locked[2]) << c.size;
+        EXPECT_EQ(0u, r.locked[100]) << c.size;
+    }
+    // A longer file: only the record is read, and a count above 192 keeps 192.
+    s.count = 5000;
+    SetupLock_Encode(s, full);
+    TestRoot root;
+    root.write("/mnt/data/.setuplock", std::string((const char*)full, sizeof full) + std::string(300, '\xFF'));
+    SetupLockRecord r;
+    ASSERT_EQ(0, SetupLock_Read(&r));
+    EXPECT_EQ(192, r.count);
+    EXPECT_EQ(0xA1B2C3D4u, r.locked[191]);
+}
+
+TEST(SetupLockTest, DamagedCodeComesBackTerminatedAndCountIsBounded)
+{
+    uint8_t b[SETUPLOCK_FILE_SIZE];
+    memset(b, 'A', sizeof b);
+    SetupLockRecord r;
+    SetupLock_Decode(b, &r);
+    EXPECT_EQ(19u, strlen(r.code));
+    r.count = 5000;
+    EXPECT_EQ(192, SetupLock_UsedCount(r));
+    r.count = -3;
+    EXPECT_EQ(0, SetupLock_UsedCount(r));
+}
+
+TEST(InstallTableTest, SelectedNameOnlyForARowInUse)
+{
+    InstallMax = 0;
+    InstallSelect = -1;
+    EXPECT_STREQ("", Install_SelectedName());
+    strcpy(Install[0].name, "Menu");
+    strcpy(Install[1].name, "SWR1");
+    InstallMax = 2;
+    InstallSelect = 1;
+    EXPECT_STREQ("SWR1", Install_SelectedName());
+    InstallSelect = 2;
+    EXPECT_STREQ("", Install_SelectedName());
+    InstallMax = 0;
+    InstallSelect = -1;
+}
