@@ -6,7 +6,7 @@
 #include <SDL.h>
 
 #include "base/device.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/saver.h"
 #include "app/status.h"
 #include "draw/font.h"

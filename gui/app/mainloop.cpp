@@ -21,7 +21,9 @@
 #include "app/inputfd.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
+#include "app/wiring.h"
+#include "base/hooks.h"
 #include "app/saver.h"
 #include "base/setupmenu.h"
 #include "app/startup.h"
@@ -53,9 +55,7 @@ uint32_t TickNow, TickBefore;
 int TCStampCount = 0;
 int MBDown = 0;
 uint32_t MBDownBefore, MBDownNow;
-int MenuMacro_TouchCount = 0;
 int MenuDspPos_X, MenuDspPos_Y;
-int GL_Krb045_BootMode, GL_Krb045_OsMode;
 char GL_Version[64] = "--";
 char GL_VerDate[32], GL_VerTime[32];
 int cpid = 0;
@@ -395,6 +395,8 @@ int Kw4_Start(int argc, char** argv)
     TDL_FillRect(0, 0, 799, 599, 0x000000);
     TDL_Symbol(20, 20, "Initializing now...", 8, 0xFFFFFF);
     Log_Output(9, 14, "Version: %s, %s\n", GL_VerDate, GL_VerTime);
+    Kw4_Wire();
+    Hooks_ReportMissing();
     if (argc > 1 && argv[1])
         qlx_strncpy(GL_ServerAddress, argv[1], sizeof GL_ServerAddress);
     Net_Init();

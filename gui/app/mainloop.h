@@ -5,15 +5,14 @@
 #include "base/busnames.h"  // the bus name tables init creates
 
 #include "base/page.h"
+#include "base/globals.h"
 #include "util/log.h"
 
 extern uint32_t TickNow, TickBefore;
 extern int TCStampCount;
 extern int MBDown;
 extern uint32_t MBDownBefore, MBDownNow;
-extern int MenuMacro_TouchCount;
 extern int MenuDspPos_X, MenuDspPos_Y;
-extern int GL_Krb045_BootMode, GL_Krb045_OsMode;  // GL_IsRamDisk: util/log.h
 extern char GL_Version[64];
 extern char GL_VerDate[32], GL_VerTime[32];
 extern int cpid;

@@ -1,5 +1,5 @@
 // The page on screen, the change of page and the two navigation histories.
-#include "base/page.h"
+#include "app/page.h"
 
 #include <sys/stat.h>
 
@@ -12,37 +12,14 @@
 #include "app/pagelookup.h"
 #include "draw/scrollbar.h"
 #include "draw/window.h"
-#include "pages/diag/diag_hooks.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
+#include "draw/tdl.h"
 #include "util/log.h"
-#include "util/syspath.h"
-#include "widgets/ba.h"
-#include "widgets/bt.h"
-#include "widgets/dw.h"
-#include "widgets/fm.h"
-#include "widgets/fm2.h"
-#include "widgets/hf.h"
-#include "widgets/kf.h"
-#include "widgets/kp.h"
-#include "widgets/ls.h"
-#include "widgets/nb.h"
-#include "widgets/pc.h"
-#include "widgets/ps.h"
-#include "widgets/st.h"
 #include "widgets/vf.h"
+#include "util/syspath.h"
+#include "widgets/bt.h"
 
-PageRecord* Page = nullptr;
-PageId GL_NowPage = 0, GL_PrevPage = 0;
-const char* const* GL_NowTree = nullptr;
-PageId GL_CreatePage = 0;
-int OmoteFlag = 1, OmoteChange = 0;
-PageId GL_OmoteNowPage = 0x00110000, GL_OmotePrevPage = 0x00110000;
-PageId GL_UraNowPage = 0x00110000, GL_UraPrevPage = 0x00110000;
-char NowTopMenu[256] = "";
-PageId Omote_History[HISTORY_MAX], Ura_History[HISTORY_MAX];
-int Omote_History_NowPtr = -1, Omote_History_MaxPtr = -1;
-int Ura_History_NowPtr = -1, Ura_History_MaxPtr = -1;
 
 static const TopMenuRow kTopMenuStart[28] = {
     {"M/E-1", 0x11110000},         {"M/E-2", 0x12110000},      {"M/E-3", 0x13110000},
@@ -58,9 +35,6 @@ static const TopMenuRow kTopMenuStart[28] = {
 };
 TopMenuRow TopMenu[28];
 
-PageRecord* PageTableRows = PageTable;
-
-void Page_SetTable(PageRecord* rows) { PageTableRows = rows ? rows : PageTable; }
 
 void Page_ResetState()
 {
@@ -85,40 +59,6 @@ struct TopMenuInit {
     TopMenuInit() { memcpy(TopMenu, kTopMenuStart, sizeof TopMenu); }
 } g_topMenuInit;
 
-int debugCreate(void*, int) { return Debug_Create(); }
-// The error list page: each entry's time and text into list 1 (the entries stay owned by the
-// error list), then the file copy.
-int errCreate(void*, int)
-{
-    LS_ClearData(1);
-    for (int i = 0; i < Err_GetMax(); ++i) {
-        LS_SetData(1, 0, i, Err_GetTime(i));
-        LS_SetData(1, 1, i, Err_GetText(i));
-    }
-    return Err_Create();
-}
-
-// By type. Teardown runs every module, always, page frame first and the page's own code last
-// (its create(0) then sees no widget of the page); the wheel tries the lists first.
-const ObjectFuncs kObjectFuncs[OBJ_TYPE_MAX + 1] = {
-    {nullptr, nullptr, 0, 0, nullptr},
-    {BA_Create, BA_Proc, 1, 0, nullptr},
-    {BT_Create, BT_Proc, 2, 0, nullptr},
-    {HF_Create, HF_Proc, 4, 0, nullptr},
-    {VF_Create, VF_Proc, 3, 0, nullptr},
-    {NB_CreateFromSlot, NB_Proc, 5, 0, nullptr},
-    {PS_Create, PS_Proc, 6, 0, nullptr},
-    {LS_Create, LS_Proc, 10, 1, LS_ConvPosForWheel},
-    {PC_Create, PC_Proc, 14, 0, nullptr},
-    {KF_Create, KF_Proc, 11, 0, nullptr},
-    {ST_Create, ST_Proc, 13, 0, nullptr},
-    {DW_Create, DW_Proc, 7, 2, DW_ConvPosForWheel},
-    {FM_Create, FM_Proc, 8, 3, FM_ConvPosForWheel},
-    {KP_Create, KP_Proc, 12, 5, KP_ConvPosForWheel},
-    {debugCreate, Debug_Proc, 0, 0, nullptr},
-    {errCreate, Err_Proc, 0, 0, nullptr},
-    {FM2_Create, FM2_Proc, 9, 4, FM2_ConvPosForWheel},
-};
 
 bool fileExists(const char* boardPath)
 {
@@ -126,9 +66,6 @@ bool fileExists(const char* boardPath)
     return stat(PanelPath(boardPath).c_str(), &st) == 0;
 }
 
-PageId* history(int front) { return front ? Omote_History : Ura_History; }
-int& nowPtr(int front) { return front ? Omote_History_NowPtr : Ura_History_NowPtr; }
-int& maxPtr(int front) { return front ? Omote_History_MaxPtr : Ura_History_MaxPtr; }
 
 bool typeIn(int t, std::initializer_list<int> set)
 {
@@ -138,61 +75,6 @@ bool typeIn(int t, std::initializer_list<int> set)
     return false;
 }
 }  // namespace
-
-const ObjectFuncs* Object_Funcs(int type)
-{
-    if (type < 1 || type > OBJ_TYPE_MAX)
-        return nullptr;
-    return &kObjectFuncs[type];
-}
-
-int Object_TypesInOrder(int ObjectFuncs::*rank, int* types)
-{
-    int n = 0;
-    for (int place = 1; place <= OBJ_TYPE_MAX; ++place)
-        for (int t = 1; t <= OBJ_TYPE_MAX; ++t)
-            if (kObjectFuncs[t].*rank == place)
-                types[n++] = t;
-    return n;
-}
-
-int IsObjetype(int type)
-{
-    if (!Page)
-        return 0;
-    for (int i = 0; i < 8 && Page->slots[i].type > 0; ++i)
-        if (Page->slots[i].type == type)
-            return 1;
-    return 0;
-}
-
-int IsUserPages(PageId id)
-{
-    static const PageId kNotUser[] = {
-        0x70460036, 0x55550000, 0x71420002, 0x71420003, 0x71440002, 0x73160010, 0x77770000,
-        0x29530000, 0x99000000, 0x63190000, 0x63190001, 0x63190002, 0x63190003, 0x63190004,
-        0x63190009, 0x99940000, 0x58270000, 0x99960000, 0x99960001, 0x99960002, 0x99960003,
-        0x99960004, 0x99960005, 0x58290000, 0x58290001, 0x99980000, 0x99990000, 0x99995555,
-    };
-    for (PageId n : kNotUser)
-        if (n == id)
-            return 0;
-    return 1;
-}
-
-int32_t Page_GetKnobAssign() { return Page ? Page->knob_assign : 0; }
-
-int Page_SetKnobAssign(int32_t buttonId)
-{
-    static const PageId kFixed[] = {0x73310007, 0x73320000, 0x73330003, 0x73330004,
-                                    0x73350000, 0x73350001, 0x73610001};
-    for (PageId n : kFixed)
-        if (n == GL_NowPage)
-            return 0;
-    if (Page)
-        Page->knob_assign = buttonId;
-    return 0;
-}
 
 int TopMenu_RowOf(PageId id)
 {
@@ -308,22 +190,6 @@ static PageId substitute(PageId id)
     return id;
 }
 
-static void pushHistory(PageId id)
-{
-    int front = OmoteFlag;
-    PageId* h = history(front);
-    int& now = nowPtr(front);
-    int& max = maxPtr(front);
-    if (now >= 0 && h[now] == id)
-        return;
-    now += 1;
-    if (now > HISTORY_MAX - 1) {
-        memmove(h, h + 1, (HISTORY_MAX - 1) * sizeof h[0]);
-        now = HISTORY_MAX - 1;
-    }
-    max = now;
-    h[now] = id;
-}
 
 namespace {
 // The top-menu names kw4 set and the panel has not answered yet, oldest first. The wait is
@@ -456,7 +322,7 @@ int CreatePage(PageId id)
     Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
     GL_NowTree = row->names;
     if (user)
-        pushHistory(id);
+        PageHistory_Push(id);
     sendTopMenu(row, id);
 
     int r = TopMenu_RowOf(id);
@@ -467,7 +333,7 @@ int CreatePage(PageId id)
     int order[OBJ_TYPE_MAX];
     const int modules = Object_TypesInOrder(&ObjectFuncs::teardown, order);
     for (int i = 0; i < modules; ++i)
-        kObjectFuncs[order[i]].create(nullptr, 0);
+        Object_Funcs(order[i])->create(nullptr, 0);
     CloseWindow();
     CloseScrollBarAll();
 
@@ -504,40 +370,3 @@ void Page_Resubscribe()
         GL_CreatePage = GL_NowPage;
 }
 
-int IsTopHistory(int front) { return nowPtr(front) <= 0 ? 1 : 0; }
-int IsLastHistory(int front) { return nowPtr(front) >= maxPtr(front) ? 1 : 0; }
-
-int HistoryBack(int front)
-{
-    if (IsTopHistory(front))
-        return -1;
-    // A page kept out of the history was never pushed: going back shows the newest entry.
-    if (IsUserPages(GL_NowPage))
-        nowPtr(front) -= 1;
-    GL_CreatePage = history(front)[nowPtr(front)];
-    return 0;
-}
-
-int HistoryFwd(int front)
-{
-    if (IsLastHistory(front))
-        return -1;
-    nowPtr(front) += 1;
-    GL_CreatePage = history(front)[nowPtr(front)];
-    return 0;
-}
-
-PageId GetHistoryBack(int front)
-{
-    if (IsTopHistory(front))
-        return 0;
-    int i = IsUserPages(GL_NowPage) ? nowPtr(front) - 1 : nowPtr(front);
-    return history(front)[i];
-}
-
-PageId GetHistoryFwd(int front)
-{
-    if (IsLastHistory(front))
-        return 0;
-    return history(front)[nowPtr(front) + 1];
-}

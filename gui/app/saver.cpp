@@ -14,7 +14,7 @@
 #include "base/device.h"
 #include "base/ini.h"
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/status.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
@@ -23,7 +23,6 @@
 #include "util/syspath.h"
 #include "widgets/ba.h"
 
-int GL_ScreenSaver_Now = 0;
 int GL_ScreenSaverPTN_Mode = 17;
 int GL_ScreenSaverVariable_speed = 0;
 int GL_ScreenSaverPath_Time = 5;

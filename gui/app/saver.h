@@ -4,7 +4,7 @@
 // blinking names, image slide shows from the data disk). Input ends it and the page is drawn
 // again.
 
-extern int GL_ScreenSaver_Now;  // 1 while the saver shows
+#include "base/globals.h"
 
 // Settings (operation set-up tallies and the saver's set-up page).
 extern int GL_ScreenSaverPTN_Mode;        // pattern 0 to 17; 0 the classic picture

@@ -4,7 +4,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/version.h"
 #include "draw/pane.h"
 #include "pages/diag/diag_hooks.h"
@@ -12,7 +12,6 @@
 #include "util/log.h"
 #include "widgets/kf.h"
 
-int GL_MainCounter = 0;
 int GL_InitProgress = 0;
 int GL_InitProgress_PaneID = 0;
 int SYS_ConfigChange = 0;

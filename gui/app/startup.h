@@ -1,9 +1,9 @@
 #pragma once
+#include "base/globals.h"
 // The staged start-up: the standing subscription sets and the initialize progress.
 // Each set only queues its lines (Net_SendCommand, Net_SendBinCommand); "KW4WAIT#2000" makes the
 // send step hold the queue for 2 s. All return 0.
 
-extern int GL_MainCounter;
 extern int GL_InitProgress;
 extern int GL_InitProgress_PaneID;
 // Set by a system configuration change; cleared once InitialCommand1 has run.

@@ -26,33 +26,6 @@
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
 
-int GL_ScreenSaverInterval = 1200;
-int GL_TouchBuzz = 0;
-char GL_ImportDataPath[256] = "/mnt/usb/usb1";
-int GL_TimelineDisplayPriority = 0;
-int GL_ErrorPopup = 0;
-int GL_SRAM_12K_Extension = 0;
-int GL_USB_AutoScan = 0;
-int GL_UnnecessaryThumb = 0;
-int GL_MouseWheelDirection = 0;
-int GL_MouseSliderControl = 0;
-int GL_RegNameDisplay = 0;
-PageId GL_InitialPage = 0x110000;
-int GL_XptButtonCount = 0;
-char GL_NFS_Server[32] = "192.168.0.1";
-char GL_NFS_MountPoint[32] = "/qlxfiles";
-char GL_NFS_MountOption[32] = "retrans=5,soft,tcp";
-int GL_FileLock[13];
-int GL_MEConfigMP2[4];
-int GL_MEAssign[4] = {255, 255, 255, 255};
-int GL_MainSubAssign[4] = {255, 255, 255, 255};
-unsigned char GL_SwConfKeyAssign[16];
-int GL_FMPair = 0;
-int GL_FMThumbFetchDeferred = 0;
-int GL_AutoLoad = 0;
-int GL_FileProcessing = 0;
-int GL_MenuMacro_EditCursor = 0, GL_MenuMacro_EditGrid = 0;
-ExtHDDResult* GL_ExtHDDResults = nullptr;
 
 using namespace tallyparse;
 
@@ -749,13 +722,6 @@ void mode_3d_proc(const char* path, const char* value)
 
 }  // namespace
 
-void ExtHDDResults_Free()
-{
-    while (ExtHDDResult* n = GL_ExtHDDResults) {
-        GL_ExtHDDResults = n->next;
-        free(n);
-    }
-}
 
 void Status_Reset()
 {

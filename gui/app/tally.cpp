@@ -13,7 +13,7 @@
 #include "util/log.h"
 #include "app/mainloop.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/saver.h"
 #include "base/setupmenu.h"
 #include "app/startup.h"
@@ -28,42 +28,6 @@
 #include "widgets/kf.h"
 #include "widgets/st.h"
 
-int GL_DeviceNo = 0;
-int SYS_FXUChannel = 0;
-int SYS_FrameRate = 30;
-int SYS_CombineCh[8];
-int SYS_Combine[8];
-int SYS_CombineDP[4][2];
-int SYS_Simul = 0;
-int SYS_MEOperation[4];
-int SYS_KeyTransitionME1, SYS_KeyTransitionME2, SYS_KeyTransitionME3, SYS_KeyTransitionPP;
-int SYS_AutoStore, SYS_StoreFree, SYS_StoreFree2;
-int SYS_DWSubEnable, SYS_MP2ReEntry, SYS_CCRReEntry;
-int GL_FxuModelDP[4], GL_FxuSdiIFDP[4];
-int SYS_FrameDelayMode = 0;
-int GL_Torvelin = 0;
-int SYS_ConnectorPair = 0;
-int GL_FMDataPortDisable[2];
-int SYS_XptAssignV[128], SYS_XptAssignK[128];
-int BtnAssign[22][4] = {
-    {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
-    {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
-    {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
-    {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1}, {-1, -1, -1, -1},
-    {-1, -1, -1, -1}, {-1, -1, -1, -1},
-};
-int GL_SelectButtonID, GL_ShortCutMenu;
-int GL_UtlAsgnSelectButtonID, GL_UtlAsgnShortCutMenu;
-int GL_XptAsgnSelectButtonID, GL_XptAsgnShortCutMenu;
-int GL_SysConfigWarnPaneID = 0;
-
-const char* const KF_RegionNames[48] = {
-    "M/E1",  "M/E2",  "M/E3",  "P/P",   "USER1", "USER2", "USER3", "USER4", "USER5",    "USER6",
-    "USER7", "USER8", "FXU1",  "FXU2",  "FXU3",  "FXU4",  "FXU5",  "FXU6",  "FXU7",     "FXU8",
-    "FXU1G", "FXU2G", "FXU3G", "FXU4G", "FXU5G", "FXU6G", "FXU7G", "FXU8G", "DEV1",     "DEV2",
-    "DEV3",  "DEV4",  "DEV5",  "DEV6",  "DEV7",  "DEV8",  "DEV9",  "DEV10", "DEV11",    "DEV12",
-    "P-BUS", "GPI",   "RTR",   "M/E1 SUB", "M/E2 SUB", "M/E3 SUB", "P/P SUB", "MACRO",
-};
 
 void GlobalTally_Reset()
 {

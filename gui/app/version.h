@@ -3,6 +3,7 @@
 // recovery partition, the restore archives and the kernel, the summary file, and the model
 // codes, version files and frame-memory data port status of the devices.
 #include <cstdio>
+#include "services/fmdataport.h"
 
 enum { MENU_DETAIL_TEXTS = 13, MENU_DETAIL_SIZE = 256 };
 // 0 menu program, 1 interface daemon, 2 conversion tools, 3 plug-in editor; 4 to 7 the same
@@ -28,15 +29,9 @@ void ShortenVersionDate(char* date);
 // 0; -1 (buf empty) when the file is missing or its first line does not parse.
 int GetProcVersion(const char* root, char* buf, int size);
 
-// Frame-memory data port status of the first and second switcher record.
-extern int GL_FMDataPortStatus[2];
 // Asks the daemon for the model code of the ten devices and the model of effects units 1
 // and 2. 0.
 int Get_DeviceType();
-// Asks the frame-memory data port status of every switcher record. 0.
-int Get_FMDataPortStatus();
-// (reply path, value, record number 1 or 2) stores a data port status reply. 0.
-int get_fmdataportstatus_result(const char* path, const char* value, int argument);
 // Starts the fetch of the devices' version files: 0, -1 while one runs.
 int Get_DeviceVersion();
 // End of the fetch: the version of every fetched file into its records, then DeviceStructure.

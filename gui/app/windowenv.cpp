@@ -8,7 +8,7 @@
 #include "base/device.h"
 #include "base/files.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/region.h"
 #include "draw/window.h"

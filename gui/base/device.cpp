@@ -7,10 +7,14 @@
 #include "base/netlink.h"
 #include "base/page.h"
 #include "base/setupmenu.h"
-#include "app/startup.h"
-#include "app/status.h"
-#include "draw/graphics.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "util/log.h"
+
+KW4_HOOK(Device_Mp2StartHook, int (*)());
+KW4_HOOK(Device_FmemV6StartHook, int (*)());
+KW4_HOOK(Device_DualLinkStartHook, int (*)());
+KW4_HOOK(Device_FxuWipePatternsHook, int (*)());
 
 DeviceRecord DEV_Pnl[DEV_MAX], DEV_Swr[DEV_MAX], DEV_Fxu[DEV_MAX], DEV_Dcu[2];
 DeviceRecord* DEV_MyPnl[DEV_MAX];
@@ -482,11 +486,11 @@ int DeviceStructure()
         SYS_RefSwrActiveLine = r->active_line;
         if (!g_mp2Queued) {
             g_mp2Queued = true;
-            InitialCommand_MP2();
+            KW4_CALL(Device_Mp2StartHook, 0);
         }
         if (r->function[8]) {
             if (!SYS_FmemV6)
-                InitialCommand_FmemV6();
+                KW4_CALL(Device_FmemV6StartHook, 0);
             SYS_FmemV6 = 1;
             SetupMenu_SetLockable(SETUP_POS_EDITIF, 1);
         } else {
@@ -608,7 +612,7 @@ int DeviceStructure()
     // 15.
     if (SYS_RefSwrType == 256 && !g_fxuWipePtnLoaded) {
         g_fxuWipePtnLoaded = true;
-        LoadFxuWipePtn_QLX1444();
+        KW4_CALL(Device_FxuWipePatternsHook, 0);
     }
     return 0;
 }
@@ -624,7 +628,7 @@ int Device_SetFunctions(DeviceRecord* r, const int* flags, int n)
     DeviceStructure();
     if (r == Device_Find(DEVKIND_SWR, "SWR1")) {
         Net_SendCommand("read Engineering Setup@System@System Config@Switcher Assign");
-        InitialCommand_DualProcDualLink();
+        KW4_CALL(Device_DualLinkStartHook, 0);
         static const PageId kPages[] = {0x31160000, 0x31170000, 0x61170000,
                                         0x62110001, 0x63110001, 0x64110001};
         if (isSingleProc_DualLink_FXU() != before)

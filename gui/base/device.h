@@ -120,3 +120,12 @@ int MainSubAssign_StatusCheck();
 // Main/sub status of a bank (0 PGM/PST, 1 to 3 M/E-1 to M/E-3): -1 not multi program 2 or no
 // row holds it, 0 main rows only, 1 sub rows only, 2 any other mix.
 int MainSubStatus(int bank);
+
+// What the device model starts when the installation shows it: the multi-program-2 and
+// second-generation frame-memory subscription sets (once the reference switcher is known),
+// the dual-processor dual-link set (on SWR1's function flags) and the effects-unit wipe
+// patterns of the type 256 switcher (once).
+extern int (*Device_Mp2StartHook)();
+extern int (*Device_FmemV6StartHook)();
+extern int (*Device_DualLinkStartHook)();
+extern int (*Device_FxuWipePatternsHook)();

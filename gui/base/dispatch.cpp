@@ -6,15 +6,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
-#include "app/tally.h"
-#include "draw/pane.h"
-#include "draw/scrollbar.h"
-#include "draw/window.h"
-#include "pages/fmem/fmem_hooks.h"
-#include "services/services.h"
 #include "util/log.h"
-#include "widgets/kf.h"
 
 uint32_t MsgMask[MSGMASK_WORDS];
 
@@ -29,6 +21,28 @@ const char* const LMsgStr[28] = {
 };
 
 static DispatchObserver g_observer = nullptr;
+static DispatchReceiver g_receivers[DISPATCH_RECEIVERS_MAX];
+static int g_receiverCount = 0;
+static BinaryTallyProc g_binaryTally = nullptr;
+
+int Dispatch_AddReceiver(const DispatchReceiver& receiver)
+{
+    if (g_receiverCount >= DISPATCH_RECEIVERS_MAX || !receiver.proc)
+        return -1;
+    g_receivers[g_receiverCount++] = receiver;
+    return 0;
+}
+
+void Dispatch_ClearReceivers() { g_receiverCount = 0; }
+
+int Dispatch_Receivers(DispatchReceiver* out, int max)
+{
+    for (int i = 0; i < g_receiverCount && i < max; ++i)
+        out[i] = g_receivers[i];
+    return g_receiverCount;
+}
+
+void Dispatch_SetBinaryTally(BinaryTallyProc proc) { g_binaryTally = proc; }
 
 void SendMessage_SetObserver(DispatchObserver observer) { g_observer = observer; }
 
@@ -60,34 +74,38 @@ int SendMessage(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
                    (int)bx, (int)cx, (int)dx);
 
     if (type == MSG_TALLY) {
-        observe("tally", type);
-        int r = GlobalTally_Proc((const char*)ax, (const char*)bx, (int)cx);
-        if (r != 0)
-            return r;
+        for (int i = 0; i < g_receiverCount; ++i) {
+            if (g_receivers[i].kind != DISPATCH_TALLY_FIRST)
+                continue;
+            observe(g_receivers[i].name, type);
+            int r = g_receivers[i].proc(type, ax, bx, cx, dx);
+            if (r != 0)
+                return r;
+        }
     }
 
-    observe("RegisterProc", type);
-    RegisterProc(type, ax, bx, cx, dx);
-    observe("FileProc", type);
-    FileProc(type, ax, bx, cx, dx);
-    observe("FMCtrlProc", type);
-    FMCtrlProc(type, ax, bx, cx, dx);
-    observe("InfoProc", type);
-    InfoProc(type, ax, bx, cx, dx);
-
-    observe("PaneProc", type);
-    if (PaneProc(type, ax, bx, cx, dx))
-        return 0;
-    observe("WindowProc", type);
-    if (WindowProc(type, ax, bx, cx, dx))
-        return 0;
-    if (!masked(OBJ_BA, type)) {
-        observe("ScrollBarProc", type);
-        ScrollBarProc(type, ax, bx, cx, dx);
+    for (int i = 0; i < g_receiverCount; ++i) {
+        const DispatchReceiver& r = g_receivers[i];
+        if (r.maskIndex > 0 && masked(r.maskIndex, type))
+            continue;
+        switch (r.kind) {
+        case DISPATCH_OBSERVE:
+            observe(r.name, type);
+            r.proc(type, ax, bx, cx, dx);
+            break;
+        case DISPATCH_CONSUME:
+            observe(r.name, type);
+            if (r.proc(type, ax, bx, cx, dx))
+                return 0;
+            break;
+        case DISPATCH_GATE:
+            if (isPointerMessage(type) && r.proc(type, ax, bx, cx, dx))
+                return 0;
+            break;
+        case DISPATCH_TALLY_FIRST:
+            break;
+        }
     }
-
-    if (isPointerMessage(type) && (GL_FM_Find_Window || Pane_Exist(GL_FM_Find_PaneID)))
-        return 0;
 
     // The slot list is read from the current page before each slot: a nested CreatePage
     // makes the loop go on over the new page's objects.
@@ -153,7 +171,8 @@ int ReceiveCommand_Management()
         uint32_t value = frame[3] | (frame[4] << 8) | (frame[5] << 16) | ((uint32_t)frame[6] << 24);
         // The daemon's frames have no trailer: the payload is the length less the command and
         // value bytes.
-        KF_Proc(MSG_BINTALLY, (MsgArg)value, (MsgArg)(frame + 7), (MsgArg)((int)length - 5), 0);
+        if (g_binaryTally)
+            g_binaryTally(value, frame + 7, (int)length - 5);
     }
     return 0;
 }

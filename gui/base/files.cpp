@@ -15,15 +15,16 @@
 #include "base/ini.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "app/status.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "common/nfs_option.h"
-#include "draw/tdl.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
-#include "pages/file/file_hooks.h"
-#include "widgets/ba.h"
+
+KW4_HOOK(Files_UsbAccessHook, int (*)(int on));
+KW4_HOOK(Files_DevicesResetHook, int (*)());
 
 int FileCounter = 0;
 int GL_NFS_Mounted = 0;
@@ -83,7 +84,7 @@ char* heapText(const char* s)
     return t;
 }
 
-void lampFollowsCounter() { BA_SetUsbAccess(FileCounter > 0 ? 1 : 0); }
+void lampFollowsCounter() { KW4_CALL(Files_UsbAccessHook, 0, FileCounter > 0 ? 1 : 0); }
 
 void countDown()
 {
@@ -111,7 +112,7 @@ FILE* FileOpen(const char* path, const char* mode)
 {
     Log_Output(1, kModule, "FileOpen: %s", path ? path : "");
     FileCounter++;
-    BA_SetUsbAccess(1);
+    KW4_CALL(Files_UsbAccessHook, 0, 1);
     FILE* f = (path && mode) ? fopen(PanelPath(path).c_str(), mode) : nullptr;
     if (f) {
         Log_Output(1, kModule, "FileOpen: Successed");
@@ -137,7 +138,7 @@ int FileClose(FILE* stream)
 int FileCounterUp()
 {
     FileCounter++;
-    BA_SetUsbAccess(1);
+    KW4_CALL(Files_UsbAccessHook, 0, 1);
     Log_Output(1, kModule, "FileCounterUp(): FileCounter = %d", FileCounter);
     return 0;
 }
@@ -478,7 +479,7 @@ int NFS_UnMount()
     const int r = qlx_system(cmd);
     Log_Output(5, kModule, "NFS Unmount: --> %d", r);
     GL_NFS_Mounted = 0;
-    FileDevices_Reset();
+    KW4_CALL(Files_DevicesResetHook, 0);
     return r;
 }
 
@@ -521,10 +522,4 @@ int SetTouchBeep()
     return n == (ssize_t)strlen(text) ? 0 : -1;
 }
 
-int RefreshScreen()
-{
-    SendMessage(MSG_TICK, 0, 0, 0, 0);
-    TDL_UpdateScreen();
-    return 0;
-}
 

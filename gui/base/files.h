@@ -73,6 +73,8 @@ int HW_Clock_Stamp();
 // Writes the beep on/off command of GL_TouchBuzz to the touch panel's serial device. 0; -1
 // when the device cannot be opened (logged once) or the write fails.
 int SetTouchBeep();
-// A tick of 0 ms to every object, then an update of the whole screen.
-int RefreshScreen();
+// The access lamp of the page frame, lit (1) while a file is open or counted, else 0; and the
+// File pages' device lists emptied when the NFS share goes.
+extern int (*Files_UsbAccessHook)(int on);
+extern int (*Files_DevicesResetHook)();
 

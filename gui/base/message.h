@@ -72,6 +72,33 @@ int UnHackMessage(int index);
 // Once a pass: up to 129 text lines and 257 binary frames from the daemon.
 int ReceiveCommand_Management();
 
+// The receivers SendMessage walks before the page's objects, in the order they are added (the
+// composition root adds them at start, tests may add their own). What a receiver's answer does:
+enum DispatchKind {
+    DISPATCH_TALLY_FIRST,  // MSG_TALLY only: a non-zero answer ends the dispatch and is returned
+    DISPATCH_OBSERVE,      // every message; the answer is ignored
+    DISPATCH_CONSUME,      // every message; a non-zero answer ends the dispatch (0 returned)
+    DISPATCH_GATE,         // pointer messages only: a non-zero answer keeps them from the page
+};
+struct DispatchReceiver {
+    const char* name;  // the stage name the observer sees
+    DispatchKind kind;
+    MessageProc proc;
+    int maskIndex;     // MsgMask word that keeps the receiver from a message type; 0 for none
+};
+// Adds a receiver at the end of the chain (at most DISPATCH_RECEIVERS_MAX). Returns 0, -1 when
+// the chain is full.
+enum { DISPATCH_RECEIVERS_MAX = 16 };
+int Dispatch_AddReceiver(const DispatchReceiver& receiver);
+// Empties the chain.
+void Dispatch_ClearReceivers();
+// The receivers in order (count returned, at most max copied).
+int Dispatch_Receivers(DispatchReceiver* out, int max);
+// Where ReceiveCommand_Management delivers the timeline frames of the binary link (value, the
+// frame's payload, its length); null drops them.
+typedef int (*BinaryTallyProc)(uint32_t value, const unsigned char* payload, int length);
+void Dispatch_SetBinaryTally(BinaryTallyProc proc);
+
 // Test seam: when set, called at every stage the dispatcher visits (name of the stage or the
 // slot's object type as text) before the stage runs.
 typedef void (*DispatchObserver)(const char* stage, int type);

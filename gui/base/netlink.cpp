@@ -1,5 +1,6 @@
 // The two links to the daemon: connection handling, receive framing and the send queues.
 #include "base/netlink.h"
+#include "base/hooks.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -20,10 +21,11 @@
 #include "base/clock.h"
 #include "base/ini.h"
 #include "base/page.h"
-#include "pages/macros/macro_hooks.h"
-#include "services/filexfer.h"
 #include "util/alloc.h"
 #include "util/log.h"
+
+KW4_HOOK(Net_LineQueuedHook, int (*)(const char*));
+KW4_HOOK(Net_TextLinkLostHook, void (*)());
 
 int SockFD1 = 0, SockFD2 = 0;
 int GL_FreezeStore = 0;
@@ -343,7 +345,7 @@ int dataReceive(Link& l, char* buffer, int room)
         linkClose(l);
         // The daemon's jobs of this connection will never answer: their requests end now.
         if (&l == &TextLink)
-            File_LinkLost();
+            KW4_CALL(Net_TextLinkLostHook, (void)0);
         return 0;
     }
     Activity++;
@@ -533,7 +535,7 @@ int Net_SendCommand(const char* text)
     if (GL_FreezeStore)
         for (const char* f : FreezeCommands)
             freeze = freeze || strncmp(SCmd, f, 43) == 0;
-    mm_protcol_get(SCmd);
+    KW4_CALL(Net_LineQueuedHook, 0, SCmd);
     if (freeze)
         GL_FreezeStore_Exec = 1;
     return 0;

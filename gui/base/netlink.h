@@ -108,3 +108,8 @@ typedef long (*NetWriteFn)(int link, int fd, const void* data, size_t n);
 void Net_TestSetWriter(NetWriteFn fn);
 // Net_Shutdown, then the seams back to their defaults and the retry throttle cleared.
 void Net_TestReset();
+
+// Every line queued for the text link, once queued (the menu macro recorder keeps them).
+extern int (*Net_LineQueuedHook)(const char* line);
+// The text link closed: the daemon's jobs on it will never answer.
+extern void (*Net_TextLinkLostHook)();

@@ -1,5 +1,6 @@
 #pragma once
-// Pages: the static page table, the change of page and the two navigation histories.
+// Pages: the page records, the page on screen, the object types and the two navigation
+// histories. The change of page is the application floor's (app/page.h).
 #include <cstdint>
 
 #include "base/message.h"
@@ -48,7 +49,6 @@ struct TopMenuRow {
 };
 
 // The table and the page on screen.
-extern PageRecord PageTable[];
 extern PageRecord* Page;
 extern PageId GL_NowPage, GL_PrevPage;
 extern const char* const* GL_NowTree;
@@ -58,35 +58,21 @@ extern PageId GL_OmoteNowPage, GL_OmotePrevPage, GL_UraNowPage, GL_UraPrevPage;
 extern char NowTopMenu[256];
 extern PageId Omote_History[HISTORY_MAX], Ura_History[HISTORY_MAX];
 extern int Omote_History_NowPtr, Omote_History_MaxPtr, Ura_History_NowPtr, Ura_History_MaxPtr;
-extern TopMenuRow TopMenu[28];
 
-// Rows actually searched; PageTable unless a test installs its own table.
+// Rows actually searched: the program's table, which the composition root installs, unless a
+// test installs its own (null puts the program's table back).
 extern PageRecord* PageTableRows;
+void Page_InstallTable(PageRecord* rows);
 void Page_SetTable(PageRecord* rows);
-// Puts the page state back to its start values (tests, and nothing else).
-void Page_ResetState();
 
-int CreatePage(PageId id);
 int IsObjetype(int type);
 int IsUserPages(PageId id);
-// The page on screen subscribes again, its knob column and the top menu with it, as a fresh
-// CreatePage of its id does (through GL_CreatePage, so after an open window or pane).
-void Page_Resubscribe();
 int32_t Page_GetKnobAssign();
 int Page_SetKnobAssign(int32_t buttonId);
-// Row of TopMenu a page belongs to, -1 for none.
-int TopMenu_RowOf(PageId id);
-// The panel answers kw4's "set TopMenu#<name>" with the same TopMenu tally, which can arrive
-// after kw4 has moved on to another menu. TopMenu_NoteSet remembers a name kw4 set; TopMenu_OwnEcho
-// says 1 for a tally naming one set within the last two seconds (every one set before it is then
-// taken as answered; the name itself stays, as the panel sends it once more for the subscription):
-// it is not an operator's choice. TopMenu_ForgetEchoes drops the waiting names (a new daemon, a
-// new start).
-void TopMenu_NoteSet(const char* name);
-int TopMenu_OwnEcho(const char* name);
-void TopMenu_ForgetEchoes();
 
-// Histories: front = 1 for Omote_History, 0 for Ura_History.
+// Histories: front = 1 for Omote_History, 0 for Ura_History. PageHistory_Push adds a page to
+// the history of the side shown (a page equal to the newest entry is not added again).
+void PageHistory_Push(PageId id);
 int IsTopHistory(int front);
 int IsLastHistory(int front);
 int HistoryBack(int front);
@@ -107,7 +93,13 @@ struct ObjectFuncs {
     int wheel;              // place among the wheel conversions, 1 first; 0 for none
     WheelConv conv;         // the object's wheel conversion, null for none
 };
-// The row of a type, null for a type that does not exist.
+// The page manager's search of the table (SearchPageTable: the remaps and refusals of the
+// installation, the screen saver ended), for the floors below it; null answers no page.
+extern PageRecord* (*Page_SearchHook)(PageId id);
+
+// The composition root registers every type's row at start.
+void Object_Register(int type, const ObjectFuncs& funcs);
+// The row of a type (all null until registered), null for a type that does not exist.
 const ObjectFuncs* Object_Funcs(int type);
 // The types whose rank (&ObjectFuncs::teardown or &ObjectFuncs::wheel) is set, in rank order,
 // into types (OBJ_TYPE_MAX entries at most). Their count.

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/tally.h"
+#include "base/globals.h"
 
 // The frame rate divides and takes remainders: a rate not yet known (or a bad tally) must not
 // bring the program down, so it counts as 30 until a real one arrives.

@@ -2,7 +2,8 @@
 // the routing of messages to the top pane, opening and closing with the screen save.
 #include "draw/pane.h"
 
-#include "app/saver.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "draw/graphics.h"
 #include "draw/pane_internal.h"
 #include "draw/tdl.h"
@@ -209,7 +210,7 @@ PaneRecord* pane_first() { return PaneRoot; }
 PaneRecord* pane_create()
 {
     CloseWindow();
-    EndScreenSaver();
+    KW4_CALL(ScreenSaver_EndHook, 0);
     // One saved level: everything under the panes comes back when one closes.
     if (!PaneRoot)
         TDL_PushScreen(PANE_SAVE_X, PANE_SAVE_Y, PANE_SAVE_W, PANE_SAVE_H);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/message.h"
 #include "draw/blend.h"
 #include "draw/font.h"
 #include "draw/tdl_private.h"
@@ -798,4 +799,11 @@ int TDL_PopScreenXY(int x, int y)
     PushedScreenXY.x = (Sint16)x;
     PushedScreenXY.y = (Sint16)y;
     return TDL_PopScreen();
+}
+
+int RefreshScreen()
+{
+    SendMessage(MSG_TICK, 0, 0, 0, 0);
+    TDL_UpdateScreen();
+    return 0;
 }

@@ -135,3 +135,6 @@ void TDL_SetUpdateHook(void (*hook)(int x, int y, int w, int h));
 // Rectangles pushed to the display so far (as the hook sees them): the main loop tells from it
 // whether a pass showed anything.
 uint32_t TDL_UpdateCount();
+
+// A tick of 0 ms to every object, then an update of the whole screen.
+int RefreshScreen();

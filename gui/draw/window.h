@@ -26,7 +26,7 @@ struct WindowKey {
     int32_t redraw;
 };
 
-// What the window needs of the rest of the program; core installs it at start-up. Every
+// What the window needs of the rest of the program; the application floor installs it at start-up. Every
 // entry may be null: the window then acts as if the answer were "no" or "nothing".
 struct WindowEnv {
     uint32_t (*ticks)();                  // the millisecond clock

@@ -12,13 +12,17 @@
 #include "common/savefile.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "app/status.h"
-#include "pages/macros/macro_hooks.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
+
+KW4_HOOK(DropDirs_AllSaveHook, int (*)());
+KW4_HOOK(DropDirs_AllLoadHook, int (*)());
+KW4_HOOK(DropDirs_MacrosClearedHook, void (*)());
 
 namespace {
 
@@ -361,12 +365,12 @@ void commandCheck()
         return;
     if (present("allsave.cmd")) {
         Log_Output(5, FM_LOG, "FTPIF: All Save detected.");
-        if (AllSave() == 0)
+        if (KW4_CALL(DropDirs_AllSaveHook, -1) == 0)
             removeCommand("allsave.cmd");
     }
     if (present("allload.cmd")) {
         Log_Output(5, FM_LOG, "FTPIF: All Load detected.");
-        if (AllLoad() == 0)
+        if (KW4_CALL(DropDirs_AllLoadHook, -1) == 0)
             removeCommand("allload.cmd");
     }
     if (present("allclear.cmd")) {
@@ -375,7 +379,7 @@ void commandCheck()
             for (const char* what : {"Effect@MP2", "Snapshot@MP2", "Wipe Snapshot@MP2", "FXU Wipe Snapshot@MP2",
                                      "Key Snapshot", "Shotbox", "Macro"})
                 Net_SendCommandFormat("put Register@All Delete@%s#true", what);
-            MM_Register_Data_All_Delete();
+            KW4_CALL(DropDirs_MacrosClearedHook, (void)0);
             s_clearRunning = true;
             s_clearWaiting = false;
             s_clear = CLEAR_MS;

@@ -22,7 +22,9 @@ int DropDirs_Busy();
 // Writes a result file of the command folder whole, never through a link planted in its
 // place. 0.
 int DropDirs_WriteResult(const char* name, const char* text);
-// All Save and All Load of the File menu's FTP area (the All page): 0 started, -1 not started
-// (the command file then stays and is tried again a second later).
-int AllSave();
-int AllLoad();
+// All Save and All Load of the File menu's FTP area (the All page's AllSave, AllLoad): 0
+// started, -1 not started (the command file then stays and is tried again a second later);
+// and the menu macro registers emptied by the clear command (MM_Register_Data_All_Delete).
+extern int (*DropDirs_AllSaveHook)();
+extern int (*DropDirs_AllLoadHook)();
+extern void (*DropDirs_MacrosClearedHook)();

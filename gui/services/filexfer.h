@@ -228,3 +228,11 @@ void File_LinkLost();
 int File_QueueCount();
 // Drops every request, mark and import number; labels start again at 1 (tests).
 void File_Reset();
+
+// The menu macro registers travel as files: before a transfer the register named by a node's
+// source is written to its file (mm_macro_tmpfile_save), after one the file named by the
+// destination is loaded into its register (mm_macro_tmpfile_load: non-zero when it cannot
+// be), and a dropped register's file removed (mm_macro_tmpfile_del).
+extern int (*Xfer_MacroSavedHook)(const XferNode* node);
+extern int (*Xfer_MacroLoadedHook)(const XferNode* node, const char* destination);
+extern int (*Xfer_MacroDroppedHook)(int index);

@@ -11,14 +11,18 @@
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
-#include "app/version.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "draw/pane.h"
-#include "pages/macros/macro_hooks.h"
+#include "services/fmdataport.h"
 #include "services/filexfer_internal.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "util/runner.h"
+
+KW4_HOOK(Xfer_MacroSavedHook, int (*)(const XferNode*));
+KW4_HOOK(Xfer_MacroLoadedHook, int (*)(const XferNode*, const char*));
+KW4_HOOK(Xfer_MacroDroppedHook, int (*)(int));
 
 int GL_FMThumbnailGetAfter = 0;
 
@@ -347,7 +351,7 @@ void sendTransferList(FileRequest* req)
                 break;
         } else if (mmPair(n)) {
             if (has(n->source, ".tmp"))
-                mm_macro_tmpfile_save(n);
+                KW4_CALL(Xfer_MacroSavedHook, 0, n);
             send_node(n, "put File@Access@Copy#L%u,%s,%s", n->label, n->source, n->destination);
         } else if (n->step == XSTEP_TO_CARD) {
             send_node(n, "put File@Transfer@Transfer#L%u,%s,%s", n->label, n->source, n->work);
@@ -406,7 +410,7 @@ void sendAll(FileRequest* req, bool thumbs, bool fromDestination)
         case FREQ_FIELD_INVERT: send_node(n, "put File@Frame Memory@FieldInvert#L%u,%s", l, s); break;
         case FREQ_COPY_LIST:
             if (MacroCopy && has(s, ".tmp"))
-                mm_macro_tmpfile_save(n);
+                KW4_CALL(Xfer_MacroSavedHook, 0, n);
             send_node(n, "put File@Access@Copy#L%u,%s,%s", l, s, d);
             break;
         case FREQ_MOVE_LIST: send_node(n, "put File@Access@Move#L%u,%s,%s", l, s, d); break;
@@ -720,12 +724,12 @@ void macroFiles(FileRequest* req, XferNode* n)
 {
     if ((req->kind != FREQ_XFER_LIST && req->kind != FREQ_COPY_LIST) || n->state != XFER_OK || !mmPair(n))
         return;
-    if (has(n->source, ".MMR") && mm_macro_tmpfile_load(n, n->destination) != 0) {
+    if (has(n->source, ".MMR") && KW4_CALL(Xfer_MacroLoadedHook, 0, n, n->destination) != 0) {
         n->state = XFER_NG;
         snprintf(n->result, sizeof n->result, "%.90s:NG([Error] Transfer Result)", file_name(n->source));
     }
     if (const int no = macroNumber(n))
-        mm_macro_tmpfile_del(no - 1);
+        KW4_CALL(Xfer_MacroDroppedHook, 0, no - 1);
 }
 
 // The next batch of a list whose nodes are not all sent yet.

@@ -158,3 +158,7 @@ int FMCtrl2_ThumbnailGet(int index);
 int FMCtrl_ThumbGetting(int area);
 // Drops every picture and forgets the fetches in flight (program end, tests).
 void FMCtrl_ThumbReset();
+
+// The register count changed: the frame-memory objects drop their output selection (the
+// second generation's or the first's, as SYS_FmemV6 says).
+extern void (*FMCtrl_OutputsClearedHook)();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/cmdtext.h"
+#include "base/hooks.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/tallyparse.h"
@@ -14,8 +15,8 @@
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"
-#include "widgets/fm.h"
-#include "widgets/fm2.h"
+
+KW4_HOOK(FMCtrl_OutputsClearedHook, void (*)());
 
 using tallyparse::after;
 using tallyparse::number;
@@ -325,10 +326,7 @@ void maxRegister(const char* value)
         Log_Output(9, FM_LOG, "SYS_FmemRegMax %d -> %d change", SYS_FmemRegMax, n);
         SYS_FmemRegMax = n > 0 ? n : 0;
     }
-    if (SYS_FmemV6)
-        FM2_ClearOutSelect();
-    else
-        FM_ClearOutSelect();
+    KW4_CALL(FMCtrl_OutputsClearedHook, (void)0);
 }
 
 // Four 32-bit words in 32 hexadecimal digits, word 0 last.

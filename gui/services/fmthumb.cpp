@@ -13,7 +13,7 @@
 
 #include "common/savefile.h"
 #include "base/device.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/tdl.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"

@@ -15,7 +15,7 @@
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/ini.h"
-#include "app/mainloop.h"
+#include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/window.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/rows.h"
 
 // Empty until init assembles it, so nothing can be found before.

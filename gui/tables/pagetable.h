@@ -17,5 +17,11 @@ int PageTable_Assemble(PageId* bad);
 // Rows of PageTable as last assembled.
 int PageTable_Rows();
 
+struct HFTableRule;
+struct VFTableRule;
+// Which page groups' tab tables follow which configuration rule (tabrules.cpp).
+extern const HFTableRule HF_TableRules[];
+extern const VFTableRule VF_TableRules[];
+
 // Pages that buttons and tabs already name but that no page group builds yet; ends with 0.
 extern const PageId PageTable_NotYetBuilt[];

@@ -1,5 +1,6 @@
 // The tab tables whose tabs follow the installation: each page group lists its configured
 // bottom and left tab tables here, with the rule that hides their tabs.
+#include "tables/pagetable.h"
 #include "widgets/hf.h"
 #include "widgets/vf.h"
 #include "pages/ccr/ccr_frame.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "base/device.h"
-#include "app/frameservices.h"
+#include "widgets/frameservices.h"
 #include "base/page.h"
-#include "app/saver.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "base/setupmenu.h"
-#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

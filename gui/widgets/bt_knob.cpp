@@ -9,7 +9,7 @@
 
 #include "base/device.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "util/log.h"
 #include "widgets/bt_internal.h"
 #include "widgets/nb.h"
@@ -17,8 +17,6 @@
 
 // State the page groups keep and the choice reads (widgets include no page headers): the
 // processed-key rotation of each bank and key, and the preset colour-mix fill source.
-extern int GL_ProcKeyRotationEnable[16];
-extern char GL_PstColMixFilStr[12];
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "app/frameservices.h"
+#include "widgets/frameservices.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

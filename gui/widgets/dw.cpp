@@ -10,7 +10,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/scrollbar.h"
 #include "draw/tdl.h"

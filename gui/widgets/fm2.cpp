@@ -11,7 +11,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "base/tallyparse.h"
 #include "services/fmmodel.h"
 #include "util/log.h"

@@ -49,7 +49,8 @@ struct HFRecord {
 HFRecord HF[HF_MAX + 1] = {{-1, nullptr, 0, {}, {}, {}, 0, 0}};
 int s_lit = 0;
 bool s_small = false;
-const HFTableRule* s_rules = HF_TableRules;
+const HFTableRule* s_programRules = nullptr;
+const HFTableRule* s_rules = nullptr;
 
 int count()
 {
@@ -61,7 +62,7 @@ int count()
 
 int ruleOf(const HFDef* table)
 {
-    for (const HFTableRule* r = s_rules; r->table; ++r)
+    for (const HFTableRule* r = s_rules; r && r->table; ++r)
         if (r->table == table)
             return r->rule;
     return 0;
@@ -345,4 +346,5 @@ int HF_SetDisplay(int id, int shown)
     return 0;
 }
 
-void HF_SetRules(const HFTableRule* rules) { s_rules = rules ? rules : HF_TableRules; }
+void HF_InstallRules(const HFTableRule* rules) { s_rules = s_programRules = rules; }
+void HF_SetRules(const HFTableRule* rules) { s_rules = rules ? rules : s_programRules; }

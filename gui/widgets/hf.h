@@ -49,7 +49,8 @@ struct HFTableRule {
     HFDef* table;  // null ends the list
     int rule;      // HFHideRule
 };
-// Every page group names its configured tables here (tables/tabrules.cpp).
-extern const HFTableRule HF_TableRules[];
-// Replaces the list (tests); null puts HF_TableRules back.
+// The program's list (every page group names its configured tables in tables/tabrules.cpp),
+// installed by the composition root.
+void HF_InstallRules(const HFTableRule* rules);
+// Replaces the list (tests); null puts the program's list back.
 void HF_SetRules(const HFTableRule* rules);

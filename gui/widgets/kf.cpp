@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "app/frameservices.h"
+#include "widgets/frameservices.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"

@@ -15,7 +15,7 @@
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "base/timecode.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/tdl.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"

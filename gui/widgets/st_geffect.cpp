@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/tally.h"
+#include "base/globals.h"
 #include "util/runner.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "base/device.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "widgets/st_draw.h"

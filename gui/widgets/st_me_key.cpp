@@ -9,7 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "util/runner.h"
 #include "widgets/st_draw.h"

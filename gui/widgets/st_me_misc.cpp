@@ -6,7 +6,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "services/fmmodel.h"

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "app/frameservices.h"
+#include "widgets/frameservices.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/pagelookup.h"
-#include "app/status.h"
+#include "base/hooks.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "util/log.h"
@@ -29,7 +29,8 @@ struct VFRecord {
 VFRecord VF[VF_MAX + 1] = {{-1, nullptr, nullptr, {}, {}, 0, 0, 0}};
 int s_lit = 0, s_layer = 0;
 uint32_t s_pages[7];  // the pages of the seven positions of the current layer, 0 for none
-const VFTableRule* s_rules = VF_TableRules;
+const VFTableRule* s_programRules = nullptr;
+const VFTableRule* s_rules = nullptr;
 
 int count()
 {
@@ -41,7 +42,7 @@ int count()
 
 int ruleOf(const VFDef* table)
 {
-    for (const VFTableRule* r = s_rules; r->table; ++r)
+    for (const VFTableRule* r = s_rules; r && r->table; ++r)
         if (r->table == table)
             return r->rule;
     return 0;
@@ -164,7 +165,7 @@ void touch(int x, int y)
         i = 6;
     const uint32_t page = s_pages[i];
     if (BA_IsDefaultButton()) {
-        if (PageRecord* r = page ? SearchPageTable(page) : nullptr) {
+        if (PageRecord* r = page ? KW4_CALL(Page_SearchHook, nullptr, page) : nullptr) {
             Net_SendCommandFormat("default %s@%s", r->names[0] ? r->names[0] : "",
                                   r->names[1] ? r->names[1] : "");
             const int owner = BT_GetKnobAssign();
@@ -285,4 +286,5 @@ int keyassign_str_get(int index)
     return (signed char)GL_SwConfKeyAssign[bank * 4 + key];
 }
 
-void VF_SetRules(const VFTableRule* rules) { s_rules = rules ? rules : VF_TableRules; }
+void VF_InstallRules(const VFTableRule* rules) { s_rules = s_programRules = rules; }
+void VF_SetRules(const VFTableRule* rules) { s_rules = rules ? rules : s_programRules; }

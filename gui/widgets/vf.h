@@ -42,5 +42,7 @@ struct VFTableRule {
     VFDef* table;  // null ends the list
     int rule;      // VFHideRule
 };
-extern const VFTableRule VF_TableRules[];
+// The program's list (tables/tabrules.cpp), installed by the composition root; VF_SetRules
+// replaces it (tests), null puts it back.
+void VF_InstallRules(const VFTableRule* rules);
 void VF_SetRules(const VFTableRule* rules);

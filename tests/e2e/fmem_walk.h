@@ -11,7 +11,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"

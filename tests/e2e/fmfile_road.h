@@ -23,7 +23,7 @@
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 namespace fmroad {
 

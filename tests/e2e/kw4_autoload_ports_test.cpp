@@ -11,7 +11,7 @@
 
 #include "base/device.h"
 #include "base/ini.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/status.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/services/autoload_fixture.h"

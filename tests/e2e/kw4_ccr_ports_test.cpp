@@ -11,7 +11,7 @@
 #include "draw/pane.h"
 #include "e2e/road_fixture.h"
 #include "pages/ccr/ccr_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 

@@ -8,7 +8,7 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/diag/colorchecker.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/nb.h"
 
 using namespace road;

@@ -14,7 +14,7 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/opsetup/copyswap.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace road;

@@ -17,7 +17,7 @@
 #include "pages/opsetup/device_ddr_filelist.h"
 #include "pages/opsetup/device_ddr_timeline.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 

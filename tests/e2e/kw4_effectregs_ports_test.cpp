@@ -15,7 +15,7 @@
 #include "e2e/road_fixture.h"
 #include "pages/effect/effect_region.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/device.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "app/status.h"
 #include "draw/region.h"
@@ -22,7 +22,7 @@
 #include "pages/file/fm_names.h"
 #include "pages/file/transfer.h"
 #include "services/fmmodel.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/alloc.h"
 #include "widgets/ls.h"
 

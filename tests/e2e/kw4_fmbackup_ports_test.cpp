@@ -13,7 +13,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/region.h"
@@ -29,7 +29,7 @@
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/fm2.h"
 
 namespace {

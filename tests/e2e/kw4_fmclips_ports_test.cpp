@@ -31,7 +31,7 @@
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/fm2.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/window_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/pages/file/file_fixture.h"

@@ -11,7 +11,7 @@
 #include "pages/me/me_fxuedit.h"
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/dw.h"
 #include "widgets/nb.h"

@@ -14,7 +14,7 @@
 #include "draw/window_internal.h"
 #include "e2e/road_fixture.h"
 #include "gui/pages/geffect/geffect_rows.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace road;

@@ -8,7 +8,7 @@
 
 #include "e2e/road_fixture.h"
 #include "pages/opsetup/device_gpi_timeline.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ls.h"
 
 using namespace road;

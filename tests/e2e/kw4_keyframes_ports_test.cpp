@@ -13,7 +13,7 @@
 #include "app/tally.h"
 #include "base/timecode.h"
 #include "e2e/road_fixture.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/kf.h"
 
 using namespace road;

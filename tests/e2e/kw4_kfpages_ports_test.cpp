@@ -14,7 +14,7 @@
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
 #include "pages/pnlsetup/pnlsetup_10key.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/kf.h"
 

@@ -10,7 +10,7 @@
 #include "base/netlink.h"
 #include "e2e/road_fixture.h"
 #include "pages/effect/effect_master.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace road;
 

@@ -13,7 +13,7 @@
 #include "e2e/road_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 #include "support/screenshot.h"

@@ -17,7 +17,7 @@
 #include "pages/me/me_misc.h"
 #include "pages/opsetup/misc_transition.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 

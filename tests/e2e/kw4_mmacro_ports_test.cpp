@@ -14,7 +14,7 @@
 #include "e2e/road_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "pages/macros/mmrecord.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace road;
 

@@ -15,7 +15,7 @@
 #include "pages/macros/pmacro.h"
 #include "pages/macros/pmr.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ls.h"
 
 using namespace kw4road;

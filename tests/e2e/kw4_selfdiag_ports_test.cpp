@@ -19,7 +19,7 @@
 #include "gui/pages/diag/diag_devices.h"
 #include "pages/diag/maintenance.h"
 #include "pages/diag/selfdiag.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 

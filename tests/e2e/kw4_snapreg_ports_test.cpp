@@ -22,7 +22,7 @@
 #include "gui/pages/register_pages.h"
 #include "pages/macros/snapshot.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

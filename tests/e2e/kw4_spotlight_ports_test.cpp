@@ -15,7 +15,7 @@
 #include "e2e/road_fixture.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "pages/fxu/fxu_lighttrail.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

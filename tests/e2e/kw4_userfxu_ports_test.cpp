@@ -12,7 +12,7 @@
 #include "gui/pages/effect/effect_fxu_groups.h"
 #include "pages/effect/effect_eff100.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ls.h"
 
 using namespace road;

@@ -11,7 +11,7 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/viewer/pdfviewer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "viewer/page.h"
 
 using namespace road;

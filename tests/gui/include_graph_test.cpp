@@ -1,5 +1,5 @@
-// Includes of kw4 go one way: pages -> widgets -> draw -> util; core drives the pages only
-// through their *_hooks.h headers. The test reads every #include of the source tree.
+// kw4 stands in floors and includes go down only: util, base, draw (the viewer beside it),
+// services, widgets, pages, tables, app. The test reads every #include of the source tree.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,46 +16,35 @@ namespace fs = std::filesystem;
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool isHooksHeader(const std::string& include)
+// The floor of a path relative to gui/ (its first folder), bottom 0; -1 for what is no floor
+// (a system or library header, or a file of the same folder named without one).
+int floorOf(const std::string& path)
 {
-    const std::string tail = "_hooks.h";
-    return include.size() > tail.size() &&
-           include.compare(include.size() - tail.size(), tail.size(), tail) == 0;
+    static const char* const kFloors[][2] = {
+        {"util/", "0"},     {"base/", "1"},  {"draw/", "2"},   {"viewer/", "2"}, {"services/", "3"},
+        {"widgets/", "4"},  {"pages/", "5"}, {"tables/", "6"}, {"app/", "7"},
+    };
+    for (const auto& f : kFloors)
+        if (startsWith(path, f[0]))
+            return f[1][0] - '0';
+    return -1;
 }
-
-// The core headers that the drawing layer may use: message types and the dispatcher's entry,
-// the settings, and the saver's restart.
-const char* const kCoreForDraw[] = {"core/message.h", "core/ini.h", "core/saver.h"};
 
 // Why the include (as written, relative to gui/) is backwards in file (relative to gui/), or ""
 // when it is allowed.
 std::string backwards(const std::string& file, const std::string& include)
 {
-    const bool inPages = startsWith(include, "pages/");
-    if ((startsWith(file, "widgets/") || startsWith(file, "draw/")) && inPages)
-        return "widgets and draw never include pages";
-    if (startsWith(file, "draw/") && startsWith(include, "core/")) {
-        for (const char* ok : kCoreForDraw)
-            if (include == ok)
-                return "";
-        return "draw uses only the narrow core headers";
-    }
-    // The manual viewer stands beside draw: it uses only itself and util, and only pages
-    // (and main.cpp) reach it.
-    if (startsWith(file, "viewer/") && !startsWith(include, "viewer/") && !startsWith(include, "util/") &&
-        include.find('/') != std::string::npos)
+    const int from = floorOf(file), to = floorOf(include);
+    if (from < 0 || to < 0)
+        return "";
+    if (to > from)
+        return "a floor includes only its own floor and the floors below";
+    // The manual viewer stands beside draw: it uses only itself and util, and draw none of it.
+    if (startsWith(file, "viewer/") && !startsWith(include, "viewer/") && !startsWith(include, "util/"))
         return "the viewer uses only itself and util";
     if (startsWith(include, "viewer/") && !startsWith(file, "viewer/") && !startsWith(file, "pages/") &&
-        file != "core/main.cpp")
-        return "only pages reach the viewer";
-    if (startsWith(file, "util/") && include.find('/') != std::string::npos &&
-        !startsWith(include, "util/"))
-        return "util stands on nothing of the program";
-    // main.cpp wires the program together and may take anything.
-    if (startsWith(file, "core/") && file != "core/main.cpp" && inPages && !isHooksHeader(include))
-        return "core reaches pages only through *_hooks.h";
-    if (startsWith(file, "pages/") && isHooksHeader(file) && inPages)
-        return "a hooks header declares what core calls and includes no page header";
+        !startsWith(file, "app/"))
+        return "only the pages and the application floor reach the viewer";
     return "";
 }
 
@@ -76,28 +65,34 @@ TEST(IncludeGraphTest, RulesTellBackwardsFromForwards)
         bool allowed;
     } cases[] = {
         {"widgets/bt_draw.cpp", "pages/fxu/fxu_hooks.h", false},
-        {"widgets/bt.cpp", "core/page.h", true},
+        {"widgets/bt.cpp", "base/page.h", true},
+        {"widgets/bt.cpp", "app/page.h", false},
+        {"widgets/fm2.cpp", "services/fmmodel.h", true},
+        {"services/fmmodel_tally.cpp", "widgets/fm2.h", false},
         {"draw/graphics.cpp", "pages/diag/allpage.h", false},
-        {"draw/graphics.cpp", "core/log.h", false},
-        {"draw/graphics.cpp", "core/runner.h", false},
+        {"draw/graphics.cpp", "app/status.h", false},
+        {"draw/graphics.cpp", "base/globals.h", true},
         {"draw/graphics.cpp", "util/log.h", true},
-        {"draw/pane.cpp", "core/saver.h", true},
-        {"draw/pane.h", "core/message.h", true},
-        {"util/log.cpp", "core/ini.h", false},
+        {"draw/pane.cpp", "base/hooks.h", true},
+        {"base/netlink.cpp", "pages/macros/macro_hooks.h", false},
+        {"base/netlink.cpp", "services/filexfer.h", false},
+        {"base/dispatch.cpp", "draw/pane.h", false},
+        {"util/log.cpp", "base/ini.h", false},
         {"util/runner.cpp", "util/syspath.h", true},
-        {"core/mainloop.cpp", "pages/macros/mmregs.h", false},
-        {"core/mainloop.cpp", "pages/macros/macro_hooks.h", true},
-        {"core/main.cpp", "pages/me/keys.h", true},
-        {"pages/diag/diag_hooks.h", "pages/diag/allpage.h", false},
-        {"pages/diag/allpage.h", "pages/diag/diag_hooks.h", true},
+        {"app/mainloop.cpp", "pages/macros/mmregs.h", true},
+        {"app/wiring.cpp", "widgets/bt.h", true},
         {"pages/me/keys.cpp", "widgets/rows.h", true},
+        {"pages/me/keys.cpp", "tables/pagetable.h", false},
+        {"pages/me/keys.cpp", "pages/pagegroups.h", true},
+        {"tables/pagetable.cpp", "pages/pagegroups.h", true},
         {"viewer/page.cpp", "util/syspath.h", true},
         {"viewer/page.cpp", "viewer/prims.h", true},
         {"viewer/page.cpp", "draw/tdl.h", false},
-        {"viewer/fonts.cpp", "widgets/pc.h", false},
+        {"viewer/fonts.cpp", "base/ini.h", false},
         {"pages/viewer/pdfviewer.cpp", "viewer/page.h", true},
         {"draw/tdl.cpp", "viewer/prims.h", false},
         {"widgets/pc.cpp", "viewer/page.h", false},
+        {"app/mainloop.cpp", "viewer/page.h", true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(backwards(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;

@@ -13,7 +13,7 @@
 #include "base/message.h"
 #include "app/saver.h"
 #include "services/dropdirs.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/window.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's page group: one area, one page, exported as one symbol like the areas of
-// gui/pages (which list theirs in tables/pagegroups.h). kw4demo builds its own table from the
+// gui/pages (which list theirs in pages/pagegroups.h). kw4demo builds its own table from the
 // top menu and these rows; the page is never a row of PageTable.
 #include "base/page.h"
 

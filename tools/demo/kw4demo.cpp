@@ -21,7 +21,7 @@
 #include "app/status.h"
 #include "demo_page.h"
 #include "draw/tdl.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/bt.h"
 

@@ -2,7 +2,7 @@
 // pages are the same with the corrector digit 2 in bits 23 to 20.
 #include "pages/ccr/ccr_rows.h"
 #include "pages/me/me_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "base/cmdtext.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/nb.h"
 #include "widgets/pc.h"

@@ -7,10 +7,10 @@
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "pages/diag/diag_frame.h"
 #include "pages/diag/selfdiag.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the frame layer calls of the diagnostics and service pages, and nothing more: the
+// What the application floor calls of the diagnostics and service pages, and nothing more: the
 // pages' own headers (allpage.h, maintenance.h) include this one for the entries they implement.
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The "Error Information" page, 9900: the error list of the last operation that reported
 // failures, one entry a row (its time and text). The page's error object fills the list and
 // writes the copy in /var/log2/kw4err.log when the page is created.
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"
 

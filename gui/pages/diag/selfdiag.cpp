@@ -19,7 +19,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "base/tallyparse.h"
 #include "services/filexfer.h"
 #include "util/log.h"

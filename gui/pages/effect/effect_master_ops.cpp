@@ -16,7 +16,7 @@
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_master.h"
 #include "pages/file/file_inhibit.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

@@ -10,7 +10,7 @@
 #include "base/page.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/kf_pages.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
 #include "widgets/rows.h"

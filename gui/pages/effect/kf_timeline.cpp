@@ -1,7 +1,7 @@
 // Key Frame > Time Line, page 0x61110000: ten key-frame regions as timeline rows, scrolled by
 // knob 1 through the regions the timeline lists.
 #include "pages/effect/effect_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
 #include "widgets/rows.h"

@@ -21,6 +21,9 @@ extern int AllDev, AllDevA, AllDevB;
 extern char AllDir[16], AllDirA[16], AllDirB[16];
 extern int ALLSelectOnOff, FMEM_SelectOnOff, All_ClearBeforeLoad, All_ClearBeforeLoad_Tmp;
 extern int AllSave_PaneID, AllLoad_PaneID, AllCopy_PaneID, AllLoadCount_PaneID;
+// All Save and All Load asked from the FTP command folder: 0 started, -1 not started.
+int AllSave();
+int AllLoad();
 extern int AllLoad_DelTimeout, AllLoad_Deleting;
 
 #define ALL_CMD "LOCAL@File@All@"

@@ -10,13 +10,13 @@
 
 #include "base/device.h"
 #include "base/page.h"
-#include "app/pagelookup.h"
-#include "app/status.h"
+#include "base/hooks.h"
+#include "base/globals.h"
 #include "draw/region.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
@@ -458,7 +458,7 @@ void grey(const Member& m)
     load_btn_grayout(m.lock);
     gShownLock = GL_FileLock[m.lock];
     // The File Edit pages come with their own pages; until one is there its button stays grey.
-    const bool edit = SearchPageTable(GL_NowPage | 1) != nullptr;
+    const bool edit = KW4_CALL(Page_SearchHook, nullptr, GL_NowPage | 1) != nullptr;
     BT_SetDisable(7, !edit);
     BT_SetDisable(8, !edit);
 }

@@ -20,7 +20,7 @@
 #include "pages/file/file_frame.h"
 #include "pages/file/filelist.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"

@@ -13,7 +13,7 @@
 #include "base/files.h"
 #include "base/ini.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What core may reach of the File pages: the device choices of the lists A, B and C (0
+// What the application floor may reach of the File pages: the device choices of the lists A, B and C (0
 // Register, 1 HDD, 2 Memory Card, 3 Network), their captions and directories, with the last
 // directory chosen per device, which the NFS unmount puts back to their start values.
 extern int DevA, DevB, DevC;

@@ -8,7 +8,7 @@
 
 #include "base/device.h"
 #include "base/ini.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/region.h"
 #include "util/log.h"
 #include "util/runner.h"

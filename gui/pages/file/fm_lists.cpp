@@ -13,7 +13,7 @@
 #include "base/device.h"
 #include "base/message.h"
 #include "base/ini.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/region.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"

@@ -9,7 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/page.h"
-#include "app/version.h"
+#include "services/fmdataport.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/region.h"

@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "pages/file/transfer.h"

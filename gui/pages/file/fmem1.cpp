@@ -15,7 +15,7 @@
 #include "pages/file/filelist.h"
 #include "pages/file/transfer.h"
 #include "services/fmmodel.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

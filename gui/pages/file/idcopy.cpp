@@ -23,7 +23,7 @@
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/region.h"
 #include "pages/file/category.h"
 #include "pages/file/category_edit.h"
@@ -17,7 +17,7 @@
 #include "pages/file/macro_edit.h"
 #include "pages/file/transfer.h"
 #include "pages/macros/mmregs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

@@ -17,7 +17,7 @@
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"

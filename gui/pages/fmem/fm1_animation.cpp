@@ -9,7 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/files.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "base/tallyparse.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

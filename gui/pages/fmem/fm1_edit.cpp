@@ -8,7 +8,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/fmem/fm1_pages.h"

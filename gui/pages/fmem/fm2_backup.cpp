@@ -14,7 +14,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "app/version.h"
+#include "services/fmdataport.h"
 #include "draw/pane.h"
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"
@@ -25,7 +25,7 @@
 #include "util/syspath.h"
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/rows.h"
 
 namespace {

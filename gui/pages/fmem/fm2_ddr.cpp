@@ -12,7 +12,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/fmem/fm2_values.h"
@@ -21,7 +21,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/rows.h"
 
 int BackupDDR_ClipStill_Btn_Status = 2, BackupDDR_ExtClip_Btn_Status = 2;

@@ -16,8 +16,7 @@
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/status.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
@@ -30,7 +29,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/rows.h"
 
 int HDDMenuID = 0, HDDSwrMax = 0, HDDRegionGrp = 32;

@@ -1,7 +1,7 @@
 // Frame Memory / Still / Freeze/Store and Composite (with its Input Adjust, Pattern Adjust and
 // Pattern Select pages): the input of the selected output's processor is frozen, adjusted,
 // composited and stored as a still under a typed name; Freeze & Store stores every freeze sent
-// from the menu under the next default name (the store itself is core's, status.cpp).
+// from the menu under the next default name (the store itself is the status receivers', app/status.cpp).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "draw/window.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"

@@ -20,7 +20,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/rows.h"
 
 RecombiRow Recombi[2];

@@ -1,4 +1,4 @@
-// Frame-memory page hooks used by the frame layer.
+// Frame-memory page hooks used by the application floor.
 #include "pages/fmem/fmem_hooks.h"
 
 #include "base/device.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the frame layer needs of the frame-memory pages.
+// What the application floor needs of the frame-memory pages.
 //
 // Built here: the frame-memory find state (shared with the File pages' find; the dispatcher
 // reads the window flag and the pane), the external-disk menu test, and the end mark of the

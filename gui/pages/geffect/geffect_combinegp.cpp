@@ -10,7 +10,7 @@
 #include "util/log.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "pages/geffect/geffect_frame.h"
 
 char geff_ch[8] = "";

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "base/device.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "pages/geffect/geffect_frame.h"
 
 int GE_CombinerModes[8][3];

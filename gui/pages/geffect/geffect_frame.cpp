@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/message.h"
-#include "app/tally.h"
+#include "base/globals.h"
 
 VFDef vf_globaleffect[] = {
     VF_ROW(1, "Ch1 - Ch4", 0x42110000, nullptr),

@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "pages/geffect/geffect_frame.h"
 #include "widgets/bt_special.h"
 

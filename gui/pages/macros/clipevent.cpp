@@ -20,7 +20,7 @@
 #include "pages/macros/sspages.h"
 #include "services/fmmodel.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

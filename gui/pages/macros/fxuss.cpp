@@ -3,7 +3,7 @@
 #include "pages/macros/snapshot_frame.h"
 #include "pages/macros/ss_smalltables.h"
 #include "pages/macros/sspages.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 
 SS_SMALL_TABLES(fxuss, "FXU Snapshot");

@@ -11,7 +11,7 @@
 #include "pages/macros/snapshot_frame.h"
 #include "pages/macros/sspages.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -1,4 +1,4 @@
-// The editing and running state that the frame layer, the page search and the screen saver read.
+// The editing and running state that the application floor, the page search and the screen saver read.
 #include "pages/macros/macro_hooks.h"
 
 int GL_MenuMacro_Edit = 0;

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-// What the frame layer calls of the macro pages, and nothing more: the pages' own headers
+// What the application floor calls of the macro pages, and nothing more: the pages' own headers
 // (favourites.h, mmregs.h) include this one for the entries they implement.
 
 extern int GL_MenuMacro_Edit;      // 1 while the menu macro editor records

@@ -12,7 +12,7 @@
 #include "draw/window.h"
 #include "pages/macros/mmpages.h"
 #include "pages/macros/mmrecord.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

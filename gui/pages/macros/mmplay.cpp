@@ -7,8 +7,8 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/saver.h"
-#include "app/tally.h"
+#include "base/globals.h"
+#include "base/hooks.h"
 #include "pages/macros/mmrecord.h"
 #include "services/filexfer.h"
 #include "util/alloc.h"
@@ -77,8 +77,8 @@ int mm_macro_run(int number)
 {
     if (GL_MenuMacro_Run == 1 || GL_MenuMacro_Edit == 1 || number < 1 || number > MM_REGISTERS)
         return -1;
-    if (IsSaver())
-        EndScreenSaver();
+    if (KW4_CALL(ScreenSaver_ShowsHook, 0))
+        KW4_CALL(ScreenSaver_EndHook, 0);
     CurrentDataWait = RegDataWaitList[number - 1];
     register_list1 = number;
     GL_MenuMacro_Current_No = number;

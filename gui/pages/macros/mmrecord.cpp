@@ -8,9 +8,8 @@
 
 #include "base/cmdtext.h"
 #include "base/device.h"
-#include "app/mainloop.h"
+#include "base/globals.h"
 #include "base/page.h"
-#include "app/tally.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The menu macro recorder, the editor's working copy and the player: the state the macro pages
-// share. Core reaches these only through macro_hooks.h.
+// share. The application floor reaches these through macro_hooks.h.
 #include <cstddef>
 #include <cstdint>
 

@@ -16,7 +16,7 @@
 #include "pages/macros/mmpages.h"
 #include "pages/macros/mmrecord.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

@@ -14,7 +14,7 @@
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -22,7 +22,7 @@
 #include "pages/macros/pmacro.h"
 #include "pages/macros/pmr.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -23,7 +23,7 @@
 #include "pages/macros/pmr.h"
 #include "services/filexfer.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"

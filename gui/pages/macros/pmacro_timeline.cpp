@@ -11,7 +11,7 @@
 #include "draw/tdl.h"
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -15,7 +15,7 @@
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

@@ -19,7 +19,7 @@
 #include "pages/macros/ssfamily.h"
 #include "pages/macros/sspages.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"

@@ -14,7 +14,7 @@
 #include "pages/macros/snapshot_frame.h"
 #include "pages/macros/sspages.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

@@ -12,7 +12,7 @@
 #include "pages/macros/ss_smalltables.h"
 #include "pages/macros/sspages.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 

@@ -15,7 +15,7 @@
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"
 #include "pages/macros/sspages.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"
 

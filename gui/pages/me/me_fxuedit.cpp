@@ -16,7 +16,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "pages/me/me_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"

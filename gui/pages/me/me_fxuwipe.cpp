@@ -15,7 +15,7 @@
 #include "base/page.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/dw.h"

@@ -7,7 +7,6 @@
 
 #include "base/cmdtext.h"
 
-int GL_ProcKeyRotationEnable[16];
 int GL_ProcKeyRotationInfo[16];
 int GL_ResizerTly_Rotation_up = 0;
 

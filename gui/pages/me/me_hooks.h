@@ -1,9 +1,10 @@
 #pragma once
-// What the frame layer needs of the M/E and keyer pages: the processed-key rotation state,
-// kept from every "@Processed Key@Rotation" tally whatever page is shown.
+// What the application floor needs of the M/E and keyer pages: the processed-key rotation state,
+// kept from every "@Processed Key@Rotation" tally whatever page is shown (the enable flags in
+// GL_ProcKeyRotationEnable, base/globals.h, which the knob buttons read).
+#include "base/globals.h"
 
 // Index bank x 4 + key (banks M/E-1 0, M/E-2 1, M/E-3 2, PGM/PST 3; Key1/DSK1 0 to Key4/DSK4 3).
-extern int GL_ProcKeyRotationEnable[16];  // 1 while the key's resizer rotation is enabled
 extern int GL_ProcKeyRotationInfo[16];    // axis: 1 X, 2 Y, 0 "Not Select"
 // Set when the state changed; the processed-key pages redraw their rotation buttons and clear it.
 extern int GL_ResizerTly_Rotation_up;

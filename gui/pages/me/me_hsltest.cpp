@@ -11,7 +11,7 @@
 #include "draw/tdl.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_hooks.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"
 

@@ -12,7 +12,7 @@
 #include "base/netlink.h"
 #include "base/page.h"
 #include "pages/me/me_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"

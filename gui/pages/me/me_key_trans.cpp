@@ -14,7 +14,7 @@
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
 #include "pages/me/me_key.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"

@@ -20,7 +20,7 @@
 #include "pages/me/me_wipess.h"
 #include "pages/opsetup/opsetup_hooks.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/nb_tables.h"

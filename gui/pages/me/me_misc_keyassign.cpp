@@ -12,7 +12,7 @@
 #include "base/setupmenu.h"
 #include "draw/tdl.h"
 #include "pages/me/me_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

@@ -16,7 +16,7 @@
 #include "draw/tdl.h"
 #include "pages/ccr/ccr_frame.h"
 #include "pages/opsetup/opsetup_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

@@ -14,7 +14,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

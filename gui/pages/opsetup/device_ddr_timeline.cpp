@@ -14,7 +14,7 @@
 #include "base/netlink.h"
 #include "base/timecode.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"

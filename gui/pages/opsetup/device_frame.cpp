@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "base/files.h"
-#include "app/tally.h"
+#include "draw/tdl.h"
+#include "base/globals.h"
 #include "base/timecode.h"
 #include "draw/window.h"
 #include "widgets/kf.h"

@@ -14,7 +14,7 @@
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/rows.h"

@@ -9,7 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "pages/opsetup/copyswap.h"
 #include "util/log.h"
 #include "widgets/rows.h"

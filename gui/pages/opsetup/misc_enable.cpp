@@ -12,7 +12,7 @@
 #include "base/netlink.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

@@ -5,7 +5,6 @@
 
 #include "util/runner.h"
 
-char GL_PstColMixFilStr[12];
 
 int OpSetup_PstColMixFilTally(const char* path, const char* value)
 {

@@ -14,7 +14,7 @@
 #include "pages/macros/macro_hooks.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/ls.h"

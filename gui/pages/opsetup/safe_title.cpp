@@ -8,11 +8,11 @@
 
 #include "base/cmdtext.h"
 #include "base/device.h"
-#include "app/tally.h"
+#include "base/globals.h"
 #include "base/netlink.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

@@ -19,7 +19,7 @@
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/setupmenu.h"
-#include "app/status.h"
+#include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

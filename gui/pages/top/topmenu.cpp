@@ -11,7 +11,7 @@
 #include "draw/window.h"
 #include "services/filexfer.h"
 #include "pages/fmem/fmem_hooks.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/pc.h"

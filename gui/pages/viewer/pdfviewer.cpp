@@ -4,7 +4,7 @@
 
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "viewer/page.h"
 #include "viewer/prims.h"
 #include "widgets/pc.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/device.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/pane.h"
 #include "pages/macros/macro_hooks.h"
 #include "support/kw4harness.h"

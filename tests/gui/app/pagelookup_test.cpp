@@ -8,7 +8,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "app/saver.h"
 #include "app/status.h"

@@ -15,7 +15,7 @@
 #include "base/device.h"
 #include "base/ini.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "draw/pane.h"
 #include "support/fake_daemon.h"

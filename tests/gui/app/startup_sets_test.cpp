@@ -14,7 +14,7 @@
 #include "gui/app/core_state.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "app/status.h"
 #include "app/tally.h"

@@ -9,7 +9,7 @@
 
 #include "app/mainloop.h"
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "app/status.h"
 #include "draw/pane.h"

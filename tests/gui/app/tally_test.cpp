@@ -9,7 +9,7 @@
 #include "gui/app/core_state.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "base/setupmenu.h"
 #include "app/startup.h"
 #include "app/status.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/cmdtext.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "support/testroot.h"
 #include "util/log.h"
 #include "widgets/pc.h"

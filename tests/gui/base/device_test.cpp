@@ -4,7 +4,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/status.h"
 #include "app/tally.h"
 

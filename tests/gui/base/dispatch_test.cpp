@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "support/kw4harness.h"

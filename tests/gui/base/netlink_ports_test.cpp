@@ -11,7 +11,7 @@
 #include "base/ini.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "support/fake_daemon.h"
 #include "widgets/pc.h"
 

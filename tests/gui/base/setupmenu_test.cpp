@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "base/setupmenu.h"
 #include "base/setuplock.h"
 #include "support/testroot.h"

@@ -11,7 +11,7 @@
 
 #include "../../../tools/gen/png_write.h"
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "tables/pagetable.h"
 #include "widgets/hf.h"
 #include "draw/region.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "base/ini.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/status.h"
 #include "gui/services/autoload_fixture.h"
 #include "gui/services/fmmodel_fixture.h"

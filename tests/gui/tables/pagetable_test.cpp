@@ -11,11 +11,11 @@
 
 #include <algorithm>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "support/kw4harness.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "pages/file/fieldinvert.h"
 #include "pages/file/xport.h"

@@ -16,7 +16,7 @@
 #include "app/tally.h"
 #include "base/timecode.h"
 #include "pages/macros/macro_hooks.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/kf.h"
 #include "util/log.h"
 #include "widgets/nb.h"

@@ -11,7 +11,7 @@
 
 #include "base/busnames.h"
 #include "base/device.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/tally.h"
 #include "draw/graphics.h"
 #include "widget_fixture.h"

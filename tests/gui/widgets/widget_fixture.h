@@ -14,7 +14,7 @@
 #include "base/ini.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"

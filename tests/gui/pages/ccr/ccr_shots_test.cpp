@@ -14,7 +14,7 @@
 #include "gui/pages/page_jump.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc_keyassign.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace wfix;
 

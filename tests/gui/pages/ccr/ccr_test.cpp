@@ -12,7 +12,7 @@
 #include "draw/pane.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/ccr/ccr_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 

@@ -10,7 +10,7 @@
 #include "draw/pane.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/ccr/ccr_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace wfix;
 

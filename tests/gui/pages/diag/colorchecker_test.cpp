@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/graphics.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/diag/colorchecker.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/nb.h"
 #include "widgets/st_draw.h"
 

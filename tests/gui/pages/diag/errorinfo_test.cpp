@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/message.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "app/startup.h"
 #include "draw/pane.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "pages/diag/allpage.h"
 #include "pages/diag/maintenance.h"

@@ -18,7 +18,7 @@
 #include "pages/effect/effect_pages.h"
 #include "services/dropdirs.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"

@@ -12,7 +12,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "services/dropdirs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ba.h"
 #include "widgets/nb.h"

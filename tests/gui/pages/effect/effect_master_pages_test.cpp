@@ -13,7 +13,7 @@
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_master.h"
 #include "services/dropdirs.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"
 #include "widgets/ba.h"

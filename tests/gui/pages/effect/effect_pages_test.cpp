@@ -19,7 +19,7 @@
 #include "services/dropdirs.h"
 #include "services/regcache.h"
 #include "pages/effect/effect_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -14,7 +14,7 @@
 #include "app/status.h"
 #include "draw/window_internal.h"
 #include "pages/effect/kf_pages.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/kf.h"
 #include "widgets/ls.h"

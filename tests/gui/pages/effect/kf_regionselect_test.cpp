@@ -12,7 +12,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/kf_pages.h"
 #include "pages/pnlsetup/pnlsetup_10key.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/kf.h"
 

@@ -13,7 +13,7 @@
 
 #include "base/device.h"
 #include "base/files.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/fm_file_fixture.h"

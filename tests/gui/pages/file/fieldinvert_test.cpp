@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/cmdtext.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/fieldinvert.h"
 #include "widgets/ba.h"

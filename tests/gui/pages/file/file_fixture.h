@@ -23,7 +23,7 @@
 #include "pages/file/transfer.h"
 #include "services/filexfer.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 namespace filefix {

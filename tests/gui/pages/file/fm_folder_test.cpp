@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "gui/pages/file/fm_file_fixture.h"

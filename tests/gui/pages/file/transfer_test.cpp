@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "app/pagelookup.h"
 #include "gui/pages/file/file_fixture.h"
 #include "draw/pane_internal.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/page.h"
+#include "app/page.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/external.h"
 #include "pages/file/xport.h"

@@ -12,7 +12,7 @@
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

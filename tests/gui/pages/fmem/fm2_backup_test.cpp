@@ -18,7 +18,7 @@
 #include "services/filexfer.h"
 #include "support/procs.h"
 #include "util/log.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/syspath.h"
 
 using namespace fm2fix;

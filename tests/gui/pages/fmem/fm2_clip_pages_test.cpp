@@ -1,7 +1,7 @@
 // The clip, file and folder pages reached by their tabs, by the page-jump window and from the
 // M/E Clip Transition page, and drawn whole at 800x600 against stored references.
 #include "gui/pages/fmem/fm2_clip_fixture.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace clipfix;
 

@@ -12,7 +12,7 @@
 #include "gui/pages/fmem/fm2_panes.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_ddr.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace fm2fix;

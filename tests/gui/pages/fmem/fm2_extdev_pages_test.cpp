@@ -19,7 +19,7 @@
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fm2_recombine.h"
 #include "support/screenshot.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 
 using namespace fm2fix;

@@ -20,7 +20,7 @@
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

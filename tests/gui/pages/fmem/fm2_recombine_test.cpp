@@ -13,7 +13,7 @@
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_recombine.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace fm2fix;

@@ -18,7 +18,7 @@
 #include "pages/macros/snapshot.h"
 #include "services/fmmodel.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/alloc.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

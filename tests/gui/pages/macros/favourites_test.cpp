@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "pages/macros/favourites.h"
 #include "pages/macros/mmregs.h"
 

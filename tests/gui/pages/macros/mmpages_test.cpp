@@ -17,7 +17,7 @@
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/mmpages.h"
 #include "pages/macros/mmrecord.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/alloc.h"
 #include "widgets/ba.h"
 #include "widgets/ls.h"

@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "app/mainloop.h"
 #include "base/netlink.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/tally.h"
 #include "base/cmdtext.h"
 #include "pages/macros/mmpages.h"

@@ -14,7 +14,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/shotbox.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"

@@ -25,7 +25,7 @@
 #include "services/dropdirs.h"
 #include "services/regcache.h"
 #include "util/log.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

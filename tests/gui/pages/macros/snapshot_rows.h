@@ -2,8 +2,8 @@
 // The page rows of the Snapshot menu's four register families, as the tests install them.
 #include <vector>
 
-#include "base/page.h"
-#include "tables/pagegroups.h"
+#include "app/page.h"
+#include "pages/pagegroups.h"
 
 const PageRecord* const kSnapshotGroups[] = {PageRows_Snapshot, PageRows_SnapshotWipeSS, PageRows_SnapshotFxuSS,
                                              PageRows_SnapshotKeySS};

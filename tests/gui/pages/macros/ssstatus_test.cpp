@@ -19,7 +19,7 @@
 #include "pages/macros/snapshot_frame.h"
 #include "pages/macros/ssstatus.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 

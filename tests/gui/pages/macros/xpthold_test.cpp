@@ -15,7 +15,7 @@
 #include "pages/macros/snapshot.h"
 #include "pages/macros/xpthold.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -13,7 +13,7 @@
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 class FxuWipePageTest : public wfix::PageObjectTest {
 protected:

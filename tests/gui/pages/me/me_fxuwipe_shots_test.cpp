@@ -16,7 +16,7 @@
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 
 using namespace wfix;

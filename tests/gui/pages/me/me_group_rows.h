@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "gui/pages/me/me_key_rows.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 inline void appendRows(std::vector<PageRecord>& rows, const PageRecord* r)
 {

@@ -9,7 +9,7 @@
 
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_hooks.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 using namespace wfix;
 

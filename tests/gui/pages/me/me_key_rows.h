@@ -2,7 +2,7 @@
 // The key pages' 192 rows as a test page table (without its end mark).
 #include <vector>
 
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 inline std::vector<PageRecord> meKeyRows()
 {

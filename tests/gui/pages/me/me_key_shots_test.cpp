@@ -10,7 +10,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/st.h"
 

@@ -12,7 +12,7 @@
 #include "pages/me/me_frame.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/nb.h"
 
 using namespace wfix;

@@ -8,7 +8,7 @@
 
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc_keyassign.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 
 using namespace wfix;

@@ -19,7 +19,7 @@
 #include "pages/me/me_misc.h"
 #include "pages/opsetup/misc_transition.h"
 #include "services/regcache.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/st.h"
 

@@ -14,7 +14,7 @@
 #include "app/tally.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/opsetup/copyswap.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "util/log.h"
 #include "widgets/ls.h"
 

@@ -10,7 +10,7 @@
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_ddr_filelist.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 namespace {
 

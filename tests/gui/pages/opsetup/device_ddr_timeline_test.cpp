@@ -9,7 +9,7 @@
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_ddr_timeline.h"
 #include "pages/opsetup/device_frame.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/kf.h"
 
 namespace {

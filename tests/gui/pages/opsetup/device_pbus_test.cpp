@@ -7,7 +7,7 @@
 #include "draw/window.h"
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_pbus_timeline.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "pages/opsetup/device_gpi_timeline.h"
 #include "pages/opsetup/device_pbus_timeline.h"
 #include "support/screenshot.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/ba.h"
 
 namespace {

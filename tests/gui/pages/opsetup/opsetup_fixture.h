@@ -16,7 +16,7 @@
 #include "pages/opsetup/misc_enable.h"
 #include "pages/opsetup/router.h"
 #include "pages/opsetup/safe_title.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "../../../../tools/gen/png_write.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "app/startup.h"
 #include "draw/tdl.h"
 #include "pages/top/topmenu.h"

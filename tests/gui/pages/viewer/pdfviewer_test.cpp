@@ -9,14 +9,14 @@
 #include <iterator>
 
 #include "../../../../tools/gen/pdf_write.h"
-#include "base/page.h"
+#include "app/page.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/viewer/pdfviewer.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
-#include "tables/pagegroups.h"
+#include "pages/pagegroups.h"
 #include "viewer/page.h"
 
 namespace {
