@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "util/log.h"
 #include "util/syspath.h"
 #include "viewer/prims.h"
 
@@ -412,8 +413,13 @@ int sdlpdfdlg_create(const char* fileName, int pageNum)
     SPDF_Dialog->drawButton();
     isOK = 0;
     SPDF_Dialog->openFile(fileName);
-    if (isOK == 1)
+    if (isOK == 1) {
+        // The grey page and its buttons stay, with a word on what is missing.
+        Log_Output(5, 16, "sdlpdfdlg_create: the manual [%s] does not open", fileName ? fileName : "");
+        SPDF_Symbol(SPDF_Screen, 40, 40, "Please confirm Online Manual has been installed.", 0, 0xFFFFFF);
+        SPDF_Symbol(SPDF_Screen, 40, 70, fileName ? fileName : "", 0, 0xFFFFFF);
         return 0;
+    }
     SPDF_Dialog->gotoPage(pageNum);
     CreateVScrollBar(0, W - 50, 20, H - 100);
     VSB_SetPosition(0, 0, (int)((H - 100.0) * (H - 100) / std::max(page_h, 1.0)), H - 100);

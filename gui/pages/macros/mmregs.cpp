@@ -317,8 +317,10 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
     RegDataWaitList[index] = MM_DEFAULT_INTERVAL;
 
     char line[MM_LINE_MAX + 2];
+    bool header = false, content = false;
     while (fgets(line, sizeof line, file)) {
         const size_t len = strlen(line);
+        content = content || line[strspn(line, " \t\r\n")] != '\0';
         if (len == sizeof line - 1 && line[len - 1] != '\n') {
             // Longer than any line the writer makes: the rest of it is no line of its own.
             int c;
@@ -331,6 +333,7 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
         if (line[0] == '#')
             continue;
         if (startsWith(line, "Header:")) {
+            header = true;
             char* f[3] = {nullptr, nullptr, nullptr};
             int n = splitFields(line + 7, f, 3);
             const char* fileName = f[0];
@@ -369,7 +372,8 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
     }
     // The count is what the events hold, whatever the Header says.
     reg.count = mm_chain_count(reg.first);
-    return 0;
+    // Every file the writer makes begins with its Header line.
+    return content && !header ? 1 : 0;
 }
 
 int mm_register2hdd_bk_file(FILE* file, int index)
@@ -425,8 +429,14 @@ int mm_macro_file_load(int index)
     FILE* f = fopen(regFile(index).c_str(), "r");
     if (!f)
         return 0;
-    mm_hdd_bk2register_file(f, index, "");
+    const int unread = mm_hdd_bk2register_file(f, index, "");
     fclose(f);
+    if (unread == 1) {
+        // Kept as it is, for whoever looks at it; the register stays empty.
+        Log_Output(5, kModule, "mm_reg%02d.tmp holds no menu macro register (no Header line); the file is kept.",
+                   index + 1);
+        Err_Add("Menu Macro Register %d: its file cannot be read.", index + 1);
+    }
     return 0;
 }
 

@@ -48,6 +48,8 @@ extern int32_t RegDataWaitList[MM_REGISTERS];
 // old file left as it was.
 int mm_macro_file_save(int index);
 // Reads an open register file into register index; a non-empty name overrides the file's.
+// 1 when the file holds text but no Header line (no register the writer made), else 0; -1 for
+// no file or a bad index.
 int mm_hdd_bk2register_file(FILE* file, int index, const char* name);
 // Writes register index to an open file in the register file format.
 int mm_register2hdd_bk_file(FILE* file, int index);

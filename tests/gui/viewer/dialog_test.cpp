@@ -302,6 +302,12 @@ TEST_F(DialogTest, DocumentsThatDoNotOpenLeaveTheGreyScreenWithItsButtons)
         EXPECT_EQ(shot::at(screen_, 400, 300), 0x808080u) << c.what;
         EXPECT_EQ(shot::at(screen_, 770, 300), 0x808080u) << c.what;  // no scroll bar
         EXPECT_NE(shot::at(screen_, 20, 580), 0x808080u) << c.what;   // the first button
+        // A word on the page says what is missing.
+        bool text = false;
+        for (int y = 40; y < 60 && !text; ++y)
+            for (int x = 40; x < 300 && !text; ++x)
+                text = shot::at(screen_, x, y) == 0xffffffu;
+        EXPECT_TRUE(text) << c.what;
         // Presses change nothing and draw no page.
         for (int x : {(int)X_FWD1, (int)X_LAST, (int)X_ZOOMIN, 770})
             press(x, x == 770 ? 500 : Y_ROW);

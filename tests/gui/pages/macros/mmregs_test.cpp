@@ -29,12 +29,14 @@ protected:
     {
         MM_Register_FreeAll();
         memset(reg_data, 0, sizeof reg_data);
+        Err_Clear();
         used_ = UsedMemPtr;
     }
     void TearDown() override
     {
         MM_Register_FreeAll();
         memset(reg_data, 0, sizeof reg_data);
+        Err_Clear();  // a file that cannot be read leaves an entry in the error list
         EXPECT_EQ(used_, UsedMemPtr);  // every event block given back
     }
     int used_ = 0;
@@ -82,6 +84,43 @@ TEST_F(MenuMacroFileTest, MissingFileLeavesTheRegisterEmptyAndNoIntervalMeans500
     root_.write("/mnt/data/Menu_Macro_tmp/mm_reg02.tmp", "Header:X,0,0\nFXU CH:1,2\nEvent:a\n");
     mm_macro_file_load(1);
     EXPECT_EQ(500, RegDataWaitList[1]);
+}
+
+TEST_F(MenuMacroFileTest, AFileWithoutItsHeaderIsReportedAndKept)
+{
+    struct Case {
+        const char* what;
+        const char* bytes;
+        bool reported;
+    } cases[] = {
+        {"garbage", "\x89PNG\r\n\x1a\n\x01\x02garbage bytes\n", true},
+        // What loads is kept; the missing header is still said.
+        {"events without a header", "FXU CH:1,2\nEvent:put A#1\n", true},
+        {"blank lines only", "\n \n", false},
+        {"empty", "", false},
+        {"a register", kFile, false},
+    };
+    root_.mkdir("/var/log2");
+    Log_SetLevel(0);
+    for (const Case& c : cases) {
+        Err_Clear();
+        Log_Init("/var/log2/kw4.log", 1000000);
+        root_.remove("/var/log2/kw4.log");
+        root_.write("/mnt/data/Menu_Macro_tmp/mm_reg03.tmp", c.bytes);
+        EXPECT_EQ(0, mm_macro_file_load(2)) << c.what;
+        const std::string log = slurp(root_.at("/var/log2/kw4.log"));
+        EXPECT_EQ(log.find("mm_reg03.tmp holds no menu macro register") != std::string::npos, c.reported)
+            << c.what << "\n" << log;
+        EXPECT_EQ(Err_GetMax(), c.reported ? 1 : 0) << c.what;
+        if (c.reported)
+            EXPECT_STREQ(Err_GetText(0), "Menu Macro Register 3: its file cannot be read.");
+        // The file is left as it was.
+        EXPECT_EQ(slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg03.tmp")), c.bytes) << c.what;
+        MM_Register_FreeAll();
+        memset(reg_data, 0, sizeof reg_data);
+    }
+    Log_Init(nullptr, 1000000);
+    Err_Clear();
 }
 
 TEST_F(MenuMacroFileTest, SaveWritesTheFormatAndGivesAnEmptyNameItsDefault)
