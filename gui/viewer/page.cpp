@@ -245,6 +245,10 @@ void SDLPdfDlg::setZoom(int percent)
     if (d == dpi)
         return;
     dpi = d;
+    // A smaller page keeps no view beyond its edges (the thumbs and arrows then had nothing to
+    // bring back): the view moves onto the page, as the drags hold it.
+    scroll_y = std::clamp(scroll_y, 0, std::max(0, (int)scaledH() - H + 100));
+    scroll_x = std::clamp(scroll_x, 0, std::max(0, (int)scaledW() - W + 110));
     renderPage();
 }
 

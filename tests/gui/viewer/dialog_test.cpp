@@ -201,6 +201,31 @@ TEST_F(DialogTest, TurningResetsTheScrollZoomKeepsIt)
     EXPECT_EQ(dlg().scroll_y, 0);
 }
 
+TEST_F(DialogTest, ZoomingOutBringsTheViewBackOntoThePage)
+{
+    open(1);
+    dlg().setZoom(250);
+    for (int i = 0; i < 12; ++i)
+        press(790, 500);  // down arrow, far down the page
+    for (int i = 0; i < 6; ++i)
+        press(730, 540);  // right arrow
+    ASSERT_GT(dlg().scroll_y, 1000);
+    ASSERT_GT(dlg().scroll_x, 500);
+    dlg().setZoom(25);
+    // The 25 % page is smaller than the view: it shows from its corner, the thumbs fill the track.
+    EXPECT_EQ(dlg().scroll_y, 0);
+    EXPECT_EQ(dlg().scroll_x, 0);
+    press(400, 300);
+    EXPECT_EQ(VSB[0].position, 0);
+    EXPECT_EQ(HSB[0].position, 40);
+    // Halfway back up, only as far as the page still reaches.
+    dlg().setZoom(250);
+    for (int i = 0; i < 12; ++i)
+        press(790, 500);
+    dlg().setZoom(100);
+    EXPECT_EQ(dlg().scroll_y, std::max(0, 792 - 500));
+}
+
 TEST_F(DialogTest, DragsMoveOnlyPastTwentyPixels)
 {
     struct Case {
