@@ -1,18 +1,13 @@
 #include "util/syspath.h"
 
-#include <cstdlib>
+#include "common/panel_root.h"
 
 static std::string g_root;
 static bool g_rootRead = false;
 
 void PanelRoot_Reload()
 {
-    const char* r = getenv("PANEL_ROOT");
-    g_root = (r && *r) ? r : "";
-    while (g_root.size() > 1 && g_root.back() == '/')
-        g_root.pop_back();
-    if (g_root == "/")
-        g_root.clear();
+    g_root = panel_root_from_env();
     g_rootRead = true;
 }
 
