@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdint>
+#include <ctime>
+
+#include "common/panel_root.h"
 
 int (*SaveFile::fault)(Step) = nullptr;
 
@@ -18,31 +20,82 @@ mode_t new_file_mode()
     umask(mask);
     return 0666 & ~mask;
 }
+
+// Opens dir, the folder a file is saved in. Below the data disk's root it is walked down from
+// that root one folder at a time, none of them followed if it is a link (ELOOP), nor left by
+// "..", so the file lands in the real folder on the disk whatever was planted on the way.
+// Elsewhere the folder opens as a plain open would find it. -1 with errno set when it cannot.
+int open_folder(const std::string& dir)
+{
+    const int how = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    const std::string root = panel_root_from_env() + kDataDiskRoot;
+    if (dir.compare(0, root.size(), root) != 0 || (dir.size() > root.size() && dir[root.size()] != '/'))
+        return open(dir.c_str(), how);
+    int fd = open(root.c_str(), how);
+    for (size_t at = root.size(); fd >= 0 && at < dir.size();) {
+        const size_t from = at + 1;
+        at = dir.find('/', from);
+        if (at == std::string::npos)
+            at = dir.size();
+        const std::string part = dir.substr(from, at - from);
+        if (part.empty() || part == ".")
+            continue;
+        const int next = part == ".." ? (errno = EINVAL, -1) : openat(fd, part.c_str(), how | O_NOFOLLOW);
+        int err = errno;
+        struct stat st;
+        // A link opened as a folder fails as not a folder; it is told as the link it is.
+        if (next < 0 && err == ENOTDIR && fstatat(fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(st.st_mode))
+            err = ELOOP;
+        close(fd);
+        fd = next;
+        errno = err;
+    }
+    return fd;
+}
+
+// A name no save in the folder has yet, as far as chance goes (the open still makes sure).
+std::string unique_tail()
+{
+    static thread_local uint64_t state = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    state ^= uint64_t(now.tv_nsec) ^ (uint64_t(now.tv_sec) << 20) ^ (uint64_t(getpid()) << 40);
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string tail;
+    for (uint64_t v = state >> 16; tail.size() < 6; v /= 62)
+        tail += kLetters[v % 62];
+    return tail;
+}
 }  // namespace
 
-SaveFile::SaveFile(const std::string& path, int flags) : target_(path), flags_(flags)
+SaveFile::SaveFile(const std::string& path, int flags) : flags_(flags)
 {
-    struct stat st;
-    if (!(flags & kReplaceLink) && lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        if (flags & kRefuseLink) {
-            fail(ELOOP);
-            return;
-        }
-        char real[PATH_MAX];
-        if (!realpath(path.c_str(), real)) {
-            fail(errno);
-            return;
-        }
-        target_ = real;
-    }
-    const size_t slash = target_.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : target_.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    // Hidden, so that no folder listing takes a save in progress for a file of its own.
-    temp_ = dir + "." + base + ".XXXXXX";
-    if (faulted(STEP_OPEN))
+    const size_t slash = path.rfind('/');
+    name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (name_.empty() || name_ == "." || name_ == "..") {
+        fail(EISDIR);
         return;
-    fd_ = mkostemp(&temp_[0], O_CLOEXEC);
+    }
+    dir_ = open_folder(dir);
+    if (dir_ < 0) {
+        fail(errno);
+        return;
+    }
+    if (linkInPlace() || faulted(STEP_OPEN))
+        return;
+    // Hidden, so that no folder listing takes a save in progress for a file of its own; always a
+    // new file, never one (or a link) that is already there.
+    for (int tries = 0; fd_ < 0 && tries < 100; ++tries) {
+        const std::string temp = "." + name_ + "." + unique_tail();
+        fd_ = openat(dir_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ >= 0)
+            temp_ = temp;
+        else if (errno != EEXIST)
+            break;
+    }
     if (fd_ < 0)
         fail(errno);
 }
@@ -60,6 +113,26 @@ bool SaveFile::faulted(Step step)
 {
     const int err = fault ? fault(step) : 0;
     return err != 0 && !fail(err);
+}
+
+// A link in the file's place fails the save unless it is to be replaced.
+bool SaveFile::linkInPlace()
+{
+    struct stat st;
+    if (!(flags_ & kReplaceLink) && fstatat(dir_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(st.st_mode))
+        return !fail(ELOOP);
+    return false;
+}
+
+void SaveFile::closeFolder()
+{
+    if (!temp_.empty() && !ok())
+        unlinkat(dir_, temp_.c_str(), 0);
+    temp_.clear();
+    if (dir_ >= 0)
+        close(dir_);
+    dir_ = -1;
 }
 
 FILE* SaveFile::stream()
@@ -104,9 +177,10 @@ bool SaveFile::commit()
         fail(errno);
     if (ok() && !(flags_ & kNoSync) && !faulted(STEP_SYNC) && fsync(fd_) != 0)
         fail(errno);
-    if (ok()) {
+    // A link put in the file's place while it was written is refused as one found at the start.
+    if (ok() && !linkInPlace()) {
         struct stat st;
-        if (lstat(target_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (fstatat(dir_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
             // The old file's owner is kept where this process may give it.
             const int owned = fchown(fd_, st.st_uid, st.st_gid);
             (void)owned;
@@ -122,11 +196,10 @@ bool SaveFile::commit()
     fd_ = -1;
     if (!faulted(STEP_CLOSE) && closed != 0)
         fail(closeErr);
-    if (ok() && !faulted(STEP_RENAME) && rename(temp_.c_str(), target_.c_str()) != 0)
+    if (ok() && !faulted(STEP_RENAME) && renameat(dir_, temp_.c_str(), dir_, name_.c_str()) != 0)
         fail(errno);
     done_ = true;
-    if (!ok())
-        unlink(temp_.c_str());
+    closeFolder();
     return ok();
 }
 
@@ -140,10 +213,9 @@ void SaveFile::abandon()
     else if (fd_ >= 0)
         close(fd_);
     stream_ = nullptr;
-    if (fd_ >= 0)
-        unlink(temp_.c_str());
     fd_ = -1;
     fail(ECANCELED);
+    closeFolder();
 }
 
 int save_file_replace(const std::string& path, const void* data, size_t n, int flags)

@@ -3,6 +3,11 @@
 // (so the rename is atomic); every write, the flush, the sync and the close are checked, and only
 // then is it renamed over the old file. Any failure removes the private file and leaves the old
 // one as it was. Used by both programs: it stands on the C and C++ runtime only.
+//
+// A save never goes through a symbolic link planted for it: a link in the file's place is refused
+// (ELOOP) unless kReplaceLink says to replace it, and below the data disk's root (/mnt/data below
+// PANEL_ROOT) a link in place of any folder on the way is refused too. The folder is opened by
+// descriptor, walked down from that root, and the private file is made and renamed inside it.
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -10,13 +15,11 @@
 class SaveFile {
 public:
     enum Flags {
-        kNoSync = 1,      // scratch files read back at once: no fsync before the rename
-        kRefuseLink = 2,  // a symbolic link in the file's place is refused (ELOOP)
-        kReplaceLink = 4,  // a symbolic link in the file's place is replaced, its target untouched
+        kNoSync = 1,       // scratch files read back at once: no fsync before the rename
+        kReplaceLink = 2,  // a symbolic link in the file's place is replaced, its target untouched
     };
-    // Opens the private file beside path (a board path already mapped by the caller). A link in
-    // path's place is followed to the file it names, as an open for writing would, unless one of
-    // the link flags says otherwise. ok() tells whether it could be opened.
+    // Opens the private file beside path (a board path already mapped by the caller). ok() tells
+    // whether it could be opened; a refused link fails it with ELOOP.
     explicit SaveFile(const std::string& path, int flags = 0);
     ~SaveFile();  // not committed: the private file is removed
     SaveFile(const SaveFile&) = delete;
@@ -47,8 +50,11 @@ public:
 private:
     bool fail(int err);
     bool faulted(Step step);
-    std::string target_, temp_;
+    bool linkInPlace();
+    void closeFolder();
+    std::string name_, temp_;  // the file's and the private file's names in the folder
     int flags_ = 0;
+    int dir_ = -1;  // the folder, by descriptor
     int fd_ = -1;
     FILE* stream_ = nullptr;
     int err_ = 0;

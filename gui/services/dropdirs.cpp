@@ -355,7 +355,7 @@ void removeCommand(const char* name) { unlink(PanelPath(commandFile(name)).c_str
 // a link planted in its place.
 void writeResult(const char* name, const char* text)
 {
-    if (save_file_replace(PanelPath(commandFile(name)), text, strlen(text), SaveFile::kRefuseLink))
+    if (save_file_replace(PanelPath(commandFile(name)), text, strlen(text)))
         Log_Output(5, FM_LOG, "FTPIF: cannot write %s", name);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "common/savefile.h"
@@ -108,30 +109,101 @@ TEST_F(SaveFileTest, AnUncommittedSaveIsGivenUp)
     EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(dir()));
 }
 
-TEST_F(SaveFileTest, LinksAreFollowedRefusedOrReplacedAsAsked)
+TEST_F(SaveFileTest, ALinkInTheFilesPlaceIsRefusedOrReplacedAsAsked)
 {
     root_.write("/data/target.txt", "target\n");
     const std::string link = root_.at("/data/link.txt");
-    auto plant = [&] {
-        unlink(link.c_str());
-        ASSERT_EQ(0, symlink(root_.at("/data/target.txt").c_str(), link.c_str()));
-    };
+    ASSERT_EQ(0, symlink(root_.at("/data/target.txt").c_str(), link.c_str()));
 
-    plant();
-    EXPECT_EQ(0, save_file_replace(link, "followed\n", 9));
-    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_EQ(ELOOP, save_file_replace(link, "refused\n", 8));
+    EXPECT_EQ("target\n", FileBytes(root_.at("/data/target.txt")));
     EXPECT_TRUE(S_ISLNK(modeOf(link)));
-
-    plant();
-    EXPECT_EQ(ELOOP, save_file_replace(link, "refused\n", 8, SaveFile::kRefuseLink));
-    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
-    EXPECT_TRUE(S_ISLNK(modeOf(link)));
+    EXPECT_EQ((std::set<std::string>{"link.txt", "reg.txt", "target.txt"}), FolderNames(dir()));
 
     EXPECT_EQ(0, save_file_replace(link, "replaced\n", 9, SaveFile::kReplaceLink));
-    EXPECT_EQ("followed\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_EQ("target\n", FileBytes(root_.at("/data/target.txt")));
     EXPECT_TRUE(S_ISREG(modeOf(link)));
     EXPECT_EQ("replaced\n", FileBytes(link));
     EXPECT_EQ((std::set<std::string>{"link.txt", "reg.txt", "target.txt"}), FolderNames(dir()));
+}
+
+TEST_F(SaveFileTest, ALinkPutInTheFilesPlaceWhileItIsWrittenIsRefused)
+{
+    root_.write("/data/target.txt", "target\n");
+    SaveFile save(file());
+    ASSERT_TRUE(save.write("late\n", 5));
+    ASSERT_EQ(0, unlink(file().c_str()));
+    ASSERT_EQ(0, symlink(root_.at("/data/target.txt").c_str(), file().c_str()));
+    EXPECT_FALSE(save.commit());
+    EXPECT_EQ(ELOOP, save.error());
+    EXPECT_EQ("target\n", FileBytes(root_.at("/data/target.txt")));
+    EXPECT_TRUE(S_ISLNK(modeOf(file())));
+    EXPECT_EQ((std::set<std::string>{"reg.txt", "target.txt"}), FolderNames(dir()));
+}
+
+// Below the data disk's root a save refuses a link in place of the file or of any folder on the
+// way, wherever it points: nothing anywhere is written, nothing left behind.
+TEST_F(SaveFileTest, BelowTheDataDiskNoLinkOnTheWayIsFollowed)
+{
+    struct Case {
+        const char* name;
+        const char* link;    // board path replaced by a link ...
+        const char* points;  // ... to this board path
+        const char* save;    // board path saved
+        int err;
+    } cases[] = {
+        {"the file, to a file outside", "/mnt/data/dir/sub/reg.txt", "/outside/reg.txt", "/mnt/data/dir/sub/reg.txt", ELOOP},
+        {"the file, to no file yet", "/mnt/data/dir/sub/reg.txt", "/outside/new.txt", "/mnt/data/dir/sub/reg.txt", ELOOP},
+        {"its folder, to a folder outside", "/mnt/data/dir/sub", "/outside", "/mnt/data/dir/sub/reg.txt", ELOOP},
+        {"a folder further up", "/mnt/data/dir", "/outside", "/mnt/data/dir/sub/reg.txt", ELOOP},
+        {"its folder, to a folder on the disk", "/mnt/data/dir/sub", "/mnt/data/other", "/mnt/data/dir/sub/reg.txt", ELOOP},
+        {"a new file's folder", "/mnt/data/dir/sub", "/outside", "/mnt/data/dir/sub/fresh.txt", ELOOP},
+        {"none, but the path climbs out", nullptr, nullptr, "/mnt/data/dir/sub/../../../../outside/reg.txt", EINVAL},
+    };
+    for (const Case& c : cases) {
+        TestRoot root;
+        for (const char* d : {"/mnt/data/dir/sub", "/mnt/data/other", "/outside/sub"})
+            root.write(std::string(d) + "/reg.txt", std::string("kept in ") + d + "\n");
+        root.write("/outside/reg.txt", "kept outside\n");
+        if (c.link) {
+            std::filesystem::remove_all(root.at(c.link));
+            ASSERT_EQ(0, symlink(root.at(c.points).c_str(), root.at(c.link).c_str())) << c.name;
+        }
+        const auto before = TreeSnapshot(root.path());
+        EXPECT_EQ(c.err, save_file_replace(root.at(c.save), new_.data(), new_.size())) << c.name;
+        EXPECT_EQ(before, TreeSnapshot(root.path())) << c.name;
+    }
+}
+
+TEST_F(SaveFileTest, BelowTheDataDiskASaveStaysInTheFolderItOpened)
+{
+    root_.write("/mnt/data/dir/reg.txt", old_);
+    chmod(root_.at("/mnt/data/dir/reg.txt").c_str(), 0600);
+    EXPECT_EQ(0, save_file_replace(root_.at("/mnt/data/dir//reg.txt"), "first\n", 6));
+    EXPECT_EQ("first\n", FileBytes(root_.at("/mnt/data/dir/reg.txt")));
+    EXPECT_EQ(0600u, modeOf(root_.at("/mnt/data/dir/reg.txt")) & 07777);
+
+    // The folder is moved and a link to one outside put in its place while the save runs: the
+    // new file still lands in the real folder, the outside is untouched.
+    root_.write("/outside/reg.txt", "kept outside\n");
+    SaveFile save(root_.at("/mnt/data/dir/reg.txt"));
+    ASSERT_TRUE(save.write("second\n", 7));
+    ASSERT_EQ(0, rename(root_.at("/mnt/data/dir").c_str(), root_.at("/mnt/data/moved").c_str()));
+    ASSERT_EQ(0, symlink(root_.at("/outside").c_str(), root_.at("/mnt/data/dir").c_str()));
+    EXPECT_TRUE(save.commit());
+    EXPECT_EQ("second\n", FileBytes(root_.at("/mnt/data/moved/reg.txt")));
+    EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(root_.at("/mnt/data/moved")));
+    EXPECT_EQ("kept outside\n", FileBytes(root_.at("/outside/reg.txt")));
+    EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(root_.at("/outside")));
+}
+
+TEST_F(SaveFileTest, OutsideTheDataDiskAFolderLinkIsStillFollowed)
+{
+    root_.write("/var/real/reg.txt", old_);
+    ASSERT_EQ(0, symlink(root_.at("/var/real").c_str(), root_.at("/var/linked").c_str()));
+    EXPECT_EQ(0, save_file_replace(root_.at("/var/linked/reg.txt"), "through\n", 8));
+    EXPECT_EQ("through\n", FileBytes(root_.at("/var/real/reg.txt")));
+    EXPECT_EQ(std::set<std::string>{"reg.txt"}, FolderNames(root_.at("/var/real")));
 }
 
 }  // namespace

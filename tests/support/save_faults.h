@@ -6,7 +6,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,4 +79,23 @@ inline std::string FileBytes(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Everything below dir, links not followed: each path (relative to dir) with its bytes, "/" for
+// a folder or "-> target" for a link. Two equal snapshots: nothing was written, made or left.
+inline std::map<std::string, std::string> TreeSnapshot(const std::string& dir)
+{
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> tree;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), dir).string();
+        if (it->is_symlink())
+            tree[rel] = "-> " + fs::read_symlink(it->path()).string();
+        else if (it->is_directory())
+            tree[rel] = "/";
+        else
+            tree[rel] = FileBytes(it->path().string());
+    }
+    return tree;
 }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -402,13 +403,13 @@ int mm_register2hdd_bk_file(FILE* file, int index)
 
 namespace {
 // Writes register index as the file at path (a host path), through a private file renamed over
-// it when whole, so a full disk keeps the old file. When the private file cannot be made,
-// makeFolder runs and it is tried once more. 0 saved; -1 not saved (logged), the old file kept.
+// it when whole, so a full disk keeps the old file. When its folder is missing, makeFolder runs
+// and it is tried once more. 0 saved; -1 not saved (logged), the old file kept.
 int saveRegister(int index, const std::string& path, void (*makeFolder)())
 {
     std::optional<SaveFile> save;
     save.emplace(path);
-    if (!save->ok()) {
+    if (save->error() == ENOENT) {
         makeFolder();
         save.emplace(path);
     }
