@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/savefile.h"
+#include "util/log.h"
 #include "util/syspath.h"
 
 SetupLockRecord SetupLock;
@@ -82,7 +83,11 @@ int SetupLock_Write(const SetupLockRecord& record)
     uint8_t buf[SETUPLOCK_FILE_SIZE];
     SetupLock_Encode(record, buf);
     // Whole or not at all: a failed save keeps the lock state saved before.
-    return save_file_replace(PanelPath(SETUPLOCK_FILE), buf, sizeof buf) == 0 ? 0 : -1;
+    if (const int err = save_file_replace(PanelPath(SETUPLOCK_FILE), buf, sizeof buf)) {
+        Log_Output(5, 16, ".setuplock: not saved, errno [%d]; the old file is kept.", err);
+        return -1;
+    }
+    return 0;
 }
 
 int SetupLock_UsedCount(const SetupLockRecord& record)

@@ -1,16 +1,20 @@
 // Every stored file kw4 rewrites is replaced whole or not at all: with the disk full or a close
 // that fails, the saver reports the failure, the file keeps its old bytes and its folder holds no
-// leftover private file.
+// leftover private file. None writes through a symbolic link planted for it.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "draw/window.h"
 #include "pages/macros/mmregs.h"
 #include "base/setuplock.h"
+#include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"
@@ -18,13 +22,23 @@
 
 namespace {
 
+// Where a saver's file lies, which says which planted links it refuses.
+enum Where {
+    kDiskFolder,  // a folder below the data disk's root: a link for the file or for the folder
+    kDiskRoot,    // the data disk's root itself: a link for the file
+    kElsewhere,   // off the data disk: a link for the file; a folder link is followed as ever
+};
+
 struct Saver {
     const char* name;
-    const char* file;  // board path of the stored file
-    int failed;        // what the save returns when it fails (the favourites tell no caller)
-    bool logs;         // a failure is logged (else its caller reports it)
+    const char* file;    // board path of the stored file
+    int failed;          // what the save returns when it fails (these tell no caller)
+    const char* logged;  // the text of the line a failure logs
+    Where where;
     std::function<int()> save;
 };
+
+void PrintTo(const Saver& s, std::ostream* os) { *os << s.name; }
 
 uint8_t UserSet[TOPMENU_SET_SIZE];
 
@@ -48,24 +62,28 @@ XferNode TransferOut()
 }
 
 const Saver kSavers[] = {
-    {"favourites user set", "/mnt/data/TopMenu/user_date2.usa", 0, true,
+    {"favourites user set", "/mnt/data/TopMenu/user_date2.usa", 0, "not saved", kDiskFolder,
      [] { return top_menu_file_save(2, UserSet); }},
-    {"setup operation lock", "/mnt/data/.setuplock", -1, false,
+    {"setup operation lock", "/mnt/data/.setuplock", -1, "not saved", kDiskRoot,
      [] {
          SetupLockRecord r;
          memset(&r, 0x5A, sizeof r);
          return SetupLock_Write(r);
      }},
-    {"menu macro register", "/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", -1, true,
+    {"menu macro register", "/mnt/data/Menu_Macro_tmp/mm_reg05.tmp", -1, "not saved", kDiskFolder,
      [] {
          fillRegister();
          return mm_macro_file_save(4);
      }},
-    {"menu macro transfer copy", "/var/tmp/MenuMacro/mm_reg05.tmp", -1, true,
+    {"menu macro transfer copy", "/var/tmp/MenuMacro/mm_reg05.tmp", -1, "not saved", kElsewhere,
      [] {
          fillRegister();
          const XferNode node = TransferOut();
          return mm_macro_tmpfile_save(&node);
+     }},
+    {"FTP result", "/tmp/FTPIF/Command/allsave.res", 0, "cannot write", kElsewhere,
+     [] {
+         return DropDirs_WriteResult("allsave.res", "MENU-MACRO : OK\nTOP-MENU : OK\nSETUP-LOCK : OK\n");
      }},
 };
 
@@ -90,10 +108,18 @@ protected:
     size_t logLines() const
     {
         const std::string log = FileBytes(root_.at("/var/log2/kw4.log"));
+        const std::string line = GetParam().logged;
         size_t n = 0;
-        for (size_t at = log.find("not saved"); at != std::string::npos; at = log.find("not saved", at + 1))
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
             ++n;
         return n;
+    }
+    // The whole root but the log: equal before and after, nothing was written or left anywhere.
+    std::map<std::string, std::string> allButTheLog() const
+    {
+        auto tree = TreeSnapshot(root_.path());
+        tree.erase(tree.lower_bound("var/log2"), tree.lower_bound("var/log3"));
+        return tree;
     }
     void expectKept(const char* how)
     {
@@ -123,10 +149,53 @@ TEST_P(SaversTest, AFailedSaveIsReportedAndKeepsTheOldFile)
     }
     expectKept("read-only folder");
     // The disk-full line may not fit in the log either; the other two do.
-    EXPECT_GE(logLines(), s.logs ? 2u : 0u);
+    EXPECT_GE(logLines(), 2u);
 
     EXPECT_EQ(0, GetParam().save());
     EXPECT_NE(old_, FileBytes(root_.at(GetParam().file)));
+    EXPECT_EQ(std::set<std::string>{name_}, FolderNames(folder_));
+}
+
+// A link planted for the file or its folder, pointing off the data disk: the save fails as any
+// failed save does, logs it once and writes nothing, there or anywhere else.
+TEST_P(SaversTest, ALinkPlantedForTheFileOrItsFolderIsRefused)
+{
+    const Saver& s = GetParam();
+    const std::string file = root_.at(s.file);
+    const std::string outside = "the file off the data disk\n";
+    root_.write("/outside/" + name_, outside);
+    struct Plant {
+        const char* what;
+        std::string place, points;
+        bool refused;
+    } plants[] = {
+        {"the file linked off the disk", file, root_.at("/outside/" + name_), true},
+        {"its folder linked off the disk", folder_, root_.at("/outside"), s.where != kElsewhere},
+    };
+    for (const Plant& p : plants) {
+        if (p.place == folder_ && s.where == kDiskRoot)
+            continue;  // the disk's root is where the walk starts from
+        std::filesystem::remove_all(p.place);
+        ASSERT_EQ(0, symlink(p.points.c_str(), p.place.c_str())) << p.what;
+        const auto before = allButTheLog();
+        const size_t lines = logLines();
+        if (p.refused) {
+            EXPECT_EQ(s.failed, s.save()) << p.what;
+            EXPECT_EQ(before, allButTheLog()) << p.what;
+            EXPECT_EQ(lines + 1, logLines()) << p.what;
+        } else {
+            // Off the data disk a linked folder is where the file goes, as it always was.
+            EXPECT_EQ(0, s.save()) << p.what;
+            EXPECT_NE(outside, FileBytes(root_.at("/outside/" + name_))) << p.what;
+            EXPECT_EQ(std::set<std::string>{name_}, FolderNames(root_.at("/outside"))) << p.what;
+            EXPECT_EQ(lines, logLines()) << p.what;
+        }
+        unlink(p.place.c_str());
+        root_.write(s.file, old_);
+    }
+
+    EXPECT_EQ(0, s.save());
+    EXPECT_NE(old_, FileBytes(file));
     EXPECT_EQ(std::set<std::string>{name_}, FolderNames(folder_));
 }
 
