@@ -15,6 +15,7 @@
 #include "app/tally.h"
 #include "draw/window_internal.h"
 #include "gui/pages/me/me_fxuwipe_fixture.h"
+#include "gui/widgets/knob_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
@@ -58,6 +59,15 @@ protected:
     }
     static void typed(int id, double v) { SendMessage(LMSG_KNOBFVAR, id, (MsgArg)&v, 1, 0); }
     static void wheeled(int id, double v) { SendMessage(LMSG_KNOBVAR, id, (MsgArg)&v, 0, 0); }
+    // A wheel click over knob place p 10 ms after another (1 % of the knob's range), the
+    // queue emptied between; the first click comes long after any other and barely moves.
+    static void wheelClick(bool up, int place)
+    {
+        kfix::freshClock();
+        kfix::wheel(up, place, 0);
+        Net_TestReset();
+        kfix::wheel(up, place, 10);
+    }
     static int grey(int id) { return BT_GetVisible(id); }
 
     // The Modify page of M/E-1 on a pattern, the queue emptied.
@@ -196,6 +206,138 @@ TEST_F(FxuWipeTest, CropKnobsKeepTheCropSymmetric)
     SendMessage(LMSG_KNOBDEFAULT, 1, 0, 0, 0);
     EXPECT_EQ(sent(), (Lines{"default M/E-1@FXU Wipe@Modify@Crop Mode@Crop@Left@1",
                              "default M/E-1@FXU Wipe@Modify@Crop Mode@Crop@Right@1"}));
+}
+
+// Every knob of the Modify page's knob sets, one panel detent and one wheel click each: both
+// send a step that is not zero, and the knob shows the value the tally brings back. The wheel
+// click (up: 1 % of the range towards the knob's first bound) starts from the echo shown.
+TEST_F(FxuWipeTest, EveryModifyKnobStepsOnOneDetentAndShowsTheEcho)
+{
+    const std::string m = "M/E-1@FXU Wipe@Modify@";
+    const std::string pos = m + "Position@Position@", crop = m + "Crop Mode@Crop@", size = m + "Size@";
+    using Tallies = std::vector<std::pair<std::string, std::string>>;
+    // What each knob set needs before its button takes the column: the channels' items on, and
+    // the first H and V tallies after the pattern, which only start new reads.
+    const Tallies posOn = {{pos + "1", "true"}, {pos + "2", "true"}, {pos + "H@1", "0"}, {pos + "V@1", "0"}};
+    const Tallies brickOn = {{pos + "1", "true"}, {pos + "2", "true"}, {pos + "V@1", "0"}};
+    const Tallies sizeOn = {{size + "1", "true"}, {size + "2", "true"}};
+    const Tallies cropOn = {{crop + "1", "true"}};
+    const struct {
+        const char* knob;
+        const char* pattern;
+        const Tallies* given;
+        int owner, id, k, knobs;  // knob id (layer << 4 | place), panel knob number, knobs of its set
+        Lines detent;
+        Tallies echo;
+        double shown;
+        Lines wheel;
+    } cases[] = {
+        // The brick's set first: the set is chosen when Position takes the column.
+        {"brick V", "2803", &brickOn, 17, 0x02, 1, 1,
+         {"put " + pos + "V@1#diff8.00", "put " + pos + "V@2#diff8.00"}, {{pos + "V@1", "10"}}, 10,
+         {"put " + pos + "V@1#6.00", "put " + pos + "V@2#6.00"}},
+        {"H", "2905", &posOn, 17, 0x01, 0, 4,
+         {"put " + pos + "H@1#diff8.00", "put " + pos + "H@2#diff8.00"}, {{pos + "H@1", "10"}}, 10,
+         {"put " + pos + "H@1#6.00", "put " + pos + "H@2#6.00"}},
+        {"V", "2905", &posOn, 17, 0x02, 1, 4,
+         {"put " + pos + "V@1#diff8.00", "put " + pos + "V@2#diff8.00"}, {{pos + "V@1", "10"}}, 10,
+         {"put " + pos + "V@1#6.00", "put " + pos + "V@2#6.00"}},
+        {"Relative H", "2905", &posOn, 17, 0x04, 3, 4,
+         {"put " + pos + "H@1#diff-8.00", "put " + pos + "H@2#diff8.00"}, {{pos + "H@2", "10"}}, 10,
+         {"put " + pos + "H@1#-1.00", "put " + pos + "H@2#1.00"}},
+        {"Relative V", "2905", &posOn, 17, 0x05, 4, 4,
+         {"put " + pos + "V@1#diff-8.00", "put " + pos + "V@2#diff8.00"}, {{pos + "V@2", "10"}}, 10,
+         {"put " + pos + "V@1#-1.00", "put " + pos + "V@2#1.00"}},
+        {"Size", "2905", &sizeOn, 19, 0x01, 0, 1,
+         {"put " + size + "Size@1#diff8.00", "put " + size + "Size@2#diff8.00"}, {{size + "Size@1", "20"}}, 20,
+         {"put " + size + "Size@1#18.00", "put " + size + "Size@2#18.00"}},
+        {"crop H", "1003", &cropOn, 20, 0x01, 0, 7, {"put " + crop + "Left@1#diff8.00"}, {{crop + "Left@1", "-10"}},
+         -10, {"put " + crop + "Right@1#12.00", "put " + crop + "Left@1#-12.00"}},
+        {"crop V", "1003", &cropOn, 20, 0x02, 1, 7, {"put " + crop + "Top@1#diff-8.00"}, {{crop + "Top@1", "10"}}, 10,
+         {"put " + crop + "Bottom@1#-12.00", "put " + crop + "Top@1#12.00"}},
+        {"crop All", "1003", &cropOn, 20, 0x03, 2, 7,
+         {"put " + crop + "Left@1#diff8.00", "put " + crop + "Top@1#diff-8.00"}, {{crop + "Left@1", "-10"}}, -10,
+         {"put " + crop + "Right@1#12.00", "put " + crop + "Left@1#-12.00", "put " + crop + "Bottom@1#-12.00",
+          "put " + crop + "Top@1#12.00"}},
+        {"Top", "1003", &cropOn, 20, 0x11, 0, 7, {"put " + crop + "Top@1#diff8.00"}, {{crop + "Top@1", "10"}}, 10,
+         {"put " + crop + "Top@1#8.00"}},
+        {"Left", "1003", &cropOn, 20, 0x12, 1, 7, {"put " + crop + "Left@1#diff8.00"}, {{crop + "Left@1", "-10"}}, -10,
+         {"put " + crop + "Left@1#-12.00"}},
+        {"Right", "1003", &cropOn, 20, 0x13, 2, 7, {"put " + crop + "Right@1#diff8.00"}, {{crop + "Right@1", "10"}}, 10,
+         {"put " + crop + "Right@1#8.00"}},
+        {"Bottom", "1003", &cropOn, 20, 0x14, 3, 7, {"put " + crop + "Bottom@1#diff8.00"},
+         {{crop + "Bottom@1", "-10"}}, -10, {"put " + crop + "Bottom@1#-12.00"}},
+    };
+    auto knobAt = [](int id) -> const KnobRecord* {
+        for (int i = 0; Knob[i].id > 0; ++i)
+            if (Knob[i].id == id)
+                return &Knob[i];
+        return nullptr;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.knob);
+        FxuWipe_ResetState();  // each knob from a fresh editor: no rectangle or positions of the last
+        modify(c.pattern);
+        for (const auto& t : *c.given)
+            tally(t.first.c_str(), t.second.c_str());
+        // A button that owns the column keeps it on the page's next visit, and the pattern
+        // tally gave it its group again; touched once more it would let go.
+        if (BT_GetKnobAssign() != c.owner)
+            press(c.owner);
+        ASSERT_EQ(BT_GetKnobAssign(), c.owner);
+        const FxuEditState& s = FxuEdit_State(FXE_MODIFY);
+        ASSERT_TRUE(c.owner == 17 ? s.livePos : c.owner == 19 ? s.liveSize : s.liveCrop);
+        const int layer = c.id >> 4;
+        if (NB_GetLayer() != layer)
+            touch(750, 100);  // the column title steps the layer
+        ASSERT_EQ(NB_GetLayer(), layer);
+        const KnobRecord* k = knobAt(c.id);
+        ASSERT_NE(k, nullptr);
+        int knobs = 0;
+        while (Knob[knobs].id > 0)
+            ++knobs;
+        EXPECT_EQ(knobs, c.knobs);
+
+        Net_TestReset();
+        knob(c.k, "1");
+        EXPECT_EQ(sent("put "), c.detent);
+        for (const auto& t : c.echo)
+            tally(t.first.c_str(), t.second.c_str());
+        EXPECT_TRUE(k->valid);
+        EXPECT_DOUBLE_EQ(k->value, c.shown);
+
+        wheelClick(true, c.id & 0xF);
+        EXPECT_EQ(sent("put "), c.wheel);
+        if (layer != 0)
+            touch(750, 100);  // back to the first layer, which the column remembers for the set
+        ASSERT_EQ(NB_GetLayer(), 0);
+    }
+}
+
+// A closed crop wheeled further closed stays closed: H and All take values up to 0 only, V from
+// 0 up, so the wheel past 0 puts the edges at 0 again.
+TEST_F(FxuWipeTest, WheelClosingAClosedCropPutsTheEdgesAtZero)
+{
+    const std::string crop = "M/E-1@FXU Wipe@Modify@Crop Mode@Crop@";
+    modify("1003");
+    tally((crop + "1").c_str(), "true");
+    press(20);
+    ASSERT_EQ(BT_GetKnobAssign(), 20);
+    ASSERT_EQ(NB_GetLayer(), 0);
+    const struct {
+        int place;
+        Lines want;
+    } cases[] = {
+        {1, {"put " + crop + "Right@1#-0.00", "put " + crop + "Left@1#0.00"}},
+        {2, {"put " + crop + "Bottom@1#-0.00", "put " + crop + "Top@1#0.00"}},
+        {3,
+         {"put " + crop + "Right@1#-0.00", "put " + crop + "Left@1#0.00", "put " + crop + "Bottom@1#0.00",
+          "put " + crop + "Top@1#-0.00"}},
+    };
+    for (const auto& c : cases) {
+        wheelClick(false, c.place);
+        EXPECT_EQ(sent("put "), c.want) << c.place;
+    }
 }
 
 TEST_F(FxuWipeTest, RelativePositionSpreadsChannelsOneAndTwo)
