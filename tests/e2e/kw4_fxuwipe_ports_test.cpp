@@ -142,6 +142,63 @@ TEST_F(Kw4FxuWipeRoad, PanelKnobOnPositionStepsBothChannelsAndTheKnobsShowTheEch
         << Knob[0].value;
 }
 
+// The crop knobs on the mouse wheel: a one-channel crop pattern with channel 1's crop on and
+// its four edges at 0. H takes values up to 0 only: wheeled down the closed crop stays closed
+// (Right and Left go out at 0); wheeled up it opens symmetrically, the effects unit gets Right
+// and Left either side of 0, procsim echoes them and the H knob shows Left's echo.
+TEST_F(Kw4FxuWipeRoad, WheelOnTheCropKnobOpensTheCropAndTheKnobShowsTheEcho)
+{
+    for (const char* seed : {"seed proc 01 03 05 01 1C 00 10 03", "seed proc 01 03 05 01 1D 00 02 01",
+                             "seed proc 01 03 06 01 2C 00 09 80 00", "seed proc 01 03 06 01 2C 00 0A 80 00",
+                             "seed proc 01 03 06 01 2C 00 0B 80 00", "seed proc 01 03 06 01 2C 00 0C 80 00"})
+        ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+    open(0x11650000);
+    const FxuEditState& s = FxuEdit_State(FXE_MODIFY);
+    ASSERT_TRUE(pump([&] { return s.ptn == 1 && s.pattern == 1003 && s.cropactive[0]; }))
+        << s.ptn << " " << s.pattern << " " << s.cropactive[0];
+    tapButton(20);  // Crop takes the knobs; its edges are subscribed
+    ASSERT_TRUE(pump([&] { return BT_GetKnobAssign() == 20 && s.liveCrop; }));
+    ASSERT_EQ(NB_GetLayer(), 0);
+    const KnobRecord* h = nullptr;
+    for (int i = 0; Knob[i].id > 0; ++i)
+        if (Knob[i].id == 1)
+            h = &Knob[i];
+    ASSERT_NE(h, nullptr);
+    ASSERT_TRUE(pump([&] { return h->valid && h->value == 0; })) << h->value;
+    pumpFor(300);
+    control_.receivedUntil("never", 50);
+    // Two clicks over H, the first place of the column, 10 ms apart: the first after a long
+    // pause barely moves, the second moves 1 % of the range.
+    auto twoClicks = [&](int button) {
+        for (int i = 0; i < 2; ++i) {
+            Kw4Harness::mouseDown(750, 127 + 41, button);
+            h_.pass(1, 10);
+        }
+    };
+    auto unitGets = [&](const std::vector<std::string>& lines) {
+        std::string got;
+        const bool all = pump([&] {
+            got += control_.receivedUntil("never", 20);
+            for (const auto& l : lines)
+                if (got.find(l + "\n") == std::string::npos)
+                    return false;
+            return true;
+        }, 5000);
+        EXPECT_TRUE(all) << got;
+    };
+
+    twoClicks(5);
+    unitGets({"proc 01 03 06 01 AC 00 0C 80 00", "proc 01 03 06 01 AC 00 0B 80 00"});
+    pumpFor(200);
+    EXPECT_EQ(h->value, 0);
+
+    twoClicks(4);  // -2.00 on H
+    EXPECT_TRUE(pump([] { return sent("put M/E-1@FXU Wipe@Modify@Crop Mode@Crop@Left@1#-2.00"); })) << sentText();
+    EXPECT_TRUE(sent("put M/E-1@FXU Wipe@Modify@Crop Mode@Crop@Right@1#2.00"));
+    unitGets({"proc 01 03 06 01 AC 00 0C 82 8F", "proc 01 03 06 01 AC 00 0B 7D 70"});
+    EXPECT_TRUE(pump([&] { return std::fabs(h->value - -2.0) < 0.005; })) << h->value;
+}
+
 // The key's ON transition set to FXU Wipe at rate 45 by another client reaches procsim; the
 // M/E-1 Key1 Type page reads it back from procsim and its on-transition pane shows the rate.
 TEST_F(Kw4FxuWipeRoad, KeyTypePagesOnTransitionPaneShowsProcsimsRate)
