@@ -11,9 +11,9 @@ char Refusals[INI_REFUSALS_KEPT][INI_REFUSAL_SIZE];
 int RefusalCount = 0;
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
 
-// Prints the line and keeps it for the program's log.
-void refuse(const char* line)
+void ini_refusal_add(const char* line)
 {
     printf("%s\n", line);
     if (RefusalCount < INI_REFUSALS_KEPT)
@@ -21,7 +21,6 @@ void refuse(const char* line)
     if (RefusalCount < INT_MAX)
         ++RefusalCount;
 }
-}  // namespace
 
 IniNumberCheck ini_number(const char* value, int32_t lo, int32_t hi, int32_t* out)
 {
@@ -60,7 +59,7 @@ bool ini_number_setting(const char* file, const char* key, const char* value, in
     char line[INI_REFUSAL_SIZE];
     snprintf(line, sizeof line, "%s: %s = [%s] %s; the default %d is used.", file, key, value,
              why, (int)def);
-    refuse(line);
+    ini_refusal_add(line);
     return false;
 }
 
@@ -79,7 +78,7 @@ bool ini_blank_key(const char* file, const char* key, size_t klen, const char* v
              "%s: [%.*s] = [%s] is ignored: a blank around a key is part of its name, so the line "
              "sets nothing.",
              file, (int)klen, key, value);
-    refuse(line);
+    ini_refusal_add(line);
     return true;
 }
 

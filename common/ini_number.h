@@ -24,6 +24,10 @@ bool ini_number_setting(const char* file, const char* key, const char* value, in
 bool ini_blank_key(const char* file, const char* key, size_t klen, const char* value,
                    const char* known);
 
+// A refusal of another kind of value (an address, say): the line is printed and kept as the
+// number settings' are.
+void ini_refusal_add(const char* line);
+
 // The refusals kept since the last ini_refusals_clear: their count and line i (null outside).
 // At most INI_REFUSALS_KEPT are kept; the count goes on past that.
 enum { INI_REFUSALS_KEPT = 64, INI_REFUSAL_SIZE = 320 };

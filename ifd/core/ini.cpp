@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "common/ini_number.h"
 #include "core/log.h"
@@ -19,7 +20,9 @@ static const bool s_defaults = (inifile_set_defaults(&InitInfo), true);
 const char* const kTessindIniPath = "/usr/local/lib/Tessind/Tessind.ini";
 
 namespace {
-enum Kind { INT, TEXT };
+// ADDR: one dotted IPv4 address (a bad one leaves the default); ADDRS: a list of them,
+// separated by commas or blanks (a bad one is left out).
+enum Kind { INT, TEXT, ADDR, ADDRS };
 
 struct IniKey {
     const char* key;
@@ -43,6 +46,7 @@ enum : int32_t { ANY_LO = INT32_MIN, MAX = INT32_MAX, LEVEL_MAX = 65535, TALLY_V
 #define N(k, d) I(k, d, ANY_LO, MAX)
 #define T(k, d) {#k, nullptr, TEXT, offsetof(InitInfo_t, k), 0, d, 0, 0}
 #define TL(k, l, d) {#k, l, TEXT, offsetof(InitInfo_t, k), 0, d, 0, 0}
+#define A(k, kind, d) {#k, nullptr, kind, offsetof(InitInfo_t, k), 0, d, 0, 0}
 
 const IniKey kKeys[] = {
     SW(TallyInit, 1),
@@ -78,8 +82,8 @@ const IniKey kKeys[] = {
     N(MaxSendCount, 10),
     N(MinSendCount, 1),
     N(AnalogDataPollingInterval, 30),
-    T(ClientListenAddress, "127.0.0.1"),
-    T(ProcessorPeers, ""),
+    A(ClientListenAddress, ADDR, "127.0.0.1"),
+    A(ProcessorPeers, ADDRS, ""),
     T(ControlNetBroadcast, ""),
     T(ControlNetNetmask, ""),
     T(ControlNetGateway, ""),
@@ -90,6 +94,77 @@ const IniKey kKeys[] = {
 #undef N
 #undef T
 #undef TL
+#undef A
+
+bool ipv4(const char* text, uint32_t* out)
+{
+    struct in_addr a;
+    if (inet_pton(AF_INET, text, &a) != 1)
+        return false;
+    *out = ntohl(a.s_addr);
+    return true;
+}
+
+// Calls each(word, ok, addr) for every word of an address list; ok when it is an address.
+template <class Each>
+void each_listed_address(const char* list, Each each)
+{
+    const char* p = list;
+    while (*p) {
+        while (*p == ' ' || *p == ',')
+            ++p;
+        size_t n = strcspn(p, ", ");
+        if (n == 0)
+            break;
+        char word[INI_TEXT_SIZE];
+        memcpy(word, p, n);
+        word[n] = '\0';
+        uint32_t addr = 0;
+        bool ok = ipv4(word, &addr);
+        each(word, ok, addr);
+        p += n;
+    }
+}
+
+void refuse_address(const char* key, const char* value, const char* outcome)
+{
+    // The value is cut short rather than the outcome.
+    char line[INI_REFUSAL_SIZE];
+    snprintf(line, sizeof line, "Tessind.ini: %.32s = [%.160s] is not an IPv4 address; %s", key,
+             value, outcome);
+    ini_refusal_add(line);
+}
+
+// An address value as the field takes it: a bad one is refused in a line, as a bad number is.
+// False when nothing of the value was taken (nothing to echo).
+bool take_addresses(const IniKey& k, const char* value, char* field)
+{
+    if (k.kind == ADDR) {
+        uint32_t addr;
+        if (ipv4(value, &addr)) {
+            ifd_strncpy(field, value, INI_TEXT_SIZE);
+            return true;
+        }
+        ifd_strncpy(field, k.sdef, INI_TEXT_SIZE);
+        char outcome[64];
+        snprintf(outcome, sizeof outcome, "the default %s is used.", k.sdef);
+        refuse_address(k.key, value, outcome);
+        return false;
+    }
+    std::string kept;
+    each_listed_address(value, [&](const char* word, bool ok, uint32_t) {
+        if (!ok) {
+            refuse_address(k.key, word, "it is left out.");
+            return;
+        }
+        // One comma between the kept ones: never longer than the value.
+        if (!kept.empty())
+            kept += ',';
+        kept += word;
+    });
+    ifd_strncpy(field, kept.c_str(), INI_TEXT_SIZE);
+    return true;
+}
 }  // namespace
 
 void inifile_set_defaults(InitInfo_t* info)
@@ -129,8 +204,10 @@ int inifile_apply_line(InitInfo_t* info, const char* line)
             if (ini_number_setting("Tessind.ini", k.key, value, k.lo, k.hi, k.idef, &v))
                 printf("Tessind: %s = %d.\n", label, v);
             *(int32_t*)field = v;
-        } else {
+        } else if (k.kind == TEXT) {
             ifd_strncpy(field, value, INI_TEXT_SIZE);
+            printf("Tessind: %s = %s.\n", label, field);
+        } else if (take_addresses(k, value, field)) {
             printf("Tessind: %s = %s.\n", label, field);
         }
         return 1;
@@ -185,28 +262,14 @@ void inifile_log_refusals()
 
 uint32_t inifile_client_listen_addr()
 {
-    struct in_addr a;
-    if (inet_pton(AF_INET, InitInfo.ClientListenAddress, &a) != 1)
-        return INADDR_LOOPBACK;
-    return ntohl(a.s_addr);
+    uint32_t addr;
+    return ipv4(InitInfo.ClientListenAddress, &addr) ? addr : INADDR_LOOPBACK;
 }
 
 bool inifile_processor_peer(uint32_t addr)
 {
-    const char* p = InitInfo.ProcessorPeers;
-    while (*p) {
-        while (*p == ' ' || *p == ',')
-            ++p;
-        size_t n = strcspn(p, ", ");
-        char word[32];
-        if (n > 0 && n < sizeof word) {
-            memcpy(word, p, n);
-            word[n] = '\0';
-            struct in_addr a;
-            if (inet_pton(AF_INET, word, &a) == 1 && ntohl(a.s_addr) == addr)
-                return true;
-        }
-        p += n;
-    }
-    return false;
+    bool found = false;
+    each_listed_address(InitInfo.ProcessorPeers,
+                        [&](const char*, bool ok, uint32_t a) { found = found || (ok && a == addr); });
+    return found;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Tessind.ini: the daemon's settings, read once at start-up. Lines "key=value", "#" comments;
 // every accepted key is echoed on standard output. An integer value that is not a number or
-// lies outside its key's range leaves the default, with one line saying so.
+// lies outside its key's range leaves the default, with one line saying so; so does a bad
+// address, and a bad address of a list is left out of it, one line each.
 #include <cstdint>
 
 enum { INI_TEXT_SIZE = 512, INI_LINE_MAX = 511, CLIENT_RECV_SIZE_MAX = 16368 };
@@ -44,7 +45,8 @@ struct InitInfo_t {
     // Address the local client ports (text 10001, binary 10000, emergency 9999) listen on:
     // loopback unless set to another address ("0.0.0.0" for every address).
     char ClientListenAddress[INI_TEXT_SIZE];
-    // Further addresses (comma-separated dotted IPv4) that may replace an open processor link.
+    // Further addresses (dotted IPv4, separated by commas or blanks) the processor link is taken
+    // from; only the good ones are kept.
     char ProcessorPeers[INI_TEXT_SIZE];
     // The control network the panel's address configures (dotted IPv4; empty: the /24 of the
     // address, broadcast .255, gateway .1).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/ini.h"
 #include "core/log.h"
@@ -264,6 +265,61 @@ TEST_F(IfdIni, ClientListenAddress)
     EXPECT_EQ(inifile_client_listen_addr(), 0x0A010203u);
     load(root, "ClientListenAddress=not-an-address\n");
     EXPECT_EQ(inifile_client_listen_addr(), 0x7F000001u);  // a bad value stays on loopback
+}
+
+// A bad address setting is refused as a bad number is, one line for each bad value: the
+// listening address keeps its default, a bad address of "ProcessorPeers" is left out of the list.
+TEST_F(IfdIni, BadAddressesAreRefusedOneLineEach)
+{
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    const std::string listen = "Tessind.ini: ClientListenAddress = [";
+    const std::string refusedListen = "] is not an IPv4 address; the default 127.0.0.1 is used.\n";
+    const std::string peer = "Tessind.ini: ProcessorPeers = [";
+    const std::string leftOut = "] is not an IPv4 address; it is left out.\n";
+    struct Case {
+        const char* line;
+        std::string out;
+        const char* listen;
+        const char* peers;
+    } cases[] = {
+        {"ClientListenAddress=10.1.2.3", "Tessind: ClientListenAddress = 10.1.2.3.\n", "10.1.2.3", ""},
+        {"ClientListenAddress=0.0.0.0", "Tessind: ClientListenAddress = 0.0.0.0.\n", "0.0.0.0", ""},
+        {"ClientListenAddress=not-an-address", listen + "not-an-address" + refusedListen, "127.0.0.1", ""},
+        {"ClientListenAddress=10.1.2", listen + "10.1.2" + refusedListen, "127.0.0.1", ""},
+        {"ClientListenAddress=10.1.2.3 ", listen + "10.1.2.3 " + refusedListen, "127.0.0.1", ""},
+        {"ClientListenAddress=", listen + refusedListen, "127.0.0.1", ""},
+        {"ProcessorPeers=10.0.0.5, bad,,192.168.1.300 127.0.0.2",
+         peer + "bad" + leftOut + peer + "192.168.1.300" + leftOut +
+             "Tessind: ProcessorPeers = 10.0.0.5,127.0.0.2.\n",
+         "127.0.0.1", "10.0.0.5,127.0.0.2"},
+        {"ProcessorPeers=switcher-1", peer + "switcher-1" + leftOut + "Tessind: ProcessorPeers = .\n",
+         "127.0.0.1", ""},
+        {"ProcessorPeers=", "Tessind: ProcessorPeers = .\n", "127.0.0.1", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(load(root, std::string(c.line) + "\n"), c.out) << c.line;
+        EXPECT_STREQ(InitInfo.ClientListenAddress, c.listen) << c.line;
+        EXPECT_STREQ(InitInfo.ProcessorPeers, c.peers) << c.line;
+    }
+
+    // The same lines reach the daemon log once it is open, one for each bad value.
+    const std::string out =
+        load(root, "ClientListenAddress=nowhere\nProcessorPeers=10.0.0.5,x,y\nLogInitLevel=z\n");
+    remove(root.at("/var/log2/Tessind.log").c_str());
+    log_initialize();
+    inifile_log_refusals();
+    std::ifstream in(root.at("/var/log2/Tessind.log"));
+    std::vector<std::string> logged;
+    for (std::string text; std::getline(in, text);)
+        if (text.find("Tessind.ini: ") != std::string::npos)
+            logged.push_back(text.substr(text.find("Tessind.ini: ")));
+    EXPECT_EQ(logged, (std::vector<std::string>{
+                          listen + "nowhere" + refusedListen.substr(0, refusedListen.size() - 1),
+                          peer + "x" + leftOut.substr(0, leftOut.size() - 1),
+                          peer + "y" + leftOut.substr(0, leftOut.size() - 1),
+                          "Tessind.ini: LogInitLevel = [z] is not a number; the default 2 is used."}))
+        << out;
 }
 
 // The demo's settings file: every line is a comment, blank, or a key the daemon knows, and the
