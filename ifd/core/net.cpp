@@ -65,9 +65,8 @@ struct PanelConnect {
     long long next_try;
 };
 PanelConnect gPanelConnect;
-// Peer address (IPv4, host order) of the open processor link; 0 when none or not IPv4.
-uint32_t gProcPeer;
 
+// Peer address (IPv4, host order) of a connection; 0 when not IPv4.
 uint32_t peer_address(int fd)
 {
     struct sockaddr_storage ss;
@@ -77,31 +76,26 @@ uint32_t peer_address(int fd)
     return ntohl(((const struct sockaddr_in*)&ss)->sin_addr.s_addr);
 }
 
-// Whether a new connection on 9800 may take the open processor link over: the open link's own
-// peer (a processor that restarted), the simulator's and tests' 127.0.0.1, a switcher or
-// effects unit of the hosts file, or an address of "ProcessorPeers". Anyone else reaching the
-// port must not be able to cut the installation off or pose as the processors.
-bool may_replace_proc_link(uint32_t addr)
-{
-    if (addr == 0)
-        return false;
-    return addr == gProcPeer || addr == INADDR_LOOPBACK || gMenuHooks.processor_address(addr) ||
-           inifile_processor_peer(addr);
-}
-
 long long (*gNow)() = ifd_monotonic_ms;
 long long now_ms() { return gNow(); }
 
-// Connections refused on 9800 while the link is open. A peer that keeps trying (a scanner, a
-// misconfigured processor) must not roll the log history away: its first refusal is logged,
-// later ones are counted and the count is written at most once a minute.
-enum { kRefusedPeers = 16, kRefusalCountMs = 60000 };
-struct RefusedPeer {
-    uint32_t addr;       // 0: a free entry
-    long long since_ms;  // when its last line was written
-    long count;          // refusals since then
+// Connections refused on 9800. A scanner or a misconfigured host, even many of them changing
+// their addresses, must not roll the log history away: in a run of refusals (one with no quiet
+// minute in it) the first few peers get a line each, and every other refusal, of any peer, goes
+// into one count written at most once a minute.
+enum { kNamedRefusalPeers = 8, kRefusalCountMs = 60000 };
+enum { kRefusedOpen = 1, kRefusedDown = 2 };  // the link's states while a count grew
+struct ProcRefusals {
+    uint32_t named[kNamedRefusalPeers];  // the peers of this run that got their line
+    int nnamed;                          // 0: no run
+    long long last_ms;                   // the run's latest refusal
+    long count;                          // refusals counted since count_since
+    long long count_since;
+    uint32_t count_peer;  // the first peer counted
+    bool others;          // other peers counted too
+    int link;
 };
-RefusedPeer gRefusedPeers[kRefusedPeers];
+ProcRefusals gRefusals;
 
 std::string address_text(uint32_t addr)
 {
@@ -112,28 +106,57 @@ std::string address_text(uint32_t addr)
     return text;
 }
 
-void log_refusal_count(RefusedPeer* p, long long now)
+const char* link_state_text(int link)
 {
-    Log_Output(3, kAcceptProcModule,
-               "accept_proc_connection: [%ld] more connections from [%s] refused in [%lld] s, the "
-               "processor link is open.",
-               p->count, address_text(p->addr).c_str(), (now - p->since_ms) / 1000);
-    p->count = 0;
-    p->since_ms = now;
+    if (link == kRefusedOpen)
+        return ", the processor link is open.";
+    return link == kRefusedDown ? ", the processor link is down." : ".";
 }
 
-// The counts that waited a minute or more; an entry quiet for as long is let go.
+void log_refusal_count(long long now)
+{
+    ProcRefusals& r = gRefusals;
+    Log_Output(3, kAcceptProcModule,
+               "accept_proc_connection: [%ld] more connections from [%s]%s refused in [%lld] s%s",
+               r.count, address_text(r.count_peer).c_str(), r.others ? " and other peers" : "",
+               (now - r.count_since) / 1000, link_state_text(r.link));
+    r.count = 0;
+    r.others = false;
+    r.link = 0;
+}
+
+// A run quiet for a minute ends, its count written.
+void end_quiet_refusal_run(long long now)
+{
+    if (gRefusals.nnamed == 0 || now - gRefusals.last_ms < kRefusalCountMs)
+        return;
+    if (gRefusals.count > 0)
+        log_refusal_count(now);
+    gRefusals = ProcRefusals{};
+}
+
+// A count that waited a minute is written, also when no refusal follows to bring it out.
 void flush_proc_refusals()
 {
     long long now = now_ms();
-    for (RefusedPeer& p : gRefusedPeers) {
-        if (p.addr == 0 || now - p.since_ms < kRefusalCountMs)
-            continue;
-        if (p.count > 0)
-            log_refusal_count(&p, now);
-        else
-            p = RefusedPeer{};
+    if (gRefusals.count > 0 && now - gRefusals.count_since >= kRefusalCountMs)
+        log_refusal_count(now);
+    end_quiet_refusal_run(now);
+}
+
+void count_proc_refusal(uint32_t addr, bool link_open, long long now)
+{
+    ProcRefusals& r = gRefusals;
+    if (r.count == 0) {
+        r.count_since = now;
+        r.count_peer = addr;
+    } else if (addr != r.count_peer) {
+        r.others = true;
     }
+    r.link |= link_open ? kRefusedOpen : kRefusedDown;
+    ++r.count;
+    if (now - r.count_since >= kRefusalCountMs)
+        log_refusal_count(now);
 }
 
 // Without a parser installed a line has nowhere to go: noted at trace level and dropped.
@@ -503,35 +526,38 @@ int initial_panel_transfer_queue()
     return 0;
 }
 
-void net_note_proc_refusal(uint32_t addr)
+bool net_proc_peer_allowed(uint32_t addr)
+{
+    if (addr == 0)
+        return false;
+    return addr == INADDR_LOOPBACK || gMenuHooks.processor_address(addr) ||
+           inifile_processor_peer(addr);
+}
+
+void net_note_proc_refusal(uint32_t addr, bool link_open)
 {
     long long now = now_ms();
-    RefusedPeer* slot = &gRefusedPeers[0];
-    for (RefusedPeer& p : gRefusedPeers) {
-        if (p.addr == addr && addr != 0) {
-            ++p.count;
-            if (now - p.since_ms >= kRefusalCountMs)
-                log_refusal_count(&p, now);
+    end_quiet_refusal_run(now);
+    ProcRefusals& r = gRefusals;
+    r.last_ms = now;
+    for (int i = 0; i < r.nnamed; ++i)
+        if (r.named[i] == addr) {
+            count_proc_refusal(addr, link_open, now);
             return;
         }
-        // A free entry, else the one whose last line is the oldest.
-        bool better = p.addr == 0 ? slot->addr != 0 : slot->addr != 0 && p.since_ms < slot->since_ms;
-        if (better)
-            slot = &p;
+    if (r.nnamed == kNamedRefusalPeers) {
+        count_proc_refusal(addr, link_open, now);
+        return;
     }
-    if (slot->addr != 0 && slot->count > 0)
-        log_refusal_count(slot, now);
-    *slot = RefusedPeer{addr, now, 0};
-    Log_Output(3, kAcceptProcModule,
-               "accept_proc_connection: connection from [%s] refused, the processor link is open.",
-               address_text(addr).c_str());
+    r.named[r.nnamed++] = addr;
+    Log_Output(3, kAcceptProcModule, "accept_proc_connection: connection from [%s] refused%s",
+               address_text(addr).c_str(), link_state_text(link_open ? kRefusedOpen : kRefusedDown));
 }
 
 void net_set_clock(long long (*now)())
 {
     gNow = now ? now : ifd_monotonic_ms;
-    for (RefusedPeer& p : gRefusedPeers)
-        p = RefusedPeer{};
+    gRefusals = ProcRefusals{};
 }
 
 int treat_connect_request(SOCK_SET* ss, fd_set* rd)
@@ -576,10 +602,12 @@ int accept_proc_connection(SOCK_SET* ss)
     int fd = 0;
     if (accept_inet_connection(&fd, ss->proc_listen_fd) <= 0)
         return 0;
+    // Refused before anything is read or sent: only the processors may hold the link, and
+    // while it is down the first comer would otherwise get it.
     uint32_t addr = peer_address(fd);
-    if (ss->proc_fd != 0 && !may_replace_proc_link(addr)) {
+    if (!net_proc_peer_allowed(addr)) {
         close(fd);
-        net_note_proc_refusal(addr);
+        net_note_proc_refusal(addr, ss->proc_fd != 0);
         return 0;
     }
     if (ss->proc_fd != 0) {
@@ -616,7 +644,6 @@ int accept_proc_connection(SOCK_SET* ss)
     if (!enter_fd(ss, fd))
         return 0;
     ss->proc_fd = fd;
-    gProcPeer = addr;
     gConnectStatus |= CONNECT_PROC;
     Log_Output(2, kAcceptProcModule, "accept_proc_connection: proc_fd == %d.", fd);
     if (gConnectStatus & CONNECT_PANEL)

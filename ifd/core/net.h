@@ -91,12 +91,18 @@ int net_panel_wait_ms(const SOCK_SET* ss);
 int net_panel_connecting_fd();
 // Accepts on every ready listener; -1 after an emergency connection, else 0.
 int treat_connect_request(SOCK_SET* ss, fd_set* ready);
-// A connection from addr (IPv4, host order) refused on 9800 while the processor link is open:
-// the peer's first refusal is logged, later ones are counted and the count logged at most once
-// a minute (then, or at the next wake-up after it).
-void net_note_proc_refusal(uint32_t addr);
+// Whether a connection on 9800 from addr (IPv4, host order; 0 when not IPv4) may be the
+// processor link: 127.0.0.1 (procsim, tests), a switcher or effects unit of the hosts file, or
+// an address of "ProcessorPeers". Whether a link is open or not: anyone else could pose as the
+// processors, or cut them off.
+bool net_proc_peer_allowed(uint32_t addr);
+// A connection from addr refused on 9800, with the processor link open or down. Logged across
+// all peers: in a run of refusals the first few peers get a line each; every other refusal is
+// counted and the count logged at most once a minute (then, or at the next wake-up after it). A
+// minute without refusals ends the run.
+void net_note_proc_refusal(uint32_t addr, bool link_open);
 // The clock of the socket layer (monotonic milliseconds); null restores the real one. Forgets
-// the refused peers.
+// the refusals.
 void net_set_clock(long long (*now)());
 
 int accept_inet_client(SOCK_SET* ss);

@@ -3,7 +3,7 @@
 // end, the panel's address configures the network through the runner, dravik replays the tally
 // file into the text port, a link drop runs everything again, text clients wait for the
 // panel's address; and a connection on 9800 from an unknown address cannot take the processor
-// link over, while one from an address of "ProcessorPeers" can.
+// link, open or down, while one from an address of "ProcessorPeers" can.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -164,6 +164,30 @@ TEST_F(TessindInitRead, AnAddressOfProcessorPeersReplacesTheProcessorLink)
     // The open link (procsim's, from 127.0.0.1) is closed and the listed peer's taken.
     EXPECT_TRUE(logCount("must be the invalid socket, should be closed.", 1, 3000)) << log();
     EXPECT_EQ(Count(log(), "refused"), 0u);
+}
+
+TEST_F(TessindInitRead, WhileTheProcessorLinkIsDownOnlyAListedPeerTakesIt)
+{
+    start("InitialRead=0\nTallyInit=0\nAuxInit=0\nProcessorPeers=127.0.0.3\n");
+    ASSERT_EQ(ctl_.send("drop proc"), "ok\n");
+    ASSERT_TRUE(logCount("recv_command: ERR_CONN_CLOSED occured on proc_fd", 1));
+    const size_t taken = Count(log(), "accept_proc_connection: proc_fd == ");
+
+    Fd foreign(ConnectFrom("127.0.0.2", 9800));
+    ASSERT_GE(foreign.get(), 0);
+    EXPECT_TRUE(ClosedWithin(foreign, 3000));
+    EXPECT_TRUE(logCount("accept_proc_connection: connection from [127.0.0.2] refused, the "
+                         "processor link is down.",
+                         1, 3000))
+        << log();
+
+    Fd listed(ConnectFrom("127.0.0.3", 9800));
+    ASSERT_GE(listed.get(), 0);
+    EXPECT_TRUE(logCount("accept_proc_connection: proc_fd == ", taken + 1, 3000)) << log();
+    EXPECT_FALSE(ClosedWithin(listed, 300)) << "the listed peer holds the link";
+    // procsim comes back from loopback and takes the link over.
+    ASSERT_EQ(ctl_.send("restore proc\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+    EXPECT_TRUE(ClosedWithin(listed, 3000));
 }
 
 }  // namespace

@@ -7,16 +7,20 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/daemon.h"
+#include "core/ini.h"
+#include "core/menu_hooks.h"
 #include "core/initread.h"
 #include "core/notices.h"
 #include "core/util.h"
 #include "core/sendq.h"
 #include "daemon_fixture.h"
+#include "support/procs.h"
 
 namespace {
 std::vector<std::string> g_lines;
@@ -42,11 +46,17 @@ int listen_on(int port)
     return fd;
 }
 
-int dial(int port)
+// A connection to a daemon port from the given loopback address (127.0.0.1 by default).
+int dial(int port, const char* from = "127.0.0.1")
 {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &a.sin_addr);
+    if (bind(fd, (sockaddr*)&a, sizeof a) != 0) {
+        close(fd);
+        return -1;
+    }
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = htons((uint16_t)port);
     if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
@@ -181,3 +191,71 @@ TEST_F(IfdNet, UnknownServerNameDoesNotStopTheClients)
     }
     EXPECT_EQ(sock_set.panel_fd, 0);
 }
+
+// The processor port takes a connection only from loopback, a switcher or effects unit of the
+// hosts file or an address of "ProcessorPeers", with the link down as with it open; any other is
+// closed before a byte goes either way, and an open link stays as it was.
+TEST_F(IfdNet, OnlyProcessorAddressesTakeTheProcessorLinkOpenOrDown)
+{
+    net_set_clock(nullptr);  // no refusal run left by an earlier test
+    testing::internal::CaptureStdout();
+    inifile_apply_line(&InitInfo, "ProcessorPeers=127.0.0.3");
+    testing::internal::GetCapturedStdout();
+    struct HostsList {
+        MenuHooks saved = gMenuHooks;
+        HostsList() { gMenuHooks.processor_address = [](uint32_t a) { return a == 0x7F000004u; }; }
+        ~HostsList() { gMenuHooks = saved; }
+    } hosts;
+    struct {
+        const char* from;
+        bool link_open;
+        bool taken;
+    } cases[] = {
+        {"127.0.0.2", false, false}, {"127.0.0.2", true, false},  // in no list
+        {"127.0.0.1", false, true},  {"127.0.0.1", true, true},   // loopback
+        {"127.0.0.3", false, true},  {"127.0.0.3", true, true},   // "ProcessorPeers"
+        {"127.0.0.4", false, true},  {"127.0.0.4", true, true},   // the hosts file
+    };
+    char one;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + (c.link_open ? ", link open" : ", link down"));
+        int link = -1;
+        if (c.link_open) {
+            link = dial(PORT_PROC);
+            ASSERT_GE(link, 0);
+            ASSERT_TRUE(wakeUntil([] { return sock_set.proc_fd != 0; }));
+        }
+        const int held = sock_set.proc_fd;
+        int peer = dial(PORT_PROC, c.from);
+        ASSERT_GE(peer, 0);
+        if (c.taken) {
+            EXPECT_TRUE(wakeUntil([&] { return sock_set.proc_fd != 0 && sock_set.proc_fd != held; }));
+            EXPECT_NE(gConnectStatus & CONNECT_PROC, 0);
+            if (link >= 0) {
+                EXPECT_TRUE(wakeUntil([&] {
+                    ssize_t n = recv(link, &one, 1, MSG_DONTWAIT);
+                    return n == 0 || (n < 0 && errno != EAGAIN);
+                })) << "the old link is cut";
+            }
+        } else {
+            // Closed with nothing sent: the first read is the end.
+            EXPECT_TRUE(wakeUntil([&] { return recv(peer, &one, 1, MSG_DONTWAIT) == 0; }));
+            EXPECT_EQ(sock_set.proc_fd, held);
+            EXPECT_EQ(gConnectStatus & CONNECT_PROC, c.link_open ? CONNECT_PROC : 0);
+            if (link >= 0) {
+                EXPECT_EQ(recv(link, &one, 1, MSG_DONTWAIT), -1) << "the link stays open";
+                EXPECT_EQ(errno, EAGAIN);
+            }
+        }
+        close(peer);
+        if (link >= 0)
+            close(link);
+        ASSERT_TRUE(wakeUntil([] { return sock_set.proc_fd == 0; }));
+    }
+    const std::string log = ReadFile(root.at("/var/log2/Tessind.log"));
+    EXPECT_NE(log.find("accept_proc_connection: connection from [127.0.0.2] refused, the processor "
+                       "link is down."),
+              std::string::npos);
+    EXPECT_EQ(log.find("connection from [127.0.0.1] refused"), std::string::npos);
+}
+

@@ -1,5 +1,6 @@
-// Connections refused on the processor port while the link is open: a peer's first refusal is
-// logged, then at most one count a minute, on the socket layer's clock.
+// Who may hold the processor link, and what the log keeps of the connections refused on the
+// processor port: a line for each of the first few peers of a run, then one count a minute for
+// every other refusal of any peer, on the socket layer's clock.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -8,6 +9,7 @@
 
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/menu_hooks.h"
 #include "core/net.h"
 #include "support/procs.h"
 #include "support/testroot.h"
@@ -28,11 +30,13 @@ protected:
         gClock = 5000000;
         net_set_clock(fake_now);
         seen_ = log().size();
+        hooks_ = gMenuHooks;
     }
     void TearDown() override
     {
         net_set_clock(nullptr);
         inifile_set_defaults(&InitInfo);
+        gMenuHooks = hooks_;
     }
     std::string log() { return ReadFile(root_.at("/var/log2/Tessind.log")); }
     // The refusal lines written since the last call.
@@ -57,29 +61,30 @@ protected:
 
     TestRoot root_;
     size_t seen_ = 0;
+    MenuHooks hooks_;
 };
 
 TEST_F(ProcRefusals, FirstRefusalOfAPeerThenOneCountAMinute)
 {
     const uint32_t peer = addr("127.0.0.2");
     for (int i = 0; i < 1000; ++i)
-        net_note_proc_refusal(peer);
+        net_note_proc_refusal(peer, true);
     EXPECT_EQ(added(), (std::vector<std::string>{
                            "accept_proc_connection: connection from [127.0.0.2] refused, the processor "
                            "link is open."}));
 
     gClock += 59999;
-    net_note_proc_refusal(peer);
+    net_note_proc_refusal(peer, true);
     EXPECT_TRUE(added().empty());
     gClock += 1;
-    net_note_proc_refusal(peer);
+    net_note_proc_refusal(peer, true);
     EXPECT_EQ(added(), (std::vector<std::string>{
                            "accept_proc_connection: [1001] more connections from [127.0.0.2] refused "
                            "in [60] s, the processor link is open."}));
 
     // Another peer has its own first line; the first one's count keeps to its minute.
-    net_note_proc_refusal(addr("10.0.0.9"));
-    net_note_proc_refusal(peer);
+    net_note_proc_refusal(addr("10.0.0.9"), true);
+    net_note_proc_refusal(peer, true);
     EXPECT_EQ(added(), (std::vector<std::string>{
                            "accept_proc_connection: connection from [10.0.0.9] refused, the processor "
                            "link is open."}));
@@ -91,7 +96,7 @@ TEST_F(ProcRefusals, AStoppedBurstIsCountedAtTheNextWakeUpAndThenForgotten)
 {
     const uint32_t peer = addr("192.168.5.5");
     for (int i = 0; i < 5; ++i)
-        net_note_proc_refusal(peer);
+        net_note_proc_refusal(peer, true);
     ASSERT_EQ(added().size(), 1u);
     SOCK_SET ss{};
     fd_set none;
@@ -107,36 +112,83 @@ TEST_F(ProcRefusals, AStoppedBurstIsCountedAtTheNextWakeUpAndThenForgotten)
     gClock += 60000;
     treat_connect_request(&ss, &none);
     EXPECT_TRUE(added().empty());
-    net_note_proc_refusal(peer);
+    net_note_proc_refusal(peer, true);
     EXPECT_EQ(added().size(), 1u);
 }
 
-// More peers than the table holds: each new one still gets its first line, and the count of the
-// entry it takes over is written first so no refusal goes unreported.
-TEST_F(ProcRefusals, ManyPeersEachGetTheirFirstLineAndNoCountIsLost)
+// Many peers rotating their addresses, with the link open and down by turns, for ten minutes:
+// a few first lines and a count line a minute at most, and every refusal is in the log.
+TEST_F(ProcRefusals, RotatingPeersLeaveABoundedLogAndNoRefusalIsLost)
 {
-    for (int round = 0; round < 2; ++round)
-        for (int i = 1; i <= 40; ++i) {
-            gClock += 10;
-            net_note_proc_refusal(0x0A000000u + (uint32_t)i);
-            net_note_proc_refusal(0x0A000000u + (uint32_t)i);
-        }
-    // The peers still in the table have their counts written a minute on.
+    const int peers = 57, minutes = 10;
+    long refused = 0;
+    for (int round = 0; round < minutes * 30; ++round) {  // a round every 2 s
+        gClock += 2000;
+        for (int p = 0; p < peers; ++p, ++refused)
+            net_note_proc_refusal(0x0A4D0000u + (uint32_t)(round * peers + p), round % 60 < 30);
+    }
     SOCK_SET ss{};
     fd_set none;
     FD_ZERO(&none);
     gClock += 60000;
     treat_connect_request(&ss, &none);
     long counted = 0;
-    int firsts = 0;
+    int firsts = 0, counts = 0;
     for (const std::string& l : added()) {
-        if (l.find("more connections") != std::string::npos)
+        if (l.find("more connections") != std::string::npos) {
             counted += std::stol(l.substr(l.find('[') + 1));
-        else
+            ++counts;
+            EXPECT_NE(l.find("and other peers"), std::string::npos) << l;
+        } else {
             ++firsts;
+        }
     }
-    EXPECT_EQ(firsts + counted, 160);
-    EXPECT_LT(firsts, 160);
+    EXPECT_EQ(firsts + counted, refused);
+    EXPECT_LE(firsts, 8);
+    EXPECT_LE(counts, minutes + 1);
+}
+
+// The line says how the link stood; a count over both states says neither.
+TEST_F(ProcRefusals, LinesNameTheLinkState)
+{
+    const uint32_t peer = addr("10.77.0.2");
+    const struct {
+        long long after_ms;
+        bool link_open;
+    } refusals[] = {{0, false},     {0, false},     {30000, false}, {30000, false},
+                    {30000, true},  {30000, false}, {30000, false}};
+    for (const auto& r : refusals) {
+        gClock += r.after_ms;
+        net_note_proc_refusal(peer, r.link_open);
+    }
+    EXPECT_EQ(added(), (std::vector<std::string>{
+                           "accept_proc_connection: connection from [10.77.0.2] refused, the "
+                           "processor link is down.",
+                           "accept_proc_connection: [3] more connections from [10.77.0.2] refused "
+                           "in [60] s, the processor link is down.",
+                           "accept_proc_connection: [3] more connections from [10.77.0.2] refused "
+                           "in [60] s."}));
+}
+
+// A processor connection comes only from loopback, a switcher or effects unit of the hosts
+// file, or an address of "ProcessorPeers" (the accept path with the link open and down is in
+// net_ports_test.cpp).
+TEST_F(ProcRefusals, WhoMayHoldTheProcessorLink)
+{
+    ASSERT_EQ(inifile_apply_line(&InitInfo, "ProcessorPeers=10.0.0.5"), 1);
+    gMenuHooks.processor_address = [](uint32_t a) { return a == 0xC0A80A02u; };
+    struct {
+        const char* from;
+        bool allowed;
+    } cases[] = {
+        {"127.0.0.1", true},   {"10.0.0.5", true},   {"192.168.10.2", true},
+        {"127.0.0.2", false},  {"10.77.0.2", false}, {"10.0.0.6", false},
+        {"192.168.10.3", false}, {"0.0.0.0", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(net_proc_peer_allowed(addr(c.from)), c.allowed) << c.from;
+    gMenuHooks.processor_address = [](uint32_t) { return false; };
+    EXPECT_FALSE(net_proc_peer_allowed(addr("192.168.10.2"))) << "the hosts list is asked each time";
 }
 
 }  // namespace
