@@ -1,5 +1,6 @@
 #include "core/pie_link.h"
 
+#include <netinet/in.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -112,8 +113,8 @@ int pie_create_listen_socket(SOCK_SET* ss)
 {
     if (ss->pie_listen_fd > 0)
         return 0;
-    // Like the other local client ports: loopback unless the settings open it further.
-    int fd = create_inet_listen_socket(inifile_client_listen_addr(), PORT_PIE);
+    // Every address, as the processor port: the editors run on other machines of the network.
+    int fd = create_inet_listen_socket(INADDR_ANY, PORT_PIE);
     if (fd <= 0 || fd_set_max_set(0, fd, &ss->maxfd, &ss->readfds) != 0) {
         if (fd > 0)
             close(fd);

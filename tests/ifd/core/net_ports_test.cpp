@@ -17,6 +17,7 @@
 #include "core/menu_hooks.h"
 #include "core/initread.h"
 #include "core/notices.h"
+#include "core/pie_link.h"
 #include "core/util.h"
 #include "core/sendq.h"
 #include "daemon_fixture.h"
@@ -259,3 +260,29 @@ TEST_F(IfdNet, OnlyProcessorAddressesTakeTheProcessorLinkOpenOrDown)
     EXPECT_EQ(log.find("connection from [127.0.0.1] refused"), std::string::npos);
 }
 
+// The local client ports listen on loopback; the processor and plug-in editor ports on every
+// address, the editors' whatever "ClientListenAddress" says.
+TEST_F(IfdNet, ListenersAreBoundWhereTheirPeersAre)
+{
+    ASSERT_EQ(pie_create_listen_socket(&sock_set), 0);
+    const struct {
+        int port;
+        int fd;
+        const char* addr;
+    } cases[] = {
+        {PORT_PROC, sock_set.proc_listen_fd, "0.0.0.0"},
+        {PORT_PIE, sock_set.pie_listen_fd, "0.0.0.0"},
+        {PORT_TEXT, sock_set.client_listen_fd, "127.0.0.1"},
+        {PORT_BIN, sock_set.bin_client_listen_fd, "127.0.0.1"},
+        {PORT_EMERG, sock_set.emerg_listen_fd, "127.0.0.1"},
+    };
+    for (const auto& c : cases) {
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        ASSERT_EQ(getsockname(c.fd, (sockaddr*)&a, &n), 0) << c.port;
+        char text[INET_ADDRSTRLEN] = "";
+        inet_ntop(AF_INET, &a.sin_addr, text, sizeof text);
+        EXPECT_STREQ(text, c.addr) << c.port;
+        EXPECT_EQ(ntohs(a.sin_port), c.port);
+    }
+}
