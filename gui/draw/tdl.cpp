@@ -756,6 +756,20 @@ static bool pngChunksFit(const char* path)
     return ok;
 }
 
+// A surface the conversion to the screen's format can read. The bitmap reader takes a header's
+// bit count as it stands: 0, 33 or 64 bits a pixel give pixels of 0, 5 or 8 bytes, and 8200 an
+// 8-bit surface without colours, which the conversion reads through a null palette.
+static bool surfaceSound(const SDL_Surface* s)
+{
+    const SDL_PixelFormat* f = s->format;
+    if (!f || f->BitsPerPixel < 1 || f->BytesPerPixel < 1 || f->BytesPerPixel > 4 ||
+        f->BytesPerPixel != (f->BitsPerPixel + 7) / 8)
+        return false;
+    if (f->BitsPerPixel <= 8 && (!f->palette || !f->palette->colors || f->palette->ncolors < 1))
+        return false;
+    return s->pixels || s->w <= 0 || s->h <= 0;
+}
+
 SDL_Surface* TDL_LoadBmp(const char* path)
 {
     if (!path || !pngChunksFit(path))
@@ -763,6 +777,10 @@ SDL_Surface* TDL_LoadBmp(const char* path)
     SDL_Surface* loaded = IMG_Load(path);
     if (!loaded)
         return nullptr;
+    if (!surfaceSound(loaded)) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     SDL_Surface* s = TDL_ConvertToScreen(loaded);
     SDL_FreeSurface(loaded);
     return s;

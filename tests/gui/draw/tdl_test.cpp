@@ -40,7 +40,22 @@ Points join(std::initializer_list<Points> parts)
     return all;
 }
 
-class TdlTest : public ScreenTest {};
+class TdlTest : public ScreenTest {
+protected:
+    // The bytes as a file of their own, read by the graphics loader; the file goes again.
+    static SDL_Surface* loadFileOf(const std::vector<unsigned char>& bytes)
+    {
+        char path[] = "/tmp/tdl_img_XXXXXX";
+        const int fd = mkstemp(path);
+        if (fd < 0)
+            return nullptr;
+        const bool written = write(fd, bytes.data(), bytes.size()) == (ssize_t)bytes.size();
+        close(fd);
+        SDL_Surface* s = written ? TDL_LoadBmp(path) : nullptr;
+        unlink(path);
+        return s;
+    }
+};
 
 // ------------------------------------------------------------------ slanted lines
 
@@ -419,16 +434,8 @@ TEST_F(TdlTest, LoadBmpRefusesPngChunksPastTheEndOfTheFile)
         {"no end chunk", std::vector<unsigned char>(png.begin(), png.end() - 12), false},
     };
     useScreen(4);
-    char path[] = "/tmp/tdl_png_XXXXXX";
-    int fd = mkstemp(path);
-    ASSERT_GE(fd, 0);
-    close(fd);
     for (const auto& c : cases) {
-        FILE* f = fopen(path, "wb");
-        ASSERT_NE(f, nullptr);
-        fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-        fclose(f);
-        SDL_Surface* s = TDL_LoadBmp(path);
+        SDL_Surface* s = loadFileOf(c.bytes);
         EXPECT_EQ(s != nullptr, c.loads) << c.what;
         if (s) {
             EXPECT_EQ(s->w, 2) << c.what;
@@ -436,7 +443,42 @@ TEST_F(TdlTest, LoadBmpRefusesPngChunksPastTheEndOfTheFile)
             SDL_FreeSurface(s);
         }
     }
-    unlink(path);
+}
+
+// An 8x4 bitmap file of the given bit count (four palette colours, 256 bytes of pixels): the
+// image reader takes any count, and of 0, 33, 64 or 8200 bits made surfaces whose conversion
+// to the screen's format read past their pixels or through a null palette.
+TEST_F(TdlTest, LoadBmpRefusesBitmapsOfBitCountsWithoutASoundSurface)
+{
+    const struct {
+        int bits;
+        bool loads;
+    } cases[] = {{1, true}, {4, true}, {8, true}, {16, true}, {24, true}, {32, true},
+                 {0, false}, {33, false}, {64, false}, {8200, false}};
+    useScreen(4);
+    for (const auto& c : cases) {
+        std::vector<unsigned char> b(14 + 40 + 16 + 256, 0);
+        auto le = [&](size_t at, uint32_t v, int n) {
+            for (int i = 0; i < n; ++i)
+                b[at + i] = (unsigned char)(v >> (8 * i));
+        };
+        b[0] = 'B', b[1] = 'M';
+        le(2, (uint32_t)b.size(), 4);
+        le(10, 14 + 40 + 16, 4);  // pixels after the palette
+        le(14, 40, 4);
+        le(18, 8, 4), le(22, 4, 4);  // 8 x 4
+        le(26, 1, 2), le(28, (uint32_t)c.bits, 2);
+        le(46, 4, 4);  // four colours
+        for (int i = 0; i < 4; ++i)
+            b[54 + 4 * i] = (unsigned char)(i * 60);
+        SDL_Surface* s = loadFileOf(b);
+        EXPECT_EQ(s != nullptr, c.loads) << c.bits << " bits";
+        if (s) {
+            EXPECT_EQ(s->w, 8) << c.bits << " bits";
+            EXPECT_EQ(s->format->BytesPerPixel, 4) << c.bits << " bits";
+            SDL_FreeSurface(s);
+        }
+    }
 }
 
 // ------------------------------------------------------------------ saved rectangle
