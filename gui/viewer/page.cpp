@@ -2,6 +2,7 @@
 #include "viewer/page.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -178,8 +179,9 @@ void SDLPdfDlg::openFile(const char* name)
     }
     Fix box[4] = {0, 0, 0, 0};
     vlib::pageBox(doc, 1, box);
-    page_w = (double)((box[2] - box[0]) >> 10);
-    page_h = (double)((box[3] - box[1]) >> 10);
+    // A box that reaches the ends of the fixed-point range spans more than a Fix holds.
+    page_w = (double)(((int64_t)box[2] - box[0]) >> 10);
+    page_h = (double)(((int64_t)box[3] - box[1]) >> 10);
     pages = vlib::pageCount(doc);
     page = 0;
     updateCaption();

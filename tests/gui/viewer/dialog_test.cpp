@@ -261,6 +261,30 @@ TEST_F(DialogTest, ShortPagesNeverScrollAboveTheirTop)
     sdlpdfdlg_buttonup(770, 200);
 }
 
+TEST_F(DialogTest, PageBoxesBeyondTheFixedPointRangeKeepAPositiveSize)
+{
+    // Points beyond 2^21 saturate the box's corners: the width is then taken between the
+    // saturated ends, never wrapped round to a negative size.
+    struct Case {
+        const char* box;
+        double w, h;
+    } cases[] = {
+        {"[0 0 612 792]", 612, 792},
+        {"[-50000 0 50500000 50000]", 2147151, 50000},
+        {"[-3000000 -3000000 3000000 3000000]", 4194303, 4194303},
+    };
+    for (const Case& c : cases) {
+        installManual(onePage("0 0 10 10 re f", c.box));
+        open(1);
+        EXPECT_EQ(page_w, c.w) << c.box;
+        EXPECT_EQ(page_h, c.h) << c.box;
+        EXPECT_GE(HSB[0].size, 0) << c.box;
+        EXPECT_GE(VSB[0].size, 0) << c.box;
+        sdlpdfdlg_quit();
+        reopenSurfaces();
+    }
+}
+
 TEST_F(DialogTest, ThumbsFollowTheScaledPage)
 {
     open(1);
