@@ -13,15 +13,10 @@
 
 #include "draw/font.h"
 #include "draw/tdl.h"
+#include "fuzz_check.h"
 #include "fuzz_scratch_root.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 std::string gImg, gOfs, gPng;
 
 // Every code once, with line feeds, in each font at places that cut it at the screen's edges.

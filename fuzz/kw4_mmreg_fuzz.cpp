@@ -9,14 +9,9 @@
 #include <cstring>
 
 #include "pages/macros/mmrecord.h"
+#include "fuzz_check.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 void checkRegister(int index)
 {
     const MenuMacroRegister& r = reg_data[index];

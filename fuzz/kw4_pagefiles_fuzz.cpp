@@ -16,15 +16,10 @@
 #include "pages/macros/mmregs.h"
 #include "base/setuplock.h"
 #include "util/syspath.h"
+#include "fuzz_check.h"
 #include "kw4_fuzz_start.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 void write_board_file(const char* board, const uint8_t* data, size_t n)
 {
     fuzz_write_file(PanelPath(board), data, n);

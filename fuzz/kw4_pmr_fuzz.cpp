@@ -8,14 +8,9 @@
 #include <string>
 
 #include "pages/macros/pmr.h"
+#include "fuzz_check.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 void checkList(const PmrList& l)
 {
     int n = 0;

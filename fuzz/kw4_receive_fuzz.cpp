@@ -6,14 +6,9 @@
 #include <cstring>
 
 #include "base/netlink.h"
+#include "fuzz_check.h"
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
 
 void takeLines(int calls)
 {

@@ -21,15 +21,10 @@
 #include "services/regcache.h"
 #include "services/regname.h"
 #include "util/syspath.h"
+#include "fuzz_check.h"
 #include "kw4_fuzz_start.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 const char* const kDevices[] = {"PNL", "SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};
 
 struct Job {

@@ -14,21 +14,10 @@
 #include "base/device.h"
 #include "pages/macros/snapshot.h"
 #include "pages/macros/sspages.h"
+#include "fuzz_check.h"
 #include "kw4_fuzz_start.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
-template <size_t N>
-void terminated(const char (&text)[N])
-{
-    check(memchr(text, 0, N) != nullptr);
-}
-
 void checkRow(const SnapshotRow& r)
 {
     terminated(r.name), terminated(r.le), terminated(r.summary), terminated(r.hold), terminated(r.diss);

@@ -8,15 +8,10 @@
 
 #include "core/frame.h"
 #include "core/log.h"
+#include "fuzz_check.h"
 #include "tessind_fuzz_start.h"
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
 
 LineSlot gLines;
 ItemSlot gItems;

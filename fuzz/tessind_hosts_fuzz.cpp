@@ -19,15 +19,10 @@
 #include "core/subscribe.h"
 #include "core/syspath.h"
 #include "menus/syspnl/hosts.h"
+#include "fuzz_check.h"
 #include "tessind_fuzz_start.h"
 
 namespace {
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
-
 void write_board_file(const char* board, const uint8_t* data, size_t n)
 {
     fuzz_write_file(ifd_path(board), data, n);

@@ -9,15 +9,10 @@
 #include "bridge/access.h"
 #include "core/subscribe.h"
 #include "menus/swr/std.h"
+#include "fuzz_check.h"
 #include "tessind_fuzz_start.h"
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok)
-        abort();
-}
 
 void check_text(const char* t, int size) { check(memchr(t, 0, (size_t)size) != nullptr); }
 
