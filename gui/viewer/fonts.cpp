@@ -752,10 +752,16 @@ SPDFOutputFont* SPDFOutputFontCache::tryGetFTFontFromFile(
 T3FontCache::T3FontCache(VRef idA, double a, double b, double c, double d, int gx, int gy, int gw, int gh)
     : id(idA), m11(a), m12(b), m21(c), m22(d), glyphX(gx), glyphY(gy), glyphW(gw), glyphH(gh)
 {
-    glyphSize = glyphW * glyphH;
+    const int64_t size = (int64_t)glyphW * glyphH;
+    glyphSize = glyphW > 0 && glyphH > 0 && size <= T3_GLYPH_MAX_SIZE ? (int)size : 0;
     cacheAssoc = 8;
     cacheSets = glyphSize <= 256 ? 8 : glyphSize <= 512 ? 4 : glyphSize <= 1024 ? 2 : 1;
-    cacheData = new uint8_t[(size_t)cacheSets * cacheAssoc * std::max(glyphSize, 0)]();
+    if (glyphSize == 0) {
+        cacheData = nullptr;
+        cacheTags = nullptr;
+        return;
+    }
+    cacheData = new uint8_t[(size_t)cacheSets * cacheAssoc * glyphSize]();
     cacheTags = new T3FontCacheTag[(size_t)cacheSets * cacheAssoc];
     for (int i = 0; i < cacheSets * cacheAssoc; ++i) {
         cacheTags[i].code = 0;
@@ -772,6 +778,8 @@ T3FontCache::~T3FontCache()
 
 T3FontCacheTag* T3FontCache::lookup(uint16_t code)
 {
+    if (!cacheTags)
+        return nullptr;
     const int set = code & (cacheSets - 1);
     for (int j = 0; j < cacheAssoc; ++j) {
         T3FontCacheTag& t = cacheTags[set * cacheAssoc + j];
@@ -783,6 +791,8 @@ T3FontCacheTag* T3FontCache::lookup(uint16_t code)
 
 uint8_t* T3FontCache::enter(uint16_t code, double wx, double wy)
 {
+    if (!cacheTags)
+        return nullptr;
     const int set = code & (cacheSets - 1);
     uint8_t* data = nullptr;
     for (int j = 0; j < cacheAssoc; ++j) {
@@ -803,7 +813,8 @@ uint8_t* T3FontCache::enter(uint16_t code, double wx, double wy)
 uint8_t* T3FontCache::enterGlyph(uint16_t code, double wx, double wy, double x1, double y1, double x2, double y2)
 {
     if (x1 < glyphX || y1 < glyphY || x2 > glyphX + glyphW || y2 > glyphY + glyphH) {
-        vlib::error(-1, "Bad bounding box in Type 3 glyph");
+        if (boxGiven)
+            vlib::error(-1, "Bad bounding box in Type 3 glyph");
         return nullptr;
     }
     return enter(code, wx, wy);

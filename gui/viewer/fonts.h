@@ -227,6 +227,10 @@ struct T3FontCacheTag {
     double wx, wy;
 };
 
+// Glyph boxes above this many pixels are not cached: such glyphs are drawn by their procedure
+// every time (a huge or broken font box would otherwise take megabytes per cache).
+enum { T3_GLYPH_MAX_SIZE = 256 * 256 };
+
 class T3FontCache {
 public:
     T3FontCache(VRef id, double m11, double m12, double m21, double m22, int glyphX, int glyphY,
@@ -239,13 +243,18 @@ public:
         return id.num == idA.num && id.gen == idA.gen && m11 == m11A && m12 == m12A &&
                m21 == m21A && m22 == m22A;
     }
+    // Whether glyphs can be cached at all (a glyph box of 1 to T3_GLYPH_MAX_SIZE pixels).
+    bool caches() const { return cacheTags != nullptr; }
     // The cached glyph of code: its tag, or null.
     T3FontCacheTag* lookup(uint16_t code);
+    // The bitmap of a tag of this cache.
+    uint8_t* dataOf(const T3FontCacheTag* tag) { return cacheData + (size_t)(tag - cacheTags) * glyphSize; }
     // Enters a glyph in its set (the oldest tag of the set takes it): its bitmap (glyphSize
     // bytes).
     uint8_t* enter(uint16_t code, double wx, double wy);
     // Enters a glyph whose declared box (pixels from the glyph origin, y down) lies inside the
-    // cache's glyph box; null, with "Bad bounding box in Type 3 glyph", when it does not.
+    // cache's glyph box; null, with "Bad bounding box in Type 3 glyph" when the font gave its
+    // box (boxGiven), when it does not: a font without one is within its rights.
     uint8_t* enterGlyph(uint16_t code, double wx, double wy, double x1, double y1, double x2, double y2);
 
     VRef id;
@@ -256,7 +265,8 @@ public:
     int cacheSets;
     int cacheAssoc;
     uint8_t* cacheData;
-    T3FontCacheTag* cacheTags;
+    T3FontCacheTag* cacheTags;  // null when the glyph box is too large to cache
+    bool boxGiven = true;       // false: the glyph box is the default one
 };
 
 // The coverage level of a Type 3 glyph pixel from its gray value (0..1024): 4 darkest.

@@ -47,6 +47,8 @@ SPDFOutputDev::SPDFOutputDev(const char* name, int flags)
 SPDFOutputDev::~SPDFOutputDev()
 {
     releaseBuffers();
+    while (!t3GlyphStack.empty())
+        popType3Glyph();
     for (int i = 0; i < nT3Fonts; ++i)
         delete t3FontCache[i];
     delete cache;
@@ -54,6 +56,8 @@ SPDFOutputDev::~SPDFOutputDev()
 
 void SPDFOutputDev::startDoc()
 {
+    while (!t3GlyphStack.empty())
+        popType3Glyph();
     cache->startDoc();
     for (int i = 0; i < nT3Fonts; ++i)
         delete t3FontCache[i];
@@ -92,6 +96,9 @@ void SPDFOutputDev::startPage(int pageNum, const VState& state)
 
 void SPDFOutputDev::endPage()
 {
+    // A glyph procedure the library left unfinished ends with the page.
+    while (!t3GlyphStack.empty())
+        popType3Glyph();
     if (PageBuf)
         SDL_SetClipRect(PageBuf, nullptr);
 }
@@ -103,9 +110,22 @@ void SPDFOutputDev::updateAll(const VState& state, const VFont* f, const Fix fon
     updateFont(f, fontMat, hs);
 }
 
-void SPDFOutputDev::updateFillColor(const VRGB& c) { SPDF_fill_color = SPDF_ColorPixel(c); }
+// A Type 3 glyph that declared its box (d1) is a shape: its procedure's colours do not count.
+void SPDFOutputDev::updateFillColor(const VRGB& c)
+{
+    for (const T3GlyphStack& g : t3GlyphStack)
+        if (g.colourLocked)
+            return;
+    SPDF_fill_color = SPDF_ColorPixel(c);
+}
 
-void SPDFOutputDev::updateStrokeColor(const VRGB& c) { SPDF_stroke_color = SPDF_ColorPixel(c); }
+void SPDFOutputDev::updateStrokeColor(const VRGB& c)
+{
+    for (const T3GlyphStack& g : t3GlyphStack)
+        if (g.colourLocked)
+            return;
+    SPDF_stroke_color = SPDF_ColorPixel(c);
+}
 
 void SPDFOutputDev::updateFont(const VFont* f, const Fix m[4], Fix hs)
 {
@@ -311,10 +331,12 @@ void SPDFOutputDev::strokeLine(int x1, int y1, int x2, int y2, uint32_t colour)
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
-    Draw_Line(PageBuf, x1, y1, x2, y2, colour);
+    Draw_Line(target(), x1, y1, x2, y2, colour);
 }
 
-void SPDFOutputDev::stroke(const VState& state)
+void SPDFOutputDev::stroke(const VState& state) { doStroke(local(state)); }
+
+void SPDFOutputDev::doStroke(const VState& state)
 {
     if (!state.path || !convertPath(state, *state.path, false)) {
         releaseBuffers();
@@ -360,16 +382,16 @@ void SPDFOutputDev::doFill(const VState& state)
                 vx[k] = points[at + k].x;
                 vy[k] = points[at + k].y;
             }
-            SPDF_filledPolygonColor(PageBuf, vx.data(), vy.data(), count, SPDF_fill_color);
+            SPDF_filledPolygonColor(target(), vx.data(), vy.data(), count, SPDF_fill_color);
         }
         at += count;
     }
     releaseBuffers();
 }
 
-void SPDFOutputDev::fill(const VState& state) { doFill(state); }
+void SPDFOutputDev::fill(const VState& state) { doFill(local(state)); }
 
-void SPDFOutputDev::eoFill(const VState& state) { doFill(state); }
+void SPDFOutputDev::eoFill(const VState& state) { doFill(local(state)); }
 
 // ------------------------------------------------------------------ text
 
@@ -380,19 +402,34 @@ void SPDFOutputDev::endString() {}
 void SPDFOutputDev::drawChar(const VState& state, Fix x, Fix y, Fix dx, Fix dy, Fix originX,
                              Fix originY, uint32_t code, const uint32_t* u, int uLen)
 {
-    const Fix* m = state.ctm;
     int64_t tx, ty;
-    transform(m, x - originX, y - originY, tx, ty);
+    transform(state.ctm, x - originX, y - originY, tx, ty);
     const bool visible = (state.render & 3) != 3;
     text.push_back({code, uLen > 0 && u ? u[0] : 0, (int)(tx >> 10), (int)(ty >> 10),
                     visible && font != nullptr});
-    if (!font || !visible)
-        return;
+    if (font && visible)
+        doChar(local(state), x, y, dx, dy, originX, originY, code, u, uLen);
+}
+
+void SPDFOutputDev::doChar(const VState& state, Fix x, Fix y, Fix dx, Fix dy, Fix originX,
+                           Fix originY, uint32_t code, const uint32_t* u, int uLen)
+{
+    const Fix* m = state.ctm;
+    int64_t tx, ty;
+    transform(m, x - originX, y - originY, tx, ty);
     const int64_t adx = ((int64_t)m[0] * dx + (int64_t)m[2] * dy) >> 10;
     const int64_t ady = ((int64_t)m[1] * dx + (int64_t)m[3] * dy) >> 10;
     const int mode = state.render & 3;
+    // Inside a Type 3 glyph that declared its box, text takes the glyph's colour.
+    VRGB fillRGB = state.fill, strokeRGB = state.stroke;
+    for (auto g = t3GlyphStack.rbegin(); g != t3GlyphStack.rend(); ++g)
+        if (g->colourLocked) {
+            fillRGB = strokeRGB = g->lockedFill;
+            break;
+        }
+    SDL_Surface* dst = target();
     if ((state.render & 1) == 0)
-        font->drawChar(state, 0, pixelW, pixelH, PageBuf, textSurface, state.fill, tx / 1024.0,
+        font->drawChar(state, 0, pixelW, pixelH, dst, textSurface, fillRGB, tx / 1024.0,
                        ty / 1024.0, adx / 1024.0, ady / 1024.0, code, u, uLen);
     if (mode == 1 || mode == 2) {
         if (font->hasGetCharPath()) {
@@ -404,10 +441,10 @@ void SPDFOutputDev::drawChar(const VState& state, Fix x, Fix y, Fix dx, Fix dy, 
             at.ctm[4] = (Fix)std::clamp<int64_t>(tx, INT32_MIN, INT32_MAX);
             at.ctm[5] = (Fix)std::clamp<int64_t>(ty, INT32_MIN, INT32_MAX);
             at.path = &glyph;
-            stroke(at);
+            doStroke(at);
         } else {
-            font->drawChar(state, 0, pixelW, pixelH, PageBuf, textSurface, state.stroke,
-                           tx / 1024.0, ty / 1024.0, adx / 1024.0, ady / 1024.0, code, u, uLen);
+            font->drawChar(state, 0, pixelW, pixelH, dst, textSurface, strokeRGB, tx / 1024.0,
+                           ty / 1024.0, adx / 1024.0, ady / 1024.0, code, u, uLen);
         }
     }
 }
@@ -416,12 +453,12 @@ void SPDFOutputDev::drawChar(const VState& state, Fix x, Fix y, Fix dx, Fix dy, 
 
 void SPDFOutputDev::drawImage(const VState& state, VImage& image, bool inlineImg)
 {
-    doImage(state, image, false, false, inlineImg);
+    doImage(local(state), image, false, false, inlineImg);
 }
 
 void SPDFOutputDev::drawImageMask(const VState& state, VImage& image, bool invert, bool inlineImg)
 {
-    doImage(state, image, true, invert, inlineImg);
+    doImage(local(state), image, true, invert, inlineImg);
 }
 
 namespace {
@@ -466,8 +503,9 @@ void SPDFOutputDev::doImage(const VState& state, VImage& image, bool mask, bool 
     const int64_t cxs[4] = {e, a + e, c + e, a + c + e}, cys[4] = {f, b + f, d + f, b + d + f};
     const int64_t x0 = (*std::min_element(cxs, cxs + 4) + 512) >> 10;
     const int64_t y0 = (*std::min_element(cys, cys + 4) + 512) >> 10;
-    const int64_t limW = std::min<int64_t>(pixelW, PageBuf ? PageBuf->w : 0);
-    const int64_t limH = std::min<int64_t>(pixelH, PageBuf ? PageBuf->h : 0);
+    SDL_Surface* const dst = target();
+    const int64_t limW = std::min<int64_t>(pixelW, dst ? dst->w : 0);
+    const int64_t limH = std::min<int64_t>(pixelH, dst ? dst->h : 0);
     const int64_t bx1 = std::max<int64_t>(x0, 0), by1 = std::max<int64_t>(y0, 0);
     const int64_t bx2 = std::min<int64_t>(x0 + scaledW, limW), by2 = std::min<int64_t>(y0 + scaledH, limH);
     if (W <= 0 || H <= 0 || scaledW <= 0 || scaledH <= 0 || bx1 >= bx2 || by1 >= by2) {
@@ -493,7 +531,7 @@ void SPDFOutputDev::doImage(const VState& state, VImage& image, bool mask, bool 
     int rowsRead = 0, accFrom = -1, accRows = 0;
     const uint32_t fillPix = SPDF_fill_color;
     SDL_LockSurface(scratch);
-    SDL_LockSurface(PageBuf);
+    SDL_LockSurface(dst);
     for (int y = 0; y < sH; ++y) {
         const int dy = flipY ? sH - 1 - y : y;  // destination row within the scaled image
         const int64_t py = y0 + dy;
@@ -528,7 +566,7 @@ void SPDFOutputDev::doImage(const VState& state, VImage& image, bool mask, bool 
         if (py < by1 || py >= by2 || accRows == 0)
             continue;
         uint32_t* out = (uint32_t*)((uint8_t*)scratch->pixels + (size_t)(py - by1) * scratch->pitch);
-        const uint32_t* under = (const uint32_t*)((const uint8_t*)PageBuf->pixels + (size_t)py * PageBuf->pitch);
+        const uint32_t* under = (const uint32_t*)((const uint8_t*)dst->pixels + (size_t)py * dst->pitch);
         for (int x = 0; x < sW; ++x) {
             const int dx = flipX ? sW - 1 - x : x;
             const int64_t px = x0 + dx;
@@ -562,12 +600,12 @@ void SPDFOutputDev::doImage(const VState& state, VImage& image, bool mask, bool 
             out[px - bx1] = pix;
         }
     }
-    SDL_UnlockSurface(PageBuf);
+    SDL_UnlockSurface(dst);
     SDL_UnlockSurface(scratch);
     if (inlineImg)
         image.skipRest();
     SDL_Rect from = {0, 0, (Uint16)boxW, (Uint16)boxH}, to = {(Sint16)bx1, (Sint16)by1, 0, 0};
-    SDL_BlitSurface(scratch, &from, PageBuf, &to);
+    SDL_BlitSurface(scratch, &from, dst, &to);
 }
 
 // ------------------------------------------------------------------ links and the screen
@@ -598,4 +636,258 @@ void SPDFOutputDev::drawContents(SDL_Surface* surface, int x, int y, int w, int 
     SDL_BlitSurface(surface, &from, screen, &to);
     if (to.w && to.h)
         SPDF_Update(screen, to.x, to.y, to.w, to.h);
+}
+
+// ------------------------------------------------------------------ Type 3 characters
+
+SDL_Surface* SPDFOutputDev::target() const
+{
+    for (auto g = t3GlyphStack.rbegin(); g != t3GlyphStack.rend(); ++g)
+        if (g->glyph)
+            return g->glyph;
+    return PageBuf;
+}
+
+VState SPDFOutputDev::local(const VState& state) const
+{
+    VState s = state;
+    for (auto g = t3GlyphStack.rbegin(); g != t3GlyphStack.rend(); ++g)
+        if (g->glyph) {
+            s.ctm[4] = (Fix)std::clamp<int64_t>(s.ctm[4] - g->shiftX, INT32_MIN, INT32_MAX);
+            s.ctm[5] = (Fix)std::clamp<int64_t>(s.ctm[5] - g->shiftY, INT32_MIN, INT32_MAX);
+            break;
+        }
+    return s;
+}
+
+T3FontCache* SPDFOutputDev::t3CacheFor(const VFont* f, const Fix* ctm)
+{
+    if (!f)
+        return nullptr;
+    const double a = ctm[0] / 1024.0, b = ctm[1] / 1024.0, c = ctm[2] / 1024.0, d = ctm[3] / 1024.0;
+    for (int i = 0; i < nT3Fonts; ++i) {
+        if (!t3FontCache[i]->matches(f->id, a, b, c, d))
+            continue;
+        T3FontCache* hit = t3FontCache[i];
+        for (int j = i; j > 0; --j)
+            t3FontCache[j] = t3FontCache[j - 1];
+        t3FontCache[0] = hit;
+        return hit;
+    }
+    // A new cache: the glyph box is the font box through the CTM, relative to the origin.
+    const bool given = f->bbox[0] != 0 || f->bbox[1] != 0 || f->bbox[2] != 0 || f->bbox[3] != 0;
+    double xMin = -5, xMax = 25, yMin = -30, yMax = 15;
+    if (given) {
+        const double xs[2] = {f->bbox[0], f->bbox[2]}, ys[2] = {f->bbox[1], f->bbox[3]};
+        xMin = yMin = 1e300;
+        xMax = yMax = -1e300;
+        for (double x : xs)
+            for (double y : ys) {
+                const double dx = a * x + c * y, dy = b * x + d * y;
+                xMin = std::min(xMin, dx), xMax = std::max(xMax, dx);
+                yMin = std::min(yMin, dy), yMax = std::max(yMax, dy);
+            }
+    }
+    // A broken box still gives a box (too large to cache, drawn every time).
+    auto lim = [](double v) { return v == v ? std::clamp(v, -1e6, 1e6) : 0.0; };
+    const int x0 = (int)std::floor(lim(xMin)), y0 = (int)std::floor(lim(yMin));
+    const int w = (int)std::ceil(lim(xMax)) - x0 + 3, h = (int)std::ceil(lim(yMax)) - y0 + 3;
+    if (nT3Fonts == SPDF_T3_CACHES) {
+        // The least recently used cache that no glyph being drawn holds goes.
+        int drop = -1;
+        for (int i = nT3Fonts - 1; i >= 0 && drop < 0; --i) {
+            bool held = false;
+            for (const T3GlyphStack& g : t3GlyphStack)
+                held = held || g.cache == t3FontCache[i];
+            if (!held)
+                drop = i;
+        }
+        if (drop < 0)
+            return nullptr;
+        delete t3FontCache[drop];
+        for (int j = drop; j < nT3Fonts - 1; ++j)
+            t3FontCache[j] = t3FontCache[j + 1];
+        --nT3Fonts;
+    }
+    for (int j = nT3Fonts; j > 0; --j)
+        t3FontCache[j] = t3FontCache[j - 1];
+    t3FontCache[0] = new T3FontCache(f->id, a, b, c, d, x0, y0, w, h);
+    t3FontCache[0]->boxGiven = given;
+    ++nT3Fonts;
+    return t3FontCache[0];
+}
+
+void SPDFOutputDev::drawType3Glyph(T3FontCache* c, const uint8_t* data, int64_t ox, int64_t oy,
+                                   uint32_t colour)
+{
+    SDL_Surface* dst = target();
+    if (!dst || !data)
+        return;
+    const int64_t x0 = (ox >> 10) + c->glyphX, y0 = (oy >> 10) + c->glyphY;
+    const SDL_Rect& clip = dst->clip_rect;
+    const int64_t cx1 = std::max<int64_t>(clip.x, 0), cy1 = std::max<int64_t>(clip.y, 0);
+    const int64_t cx2 = std::min<int64_t>(clip.x + clip.w, dst->w), cy2 = std::min<int64_t>(clip.y + clip.h, dst->h);
+    if (x0 >= cx2 || y0 >= cy2 || x0 + c->glyphW <= cx1 || y0 + c->glyphH <= cy1)
+        return;
+    SDL_LockSurface(dst);
+    for (int j = 0; j < c->glyphH; ++j) {
+        const int64_t py = y0 + j;
+        if (py < cy1 || py >= cy2)
+            continue;
+        uint32_t* row = (uint32_t*)((uint8_t*)dst->pixels + (size_t)py * dst->pitch);
+        const uint8_t* levels = data + (size_t)j * c->glyphW;
+        for (int i = 0; i < c->glyphW; ++i) {
+            const int l = levels[i];
+            const int64_t px = x0 + i;
+            if (!l || px < cx1 || px >= cx2)
+                continue;
+            const uint32_t under = row[px];
+            auto mix = [&](int shift) {
+                const uint32_t fc = (colour >> shift) & 0xFF, uc = (under >> shift) & 0xFF;
+                return ((fc * l + uc * (4 - l)) / 4) << shift;
+            };
+            row[px] = 0xff000000u | mix(16) | mix(8) | mix(0);
+        }
+    }
+    SDL_UnlockSurface(dst);
+}
+
+bool SPDFOutputDev::beginType3Char(const VState& state, const VFont* f, Fix x, Fix y, Fix dx,
+                                   Fix dy, uint32_t code, const uint32_t* u, int uLen)
+{
+    (void)x, (void)y, (void)dx, (void)dy;
+    const Fix* m = state.ctm;
+    const bool visible = (state.render & 3) != 3;
+    text.push_back({code, uLen > 0 && u ? u[0] : 0, m[4] >> 10, m[5] >> 10, visible});
+    if (!visible)
+        return true;  // nothing to draw: the procedure need not run
+    // The character's colour; inside a glyph that declared its box, that glyph's.
+    VRGB fill = state.fill;
+    for (auto g = t3GlyphStack.rbegin(); g != t3GlyphStack.rend(); ++g)
+        if (g->colourLocked) {
+            fill = g->lockedFill;
+            break;
+        }
+    T3FontCache* c = t3CacheFor(f, m);
+    if (c) {
+        if (T3FontCacheTag* tag = c->lookup((uint16_t)code)) {
+            const VState s = local(state);
+            drawType3Glyph(c, c->dataOf(tag), s.ctm[4], s.ctm[5], SPDF_ColorPixel(fill));
+            return true;
+        }
+    }
+    T3GlyphStack g;
+    g.code = (uint16_t)code;
+    g.cache = c;
+    g.textFill = fill;
+    g.origFill = SPDF_fill_color;
+    g.origStroke = SPDF_stroke_color;
+    g.originX = m[4];
+    g.originY = m[5];
+    t3GlyphStack.push_back(g);
+    return false;
+}
+
+void SPDFOutputDev::type3D0(const VState& state, Fix wx, Fix wy)
+{
+    (void)state, (void)wx, (void)wy;
+    if (!t3GlyphStack.empty())
+        t3GlyphStack.back().haveDx = true;
+}
+
+void SPDFOutputDev::type3D1(const VState& state, Fix wx, Fix wy, Fix llx, Fix lly, Fix urx, Fix ury)
+{
+    if (t3GlyphStack.empty() || t3GlyphStack.back().haveDx)
+        return;
+    T3GlyphStack& g = t3GlyphStack.back();
+    g.haveDx = true;
+    g.colourLocked = true;
+    g.lockedFill = g.textFill;
+    SPDF_fill_color = SPDF_stroke_color = SPDF_ColorPixel(g.textFill);
+    T3FontCache* c = g.cache;
+    // Glyphs inside glyphs are drawn, not cached, past a few levels.
+    if (!c || !c->caches() || t3GlyphStack.size() > SPDF_T3_CACHES)
+        return;
+    // The declared box in pixels from the origin.
+    const Fix* m = state.ctm;
+    const Fix xs[2] = {llx, urx}, ys[2] = {lly, ury};
+    double xMin = 1e300, xMax = -1e300, yMin = 1e300, yMax = -1e300;
+    for (Fix x : xs)
+        for (Fix y : ys) {
+            const double dx = ((double)m[0] * x + (double)m[2] * y) / (1024.0 * 1024.0);
+            const double dy = ((double)m[1] * x + (double)m[3] * y) / (1024.0 * 1024.0);
+            xMin = std::min(xMin, dx), xMax = std::max(xMax, dx);
+            yMin = std::min(yMin, dy), yMax = std::max(yMax, dy);
+        }
+    uint8_t* data = c->enterGlyph(g.code, wx / 1024.0, wy / 1024.0, xMin, yMin, xMax, yMax);
+    if (!data)
+        return;
+    T3FontCacheTag* tag = c->lookup(g.code);
+    SDL_Surface* glyph = SDL_CreateRGBSurface(SDL_SWSURFACE, c->glyphW, c->glyphH, 32, 0xff0000,
+                                              0xff00, 0xff, 0xff000000);
+    if (!glyph || !tag) {
+        if (glyph)
+            SDL_FreeSurface(glyph);
+        if (tag)
+            tag->mru = 0;  // not valid; the ages of the set stay a permutation
+        return;
+    }
+    SDL_SetAlpha(glyph, 0, 255);
+    SDL_FillRect(glyph, nullptr, 0xffffffffu);
+    g.cacheTag = tag;
+    g.cacheData = data;
+    g.glyph = glyph;
+    g.origW = pixelW;
+    g.origH = pixelH;
+    pixelW = c->glyphW;
+    pixelH = c->glyphH;
+    // The glyph is drawn in black with its origin at (-glyphX, -glyphY) of the bitmap.
+    g.shiftX = g.originX + (int64_t)c->glyphX * FIX_ONE;
+    g.shiftY = g.originY + (int64_t)c->glyphY * FIX_ONE;
+    g.lockedFill = {0, 0, 0};
+    SPDF_fill_color = SPDF_stroke_color = 0xff000000u;
+}
+
+void SPDFOutputDev::popType3Glyph()
+{
+    T3GlyphStack& g = t3GlyphStack.back();
+    if (g.glyph) {
+        SDL_FreeSurface(g.glyph);
+        pixelW = g.origW;
+        pixelH = g.origH;
+    }
+    SPDF_fill_color = g.origFill;
+    SPDF_stroke_color = g.origStroke;
+    t3GlyphStack.pop_back();
+}
+
+void SPDFOutputDev::endType3Char(const VState& state)
+{
+    (void)state;
+    if (t3GlyphStack.empty())
+        return;
+    const T3GlyphStack g = t3GlyphStack.back();
+    if (g.glyph) {
+        // Grey of each pixel to its coverage level.
+        SDL_LockSurface(g.glyph);
+        for (int j = 0; j < g.glyph->h; ++j) {
+            const uint32_t* row = (const uint32_t*)((const uint8_t*)g.glyph->pixels + (size_t)j * g.glyph->pitch);
+            uint8_t* out = g.cacheData + (size_t)j * g.glyph->w;
+            for (int i = 0; i < g.glyph->w; ++i) {
+                const uint32_t p = row[i];
+                const int sum = (int)((p >> 16) & 0xFF) + (int)((p >> 8) & 0xFF) + (int)(p & 0xFF);
+                out[i] = (uint8_t)T3GlyphLevel((sum * 1024 + 382) / 765);
+            }
+        }
+        SDL_UnlockSurface(g.glyph);
+    }
+    popType3Glyph();
+    if (g.glyph) {
+        // Placed where the target now is: the page, or the glyph around this one.
+        VState at{};
+        at.ctm[4] = (Fix)g.originX;
+        at.ctm[5] = (Fix)g.originY;
+        at = local(at);
+        drawType3Glyph(g.cache, g.cacheData, at.ctm[4], at.ctm[5], SPDF_ColorPixel(g.textFill));
+    }
 }

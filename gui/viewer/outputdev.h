@@ -48,7 +48,9 @@ public:
 
     bool upsideDown() { return true; }
     bool useDrawChar() { return true; }
-    bool interpretType3Chars() { return false; }
+    // Type 3 glyphs are drawn by their procedures (and kept in the glyph caches): a document
+    // set in bitmap fonts shows its text.
+    bool interpretType3Chars() { return true; }
     bool needNonText() { return false; }
 
     void startDoc();
@@ -68,6 +70,11 @@ public:
     void drawImage(const VState& state, VImage& image, bool inlineImg) override;
     void drawImageMask(const VState& state, VImage& image, bool invert, bool inlineImg) override;
     void drawLink(const Fix rect[4], Fix borderWidth, const VState& state) override;
+    bool beginType3Char(const VState& state, const VFont* font, Fix x, Fix y, Fix dx, Fix dy,
+                        uint32_t code, const uint32_t* u, int uLen) override;
+    void endType3Char(const VState& state) override;
+    void type3D0(const VState& state, Fix wx, Fix wy) override;
+    void type3D1(const VState& state, Fix wx, Fix wy, Fix llx, Fix lly, Fix urx, Fix ury) override;
     // Copies the surface's top-left w by h pixels to the screen at (x, y), updates them.
     virtual void drawContents(SDL_Surface* surface, int x, int y, int w, int h, unsigned flags = 0);
 
@@ -80,8 +87,41 @@ public:
     // Compound polygons of the last fill: their point counts; and the points.
     const std::vector<int>& lastPolygons() const { return polyCounts; }
     int lastPathPoints() const { return nPoints; }
+    // The Type 3 glyph caches, most recently used first.
+    int t3CacheCount() const { return nT3Fonts; }
+    T3FontCache* t3Cache(int i) const { return i >= 0 && i < nT3Fonts ? t3FontCache[i] : nullptr; }
 
 protected:
+    // One Type 3 character whose procedure runs. While its glyph is being cached, drawing goes
+    // into `glyph` (white paper, the glyph in black) with the glyph origin at (-glyphX,
+    // -glyphY); after d1 the procedure's colour changes are ignored.
+    struct T3GlyphStack {
+        uint16_t code;
+        T3FontCache* cache;
+        T3FontCacheTag* cacheTag = nullptr;
+        uint8_t* cacheData = nullptr;
+        bool haveDx = false;
+        bool colourLocked = false;
+        VRGB lockedFill{0, 0, 0};
+        VRGB textFill;               // the fill colour the character was shown in
+        uint32_t origFill, origStroke;
+        SDL_Surface* glyph = nullptr;
+        int origW = 0, origH = 0;
+        int64_t originX = 0, originY = 0;  // the glyph origin on the device (fixed point)
+        int64_t shiftX = 0, shiftY = 0;    // taken off every CTM's translation while caching
+    };
+    // The surface drawing goes to: the page buffer, or the glyph being cached.
+    SDL_Surface* target() const;
+    // The state in the coordinates of the target.
+    VState local(const VState& state) const;
+    T3FontCache* t3CacheFor(const VFont* font, const Fix* ctm);
+    // Paints a cached glyph with its origin at the device point (ox, oy) (fixed point, target
+    // coordinates) in the colour: coverage level l of 4 mixes l quarters of it with the paper.
+    void drawType3Glyph(T3FontCache* cache, const uint8_t* data, int64_t ox, int64_t oy, uint32_t colour);
+    void popType3Glyph();
+    void doStroke(const VState& state);
+    void doChar(const VState& state, Fix x, Fix y, Fix dx, Fix dy, Fix originX, Fix originY,
+                uint32_t code, const uint32_t* u, int uLen);
     // Converts the path (fill: closed, bounded, joined) into points; false when empty.
     bool convertPath(const VState& state, const VPath& path, bool forFill);
     void convertSubpath(const Fix* ctm, const VPath& path, int sp, bool forFill);
@@ -114,6 +154,7 @@ protected:
     std::vector<int> rectHeap;
     std::vector<int> polyCounts;
     bool strokeWhiteReplaced = false;
+    std::vector<T3GlyphStack> t3GlyphStack;
 };
 
 // The dialog's device: placeholders for a busy flag and input hooks, which nothing calls.

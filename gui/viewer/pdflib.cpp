@@ -189,6 +189,9 @@ std::unique_ptr<VFont> describe(const std::shared_ptr<GfxFont>& f, XRef* xref)
         v->hasName = true;
         v->name = *f->getName();
     }
+    const double* box = f->getFontBBox();
+    for (int i = 0; i < 4; ++i)
+        v->bbox[i] = box[i];
     Ref emb;
     v->embRefNum = f->getEmbeddedFontID(&emb) ? emb.num : -1;
     std::weak_ptr<GfxFont> weak = f;
@@ -315,7 +318,7 @@ public:
     }
     bool upsideDown() override { return true; }
     bool useDrawChar() override { return true; }
-    bool interpretType3Chars() override { return false; }
+    bool interpretType3Chars() override { return true; }
     bool needNonText() override { return true; }
 
     void startPage(int pageNum, GfxState* state, XRef*) override
@@ -362,6 +365,25 @@ public:
     {
         StreamImage img(str, width, height, colorMap);
         dev_->drawImage(vstate(state), img, inlineImg);
+    }
+    bool beginType3Char(GfxState* state, double x, double y, double dx, double dy, CharCode code,
+                        const Unicode* u, int uLen) override
+    {
+        Fix m[4];
+        Fix hs;
+        const VFont* f = font(state, m, hs);
+        return dev_->beginType3Char(vstate(state), f, toFix(x), toFix(y), toFix(dx), toFix(dy),
+                                    (uint32_t)code, (const uint32_t*)u, uLen);
+    }
+    void endType3Char(GfxState* state) override { dev_->endType3Char(vstate(state)); }
+    void type3D0(GfxState* state, double wx, double wy) override
+    {
+        dev_->type3D0(vstate(state), toFix(wx), toFix(wy));
+    }
+    void type3D1(GfxState* state, double wx, double wy, double llx, double lly, double urx,
+                 double ury) override
+    {
+        dev_->type3D1(vstate(state), toFix(wx), toFix(wy), toFix(llx), toFix(lly), toFix(urx), toFix(ury));
     }
 
 private:

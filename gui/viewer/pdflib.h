@@ -86,6 +86,8 @@ struct VFont {
     std::string name;
     int embRefNum = -1;          // below 0: no embedded font file
     std::string extFile;         // external font file, "" for none
+    // The font box in glyph space (Type 3 fonts: their FontBBox); all 0 when not given.
+    double bbox[4] = {};
     // 8-bit fonts.
     std::string names[256];      // glyph names of the encoding, "" for none
     bool hasEncoding = false;
@@ -136,6 +138,17 @@ public:
     virtual void drawImage(const VState& state, VImage& image, bool inlineImg) = 0;
     virtual void drawImageMask(const VState& state, VImage& image, bool invert, bool inlineImg) = 0;
     virtual void drawLink(const Fix rect[4], Fix borderWidth, const VState& state) = 0;
+    // A character of a Type 3 font: the state's CTM maps glyph space to the device with the
+    // glyph origin as its translation; (dx, dy) is the advance in device space. true when the
+    // device has drawn it (from its glyph cache); false runs the glyph's procedure, whose
+    // operations arrive between this call and endType3Char.
+    virtual bool beginType3Char(const VState& state, const VFont* font, Fix x, Fix y, Fix dx,
+                                Fix dy, uint32_t code, const uint32_t* u, int uLen) = 0;
+    virtual void endType3Char(const VState& state) = 0;
+    // The glyph procedure's d0 (width only: the glyph paints in its own colours) and d1
+    // (width and glyph box in glyph space: the glyph is a shape painted in the text's colour).
+    virtual void type3D0(const VState& state, Fix wx, Fix wy) = 0;
+    virtual void type3D1(const VState& state, Fix wx, Fix wy, Fix llx, Fix lly, Fix urx, Fix ury) = 0;
 };
 
 // Double to fixed point, saturated at the 32-bit range.
