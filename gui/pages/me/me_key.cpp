@@ -773,18 +773,18 @@ int pc_me_key_edge_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     if (strcmp(path, EdgeFineKeyCmd) == 0) {
         if (strcmp(value, "true") == 0) {
             BT_SetDisable(53, 1);
-            S.finekey = 1;
+            S.FineKeyActive = 1;
         } else {
-            S.finekey = 0;
-            if (!S.emboss)
+            S.FineKeyActive = 0;
+            if (!S.EmbossActive)
                 BT_SetDisable(53, 0);
         }
     } else if (strcmp(path, EdgeEdgeCmd) == 0) {
         if (strcmp(value, "Emboss") == 0) {
-            S.emboss = 1;
+            S.EmbossActive = 1;
         } else {
-            S.emboss = 0;
-            if (!S.finekey)
+            S.EmbossActive = 0;
+            if (!S.FineKeyActive)
                 BT_SetDisable(53, 0);
         }
     }

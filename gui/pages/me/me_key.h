@@ -28,7 +28,8 @@ struct MeKeyState {
     int fill;           // KeyFill_Type: 0 Key Bus, 1 Matte
     int mixptn;         // MatteAdj_MixPtn: 0 Key Wipe, 1 Edge Pattern
     int zabtonptn;      // ZabtonAdj_ZabtonPtn: 0 Key Wipe, 1 Edge Pattern, 2 Mask Pattern
-    int finekey, emboss;  // FineKeyActive, EmbossActive
+    int FineKeyActive;  // the key runs Fine Key (Zabton greyed)
+    int EmbossActive;   // the key's edge is Emboss
 };
 const MeKeyState& MeKey_State();
 // Back to the start values (tests).

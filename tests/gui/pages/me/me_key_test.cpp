@@ -300,17 +300,49 @@ TEST_F(MeKeyTest, EdgeButtonSetFollowsTheModel)
 
 TEST_F(MeKeyTest, ZabtonOfTheSmallModelWatchesFineKeyAndEmboss)
 {
+    // Zabton (53) stays grey while either tally is set, whichever comes and goes first.
+    struct Step {
+        const char* item;
+        const char* value;
+        int fineKey, emboss, visible;
+    };
+    const std::vector<std::vector<Step>> orders = {
+        {{"Fine Key", "true", 1, 0, 1}, {"Edge", "Emboss", 1, 1, 1}, {"Fine Key", "false", 0, 1, 1},
+         {"Edge", "Border", 0, 0, 0}},
+        {{"Fine Key", "true", 1, 0, 1}, {"Edge", "Emboss", 1, 1, 1}, {"Edge", "Border", 1, 0, 1},
+         {"Fine Key", "false", 0, 0, 0}},
+        {{"Edge", "Emboss", 0, 1, 1}, {"Fine Key", "true", 1, 1, 1}, {"Fine Key", "false", 0, 1, 1},
+         {"Edge", "Normal", 0, 0, 0}},
+        {{"Edge", "Emboss", 0, 1, 1}, {"Fine Key", "true", 1, 1, 1}, {"Edge", "Shadow", 1, 0, 1},
+         {"Fine Key", "bogus", 0, 0, 0}},
+    };
     SYS_RefSwrType = 256;
+    for (size_t o = 0; o < orders.size(); ++o) {
+        MeKey_ResetState();
+        enter(0x11220000);
+        for (const Step& st : orders[o]) {
+            const std::string path = std::string("M/E-1@Key2@Edge@") + st.item;
+            tally(path.c_str(), st.value);
+            h_.pass();
+            const std::string at = std::to_string(o) + ": " + st.item + " " + st.value;
+            EXPECT_EQ(MeKey_State().FineKeyActive, st.fineKey) << at;
+            EXPECT_EQ(MeKey_State().EmbossActive, st.emboss) << at;
+            EXPECT_EQ(BT_GetVisible(53), st.visible) << at;
+        }
+    }
+    // Another key's tallies are not this page's.
+    MeKey_ResetState();
+    enter(0x11220000);
+    tally("M/E-1@Key1@Edge@Fine Key", "true");
+    EXPECT_EQ(MeKey_State().FineKeyActive, 0);
+    EXPECT_EQ(BT_GetVisible(53), 0);
+    // The other models leave Zabton to the table: Fine Key does not grey it.
+    SYS_RefSwrType = 64;
     enter(0x11220000);
     tally("M/E-1@Key2@Edge@Fine Key", "true");
-    EXPECT_EQ(BT_GetVisible(53), 1);
-    tally("M/E-1@Key2@Edge@Edge", "Emboss");
-    tally("M/E-1@Key2@Edge@Fine Key", "false");
-    EXPECT_EQ(BT_GetVisible(53), 1);  // the table's own Emboss condition
-    tally("M/E-1@Key2@Edge@Edge", "Border");
+    h_.pass();
+    EXPECT_EQ(MeKey_State().FineKeyActive, 0);
     EXPECT_EQ(BT_GetVisible(53), 0);
-    EXPECT_EQ(MeKey_State().finekey, 0);
-    EXPECT_EQ(MeKey_State().emboss, 0);
 }
 
 TEST_F(MeKeyTest, SmallModelRefusesItsMissingPagesAndKeepsThePageOnScreen)
