@@ -13,6 +13,7 @@
 #include "base/device.h"
 #include "draw/window_internal.h"
 #include "gui/pages/fxu/fxu_rows.h"
+#include "gui/pages/page_jump.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_inout.h"
@@ -503,6 +504,35 @@ TEST_F(FxuPagesTest, TabsSwitchTheirActiveIndicatorAndPageJumpsReachThePages)
     for (const auto& j : jumps) {
         ASSERT_EQ(CreatePage(win_field_page_id(j.field)), 0) << j.field;
         EXPECT_EQ(Page->id, j.shown) << j.field;
+    }
+}
+
+// Bkgd has one page number and a row for each kind of unit: the left tab, the bottom tab and the
+// page-jump window all open the reference model's row.
+TEST_F(FxuPagesTest, BkgdOpensTheReferenceModelsRowFromEveryWayIn)
+{
+    const struct {
+        int model;
+        PageId shown;
+    } cases[] = {{2, 0x41610200}, {0, 0x41610100}, {1, 0x41610200}, {4, 0x41610100}, {3, 0x41610100}};
+    for (const auto& c : cases) {
+        fxuReference(0x01, c.model);
+        const std::string at = "model " + std::to_string(c.model);
+        enter(0x41110000);
+        pagejump::click(h_, 48, 73 + 65 * 5 + 30);  // left tab 6 "Input/Output"
+        ASSERT_NE(Page, nullptr);
+        EXPECT_EQ(Page->id, c.shown) << at;
+        EXPECT_EQ(GL_NowPage, 0x41610000u) << at;
+        enter(0x41630000);
+        pagejump::click(h_, 101 + 42, 563);  // bottom tab 1 "Bkgd"
+        EXPECT_EQ(Page->id, c.shown) << at;
+        enter(0x00110000);
+        pagejump::jump(h_, "4161");
+        EXPECT_EQ(Page->id, c.shown) << at;
+        // The wide units' row adds the Bkgd Fill buttons.
+        EXPECT_EQ(button(18) != nullptr, c.shown == 0x41610200) << at;
+        ASSERT_NE(button(17), nullptr) << at;
+        EXPECT_STREQ(button(17)->caption, "Bkgd") << at;
     }
 }
 
