@@ -13,12 +13,13 @@ PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 const PageId PageTable_NotYetBuilt[] = {
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
-    0x61130000,  // the Key Frame Path tab (no record given yet)
+    0x61130000,  // the Key Frame Path tab: no page is specified for it
     0x73210007,  // the panel set-up 10 Key Region Assign page, jumped to from Region Select
-    // Named by the M/E key pages: Signal Select and key priority.
+    // Named by the M/E key pages: Signal Select.
     0x11110003,
+    // The M/E Misc Key Priority and Next Key Priority tabs, panes and the key pages' Key
+    // Priority button: no page is specified for them.
     0x11730000,
-    // The M/E Misc Next Key Priority tab.
     0x11740000,
     // The PGM Config set-up page Key Assign's lock names.
     0x73310002,

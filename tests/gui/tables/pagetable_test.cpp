@@ -15,6 +15,7 @@
 #include "app/pagelookup.h"
 #include "draw/window_internal.h"
 #include "support/kw4harness.h"
+#include "support/procs.h"
 #include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "pages/file/fieldinvert.h"
@@ -420,4 +421,63 @@ TEST(PageTableTest, ControllersWithoutRecordsStayUnnamed)
             for (const ObjectSlot& s : PageTable[i].slots)
                 EXPECT_FALSE(s.type == OBJ_PC && s.definition == static_cast<const void*>(h.pc)) << h.name << " named by " << hex(PageTable[i].id);
     }
+}
+
+// The M/E Misc Key Priority and Next Key Priority pages and the Key Frame Path page have no
+// record: every way in to them (status panes, tabs, the key pages' Key Priority button, the
+// page-jump window) logs "Can't find ID" and leaves the page on screen as it was.
+TEST(PageTableTest, PagesWithoutARecordKeepThePageOnScreen)
+{
+    const PageId unbuilt[] = {0x11730000, 0x11740000, 0x61130000};
+    for (PageId id : unbuilt) {
+        bool listed = false;
+        for (const PageId* n = PageTable_NotYetBuilt; *n; ++n)
+            listed = listed || *n == id;
+        EXPECT_TRUE(listed) << hex(id);
+    }
+    Page_SetTable(nullptr);
+    Kw4Harness h(Kw4Harness::defaultIni() + "LogFileName=/var/log2/kw4.log\n");
+    h.start();
+    h.finishStartup();
+    auto click = [&](int x, int y) {
+        h.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h.pass(3, 10);
+    };
+    // How often the log says the id has no page.
+    auto logged = [&](PageId id) {
+        char line[40];
+        snprintf(line, sizeof line, "Can't find ID: %Xh", id);
+        const std::string log = ReadFile(h.root().at("/var/log2/kw4.log"));
+        int n = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    };
+    const struct {
+        const char* way;
+        PageId from;
+        int x, y;
+        PageId asked;
+    } ways[] = {
+        {"Misc pane Key Priority", 0x11710000, 350, 120, 0x11730000},
+        {"Misc pane Next Key Priority", 0x12710000, 450, 120, 0x12740000},
+        {"Misc bottom tab 3", 0x11710000, 101 + 2 * 86 + 42, 563, 0x11730000},
+        {"Misc bottom tab 4", 0x13710000, 101 + 3 * 86 + 42, 563, 0x13740000},
+        {"Key Type button 37", 0x12110000, 154 + 98 * 4, 216 + 88 * 2, 0x12730000},
+        {"Key Frame bottom tab 3", 0x61110000, 101 + 2 * 86 + 42, 563, 0x61130000},
+    };
+    for (const auto& w : ways) {
+        ASSERT_EQ(CreatePage(w.from), 0) << w.way;
+        h.pass(3);
+        const int before = logged(w.asked);
+        const PageRecord* shown = Page;
+        click(w.x, w.y);
+        EXPECT_EQ(GL_NowPage, w.from) << w.way;
+        EXPECT_EQ(Page, shown) << w.way;
+        EXPECT_EQ(logged(w.asked), before + 1) << w.way;
+    }
+    for (PageId id : unbuilt)
+        EXPECT_EQ(CreatePage(id), -1) << hex(id);
 }
