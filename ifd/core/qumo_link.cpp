@@ -463,10 +463,22 @@ int ifd_exec_qumo(SOCK_SET* ss)
     return 0;
 }
 
+namespace {
+int open_index_ends(SOCK_SET* ss, const std::string& rd, const std::string& wr);
+}  // namespace
+
 int ifd_qumo_fifo_connection(SOCK_SET* ss)
 {
     std::string rd = index_fifo(0);
     std::string wr = index_fifo(1);
+    // The helper opens its ends within a second of reading the pid: the loop comes back for
+    // ours then rather than wait inside a pass, which would hold up every client and link.
+    if (gQumoSet.indx_open_ms != 0) {
+        if (now_ms() < gQumoSet.indx_open_ms)
+            return 1;
+        gQumoSet.indx_open_ms = 0;
+        return open_index_ends(ss, rd, wr);
+    }
     if (!make_fifo(rd)) {
         Log_Report(REPORT_STDOUT, 3, kLinkModule, "mkfifo: %s errno = %d.", rd.c_str(), errno);
         return -1;
@@ -491,8 +503,13 @@ int ifd_qumo_fifo_connection(SOCK_SET* ss)
     close(sfd);
     if (w != n)
         Log_Output(3, kLinkModule, "ifd_qumo_fifo_connection: pid not written, errno [%d].", errno);
-    // The helper opens its ends once it has read the pid.
-    ifd_wait_msec(kIndexWaitMs);
+    gQumoSet.indx_open_ms = now_ms() + kIndexWaitMs;
+    return 1;
+}
+
+namespace {
+int open_index_ends(SOCK_SET* ss, const std::string& rd, const std::string& wr)
+{
     int rfd = open_fifo(rd, O_RDONLY);
     if (rfd < 0) {
         unlink(rd.c_str());
@@ -513,12 +530,13 @@ int ifd_qumo_fifo_connection(SOCK_SET* ss)
     Log_Output(2, kLinkModule, "ifd_qumo_fifo_connection: index channel open [%d]/[%d].", rfd, wfd);
     return 0;
 }
+}  // namespace
 
 void ifd_qumo_open_step(SOCK_SET* ss)
 {
     if (gQumoSet.indx_rfd != 0 || !ready_word(QUMO_CH_MAIN) || now_ms() < gQumoSet.indx_retry_ms)
         return;
-    if (ifd_qumo_fifo_connection(ss) != 0)
+    if (ifd_qumo_fifo_connection(ss) < 0)
         gQumoSet.indx_retry_ms = now_ms() + kIndexRetryMs;
 }
 

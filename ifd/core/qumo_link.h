@@ -71,6 +71,7 @@ struct QumoSet_t {
     int request_fd;
     pid_t pid;            // the helper's process (0: not started)
     long long indx_retry_ms;  // no index open before this (after one that waited in vain)
+    long long indx_open_ms;   // pid written: our ends are opened from this time on (0: none)
     // Data-LAN host info of this panel.
     uint16_t ctrllan_id;
     uint16_t unit_id;
@@ -128,8 +129,9 @@ void ifd_qumo_reset();
 int ifd_qumo_pipe_connection();
 // Starts the helper (once; not when its main process has announced itself); 0.
 int ifd_exec_qumo(SOCK_SET* ss);
-// Opens the index channel; 0, or -1 to -5 (FIFOs not made, server FIFO not there, ends not
-// opened).
+// Opens the index channel in two calls: the first registers the daemon's pid with the helper
+// and returns 1; a call a second or more later opens the daemon's ends. 1 while waiting, 0 once
+// open, or -1 to -5 (FIFOs not made, server FIFO not there, ends not opened).
 int ifd_qumo_fifo_connection(SOCK_SET* ss);
 
 // The loop's steps: the index channel opened once the main process is ready; every readable

@@ -128,6 +128,36 @@ TEST_F(QumoLink, SocketPairsAreRecordedInTheCommonArea)
     EXPECT_EQ(ifd_qumo_channel(QUMO_CH_REQUEST).fd[1], gQumoSet.request_fd);
 }
 
+// The helper opens its ends of the index channel within a second of reading the daemon's pid:
+// the daemon does not wait for it inside a pass, it registers and comes back for its own ends.
+TEST_F(QumoLink, IndexChannelIsOpenedWithoutWaitingInsideAPass)
+{
+    const std::string server = root_.at("/tmp/kvtmain.2");
+    ASSERT_EQ(mkfifo(server.c_str(), 0600), 0);
+    int srv = open(server.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(srv, 0);
+    readers_.push_back(srv);
+    EXPECT_EQ(ifd_qumo_fifo_connection(&sock_set), 1);
+    char buf[64] = {};
+    ASSERT_GT(read(srv, buf, sizeof buf - 1), 0);
+    EXPECT_EQ(std::string(buf), std::to_string(getpid()) + "\n");
+    EXPECT_EQ(gQumoSet.indx_rfd, 0);
+    // Within the helper's second: nothing opened, the pid not written again.
+    EXPECT_EQ(ifd_qumo_fifo_connection(&sock_set), 1);
+    EXPECT_LT(read(srv, buf, sizeof buf), 1);
+    EXPECT_EQ(gQumoSet.indx_rfd, 0);
+    // The helper has opened its read end of ".1"; the second is over.
+    int helper = open(root_.at("/tmp/kvtmain.2." + std::to_string(getpid()) + ".1").c_str(),
+                      O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(helper, 0);
+    readers_.push_back(helper);
+    gQumoSet.indx_open_ms = 1;
+    EXPECT_EQ(ifd_qumo_fifo_connection(&sock_set), 0);
+    EXPECT_GT(gQumoSet.indx_rfd, 0);
+    EXPECT_GT(gQumoSet.indx_wfd, 0);
+    EXPECT_EQ(gQumoSet.indx_open_ms, 0);
+}
+
 TEST_F(QumoLink, SplitNoticeIsTakenOnceWholeAndWithoutPanelLinkSendsNothing)
 {
     ASSERT_EQ(ifd_qumo_pipe_connection(), 0);
