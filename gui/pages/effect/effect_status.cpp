@@ -153,7 +153,8 @@ void effect_status_detail_draw()
 {
     EffectStatusRecord& s = EffectStatus[EffectStatusSel];
     Register_Exist_Effect_AllRegion(EffectStatusSel, s.presence);
-    effect_detail_regions_draw(0, EffectStatusSel, s.name, 1);
+    // An empty record's name is its number, for its grid cell; the title names no register.
+    effect_detail_regions_draw(0, EffectStatusSel, s.empty ? "" : s.name, 1);
     Status_Detail_Redraw = 0;
 }
 

@@ -432,6 +432,34 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000042,12,12,true"});
 }
 
+// The detail title of a register names it; an empty register's title is its number alone
+// (the number that its grid cell shows in grey is no name).
+TEST_F(EffectPages, StatusDetailTitleOfAnEmptyRegisterHasNoName)
+{
+    list("M/E-1", "1,,Wipe A,,,0");
+    enter(0x62000000);
+    // Pixels of the title's colour in the title bar right of "n:".
+    auto nameInk = [](int n) {
+        const std::string head = std::to_string(n) + ":";
+        const int from = 320 + TDL_GetSymbolWidth(head.c_str(), 3) + 1;
+        const uint32_t ground = shot::at(Screen, 696, 81);  // as the screen's depth keeps it
+        int ink = 0;
+        for (uint32_t p : shot::grab(from, 80, 697 - from, 17))
+            ink += p != ground;
+        return ink;
+    };
+    struct {
+        int number;
+        bool named;
+    } cases[] = {{1, true}, {4, false}, {99, false}};
+    for (auto& c : cases) {
+        knob(1, c.number);
+        h_.pass(2);
+        EXPECT_EQ(effect_status_selected(), c.number - 1);
+        EXPECT_EQ(nameInk(c.number) > 0, c.named) << c.number;
+    }
+}
+
 // Every page of the group is the target of the tabs it shows, every tab leads to a page of the
 // group or to one not built yet, and the page-jump window reaches the pages by number.
 TEST_F(EffectPages, PagesAreReachedByTheirTabsAndByPageJump)
