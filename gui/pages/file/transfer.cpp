@@ -335,6 +335,8 @@ int xferlist_result_display()
     for (const XferNode* n = FileXferList; n; n = n->next) {
         if (n->state == XFER_NG) {
             Err_Add("%s", n->result);
+            // The list names the file and the answer; the log keeps both ends of the transfer.
+            Log_Output(9, LOG_MODULE, "transfer failed: %s -> %s: %s", n->source, n->destination, n->result);
             AutoLoad = AutoSave = 0;
         } else if (n->state == XFER_ERROR) {
             AutoLoad = AutoSave = 0;

@@ -3,6 +3,9 @@
 // version files, the evaluation of a finished list and the inhibit page of a running one.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,6 +223,8 @@ TEST_F(Transfers, ResultsOfAFinishedList)
         {{{"PNL001D001:GUI_0000.PST", hdd("x.GUI_0000.PST"), XFER_OK, "OK"}}, 0, 0, false},
         {{{"a", "b", XFER_ERROR, "cancelled"}}, 0, 0, false},
     };
+    h_.root().mkdir("/var/log2");
+    Log_Init("/var/log2/kw4.log", 1000000);
     for (const Case& c : cases) {
         XferNode* list = nullptr;
         for (const Node& n : c.nodes) {
@@ -242,6 +247,13 @@ TEST_F(Transfers, ResultsOfAFinishedList)
         FileXferList = nullptr;
         Err_Clear();
     }
+    Log_Init(nullptr, 1000000);
+    // The failed file of the half-failed list is logged with where it was going and why.
+    std::ifstream in(h_.root().at("/var/log2/kw4.log"));
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("transfer failed: c -> d: d: NG(No File)"), std::string::npos) << log.str();
+    EXPECT_EQ(log.str().find("transfer failed: a ->"), std::string::npos);
 }
 
 // While a background transfer runs a group's pages show its top page with the inhibit text.
