@@ -188,6 +188,35 @@ TEST_F(CopySwapTest, APressWithinTheLockTimeIsIgnored)
     EXPECT_EQ(sent("put Copy/Swap@Copy").size(), 2u);
 }
 
+// Touches as the board gives them (through the main loop and its chattering filter): a second
+// press 140 ms after the first, past the filter, is still within the 150 ms lock.
+TEST_F(CopySwapTest, ASecondTouchWithinTheLockTimeSendsNothing)
+{
+    enter(0x31110000);
+    pick(1, 0);
+    pick(2, 1);
+    struct {
+        int button, x, gapMs;
+        const char* line;
+        size_t sent;
+    } cases[] = {
+        {50, 252, 140, "put Copy/Swap@Swap", 1}, {49, 154, 140, "put Copy/Swap@Copy", 1},
+        {50, 252, 100, "put Copy/Swap@Swap", 1}, {50, 252, 200, "put Copy/Swap@Swap", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.button) + " " + std::to_string(c.gapMs));
+        h_.pass(30, 10);
+        Net_TestReset();
+        for (int k = 0; k < 2; ++k) {
+            Kw4Harness::mouseDown(c.x, 480);
+            Kw4Harness::mouseUp(c.x, 480);
+            h_.pass(c.gapMs / 10, 10);
+        }
+        h_.pass(30, 10);
+        EXPECT_EQ(sent(c.line).size(), c.sent);
+    }
+}
+
 // ---------------------------------------------------------------- grey-outs
 
 TEST_F(CopySwapTest, DualLinkAndThreeDGreyTheBanksTheyStop)
