@@ -139,6 +139,18 @@ void caption(ButtonRecord* b, SDL_Surface* image, int offset, int font, unsigned
 
 }  // namespace
 
+SDL_Surface* bt_face(const ButtonRecord* b, int* font, int* offset, bool* centred)
+{
+    const Look l = lookOf(b);
+    if (font)
+        *font = l.font;
+    if (offset)
+        *offset = l.offset;
+    if (centred)
+        *centred = l.centred;
+    return l.image;
+}
+
 unsigned bt_text_colour(const ButtonRecord* b)
 {
     if (b->state == BTS_ON || b->state == BTS_THIRD)

@@ -40,6 +40,9 @@ unsigned bt_text_colour(const ButtonRecord* b);
 SDL_Surface* bt_toggle_face(const ButtonRecord* b);
 // The execute face; colour, when given, turns black while pressed.
 SDL_Surface* bt_execute_face(const ButtonRecord* b, unsigned* colour);
+// The face a normal drawer puts up for the button now (null for a type without one), and
+// where its caption goes: font, offset from the top, centred or wrapped from the left.
+SDL_Surface* bt_face(const ButtonRecord* b, int* font = nullptr, int* offset = nullptr, bool* centred = nullptr);
 // The caption wrapped within the face from offset (an icon name through draw_icon).
 void bt_draw_caption(ButtonRecord* b, SDL_Surface* face, int offset, int font, unsigned colour);
 // Updates the button's rectangle on screen and clears its dirty flag.

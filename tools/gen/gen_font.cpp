@@ -24,6 +24,7 @@ constexpr int kGlyphMax = 64;
 
 struct FontSpec {
     int pixelSize;  // em size in pixels
+    int widthSize;  // em width in pixels: below pixelSize, a narrower face
     int height;     // line height: every glyph of the font is this many rows
     bool bold;
     const char* use;
@@ -31,17 +32,20 @@ struct FontSpec {
 
 // Sizes by the layouts: the clock band at the top right is 10 rows, a message pane shows
 // eleven lines of font 4 in 160 rows, numeric fields advance 12 pixels a digit in font 9.
+// A knob's two-line caption in font 3 starts 25 rows above its slider, so font 3 is 12 rows
+// a line; fonts 3 and 4 are a little narrower than they are high, so that a list's date and
+// time ("Dec.28.2026 13:00:00" in 136 pixels) and a pane's question line keep whole.
 const FontSpec kSpecs[kFonts] = {
-    {8, 10, false, "tiny: clock and corner marks"},
-    {10, 12, false, "small values and notes"},
-    {11, 13, false, "small labels"},
-    {13, 15, false, "button and tab captions, lists"},
-    {12, 14, false, "pane and box texts"},
-    {10, 12, true, "numbers under icons"},
-    {14, 16, false, "titles of pages and areas"},
-    {15, 18, true, "large labels"},
-    {15, 17, false, "captions and pane titles"},
-    {17, 20, true, "input fields and the page number"},
+    {8, 8, 10, false, "tiny: clock and corner marks"},
+    {10, 10, 12, false, "small values and notes"},
+    {11, 11, 13, false, "small labels"},
+    {12, 11, 12, false, "button and tab captions, lists"},
+    {12, 11, 14, false, "pane and box texts"},
+    {10, 10, 12, true, "numbers under icons"},
+    {14, 14, 16, false, "titles of pages and areas"},
+    {15, 15, 18, true, "large labels"},
+    {15, 15, 17, false, "captions and pane titles"},
+    {17, 17, 20, true, "input fields and the page number"},
 };
 
 void putLe32(std::vector<unsigned char>& out, uint32_t v)
@@ -84,7 +88,7 @@ int main(int argc, char** argv)
     std::vector<unsigned char> ofs;
     for (int f = 0; f < kFonts; ++f) {
         FT_Face face = faces[kSpecs[f].bold ? 1 : 0];
-        FT_Set_Pixel_Sizes(face, 0, (FT_UInt)kSpecs[f].pixelSize);
+        FT_Set_Pixel_Sizes(face, (FT_UInt)kSpecs[f].widthSize, (FT_UInt)kSpecs[f].pixelSize);
         const int h = std::min(kSpecs[f].height, kGlyphMax);
         const int descent = (int)std::lround(-face->size->metrics.descender / 64.0);
         const int ascent = h - descent;  // the baseline row

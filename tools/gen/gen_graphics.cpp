@@ -433,7 +433,8 @@ const Size kSizes[] = {
     {"HF", 86, 65}, {"HFS_", 86, 40}, {"VF", 91, 65},
     {"NB", 94, 80}, {"NBS_", 94, 52},
     // buttons
-    {"EXE_", 84, 65}, {"JMP_", 84, 65}, {"TGA_", 84, 65}, {"TGL_", 84, 65}, {"TRR_", 84, 65},
+    // The find key is as high as the pages give its touch area (a 49-row rectangle).
+    {"EXE_", 84, 65}, {"JMP_", 84, 65}, {"JMP_Find", 84, 49}, {"TGA_", 84, 65}, {"TGL_", 84, 65}, {"TRR_", 84, 65},
     {"TRL_", 84, 65}, {"OKINI_", 84, 65}, {"KEYFRAME_RUN", 84, 65},
     {"TAB_", 100, 45}, {"PD_", 89, 40}, {"PDl_", 178, 40},
     {"icon_", 14, 16}, {"icon_rew", 24, 16}, {"icon_play", 8, 16}, {"icon_ff", 16, 16},
@@ -586,10 +587,12 @@ Canvas drawNamed(const std::string& n)
             c.fill(2, 2, c.w - 3, c.h - 3, kAmber);
         } else if (has(n, "Trail")) {
             c.frame(4, 4, c.w - 5, c.h - 5, 0xC0C0C0);
+            // The status pane centres the trail's kind in pixels 28 to 76 of the picture:
+            // the arrow keeps to the margin beside it.
             if (has(n, "Post"))
-                arrow(c, c.w * 0.6, c.h / 2.0, 8, Right, kTeal);
+                arrow(c, c.w - 16.0, c.h / 2.0, 8, Right, kTeal);
             else if (has(n, "Pre"))
-                arrow(c, c.w * 0.4, c.h / 2.0, 8, Left, kTeal);
+                arrow(c, 16.0, c.h / 2.0, 8, Left, kTeal);
             else
                 c.line(10, c.h / 2.0, c.w - 10, c.h / 2.0, 2, 0x808080);
         } else {
@@ -641,8 +644,8 @@ Canvas drawNamed(const std::string& n)
             arrow(c, cx, 22.0, 9, Left, ink);
         else if (n.rfind("NEXT_", 0) == 0)
             arrow(c, cx, 22.0, 9, Right, ink);
-        else if (n.rfind("PRV_", 0) == 0)
-            arrow(c, c.w - 12.0, c.h - 14.0, 5, Left, ink);
+        else if (n.rfind("PRV_", 0) == 0)  // beside "Prev": the page number below runs to the edge
+            arrow(c, c.w - 12.0, 14.0, 5, Left, ink);
         else if (n.rfind("TRR_", 0) == 0)
             arrow(c, c.w - 12.0, cy, 5, Right, ink);
         else if (n.rfind("TRL_", 0) == 0)

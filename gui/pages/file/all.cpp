@@ -1183,27 +1183,28 @@ int allProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
     return 0;
 }
 
+// Three rows of 65-pixel faces between the arrows and the bottom tabs; each touch area is its face.
 #define CAT_BTN(id, caption, name, x, y) \
-    BT_BUTTON(id, caption, "Category", BTT_TOGGLE, BT_RECT(x, y, x + 94, y + 50), ALL_CMD "Category@" name "#*")
+    BT_BUTTON(id, caption, "Category", BTT_TOGGLE, BT_RECT(x, y, x + 94, y + 64), ALL_CMD "Category@" name "#*")
 ButtonDef bt_file_all[] = {
-    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 140, 199, 172), ALL_CMD "Device A#*"),
-    BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(210, 140, 340, 172), ALL_CMD "Dir A#*"),
-    BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(406, 140, 495, 172), ALL_CMD "Device B#*"),
-    BT_BUTTON(4, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(506, 140, 636, 172), ALL_CMD "Dir B#*"),
-    BT_BUTTON(5, "Save", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(250, 256, 340, 282), ALL_CMD "L to R#*"),
-    BT_BUTTON(6, "Load", nullptr, BTT_TRANSFER_LEFT, BT_RECT(406, 256, 496, 282), ALL_CMD "R to L#*"),
-    BT_BUTTON(7, "All Select", nullptr, BTT_TOGGLE, BT_RECT(616, 334, 698, 384), ALL_CMD "All Select#*"),
-    BT_BUTTON(8, "CLR Before\nLoad", nullptr, BTT_TOGGLE, BT_RECT(616, 462, 698, 512), ALL_CMD "CLR Before Load#*"),
-    CAT_BTN(17, "Setup", "SETUP", 110, 334),
-    CAT_BTN(18, "Initial\nStatus", "INITSTAT", 210, 334),
-    CAT_BTN(19, "Key\nMemory", "KEYMEM", 310, 334),
-    CAT_BTN(20, "Video Proc\nMemory", "VPROCMEM", 410, 334),
-    CAT_BTN(22, "Frame\nMemory", "FRAMEMEM", 510, 334),
-    CAT_BTN(33, "Effect", "EFFECT", 110, 398),
-    CAT_BTN(34, "Snapshot", "SNAPSHOT", 210, 398),
-    CAT_BTN(35, "Wipe\nSnapshot", "WSNAP", 310, 398),
-    CAT_BTN(36, "FXU\nSnapshot", "DSNAP", 410, 398),
-    CAT_BTN(37, "Key\nSnapshot", "KSNAP", 510, 398),
+    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 140, 199, 179), ALL_CMD "Device A#*"),
+    BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(210, 140, 340, 179), ALL_CMD "Dir A#*"),
+    BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(406, 140, 495, 179), ALL_CMD "Device B#*"),
+    BT_BUTTON(4, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(506, 140, 636, 179), ALL_CMD "Dir B#*"),
+    BT_BUTTON(5, "Save", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(250, 256, 340, 320), ALL_CMD "L to R#*"),
+    BT_BUTTON(6, "Load", nullptr, BTT_TRANSFER_LEFT, BT_RECT(406, 256, 496, 320), ALL_CMD "R to L#*"),
+    BT_BUTTON(7, "All Select", nullptr, BTT_TOGGLE, BT_RECT(616, 332, 699, 396), ALL_CMD "All Select#*"),
+    BT_BUTTON(8, "CLR Before\nLoad", nullptr, BTT_TOGGLE, BT_RECT(616, 462, 699, 526), ALL_CMD "CLR Before Load#*"),
+    CAT_BTN(17, "Setup", "SETUP", 110, 332),
+    CAT_BTN(18, "Initial\nStatus", "INITSTAT", 210, 332),
+    CAT_BTN(19, "Key\nMemory", "KEYMEM", 310, 332),
+    CAT_BTN(20, "Video Proc\nMemory", "VPROCMEM", 410, 332),
+    CAT_BTN(22, "Frame\nMemory", "FRAMEMEM", 510, 332),
+    CAT_BTN(33, "Effect", "EFFECT", 110, 397),
+    CAT_BTN(34, "Snapshot", "SNAPSHOT", 210, 397),
+    CAT_BTN(35, "Wipe\nSnapshot", "WSNAP", 310, 397),
+    CAT_BTN(36, "FXU\nSnapshot", "DSNAP", 410, 397),
+    CAT_BTN(37, "Key\nSnapshot", "KSNAP", 510, 397),
     CAT_BTN(49, "Shotbox", "SHOTBOX", 110, 462),
     CAT_BTN(50, "Macro", "MACRO", 210, 462),
     CAT_BTN(51, "Macro\nAttachment", "MACROATC", 310, 462),

@@ -16,10 +16,10 @@ extern int DevC_PaneID, DirC_PaneID;
 extern ListDef ls_file_single[];
 // Its buttons 1 to 4, which the pages with buttons of their own begin with.
 #define FILE_SINGLE_BUTTONS                                                                                     \
-    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 194, 122), FILE_CMD "Device C#*"),        \
+    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 198, 122), FILE_CMD "Device C#*"),        \
         BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(204, 80, 300, 122), FILE_CMD "Dir C#*"),         \
-        BT_BUTTON(3, "Rename", nullptr, BTT_EXECUTE, BT_RECT(112, 476, 196, 522), FILE_CMD "Rename#*"),        \
-        BT_BUTTON(4, "Delete", nullptr, BTT_EXECUTE, BT_RECT(212, 476, 296, 522), FILE_CMD "Delete#*")
+        BT_BUTTON(3, "Rename", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 512), FILE_CMD "Rename#*"),        \
+        BT_BUTTON(4, "Delete", nullptr, BTT_EXECUTE, BT_RECT(212, 448, 296, 512), FILE_CMD "Delete#*")
 extern ButtonDef bt_file_single[];
 extern KnobDef nb_file_single[];
 

@@ -43,10 +43,10 @@ const char* const InvalidDirName[25] = {"CON",  "PRN",  "AUX",  "CLOCK$", "NUL",
 
 #define DIR_CMD "LOCAL@File@Directory@"
 ButtonDef bt_file_directory[] = {
-    BT_BUTTON(1, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 194, 122), DIR_CMD "Device#*"),
-    BT_BUTTON(49, "New", nullptr, BTT_EXECUTE, BT_RECT(112, 476, 196, 522), DIR_CMD "New#*"),
-    BT_BUTTON(50, "Rename", nullptr, BTT_EXECUTE, BT_RECT(212, 476, 296, 522), DIR_CMD "Rename#*"),
-    BT_BUTTON(51, "Delete", nullptr, BTT_EXECUTE, BT_RECT(312, 476, 396, 522), DIR_CMD "Delete#*"),
+    BT_BUTTON(1, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 198, 122), DIR_CMD "Device#*"),
+    BT_BUTTON(49, "New", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 512), DIR_CMD "New#*"),
+    BT_BUTTON(50, "Rename", nullptr, BTT_EXECUTE, BT_RECT(212, 448, 296, 512), DIR_CMD "Rename#*"),
+    BT_BUTTON(51, "Delete", nullptr, BTT_EXECUTE, BT_RECT(312, 448, 396, 512), DIR_CMD "Delete#*"),
     BT_END,
 };
 ListDef ls_file_directory[] = {

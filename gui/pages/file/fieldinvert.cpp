@@ -44,7 +44,7 @@ ListDef ls_file_fieldinvert[] = {
 ButtonDef bt_file_fieldinvert[] = {
     BT_BUTTON(BT_DEV, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(100, 80, 188, 119), FI_CMD "Device D#*"),
     BT_BUTTON(BT_DIR, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(200, 80, 288, 119), FI_CMD "Dir D#*"),
-    BT_BUTTON(BT_REFRESH, "Refresh", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 494), FI_CMD "Refresh#*"),
+    BT_BUTTON(BT_REFRESH, "Refresh", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 512), FI_CMD "Refresh#*"),
     BT_BUTTON(BT_INVERT, "Field\nInvert", nullptr, BTT_EXECUTE, BT_RECT(210, 448, 294, 494), FI_CMD "Field Invert#*"),
     BT_END,
 };

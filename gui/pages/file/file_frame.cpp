@@ -72,14 +72,14 @@ ListDef ls_file_dual[] = {
 #undef DUAL_WIDTHS
 
 ButtonDef bt_file_dual[] = {
-    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 194, 122), FILE_CMD "Device A#*"),
+    BT_BUTTON(1, "Register", nullptr, BTT_PULLDOWN, BT_RECT(110, 80, 198, 122), FILE_CMD "Device A#*"),
     BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(204, 80, 330, 122), FILE_CMD "Dir A#*"),
-    BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(460, 80, 544, 122), FILE_CMD "Device B#*"),
+    BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(460, 80, 548, 122), FILE_CMD "Device B#*"),
     BT_BUTTON(4, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(554, 80, 680, 122), FILE_CMD "Dir B#*"),
-    BT_BUTTON(5, "Save", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(364, 200, 430, 260), FILE_CMD "L to R#*"),
-    BT_BUTTON(6, "Load", nullptr, BTT_TRANSFER_LEFT, BT_RECT(364, 300, 430, 360), FILE_CMD "R to L#*"),
-    BT_BUTTON(7, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(112, 476, 196, 522), FILE_CMD "Detail A#*"),
-    BT_BUTTON(8, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(452, 476, 536, 522), FILE_CMD "Detail B#*"),
+    BT_BUTTON(5, "Save", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(364, 200, 447, 264), FILE_CMD "L to R#*"),
+    BT_BUTTON(6, "Load", nullptr, BTT_TRANSFER_LEFT, BT_RECT(364, 300, 447, 364), FILE_CMD "R to L#*"),
+    BT_BUTTON(7, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 512), FILE_CMD "Detail A#*"),
+    BT_BUTTON(8, "File Edit", nullptr, BTT_EXECUTE, BT_RECT(452, 448, 536, 512), FILE_CMD "Detail B#*"),
     BT_END,
 };
 

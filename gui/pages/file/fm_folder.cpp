@@ -53,9 +53,9 @@ ListDef ls_fm_folder[] = {
 ButtonDef bt_fm_folder[] = {
     BT_BUTTON(BT_DEV, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(100, 80, 188, 122), FOL_CMD "Device#*"),
     BT_BUTTON(BT_DIR, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(200, 80, 294, 122), FOL_CMD "Directory#*"),
-    BT_BUTTON(BT_NEW, "New", nullptr, BTT_KEYBOARD, BT_RECT(112, 448, 196, 494), FOL_CMD "New#*"),
-    BT_BUTTON(BT_RENAME, "Rename", nullptr, BTT_KEYBOARD, BT_RECT(210, 448, 294, 494), FOL_CMD "Rename#*"),
-    BT_BUTTON(BT_DELETE, "Delete", nullptr, BTT_EXECUTE, BT_RECT(308, 448, 392, 494), FOL_CMD "Delete#*"),
+    BT_BUTTON(BT_NEW, "New", nullptr, BTT_KEYBOARD, BT_RECT(112, 448, 196, 512), FOL_CMD "New#*"),
+    BT_BUTTON(BT_RENAME, "Rename", nullptr, BTT_KEYBOARD, BT_RECT(210, 448, 294, 512), FOL_CMD "Rename#*"),
+    BT_BUTTON(BT_DELETE, "Delete", nullptr, BTT_EXECUTE, BT_RECT(308, 448, 392, 512), FOL_CMD "Delete#*"),
     BT_END,
 };
 KnobDef nb_fm_folder[] = {

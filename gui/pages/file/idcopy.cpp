@@ -734,11 +734,11 @@ IDCOPY_LISTS(ls_file_groupcpdual)
 
 #define IDCOPY_BUTTONS(name)                                                                                          \
     ButtonDef name[] = {                                                                                              \
-        BT_BUTTON(1, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(120, 82, 209, 116), FILE_CMD "Device A#*"),                 \
-        BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(220, 82, 330, 116), FILE_CMD "Dir A#*"),                 \
-        BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(470, 82, 559, 116), FILE_CMD "Device B#*"),                 \
-        BT_BUTTON(4, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(570, 82, 680, 116), FILE_CMD "Dir B#*"),                 \
-        BT_BUTTON(5, "Copy", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(345, 230, 435, 280), FILE_CMD "L to R#*"),          \
+        BT_BUTTON(1, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(120, 82, 209, 121), FILE_CMD "Device A#*"),                 \
+        BT_BUTTON(2, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(220, 82, 330, 121), FILE_CMD "Dir A#*"),                 \
+        BT_BUTTON(3, "HDD", nullptr, BTT_PULLDOWN, BT_RECT(470, 82, 559, 121), FILE_CMD "Device B#*"),                 \
+        BT_BUTTON(4, "SYSTEM", nullptr, BTT_PULLDOWN, BT_RECT(570, 82, 680, 121), FILE_CMD "Dir B#*"),                 \
+        BT_BUTTON(5, "Copy", nullptr, BTT_TRANSFER_RIGHT, BT_RECT(345, 230, 435, 294), FILE_CMD "L to R#*"),          \
         BT_END,                                                                                                       \
     };
 IDCOPY_BUTTONS(bt_file_unitcpdual)

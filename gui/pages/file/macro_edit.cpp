@@ -45,8 +45,8 @@ int f_is_register = 0;
 
 ButtonDef bt_file_macro_detail[] = {
     FILE_SINGLE_BUTTONS,
-    BT_BUTTON(5, "On Line\nEdit", nullptr, BTT_EXECUTE, BT_RECT(312, 476, 396, 522), FILE_CMD "OnlineEdit#*"),
-    BT_BUTTON(6, "Off Line\nEdit", nullptr, BTT_EXECUTE, BT_RECT(412, 476, 496, 522),
+    BT_BUTTON(5, "On Line\nEdit", nullptr, BTT_EXECUTE, BT_RECT(312, 448, 396, 512), FILE_CMD "OnlineEdit#*"),
+    BT_BUTTON(6, "Off Line\nEdit", nullptr, BTT_EXECUTE, BT_RECT(412, 448, 496, 512),
               "LOCAL@File@Macro@Detail@Off Line Edit#*"),
     BT_END,
 };

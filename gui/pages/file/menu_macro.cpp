@@ -27,7 +27,7 @@ int List_Button_Detail_Redraw = 0;
 
 ButtonDef bt_file_menu_macro_detail[] = {
     FILE_SINGLE_BUTTONS,
-    BT_JUMPTO(5, "Menu\nMacro\nEdit", nullptr, BT_RECT(312, 476, 396, 522), "71440102"),
+    BT_JUMPTO(5, "Menu\nMacro\nEdit", nullptr, BT_RECT(312, 448, 396, 512), "71440102"),
     BT_END,
 };
 

@@ -23,7 +23,9 @@
 
 #define G(id) BT_GRID(id)
 // The eight channel buttons share one grid row (narrower than the grid's six places).
-#define FXU_RECT(n) 112 + 71 * ((n)-1), 360, 177 + 71 * ((n)-1), 425
+// Eight 84-pixel faces 71 pixels apart, each drawn over the one before: a touch area is what
+// shows of its face.
+#define FXU_RECT(n) 112 + 71 * ((n)-1), 360, 182 + 71 * ((n)-1) + ((n) == 8 ? 13 : 0), 425
 #define FXU_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@FXU Slelect@FXU"
 #define OVERRIDE_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@Override"
 #define MONSET_LOCAL "LOCAL@M/E-X@KeyX@Processed Key@Monitor Set"

@@ -258,7 +258,7 @@ ButtonDef bt_auxmon_auxbus[] = {
 
 ListDef ls_auxmon_auxbus[] = {
     LS_ROW(1, 8, 15, 100, 76, LS_COLS("No", "Bus", nullptr, "V Gain", "Y Gain", "C Gain", "Hue", "Black"),
-           LS_COLS(50, 110, 65, 65, 65, 65, 65, 65), LS_COLS(999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(50, 110, 65, 65, 65, 65, 65, 65), LS_COLS(999), 0, 1, 0, 76, 428, 0),
     LS_END,
 };
 

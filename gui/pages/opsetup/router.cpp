@@ -639,7 +639,7 @@ struct RouterStart {
 
 ListDef ls_router_routercontrol[] = {
     LS_ROW(1, 4, 15, 100, 76, LS_COLS("Dest Btn #", " Protect", "Dest Name", "Src Name"), LS_COLS(70, 60, 120, 120),
-           LS_COLS(999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(999), 0, 1, 0, 76, 428, 0),
     LS_ROW(2, 2, 4, 530, 76, LS_COLS("Lvl Btn #", "Level Assign"), LS_COLS(70, 90), LS_COLS(999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };

@@ -317,7 +317,7 @@ ButtonDef bt_misc_safetitle[] = {
 
 ListDef ls_misc_safetitle[] = {
     LS_ROW(1, 3, 15, 100, 76, LS_COLS("No", "Output Name", "Safe Title"), LS_COLS(60, 150, 300), LS_COLS(999), 0, 1,
-           0, 0, 0, 0),
+           0, 76, 428, 0),
     LS_END,
 };
 

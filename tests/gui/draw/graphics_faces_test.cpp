@@ -159,10 +159,10 @@ const std::vector<std::vector<std::string>> kSharedLooks = {
     {"TIT_off2", "TIT_sub_off"}, {"TIT_on2", "TIT_sub_on"},                // main and sub titles
     {"TIT_off_short_l2", "TIT_sub_off_short_l"}, {"TIT_on_short_l2", "TIT_sub_on_short_l"},
     {"edge_border", "edge_border_02"},  // the one border icon under two names
-    // the jump keys of every kind, told apart by their captions
-    {"JMP_dis", "JMP_10_dis", "JMP_Key_dis", "JMP_Find_dis", "JMP_Pop_dis"},
-    {"JMP_p0", "JMP_10_p0", "JMP_Key_p0", "JMP_Find_p0", "JMP_Pop_p0"},
-    {"JMP_p1", "JMP_10_p1", "JMP_Key_p1", "JMP_Find_p1", "JMP_Pop_p1"},
+    // the jump keys of every kind, told apart by their captions (the lower find key has its own)
+    {"JMP_dis", "JMP_10_dis", "JMP_Key_dis", "JMP_Pop_dis"},
+    {"JMP_p0", "JMP_10_p0", "JMP_Key_p0", "JMP_Pop_p0"},
+    {"JMP_p1", "JMP_10_p1", "JMP_Key_p1", "JMP_Pop_p1"},
 };
 
 bool shareALook(const std::string& a, const std::string& b)

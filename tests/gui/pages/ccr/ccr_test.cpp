@@ -10,6 +10,7 @@
 
 #include "base/device.h"
 #include "draw/pane.h"
+#include "draw/pane_internal.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/ccr/ccr_frame.h"
 #include "pages/pagegroups.h"
@@ -196,6 +197,23 @@ TEST_F(CcrTest, QuestionNamesTheCorrector)
     press(18);
     ASSERT_NE(Ccr_PaneID, 0);
     EXPECT_EQ(Pane_GetActiveID(), Ccr_PaneID);
+}
+
+// The question keeps its first sentence on one line of the pane (the pane wraps by
+// character), for either corrector: three lines with the empty one and "Continue?".
+TEST_F(CcrTest, QuestionKeepsItsSentenceWhole)
+{
+    for (PageId page : {0x24110000u, 0x24250000u}) {
+        enter(page);
+        press(18);
+        const PaneRecord* p = pane_find(Ccr_PaneID);
+        ASSERT_NE(p, nullptr);
+        const std::string text = (const char*)p->data[BOX_TEXT];
+        EXPECT_NE(text.find(" data to be cleared.\n"), std::string::npos) << text;
+        EXPECT_EQ(p->data[BOX_LINES], 3) << text;
+        Pane_Quit(Ccr_PaneID);
+        h_.pass();
+    }
 }
 
 // The clip lists name the section that holds the clip items, on any page and model.

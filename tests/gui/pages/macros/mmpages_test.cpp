@@ -290,8 +290,8 @@ TEST_F(MacroPages, GroupClearQuestionFitsTheNameToTheWindow)
 {
     const std::string shortText = fav_group_clear_text("News");
     EXPECT_EQ("This operation will cause all data of the \n\"News\" group to be cleared.\n\nContinue?", shortText);
-    const std::string mid = fav_group_clear_text("ABCDEFGHIJKLMNOP|QRS");
-    EXPECT_NE(std::string::npos, mid.find("\"ABCDEFGHIJKLMNOP QRS\""));
+    const std::string mid = fav_group_clear_text("ABCDEFGHMMMMMMMM|QRS");
+    EXPECT_NE(std::string::npos, mid.find("\"ABCDEFGHMMMMMMMM QRS\""));
     EXPECT_NE(std::string::npos, mid.find("\ngroup to be cleared."));
     const std::string wide = fav_group_clear_text("WWWWWWWWWWWWWWWWWWWWWWWW");
     // Broken inside the name; every line narrower than the window's text area.
