@@ -10,8 +10,12 @@
 //   value once a tally pass, so two values that reach it within one pass may show as one line;
 //   the soak therefore plays an item again only once its last value has reached the first fast
 //   reader (or 2 s of link time have passed, which is many passes: a value lost by then is
-//   lost). kw4's lines (its log records each line it takes) are compared with those of a twin
-//   text client subscribed to the same paths, and shown.
+//   lost). kw4's lines (its log records each line it takes) are checked the same way on the
+//   played items it subscribes, and against a twin text client subscribed to the same paths on
+//   all its others; the summary says how many lines of kw4 it checked.
+// - Gaps: the longest wait between two lines at each reader, outside link drops (a figure).
+// - The daemon's analog poll is off for one run and on for another (--poll=both, the default);
+//   with it on, a re-read's answer repeats an item's last line, which is not an extra one.
 // - Liveness by waitpid: a program that ends is a crash; one that does not start fails at once.
 // - Memory: the resident sizes of Tessind and kw4 are sampled every few seconds; growth is
 //   measured from the sample taken once the start-up has settled.
@@ -27,6 +31,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +57,8 @@ int gItems = 200;
 int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
+// The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
+enum class Poll { Off, On, Both } gPoll = Poll::Both;
 constexpr int kKwItems = 16;  // at most, of those kw4 subscribes
 constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
 constexpr int kFlapEveryMs = 6000, kFlapDownMs = 600, kNoticeEveryMs = 17, kBatch = 40;
@@ -267,11 +274,20 @@ bool parse_args(int argc, char** argv)
             gDropNotice = true;
             continue;
         }
+        if (strncmp(argv[i], "--poll=", 7) == 0) {
+            const char* v = argv[i] + 7;
+            if (strcmp(v, "off") == 0 || strcmp(v, "on") == 0 || strcmp(v, "both") == 0) {
+                gPoll = v[1] == 'f' ? Poll::Off : v[1] == 'n' ? Poll::On : Poll::Both;
+                continue;
+            }
+        }
         fprintf(stderr,
                 "usage: %s [--seconds=N (5 or more)] [--items=N (1 to 1000)] [--sample=S] "
                 "[--settle=S]\n"
                 "          [--kill-kw4 (kills kw4 halfway)] [--drop-notice (leaves one notice "
-                "out halfway, as a peer that lost it)]\n",
+                "out halfway, as a peer that lost it)]\n"
+                "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
+                "the soak once with it off, then once with it on)]\n",
                 argv[0]);
         return false;
     }
@@ -279,10 +295,41 @@ bool parse_args(int argc, char** argv)
 }
 }  // namespace
 
+// Both polls: the soak once with the poll off and once with it on, each a run of its own (its
+// own programs and root), under the same port lock; fails when either does.
+int run_both(int argc, char** argv)
+{
+    bool ok = true;
+    for (const char* poll : {"--poll=off", "--poll=on"}) {
+        printf("soak: ---- run with %s\n", poll);
+        fflush(stdout);
+        std::vector<char*> args(argv, argv + argc);
+        args.push_back(const_cast<char*>(poll));
+        args.push_back(nullptr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            execv("/proc/self/exe", args.data());
+            _exit(127);
+        }
+        int status = -1;
+        while (pid > 0 && waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        const bool passed = pid > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        printf("soak: run with %s: %s\n", poll, passed ? "PASS" : "FAIL");
+        fflush(stdout);
+        ok = ok && passed;
+    }
+    printf("soak: %s\n", ok ? "PASS" : "FAIL");
+    return ok ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
     if (!parse_args(argc, argv))
         return 2;
+    if (gPoll == Poll::Both)
+        return run_both(argc, argv);
+    const bool poll = gPoll == Poll::On;
     signal(SIGPIPE, SIG_IGN);
     const auto t0 = Clock::now();
     auto phase = [&](const char* what) { fprintf(stderr, "soak: %6.1f s %s\n", since(t0), what); };
@@ -309,11 +356,11 @@ int main(int argc, char** argv)
     };
     std::vector<Sample> samples;
     LineTally byKind[3];  // fast, slow, kw4
-    // kw4 against its twin on its paths the soak does not play: shown, not a failure. Those
-    // lines come from the daemon's own start-up reads around each link drop, and whether kw4
-    // and a client subscribed from the start must see the same of them is still open.
-    LineTally twinTally;
-    std::vector<std::string> twinMissing;
+    // kw4 on its paths the soak does not play, against its twin (a text client subscribed to the
+    // same paths once kw4 had): those lines come from the daemon's own reads (start-up, link
+    // back), and kw4 must have every one its twin had, in order. Part of kw4's counts; kept
+    // apart too, for the summary.
+    LineTally twinTally, playedKw;
     int clientsOfKind[3] = {0, 0, 0};
     std::vector<std::string> missingShown;
     uint64_t missingNotShown = 0;
@@ -326,12 +373,13 @@ int main(int argc, char** argv)
         ++shownOfKind[kind];
         missingShown.push_back(what);
     };
-    std::string rootPath;
+    std::string rootPath, gapLine, gapWorst;
     {
         TestRoot root;
         rootPath = root.path();
         root.layOutBoard();
-        root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
+        root.write("/usr/local/lib/Tessind/Tessind.ini",
+                   std::string("InitialRead=0\nAnalogDataPolling=") + (poll ? "1" : "0") + "\n");
         // kw4 logs every line it takes at level 1; the soak reads them back from the log.
         std::ofstream(root.path() + "/kw4.ini")
             << "I/FAddress=127.0.0.1\nChatteringTime=130\nLogFileName=1\n";
@@ -512,6 +560,8 @@ int main(int argc, char** argv)
         auto nextFlap = start + std::chrono::milliseconds(kFlapEveryMs);
         auto nextNotice = start, nextChurn = start + std::chrono::seconds(2), nextSample = start;
         auto lastReturn = start;
+        // Each link drop, from the drop to both links back.
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> drops;
         bool killed = false, leftOut = false;
         int churnFd = -1;
         bool flapPanel = false;
@@ -541,13 +591,17 @@ int main(int argc, char** argv)
             for (int n : items) {
                 // The next value whose text differs from the last one, so that two lines in a
                 // row never look the same (and is not empty: a value a row has no name for). A
-                // row that names only a few values starts again from them; one that has no
-                // second name is not played.
+                // row that names only a few values starts again from them; a row that shows
+                // only the first of the two bytes gets the next values of that byte; one that
+                // has no second name is not played.
                 uint16_t v = last[(size_t)n];
                 std::string text;
                 bool found = false;
-                for (int tries = 0; tries < 128 && !found; ++tries) {
-                    v = tries == 64 ? 0 : (uint16_t)(v + 1);
+                for (int tries = 0; tries < 128 + 255 && !found; ++tries) {
+                    if (tries < 128)
+                        v = tries == 64 ? 0 : (uint16_t)(v + 1);
+                    else
+                        v = (uint16_t)(last[(size_t)n] + (tries - 127) * 256);
                     if (v == 0 && played[(size_t)n].empty())
                         v = 1;
                     text = swr_shown_text(n + 1, v);
@@ -568,7 +622,13 @@ int main(int argc, char** argv)
                 item.insert(item.end(), m.begin(), m.end());
             }
             ++notices;
-            if (!item.empty() && ctl.send("send proc " + hex(item) + "\n").find("ok") == std::string::npos)
+            // With the poll on, procsim answers the daemon's re-reads from its store: it holds
+            // each value from the moment its notice goes, so a re-read never shows an older one.
+            const std::string h = hex(item);
+            if (!item.empty() &&
+                ctl.send((poll ? "seed proc " + h + "\n" : std::string()) + "send proc " + h + "\n",
+                         poll ? "ok\nok\n" : "ok\n")
+                        .find(poll ? "ok\nok\n" : "ok\n") == std::string::npos)
                 fail("procsim refused a notice batch");
         };
         auto sample = [&] {
@@ -601,6 +661,7 @@ int main(int argc, char** argv)
             if (now >= nextFlap) {
                 const char* link = flapPanel ? "panel" : "proc";
                 flapPanel = !flapPanel;
+                drops.push_back({Clock::now(), Clock::now()});
                 ctl.send(std::string("drop ") + link + "\n");
                 std::this_thread::sleep_for(std::chrono::milliseconds(kFlapDownMs));
                 ctl.send(std::string("restore ") + link + "\n");
@@ -609,6 +670,7 @@ int main(int argc, char** argv)
                     fail("a link did not come back after a drop");
                 ++flaps;
                 lastReturn = Clock::now();
+                drops.back().second = lastReturn;
                 nextFlap = lastReturn + std::chrono::milliseconds(kFlapEveryMs);
             }
             if (now >= nextChurn) {
@@ -735,7 +797,8 @@ int main(int argc, char** argv)
                 if (!c.slow)
                     fail("fast client " + std::to_string(i) + " was dropped by the daemon");
             }
-            checkItems(c, kind, nullptr, std::string(c.slow ? "slow" : "fast") + " client " + std::to_string(i), false);
+            // The poll's re-reads answer with the value the item holds: a repeat of the last line.
+            checkItems(c, kind, nullptr, std::string(c.slow ? "slow" : "fast") + " client " + std::to_string(i), poll);
         }
         // kw4 (when it lived to the end) against what was played of the items it subscribes (it
         // subscribes them again each time the daemon reports its links back, and the daemon then
@@ -743,18 +806,83 @@ int main(int argc, char** argv)
         if (pids[2] > 0) {
             clientsOfKind[2] = 1;
             checkItems(kwClient, 2, &kwItem, "kw4", true);
+            playedKw = byKind[2];
             for (const auto& pl : twinLines) {
                 if (gSwr.index.count(pl.first))
                     continue;  // checked above against what was played
                 std::vector<size_t> miss;
                 LineTally t = MatchLines(pl.second, kwLines[pl.first], false, true, &miss, true);
                 twinTally.add(t);
+                byKind[2].add(t);
                 for (size_t m : miss)
-                    twinMissing.push_back("kw4 never received \"" + pl.first + "#" + pl.second[m] +
-                                          "\" (its twin did)");
+                    showMissing(2, "kw4 never received \"" + pl.first + "#" + pl.second[m] + "\" (its twin did)");
+                if (t.reordered)
+                    showMissing(2, "kw4: " + std::to_string(t.reordered) + " line(s) of \"" + pl.first +
+                                       "\" out of its twin's order");
             }
         }
         phase("lines checked");
+        // The longest wait between two lines at each reader while the soak played, outside the
+        // link drops (a wait that spans a drop, or the links' return after it, is not counted).
+        auto longestGap = [&](const Client& c, double* atS) {
+            std::vector<Clock::time_point> t;
+            for (const auto& item : c.got)
+                for (const auto& g : item)
+                    if (g.second >= start && g.second <= end)
+                        t.push_back(g.second);
+            std::sort(t.begin(), t.end());
+            double most = 0;
+            for (size_t k = 1; k < t.size(); ++k) {
+                bool spansDrop = false;
+                for (const auto& d : drops)
+                    spansDrop = spansDrop || (d.first < t[k] && d.second > t[k - 1]);
+                const double ms = std::chrono::duration<double, std::milli>(t[k] - t[k - 1]).count();
+                if (!spansDrop && ms > most) {
+                    most = ms;
+                    *atS = std::chrono::duration<double>(t[k - 1] - start).count();
+                }
+            }
+            return most;
+        };
+        {
+            std::string per;
+            // The longest of each kind, with the client and when it began.
+            double worst[3] = {0, 0, 0}, worstAt[3] = {0, 0, 0};
+            std::string worstWho[3];
+            auto one = [&](const Client& c, int kind, const std::string& who) {
+                double at = 0;
+                const double g = longestGap(c, &at);
+                char b[64];
+                snprintf(b, sizeof b, " %s:%.0f", who.c_str(), g);
+                per += b;
+                if (g > worst[kind]) {
+                    worst[kind] = g;
+                    worstAt[kind] = at;
+                    worstWho[kind] = who;
+                }
+            };
+            for (size_t i = 0; i < clients.size(); ++i)
+                if (!clients[i].never)
+                    one(clients[i], clients[i].slow ? 1 : 0, (clients[i].slow ? "slow" : "fast") + std::to_string(i));
+            if (pids[2] > 0)
+                one(kwClient, 2, "kw4");
+            gapLine = "soak: longest gap between two lines at each reader outside link drops, ms:" + per;
+            gapWorst = "soak: longest gaps:";
+            const char* kindName[3] = {"fast", "slow", "kw4"};
+            for (int k = 0; k < 3; ++k) {
+                char b[160];
+                snprintf(b, sizeof b, " %s %.0f ms (%s, from %.2f s)", kindName[k], worst[k],
+                         worstWho[k].c_str(), worstAt[k]);
+                gapWorst += b;
+            }
+            gapWorst += "; link drops at";
+            for (const auto& d : drops) {
+                char b[64];
+                snprintf(b, sizeof b, " %.2f-%.2f s", std::chrono::duration<double>(d.first - start).count(),
+                         std::chrono::duration<double>(d.second - start).count());
+                gapWorst += b;
+            }
+        }
         if (churnFd >= 0)
             close(churnFd);
         for (Client& c : clients)
@@ -771,8 +899,10 @@ int main(int argc, char** argv)
     bool shmLeft = shmKey != -1 && shmget(shmKey, 0, 0) != -1;
 
     printf("soak: %d s, %d items (%d of them subscribed by kw4), %d fast + %d slow + %d never-reading "
-           "clients, one churning (%llu connects), kw4 headless with a twin client on its other paths\n",
-           gSeconds, gItems, kwShown, kKeepers, kSlow, kNever, (unsigned long long)churns);
+           "clients, one churning (%llu connects), kw4 headless with a twin client on its other paths, "
+           "the daemon's analog poll %s\n",
+           gSeconds, gItems, kwShown, kKeepers, kSlow, kNever, (unsigned long long)churns,
+           gPoll == Poll::On ? "on" : "off");
     printf("soak: notice batches %llu, link drops %llu, clients dropped by the daemon %d "
            "(never-reading ones are meant to be)\n",
            (unsigned long long)notices, (unsigned long long)flaps, dropped);
@@ -793,12 +923,12 @@ int main(int argc, char** argv)
         printf("soak: missing: %s\n", m.c_str());
     if (missingNotShown)
         printf("soak: missing: %llu more\n", (unsigned long long)missingNotShown);
-    printf("soak: kw4 against its twin on its other paths: expected %llu, received %llu, missing %llu, "
-           "reordered %llu (shown only, not a failure)\n",
-           (unsigned long long)twinTally.expected, (unsigned long long)twinTally.received,
-           (unsigned long long)twinTally.missing, (unsigned long long)twinTally.reordered);
-    for (size_t i = 0; i < twinMissing.size() && i < 4; ++i)
-        printf("soak: twin: %s\n", twinMissing[i].c_str());
+    printf("%s\n%s\n", gapLine.c_str(), gapWorst.c_str());
+    printf("soak: kw4: %llu lines checked: %llu of the %d played items it subscribes, %llu of its "
+           "other paths against its twin (missing %llu and %llu)\n",
+           (unsigned long long)byKind[2].expected, (unsigned long long)playedKw.expected, kwShown,
+           (unsigned long long)twinTally.expected, (unsigned long long)playedKw.missing,
+           (unsigned long long)twinTally.missing);
     for (int k = 0; k < 3; ++k)
         if (!byKind[k].clean())
             fail(std::string(kinds[k]) + " clients: " + std::to_string(byKind[k].missing) +
