@@ -245,6 +245,8 @@ DEC(panel_dec_10keybuttonassign)
     return pnl_field_access(f, mode, mirror, off, cmd, 3, nullptr, flag, have, 4);
 }
 
+constexpr int kCompactKeys = 7 * 4;
+
 // Key codes of the compact key modules: rows 0 to 6 in the high nibble, columns 0 to 3.
 int compact_key_slot(int code)
 {
@@ -264,8 +266,9 @@ DEC(panel_dec_short_with_compact_key_assign)
                             flag, have, 2);
 }
 
-// Program-button assignments: a module of the list, a program button below its count (0xFF
-// passes the check and has no item) and, on write, a button id up to limit or 0xFF.
+// Program-button assignments: a module of the list, a program button below its count or 0xFF
+// (the module's Default, an item of its own after its buttons) and, on write, a button id up to
+// limit or 0xFF.
 int program_button(const Form& f, const int* modules, const int* counts, int nmod, int limit,
                    int mode, uint8_t* mirror, const PnlRegion_t& rg, uint8_t* cmd, uint8_t* flag,
                    int have)
@@ -280,7 +283,7 @@ int program_button(const Form& f, const int* modules, const int* counts, int nmo
             m = i;
             break;
         }
-        base += counts[i];
+        base += counts[i] + 1;
     }
     if (m < 0) {
         Log_Output(3, f.module, "%s: illegal module = [%d] not equal 0 or 1.", f.name, module);
@@ -295,9 +298,8 @@ int program_button(const Form& f, const int* modules, const int* counts, int nmo
         Log_Output(3, f.module, "%s: illegal button id = [%d] > %d or equal 0xFF.", f.name, cmd[4], limit);
         return 0;
     }
-    if (button == 0xFF)
-        return pnl_no_item(f.name, f.module, "program button", button);
-    return pnl_field_access(f, mode, mirror, rg.offset + (base + button) * pnl_item_size(1), cmd, 4,
+    const int item = button == 0xFF ? counts[m] : button;
+    return pnl_field_access(f, mode, mirror, rg.offset + (base + item) * pnl_item_size(1), cmd, 4,
                             nullptr, flag, have, 1);
 }
 
@@ -372,9 +374,10 @@ DEC(panel_dec_compactkeytrans)
     }
     if (row > 6)
         return pnl_no_item(f.name, f.module, "row", row);
-    if (button == 0xFF)
-        return pnl_no_item(f.name, f.module, "button", button);
-    long off = rg.offset + ((row * 4 + col) * 8 + button) * pnl_item_size(1);
+    // Button 0xFF is the key's Default: one item a key, after the keys' buttons.
+    const int key = row * 4 + col;
+    const int item = button == 0xFF ? kCompactKeys * 8 + key : key * 8 + button;
+    long off = rg.offset + item * pnl_item_size(1);
     return pnl_field_access(f, mode, mirror, off, cmd, 4, nullptr, flag, have, 1);
 }
 
@@ -516,7 +519,7 @@ const PnlRowSpec_t kSetupRows[] = {
     B(0x1057),
     {0x1058, panel_dec_short_with_compact_key_assign, 28, 2},
     {0x1059, panel_dec_meoperationinhibit, 8 * 16, 1},
-    {0x105A, panel_dec_devctrlbtnassign, 17 + 12, 1},
+    {0x105A, panel_dec_devctrlbtnassign, 17 + 12 + 2, 1},
     B(0x105B),
     {0x105D, panel_dec_FormatConverterAssign, 8 * 2, 4},
     B(0x105E),
@@ -528,8 +531,8 @@ const PnlRowSpec_t kSetupRows[] = {
     B(0x1065),
     {0x1066, panel_dec_mixerxptassign, 128, 2},
     N1(0x1067, 2), N1(0x1068, 8),
-    {0x1069, panel_dec_effmacro_editassign, 3 * 16, 1},
-    {0x106A, panel_dec_compactkeytrans, 7 * 4 * 8, 1},
+    {0x1069, panel_dec_effmacro_editassign, 3 * (16 + 1), 1},
+    {0x106A, panel_dec_compactkeytrans, kCompactKeys * (8 + 1), 1},
     B(0x106B),
     N1(0x106C, 8),
     B(0x106F), B(0x1070), B(0x1071),

@@ -107,11 +107,8 @@ TEST_F(PnlSetup, RangeChecksRefuseWithoutTouchingTheMirror)
         {0x1000, {0, 0, 0, 9}, {0, 0}},            // button 0
         {0x1000, {0, 129, 0, 9}, {0, 129}},        // button 129
         {0x1031, {60, 1}, {60}},                   // serial port 60
-        {0x105A, {0, 0xFF, 1}, {0, 0xFF}},         // program button 0xFF has no item
         {0x105A, {2, 0, 1}, {2, 0}},               // module 2
-        {0x1069, {16, 0xFF, 1}, {16, 0xFF}},
         {0x106A, {0x70, 0, 1}, {0x70, 0}},         // compact key row 7
-        {0x106A, {0x10, 0xFF, 1}, {0x10, 0xFF}},   // button 0xFF
         {0x105D, {1, 2, 0, 1, 0, 2}, {1, 2}},      // format-converter option 2
         {0x1009, {4, 0, 1}, {4, 0}},               // local trans link beyond its items
         {0x1012, {0, 4, 0, 1}, {0, 4}},            // DSK fader button beyond its items
@@ -127,6 +124,28 @@ TEST_F(PnlSetup, RangeChecksRefuseWithoutTouchingTheMirror)
     // A write of a GPI trigger above 4 is refused.
     EXPECT_EQ(write(10, 0x100D, {1, 5, 0, 1, 0, 2, 0, 3}), 0);
     EXPECT_EQ(read(10, 0x100D, {1}), (Bytes{0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Program button 0xFF is a module's (or a compact key's) Default: an item of its own, beside the
+// buttons' items and touching none of them.
+TEST_F(PnlSetup, DefaultProgramButtonsKeepItemsOfTheirOwn)
+{
+    struct Case { int cmd; int index; int last; };  // index byte, the last button of its items
+    const Case cases[] = {
+        {0x105A, 0, 16}, {0x105A, 1, 11},                    // joystick/trackball, search dial
+        {0x1069, 0, 15}, {0x1069, 1, 15}, {0x1069, 16, 15},  // effect P1, P2, macro
+        {0x106A, 0x00, 7}, {0x106A, 0x10, 7}, {0x106A, 0x63, 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_GT(write(10, c.cmd, {c.index, 0xFF, 0x21}), 0) << std::hex << c.cmd << " " << c.index;
+        EXPECT_GT(write(10, c.cmd, {c.index, c.last, 0x05}), 0);
+        EXPECT_GT(write(10, c.cmd, {c.index, 0, 0x03}), 0);
+    }
+    for (const Case& c : cases) {
+        EXPECT_EQ(read(10, c.cmd, {c.index, 0xFF}), Bytes{0x21}) << std::hex << c.cmd << " " << c.index;
+        EXPECT_EQ(read(10, c.cmd, {c.index, c.last}), Bytes{0x05});
+        EXPECT_EQ(read(10, c.cmd, {c.index, 0}), Bytes{0x03});
+    }
 }
 
 TEST_F(PnlSetup, ShortMessagesAreRefused)
