@@ -116,6 +116,8 @@ int pnl_short_message(const char* name, int module, int have, int need)
 
 int pnl_no_item(const char* name, int module, const char* what, int value)
 {
+    // Said once a decoder and value: the panel's answers to a subscription's read come back.
+    LogOnceScope once;
     Log_Output(3, module, "%s: %s = [%d] has no item.", name, what, value);
     return 0;
 }

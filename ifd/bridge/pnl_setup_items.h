@@ -29,7 +29,8 @@ inline long pnl_item_size(int width) { return (long)sizeof(BufHead_t) + width; }
 
 // A message too short for the index bytes the decoder reads: logged, 0.
 int pnl_short_message(const char* name, int module, int have, int need);
-// An index that passed the decoder's checks but has no item: logged like a refusal, 0.
+// An index that passed the decoder's checks but has no item: logged like a refusal (once for
+// each decoder and value), 0.
 int pnl_no_item(const char* name, int module, const char* what, int value);
 
 // A table whose region offsets are laid out one after the other at first use.

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include "core/ini.h"
@@ -91,8 +93,29 @@ int Log_Init(const char* name, long size)
 
 namespace {
 int gQuiet = 0;
+int gOnce = 0;
+// The lines said inside the once-scopes, oldest first.
+std::set<std::string> gSaid;
+std::deque<std::string> gSaidOrder;
+const size_t kSaidMax = 4096;
 
 bool quieted(int level) { return gQuiet > 0 && level < LOG_SERIOUS; }
+
+// Inside a once-scope: false for a line said there before, else it is noted.
+bool first_time(int module, const char* msg)
+{
+    if (gOnce == 0)
+        return true;
+    std::string key = std::to_string(module) + " " + msg;
+    if (!gSaid.insert(key).second)
+        return false;
+    gSaidOrder.push_back(std::move(key));
+    if (gSaidOrder.size() > kSaidMax) {
+        gSaid.erase(gSaidOrder.front());
+        gSaidOrder.pop_front();
+    }
+    return true;
+}
 
 int log_line(int level, int module, const char* fmt, va_list ap)
 {
@@ -105,6 +128,8 @@ int log_line(int level, int module, const char* fmt, va_list ap)
         ifd_strncpy(msg, "<<< TOO LONG OUTPUT!!! >>>", sizeof msg);
     else
         vsnprintf(msg, sizeof msg, fmt, ap);
+    if (!first_time(module, msg))
+        return 3;
     return write_line(level, module, msg);
 }
 }  // namespace
@@ -144,6 +169,16 @@ LogQuietScope::~LogQuietScope()
 {
     if (on_)
         --gQuiet;
+}
+
+LogOnceScope::LogOnceScope() { ++gOnce; }
+
+LogOnceScope::~LogOnceScope() { --gOnce; }
+
+void Log_ForgetSaidOnce()
+{
+    gSaid.clear();
+    gSaidOrder.clear();
 }
 
 int Log_SetLevel(int level, int extlevel)

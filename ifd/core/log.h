@@ -35,6 +35,19 @@ public:
 private:
     bool on_;
 };
+// While a scope lives, a line (module and text) that was written inside such a scope before is
+// not written again: for work that runs once a VD, where a decoder that cannot decode a value
+// would otherwise say so every pass. The lines kept are bounded; past the bound, the oldest are
+// forgotten.
+class LogOnceScope {
+public:
+    LogOnceScope();
+    ~LogOnceScope();
+    LogOnceScope(const LogOnceScope&) = delete;
+    LogOnceScope& operator=(const LogOnceScope&) = delete;
+};
+// Forgets the lines said inside the scopes (tests).
+void Log_ForgetSaidOnce();
 // -1 for a module outside 0 to 1023, else 0.
 int Log_SetModule(int module, int on);
 int Log_SetAllModule(int on);

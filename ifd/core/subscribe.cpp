@@ -832,7 +832,9 @@ int read_tallydata()
         merge_taken(0, looked);
     }
     // A decoder may end a one-shot request and with it the block: blocks that leave the list
-    // are freed after the pass, and passed over until then.
+    // are freed after the pass, and passed over until then. A decoder that cannot decode what a
+    // block reads says so once, not once a VD.
+    LogOnceScope once;
     gInPass = true;
     size_t seen = gChanged.size();
     for (size_t i = 0; i < gTake.size(); ++i) {

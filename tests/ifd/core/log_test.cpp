@@ -47,6 +47,33 @@ TEST_F(IfdLog, LineFormatAndStartLines)
     EXPECT_NE(log.find("][ -1] \n"), std::string::npos);  // module -1, empty line
 }
 
+// Inside once-scopes a line already said there is not written again; other texts and modules
+// are, and so is every line outside them.
+TEST_F(IfdLog, OnceScopeSaysEachLineOnce)
+{
+    log_initialize();
+    Log_ForgetSaidOnce();
+    auto count = [&](const std::string& text) {
+        std::string log = mainLog();
+        size_t n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
+            ++n;
+        return n;
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        LogOnceScope once;
+        EXPECT_EQ(Log_Output(3, 815, "button = [%d] has no item.", 255), pass == 0 ? 0 : 3);
+        Log_Output(3, 815, "button = [%d] has no item.", 254);
+        Log_Output(3, 816, "button = [%d] has no item.", 255);
+    }
+    Log_Output(3, 815, "button = [%d] has no item.", 255);
+    Log_Output(3, 815, "button = [%d] has no item.", 255);
+    EXPECT_EQ(count("[815] button = [255] has no item."), 1u + 2u);
+    EXPECT_EQ(count("[815] button = [254] has no item."), 1u);
+    EXPECT_EQ(count("[816] button = [255] has no item."), 1u);
+    Log_ForgetSaidOnce();
+}
+
 TEST_F(IfdLog, LevelsDecideLineAndFile)
 {
     log_initialize();  // defaults: level 2, extension level 10

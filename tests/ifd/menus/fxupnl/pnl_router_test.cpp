@@ -1,5 +1,6 @@
 // Two-number panel items and router control through the parser: each path's line leaves as
 // its panel message, and the router names come back cut to their 17 bytes.
+#include "pnl_rows_fixture.h"
 #include "menus/fxupnl/pnl_router.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ protected:
     {
         inifile_set_defaults(&InitInfo);
         InitInfo.ReadTallyDataInterval = 0;
-        initial_panel_sendqueue();
-        sendpace_reset();
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        ifd_install_hooks();
-        procstatus_pnl = 129;
+        PanelRowsReset();
         TallyMode = 0;
     }
     void TearDown() override

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pnl_rows_fixture.h"
 #include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/net.h"
@@ -37,12 +38,7 @@ protected:
     {
         inifile_set_defaults(&InitInfo);
         InitInfo.ReadTallyDataInterval = 0;  // every pass is a tally pass
-        initial_panel_sendqueue();
-        sendpace_reset();
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        ifd_install_hooks();
-        procstatus_pnl = 129;
+        PanelRowsReset();
     }
     void TearDown() override
     {
