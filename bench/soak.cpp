@@ -489,14 +489,12 @@ int main(int argc, char** argv)
             c.slow = i >= (size_t)kKeepers && i < (size_t)(kKeepers + kSlow);
             c.never = i >= (size_t)(kKeepers + kSlow);
             c.got.resize((size_t)gItems);
-            c.fd = ConnectPort(10001);
+            // Slow and never-reading clients read through a small receive buffer, set before
+            // the connection is made.
+            c.fd = ConnectPort(10001, 250, c.slow || c.never ? 4096 : 0);
             if (c.fd < 0) {
                 printf("soak: FAIL client %zu could not connect\n", i);
                 return 1;
-            }
-            if (c.slow || c.never) {
-                int small = 4096;
-                setsockopt(c.fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
             }
             SendAll(c.fd, adds);
         }

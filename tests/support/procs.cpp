@@ -148,10 +148,12 @@ RunResult RunToEnd(const std::string& root, const std::string& prog,
     return r;
 }
 
-int ConnectPort(int port, int tries)
+int ConnectPort(int port, int tries, int rcvbuf)
 {
     for (int i = 0; i < tries; ++i) {
         int fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (rcvbuf > 0)
+            setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &rcvbuf, sizeof rcvbuf);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons((uint16_t)port);

@@ -59,7 +59,10 @@ RunResult RunToEnd(const std::string& root, const std::string& prog,
                    const std::vector<std::string>& args, int timeoutMs = 10000);
 
 // A connected socket to 127.0.0.1:port, retried for about tries × 20 ms; -1 if none.
-int ConnectPort(int port, int tries = 250);
+// With rcvbuf > 0 the socket's receive buffer is set to it before the connection is made (set
+// after it, the window already offered shrinks under the peer: segments are dropped and wait for
+// the peer's retransmission timer).
+int ConnectPort(int port, int tries = 250, int rcvbuf = 0);
 // Writes all of s (the test fails if it cannot).
 void SendAll(int fd, const std::string& s);
 // Everything that arrives on fd within ms (stops early at end of stream).
