@@ -333,6 +333,12 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
         }
         if (line[0] == '#')
             continue;
+        // Every command is held with its line feed, also one that a NUL byte or the file's end
+        // cut short (the reader sees such a line end at that byte).
+        if (len > 0 && line[len - 1] != '\n' && !startsWith(line, "Header:")) {
+            line[len] = '\n';
+            line[len + 1] = '\0';
+        }
         if (startsWith(line, "Header:")) {
             header = true;
             char* f[3] = {nullptr, nullptr, nullptr};
@@ -389,13 +395,17 @@ int mm_register2hdd_bk_file(FILE* file, int index)
         fprintf(file, "FXU CH:%08X,%08X\n", e->fxu_reference, e->fxu_select);
         const char* cmd = e->text;
         for (int i = 0; cmd && i < e->count && cmd < e->text + e->length; i++) {
+            const size_t n = strlen(cmd);
             if (i > 0)
                 fprintf(file, "Contnue:%s", cmd);
             else if (strstr(cmd, "Event@Pause Set"))
-                fprintf(file, "Pause:%s", strlen(cmd) >= 16 ? cmd + 16 : "");
+                fprintf(file, "Pause:%s", n >= 16 ? cmd + 16 : "");
             else
                 fprintf(file, "Event:%s", cmd);
-            cmd += strlen(cmd) + 1;
+            // One line a command, whatever the command holds.
+            if (n == 0 || cmd[n - 1] != '\n')
+                fputc('\n', file);
+            cmd += n + 1;
         }
     }
     return 0;

@@ -289,6 +289,48 @@ TEST_F(MenuMacroFileTest, RoundTripKeepsEveryByte)
     EXPECT_EQ(once, slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp")));
 }
 
+// A command cut short by a NUL byte or by the file's end keeps its own line when saved again.
+TEST_F(MenuMacroFileTest, EveryCommandIsSavedOnItsOwnLine)
+{
+    const std::string nul("Header:Z,0,2\nFXU CH:1,2\nEvent:put A\0B#1\nContnue:put C#2\n", 56);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"a NUL byte inside a command", nul, {"put A\n", "put C#2\n"}},
+        {"no line feed at the file's end", "Header:E,0,2\nFXU CH:1,2\nEvent:put A#1\nContnue:put C#2",
+         {"put A#1\n", "put C#2\n"}},
+        {"a pause at the file's end", "Header:P,0,2\nFXU CH:1,2\nEvent:put A#1\nContnue:Event@Pause Set#0.5",
+         {"put A#1\n", "Event@Pause Set#0.5\n"}},
+    };
+    ASSERT_EQ('\0', cases[0].text[35]);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MM_Register_FreeAll();
+        memset(&reg_data[3], 0, sizeof reg_data[3]);
+        loadText(root_, 3, c.text);
+        EXPECT_EQ(c.commands, commandsOf(3));
+        ASSERT_EQ(0, mm_macro_file_save(3));
+        mm_macro_file_load(3);
+        EXPECT_EQ(c.commands, commandsOf(3));
+        EXPECT_EQ(2, reg_data[3].count);
+    }
+    // A command held without its line feed (as no reader makes it) is written on a line of its own.
+    MM_Register_FreeAll();
+    memset(&reg_data[3], 0, sizeof reg_data[3]);
+    loadText(root_, 3, "Header:M,0,2\nFXU CH:1,2\nEvent:put A#1\nContnue:put C#2\n");
+    MenuMacroEvent* e = reg_data[3].first;
+    ASSERT_NE(nullptr, e);
+    ASSERT_EQ('\n', e->text[7]);
+    e->text[7] = '\0';  // "put A#1" "\0" "\0" "put C#2\n"
+    memmove(e->text + 8, e->text + 9, e->length - 9);
+    e->length--;
+    ASSERT_EQ(0, mm_macro_file_save(3));
+    const std::string saved = slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg04.tmp"));
+    EXPECT_NE(std::string::npos, saved.find("Event:put A#1\nContnue:put C#2\n")) << saved;
+}
+
 // Corrupt files: the reader keeps what it can make sense of, counts the commands it holds and
 // leaves the interval at 500 without a usable line.
 TEST_F(MenuMacroFileTest, CorruptFilesAreReadSoundly)
