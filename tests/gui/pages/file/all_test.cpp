@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/status.h"
+#include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "gui/pages/file/all_fixture.h"
 #include "pages/macros/mmregs.h"
@@ -242,6 +243,80 @@ TEST_F(AllPages, CopyRemovesTheTargetAndCopiesEachCategoryDirectory)
     btn(ALL_CMD "L to R");
     EXPECT_EQ(AllCopy_PaneID, 0);
     EXPECT_NE(Pane_GetActiveID(), 0);
+}
+
+// Before the transfers of a save or a copy the page sends its queue 100 times with a 9 ms pause
+// after each: every pause comes after the last removal was queued and before any transfer.
+TEST_F(AllPages, SaveAndCopyHoldOneHundredPausesBetweenRemovalsAndTransfers)
+{
+    reg(RegEffect[0][4], "OPEN");
+    const struct {
+        const char* what;
+        int devA;
+        const char* dirA;
+        int devB;
+        const char* dirB;
+        int* pane;
+    } cases[] = {{"save", FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1", &AllSave_PaneID},
+                 {"copy", FDEV_HDD, "SHOW1", FDEV_HDD, "SHOW2", &AllCopy_PaneID}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        File_Reset();
+        FileXferList = nullptr;
+        sides(c.devA, c.dirA, c.devB, c.dirB);
+        enter(kAll);
+        btn(ALL_CMD "L to R");
+        // Lines of this case only: the queue keeps the earlier case's (no daemon takes them).
+        const size_t base = lines("put File@").size();
+        auto ours = [base] {
+            std::vector<std::string> l = lines("put File@");
+            return std::vector<std::string>(l.begin() + (long)std::min(base, l.size()), l.end());
+        };
+        std::vector<uint32_t> pauses;
+        bool removedFirst = true, transferLate = true;
+        FakeClock::onDelay = [&](uint32_t ms) {
+            pauses.push_back(ms);
+            const std::vector<std::string> sent = ours();
+            removedFirst = removedFirst && sent.size() == ALL_CATEGORIES;
+            for (const std::string& l : sent)
+                transferLate = transferLate && l.find("File@Access@Rmdir#") != std::string::npos;
+            transferLate = transferLate && FileXferList == nullptr;
+        };
+        answer(c.pane, 1);
+        FakeClock::onDelay = nullptr;
+        EXPECT_EQ(pauses, std::vector<uint32_t>(100, 9));
+        EXPECT_TRUE(removedFirst);
+        EXPECT_TRUE(transferLate);
+        EXPECT_GT(ours().size(), (size_t)ALL_CATEGORIES);  // the transfers follow
+    }
+}
+
+// The load's progress text holds one "#" a find still running, 31 at most.
+TEST_F(AllPages, LoadProgressShowsAHashAFindUpToThirtyOne)
+{
+    sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
+    enter(kAll);
+    btn(ALL_CMD "L to R");
+    answer(&AllLoad_PaneID, 1);
+    ASSERT_EQ(AllLoadCount, ALL_CATEGORIES);
+    auto shown = [] {
+        PaneRecord* p = pane_find(AllLoadCount_PaneID);
+        return p ? std::string((const char*)p->data[PROG_MESSAGE]) : std::string("<no pane>");
+    };
+    EXPECT_EQ(shown(), std::string(ALL_CATEGORIES, '#'));
+    all_load_countdown();
+    EXPECT_EQ(shown(), std::string(ALL_CATEGORIES - 1, '#'));
+    // More finds than the text has room for (frame-memory folders): 31 until fewer remain.
+    Pane_Quit(AllLoadCount_PaneID);
+    AllLoadCount = 40;
+    all_load_progress_open();
+    EXPECT_EQ(shown(), std::string(31, '#'));
+    for (int left = 39; left >= 30; left--) {
+        all_load_countdown();
+        EXPECT_EQ(shown(), std::string(left < 31 ? left : 31, '#')) << left;
+    }
+    Pane_Quit(AllLoadCount_PaneID);
+    AllLoadCount = 0;
 }
 
 TEST_F(AllPages, SelectionButtonsAndTheirTallies)

@@ -3,6 +3,7 @@
 // switchers, the error tables, and the backup that goes on while the page is away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm2_panes.h"
+#include "gui/pages/register_pages.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fmem_hooks.h"
@@ -189,6 +191,68 @@ TEST_F(Fm2ExtHdd, PartitionsNamesAndCountsAreReadAndShownAndBadAnswersDropped)
     EXPECT_EQ(top().title, "Refresh Status");
     EXPECT_EQ(top().text, "ERROR (SWR1 : -1).");
     EXPECT_EQ(PushOKRefresh_PaneID, 0);
+}
+
+// A reference switcher of model type 256: a disk of 15 partitions lists 5, no file counts are read
+// or shown, and only Restore and Backup (replace) are offered; the Format page has no
+// 15-partition format.
+TEST_F(Fm2ExtHdd, ModelTwoFiftySixListsFivePartitionsWithoutCountsAndOnlyReplace)
+{
+    struct Kept {
+        int type = SYS_RefSwrType;
+        ~Kept() { SYS_RefSwrType = type; }
+    } kept;  // put back however the test ends
+    SYS_RefSwrType = 256;
+    DEV_Swr[0].model_type = 256;
+    auto captionOf = [](int id) {
+        const ButtonRecord* b = regpages::button(id);
+        return std::string(b && b->caption ? b->caption : "<none>");
+    };
+    auto groupOf = [](int id) {
+        const ButtonRecord* b = regpages::button(id);
+        return std::string(b && b->group ? b->group : "");
+    };
+    takeLines();
+    show(kFormat);
+    const std::vector<std::string> entry = takeLines();
+    EXPECT_NE(std::find(entry.begin(), entry.end(), "add 16@Frame Mem@External HDD@Format"), entry.end());
+    for (const std::string& l : entry)
+        EXPECT_EQ(l.find("15 Partition Format"), std::string::npos) << l;
+    EXPECT_EQ(captionOf(51), "Format");
+    EXPECT_EQ(groupOf(51), "");
+    EXPECT_EQ(BT_GetVisible(52), BTE_CUTOFF);
+
+    show(kBackup);
+    EXPECT_EQ(captionOf(51), "Restore");
+    EXPECT_EQ(captionOf(53), "Backup");
+    EXPECT_EQ(groupOf(51), "");
+    EXPECT_EQ(groupOf(53), "");
+    EXPECT_EQ(BT_GetVisible(52), BTE_CUTOFF);
+    EXPECT_EQ(BT_GetVisible(54), BTE_CUTOFF);
+    takeLines();
+    refreshed(15);
+    EXPECT_EQ(HDDPartitionMax, 5);
+    EXPECT_EQ(LS_GetNData(1), 5);
+    int names = 0;
+    for (const std::string& l : takeLines()) {
+        EXPECT_EQ(l.find("@File Num@"), std::string::npos) << l;
+        names += l.find("@Partition Name@") != std::string::npos;
+    }
+    EXPECT_EQ(names, 5);
+    tally("16@Frame Mem@External HDD@Directory Name@2@1", "0,SHOW");
+    tally("16@Frame Mem@External HDD@File Num@2@0", "120");  // ignored
+    EXPECT_EQ(HDDPartition[1].files, -1);
+    EXPECT_STREQ(LS_GetData(1, 2, 1), "");
+    SendMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+    EXPECT_FALSE(disabled(51));
+    EXPECT_FALSE(disabled(53));
+    EXPECT_EQ(BT_GetVisible(52), BTE_CUTOFF);  // the button rule leaves the append buttons alone
+    EXPECT_EQ(BT_GetVisible(54), BTE_CUTOFF);
+    takeLines();
+    press("LOCAL@External HDD@Backup Replace");
+    ASSERT_TRUE(answer(1));
+    const std::vector<std::string> run = takeLines();
+    EXPECT_NE(std::find(run.begin(), run.end(), "put 16@Frame Mem@External HDD@Backup#2"), run.end());
 }
 
 TEST_F(Fm2ExtHdd, TwoSwitchersShowTheSlowerOneAndAFailureWaitsForTheOther)
