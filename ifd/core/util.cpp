@@ -15,6 +15,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/log.h"
+
 int32_t gIfd_alloc_count = 0;
 
 // Out of memory is waited out rather than reported: callers never test the result. The banner
@@ -107,6 +109,26 @@ long long ifd_monotonic_ms()
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return (long long)ts.tv_sec * 1000 + ts.tv_nsec / 1000000;
+}
+
+char* ifd_list_name(char* out, size_t size, const char* name, size_t n, int module, const char* who)
+{
+    if (!out || size == 0)
+        return out;
+    n = name ? strnlen(name, n) : 0;
+    if (n >= size)
+        n = size - 1;
+    bool changed = false;
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char c = (unsigned char)name[i];
+        const bool bad = c == ',' || c < 0x20 || c == 0x7F;
+        out[i] = bad ? '?' : (char)c;
+        changed = changed || bad;
+    }
+    out[n] = '\0';
+    if (changed)
+        Log_Output(3, module, "%s: a name with a list separator or a control character is sent as [%s].", who, out);
+    return out;
 }
 
 char* ifd_strncpy(char* dst, const char* src, size_t size)

@@ -40,6 +40,12 @@ char* ifd_strncpy(char* dst, const char* src, size_t size);
 // Terminates dst at size - 1, then appends what fits within size; returns dst.
 char* ifd_strncat(char* dst, const char* src, size_t size);
 
+// A name (at most n bytes, ending at its first NUL) made fit for one field of a comma-separated
+// list line into out (size bytes): a ",", which would move every later field, and control
+// characters, which would break the line, become "?"; "#", "@" and other bytes stay. A changed
+// name is logged at level 3 under module, with who as the caller. Returns out.
+char* ifd_list_name(char* out, size_t size, const char* name, size_t n, int module, const char* who);
+
 // Closes a stream: -1 (printed) for null, else 0.
 int ifd_fclose(FILE* fp);
 // Closes a descriptor: -1 (printed) for 0, the "no descriptor" value, else 0.

@@ -306,8 +306,11 @@ void infoTally(const char* value)
     char buf[160];
     qlx_strncpy(buf, value, sizeof buf);
     char* f[7] = {};
-    if (SplitVars(buf, f, 7) != 6)
+    if (SplitVars(buf, f, 7) != 6) {
+        // Said, not dropped without a word: the rows after it would stand under other numbers.
+        Log_Output(9, 18, "File list: a line that is no file record is dropped: %s", value);
         return;
+    }
     const long total = strtol(f[1], nullptr, 10);
     if (FileSum >= DDR_FILES) {
         Log_Output(9, 18, "File list: more than %d files, the rest dropped", DDR_FILES);

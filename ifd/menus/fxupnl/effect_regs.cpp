@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/util.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/valentry.h"
@@ -277,8 +278,8 @@ int effect_enc_regstat(ClientReqData_t* req, CmdData_t** out)
 void effect_regstat_line(int region, int reg, char* out, int size)
 {
     const EffectRegStatus_t& own = EffectRegStatus[region][reg];
-    char name[9] = {};
-    memcpy(name, own.name, 8);
+    char raw[9] = {};
+    memcpy(raw, own.name, 8);
     uint8_t attr = own.attr;
     unsigned duration = own.duration;
     // An effects-unit channel shows what its channel group holds where it has nothing itself.
@@ -287,9 +288,11 @@ void effect_regstat_line(int region, int reg, char* out, int size)
         if (duration == 0)
             duration = grp.duration;
         attr |= grp.attr;
-        if (!name[0])
-            memcpy(name, grp.name, 8);
+        if (!raw[0])
+            memcpy(raw, grp.name, 8);
     }
+    char name[9];
+    ifd_list_name(name, sizeof name, raw, 8, kModule, "effect_regstat_line");
     snprintf(out, (size_t)size, "%d,%s,%s,%s,%s,%u", reg, attr & 0x01 ? "" : "E", name,
              attr & 0x02 ? "L" : "", attr & 0x80 ? "D" : "", duration);
 }

@@ -12,6 +12,7 @@
 #include "core/bytes.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/util.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/row_tables.h"
 
@@ -507,8 +508,10 @@ int pnl_dec_dev_filenoticeinfo(ClientReqDataQueue_t* blk, CmdString_t* node, cha
     for (int g = 0; g < 3; ++g)
         n += snprintf(buf + n, sizeof buf - (size_t)n, "0x%02X%02X%02X%02X,", v[4 + 4 * g], v[5 + 4 * g],
                       v[6 + 4 * g], v[7 + 4 * g]);
-    snprintf(buf + n, sizeof buf - (size_t)n, "%.*s", (int)strnlen((const char*)v + 16, PNL_DEV_NAME),
-             (const char*)v + 16);
+    // The name is the list's last field, and kw4 takes a line of six fields only.
+    char name[PNL_DEV_NAME + 1];
+    ifd_list_name(name, sizeof name, (const char*)v + 16, PNL_DEV_NAME, kModule, "pnl_dec_dev_filenoticeinfo");
+    snprintf(buf + n, sizeof buf - (size_t)n, "%s", name);
     return text(value, size, buf);
 }
 

@@ -15,6 +15,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/util.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/swr/rows.h"
 #include "menus/swr/snapshot.h"
@@ -456,8 +457,9 @@ std::string master_list_value(int kind, int reg, const char* label, uint8_t attr
                               const uint8_t* contents)
 {
     bool stored = attr & kAttrStored;
-    char head[64];
-    snprintf(head, sizeof head, "%d,%s,%s,%s", reg, label, stored ? "" : "E",
+    char head[64], name[33];
+    ifd_list_name(name, sizeof name, label, sizeof name - 1, kModule, "master_list_value");
+    snprintf(head, sizeof head, "%d,%s,%s,%s", reg, name, stored ? "" : "E",
              attr & kAttrLocked ? "L" : "");
     std::string v = head;
     const uint8_t* mask = kind == 0 ? isaddregion_sn : isaddregion_ef;
@@ -476,8 +478,9 @@ std::string shotbox_list_value(int reg, const char* label, uint8_t attr,
                                const uint8_t* contents)
 {
     bool stored = attr & kAttrStored;
-    char head[64];
-    snprintf(head, sizeof head, "%d,%s,%s,%s", reg, label, attr & kAttrLocked ? "L" : "",
+    char head[64], name[33];
+    ifd_list_name(name, sizeof name, label, sizeof name - 1, kModule, "shotbox_list_value");
+    snprintf(head, sizeof head, "%d,%s,%s,%s", reg, name, attr & kAttrLocked ? "L" : "",
              contents[0] ? "AR" : "");
     std::string v = head;
     for (int s = 0; s < MASTER_SLOTS; ++s) {

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/util.h"
 #include "menus/swr/header.h"
 #include "menus/swr/snapshot.h"
 #include "menus/syspnl/setupcache.h"
@@ -238,9 +239,11 @@ void queue_raw(const CmdString_t* node, const std::string& line)
             ifd_queue_client_text(c, l.c_str(), (int)l.size());
 }
 
+// A register's name as its list field: no separator or control character (ifd_list_name).
 std::string label_of(const char* field)
 {
-    return std::string(field, strnlen(field, 32));
+    char name[33];
+    return ifd_list_name(name, sizeof name, field, 32, kModule, "snapshot list");
 }
 
 // Sends the changed registers of a list, each line made by fmt(register index); KILL first

@@ -1,6 +1,8 @@
 // Device > DDR/VTR > File List on its real row: the date texts and the page's sorts, the port
 // tables that pick the device's port, group and kind, a fetch with its notices and progress
 // pane, load and unload, New File through the keyboard, and the malformed notices it drops.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "pages/opsetup/device_ddr_filelist.h"
 #include "pages/opsetup/device_frame.h"
 #include "pages/pagegroups.h"
+#include "util/log.h"
 
 namespace {
 
@@ -189,6 +192,44 @@ TEST_F(DdrFileListTest, AFetchListsTheFilesWithItsPercentageAndLoadSendsTheName)
     notice("File Name", 2, "clip009");
     EXPECT_EQ(cell(1, 1, 0), "clip009");
     EXPECT_TRUE(takePuts("File List").empty());
+}
+
+// Names the daemon had to change ("," and control characters become "?") and names with "#"
+// and "@" list under their own numbers; a line that is no record of six fields is logged.
+TEST_F(DdrFileListTest, OddNamesKeepTheRowsUnderTheirNumbersAndABadLineIsLogged)
+{
+    h_.root().mkdir("/var/log2");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    h_.root().remove("/var/log2/kw4.log");
+    enter(kPage);
+    ports("DDR ZD9P");
+    press((std::string(kLocal) + "File List Update").c_str());
+    const char* const infos[] = {
+        "1,5,20071225,14300000,00001000,first",
+        "2,5,20071225,14300000,00001100,a#b",
+        "3,5,20071225,14300000,00001200,a?b",
+        "4,5,20071225,14300000,00001300,m@e",
+        "5,5,20071225,14300000,00001400,x,y",  // as no daemon sends it: seven fields
+        "6,5,20071225,14300000,00001500,last",
+    };
+    for (const char* v : infos)
+        notice("Notice Info", 1, v);
+    notice("Notice Complet", 1, "0");
+    Log_Init(nullptr, 1000000);
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"first", "00:00:10:00"}, {"a#b", "00:00:11:00"}, {"a?b", "00:00:12:00"}, {"m@e", "00:00:13:00"},
+        {"last", "00:00:15:00"}};
+    ASSERT_EQ(LS_GetNData(2), (int)rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(cell(2, 0, r), std::to_string(r + 1));
+        EXPECT_EQ(cell(2, 1, r), rows[r].first);
+        EXPECT_EQ(cell(2, 2, r), rows[r].second);
+    }
+    std::ifstream in(h_.root().at("/var/log2/kw4.log"));
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("File list: a line that is no file record is dropped: 5,5,20071225,14300000,00001400,x,y"),
+              std::string::npos)
+        << log;
 }
 
 TEST_F(DdrFileListTest, BadNamesAndTooManyRecordsAreNotPassedOn)

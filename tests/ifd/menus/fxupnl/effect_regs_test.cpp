@@ -207,6 +207,22 @@ TEST_F(EffectRegs, MaskBitsWalkInOrder)
     EXPECT_EQ(valentry_count(val_effectregionstr), 51);
 }
 
+// A register name is one field of the list line (effects and macros alike): a comma or a
+// control character in it is sent as "?", "#" and "@" as they are.
+TEST_F(EffectRegs, ListNamesKeepTheirOwnField)
+{
+    const struct {
+        const char *name, *sent;
+    } cases[] = {{"a,b", "a?b"}, {"x#1", "x#1"}, {"m@e", "m@e"}, {"c\x01\n\x7f", "c???"}, {"A,B,C,D", "A?B?C?D"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notice(status_notice(1, 8, c.name, 0x03, 0));
+        char line[64];
+        effect_regstat_line(1, 8, line, sizeof line);
+        EXPECT_EQ(std::string(line), std::string("8,,") + c.sent + ",L,,0");
+    }
+}
+
 TEST_F(EffectRegs, NoticesFillTheCachesAndMarkTheChannelOfAGroup)
 {
     notice(status_notice(35, 9, "Spin", 0x83, 40));

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -170,6 +171,31 @@ TEST_F(PnlDevRows, SubscribersReadEachForm)
     }
 }
 
+
+// A file name is the last of the list's six comma fields: a comma or a control character in it
+// would move or break the line, so it is sent as "?"; "#" and "@" travel as they are.
+TEST_F(PnlDevRows, FileListNamesKeepTheirOwnField)
+{
+    const struct {
+        std::string name, sent;
+    } cases[] = {
+        {"a,b", "a?b"}, {"x#1", "x#1"}, {"m@e@", "m@e@"}, {"t\x01\tz\x7f", "t??z?"},
+        {"line\r\nend", "line??end"}, {",", "?"}, {"PLAIN", "PLAIN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes answer = {2, 0, 4, 0, 9};
+        answer.resize(1 + 16, 0);
+        answer[1 + 14] = 0x13;  // the length group 0x00001300
+        const Bytes n = name24(c.name);
+        answer.insert(answer.end(), n.begin(), n.end());
+        Msgs read;
+        const std::string path = "Device@DDR/VTR@File List@Notice Info@3";
+        const std::string line = readBack(path, 14, 0x2303, answer, &read);
+        EXPECT_EQ(line, path + "#4,9,0x00000000,0x00000000,0x00001300," + c.sent + "\r\n");
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 5);
+    }
+}
 }  // namespace
 
 namespace {

@@ -192,6 +192,24 @@ TEST_F(SwrMasterRows, ListLineFormats)
     EXPECT_EQ(shotbox_list_value(6, "X", 0, s), "6,X,,AR" + std::string(40, ','));
 }
 
+// A register name is one field of the list line: a comma or a control character in it is sent as
+// "?", "#" and "@" as they are, and the line keeps its number of fields.
+TEST_F(SwrMasterRows, ListNamesKeepTheirOwnField)
+{
+    const struct {
+        const char *name, *sent;
+    } cases[] = {{"a,b", "a?b"}, {"x#1", "x#1"}, {"m@e", "m@e"}, {"c\x01\n\x7f", "c???"}, {",,", "??"}};
+    uint8_t c[SHOTBOX_CONTENTS] = {};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string ms = master_list_value(0, 3, k.name, 0, c);
+        EXPECT_EQ(ms, "3," + std::string(k.sent) + ",E," + std::string(26, ','));
+        const std::string sb = shotbox_list_value(6, k.name, 0, c);
+        EXPECT_EQ(sb, "6," + std::string(k.sent) + ",," + std::string(40, ','));
+        EXPECT_EQ(std::count(sb.begin(), sb.end(), ','), 43);
+    }
+}
+
 TEST_F(SwrMasterRows, ListReadsEveryRegister)
 {
     process_client_command("read Snapshot@Master Snapshot@Store/Recall@List", 0);
