@@ -338,6 +338,9 @@ int xferlist_result_display()
             // The list names the file and the answer; the log keeps both ends of the transfer.
             Log_Output(9, LOG_MODULE, "transfer failed: %s -> %s: %s", n->source, n->destination, n->result);
             AutoLoad = AutoSave = 0;
+            // What a failed transfer left under the destination's name on this panel is no
+            // register's file: a list would take it for a good one.
+            FileXfer_RemoveLocal(n->destination, nullptr);
         } else if (n->state == XFER_ERROR) {
             AutoLoad = AutoSave = 0;
         } else if (n->state == XFER_OK) {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -379,28 +380,10 @@ int pmr_open_work_file()
 
 namespace {
 // The whole text into a new file beside the work file, renamed over it when complete.
+// The work file replaced whole or not at all: a full disk keeps the old one.
 int replaceWorkFile(const std::string& text)
 {
-    const std::string path = PanelPath(MacroEditFile);
-    std::string tmp = path + ".XXXXXX";
-    int fd = mkstemp(&tmp[0]);
-    if (fd < 0)
-        return -1;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += size_t(n);
-    }
-    const bool ok = done == text.size() && fsync(fd) == 0;
-    if (close(fd) != 0 || !ok || rename(tmp.c_str(), path.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return -1;
-    }
-    return 0;
+    return save_file_replace(PanelPath(MacroEditFile), text.data(), text.size()) == 0 ? 0 : -1;
 }
 }  // namespace
 
@@ -421,16 +404,9 @@ int pmr_create_new_file(int n)
 {
     if (n < 1 || n > 250 || pmr_work_dir() != 0)
         return -1;
-    const std::string path = PanelPath(MacroEditFile);
-    unlink(path.c_str());
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return -1;
     char h[64];
     const int len = snprintf(h, sizeof h, "PNL 0001PNL_%04d.PMRMCRO%d\n", n, n);
-    const bool ok = write(fd, h, size_t(len)) == len;
-    close(fd);
-    return ok ? 0 : -1;
+    return replaceWorkFile(std::string(h, size_t(len)));
 }
 
 namespace {

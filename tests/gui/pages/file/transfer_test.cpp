@@ -256,6 +256,41 @@ TEST_F(Transfers, ResultsOfAFinishedList)
     EXPECT_EQ(log.str().find("transfer failed: a ->"), std::string::npos);
 }
 
+// A failed transfer to this panel's disk leaves nothing under the destination's name (a helper
+// that stopped half way may have left part of the file): no list takes it for a saved register.
+// Good files, other panels' files and folders stay.
+TEST_F(Transfers, AFailedTransferLeavesNoFileUnderItsName)
+{
+    const std::string half = kEffDir + "ME1/OPEN.ME1_005.SKF", good = kEffDir + "PP/OPEN.PP_005.SKF",
+                      folder = "/mnt/data/user/root/SHOW2/EFFECT/";
+    h_.root().write(half, std::string(8192, 'm'));
+    h_.root().write(good, "whole");
+    h_.root().mkdir(folder);
+    XferNode* list = nullptr;
+    File_XferList_Add(&list, "SWR001D001:ME1_005.SKF", ("MYHOST:" + half).c_str());
+    File_XferList_Add(&list, "SWR001D001:PP_005.SKF", ("MYHOST:" + good).c_str());
+    File_XferList_Add(&list, ("MYHOST:" + good).c_str(), "PNL002D001:/mnt/data/x.SKF");
+    File_XferList_Add(&list, hdd("SYSTEM/EFFECT/").c_str(), ("MYHOST:" + folder).c_str());
+    const int states[] = {XFER_NG, XFER_OK, XFER_NG, XFER_NG};
+    int i = 0;
+    for (XferNode* n = list; n; n = n->next, i++) {
+        n->state = states[i];
+        snprintf(n->result, sizeof n->result, "%s", states[i] == XFER_OK ? "OK" : "NG([Error] Destination File Write)");
+    }
+    FileXferList = list;
+    Net_TestReset();
+    Net_TestSetAutoConnect(false);
+    EXPECT_EQ(xferlist_result_display(), 1);
+    EXPECT_EQ(Err_GetMax(), 3);
+    EXPECT_FALSE(there(half));
+    EXPECT_TRUE(there(good));
+    EXPECT_TRUE(there(folder));
+    File_XferList_RemoveAll(&list);
+    FileXferList = nullptr;
+    GL_CreatePage = 0;
+    Err_Clear();
+}
+
 // While a background transfer runs a group's pages show its top page with the inhibit text.
 TEST_F(Transfers, GroupTopShowsTheInhibitText)
 {

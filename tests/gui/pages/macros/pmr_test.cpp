@@ -12,6 +12,7 @@
 #include <string>
 
 #include "pages/macros/pmr.h"
+#include "support/save_faults.h"
 #include "support/testroot.h"
 
 namespace {
@@ -268,6 +269,24 @@ TEST_F(PmrWrite, KeepsTheLineEndItWasReadWith)
     // A new register's file is LF.
     ASSERT_EQ(0, pmr_create_new_file(5));
     EXPECT_EQ("PNL 0001PNL_0005.PMRMCRO5\n", slurp(root_.at(MacroEditFile)));
+}
+
+// A disk that fills up keeps the old work file whole, for a new register and a store alike, and
+// leaves no part of the new one behind.
+TEST_F(PmrWrite, AFullDiskKeepsTheOldWorkFile)
+{
+    const std::string in = file("Event?,MECut,ME?,ME1\n");
+    root_.write(MacroEditFile, in);
+    int fd = pmr_open_work_file();
+    ASSERT_EQ(1, read_macro_file(fd, list_));
+    close(fd);
+    {
+        DiskFullAfter full(16);
+        EXPECT_EQ(-1, pmr_create_new_file(5));
+        EXPECT_EQ(-1, event_store_listA_process(list_, 6, 6));
+    }
+    EXPECT_EQ(in, slurp(root_.at(MacroEditFile)));
+    EXPECT_EQ(std::set<std::string>{"MacroEdit.PMR"}, FolderNames(root_.at(MacroEditDir))) << "no private file left";
 }
 
 TEST_F(PmrWrite, MissingValuesAreWrittenAndStableFromTheSecondWrite)
