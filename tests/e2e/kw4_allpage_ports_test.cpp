@@ -2,7 +2,10 @@
 // file-access helper's stand-in on loopback. Save all to SHOW1 replaces the category
 // directories by the registers' bytes; a load with CLR Before Load sends the clear lines
 // before any transfer and waits 5000 ms after the last find; the drop folder's All Save and
-// All Load write their result files; Unit 1 -> 2 copies the unit's device directories.
+// All Load write their result files; Unit 1 -> 2 copies the unit's device directories. A save
+// onto a full data disk fails and leaves nothing under the registers' names, and no list takes
+// the register for saved.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +103,55 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     EXPECT_LT(shot, transfer);
     // The daemon takes the clear lines: none is refused.
     EXPECT_EQ(l.find("line [put Register@All Delete@"), std::string::npos) << l;
+}
+
+// The helper's stand-in plays a data disk with 8192 bytes left: the M/E-1 file stops after them,
+// the P/P file finds no room at all.
+TEST_F(Kw4AllPage, SaveOntoAFullDiskLeavesNoHalfFileAndNoListedRegister)
+{
+    TestRoot& root = h_.root();
+    root.write("/.hosts/SWR001D001/ME1_005.SKF", std::string(200000, 'm'));
+    root.write("/.hosts/SWR001D001/PP_005.SKF", std::string(200000, 'p'));
+    root.write(kShow + "EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF", "the save before");
+    root.write("/qumo-space", "8192\n");
+    reg(RegEffect[0][4], "OPEN");
+    reg(RegEffect[3][4], "OPEN");
+    sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
+    ASSERT_EQ(CreatePage(win_field_page_id("7161")), 0);
+    btn(ALL_CMD "All Select");  // none
+    btn(ALL_CMD "Category@EFFECT");
+    btn(ALL_CMD "L to R");
+    yes(&AllSave_PaneID);
+    ASSERT_TRUE(idle()) << road::sentText() << log();
+
+    std::string errors;
+    int writeErrors = 0;
+    for (int i = 0; i < Err_GetMax(); i++) {
+        errors += std::string(Err_GetText(i)) + "\n";
+        writeErrors += strstr(Err_GetText(i), "Destination File Write") != nullptr;
+    }
+    EXPECT_EQ(writeErrors, 2) << errors;
+    // Nothing under a register's name, no private file left behind either.
+    for (const char* region : {"ME1", "PP"}) {
+        const std::string dir = root.at(kShow + "EFFECT/SWR000D001/" + region);
+        std::vector<std::string> names;
+        if (DIR* d = opendir(dir.c_str())) {
+            while (dirent* e = readdir(d))
+                if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+                    names.push_back(e->d_name);
+            closedir(d);
+        }
+        EXPECT_TRUE(names.empty()) << region << ": " << names.front();
+    }
+
+    // The Effect page on the disk lists no register 5.
+    GL_CreatePage = 0;
+    Err_Clear();
+    ASSERT_EQ(CreatePage(win_field_page_id("7121")), 0);
+    ASSERT_EQ(Page->id, 0x71210000u);
+    ASSERT_TRUE(pump([] { return FileFindIDB == 0 || File_QueueCount() == 0; })) << road::sentText();
+    pumpFor(300);
+    EXPECT_EQ(ListB[4].cells, nullptr) << cells(ListB, 4).front();
 }
 
 TEST_F(Kw4AllPage, DropFolderSaveAndLoad)

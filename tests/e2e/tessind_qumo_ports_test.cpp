@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,59 @@ TEST_F(TessindQumo, CopyAndMoveCarryRealBytes)
     lines = job("put File@Access@Copy#L14,MYHOST:/mnt/data/none,MYHOST:/mnt/usb/x", &id);
     EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id +
                                               ",NG([Error] Source File Open)"});
+}
+
+// A copy onto a disk that fills up: the helper answers "Destination File Write" and leaves
+// nothing under the file's name nor a private file beside it; the file that was there before
+// stays whole. A save in progress under its private name is passed over by finds and listings.
+TEST_F(TessindQumo, ACopyOntoAFullDiskLeavesNoHalfFile)
+{
+    root_.write("/.hosts/SWR1/ME1_005.SKF", std::string(200000, 'm'));
+    root_.write("/.hosts/SWR1/PP_005.SKF", std::string(200000, 'p'));
+    root_.write("/mnt/data/show/PP/OPEN.PP_005.SKF", "the save before");
+    root_.write("/qumo-space", "8192\n");
+    std::string id;
+    const struct {
+        const char *from, *to;
+    } cases[] = {{"SWR1:ME1_005.SKF", "/mnt/data/show/ME1/OPEN.ME1_005.SKF"},
+                 {"SWR1:PP_005.SKF", "/mnt/data/show/PP/OPEN.PP_005.SKF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        const std::vector<std::string> lines =
+            job(std::string("put File@Access@Copy#L20,") + c.from + ",MYHOST:" + c.to, &id);
+        EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",NG([Error] Destination File Write)"});
+    }
+    EXPECT_FALSE(root_.exists("/mnt/data/show/ME1/OPEN.ME1_005.SKF"));
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/show/PP/OPEN.PP_005.SKF")), "the save before");
+    for (const char* dir : {"/mnt/data/show/ME1", "/mnt/data/show/PP"}) {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(root_.at(dir).c_str())) {
+            while (dirent* e = readdir(d))
+                if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
+                    names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, std::string(dir).back() == '1' ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{"OPEN.PP_005.SKF"})
+            << dir;
+    }
+    // With room again the copy lands whole.
+    root_.remove("/qumo-space");
+    const std::vector<std::string> again =
+        job("put File@Access@Copy#L21,SWR1:ME1_005.SKF,MYHOST:/mnt/data/show/ME1/OPEN.ME1_005.SKF", &id);
+    EXPECT_EQ(again, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/show/ME1/OPEN.ME1_005.SKF")).size(), 200000u);
+    // A private file of a save in progress is no file of the finds and listings.
+    root_.write("/mnt/data/show/ME1/.OPEN.ME1_006.SKF.Ab12Cd", "half");
+    for (const char* line : {"put File@Access@Find#L22,MYHOST:/mnt/data/show/ME1/,*.*.*",
+                             "put File@Access@List#L23,MYHOST:/mnt/data/show/ME1"}) {
+        SCOPED_TRACE(line);
+        const std::vector<std::string> got = job(line, &id);
+        ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+        EXPECT_NE(got[0].find("/OPEN.ME1_005.SKF,"), std::string::npos) << got[0];
+        EXPECT_EQ(got[1], "File@Access@Status#" + id + ",OK");
+    }
 }
 
 TEST_F(TessindQumo, MakeVectorWritesATextureFileFromAPicture)

@@ -11,7 +11,13 @@
 // <root>/qumo.log as hex lines. It ends when the daemon's end of the notify channel closes.
 // A test can plant failures in <root>/qumo-fail, one line "<kind in hex> <file name> <result
 // code> <times>": the first <times> jobs of that kind whose first place has that file name end
-// with the code and are not carried out.
+// with the code and are not carried out. <root>/qumo-space, when present, holds the bytes its jobs
+// may still write, as on a nearly full disk: a write beyond them fails, and what is left is
+// written back after each job.
+//
+// Every file a job writes goes to a private name beside it and takes its real name only once it
+// is complete (common/savefile), so a failed write never leaves a half file under a register's
+// name; finds and listings pass over such private (hidden) names.
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -32,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "common/savefile.h"
 #include "core/bytes.h"
 #include "core/commonarea.h"
 #include "core/datapath.h"
@@ -166,6 +173,56 @@ std::string target_of(const Place& src, const Place& dst)
     return dst.at;
 }
 
+// Bytes the jobs may still write (the full-disk hook of the tests), -1 without a limit.
+long long g_space = -1;
+
+void load_space()
+{
+    g_space = -1;
+    if (FILE* f = fopen((g_root + "/qumo-space").c_str(), "r")) {
+        long long v = -1;
+        if (fscanf(f, "%lld", &v) == 1 && v >= 0)
+            g_space = v;
+        fclose(f);
+    }
+}
+
+void store_space()
+{
+    if (g_space < 0)
+        return;
+    if (FILE* f = fopen((g_root + "/qumo-space").c_str(), "w")) {
+        fprintf(f, "%lld\n", g_space);
+        fclose(f);
+    }
+}
+
+// Writes n bytes to the private file, as far as the disk has room.
+bool put(SaveFile& out, const void* data, size_t n)
+{
+    if (g_space >= 0 && (long long)n > g_space) {
+        out.write(data, (size_t)g_space);
+        g_space = 0;
+        return false;
+    }
+    if (!out.write(data, n))
+        return false;
+    if (g_space >= 0)
+        g_space -= (long long)n;
+    return true;
+}
+
+// The file written whole under its name, or nothing left of it: RES_OK, RES_DST_OPEN when the
+// private file cannot be made, RES_DST_WRITE when a write or the rename fails.
+int finish(SaveFile& out, bool written)
+{
+    if (!written) {
+        out.abandon();
+        return RES_DST_WRITE;
+    }
+    return out.commit() ? RES_OK : RES_DST_WRITE;
+}
+
 int copy_file(const std::string& from, const std::string& to)
 {
     int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
@@ -175,25 +232,33 @@ int copy_file(const std::string& from, const std::string& to)
         close(in);
         return RES_DST_OPEN;
     }
-    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (out < 0) {
+    SaveFile out(to, SaveFile::kNoSync);
+    if (!out.ok()) {
         close(in);
         return RES_DST_OPEN;
     }
     char buf[65536];
+    bool written = true;
     int r = RES_OK;
     for (;;) {
         ssize_t n = read(in, buf, sizeof buf);
         if (n == 0)
             break;
-        if (n < 0 || !write_all(out, (const uint8_t*)buf, (size_t)n)) {
-            r = n < 0 ? RES_COPY : RES_DST_WRITE;
+        if (n < 0) {
+            r = RES_COPY;
+            break;
+        }
+        if (!put(out, buf, (size_t)n)) {
+            written = false;
             break;
         }
     }
     close(in);
-    close(out);
-    return r;
+    if (r != RES_OK) {
+        out.abandon();
+        return r;
+    }
+    return finish(out, written);
 }
 
 int copy_tree(const std::string& from, const std::string& to)
@@ -259,8 +324,8 @@ int list_dir(const Place& p, int which, std::vector<std::string>* out)
     std::string board = p.path.back() == '/' ? p.path : p.path + "/";
     while (dirent* e = readdir(d)) {
         std::string n = e->d_name;
-        if (n == "." || n == "..")
-            continue;
+        if (n.empty() || n[0] == '.')
+            continue;  // also a save in progress under its private name
         bool dir = is_dir(p.at + "/" + n);
         if ((which == 1 && !dir) || (which == 2 && dir))
             continue;
@@ -286,7 +351,7 @@ void find_below(const std::string& board, const std::string& at, const std::stri
         struct stat st;
         if (lstat(a.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
             continue;
-        if (fnmatch(pattern.c_str(), n.c_str(), 0) == 0)
+        if (fnmatch(pattern.c_str(), n.c_str(), FNM_PERIOD) == 0)
             out->push_back(dated(b, a));
         if (S_ISDIR(st.st_mode))
             find_below(b, a, pattern, out, depth + 1);
@@ -319,17 +384,15 @@ int make_vector(const std::string& from, const std::string& to)
         return RES_FORMAT;
     if (mkdirs(parent_of(to)) != 0)
         return RES_DST_OPEN;
-    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (out < 0)
+    SaveFile out(to, SaveFile::kNoSync);
+    if (!out.ok())
         return RES_DST_OPEN;
     uint8_t head[12] = {'Z', 'S', 'P', '1'};
     for (int i = 0; i < 4; ++i) {
         head[4 + i] = (uint8_t)(w >> (24 - 8 * i));
         head[8 + i] = (uint8_t)(h >> (24 - 8 * i));
     }
-    const bool ok = write_all(out, head, sizeof head) && write_all(out, bmp.data() + offset, bmp.size() - offset);
-    close(out);
-    return ok ? RES_OK : RES_DST_WRITE;
+    return finish(out, put(out, head, sizeof head) && put(out, bmp.data() + offset, bmp.size() - offset));
 }
 
 // Stand-in stills: "ZST1", the channel (0 main, 1 key), three zero bytes, then the picture's
@@ -357,13 +420,10 @@ int write_whole(const std::string& to, const uint8_t* head, size_t headSize, con
 {
     if (mkdirs(parent_of(to)) != 0)
         return RES_DST_OPEN;
-    int out = open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (out < 0)
+    SaveFile out(to, SaveFile::kNoSync);
+    if (!out.ok())
         return RES_DST_OPEN;
-    const bool ok = (!headSize || write_all(out, head, headSize)) &&
-                    write_all(out, body.data() + from, body.size() - from);
-    close(out);
-    return ok ? RES_OK : RES_DST_WRITE;
+    return finish(out, (!headSize || put(out, head, headSize)) && put(out, body.data() + from, body.size() - from));
 }
 
 // Whether the bytes are a picture of the kind (0 TIF, 1 BMP, 2 TGA, 3 PNG), and whether it
@@ -442,7 +502,7 @@ int export_still(const Place& src, const Place& dst)
 }
 
 // Field inversion as an inverting copy: every byte complemented into a private file beside the
-// original, which then takes its place (twice gives the file back).
+// original, which then takes its place (twice gives the file back; write_whole).
 int invert_fields(const Place& p)
 {
     std::vector<uint8_t> data;
@@ -451,12 +511,7 @@ int invert_fields(const Place& p)
         return RES_SRC_OPEN;
     for (uint8_t& b : data)
         b = (uint8_t)~b;
-    const std::string tmp = p.at + ".inv";
-    if (int r = write_whole(tmp, nullptr, 0, data, 0)) {
-        unlink(tmp.c_str());
-        return r;
-    }
-    return rename(tmp.c_str(), p.at.c_str()) == 0 ? RES_OK : RES_DST_WRITE;
+    return write_whole(p.at, nullptr, 0, data, 0);
 }
 
 // A register conversion tool, as an argument vector; its output is the job's status lines.
@@ -714,7 +769,9 @@ void index_command(Link& l, const uint8_t* m, int total)
         return;
     }
     std::vector<std::string> lines;
+    load_space();
     int r = run_job(kind, id & ~1u, &lines);
+    store_space();
     int listed = 0;
     if (!lines.empty()) {
         std::string path = datapath_statusfile(id | 1);
