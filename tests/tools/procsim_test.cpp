@@ -614,6 +614,20 @@ TEST_F(ProcsimTest, EndsCleanlyOnQuitAndOnSignals)
     }
 }
 
+// Waits for a procsim that must end by itself; one still running is killed and fails the test.
+bool EndsSoon(pid_t pid, int& status)
+{
+    const auto start = Clock::now();
+    while (waitpid(pid, &status, WNOHANG) == 0 && MsSince(start) < kLongMs)
+        std::this_thread::sleep_for(milliseconds(10));
+    if (MsSince(start) < kLongMs)
+        return true;
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    ADD_FAILURE() << "still running";
+    return false;
+}
+
 TEST(ProcsimStart, RefusesBadArgumentsAndTakenPorts)
 {
     uint16_t taken = 0;
@@ -629,21 +643,68 @@ TEST(ProcsimStart, RefusesBadArgumentsAndTakenPorts)
         std::vector<std::string> args = {PANEL_BIN_DIR "/procsim"};
         args.insert(args.end(), extra.begin(), extra.end());
         SCOPED_TRACE(args.back());
-        pid_t pid = Spawn(args, "/dev/null");
         int status = 0;
-        auto start = Clock::now();
-        while (waitpid(pid, &status, WNOHANG) == 0 && MsSince(start) < kLongMs)
-            std::this_thread::sleep_for(milliseconds(10));
-        if (MsSince(start) >= kLongMs) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "still running";
+        if (!EndsSoon(Spawn(args, "/dev/null"), status))
             continue;
-        }
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_NE(WEXITSTATUS(status), 0);
         EXPECT_NE(WEXITSTATUS(status), 121);
     }
     close(holder);
 }
+// A script is read through before any port opens: the first line procsim cannot carry out is
+// named by file and line, and procsim ends without listening; --check reads it and ends.
+TEST(ProcsimStart, ScriptLinesAreReadBeforeAnyPortOpens)
+{
+    struct Case {
+        const char* script;
+        int line;  // 0: the script reads
+        const char* why;
+    } cases[] = {
+        {"# fine\nseed proc 01 03 04 01 62 0E 01\nwait panel 10\nsend panel 00 04\nsleep 5\n", 0, ""},
+        {"wait panel 10\n\n# comment\nsend panel 00 0G\n", 4, "not hex"},
+        {"sleep 10\nfrobnicate now\n", 2, "unknown command 'frobnicate'"},
+        {"wait proc soon\n", 1, "usage: wait panel|proc [ms]"},
+        {"send panel 00\nddr port 3 1 1 4\n", 2, "usage: ddr"},
+        {"effect store 1 1 OPENING\nseed sideways 00\n", 2, "usage: seed panel|proc <hex>"},
+        {"split proc 9 00 01\n", 1, "split point must be"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        char dir[] = "/tmp/procsim_check.XXXXXX";
+        ASSERT_NE(mkdtemp(dir), nullptr);
+        const std::string script = std::string(dir) + "/demo.script", out = std::string(dir) + "/out";
+        std::ofstream(script) << c.script;
+        // The panel port is taken by nobody: a procsim that got past the check would listen.
+        uint16_t panel = FreePort(), control = FreePort();
+        for (bool checkOnly : {true, false}) {
+            std::vector<std::string> args = {PANEL_BIN_DIR "/procsim", "--script", script, "--panel-port",
+                                             std::to_string(panel), "--control-port", std::to_string(control),
+                                             "--proc-port", std::to_string(FreePort())};
+            if (checkOnly)
+                args.push_back("--check");
+            else if (!c.line)
+                continue;  // a good script without --check runs on: not this test's business
+            int status = 0;
+            if (!EndsSoon(Spawn(args, out), status))
+                continue;
+            std::ifstream in(out);
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            ASSERT_TRUE(WIFEXITED(status)) << text;
+            if (!c.line) {
+                EXPECT_EQ(WEXITSTATUS(status), 0) << text;
+                EXPECT_EQ(text, "procsim: " + script + " reads\n");
+                continue;
+            }
+            EXPECT_EQ(WEXITSTATUS(status), 1) << text;
+            const std::string head = "procsim: " + script + ":" + std::to_string(c.line) + ": " + c.why;
+            EXPECT_EQ(text.compare(0, head.size(), head), 0) << text;
+            EXPECT_EQ(text.find("control on"), std::string::npos) << text;  // never listened
+        }
+        unlink(out.c_str());
+        unlink(script.c_str());
+        rmdir(dir);
+    }
+}
+
 } // namespace

@@ -20,7 +20,7 @@ static void Usage(FILE* f)
 {
     std::fprintf(f,
                  "usage: procsim [--host H] [--panel-port P] [--proc-port P] [--control-port P]\n"
-                 "               [--log FILE] [--script FILE] [--no-tick]\n"
+                 "               [--log FILE] [--script FILE] [--no-tick] [--check]\n"
                  "Listens on --host:panel-port as the control panel (default 127.0.0.1:9801), connects to\n"
                  "--host:proc-port as the processors (default 9800), control lines on --host:control-port\n"
                  "(default 9811): send|raw|split|drop|restore|wait|tick|sleep|status|received|quit.\n");
@@ -45,6 +45,8 @@ int main(int argc, char** argv)
         bool hasValue = i + 1 < argc;
         if (a == "--no-tick") {
             opt.tick = false;
+        } else if (a == "--check") {
+            opt.checkOnly = true;
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             return 0;
@@ -88,6 +90,10 @@ int main(int argc, char** argv)
     if (!sim.start(why)) {
         std::fprintf(stderr, "procsim: %s\n", why.c_str());
         return 1;
+    }
+    if (opt.checkOnly) {
+        std::printf("procsim: %s reads\n", opt.scriptFile.c_str());
+        return 0;
     }
     sim.run(g_stop, waitMask);
     std::printf("procsim: stopped\n");

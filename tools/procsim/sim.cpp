@@ -11,6 +11,7 @@
 
 #include <sys/select.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -158,14 +159,6 @@ bool ProcSim::start(std::string& why)
     procAddr_.sin_port = htons(opt_.procPort);
     controlAddr_ = panelAddr_;
     controlAddr_.sin_port = htons(opt_.controlPort);
-    if (!opt_.logFile.empty()) {
-        log_ = std::fopen(opt_.logFile.c_str(), "w");
-        if (!log_) {
-            why = "cannot open log " + opt_.logFile + ": " + std::strerror(errno);
-            return false;
-        }
-        setvbuf(log_, nullptr, _IOLBF, 0);
-    }
     if (!opt_.scriptFile.empty()) {
         std::ifstream f(opt_.scriptFile);
         if (!f) {
@@ -178,7 +171,24 @@ bool ProcSim::start(std::string& why)
                 line.pop_back();
             s->script.push_back(line);
         }
+        if (!checkScript(*s, why))
+            return false;
+        if (opt_.checkOnly) {
+            quit_ = true;
+            return true;
+        }
         sources_.push_back(std::move(s));
+    } else if (opt_.checkOnly) {
+        why = "--check needs --script";
+        return false;
+    }
+    if (!opt_.logFile.empty()) {
+        log_ = std::fopen(opt_.logFile.c_str(), "w");
+        if (!log_) {
+            why = "cannot open log " + opt_.logFile + ": " + std::strerror(errno);
+            return false;
+        }
+        setvbuf(log_, nullptr, _IOLBF, 0);
     }
     controlListen_ = ListenOn(controlAddr_, why);
     if (controlListen_ < 0)
@@ -189,6 +199,66 @@ bool ProcSim::start(std::string& why)
            std::to_string(opt_.panelPort) + ", processors to port " + std::to_string(opt_.procPort));
     procNextTry_ = Clock::now();
     return true;
+}
+
+// Every line of the script is carried out once in a child process, before any port is opened:
+// the links count as down with every write taken, waits and sleeps end at once, and the first
+// line answered with an error is reported as "<file>:<line>: <error>". The child's stores go
+// with it, so the real run starts from nothing.
+bool ProcSim::checkScript(const Source& script, std::string& why)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        why = std::string("cannot check the script: ") + std::strerror(errno);
+        return false;
+    }
+    pid_t pid = fork();
+    if (pid < 0) {
+        CloseFd(fds[0]);
+        CloseFd(fds[1]);
+        why = std::string("cannot check the script: ") + std::strerror(errno);
+        return false;
+    }
+    if (pid == 0) {
+        CloseFd(fds[0]);
+        dryRun_ = true;
+        Source s;
+        s.script = script.script;
+        std::string line, text;
+        while (!quit_ && s.nextLine(line)) {
+            execute(s, line, Clock::now());
+            s.wait = Source::Wait::None;
+            if (!dryError_.empty()) {
+                text = opt_.scriptFile + ":" + std::to_string(s.next) + ": " + dryError_;
+                break;
+            }
+        }
+        for (size_t at = 0; at < text.size();) {
+            ssize_t n = write(fds[1], text.data() + at, text.size() - at);
+            if (n <= 0)
+                break;
+            at += static_cast<size_t>(n);
+        }
+        _exit(text.empty() ? 0 : 1);
+    }
+    CloseFd(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) != 0;) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            break;
+        text.append(buf, static_cast<size_t>(n));
+    }
+    CloseFd(fds[0]);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return true;
+    why = text.empty() ? "the script's check ended abnormally" : text;
+    return false;
 }
 
 bool ProcSim::openPanelListener(std::string& why)
@@ -203,6 +273,8 @@ bool ProcSim::openPanelListener(std::string& why)
 
 bool ProcSim::queueOnLink(Link& l, const Bytes& data, Clock::time_point release, std::string& why)
 {
+    if (dryRun_)
+        return true;
     if (!l.up) {
         why = std::string(LinkName(l.id)) + " link down";
         return false;
@@ -363,8 +435,18 @@ void ProcSim::readSource(Source& s)
 
 void ProcSim::reply(Source& s, const std::string& text)
 {
+    if (dryRun_) {
+        if (text.compare(0, 6, "error ") == 0 && dryError_.empty()) {
+            dryError_ = text.substr(6);
+            while (!dryError_.empty() && dryError_.back() == '\n')
+                dryError_.pop_back();
+        }
+        return;
+    }
     if (s.isScript()) {
-        if (text != "ok\n")
+        if (text.compare(0, 6, "error ") == 0)
+            std::printf("procsim script: %s:%zu: %s", opt_.scriptFile.c_str(), s.next, text.c_str() + 6);
+        else if (text != "ok\n" && text.compare(0, 3, "ok ") != 0)
             std::printf("procsim script: %s", text.c_str());
         std::fflush(stdout);
         return;
@@ -489,7 +571,7 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
     }
     if (verb == "restore") {
         std::string why;
-        if (id == LinkId::Panel && !openPanelListener(why))
+        if (id == LinkId::Panel && !dryRun_ && !openPanelListener(why))
             return error(why);
         if (id == LinkId::Proc && !l.enabled)
             procNextTry_ = now;

@@ -22,6 +22,7 @@ struct Options {
     std::string logFile;
     std::string scriptFile;
     bool tick = true;
+    bool checkOnly = false;  // --check: read the script through and end
 };
 
 class ProcSim : public ItemSink {
@@ -31,7 +32,8 @@ public:
     ProcSim(const ProcSim&) = delete;
     ProcSim& operator=(const ProcSim&) = delete;
 
-    // Opens the listeners, the log and the script; false with a reason when one fails.
+    // Reads the script through (see checkScript), then opens the listeners and the log; false
+    // with a reason when one fails. With --check it ends after the script's reading.
     bool start(std::string& why);
     // Runs until "quit" or until `stop` is set (by a signal that `waitMask` lets through).
     void run(const volatile sig_atomic_t& stop, const sigset_t& waitMask);
@@ -75,6 +77,7 @@ private:
     void maintainProc(Clock::time_point now);
     void sendTick(Clock::time_point now);
     bool openPanelListener(std::string& why);
+    bool checkScript(const Source& script, std::string& why);
 
     void acceptControl();
     void readSource(Source& s);
@@ -98,4 +101,7 @@ private:
     size_t receivedDropped_ = 0;
     FILE* log_ = nullptr;
     bool quit_ = false;
+    // The script's reading: no link, no wait, and the first error kept with its line.
+    bool dryRun_ = false;
+    std::string dryError_;
 };
