@@ -330,13 +330,18 @@ int networkList(const char* path, const char* value)
     }
     DeviceRecord& r = recs[at];
     // A slot that changes hands starts empty: nothing of the old device carries over.
-    if (strncmp(r.id, v.f[0], 15) != 0)
+    const bool fresh = strncmp(r.id, v.f[0], 15) != 0;
+    if (fresh)
         memset(&r, 0, sizeof r);
     snprintf(r.id, sizeof r.id, "%.15s", v.f[0]);
     snprintf(r.name, sizeof r.name, "%.15s", v.f[1]);
     snprintf(r.address2, sizeof r.address2, "%.23s", v.f[2]);
     snprintf(r.address1, sizeof r.address1, "%.23s", v.f[3]);
     snprintf(r.address3, sizeof r.address3, "%.23s", v.f[4]);
+    if (recs == DEV_Swr && fresh)
+        for (int k = 0; k < 2; ++k)
+            if (strcmp(r.name, k ? "SWR2" : "SWR1") == 0)
+                memcpy(r.function, SYS_PresetSwrFunction[k], sizeof r.function);
     DeviceStructure();
     return GO_ON;
 }

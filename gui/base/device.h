@@ -55,6 +55,10 @@ extern int SYS_RefFxuType, SYS_RefFxuActiveLine[4];
 extern int SYS_SignalFormat, SYS_ScreenAspect, SYS_TargetSwrType;
 extern int SYS_FmemV6, SYS_FmemAncillary, SYS_3DMode, SYS_DualProc, SYS_SetupTarget;
 extern int SYS_FXUReference;
+// The function flags switchers 1 and 2 report (flag n set: function n), preset from kw4.ini
+// ("SWR1Functions", "SWR2Functions") into the records of SWR1 and SWR2 whenever they are made:
+// the daemon carries no line for them.
+extern int SYS_PresetSwrFunction[2][256];
 extern int GL_FxuModel[2], GL_FxuSdiIF[2];
 extern int GL_ProcStatus[7];
 // Configuration type of the banks (0 PGM/PST, 1 to 3 M/E-1 to M/E-3): 1 "Standard",

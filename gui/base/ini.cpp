@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -100,7 +101,32 @@ bool iniNumber(const char* key, const char* value, int def, int lo, int hi, int*
 }
 
 // The keys that no table above holds.
-const char* const kOtherKeys[] = {"LogFileName", "LogLevel", "FXUDebugMode"};
+const char* const kOtherKeys[] = {"LogFileName", "LogLevel", "FXUDebugMode", "SWR1Functions",
+                                  "SWR2Functions"};
+
+// "SWRnFunctions": the switcher's function flags as a comma-separated list of flag numbers (0
+// to 255), "" for none. A list that does not read leaves every flag clear and says so.
+void applyFunctions(int unit, const char* key, const char* value)
+{
+    int flags[256] = {};
+    bool ok = true;
+    for (const char* p = value; *p && ok;) {
+        char* end = nullptr;
+        const long n = strtol(p, &end, 10);
+        ok = end != p && isdigit((unsigned char)*p) && n <= 255 && (*end == ',' || !*end);
+        if (ok)
+            flags[n] = 1;
+        p = *end ? end + 1 : end;
+        ok = ok && !(*end == ',' && !*p);
+    }
+    memset(SYS_PresetSwrFunction[unit], 0, sizeof SYS_PresetSwrFunction[unit]);
+    if (!ok) {
+        printf("kw4.ini: %s = [%s] is not a list of function numbers 0 to 255\n", key, value);
+        return;
+    }
+    memcpy(SYS_PresetSwrFunction[unit], flags, sizeof flags);
+    printf("kw4.ini: %s = [%s]\n", key, value);
+}
 
 // True when the key is one of the settings (a gated preset included, set or not).
 bool applySetting(const char* key, const char* value, int& fxuDebug)
@@ -129,6 +155,8 @@ bool applySetting(const char* key, const char* value, int& fxuDebug)
         Log_SetLevel(level);
         if (taken)
             printf("kw4.ini: Log Level = [%d]\n", level);
+    } else if (strcmp(key, "SWR1Functions") == 0 || strcmp(key, "SWR2Functions") == 0) {
+        applyFunctions(key[3] - '1', key, value);
     } else if (strcmp(key, "FXUDebugMode") == 0) {
         if (iniNumber(key, value, 0, 0, 1, &fxuDebug))
             printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);

@@ -23,6 +23,8 @@ extern int GL_InitialReadPopupDisable;  // "InitialReadPopupDisable"
 extern int GL_ContinuousLoad;        // "ContinuousLoad": ms, 0 off
 // "InstallWaitLimit": seconds the installer waits for one control-panel result, 300
 extern int GL_InstallWaitLimit;
+// "SWR1Functions", "SWR2Functions": the function flags switchers 1 and 2 report, a comma-separated
+// list of flag numbers (SYS_PresetSwrFunction, device.h).
 // "LogLevel" goes to Log_SetLevel; "FXUDebugMode" unlocks the presets GL_FxuSdiIF, GL_FxuModel
 // and SYS_FXUReference (device.h) for the keys after it.
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/device.h"
 #include "base/ini.h"
@@ -372,7 +373,7 @@ TEST_F(IniTest, DemoSettingsNameEveryKey)
          {"I/FAddress", "ChatteringTime", "RegistDataPath", "TempFile", "FormatCommand", "DebugMode",
           "LogFileName", "LoopCounter", "NextVersion", "LogLevel", "FXUDebugMode", "FXUDebugSdiIF1",
           "FXUDebugSdiIF2", "FXUDebugModel1", "FXUDebugModel2", "FXUDebugRefCH",
-          "InitialReadPopupDisable", "ContinuousLoad"})
+          "InitialReadPopupDisable", "ContinuousLoad", "SWR1Functions", "SWR2Functions"})
         EXPECT_NE(content.find(std::string("\n") + key + "="), std::string::npos) << key;
     std::string out = load(content);
     // The effects-unit presets stay off in the demo: the simulated units report themselves.
@@ -383,4 +384,36 @@ TEST_F(IniTest, DemoSettingsNameEveryKey)
           "GL_InitialReadPopupDisable", "GL_ContinuousLoad"})
         EXPECT_NE(out.find(std::string("kw4.ini: ") + confirm), std::string::npos) << confirm;
     EXPECT_EQ(out.find("GL_FxuModel"), std::string::npos);
+}
+
+TEST_F(IniTest, SwitcherFunctionListsPresetTheirFlags)
+{
+    struct Case {
+        const char* value;
+        std::vector<int> flags;  // empty: none set
+        bool taken;
+    } cases[] = {
+        {"8", {8}, true},           {"8,26,31", {8, 26, 31}, true}, {"", {}, true},
+        {"0,255", {0, 255}, true},  {"8,", {}, false},              {",8", {}, false},
+        {"256", {}, false},         {"-1", {}, false},              {"8;26", {}, false},
+        {" 8", {}, false},          {"eight", {}, false},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"SWR1Functions", "SWR2Functions"}) {
+            const int unit = key[3] - '1';
+            memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
+            SYS_PresetSwrFunction[unit][100] = 1;  // a list replaces what was there
+            const std::string out = load(std::string(key) + "=" + c.value + "\n");
+            std::vector<int> set;
+            for (int n = 0; n < 256; ++n)
+                if (SYS_PresetSwrFunction[unit][n])
+                    set.push_back(n);
+            EXPECT_EQ(set, c.flags) << key << "=" << c.value;
+            for (int n = 0; n < 256; ++n)
+                EXPECT_EQ(SYS_PresetSwrFunction[1 - unit][n], 0) << key;
+            EXPECT_EQ(out, std::string("kw4.ini: ") + key + " = [" + c.value + "]" +
+                               (c.taken ? "" : " is not a list of function numbers 0 to 255") + "\n");
+        }
+    }
+    memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
 }
