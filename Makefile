@@ -26,8 +26,9 @@ sanitize: deps
 programs: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target run_programs
 
+# DEMO=<name> picks an installation of tools/demo/ (default full).
 run: programs
-	scripts/run-demo $(BUILD)
+	scripts/run-demo $(BUILD) $(if $(DEMO),--installation '$(DEMO)')
 
 demo: programs
 	scripts/run-demo $(BUILD) --demo

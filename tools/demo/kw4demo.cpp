@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "app/status.h"
 #include "demo_page.h"
+#include "touch.h"
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
 #include "tables/pagetable.h"
@@ -33,20 +34,6 @@ PageRecord demoPages[3];
 // The staged start-up ends when the pass counter reaches this; the demo starts just below it.
 constexpr int kStartupEndCount = 5500;
 
-void queueTouch(const ButtonRecord& b)
-{
-    const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
-    for (Uint8 type : {(Uint8)SDL_MOUSEBUTTONDOWN, (Uint8)SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.type = type;
-        e.button.button = 1;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = (Uint16)x;
-        e.button.y = (Uint16)y;
-        SDL_PushEvent(&e);
-    }
-}
 
 }  // namespace
 
@@ -92,7 +79,7 @@ int main(int argc, char** argv)
         if (!shownAt)
             shownAt = Kw4_GetTicks();
         if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter) {
-            queueTouch(Button[0]);  // the first toggle, as shown
+            Demo_QueueTouch(Button[0]);  // the first toggle, as shown
             touchAfter = -1;
         }
     }

@@ -1,0 +1,339 @@
+// kw4 for the road of a demo installation (scripts/run-demo --road): the menu program as it is,
+// with its whole page table and its own start-up, driven through a list of pages. On each page
+// it touches one button and has procsim turn one knob, and looks at what came back.
+//
+//   kw4road --road FILE [--shots DIR] [daemon address]
+//
+// FILE: one line a page group (the name of its rows without "PageRows_"), "page <group> [<id>]"
+// (the id in hexadecimal as the page-jump pad takes it, "1111.1" a sub-page; the group's first
+// row without one; the page opened may be a variant of the same group) or "refuse <group>
+// <reason>" for a group the installation cannot serve (listed, not visited); "#" lines are
+// comments. "gap <group> touch|knob <reason>" after a page line names a check known to fail on
+// that page: it is reported with the reason and does not fail the road. --groups lists the
+// groups with their pages. For each page one line goes to
+// stdout: "road <id> <group>: ..." with "page", "write", "echo" and "knob" each "ok" or what
+// went wrong; the exit status is 1 when a page did not open, a touch wrote nothing or showed no
+// echo, or a turned knob showed no new value.
+// --shots DIR: each visited page is saved as DIR/<id>.bmp (800 x 600).
+#include <SDL.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/mainloop.h"
+#include "base/clock.h"
+#include "base/page.h"
+#include "pages/pagegroups.h"
+#include "widgets/bt.h"
+#include "widgets/nb.h"
+#include "touch.h"
+
+namespace {
+
+// procsim's control port, one line out and its answer back.
+class Control {
+public:
+    bool open()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(9811);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return fd_ >= 0 && connect(fd_, (sockaddr*)&a, sizeof a) == 0;
+    }
+    ~Control()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    // The answer's first line; for "received" the item lines that follow it too.
+    std::string ask(const std::string& line, std::vector<std::string>* items = nullptr)
+    {
+        const std::string out = line + "\n";
+        if (send(fd_, out.data(), out.size(), MSG_NOSIGNAL) != (ssize_t)out.size())
+            return "";
+        std::string first = readLine();
+        if (items && first.compare(0, 3, "ok ") == 0)
+            for (long n = atol(first.c_str() + 3); n > 0; --n)
+                items->push_back(readLine());
+        return first;
+    }
+
+private:
+    std::string readLine()
+    {
+        for (;;) {
+            const size_t nl = buf_.find('\n');
+            if (nl != std::string::npos) {
+                std::string l = buf_.substr(0, nl);
+                buf_.erase(0, nl + 1);
+                return l;
+            }
+            char b[65536];
+            const ssize_t n = recv(fd_, b, sizeof b, 0);
+            if (n <= 0)
+                return "";
+            buf_.append(b, (size_t)n);
+        }
+    }
+    int fd_ = -1;
+    std::string buf_;
+};
+
+// Runs passes for ms of the program's clock; true when the loop must end.
+bool passFor(uint32_t ms)
+{
+    for (const uint32_t end = Kw4_GetTicks() + ms; Kw4_GetTicks() < end;)
+        if (Kw4_Pass())
+            return true;
+    return false;
+}
+
+
+// A write among procsim's received items: a panel command with bit 15, or a processor message
+// whose cmd1 carries bit 7 (the first host message of the item tells).
+bool hasWrite(const std::vector<std::string>& items)
+{
+    for (const std::string& l : items) {
+        std::istringstream in(l);
+        std::string link;
+        in >> link;
+        std::vector<int> b;
+        for (std::string h; in >> h && b.size() < 8;)
+            b.push_back((int)strtol(h.c_str(), nullptr, 16));
+        if (b.size() < 8)
+            continue;
+        // The panel's VD answers and polls are reads; the tick itself never comes back.
+        if (link == "panel" && b[0] == 0 && (b[6] & 0x80) && !(b[4] == 0 && b[5] == 0x0B && b[7] == 0))
+            return true;
+        if (link == "proc" && b[0] != 0 && (b[4] & 0x80))
+            return true;
+    }
+    return false;
+}
+
+// The live, enabled button to touch: the first toggle on a switcher, effects-unit or panel
+// item, else the first choice that is not on already, else the first button of any other kind on such an item
+// that neither jumps nor opens a window of kw4's own; -1 when the page has none.
+int touchable()
+{
+    int choice = -1, other = -1;
+    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i) {
+        const ButtonRecord& b = Button[i];
+        if (b.enable != BTE_ENABLED || !b.slot[0].path[0] || strncmp(b.slot[0].path, "LOCAL", 5) == 0)
+            continue;
+        if (b.type == BTT_TOGGLE || b.type == BTT_EXECUTE_STATE)
+            return i;
+        if (choice < 0 && (b.type == BTT_SELECT || b.type == BTT_SELECT_CLEAR) && b.state != BTS_ON)
+            choice = i;
+        if (other < 0 && b.type != BTT_JUMP && b.type != BTT_TAB && b.type != BTT_TENKEY &&
+            b.type != BTT_KEYBOARD && b.type != BTT_PULLDOWN && b.type != BTT_PULLDOWN_WIDE &&
+            b.type != BTT_KNOB_TARGET)
+            other = i;
+    }
+    return choice >= 0 ? choice : other;
+}
+
+struct Group {
+    const char* name;
+    const PageRecord* rows;
+};
+#define ROAD_GROUP(rows) {#rows + 9, rows},
+const Group kGroups[] = {PAGE_GROUPS(ROAD_GROUP)};
+#undef ROAD_GROUP
+
+const Group* findGroup(const std::string& name)
+{
+    for (const Group& g : kGroups)
+        if (name == g.name)
+            return &g;
+    return nullptr;
+}
+
+bool inGroup(const Group& g, PageId id)
+{
+    for (const PageRecord* r = g.rows; r->id != PAGE_END; ++r)
+        if (r->id == id)
+            return true;
+    return false;
+}
+
+PageId parseId(const std::string& text)
+{
+    unsigned page = 0, sub = 0;
+    if (sscanf(text.c_str(), "%x.%x", &page, &sub) < 1)
+        return 0;
+    return (PageId)page << 16 | sub;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string roadFile, shots;
+    std::vector<char*> args = {argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--road") == 0 && i + 1 < argc)
+            roadFile = argv[++i];
+        else if (strcmp(argv[i], "--groups") == 0) {
+            for (const Group& g : kGroups) {
+                printf("%s", g.name);
+                for (const PageRecord* r = g.rows; r->id != PAGE_END; ++r)
+                    printf(" %X.%X", r->id >> 16, r->id & 0xFFFF);
+                printf("\n");
+            }
+            return 0;
+        } else if (strcmp(argv[i], "--shots") == 0 && i + 1 < argc)
+            shots = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    args.push_back(nullptr);
+    std::ifstream road(roadFile);
+    if (!road) {
+        fprintf(stderr, "kw4road: cannot read the road %s\n", roadFile.c_str());
+        return 2;
+    }
+    struct Stop {
+        std::string id, group, reason;
+        std::string touchGap, knobGap;  // a check known to fail here, with the reason
+    };
+    std::vector<Stop> stops;
+    int lineNo = 0;
+    for (std::string line; std::getline(road, line);) {
+        ++lineNo;
+        std::istringstream in(line);
+        std::string verb, id, group;
+        in >> verb;
+        if (verb.empty() || verb[0] == '#')
+            continue;
+        if (verb == "page" && in >> group && findGroup(group) && (!(in >> id) || parseId(id))) {
+            if (id.empty()) {
+                char first[16];
+                const PageId f = findGroup(group)->rows[0].id;
+                snprintf(first, sizeof first, (f & 0xFFFF) ? "%X.%X" : "%X", f >> 16, f & 0xFFFF);
+                id = first;
+            }
+            stops.push_back({id, group, ""});
+        } else if (verb == "gap" && in >> group >> id && (id == "touch" || id == "knob") && !stops.empty() &&
+                   stops.back().group == group) {
+            std::string reason;
+            std::getline(in, reason);
+            (id == "touch" ? stops.back().touchGap : stops.back().knobGap) = reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '));
+        } else if (verb == "refuse" && in >> group && findGroup(group)) {
+            std::string reason;
+            std::getline(in, reason);
+            stops.push_back({"", group, reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '))});
+        } else {
+            fprintf(stderr, "kw4road: %s:%d: not a road line\n", roadFile.c_str(), lineNo);
+            return 2;
+        }
+    }
+    if (!shots.empty())
+        mkdir(shots.c_str(), 0755);
+
+    Kw4_Start((int)args.size() - 1, args.data());
+    // The program's own start-up: its staged reads and the progress pane, up to the top menu.
+    while (GL_MainCounter < 5600)
+        if (Kw4_Pass())
+            return 1;
+    if (passFor(2000))
+        return 1;
+    Control ctl;
+    if (!ctl.open()) {
+        fprintf(stderr, "kw4road: no procsim control port\n");
+        return 1;
+    }
+
+    int failures = 0;
+    for (const Stop& s : stops) {
+        if (s.id.empty()) {
+            printf("road - %s: not served: %s\n", s.group.c_str(), s.reason.c_str());
+            continue;
+        }
+        const PageId want = parseId(s.id), before = GL_NowPage;
+        GL_CreatePage = want;
+        bool opened = false;
+        for (const uint32_t end = Kw4_GetTicks() + 3000; !opened && Kw4_GetTicks() < end;) {
+            if (Kw4_Pass())
+                return 1;
+            opened = GL_NowPage == want || (GL_NowPage != before && inGroup(*findGroup(s.group), GL_NowPage));
+        }
+        if (passFor(1000))
+            return 1;
+        std::string report = "road " + s.id + " " + s.group + ":";
+        if (!opened) {
+            char now[16];
+            snprintf(now, sizeof now, "%X", GL_NowPage);
+            printf("%s page not opened (on %s)\n", report.c_str(), now);
+            ++failures;
+            continue;
+        }
+        char shown[24];
+        snprintf(shown, sizeof shown, " page %X.%X ok", GL_NowPage >> 16, GL_NowPage & 0xFFFF);
+        report += shown;
+        if (!shots.empty()) {
+            const std::string bmp = shots + "/" + s.group + ".bmp";
+            SDL_SaveBMP(SDL_GetVideoSurface(), bmp.c_str());
+        }
+        std::vector<std::string> items;
+        ctl.ask("received", &items);
+        const int i = touchable();
+        if (i < 0) {
+            report += ", no button on a processor item";
+        } else {
+            const ButtonRecord before = Button[i];
+            Demo_QueueTouch(Button[i]);
+            if (passFor(1000))
+                return 1;
+            items.clear();
+            ctl.ask("received", &items);
+            const bool wrote = hasWrite(items);
+            const bool echo = strcmp(Button[i].slot[0].tally, before.slot[0].tally) != 0 ||
+                              Button[i].state != before.state;
+            report += ", touch " + std::to_string(before.id) + " (" + before.slot[0].path + ")";
+            report += wrote ? ", write ok" : ", no write";
+            report += echo ? ", echo ok" : ", no echo";
+            if ((!wrote || !echo) && !s.touchGap.empty())
+                report += " (known gap: " + s.touchGap + ")";
+            else if (!wrote || !echo)
+                ++failures;
+        }
+        if (Knob[0].id > 0) {
+            const double was = Knob[0].value;
+            const std::string answer = ctl.ask("knob 0 1");
+            if (passFor(1000))
+                return 1;
+            if (answer == "ok 0" || answer.compare(0, 3, "ok ") != 0) {
+                report += ", knob unbound (" + answer + ")";
+            } else {
+                char v[64];
+                snprintf(v, sizeof v, "%g -> %g", was, Knob[0].value);
+                report += Knob[0].value != was ? std::string(", knob ok ") + v : std::string(", knob no echo ") + v;
+                if (Knob[0].value == was && !s.knobGap.empty())
+                    report += " (known gap: " + s.knobGap + ")";
+                else if (Knob[0].value == was)
+                    ++failures;
+            }
+        } else {
+            report += ", no knob";
+        }
+        printf("%s\n", report.c_str());
+        fflush(stdout);
+    }
+    printf("road done: %d failure(s)\n", failures);
+    fflush(stdout);
+    Kw4_End();
+    return failures ? 1 : 0;
+}
