@@ -2,7 +2,8 @@
 // with its whole page table and its own start-up, driven through a list of pages. On each page
 // it touches one button and has procsim turn one knob, and looks at what came back.
 //
-//   kw4road --road FILE [--shots DIR] [daemon address]
+//   kw4road --road FILE [--read] [--shots DIR] [daemon address]
+//   kw4road --groups
 //
 // FILE: one line a page group (the name of its rows without "PageRows_"), "page <group> [<id>]"
 // (the id in hexadecimal as the page-jump pad takes it, "1111.1" a sub-page; the group's first
@@ -14,7 +15,7 @@
 // stdout: "road <id> <group>: ..." with "page", "write", "echo" and "knob" each "ok" or what
 // went wrong; the exit status is 1 when a page did not open, a touch wrote nothing or showed no
 // echo, or a turned knob showed no new value.
-// --shots DIR: each visited page is saved as DIR/<id>.bmp (800 x 600).
+// Every page group must be named once. --read: reads the road and ends. --shots DIR: each visited page is saved as DIR/<id>.bmp (800 x 600).
 #include <SDL.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -182,10 +183,13 @@ PageId parseId(const std::string& text)
 int main(int argc, char** argv)
 {
     std::string roadFile, shots;
+    bool readOnly = false;
     std::vector<char*> args = {argv[0]};
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--road") == 0 && i + 1 < argc)
             roadFile = argv[++i];
+        else if (strcmp(argv[i], "--read") == 0)
+            readOnly = true;
         else if (strcmp(argv[i], "--groups") == 0) {
             for (const Group& g : kGroups) {
                 printf("%s", g.name);
@@ -239,6 +243,21 @@ int main(int argc, char** argv)
             fprintf(stderr, "kw4road: %s:%d: not a road line\n", roadFile.c_str(), lineNo);
             return 2;
         }
+    }
+    // Every page group once: a group the road forgets would never be walked.
+    for (const Group& g : kGroups) {
+        int n = 0;
+        for (const Stop& st : stops)
+            n += st.group == g.name;
+        if (n != 1) {
+            fprintf(stderr, "kw4road: %s: page group %s %s\n", roadFile.c_str(), g.name,
+                    n ? "named more than once" : "missing");
+            return 2;
+        }
+    }
+    if (readOnly) {
+        printf("kw4road: %s reads: %zu page groups\n", roadFile.c_str(), stops.size());
+        return 0;
     }
     if (!shots.empty())
         mkdir(shots.c_str(), 0755);
