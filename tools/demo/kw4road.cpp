@@ -113,12 +113,11 @@ bool hasWrite(const std::vector<std::string>& items)
         std::vector<int> b;
         for (std::string h; in >> h && b.size() < 8;)
             b.push_back((int)strtol(h.c_str(), nullptr, 16));
-        if (b.size() < 8)
-            continue;
         // The panel's VD answers and polls are reads; the tick itself never comes back.
-        if (link == "panel" && b[0] == 0 && (b[6] & 0x80) && !(b[4] == 0 && b[5] == 0x0B && b[7] == 0))
+        if (link == "panel" && b.size() >= 8 && b[0] == 0 && (b[6] & 0x80) &&
+            !(b[4] == 0 && b[5] == 0x0B && b[7] == 0))
             return true;
-        if (link == "proc" && b[0] != 0 && (b[4] & 0x80))
+        if (link == "proc" && b.size() >= 5 && b[0] != 0 && (b[4] & 0x80))
             return true;
     }
     return false;
@@ -284,10 +283,12 @@ int main(int argc, char** argv)
         const PageId want = parseId(s.id), before = GL_NowPage;
         GL_CreatePage = want;
         bool opened = false;
+        PageId openedId = 0;
         for (const uint32_t end = Kw4_GetTicks() + 3000; !opened && Kw4_GetTicks() < end;) {
             if (Kw4_Pass())
                 return 1;
             opened = GL_NowPage == want || (GL_NowPage != before && inGroup(*findGroup(s.group), GL_NowPage));
+            openedId = GL_NowPage;
         }
         if (passFor(1000))
             return 1;
@@ -299,12 +300,24 @@ int main(int argc, char** argv)
             ++failures;
             continue;
         }
+        const PageId shownId = openedId;
+        if (GL_NowPage != shownId) {
+            GL_CreatePage = shownId;
+            if (passFor(1000))
+                return 1;
+        }
         char shown[24];
-        snprintf(shown, sizeof shown, " page %X.%X ok", GL_NowPage >> 16, GL_NowPage & 0xFFFF);
+        snprintf(shown, sizeof shown, " page %X.%X ok", shownId >> 16, shownId & 0xFFFF);
         report += shown;
         if (!shots.empty()) {
             const std::string bmp = shots + "/" + s.group + ".bmp";
             SDL_SaveBMP(SDL_GetVideoSurface(), bmp.c_str());
+        }
+        // A late tally of the page before may have moved the program on: back to the page once.
+        if (GL_NowPage != shownId) {
+            GL_CreatePage = shownId;
+            if (passFor(1000))
+                return 1;
         }
         std::vector<std::string> items;
         ctl.ask("received", &items);
@@ -345,6 +358,10 @@ int main(int argc, char** argv)
                 else if (Knob[0].value == was)
                     ++failures;
             }
+            // The turn back: a knob bound to the panel's own menu item would move the next page.
+            ctl.ask("knob 0 -1");
+            if (passFor(500))
+                return 1;
         } else {
             report += ", no knob";
         }
