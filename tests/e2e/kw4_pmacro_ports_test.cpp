@@ -32,11 +32,17 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
-        // The panel macro pages in place of the file test's single page.
+        // The panel macro pages in place of the file test's single page. The page on screen is a
+        // row of the table: it is pointed at again where the row lies once the table has grown.
+        const bool inTable = Page && Page >= table_.data() && Page < table_.data() + table_.size();
+        const ptrdiff_t shown = inTable ? Page - table_.data() : -1;
+        ptrdiff_t added = 0;
         for (const PageRecord* group : {PageRows_Macro, PageRows_MacroOffline, PageRows_MacroOnline})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r, ++added)
                 table_.insert(table_.begin(), *r);
         Page_SetTable(table_.data());
+        if (shown >= 0)
+            Page = table_.data() + shown + added;
         MacroPages_Reset();
         Register_FreeAll();
         Net_SendCommand("add Macro@Register@List");
