@@ -94,7 +94,7 @@ protected:
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
-    bool idle(int ms = 30000)
+    bool idle(int ms = kEventWaitMs)
     {
         return pump([] { return FileXferList == nullptr && File_QueueCount() == 0 && AllLoadCount == 0 &&
                                 AllLoad_DelTimeout == 0 && !AllGettingFolderList; },

@@ -12,7 +12,7 @@ using Kw4AllFmem = FmFileRoad;
 TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
 {
     ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("SPAIR1") && stored("MCREDITS"); },
-                     10000))
+                     kEventWaitMs))
         << sentText();
     ASSERT_NO_FATAL_FAILURE(arrow(FDEV_REGISTER, FDEV_HDD, &AllSave_PaneID));
     ASSERT_TRUE(idle()) << sentText() << log();
@@ -51,7 +51,7 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
     EXPECT_LT(deleteAll, rename);
     EXPECT_LT(rename, move);
     EXPECT_EQ(l.find("line [put Frame Mem@"), std::string::npos) << "the daemon refused a line\n" << l;
-    EXPECT_TRUE(pump([] { return FMCtrl_GetFolderName(1) && !strcmp(FMCtrl_GetFolderName(1), "FOLDER2"); }, 8000))
+    EXPECT_TRUE(pump([] { return FMCtrl_GetFolderName(1) && !strcmp(FMCtrl_GetFolderName(1), "FOLDER2"); }, kEventWaitMs))
         << "procsim's folder 1 made again";
 }
 

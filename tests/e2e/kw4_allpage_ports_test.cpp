@@ -39,7 +39,7 @@ protected:
         AllPages::TearDown();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
-    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
     void pumpFor(int ms) { pump([] { return false; }, ms); }
     bool idle()
     {

@@ -39,7 +39,7 @@ protected:
         snprintf(savedRegist_, sizeof savedRegist_, "%s", GL_RegistDataPath);
         alfix::PrepareAutoLoad();
         h_.root().mkdir(kLd);
-        ctl_.send("received");  // procsim's record starts here
+        ctl_.received();  // procsim's record starts here
     }
     void TearDown() override
     {
@@ -184,7 +184,7 @@ TEST_F(Kw4AutoLoadFm, StillsOfTheDefaultAndTheNewsFolderGoToRegistersOneToFive)
     EXPECT_EQ(found(), nodes);
     // The daemon took the rename as a folder write to switcher 1: folder 1, "News" zero-filled.
     const std::string rename1 = "proc 01 03 0C 14 83 20 01 4E 65 77 73 00 00 00 00\n";
-    const std::string toSwitcher = ctl_.receivedUntil(rename1, 5000);
+    const std::string toSwitcher = ctl_.receivedUntil(rename1, kEventWaitMs);
     EXPECT_NE(toSwitcher.find(rename1), std::string::npos) << toSwitcher << log();
 
     tally("Info@Auto Load@Start@SWR1", "");
@@ -208,7 +208,7 @@ TEST_F(Kw4AutoLoadFm, StillsOfTheDefaultAndTheNewsFolderGoToRegistersOneToFive)
     for (const char* want : {"proc 01 03 0E 14 83 22 00 4D 56 4F 54 45 00 00 00 00 01\n",
                              "proc 01 03 0E 14 83 22 00 4D 57 41 52 00 00 00 00 00 01\n"}) {
         if (moves.find(want) == std::string::npos)
-            moves += ctl_.receivedUntil(want, 5000);
+            moves += ctl_.receivedUntil(want, kEventWaitMs);
         EXPECT_NE(moves.find(want), std::string::npos) << want << moves;
     }
     EXPECT_EQ(Err_GetMax(), 0);

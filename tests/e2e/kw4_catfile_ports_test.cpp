@@ -51,7 +51,7 @@ protected:
         FilePages::TearDown();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
-    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
     void pumpFor(int ms) { pump([] { return false; }, ms); }
     // The page by its page-jump number, its lists filled.
     void jump(const char* number)

@@ -103,7 +103,7 @@ TEST_F(Kw4CcrRoad, UnityFromTheTopMenuReachesProcsimAndThePageShowsItsValues)
     answerYes();
     ASSERT_TRUE(pump([] { return sent("read CCR@CCR1@YUV Clip@YUV Clip Adjust@Chroma@V Nega"); }));
     // The unity write, then the reads: the last read is the YUV clip's V Nega (0x37, 0x58).
-    const std::string got = control_.receivedUntil("proc 01 03 03 16 37 58\n", 10000);
+    const std::string got = control_.receivedUntil("proc 01 03 03 16 37 58\n", kEventWaitMs);
     const size_t unity = got.find("proc 01 03 04 16 80 01 01\n");
     ASSERT_NE(unity, std::string::npos) << got;
     // The daemon reads the knob items on its own as well: at least the 134 reads follow the

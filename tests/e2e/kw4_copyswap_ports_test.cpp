@@ -103,7 +103,7 @@ TEST_F(Kw4CopySwapRoad, MeCopyFromTheTopMenuReachesProcsimAndMe2ShowsTheEcho)
     press(49);
     ASSERT_TRUE(pump([] { return sent("put Copy/Swap@Copy#0,2,0,0,3,0,0"); }));
     // The copy write (cmd1 3 at the set-up address), then M/E-1's key type as M/E-2's.
-    const std::string got = control_.receivedUntil("proc 01 03 05 20 83 00 02 03\n", 5000);
+    const std::string got = control_.receivedUntil("proc 01 03 05 20 83 00 02 03\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03 05 20 83 00 02 03\n"), std::string::npos) << got;
     open(0x12110000);  // M/E-2 Key1 Type
     ASSERT_TRUE(pump([] { return BT_GetOnOff(17) == 1; })) << "procsim:\n" << sim_.output();
@@ -113,7 +113,7 @@ TEST_F(Kw4CopySwapRoad, MeCopyFromTheTopMenuReachesProcsimAndMe2ShowsTheEcho)
     press(49);
     press(54);
     ASSERT_TRUE(pump([] { return sent("put Copy/Swap@Undo#true"); }));
-    const std::string undo = control_.receivedUntil("proc 01 03 03 20 83 FF\n", 5000);
+    const std::string undo = control_.receivedUntil("proc 01 03 03 20 83 FF\n", kEventWaitMs);
     EXPECT_NE(undo.find("proc 01 03 03 20 83 FF\n"), std::string::npos) << undo;
     EXPECT_TRUE(tessind_.running());
 }
@@ -134,10 +134,8 @@ TEST_F(Kw4CopySwapRoad, ColourCopyIsStoredAndEchoedToBothSides)
     EXPECT_TRUE(sent("put " + b + "@Luminance#40.00"));
     EXPECT_TRUE(sent("put " + b + "@Saturation#30.00"));
     // procsim stored B's luminance word: its echo reaches the other client.
-    bool echoed = false;
-    for (const std::string& l : linesUntil(b + "@Luminance#40", 3000))
-        echoed = echoed || l.rfind(b + "@Luminance#40", 0) == 0;
-    EXPECT_TRUE(echoed);
+    const std::string echo = ReadUntil(watch_, b + "@Luminance#40");
+    EXPECT_NE(echo.find(b + "@Luminance#40"), std::string::npos) << echo;
     // Both sides now hold the echoed values: a swap writes 40 to both.
     pumpFor(300);
     press(50, 110);
@@ -162,7 +160,7 @@ TEST_F(Kw4CopySwapRoad, ConverterCopyInSendsThePairsInTheSwitchersOrder)
     receivedFor(300);
     press(49);
     ASSERT_TRUE(pump([] { return sent("put Copy/Swap@Format Converter@Copy In#1,4,3"); }));
-    const std::string got = control_.receivedUntil("proc 01 03 05 20 9A 15 00 02\n", 5000);
+    const std::string got = control_.receivedUntil("proc 01 03 05 20 9A 15 00 02\n", kEventWaitMs);
     const size_t p1 = got.find("proc 01 03 05 20 9A 15 03 05\n"), p2 = got.find("proc 01 03 05 20 9A 15 02 04\n"),
                  p3 = got.find("proc 01 03 05 20 9A 15 01 03\n"), p4 = got.find("proc 01 03 05 20 9A 15 00 02\n");
     ASSERT_NE(p4, std::string::npos) << got;

@@ -38,7 +38,7 @@ inline void openFileRoad(TestRoot& root, Process& sim, SimControl& ctl, Process&
     root.mkdir("/var/tmp");
     ASSERT_NO_FATAL_FAILURE(road::startRoad(root, sim, ctl, tessind, "LogInitLevel=0\n"));
     const std::string logPath = root.at("/var/log2/Tessind.log");
-    ASSERT_TRUE(Eventually([&] { return ReadFile(logPath).find("index channel open") != std::string::npos; }, 10000))
+    ASSERT_TRUE(Eventually([&] { return ReadFile(logPath).find("index channel open") != std::string::npos; }))
         << ReadFile(logPath);
     strcpy(saved, GL_ServerAddress);
     strcpy(GL_ServerAddress, "127.0.0.1");
@@ -91,7 +91,7 @@ protected:
     }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
     // kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
-    bool pump(const std::function<bool()>& cond, int ms = 20000) { return pumpPasses(h_, cond, ms); }
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return pumpPasses(h_, cond, ms); }
     bool ended() { return !msgsOf(LMSG_FILESTATUS).empty(); }
     // Where a line first shows in what kw4 wrote, npos when it never did.
     static size_t sentAt(const std::string& text) { return sentText().find(text); }

@@ -71,7 +71,7 @@ protected:
         return t ? t : "";
     }
     // Everything procsim received until the hex text shows (ms at most).
-    std::string receivedWith(const std::string& hex, int ms = 5000)
+    std::string receivedWith(const std::string& hex, int ms = kEventWaitMs)
     {
         std::string got;
         pump([&] {
@@ -97,7 +97,7 @@ TEST_F(Kw4DdrRoad, TheFileListIsFetchedWithItsPercentageAndAFileIsLoaded)
     ASSERT_EQ(CreatePage(win_field_page_id("5333")), 0);
     ASSERT_EQ(GL_NowPage, 0x53330000u);
     // The device is chosen once the ports have all reported: DEV1, a ZD9P with a file list.
-    ASSERT_TRUE(pump([] { return DDREnable[0] == 1 && BT_GetVisible(49) == BTE_ENABLED; }, 15000))
+    ASSERT_TRUE(pump([] { return DDREnable[0] == 1 && BT_GetVisible(49) == BTE_ENABLED; }, kEventWaitMs))
         << "Tessind:\n" << tessind_.output();
     EXPECT_EQ(DevTypeID, 2);
     EXPECT_EQ(cell(1, 0, 0), "Current");
@@ -132,7 +132,7 @@ TEST_F(Kw4DdrRoad, TheFileListIsFetchedWithItsPercentageAndAFileIsLoaded)
     const std::string load = "panel 00 04 00 1E 00 0E A3 05 00 00" + hex("NEWS_A");
     const std::string got = receivedWith(load);
     EXPECT_NE(got.find(load), std::string::npos) << got;
-    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == "NEWS_A"; }, 5000)) << cell(1, 1, 0);
+    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == "NEWS_A"; }, kEventWaitMs)) << cell(1, 1, 0);
 }
 
 TEST_F(Kw4DdrRoad, AStartTimeCodeReachesThePanelAndTheEchoShows)
@@ -151,7 +151,7 @@ TEST_F(Kw4DdrRoad, AStartTimeCodeReachesThePanelAndTheEchoShows)
     const std::string word = "panel 00 04 00 0B 00 0E 92 00 00 00 00 00 00 10 00";
     const std::string got = receivedWith(word);
     EXPECT_NE(got.find(word), std::string::npos) << got;
-    EXPECT_TRUE(pump([] { return std::string(Vtr[0].start) == "00:00:10:00"; }, 5000)) << Vtr[0].start;
+    EXPECT_TRUE(pump([] { return std::string(Vtr[0].start) == "00:00:10:00"; }, kEventWaitMs)) << Vtr[0].start;
     EXPECT_EQ(cell(1, 4, 0), "00:00:10:00");
 }
 
@@ -162,7 +162,7 @@ TEST_F(Kw4DdrRoad, ThePanelsPageRequestOpensTheTimelineOnItsDeviceOnce)
     ASSERT_EQ(CreatePage(0x53310000), 0);
     pumpFor(200);
     ASSERT_EQ(control_.send("ddr page 5332 7"), "ok\n");
-    ASSERT_TRUE(pump([] { return GL_NowPage == 0x53320000u; }, 10000)) << std::hex << GL_NowPage;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x53320000u; }, kEventWaitMs)) << std::hex << GL_NowPage;
     EXPECT_EQ(VtrTimelineSelect, 6);
     EXPECT_EQ(LS_GetNowLine(1), 6);
     EXPECT_EQ(GL_DeviceNo, -1);
@@ -184,7 +184,7 @@ TEST_F(Kw4DdrRoad, ARecorderMakesAFileUnloadsAndCancelsAFetch)
 {
     ASSERT_EQ(control_.send("ddr port 1 3 1 3 2"), "ok\n");
     ASSERT_EQ(CreatePage(0x53330000), 0);
-    ASSERT_TRUE(pump([] { return DDROpType == 1 && BT_GetVisible(50) == BTE_ENABLED; }, 15000))
+    ASSERT_TRUE(pump([] { return DDROpType == 1 && BT_GetVisible(50) == BTE_ENABLED; }, kEventWaitMs))
         << "Tessind:\n" << tessind_.output();
     receivedFor(50);
 
@@ -199,19 +199,19 @@ TEST_F(Kw4DdrRoad, ARecorderMakesAFileUnloadsAndCancelsAFetch)
     const std::string make = "panel 00 04 00 1E 00 0E A3 05 00 01" + hex("take_2");
     std::string got = receivedWith(make);
     EXPECT_NE(got.find(make), std::string::npos) << got;
-    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == "take_2"; }, 5000)) << cell(1, 1, 0);
+    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == "take_2"; }, kEventWaitMs)) << cell(1, 1, 0);
 
     press("LOCAL@Device@DDR/VTR@File List@Load");  // captioned Unload on a recorder
     ASSERT_TRUE(pump([] { return sent("put Device@DDR/VTR@File List@Unload@1#true"); }));
     got = receivedWith("panel 00 04 00 05 00 0E A3 08 00");
     EXPECT_NE(got.find("panel 00 04 00 05 00 0E A3 08 00"), std::string::npos) << got;
-    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == " "; }, 5000)) << "[" << cell(1, 1, 0) << "]";
+    EXPECT_TRUE(pump([] { return cell(1, 1, 0) == " "; }, kEventWaitMs)) << "[" << cell(1, 1, 0) << "]";
 
     // The operator closes the progress pane after the first file: the recorder is told, and
     // the fetch never completes.
     ASSERT_GE(observer("Device@DDR/VTR@File List@Notice Complet@1"), 0);
     press("LOCAL@Device@DDR/VTR@File List@File List Update");
-    ASSERT_TRUE(pump([] { return FileSum >= 1; }, 10000));
+    ASSERT_TRUE(pump([] { return FileSum >= 1; }, kEventWaitMs));
     const int pane = PaneProcID;
     ASSERT_NE(pane, 0);
     Pane_Quit(pane);

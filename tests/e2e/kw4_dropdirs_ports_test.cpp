@@ -36,7 +36,7 @@ protected:
 TEST_F(Kw4DropDirs, APngOnFm3IsImportedRecalledAndRemoved)
 {
     // The first pass makes the folders and takes their times; a free register pair exists.
-    ASSERT_TRUE(pump([&] { return h_.root().exists("/tmp/FTPIF/Command"); }, 5000));
+    ASSERT_TRUE(pump([&] { return h_.root().exists("/tmp/FTPIF/Command"); }, kEventWaitMs));
     if (SYS_FmemRegMax < 10)
         FMCtrlProc(MSG_TALLY, (MsgArg) "16@Frame Mem@Status@Max Register", (MsgArg) "100", 0, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -52,13 +52,13 @@ TEST_F(Kw4DropDirs, APngOnFm3IsImportedRecalledAndRemoved)
               sentAt("put Frame Mem@Recall@Recall Thumbnail@FM3#MLogo\n"));
     EXPECT_FALSE(h_.root().exists("/tmp/FMLoad/FM3/Logo.png"));
     EXPECT_TRUE(Eventually([&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM3#MLogo") != std::string::npos; },
-                           5000))
+                           kEventWaitMs))
         << "the daemon received the recall";
     EXPECT_NE(log().find("put Frame Mem@Recall@Recall Thumbnail@Select#FM3&4"), std::string::npos);
 
     EXPECT_TRUE(h_.root().exists("/tmp/FMLoad/FM1/old.png")) << "present at start: not loaded";
     EXPECT_EQ(sentAt(",MYHOST:/tmp/FMLoad/FM1,"), std::string::npos);
-    ASSERT_TRUE(pump([&] { return h_.root().exists("/tmp/FTPIF/Command/makelog.res"); }, 5000));
+    ASSERT_TRUE(pump([&] { return h_.root().exists("/tmp/FTPIF/Command/makelog.res"); }, kEventWaitMs));
     EXPECT_EQ(ReadFile(h_.root().at("/tmp/FTPIF/Command/makelog.res")), "Error\n");
     EXPECT_FALSE(h_.root().exists("/tmp/FTPIF/Command/makelog.cmd"));
 }

@@ -53,7 +53,7 @@ protected:
                           "ok\n");
         for (const char* r : {"M/E-1", "User2"})
             Net_SendCommand((std::string("add Effect@Effect@Attribute@List@") + r).c_str());
-        ASSERT_TRUE(pump([] { return Register_Exist_Effect(0, 11) && Register_Exist_Effect(9, 11); }, 15000))
+        ASSERT_TRUE(pump([] { return Register_Exist_Effect(0, 11) && Register_Exist_Effect(9, 11); }, kEventWaitMs))
             << "Tessind:\n" << tessind_.output();
     }
     void TearDown() override
@@ -107,7 +107,7 @@ protected:
         SendMessage(MSG_KEY, 13, 0, 0, 0);
         h_.pass(3);
     }
-    bool received(const std::vector<std::string>& want, std::string* got, int ms = 5000)
+    bool received(const std::vector<std::string>& want, std::string* got, int ms = kEventWaitMs)
     {
         return pump([&] {
             *got += receivedFor(20);

@@ -70,7 +70,7 @@ protected:
         h_.root().write("/mnt/usb/usb1/CITY.TIF", kTif);
         h_.root().write("/mnt/usb/usb1/a,b.TIF", kTif);
         h_.root().write("/mnt/data/XPORT/SWR000D001/MOLD.FMEM_001.ZF2", "left from before");
-        ctl_.send("received");  // procsim's record starts here
+        ctl_.received();  // procsim's record starts here
     }
     void TearDown() override
     {

@@ -54,7 +54,7 @@ protected:
         FilePages::TearDown();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
-    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
     void pumpFor(int ms) { pump([] { return false; }, ms); }
     bool idle() { return pump([] { return FileXferList == nullptr && File_QueueCount() == 0; }); }
     bool exists(const std::string& p)
@@ -225,7 +225,7 @@ TEST_F(Kw4FileEditRegister, SnapshotRenameReachesTheSwitcherAndTheRowFollows)
     const std::string list = "Snapshot@Snapshot@Attribute@M/E-1@List";
     Net_SendCommand(("add " + list).c_str());
     Net_SendCommand(("read " + list).c_str());
-    ASSERT_TRUE(pump([] { return Register_Exist_Snapshot(0, 4) == 1; }, 15000)) << tessind_.output();
+    ASSERT_TRUE(pump([] { return Register_Exist_Snapshot(0, 4) == 1; }, kEventWaitMs)) << tessind_.output();
     DevC = FDEV_REGISTER;
     ASSERT_EQ(CreatePage(win_field_page_id("7131.01")), 0);
     pumpFor(50);
@@ -257,7 +257,7 @@ TEST_F(Kw4FileEditRegister, SnapshotRenameReachesTheSwitcherAndTheRowFollows)
         const char* n = Register_Name_Snapshot(0, 4);
         return n && std::string(n) == "CLOSE";
     }, 5000));
-    EXPECT_TRUE(pump([] { return std::string(ListC[4].name) == "CLOSE"; }, 5000))
+    EXPECT_TRUE(pump([] { return std::string(ListC[4].name) == "CLOSE"; }, kEventWaitMs))
         << ListC[4].name << ", my switchers " << SYS_MySwrMax;
 }
 

@@ -83,7 +83,7 @@ TEST_F(Kw4FileXfer, AFailedCopyIsRetriedThreeTimesThenReportsNG)
     EXPECT_FALSE(h_.root().exists("/mnt/usb/FM/ST02.ZFM"));
     // The staging file of the failed node is removed by an unlabelled line.
     EXPECT_NE(sentAt("put File@Access@Remove#Lx,MYHOST:/var/tmp/FM/ST02.ZFM\n"), std::string::npos);
-    EXPECT_TRUE(pump([&] { return !h_.root().exists("/var/tmp/FM/ST02.ZFM"); }, 5000));
+    EXPECT_TRUE(pump([&] { return !h_.root().exists("/var/tmp/FM/ST02.ZFM"); }, kEventWaitMs));
 }
 
 TEST_F(Kw4FileXfer, TheDaemonGoingAwayEndsTheListForThePage)
@@ -92,7 +92,7 @@ TEST_F(Kw4FileXfer, TheDaemonGoingAwayEndsTheListForThePage)
     const int label = File_ExecTransferList(&list_, recordCall, 0);
     h_.pass();  // the first batch leaves
     tessind_.stop();
-    ASSERT_TRUE(pump([&] { return ended(); }, 10000));
+    ASSERT_TRUE(pump([&] { return ended(); }, kEventWaitMs));
     const std::vector<FileMsg> end = msgsOf(LMSG_FILESTATUS);
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0].label, label);

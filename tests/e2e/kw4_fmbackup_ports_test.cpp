@@ -227,7 +227,7 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
         Net_SendCommand(l.c_str());
     const std::string marker = "read Frame Mem@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     // The daemon logs the line it received before its refusal: wait for the refusal.
     auto markerRefused = [&](const std::string& l) { return l.find(marker) != std::string::npos; };
     std::string text;
@@ -249,7 +249,7 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
 TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders)
 {
     ASSERT_TRUE(pump([] { return SYS_FmemRegMax > 0 && FMCtrl_ExistRegName("MLOGO") && FMCtrl_ExistRegName("MCREDITS"); },
-                     15000))
+                     kEventWaitMs))
         << sentText();
     mine();
     ASSERT_EQ(CreatePage(kBackupRestore), 0);
@@ -257,7 +257,7 @@ TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@File@Restore@Backup", 0, 0, 0);
     answerPane(1);
     const std::string dir = "/mnt/data/FrameMemory/SWR000D001/";
-    ASSERT_TRUE(pump([&] { return file(dir + "restore.DEV_0001.ZFF"); }, 20000)) << sentText();
+    ASSERT_TRUE(pump([&] { return file(dir + "restore.DEV_0001.ZFF"); }, kEventWaitMs)) << sentText();
     for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_006.ZFM", "FMEM_007.ZFM", "FMEM_131.ZFM",
                           "restore.DEV_0000.ZFC", "restore.DEV_0001.ZFC", "restore.DEV_0000.ZFF"})
         EXPECT_TRUE(file(dir + f)) << f;
@@ -271,15 +271,15 @@ TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders
     mine();
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@File@Restore@Restore", 0, 0, 0);
     answerPane(1);
-    ASSERT_TRUE(pump([] { return sent("put Frame Mem@Folder@Move Still#1,SPAIR1,2"); }, 20000)) << sentText();
+    ASSERT_TRUE(pump([] { return sent("put Frame Mem@Folder@Move Still#1,SPAIR1,2"); }, kEventWaitMs)) << sentText();
     for (const char* l : {"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false", "put Frame Mem@File@Delete Thumbnail@All#true",
                           "put Frame Mem@Folder@Delete#1", "put Frame Mem@Folder@Rename#1,Logos",
                           "put Frame Mem@Folder@Move Still#0,MLOGO,1", "put Frame Mem@Folder@Move Still#1,MPAIR1,2"})
         EXPECT_TRUE(sent(l)) << l;
-    EXPECT_TRUE(pump([&] { return file("/.hosts/SWR000D001/FMEM_001.ZFM"); }, 8000))
+    EXPECT_TRUE(pump([&] { return file("/.hosts/SWR000D001/FMEM_001.ZFM"); }, kEventWaitMs))
         << "the picture is back on the switcher\n" << sentText();
     EXPECT_FALSE(file(dir + "MLOGO.FMEM_001.ZFM")) << "the local copy is gone";
-    EXPECT_TRUE(Eventually([&] { return log().find("put Frame Mem@Folder@Rename#1,Logos") != std::string::npos; }, 8000))
+    EXPECT_TRUE(Eventually([&] { return log().find("put Frame Mem@Folder@Rename#1,Logos") != std::string::npos; }, kEventWaitMs))
         << "the daemon received the folder replay";
     EXPECT_NE(control_.receivedUntil("\n\n", 2000).find("proc "), std::string::npos) << "procsim received writes";
 }
@@ -288,7 +288,7 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupReachesProcsimAndEndsOnThePage)
 {
     ASSERT_NO_FATAL_FAILURE(startDiskBackup());
     // procsim accepts and plays its progress notices; the page's run ends.
-    EXPECT_TRUE(pump([] { return BkgdHDDTransfer_Check(kHddBackup) == 0; }, 8000));
+    EXPECT_TRUE(pump([] { return BkgdHDDTransfer_Check(kHddBackup) == 0; }, kEventWaitMs));
     EXPECT_NE(Pane_GetActiveID(), 0);
 }
 
@@ -306,12 +306,12 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndC
     EXPECT_EQ(top().percent, 0);
     // The acceptance, then 65535, 49152 and 32768 of 65535 still to do.
     ASSERT_NO_FATAL_FAILURE(releaseDisk(4));
-    ASSERT_TRUE(pump([] { return top().percent == 50; }, 8000)) << top().percent;
+    ASSERT_TRUE(pump([] { return top().percent == 50; }, kEventWaitMs)) << top().percent;
     EXPECT_EQ(top().text, "Saving now...");
     EXPECT_TRUE(lamp()) << "the disk is at work";
 
     ASSERT_NO_FATAL_FAILURE(panelPage(kSnapshotLock));
-    ASSERT_TRUE(pump([] { return GL_NowPage == kSnapshotLock; }, 8000)) << std::hex << GL_NowPage;
+    ASSERT_TRUE(pump([] { return GL_NowPage == kSnapshotLock; }, kEventWaitMs)) << std::hex << GL_NowPage;
     ASSERT_NE(Page, nullptr);
     EXPECT_EQ(Page->id, kSnapshotHolding) << "its group's holding page stands for it while the transfer runs";
     EXPECT_EQ(Pane_GetActiveID(), 0) << "the progress pane was put away for the page change";
@@ -319,7 +319,7 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndC
     EXPECT_FALSE(sent("remove 16@Frame Mem@External HDD@Backup")) << "its notices are still followed";
     // Away: a quarter still to do.
     ASSERT_NO_FATAL_FAILURE(releaseDisk(1));
-    ASSERT_TRUE(pump([] { return HDDRemain[0] == 25; }, 8000)) << HDDRemain[0];
+    ASSERT_TRUE(pump([] { return HDDRemain[0] == 25; }, kEventWaitMs)) << HDDRemain[0];
     EXPECT_EQ(GL_Progressbar_Restore_End, 0);
     // The answers to the new page's top-menu subscription come in before the operator goes on
     // (one arriving after the next page change would send kw4 back to this menu).
@@ -330,7 +330,7 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndC
     // reports none), which would send the request to the External Device page: set it again.
     mine();
     ASSERT_NO_FATAL_FAILURE(panelPage(kHddBackup));
-    ASSERT_TRUE(pump([] { return GL_NowPage == kHddBackup && Pane_GetActiveID() != 0; }, 8000))
+    ASSERT_TRUE(pump([] { return GL_NowPage == kHddBackup && Pane_GetActiveID() != 0; }, kEventWaitMs))
         << std::hex << GL_NowPage;
     EXPECT_EQ(top().title, "Backup");
     EXPECT_EQ(top().text, "Saving now...");
@@ -339,7 +339,7 @@ TEST_F(Kw4FmBackup, AnExternalDiskBackupLeftHalfwayComesBackAtItsKeptPercentAndC
 
     // The rest: 300 (shown 99), then nothing still to do.
     ASSERT_NO_FATAL_FAILURE(releaseDisk(2));
-    ASSERT_TRUE(pump([] { return top().text == "Completed."; }, 8000)) << top().text;
+    ASSERT_TRUE(pump([] { return top().text == "Completed."; }, kEventWaitMs)) << top().text;
     EXPECT_EQ(top().title, "Backup");
     EXPECT_EQ(BkgdHDDTransfer_Check(kHddBackup), 0);
     EXPECT_EQ(PushOKRefresh_PaneID, Pane_GetActiveID()) << "its OK refreshes the partitions";
@@ -355,7 +355,7 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
     fm2panes::PlainConfig plain;  // SD: the preparing wait is 20 s
     // The free register count that Backup Start checks, as the switcher reports it.
     Net_SendCommand("read Frame Mem@Status@Store Number Sense");
-    ASSERT_TRUE(pump([] { return SYS_StoreFree >= 2; }, 15000)) << sentText();
+    ASSERT_TRUE(pump([] { return SYS_StoreFree >= 2; }, kEventWaitMs)) << sentText();
     mine();
     ASSERT_EQ(CreatePage(0x25640000), 0);
     h_.pass(3);
@@ -365,7 +365,7 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
         const bool ok = pump([&] {
             got += control_.receivedUntil("\n\n", 20);
             return got.find(bytes) != std::string::npos;
-        }, 5000);
+        });
         return ok ? std::string() : got;
     };
     press("LOCAL@Frame Mem@Ext Dev@Backup DDR@Clip/Still");
@@ -394,7 +394,7 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
     ASSERT_TRUE(fm2panes::answer(1));
     ASSERT_TRUE(pump([] { return sent("put 16@Frame Mem@External Device@Restore from DDR/VTR#0,0,0"); })) << sentText();
     EXPECT_EQ(procGot("20 88 42 00 00 00"), "") << "the restore";
-    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Restore was Completed."; }, 10000)) << fm2panes::top().text;
+    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Restore was Completed."; }, kEventWaitMs)) << fm2panes::top().text;
     ASSERT_TRUE(fm2panes::answer(1));
     EXPECT_EQ(Pane_GetActiveID(), 0);
 }
@@ -405,14 +405,14 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
 // and reaches the switcher as the separate of the pair's first output.
 TEST_F(Kw4FmBackup, PairRecombinationSeparatesThePairTheOutputsShow)
 {
-    ASSERT_TRUE(pump([] { return FMCtrl2_ExistRegName("MPAIR1") && FMCtrl2_ExistRegName("SPAIR1"); }, 15000))
+    ASSERT_TRUE(pump([] { return FMCtrl2_ExistRegName("MPAIR1") && FMCtrl2_ExistRegName("SPAIR1"); }, kEventWaitMs))
         << sentText();
     mine();
     ASSERT_EQ(CreatePage(0x25410000), 0);
     h_.pass(3);
     Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@FM1#MPAIR1");
     Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@FM2#SPAIR1");
-    ASSERT_TRUE(pump([] { return !fm2panes::disabled(50); }, 8000))
+    ASSERT_TRUE(pump([] { return !fm2panes::disabled(50); }, kEventWaitMs))
         << "FM1 " << Recombi[0].name << ", FM2 " << Recombi[1].name;
     EXPECT_TRUE(fm2panes::disabled(49)) << "one picture's two sides are not coupled again";
     control_.receivedUntil("\n\n", 50);

@@ -119,7 +119,7 @@ protected:
             const int c = clipIdx("C001");
             return c >= 0 && FMCtrl_GetClipFrameNum(c, 0) == 10 && FMCtrl_GetClipFrameNum(c, 1) == 10 &&
                    clipIdx("C002") >= 0 && FMCtrl_GetClipFrameNum(clipIdx("C002"), 0) == 3;
-        }, 15000);
+        });
     }
     void press(int x, int y)
     {
@@ -141,7 +141,7 @@ protected:
             << sentText();
         EXPECT_LT(sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n"), sentAt("put Macro@Clip Recall@FM1#0,C001\n"));
         EXPECT_TRUE(Eventually(
-            [&] { return log().find("put Frame Mem@Clip@Recall@FM1#0,MC001") != std::string::npos; }, 5000))
+            [&] { return log().find("put Frame Mem@Clip@Recall@FM1#0,MC001") != std::string::npos; }, kEventWaitMs))
             << "the daemon received the recall";
         // procsim receives the switcher's clip recall (the name bytes "MC001") and the panel's
         // clip recall macro item (aid 17, the name bytes "C001").
@@ -178,7 +178,7 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     EXPECT_EQ(clip_trim_sel(), 0);
     CloseWindow();
     clip_trim_sel_core();
-    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n") != std::string::npos; }, 8000))
+    ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Clip@Recall@FM1#0,MC001\n") != std::string::npos; }, kEventWaitMs))
         << sentText();
     std::vector<std::string> deletes;
     std::istringstream in(sentText());
@@ -207,9 +207,9 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Folder@Move Clip#0,MC002,") != std::string::npos; }))
         << sentText();
     const int to = Fm2FileSel.Folder_id_to;
-    EXPECT_TRUE(pump([&] { return FMCtrl_GetClip(clipIdx("C002"))->folder == to; }, 10000))
+    EXPECT_TRUE(pump([&] { return FMCtrl_GetClip(clipIdx("C002"))->folder == to; }, kEventWaitMs))
         << "procsim's folder bytes";
-    EXPECT_TRUE(pump([&] { return cardOf("C002", 1) < 0; }, 5000)) << "the list follows the model";
+    EXPECT_TRUE(pump([&] { return cardOf("C002", 1) < 0; }, kEventWaitMs)) << "the list follows the model";
     EXPECT_TRUE(pump([&] {
         FmFileList* d = Fm2FileSel.File_area_to ? Fm2FileSel.File_area_to->list : nullptr;
         for (int k = 0; d && k < d->count; ++k)
@@ -251,7 +251,7 @@ TEST_F(Kw4FmClips, AutoExtractionOfAPlainClipRunsToCompletion)
         got += receivedFor(20);
         return got.find("20 88 30 4D 43 30 30 32") != std::string::npos;
     }, 5000)) << "procsim receives the start with the clip's name bytes:\n" << got;
-    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Extraction was completed."; }, 10000))
+    EXPECT_TRUE(pump([] { return fm2panes::top().text == "Extraction was completed."; }, kEventWaitMs))
         << "shows: " << fm2panes::top().text;
     EXPECT_TRUE(fm2panes::answer(1));
     EXPECT_EQ(Pane_GetActiveID(), 0) << "no error after the result";

@@ -68,7 +68,7 @@ TEST_F(Kw4Fmem1, AStillTouchedOnTheChosenPairReachesProcsimAndItsEchoNamesTheOut
     touch(448, 216);  // FM3&4
     ASSERT_TRUE(pump([] { return road::RoadTest::sent("put Frame Mem@Recall@Recall Thumbnail@Select#FM3&4"); }))
         << road::sentText();
-    ASSERT_TRUE(pump([] { return FM_GetSelect() == 2; }, 8000)) << "the selection comes back from the switcher";
+    ASSERT_TRUE(pump([] { return FM_GetSelect() == 2; }, kEventWaitMs)) << "the selection comes back from the switcher";
     h_.pass(20);
 
     road::sentText().clear();
@@ -76,9 +76,9 @@ TEST_F(Kw4Fmem1, AStillTouchedOnTheChosenPairReachesProcsimAndItsEchoNamesTheOut
     ASSERT_TRUE(pump([] { return road::RoadTest::sent("put Frame Mem@Recall@Recall Thumbnail@FM3#Mlogo"); }))
         << road::sentText();
     EXPECT_TRUE(Eventually(
-        [&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM3#Mlogo") != std::string::npos; }, 5000))
+        [&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM3#Mlogo") != std::string::npos; }, kEventWaitMs))
         << "the daemon received the recall";
-    EXPECT_TRUE(pump([] { return FM_GetOutFilename(2) && !strcmp(FM_GetOutFilename(2), "Mlogo"); }, 8000))
+    EXPECT_TRUE(pump([] { return FM_GetOutFilename(2) && !strcmp(FM_GetOutFilename(2), "Mlogo"); }, kEventWaitMs))
         << "FM3 shows the name from the echo";
     // A placeholder cell sends nothing.
     road::sentText().clear();
@@ -96,9 +96,9 @@ TEST_F(Kw4Fmem1, AFreezeStoredAsMyPicReachesProcsimAsTheDeleteThenTheStore)
     SYS_StoreFree = 10;  // the status tallies of this fixture report no count
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);
-    ASSERT_TRUE(pump([] { return BT_GetVisible(49) == BTE_ENABLED; }, 8000)) << road::sentText();
+    ASSERT_TRUE(pump([] { return BT_GetVisible(49) == BTE_ENABLED; }, kEventWaitMs)) << road::sentText();
     touch(150, 480);
-    ASSERT_TRUE(pump([] { return BT_GetVisible(53) == BTE_ENABLED; }, 8000)) << road::sentText();
+    ASSERT_TRUE(pump([] { return BT_GetVisible(53) == BTE_ENABLED; }, kEventWaitMs)) << road::sentText();
     control_.receivedUntil("\n\n", 50);
     road::sentText().clear();
     touch(540, 480);  // Store

@@ -107,7 +107,7 @@ TEST_F(Kw4Fmem2, TheModelIsBuiltFromTheDaemonAndFetchesItsThumbnails)
     EXPECT_TRUE(pump([] { return stored("MCREDITS"); })) << "register 130, of bank 1";
     EXPECT_EQ(SYS_StoreFree, 195);
     for (int index : {0, 1, 5, 6})
-        EXPECT_TRUE(pump([&] { return FMCtrl_GetThumbnail(index, 0) != nullptr; }, 10000))
+        EXPECT_TRUE(pump([&] { return FMCtrl_GetThumbnail(index, 0) != nullptr; }, kEventWaitMs))
             << "thumbnail of register " << index << "\n" << log();
 }
 
@@ -135,15 +135,15 @@ TEST_F(Kw4Fmem2, AStillTouchedAndRecalledReachesProcsimAndItsEchoNamesThePane)
     ASSERT_TRUE(pump([] { return sentAt("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO\n") != std::string::npos; }))
         << sentText();
     EXPECT_TRUE(Eventually(
-        [&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO") != std::string::npos; }, 5000))
+        [&] { return log().find("put Frame Mem@Recall@Recall Thumbnail@FM2#MLOGO") != std::string::npos; }, kEventWaitMs))
         << "the daemon received the recall";
-    EXPECT_TRUE(pump([] { return !strcmp(FM2_GetOutRecord(1)->name, "MLOGO"); }, 8000))
+    EXPECT_TRUE(pump([] { return !strcmp(FM2_GetOutRecord(1)->name, "MLOGO"); }, kEventWaitMs))
         << "the PROC2 pane shows the name from the echo; it shows \"" << FM2_GetOutRecord(1)->name << "\"";
 
     // The Pair button goes to the daemon; its echo turns the pair on, the list keeps the pair
     // and the recall goes to FM1 with the main name.
     touch(640, 200);
-    ASSERT_TRUE(pump([] { return FM2_IsPair() == 1; }, 8000)) << sentText();
+    ASSERT_TRUE(pump([] { return FM2_IsPair() == 1; }, kEventWaitMs)) << sentText();
     h_.pass(20);
     ASSERT_EQ(list()->count, 1);
     sentText().clear();
@@ -172,11 +172,11 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
     ASSERT_EQ(FM2_GetSelect(), 0);
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);
-    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].enable == 1; }, 8000)) << sentText();
+    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].enable == 1; }, kEventWaitMs)) << sentText();
     h_.pass(20);
     ASSERT_EQ(BT_GetVisible(49), BTE_ENABLED) << "Frame; switchers " << SYS_MySwrMax;
     touch(150, 480);
-    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].freeze == 1; }, 8000)) << sentText();
+    ASSERT_TRUE(pump([] { return Fm2Freeze.Freeze[0].freeze == 1; }, kEventWaitMs)) << sentText();
     h_.pass(20);
     ASSERT_EQ(BT_GetVisible(53), BTE_ENABLED) << "Store";
     const std::string next = FM2_GetDefaultFname();
@@ -198,7 +198,7 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
         got += control_.receivedUntil("\n\n", 20);
         return got.find("4D 6D 79 5F 70 69 63") != std::string::npos;
     })) << got;
-    EXPECT_TRUE(pump([] { return stored("Mmy_pic"); }, 8000)) << sentText();
+    EXPECT_TRUE(pump([] { return stored("Mmy_pic"); }, kEventWaitMs)) << sentText();
     EXPECT_EQ(FM2_GetDefaultFname(), next) << "the typed name takes no default number";
 }
 
@@ -222,7 +222,7 @@ TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
     const std::string bank1 = "put Frame Mem@Recall@Field Invert#0104" + std::string(30, '0') + "\n";
     ASSERT_TRUE(pump([&] { return sentAt(bank0) != std::string::npos; })) << sentText();
     ASSERT_NE(Pane_GetActiveID(), 0) << "the progress pane";
-    EXPECT_TRUE(pump([] { return GL_RegBankSel == 0 && Pane_GetActiveID() == 0; }, 8000))
+    EXPECT_TRUE(pump([] { return GL_RegBankSel == 0 && Pane_GetActiveID() == 0; }, kEventWaitMs))
         << "procsim's steps and ends close the run; banks left " << GL_RegBankSel;
     EXPECT_LT(sentAt(bank0), sentAt(bank1)) << "bank 1 after bank 0's end\n" << sentText();
     EXPECT_EQ(Fm2FieldInvert.progress, 3) << "a step a register and one between the banks";
@@ -261,7 +261,7 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
     ASSERT_EQ(CreatePage(0x25110000), 0);
     const std::string marker = "read Frame Mem@Edit@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sentAt(marker + "\n") != std::string::npos; }, 20000));
+    ASSERT_TRUE(pump([&] { return sentAt(marker + "\n") != std::string::npos; }, kEventWaitMs));
     std::string all;
     ASSERT_TRUE(Eventually([&] {
         all = log();

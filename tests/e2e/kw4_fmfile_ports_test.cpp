@@ -20,7 +20,7 @@ protected:
             out.push_back(r.name);
         return out;
     }
-    bool settled(int ms = 30000)
+    bool settled(int ms = kEventWaitMs)
     {
         // The finds and folder listings of the lists end with the queue empty.
         return pump([] { return File_QueueCount() == 0 && !BkgdFileTransfer_Check(0) && !FmFolListID[1]; }, ms);
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
 {
-    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("SPAIR1"); }, 10000)) << sentText();
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("SPAIR1"); }, kEventWaitMs)) << sentText();
     h_.root().write(kShow + "FRAMEMEM/SWR000D001/M..x.FMEM_009.ZFM", "planted");
     ASSERT_NO_FATAL_FAILURE(dual());
     ASSERT_EQ(names(0), (std::vector<std::string>{"BARS", "LOGO", "PAIR1"}));
@@ -98,7 +98,7 @@ TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
         << sentText();
     EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR000D001/FMEM_003.ZF2")), "bars");
     EXPECT_TRUE(Eventually([&] { return log().find("Frame Mem@Folder@Move Still#0,MZEBRA,", before) != std::string::npos; },
-                           5000));
+                           kEventWaitMs));
     EXPECT_EQ(log().find("line [put 16@Frame Mem@Folder@Move Still", before), std::string::npos) << log();
     EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_010.ZF2")) << "the planted file is never loaded";
 }

@@ -56,7 +56,7 @@ protected:
         SYS_FmemV6 = savedV6_;
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
-    bool pump(const std::function<bool()>& cond, int ms = 20000) { return kw4road::pumpPasses(h_, cond, ms); }
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
     // The page shows exactly these folders after "DEFAULT".
     bool shows(const std::set<std::string>& folders)
     {

@@ -60,7 +60,7 @@ TEST_F(Kw4FxuRoad, TopMenuAndPageJumpOpenBorderCropAndABorderTouchWritesBothUnit
     ASSERT_GE(observer(kBorder), 0);
     touch(cx(17), cy(17));
     ASSERT_TRUE(pump([] { return sent("put " + kBorder + "#true"); }));
-    const std::string got = control_.receivedUntil("proc 04 08 05 02 B2 00 12 01\n", 5000);
+    const std::string got = control_.receivedUntil("proc 04 08 05 02 B2 00 12 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 01 B2 00 12 01\n"), std::string::npos) << got;
     EXPECT_NE(got.find("proc 04 08 05 02 B2 00 12 01\n"), std::string::npos) << got;
     EXPECT_EQ(lastLineUntil(kBorder + "#true"), kBorder + "#true");
@@ -83,7 +83,7 @@ TEST_F(Kw4FxuRoad, BorderKnobWritesItsWordsAndTheEchoReachesKnobAndSecondClient)
     NB_SendTrimValue(2);
     ASSERT_TRUE(pump([&] { return sentText().find("put " + h + "#2.00") != std::string::npos; })) << sentText();
     // Left (0x01) and right (0x02) of both units, the scaling's word of 2.
-    const std::string words = control_.receivedUntil("proc 04 08 06 02 D0 00 02 07 FF\n", 5000);
+    const std::string words = control_.receivedUntil("proc 04 08 06 02 D0 00 02 07 FF\n", kEventWaitMs);
     for (const char* m : {"proc 03 08 06 01 D0 00 01 07 FF", "proc 04 08 06 02 D0 00 01 07 FF",
                           "proc 03 08 06 01 D0 00 02 07 FF", "proc 04 08 06 02 D0 00 02 07 FF"})
         EXPECT_NE(words.find(m), std::string::npos) << m << "\n" << words;
@@ -108,7 +108,7 @@ TEST_F(Kw4FxuRoad, CropAllMinusFiveReachesTheUnitsAsFourSignedWords)
     Net_SendCommand("put FXU@Edge@Border/Crop@Crop@All#-5");
     ASSERT_TRUE(pump([] { return sent("put FXU@Edge@Border/Crop@Crop@All#-5"); }));
     // -5 to left and bottom, 5 to right and top (the scalings' words of -5 and 5).
-    const std::string got = control_.receivedUntil("proc 04 08 06 02 D0 00 1D EC 01\n", 5000);
+    const std::string got = control_.receivedUntil("proc 04 08 06 02 D0 00 1D EC 01\n", kEventWaitMs);
     for (const char* m : {"proc 03 08 06 01 D0 00 1A EC 01", "proc 03 08 06 01 D0 00 1B 13 FF",
                           "proc 03 08 06 01 D0 00 1C 13 FF", "proc 03 08 06 01 D0 00 1D EC 01",
                           "proc 04 08 06 02 D0 00 1A EC 01", "proc 04 08 06 02 D0 00 1D EC 01"})

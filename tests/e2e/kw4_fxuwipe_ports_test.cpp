@@ -183,7 +183,7 @@ TEST_F(Kw4FxuWipeRoad, WheelOnTheCropKnobOpensTheCropAndTheKnobShowsTheEcho)
                 if (got.find(l + "\n") == std::string::npos)
                     return false;
             return true;
-        }, 5000);
+        });
         EXPECT_TRUE(all) << got;
     };
 

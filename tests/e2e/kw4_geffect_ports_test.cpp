@@ -84,7 +84,7 @@ TEST_F(Kw4GeffectRoad, ASecondClientsCombineRebuildsThePageAndAPriorityReachesTh
     control_.receivedUntil("\n\n", 300);
     SendAll(watch_, "put " + combine + "#true\n");
     // The unit takes the write and reports it, with channel 1's new place in the group.
-    const std::string got = control_.receivedUntil("proc 03 08 05 02 B2 00 50 01\n", 5000);
+    const std::string got = control_.receivedUntil("proc 03 08 05 02 B2 00 50 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 02 B2 00 50 01\n"), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return Page && Page->id == 0x42110200; })) << std::hex << (Page ? Page->id : 0);
     EXPECT_EQ(GL_NowPage, 0x42110000u);
@@ -97,7 +97,7 @@ TEST_F(Kw4GeffectRoad, ASecondClientsCombineRebuildsThePageAndAPriorityReachesTh
     touch(cx(18), cy(18));
     const std::string priority = "Global Effect@Ch1-Ch4@Combiner Priority@Priority1";
     ASSERT_TRUE(pump([&] { return sent("put " + priority + "#Ch2"); })) << sentText();
-    const std::string order = control_.receivedUntil("proc 03 08 05 02 B4 00 50 00\n", 5000);
+    const std::string order = control_.receivedUntil("proc 03 08 05 02 B4 00 50 00\n", kEventWaitMs);
     EXPECT_NE(order.find("proc 03 08 05 02 B4 00 50 00\n"), std::string::npos) << order;
     // The unit's answer lights the row's "Ch2".
     ASSERT_TRUE(pump([] { return BT_GetOnOff(18) == 1; })) << "procsim:\n" << sim_.output();

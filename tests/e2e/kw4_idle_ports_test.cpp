@@ -99,7 +99,7 @@ TEST_F(Kw4IdleRoad, ASettledPageIsQuietUntilTheSwitcherChangesAndThenShowsItAtOn
     bool lit = false;
     for (int i = 0; i < 100 && !lit; ++i) {
         pollfd p = {SockFD1, POLLIN, 0};
-        ASSERT_EQ(poll(&p, 1, 10000), 1) << "no line came";
+        ASSERT_EQ(poll(&p, 1, kEventWaitMs), 1) << "no line came";
         const uint32_t w = waits, upd = TDL_UpdateCount();
         ASSERT_TRUE(h_.pass(1, 0));
         if (waits != w)

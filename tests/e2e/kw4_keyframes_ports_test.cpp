@@ -93,7 +93,7 @@ TEST_F(Kw4KeyFrames, RegionsFollowThePanelThroughTheDaemon)
     InitialCommand1();
 
     // procsim's answers reach the store: the seeded effect and the selection of the 0x81 answer.
-    ASSERT_TRUE(pump([] { return Region[0].effect_no == 42 && RefRegion == 1; }, 15000))
+    ASSERT_TRUE(pump([] { return Region[0].effect_no == 42 && RefRegion == 1; }, kEventWaitMs))
         << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
     EXPECT_STREQ(Region[0].effect_name, "E2E_TEST");
     EXPECT_EQ(Region[0].kf_count, 2);
@@ -108,7 +108,7 @@ TEST_F(Kw4KeyFrames, RegionsFollowThePanelThroughTheDaemon)
             want.push_back("82" + hexOf({1, r.code, 1, 0}));
     want.push_back("81");
     want.insert(want.end(), {"82 01 44 01 00", "81 44", "82 01 45 01 00", "81 45"});
-    const std::string listing = control_.receivedUntil("10 00 81 45", 5000);
+    const std::string listing = control_.receivedUntil("10 00 81 45", kEventWaitMs);
     const auto got = timelineItems(listing);
     std::string gotText, wantText;
     for (const auto& g : got)
@@ -143,7 +143,7 @@ TEST_F(Kw4KeyFrames, RegionsFollowThePanelThroughTheDaemon)
 TEST_F(Kw4KeyFrames, ARunMovesTheMarkerOnTheTimeLinePage)
 {
     InitialCommand1();
-    ASSERT_TRUE(pump([] { return Region[0].effect_no == 42; }, 15000))
+    ASSERT_TRUE(pump([] { return Region[0].effect_no == 42; }, kEventWaitMs))
         << "procsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
     // (The 10-key assignment tallies of the start-up set decide the assignment: settle it here.)
     pumpFor(300);

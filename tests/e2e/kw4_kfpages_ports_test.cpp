@@ -58,7 +58,7 @@ protected:
 TEST_F(Kw4KeyFramePagesRoad, PInPReachesTheUnitsAndRegionSelectShowsTheAssignment)
 {
     InitialCommand1();
-    ASSERT_TRUE(pump([] { return Region[13].effect_no == 150 && KF_IsRegionSelected(13); }, 15000))
+    ASSERT_TRUE(pump([] { return Region[13].effect_no == 150 && KF_IsRegionSelected(13); }, kEventWaitMs))
         << "procsim:\n" << sim_.output();
     pumpFor(300);
 
@@ -69,7 +69,7 @@ TEST_F(Kw4KeyFramePagesRoad, PInPReachesTheUnitsAndRegionSelectShowsTheAssignmen
     control_.receivedUntil("\n\n", 300);
     touch(448, 304);  // P In P
     ASSERT_TRUE(pump([] { return sent("put Key Frame@FXU User PGM@Transition Mode@150#5"); }));
-    const std::string got = control_.receivedUntil("F0 00 0C 19 50 05\n", 5000);
+    const std::string got = control_.receivedUntil("F0 00 0C 19 50 05\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 07 01 F0 00 0C 19 50 05\n"), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return BT_GetOnOff(20) == 1; })) << "procsim:\n" << sim_.output();
 
@@ -91,7 +91,7 @@ TEST_F(Kw4KeyFramePagesRoad, PInPReachesTheUnitsAndRegionSelectShowsTheAssignmen
     Net_SendCommand("put Key Frame@Region Select@Ref Region Set#FXU2");
     const std::string marker = "read Key Frame@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     std::string log;
     ASSERT_TRUE(Eventually([&] {
         log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));

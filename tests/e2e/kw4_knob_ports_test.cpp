@@ -127,14 +127,14 @@ TEST_F(Kw4KnobRoad, ReplacingTheColumnReleasesThePanelKnob)
 {
     ASSERT_TRUE(pump([] { return sent("assign Knob0#" + kWidth); }));
     const std::string bound = "panel 00 04 00 09 00 04 00 01 03 03 01 E2 92\n";
-    std::string got = control_.receivedUntil(bound, 5000);
+    std::string got = control_.receivedUntil(bound, kEventWaitMs);
     ASSERT_NE(got.find(bound), std::string::npos) << got;
     EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 1\n");  // the width takes the turn
 
     NB_CreateBlank();
     ASSERT_TRUE(pump([] { return sent("assign Knob0#null") && sent("assign Knob1#null"); }));
     const std::string released = "panel 00 04 00 03 00 04 00\n";
-    got = control_.receivedUntil(released, 5000);
+    got = control_.receivedUntil(released, kEventWaitMs);
     ASSERT_NE(got.find(released), std::string::npos) << got;
     EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 0\n");
     // The daemon refused none of the assignments.

@@ -52,13 +52,13 @@ TEST_F(Kw4MasterRoad, StoreEditReachesThePanelAndTheListFollows)
         return got.find("00 0F 80 03 01 00 02") != std::string::npos;
     }, 5000)) << got << "\nkw4 sent:\n" << sentText();
     // The daemon's list line of register 2 after the panel's notice.
-    EXPECT_TRUE(pump([] { return Master[1].effect[0] == 12; }, 10000)) << "Tessind:\n" << tessind_.output();
+    EXPECT_TRUE(pump([] { return Master[1].effect[0] == 12; }, kEventWaitMs)) << "Tessind:\n" << tessind_.output();
 }
 
 TEST_F(Kw4MasterRoad, TheListShowsWhatThePanelHoldsFromTheStart)
 {
     ASSERT_EQ(CreatePage(0x62110000), 0);
-    EXPECT_TRUE(pump([] { return Master[4].effect[0] == 7; }, 10000))
+    EXPECT_TRUE(pump([] { return Master[4].effect[0] == 7; }, kEventWaitMs))
         << "kw4 sent:\n" << sentText() << "Tessind:\n" << tessind_.output();
     EXPECT_STREQ(Master[4].status, "");
     EXPECT_EQ(Master[3].effect[0], 0);

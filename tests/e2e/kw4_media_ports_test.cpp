@@ -43,7 +43,7 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
         kw4_ = Proc(root_.path(), "kw4", {"127.0.0.1"});
     }
     void TearDown() override
@@ -63,7 +63,7 @@ protected:
 
 TEST_F(Kw4MediaStartup, VersionSummaryClockAndBeepThroughTheStandIns)
 {
-    ASSERT_TRUE(Eventually([&] { return countLines(file("/var/tmp/version2/MENU")) == 14; }, 20000))
+    ASSERT_TRUE(Eventually([&] { return countLines(file("/var/tmp/version2/MENU")) == 14; }, kEventWaitMs))
         << kw4_.output();
     const std::string summary = file("/var/tmp/version2/MENU");
     EXPECT_EQ(0u, summary.find("Version V2.10 ("));
@@ -82,7 +82,7 @@ TEST_F(Kw4MediaStartup, VersionSummaryClockAndBeepThroughTheStandIns)
         EXPECT_NE(calls.find(c), std::string::npos) << c << calls;
 
     // The first pass stamps the hardware clock; the stand-in printed the time.
-    ASSERT_TRUE(Eventually([&] { return file("/var/log2/kw4.log").find("HW CLOCK = ") != std::string::npos; }, 10000));
+    ASSERT_TRUE(Eventually([&] { return file("/var/log2/kw4.log").find("HW CLOCK = ") != std::string::npos; }, kEventWaitMs));
     const std::string log = file("/var/log2/kw4.log");
     const size_t at = log.find("HW CLOCK = ");
     EXPECT_NE(log.substr(at, log.find('\n', at) - at).find("seconds"), std::string::npos) << log.substr(at, 80);

@@ -102,13 +102,13 @@ TEST_F(Kw4MeMiscRoad, PadStoresRegisterFiveAndItsListLineComesBackThenRecalls)
     pressButton(49);
     pressPad(4);
     ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@Misc@M/E-1@Store#5"); }));
-    const std::string got = control_.receivedUntil(kStore5, 10000);
+    const std::string got = control_.receivedUntil(kStore5, kEventWaitMs);
     ASSERT_NE(got.find(kStore5), std::string::npos) << got;
     // The register is emptied first, then stored.
     EXPECT_NE(got.find(kDelete5), std::string::npos) << got;
     EXPECT_LT(got.find(kDelete5), got.find(kStore5));
     // The switcher's notice comes back as the register's list line: the pad shows it stored.
-    ASSERT_TRUE(pump([] { return SnapshotRegInfo[4].stored != 0; }, 10000));
+    ASSERT_TRUE(pump([] { return SnapshotRegInfo[4].stored != 0; }, kEventWaitMs));
     pumpFor(100);
     const SnapshotRect& p = SnapshotRegPos[4];
     const uint32_t face = wfix::screen(p.left + 3, p.top + 3);
@@ -117,7 +117,7 @@ TEST_F(Kw4MeMiscRoad, PadStoresRegisterFiveAndItsListLineComesBackThenRecalls)
     pumpFor(300);  // clear of the pressed look
     pressPad(4);
     ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@Misc@M/E-1@Recall#5"); }));
-    const std::string recall = control_.receivedUntil(kRecall5, 10000);
+    const std::string recall = control_.receivedUntil(kRecall5, kEventWaitMs);
     EXPECT_NE(recall.find(kRecall5), std::string::npos) << recall;
 }
 
@@ -127,9 +127,9 @@ TEST_F(Kw4MeMiscRoad, WipeOnMe2WritesTheTypeAndTheEchoLightsIt)
     EXPECT_EQ(BT_GetOnOff(21), 0);
     pressButton(21);
     ASSERT_TRUE(pump([] { return sent("put M/E-2@Misc@Transition@Transition Type@Wipe#true"); }));
-    const std::string got = control_.receivedUntil(kMe2Wipe, 10000);
+    const std::string got = control_.receivedUntil(kMe2Wipe, kEventWaitMs);
     EXPECT_NE(got.find(kMe2Wipe), std::string::npos) << got;
-    ASSERT_TRUE(pump([] { return BT_GetOnOff(21) == 1; }, 10000));
+    ASSERT_TRUE(pump([] { return BT_GetOnOff(21) == 1; }, kEventWaitMs));
     EXPECT_EQ(TransTypeBtn[4], 1);
 }
 
@@ -144,9 +144,9 @@ TEST_F(Kw4MeMiscRoad, RateKnobOfMe1WritesTheRateAndTheCellShowsTheEcho)
     ASSERT_TRUE(pump([] {
         return sentText().find("put M/E-1@Misc@Transition@Transition Type@Mix@Transition Rate#45") != std::string::npos;
     }));
-    const std::string got = control_.receivedUntil(kMe1Rate45, 10000);
+    const std::string got = control_.receivedUntil(kMe1Rate45, kEventWaitMs);
     EXPECT_NE(got.find(kMe1Rate45), std::string::npos) << got;
-    ASSERT_TRUE(pump([] { return strcmp(Misc_TransRateTbl[0][1], "45") == 0; }, 10000)) << Misc_TransRateTbl[0][1];
+    ASSERT_TRUE(pump([] { return strcmp(Misc_TransRateTbl[0][1], "45") == 0; }, kEventWaitMs)) << Misc_TransRateTbl[0][1];
 }
 
 // Every button of every Misc page touched once (greyed ones too, page jumps and ten-key entries
@@ -189,7 +189,7 @@ TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
     ASSERT_EQ(CreatePage(0x00110000), 0);
     const std::string marker = "read M/E-1@Misc@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     std::string log;
     ASSERT_TRUE(Eventually([&] {
         log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));

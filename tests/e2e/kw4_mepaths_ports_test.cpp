@@ -130,7 +130,7 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
     // A path no row serves, sent last, shows that the log is read after the pages' lines.
     const std::string marker = "read M/E-1@Wipe@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     pumpFor(300);
     std::string log;
     ASSERT_TRUE(Eventually([&] {

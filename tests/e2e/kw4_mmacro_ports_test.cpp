@@ -113,7 +113,7 @@ TEST_F(Kw4MenuMacroRoad, ARecordedLockIsStoredAndPlayedOnThePanelsRunEvent)
     EXPECT_EQ(before + 1, count(sentText(), lockLine + "\n"));
     // A start by the panel is not reported back to it.
     EXPECT_EQ(std::string::npos, sentText().find("put Info@Menu Macro@Run#"));
-    EXPECT_TRUE(pump([] { return GL_MenuMacro_Run == 0 && GL_MenuMacro_Pause == 0; }, 3000));
+    EXPECT_TRUE(pump([] { return GL_MenuMacro_Run == 0 && GL_MenuMacro_Pause == 0; }, kEventWaitMs));
 
     // Recall & Run on the page reports the run; the daemon has no row for that line and logs
     // its refusal, and the register still plays.
@@ -121,10 +121,10 @@ TEST_F(Kw4MenuMacroRoad, ARecordedLockIsStoredAndPlayedOnThePanelsRunEvent)
     const size_t logBefore = slurp(log).size();
     ASSERT_EQ(0x54310000u, GL_NowPage);
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Menu Macro@Register@Exec@Recall_Run", (MsgArg) "", 0, 0);
-    EXPECT_TRUE(pump([&] { return sent("put Info@Menu Macro@Run#12"); }, 3000)) << sentText();
-    EXPECT_TRUE(pump([&] { return count(slurp(log).substr(logBefore), "path not walked, line [put Info@Menu Macro@Run#12]") == 1; }, 5000))
+    EXPECT_TRUE(pump([&] { return sent("put Info@Menu Macro@Run#12"); }, kEventWaitMs)) << sentText();
+    EXPECT_TRUE(pump([&] { return count(slurp(log).substr(logBefore), "path not walked, line [put Info@Menu Macro@Run#12]") == 1; }, kEventWaitMs))
         << slurp(log).substr(logBefore);
-    EXPECT_TRUE(pump([&] { return count(sentText(), lockLine + "\n") == before + 2; }, 3000)) << sentText();
+    EXPECT_TRUE(pump([&] { return count(sentText(), lockLine + "\n") == before + 2; }, kEventWaitMs)) << sentText();
 }
 
 }  // namespace

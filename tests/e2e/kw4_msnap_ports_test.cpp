@@ -102,7 +102,7 @@ TEST_F(Kw4MsnapRoad, ShotboxRenameReachesThePanelAndTheListFollows)
     Net_SendCommand("add Shotbox@Register@Store/Recall@List");  // as the register cache at start-up
     ASSERT_EQ(effwin::jump(h_, "6417"), 0);
     ASSERT_EQ(GL_NowPage, 0x64170000u);
-    ASSERT_TRUE(pump([] { return strcmp(shotbox::Shotbox[4].name, "INTRO") == 0; }, 15000))
+    ASSERT_TRUE(pump([] { return strcmp(shotbox::Shotbox[4].name, "INTRO") == 0; }, kEventWaitMs))
         << "[" << shotbox::Shotbox[4].name << "]\nsent:\n" << sentText();
     SendMessage(LMSG_LISTSEL, 1, 4, 0, 0);
     receivedFor(50);
@@ -112,7 +112,7 @@ TEST_F(Kw4MsnapRoad, ShotboxRenameReachesThePanelAndTheListFollows)
     std::string got;
     EXPECT_TRUE(receives("panel 00 04 00 0E 00 0D 80 00 00 05 4F 55 54 52 4F 00 00 00\n", 5000, &got))
         << got << "\nsent:\n" << sentText();
-    EXPECT_TRUE(pump([] { return strcmp(shotbox::Shotbox[4].name, "OUTRO") == 0; }, 8000));
+    EXPECT_TRUE(pump([] { return strcmp(shotbox::Shotbox[4].name, "OUTRO") == 0; }, kEventWaitMs));
     EXPECT_STREQ(LS_GetData(1, 1, 4), "OUTRO");
 }
 
@@ -136,7 +136,7 @@ TEST_F(Kw4MsnapRoad, MasterStoreFromTheEditPageComesBackAsAListLine)
     std::string got;
     EXPECT_TRUE(receives("00 0F 80 03 00 00 07", 5000, &got)) << got;
     EXPECT_TRUE(pump([] { return masterss::Master[6].number[0] == 12 && masterss::Master[6].number[6] == 12; },
-                     10000))
+                     kEventWaitMs))
         << "cache [" << (Register_Tally_Snapshot(SNAPSHOT_REGIONS, 6) ? Register_Tally_Snapshot(SNAPSHOT_REGIONS, 6) : "")
         << "]";
 }
@@ -148,25 +148,25 @@ TEST_F(Kw4MsnapRoad, XptHoldOnMe1ReachesTheSwitcherAndTheAttributeColumnFollows)
     ASSERT_EQ(effwin::jump(h_, "6321"), 0);
     ASSERT_EQ(GL_NowPage, 0x63210000u);
     SendMessage(LMSG_KNOBVAR, 1, 5, 0, 0);
-    ASSERT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "OPEN") == 0; }, 15000)) << sentText();
+    ASSERT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "OPEN") == 0; }, kEventWaitMs)) << sentText();
     touch(49);  // Xpt Hold
-    ASSERT_TRUE(pump([] { return GL_NowPage == 0x63210001u; }, 2000));
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x63210001u; }, kEventWaitMs));
     ASSERT_EQ(XptHold_Max, 9);
     LS_SetSelected(1, 0, 0);
     LS_SetSelected(1, 4, 1);  // Key 3
     SendMessage(LMSG_LISTSEL, 1, 4, 0, 0);
     receivedFor(50);
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold", (MsgArg) "ON", 0, 0);
-    ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,3"); }, 2000)) << sentText();
+    ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,3"); }, kEventWaitMs)) << sentText();
     std::string got;
     EXPECT_TRUE(receives("proc 01 03", 5000, &got)) << got;
-    EXPECT_TRUE(pump([] { return strcmp(XptHold[4].state, "ON") == 0; }, 8000))
+    EXPECT_TRUE(pump([] { return strcmp(XptHold[4].state, "ON") == 0; }, kEventWaitMs))
         << "hold [" << Snapshot1[4].hold << "]\nreceived:\n" << got;
     // Back on the attribute page its Xpt Hold column shows the new hold.
     DEV_MySwr[0] = &DEV_Swr[0];
     SYS_MySwrMax = 1;  // the daemon's reports may have rebuilt kw4's device model meanwhile
     ASSERT_EQ(CreatePage(0x63210000), 0);
-    EXPECT_TRUE(pump([] { return strstr(Snapshot1[4].summary, "3") != nullptr; }, 8000))
+    EXPECT_TRUE(pump([] { return strstr(Snapshot1[4].summary, "3") != nullptr; }, kEventWaitMs))
         << "summary [" << Snapshot1[4].summary << "] hold [" << Snapshot1[4].hold << "] cache ["
         << (Register_Tally_Snapshot(0, 4) ? Register_Tally_Snapshot(0, 4) : "") << "]";
 }

@@ -78,7 +78,7 @@ TEST_F(Kw4NonLinearRoad, RippleFromTheLeftTabOpensOnTheEchoAndItsAmpKnobReachesT
     touch(138 + 90 * 4 + 35, 103 + 36);  // the Ripple tile
     ASSERT_TRUE(pump([] { return sent("put " + kType + "#Ripple"); }));
     // The unit gets the type's status byte (3) and push button (1), both written.
-    const std::string got = control_.receivedUntil("proc 03 08 05 01 B2 00 A0 01\n", 5000);
+    const std::string got = control_.receivedUntil("proc 03 08 05 01 B2 00 A0 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 01 B4 00 A0 03\n"), std::string::npos) << got;
     EXPECT_NE(got.find("proc 03 08 05 01 B2 00 A0 01\n"), std::string::npos) << got;
     // The echo confirms it and the Ripple page opens.
@@ -97,7 +97,7 @@ TEST_F(Kw4NonLinearRoad, RippleFromTheLeftTabOpensOnTheEchoAndItsAmpKnobReachesT
     NB_SendTrimValue(2);
     ASSERT_TRUE(pump([&] { return sentText().find("put " + amp + "#2.00") != std::string::npos; })) << sentText();
     // A 16-bit write on the reference channel and on the other unit's selected channel.
-    const std::string words = control_.receivedUntil("proc 04 08 06 02 D0 00 E0 ", 5000);
+    const std::string words = control_.receivedUntil("proc 04 08 06 02 D0 00 E0 ", kEventWaitMs);
     EXPECT_NE(words.find("proc 03 08 06 01 D0 00 E0 "), std::string::npos) << words;
     EXPECT_NE(words.find("proc 04 08 06 02 D0 00 E0 "), std::string::npos) << words;
     ASSERT_TRUE(pump([] { return !knob(1)->editing && knob(1)->value > 1.9 && knob(1)->value < 2.1; }))
@@ -128,7 +128,7 @@ TEST_F(Kw4NonLinearRoad, EveryTypePageAndCornerPinningSendOnlyPathsTheDaemonServ
     // the read (logged, nothing lost).
     const std::string kResetRead = "add FXU@Non Linear/Corner Pin@Corner Pinning@Reset Corner]";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     std::string log;
     ASSERT_TRUE(Eventually([&] {
         log = ReadFile(h_.root().at("/var/log2/Tessind.log"));

@@ -103,7 +103,7 @@ TEST_F(Kw4OpSetupRoad, ACrosspointChosenOnChangeXptReachesThePanelAndItsEchoLigh
     ASSERT_TRUE(pump([] { return sent("put Router@Router Control@Xpt Select@2#5"); }));
     // aid 22, command 0x8002, destination 00 02, source 05.
     const std::string write = "panel 00 04 00 07 00 16 80 02 00 02 05\n";
-    const std::string got = control_.receivedUntil(write, 5000);
+    const std::string got = control_.receivedUntil(write, kEventWaitMs);
     EXPECT_NE(got.find(write), std::string::npos) << got;
     // The panel's echo comes back as the tally that lights source 5 of destination 2.
     ASSERT_TRUE(pump([] { return st_src_select[1] == 5; })) << "procsim:\n" << sim_.output();
@@ -128,7 +128,7 @@ TEST_F(Kw4OpSetupRoad, AVideoGainTurnedOnTheAuxBusPageReachesProcsimAndItsEchoSh
     // The aux block's video gain (cmd1 0x28 with the write bit, cmd2 9) of bus index 3: 12.50
     // of 200 above the middle word.
     const std::string write = "proc 01 03 06 1E A8 09 03 87 FF\n";
-    const std::string got = control_.receivedUntil(write, 5000);
+    const std::string got = control_.receivedUntil(write, kEventWaitMs);
     EXPECT_NE(got.find(write), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return std::string(AuxAuxStatus[3][3]) == "12.50"; })) << AuxAuxStatus[3][3];
     h_.pass(3);
@@ -151,7 +151,7 @@ TEST_F(Kw4OpSetupRoad, ABox1WrittenForOutputThreeShowsInItsRow)
     SendAll(c.get(), "put Engineering Setup@Switcher@Output@Safe Title@3@Box1#true\n");
     // The output set-up's Box1 (cmd1 0x02 with the write bit, cmd2 1) of output index 2, on.
     const std::string write = "proc 01 03 05 20 82 01 02 01\n";
-    const std::string got = control_.receivedUntil(write, 5000);
+    const std::string got = control_.receivedUntil(write, kEventWaitMs);
     EXPECT_NE(got.find(write), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return LS_GetData(1, 2, 2) && std::string(LS_GetData(1, 2, 2)) == "Box1"; }))
         << (LS_GetData(1, 2, 2) ? LS_GetData(1, 2, 2) : "(none)") << " procsim:\n" << sim_.output();
@@ -236,7 +236,7 @@ TEST_F(Kw4OpSetupRoad, EveryPathThePagesSendOrSubscribeIsWalkedByTheDaemon)
     open(0x00110000);
     const std::string marker = "read Router@Router Control@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     std::string text;
     ASSERT_TRUE(Eventually([&] {
         text = log();

@@ -74,9 +74,9 @@ TEST_F(Kw4Refusals, PageChangesLogARefusedPathOnceAndTheSiteReportReachesThePane
         }
         pumpFor(300);
     }
-    EXPECT_TRUE(Eventually([&] { return count(log(), "line [" + dskUnity + "]") > 0; }, 5000)) << log();
+    EXPECT_TRUE(Eventually([&] { return count(log(), "line [" + dskUnity + "]") > 0; }, kEventWaitMs)) << log();
     // The last page's lines were taken too: the site report it sent has reached procsim.
-    const std::string got = control_.receivedUntil(panelText("TopMenu@SubMenuSite#false"), 5000);
+    const std::string got = control_.receivedUntil(panelText("TopMenu@SubMenuSite#false"), kEventWaitMs);
     EXPECT_NE(got.find(panelText("TopMenu@SubMenuSite#false")), std::string::npos) << got;
     pumpFor(300);
 

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(Kw4RegionRoad, SwitcherCellsCarryTheNamesTheDaemonReported)
 {
-    ASSERT_TRUE(pump([] { return SYS_SwrMax == 2; }, 10000)) << "the network list did not arrive";
+    ASSERT_TRUE(pump([] { return SYS_SwrMax == 2; }, kEventWaitMs)) << "the network list did not arrive";
     // Which switchers are this panel's: the daemon does not serve the assignment items yet, so
     // the page sees them as their tallies would come (main switcher 1, sub switcher 2, dual).
     tally("Engineering Setup@System@System Config@Panel Assign", "1,1,2,0,0,0");

@@ -58,23 +58,23 @@ TEST_F(Kw4RelinkRoad, AKilledAndRestartedDaemonServesThePageOnScreen)
     // Reaped, its shared memory and semaphore go with it (the process handle removes them).
     ASSERT_TRUE(tessind_.waitExit(5000));
     ASSERT_TRUE(pump([] { return SockFD1 == 0; }));
-    ASSERT_TRUE(Eventually([&] { return simLinks().find("panel=0") != std::string::npos; }, 5000));
+    ASSERT_TRUE(Eventually([&] { return simLinks().find("panel=0") != std::string::npos; }, kEventWaitMs));
     sentText().clear();
 
     tessind_ = Process(h_.root().path(), "Tessind", {"127.0.0.1"});
     ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n")
         << "Tessind:\n" << tessind_.output();
     ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
-    ASSERT_TRUE(pump([] { return sent("add " + kType1); }, 15000)) << sentText();
+    ASSERT_TRUE(pump([] { return sent("add " + kType1); }, kEventWaitMs)) << sentText();
     EXPECT_TRUE(sent("put Info@Status Report#true"));
     // Every subscription and knob assign the page made goes to the new daemon too.
-    ASSERT_TRUE(pump([&] { return subscriptions().size() >= before.size(); }, 5000));
+    ASSERT_TRUE(pump([&] { return subscriptions().size() >= before.size(); }, kEventWaitMs));
     for (const std::string& line : before)
         EXPECT_TRUE(sent(line)) << line;
 
     // The switcher turns the key to a chroma key: its change notice reaches the page.
     ASSERT_EQ(control_.send("seed proc 01 03 04 01 62 05 04\nsend proc 01 03 04 01 E2 05 04", "ok\nok\n"), "ok\nok\n");
-    ASSERT_TRUE(pump([] { return BT_GetOnOff(19) == 1 && BT_GetOnOff(17) == 0; }, 10000))
+    ASSERT_TRUE(pump([] { return BT_GetOnOff(19) == 1 && BT_GetOnOff(17) == 0; }, kEventWaitMs))
         << "procsim:\n" << sim_.output();
     EXPECT_EQ(MeKey_State().type, 2);
     EXPECT_TRUE(tessind_.running());

@@ -56,7 +56,7 @@ protected:
         memset(SYS_SwrAssign[1], 0, sizeof SYS_SwrAssign[1]);
         DeviceStructure();
         ASSERT_EQ(SYS_MySwrMax, 1);
-        ASSERT_TRUE(pump([&] { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")).find("index channel open") != std::string::npos; }, 10000))
+        ASSERT_TRUE(pump([&] { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")).find("index channel open") != std::string::npos; }, kEventWaitMs))
             << "the file-access stand-in did not start";
     }
     void TearDown() override
@@ -89,16 +89,15 @@ TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceT
     SelfDiag_Refresh_All();
     ASSERT_TRUE(pump([] { return sent("put Info@Self Diagnosis Notice@SWR1#true"); }));
     // The status file lands: the fuse is in error.
-    EXPECT_TRUE(pump([&] { return swr.status[107].state == 128; }, 15000)) << "no status file";
+    EXPECT_TRUE(pump([&] { return swr.status[107].state == 128; }, kEventWaitMs)) << "no status file";
     EXPECT_STREQ(swr.status[107].message, "Fuse Error");
 
     // procsim reports FAN-R1 (fan 0x11) below its minimum speed; the report may overtake the
     // registration, so it is played again until it arrives.
-    bool arrived = false;
-    for (int i = 0; i < 20 && !arrived; ++i) {
-        ASSERT_EQ(control_.send("send proc 01 03 07 20 1B 01 11 FE 00 00"), "ok\n");
-        arrived = pump([&] { return swr.status[6].state >= 128 || swr.status[43].state >= 128; }, 500);
-    }
+    const bool arrived = Eventually([&] {
+        EXPECT_EQ(control_.send("send proc 01 03 07 20 1B 01 11 FE 00 00"), "ok\n");
+        return pump([&] { return swr.status[6].state >= 128 || swr.status[43].state >= 128; }, 500);
+    });
     ASSERT_TRUE(arrived) << "kw4 sent:\n" << sentText();
     EXPECT_EQ(inError(swr), 2);
     EXPECT_GE(GL_ErrorExist, 2);

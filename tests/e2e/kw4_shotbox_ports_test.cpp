@@ -44,7 +44,7 @@ TEST_F(Kw4ShotboxRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
     ASSERT_GE(observer(kList), 0);
     Net_SendCommand(("add " + kList).c_str());
     Net_SendCommand(("read " + kList).c_str());
-    ASSERT_TRUE(pump([] { return named("INTRO"); }, 15000))
+    ASSERT_TRUE(pump([] { return named("INTRO"); }, kEventWaitMs))
         << "name [" << (Register_Name_Shotbox(0, 4) ? Register_Name_Shotbox(0, 4) : "") << "]\nTessind:\n"
         << tessind_.output();
     receivedFor(50);
@@ -55,7 +55,7 @@ TEST_F(Kw4ShotboxRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
     }, 5000)) << got.substr(got.size() > 2000 ? got.size() - 2000 : 0);
-    EXPECT_TRUE(pump([] { return named("OUTRO"); }, 5000));
+    EXPECT_TRUE(pump([] { return named("OUTRO"); }, kEventWaitMs));
 }
 
 }  // namespace

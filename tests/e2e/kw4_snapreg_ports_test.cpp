@@ -100,7 +100,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     ASSERT_EQ(effwin::jump(h_, "6322"), 0);
     ASSERT_EQ(GL_NowPage, 0x63220000u);
     SendMessage(LMSG_KNOBVAR, 1, 5, 0, 0);
-    ASSERT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "OPEN") == 0 && strcmp(Snapshot1[4].le, "L") == 0; }, 15000))
+    ASSERT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "OPEN") == 0 && strcmp(Snapshot1[4].le, "L") == 0; }, kEventWaitMs))
         << "row [" << Snapshot1[4].name << "] [" << Snapshot1[4].le << "] region " << SnapshotList.Region1
         << " switchers " << SYS_MySwrMax << " cache ["
         << (Register_Tally_Snapshot(0, 4) ? Register_Tally_Snapshot(0, 4) : "none") << "]\nsent:\n" << sentText();
@@ -115,13 +115,13 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     receivedFor(50);  // what the reads sent so far
     ASSERT_NE(button(49), nullptr);
     touch(*button(49));
-    ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@UnLock#2,5,5"); }, 3000)) << sentText();
+    ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@UnLock#2,5,5"); }, kEventWaitMs)) << sentText();
     std::string got;
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find("21 88 87 05 05") != std::string::npos;
     }, 5000)) << got;
-    EXPECT_TRUE(pump([] { return Snapshot1[4].le[0] == 0; }, 8000)) << "L/E [" << Snapshot1[4].le << "]";
+    EXPECT_TRUE(pump([] { return Snapshot1[4].le[0] == 0; }, kEventWaitMs)) << "L/E [" << Snapshot1[4].le << "]";
     h_.pass(3);
     EXPECT_EQ(BT_GetOnOff(49), 0);
 
@@ -142,7 +142,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
         return got.find(rename) != std::string::npos;
     }, 5000)) << got << "\nsent:\n" << sentText() << "\ncache ["
                 << (Register_Tally_Snapshot(0, 4) ? Register_Tally_Snapshot(0, 4) : "none") << "]";
-    EXPECT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "CLOSE") == 0; }, 8000)) << Snapshot1[4].name;
+    EXPECT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "CLOSE") == 0; }, kEventWaitMs)) << Snapshot1[4].name;
     EXPECT_STREQ(LS_GetData(1, 1, 4), "CLOSE");
 }
 
@@ -187,7 +187,7 @@ TEST_F(Kw4SnapshotPages, EveryPageSendsOnlyPathsTheDaemonServes)
     ASSERT_EQ(CreatePage(0x00110000), 0);
     const std::string marker = "read Snapshot@Snapshot@No Such Item";
     Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }, 20000));
+    ASSERT_TRUE(pump([&] { return sent(marker); }, kEventWaitMs));
     std::string log;
     ASSERT_TRUE(Eventually([&] {
         log = wholeLog(h_.root());

@@ -45,7 +45,7 @@ TEST_F(Kw4SnapshotRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
     ASSERT_GE(observer(kList), 0);
     Net_SendCommand(("add " + kList).c_str());
     Net_SendCommand(("read " + kList).c_str());
-    ASSERT_TRUE(pump([] { return named("OPEN"); }, 15000))
+    ASSERT_TRUE(pump([] { return named("OPEN"); }, kEventWaitMs))
         << "name [" << (Register_Name_Snapshot(0, 4) ? Register_Name_Snapshot(0, 4) : "") << "]\nTessind:\n"
         << tessind_.output();
     // Register 6 is empty in the switcher and in the cache.
@@ -60,7 +60,7 @@ TEST_F(Kw4SnapshotRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
     }, 5000)) << got;
-    EXPECT_TRUE(pump([] { return named("CLOSE"); }, 5000));
+    EXPECT_TRUE(pump([] { return named("CLOSE"); }, kEventWaitMs));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ TEST_F(Kw4SpotRoad, TexturePtnSelectListsTheUnitsNamesAndSetReachesTheUnit)
     touch(cx(54), cy(54));  // Set
     ASSERT_TRUE(pump([] { return sent("put FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Set#102"); }))
         << sentText();
-    const std::string got = control_.receivedUntil("proc 03 08 06 01 D0 01 02", 5000);
+    const std::string got = control_.receivedUntil("proc 03 08 06 01 D0 01 02", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 06 01 D0 01 02"), std::string::npos) << got;
     EXPECT_TRUE(tessind_.running());
 }
@@ -113,7 +113,7 @@ TEST_F(Kw4SpotRoad, ALightKnobTurnReachesTheUnitAndShowsTheEcho)
     NB_SetSelect(1);
     NB_SendTrimValue(10);
     ASSERT_TRUE(pump([&] { return sentText().find("put " + ambient + "#10.00") != std::string::npos; })) << sentText();
-    const std::string got = control_.receivedUntil("proc 03 08 06 01 D0 01 00", 5000);
+    const std::string got = control_.receivedUntil("proc 03 08 06 01 D0 01 00", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 06 01 D0 01 00"), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return !knob(1)->editing && knob(1)->value > 9.5 && knob(1)->value < 10.5; }))
         << knob(1)->value;

@@ -39,14 +39,14 @@ TEST_F(Kw4StartupSets, TheDaemonHoldsTheSubscriptionsOfTheStartUpSets)
 {
     InitialCommand0();
     InitialCommand1();
-    ASSERT_TRUE(pump([] { return sent("add Info@Processor Status@1") && sent("add " + kAutoStore); }, 10000));
+    ASSERT_TRUE(pump([] { return sent("add Info@Processor Status@1") && sent("add " + kAutoStore); }, kEventWaitMs));
     EXPECT_EQ(sentText().rfind("put Info@Status Report#true\n", 0), 0u);
 
     // The panel reported switcher 1 open before kw4 came: the subscription's first answer.
-    EXPECT_TRUE(pump([] { return GL_ProcStatus[1] == 1; }, 10000));
+    EXPECT_TRUE(pump([] { return GL_ProcStatus[1] == 1; }, kEventWaitMs));
 
     // Another client writes the item; the switcher's echo reaches kw4 through its standing add.
     ASSERT_GE(observer(kAutoStore), 0);
     SendAll(watch_, "put " + kAutoStore + "#true\n");
-    EXPECT_TRUE(pump([] { return SYS_AutoStore == 1; }, 10000)) << "procsim:\n" << sim_.output();
+    EXPECT_TRUE(pump([] { return SYS_AutoStore == 1; }, kEventWaitMs)) << "procsim:\n" << sim_.output();
 }

@@ -50,8 +50,8 @@ protected:
         if (pid_ > 0) {
             kill(pid_, SIGTERM);
             int status;
-            for (int i = 0; i < 100 && waitpid(pid_, &status, WNOHANG) == 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            // Under the checks the daemon looks for leaks on its way out.
+            Eventually([&] { return waitpid(pid_, &status, WNOHANG) != 0; }, 10000);
             if (waitpid(pid_, &status, WNOHANG) == 0) {
                 kill(pid_, SIGKILL);
                 waitpid(pid_, &status, 0);
@@ -64,13 +64,12 @@ protected:
     // The daemon takes a moment to listen; Net_Init tries both links afresh each time.
     bool connectBoth()
     {
-        for (int i = 0; i < 250 && daemonAlive(); ++i) {
-            Net_Init();
-            if (SockFD1 > 0 && SockFD2 > 0)
+        return Eventually([&] {
+            if (!daemonAlive())
                 return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+            Net_Init();
+            return SockFD1 > 0 && SockFD2 > 0;
+        }) && SockFD1 > 0 && SockFD2 > 0;
     }
 
     TestRoot root_;

@@ -35,7 +35,7 @@ protected:
         ASSERT_EQ(control_.send("effect store 16 105 R105\n"), "ok\n");
         // The subscription the register cache makes at start-up.
         Net_SendCommand("add Effect@Effect@Attribute@List@FXU1");
-        ASSERT_TRUE(pump([] { return Register_Exist_Eff100(0, 4) != 0; }, 15000))
+        ASSERT_TRUE(pump([] { return Register_Exist_Eff100(0, 4) != 0; }, kEventWaitMs))
             << "kw4 sent:\n" << sentText() << "Tessind:\n" << tessind_.output();
     }
     void TearDown() override
@@ -70,7 +70,7 @@ TEST_F(Kw4UserFxuRoad, TheListShowsTheRegisterAndLockReachesEveryRegionOfTheGrou
                 return false;
         return true;
     }, 5000)) << got << "\nkw4 sent:\n" << sentText();
-    EXPECT_TRUE(pump([] { return Register_Lock_Eff100(0, 4) != 0; }, 10000))
+    EXPECT_TRUE(pump([] { return Register_Lock_Eff100(0, 4) != 0; }, kEventWaitMs))
         << "Tessind:\n" << tessind_.output();
     h_.pass(3);
     EXPECT_STREQ(LS_GetData(1, 2, 4), "L");

@@ -96,7 +96,7 @@ TEST_F(Kw4WipeSSRoad, StoredRegisterLightsRecallsAndIsDeleted)
     tapRegister(3);
     ASSERT_TRUE(pump([] { return sent("put M/E-1@Wipe@Main Pattern@Pattern#21"); }));
     EXPECT_TRUE(sent("put Snapshot@Wipe Snapshot@Recall#2,3"));
-    std::string got = control_.receivedUntil("proc 01 03 05 21 D1 03 42 24", 5000);
+    std::string got = control_.receivedUntil("proc 01 03 05 21 D1 03 42 24", kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03 05 21 D1 03 42 24"), std::string::npos) << got;
     ASSERT_TRUE(pump([] { return sent("put M/E-1@Wipe@Main Pattern@Pattern#21"); }));
 
@@ -105,7 +105,7 @@ TEST_F(Kw4WipeSSRoad, StoredRegisterLightsRecallsAndIsDeleted)
     ASSERT_TRUE(pump([] { return WipeSS_State(0).deleteOn == 1; }));
     tapRegister(3);
     ASSERT_TRUE(pump([] { return sent("put Snapshot@Wipe Snapshot@Delete#2,3,3"); }));
-    ASSERT_TRUE(pump([] { return WipeSS_State(0).rec[kSlot3].status[0] == 'E'; }, 8000)) << sim_.output();
+    ASSERT_TRUE(pump([] { return WipeSS_State(0).rec[kSlot3].status[0] == 'E'; }, kEventWaitMs)) << sim_.output();
     ASSERT_TRUE(pump([] { return WipeSS_State(0).redraw == 0; }));
     h_.pass(3);
     EXPECT_EQ(wfix::screen(r.left + 2, r.top + 2), wfix::rgb(0));
@@ -121,9 +121,9 @@ TEST_F(Kw4WipeSSRoad, ProcessedKeyChannelTouchReachesTheSwitcherAndFollowsTheEch
     control_.receivedUntil("\n\n", 100);
     tapButton(2);
     ASSERT_TRUE(pump([] { return sent("put M/E-1@Key1@Processed Key@FXU Select@FXU2#true"); }));
-    const std::string got = control_.receivedUntil("proc 01 03", 5000);
+    const std::string got = control_.receivedUntil("proc 01 03", kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03"), std::string::npos) << got;
-    ASSERT_TRUE(pump([] { return BT_GetStatus(2) == BTS_THIRD; }, 8000))
+    ASSERT_TRUE(pump([] { return BT_GetStatus(2) == BTS_THIRD; }, kEventWaitMs))
         << "procsim:\n" << sim_.output() << "\nkw4 sent:\n" << sentText().substr(sentText().size() > 3000 ? sentText().size() - 3000 : 0);
     EXPECT_EQ(ProcKey_State().fxu[1], 2);
 }

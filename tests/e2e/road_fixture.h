@@ -160,7 +160,7 @@ protected:
         sim_.stop();
     }
     // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
-    bool pump(const std::function<bool()>& cond, int ms = 5000)
+    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
     {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
@@ -207,7 +207,7 @@ protected:
     // The observer's lines (without CR LF) until `line` arrived or ms passed. The daemon may
     // send a value more than once (each answer to a read is sent again), so tests look at the
     // values, not at how often they came.
-    std::vector<std::string> linesUntil(const std::string& line, int ms = 3000)
+    std::vector<std::string> linesUntil(const std::string& line, int ms = kEventWaitMs)
     {
         const std::string got = ReadUntil(watch_, line + "\r\n", ms);
         std::vector<std::string> out;
@@ -217,7 +217,7 @@ protected:
     }
 
     // The last of those lines, "" when `line` did not come.
-    std::string lastLineUntil(const std::string& line, int ms = 3000)
+    std::string lastLineUntil(const std::string& line, int ms = kEventWaitMs)
     {
         const auto lines = linesUntil(line, ms);
         return lines.empty() ? "" : lines.back();

@@ -21,7 +21,7 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 5000\nwait proc 5000", "ok\nok\n"), "ok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n"), "ok\nok\n");
         ASSERT_EQ(ctl_.send("tick on"), "ok\n");
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
@@ -63,9 +63,9 @@ TEST_F(TessindAutoLoad, ARegisteredClientHearsOfTheSwitchersData)
 TEST_F(TessindAutoLoad, TheSecondSwitcherOfASingleProcessorPanelGetsTheNoDataAnswer)
 {
     // procsim's panel runs Single Proc: switcher 2 is not this panel's.
-    ctl_.send("received", "\n");
+    ctl_.received();
     ASSERT_EQ(ctl_.send("send proc 02 03 04 20 90 0B 01"), "ok\n");
-    std::string got = ctl_.receivedUntil("proc 02 03 04 20 90 0B 00", 5000);
+    std::string got = ctl_.receivedUntil("proc 02 03 04 20 90 0B 00", kEventWaitMs);
     EXPECT_NE(got.find("proc 02 03 04 20 90 0B 00"), std::string::npos) << got.substr(0, 2000);
 }
 

@@ -27,14 +27,14 @@ TEST_F(TessindDevice, AssignmentsComeBackFromThePanel)
     SendAll(a.get(), "put " + pbus + "#Stop,7\n");
     SendAll(a.get(), "put " + gpi + "#SCU,5\n");
     const std::string write = "panel 00 04 00 07 00 0E 81 00 03 01 05";
-    std::string got = ctl_.receivedUntil(write, 5000);
+    std::string got = ctl_.receivedUntil(write, kEventWaitMs);
     ASSERT_NE(got.find(write), std::string::npos) << got;
     EXPECT_EQ(got.find("panel 00 04 00 08 00 0E 80 00 00 18"), std::string::npos) << "Stop is no action";
-    std::string lines = ReadUntil(b.get(), gpi + "#SCU,5\r\n", 5000);
+    std::string lines = ReadUntil(b.get(), gpi + "#SCU,5\r\n", kEventWaitMs);
     EXPECT_NE(lines.find(gpi + "#SCU,5\r\n"), std::string::npos) << lines;
 
     SendAll(a.get(), "put " + pbus + "#Store,7\n");
-    lines = ReadUntil(b.get(), pbus + "#Store,7\r\n", 5000);
+    lines = ReadUntil(b.get(), pbus + "#Store,7\r\n", kEventWaitMs);
     EXPECT_NE(lines.find(pbus + "#Store,7\r\n"), std::string::npos) << lines;
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }

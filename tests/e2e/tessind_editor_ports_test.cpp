@@ -37,7 +37,7 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {});
         ASSERT_TRUE(control_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control_.send("wait panel 5000\nwait proc 5000\n", "ok\nok\n"), "ok\nok\n");
+        ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\n", "ok\nok\n"), "ok\nok\n");
     }
     void TearDown() override
     {
@@ -45,7 +45,7 @@ protected:
         sim_.stop();
     }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
-    bool logHas(const std::string& what, int ms = 5000)
+    bool logHas(const std::string& what, int ms = kEventWaitMs)
     {
         return Eventually([&] { return log().find(what) != std::string::npos; }, ms);
     }
@@ -104,7 +104,7 @@ TEST_F(TessindEditor, AnEditorWaitsForTheInitialReadsThenGetsTheAddressFirst)
     const std::string l = log();
     EXPECT_LT(l.find("accept_inet_plug_in_editor: pie_fd[0]"), l.find(kPanelDone))
         << "the editor was there before the reads ended";
-    ASSERT_TRUE(ed.waitFrames(3, 5000));
+    ASSERT_TRUE(ed.waitFrames(3, kEventWaitMs));
     // The panel's address as the initial read got it, in the editor frame, byte for byte.
     EXPECT_EQ(ed.frames()[0], (Bytes{0x00, 0x12, 0x00, 0x04, 0x00, 0x0E, 0xF0, 0x01, 0x00, 0x0A,
                                      0x00, 0x04, 0x00, 0x06, 0x00, 0x09, 10, 1, 0, 1}));
@@ -240,7 +240,7 @@ TEST_F(TessindEditor, DropPanelClosesTheEditorsAndThePortRestoreOpensIt)
     EXPECT_TRUE(b.closedWithin(3000));
     ASSERT_TRUE(logHas("pie_data_set_inquiry: no editor left, the editor marks are cleared."));
     EXPECT_LT(ConnectPort(10003, 5), 0) << "the port is closed with the panel link";
-    ASSERT_EQ(control_.send("restore panel\nwait panel 5000\nwait proc 5000\n", "ok\nok\nok\n"),
+    ASSERT_EQ(control_.send("restore panel\nwait panel 15000\nwait proc 15000\n", "ok\nok\nok\n"),
               "ok\nok\nok\n");
     PieEditorPeer c;
     EXPECT_TRUE(c.connect());
@@ -252,7 +252,7 @@ TEST_F(TessindEditor, EditorMessagesReachThePanelUnchangedAndLongOnesAreRefused)
     start("InitialRead=0\n");
     PieEditorPeer ed;
     ASSERT_TRUE(ed.connect());
-    control_.send("received\n", "\n");
+    control_.received();
     ed.sendMessage({0x00, 0x04, 0x00, 0x04, 0xF0, 0x00, 0x12, 0x34});
     std::string got = control_.receivedUntil("panel 00 04 00 04 F0 00 12 34");
     EXPECT_NE(got.find("panel 00 04 00 04 F0 00 12 34\n"), std::string::npos) << got;
@@ -285,7 +285,7 @@ TEST_F(TessindEditor, TheThirtySecondEditorIsRefused)
     EXPECT_TRUE(eds[31].closedWithin(3000));
     // The others stay, and a freed slot is taken again (the lowest free one).
     eds[4].close();
-    usleep(100 * 1000);
+    ASSERT_TRUE(logHas("pie_fd[4] == [")) << "the daemon let the slot go";
     PieEditorPeer again;
     ASSERT_TRUE(again.connect());
     EXPECT_TRUE(logHas("accept_inet_plug_in_editor: pie_fd[4] == "));
@@ -309,13 +309,16 @@ TEST_F(TessindEditor, PanelEventsFromTheLink)
 {
     start("InitialRead=0\nControlNetGateway=10.1.0.254\n");
     Fd reports = reportClient();
-    usleep(200 * 1000);
+    // Raw bytes after the registration: once the panel has them, the registration is in place.
+    control_.received();
+    SendAll(reports, "raw 00 01 02\n");
+    ASSERT_NE(control_.receivedUntil("panel 00 01 02\n").find("panel 00 01 02\n"), std::string::npos);
     ASSERT_EQ(control_.send("send panel 00 04 00 04 00 07 00 00\n"
                             "send panel 00 04 00 04 00 07 00 05\n"
                             "send panel 00 04 00 07 00 06 03 00 12 00 FF\n",
                             "ok\nok\nok\n"),
               "ok\nok\nok\n");
-    std::string lines = ReadUntil(reports, "0012,00FF\r\n", 5000);
+    std::string lines = ReadUntil(reports, "0012,00FF\r\n", kEventWaitMs);
     EXPECT_NE(lines.find("WARNING@Panel Error Status#0000\r\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("WARNING@Panel Error Status#0005\r\n"), std::string::npos) << lines;
     EXPECT_NE(lines.find("INFORMATION@PNL File Process Progress#0012,00FF\r\n"), std::string::npos)

@@ -21,10 +21,12 @@ protected:
     std::string putUntil(int fd, const std::string& line, const std::string& want)
     {
         std::string got;
-        for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+        // Short tries, again until one comes through.
+        Eventually([&] {
             SendAll(fd, line + "\n");
             got += ctl_.receivedUntil(want, 1000);
-        }
+            return got.find(want) != std::string::npos;
+        });
         return got;
     }
 
@@ -41,7 +43,7 @@ TEST_F(TessindFmem, ABackupReachesOnlyTheRegisteredClient)
             putUntil(c, "put Frame Mem@External HDD@Backup#3", "proc 01 03 04 20 88 1C 03\n");
         ASSERT_NE(sent.find("proc 01 03 04 20 88 1C 03\n"), std::string::npos) << sent;
         const std::string progress = "16@Frame Mem@External HDD@Progress Backup";
-        std::string got = ReadUntil(c, progress + "#3,0,0\r\n", 5000);
+        std::string got = ReadUntil(c, progress + "#3,0,0\r\n", kEventWaitMs);
         // The acceptance, then the percent still to do, from the whole job down to nothing.
         size_t at = got.find(event);
         ASSERT_NE(at, std::string::npos) << got;
@@ -68,10 +70,11 @@ TEST_F(TessindFmem, RegisterStatusShowsProcsimsStillsReversed)
     const std::string want =
         "Frame Mem@Status@Register Status@0#" + std::string(30, '0') + "63\r\n";
     std::string got;
-    for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+    Eventually([&] {
         SendAll(c, "read 16@Frame Mem@Status@Register Status@0\n");
-        got += ReadFor(c, 800);
-    }
+        got += ReadUntil(c, want, 800);
+        return got.find(want) != std::string::npos;
+    });
     EXPECT_NE(got.find(want), std::string::npos) << got;
 }
 
@@ -94,7 +97,7 @@ TEST_F(TessindFmem, AStoredStillShowsInTheRegisterStatus)
     ASSERT_NE(sent.find(stored), std::string::npos) << sent;
     const std::string after =
         "Frame Mem@Status@Register Status@0#" + std::string(30, '0') + "67\r\n";
-    std::string line = ReadUntil(c, after, 5000);
+    std::string line = ReadUntil(c, after, kEventWaitMs);
     EXPECT_NE(line.find(after), std::string::npos) << line;
 }
 

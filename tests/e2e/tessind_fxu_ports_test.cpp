@@ -70,18 +70,18 @@ TEST_F(TessindFxu, SingleProcPutReachesBothUnitsAndTheEchoReturns)
     start(0, false);
     subscribe(kBorder);
     SendAll(client_, "put " + kBorder + "#true\n");
-    const std::string got = ctl_.receivedUntil("04 08 05 02 B2 00 12 01", 5000);
+    const std::string got = ctl_.receivedUntil("04 08 05 02 B2 00 12 01", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 01 B2 00 12 01"), std::string::npos) << got;
     EXPECT_NE(got.find("proc 04 08 05 02 B2 00 12 01"), std::string::npos) << got;
     // Host 3 before host 4.
     EXPECT_LT(got.find("03 08 05 01 B2"), got.find("04 08 05 02 B2")) << got;
-    const std::string line = ReadUntil(client_, kBorder + "#true\r\n", 5000);
+    const std::string line = ReadUntil(client_, kBorder + "#true\r\n", kEventWaitMs);
     EXPECT_NE(line.find(kBorder + "#true\r\n"), std::string::npos) << line << log();
     // The recall of the default: the byte item's form, and the unit's value comes back.
     SendAll(client_, "default " + kBorder + "\n");
-    const std::string def = ctl_.receivedUntil("04 08 05 02 B3 00 12 00", 5000);
+    const std::string def = ctl_.receivedUntil("04 08 05 02 B3 00 12 00", kEventWaitMs);
     EXPECT_NE(def.find("proc 03 08 05 01 B3 00 12 00"), std::string::npos) << def;
-    const std::string back = ReadUntil(client_, kBorder + "#false\r\n", 5000);
+    const std::string back = ReadUntil(client_, kBorder + "#false\r\n", kEventWaitMs);
     EXPECT_NE(back.find(kBorder + "#false\r\n"), std::string::npos) << back;
     EXPECT_TRUE(tessind_.running());
 }
@@ -90,13 +90,13 @@ TEST_F(TessindFxu, DualSimulPutUsesTheGroupHostsAndChannelLevelsCopyPerChannel)
 {
     start(2, true);
     SendAll(client_, "put " + kBorder + "#false\n");
-    std::string got = ctl_.receivedUntil("82 08 05 02 B2 00 12 00", 5000);
+    std::string got = ctl_.receivedUntil("82 08 05 02 B2 00 12 00", kEventWaitMs);
     EXPECT_NE(got.find("proc 81 08 05 01 B2 00 12 00"), std::string::npos) << got;
     EXPECT_NE(got.find("proc 82 08 05 02 B2 00 12 00"), std::string::npos) << got;
     EXPECT_EQ(got.find(" 03 08 05"), std::string::npos) << got;
     // One message a channel of the level, for each group host.
     SendAll(client_, "put FXU@3@Edge@Border/Crop@Border#true\n");
-    got = ctl_.receivedUntil("82 08 05 02 B2 00 12 01", 5000);
+    got = ctl_.receivedUntil("82 08 05 02 B2 00 12 01", kEventWaitMs);
     for (const char* m : {"81 08 05 01 B2", "81 08 05 02 B2", "82 08 05 01 B2", "82 08 05 02 B2"})
         EXPECT_NE(got.find(m), std::string::npos) << m << "\n" << got;
     // A text that is no value of the item sends nothing.
@@ -113,19 +113,19 @@ TEST_F(TessindFxu, FreezeIndicatorFollowsTheReferenceChannelAndASecondClient)
     // Reference channel: unit 1, channel 1.
     ASSERT_EQ(ctl_.send("send panel 00 04 00 07 00 08 81 00 00 00 01", "ok\n"), "ok\n");
     SendAll(client_, "put " + path + "#true\n");
-    std::string got = ReadUntil(client_, path + "#false\r\n", 5000);
+    std::string got = ReadUntil(client_, path + "#false\r\n", kEventWaitMs);
     EXPECT_NE(got.find(path + "#false\r\n"), std::string::npos) << got << log();
     // Unit 1 switches a freeze item on in channel 1.
     ASSERT_EQ(ctl_.send("send proc 03 08 05 01 32 00 32 01", "ok\n"), "ok\n");
-    got = ReadUntil(client_, path + "#true\r\n", 5000);
+    got = ReadUntil(client_, path + "#true\r\n", kEventWaitMs);
     EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got << log();
     // A second client: both hear the state again.
     Fd second(ConnectPort(10001));
     ASSERT_GE(second.get(), 0);
     SendAll(second.get(), "put " + path + "#true\n");
-    got = ReadUntil(second.get(), path + "#true\r\n", 5000);
+    got = ReadUntil(second.get(), path + "#true\r\n", kEventWaitMs);
     EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got;
-    got = ReadUntil(client_, path + "#true\r\n", 5000);
+    got = ReadUntil(client_, path + "#true\r\n", kEventWaitMs);
     EXPECT_NE(got.find(path + "#true\r\n"), std::string::npos) << got;
     // The same value again changes nothing.
     ASSERT_EQ(ctl_.send("send proc 03 08 05 01 32 00 32 01", "ok\n"), "ok\n");
@@ -146,15 +146,15 @@ TEST_F(TessindFxu, TextureNameGpiActionsAndChannelCopyTravel)
     ASSERT_EQ(ctl_.send("seed proc 03 08 0D 01 F0 00 24 03 53 74 61 72 00 00 00 00", "ok\n"), "ok\n");
     const std::string name = "FXU@Light/Trail@Spot Lighting@Texture Ptn Select@Name@FXU1@3";
     SendAll(client_, "add " + name + "\n");
-    const std::string line = ReadUntil(client_, name + "#Star\r\n", 5000);
+    const std::string line = ReadUntil(client_, name + "#Star\r\n", kEventWaitMs);
     EXPECT_NE(line.find(name + "#Star\r\n"), std::string::npos) << line << log();
 
     SendAll(client_, "put Engineering Setup@FXU@Device Interface@FXU1 GPI Input@Action Type@4#1,1,64,0,0,0,0,0\n");
-    std::string got = ctl_.receivedUntil("82 00 11", 5000);
+    std::string got = ctl_.receivedUntil("82 00 11", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 25 01 82 00 11 03 11 01 00 64 00 00 00 00"), std::string::npos) << got;
 
     SendAll(client_, "put Copy/Swap@Copy@FXU#6,2\n");
-    got = ctl_.receivedUntil("20 20", 5000);
+    got = ctl_.receivedUntil("20 20", kEventWaitMs);
     EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 02 02"), std::string::npos) << got;
     EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 20 20"), std::string::npos) << got;
 }
@@ -167,19 +167,19 @@ TEST_F(TessindFxu, MonitorOutputsComeBackAsFourLinesAndCopyUndoReachesTheSecondU
     start(0, false);
     const std::string mon = "Engineering Setup@FXU@Output@Monitor Output@FXU1";
     SendAll(client_, "put " + mon + "#1,7,9\n");
-    std::string got = ctl_.receivedUntil("82 00 0A 01 07 09", 5000);
+    std::string got = ctl_.receivedUntil("82 00 0A 01 07 09", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 07 01 82 00 0A 01 07 09"), std::string::npos) << got;
     SendAll(client_, "add " + mon + "\n");
-    const std::string heard = ReadUntil(client_, mon + "#3,0,0\r\n", 5000);
+    const std::string heard = ReadUntil(client_, mon + "#3,0,0\r\n", kEventWaitMs);
     for (const char* v : {"#0,0,0\r\n", "#1,7,9\r\n", "#2,0,0\r\n", "#3,0,0\r\n"})
         EXPECT_NE(heard.find(mon + v), std::string::npos) << v << "\n" << heard << log();
 
     // Copy channel 6 to 5 (the second unit's channels 2 and 1), then undo it.
     SendAll(client_, "put Copy/Swap@Copy@FXU#6,5\n");
-    got = ctl_.receivedUntil("80 00 03 20 10", 5000);
+    got = ctl_.receivedUntil("80 00 03 20 10", kEventWaitMs);
     EXPECT_NE(got.find("proc 04 08 06 01 80 00 03 02 01"), std::string::npos) << got;
     SendAll(client_, "put Copy/Swap@Undo@FXU#6,5\n");
-    got = ctl_.receivedUntil("80 00 05 20", 5000);
+    got = ctl_.receivedUntil("80 00 05 20", kEventWaitMs);
     EXPECT_NE(got.find("proc 04 08 05 01 80 00 05 02"), std::string::npos) << got;
 }
 

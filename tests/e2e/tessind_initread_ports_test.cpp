@@ -69,14 +69,14 @@ protected:
         for (const std::string& s : seeds)
             ASSERT_EQ(ctl_.send(s), "ok\n") << s;
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
     }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
-    bool logCount(const std::string& what, size_t n, int ms = 30000) const
+    bool logCount(const std::string& what, size_t n, int ms = kEventWaitMs) const
     {
         return Eventually([&] { return Count(log(), what) >= n; }, ms);
     }
-    bool called(const std::string& line, int ms = 10000) const
+    bool called(const std::string& line, int ms = kEventWaitMs) const
     {
         return Eventually([&] {
             auto c = root_.calls();
@@ -103,7 +103,7 @@ TEST_F(TessindInitRead, EveryUnitIsReadAndTheTallyFileReplayedAgainAfterALinkDro
     EXPECT_TRUE(called("ifconfig eth1 10.1.0.1 broadcast 10.1.0.255 netmask 255.255.255.0"));
     EXPECT_TRUE(called("route add default gw 10.1.0.1"));
     // dravik starts after its 5 s and replays the file's line into the text port.
-    EXPECT_TRUE(called("dravik /mnt/data/tallyinit.dat 20 1", 12000));
+    EXPECT_TRUE(called("dravik /mnt/data/tallyinit.dat 20 1", kEventWaitMs));
     EXPECT_NE(ctl_.receivedUntil("panel 00 04 00 04 00 0C 77 77\n", 8000)
                   .find("panel 00 04 00 04 00 0C 77 77\n"),
               std::string::npos);
@@ -111,7 +111,7 @@ TEST_F(TessindInitRead, EveryUnitIsReadAndTheTallyFileReplayedAgainAfterALinkDro
     ASSERT_EQ(ctl_.send("drop proc"), "ok\n");
     // The daemon closes the panel link with it (and opens it again at once).
     ASSERT_TRUE(logCount("recv_command: ERR_CONN_CLOSED occured on proc_fd", 1));
-    ASSERT_EQ(ctl_.send("restore proc\nwait panel 8000\nwait proc 8000", "ok\nok\nok\n", 20000),
+    ASSERT_EQ(ctl_.send("restore proc\nwait panel 15000\nwait proc 15000", "ok\nok\nok\n", 32000),
               "ok\nok\nok\n");
     for (const char* u : kUnits)
         EXPECT_TRUE(logCount(std::string(u) + " Finished", 2)) << u;
@@ -128,7 +128,7 @@ TEST_F(TessindInitRead, TextClientsWaitForThePanelsAddress)
     ASSERT_TRUE(logCount("pnl_init_read: Panel Initial Read Start", 1));
     Fd early(ConnectPort(10001));
     ASSERT_GE(early.get(), 0);
-    EXPECT_TRUE(ClosedWithin(early, 3000)) << "refused until the panel has answered";
+    EXPECT_TRUE(ClosedWithin(early, kEventWaitMs)) << "refused until the panel has answered";
     ASSERT_EQ(ctl_.send("tick on"), "ok\n");
     Fd late = client();
     ASSERT_GE(late.get(), 0);
@@ -148,8 +148,8 @@ TEST_F(TessindInitRead, AnUnknownPeerCannotTakeTheProcessorLinkOver)
 
     Fd foreign(ConnectFrom("127.0.0.2", 9800));
     ASSERT_GE(foreign.get(), 0);
-    EXPECT_TRUE(ClosedWithin(foreign, 3000));
-    EXPECT_TRUE(logCount("accept_proc_connection: connection from [127.0.0.2] refused", 1, 3000));
+    EXPECT_TRUE(ClosedWithin(foreign, kEventWaitMs));
+    EXPECT_TRUE(logCount("accept_proc_connection: connection from [127.0.0.2] refused", 1, kEventWaitMs));
     EXPECT_EQ(ctl_.send("status", "\n"), "ok panel=1 proc=1\n");
     ctl_.send("send panel 00 04 00 06 00 0B 80 02 01 00");
     EXPECT_EQ(ReadUntil(c, "\r\n", 5000), "Info@Processor Status@1#NG\r\n")
@@ -162,7 +162,7 @@ TEST_F(TessindInitRead, AnAddressOfProcessorPeersReplacesTheProcessorLink)
     Fd peer(ConnectFrom("127.0.0.2", 9800));
     ASSERT_GE(peer.get(), 0);
     // The open link (procsim's, from 127.0.0.1) is closed and the listed peer's taken.
-    EXPECT_TRUE(logCount("must be the invalid socket, should be closed.", 1, 3000)) << log();
+    EXPECT_TRUE(logCount("must be the invalid socket, should be closed.", 1, kEventWaitMs)) << log();
     EXPECT_EQ(Count(log(), "refused"), 0u);
 }
 
@@ -175,19 +175,19 @@ TEST_F(TessindInitRead, WhileTheProcessorLinkIsDownOnlyAListedPeerTakesIt)
 
     Fd foreign(ConnectFrom("127.0.0.2", 9800));
     ASSERT_GE(foreign.get(), 0);
-    EXPECT_TRUE(ClosedWithin(foreign, 3000));
+    EXPECT_TRUE(ClosedWithin(foreign, kEventWaitMs));
     EXPECT_TRUE(logCount("accept_proc_connection: connection from [127.0.0.2] refused, the "
                          "processor link is down.",
-                         1, 3000))
+                         1, kEventWaitMs))
         << log();
 
     Fd listed(ConnectFrom("127.0.0.3", 9800));
     ASSERT_GE(listed.get(), 0);
-    EXPECT_TRUE(logCount("accept_proc_connection: proc_fd == ", taken + 1, 3000)) << log();
+    EXPECT_TRUE(logCount("accept_proc_connection: proc_fd == ", taken + 1, kEventWaitMs)) << log();
     EXPECT_FALSE(ClosedWithin(listed, 300)) << "the listed peer holds the link";
     // procsim comes back from loopback and takes the link over.
-    ASSERT_EQ(ctl_.send("restore proc\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
-    EXPECT_TRUE(ClosedWithin(listed, 3000));
+    ASSERT_EQ(ctl_.send("restore proc\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
+    EXPECT_TRUE(ClosedWithin(listed, kEventWaitMs));
 }
 
 }  // namespace

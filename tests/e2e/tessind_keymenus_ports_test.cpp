@@ -33,10 +33,12 @@ protected:
     std::string askUntil(Fd& fd, const std::string& line, const std::string& want)
     {
         std::string got;
-        for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+        // Short tries, again until one comes through.
+        Eventually([&] {
             SendAll(fd, line + "\n");
             got += ReadUntil(fd, want, 1000);
-        }
+            return got.find(want) != std::string::npos;
+        });
         return got;
     }
 
@@ -56,9 +58,9 @@ TEST_F(TessindKeyMenus, KeyPositionFollowsTheKeyTypeAndItsEchoReachesTheSubscrib
 
     SendAll(writer_, "put " + pos + "#true\n");
     // The chroma unit 0x51 of key 2, item 1; procsim echoes it with the write bit.
-    got = ctl_.receivedUntil("proc 01 03 04 01 D1 01 01\n", 5000);
+    got = ctl_.receivedUntil("proc 01 03 04 01 D1 01 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03 04 01 D1 01 01\n"), std::string::npos) << got;
-    got = ReadUntil(watcher_, pos + "#true\r\n", 5000);
+    got = ReadUntil(watcher_, pos + "#true\r\n", kEventWaitMs);
     EXPECT_NE(got.find(pos + "#true\r\n"), std::string::npos) << got << "\nTessind:\n" << tessind_.output();
     EXPECT_TRUE(tessind_.running());
 }
@@ -67,7 +69,7 @@ TEST_F(TessindKeyMenus, TheAuxBusListComesAsFortyEightLines)
 {
     const std::string list = "Aux/Mon@Aux Bus@List#";
     SendAll(writer_, "add Aux/Mon@Aux Bus@List\n");
-    std::string got = ReadUntil(writer_, list + "48,AUX48,AUX48,--,--,--,--,--\r\n", 5000);
+    std::string got = ReadUntil(writer_, list + "48,AUX48,AUX48,--,--,--,--,--\r\n", kEventWaitMs);
     size_t lines = 0;
     for (size_t at = got.find(list); at != std::string::npos; at = got.find(list, at + 1)) ++lines;
     EXPECT_EQ(lines, 48u) << got;
@@ -78,7 +80,7 @@ TEST_F(TessindKeyMenus, TheAuxBusListComesAsFortyEightLines)
     // Unity on aux bus 5: five levels at bus 9, bank 4.
     SendAll(writer_, "put Aux/Mon@Aux Bus@5@Unity#true\n");
     const std::string last = "proc 01 03 06 1E AC 09 04 80 00\n";
-    got = ctl_.receivedUntil(last, 5000);
+    got = ctl_.receivedUntil(last, kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03 06 1E A8 09 04 C0 00\n"), std::string::npos) << got;
     EXPECT_NE(got.find(last), std::string::npos) << got;
     EXPECT_TRUE(tessind_.running());

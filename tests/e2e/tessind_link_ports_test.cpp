@@ -41,14 +41,14 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000\ntick on", "ok\nok\nok\n", 10000),
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
                   "ok\nok\nok\n");
         // Reads of processor 1 are answered (NG), so that a client can wait for its line.
         ctl_.send("seed panel " + StatusMsg(1, "00"));
     }
 
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
-    bool logHas(const std::string& text, int ms = 5000) const
+    bool logHas(const std::string& text, int ms = kEventWaitMs) const
     {
         return Eventually([&] { return log().find(text) != std::string::npos; }, ms);
     }
@@ -67,7 +67,7 @@ protected:
     void sync(int fd, const std::string& lines = "")
     {
         SendAll(fd, lines + "get Info@Processor Status@1\n");
-        std::string got = ReadUntil(fd, StatusLine(1, "NG"), 5000);
+        std::string got = ReadUntil(fd, StatusLine(1, "NG"), kEventWaitMs);
         EXPECT_NE(got.find(StatusLine(1, "NG")), std::string::npos) << got << log();
     }
 
@@ -102,7 +102,7 @@ TEST_F(TessindLink, BothLinksComeUpAndEachClientTableHoldsThirtyOne)
         EXPECT_TRUE(logHas(c.last_taken)) << log();
         Fd extra(ConnectPort(c.port));
         ASSERT_GE(extra.get(), 0);
-        EXPECT_TRUE(ClosedWithin(extra, 5000));
+        EXPECT_TRUE(ClosedWithin(extra, kEventWaitMs));
         EXPECT_TRUE(logHas(c.refused)) << log();
         // The 31 stay: the first and the last are still served.
         if (c.port == 10001) {
@@ -132,9 +132,9 @@ TEST_F(TessindLink, EmergencyConnectionEndsTheDaemonAndClosesEverything)
     ASSERT_TRUE(tessind_.waitExit(10000));
     EXPECT_TRUE(WIFEXITED(tessind_.status()));
     EXPECT_EQ(WEXITSTATUS(tessind_.status()), 0);
-    EXPECT_TRUE(ClosedWithin(text, 3000));
-    EXPECT_TRUE(ClosedWithin(bin, 3000));
-    EXPECT_TRUE(ClosedWithin(emerg, 3000));
+    EXPECT_TRUE(ClosedWithin(text, kEventWaitMs));
+    EXPECT_TRUE(ClosedWithin(bin, kEventWaitMs));
+    EXPECT_TRUE(ClosedWithin(emerg, kEventWaitMs));
     EXPECT_NE(tessind_.output().find("Tessind: Emergency request arrived to emerg_listen_fd == ["),
               std::string::npos);
     EXPECT_TRUE(logHas("accept_emerg_connection: EXIT")) << log();
@@ -161,11 +161,11 @@ TEST_F(TessindLink, LinkLossIsReportedAndTheLinksComeBack)
             return s.find(std::string(link) + "=0") != std::string::npos;
         }));
         EXPECT_EQ(ctl_.send(std::string("restore ") + link), "ok\n");
-        EXPECT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+        EXPECT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
         // While one link is still down the other may open and close again, and each close is
         // reported: only "NG" lines may come before the "OK".
         for (int fd : {a.get(), b.get()}) {
-            std::string got = ReadUntil(fd, "CONNECT@Status#OK\r\n", 8000);
+            std::string got = ReadUntil(fd, "CONNECT@Status#OK\r\n", kEventWaitMs);
             const std::string ok = "CONNECT@Status#OK\r\n";
             ASSERT_GE(got.size(), ok.size()) << got;
             EXPECT_EQ(got.substr(got.size() - ok.size()), ok) << got;
@@ -226,7 +226,7 @@ TEST_F(TessindLink, LinkItemsAreFramedAcrossAndWithinWrites)
             oks += "ok\n";
         EXPECT_EQ(ctl_.send(c.lines, oks), oks);
         std::string want = StatusLine(2, c.wanted);
-        std::string got = ReadUntil(sub, want, 5000);
+        std::string got = ReadUntil(sub, want, kEventWaitMs);
         EXPECT_NE(got.find(want), std::string::npos) << got;
         if (*c.logged) {
             EXPECT_TRUE(logHas(c.logged)) << log();
@@ -260,7 +260,7 @@ TEST_F(TessindLink, TextLinesAreCutAtCrAndLf)
     SendAll(a, "essor Status@1\r\n");
     EXPECT_EQ(ReadUntil(a, "\r\n", 5000), StatusLine(1, "NG"));
     ctl_.send("send panel " + StatusMsg(2, "01") + "\nsend panel " + StatusMsg(3, "01"), "ok\nok\n");
-    std::string got = ReadUntil(a, StatusLine(3, "OK"), 5000);
+    std::string got = ReadUntil(a, StatusLine(3, "OK"), kEventWaitMs);
     EXPECT_NE(got.find(StatusLine(2, "OK")), std::string::npos) << got;
     EXPECT_NE(got.find(StatusLine(3, "OK")), std::string::npos) << got;
 
@@ -272,7 +272,7 @@ TEST_F(TessindLink, TextLinesAreCutAtCrAndLf)
     Fd big = client();
     std::string flood(17000, 'y');
     SendAll(big, flood);
-    EXPECT_TRUE(ClosedWithin(big, 5000));
+    EXPECT_TRUE(ClosedWithin(big, kEventWaitMs));
     sync(a);
     Fd after = client();
     EXPECT_TRUE(tessind_.running());
@@ -285,17 +285,19 @@ TEST_F(TessindLink, SecondProcessorConnectionReplacesTheFirst)
     ASSERT_GE(other.get(), 0);
     EXPECT_TRUE(logHas("must be the invalid socket, should be closed.")) << log();
     // procsim lost its link, connects again, and so replaces the newcomer in turn.
-    EXPECT_TRUE(ClosedWithin(other, 8000));
-    EXPECT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
-    std::string got = ReadUntil(a, "CONNECT@Status#OK\r\n", 8000);
+    EXPECT_TRUE(ClosedWithin(other, kEventWaitMs));
+    EXPECT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
+    std::string got = ReadUntil(a, "CONNECT@Status#OK\r\n", kEventWaitMs);
     EXPECT_NE(got.find("CONNECT@Status#OK\r\n"), std::string::npos) << got;
     // The replaced link takes the panel link down and up once more; an item sent across that
     // restart is lost with the connection, so it is sent again until it comes through.
     got.clear();
-    for (int i = 0; i < 10 && got.find(StatusLine(2, "OK")) == std::string::npos; ++i) {
+    // Short tries, again until one comes through.
+    Eventually([&] {
         ctl_.send("send panel " + StatusMsg(2, "01"));
         got += ReadUntil(a, StatusLine(2, "OK"), 1000);
-    }
+        return got.find(StatusLine(2, "OK")) != std::string::npos;
+    });
     EXPECT_NE(got.find(StatusLine(2, "OK")), std::string::npos) << got;
 }
 
@@ -315,7 +317,7 @@ TEST_F(TessindLink, ClientThatNeverReadsHoldsNoOneUp)
         const char* v = i % 2 ? "00" : "01";
         ctl_.send("send panel " + StatusMsg(2, v));
         std::string want = StatusLine(2, i % 2 ? "NG" : "OK");
-        std::string got = ReadUntil(reader, want, 5000);
+        std::string got = ReadUntil(reader, want, kEventWaitMs);
         ASSERT_NE(got.find(want), std::string::npos) << "change " << i << ": " << got;
     }
     EXPECT_TRUE(tessind_.running());

@@ -25,10 +25,10 @@ TEST_F(TessindMacro, EventLinesReachOnlyTheClientThatAsked)
     SendAll(asker.get(), "add " + path + "\n");
     SendAll(asker.get(), "put " + path + "#5\n");
     const std::string inquiry = "panel 00 04 00 06 00 11 00 0E 00 05";
-    std::string got = ctl_.receivedUntil(inquiry, 5000);
+    std::string got = ctl_.receivedUntil(inquiry, kEventWaitMs);
     ASSERT_NE(got.find(inquiry), std::string::npos) << got;
     const std::string line = path + "#5,0,EVENT 5\r\n";
-    std::string lines = ReadUntil(asker.get(), line, 5000);
+    std::string lines = ReadUntil(asker.get(), line, kEventWaitMs);
     EXPECT_NE(lines.find(line), std::string::npos) << lines;
     EXPECT_EQ(ReadFor(other.get(), 300).find("EVENT"), std::string::npos);
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
@@ -44,12 +44,12 @@ TEST_F(TessindMacro, AttachmentListReachesEachSubscriberOnce)
     ASSERT_GE(second.get(), 0);
     const std::string a = path + "#1,16,32,5,Pre\r\n", b = path + "#2,256,0,9,----\r\n";
     SendAll(first.get(), "add " + path + "\n");
-    std::string got = ReadUntil(first.get(), b, 5000);
+    std::string got = ReadUntil(first.get(), b, kEventWaitMs);
     EXPECT_NE(got.find(a), std::string::npos) << got;
     EXPECT_NE(got.find(b), std::string::npos) << got;
 
     SendAll(second.get(), "add " + path + "\n");
-    got = ReadUntil(second.get(), b, 5000);
+    got = ReadUntil(second.get(), b, kEventWaitMs);
     EXPECT_NE(got.find(a), std::string::npos) << got;
     EXPECT_EQ(got.find(a), got.rfind(a)) << "once: " << got;
     ReadFor(first.get(), 300);
@@ -57,7 +57,7 @@ TEST_F(TessindMacro, AttachmentListReachesEachSubscriberOnce)
     ASSERT_EQ(ctl_.send("macro attach 1 16 32 6 1"), "ok\n");
     const std::string changed = path + "#1,16,32,6,Post\r\n";
     for (Fd* c : {&first, &second}) {
-        got = ReadUntil(c->get(), changed, 5000);
+        got = ReadUntil(c->get(), changed, kEventWaitMs);
         EXPECT_NE(got.find(changed), std::string::npos) << got;
         EXPECT_EQ(got.find(b), std::string::npos) << "only the change: " << got;
     }

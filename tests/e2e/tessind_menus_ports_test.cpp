@@ -30,10 +30,12 @@ protected:
     std::string putUntil(const std::string& line, const std::string& want)
     {
         std::string got;
-        for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+        // Short tries, again until one comes through.
+        Eventually([&] {
             SendAll(client_, line + "\n");
             got += ctl_.receivedUntil(want, 1000);
-        }
+            return got.find(want) != std::string::npos;
+        });
         return got;
     }
 
@@ -72,7 +74,7 @@ TEST_F(TessindMenus, AValueOutsideTheRowsRangeSendsNothingAndTheDaemonCarriesOn)
 
     // And still serves it.
     SendAll(client_, "put " + path + "#16\n");
-    got = ctl_.receivedUntil("proc 01 03 05 01 E2 9A FF FF\n", 3000);
+    got = ctl_.receivedUntil("proc 01 03 05 01 E2 9A FF FF\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 01 03 05 01 E2 9A FF FF\n"), std::string::npos) << got;
 }
 
@@ -81,7 +83,7 @@ TEST(TessindMenusCommandLine, AnOptionGetsTheUsageLine)
     TestRoot root;
     for (const char* opt : {"--help", "-h", "-"}) {
         SCOPED_TRACE(opt);
-        RunResult r = RunToEnd(root.path(), "Tessind", {opt}, 5000);
+        RunResult r = RunToEnd(root.path(), "Tessind", {opt});
         EXPECT_EQ(r.exitCode, 0);  // ended by itself, no daemon left running
         const std::string usage = "usage: Tessind [SRV_ADDR (hostname or IP)]\n";
         ASSERT_GE(r.output.size(), usage.size()) << r.output;

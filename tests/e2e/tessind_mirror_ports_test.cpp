@@ -49,12 +49,12 @@ TEST_F(TessindMirror, ANoticeOfOneWipeLevelReachesOnlyItsOwnClient)
     start();
     // The switcher's echo of a write of H multi alone.
     notice("01 03 05 01 AB 09 40 00");
-    std::string got = ReadUntil(hmulti_, "\r\n", 3000);
+    std::string got = ReadUntil(hmulti_, "\r\n", kEventWaitMs);
     EXPECT_EQ(got.rfind(kHMulti + "#", 0), 0u) << got;
     EXPECT_EQ(ReadFor(speed_, 600), "");
     // And the other way round.
     notice("01 03 05 01 AB 01 00 20");
-    got = ReadUntil(speed_, "\r\n", 3000);
+    got = ReadUntil(speed_, "\r\n", kEventWaitMs);
     EXPECT_EQ(got.rfind(kSpeed + "#", 0), 0u) << got;
     EXPECT_EQ(ReadFor(hmulti_, 600), "");
     EXPECT_TRUE(tessind_.running());

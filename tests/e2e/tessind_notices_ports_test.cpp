@@ -28,7 +28,7 @@ protected:
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control("wait panel 5000\nwait proc 5000", "ok\nok\n"), "ok\nok\n");
+        ASSERT_EQ(control("wait panel 15000\nwait proc 15000", "ok\nok\n"), "ok\nok\n");
     }
     void TearDown() override
     {

@@ -21,7 +21,7 @@ protected:
         control_ = connect_port(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control("wait panel 5000\nwait proc 5000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");
+        ASSERT_EQ(control("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");
     }
     void TearDown() override
     {
@@ -40,14 +40,15 @@ protected:
         return read_until(control_, until);
     }
 
-    // Everything procsim received from the daemon until `want` shows (about 3 s at most).
+    // Everything procsim received from the daemon until `want` shows.
     std::string received_until(const std::string& want)
     {
         std::string got;
-        for (int i = 0; i < 40 && got.find(want) == std::string::npos; ++i) {
+        Eventually([&] {
             got += control("received", "\n");
             got += ReadFor(control_, 50);
-        }
+            return got.find(want) != std::string::npos;
+        });
         return got;
     }
 

@@ -34,10 +34,10 @@ protected:
         for (const std::string& s : seeds)
             ASSERT_EQ(ctl_.send(s), "ok\n") << s;
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
     }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
-    bool logged(const std::string& what, int ms = 30000) const
+    bool logged(const std::string& what, int ms = kEventWaitMs) const
     {
         return Eventually([&] { return Count(log(), what) >= 1; }, ms);
     }
@@ -60,7 +60,7 @@ protected:
     {
         ctl_.receivedUntil("\n\n", 300);
         SendAll(c, "put " + kBorder + "#true\n");
-        std::string got = ctl_.receivedUntil("proc 03 08 05 01 B2 00 12 01", 5000);
+        std::string got = ctl_.receivedUntil("proc 03 08 05 01 B2 00 12 01", kEventWaitMs);
         got += ctl_.receivedUntil("\n\n", 500);
         EXPECT_NE(got.find("proc 03 08 05 01 B2 00 12 01"), std::string::npos) << got;
         EXPECT_EQ(got.find("proc 04 08 05"), std::string::npos) << got;
@@ -135,7 +135,7 @@ TEST_F(TessindPnlSetup, MalformedPanelItemsAreDroppedAndTheirNeighboursKeepTheir
              "panel_dec_sramsetupdata: illegal data offset or data size.",
              "panel_dec_systemconfig: panel [5] out of range.",
          })
-        EXPECT_TRUE(logged(line, 5000)) << line;
+        EXPECT_TRUE(logged(line, kEventWaitMs)) << line;
 
     // The daemon is up and still serves its subscriber, and the system configuration items
     // around the refused ones still route the units to hosts 5 and 6.

@@ -29,11 +29,11 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000\ntick on", "ok\nok\nok\n", 10000),
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
                   "ok\nok\nok\n");
         // Jobs are handed on once the helper has registered the index channel.
         ASSERT_TRUE(Eventually(
-            [&] { return log().find("index channel open") != std::string::npos; }, 10000))
+            [&] { return log().find("index channel open") != std::string::npos; }, kEventWaitMs))
             << log() << ReadFile(root_.at("/qumo.log"));
         client_.reset(ConnectPort(10001));
         ASSERT_GE(client_.get(), 0);
@@ -67,7 +67,7 @@ protected:
         label = label.substr(0, label.find(','));
         std::string ack = path + "#" + label + ",";
         // Generous: on a loaded machine the helper may take a while to answer.
-        std::string got = ReadUntil(client_, "\r\n", 10000);
+        std::string got = ReadUntil(client_, "\r\n", kEventWaitMs);
         size_t at = got.find(ack);
         EXPECT_EQ(at, 0u) << got;
         if (at != 0)
@@ -80,7 +80,7 @@ protected:
         for (int i = 0; i < 100; ++i) {
             size_t end;
             while ((end = got.find("\r\n")) == std::string::npos) {
-                std::string more = ReadUntil(client_, "\r\n", 5000);
+                std::string more = ReadUntil(client_, "\r\n", kEventWaitMs);
                 if (more.empty())
                     return lines;
                 got += more;

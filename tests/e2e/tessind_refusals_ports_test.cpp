@@ -27,10 +27,12 @@ protected:
     bool writeReaches(const std::string& line, const std::string& want)
     {
         std::string got;
-        for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+        // Short tries, again until one comes through.
+        Eventually([&] {
             SendAll(client_, line + "\n");
             got += ctl_.receivedUntil(want, 1000);
-        }
+            return got.find(want) != std::string::npos;
+        });
         return got.find(want) != std::string::npos;
     }
     // A connection to the processor port from 127.0.0.2; -1 when it could not be made.
@@ -68,7 +70,7 @@ TEST_F(TessindRefusals, AThousandConnectionsFromAnotherPeerLeaveAFewLinesAndTheL
     // The daemon takes connections in order: once it closed the last one, it saw them all.
     Fd last = knock();
     ASSERT_GE(last, 0);
-    ASSERT_TRUE(ClosedWithin(last, 20000));
+    ASSERT_TRUE(ClosedWithin(last, kEventWaitMs));
     // The link is the one it was: procsim is still linked and a write gets through.
     ASSERT_TRUE(writeReaches("put " + path + "#16", "proc 01 03 05 01 E2 9A FF FF\n"))
         << "procsim:\n" << sim_.output();

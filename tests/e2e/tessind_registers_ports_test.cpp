@@ -21,7 +21,7 @@ protected:
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 5000\nwait proc 5000", "ok\nok\n"), "ok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n"), "ok\nok\n");
         // Shotbox register 5 "INTRO", stored and locked, before anyone asks.
         ASSERT_EQ(ctl_.send("seed panel 00 04 00 0E 00 0D 80 00 00 05 49 4E 54 52 4F 00 00 00"), "ok\n");
         ASSERT_EQ(ctl_.send("seed panel 00 04 00 07 00 0D 80 01 00 05 03"), "ok\n");
@@ -33,7 +33,7 @@ protected:
         sim_.stop();
     }
     // Lines the client reads until one starts with `want`; that line, or "" after ms.
-    static std::string line_starting(int fd, const std::string& want, std::string* seen, int ms = 5000)
+    static std::string line_starting(int fd, const std::string& want, std::string* seen, int ms = kEventWaitMs)
     {
         Eventually([&] {
             *seen += ReadFor(fd, 50);

@@ -42,14 +42,16 @@ TEST_F(TessindResizer, LocationIsScaledOnTheWayAndShownBack)
     // the format notice may still be on their way: the first tries may go out unscaled).
     const std::string want = "proc 01 03 08 01 D8 48 50 41 20 00 00\n";
     std::string got;
-    for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+    // Short tries, again until one comes through.
+    Eventually([&] {
         SendAll(client_, "put " + path + "#2.5\n");
         got += ctl_.receivedUntil(want, 1000);
-    }
+        return got.find(want) != std::string::npos;
+    });
     ASSERT_NE(got.find(want), std::string::npos) << got << "\nTessind:\n" << tessind_.output();
     // procsim echoes the write: the subscriber reads it in the operator's units.
     const std::string line = path + "#2.5000\r\n";
-    std::string seen = ReadUntil(client_, line, 5000);
+    std::string seen = ReadUntil(client_, line, kEventWaitMs);
     EXPECT_NE(seen.find(line), std::string::npos) << seen;
 }
 
@@ -58,10 +60,12 @@ TEST_F(TessindResizer, AutoLoadRegistrationSendsNothing)
     // The daemon serves the client first (a resizer write reaches procsim) ...
     const std::string want = "proc 01 03 05 01 D8 18 00 01\n";
     std::string got;
-    for (int i = 0; i < 10 && got.find(want) == std::string::npos; ++i) {
+    // Short tries, again until one comes through.
+    Eventually([&] {
         SendAll(client_, "put M/E-1@Key1@Processed Key@Resizer#On\n");
         got += ctl_.receivedUntil(want, 1000);
-    }
+        return got.find(want) != std::string::npos;
+    });
     ASSERT_NE(got.find(want), std::string::npos) << got;
     // ... then the registration: no auto-load item goes to the switcher, no line comes back.
     SendAll(client_, "add Info@Auto Load@Data Exist@SWR1\n");

@@ -21,7 +21,7 @@ protected:
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 15000", "ok\n", 16000), "ok\n") << tessind_.output();
+        ASSERT_EQ(ctl_.send("wait panel 15000", "ok\n"), "ok\n") << tessind_.output();
     }
     void panel(const std::string& hex) { ASSERT_EQ(ctl_.send("send panel " + hex), "ok\n") << hex; }
     bool logged(const std::string& line)
@@ -82,11 +82,13 @@ TEST_F(TessindRouterNames, ADestinationNameOfTwentyCharactersIsCutTo17)
     SendAll(c.get(), "put " + path + "#ABCDEFGHIJKLMNOPQRST\n");
     // 17 bytes of name after destination 3; procsim echoes the write as the panel's notice.
     const std::string write = "panel 00 04 00 17 00 16 80 03 00 03 41 42 43 44 45 46 47 48 49 4A 4B 4C 4D 4E 4F 50 51\n";
-    std::string got = ctl_.receivedUntil(write, 5000);
+    std::string got = ctl_.receivedUntil(write, kEventWaitMs);
     EXPECT_NE(got.find(write), std::string::npos) << got;
     std::string lines;
-    for (int i = 0; i < 25 && lines.find("#ABCDEFGHIJKLMNOPQ\r\n") == std::string::npos; ++i)
+    Eventually([&] {
         lines += ReadFor(c.get(), 200);
+        return lines.find("#ABCDEFGHIJKLMNOPQ\r\n") != std::string::npos;
+    });
     EXPECT_NE(lines.find(path + "#ABCDEFGHIJKLMNOPQ\r\n"), std::string::npos) << lines;
 }
 

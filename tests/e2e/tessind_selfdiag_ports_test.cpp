@@ -35,13 +35,15 @@ TEST_F(TessindSelfDiag, RegisteringReadsTheReportAndTheAnswerBecomesANotice)
     std::string got;
     int puts = 0;
     const std::string first = "proc 01 03 04 20 1B 00 00\n";
-    for (; puts < 10 && got.find(first) == std::string::npos; ++puts) {
+    Eventually([&] {
         SendAll(c.get(), "put Info@Self Diagnosis Notice@SWR1#true\n");
+        ++puts;
         got += ctl_.receivedUntil(first, 1000);
-    }
+        return got.find(first) != std::string::npos;
+    });
     // The reads go out paced, a share every VD.
     if (got.find(last) == std::string::npos)
-        got += ctl_.receivedUntil(last, 10000);
+        got += ctl_.receivedUntil(last, kEventWaitMs);
     got += ctl_.receivedUntil("never", 300);
     // Items with an index ("01 03 04 20 1B") and the three without ("01 03 03 20 1B").
     size_t reads = count(got, "proc 01 03 04 20 1B ") + count(got, "proc 01 03 03 20 1B ");
@@ -63,20 +65,24 @@ TEST_F(TessindSelfDiag, ThePanelIsAskedForEveryItemAndEachAnswerReachesTheClient
     const std::string last = "panel 00 04 00 05 00 0B 00 1C 02\n";
     std::string got;
     int puts = 0;
-    for (; puts < 10 && got.find(first) == std::string::npos; ++puts) {
+    Eventually([&] {
         SendAll(c.get(), "put Info@Self Diagnosis Notice@PNL#true\n");
+        ++puts;
         got += ctl_.receivedUntil(first, 1000);
-    }
+        return got.find(first) != std::string::npos;
+    });
     if (got.find(last) == std::string::npos)
-        got += ctl_.receivedUntil(last, 10000);
+        got += ctl_.receivedUntil(last, kEventWaitMs);
     got += ctl_.receivedUntil("never", 300);
     EXPECT_EQ(count(got, "panel 00 04 00 07 00 0B 00 1B "), 36u * (size_t)puts) << got.substr(0, 400);
     EXPECT_EQ(count(got, "panel 00 04 00 06 00 0B 00 1B "), 15u * (size_t)puts);
     EXPECT_EQ(count(got, "panel 00 04 00 05 00 0B 00 1C "), 2u * (size_t)puts);
     // procsim answers every inquiry; each answer is one notice for the registered client.
     std::string lines;
-    for (int i = 0; i < 50 && count(lines, "\r\n") < 53u * (size_t)puts; ++i)
+    Eventually([&] {
         lines += ReadFor(c.get(), 200);
+        return count(lines, "\r\n") >= 53u * (size_t)puts;
+    });
     EXPECT_EQ(count(lines, "INFORMATION@PNL Self Diagnosis Notice@"), 53u * (size_t)puts)
         << lines.substr(0, 600);
     for (const char* want : {"INFORMATION@PNL Self Diagnosis Notice@Fan Speed#SCU,01,OK,0BB8\r\n",

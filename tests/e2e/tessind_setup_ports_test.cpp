@@ -20,7 +20,7 @@ TEST(TessindSetup, NetworkListKillThenHostsAndResentOnChange)
     SimControl control;
     ASSERT_TRUE(control.open());
     Proc tessind(root.path(), "Tessind", {"127.0.0.1"});
-    ASSERT_EQ(control.send("wait panel 5000\ntick on", "ok\nok\n"), "ok\nok\n");
+    ASSERT_EQ(control.send("wait panel 15000\ntick on", "ok\nok\n"), "ok\nok\n");
 
     Fd a(ConnectPort(10001));
     ASSERT_GE(a, 0);

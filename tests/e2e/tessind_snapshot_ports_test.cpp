@@ -28,7 +28,7 @@ protected:
         ASSERT_GE(client_, 0);
         ctl_.receivedUntil("\n\n", 300);
     }
-    std::string until(const std::string& line, int ms = 8000) { return ReadUntil(client_, line + "\r\n", ms); }
+    std::string until(const std::string& line, int ms = kEventWaitMs) { return ReadUntil(client_, line + "\r\n", ms); }
 
     Fd client_;
 };
@@ -43,7 +43,7 @@ TEST_F(TessindSnapshot, AnEffectsUnitRegionIsListedAndRenamedThroughTheUnit)
     EXPECT_NE(got.find(list + "#KILL\r\n"), std::string::npos) << got.substr(0, 300);
     EXPECT_NE(got.find(list + "#3,FX6,E,,,,\r\n"), std::string::npos) << got.substr(0, 300) << tessind_.output();
     SendAll(client_, "put Snapshot@Snapshot@Rename#20000,3,NEW\n");
-    const std::string sent = ctl_.receivedUntil("proc 04 08 0D 02 E8 00 1F 03 4E 45 57 00 00 00 00 00", 5000);
+    const std::string sent = ctl_.receivedUntil("proc 04 08 0D 02 E8 00 1F 03 4E 45 57 00 00 00 00 00", kEventWaitMs);
     EXPECT_NE(sent.find("proc 04 08 0D 02 E8 00 1F 03 4E 45 57 00 00 00 00 00"), std::string::npos) << sent;
     got = until(list + "#3,NEW,E,,,,");
     EXPECT_NE(got.find(list + "#3,NEW,E,,,,\r\n"), std::string::npos) << got;
@@ -57,7 +57,7 @@ TEST_F(TessindSnapshot, AWipeSnapshotStoreIsListedAsStored)
     std::string got = until(list + "#10,,E");
     EXPECT_NE(got.find(list + "#4,,E\r\n"), std::string::npos) << got;
     SendAll(client_, "put Snapshot@Wipe Snapshot@Store#2,4\n");
-    const std::string sent = ctl_.receivedUntil("proc 01 03 05 21 D0 04 42 24", 5000);
+    const std::string sent = ctl_.receivedUntil("proc 01 03 05 21 D0 04 42 24", kEventWaitMs);
     EXPECT_NE(sent.find("proc 01 03 05 21 D0 04 42 24"), std::string::npos) << sent;
     got = until(list + "#4,,");
     EXPECT_NE(got.find(list + "#4,,\r\n"), std::string::npos) << got;

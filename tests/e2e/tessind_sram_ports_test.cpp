@@ -55,7 +55,7 @@ TEST_F(TessindSramBlank, BlankPanelGetsEveryDefaultAtTheInitialRead)
     ASSERT_TRUE(ctl_.open());
     ASSERT_EQ(ctl_.send("sram fill FF"), "ok\n");
     tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-    ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000", "ok\nok\n", 10000), "ok\nok\n");
+    ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
 
     std::string got;
     std::vector<int> writes;
@@ -103,19 +103,19 @@ TEST_F(TessindSramItems, ColourIsWrittenAndReadBackFromThePanel)
     SendAll(a.get(), "put Info@Operation Setup Data@Version#x\n");
     SendAll(a.get(), "put " + path + "#H,0.50,1.00,0.25\n");
     const std::string write = "panel 00 04 00 22 00 12 80 00 11 C6 00 1A 48 2C 30 2E 35 30 2C 31 2E 30 30 2C 30 2E 32 35 00";
-    std::string got = ctl_.receivedUntil(write, 5000);
+    std::string got = ctl_.receivedUntil(write, kEventWaitMs);
     ASSERT_NE(got.find(write), std::string::npos) << got;
 
     SendAll(b.get(), "read " + path + "\n");
-    got = ctl_.receivedUntil("panel 00 04 00 08 00 12 00 00 11 C6 00 1A", 5000);
+    got = ctl_.receivedUntil("panel 00 04 00 08 00 12 00 00 11 C6 00 1A", kEventWaitMs);
     EXPECT_NE(got.find("panel 00 04 00 08 00 12 00 00 11 C6 00 1A"), std::string::npos) << got;
-    std::string lines = ReadUntil(b.get(), path + "#H,0.50,1.00,0.25\r\n", 5000);
+    std::string lines = ReadUntil(b.get(), path + "#H,0.50,1.00,0.25\r\n", kEventWaitMs);
     EXPECT_NE(lines.find(path + "#H,0.50,1.00,0.25\r\n"), std::string::npos) << lines;
 
     // A system item changes only with the panel's answer: the lock reads back as written.
     SendAll(b.get(), "add Info@System Setup Data@File Load Lock\n");
     SendAll(a.get(), "put Info@System Setup Data@File Load Lock#0A0B0C0D\n");
-    lines = ReadUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n", 5000);
+    lines = ReadUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n", kEventWaitMs);
     EXPECT_NE(lines.find("Info@System Setup Data@File Load Lock#0A0B0C0D\r\n"), std::string::npos) << lines;
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }
@@ -133,10 +133,10 @@ protected:
         sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
         ASSERT_TRUE(ctl_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(ctl_.send("wait panel 8000\nwait proc 8000\ntick on", "ok\nok\nok\n", 10000),
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),
                   "ok\nok\nok\n");
         ASSERT_TRUE(Eventually(
-            [&] { return log().find("index channel open") != std::string::npos; }, 10000))
+            [&] { return log().find("index channel open") != std::string::npos; }, kEventWaitMs))
             << log();
         // The panel's data-LAN host is known from the initial read on.
         ASSERT_TRUE(Eventually(
@@ -173,8 +173,10 @@ TEST_F(TessindPanelTransfer, DownloadReachesTheHelperAndRebootThePanel)
     SendAll(c.get(), "put Info@Status Report#true\n");
     SendAll(c.get(), "put File@Download@ControlPanel#0001,0,/mnt/data/comm.clf\n");
     std::string lines;
-    for (int i = 0; i < 25 && lines.find("FILEXFER@Result#") == std::string::npos; ++i)
+    Eventually([&] {
         lines += ReadFor(c.get(), 200);
+        return lines.find("FILEXFER@Result#") != std::string::npos;
+    });
     EXPECT_NE(lines.find("FILEXFER@Result#/mnt/data/comm.clf,OK\r\n"), std::string::npos) << lines;
     const std::string qumo = ReadFile(root_.at("/qumo.log"));
     const size_t job = qumo.find("job ");
@@ -192,7 +194,7 @@ TEST_F(TessindPanelTransfer, DownloadReachesTheHelperAndRebootThePanel)
 
     SendAll(c.get(), "put File@Download@ControlPanel@Reboot#true\n");
     const std::string reboot = "panel 00 04 00 05 00 06 00 00 00";
-    std::string got = ctl_.receivedUntil(reboot, 5000);
+    std::string got = ctl_.receivedUntil(reboot, kEventWaitMs);
     EXPECT_NE(got.find(reboot), std::string::npos) << got;
     EXPECT_TRUE(Eventually([&] {
         return log().find("pnl_process_operatedevice_finished: no PIP_OPERATE_DEVICE available") !=

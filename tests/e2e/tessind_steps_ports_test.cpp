@@ -31,11 +31,11 @@ protected:
     // until the marker's write: every switcher write the line made comes before it.
     std::string writesOf(const std::string& line)
     {
-        ctl_.send("received", "\n");
+        ctl_.received();
         ReadFor(ctl_.fd(), 50);
         SendAll(writer_, line + "\nput " + kWidth + "#diff77\n");
         const std::string marker = "proc 01 03 05 01 E2 92 00 4D\n";
-        std::string got = ctl_.receivedUntil(marker, 5000);
+        std::string got = ctl_.receivedUntil(marker, kEventWaitMs);
         EXPECT_NE(got.find(marker), std::string::npos) << line << "\n" << got;
         return got.substr(0, got.find(marker));
     }
@@ -75,13 +75,13 @@ TEST_F(TessindSteps, AReleasedKnobStaysReleasedOverAReconnect)
 {
     SendAll(writer_, "assign Knob0#" + kWidth + "\nassign Knob1#" + kWidth + "\n");
     const std::string bound1 = "panel 00 04 00 09 00 04 01 01 03 03 01 E2 92\n";
-    std::string got = ctl_.receivedUntil(bound1, 5000);
+    std::string got = ctl_.receivedUntil(bound1, kEventWaitMs);
     ASSERT_NE(got.find("panel 00 04 00 09 00 04 00 01 03 03 01 E2 92\n"), std::string::npos) << got;
     ASSERT_EQ(ctl_.send("knob 0 -5", "\n"), "ok 1\n");
 
     SendAll(writer_, "assign Knob0#null\n");
     const std::string released = "panel 00 04 00 03 00 04 00\n";
-    got = ctl_.receivedUntil(released, 5000);
+    got = ctl_.receivedUntil(released, kEventWaitMs);
     ASSERT_NE(got.find(released), std::string::npos) << got;
     EXPECT_EQ(ctl_.send("knob 0 -5", "\n"), "ok 0\n");
     EXPECT_EQ(ctl_.send("knob 1 -5", "\n"), "ok 1\n");  // the other knob keeps its binding
@@ -89,7 +89,7 @@ TEST_F(TessindSteps, AReleasedKnobStaysReleasedOverAReconnect)
     // The panel link drops and comes back: the daemon binds knob 0 to nothing again.
     ASSERT_EQ(ctl_.send("drop panel"), "ok\n");
     ctl_.receivedUntil("\n\n", 300);  // what came before the drop
-    ASSERT_EQ(ctl_.send("restore panel\nwait panel 15000", "ok\nok\n", 20000), "ok\nok\n");
+    ASSERT_EQ(ctl_.send("restore panel\nwait panel 15000", "ok\nok\n", 32000), "ok\nok\n");
     ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
     got = ctl_.receivedUntil("never", 2000);
     EXPECT_EQ(got.find("panel 00 04 00 09 00 04 00 "), std::string::npos) << got;

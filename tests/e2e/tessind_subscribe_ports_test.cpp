@@ -5,16 +5,12 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "support/procs.h"
 #include "support/testroot.h"
 
 namespace {
-using namespace std::chrono;
-
 void Send(int fd, const std::string& s) { SendAll(fd, s); }
 std::string Read(int fd, int ms) { return ReadFor(fd, ms); }
 
@@ -25,23 +21,23 @@ protected:
         // The links, not the initial read, are under test: it would add its own traffic.
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
         sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
-        control_ = ConnectPort(9811);
-        ASSERT_GE(control_, 0);
+        ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        Send(control_, "wait panel 5000\nwait proc 5000\ntick on\n");
-        ASSERT_EQ(ReadUntil(control_, "ok\nok\nok\n"), "ok\nok\nok\n");
+        ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");
     }
     void TearDown() override
     {
-        if (control_ >= 0)
-            close(control_);
         tessind_.stop();
         sim_.stop();
     }
-    std::string control(const std::string& line, const std::string& until = "ok\n")
+    std::string control(const std::string& line, const std::string& until = "ok\n") { return ctl_.send(line, until); }
+    // Raw bytes on fd, once procsim has them: every line fd sent before is handled.
+    void barrier(int fd)
     {
-        Send(control_, line + "\n");
-        return ReadUntil(control_, until);
+        ctl_.received();
+        Send(fd, "raw 00 01 02\n");
+        const std::string got = ctl_.receivedUntil("panel 00 01 02\n");
+        ASSERT_NE(got.find("panel 00 01 02\n"), std::string::npos) << got;
     }
     int client()
     {
@@ -54,7 +50,7 @@ protected:
 
     TestRoot root_;
     Proc sim_, tessind_;
-    int control_ = -1;
+    SimControl ctl_;
 };
 
 const std::string kLine = "Info@Processor Status@1#";
@@ -64,19 +60,20 @@ TEST_F(TessindSubscribe, TwoClientsGetTheLineAndRemoveStopsIt)
     int a = client(), b = client();
     Send(a, "add Info@Processor Status@1\n");
     Send(b, "add Info@Processor Status@1\n");
-    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_NO_FATAL_FAILURE(barrier(a));
+    ASSERT_NO_FATAL_FAILURE(barrier(b));
     notice("01");
     EXPECT_EQ(ReadUntil(a, "\r\n"), kLine + "OK\r\n");
     EXPECT_EQ(ReadUntil(b, "\r\n"), kLine + "OK\r\n");
     Send(a, "remove Info@Processor Status@1\n");
-    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_NO_FATAL_FAILURE(barrier(a));
     notice("00");
     EXPECT_EQ(ReadUntil(b, "\r\n"), kLine + "NG\r\n");
     EXPECT_EQ(Read(a, 300), "");
     // A client that goes away mid-stream leaves the other served.
     int c = client();
     Send(c, "add Info@Processor Status@1\n");
-    std::this_thread::sleep_for(milliseconds(200));
+    ASSERT_NO_FATAL_FAILURE(barrier(c));
     close(b);
     notice("01");
     EXPECT_EQ(ReadUntil(c, "\r\n"), kLine + "OK\r\n");
@@ -98,14 +95,9 @@ TEST_F(TessindSubscribe, GetIsAnsweredByTheStoredValueOnce)
 TEST_F(TessindSubscribe, RawBytesReachThePanelAndUnknownVerbsLeaveNothing)
 {
     int a = client();
-    control("received", "\n");
+    ctl_.received();
     Send(a, "BOGUS Info@Processor Status@1\nADD Info@Processor Status@1\nraw 00 01 02\n");
-    std::string got;
-    for (int i = 0; i < 40 && got.find("panel 00 01 02") == std::string::npos; ++i) {
-        std::this_thread::sleep_for(milliseconds(50));
-        got += control("received", "\n");
-        got += Read(control_, 50);
-    }
+    const std::string got = ctl_.receivedUntil("panel 00 01 02\n");
     EXPECT_NE(got.find("panel 00 01 02\n"), std::string::npos) << got;
     EXPECT_EQ(got.find("00 0B 00 02"), std::string::npos) << got;  // no read for "ADD"
     EXPECT_EQ(Read(a, 200), "");

@@ -22,7 +22,7 @@ protected:
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
-        ASSERT_EQ(control("wait panel 5000\nwait proc 5000", "ok\nok\n"), "ok\nok\n");
+        ASSERT_EQ(control("wait panel 15000\nwait proc 15000", "ok\nok\n"), "ok\nok\n");
         // The initial read gives the daemon its own panel (10.1.0.1) and its connection.
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
@@ -53,7 +53,7 @@ protected:
             got += control("received", "\n");
             got += ReadFor(control_, 100);
             return got.find(want) != std::string::npos;
-        }, 5000);
+        });
         return got;
     }
 

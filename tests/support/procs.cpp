@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -102,7 +103,8 @@ void Proc::stop()
     if (!running())
         return;
     kill(pid_, SIGTERM);
-    if (!waitExit(2000)) {
+    // A program built with the checks looks for leaks on its way out, which takes a while.
+    if (!waitExit(10000)) {
         kill(pid_, SIGKILL);
         int st;
         if (waitpid(pid_, &st, 0) == pid_)
@@ -297,13 +299,34 @@ std::string SimControl::send(const std::string& lines, const std::string& until,
     return ReadUntil(fd_, until, ms);
 }
 
+std::string SimControl::received()
+{
+    SendAll(fd_, "received\n");
+    // "ok <count>", then that many lines: read them all, however slowly they come, so that the
+    // next question's answer is not taken for a part of this one.
+    std::string text = ReadUntil(fd_, "\n");
+    const size_t eol = text.find('\n');
+    if (eol == std::string::npos || text.rfind("ok ", 0) != 0)
+        return text;
+    const long count = strtol(text.c_str() + 3, nullptr, 10);
+    auto lines = [&] { return (long)std::count(text.begin() + (long)eol + 1, text.end(), '\n'); };
+    while (lines() < count) {
+        const std::string more = ReadUntil(fd_, "\n");
+        if (more.empty())
+            break;
+        text += more;
+    }
+    return text;
+}
+
 std::string SimControl::receivedUntil(const std::string& want, int ms)
 {
     std::string got;
     long long end = NowMs() + ms;
-    while (got.find(want) == std::string::npos && NowMs() < end) {
-        got += send("received", "\n");
-        got += ReadFor(fd_, 50);  // the listed lines after the count
+    for (;;) {
+        got += received();
+        if (got.find(want) != std::string::npos || NowMs() >= end)
+            return got;
+        std::this_thread::sleep_for(milliseconds(20));
     }
-    return got;
 }

@@ -8,6 +8,13 @@
 #include <string>
 #include <vector>
 
+// How long a test waits for something it expects (a line, a file, a log line, a program ready on
+// its port) before it fails. Generous: under the address and undefined-behaviour checks on a
+// loaded machine the programs run many times slower than a plain build on an idle one, and a
+// wait on an event ends as soon as the event is there. Waits that a test expects to run out (to
+// see that nothing comes) take their own short time.
+constexpr int kEventWaitMs = 30000;
+
 // One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
 // stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
 // Tessind leaves its Common Area (shared memory and semaphore) in the system when it ends, as
@@ -56,23 +63,23 @@ struct RunResult {
     std::string output;
 };
 RunResult RunToEnd(const std::string& root, const std::string& prog,
-                   const std::vector<std::string>& args, int timeoutMs = 10000);
+                   const std::vector<std::string>& args, int timeoutMs = kEventWaitMs);
 
 // A connected socket to 127.0.0.1:port, retried for about tries × 20 ms; -1 if none.
 // With rcvbuf > 0 the socket's receive buffer is set to it before the connection is made (set
 // after it, the window already offered shrinks under the peer: segments are dropped and wait for
 // the peer's retransmission timer).
-int ConnectPort(int port, int tries = 250, int rcvbuf = 0);
+int ConnectPort(int port, int tries = kEventWaitMs / 20, int rcvbuf = 0);
 // Writes all of s (the test fails if it cannot).
 void SendAll(int fd, const std::string& s);
 // Everything that arrives on fd within ms (stops early at end of stream).
 std::string ReadFor(int fd, int ms);
 // Reads until `want` is in what arrived, the stream ended, or ms passed.
-std::string ReadUntil(int fd, const std::string& want, int ms = 3000);
+std::string ReadUntil(int fd, const std::string& want, int ms = kEventWaitMs);
 // True once the peer has closed fd (end of stream or reset) within ms; data is discarded.
 bool ClosedWithin(int fd, int ms);
 // Polls cond every 20 ms for up to ms; true as soon as it holds.
-bool Eventually(const std::function<bool()>& cond, int ms = 5000);
+bool Eventually(const std::function<bool()>& cond, int ms = kEventWaitMs);
 // Contents of a file ("" when it does not exist).
 std::string ReadFile(const std::string& path);
 // A log file with the generations its writer rotated away (path.9 ... path.0), oldest first:
@@ -97,16 +104,20 @@ private:
 };
 // A text client on 10001 that the daemon keeps (it closes those it refuses at once, as before
 // the panel's address arrived), tried for up to ms; an empty Fd if none.
-Fd KeptTextClient(int ms = 10000);
+Fd KeptTextClient(int ms = kEventWaitMs);
 
 // procsim's control connection (port 9811).
 class SimControl {
 public:
     bool open(int port = 9811);
-    // Sends the lines and reads until `until` arrived.
-    std::string send(const std::string& lines, const std::string& until = "ok\n", int ms = 6000);
+    // Sends the lines and reads until `until` arrived; by default the first answer, whatever it
+    // says ("ok", "ok <count>", "error ..."), so a test sees a refusal at once.
+    std::string send(const std::string& lines, const std::string& until = "\n", int ms = kEventWaitMs);
+    // What procsim received from the daemon since it was last asked: "ok <count>" and the
+    // listed items, one a line; procsim forgets them.
+    std::string received();
     // Everything procsim received from the daemon until `want` shows (ms at most).
-    std::string receivedUntil(const std::string& want, int ms = 3000);
+    std::string receivedUntil(const std::string& want, int ms = kEventWaitMs);
     int fd() const { return fd_.get(); }
 
 private:
