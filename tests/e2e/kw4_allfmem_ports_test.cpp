@@ -41,7 +41,7 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
     EXPECT_TRUE(Eventually([&] {
         l = log().substr(before);
         return l.find("Frame Mem@Folder@Move Still#0,MCREDITS,1") != std::string::npos;
-    }, 10000));
+    }, kEventWaitMs));
     const size_t deleteAll = l.find("Frame Mem@File@Delete Thumbnail@All");
     const size_t rename = l.find("Frame Mem@Folder@Rename#1,FOLDER2");
     const size_t move = l.find("Frame Mem@Folder@Move Still#0,MCREDITS,1");

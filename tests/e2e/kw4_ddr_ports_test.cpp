@@ -113,7 +113,7 @@ TEST_F(Kw4DdrRoad, TheFileListIsFetchedWithItsPercentageAndAFileIsLoaded)
         if (PaneProcID && (seen.empty() || seen.back() != FileSum))
             seen.push_back(FileSum);
         return UpdateExecFlag == 0;
-    }, 15000)) << "Tessind:\n" << tessind_.output();
+    }, kEventWaitMs)) << "Tessind:\n" << tessind_.output();
     EXPECT_GE(seen.size(), 3u) << "the fetch showed no progress between its notices";
     EXPECT_EQ(PaneProcID, 0);  // the complete notice closed the pane
     ASSERT_EQ(FileListMax[SameID], 7);

@@ -137,7 +137,7 @@ TEST_F(Kw4EffectRegsRoad, LockReachesThePanelAndTheListsFollow)
         << got << "\nkw4 sent:\n" << sentText();
     ASSERT_TRUE(pump([] {
         return Register_Lock_Effect(0, 9) && Register_Lock_Effect(0, 11) && Register_Lock_Effect(9, 10);
-    }, 10000)) << "Tessind:\n" << tessind_.output();
+    }, kEventWaitMs)) << "Tessind:\n" << tessind_.output();
     h_.pass(3);
     for (int row = 9; row <= 11; ++row)
         EXPECT_STREQ(LS_GetData(1, 2, row), "L") << row;

@@ -251,12 +251,12 @@ TEST_F(Kw4FileEditRegister, SnapshotRenameReachesTheSwitcherAndTheRowFollows)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
-    }, 5000)) << got;
+    }, kEventWaitMs)) << got;
     // The switcher's notice renames the register in the cache, and list C's row follows it.
     EXPECT_TRUE(pump([] {
         const char* n = Register_Name_Snapshot(0, 4);
         return n && std::string(n) == "CLOSE";
-    }, 5000));
+    }, kEventWaitMs));
     EXPECT_TRUE(pump([] { return std::string(ListC[4].name) == "CLOSE"; }, kEventWaitMs))
         << ListC[4].name << ", my switchers " << SYS_MySwrMax;
 }

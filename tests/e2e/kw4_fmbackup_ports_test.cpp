@@ -166,7 +166,7 @@ protected:
         ASSERT_TRUE(pump([&] {
             got += control_.receivedUntil("\n\n", 20);
             return got.find("proc 01 03 04 20 88 1C 03\n") != std::string::npos;
-        }, 8000)) << got;
+        }, kEventWaitMs)) << got;
     }
     // procsim sends the next n of the disk notices it holds.
     void releaseDisk(int n)
@@ -381,7 +381,7 @@ TEST_F(Kw4FmBackup, DdrBackupAndRestoreRunTheirPhasesWithProcsim)
     EXPECT_EQ(procGot("20 88 40 00 00 01"), "") << "the execute";
     EXPECT_TRUE(pump([] {
         return fm2panes::top().text == "Backup was Completed.\n\nPlease save the 'File Name Data'\n(->Step 2)";
-    }, 10000)) << fm2panes::top().text;
+    }, kEventWaitMs)) << fm2panes::top().text;
     ASSERT_TRUE(fm2panes::answer(1));
 
     ASSERT_EQ(CreatePage(0x25650000), 0);
@@ -424,5 +424,5 @@ TEST_F(Kw4FmBackup, PairRecombinationSeparatesThePairTheOutputsShow)
     EXPECT_TRUE(pump([&] {
         got += control_.receivedUntil("\n\n", 20);
         return got.find(" 83 13 00\n") != std::string::npos;
-    }, 5000)) << got;
+    }, kEventWaitMs)) << got;
 }

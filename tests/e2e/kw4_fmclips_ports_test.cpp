@@ -157,7 +157,7 @@ protected:
                                   l.size() >= 11 && l.compare(l.size() - 11, 11, "43 30 30 31") == 0);
             }
             return proc && panel;
-        }, 5000)) << got;
+        }, kEventWaitMs)) << got;
     }
     fm2fix::TabMemory tabs_;
 };
@@ -189,7 +189,7 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     EXPECT_TRUE(pump([] {
         const int c = clipIdx("C001");
         return c >= 0 && FMCtrl_GetClipFrameNum(c, 0) == 6;
-    }, 10000)) << "procsim's notices shrink the clip";
+    }, kEventWaitMs)) << "procsim's notices shrink the clip";
     EXPECT_EQ(FMCtrl_GetClipFrameNum(clipIdx("C001"), 1), 10) << "the sub side is not on FM1";
 
     // Move: C002 into the second folder.
@@ -216,7 +216,7 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
             if (d->entries[k]->kind == 1 && !strcmp(FM2_GetFileListName(d, k), "C002"))
                 return true;
         return false;
-    }, 5000)) << "and the destination shows it";
+    }, kEventWaitMs)) << "and the destination shows it";
 }
 
 // The switcher runs the extraction; the page follows its remaining percent through both stages.
@@ -250,7 +250,7 @@ TEST_F(Kw4FmClips, AutoExtractionOfAPlainClipRunsToCompletion)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find("20 88 30 4D 43 30 30 32") != std::string::npos;
-    }, 5000)) << "procsim receives the start with the clip's name bytes:\n" << got;
+    }, kEventWaitMs)) << "procsim receives the start with the clip's name bytes:\n" << got;
     EXPECT_TRUE(pump([] { return fm2panes::top().text == "Extraction was completed."; }, kEventWaitMs))
         << "shows: " << fm2panes::top().text;
     EXPECT_TRUE(fm2panes::answer(1));

@@ -130,7 +130,7 @@ TEST_F(Kw4FxuWipeRoad, PanelKnobOnPositionStepsBothChannelsAndTheKnobsShowTheEch
     EXPECT_TRUE(pump([&] {
         got += control_.receivedUntil("never", 20);
         return got.find(ch1) != std::string::npos && got.find(ch2) != std::string::npos;
-    }, 5000)) << got << "\nkw4 sent:\n" << sentText();
+    }, kEventWaitMs)) << got << "\nkw4 sent:\n" << sentText();
     EXPECT_TRUE(sent("put M/E-1@FXU Wipe@Modify@Position@Position@H@1#diff76.00"));
     EXPECT_TRUE(sent("put M/E-1@FXU Wipe@Modify@Position@Position@H@2#diff76.00"));
     // procsim adds the steps to what the channels hold and reports them; the H knob follows.

@@ -46,7 +46,7 @@ TEST_F(Kw4GpiTimelineRoad, AssigningAnOutputReachesThePanelAndTheTallyShowsIt)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find("panel ") != std::string::npos;
-    }, 5000)) << got;
+    }, kEventWaitMs)) << got;
     EXPECT_TRUE(pump([] { return std::string(LS_GetData(1, 1, 1)) == "DCU-12"; }, kEventWaitMs))
         << "procsim got:\n" << got << "\nTessind:\n" << tessind_.output();
 }

@@ -50,7 +50,7 @@ TEST_F(Kw4MasterRoad, StoreEditReachesThePanelAndTheListFollows)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find("00 0F 80 03 01 00 02") != std::string::npos;
-    }, 5000)) << got << "\nkw4 sent:\n" << sentText();
+    }, kEventWaitMs)) << got << "\nkw4 sent:\n" << sentText();
     // The daemon's list line of register 2 after the panel's notice.
     EXPECT_TRUE(pump([] { return Master[1].effect[0] == 12; }, kEventWaitMs)) << "Tessind:\n" << tessind_.output();
 }

@@ -222,7 +222,7 @@ TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
         if (!GL_CreatePage)
             CreatePage(0x00110000);
         return false;
-    }, 20000));
+    }, kEventWaitMs));
     EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
                   return path.find("@Misc@") != std::string::npos || path.rfind("Snapshot@Snapshot@Current", 0) == 0 ||
                          path.rfind("Panel@Bank@Snapshot", 0) == 0;

@@ -152,7 +152,7 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
         if (!GL_CreatePage)
             CreatePage(0x00110000);
         return false;
-    }, 20000));
+    }, kEventWaitMs));
     EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
                   return path.find("Processed Key") != std::string::npos || path.find("Wipe") != std::string::npos ||
                          path.rfind("Snapshot@", 0) == 0;

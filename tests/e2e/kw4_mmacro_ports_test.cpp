@@ -90,7 +90,7 @@ TEST_F(Kw4MenuMacroRoad, ARecordedLockIsStoredAndPlayedOnThePanelsRunEvent)
     ASSERT_TRUE(pump([&] {
         first += receivedFor(20);
         return !writeOf(first).empty() && sent(lockLine);
-    }, 5000)) << "procsim got:\n" << first << "\nkw4 sent:\n" << sentText();
+    }, kEventWaitMs)) << "procsim got:\n" << first << "\nkw4 sent:\n" << sentText();
     const std::string lockBytes = writeOf(first);
 
     ASSERT_EQ(0, mm_register_store(12));
@@ -108,7 +108,7 @@ TEST_F(Kw4MenuMacroRoad, ARecordedLockIsStoredAndPlayedOnThePanelsRunEvent)
     EXPECT_TRUE(pump([&] {
         again += receivedFor(20);
         return writeOf(again) == lockBytes;
-    }, 8000)) << lockBytes << "\nprocsim got:\n" << again << "\nkw4 sent:\n" << sentText() << "\nTessind:\n"
+    }, kEventWaitMs)) << lockBytes << "\nprocsim got:\n" << again << "\nkw4 sent:\n" << sentText() << "\nTessind:\n"
               << tessind_.output();
     EXPECT_EQ(before + 1, count(sentText(), lockLine + "\n"));
     // A start by the panel is not reported back to it.

@@ -54,7 +54,7 @@ TEST_F(Kw4ShotboxRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
-    }, 5000)) << got.substr(got.size() > 2000 ? got.size() - 2000 : 0);
+    }, kEventWaitMs)) << got.substr(got.size() > 2000 ? got.size() - 2000 : 0);
     EXPECT_TRUE(pump([] { return named("OUTRO"); }, kEventWaitMs));
 }
 

@@ -120,7 +120,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find("21 88 87 05 05") != std::string::npos;
-    }, 5000)) << got;
+    }, kEventWaitMs)) << got;
     EXPECT_TRUE(pump([] { return Snapshot1[4].le[0] == 0; }, kEventWaitMs)) << "L/E [" << Snapshot1[4].le << "]";
     h_.pass(3);
     EXPECT_EQ(BT_GetOnOff(49), 0);
@@ -140,7 +140,7 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
-    }, 5000)) << got << "\nsent:\n" << sentText() << "\ncache ["
+    }, kEventWaitMs)) << got << "\nsent:\n" << sentText() << "\ncache ["
                 << (Register_Tally_Snapshot(0, 4) ? Register_Tally_Snapshot(0, 4) : "none") << "]";
     EXPECT_TRUE(pump([] { return strcmp(Snapshot1[4].name, "CLOSE") == 0; }, kEventWaitMs)) << Snapshot1[4].name;
     EXPECT_STREQ(LS_GetData(1, 1, 4), "CLOSE");

@@ -59,7 +59,7 @@ TEST_F(Kw4SnapshotRoad, TheListFillsTheRegisterCacheAndARenameComesBack)
     EXPECT_TRUE(pump([&] {
         got += receivedFor(20);
         return got.find(rename) != std::string::npos;
-    }, 5000)) << got;
+    }, kEventWaitMs)) << got;
     EXPECT_TRUE(pump([] { return named("CLOSE"); }, kEventWaitMs));
 }
 

@@ -69,7 +69,7 @@ TEST_F(Kw4UserFxuRoad, TheListShowsTheRegisterAndLockReachesEveryRegionOfTheGrou
             if (got.find(w) == std::string::npos)
                 return false;
         return true;
-    }, 5000)) << got << "\nkw4 sent:\n" << sentText();
+    }, kEventWaitMs)) << got << "\nkw4 sent:\n" << sentText();
     EXPECT_TRUE(pump([] { return Register_Lock_Eff100(0, 4) != 0; }, kEventWaitMs))
         << "Tessind:\n" << tessind_.output();
     h_.pass(3);

@@ -80,7 +80,7 @@ TEST_F(Kw4WipeSSRoad, StoredRegisterLightsRecallsAndIsDeleted)
     ASSERT_TRUE(pump([] {
         const WipeSSState& s = WipeSS_State(0);
         return s.rec[kSlot3].pattern == 21 && s.rec[kSlot3].status[0] != 'E' && s.select == kSlot3;
-    }, 8000)) << "pattern " << WipeSS_State(0).rec[kSlot3].pattern << " status " << WipeSS_State(0).rec[kSlot3].status
+    }, kEventWaitMs)) << "pattern " << WipeSS_State(0).rec[kSlot3].pattern << " status " << WipeSS_State(0).rec[kSlot3].status
                << " select " << WipeSS_State(0).select << "\nobserved:\n" << receivedText() << "\nprocsim got:\n" << control_.receivedUntil("\n\n", 300) << "\nprocsim.log:\n"
                << ReadFile(h_.root().at("/procsim.log")) << ReadFile(h_.root().path() + "/procsim.log");
     ASSERT_TRUE(pump([] { return WipeSS_State(0).redraw == 0; }));

@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                    std::string::npos;
-        }, 10000)) << tessind_.output();
+        }, kEventWaitMs)) << tessind_.output();
     }
     void TearDown() override
     {

@@ -124,7 +124,7 @@ TEST_F(TessindEditor, TheWholeSetArrivesAndEndsWithTheLastRow)
     ASSERT_TRUE(Eventually([&] {
         ed.pump(20);
         return hasMessage(ed.frames(), last);
-    }, 20000)) << ed.frames().size();
+    }, kEventWaitMs)) << ed.frames().size();
     // Every panel row of the set: address, video format, 2 x 270 output ports, 50 GPI outputs,
     // 16 serial rows of 30 ports, 2 serial statuses, 3 x 60 set-up bytes, 3 single bytes.
     EXPECT_GE(ed.frames().size(), 1u + 1 + 540 + 50 + 480 + 2 + 180 + 3);
@@ -221,7 +221,7 @@ TEST_F(TessindEditor, MarkedSwitcherChangesReachTwoEditorsUntilBothLeave)
     ASSERT_TRUE(Eventually([&] {
         c.pump(20);
         return pairFrames(c.frames()) == 128;
-    }, 20000)) << c.frames().size();
+    }, kEventWaitMs)) << c.frames().size();
     const size_t own = std::min(firstAt(c.frames(), {0x01, 0x03, 0x0D, 0x20, 0xB5, 0x00, 0x00,
                                                       0x04, 'C', 'a', 'm', 'e', 'r', 'a', ' ', '6'}),
                                 firstAt(c.frames(), {0x01, 0x03, 0x0D, 0x20, 0xB5, 0x00, 0x00,

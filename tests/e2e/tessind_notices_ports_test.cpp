@@ -76,7 +76,7 @@ TEST_F(TessindNotices, InitialReadAndConnectionNoticesReachTheRegisteredClient)
     ASSERT_TRUE(Eventually([&] {
         return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                std::string::npos;
-    }, 10000));
+    }, kEventWaitMs));
     int c = ConnectPort(10001), other = ConnectPort(10001);
     ASSERT_GE(c, 0);
     ASSERT_GE(other, 0);
@@ -106,7 +106,7 @@ TEST_F(TessindNotices, InitialReadAndConnectionNoticesReachTheRegisteredClient)
             if (u.second != "end")
                 return false;
         return true;
-    }, 10000)) << got;
+    }, kEventWaitMs)) << got;
     // The panel's read has run to its end, so its unit reports "end" from the first line on.
     EXPECT_EQ(got.rfind("Info@Initial Read Status#0,end\r\n", 0), 0u) << got;
     SendAll(c, "put Info@Status Report#true\n");

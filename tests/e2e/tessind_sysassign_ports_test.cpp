@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                    std::string::npos;
-        }, 10000));
+        }, kEventWaitMs));
         client_ = ConnectPort(10001);
         ASSERT_GE(client_, 0);
         control("received");  // what the initial read sent
@@ -40,7 +40,8 @@ protected:
         tessind_.stop();
         sim_.stop();
     }
-    std::string control(const std::string& lines, const std::string& until = "ok\n")
+    // Sends the lines and reads until `until` arrived (by default the first answer line).
+    std::string control(const std::string& lines, const std::string& until = "\n")
     {
         SendAll(control_, lines + "\n");
         return ReadUntil(control_, until);
