@@ -32,7 +32,10 @@
 #include <vector>
 
 #include "app/mainloop.h"
+#include "app/startup.h"
 #include "base/clock.h"
+#include "base/globals.h"
+#include "base/netlink.h"
 #include "base/page.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"
@@ -92,15 +95,35 @@ private:
     std::string buf_;
 };
 
-// Runs passes for ms of the program's clock; true when the loop must end.
-bool passFor(uint32_t ms)
+// Runs passes until done() holds or most ms have gone by. *ended: the loop must end.
+template <typename Done>
+bool passUntil(uint32_t most, bool* ended, Done done)
 {
-    for (const uint32_t end = Kw4_GetTicks() + ms; Kw4_GetTicks() < end;)
-        if (Kw4_Pass())
+    for (const uint32_t end = Kw4_GetTicks() + most; Kw4_GetTicks() < end;) {
+        if (Kw4_Pass()) {
+            *ended = true;
+            return false;
+        }
+        if (done())
             return true;
-    return false;
+    }
+    return done();
 }
 
+// Runs passes until the links have settled: nothing queued for them and nothing read or
+// written for quietMs (the daemon's polled items may keep them busy: then most ms at most).
+bool settle(uint32_t quietMs, uint32_t most, bool* ended)
+{
+    uint32_t activity = Net_Activity(), since = Kw4_GetTicks();
+    return passUntil(most, ended, [&] {
+        const uint32_t now = Kw4_GetTicks();
+        if (Net_Activity() != activity || Net_TextQueueCount() || Net_BinQueueCount()) {
+            activity = Net_Activity();
+            since = now;
+        }
+        return now - since >= quietMs;
+    });
+}
 
 // A write among procsim's received items: a panel command with bit 15, or a processor message
 // whose cmd1 carries bit 7 (the first host message of the item tells).
@@ -228,7 +251,7 @@ int main(int argc, char** argv)
                 snprintf(first, sizeof first, (f & 0xFFFF) ? "%X.%X" : "%X", f >> 16, f & 0xFFFF);
                 id = first;
             }
-            stops.push_back({id, group, ""});
+            stops.push_back({id, group, "", "", ""});
         } else if (verb == "gap" && in >> group >> id && (id == "touch" || id == "knob") && !stops.empty() &&
                    stops.back().group == group) {
             std::string reason;
@@ -237,7 +260,7 @@ int main(int argc, char** argv)
         } else if (verb == "refuse" && in >> group && findGroup(group)) {
             std::string reason;
             std::getline(in, reason);
-            stops.push_back({"", group, reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '))});
+            stops.push_back({"", group, reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' ')), "", ""});
         } else {
             fprintf(stderr, "kw4road: %s:%d: not a road line\n", roadFile.c_str(), lineNo);
             return 2;
@@ -262,11 +285,23 @@ int main(int argc, char** argv)
         mkdir(shots.c_str(), 0755);
 
     Kw4_Start((int)args.size() - 1, args.data());
-    // The program's own start-up: its staged reads and the progress pane, up to the top menu.
-    while (GL_MainCounter < 5600)
+    // The program's own start-up, its staged reads and the progress pane up to the top menu,
+    // paced by pass counts that leave the daemon room: each stage is taken here as soon as the
+    // one before has settled on the links (both links up first).
+    bool ended = false;
+    passUntil(20000, &ended, [] { return SockFD1 > 0 && SockFD2 > 0; });
+    for (const int stage : {500, 3500, 5500}) {
+        settle(300, 10000, &ended);
+        if (ended)
+            return 1;
+        if (GL_MainCounter < stage)
+            GL_MainCounter = stage;
+    }
+    while (GL_InitProgress)
         if (Kw4_Pass())
             return 1;
-    if (passFor(2000))
+    settle(300, 5000, &ended);
+    if (ended)
         return 1;
     Control ctl;
     if (!ctl.open()) {
@@ -290,7 +325,9 @@ int main(int argc, char** argv)
             opened = GL_NowPage == want || (GL_NowPage != before && inGroup(*findGroup(s.group), GL_NowPage));
             openedId = GL_NowPage;
         }
-        if (passFor(1000))
+        // The page's reads answered: its tallies are in before anything is touched.
+        settle(250, 1500, &ended);
+        if (ended)
             return 1;
         std::string report = "road " + s.id + " " + s.group + ":";
         if (!opened) {
@@ -303,7 +340,9 @@ int main(int argc, char** argv)
         const PageId shownId = openedId;
         if (GL_NowPage != shownId) {
             GL_CreatePage = shownId;
-            if (passFor(1000))
+            passUntil(1000, &ended, [&] { return GL_NowPage == shownId && !GL_CreatePage; });
+            settle(250, 1000, &ended);
+            if (ended)
                 return 1;
         }
         char shown[24];
@@ -316,7 +355,9 @@ int main(int argc, char** argv)
         // A late tally of the page before may have moved the program on: back to the page once.
         if (GL_NowPage != shownId) {
             GL_CreatePage = shownId;
-            if (passFor(1000))
+            passUntil(1000, &ended, [&] { return GL_NowPage == shownId && !GL_CreatePage; });
+            settle(250, 1000, &ended);
+            if (ended)
                 return 1;
         }
         std::vector<std::string> items;
@@ -327,13 +368,27 @@ int main(int argc, char** argv)
         } else {
             const ButtonRecord before = Button[i];
             Demo_QueueTouch(Button[i]);
-            if (passFor(1000))
+            // Until procsim has the write and the button shows its echo.
+            bool wrote = false, echo = false;
+            uint32_t asked = Kw4_GetTicks();
+            passUntil(1500, &ended, [&] {
+                if (!wrote && Kw4_GetTicks() - asked >= 40) {
+                    asked = Kw4_GetTicks();
+                    items.clear();
+                    ctl.ask("received", &items);
+                    wrote = hasWrite(items);
+                }
+                echo = strcmp(Button[i].slot[0].tally, before.slot[0].tally) != 0 ||
+                       Button[i].state != before.state;
+                return wrote && echo;
+            });
+            if (ended)
                 return 1;
-            items.clear();
-            ctl.ask("received", &items);
-            const bool wrote = hasWrite(items);
-            const bool echo = strcmp(Button[i].slot[0].tally, before.slot[0].tally) != 0 ||
-                              Button[i].state != before.state;
+            if (!wrote) {
+                items.clear();
+                ctl.ask("received", &items);
+                wrote = hasWrite(items);
+            }
             report += ", touch " + std::to_string(before.id) + " (" + before.slot[0].path + ")";
             report += wrote ? ", write ok" : ", no write";
             report += echo ? ", echo ok" : ", no echo";
@@ -344,14 +399,24 @@ int main(int argc, char** argv)
         }
         if (Knob[0].id > 0) {
             const double was = Knob[0].value;
-            const std::string answer = ctl.ask("knob 0 1");
-            if (passFor(1000))
+            // Turned the way it has room (a knob at its top end is turned down).
+            const KnobRecord& k = Knob[0];
+            const bool atEnd = k.min <= k.max ? was >= k.max : was <= k.max;
+            const int turn = atEnd ? -1 : 1;
+            const std::string answer = ctl.ask("knob 0 " + std::to_string(turn));
+            const bool bound = answer != "ok 0" && answer.compare(0, 3, "ok ") == 0;
+            if (bound)
+                passUntil(1500, &ended, [&] { return Knob[0].value != was; });
+            if (ended)
                 return 1;
             if (answer == "ok 0" || answer.compare(0, 3, "ok ") != 0) {
                 report += ", knob unbound (" + answer + ")";
             } else {
-                char v[64];
-                snprintf(v, sizeof v, "%g -> %g", was, Knob[0].value);
+                char v[128];
+                if (Knob[0].value == was && k.min == k.max)
+                    snprintf(v, sizeof v, "%g -> %g (range %g..%g)", was, Knob[0].value, k.min, k.max);
+                else
+                    snprintf(v, sizeof v, "%g -> %g", was, Knob[0].value);
                 report += Knob[0].value != was ? std::string(", knob ok ") + v : std::string(", knob no echo ") + v;
                 if (Knob[0].value == was && !s.knobGap.empty())
                     report += " (known gap: " + s.knobGap + ")";
@@ -359,8 +424,12 @@ int main(int argc, char** argv)
                     ++failures;
             }
             // The turn back: a knob bound to the panel's own menu item would move the next page.
-            ctl.ask("knob 0 -1");
-            if (passFor(500))
+            const double turned = Knob[0].value;
+            ctl.ask("knob 0 " + std::to_string(-turn));
+            if (bound && turned != was)
+                passUntil(1000, &ended, [&] { return Knob[0].value != turned; });
+            settle(100, 500, &ended);
+            if (ended)
                 return 1;
         } else {
             report += ", no knob";
