@@ -50,3 +50,18 @@ TEST_F(ProcsimKnob, ATurnWritesTheBoundItemsAndAReleasedKnobWritesNothing)
                             "knob 0 1 2", "knob 0 1.5"})
         EXPECT_EQ(control(bad).rfind("error ", 0), 0u) << bad;
 }
+
+// An effects unit's 16-bit item goes to the knob in its step form (cmd1 one above the item's):
+// each turn adds to what the unit holds and comes back as the item's absolute write.
+TEST_F(ProcsimKnob, ATurnStepsAnEffectsUnitItem)
+{
+    send_item(proc_, {3, 8, 6, 0x01, 0xD0, 0x00, 0x01, 0x00, 0x20});
+    ASSERT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x01, 0x00, 0x20}));
+    send_item(panel_, assignment(0, {{3, 8, 4, 0x01, 0xD1, 0x00, 0x01}}));
+    ASSERT_EQ(control("knob 0 1"), "ok 1");
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x01, 0x00, 0x21}));
+    ASSERT_EQ(control("knob 0 -2"), "ok 1");
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0xD0, 0x00, 0x01, 0x00, 0x1F}));
+    send_item(proc_, {3, 8, 4, 0x01, 0x50, 0x00, 0x01});
+    EXPECT_EQ(next_item(proc_), (Bytes{3, 8, 6, 0x01, 0x50, 0x00, 0x01, 0x00, 0x1F}));
+}
