@@ -405,8 +405,15 @@ int main(int argc, char** argv)
             const int turn = atEnd ? -1 : 1;
             const std::string answer = ctl.ask("knob 0 " + std::to_string(turn));
             const bool bound = answer != "ok 0" && answer.compare(0, 3, "ok ") == 0;
-            if (bound)
+            // One detent is one unit of the item's word, which a value shown with two decimals
+            // may not show: a knob that shows nothing new is turned on, to 100 detents.
+            int detents = turn;
+            if (bound && !passUntil(600, &ended, [&] { return Knob[0].value != was; }) && !ended &&
+                k.min != k.max) {
+                ctl.ask("knob 0 " + std::to_string(99 * turn));
+                detents = 100 * turn;
                 passUntil(1500, &ended, [&] { return Knob[0].value != was; });
+            }
             if (ended)
                 return 1;
             if (answer == "ok 0" || answer.compare(0, 3, "ok ") != 0) {
@@ -416,7 +423,7 @@ int main(int argc, char** argv)
                 if (Knob[0].value == was && k.min == k.max)
                     snprintf(v, sizeof v, "%g -> %g (range %g..%g)", was, Knob[0].value, k.min, k.max);
                 else
-                    snprintf(v, sizeof v, "%g -> %g", was, Knob[0].value);
+                    snprintf(v, sizeof v, "%g -> %g (%d detents)", was, Knob[0].value, detents);
                 report += Knob[0].value != was ? std::string(", knob ok ") + v : std::string(", knob no echo ") + v;
                 if (Knob[0].value == was && !s.knobGap.empty())
                     report += " (known gap: " + s.knobGap + ")";
@@ -425,7 +432,7 @@ int main(int argc, char** argv)
             }
             // The turn back: a knob bound to the panel's own menu item would move the next page.
             const double turned = Knob[0].value;
-            ctl.ask("knob 0 " + std::to_string(-turn));
+            ctl.ask("knob 0 " + std::to_string(-detents));
             if (bound && turned != was)
                 passUntil(1000, &ended, [&] { return Knob[0].value != turned; });
             settle(100, 500, &ended);
