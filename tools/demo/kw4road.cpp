@@ -37,6 +37,7 @@
 #include "base/globals.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "draw/tdl.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
@@ -110,15 +111,18 @@ bool passUntil(uint32_t most, bool* ended, Done done)
     return done();
 }
 
-// Runs passes until the links have settled: nothing queued for them and nothing read or
-// written for quietMs (the daemon's polled items may keep them busy: then most ms at most).
-bool settle(uint32_t quietMs, uint32_t most, bool* ended)
+// Runs passes until the program has settled: for quietMs nothing written to the links or queued
+// for them, nothing waiting to be read and nothing new on the screen (the daemon's polled items
+// come again and again and change nothing); with links, nothing read from the links either.
+// most ms at most.
+bool settle(uint32_t quietMs, uint32_t most, bool* ended, bool links = false)
 {
-    uint32_t activity = Net_Activity(), since = Kw4_GetTicks();
+    auto moved = [links] { return Net_Writes() + TDL_UpdateCount() + (links ? Net_Activity() : 0); };
+    uint32_t seen = moved(), since = Kw4_GetTicks();
     return passUntil(most, ended, [&] {
         const uint32_t now = Kw4_GetTicks();
-        if (Net_Activity() != activity || Net_TextQueueCount() || Net_BinQueueCount()) {
-            activity = Net_Activity();
+        if (moved() != seen || Net_Pending() || Net_TextQueueCount() || Net_BinQueueCount()) {
+            seen = moved();
             since = now;
         }
         return now - since >= quietMs;
@@ -291,7 +295,7 @@ int main(int argc, char** argv)
     bool ended = false;
     passUntil(20000, &ended, [] { return SockFD1 > 0 && SockFD2 > 0; });
     for (const int stage : {500, 3500, 5500}) {
-        settle(300, 10000, &ended);
+        settle(300, 10000, &ended, true);
         if (ended)
             return 1;
         if (GL_MainCounter < stage)
