@@ -407,7 +407,21 @@ int main(int argc, char** argv)
             const KnobRecord& k = Knob[0];
             const bool atEnd = k.min <= k.max ? was >= k.max : was <= k.max;
             const int turn = atEnd ? -1 : 1;
-            const std::string answer = ctl.ask("knob 0 " + std::to_string(turn));
+            // The daemon's knob assignment for the page may reach procsim after the page has
+            // settled: a knob bound to nothing yet is turned again until it is.
+            std::string answer = ctl.ask("knob 0 " + std::to_string(turn));
+            uint32_t tried = Kw4_GetTicks();
+            passUntil(1500, &ended, [&] {
+                if (answer != "ok 0")
+                    return true;
+                if (Kw4_GetTicks() - tried >= 50) {
+                    tried = Kw4_GetTicks();
+                    answer = ctl.ask("knob 0 " + std::to_string(turn));
+                }
+                return false;
+            });
+            if (ended)
+                return 1;
             const bool bound = answer != "ok 0" && answer.compare(0, 3, "ok ") == 0;
             // One detent is one unit of the item's word, which a value shown with two decimals
             // may not show: a knob that shows nothing new is turned on, to 100 detents.
