@@ -429,7 +429,11 @@ void free_block(ClientReqDataQueue_t* b)
         --Clientdmb_analogcnt;
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
-    gByRead.erase(read_key(b));
+    // A block that took another block's read on a channel change is not the one the index
+    // finds by it.
+    auto keyed = gByRead.find(read_key(b));
+    if (keyed != gByRead.end() && keyed->second == b)
+        gByRead.erase(keyed);
     gAnalog.remove(b);
     gLooked.remove(b);
     unindex_heads(b);
@@ -994,4 +998,68 @@ int subscribe_block_count()
     for (ClientReqDataQueue_t* b = Clientdmb; b; b = b->next)
         ++n;
     return n;
+}
+
+int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* framed)
+{
+    if (!b || b->gone || gInPass || len < 0 || len > CDMB_CMD_SIZE)
+        return -1;
+    if (len == b->length && (len == 0 || memcmp(b->cmd_array, framed, (size_t)len) == 0))
+        return 0;
+    sync_epoch();
+    // The block leaves every index under its old read, and its items lose its nodes' references.
+    auto keyed = gByRead.find(read_key(b));
+    if (keyed != gByRead.end() && keyed->second == b)
+        gByRead.erase(keyed);
+    unindex_heads(b);
+    gLooked.remove(b);
+    gAnalog.remove(b);
+    int nodes = 0;
+    for (CmdString_t* n = b->strp; n; n = n->next, ++nodes) {
+        path_remove(b, n);
+        if (b->length > 0)
+            sub_refcount_from_tallybuf(b->length, b->cmd_array);
+    }
+    // A block holds only its read's bytes: the new read takes a new block in the old one's place.
+    size_t room = (size_t)len < 4 ? 4 : (size_t)len;
+    Block* nb = (Block*)ifd_malloc(offsetof(ClientReqDataQueue_t, cmd_array) + room);
+    memcpy(nb, b, offsetof(ClientReqDataQueue_t, cmd_array));
+    if (len > 0)
+        memcpy(nb->cmd_array, framed, (size_t)len);
+    nb->length = (uint16_t)len;
+    calculate_cs(len, framed, &nb->cmd_cs);
+    nb->head1 = nullptr;
+    nb->heads = nullptr;
+    nb->nheads = 0;
+    nb->heads_epoch = 0;
+    nb->reported = 0;
+    if (nb->prev)
+        nb->prev->next = nb;
+    else
+        Clientdmb = nb;
+    if (nb->next)
+        nb->next->prev = nb;
+    else
+        gTail = nb;
+    if (gAnalogCursor == b)
+        gAnalogCursor = nb;
+    ifd_free(b->heads);
+    ifd_free(b);
+    gByRead.emplace(read_key(nb), nb);
+    for (int i = 0; i < nodes && len > 0; ++i) {
+        if (i == 0) {
+            HeadCapture cap;
+            walk_items(len, framed, ADD_REFCOUNT, &cap);
+            keep_heads(nb, cap);
+            index_heads(nb);
+        } else {
+            add_refcount_to_tallybuf(len, framed);
+        }
+    }
+    for (CmdString_t* n = nb->strp; n; n = n->next)
+        path_add(nb, n);
+    if (nb->scvindex != -1)
+        gAnalog.insert(nb);
+    reclass(nb);
+    return 0;
 }

@@ -98,6 +98,11 @@ void ifd_register_client_bitmap(uint32_t* bitmap);
 // Everything the daemon keeps for a text client that closed: subscriptions, one-shot requests,
 // registered notice bits.
 void subscribe_forget_client(int cid);
+// Gives a block another framed read in its place in the list (its nodes and clients stay): the
+// items of the old read lose the nodes' references and those of the new read gain them. The
+// block pointer is void afterwards (the block is made again at the new read's size). -1 during
+// a tally pass or for a read that does not fit.
+int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* framed);
 // Drops every block (tests).
 void subscribe_clear_all();
 int subscribe_block_count();

@@ -5,8 +5,10 @@
 #include "bridge/link_hooks.h"
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_bridge.h"
+#include "bridge/pnl_events.h"
 #include "bridge/pnl_items.h"
 #include "bridge/snapcache.h"
+#include "core/channel_rebuild.h"
 #include "core/net.h"
 #include "core/parser.h"
 #include "core/qumo_link.h"
@@ -46,6 +48,8 @@ void ifd_install_hooks()
     gIfdHooks.client_closed = text_client_closed;
     gIfdHooks.bin_frame = bin_frame;
     bridge_install_hooks();
+    // The menus chain their own answer to a channel change behind this one.
+    gPnlEventHooks.fxuch_assign_tally = notify_fxuch_assign_tally;
     menus_install_hooks();
     gQumoHooks.panel_ipaddr = pnl_read_ipaddr;
     gQumoHooks.proc_hostid = qumo_proc_hostid;

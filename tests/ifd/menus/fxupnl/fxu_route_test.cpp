@@ -276,3 +276,42 @@ TEST_F(FxuRoute, DualProcessorFilterPassesOnlyTheOtherCommandsToClosedUnits)
 }
 
 }  // namespace
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+const char* const kBorderPath = "FXU@Edge@Border/Crop@Border";
+Bytes border_read(int host, int ch) { return {(uint8_t)host, 8, 4, (uint8_t)ch, 0x32, 0x00, 0x12}; }
+Bytes border_on(int host, int ch) { return {(uint8_t)host, 8, 5, (uint8_t)ch, 0xB2, 0x00, 0x12, 0x01}; }
+}  // namespace
+
+TEST_F(FxuRoute, SelectedChannelChangeReadsTheNewChannelsItem)
+{
+    const std::string path = kBorderPath;
+    ASSERT_EQ(process_client_command(("add " + path).c_str(), 0), 0);
+    ASSERT_EQ(process_client_command(("add " + path).c_str(), 1), 0);
+    std::vector<Bytes> first = queued();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0], border_read(3, 1));
+    // Unit 1 turns to channel 3 (its nibble 0x4): the subscription reads channel 3 at once.
+    selected(0x00008124);
+    std::vector<Bytes> again = queued();
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again[0], border_read(3, 4));
+    EXPECT_EQ(subscribe_block_count(), 1);
+    // The processor's answer for channel 3 reaches both clients.
+    unit_notice(border_on(3, 4));
+    read_tallydata();
+    EXPECT_EQ(lines(0), (std::vector<std::string>{path + "#true\r\n"}));
+    EXPECT_EQ(lines(1), (std::vector<std::string>{path + "#true\r\n"}));
+    // The old channel is no longer what they read.
+    unit_notice(border_on(3, 1));
+    read_tallydata();
+    EXPECT_TRUE(lines(0).empty());
+    // The same selection again rebuilds nothing.
+    selected(0x00008124);
+    EXPECT_TRUE(queued().empty());
+    // Removing both leaves no block behind.
+    process_client_command(("remove " + path).c_str(), 0);
+    process_client_command(("remove " + path).c_str(), 1);
+    EXPECT_EQ(subscribe_block_count(), 0);
+}
