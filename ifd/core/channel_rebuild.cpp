@@ -29,6 +29,7 @@ void rebuild(ClientReqDataQueue_t* b)
     row.scvindex = b->scvindex;
     req.cmdargp = &row;
     req.cmdid = CMD_ADD;
+    strncpy(req.arg, n->strp, sizeof req.arg - 1);
     req.num_arg1 = n->num_arg1;
     req.num_arg2 = n->num_arg2;
     req.keyid = n->keyid;

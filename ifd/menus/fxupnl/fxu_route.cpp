@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 
 #include "bridge/access.h"
 #include "bridge/pnl_items.h"
@@ -518,6 +520,27 @@ int fxu_get_real_sendcm(uint8_t* mask, const ClientReqData_t* req, CmdData_t* no
     return flag;
 }
 
+namespace {
+// Paths whose copy for a unit went without a channel because the panel had reported no selected
+// channel for it: such a copy never leaves (a message at channel 0 is not sent), and each path
+// says so once.
+enum { kUnselectedKept = 1024 };
+std::unordered_set<std::string> gUnselected;
+
+void note_unselected(const ClientReqData_t* req, int host)
+{
+    std::string path(req->arg, strcspn(req->arg, "#"));
+    if (gUnselected.count(path) || gUnselected.size() >= kUnselectedKept) return;
+    gUnselected.insert(path);
+    Log_Output(LOG_ERROR, kModule,
+               "fxu_create_commands_channelmap: [%s]: the panel has selected no channel of unit [%d], "
+               "its message is not sent.",
+               path.c_str(), host - 2);
+}
+}  // namespace
+
+void fxu_forget_unselected_paths() { gUnselected.clear(); }
+
 int fxu_create_commands_hostmap(const ClientReqData_t* req, CmdData_t* node, uint8_t mask)
 {
     const int low = mask & 0x0F;
@@ -571,7 +594,10 @@ int fxu_create_commands_channelmap(const ClientReqData_t* req, CmdData_t* node, 
     for (CmdData_t* n = node; n;) {
         CmdData_t* after = n->next;
         uint8_t m = mask;
-        if (narrow) fxu_get_selch(selch_host(n->data[N_HOST]), &m);
+        if (narrow) {
+            fxu_get_selch(selch_host(n->data[N_HOST]), &m);
+            if (!m && mask) note_unselected(req, selch_host(n->data[N_HOST]));
+        }
         if (req->fxu_sendcm & 0x800) {
             CmdData_t* at = n;
             bool first = true;

@@ -51,6 +51,9 @@ int fxu_get_real_sendcm(uint8_t* mask, const ClientReqData_t* req, CmdData_t* no
 int fxu_create_commands_hostmap(const ClientReqData_t* req, CmdData_t* node, uint8_t mask);
 int fxu_create_commands_channelmap(const ClientReqData_t* req, CmdData_t* node, uint8_t mask,
                                    int narrow);
+// A copy narrowed to no channel (the panel selected none for its unit) is logged once a path;
+// this forgets the paths logged, as a new daemon would.
+void fxu_forget_unselected_paths();
 // Default channel group of fxu_chinfo: 0 -> 0x0F, 1 -> 0xF0, else 0xFF.
 uint8_t fxu_get_defaultch(int chinfo);
 // Group host of a host mask (3 to 6, 129 to 139), 0 for mask 0.

@@ -20,6 +20,7 @@
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "core/wiring.h"
+#include "menus/fxupnl/fxu_route.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/syspnl/sysconf.h"
 #include "support/proc_queue.h"
@@ -42,6 +43,7 @@ protected:
         menu_encdec_init();
         ifd_install_hooks();
         fxu_bridgefunc_init();
+        fxu_forget_unselected_paths();
         saved_tree_ = FxuCmd_tbl;
         ASSERT_EQ(fxu_mirror_init(), 0);
         TallyMode = 0;

@@ -10,6 +10,9 @@
 #include "ifd/menus/fxupnl/fxu_fixture.h"
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/fxu_std.h"
+#include "core/log.h"
+#include "support/procs.h"
+#include "support/testroot.h"
 
 namespace {
 
@@ -314,4 +317,35 @@ TEST_F(FxuRoute, SelectedChannelChangeReadsTheNewChannelsItem)
     process_client_command(("remove " + path).c_str(), 0);
     process_client_command(("remove " + path).c_str(), 1);
     EXPECT_EQ(subscribe_block_count(), 0);
+}
+
+// A plain row's copy for a unit the panel selected no channel of never leaves: the path says so
+// in one log line, however often it is sent, and another path gets its own line.
+TEST_F(FxuRoute, CopyWithoutASelectedChannelIsLoggedOnceAPath)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    auto count = [&](const std::string& text) {
+        std::string log = ReadFile(logPath);
+        int n = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+        return n;
+    };
+    const std::string said = "the panel has selected no channel of unit [2]";
+    selected(0x00000001);  // unit 1 channel 1, unit 2 none
+    EXPECT_EQ(send(std::string("put ") + kBorderPath + "#true"), (std::vector<Bytes>{border_on(3, 1)}));
+    EXPECT_EQ(count("[" + std::string(kBorderPath) + "]: " + said), 1);
+    send(std::string("put ") + kBorderPath + "#false");
+    send(std::string("add ") + kBorderPath);
+    EXPECT_EQ(count(said), 1);
+    send(std::string("put ") + kBorderPath + "@Top#10");
+    EXPECT_EQ(count("[" + std::string(kBorderPath) + "@Top]: " + said), 1);
+    // With a channel for each unit nothing more is said.
+    selected(0x00000021);
+    send(std::string("put FXU@Edge@Border/Crop@Border@Left#10"));
+    EXPECT_EQ(count(said), 2);
+    inifile_set_defaults(&InitInfo);
 }
