@@ -272,6 +272,14 @@ std::string ReadFile(const std::string& path)
     return ss.str();
 }
 
+int CountInFile(const std::string& path, const std::string& text)
+{
+    std::string all = ReadFile(path);
+    int n = 0;
+    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    return n;
+}
+
 std::string ReadRotatedLog(const std::string& path)
 {
     std::string all;

@@ -296,13 +296,7 @@ TEST_F(Parser, ARefusedStepIsLoggedOnceARequest)
     unsetenv("LOGLEVEL");
     ASSERT_EQ(log_initialize(), 0);
     const std::string logPath = root.at("/var/log2/Tessind.log");
-    auto count = [&](const std::string& text) {
-        std::string log = ReadFile(logPath);
-        int n = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1))
-            ++n;
-        return n;
-    };
+    auto count = [&](const std::string& text) { return CountInFile(logPath, text); };
     const std::string bad = "step_enc: bad relative value [";
     EXPECT_EQ(process_client_command("put ParserTest@Steps#diff99999", 7), -1);
     EXPECT_EQ(count(bad + "diff99999]."), 1);

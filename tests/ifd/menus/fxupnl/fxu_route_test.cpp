@@ -328,12 +328,7 @@ TEST_F(FxuRoute, CopyWithoutASelectedChannelIsLoggedOnceAPath)
     unsetenv("LOGLEVEL");
     ASSERT_EQ(log_initialize(), 0);
     const std::string logPath = root.at("/var/log2/Tessind.log");
-    auto count = [&](const std::string& text) {
-        std::string log = ReadFile(logPath);
-        int n = 0;
-        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-        return n;
-    };
+    auto count = [&](const std::string& text) { return CountInFile(logPath, text); };
     const std::string said = "the panel has selected no channel of unit [2]";
     selected(0x00000001);  // unit 1 channel 1, unit 2 none
     EXPECT_EQ(send(std::string("put ") + kBorderPath + "#true"), (std::vector<Bytes>{border_on(3, 1)}));
