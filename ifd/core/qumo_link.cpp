@@ -285,10 +285,11 @@ bool ready_word(int ch) { return ifd_qumo_channel(ch).ready == 1; }
 // Header of a message to the helper.
 void put_head(uint8_t* m, int total, int dst, int cmd)
 {
-    put_be16(m, (uint16_t)(total - 2));
-    m[2] = QUMO_ID_DAEMON;
-    m[3] = (uint8_t)dst;
-    m[4] = (uint8_t)cmd;
+    QumoCmd_t* head = (QumoCmd_t*)m;
+    put_be16(head->length, (uint16_t)(total - 2));
+    head->srcid = QUMO_ID_DAEMON;
+    head->dstid = (uint8_t)dst;
+    head->cmd = (uint8_t)cmd;
 }
 
 int send_panel_msg(const uint8_t* pnlmsg, int cmd, const char* who)
@@ -591,25 +592,52 @@ int ifd_analyze_qumo_notify_command(int len, const uint8_t* msg, SOCK_SET* ss)
                    len);
         return -1;
     }
-    int src = msg[2], dst = msg[3], cmd = msg[4];
+    const QumoCmd_t* head = (const QumoCmd_t*)msg;
+    int src = head->srcid, dst = head->dstid;
     if (src < QUMO_ID_MAIN || src > QUMO_ID_PANEL || dst != QUMO_ID_DAEMON)
         Log_Output(3, kLinkModule, "ifd_analyze_qumo_notify_command: source [0x%02X], dest [0x%02X].",
                    src, dst);
-    int want = src == QUMO_ID_MAIN ? QUMO_CMD_MAINREADY
-               : (src >= QUMO_ID_PANEL_FIRST && src <= QUMO_ID_PANEL) ? QUMO_CMD_PANELREADY
-                                                                       : -1;
-    if (want < 0)
-        return 0;
-    if (cmd != want) {
-        Log_Output(3, kLinkModule, "ifd_analyze_qumo_notify_command: Illegal command [%d].", cmd);
+    if (src == QUMO_ID_MAIN)
+        return ifd_analyze_qummain_cmd(len, msg, ss);
+    if (src >= QUMO_ID_PANEL_FIRST && src <= QUMO_ID_PANEL)
+        return ifd_analyze_qumpanel_cmd(len, msg, ss);
+    return 0;
+}
+
+namespace {
+// A ready notice of command cmd for the process of record ch: its number (bytes 5-6) announced.
+int ready_notice(int len, const uint8_t* msg, SOCK_SET* ss, int cmd, const char* who,
+                 int (*notify)(long, SOCK_SET*))
+{
+    const QumoCmd_t* head = (const QumoCmd_t*)msg;
+    if (head->cmd != cmd) {
+        Log_Output(3, kLinkModule, "%s: Illegal command [%d].", who, head->cmd);
         return 0;
     }
     if (len < 5) {
-        Log_Output(3, kLinkModule, "ifd_analyze_qumo_notify_command: ready notice without number.");
+        Log_Output(3, kLinkModule, "%s: ready notice without number.", who);
         return 0;
     }
-    return process_ready(want == QUMO_CMD_MAINREADY ? QUMO_CH_MAIN : QUMO_CH_PANEL, be16(msg + 5),
-                         ss);
+    return notify(be16(msg + 5), ss);
+}
+}  // namespace
+
+int ifd_analyze_qummain_cmd(int len, const uint8_t* msg, SOCK_SET* ss)
+{
+    return ready_notice(len, msg, ss, QUMO_CMD_MAINREADY, "ifd_analyze_qummain_cmd",
+                        ifd_qummainreadynotify);
+}
+
+int ifd_analyze_qumpanel_cmd(int len, const uint8_t* msg, SOCK_SET* ss)
+{
+    return ready_notice(len, msg, ss, QUMO_CMD_PANELREADY, "ifd_analyze_qumpanel_cmd",
+                        ifd_qumpanelreadynotify);
+}
+
+int ifd_qummainreadynotify(long number, SOCK_SET* ss) { return process_ready(QUMO_CH_MAIN, number, ss); }
+int ifd_qumpanelreadynotify(long number, SOCK_SET* ss)
+{
+    return process_ready(QUMO_CH_PANEL, number, ss);
 }
 
 int ifd_process_qumo_intcmd(int len, const uint8_t* msg, SOCK_SET*)
@@ -618,7 +646,8 @@ int ifd_process_qumo_intcmd(int len, const uint8_t* msg, SOCK_SET*)
         Log_Output(3, kLinkModule, "ifd_process_qumo_intcmd: illegal packet, length [%d].", len);
         return -1;
     }
-    int src = msg[2], dst = msg[3];
+    const QumoCmd_t* head = (const QumoCmd_t*)msg;
+    int src = head->srcid, dst = head->dstid;
     if (src < QUMO_ID_MAIN || src > QUMO_ID_PANEL || dst != QUMO_ID_DAEMON_REQ)
         Log_Output(3, kLinkModule, "ifd_process_qumo_intcmd: source [0x%02X], dest [0x%02X].", src,
                    dst);
@@ -629,8 +658,9 @@ int ifd_process_qumo_intcmd(int len, const uint8_t* msg, SOCK_SET*)
 
 int ifd_analyze_qumo_intcmd_command(const uint8_t* msg)
 {
-    int len = be16(msg);
-    switch (msg[4]) {
+    const QumoCmd_t* head = (const QumoCmd_t*)msg;
+    int len = be16(head->length);
+    switch (head->cmd) {
     case QUMO_CMD_FWD_FILEXFER:
     case QUMO_CMD_FWD_OPERATE:
     case QUMO_CMD_FWD_VIAFTP:
@@ -638,7 +668,7 @@ int ifd_analyze_qumo_intcmd_command(const uint8_t* msg)
     case QUMO_CMD_SRAMOPE:
         return gQumoHooks.update_sramopedata();
     default:
-        Log_Output(3, kLinkModule, "ifd_analyze_qumo_intcmd_command: Illegal command [%d].", msg[4]);
+        Log_Output(3, kLinkModule, "ifd_analyze_qumo_intcmd_command: Illegal command [%d].", head->cmd);
         return 0;
     }
 }

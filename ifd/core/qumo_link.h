@@ -42,6 +42,17 @@ enum {
     QUMO_CMD_PNL_VIAFTP = 58,
     QUMO_CMD_FM_DATAPORT = 60,
 };
+// The head of every message on every channel; the data (count - 3 bytes) follows it.
+#pragma pack(push, 1)
+struct QumoCmd_t {
+    uint8_t length[2];  // big-endian: the bytes that follow this field
+    uint8_t srcid;
+    uint8_t dstid;
+    uint8_t cmd;
+};
+#pragma pack(pop)
+static_assert(sizeof(QumoCmd_t) == QUMO_HEAD_SIZE, "message head");
+
 // The channel records of the Common Area, in this order.
 enum { QUMO_CH_NOTIFY = 0, QUMO_CH_REQUEST = 1, QUMO_CH_MAIN = 2, QUMO_CH_PANEL = 3 };
 
@@ -148,6 +159,14 @@ int ifd_recv_qumo_notify_command(int fd, QumoAnalyser f, SOCK_SET* ss);
 int ifd_recv_qumo_intcmd_command(int fd, QumoAnalyser f, SOCK_SET* ss);
 int ifd_recv_qumo_indxcmd_command(int fd, QumoAnalyser f, SOCK_SET* ss);
 int ifd_analyze_qumo_notify_command(int len, const uint8_t* msg, SOCK_SET* ss);
+// The notices of the main process (source 0x40: command 6 only) and of the panel channels
+// (0x41-0x49: command 7 only); any other command is logged and ignored. 0.
+int ifd_analyze_qummain_cmd(int len, const uint8_t* msg, SOCK_SET* ss);
+int ifd_analyze_qumpanel_cmd(int len, const uint8_t* msg, SOCK_SET* ss);
+// A process announced its number: its FIFO opened for writing and its record made ready; the
+// main process, while the panel link is up, is then told the address and every link status. 0.
+int ifd_qummainreadynotify(long number, SOCK_SET* ss);
+int ifd_qumpanelreadynotify(long number, SOCK_SET* ss);
 int ifd_process_qumo_intcmd(int len, const uint8_t* msg, SOCK_SET* ss);
 int ifd_analyze_qumo_intcmd_command(const uint8_t* msg);
 // Queues a run of processor messages of the helper; 0, or -1 at the first bad one (those

@@ -190,6 +190,13 @@ TEST_F(QumoLink, SplitNoticeIsTakenOnceWholeAndWithoutPanelLinkSendsNothing)
     // Wrong command for the source: ignored.
     feedNotify(notice(QUMO_ID_MAIN, QUMO_CMD_PANELREADY, 303));
     EXPECT_EQ(ifd_qumo_channel(QUMO_CH_MAIN).number, 301);
+    helperFifo(304);
+    feedNotify(notice(QUMO_ID_PANEL, QUMO_CMD_MAINREADY, 304));
+    EXPECT_EQ(ifd_qumo_channel(QUMO_CH_PANEL).number, 302);
+    EXPECT_EQ(ifd_qumo_channel(QUMO_CH_MAIN).number, 301);
+    // A source that is neither process: nothing is announced.
+    feedNotify(notice(0x30, QUMO_CMD_MAINREADY, 304));
+    EXPECT_EQ(ifd_qumo_channel(QUMO_CH_MAIN).number, 301);
 }
 
 TEST_F(QumoLink, MainNoticeWithThePanelLinkUpSendsAddressAndStatuses)
