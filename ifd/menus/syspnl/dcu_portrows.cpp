@@ -55,12 +55,20 @@ CmdArg_t leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, 
     return rowtable_leaf(name, common, cmd1, enc, dec);
 }
 
+// A serial-port item, read from the panel at the initial read.
+CmdArg_t serial(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
+{
+    CmdArg_t r = leaf(name, common, cmd1, enc, dec);
+    r.initread_mask = 0x1;
+    return r;
+}
+
 // Ports 1 to 30 of one item, the port in num_arg2.
 const CmdArg_t* ports(uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
 {
     std::vector<CmdArg_t> rows;
     for (int n = 1; n <= 30; ++n)
-        rows.push_back(leaf(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), cmd1, enc, dec));
+        rows.push_back(serial(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), cmd1, enc, dec));
     return rowtable_finish(rows);
 }
 
@@ -85,10 +93,10 @@ const CmdArg_t* dcu(uint16_t shift)
         rowtable_level("SCU Select", 0, ports((uint16_t)(0x3002 + shift), scu, pnl_dec_byte_std)),
         rowtable_level("Name Set", 0, ports((uint16_t)(0x3001 + shift), name, dec_portname)),
         rowtable_level("DDR ZD9P", 0,
-                       portsWith({leaf("DDR Type", 0, (uint16_t)(0x3301 + shift), zd9p, pnl_dec_byte_std)})),
+                       portsWith({serial("DDR Type", 0, (uint16_t)(0x3301 + shift), zd9p, pnl_dec_byte_std)})),
         rowtable_level("DDR VDCP", 0,
-                       portsWith({leaf("DDR Type", 0, (uint16_t)(0x3401 + shift), vdcp, pnl_dec_byte_std),
-                                  leaf("Name Mode", 0, (uint16_t)(0x3403 + shift), mode, pnl_dec_byte_std)})),
+                       portsWith({serial("DDR Type", 0, (uint16_t)(0x3401 + shift), vdcp, pnl_dec_byte_std),
+                                  serial("Name Mode", 0, (uint16_t)(0x3403 + shift), mode, pnl_dec_byte_std)})),
     });
     return rowtable_finish({rowtable_level("Serial Port Assign", CW(CW_AID, 12), assign)});
 }

@@ -245,8 +245,8 @@ TEST_F(InitRead, AProcessorReadStartsWhenItsStatusReportsOpen)
     wake();
     EXPECT_EQ(gInitReadCount_qlx[0], -1) << "no open status, no read";
     procstatus_qlx[0] = 1;
-    for (int i = 0; i < 8 && gInitReadCount_qlx[0] != -2; ++i) wake();
-    EXPECT_EQ(gInitReadCount_qlx[0], -2) << "read to its end (a tree with no marked rows)";
+    for (int i = 0; i < 400 && gInitReadCount_qlx[0] != -2; ++i) wake();
+    EXPECT_EQ(gInitReadCount_qlx[0], -2) << "read to its end (the tree's rows marked for it)";
     bool datetime = false;
     for (const Req& r : gReqs)
         if (r.cmd1 == 72 && r.cmdid == CMD_PUT && r.num_arg1 == 1 && r.value.size() == 8)

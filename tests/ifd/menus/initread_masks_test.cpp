@@ -1,0 +1,111 @@
+// The rows the initial read takes: every row that names the hosts it is read from at the
+// initial read carries that mask in the real tree, and the tree walk of such a host reaches it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/initread.h"
+#include "core/parser.h"
+#include "core/tree.h"
+#include "ifd/menus/swr/swr_fixture.h"
+
+namespace {
+
+enum : uint16_t { kPanel = 0x1, kSwitchers = 0x6, kUnits = 0x78 };
+
+std::map<std::string, const CmdArg_t*> tree_rows()
+{
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+    std::map<std::string, const CmdArg_t*> rows;
+    for (const SwrLeaf& l : leaves) rows.emplace(l.path, l.row);
+    return rows;
+}
+
+TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
+{
+    const std::string fmt = "Engineering Setup@System@Format@";
+    const std::string user = "Engineering Setup@Switcher@Config@User1-8 Config@";
+    const std::string dcu1 = "Engineering Setup@DCU1@Serial Port Assign@";
+    const std::string dcu2 = "Engineering Setup@DCU2@Serial Port Assign@";
+    const struct {
+        std::string path;
+        uint16_t mask;
+    } cases[] = {
+        {fmt + "List", 0},
+        {fmt + "Video Format@PNL1", kPanel},
+        {fmt + "Video Format@PNL4", kPanel},
+        {fmt + "Video Format@SWR2", kSwitchers},
+        {fmt + "Video Format@FXU3", kUnits},
+        {fmt + "Reference@SWR1", kSwitchers},
+        {fmt + "Reference@FXU4", kUnits},
+        {fmt + "3D Mode@SWR2", kSwitchers},
+        {fmt + "3D Mode@FXU1", kUnits},
+        {fmt + "FC Format@SWR1", 0x1006},
+        {"Copy Swap@Format Converter@Format@SWR2", 0x1006},
+        {user + "User1", kSwitchers},
+        {user + "User8", kSwitchers},
+        {dcu1 + "Device Type Set@1", kPanel},
+        {dcu1 + "SCU Select@30", kPanel},
+        {dcu1 + "Name Set@7", kPanel},
+        {dcu1 + "DDR ZD9P@3@DDR Type", kPanel},
+        {dcu2 + "DDR VDCP@30@Name Mode", kPanel},
+        {dcu2 + "DDR VDCP@1@DDR Type", kPanel},
+    };
+    const std::map<std::string, const CmdArg_t*> rows = tree_rows();
+    for (const auto& c : cases) {
+        auto it = rows.find(c.path);
+        ASSERT_NE(it, rows.end()) << c.path;
+        EXPECT_EQ(it->second->initread_mask, c.mask) << c.path;
+    }
+    // Every serial-port row of both units, whatever its port.
+    int serial = 0;
+    for (const auto& r : rows)
+        if (r.first.rfind(dcu1, 0) == 0 || r.first.rfind(dcu2, 0) == 0) {
+            EXPECT_EQ(r.second->initread_mask, kPanel) << r.first;
+            ++serial;
+        }
+    EXPECT_EQ(serial, 2 * 30 * 6);
+}
+
+// The walk of each host, from the root of the tree, reaches the rows marked for it (and only
+// rows marked for it).
+TEST(InitReadMasks, TheWalkOfAHostReadsItsRows)
+{
+    const std::map<std::string, const CmdArg_t*> rows = tree_rows();
+    const struct {
+        int hostbit;
+        std::vector<std::string> reached;
+    } cases[] = {
+        {kPanel,
+         {"Engineering Setup@System@Format@Video Format@PNL2",
+          "Engineering Setup@DCU2@Serial Port Assign@Name Set@12"}},
+        {0x2,
+         {"Engineering Setup@System@Format@Reference@SWR1",
+          "Engineering Setup@Switcher@Config@User1-8 Config@User5"}},
+        {0x4, {"Engineering Setup@Switcher@Config@User1-8 Config@User8"}},
+        {0x20, {"Engineering Setup@System@Format@3D Mode@FXU3"}},
+    };
+    for (const auto& c : cases) {
+        std::set<const CmdArg_t*> walked;
+        InitReadWalk* w = initread_walk_new(Topmenu_tbl());
+        ClientReqData_t req;
+        for (int guard = 0; guard < 200000; ++guard) {
+            const CmdArg_t* r = arg_table_search(w, c.hostbit, &req);
+            if (!r) break;
+            EXPECT_TRUE(r->initread_mask & c.hostbit) << r->name;
+            walked.insert(r);
+        }
+        initread_walk_free(w);
+        for (const std::string& p : c.reached) {
+            auto it = rows.find(p);
+            ASSERT_NE(it, rows.end()) << p;
+            EXPECT_TRUE(walked.count(it->second)) << c.hostbit << " " << p;
+        }
+    }
+}
+
+}  // namespace
