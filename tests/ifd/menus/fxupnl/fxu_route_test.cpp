@@ -344,3 +344,29 @@ TEST_F(FxuRoute, CopyWithoutASelectedChannelIsLoggedOnceAPath)
     EXPECT_EQ(count(said), 2);
     inifile_set_defaults(&InitInfo);
 }
+
+// A channel change of either kind assigns the knobs anew, at the channels now selected.
+TEST_F(FxuRoute, AChannelChangeAssignsTheKnobsAnew)
+{
+    memset(&Knobdmb, 0, sizeof Knobdmb);
+    auto panel = [] {
+        std::vector<Bytes> out;
+        for (SendQueueNode* n = Panelsendqueue.head; n; n = n->next) {
+            const uint8_t* d = (const uint8_t*)n->data;
+            out.emplace_back(d, d + n->length);
+        }
+        remove_all_panel_sendqueue();
+        return out;
+    };
+    ASSERT_EQ(process_client_command((std::string("assign Knob2#") + kBorderPath + "@Top#").c_str(), 0), 0);
+    queued();
+    std::vector<Bytes> first = panel();
+    ASSERT_EQ(first.size(), 1u);
+    selected(0x00008124);
+    std::vector<Bytes> again = panel();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_NE(again[0], first[0]) << "unit 1's message is at channel 3 now";
+    reference(0x00000001);
+    EXPECT_EQ(panel(), again);
+    memset(&Knobdmb, 0, sizeof Knobdmb);
+}
