@@ -18,7 +18,12 @@ namespace {
 
 class FrameTest : public PageObjectTest {
 protected:
-    void SetUp() override { install(framepages::rows()); }
+    void SetUp() override
+    {
+        // No device in error and no popup: the title leads to the menu's top page.
+        GL_ErrorPopup_On = GL_ErrorExist = 0;
+        install(framepages::rows());
+    }
     void TearDown() override
     {
         GL_ErrorPopup_On = GL_ErrorExist = 0;

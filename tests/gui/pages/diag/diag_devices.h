@@ -18,7 +18,8 @@ struct SavedDevices {
     int pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
     int pnlMax = SYS_PnlMax, myPnlNumber = SYS_MyPnl;
     int swrMax = SYS_SwrMax, fxuMax = SYS_FxuMax, mySwrMax = SYS_MySwrMax, myFxuMax = SYS_MyFxuMax,
-        myPnlMax = SYS_MyPnlMax, refSwr = SYS_RefSwrType, refPnl = SYS_RefPnlType, popup = GL_ErrorPopup, popupOn = GL_ErrorPopup_On;
+        myPnlMax = SYS_MyPnlMax, refSwr = SYS_RefSwrType, refPnl = SYS_RefPnlType, popup = GL_ErrorPopup, popupOn = GL_ErrorPopup_On,
+        errorExist = GL_ErrorExist;
     SavedDevices()
     {
         std::copy(DEV_Swr, DEV_Swr + DEV_MAX, swr.get());
@@ -45,6 +46,7 @@ struct SavedDevices {
         SYS_PnlMax = pnlMax, SYS_MyPnl = myPnlNumber;
         SYS_SwrMax = swrMax, SYS_FxuMax = fxuMax, SYS_MySwrMax = mySwrMax, SYS_MyFxuMax = myFxuMax;
         SYS_MyPnlMax = myPnlMax, SYS_RefSwrType = refSwr, SYS_RefPnlType = refPnl, GL_ErrorPopup = popup, GL_ErrorPopup_On = popupOn;
+        GL_ErrorExist = errorExist;  // the count of the devices given back, not of the test's
     }
 };
 
