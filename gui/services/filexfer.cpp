@@ -287,9 +287,13 @@ void findStatus(FileRequest* req, const char* rest)
         SendMessage(LMSG_FILESTATUS, req->kind, req->label, (MsgArg)path.c_str(), (MsgArg)date);
         return;
     }
+    // The end line: "OK", or the helper's answer when the find could not run ("NG([Error] Dir
+    // Operation)" for a folder that is not there). A find's end carries that answer, so that
+    // the page can tell an empty folder from one it could not read.
+    const bool failed = req->kind == FREQ_FIND && strncmp(rest, "NG(", 3) == 0;
     if (req->callback)
         req->callback(int(req->label), req->argument, nullptr, nullptr);
-    SendMessage(LMSG_FINDSTATUS, req->kind, req->label, 0, 0);
+    SendMessage(LMSG_FINDSTATUS, req->kind, req->label, (MsgArg)(failed ? rest : nullptr), 0);
     if (queue_holds(req))
         queue_remove(req);
 }

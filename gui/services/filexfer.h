@@ -131,7 +131,8 @@ int File_ExecFmPut(const char* local, const char* swrFile, FileCallback cb, int 
 int File_ExecFmGet(const char* swrFile, const char* local, FileCallback cb, int arg);
 int File_ExecFmCtrlGet(const char* swrFile, const char* local, FileCallback cb, int arg);
 // Entries: callback (label, arg, path, "Dec.15.2026 09:32") and LMSG_FILESTATUS; the end:
-// callback (label, arg, null, null) and LMSG_FINDSTATUS.
+// callback (label, arg, null, null) and LMSG_FINDSTATUS (kind, label, answer, 0), the answer
+// the helper's "NG(...)" when the find failed, else null.
 int File_ExecFind(const char* dir, const char* pattern, FileCallback cb, int arg);
 int File_ExecFind2(const char* dir, int number, const char* pattern, FileCallback cb, int arg);
 int File_ExecListDir(const char* dir, FileCallback cb, int arg);

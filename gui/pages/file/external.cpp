@@ -48,6 +48,12 @@ char XportDevStrB[16] = "Memory\nCard", XportDirB[16] = "/(root)", XportDirB_MC[
      XportDirB_Net[16] = "/(root)";
 XportFileList XportFiles = {nullptr, 0, 0, 2, 4};
 int XportFind_ExecID = 0, XportFind_ExecID2 = 0, XportFinedEndCounter = 0;
+namespace {
+// The right list's finds of one refill that failed have been told (both finds of a missing
+// folder fail alike: one message).
+bool gFindFailTold = false;
+char gFindDir[XFER_PATH] = "";
+}  // namespace
 int XportType_PaneID = 0, XportImport_PaneID = 0;
 const PaneItem XportTypeItems[XPORT_TYPES + 1] = {
     {1, "FrameMem\n(.TIF)", 0}, {2, "FrameMem\n(.BMP)", 0}, {3, "FrameMem\n(.TGA)", 0}, {4, "FrameMem\n(.PNG)", 0},
@@ -692,8 +698,10 @@ int xport_dir(char* out, int size)
 int xport_listB_init()
 {
     XportFind_ExecID = XportFind_ExecID2 = 0;
+    gFindFailTold = false;
     char dir[XFER_PATH];
     if (xport_dir(dir, sizeof dir) == 0) {
+        snprintf(gFindDir, sizeof gFindDir, "%s", dir + strlen("MYHOST:"));
         char pattern[16], sub[20];
         snprintf(pattern, sizeof pattern, "*.%s", XportExt[XportType]);
         snprintf(sub, sizeof sub, "*.%s.SUB", XportExt[XportType]);
@@ -718,6 +726,21 @@ int xport_find_end_tly()
         XportFiles.sel = std::max(0, std::min(XportFiles.sel, XportFiles.max - 1));
         showCurrent(&XportFiles);
     }
+    return 0;
+}
+
+// A find of the right list that the helper could not run (its folder is not there): the list
+// stays empty, and the folder and the helper's answer are shown once, as a transfer's failed
+// file would be.
+int xport_find_failed(const char* answer)
+{
+    if (!answer || gFindFailTold)
+        return -1;
+    gFindFailTold = true;
+    char text[XFER_PATH + 64];
+    snprintf(text, sizeof text, "%s: %s", gFindDir, answer);
+    Log_Output(2, LOG_MODULE, "find failed: %s", text);
+    PaneMessage_Create("External File", 2, text);
     return 0;
 }
 
@@ -999,8 +1022,10 @@ int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             xport_find_tly((const char*)cx, (const char*)dx);
         break;
     case LMSG_FINDSTATUS:
-        if (ax == FREQ_FIND && ours(bx))
+        if (ax == FREQ_FIND && ours(bx)) {
             xport_find_end_tly();
+            xport_find_failed((const char*)cx);
+        }
         break;
     default: break;
     }
@@ -1030,6 +1055,8 @@ int Xport_Reset()
         qlx_strncpy(d, kRoot, 16);
     XportFiles.sel = 0;
     XportFind_ExecID = XportFind_ExecID2 = XportFinedEndCounter = 0;
+    gFindFailTold = false;
+    gFindDir[0] = 0;
     XportType_PaneID = XportImport_PaneID = FolA_PaneID = 0;
     RefusedImports.clear();
     return 0;

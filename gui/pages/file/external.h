@@ -107,6 +107,9 @@ int xport_get_dirlist_net_result(int label, int arg, const char* path, const cha
 int xport_listB_init();
 int xport_find_tly(const char* path, const char* date);
 int xport_find_end_tly();
+// A failed find of the right list (answer "NG(...)", null none): one message a refill. 0; -1
+// for no answer or one already told.
+int xport_find_failed(const char* answer);
 int xport_file_removeall();
 int xport_listB_sel(int row);
 int xport_knobB_sel(int value);

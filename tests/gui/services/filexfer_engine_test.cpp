@@ -142,6 +142,7 @@ TEST_F(FileTest, FindGivesEntriesWithTheirDateThenEnds)
     EXPECT_TRUE(calls()[1].nullText);
     ASSERT_EQ(msgsOf(LMSG_FINDSTATUS).size(), 1u);
     EXPECT_EQ(msgsOf(LMSG_FINDSTATUS)[0].kind, FREQ_FIND);
+    EXPECT_EQ(msgsOf(LMSG_FINDSTATUS)[0].text, "") << "a find that ran carries no answer";
     EXPECT_EQ(File_QueueCount(), 0);
 
     // FindZFM: seven fields are one entry, split in place; anything shorter ends it.
@@ -158,6 +159,18 @@ TEST_F(FileTest, FindGivesEntriesWithTheirDateThenEnds)
     reply("File@Access@Remove", "Lx,79");
     reply("File@Access@Status", "79,OK");
     EXPECT_EQ(calls().size(), 4u);
+
+    // A find the helper could not run ends as well, and its end carries the helper's answer.
+    const int missing = File_ExecFind2("MYHOST:/mnt/usb/gone/", 1, "*.TIF", recordCall, 0);
+    take();
+    reply("File@Access@Find2", "L" + std::to_string(missing) + ",80");
+    reply("File@Access@Status", "80,NG([Error] Dir Operation)");
+    ASSERT_EQ(msgsOf(LMSG_FINDSTATUS).size(), 2u);
+    EXPECT_EQ(msgsOf(LMSG_FINDSTATUS)[1].label, missing);
+    EXPECT_EQ(msgsOf(LMSG_FINDSTATUS)[1].text, "NG([Error] Dir Operation)");
+    EXPECT_TRUE(calls().back().nullText);
+    EXPECT_EQ(File_QueueCount(), 0);
+
 }
 
 // 20 stills from a switcher to the card: 8 Gets to staging files, each followed by the copy to

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/pages/file/fm_file_fixture.h"
+#include "draw/pane_internal.h"
 #include "pages/file/external.h"
 #include "support/screenshot.h"
 
@@ -73,6 +74,38 @@ TEST_F(ExternalFileShots, PageUnderEachTypeMatchesItsReference)
         const std::string ref = std::string("gui/pages/file/data/") + shots[t] + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
+}
+
+// The card's folder is gone: each find of the right list is answered with the helper's
+// failure. The page stays whole with an empty right list and names the failure.
+TEST_F(ExternalFileShots, MissingCardFolderLeavesTheListEmptyAndSaysWhy)
+{
+    Net_TestReset();
+    enter(0x71620000);
+    const std::vector<std::string> finds = wfix::queued("@Find2#L");
+    ASSERT_EQ(finds.size(), 2u);
+    const int queued = File_QueueCount();
+    int job = 90;
+    for (const std::string& f : finds) {
+        const std::string path = f.substr(4, f.find('#') - 4), label = f.substr(f.find('#') + 1);
+        tally(path.c_str(), (label.substr(0, label.find(',')) + "," + std::to_string(++job)).c_str());
+        tally("File@Access@Status", (std::to_string(job) + ",NG([Error] Dir Operation)").c_str());
+    }
+    EXPECT_EQ(File_QueueCount(), queued - 2) << "both finds ended";
+    EXPECT_EQ(XportFinedEndCounter, 2);
+    EXPECT_EQ(XportFiles.max, 0);
+    // One message for the two finds: the folder and the helper's answer.
+    const int pane = Pane_GetActiveID();
+    int kind = 0, percent = 0;
+    const char *title = nullptr, *text = nullptr;
+    ASSERT_TRUE(Pane_Describe(pane, &kind, &title, &text, &percent));
+    EXPECT_EQ(kind, PANE_MESSAGE);
+    EXPECT_STREQ(title, "External File");
+    EXPECT_STREQ(text, "/mnt/usb/usb1/: NG([Error] Dir Operation)");
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/file/data/extfile_nofolder.png", 0, 0, 800, 600, kWrite), 0);
+    Pane_Quit(pane);
+    EXPECT_EQ(Pane_GetActiveID(), 0);
 }
 
 }  // namespace
