@@ -10,7 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/device.h"
 #include "base/files.h"
@@ -38,6 +40,47 @@ namespace {
 enum { LOG_MODULE = 20 };
 
 PageId gXferPage = 0;  // the page whose lists the running transfer list came from
+
+// The destination row of each node of the list being built or running, in list order: the
+// files of one register (its regions, its version files) share the row, so that a register
+// that was only partly transferred can be told whole in the error list.
+struct NodeRow {
+    std::string source, destination;
+    int row;
+};
+std::vector<NodeRow> gNodeRows;
+
+void tagNewNodes(int row)
+{
+    size_t i = 0;
+    for (const XferNode* n = FileXferList; n; n = n->next, i++)
+        if (i >= gNodeRows.size())
+            gNodeRows.push_back({n->source, n->destination, row});
+}
+
+int rowOf(const XferNode* n)
+{
+    for (const NodeRow& r : gNodeRows)
+        if (r.source == n->source && r.destination == n->destination)
+            return r.row;
+    return -1;
+}
+
+// After a failed file of a register, the register's files that did arrive: the operator
+// reads that the register stands only in part where it went, and which file is missing.
+void listTransferredPart(const XferNode* failed, std::vector<int>* told)
+{
+    const int row = rowOf(failed);
+    if (row < 0 || std::find(told->begin(), told->end(), row) != told->end())
+        return;
+    told->push_back(row);
+    for (const XferNode* n = FileXferList; n; n = n->next)
+        if (n != failed && n->state == XFER_OK && rowOf(n) == row) {
+            Err_Add("%s", n->result);
+            Log_Output(9, LOG_MODULE, "register row %d transferred in part: %s -> %s: %s", row, n->source,
+                       n->destination, n->result);
+        }
+}
 
 struct XSide {
     FileListRow* rows;
@@ -157,6 +200,7 @@ int transfer(int fromN, int toN, FileCallback result, bool mm = false)
         return -1;  // the engine still owns the previous list
     if (fileDevice(to.dev))
         cleanDestination(from, to, name);
+    gNodeRows.clear();
 
     int skipped = 0;
     for (int i = 0; i < ListNum; i++) {
@@ -181,6 +225,7 @@ int transfer(int fromN, int toN, FileCallback result, bool mm = false)
                 continue;
             if (!mm && from.dev == FDEV_REGISTER && RegionGrp == 0)
                 addVersionFiles(source, destination);
+            tagNewNodes(dst);
         }
     }
     if (skipped)
@@ -332,11 +377,13 @@ int register_existdata(int row, int side, const char* name)
 int xferlist_result_display()
 {
     Err_Clear();
+    std::vector<int> told;
     for (const XferNode* n = FileXferList; n; n = n->next) {
         if (n->state == XFER_NG) {
             Err_Add("%s", n->result);
             // The list names the file and the answer; the log keeps both ends of the transfer.
             Log_Output(9, LOG_MODULE, "transfer failed: %s -> %s: %s", n->source, n->destination, n->result);
+            listTransferredPart(n, &told);
             AutoLoad = AutoSave = 0;
             // What a failed transfer left under the destination's name on this panel is no
             // register's file: a list would take it for a good one.
@@ -365,6 +412,7 @@ int xferlist_result_display()
             }
         }
     }
+    gNodeRows.clear();
     int listed = 0;
     if (Err_GetMax() > 0) {
         GL_CreatePage = 0x99000000;

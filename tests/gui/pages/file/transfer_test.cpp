@@ -204,6 +204,45 @@ TEST_F(Transfers, SetupSaveCarriesTheVersionFiles)
         << copies[0];
 }
 
+// A register saved as two files (its M/E-1 and M/E-2 regions): when one file fails, the error
+// list names it with its answer and then the register's file that did arrive, so the operator
+// reads that register 5 stands only in part on the disk; a register wholly failed or wholly
+// saved lists no arrived part.
+TEST_F(Transfers, AHalfSavedRegisterIsListedWithTheFileThatArrived)
+{
+    const char* const kMe1 = "ME1_005.SKF: OK";
+    const char* const kMe2Ng = "ME2_005.SKF: NG([Error] Destination File Write)";
+    const char* const kMe1Ng = "ME1_005.SKF: NG([Error] Destination File Write)";
+    struct Case {
+        int state1, state2;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {XFER_OK, XFER_NG, {kMe2Ng, kMe1}},
+        {XFER_NG, XFER_NG, {kMe1Ng, kMe2Ng}},
+        {XFER_OK, XFER_OK, {}},
+    };
+    select(28, {257, 258});
+    for (const Case& c : cases) {
+        effectSlot();
+        btn(FILE_CMD "L to R");
+        ASSERT_EQ(pairs().size(), 2u);
+        XferNode* n1 = FileXferList;
+        XferNode* n2 = n1->next;
+        n1->state = c.state1;
+        snprintf(n1->result, sizeof n1->result, "%s", c.state1 == XFER_OK ? kMe1 : kMe1Ng);
+        n2->state = c.state2;
+        snprintf(n2->result, sizeof n2->result, "%s", c.state2 == XFER_OK ? "ME2_005.SKF: OK" : kMe2Ng);
+        dual_a2b_result(1, 0, nullptr, nullptr);
+        std::vector<std::string> listed;
+        for (int i = 0; i < Err_GetMax(); i++)
+            listed.push_back(Err_GetText(i));
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(GL_CreatePage, c.listed.empty() ? kEffect : 0x99000000u);
+        reset();  // the engine gives the list back
+        GL_CreatePage = 0;
+    }
+}
+
 // The evaluation of a finished list: failures listed, the GUI set-up load announced.
 TEST_F(Transfers, ResultsOfAFinishedList)
 {
