@@ -3,6 +3,8 @@
 // switcher 1 filed into the chosen folder with the work folder gone afterwards, the still comes
 // back as a picture under another name, and a picture whose name holds a comma is refused with
 // nothing of it reaching the helper.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -158,6 +160,22 @@ TEST_F(Kw4ExtFile, ImportFilesTheStillExportBringsItBackAndACommaNameIsRefused)
     EXPECT_EQ(Err_GetMax(), 0);
     // The right list was filled again and shows the new picture.
     ASSERT_TRUE(pump([&] { return row("TOWN.TIF") >= 0; })) << sentText();
+}
+
+// The card's folder is absent: both finds of the right list fail in the helper. The page is
+// drawn whole with an empty right list and tells the operator why.
+TEST_F(Kw4ExtFile, AnAbsentCardFolderLeavesAnEmptyListAndAMessage)
+{
+    for (const char* f : {"/mnt/usb/usb1/CITY.TIF", "/mnt/usb/usb1/a,b.TIF"})
+        h_.root().remove(f);
+    ASSERT_EQ(rmdir(h_.root().at("/mnt/usb/usb1").c_str()), 0);
+    ASSERT_EQ(CreatePage(win_field_page_id("7162")), 0);
+    h_.pass();
+    ASSERT_TRUE(pump([] { return XportFinedEndCounter >= 2; })) << sentText() << log();
+    h_.pass(5);
+    EXPECT_EQ(XportFiles.max, 0);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        SDL_SaveBMP(Screen, (std::string(dir) + "/extfile_nofolder_road.bmp").c_str());
 }
 
 }  // namespace
