@@ -36,7 +36,7 @@ int DevC_PaneID = 0, DirC_PaneID = 0;
 // ---------------------------------------------------------------- widgets
 
 #define SINGLE_COLS LS_COLS("No", "Name", "Date/Time", "", "", "", "", "", "", "", "")
-#define SINGLE_WIDTHS LS_COLS(36, 96, 124, 38, 38, 38, 38, 38, 38, 38, 38)
+#define SINGLE_WIDTHS LS_COLS(36, 94, 124, 37, 37, 37, 37, 37, 37, 37, 37)
 ListDef ls_file_single[] = {
     LS_ROW(1, 11, 12, 100, 150, SINGLE_COLS, SINGLE_WIDTHS, LS_COLS(1, 1, 1, 999), 0, 0, 1, 150, 432, 1),
     LS_END,
