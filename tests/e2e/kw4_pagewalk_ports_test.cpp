@@ -1,0 +1,280 @@
+// Every page of kw4's page table on the default installation (procsim playing
+// tools/demo/full.script, the daemon with the demo's settings), kw4 in this process: each page
+// created once, each of its live buttons touched and each of its knobs turned one detent. Every
+// line kw4 wrote reached the real daemon; a line the daemon refused fails the walk unless it is
+// on kKnownRefusals, with the reason the daemon has no row for it.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/page.h"
+#include "app/startup.h"
+#include "base/cmdtext.h"
+#include "base/message.h"
+#include "base/ini.h"
+#include "base/netlink.h"
+#include "draw/pane.h"
+#include "draw/window.h"
+#include "e2e/road_fixture.h"
+#include "support/kw4harness.h"
+#include "support/procs.h"
+#include "widgets/bt.h"
+#include "widgets/nb.h"
+
+using namespace road;
+
+namespace {
+
+// Refused lines the walk accepts: a line the pattern on the left finds. Each has its reason.
+const char kNoRow[] = "no row of the daemon serves it";
+const char kSetUp[] = "set-up pages not built yet";
+// Refused today by the row or the tree; the row that should serve them is still to be traced.
+const char kOpen[] = "refused by the daemon, its serving row not yet traced";
+const struct {
+    const char* path;
+    const char* reason;
+} kKnownRefusals[] = {
+    {"^put Info@Menu Macro@Run#", kNoRow},
+    {" PGM/PST@Misc@Transition@FTB@Transition Rate", kNoRow},
+    {" Misc@Enable@Port Enable@(FXU Override|On Air Protect|System Manager)", kNoRow},
+    {" Misc@Enable@(Plug-In Editor|Side Flags)@", kNoRow},
+    {" Misc@Safe Title@[0-9]+@Safe Title", kNoRow},
+    // The switcher's rows have modifier levels 0 to 4; the pages use items up to 9.
+    {"@FXU Wipe@PatternModifier@1@[0-9]+@[5-9](#|$)", kNoRow},
+    {"^[a-z]+ ([0-9]+@)?Engineering Setup@", kSetUp},
+    {" Router@Router Control@Level(#|$)", kOpen},
+    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?Priority[0-9]#Ch[0-9]$", kOpen},
+    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?(Depth@Soft[0-9]?|Mix@Mix[0-9]?)#", kOpen},
+    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Shadow@Ch[0-9] Shadow Source@Flat Color@(Saturation|Luminance|Hue)#", kOpen},
+    {"^[a-z]+ (Knob[0-9]+#)?(M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@(Position@Center|Size@Size)(#|$)",
+     kOpen},
+    {"^read Aux/Mon@Aux Bus@[0-9]+@Unity$", kOpen},
+    {"^add (M/E-[0-9]|PGM/PST)@Misc@Video Process@(Utility[0-9]|Bkgd-A|Bkgd-B)@Unity$", kOpen},
+    {"^add PGM/PST@DSK[0-9]@Video Process@Unity$", kOpen},
+    {"^(add|put) PGM/PST@DSK[0-9]@(Type@(Key Position|Clean Mode)@(Key Wipe Pattern|Wipe Pattern|Chroma)|Main Mask@Mask "
+     "Source@Pattern@Pattern|Edge@Matte Adjust@Edge Matte@Mix Color@Pattern)(#|$)",
+     kOpen},
+    {"^put FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@[A-Za-z ]+(@Form H)?#", kOpen},
+    {" FXU@Input/Output@Process@Key Field/Frame Mode(#|$)", kOpen},
+    {"^add FXU@(Status@[0-9]D Param@Local@Skew@Z|Non Linear/Corner Pin@Corner Pinning@Reset Corner|Edge@Beveled Edge@Color "
+     "Adjust)$",
+     kOpen},
+    {"^add Macro@Reg@On Line Edit@(Recall|Macro Edit Mode)$", kOpen},
+    {"^add Key Frame@Time Line@Scroll$", kOpen},
+    {"^add Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@(Video Process@Unity|Freeze@Off)"
+     "@PROC[0-9]+)$",
+     kOpen},
+    {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP[0-9] Auto Correct$", kOpen},
+};
+
+const char* knownReason(const std::string& line)
+{
+    for (const auto& k : kKnownRefusals)
+        if (std::regex_search(line, std::regex(k.path)))
+            return k.reason;
+    return nullptr;
+}
+
+// The client line of each refusal in the daemon's log ("..., line [<line>]").
+std::set<std::string> refusals(const std::string& log)
+{
+    std::set<std::string> out;
+    std::istringstream in(log);
+    for (std::string l; std::getline(in, l);) {
+        if (l.find("process_client_command:") == std::string::npos)
+            continue;
+        const size_t a = l.find(", line [");
+        const size_t b = l.rfind(']');
+        if (a != std::string::npos && b != std::string::npos && b > a + 8)
+            out.insert(l.substr(a + 8, b - a - 8));
+    }
+    return out;
+}
+
+bool touchable(const ButtonRecord& b)
+{
+    return b.id > 0 && b.enable == BTE_ENABLED && b.type != BTT_JUMP && b.type != BTT_TAB;
+}
+
+class Kw4PageWalk : public ::testing::Test {
+protected:
+    Kw4PageWalk()
+        : h_(Kw4Harness::defaultIni() + ReadFile(PANEL_SOURCE_DIR "/tools/demo/full.kw4.ini"))
+    {
+    }
+    void SetUp() override
+    {
+        TestRoot& root = h_.root();
+        // The demo's daemon settings without the processors' initial read: its traffic would
+        // only slow the walk down.
+        std::string ini = ReadFile(PANEL_SOURCE_DIR "/tools/demo/Tessind.ini");
+        const size_t at = ini.find("\nInitialRead=1");
+        ASSERT_NE(at, std::string::npos);
+        ini[at + 13] = '0';
+        root.write("/usr/local/lib/Tessind/Tessind.ini", ini);
+        // The installation's lines through procsim's control link: its store is filled before
+        // the daemon starts, the rest is played once the daemon's links are up.
+        std::vector<std::string> lines;
+        std::ifstream script(PANEL_SOURCE_DIR "/tools/demo/full.script");
+        for (std::string l; std::getline(script, l);)
+            if (l.find_first_not_of(" \t") != std::string::npos && l[l.find_first_not_of(" \t")] != '#')
+                lines.push_back(l);
+        ASSERT_FALSE(lines.empty());
+        sim_ = Process(root.path(), "procsim", {});
+        ASSERT_TRUE(ctl_.open());
+        size_t i = 0;
+        for (; i < lines.size() && lines[i].rfind("wait", 0) != 0; ++i)
+            ASSERT_EQ(ctl_.send(lines[i], "\n").compare(0, 2, "ok"), 0) << lines[i];
+        tessind_ = Process(root.path(), "Tessind", {"127.0.0.1"});
+        for (; i < lines.size(); ++i)
+            ASSERT_EQ(ctl_.send(lines[i], "\n", 32000).compare(0, 2, "ok"), 0)
+                << lines[i] << "\nprocsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
+
+        h_.start();
+        strcpy(saved_, GL_ServerAddress);
+        strcpy(GL_ServerAddress, "127.0.0.1");
+        Net_TestReset();
+        Net_TestSetWriter(recordingWriter);
+        sentText().clear();
+        // kw4's own start-up: its staged reads of the daemon, up to the first page.
+        ASSERT_TRUE(pump([] { return GL_InitProgress == 0 && SockFD1 > 0 && SockFD2 > 0; }, 30000))
+            << "kw4 did not start on the daemon: progress " << GL_InitProgress << ", links " << SockFD1 << " "
+            << SockFD2 << "\n" << tessind_.output();
+        h_.pass(20, 10);
+    }
+    void TearDown() override
+    {
+        CreatePage(0x00110000);
+        Net_TestReset();
+        if (saved_[0])
+            strcpy(GL_ServerAddress, saved_);
+        tessind_.stop();
+        sim_.stop();
+    }
+    bool pump(const std::function<bool()>& cond, int ms)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            for (int n = 0; n < 5; ++n)
+                h_.pass();
+            if (cond())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cond();
+    }
+    // Windows and panes a touch opened are closed; the page is shown again when a touch left it.
+    void backTo(PageId id)
+    {
+        for (int n = 0; n < 4 && GetWindow(); ++n) {
+            CloseWindow();
+            h_.pass();
+        }
+        while (int p = Pane_GetActiveID())
+            Pane_Quit(p);
+        if (GL_NowPage != id) {
+            CreatePage(id);
+            h_.pass(2);
+        }
+    }
+    void tap(const ButtonRecord& b)
+    {
+        const int x = (b.x1 + b.x2) / 2, y = (b.y1 + b.y2) / 2;
+        Kw4Harness::mouseDown(x, y);
+        h_.pass(14, 10);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(14, 10);
+    }
+
+    Kw4Harness h_;
+    Process sim_, tessind_;
+    SimControl ctl_;
+    char saved_[sizeof GL_ServerAddress] = "";
+};
+
+TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
+{
+    const auto started = std::chrono::steady_clock::now();
+    std::map<std::string, std::string> where;  // a line's first page, for the report
+    int pages = 0, touches = 0, turns = 0;
+    size_t seen = 0;
+    auto note = [&](PageId id) {
+        char at[16];
+        snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
+        std::istringstream in(sentText().substr(seen));
+        for (std::string l; std::getline(in, l);)
+            where.emplace(l, at);
+        seen = sentText().size();
+    };
+    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
+        const PageId id = r->id;
+        backTo(0x00110000);
+        if (CreatePage(id) != 0 || GL_NowPage != id)
+            continue;  // a row the page lookup sends elsewhere (by model or installation)
+        ++pages;
+        h_.pass(3);
+        std::vector<int> ids;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (touchable(Button[i]))
+                ids.push_back(Button[i].id);
+        for (int bid : ids) {
+            backTo(id);
+            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                if (Button[i].id == bid && touchable(Button[i])) {
+                    tap(Button[i]);
+                    ++touches;
+                    break;
+                }
+        }
+        backTo(id);
+        std::vector<int> knobs;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            knobs.push_back(Knob[i].id);
+        for (int kid : knobs) {
+            backTo(id);
+            for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
+                KnobRecord& k = Knob[i];
+                if (k.id != kid)
+                    continue;
+                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
+                    SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
+                else
+                    NB_SendValue2(k.id, k.value + (k.knob_scale ? 1 / k.knob_scale : 1));
+                h_.pass(3);
+                ++turns;
+                break;
+            }
+        }
+        note(id);
+        // The daemon keeps up: kw4's link is read and written in real time.
+        pump([] { return false; }, 5);
+    }
+    backTo(0x00110000);
+    pump([] { return false; }, 2000);
+    const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
+    std::string unexpected;
+    for (const std::string& line : refusals(log)) {
+        const char* why = knownReason(line);
+        const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
+        if (why)
+            std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
+        else
+            unexpected += "  " + text + "\n";
+    }
+    const auto secs =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
+    std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
+    EXPECT_GT(pages, 100);
+    EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
+}
+
+}  // namespace
