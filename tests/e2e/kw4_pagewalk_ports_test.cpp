@@ -59,8 +59,8 @@ const struct {
      kOpen},
     {"^read Aux/Mon@Aux Bus@[0-9]+@Unity$", kOpen},
     {"^add (M/E-[0-9]|PGM/PST)@Misc@Video Process@(Utility[0-9]|Bkgd-A|Bkgd-B)@Unity$", kOpen},
-    {"^add PGM/PST@DSK[0-9]@Video Process@Unity$", kOpen},
-    {"^(add|put) PGM/PST@DSK[0-9]@(Type@(Key Position|Clean Mode)@(Key Wipe Pattern|Wipe Pattern|Chroma)|Main Mask@Mask "
+    {"^add (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Video Process@Unity$", kOpen},
+    {"^(add|put) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@(Type@(Key Position|Clean Mode)@(Key Wipe Pattern|Wipe Pattern|Chroma)|Main Mask@Mask "
      "Source@Pattern@Pattern|Edge@Matte Adjust@Edge Matte@Mix Color@Pattern)(#|$)",
      kOpen},
     {"^put FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@[A-Za-z ]+(@Form H)?#", kOpen},
@@ -68,7 +68,7 @@ const struct {
     {"^add FXU@(Status@[0-9]D Param@Local@Skew@Z|Non Linear/Corner Pin@Corner Pinning@Reset Corner|Edge@Beveled Edge@Color "
      "Adjust)$",
      kOpen},
-    {"^add Macro@Reg@On Line Edit@(Recall|Macro Edit Mode)$", kOpen},
+    {"^(add|put) Macro@Reg@On Line Edit@", kOpen},
     {"^add Key Frame@Time Line@Scroll$", kOpen},
     {"^add Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@(Video Process@Unity|Freeze@Off)"
      "@PROC[0-9]+)$",
