@@ -487,9 +487,11 @@ int encode_command(ClientReqData_t* req)
     case CMD_PUT:
     case CMD_SET:
     case CMD_DEFAULT:
+        subscribe_client_wrote(req->cid);
         add_to_sendqueue(total, gFramed, SENDQUE_MODE_NORMAL);
         break;
     case CMD_ASSIGN: {
+        subscribe_client_wrote(req->cid);
         int len = 0;
         create_assign_command(req, chain, &len, gAssign, sizeof gAssign);
         add_to_sendqueue(len, gAssign, SENDQUE_MODE_NORMAL);

@@ -492,6 +492,7 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         --b->ungated;
     path_remove(b, n);
     ifd_free(n->strp);
+    ifd_free(n->sent);
     ifd_free(n);
     if (!b->strp) {
         free_block(b);
@@ -531,19 +532,56 @@ bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
     return false;
 }
 
-// Queues "path" "value" CR LF to every client of the node: the line is made once and its bytes
-// are shared by every client's queue.
-void queue_line(uint32_t clients, const char* path, const char* value)
+// Client writes so far, and each client's count at its last write.
+uint64_t gWrites = 0;
+uint64_t gWroteAt[32];
+
+// The clients of the node that a value is for: all of them when it is not the value of the
+// node's last line; else those the node owes a line (new subscribers, "get" and "read", one-shot
+// requests) and those that wrote since that line. Every value while TallyMode asks for all.
+uint32_t recipients(const CmdString_t* n, const char* value, size_t lv)
+{
+    if (TallyMode || !n->sent || n->sent_len != lv || memcmp(n->sent, value, lv) != 0)
+        return n->cid;
+    uint32_t to = (n->due | n->oneshot) & n->cid;
+    if (gWrites != n->sent_writes)
+        for (int c = 0; c < 32; ++c)
+            if ((n->cid & (1u << c)) && gWroteAt[c] > n->sent_writes)
+                to |= 1u << c;
+    return to;
+}
+
+// Keeps the value of the line that went to `to`.
+void note_sent(CmdString_t* n, const char* value, size_t lv, uint32_t to)
+{
+    n->due &= ~to;
+    n->sent_writes = gWrites;
+    if (n->sent && n->sent_len == lv && memcmp(n->sent, value, lv) == 0)
+        return;
+    ifd_free(n->sent);
+    n->sent = (char*)ifd_malloc_raw(lv + 1);
+    memcpy(n->sent, value, lv);
+    n->sent[lv] = '\0';
+    n->sent_len = (uint16_t)lv;
+}
+
+// Queues "path" "value" CR LF to the node's clients that the value is for: the line is made once
+// and its bytes are shared by every client's queue.
+void queue_line(CmdString_t* n, const char* value)
 {
     static char line[REQ_ARG_SIZE + TALLY_VALUE_SIZE + 3];
-    size_t lp = strnlen(path, REQ_ARG_SIZE), lv = strnlen(value, TALLY_VALUE_SIZE - 1);
-    memcpy(line, path, lp);
+    size_t lp = strnlen(n->strp, REQ_ARG_SIZE), lv = strnlen(value, TALLY_VALUE_SIZE - 1);
+    const uint32_t to = recipients(n, value, lv);
+    if (!to)
+        return;
+    note_sent(n, value, lv, to);
+    memcpy(line, n->strp, lp);
     memcpy(line + lp, value, lv);
     line[lp + lv] = '\r';
     line[lp + lv + 1] = '\n';
     SendShared* shared = sendq_shared_make(line, (int)(lp + lv + 2));
     for (int c = 0; c < 32; ++c)
-        if (clients & (1u << c))
+        if (to & (1u << c))
             ifd_queue_client_shared(c, shared);
     if (shared->refs == 0)
         sendq_shared_release(shared);
@@ -603,6 +641,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
             if (req->cmdid == CMD_ADD)
                 n->oneshot &= ~bit;
             n->cid |= bit;
+            n->due |= bit;  // the answer to the read the caller queues is the client's
             take_scvindex(b, req->cmdargp);
             return 0;
         }
@@ -633,6 +672,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     }
     n = new_node(b, req);
     n->cid = bit;
+    n->due = bit;
     if (once) {
         n->oneshot = bit;
         n->oneshot_cnt[req->cid] = 1;
@@ -787,7 +827,7 @@ void decode_block(Block* b)
             failed = true;
         } else if (gValue[0]) {
             sub_sendcount_from_tallybuf(b->length, b->cmd_array);
-            queue_line(n->cid, n->strp, gValue);
+            queue_line(n, gValue);
             countdown = true;
         }
         if (countdown && n->oneshot) {
@@ -971,6 +1011,14 @@ void subscribe_forget_client(int cid)
     remove_from_cdmb(&req, 0, nullptr);
     for (uint32_t* b : bitmaps())
         *b &= ~(1u << cid);
+    gWroteAt[cid] = 0;
+}
+
+void subscribe_client_wrote(int cid)
+{
+    if (cid < 0 || cid > 31)
+        return;
+    gWroteAt[cid] = ++gWrites;
 }
 
 void subscribe_clear_all()
@@ -982,6 +1030,7 @@ void subscribe_clear_all()
             CmdString_t* n = b->strp;
             b->strp = n->next;
             ifd_free(n->strp);
+            ifd_free(n->sent);
             ifd_free(n);
         }
         free_block(b);

@@ -2,7 +2,9 @@
 // Subscriptions: one block for each distinct framed read, one path node under it for each
 // distinct path text, with a bitmap of the text clients. The tally pass asks every node's
 // decoder for the value once a VD and queues "path#value" CR LF to the node's clients when the
-// decoder says it must be sent; the mirrors count the nodes on their items.
+// decoder says it must be sent, to those that do not hold that value already (a re-read that
+// answers what was sent last goes only to new subscribers, "get", "read" and writers); the
+// mirrors count the nodes on their items.
 #include <cstdint>
 #include <initializer_list>
 
@@ -24,6 +26,13 @@ struct CmdString_t {
     uint8_t keyid;
     uint16_t oneshot_cnt[32];
     CmdString_t* next;
+    // What the node's clients hold: the value of its last line (heap copy, null before the
+    // first), the clients that get the next value even when it is that one again (a new
+    // subscription, "get" or "read"), and the count of client writes when that line went.
+    char* sent;
+    uint16_t sent_len;
+    uint32_t due;
+    uint64_t sent_writes;
 };
 
 struct BufHead_t;
@@ -103,6 +112,9 @@ void subscribe_forget_client(int cid);
 // block pointer is void afterwards (the block is made again at the new read's size). -1 during
 // a tally pass or for a read that does not fit.
 int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* framed);
+// A text client wrote to a processor ("put", "set", "assign", a default): it may show what it
+// entered, so the next value of each of its nodes reaches it even when the others hold it.
+void subscribe_client_wrote(int cid);
 // Drops every block (tests).
 void subscribe_clear_all();
 int subscribe_block_count();

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "bridge/access.h"
 #include "core/log.h"
@@ -90,21 +89,8 @@ int no_item(ClientReqData_t* req, CmdData_t** out, const char* who, const char* 
 
 // The key type and, after a type change, the item the type picks are not the item the path
 // subscribed to: the tally pass lowers only the subscribed item's send count, so their marks can
-// stay while nobody else reads them. A path due through those marks alone sends only a text that
-// differs from the one it sent last, so it does not send the same value on every pass.
-// Keyed by node and path: a node made later at a freed node's place is another path.
-std::unordered_map<std::string, std::string> gLastText;
-bool changed_text(const CmdString_t* node, bool own_due, const char* text)
-{
-    char key[32];
-    snprintf(key, sizeof key, "%p@", (const void*)node);
-    if (gLastText.size() > 4096) gLastText.clear();  // at worst one value again
-    std::string& last = gLastText[key + std::string(node->strp ? node->strp : "")];
-    if (!own_due && last == text) return false;
-    last = text;
-    return true;
-}
-
+// stay while nobody else reads them. A path due through those marks alone gives its text on
+// every pass; the pass sends it only to clients that do not hold that text already.
 // The key-type dependent decoders: the stored read gives bank and key, the type the item.
 // The item's value converted (byte, or 16-bit with scv), "false" for a type without the item.
 int dec_by_type(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size,
@@ -126,18 +112,14 @@ int dec_by_type(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int s
     bool due = gate(own) || gate(typeflag);
     KeyItem it = pick(type, k, right);
     if (!it.cmd1) {
-        if (due && changed_text(node, gate(own), "false")) copy_text(value, "false", size);
+        if (due) copy_text(value, "false", size);
         return 0;
     }
     const uint8_t a[] = {(uint8_t)ea, it.cmd1, it.cmd2};
     if (read_item(rec[0], a, 3, item, &flag) <= 0 || !(due || gate(flag))) return 0;
     int rc = scv < 0 ? qlx_convert_byte_std(item + 1, value, QLX_CONV_TOTEXT, size)
                      : qlx_convert_short_std(item + 1, value, QLX_CONV_TOTEXT, scv, size);
-    if (rc < 0) return -1;
-    bool picked_own = (rec[4] & 0x7F) == (it.cmd1 & 0x7F) && (rec[5] & 0xF7) == (it.cmd2 & 0xF7);
-    if (!changed_text(node, TallyMode || gate(own) || (picked_own && gate(flag)), value))
-        copy_text(value, "", size);
-    return 0;
+    return rc < 0 ? -1 : 0;
 }
 KeyItem pick_clean(int type, int k, bool) { return clean_item(type, k); }
 KeyItem pick_position(int type, int k, bool) { return position_item(type, k); }

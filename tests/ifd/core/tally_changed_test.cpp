@@ -1,6 +1,6 @@
 // The tally pass visits only the blocks of items marked since the last pass (and those it must
 // look at every time): whatever it passes over, each client gets the same bytes in the same
-// order as from a walk of every block. The walk of every block is the pass with TallyMode set,
+// order as from a walk of every block. The walk of every block is the pass at the trace level,
 // which this test's decoders do not read.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "bridge/access.h"
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/mirror_hooks.h"
 #include "core/net.h"
 #include "core/parser.h"
@@ -262,12 +263,15 @@ protected:
             case 'd': subscribe_forget_client(a); break;
             case 'w': write_item(a); break;
             case 'e': ++gMirrorEpoch; break;
-            case 'p':
-                TallyMode = everyBlock;
+            case 'p': {
+                const int level = log_get_loglevel();
+                if (everyBlock)
+                    log_set_loglevel(LOG_TRACE);
                 read_tallydata();
-                TallyMode = 0;
+                log_set_loglevel(level);
                 drain(o);
                 break;
+            }
             default: ADD_FAILURE() << "bad step " << op;
             }
         }

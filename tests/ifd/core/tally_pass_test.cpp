@@ -1,5 +1,6 @@
-// The tally pass over blocks it may pass over (decoders that answer only for a marked item) and
-// the analog poll's cursor, on a small panel mirror of this test's own.
+// The tally pass over blocks it may pass over (decoders that answer only for a marked item), the
+// analog poll's cursor, and which clients a value sent again reaches; on a small panel mirror of
+// this test's own.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -242,4 +243,138 @@ TEST_F(TallyPass, PassKeepsListOrderAndFollowsEveryChangeOfWhatMayBePassedOver)
     gItems[5].flag |= BUFHEAD_NEEDSEND;
     read_tallydata();
     EXPECT_EQ(gOrder, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+// A value reaches a client when it is not the one the client holds: a re-read answered with the
+// same value (the analog poll's) sends nothing, while a change, "get", "read", a new subscription
+// and the client's own write each bring the line.
+namespace {
+// The value item 1 holds, given due (0) while it is marked, else unchanged (1).
+std::string gHeld;
+int held_value(ClientReqDataQueue_t* b, CmdString_t*, char* value, int size)
+{
+    snprintf(value, (size_t)size, "%s", gHeld.c_str());
+    return (gItems[b->cmd_array[7] & 7].flag & BUFHEAD_NEEDSEND) ? 0 : 1;
+}
+const TallyGatedDecoders kHeldGated{held_value};
+const CmdArg_t kHeldRow = {"Level", 0, 0, 0, nullptr, nullptr, held_value, 1, 0, 0, 0};
+
+class TallyRepeat : public TallyPass {
+protected:
+    void SetUp() override
+    {
+        TallyPass::SetUp();
+        gHeld.clear();
+        for (int c = 0; c < 4; ++c)
+            subscribe_forget_client(c);
+    }
+    void TearDown() override
+    {
+        for (int c = 0; c < 4; ++c)
+            subscribe_forget_client(c);
+        TallyPass::TearDown();
+        TallyMode = 0;
+    }
+    static void request(int cmdid, int cid) { TallyPass::request(cmdid, "Level@1", cid, read_of({1}), &kHeldRow); }
+    // The processor's answer to a read of item 1 (a change notice or a poll's re-read).
+    static void answer(const char* value)
+    {
+        gHeld = value;
+        gItems[1].flag |= BUFHEAD_NEEDSEND;
+        read_tallydata();
+    }
+    // The lines queued for each of clients 0 to 3 since the last look, "|" after each.
+    static std::vector<std::string> lines()
+    {
+        std::vector<std::string> out;
+        for (int c = 0; c < 4; ++c) {
+            std::string s;
+            for (SendQueueNode* n = Clientsendqueue[c].head; n; n = n->next)
+                s += std::string(n->data, (size_t)n->length) + "|";
+            remove_all_client_sendqueue(c);
+            out.push_back(s);
+        }
+        return out;
+    }
+    using L = std::vector<std::string>;
+};
+}  // namespace
+
+TEST_F(TallyRepeat, SameValueAgainReachesOnlyClientsThatDoNotHoldIt)
+{
+    request(CMD_ADD, 0);
+    answer("0.03");
+    EXPECT_EQ(lines(), (L{"Level@1#0.03\r\n|", "", "", ""}));
+    // The poll's re-reads answer what client 0 holds: nothing, however often.
+    for (int i = 0; i < 5; ++i)
+        answer("0.03");
+    EXPECT_EQ(lines(), (L{"", "", "", ""}));
+    // A change reaches every subscriber, and the same value after it nobody.
+    request(CMD_ADD, 1);
+    lines();
+    answer("0.05");
+    EXPECT_EQ(lines(), (L{"Level@1#0.05\r\n|", "Level@1#0.05\r\n|", "", ""}));
+    answer("0.05");
+    EXPECT_EQ(lines(), (L{"", "", "", ""}));
+    // A change back to an earlier value is a change.
+    answer("0.03");
+    EXPECT_EQ(lines(), (L{"Level@1#0.03\r\n|", "Level@1#0.03\r\n|", "", ""}));
+}
+
+TEST_F(TallyRepeat, NewSubscriptionGetReadAndOwnWriteBringTheUnchangedValue)
+{
+    request(CMD_ADD, 0);
+    answer("7");
+    lines();
+    struct Case {
+        const char* what;
+        void (*act)();
+        L want;
+    };
+    const Case cases[] = {
+        // A second client's "add": the answer to its read is its first value.
+        {"add by a new client", [] { request(CMD_ADD, 1); }, {"", "Level@1#7\r\n|", "", ""}},
+        // "add" again by a subscriber: its read's answer comes again.
+        {"add by a subscriber", [] { request(CMD_ADD, 0); }, {"Level@1#7\r\n|", "", "", ""}},
+        // "get" by a subscriber (no one-shot entry, still answered) and by a new client.
+        {"get by a subscriber", [] { request(CMD_GET, 1); }, {"", "Level@1#7\r\n|", "", ""}},
+        {"get by a new client", [] { request(CMD_GET, 2); }, {"", "", "Level@1#7\r\n|", ""}},
+        {"read by a new client", [] { request(CMD_READ, 3); }, {"", "", "", "Level@1#7\r\n|"}},
+        // A write by client 1: the echo with the value it had is its, not the others'.
+        {"write by a subscriber", [] { subscribe_client_wrote(1); }, {"", "Level@1#7\r\n|", "", ""}},
+        // A write by a client without the path changes nothing for the path.
+        {"write by another client", [] { subscribe_client_wrote(3); }, {"", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        answer("7");
+        EXPECT_EQ(lines(), c.want) << c.what;
+        // Once answered, the same value again goes to nobody.
+        answer("7");
+        EXPECT_EQ(lines(), (L{"", "", "", ""})) << c.what;
+    }
+    // The one-shot clients are gone with their answers; the subscribers stay.
+    ASSERT_NE(Clientdmb, nullptr);
+    EXPECT_EQ(Clientdmb->strp->cid, 0x3u);
+}
+
+TEST_F(TallyRepeat, TallyModeSendsEveryValueAndAClientInAReusedSlotGetsItsFirst)
+{
+    request(CMD_ADD, 0);
+    answer("1");
+    lines();
+    TallyMode = 1;
+    answer("1");
+    answer("1");
+    EXPECT_EQ(lines(), (L{"Level@1#1\r\n|Level@1#1\r\n|", "", "", ""}));
+    TallyMode = 0;
+    // Client 0 closes; the next client in its slot subscribes to the same path (the node stays
+    // through another client): it is owed the value.
+    request(CMD_ADD, 1);
+    answer("1");
+    lines();
+    subscribe_forget_client(0);
+    request(CMD_ADD, 0);
+    answer("1");
+    EXPECT_EQ(lines(), (L{"Level@1#1\r\n|", "", "", ""}));
 }

@@ -86,10 +86,16 @@ TEST_F(Subscribe, SharedPathIsOneNodeAndEveryClientGetsTheLine)
     read_tallydata();
     EXPECT_TRUE(lines(0).empty());
     EXPECT_EQ(item()->flag & BUFHEAD_NEEDSEND, 0);
-    // An unchanged value written again is still sent.
+    // An unchanged value written again goes to nobody: both hold it. A change goes to both.
     notice(1);
     read_tallydata();
-    EXPECT_EQ(lines(5), want);
+    EXPECT_TRUE(lines(0).empty());
+    EXPECT_TRUE(lines(5).empty());
+    notice(0);
+    read_tallydata();
+    const std::vector<std::string> ng = {std::string(kPath) + "#NG\r\n"};
+    EXPECT_EQ(lines(0), ng);
+    EXPECT_EQ(lines(5), ng);
 }
 
 TEST_F(Subscribe, GetIsAnsweredOnce)

@@ -247,11 +247,15 @@ TEST_F(PnlSetupItems, SubscribersReadEachForm)
         ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 2), 0) << c.path;
         TakePanelMessages();
         read_tallydata();
-        lines(2);
+        const std::vector<std::string> first = lines(2);
         answer(c.offset, c.answer);
         TakePanelMessages();  // blank write-backs, if any
         read_tallydata();
         std::vector<std::string> got = lines(2);
+        // A value the daemon held already (the version) reached the subscriber at once: the
+        // answer that brings it again sends nothing.
+        if (got.empty() && first.size() == 1 && first[0] == c.path + "#" + c.want + "\r\n")
+            got = first;
         ASSERT_EQ(got.size(), 1u) << c.path;
         EXPECT_EQ(got[0], c.path + "#" + c.want + "\r\n");
         read_tallydata();

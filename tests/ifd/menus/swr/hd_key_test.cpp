@@ -111,10 +111,13 @@ TEST_F(SwrKeyOwn, TwoItemWritesAndTheMergedMaskType)
     } merged[] = {{1, 0, "Key Mask"}, {1, 1, "Bkgd Mask"}, {0, 1, "null"}, {0, 0, "null"}};
     ASSERT_EQ(process_client_command("add M/E-1@Key1@Main Mask@Mask Type", 0), 0);
     queued();
+    // A change of the items that leaves the merged text as it was sends nothing.
+    std::string held;
     for (auto& m : merged) {
         notice({1, 3, 4, 1, 0xE2, 18, m.key});
         notice({1, 3, 4, 1, 0xE2, 23, m.forced});
-        EXPECT_EQ(pass_line(), std::string("M/E-1@Key1@Main Mask@Mask Type#") + m.text + "\r\n");
+        EXPECT_EQ(pass_line(), held == m.text ? "" : std::string("M/E-1@Key1@Main Mask@Mask Type#") + m.text + "\r\n");
+        held = m.text;
     }
     EXPECT_EQ(pass_line(), "");  // nothing marked: nothing sent
 }
@@ -217,14 +220,16 @@ TEST_F(SwrKeyTypeChange, TheNewlyPickedItemGoesOutOnce)
     const std::string clean = "M/E-1@Key2@Type@Clean Mode";
     ASSERT_EQ(process_client_command(("add " + clean).c_str(), 1), 0);
     queued();
-    pass_line(0);
-    pass_line(1);
+    EXPECT_EQ(pass_line(0), "");
+    // The new subscriber's first value: the chroma unit's clean mode is off.
+    EXPECT_EQ(pass_line(1), clean + "#false\r\n");
     notice({1, 3, 4, 1, 0xE6, 5, 2});
     read_tallydata();
     const SendQueueNode* a = Clientsendqueue[0].head;
     const SendQueueNode* b = Clientsendqueue[1].head;
     EXPECT_EQ(a ? std::string(a->data, (size_t)a->length) : "", pos + "#false\r\n");
-    EXPECT_EQ(b ? std::string(b->data, (size_t)b->length) : "", clean + "#false\r\n");
+    // The type without the item shows "false" too: client 1 holds that already.
+    EXPECT_EQ(b ? std::string(b->data, (size_t)b->length) : "", "");
     remove_all_client_sendqueue(0);
     remove_all_client_sendqueue(1);
     EXPECT_EQ(pass_line(0), "");
