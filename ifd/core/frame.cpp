@@ -88,7 +88,10 @@ void dump_item(ItemLinkKind kind, const KindInfo& k, const uint8_t* item, int co
     }
     if (kind == LINK_PANEL && is_vd_item(item + 2, count))
         return;
-    ifd_log_dump(2, k.module, prefix, item + 2, count);
+    // One line an item: under load that is hundreds of KB a second, which would push the
+    // refusals, link changes and errors out of the rotated log within seconds.
+    if (log_get_loglevel() <= LOG_TRACE)
+        ifd_log_dump(LOG_TRACE, k.module, prefix, item + 2, count);
 }
 }  // namespace
 

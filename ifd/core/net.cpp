@@ -751,8 +751,9 @@ int recv_client_command(int sock, int cid)
     if (n <= 0)
         return n < 0 ? ERR_CONN_CLOSED : 0;
     s->buf[s->cur + n] = '\0';
-    Log_Output(2, kClientRecvModule, "recv_client_command: (cid == [%d]): recv [%d] bytes, buf = [%s]",
-               cid, (int)n, s->buf + s->cur);
+    Log_Output(LOG_TRACE, kClientRecvModule,
+               "recv_client_command: (cid == [%d]): recv [%d] bytes, buf = [%s]", cid, (int)n,
+               s->buf + s->cur);
     ClientCtx ctx = {cid, sock};
     lineslot_take(s, (int)n, client_line_sink, &ctx);
     return 0;

@@ -137,13 +137,14 @@ void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, 
             *state = state_mine;
             return;
         }
-        if (n->reread && log_get_loglevel() == 2) {
-            if (sent == n->length)
-                count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn, module);
-        } else if (log_get_loglevel() <= 2) {
+        // Each write is dumped at the trace level only (one line an item); above it the poll's
+        // re-reads leave a count a minute.
+        if (log_get_loglevel() <= LOG_TRACE) {
             char prefix[64];
             snprintf(prefix, sizeof prefix, "%s: data == ", fn);
-            ifd_log_dump(2, module, prefix, (const uint8_t*)n->data, (int)sent);
+            ifd_log_dump(LOG_TRACE, module, prefix, (const uint8_t*)n->data, (int)sent);
+        } else if (n->reread && sent == n->length) {
+            count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn, module);
         }
         *budget -= (int)sent;
         *bytes -= sent;

@@ -276,9 +276,15 @@ TEST_F(IfdFrame, ReceiveFunctionsOverSocketPairs)
     EXPECT_EQ(recv_panel_command(sv[0]), 0);
     ASSERT_EQ(g_msgs.size(), 2u);
     EXPECT_EQ(g_msgs[1].msg, Bytes(item.begin() + 2, item.end()));
+    // An item a line is a trace: none at the default level, each at the trace level.
+    EXPECT_EQ(log().find("recv_panel_command: data =="), std::string::npos) << log();
+    log_set_loglevel(LOG_TRACE);
+    ASSERT_EQ(write(sv[1], both.data(), both.size()), (ssize_t)both.size());
+    EXPECT_EQ(recv_panel_command(sv[0]), 0);
     std::string l = log();
     EXPECT_NE(l.find("recv_panel_command: data == [00 04 00 02 AB CD ]."), std::string::npos);
     EXPECT_EQ(l.find("[00 04 00 05 00 0B 80 00"), std::string::npos);  // no VD dumps
+    log_set_loglevel(2);
     close(sv[1]);
     EXPECT_EQ(recv_panel_command(sv[0]), ERR_CONN_CLOSED);
     close(sv[0]);

@@ -121,8 +121,8 @@ long long gClock = 0;
 long long fake_now() { return gClock; }
 
 // The analog poll's re-reads come round every few VDs while a knob shows: at the default level
-// their writes leave one count line a minute on each link, not a dump each; every other write is
-// still dumped, and at level 1 the re-reads too.
+// their writes leave one count line a minute on each link, not a dump each; every write is
+// dumped at the trace level only, the re-reads too.
 TEST_F(SendPace, PeriodicRereadsAreCountedOnceAMinuteNotDumped)
 {
     TestRoot root;
@@ -151,7 +151,7 @@ TEST_F(SendPace, PeriodicRereadsAreCountedOnceAMinuteNotDumped)
     std::string a = added();
     EXPECT_EQ(a.find("21 21"), std::string::npos) << a;
     EXPECT_EQ(a.find("31 31"), std::string::npos) << a;
-    EXPECT_NE(a.find("send_panel_command: data == [00 08 00 04 42 42"), std::string::npos) << a;
+    EXPECT_EQ(a.find("42 42"), std::string::npos) << a;
     EXPECT_EQ(a.find("re-reads"), std::string::npos) << a;
 
     gClock += 10000;
@@ -168,8 +168,16 @@ TEST_F(SendPace, PeriodicRereadsAreCountedOnceAMinuteNotDumped)
 
     log_set_loglevel(1);
     ASSERT_EQ(add_reread_to_sendqueue((int)reread.size(), reread.data()), 0);
+    queue(once, SENDQUE_MODE_NORMAL);
     pass();
-    EXPECT_NE(added().find("send_panel_command: data == [00 08 00 04 21 21"), std::string::npos);
+    EXPECT_EQ(added().find("data =="), std::string::npos);
+    log_set_loglevel(LOG_TRACE);
+    ASSERT_EQ(add_reread_to_sendqueue((int)reread.size(), reread.data()), 0);
+    queue(once, SENDQUE_MODE_NORMAL);
+    pass();
+    a = added();
+    EXPECT_NE(a.find("send_panel_command: data == [00 08 00 04 21 21"), std::string::npos) << a;
+    EXPECT_NE(a.find("send_panel_command: data == [00 08 00 04 42 42"), std::string::npos) << a;
     sendpace_set_clock(nullptr);
     inifile_set_defaults(&InitInfo);
     log_initialize();
