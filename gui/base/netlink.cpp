@@ -624,7 +624,7 @@ char* Net_ReceiveCommand()
     if (GL_DebugMode)
         Log_Output(1, LOGMOD, "<--[%s]", RCmd);
     else
-        Log_Output2((GL_NowPage >> 24) == 0x21 ? 0 : 1, RCmd);
+        Log_Output2(LOG_LEVEL_TRACE, RCmd);  // a line for every value: a trace
     Activity++;
     return RCmd;
 }

@@ -13,6 +13,10 @@
 extern int GL_DebugMode;
 extern int GL_IsRamDisk;
 
+// Below the lowest level a setting gives (0): lines that come with every message on a link are
+// written only when KW4LOGLEVEL asks for them.
+enum { LOG_LEVEL_TRACE = -1 };
+
 enum {
     LOG_BUF_SIZE = 4096,
     LOG_FORMAT_MAX = 4032,  // a format text this long or longer is not formatted

@@ -7,15 +7,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "base/clock.h"
 #include "base/ini.h"
 #include "base/netlink.h"
+#include "base/page.h"
 #include "pages/macros/mmrecord.h"
+#include "support/testroot.h"
 #include "util/alloc.h"
+#include "util/log.h"
 
 namespace {
 
@@ -576,4 +582,41 @@ TEST_F(NetlinkTest, UnusableDaemonAddressIsSaidOnce)
         << out;
     EXPECT_EQ(Net_TextQueueCount(), 0);
     snprintf(GL_ServerAddress, sizeof GL_ServerAddress, "%s", saved.c_str());
+}
+
+// ---------------------------------------------------------------- receive log
+
+// Every value the daemon sends is a line: at the level a setting gives (0 and up) none of them
+// reaches kw4.log, on a Frame Memory page or any other; at the trace level each one does.
+TEST_F(NetlinkTest, ReceivedLinesAreLoggedOnlyAtTheTraceLevel)
+{
+    TestRoot root;
+    root.mkdir("/var/log2");
+    root.mkdir("/mnt/data/log");
+    root.installTool("/bin/mkdir");
+    unsetenv("KW4LOGLEVEL");
+    const int savedDebug = GL_DebugMode, savedLevel = Log_GetLevel();
+    const PageId savedPage = GL_NowPage;
+    GL_DebugMode = 0;
+    Log_Init("/var/log2/kw4.log", 1000000);
+    root.remove("/var/log2/kw4.log");
+    auto logged = [&] {
+        std::ifstream in(root.at("/var/log2/kw4.log"), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    Log_SetLevel(0);
+    for (PageId page : {(PageId)0x41110200u, (PageId)0x21000000u}) {
+        GL_NowPage = page;
+        Net_TestFeed(NET_TEXT, "FXU@Edge#0.03\r\n", 15);
+        EXPECT_EQ(lines(), std::vector<std::string>{"FXU@Edge#0.03"});
+    }
+    EXPECT_EQ(logged(), "");
+    Log_SetLevel(LOG_LEVEL_TRACE);
+    Net_TestFeed(NET_TEXT, "FXU@Edge#0.05\r\n", 15);
+    EXPECT_EQ(lines(), std::vector<std::string>{"FXU@Edge#0.05"});
+    EXPECT_EQ(logged(), "FXU@Edge#0.05\n");
+    Log_Init(nullptr, 1000000);
+    Log_SetLevel(savedLevel);
+    GL_DebugMode = savedDebug;
+    GL_NowPage = savedPage;
 }
