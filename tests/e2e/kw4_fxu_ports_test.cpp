@@ -6,8 +6,11 @@
 // crop words with the crop signs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
 #include "pages/pagegroups.h"
+#include "util/log.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
 
@@ -120,6 +124,46 @@ TEST_F(Kw4FxuRoad, CropAllMinusFiveReachesTheUnitsAsFourSignedWords)
     pumpFor(300);
     const std::string none = receivedFor(500);
     EXPECT_EQ(none.find("D0 00 1A"), std::string::npos) << none;
+    EXPECT_TRUE(tessind_.running());
+}
+
+// Idle on Border/Crop with Border on and the analog poll re-reading the four Border knobs' items
+// all the while: the poll's answers carry the values kw4 holds, so no line reaches kw4 twice;
+// at the levels the settings give, neither kw4.log nor Tessind.log grows with the poll.
+TEST_F(Kw4FxuRoad, IdleBorderPageWithThePollOnRepeatsNoLineAndKeepsTheLogsSmall)
+{
+    const std::string kw4Log = h_.root().at("/var/log2/kw4.log");
+    const std::string daemonLog = h_.root().at("/var/log2/Tessind.log");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    Log_SetLevel(LOG_LEVEL_TRACE);  // every line kw4 receives goes to kw4.log
+    GL_CreatePage = win_field_page_id("4111");
+    ASSERT_TRUE(pump([] { return Page && Page->id == 0x41110200 && sent("add " + kBorder); }));
+    touch(cx(17), cy(17));
+    ASSERT_TRUE(pump([] { return BT_GetOnOff(17) == 1 && BT_GetKnobAssign() == 17 && knob(1) && knob(1)->valid; }))
+        << "procsim:\n" << sim_.output();
+    pumpFor(1000);  // the knobs' first values and the echo of the touch
+    control_.receivedUntil("\n\n", 300);
+    const size_t kw4Before = ReadFile(kw4Log).size();
+    const size_t daemonBefore = ReadFile(daemonLog).size();
+    pumpFor(4000);
+    // The poll ran: the units were asked again and again.
+    const std::string asked = receivedFor(300);
+    EXPECT_GE(std::count(asked.begin(), asked.end(), '\n'), 20) << asked;
+    std::map<std::string, int> seen;
+    std::istringstream in(ReadFile(kw4Log).substr(kw4Before));
+    std::string repeated;
+    for (std::string l; std::getline(in, l);)
+        if (l.find('#') != std::string::npos && ++seen[l] == 2)
+            repeated += l + "\n";
+    EXPECT_EQ(repeated, "");
+    // At the level a setting gives, kw4 writes no received line; the daemon adds no item lines.
+    Log_SetLevel(0);
+    const size_t kw4Quiet = ReadFile(kw4Log).size();
+    pumpFor(2000);
+    EXPECT_EQ(ReadFile(kw4Log).size(), kw4Quiet) << ReadFile(kw4Log).substr(kw4Quiet);
+    const std::string added = ReadFile(daemonLog).substr(daemonBefore);
+    EXPECT_LT(added.size(), 2048u) << added.substr(0, 4096);
+    Log_Init(nullptr, 1000000);
     EXPECT_TRUE(tessind_.running());
 }
 

@@ -66,8 +66,8 @@ TEST_F(Kw4IdleRoad, ASettledPageIsQuietUntilTheSwitcherChangesAndThenShowsItAtOn
         lastReady = r > 0;
     };
     // Settled: three seconds of kw4's clock in which it shows and sends nothing (its reads
-    // answered, some twice, its knob assigns done), within 30 s. The daemon keeps sending the
-    // knob's polled item with the same value meanwhile.
+    // answered, some twice, its knob assigns done), within 30 s. The daemon keeps polling the
+    // knob's item meanwhile, and its answers carry the value kw4 holds.
     const auto until = Steady::now() + std::chrono::seconds(30);
     for (;;) {
         const size_t sent = sentText().size();
@@ -89,7 +89,7 @@ TEST_F(Kw4IdleRoad, ASettledPageIsQuietUntilTheSwitcherChangesAndThenShowsItAtOn
     EXPECT_LT(passes_, 100);  // 300 without the waits
     EXPECT_GT(waits, 5u);
     EXPECT_EQ(lastFds, 2u);  // both links
-    EXPECT_NE(Net_Activity(), activity) << "the polled item stopped coming";
+    EXPECT_EQ(Net_Activity(), activity) << "a value came again while nothing changed";
 
     // The switcher turns the key to a chroma key. Each time the text link is readable, one
     // pass: a wait in it ends at once, and the pass that takes the notice lights Chroma and
