@@ -137,10 +137,11 @@ TEST_F(Kw4KnobRoad, ReplacingTheColumnReleasesThePanelKnob)
     got = control_.receivedUntil(released, kEventWaitMs);
     ASSERT_NE(got.find(released), std::string::npos) << got;
     EXPECT_EQ(control_.send("knob 0 -5", "\n"), "ok 0\n");
-    // The daemon refused none of the assignments.
+    // The daemon took the line in (the release above is its answer to it) and refused none of
+    // the assignments; the lines it receives are logged at the trace level only.
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
-    EXPECT_NE(log.find("assign Knob0#null"), std::string::npos);  // the daemon took the line in
     EXPECT_EQ(log.find("line [assign "), std::string::npos) << log;
+    EXPECT_EQ(log.find("recv_client_command: (cid"), std::string::npos) << log;
 }
 
 TEST_F(Kw4KnobRoad, PadEnterWritesTheTypedValue)
