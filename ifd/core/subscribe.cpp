@@ -211,6 +211,20 @@ bool is_gated(CmdDecFunc dec)
     return false;
 }
 
+std::vector<CmdDecFunc>& state_decoders()
+{
+    static std::vector<CmdDecFunc> d;
+    return d;
+}
+
+bool is_state(CmdDecFunc dec)
+{
+    for (CmdDecFunc g : state_decoders())
+        if (g == dec)
+            return true;
+    return false;
+}
+
 // Keeps the heads of a new block's read (from the walk that added its first reference).
 void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
 {
@@ -538,10 +552,11 @@ uint64_t gWroteAt[32];
 
 // The clients of the node that a value is for: all of them when it is not the value of the
 // node's last line; else those the node owes a line (new subscribers, "get" and "read", one-shot
-// requests) and those that wrote since that line. Every value while TallyMode asks for all.
-uint32_t recipients(const CmdString_t* n, const char* value, size_t lv)
+// requests) and those that wrote since that line. Every value while TallyMode asks for all, and
+// every value of a node whose values may be events (`quiet` false).
+uint32_t recipients(const CmdString_t* n, bool quiet, const char* value, size_t lv)
 {
-    if (TallyMode || !n->sent || n->sent_len != lv || memcmp(n->sent, value, lv) != 0)
+    if (!quiet || TallyMode || !n->sent || n->sent_len != lv || memcmp(n->sent, value, lv) != 0)
         return n->cid;
     uint32_t to = (n->due | n->oneshot) & n->cid;
     if (gWrites != n->sent_writes)
@@ -551,12 +566,12 @@ uint32_t recipients(const CmdString_t* n, const char* value, size_t lv)
     return to;
 }
 
-// Keeps the value of the line that went to `to`.
-void note_sent(CmdString_t* n, const char* value, size_t lv, uint32_t to)
+// Keeps the value of the line that went to `to` (only where later repeats are held back).
+void note_sent(CmdString_t* n, bool quiet, const char* value, size_t lv, uint32_t to)
 {
     n->due &= ~to;
     n->sent_writes = gWrites;
-    if (n->sent && n->sent_len == lv && memcmp(n->sent, value, lv) == 0)
+    if (!quiet || (n->sent && n->sent_len == lv && memcmp(n->sent, value, lv) == 0))
         return;
     ifd_free(n->sent);
     n->sent = (char*)ifd_malloc_raw(lv + 1);
@@ -567,14 +582,15 @@ void note_sent(CmdString_t* n, const char* value, size_t lv, uint32_t to)
 
 // Queues "path" "value" CR LF to the node's clients that the value is for: the line is made once
 // and its bytes are shared by every client's queue.
-void queue_line(CmdString_t* n, const char* value)
+void queue_line(const Block* b, CmdString_t* n, const char* value)
 {
     static char line[REQ_ARG_SIZE + TALLY_VALUE_SIZE + 3];
     size_t lp = strnlen(n->strp, REQ_ARG_SIZE), lv = strnlen(value, TALLY_VALUE_SIZE - 1);
-    const uint32_t to = recipients(n, value, lv);
+    const bool quiet = b->analog || is_state(n->dec);
+    const uint32_t to = recipients(n, quiet, value, lv);
     if (!to)
         return;
-    note_sent(n, value, lv, to);
+    note_sent(n, quiet, value, lv, to);
     memcpy(line, n->strp, lp);
     memcpy(line + lp, value, lv);
     line[lp + lv] = '\r';
@@ -827,7 +843,7 @@ void decode_block(Block* b)
             failed = true;
         } else if (gValue[0]) {
             sub_sendcount_from_tallybuf(b->length, b->cmd_array);
-            queue_line(n, gValue);
+            queue_line(b, n, gValue);
             countdown = true;
         }
         if (countdown && n->oneshot) {
@@ -991,6 +1007,18 @@ TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
 {
     for (CmdDecFunc d : decs)
         tally_register_gated_decoder(d);
+}
+
+void tally_register_state_decoder(CmdDecFunc dec)
+{
+    if (dec && !is_state(dec))
+        state_decoders().push_back(dec);
+}
+
+TallyStateDecoders::TallyStateDecoders(std::initializer_list<CmdDecFunc> decs)
+{
+    for (CmdDecFunc d : decs)
+        tally_register_state_decoder(d);
 }
 
 void ifd_register_client_bitmap(uint32_t* bitmap)

@@ -2,9 +2,10 @@
 // Subscriptions: one block for each distinct framed read, one path node under it for each
 // distinct path text, with a bitmap of the text clients. The tally pass asks every node's
 // decoder for the value once a VD and queues "path#value" CR LF to the node's clients when the
-// decoder says it must be sent, to those that do not hold that value already (a re-read that
-// answers what was sent last goes only to new subscribers, "get", "read" and writers); the
-// mirrors count the nodes on their items.
+// decoder says it must be sent; on the blocks the analog poll re-reads and for state decoders,
+// only to those that do not hold that value already (a re-read that answers what was sent last
+// goes only to new subscribers, "get", "read" and writers); the mirrors count the nodes on their
+// items.
 #include <cstdint>
 #include <initializer_list>
 
@@ -85,6 +86,13 @@ struct ClientReqDataQueue_t {
 void tally_register_gated_decoder(CmdDecFunc dec);
 struct TallyGatedDecoders {
     TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs);
+};
+// Decoders whose value is a state that a pass may give again unchanged (not an event such as a
+// knob's detents or a page request): a node of such a decoder, like every node of a block the
+// analog poll re-reads, sends a value again only to the clients that do not hold it.
+void tally_register_state_decoder(CmdDecFunc dec);
+struct TallyStateDecoders {
+    TallyStateDecoders(std::initializer_list<CmdDecFunc> decs);
 };
 
 extern ClientReqDataQueue_t* Clientdmb;

@@ -431,6 +431,11 @@ int qlx_enc_keypriority(ClientReqData_t* req, CmdData_t** out)
     return byte_with_extra(req, out, req->num_arg1);
 }
 
+// The key-type dependent decoders give their text on every pass while a type mark stays: the
+// pass sends it again only to clients that do not hold it.
+static TallyStateDecoders gKeyByType({qlx_dec_cleanmode, qlx_dec_keyposition,
+                                      qlx_dec_keyposition_an_left, qlx_dec_keyposition_an_right});
+
 // Decoders that answer only for a marked item.
 static TallyGatedDecoders gKeyGated({qlx_dec_chr_autostart, qlx_dec_chr_cursor_x,
                                      qlx_dec_chr_cursor_y, qlx_dec_chr_cursor_z,

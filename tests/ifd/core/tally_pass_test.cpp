@@ -258,6 +258,16 @@ int held_value(ClientReqDataQueue_t* b, CmdString_t*, char* value, int size)
 }
 const TallyGatedDecoders kHeldGated{held_value};
 const CmdArg_t kHeldRow = {"Level", 0, 0, 0, nullptr, nullptr, held_value, 1, 0, 0, 0};
+// The same decoder on a row the analog poll does not re-read: its values may be events (a knob's
+// detents, a page request), each of which is sent. And a state decoder on such a row.
+const CmdArg_t kEventRow = {"Event", 0, 0, 0, nullptr, nullptr, held_value, -1, 0, 0, 0};
+int held_state(ClientReqDataQueue_t* b, CmdString_t* n, char* value, int size)
+{
+    return held_value(b, n, value, size);
+}
+const TallyGatedDecoders kStateGated{held_state};
+const TallyStateDecoders kStateDecoders{held_state};
+const CmdArg_t kStateRow = {"State", 0, 0, 0, nullptr, nullptr, held_state, -1, 0, 0, 0};
 
 class TallyRepeat : public TallyPass {
 protected:
@@ -275,7 +285,10 @@ protected:
         TallyPass::TearDown();
         TallyMode = 0;
     }
-    static void request(int cmdid, int cid) { TallyPass::request(cmdid, "Level@1", cid, read_of({1}), &kHeldRow); }
+    static void request(int cmdid, int cid, const CmdArg_t* row = &kHeldRow)
+    {
+        TallyPass::request(cmdid, (std::string(row->name) + "@1").c_str(), cid, read_of({1}), row);
+    }
     // The processor's answer to a read of item 1 (a change notice or a poll's re-read).
     static void answer(const char* value)
     {
@@ -377,4 +390,21 @@ TEST_F(TallyRepeat, TallyModeSendsEveryValueAndAClientInAReusedSlotGetsItsFirst)
     request(CMD_ADD, 0);
     answer("1");
     EXPECT_EQ(lines(), (L{"Level@1#1\r\n|", "", "", ""}));
+}
+
+TEST_F(TallyRepeat, ValuesOfARowThePollDoesNotReadAreEachSentUnlessItsDecoderGivesAState)
+{
+    request(CMD_ADD, 0, &kEventRow);
+    answer("1000");
+    EXPECT_EQ(lines(), (L{"Event@1#1000\r\n|", "", "", ""}));
+    // Three equal reports of a knob are three turns.
+    answer("1000");
+    answer("1000");
+    EXPECT_EQ(lines(), (L{"Event@1#1000\r\n|Event@1#1000\r\n|", "", "", ""}));
+    subscribe_forget_client(0);
+    request(CMD_ADD, 1, &kStateRow);
+    answer("5");
+    answer("5");
+    answer("6");
+    EXPECT_EQ(lines(), (L{"", "State@1#5\r\n|State@1#6\r\n|", "", ""}));
 }

@@ -86,11 +86,12 @@ TEST_F(Subscribe, SharedPathIsOneNodeAndEveryClientGetsTheLine)
     read_tallydata();
     EXPECT_TRUE(lines(0).empty());
     EXPECT_EQ(item()->flag & BUFHEAD_NEEDSEND, 0);
-    // An unchanged value written again goes to nobody: both hold it. A change goes to both.
+    // An unchanged value written again is still sent: the item is not one the analog poll
+    // re-reads, and a panel's notice may be an event. A change goes to both.
     notice(1);
     read_tallydata();
-    EXPECT_TRUE(lines(0).empty());
-    EXPECT_TRUE(lines(5).empty());
+    EXPECT_EQ(lines(5), want);
+    lines(0);
     notice(0);
     read_tallydata();
     const std::vector<std::string> ng = {std::string(kPath) + "#NG\r\n"};
