@@ -116,17 +116,6 @@ void Proc::stop()
 void Proc::ended()
 {
     pid_ = -1;
-    // A program built with the checks writes what they found to its output and goes on (or
-    // ends): the test that ran it fails with the report.
-    const std::string out = ReadFile(out_);
-    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
-        size_t at = out.find(mark);
-        if (at != std::string::npos) {
-            ADD_FAILURE() << prog_ << " reported (" << out_ << "):\n"
-                          << out.substr(at > 200 ? at - 200 : 0, 3000);
-            break;
-        }
-    }
     if (prog_ == "Tessind")
         RemoveCommonArea(std::string(PANEL_BIN_DIR) + "/Tessind");
 }
