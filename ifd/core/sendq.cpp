@@ -231,7 +231,18 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
         mh.msg_iov = iov;
         mh.msg_iovlen = (size_t)cnt;
         ssize_t sent = sendmsg(fd, &mh, MSG_NOSIGNAL | MSG_DONTWAIT);
+        // A full socket is said once until the client takes something again: a slow reader
+        // meets it on every pass.
+        static uint32_t fullSaid[3];
+        const uint32_t bit = cid >= 0 && cid < 32 ? 1u << cid : 0;
+        if (sent > 0)
+            fullSaid[kind] &= ~bit;
         if (sent <= 0) {
+            if (bit && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                if (fullSaid[kind] & bit)
+                    return;
+                fullSaid[kind] |= bit;
+            }
             if (kind == 0)
                 Log_Output(5, mod[0], "send_client_command: ERROR on send() returns [%d].",
                            (int)sent);
@@ -255,7 +266,6 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
         if ((size_t)sent < total)
             return;  // the write ended exactly between two nodes: the socket is full
     }
-    (void)cid;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/sendq.h"
 #include "core/util.h"
 #include "daemon_fixture.h"
+#include "support/procs.h"
 
 namespace {
 class IfdClientQueue : public IfdDaemonTest {
@@ -267,4 +268,33 @@ TEST_F(IfdClientQueue, NodesFreedFromTheMiddleAreReusedInOrder)
     remove_all_client_sendqueue(8);
     EXPECT_EQ(q->head, nullptr);
     EXPECT_EQ(q->tail, nullptr);
+}
+
+// A client whose socket stays full is said once in the log, not on every pass; once it takes
+// lines again, a later full socket is said again.
+TEST_F(IfdClientQueue, FullSocketIsLoggedOncePerStall)
+{
+    int stuck = attach(4);
+    const std::string log = root.at("/var/log2/Tessind.log");
+    const char* said = "send_client_command: ERROR on send() returns";
+    const int before = CountInFile(log, said);
+    auto fill = [&](int from) {
+        for (int pass = 0; pass < 50; ++pass) {
+            for (int k = 0; k < 20; ++k) {
+                std::string l = numbered(from + pass * 20 + k);
+                ifd_queue_client_text(4, l.data(), (int)l.size());
+            }
+            send_client_command(&sock_set);
+        }
+    };
+    fill(0);
+    ASSERT_NE(sock_set.client_fd[4], 0);
+    EXPECT_EQ(CountInFile(log, said), before + 1);
+    for (int i = 0; i < 10000 && Clientsendqueue[4].nodes > 0; ++i) {
+        drain(stuck, 65536);
+        send_client_command(&sock_set);
+    }
+    fill(1000);
+    EXPECT_EQ(CountInFile(log, said), before + 2);
+    close(stuck);
 }
