@@ -111,13 +111,11 @@ TEST_F(SwrKeyOwn, TwoItemWritesAndTheMergedMaskType)
     } merged[] = {{1, 0, "Key Mask"}, {1, 1, "Bkgd Mask"}, {0, 1, "null"}, {0, 0, "null"}};
     ASSERT_EQ(process_client_command("add M/E-1@Key1@Main Mask@Mask Type", 0), 0);
     queued();
-    // A change of the items that leaves the merged text as it was sends nothing.
-    std::string held;
+    // Each change of the items sends the merged text, the same text again included.
     for (auto& m : merged) {
         notice({1, 3, 4, 1, 0xE2, 18, m.key});
         notice({1, 3, 4, 1, 0xE2, 23, m.forced});
-        EXPECT_EQ(pass_line(), held == m.text ? "" : std::string("M/E-1@Key1@Main Mask@Mask Type#") + m.text + "\r\n");
-        held = m.text;
+        EXPECT_EQ(pass_line(), std::string("M/E-1@Key1@Main Mask@Mask Type#") + m.text + "\r\n");
     }
     EXPECT_EQ(pass_line(), "");  // nothing marked: nothing sent
 }
