@@ -94,7 +94,8 @@ protected:
                                     PageRows_Fmem2Ddr, PageRows_Snapshot, PageRows_File})
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        // The daemon at its trace level: the tests read the lines it received in its log.
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
         mine();
         SYS_FmemV6 = 1;
         Net_SendCommand("put Info@Status Report#true");

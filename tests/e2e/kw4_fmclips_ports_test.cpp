@@ -59,7 +59,8 @@ protected:
                                     PageRows_MeMisc, PageRows_Fmem2Recombine})
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        // The daemon at its trace level: the tests read the lines it received in its log.
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
         // The clips' frames, before the model reads the registers.
         std::string lines;
         for (int f = 1; f <= 10; ++f) {

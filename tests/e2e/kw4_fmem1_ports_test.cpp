@@ -32,7 +32,8 @@ protected:
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
             rows.push_back(*r);
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        // The daemon at its trace level: the tests read the lines it received in its log.
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
         SYS_FmemV6 = 0;  // no folders
         // The model as the register reports build it.
         model_.reset(64);

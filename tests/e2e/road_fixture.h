@@ -134,12 +134,14 @@ protected:
 
 class RoadTest : public wfix::PageObjectTest {
 protected:
-    // Installs the page table, starts procsim and the daemon, plays the panel's start and links
-    // kw4 to the daemon. `seed` lines fill procsim's store before anything reads it.
-    void openRoad(std::vector<PageRecord> rows, const std::vector<std::string>& seed)
+    // Installs the page table, starts procsim and the daemon (with `ini` as its further
+    // settings), plays the panel's start and links kw4 to the daemon. `seed` lines fill procsim's
+    // store before anything reads it.
+    void openRoad(std::vector<PageRecord> rows, const std::vector<std::string>& seed,
+                  const std::string& ini = "")
     {
         install(std::move(rows));
-        ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, "", seed));
+        ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, ini, seed));
         ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
 
         strcpy(saved_, GL_ServerAddress);
