@@ -55,7 +55,8 @@ protected:
         for (const PageRecord* group : {PageRows_File, PageRows_FileAll, PageRows_FileFmem})
             for (const PageRecord* r = group; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}));
+        // The daemon at its trace level: the tests read the lines it received in its log.
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
         strcpy(GL_RegistDataPath, "/mnt/data/");
         SYS_FmemV6 = 1;
         SYS_FmemAncillary = 0;
