@@ -36,7 +36,8 @@ protected:
         for (const PageRecord* t : {PageRows_MeMisc, PageRows_MiscTransition})
             for (const PageRecord* r = t; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
-        openRoad(rows, {});
+        // The daemon at its trace level: the walk finds its marker among the lines it received.
+        openRoad(rows, {}, "LogInitLevel=0\n");
         state_.reset(new MiscInstallState);
         // The register lists as kw4 subscribes them at its start.
         Register_InitCommand();
