@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <deque>
-#include <string>
 
 #include "bridge/access.h"
 #include "bridge/pnl_timeline.h"
@@ -22,7 +20,7 @@ enum {
     kChannelModule = 773,
     kFtpModule = 2168,
 };
-enum { kPageText = 256, kPanelLogSize = 2048, kPageQueueMax = 32 };
+enum { kPageText = 256, kPanelLogSize = 2048 };
 
 int no_status(int) { return -1; }
 int no_upload(int, int) { return -1; }
@@ -46,10 +44,6 @@ struct ChannelItem {
     uint16_t ref_local, sel_local, ref_global, sel_global;
 };
 PageItem gPage;
-// Page switches that arrived while the item still held one that not every subscriber had: a
-// tally pass sends an item's text once, so each waits its turn here and takes the item when the
-// one before it has gone to every subscriber.
-std::deque<std::string> gPageQueue;
 ChannelItem gChannel;
 char gPanelLog[kPanelLogSize];
 
@@ -123,7 +117,6 @@ void pnl_reset_event_hooks() { gPnlEventHooks = kNothingInHand; }
 void panel_events_clear()
 {
     memset(&gPage, 0, sizeof gPage);
-    gPageQueue.clear();
     memset(&gChannel, 0, sizeof gChannel);
 }
 
@@ -263,27 +256,6 @@ int panel_dec_piecmd(int mode, uint8_t* msg)
     return read_pie_command(msg);
 }
 
-namespace {
-void page_store(const char* text, size_t n)
-{
-    bufhead_mark_written(&gPage.h);
-    memcpy(gPage.text, text, n);
-    gPage.text[n] = '\0';
-}
-
-// Whether the item's text still has to reach a subscriber.
-bool page_waiting() { return (gPage.h.flag & BUFHEAD_NEEDSEND) && gPage.h.sendcount > 0; }
-
-// The oldest waiting request takes the item once the one there has gone to every subscriber.
-void page_next()
-{
-    if (page_waiting() || gPageQueue.empty())
-        return;
-    page_store(gPageQueue.front().data(), gPageQueue.front().size());
-    gPageQueue.pop_front();
-}
-}  // namespace
-
 int panel_dec_pageswitch(int mode, uint8_t* msg)
 {
     int length = length_of(msg);
@@ -295,20 +267,11 @@ int panel_dec_pageswitch(int mode, uint8_t* msg)
                        n);
             return -1;
         }
-        const std::string got((const char*)msg + 6, (size_t)n);
-        if (page_waiting() || !gPageQueue.empty()) {
-            if (gPageQueue.size() >= (size_t)kPageQueueMax) {
-                Log_Output(3, kPageModule, "panel_dec_pageswitch: WR_DATA, [%zu] requests waiting, [%s] dropped.",
-                           gPageQueue.size(), gPageQueue.front().c_str());
-                gPageQueue.pop_front();
-            }
-            gPageQueue.push_back(got);
-            page_next();
-        } else {
-            page_store(got.data(), got.size());
-        }
+        bufhead_mark_written(&gPage.h);
+        memcpy(gPage.text, msg + 6, (size_t)n);
+        gPage.text[n] = '\0';
         Log_Output(0, kPageModule, "panel_dec_pageswitch: WR_DATA, flag == %u, refcount = %d, data = [%s].",
-                   gPage.h.flag, gPage.h.refcount, got.c_str());
+                   gPage.h.flag, gPage.h.refcount, gPage.text);
         return gPage.h.flag;
     }
     if (mode == RD_DATA) {
@@ -323,9 +286,6 @@ int panel_dec_pageswitch(int mode, uint8_t* msg)
     if (mode > SUB_SENDCOUNT || mode == 11)
         return 0;
     head_op(mode, &gPage.h, &flag);
-    // Sent to the last subscriber (SUB_SENDCOUNT in a tally pass): the next request is marked,
-    // and goes out in the next pass.
-    page_next();
     return flag;
 }
 

@@ -110,40 +110,6 @@ TEST_F(PnlRows, PageSwitchSubscriberGetsThePanelsLine)
     }
 }
 
-// Page switches that reach the item within one VD (the panel's request between two answers to
-// kw4's own "set TopMenu") all go to the subscribers, in the order they came, one a tally pass;
-// a second subscriber of another path on the item gets each of them too.
-TEST_F(PnlRows, PageSwitchesWithinOneVdAllReachTheSubscribersInOrder)
-{
-    InitInfo.ReadTallyDataInterval = 1;  // a tally pass once a VD
-    ASSERT_EQ(process_client_command("add TopMenu", 4), 0);
-    const std::vector<std::string> sent = {"TopMenu#Top", "TopMenu#9999.5555", "TopMenu#Top"};
-    for (int subscribers : {1, 2}) {
-        if (subscribers == 2)
-            ASSERT_EQ(process_client_command("add TopMenu@SubMenuSite", 6), 0);
-        queued();
-        for (const std::string& line : sent) {
-            Bytes m = text_message(line);
-            m.resize(BRIDGE_MSG_MAX);
-            ASSERT_GE(pnl_access(WR_DATA, m.data()), 0) << line;
-        }
-        std::vector<std::string> got[2];
-        for (int vd = 0; vd < 6; ++vd) {
-            ++gPnl_VdCount;
-            read_tallydata();
-            read_tallydata();  // a second wake-up in the same VD is no tally pass
-            for (int k = 0; k < subscribers; ++k) {
-                const int cid = k == 0 ? 4 : 6;
-                for (SendQueueNode* n = Clientsendqueue[cid].head; n; n = n->next)
-                    got[k].emplace_back(n->data, (size_t)n->length - 2);
-                remove_all_client_sendqueue(cid);
-            }
-        }
-        for (int k = 0; k < subscribers; ++k)
-            EXPECT_EQ(got[k], sent) << subscribers << " subscriber(s), client " << k;
-    }
-}
-
 TEST_F(PnlRows, KnobSubscriberGetsTheReportedValue)
 {
     ASSERT_EQ(process_client_command("add Panel@Common@Knob3", 5), 0);
