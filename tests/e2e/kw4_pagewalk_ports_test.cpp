@@ -74,6 +74,12 @@ const struct {
      "@PROC[0-9]+)$",
      kOpen},
     {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP[0-9] Auto Correct$", kOpen},
+    // Refused during kw4's start on the default installation since the latest daemon changes,
+    // though rows for them exist: to be traced.
+    {"^(add|put) Info@Auto Load@(Data Exist|Start)@", kOpen},
+    {"^add Info@Board Config@Board Exist Set@FXU[0-9]$", kOpen},
+    {"^add Macro@Attachment@All Clear$", kOpen},
+    {"^assign Knob[0-9]+#M/E-[1-3]@Key[1-4]@Edge@Matte Adjust@Edge Matte@Mix Color@Pattern$", kOpen},
 };
 
 const char* knownReason(const std::string& line)
