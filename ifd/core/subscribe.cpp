@@ -195,20 +195,28 @@ void walk_items(int len, const uint8_t* framed, int mode, HeadCapture* cap = nul
     }
 }
 
+// A set of decoders registered by the menus at start (a few each): the gated ones and the
+// state ones.
+bool in_set(const std::vector<CmdDecFunc>& set, CmdDecFunc dec)
+{
+    if (!dec)
+        return false;
+    for (CmdDecFunc g : set)
+        if (g == dec)
+            return true;
+    return false;
+}
+
+void add_to_set(std::vector<CmdDecFunc>& set, CmdDecFunc dec)
+{
+    if (dec && !in_set(set, dec))
+        set.push_back(dec);
+}
+
 std::vector<CmdDecFunc>& gated_decoders()
 {
     static std::vector<CmdDecFunc> d;
     return d;
-}
-
-bool is_gated(CmdDecFunc dec)
-{
-    if (!dec)
-        return false;
-    for (CmdDecFunc g : gated_decoders())
-        if (g == dec)
-            return true;
-    return false;
 }
 
 std::vector<CmdDecFunc>& state_decoders()
@@ -217,13 +225,9 @@ std::vector<CmdDecFunc>& state_decoders()
     return d;
 }
 
-bool is_state(CmdDecFunc dec)
-{
-    for (CmdDecFunc g : state_decoders())
-        if (g == dec)
-            return true;
-    return false;
-}
+bool is_gated(CmdDecFunc dec) { return in_set(gated_decoders(), dec); }
+
+bool is_state(CmdDecFunc dec) { return in_set(state_decoders(), dec); }
 
 // Keeps the heads of a new block's read (from the walk that added its first reference).
 void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
@@ -997,11 +1001,7 @@ void bufhead_marked(BufHead_t* h)
     queue_head(h);
 }
 
-void tally_register_gated_decoder(CmdDecFunc dec)
-{
-    if (dec && !is_gated(dec))
-        gated_decoders().push_back(dec);
-}
+void tally_register_gated_decoder(CmdDecFunc dec) { add_to_set(gated_decoders(), dec); }
 
 TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
 {
@@ -1009,11 +1009,7 @@ TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
         tally_register_gated_decoder(d);
 }
 
-void tally_register_state_decoder(CmdDecFunc dec)
-{
-    if (dec && !is_state(dec))
-        state_decoders().push_back(dec);
-}
+void tally_register_state_decoder(CmdDecFunc dec) { add_to_set(state_decoders(), dec); }
 
 TallyStateDecoders::TallyStateDecoders(std::initializer_list<CmdDecFunc> decs)
 {
