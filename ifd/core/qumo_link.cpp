@@ -566,6 +566,10 @@ void ifd_qumo_send_step(SOCK_SET* ss)
     if (!chain_send(&qumo_intcmd_qumpanel_sendbuf, gQumoSet.panel.fd[1],
                     "ifd_send_qumo_intcmd_qumpanel_command"))
         close_process_fifo(QUMO_CH_PANEL);
+    // Commands queued while our ends are still being opened wait for them; with no channel
+    // and none coming they go nowhere.
+    if (gQumoSet.indx_wfd == 0 && gQumoSet.indx_open_ms != 0)
+        return;
     if (!chain_send(&qumo_indxcmd_sendbuf, gQumoSet.indx_wfd, "ifd_send_qumo_indxcmd_command"))
         close_index(ss);
 }

@@ -146,6 +146,11 @@ TEST_F(QumoLink, IndexChannelIsOpenedWithoutWaitingInsideAPass)
     EXPECT_EQ(ifd_qumo_fifo_connection(&sock_set), 1);
     EXPECT_LT(read(srv, buf, sizeof buf), 1);
     EXPECT_EQ(gQumoSet.indx_rfd, 0);
+    // A command queued meanwhile (a file job's index entry) waits for the channel.
+    uint8_t cmd[14] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    ASSERT_EQ(ifd_add_to_qumo_indxcmd_sendbuf(cmd, sizeof cmd), 0);
+    ifd_qumo_send_step(&sock_set);
+    EXPECT_NE(qumo_indxcmd_sendbuf.top, nullptr) << "not dropped while the channel is opening";
     // The helper has opened its read end of ".1"; the second is over.
     int helper = open(root_.at("/tmp/kvtmain.2." + std::to_string(getpid()) + ".1").c_str(),
                       O_RDONLY | O_NONBLOCK);
@@ -156,6 +161,10 @@ TEST_F(QumoLink, IndexChannelIsOpenedWithoutWaitingInsideAPass)
     EXPECT_GT(gQumoSet.indx_rfd, 0);
     EXPECT_GT(gQumoSet.indx_wfd, 0);
     EXPECT_EQ(gQumoSet.indx_open_ms, 0);
+    ifd_qumo_send_step(&sock_set);
+    uint8_t got[32] = {};
+    ASSERT_EQ(read(helper, got, sizeof got), (ssize_t)sizeof cmd);
+    EXPECT_EQ(memcmp(got, cmd, sizeof cmd), 0);
 }
 
 TEST_F(QumoLink, SplitNoticeIsTakenOnceWholeAndWithoutPanelLinkSendsNothing)
