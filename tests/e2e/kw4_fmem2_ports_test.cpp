@@ -205,7 +205,9 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
 
 TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
 {
-    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS"); })) << sentText();
+    // The whole model first: the touches below find the stills by their places in the list.
+    ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("MCREDITS") && stored("MPAIR1"); }))
+        << sentText();
     SYS_RefSwrType = 1;  // a model whose frame memory has the page, on an HD line
     DEV_Swr[0].active_line = 4;
     ASSERT_EQ(effwin::jump(h_, "2517"), 0);
