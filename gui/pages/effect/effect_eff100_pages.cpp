@@ -21,6 +21,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/nb.h"
+#include "widgets/regops.h"
 #include "widgets/rows.h"
 
 KnobDef nb_effect_effx00_attribute[] = {
@@ -37,20 +38,7 @@ KnobDef nb_effect_effx00_attribute_dur[] = {
 
 namespace {
 
-enum Op { OP_ATTRIBUTE, OP_LOCK, OP_DELETE, OP_RENAME, OP_COPY, OP_MOVE, OP_SWAP };
-const char* const kPageWord[] = {"Attribute", "Lock", "Delete", "Rename", "Copy", "Move", "Swap"};
-const char* menuWord(int op) { return op == OP_COPY ? "Copy/Merge" : kPageWord[op]; }
-
-EffxxxFamily& family(int range) { return range == 1 ? Eff100Fam : range == 2 ? Eff200Fam : Eff300Fam; }
-
-bool isLocal(MsgArg ax, int op, const char* last)
-{
-    char want[64];
-    snprintf(want, sizeof want, "LOCAL@Effect@%s@%s", kPageWord[op], last);
-    return ax && strcmp((const char*)ax, want) == 0;
-}
-
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
+const char* menuWord(int op) { return op == REGOP_COPY ? "Copy/Merge" : RegOp_Word(op); }
 
 void knobRanges(const EffxxxFamily& f, bool two)
 {
@@ -119,8 +107,9 @@ void dualInit(EffxxxFamily& f)
 }
 
 // The detail panel: which groups hold the register, red where it is locked.
-void detailDraw(const EffxxxFamily& f, int i)
+void detailDraw(EffxxxFamily& f)
 {
+    const int i = f.ListSelC;
     if (i < 0 || i >= EFFXXX_REGS)
         return;
     effect_detail_base_draw(i + f.base + 1, f.C[i].name);
@@ -143,7 +132,7 @@ void sendLock(EffxxxFamily& f)
     effxxx_bitmap(f, mask);
     const bool locked = strcmp(f.C[f.ListSelC].state, "L") == 0;
     Net_SendCommandFormat("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", mask, f.ListSelC + f.base + 1,
-                          f.ListSelC + f.ListNum + f.base, trueFalse(!locked));
+                          f.ListSelC + f.ListNum + f.base, Bool(!locked));
 }
 
 void sendDissolve(EffxxxFamily& f, bool toggle, int duration)
@@ -152,14 +141,29 @@ void sendDissolve(EffxxxFamily& f, bool toggle, int duration)
     effxxx_bitmap(f, mask);
     const bool on = f.C[f.ListSelC].dissolve[0] != 0;
     Net_SendCommandFormat("put Effect@Effect@Attribute@Effect Dissolve#%s,%d,%d,%s,%d", mask,
-                          f.ListSelC + f.base + 1, f.ListSelC + f.ListNum + f.base, trueFalse(toggle ? !on : on),
+                          f.ListSelC + f.base + 1, f.ListSelC + f.ListNum + f.base, Bool(toggle ? !on : on),
                           duration);
+}
+
+void sendDelete(EffxxxFamily& f)
+{
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, f.ListSelC + f.base + 1,
+                          f.ListSelC + f.ListNum + f.base);
+}
+
+void sendRename(EffxxxFamily& f, const char* text)
+{
+    char mask[17];
+    effxxx_bitmap(f, mask);
+    effect_send_rename(mask, f.ListSelC + f.base + 1, text);
 }
 
 void attributeButtons(EffxxxFamily& f)
 {
     const int on = f.C[f.ListSelC].dissolve[0] ? 1 : 0;
-    SendDummyTally("LOCAL@Effect@Attribute@Effect Dissolve", trueFalse(on));
+    SendDummyTally("LOCAL@Effect@Attribute@Effect Dissolve", Bool(on));
     if (on == f.Attri_Knob)
         return;
     NB_Create(on ? nb_effect_effx00_attribute_dur : nb_effect_effx00_attribute, "");
@@ -170,158 +174,47 @@ void attributeButtons(EffxxxFamily& f)
     f.Attri_Knob = on;
 }
 
-void singleButtons(EffxxxFamily& f, int op)
-{
-    if (op == OP_ATTRIBUTE)
-        attributeButtons(f);
-    else if (op == OP_LOCK)
-        SendDummyTally("LOCAL@Effect@Lock@Lock", trueFalse(strcmp(f.C[f.ListSelC].state, "L") == 0));
-}
+void statusOff(EffxxxFamily&, int) { Register_StatusReport(0); }
 
-EffxxxFamily* gOpFamily = &Eff100Fam;
-char gRenamePreset[12];
-
-int deleteYes(MsgArg)
+void singleOpen(EffxxxFamily& f, int)
 {
-    EffxxxFamily& f = *gOpFamily;
-    char mask[17];
-    effxxx_bitmap(f, mask);
-    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, f.ListSelC + f.base + 1,
-                          f.ListSelC + f.ListNum + f.base);
-    return 0;
-}
-
-void renameOk(const char* text)
-{
-    EffxxxFamily& f = *gOpFamily;
-    char mask[17];
-    effxxx_bitmap(f, mask);
-    effect_send_rename(mask, f.ListSelC + f.base + 1, text);
-}
-
-int singleCreate(int range, int op, int on)
-{
-    EffxxxFamily& f = family(range);
-    if (!on) {
-        Register_StatusReport(0);
-        return 0;
-    }
-    Effect_Detail_Draw = 0;
     singleInit(f);
     Register_StatusReport(1);
     knobRanges(f, false);
-    if (op == OP_RENAME) {
-        NB_SetVar(1, f.ListSelC + f.base + 1);
-        LS_SetNowLine(1, f.ListSelC);
-        return 0;
-    }
+}
+
+void singleBlocks(EffxxxFamily& f, int op)
+{
     EffectFamily e{0, EFFXXX_REGS, 0, 0, 0, 0, 0, f.ListSelC, f.ListNum, 0, 0, 0};
     effect_single_open_blocks(e);
     f.ListSelC = e.ListSelC;
     NB_SetVar(1, f.ListSelC + f.base + 1);
     NB_SetVar(3, f.ListNum);
-    if (op == OP_ATTRIBUTE)
+    if (op == REGOP_ATTRIBUTE)
         f.Attri_Knob = -1;
-    singleButtons(f, op);
-    return 0;
 }
 
-int singleProc(int range, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+void singleSel(EffxxxFamily& f, int row)
 {
-    EffxxxFamily& f = family(range);
-    switch (type) {
-    case MSG_TICK:
-        if (Effect_Detail_Draw) {
-            Effect_Detail_Draw = 0;
-            detailDraw(f, f.ListSelC);
-        }
-        return 0;
-    case LMSG_LISTSEL:
-        if (ax != 1)
-            return 0;
-        if (op == OP_RENAME) {
-            if (bx >= 0 && bx < EFFXXX_REGS) {
-                f.ListSelC = (int)bx;
-                NB_SetVar(1, f.ListSelC + f.base + 1);
-                Effect_Detail_Draw = 1;
-            }
-            return 0;
-        }
-        effxxx_single_list_sel(f, (int)bx);
-        Effect_Detail_Draw = 1;
-        singleButtons(f, op);
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && op == OP_RENAME) {
-            const int j = (int)bx - f.base - 1;
-            if (j >= 0 && j < EFFXXX_REGS) {
-                f.ListSelC = j;
-                LS_SetNowLine(1, j);
-                Effect_Detail_Draw = 1;
-            }
-        } else if (ax == 1) {
-            effxxx_single_knob_list(f, (int)bx);
-            Effect_Detail_Draw = 1;
-            singleButtons(f, op);
-        } else if (ax == 3 && op != OP_RENAME) {
-            effxxx_single_knob_num(f, (int)bx);
-            singleButtons(f, op);
-        } else if (ax == 4 && op == OP_ATTRIBUTE && bx < 1000) {
-            sendDissolve(f, false, (int)bx);
-        }
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 && op != OP_RENAME) {
-            effxxx_single_list_all(f);
-            singleButtons(f, op);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (isLocal(ax, op, "Region")) {
-            f.PaneIDC = PaneRegion_Create(effxxx_selector_row(f), 0);
-        } else if (op == OP_ATTRIBUTE && isLocal(ax, op, "Effect Dissolve")) {
-            sendDissolve(f, true, f.C[f.ListSelC].duration);
-        } else if (op == OP_LOCK && isLocal(ax, op, "Lock")) {
-            sendLock(f);
-        } else if (op == OP_DELETE && isLocal(ax, op, "Delete")) {
-            static const char* const kCaption[3] = {"User FXU Wipe 101-199 Delete", "User FXU Wipe 201-299 Delete",
-                                                    "User FXU Wipe 301-399 Delete"};
-            gOpFamily = &f;
-            CreateWindow(WIN_MBOXYESNO, kCaption[range - 1], 1,
-                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
-                         (MsgArg)&deleteYes, 0);
-        } else if (op == OP_RENAME && isLocal(ax, op, "Rename")) {
-            gOpFamily = &f;
-            qlx_strncpy(gRenamePreset, f.C[f.ListSelC].name, 9);
-            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameOk, 8, 0);
-        }
-        return 0;
-    case LMSG_PANEQUIT:
-        if (ax != f.PaneIDC || !f.PaneIDC)
-            return 0;
-        f.PaneIDC = 0;
-        singleInit(f);
-        singleButtons(f, op);
-        return 0;
-    case LMSG_REGISTER:
-        if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
-            return 0;
-        refreshSingleRow(f, (int)cx);
-        Effect_Detail_Draw = 1;
-        if (bx == f.RegionC && cx == f.ListSelC)
-            singleButtons(f, op);
-        return 0;
-    default: return 0;
-    }
+    effxxx_single_list_sel(f, row);
+    Effect_Detail_Draw = 1;
 }
 
-void dualLamps(EffxxxFamily& f, int op)
+void singleKnob(EffxxxFamily& f, int v)
 {
-    char path[48];
-    snprintf(path, sizeof path, "LOCAL@Effect@%s@W/o Name", kPageWord[op]);
-    SendDummyTally(path, trueFalse(EffectWOName));
-    if (op == OP_COPY)
-        BT_SetDisable(51, f.ListNum > 1 ? 1 : 0);
+    effxxx_single_knob_list(f, v);
+    Effect_Detail_Draw = 1;
+}
+
+void singleRegion(EffxxxFamily& f, int) { singleInit(f); }
+
+bool singleRegister(EffxxxFamily& f, MsgArg ax, MsgArg bx, MsgArg cx)
+{
+    if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
+        return false;
+    refreshSingleRow(f, (int)cx);
+    Effect_Detail_Draw = 1;
+    return bx == f.RegionC && cx == f.ListSelC;
 }
 
 // One line per selected group, each group its own source and destination.
@@ -338,19 +231,14 @@ void sendDualOp(EffxxxFamily& f, int op, bool merge)
             Net_SendCommandFormat("put Effect@Effect@Copy/Merge@Merge#%s,%d,%s,%d", c, f.ListSelA + f.base + 1, c,
                                   f.ListSelB + f.base + 1);
         else
-            Net_SendCommandFormat("put Effect@Effect@%s@%s#%s,%d,%d,%s,%d,%s", menuWord(op), kPageWord[op], c,
+            Net_SendCommandFormat("put Effect@Effect@%s@%s#%s,%d,%d,%s,%d,%s", menuWord(op), RegOp_Word(op), c,
                                   f.ListSelA + f.base + 1, f.ListSelA + f.ListNum + f.base, c,
-                                  f.ListSelB + f.base + 1, trueFalse(EffectWOName));
+                                  f.ListSelB + f.base + 1, Bool(EffectWOName));
     }
 }
 
-int dualCreate(int range, int op, int on)
+void dualOpen(EffxxxFamily& f, int)
 {
-    EffxxxFamily& f = family(range);
-    if (!on) {
-        Register_StatusReport(0);
-        return 0;
-    }
     dualInit(f);
     Register_StatusReport(1);
     knobRanges(f, true);
@@ -358,99 +246,63 @@ int dualCreate(int range, int op, int on)
     effect_dual_open_blocks(e);
     f.ListSelA = e.ListSelA;
     f.ListSelB = e.ListSelB;
-    NB_SetVar(1, f.ListSelA + f.base + 1);
-    NB_SetVar(2, f.ListSelB + f.base + 1);
-    NB_SetVar(3, f.ListNum);
-    dualLamps(f, op);
-    if (SDL_Surface* arrow = op == OP_SWAP ? G_ryouya : G_migiya)
-        TDL_Put(385, 250, arrow);
-    return 0;
 }
 
-int dualProc(int range, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+void dualRegion(EffxxxFamily& f, int, MsgArg) { dualInit(f); }
+
+void dualRegister(EffxxxFamily& f, MsgArg ax, MsgArg bx, MsgArg cx)
 {
-    EffxxxFamily& f = family(range);
-    switch (type) {
-    case LMSG_LISTSEL:
-        if (ax == 1)
-            effxxx_dual_list1_sel(f, (int)bx);
-        else if (ax == 2)
-            effxxx_dual_list2_sel(f, (int)bx);
-        else
-            return 0;
-        dualLamps(f, op);
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1)
-            effxxx_dual_knob_list1(f, (int)bx);
-        else if (ax == 2)
-            effxxx_dual_knob_list2(f, (int)bx);
-        else if (ax == 3)
-            effxxx_dual_knob_num(f, (int)bx);
-        else
-            return 0;
-        dualLamps(f, op);
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2) {
-            effxxx_dual_list_all(f, (int)ax);
-            dualLamps(f, op);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (isLocal(ax, op, "Region 1")) {
-            f.PaneIDA = PaneRegion_Create(effxxx_selector_row(f), 0);
-        } else if (isLocal(ax, op, "Region 2")) {
-            f.PaneIDB = PaneRegion_Create(effxxx_selector_row(f), 0);
-        } else if (isLocal(ax, op, "W/o Name")) {
-            EffectWOName = !EffectWOName;
-            dualLamps(f, op);
-        } else if (isLocal(ax, op, kPageWord[op])) {
-            sendDualOp(f, op, false);
-        } else if (op == OP_COPY && isLocal(ax, op, "Merge")) {
-            sendDualOp(f, op, true);
-        }
-        return 0;
-    case LMSG_PANEQUIT:
-        if (!ax || (ax != f.PaneIDA && ax != f.PaneIDB))
-            return 0;
-        (ax == f.PaneIDA ? f.PaneIDA : f.PaneIDB) = 0;
-        dualInit(f);
-        return 0;
-    case LMSG_REGISTER:
-        if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
-            return 0;
-        if (bx == f.RegionA)
-            refreshDualRow(f, 1, (int)cx);
-        if (bx == f.RegionB)
-            refreshDualRow(f, 2, (int)cx);
-        return 0;
-    default: return 0;
-    }
+    if (ax != f.kind || cx < 0 || cx >= EFFXXX_REGS)
+        return;
+    if (bx == f.RegionA)
+        refreshDualRow(f, 1, (int)cx);
+    if (bx == f.RegionB)
+        refreshDualRow(f, 2, (int)cx);
 }
 
-template <int Range, int Op>
-int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
+const char* deleteTitle(const EffxxxFamily& f)
 {
-    return Op >= OP_COPY ? dualProc(Range, Op, type, ax, bx, cx) : singleProc(Range, Op, type, ax, bx, cx);
+    return f.base == 100   ? "User FXU Wipe 101-199 Delete"
+           : f.base == 200 ? "User FXU Wipe 201-299 Delete"
+                           : "User FXU Wipe 301-399 Delete";
 }
-template <int Range, int Op>
-int pageCreate(int on)
-{
-    return Op >= OP_COPY ? dualCreate(Range, Op, on) : singleCreate(Range, Op, on);
-}
-#define PROC(R, Op) ProcDef{pageProc<R, Op>, pageCreate<R, Op>}
+
+const EffectListRow& row(const EffxxxFamily& f, int j) { return f.C[j]; }
+
+const RegOpsFamily<EffxxxFamily> kEffxxxOps = {
+    "LOCAL@Effect", &Effect_Detail_Draw, [](const EffxxxFamily&) { return (int)EFFXXX_REGS; },
+    [](const EffxxxFamily& f) { return f.base + 1; }, effxxx_selector_row, 0,
+    [](EffxxxFamily&) { return &EffectWOName; }, deleteTitle,
+    [](const EffxxxFamily& f, int j) { return (const char*)row(f, j).name; },
+    [](const EffxxxFamily& f, int j) { return strcmp(row(f, j).state, "L") == 0; },
+    [](const EffxxxFamily& f, int j) { return row(f, j).dissolve[0] != 0; },
+    [](const EffxxxFamily& f, int j) { return row(f, j).duration; },
+    sendLock, sendDissolve, sendDelete, sendRename, sendDualOp,
+    statusOff, singleOpen, singleBlocks, singleSel, singleKnob, effxxx_single_knob_num, effxxx_single_list_all,
+    attributeButtons, singleRegion, singleRegister, nullptr, nullptr, detailDraw,
+    statusOff, dualOpen, nullptr, {effxxx_dual_list1_sel, effxxx_dual_list2_sel},
+    {effxxx_dual_knob_list1, effxxx_dual_knob_list2}, effxxx_dual_knob_num, effxxx_dual_list_all,
+    nullptr, dualRegion, dualRegister, nullptr, nullptr,
+};
+
+const RegOpsFamily<EffxxxFamily>& ops() { return kEffxxxOps; }
+EffxxxFamily& fam100() { return Eff100Fam; }
+EffxxxFamily& fam200() { return Eff200Fam; }
+EffxxxFamily& fam300() { return Eff300Fam; }
 
 }  // namespace
 
-#define FAMILY_PROCS(n, R)                                                                          \
-    ProcDef pc_effect_eff##n##_attribute = PROC(R, OP_ATTRIBUTE), pc_effect_eff##n##_lock = PROC(R, OP_LOCK), \
-            pc_effect_eff##n##_copy = PROC(R, OP_COPY), pc_effect_eff##n##_move = PROC(R, OP_MOVE),          \
-            pc_effect_eff##n##_swap = PROC(R, OP_SWAP), pc_effect_eff##n##_delete = PROC(R, OP_DELETE),      \
-            pc_effect_eff##n##_rename = PROC(R, OP_RENAME);
-FAMILY_PROCS(100, 1)
-FAMILY_PROCS(200, 2)
-FAMILY_PROCS(300, 3)
+#define PROC(F, Op) \
+    ProcDef { RegOps_PageProc<EffxxxFamily, ops, F, Op>, RegOps_PageCreate<EffxxxFamily, ops, F, Op> }
+#define FAMILY_PROCS(n)                                                                                    \
+    ProcDef pc_effect_eff##n##_attribute = PROC(fam##n, REGOP_ATTRIBUTE),                                  \
+            pc_effect_eff##n##_lock = PROC(fam##n, REGOP_LOCK), pc_effect_eff##n##_copy = PROC(fam##n, REGOP_COPY), \
+            pc_effect_eff##n##_move = PROC(fam##n, REGOP_MOVE), pc_effect_eff##n##_swap = PROC(fam##n, REGOP_SWAP), \
+            pc_effect_eff##n##_delete = PROC(fam##n, REGOP_DELETE),                                        \
+            pc_effect_eff##n##_rename = PROC(fam##n, REGOP_RENAME);
+FAMILY_PROCS(100)
+FAMILY_PROCS(200)
+FAMILY_PROCS(300)
 #undef FAMILY_PROCS
 #undef PROC
 

@@ -21,6 +21,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/regops.h"
 #include "widgets/rows.h"
 
 int EffectWOName = 0;
@@ -147,21 +148,8 @@ KnobDef nb_effect_dp_effect_rename[] = {NB_ROW(1, "Register", NBF_INT, 1, 250, K
 
 namespace {
 
-enum Op { OP_ATTRIBUTE, OP_LOCK, OP_DELETE, OP_RENAME, OP_COPY, OP_MOVE, OP_SWAP };
-const char* const kPageWord[] = {"Attribute", "Lock", "Delete", "Rename", "Copy", "Move", "Swap"};
 // The daemon's menu word of the two-list operations (and of their MP2 Auto Correct paths).
-const char* menuWord(int op) { return op == OP_COPY ? "Copy/Merge" : kPageWord[op]; }
-
-EffectFamily& family(int ex) { return ex ? EffectExFam : EffectFam; }
-
-bool isLocal(MsgArg ax, int op, const char* last)
-{
-    char want[64];
-    snprintf(want, sizeof want, "LOCAL@Effect@%s@%s", kPageWord[op], last);
-    return ax && strcmp((const char*)ax, want) == 0;
-}
-
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
+const char* menuWord(int op) { return op == REGOP_COPY ? "Copy/Merge" : RegOp_Word(op); }
 
 void sendListRead(int region) { Net_SendCommandFormat("read Effect@Effect@Attribute@List@%s", EffectRegion[region].cmd); }
 
@@ -173,7 +161,7 @@ void sendLock(EffectFamily& f)
     effect_bitmap(f, mask);
     const bool locked = strcmp(EffectC[f.ListSelC].state, "L") == 0;
     Net_SendCommandFormat("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", mask, f.ListSelC + 1,
-                          f.ListSelC + f.ListNum, trueFalse(!locked));
+                          f.ListSelC + f.ListNum, Bool(!locked));
 }
 
 void sendDissolve(EffectFamily& f, bool toggle, int duration)
@@ -182,11 +170,27 @@ void sendDissolve(EffectFamily& f, bool toggle, int duration)
     effect_bitmap(f, mask);
     const bool on = EffectC[f.ListSelC].dissolve[0] != 0;
     Net_SendCommandFormat("put Effect@Effect@Attribute@Effect Dissolve#%s,%d,%d,%s,%d", mask,
-                          f.ListSelC + 1, f.ListSelC + f.ListNum, trueFalse(toggle ? !on : on), duration);
+                          f.ListSelC + 1, f.ListSelC + f.ListNum, Bool(toggle ? !on : on), duration);
 }
 
-void sendTempDurations(EffectFamily& f, int v)
+void sendDelete(EffectFamily& f)
 {
+    char mask[17];
+    effect_bitmap(f, mask);
+    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, f.ListSelC + 1, f.ListSelC + f.ListNum);
+}
+
+void sendRename(EffectFamily& f, const char* text)
+{
+    char mask[17];
+    effect_bitmap(f, mask);
+    effect_send_rename(mask, f.ListSelC + 1, text);
+}
+
+void sendTempDurations(EffectFamily& f, int op, int knob, int v)
+{
+    if (knob != 5 || op != REGOP_ATTRIBUTE)
+        return;
     const int row = effect_selector_row(f);
     for (int i = 0; i < EFFECT_REGIONS; ++i)
         if (PaneRegion_IsSelected(row, EffectRegion[i].id))
@@ -208,7 +212,7 @@ void effattri_init(EffectFamily& f)
 void effattri_buttons(EffectFamily& f)
 {
     const int on = EffectC[f.ListSelC].dissolve[0] ? 1 : 0;
-    SendDummyTally("LOCAL@Effect@Attribute@Effect Dissolve", trueFalse(on));
+    SendDummyTally("LOCAL@Effect@Attribute@Effect Dissolve", Bool(on));
     if (on == EffAttri_Knob)
         return;
     NB_Create(on ? nb_effect_effect_attribute_dur : nb_effect_effect_attribute, "");
@@ -220,195 +224,80 @@ void effattri_buttons(EffectFamily& f)
     EffAttri_Knob = on;
 }
 
-void efflock_buttons(EffectFamily& f)
+void singleClose(EffectFamily& f, int op)
 {
-    SendDummyTally("LOCAL@Effect@Lock@Lock", trueFalse(strcmp(EffectC[f.ListSelC].state, "L") == 0));
+    Register_StatusReport(0);
+    if (op == REGOP_ATTRIBUTE)
+        tempDurationLine("remove", f.RegionC);
 }
 
-// The state buttons of a single-list page after a block or list change.
-void singleButtons(EffectFamily& f, int op)
+void singleOpen(EffectFamily& f, int op)
 {
-    if (op == OP_ATTRIBUTE)
-        effattri_buttons(f);
-    else if (op == OP_LOCK)
-        efflock_buttons(f);
-}
-
-int deleteYes(MsgArg arg)
-{
-    EffectFamily& f = *(EffectFamily*)arg;
-    char mask[17];
-    effect_bitmap(f, mask);
-    Net_SendCommandFormat("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, f.ListSelC + 1, f.ListSelC + f.ListNum);
-    return 0;
-}
-
-EffectFamily* gRenameFamily = &EffectFam;
-char gRenamePreset[12];
-
-void renameOk(const char* text)
-{
-    EffectFamily& f = *gRenameFamily;
-    char mask[17];
-    effect_bitmap(f, mask);
-    effect_send_rename(mask, f.ListSelC + 1, text);
-}
-
-int singleCreate(int ex, int op, int on)
-{
-    EffectFamily& f = family(ex);
-    if (!on) {
-        Register_StatusReport(0);
-        if (op == OP_ATTRIBUTE)
-            tempDurationLine("remove", f.RegionC);
-        return 0;
-    }
-    Effect_Detail_Draw = 0;
     effect_single_init(f);
-    if (op == OP_ATTRIBUTE)
+    if (op == REGOP_ATTRIBUTE)
         effattri_init(f);
     Register_StatusReport(1);
     sendListRead(f.RegionC);
-    if (op == OP_ATTRIBUTE)
+    if (op == REGOP_ATTRIBUTE)
         tempDurationLine("add", f.RegionC);
-    if (op == OP_RENAME) {
-        NB_SetVar(1, f.ListSelC + 1);
-        LS_SetNowLine(1, f.ListSelC);
-        return 0;
-    }
+}
+
+void singleBlocks(EffectFamily& f, int op)
+{
     effect_single_open_blocks(f);
-    if (op != OP_ATTRIBUTE) {
+    if (op != REGOP_ATTRIBUTE) {
         NB_SetVar(1, f.ListSelC + 1);
         NB_SetVar(3, f.ListNum);
     } else {
         EffAttri_Knob = -1;
         EffAttri_TempDur = -1;
     }
-    singleButtons(f, op);
-    return 0;
 }
 
-int singleProc(int ex, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+void singleRegion(EffectFamily& f, int op)
 {
-    EffectFamily& f = family(ex);
-    switch (type) {
-    case MSG_TICK:
-        if (Effect_Detail_Draw) {
-            Effect_Detail_Draw = 0;
-            effect_region_detail_draw(f, f.ListSelC, EffectC);
-        }
-        return 0;
-    case LMSG_LISTSEL:
-        if (ax != 1)
-            return 0;
-        if (op == OP_RENAME) {
-            if (bx >= 0 && bx < f.regs) {
-                f.ListSelC = (int)bx;
-                NB_SetVar(1, f.ListSelC + 1);
-                Effect_Detail_Draw = 1;
-            }
-            return 0;
-        }
-        effect_single_list_sel(f, (int)bx);
-        singleButtons(f, op);
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && op == OP_RENAME) {
-            if (bx - 1 >= 0 && bx - 1 < f.regs) {
-                f.ListSelC = (int)bx - 1;
-                LS_SetNowLine(1, f.ListSelC);
-                Effect_Detail_Draw = 1;
-            }
-        } else if (ax == 1) {
-            effect_single_knob_list(f, (int)bx);
-            singleButtons(f, op);
-        } else if (ax == 3 && op != OP_RENAME) {
-            effect_single_knob_num(f, (int)bx);
-            singleButtons(f, op);
-        } else if (ax == 4 && op == OP_ATTRIBUTE && bx < 1000) {
-            sendDissolve(f, false, (int)bx);
-        } else if (ax == 5 && op == OP_ATTRIBUTE) {
-            sendTempDurations(f, (int)bx);
-        }
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 && op != OP_RENAME) {
-            effect_single_list_all(f);
-            singleButtons(f, op);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (isLocal(ax, op, "Region")) {
-            f.PaneIDC = PaneRegion_Create(effect_selector_row(f), 0);
-        } else if (op == OP_ATTRIBUTE && isLocal(ax, op, "Effect Dissolve")) {
-            sendDissolve(f, true, EffectC[f.ListSelC].duration);
-        } else if (op == OP_LOCK && isLocal(ax, op, "Lock")) {
-            sendLock(f);
-        } else if (op == OP_DELETE && isLocal(ax, op, "Delete")) {
-            CreateWindow(WIN_MBOXYESNO, ex ? "Effect 1-250 Delete" : "Effect 1-99 Delete", 1,
-                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
-                         (MsgArg)&deleteYes, (MsgArg)&f);
-        } else if (op == OP_RENAME && isLocal(ax, op, "Rename")) {
-            gRenameFamily = &f;
-            qlx_strncpy(gRenamePreset, EffectC[f.ListSelC].name, 9);
-            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameOk, 8, 0);
-        }
-        return 0;
-    case LMSG_PANEQUIT:
-        if (ax != f.PaneIDC || !f.PaneIDC)
-            return 0;
-        f.PaneIDC = 0;
-        if (op == OP_ATTRIBUTE)
-            tempDurationLine("remove", f.RegionC);
-        effect_single_init(f);
-        if (op == OP_ATTRIBUTE)
-            effattri_init(f);
-        sendListRead(f.RegionC);
-        if (op == OP_ATTRIBUTE) {
-            tempDurationLine("add", f.RegionC);
-            NB_InvalidVar(5);
-            EffAttri_TempDur = -1;
-        }
-        singleButtons(f, op);
-        return 0;
-    case LMSG_REGISTER:
-        if (ax == 0 && effect_single_list_tly(f, (int)bx, (int)cx))
-            singleButtons(f, op);
-        return 0;
-    case MSG_TALLY: {
-        static const char kTemp[] = "Effect@Effect@Attribute@Temporary Duration@";
-        const char* path = (const char*)ax;
-        if (op != OP_ATTRIBUTE || !path || !bx || strncmp(path, kTemp, sizeof kTemp - 1) != 0)
-            return 0;
-        const char* word = path + sizeof kTemp - 1;
-        if (strcmp(word, EffectRegion[f.RegionC].cmd) != 0)
-            return 0;
-        const int v = atoi((const char*)bx);
-        if (EffAttri_TempDur == -1)
-            NB_SetVar(5, v);
-        EffAttri_TempDur = v;
-        return 0;
-    }
-    default: return 0;
+    if (op == REGOP_ATTRIBUTE)
+        tempDurationLine("remove", f.RegionC);
+    effect_single_init(f);
+    if (op == REGOP_ATTRIBUTE)
+        effattri_init(f);
+    sendListRead(f.RegionC);
+    if (op == REGOP_ATTRIBUTE) {
+        tempDurationLine("add", f.RegionC);
+        NB_InvalidVar(5);
+        EffAttri_TempDur = -1;
     }
 }
+
+bool singleRegister(EffectFamily& f, MsgArg ax, MsgArg bx, MsgArg cx)
+{
+    return ax == 0 && effect_single_list_tly(f, (int)bx, (int)cx);
+}
+
+void singleTally(EffectFamily& f, int op, MsgArg ax, MsgArg bx)
+{
+    static const char kTemp[] = "Effect@Effect@Attribute@Temporary Duration@";
+    const char* path = (const char*)ax;
+    if (op != REGOP_ATTRIBUTE || !path || !bx || strncmp(path, kTemp, sizeof kTemp - 1) != 0)
+        return;
+    const char* word = path + sizeof kTemp - 1;
+    if (strcmp(word, EffectRegion[f.RegionC].cmd) != 0)
+        return;
+    const int v = atoi((const char*)bx);
+    if (EffAttri_TempDur == -1)
+        NB_SetVar(5, v);
+    EffAttri_TempDur = v;
+}
+
+void detail(EffectFamily& f) { effect_region_detail_draw(f, f.ListSelC, EffectC); }
 
 // ---- two-list pages
 
 ButtonDef* dualButtons(int ex, int op)
 {
     if (ex)
-        return op == OP_COPY ? bt_effect_effect_copy : op == OP_MOVE ? bt_effect_effect_move : bt_effect_effect_swap;
-    return op == OP_COPY ? bt_effect_effect_copy1 : op == OP_MOVE ? bt_effect_effect_move1 : bt_effect_effect_swap1;
-}
-
-void dualLamps(EffectFamily& f, int op)
-{
-    char path[48];
-    snprintf(path, sizeof path, "LOCAL@Effect@%s@W/o Name", kPageWord[op]);
-    SendDummyTally(path, trueFalse(EffectWOName));
-    if (op == OP_COPY)
-        BT_SetDisable(51, f.ListNum > 1 ? 1 : 0);
+        return op == REGOP_COPY ? bt_effect_effect_copy : op == REGOP_MOVE ? bt_effect_effect_move : bt_effect_effect_swap;
+    return op == REGOP_COPY ? bt_effect_effect_copy1 : op == REGOP_MOVE ? bt_effect_effect_move1 : bt_effect_effect_swap1;
 }
 
 void eff_sub_region_check(EffectFamily& f)
@@ -427,141 +316,102 @@ void sendDualOp(EffectFamily& f, int op, bool merge)
         Net_SendCommandFormat("put Effect@Effect@Copy/Merge@Merge#%s,%d,%s,%d", a, f.ListSelA + 1, b, f.ListSelB + 1);
         return;
     }
-    Net_SendCommandFormat("put Effect@Effect@%s@%s#%s,%d,%d,%s,%d,%s", menuWord(op), kPageWord[op], a,
-                          f.ListSelA + 1, f.ListSelA + f.ListNum, b, f.ListSelB + 1, trueFalse(EffectWOName));
+    Net_SendCommandFormat("put Effect@Effect@%s@%s#%s,%d,%d,%s,%d,%s", menuWord(op), RegOp_Word(op), a,
+                          f.ListSelA + 1, f.ListSelA + f.ListNum, b, f.ListSelB + 1, Bool(EffectWOName));
 }
 
-int dualCreate(int ex, int op, int on)
+void dualClose(EffectFamily& f, int op)
 {
-    EffectFamily& f = family(ex);
-    if (!on) {
-        Register_StatusReport(0);
-        if (!ex)
-            Net_SendCommandFormat("remove Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
-        return 0;
-    }
-    BT_Create(dualButtons(ex, op), 0);
-    if (!ex)
+    Register_StatusReport(0);
+    if (!f.ex)
+        Net_SendCommandFormat("remove Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
+}
+
+void dualOpen(EffectFamily& f, int op)
+{
+    BT_Create(dualButtons(f.ex, op), 0);
+    if (!f.ex)
         Net_SendCommandFormat("add Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
     effect_region2_check(f);
     effect_dual_init(f);
     Register_StatusReport(1);
     effect_send_dual_reads(f);
     effect_dual_open_blocks(f);
-    NB_SetVar(1, f.ListSelA + 1);
-    NB_SetVar(2, f.ListSelB + 1);
-    NB_SetVar(3, f.ListNum);
-    if (ex) {
+}
+
+void dualShown(EffectFamily& f, int)
+{
+    if (f.ex) {
         LS_SetHeadStr(1, 3, "");
         LS_SetHeadStr(2, 3, "");
     }
-    dualLamps(f, op);
-    if (SDL_Surface* arrow = op == OP_SWAP ? G_ryouya : G_migiya)
-        TDL_Put(385, 250, arrow);
-    eff_sub_region_check(f);
-    return 0;
 }
 
-int dualProc(int ex, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+void dualRegion(EffectFamily& f, int list, MsgArg id)
 {
-    EffectFamily& f = family(ex);
-    switch (type) {
-    case LMSG_LISTSEL:
-        if (ax == 1)
-            effect_dual_list1_sel(f, (int)bx);
-        else if (ax == 2)
-            effect_dual_list2_sel(f, (int)bx);
-        else
-            return 0;
-        dualLamps(f, op);
-        eff_sub_region_check(f);
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1)
-            effect_dual_knob_list1(f, (int)bx);
-        else if (ax == 2)
-            effect_dual_knob_list2(f, (int)bx);
-        else if (ax == 3)
-            effect_dual_knob_num(f, (int)bx);
-        else
-            return 0;
-        dualLamps(f, op);
-        eff_sub_region_check(f);
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2) {
-            effect_dual_list_all(f, (int)ax);
-            dualLamps(f, op);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (isLocal(ax, op, "Region 1")) {
-            f.PaneIDA = PaneRegion_Create(effect_selector_row(f), 1);
-        } else if (isLocal(ax, op, "Region 2")) {
-            f.PaneIDB = PaneRegion_Create(effect_selector_row(f), 1);
-        } else if (isLocal(ax, op, "W/o Name")) {
-            EffectWOName = !EffectWOName;
-            dualLamps(f, op);
-        } else if (isLocal(ax, op, kPageWord[op])) {
-            sendDualOp(f, op, false);
-        } else if (op == OP_COPY && isLocal(ax, op, "Merge")) {
-            sendDualOp(f, op, true);
-        } else if (!ex && isLocal(ax, op, "MP2 Auto Correct")) {
-            EffectMP2AutoCorrect = !EffectMP2AutoCorrect;
-            Net_SendCommandFormat("put Effect@Effect@%s@MP2 Auto Correct#%s", menuWord(op),
-                                  trueFalse(EffectMP2AutoCorrect));
-        }
-        return 0;
-    case LMSG_PANEQUIT: {
-        const int list = ax && ax == f.PaneIDA ? 1 : ax && ax == f.PaneIDB ? 2 : 0;
-        if (!list)
-            return 0;
-        (list == 1 ? f.PaneIDA : f.PaneIDB) = 0;
-        if (bx)
-            effect_region_change(f, list, (int)bx);
-        eff_sub_region_check(f);
-        return 0;
-    }
-    case LMSG_REGISTER:
-        if (ax == 0)
-            effect_dual_list_tly(f, (int)bx, (int)cx);
-        return 0;
-    case MSG_TALLY: {
-        char want[64];
-        snprintf(want, sizeof want, "Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
-        if (ex || !ax || !bx || strcmp((const char*)ax, want) != 0)
-            return 0;
-        EffectMP2AutoCorrect = ((const char*)bx)[0] == 't' ? 1 : 0;
-        char lamp[64];
-        snprintf(lamp, sizeof lamp, "LOCAL@Effect@%s@MP2 Auto Correct", kPageWord[op]);
-        SendDummyTally(lamp, trueFalse(EffectMP2AutoCorrect));
-        return 0;
-    }
-    default: return 0;
-    }
+    if (id)
+        effect_region_change(f, list, (int)id);
 }
 
-template <int Ex, int Op>
-int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
+void dualRegister(EffectFamily& f, MsgArg ax, MsgArg bx, MsgArg cx)
 {
-    return Op >= OP_COPY ? dualProc(Ex, Op, type, ax, bx, cx) : singleProc(Ex, Op, type, ax, bx, cx);
+    if (ax == 0)
+        effect_dual_list_tly(f, (int)bx, (int)cx);
 }
-template <int Ex, int Op>
-int pageCreate(int on)
+
+void mp2Button(EffectFamily& f, int op, MsgArg ax)
 {
-    return Op >= OP_COPY ? dualCreate(Ex, Op, on) : singleCreate(Ex, Op, on);
+    if (f.ex || !RegOp_IsButton(ax, "LOCAL@Effect", op, "MP2 Auto Correct"))
+        return;
+    EffectMP2AutoCorrect = !EffectMP2AutoCorrect;
+    Net_SendCommandFormat("put Effect@Effect@%s@MP2 Auto Correct#%s", menuWord(op), Bool(EffectMP2AutoCorrect));
 }
-#define PROC(Ex, Op) ProcDef{pageProc<Ex, Op>, pageCreate<Ex, Op>}
+
+void mp2Tally(EffectFamily& f, int op, MsgArg ax, MsgArg bx)
+{
+    char want[64];
+    snprintf(want, sizeof want, "Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
+    if (f.ex || !ax || !bx || strcmp((const char*)ax, want) != 0)
+        return;
+    EffectMP2AutoCorrect = ((const char*)bx)[0] == 't' ? 1 : 0;
+    char lamp[64];
+    snprintf(lamp, sizeof lamp, "LOCAL@Effect@%s@MP2 Auto Correct", RegOp_Word(op));
+    SendDummyTally(lamp, Bool(EffectMP2AutoCorrect));
+}
+
+const RegOpsFamily<EffectFamily> kEffectOps = {
+    "LOCAL@Effect", &Effect_Detail_Draw, [](const EffectFamily& f) { return f.regs; },
+    [](const EffectFamily&) { return 1; }, effect_selector_row, 1, [](EffectFamily&) { return &EffectWOName; },
+    [](const EffectFamily& f) { return f.ex ? "Effect 1-250 Delete" : "Effect 1-99 Delete"; },
+    // the selected register's texts: the one table of the family
+    [](const EffectFamily&, int j) { return (const char*)EffectC[j].name; },
+    [](const EffectFamily&, int j) { return strcmp(EffectC[j].state, "L") == 0; },
+    [](const EffectFamily&, int j) { return EffectC[j].dissolve[0] != 0; },
+    [](const EffectFamily&, int j) { return EffectC[j].duration; },
+    sendLock, sendDissolve, sendDelete, sendRename, sendDualOp,
+    singleClose, singleOpen, singleBlocks, effect_single_list_sel, effect_single_knob_list, effect_single_knob_num,
+    effect_single_list_all, effattri_buttons, singleRegion, singleRegister, sendTempDurations, singleTally, detail,
+    dualClose, dualOpen, dualShown, {effect_dual_list1_sel, effect_dual_list2_sel},
+    {effect_dual_knob_list1, effect_dual_knob_list2}, effect_dual_knob_num, effect_dual_list_all,
+    eff_sub_region_check, dualRegion, dualRegister, mp2Button, mp2Tally,
+};
+
+const RegOpsFamily<EffectFamily>& ops() { return kEffectOps; }
+EffectFamily& fam99() { return EffectFam; }
+EffectFamily& fam250() { return EffectExFam; }
 
 }  // namespace
 
-ProcDef pc_effect_effect_attribute = PROC(0, OP_ATTRIBUTE), pc_effect_effect_lock = PROC(0, OP_LOCK),
-        pc_effect_effect_copy = PROC(0, OP_COPY), pc_effect_effect_move = PROC(0, OP_MOVE),
-        pc_effect_effect_swap = PROC(0, OP_SWAP), pc_effect_effect_delete = PROC(0, OP_DELETE),
-        pc_effect_effect_rename = PROC(0, OP_RENAME);
-ProcDef pc_effect_dp_effect_lock = PROC(1, OP_LOCK), pc_effect_dp_effect_copy = PROC(1, OP_COPY),
-        pc_effect_dp_effect_move = PROC(1, OP_MOVE), pc_effect_dp_effect_swap = PROC(1, OP_SWAP),
-        pc_effect_dp_effect_delete = PROC(1, OP_DELETE), pc_effect_dp_effect_rename = PROC(1, OP_RENAME);
+#define PROC(F, Op) \
+    ProcDef { RegOps_PageProc<EffectFamily, ops, F, Op>, RegOps_PageCreate<EffectFamily, ops, F, Op> }
+ProcDef pc_effect_effect_attribute = PROC(fam99, REGOP_ATTRIBUTE), pc_effect_effect_lock = PROC(fam99, REGOP_LOCK),
+        pc_effect_effect_copy = PROC(fam99, REGOP_COPY), pc_effect_effect_move = PROC(fam99, REGOP_MOVE),
+        pc_effect_effect_swap = PROC(fam99, REGOP_SWAP), pc_effect_effect_delete = PROC(fam99, REGOP_DELETE),
+        pc_effect_effect_rename = PROC(fam99, REGOP_RENAME);
+ProcDef pc_effect_dp_effect_lock = PROC(fam250, REGOP_LOCK), pc_effect_dp_effect_copy = PROC(fam250, REGOP_COPY),
+        pc_effect_dp_effect_move = PROC(fam250, REGOP_MOVE), pc_effect_dp_effect_swap = PROC(fam250, REGOP_SWAP),
+        pc_effect_dp_effect_delete = PROC(fam250, REGOP_DELETE),
+        pc_effect_dp_effect_rename = PROC(fam250, REGOP_RENAME);
 #undef PROC
 
 // ================================================================ page rows
