@@ -14,6 +14,7 @@
 #include "draw/tdl.h"
 #include "pages/effect/effect_master.h"
 #include "widgets/bt.h"
+#include "widgets/editundo.h"
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
@@ -178,60 +179,39 @@ void reduceGrid()
             MP2LayerTbl[3][k].slot = -1;
 }
 
-int editCreate(int on)
+void restoreTables()
 {
-    if (!on) {
-        memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
-        memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
-        return 0;
-    }
-    reduceGrid();
-    if (MasterListSel < 0)
-        MasterListSel = 0;
-    NB_SetVar(1, MasterListSel + 1);
-    mtredit_init();
-    EditKnob = 0;
-    mtredit_buttons();
-    return 0;
+    memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
+    memcpy(LayerTbl, LayerTblOrg, sizeof LayerTbl);
 }
 
-int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void lockedError()
 {
-    switch (type) {
-    case MSG_TICK:
-        tick((int)ax);
-        return 0;
-    case MSG_DOWN:
-        touch((int)ax, (int)bx);
-        return 0;
-    case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, MasterListPath) == 0)
-            master_list_tly((const char*)bx);
-        return 0;
-    case LMSG_BTNSEL:
-        if (isButton(ax, "Assign"))
-            mtredit_assign_sel();
-        else if (isButton(ax, "Store@Store"))
-            mtredit_store_sel();
-        else if (isButton(ax, "Store@Undo"))
-            mtredit_undo_sel();
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= MASTER_REGS) {
-            MasterListSel = (int)bx - 1;
-            mtredit_init();
-            mtredit_buttons();
-        } else if (ax == 3 && EditKnob && bx >= 1 && bx <= 399) {
-            for (int r = 0; r < EDIT_ROWS; ++r)
-                for (int k = 0; k < EDIT_COLS; ++k)
-                    if (EditData_Select[r][k] && cellSlot(r, k) >= 0)
-                        MasterEdit.effect[cellSlot(r, k)] = (int32_t)bx;
-            EditData_Redraw = 1;
-        }
-        return 0;
-    default: return 0;
-    }
+    PaneMessage_Create("Error", 2,
+                       "This operation is cancelled, because the\nregister is locked.\n\n"
+                       "Please change the register status to be\nunlocked first.");
 }
+
+void knobAssign(int v)
+{
+    if (!EditKnob || v < 1 || v > 399)
+        return;
+    for (int r = 0; r < EDIT_ROWS; ++r)
+        for (int k = 0; k < EDIT_COLS; ++k)
+            if (EditData_Select[r][k] && cellSlot(r, k) >= 0)
+                MasterEdit.effect[cellSlot(r, k)] = (int32_t)v;
+    EditData_Redraw = 1;
+}
+
+const EditUndoPage<MasterRecord> kEdit = {
+    &MasterEdit, &MasterUndo, []() -> MasterRecord& { return Master[currentIndex()]; }, EDITUNDO_FLAGS,
+    &MasterListSel, MASTER_REGS, MasterListPath, editLocked, lockedError, sendStore, mtredit_init,
+    mtredit_buttons, restoreTables, reduceGrid, tick, touch, [](const char* value) { master_list_tly(value); },
+    isButton, [](MsgArg) { mtredit_assign_sel(); }, knobAssign, nullptr,
+};
+
+int editCreate(int on) { return EditUndo_Create(kEdit, on); }
+int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return EditUndo_Proc(kEdit, type, ax, bx); }
 
 }  // namespace
 
@@ -336,31 +316,8 @@ void mtredit_assign_sel()
     mtredit_buttons();
 }
 
-void mtredit_store_sel()
-{
-    if (editLocked()) {
-        PaneMessage_Create("Error", 2,
-                           "This operation is cancelled, because the\nregister is locked.\n\n"
-                           "Please change the register status to be\nunlocked first.");
-        return;
-    }
-    MasterUndo = Master[currentIndex()];
-    EditUndoEnable = 1;
-    sendStore(MasterEdit);
-    mtredit_buttons();
-}
-
-void mtredit_undo_sel()
-{
-    // Undo is offered only after a Store: before one there is no other version to store.
-    if (!EditUndoEnable)
-        return;
-    sendStore(MasterUndo);
-    MasterEdit = MasterUndo;
-    MasterUndo = Master[currentIndex()];
-    EditRegister_Redraw = EditData_Redraw = 1;
-    mtredit_buttons();
-}
+void mtredit_store_sel() { EditUndo_Store(kEdit); }
+void mtredit_undo_sel() { EditUndo_Undo(kEdit); }
 
 void MasterEdit_ResetState()
 {

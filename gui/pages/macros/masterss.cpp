@@ -24,6 +24,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/editundo.h"
 #include "widgets/rows.h"
 
 // ================================================================ shared mechanics
@@ -796,78 +797,25 @@ void mtredit_knob_assign(int v)
     EditData_Redraw = 1;
 }
 
-void mtredit_store_sel()
-{
-    if (editLocked()) {
-        msnap_locked_error();
-        return;
-    }
-    MasterUndo = Master[current()];
-    EditUndoEnable = 1;
-    sendStore(MasterEdit);
-    mtredit_buttons();
-}
-
-void mtredit_undo_sel()
-{
-    // Undo is offered only after a Store: before one there is no other version to store.
-    if (!EditUndoEnable)
-        return;
-    sendStore(MasterUndo);
-    MasterEdit = MasterUndo;
-    MasterUndo = Master[current()];
-    EditRegister_Redraw = EditData_Redraw = 1;
-    mtredit_buttons();
-}
-
 namespace {
 
-int editCreate(int on)
-{
-    if (!on) {
-        restoreTables();
-        return 0;
-    }
-    reduceGrid();
-    if (Blocks.ListSelC < 0)
-        Blocks.ListSelC = 0;
-    NB_SetVar(1, Blocks.ListSelC + 1);
-    mtredit_init();
-    EditKnob = 0;
-    mtredit_buttons();
-    return 0;
-}
+const EditUndoPage<MasterRecord> kEdit = {
+    &MasterEdit, &MasterUndo, []() -> MasterRecord& { return Master[current()]; }, EDITUNDO_FLAGS,
+    &Blocks.ListSelC, REGS, kListPath, editLocked, msnap_locked_error, sendStore, mtredit_init, mtredit_buttons,
+    restoreTables, reduceGrid, tick, [](int x, int y) { msnap_grid_touch(gGrid, x, y); },
+    [](const char* value) { master_list_tly(value); }, isEdit, [](MsgArg) { mtredit_assign_sel(); },
+    mtredit_knob_assign, nullptr,
+};
 
-int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
-{
-    switch (type) {
-    case MSG_TICK: tick((int)ax); break;
-    case MSG_DOWN: msnap_grid_touch(gGrid, (int)ax, (int)bx); break;
-    case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, kListPath) == 0)
-            master_list_tly((const char*)bx);
-        break;
-    case LMSG_BTNSEL:
-        if (isEdit(ax, "Assign"))
-            mtredit_assign_sel();
-        else if (isEdit(ax, "Store@Store"))
-            mtredit_store_sel();
-        else if (isEdit(ax, "Store@Undo"))
-            mtredit_undo_sel();
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= REGS) {
-            Blocks.ListSelC = (int)bx - 1;
-            mtredit_init();
-            mtredit_buttons();
-        } else if (ax == 3) {
-            mtredit_knob_assign((int)bx);
-        }
-        break;
-    default: break;
-    }
-    return 0;
-}
+int editCreate(int on) { return EditUndo_Create(kEdit, on); }
+int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return EditUndo_Proc(kEdit, type, ax, bx); }
+
+}  // namespace
+
+void mtredit_store_sel() { EditUndo_Store(kEdit); }
+void mtredit_undo_sel() { EditUndo_Undo(kEdit); }
+
+namespace {
 
 // ================================================================ list pages
 

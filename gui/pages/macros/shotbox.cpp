@@ -18,6 +18,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/editundo.h"
 #include "widgets/rows.h"
 
 namespace shotbox {
@@ -393,83 +394,36 @@ void edit_autorun_sel()
     edit_buttons();
 }
 
-void edit_store_sel()
-{
-    if (editLocked()) {
-        msnap_locked_error();
-        return;
-    }
-    ShotboxUndo = Shotbox[current()];
-    EditUndoEnable = 1;
-    storeLine(current() + 1, &ShotboxEdit);
-    edit_buttons();
-}
-
-void edit_undo_sel()
-{
-    if (!EditUndoEnable)
-        return;
-    storeLine(current() + 1, &ShotboxUndo);
-    ShotboxEdit = ShotboxUndo;
-    ShotboxUndo = Shotbox[current()];
-    EditRegister_Redraw = EditData_Redraw = 1;
-    edit_buttons();
-}
-
 void edit_recall_sel() { Net_SendCommandFormat("put Shotbox@Register@Store/Recall@Edit@Recall#%d", current() + 1); }
 
 namespace {
 
-int editCreate(int on)
+void otherButton(MsgArg ax, MsgArg)
 {
-    if (!on) {
-        restoreTables();
-        return 0;
-    }
-    reduceGrid();
-    if (Blocks.ListSelC < 0)
-        Blocks.ListSelC = 0;
-    NB_SetVar(1, Blocks.ListSelC + 1);
-    edit_init();
-    EditKnob = 0;
-    edit_buttons();
-    return 0;
+    if (isEdit(ax, "Auto Run"))
+        edit_autorun_sel();
+    else if (isEdit(ax, "Recall"))
+        edit_recall_sel();
 }
 
-int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
-{
-    switch (type) {
-    case MSG_TICK: tick((int)ax); break;
-    case MSG_DOWN: msnap_grid_touch(gGrid, (int)ax, (int)bx); break;
-    case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, kListPath) == 0)
-            shotbox_list_tly((const char*)bx);
-        break;
-    case LMSG_BTNSEL:
-        if (isEdit(ax, "Assign"))
-            edit_assign_sel((const char*)bx);
-        else if (isEdit(ax, "Auto Run"))
-            edit_autorun_sel();
-        else if (isEdit(ax, "Store@Store"))
-            edit_store_sel();
-        else if (isEdit(ax, "Store@Undo"))
-            edit_undo_sel();
-        else if (isEdit(ax, "Recall"))
-            edit_recall_sel();
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= REGS) {
-            Blocks.ListSelC = (int)bx - 1;
-            edit_init();
-            edit_buttons();
-        } else if (ax == 3) {
-            edit_knob_assign((int)bx);
-        }
-        break;
-    default: break;
-    }
-    return 0;
-}
+const EditUndoPage<ShotboxRecord> kEdit = {
+    &ShotboxEdit, &ShotboxUndo, []() -> ShotboxRecord& { return Shotbox[current()]; }, EDITUNDO_FLAGS,
+    &Blocks.ListSelC, REGS, kListPath, editLocked, msnap_locked_error,
+    [](const ShotboxRecord& r) { storeLine(current() + 1, &r); }, edit_init, edit_buttons, restoreTables,
+    reduceGrid, tick, [](int x, int y) { msnap_grid_touch(gGrid, x, y); },
+    [](const char* value) { shotbox_list_tly(value); }, isEdit,
+    [](MsgArg kind) { edit_assign_sel((const char*)kind); }, edit_knob_assign, otherButton,
+};
+
+int editCreate(int on) { return EditUndo_Create(kEdit, on); }
+int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return EditUndo_Proc(kEdit, type, ax, bx); }
+
+}  // namespace
+
+void edit_store_sel() { EditUndo_Store(kEdit); }
+void edit_undo_sel() { EditUndo_Undo(kEdit); }
+
+namespace {
 
 // ================================================================ list pages
 
