@@ -578,7 +578,9 @@ int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg
             rc = dual_dirA_change(reason), list = 0, DirA_PaneID = 0;
         else if (pane && pane == DirB_PaneID)
             rc = dual_dirB_change(reason), list = 1, DirB_PaneID = 0;
-        if (list >= 0 && rc == 0) {
+        if (list >= 0 && rc == 0 && ops.refill) {
+            ops.refill(list);
+        } else if (list >= 0 && rc == 0) {
             list_init(list);
             dual_init();
             if (ops.regrey)

@@ -75,10 +75,12 @@ int FileGroup_Snapshot();
 // The dual list page's mapping of a category page (range captions on the tick, lists, knobs,
 // ALL, the device and directory pull-downs, File Edit, the arrows, the region pane and the
 // finds), for the pages whose register side or arrows are their own: a2b and b2a are the
-// arrows, regrey (may be null) runs after a device or directory change. 0.
+// arrows, regrey (may be null) runs after a device or directory change; refill (may be null),
+// where a page fills its lists itself, takes the place of the list set-up and regrey. 0.
 struct FileDualOps {
     int (*a2b)();
     int (*b2a)();
     void (*regrey)();
+    void (*refill)(int list) = nullptr;
 };
 int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);

@@ -14,6 +14,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
+#include "pages/file/category.h"
 #include "pages/file/category_edit.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/fm_edit.h"
@@ -41,7 +42,7 @@ enum { TYPE_Y = 126, TYPE_W = 62, TYPE_H = 48, PAGE_COLOUR = 0x100E18 };
 enum { BT_FOL_A = 9, BT_FOL_B = 10 };
 enum { BTC_DEV = 1, BTC_DIR = 2, BTC_FOL = 3, BTC_RENAME = 4, BTC_DELETE = 5, BTC_CONVERT = 6 };
 
-int FolA_PaneID = 0, FolB_PaneID = 0, FolC_PaneID = 0, DevC_PaneID = 0, DirC_PaneID = 0;
+int FolA_PaneID = 0, FolB_PaneID = 0, FolC_PaneID = 0;
 PaneItem FolItems[FOLDER_LIST_MAX + 1];
 bool gEditPage = false;
 
@@ -517,6 +518,15 @@ bool common(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
     return false;
 }
 
+void refill(int k)
+{
+    fill(k);
+    buttonsDual();
+}
+
+// The lists, knobs, Device, Dir, arrows and their panes are the dual list page's.
+const FileDualOps kDual{fm_dual_a2b_sel, fm_dual_b2a_sel, nullptr, refill};
+
 int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     if (fmem_find_proc(0, type, ax, bx, cx, dx) || common(type, ax, bx, cx, dx))
@@ -530,41 +540,11 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         tickTypes();
         break;
     case MSG_DOWN: touchType((int)ax, (int)bx, false); break;
-    case LMSG_LISTSEL:
-        if (ax == 1)
-            dual_listA_sel((int)bx);
-        else if (ax == 2)
-            dual_listB_sel((int)bx);
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1)
-            dual_knob_listA((int)bx);
-        else if (ax == 2)
-            dual_knob_listB((int)bx);
-        else if (ax == 3)
-            dual_knob_num((int)bx);
-        break;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2)
-            dual_list_all((int)ax - 1);
-        break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Device A"))
-            dual_devA_sel();
-        else if (is(ax, FILE_CMD "Device B"))
-            dual_devB_sel();
-        else if (is(ax, FILE_CMD "Dir A"))
-            dual_dirA_sel();
-        else if (is(ax, FILE_CMD "Dir B"))
-            dual_dirB_sel();
-        else if (is(ax, FILE_CMD "Fol A"))
+        if (is(ax, FILE_CMD "Fol A"))
             folSel(0, 310, 130, FolA_PaneID);
         else if (is(ax, FILE_CMD "Fol B"))
             folSel(1, 570, 130, FolB_PaneID);
-        else if (is(ax, FILE_CMD "L to R"))
-            fm_dual_a2b_sel();
-        else if (is(ax, FILE_CMD "R to L"))
-            fm_dual_b2a_sel();
         else if (is(ax, FILE_CMD "Sort/Find A"))
             sort_find_sel(0);
         else if (is(ax, FILE_CMD "Sort/Find B"))
@@ -576,27 +556,20 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             qlx_strncpy(DirC_OLD, k == 0 ? DirA : DirB, 16);
             ListSelC = selOf(k);
             k == 0 ? dual_detailA_sel() : dual_detailB_sel();
-        }
+        } else
+            FileDual_Proc(kDual, type, ax, bx, cx, dx);
         break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, answer = (int)bx;
         int list = -1, rc = -1;
-        if (pane && pane == DevA_PaneID)
-            rc = dual_devA_change(answer), list = 0, DevA_PaneID = 0;
-        else if (pane && pane == DevB_PaneID)
-            rc = dual_devB_change(answer), list = 1, DevB_PaneID = 0;
-        else if (pane && pane == DirA_PaneID)
-            rc = dual_dirA_change(answer), list = 0, DirA_PaneID = 0;
-        else if (pane && pane == DirB_PaneID)
-            rc = dual_dirB_change(answer), list = 1, DirB_PaneID = 0;
-        else if (pane && pane == FolA_PaneID)
+        if (pane && pane == FolA_PaneID)
             rc = folChange(0, answer), list = 0, FolA_PaneID = 0;
         else if (pane && pane == FolB_PaneID)
             rc = folChange(1, answer), list = 1, FolB_PaneID = 0;
-        if (list >= 0 && rc == 0) {
-            fill(list);
-            buttonsDual();
-        }
+        else
+            FileDual_Proc(kDual, type, ax, bx, cx, dx);
+        if (list >= 0 && rc == 0)
+            refill(list);
         break;
     }
     case LMSG_PANEREGION:
@@ -625,6 +598,9 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         buttonsDual();
         fmem_extended_capacity();
         break;
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR:
+    case LMSG_LISTFLASH: FileDual_Proc(kDual, type, ax, bx, cx, dx); break;
     default: break;
     }
     return 0;
