@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "bridge/access.h"
 #include "bridge/pnl_timeline.h"
@@ -20,7 +22,7 @@ enum {
     kChannelModule = 773,
     kFtpModule = 2168,
 };
-enum { kPageText = 256, kPanelLogSize = 2048 };
+enum { kPageText = 256, kPanelLogSize = 2048, kPageEarlierMax = 32 };
 
 int no_status(int) { return -1; }
 int no_upload(int, int) { return -1; }
@@ -44,6 +46,10 @@ struct ChannelItem {
     uint16_t ref_local, sel_local, ref_global, sel_global;
 };
 PageItem gPage;
+// The page switch texts that came before the item's own while it had not yet reached every
+// subscriber, oldest first: a tally pass sends them ahead of the item's text, so a page
+// request followed by another page switch within one pass is not lost.
+std::vector<std::string> gPageEarlier;
 ChannelItem gChannel;
 char gPanelLog[kPanelLogSize];
 
@@ -117,6 +123,7 @@ void pnl_reset_event_hooks() { gPnlEventHooks = kNothingInHand; }
 void panel_events_clear()
 {
     memset(&gPage, 0, sizeof gPage);
+    gPageEarlier.clear();
     memset(&gChannel, 0, sizeof gChannel);
 }
 
@@ -256,6 +263,27 @@ int panel_dec_piecmd(int mode, uint8_t* msg)
     return read_pie_command(msg);
 }
 
+namespace {
+// Whether the item's text has still to reach a subscriber.
+bool page_waiting() { return (gPage.h.flag & BUFHEAD_NEEDSEND) && gPage.h.sendcount > 0; }
+
+// Before a new text takes the item: the one there goes with those before it when a subscriber
+// still has to get it, else they have all gone.
+void page_keep_earlier()
+{
+    if (!page_waiting()) {
+        gPageEarlier.clear();
+        return;
+    }
+    if (gPageEarlier.size() >= (size_t)kPageEarlierMax) {
+        Log_Output(3, kPageModule, "panel_dec_pageswitch: WR_DATA, [%zu] texts not yet sent, [%s] dropped.",
+                   gPageEarlier.size(), gPageEarlier.front().c_str());
+        gPageEarlier.erase(gPageEarlier.begin());
+    }
+    gPageEarlier.emplace_back(gPage.text);
+}
+}  // namespace
+
 int panel_dec_pageswitch(int mode, uint8_t* msg)
 {
     int length = length_of(msg);
@@ -267,6 +295,7 @@ int panel_dec_pageswitch(int mode, uint8_t* msg)
                        n);
             return -1;
         }
+        page_keep_earlier();
         bufhead_mark_written(&gPage.h);
         memcpy(gPage.text, msg + 6, (size_t)n);
         gPage.text[n] = '\0';
@@ -286,7 +315,17 @@ int panel_dec_pageswitch(int mode, uint8_t* msg)
     if (mode > SUB_SENDCOUNT || mode == 11)
         return 0;
     head_op(mode, &gPage.h, &flag);
+    // Sent to every subscriber (the pass's last SUB_SENDCOUNT), or no longer to be sent.
+    if (!page_waiting())
+        gPageEarlier.clear();
     return flag;
+}
+
+int panel_pageswitch_earlier_count() { return (int)gPageEarlier.size(); }
+
+const char* panel_pageswitch_earlier(int i)
+{
+    return i >= 0 && i < (int)gPageEarlier.size() ? gPageEarlier[(size_t)i].c_str() : nullptr;
 }
 
 int panel_dec_fxuchannelinfo(int mode, uint8_t* msg)

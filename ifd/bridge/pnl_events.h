@@ -16,6 +16,11 @@ int panel_dec_panellog(int mode, uint8_t* msg);
 int panel_dec_filexfer_via_ftp(int mode, uint8_t* msg);
 int panel_dec_piecmd(int mode, uint8_t* msg);
 
+// The page switch texts that came before the item's own since it last reached every subscriber,
+// oldest first (the i-th, or null): each subscriber is sent them ahead of the item's text.
+int panel_pageswitch_earlier_count();
+const char* panel_pageswitch_earlier(int i);
+
 typedef int (*PnlEventFunc)(int mode, uint8_t* msg);
 // The handler of an aid of this family (the timeline's too), or null.
 PnlEventFunc panel_event_handler(int aid);

@@ -4,13 +4,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "bridge/access.h"
+#include "bridge/pnl_events.h"
 #include "bridge/pnl_items.h"
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/scale.h"
+#include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/util.h"
 
@@ -661,13 +664,22 @@ int pnl_dec_fxuselch(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int s
     return dec_fxuch(blk, value, size, false, "pnl_dec_fxuselch");
 }
 
-int pnl_dec_topmenu(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+// Every page switch that came since the item last went out reaches the node's clients, in
+// order: those before the item's own text are queued here, the item's text is the value.
+int pnl_dec_topmenu(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
     copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_topmenu");
     if (flag < 0) return -1;
-    if (flag & BUFHEAD_NEEDSEND) record_text(rec, 6, value, size);
+    if (!(flag & BUFHEAD_NEEDSEND)) return 0;
+    for (int i = 0; node && i < panel_pageswitch_earlier_count(); ++i) {
+        const std::string line = std::string(node->strp ? node->strp : "") +
+                                 panel_pageswitch_earlier(i) + "\r\n";
+        for (int c = 0; c < SENDQ_CLIENTS; ++c)
+            if (node->cid & (1u << c)) ifd_queue_client_text(c, line.c_str(), (int)line.size());
+    }
+    record_text(rec, 6, value, size);
     return 0;
 }
 
