@@ -12,6 +12,7 @@
 #include "base/tallyparse.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
+#include "services/linefault.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -372,16 +373,19 @@ void registerStatus(const char* blockText, const char* value)
 
 void fileNameSense(const char* value)
 {
+    static const char kList[] = "Frame memory register name";
     tallyparse::Fields f(value, 3);
     int numberField, status;
-    if (f.n != 3 || !number(f.f[0], 10, &numberField) || !number(f.f[1], 16, &status))
-        return;
+    if (f.n != 3)
+        return ListLine_Refused(kList, "with other than three fields", value);
+    if (!number(f.f[0], 10, &numberField) || !number(f.f[1], 16, &status))
+        return ListLine_Refused(kList, "without its number and status", value);
     const int id = numberField - 1;
     const bool normal = id >= 0 && id < SYS_FmemRegMax;
     const bool ext = id >= FM_EXT_BASE && id < FM_EXT_BASE + SYS_FmemRegMax;
     FmemRegRecord* r = (normal || ext) ? FMCtrl_RegOfId(id) : nullptr;
     if (!r)
-        return;
+        return ListLine_Refused(kList, "of a register kw4 does not hold", value);
     const int area = ext ? 1 : 0, index = ext ? id - FM_EXT_BASE : id;
     if (status != 1 && status != 0x81) {
         regCleared(id);
@@ -434,8 +438,10 @@ void folderNames(const char* value)
     for (int p = 0; p + 1 < n && p < 2 * FOLDER_PAIRS; p += 2) {
         int id;
         int slot = number(parts[p], 10, &id) ? FMCtrl_GetFolderIdx(id) : -1;
-        if (slot < 0)
+        if (slot < 0) {
+            ListLine_Refused("Frame memory folder names", "with a field that is no folder number", value);
             break;
+        }
         char name[9];
         qlx_strncpy(name, parts[p + 1], sizeof name);
         if (strcmp(Folder_list[slot].name, name) != 0) {
@@ -473,13 +479,14 @@ void folderNames(const char* value)
 
 void moveStill(const char* value)
 {
+    static const char kList[] = "Frame memory still move";
     tallyparse::Fields f(value, 3);
     int folder;
     if (f.n != 3 || !number(f.f[2], 10, &folder))
-        return;
+        return ListLine_Refused(kList, "without a name and a folder number", value);
     const int id = FMCtrl2_GetRegIndex(f.f[1]);
     if (id < 0)
-        return;
+        return ListLine_Refused(kList, "of a still kw4 does not hold", value);
     setFolder(id, folder);
 }
 
@@ -495,13 +502,14 @@ void extendedCapacity(const char* value)
 
 void ancillary(const char* value)
 {
+    static const char kList[] = "Frame memory clip ancillary playback";
     tallyparse::Fields f(value, 3);
     int flag;
     if (f.n != 3 || !f.f[1][0] || !number(f.f[2], 10, &flag))
-        return;
+        return ListLine_Refused(kList, "without a clip name and a flag", value);
     const int c = FMCtrl_IsExistClip(f.f[1] + 1);
     if (c < 0)
-        return;
+        return ListLine_Refused(kList, "of a clip kw4 does not hold", value);
     Clip_list[c].ancillary = flag;
     changed(c, 2, 0);
 }

@@ -8,6 +8,7 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
+#include "services/linefault.h"
 #include "util/alloc.h"
 #include "util/runner.h"
 
@@ -131,19 +132,28 @@ int fxuGroup(int fxuRow)
 }
 
 
+const char kEffectList[] = "Effect register list";
+const char kOutOfRange[] = "with a register number out of range";
+const char kFewFields[] = "with too few fields";
+const char kUnknownRegion[] = "of a region kw4 does not know";
+
 void effectLine(const std::string& region, const char* value)
 {
     int row = rowOf(EffectCmd, 39, region);
     Fields f(value);
-    if (row < 0 || f.size() < 6)
-        return;
+    if (row < 0)
+        return ListLine_Refused(kEffectList, kUnknownRegion, value);
+    if (f.size() < 6)
+        return ListLine_Refused(kEffectList, kFewFields, value);
     int n = f.number(0);
     bool exists = f[1][0] != 'E', locked = f[3][0] == 'L';
     if (n == 0)
         return;
+    if (n < 0)
+        return ListLine_Refused(kEffectList, "without a register number", value);
     if (row >= ROW_DEV1 && row <= ROW_PBUS) {
         if (n < 1 || n > 250)
-            return;
+            return ListLine_Refused(kEffectList, kOutOfRange, value);
         fill(RegEffect[row][n - 1], exists, locked, f[2], value);
         report(0, row, n - 1);
         return;
@@ -153,8 +163,8 @@ void effectLine(const std::string& region, const char* value)
         report(0, row, n - 1);
         return;
     }
-    if (row < ROW_FXU1 || row >= ROW_DEV1)
-        return;  // the 100s belong to the effects units only
+    if (row < ROW_FXU1 || row >= ROW_DEV1)  // the 100s belong to the effects units only
+        return ListLine_Refused(kEffectList, kOutOfRange, value);
     int kind, base;
     RegisterEntry(*table)[99];
     if (n >= 101 && n <= 199) {
@@ -164,15 +174,17 @@ void effectLine(const std::string& region, const char* value)
     } else if (n >= 301 && n <= 399) {
         kind = 3, base = 301, table = RegEff300;
     } else {
-        return;
+        return ListLine_Refused(kEffectList, kOutOfRange, value);
     }
     int group = fxuGroup(row);
     fill(table[group][n - base], exists, locked, f[2], value);
     report(kind, group, n - base);
 }
 
-// One list of 1..max registers: fields (name, exists, lock) as the line's form places them.
+// One list of 1..max registers: fields (name, exists, lock) as the line's form places them. The
+// list's row is null for a region kw4 does not know.
 struct LineForm {
+    const char* list;
     size_t minFields;
     int max;
     int nameField, existField, lockField;
@@ -181,11 +193,19 @@ struct LineForm {
 bool simpleLine(const LineForm& form, const char* value, RegisterEntry* row, int* index)
 {
     Fields f(value);
-    if (f.size() < form.minFields)
+    if (!row) {
+        ListLine_Refused(form.list, kUnknownRegion, value);
         return false;
+    }
+    if (f.size() < form.minFields) {
+        ListLine_Refused(form.list, kFewFields, value);
+        return false;
+    }
     int n = f.number(0);
-    if (n < 1 || n > form.max)
+    if (n < 1 || n > form.max) {
+        ListLine_Refused(form.list, kOutOfRange, value);
         return false;
+    }
     fill(row[n - 1], f[form.existField][0] != 'E', f[form.lockField][0] == 'L', f[form.nameField],
          value);
     *index = n - 1;
@@ -194,12 +214,13 @@ bool simpleLine(const LineForm& form, const char* value, RegisterEntry* row, int
 
 void shotboxLine(const char* value)
 {
+    static const char kList[] = "Shotbox register list";
     Fields f(value);
     if (f.size() < 44)
-        return;
+        return ListLine_Refused(kList, kFewFields, value);
     int n = f.number(0);
     if (n < 1 || n > 99)
-        return;
+        return ListLine_Refused(kList, kOutOfRange, value);
     bool exists = false;
     for (size_t k = 4; k <= 43; k++)
         exists = exists || f[k][0] != '\0';
@@ -209,15 +230,22 @@ void shotboxLine(const char* value)
 
 void clipEventLine(const std::string& user, const char* value)
 {
+    static const char kList[] = "Snapshot clip event list";
     int u = rowOf(ClipEventCmd, 8, user);
     Fields f(value);
-    if (u < 0 || f.size() < 8)
-        return;
+    if (u < 0)
+        return ListLine_Refused(kList, "of a user kw4 does not know", value);
+    if (f.size() < 8)
+        return ListLine_Refused(kList, kFewFields, value);
     static const char* const kOutputs[8] = {"FM1", "FM2", "FM3", "FM4", "FM5", "FM6", "FM7", "FM8"};
     int out = rowOf(kOutputs, 8, f[0]);
     int n = f.number(1);
-    if (out < 0 || n < 1 || n > 99 || f.number(6) < 0 || f.number(7) < 0)
-        return;
+    if (out < 0)
+        return ListLine_Refused(kList, "of an output kw4 does not know", value);
+    if (n < 1 || n > 99)
+        return ListLine_Refused(kList, kOutOfRange, value);
+    if (f.number(6) < 0 || f.number(7) < 0)
+        return ListLine_Refused(kList, "without its start and stop frames", value);
     ClipEventEntry& e = SSClipEvent[u][out][n - 1];
     e.event = strcmp(f[2], "ON") == 0;
     e.auto_play = strcmp(f[3], "ON") == 0;
@@ -232,9 +260,13 @@ void tally(const char* path, const char* value)
 {
     std::string region;
     int index;
-    static const LineForm kMasterTL = {42, 99, 1, 2, 3}, kMacro = {4, 250, 2, 1, 3},
-                          kSnapshot = {7, 99, 1, 2, 2}, kMasterSS = {29, 99, 1, 2, 3},
-                          kWipe = {3, 10, 1, 2, 2}, kKey = {3, 4, 1, 2, 2};
+    static const LineForm kMasterTL = {"Master timeline list", 42, 99, 1, 2, 3},
+                          kMacro = {"Macro register list", 4, 250, 2, 1, 3},
+                          kSnapshot = {"Snapshot register list", 7, 99, 1, 2, 2},
+                          kMasterSS = {"Master snapshot list", 29, 99, 1, 2, 3},
+                          kWipe = {"Wipe snapshot list", 3, 10, 1, 2, 2},
+                          kFxu = {"FXU snapshot list", 3, 10, 1, 2, 2},
+                          kKey = {"Key snapshot list", 3, 4, 1, 2, 2};
     if (startsWith(path, "Effect@Effect@Attribute@List@")) {
         effectLine(path + strlen("Effect@Effect@Attribute@List@"), value);
     } else if (strcmp(path, "Effect@Master Timeline@Store/Recall@List") == 0) {
@@ -252,19 +284,19 @@ void tally(const char* path, const char* value)
         clipEventLine(region, value);
     } else if (regionBetween(path, "Snapshot@Snapshot@Attribute@", &region)) {
         int row = rowOf(SnapshotCmd, 25, region);
-        if (row >= 0 && simpleLine(kSnapshot, value, RegSnapshot[row], &index))
+        if (simpleLine(kSnapshot, value, row >= 0 ? RegSnapshot[row] : nullptr, &index))
             report(4, row, index);
     } else if (regionBetween(path, "Snapshot@Wipe Snapshot@", &region)) {
         int row = rowOf(WipeSSCmd, 8, region);
-        if (row >= 0 && simpleLine(kWipe, value, RegWipeSS[row], &index))
+        if (simpleLine(kWipe, value, row >= 0 ? RegWipeSS[row] : nullptr, &index))
             report(5, row, index);
     } else if (regionBetween(path, "Snapshot@FXU Snapshot@", &region)) {
         int row = rowOf(FXUSSCmd, 8, region);
-        if (row >= 0 && simpleLine(kWipe, value, RegFXUSS[row], &index))
+        if (simpleLine(kFxu, value, row >= 0 ? RegFXUSS[row] : nullptr, &index))
             report(6, row, index);
     } else if (regionBetween(path, "Snapshot@Key Snapshot@Attribute@", &region)) {
         int row = rowOf(KeySSCmd, 16, region);
-        if (row >= 0 && simpleLine(kKey, value, RegKeySS[row], &index))
+        if (simpleLine(kKey, value, row >= 0 ? RegKeySS[row] : nullptr, &index))
             report(7, row, index);
     }
 }

@@ -13,6 +13,7 @@
 #include "core/log.h"
 #include "core/notices.h"
 #include "core/sendq.h"
+#include "core/util.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ bool host_prefix(int host, int* prefix)
     return true;
 }
 
-// A character field: exactly its length when it carries no terminator.
-std::string field(const uint8_t* p, int len)
+// A register or clip name field: exactly its length when it carries no terminator; a list
+// separator or a control character in it goes as "?" (logged), so the line keeps its fields.
+std::string field(const uint8_t* p, int len, const char* who)
 {
-    char buf[16] = {};
-    memcpy(buf, p, (size_t)len);
-    return buf;
+    char buf[16];
+    return ifd_list_name(buf, sizeof buf, (const char*)p, (size_t)len, kModule, who);
 }
 
 int word(const uint8_t* p) { return p[0] << 8 | p[1]; }
@@ -151,7 +152,8 @@ int qlx_dec_fmemfilenamesense(int mode, uint8_t* base, long, uint8_t* val, uint8
     int prefix = 0;
     std::string pre = host_prefix(m.host, &prefix) ? fmt("%d@", prefix) : std::string();
     std::string line = pre + "Frame Mem@Status@File Name Sense#" +
-                       fmt("%d,%02X,%s", word(m.d), m.d[2], field(m.d + 3, 9).c_str());
+                       fmt("%d,%02X,%s", word(m.d), m.d[2],
+                           field(m.d + 3, 9, "qlx_dec_fmemfilenamesense").c_str());
     send_statusreport(15, 0, line.c_str());
     return 12;
 }
@@ -162,7 +164,8 @@ int qlx_dec_fmem_internaltable(int mode, uint8_t* base, long, uint8_t* val, uint
     if (!take(mode, base, val, avail, 10, &m) || m.cmd2 != 0x08)
         return -1;
     std::string line = "Frame Mem@Clip@Internal Table#" +
-                       fmt("%d,%d,%s,%d,%d", m.d[0], m.d[1], field(m.d + 5, 5).c_str(),
+                       fmt("%d,%d,%s,%d,%d", m.d[0], m.d[1],
+                           field(m.d + 5, 5, "qlx_dec_fmem_internaltable").c_str(),
                            word(m.d + 2), m.d[4] ? 1 : 0);
     send_statusreport(16, 0, line.c_str());
     return 10;
@@ -214,7 +217,7 @@ int qlx_dec_fmem_autoextractevent(int mode, uint8_t* base, long, uint8_t* val, u
         return -1;
     queue_direct(FMemAutoExtract_cid,
                  fmt("%d@%s%s,%d\r\n", prefix, "Frame Mem@Clip@Auto Extract@Start#",
-                     field(m.d, 5).c_str(), (int)(int8_t)m.d[5]));
+                     field(m.d, 5, "qlx_dec_fmem_autoextractevent").c_str(), (int)(int8_t)m.d[5]));
     return 0;
 }
 
@@ -254,7 +257,7 @@ int qlx_dec_fmemfoldermovestill(int mode, uint8_t* base, long, uint8_t* val, uin
         return -1;
     queue_direct(FMemFolderMoveStill_cid,
                  fmt("Frame Mem@Folder@Move Still#%d,%s,%d\r\n", m.d[0] ? 1 : 0,
-                     field(m.d + 1, 9).c_str(), m.d[10]));
+                     field(m.d + 1, 9, "qlx_dec_fmemfoldermovestill").c_str(), m.d[10]));
     return 0;
 }
 
@@ -266,6 +269,6 @@ int qlx_dec_fmemancillaryplaybackenable(int mode, uint8_t* base, long, uint8_t* 
         return -1;
     queue_direct(FMemAncillaryPlaybackEnable_cid,
                  fmt("Frame Mem@Clip@Ancillary Playback Enable#%d,%s,%d\r\n", m.d[0] ? 1 : 0,
-                     field(m.d + 1, 5).c_str(), m.d[6]));
+                     field(m.d + 1, 5, "qlx_dec_fmemancillaryplaybackenable").c_str(), m.d[6]));
     return 0;
 }

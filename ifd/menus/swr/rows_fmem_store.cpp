@@ -14,6 +14,7 @@
 #include "core/notices.h"
 #include "core/parser.h"
 #include "core/subscribe.h"
+#include "core/util.h"
 #include "menus/swr/hd_fmem_base.h"
 #include "menus/swr/hd_util.h"
 #include "menus/swr/header.h"
@@ -417,7 +418,9 @@ int qlx_dec_fmem_foldernamesense(ClientReqDataQueue_t* blk, CmdString_t* node, c
             snprintf(head, sizeof head, "%d,", d[-1]);
             if (!s.empty()) s += ",";
             s += head;
-            s += std::string((const char*)d, strnlen((const char*)d, 8));
+            char name[9];
+            s += ifd_list_name(name, sizeof name, (const char*)d, 8, kModule,
+                               "qlx_dec_fmem_foldernamesense");
         }
         pos += len;
     }

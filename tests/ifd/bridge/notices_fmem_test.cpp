@@ -46,6 +46,23 @@ protected:
         remove_all_client_sendqueue(cid);
         return out;
     }
+    struct Case {
+        Bytes m;
+        int cid;
+        const char* line;
+    };
+    // Each notice queues its one line for its client and nothing for any other.
+    void expect_lines(const std::vector<Case>& cases)
+    {
+        for (const auto& c : cases) {
+            EXPECT_EQ(notice(c.m), 0) << c.line;
+            std::vector<std::string> got = lines(c.cid);
+            ASSERT_EQ(got.size(), 1u) << c.line;
+            EXPECT_EQ(got[0], c.line);
+            for (int other = 0; other < 32; ++other)
+                EXPECT_TRUE(lines(other).empty()) << c.line << " also reached " << other;
+        }
+    }
     // A switcher message: host, protocol, bc, the address, the data.
     static Bytes msg(uint8_t host, Bytes addr, Bytes data)
     {
@@ -63,11 +80,7 @@ TEST_F(FmemNotices, EachDecoderQueuesItsLineToItsClients)
     FMemFieldInvert_cid = 1u << 5;
     FMemFolderMoveStill_cid = 1u << 6;
     FMemAncillaryPlaybackEnable_cid = 1u << 7;
-    struct {
-        Bytes m;
-        int cid;
-        const char* line;
-    } cases[] = {
+    expect_lines({
         {msg(2, {0x20, 0x88, 0x1C}, {5, 0}), 3, "32@Frame Mem@External HDD@Backup#5\r\n"},
         {msg(2, {0x20, 0x88, 0x1C}, {5, 2}), 3, "32@Frame Mem@External HDD@Backup#2\r\n"},
         // formats always report byte 0
@@ -95,15 +108,7 @@ TEST_F(FmemNotices, EachDecoderQueuesItsLineToItsClients)
          "Frame Mem@Folder@Move Still#1,ABCDEFGHI,7\r\n"},
         {msg(1, {0x15, 0x83, 0x14}, {0, 'M', 'C', 'L', 0, 0, 1}), 7,
          "Frame Mem@Clip@Ancillary Playback Enable#0,MCL,1\r\n"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(notice(c.m), 0) << c.line;
-        std::vector<std::string> got = lines(c.cid);
-        ASSERT_EQ(got.size(), 1u) << c.line;
-        EXPECT_EQ(got[0], c.line);
-        for (int other = 0; other < 32; ++other)
-            EXPECT_TRUE(lines(other).empty()) << c.line << " also reached " << other;
-    }
+    });
 }
 
 TEST_F(FmemNotices, ProgressPercentageShowsAStartedRunAsAtLeastOne)
@@ -130,6 +135,30 @@ TEST_F(FmemNotices, StatusReportNoticesCarryTheHostPrefix)
     EXPECT_EQ(got[0], "16@Frame Mem@Status@File Name Sense#7,41,LOGONAMES\r\n");
     EXPECT_EQ(got[1], "Frame Mem@Status@File Name Sense#7,41,LOGONAMES\r\n");
     EXPECT_EQ(got[2], "Frame Mem@Clip@Internal Table#2,3,CLIP1,258,1\r\n");
+}
+
+// A name with a list separator or a control character in any notice that carries one goes as
+// "?", so the line keeps its fields; "#" and "@" go as they are.
+TEST_F(FmemNotices, NamesKeepTheirLineToItsFields)
+{
+    StatusReport_cid = 1u << 2;
+    FMemAutoExtract_cid = 1u << 4;
+    FMemFolderMoveStill_cid = 1u << 6;
+    FMemAncillaryPlaybackEnable_cid = 1u << 7;
+    expect_lines({
+        {msg(1, {0x14, 0x80, 0x81}, {0, 7, 0x01, 'M', 'a', ',', 'b', '0', '0', '0', '1', 0}), 2,
+         "16@Frame Mem@Status@File Name Sense#7,01,Ma?b0001\r\n"},
+        {msg(1, {0x14, 0x80, 0x81}, {0, 8, 0x01, 'M', '#', '@', 0x09, 0x7F, '0', '0', '0', '2'}), 2,
+         "16@Frame Mem@Status@File Name Sense#8,01,M#@??0002\r\n"},
+        {msg(2, {0x15, 0x80, 0x08}, {2, 3, 0x01, 0x02, 9, 'C', ',', 'L', '\n', 'P'}), 2,
+         "Frame Mem@Clip@Internal Table#2,3,C?L?P,258,1\r\n"},
+        {msg(1, {0x20, 0x88, 0x30}, {'C', ',', 'I', '\r', 'X', 3}), 4,
+         "16@Frame Mem@Clip@Auto Extract@Start#C?I?X,3\r\n"},
+        {msg(2, {0x14, 0x83, 0x22}, {3, 'M', 'a', ',', 'b', 0, 0, 0, 0, 0, 7}), 6,
+         "Frame Mem@Folder@Move Still#1,Ma?b,7\r\n"},
+        {msg(1, {0x15, 0x83, 0x14}, {0, 'M', ',', 0x01, 0, 0, 1}), 7,
+         "Frame Mem@Clip@Ancillary Playback Enable#0,M??,1\r\n"},
+    });
 }
 
 TEST_F(FmemNotices, BadNoticesQueueNothing)

@@ -153,23 +153,35 @@ TEST_F(SwrFmemStoreRows, DirectoryNamesShowTheNameOrTheErrorCode)
               "Frame Mem@External HDD@Directory Name@5@1#-2,\r\n");
 }
 
+// A folder name with a list separator or a control character goes as "?", so every folder
+// stays beside its own number; "#" and "@" go as they are.
 TEST_F(SwrFmemStoreRows, FolderNameSenseListsOnlyTheChangedFolders)
 {
     ASSERT_EQ(process_client_command("add Frame Mem@Status@Folder Name Sense", 0), 0);
     queued();
     read_tallydata();  // the first pass sends every folder
     remove_all_client_sendqueue(0);
-    for (uint8_t f : {7, 2}) {
-        Bytes m = cat({{1, 3, 12, 0x14, 0x80, 0x91, f}, name_bytes(f == 2 ? "TWO" : "SEVEN", 8)});
-        m.resize(BRIDGE_MSG_MAX);
-        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    const struct {
+        std::vector<std::pair<uint8_t, const char*>> folders;
+        const char* line;
+    } cases[] = {
+        {{{7, "SEVEN"}, {2, "TWO"}}, "Frame Mem@Status@Folder Name Sense#2,TWO,7,SEVEN\r\n"},
+        {{{3, "A,B"}, {4, "C\tD#@"}, {5, "E\x7F"}},
+         "Frame Mem@Status@Folder Name Sense#3,A?B,4,C?D#@,5,E?\r\n"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& f : c.folders) {
+            Bytes m = cat({{1, 3, 12, 0x14, 0x80, 0x91, f.first}, name_bytes(f.second, 8)});
+            m.resize(BRIDGE_MSG_MAX);
+            ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+        }
+        read_tallydata();
+        const SendQueueNode* n = Clientsendqueue[0].head;
+        ASSERT_NE(n, nullptr) << c.line;
+        EXPECT_EQ(std::string(n->data, (size_t)n->length), c.line);
+        EXPECT_EQ(n->next, nullptr);
+        remove_all_client_sendqueue(0);
     }
-    read_tallydata();
-    const SendQueueNode* n = Clientsendqueue[0].head;
-    ASSERT_NE(n, nullptr);
-    EXPECT_EQ(std::string(n->data, (size_t)n->length),
-              "Frame Mem@Status@Folder Name Sense#2,TWO,7,SEVEN\r\n");
-    EXPECT_EQ(n->next, nullptr);
 }
 
 TEST_F(SwrFmemStoreRows, ValueFieldsSplitAsTheirPathsAsk)
