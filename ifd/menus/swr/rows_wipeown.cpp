@@ -174,7 +174,13 @@ const CmdArg_t kSubMask[] = {
     SWR_NODE("Mask Ptn Select", 0, (Pattern<kSubMaskGen, 0>::rows)),
     SWR_END,
 };
+// The Mix Color knobs of the edge matte name its pattern below the matte's own row.
+const CmdArg_t kEdgeMatteMix[] = {
+    SWR_NODE("Mix Color", 0, (Pattern<kEdgeMatteGen, 0>::rows)),
+    SWR_END,
+};
 const CmdArg_t kEdgeMatte[] = {
+    SWR_NODE("Edge Matte", 0, kEdgeMatteMix),
     SWR_NODE("Mix Ptn Select", 0, (Pattern<kEdgeMatteGen, 0>::rows)),
     SWR_NODE("Position", 0, (Position<kEdgeMatteGen, 0x86, false>::rows)),
     SWR_END,

@@ -36,6 +36,18 @@ protected:
     }
 };
 
+// The edge matte's Mix Color pattern knob: its row joins the matte's own, whose handler stays.
+TEST_F(SwrWipeOwn, TheEdgeMatteKeepsItsHandlerBesideItsPatternKnob)
+{
+    const std::string matte = "M/E-2@Key1@Edge@Matte Adjust@Edge Matte";
+    EXPECT_EQ(process_client_command(("assign Knob3#" + matte + "@Mix Color@Pattern").c_str(), 0), 0);
+    queued();
+    EXPECT_EQ(process_client_command(("put " + matte + "#Mix Color").c_str(), 0), 0);
+    EXPECT_EQ(queued().size(), 1u);
+    EXPECT_EQ(process_client_command(("put " + matte + "@Mix Color@Size#50").c_str(), 0), 0);
+    EXPECT_EQ(queued().size(), 1u);
+}
+
 TEST_F(SwrWipeOwn, LinesQueueTheirMessages)
 {
     struct {
@@ -51,6 +63,8 @@ TEST_F(SwrWipeOwn, LinesQueueTheirMessages)
         {"put M/E-1@Wipe@Main Pattern@Pattern#1234", {{1, 3, 5, 1, 0x9B, 0, 0x12, 0x34}}},
         {"put M/E-1@Wipe@Sub Pattern@Pattern#21", {{1, 3, 5, 1, 0x9B, 0x80, 0x00, 0x21}}},
         {"put M/E-1@Key3@Main Mask@Mask Ptn Select@Pattern#7", {{1, 3, 5, 1, 0xC0, 0, 0x00, 0x07}}},
+        {"put M/E-1@Key3@Edge@Matte Adjust@Mix Ptn Select@Pattern#7", {{1, 3, 5, 1, 0xC2, 0, 0x00, 0x07}}},
+        {"put M/E-1@Key3@Edge@Matte Adjust@Edge Matte@Mix Color@Pattern#24", {{1, 3, 5, 1, 0xC2, 0, 0x00, 0x24}}},
         {"put M/E-1@Key2@Transition@ON Transition Type#Wipe", {{1, 3, 5, 1, 0x91, 2, 0, 4}}},
         {"put M/E-1@Key2@Transition@OFF Transition Type#Cut", {{1, 3, 5, 1, 0x91, 2, 1, 20}}},
         {"put M/E-3@Misc@Transition@Transition Type#Mix", {{1, 3, 5, 3, 0x91, 0, 0, 2}}},
