@@ -20,7 +20,7 @@ void ListLine_Refused(const char* list, const char* fault, const char* line)
         return;
     if (!logged().insert(std::string(list) + '\n' + fault).second)
         return;
-    Log_Output(9, 18, "%s: a line %s is dropped (said once): %s", list, fault, line ? line : "");
+    Log_Output(9, 18, "%s: a line %s is passed over (said once): %s", list, fault, line ? line : "");
 }
 
 void ListLine_ForgetRefusals() { logged().clear(); }

@@ -68,7 +68,7 @@ TEST_F(FmListNames, ClipsStillsAndFoldersKeepTheirOwnNames)
     EXPECT_STREQ("a?b", FMCtrl_GetFolderName2(1));
     EXPECT_STREQ("c#d", FMCtrl_GetFolderName2(2));
     EXPECT_STREQ("e@f", FMCtrl_GetFolderName2(3));
-    EXPECT_EQ(log().find("dropped (said once)"), std::string::npos) << log();
+    EXPECT_EQ(log().find("passed over (said once)"), std::string::npos) << log();
 }
 
 TEST_F(FmListNames, ALineThatCannotBeReadIsLoggedOnceAKindOfFault)
@@ -95,8 +95,8 @@ TEST_F(FmListNames, ALineThatCannotBeReadIsLoggedOnceAKindOfFault)
         EXPECT_EQ(text.find(f, at + 1), std::string::npos) << f << "\n" << text;
     }
     size_t lines = 0;
-    for (size_t at = text.find("dropped (said once)"); at != std::string::npos;
-         at = text.find("dropped (said once)", at + 1))
+    for (size_t at = text.find("passed over (said once)"); at != std::string::npos;
+         at = text.find("passed over (said once)", at + 1))
         ++lines;
     EXPECT_EQ(lines, sizeof faults / sizeof faults[0]) << text;
 }

@@ -118,7 +118,7 @@ TEST_F(ListNamesTest, EveryNameStaysUnderItsOwnNumberInEveryList)
             EXPECT_EQ(std::string(got), kSent[(size_t)i]) << l.path << " register " << i + 1;
         }
     }
-    EXPECT_EQ(log().find("dropped (said once)"), std::string::npos) << log();
+    EXPECT_EQ(log().find("passed over (said once)"), std::string::npos) << log();
     // A raw comma, which no daemon sends: register 1 keeps its own number (its name cut at the
     // comma) or its line is dropped with a word; register 2 is untouched either way.
     for (const List& l : kLists) {
@@ -127,7 +127,7 @@ TEST_F(ListNamesTest, EveryNameStaysUnderItsOwnNumberInEveryList)
         EXPECT_EQ(std::string(l.name(2)), kSent[1]) << l.path;
     }
     const std::string text = log();
-    EXPECT_EQ(count(text, "dropped (said once)"), 1) << text;
+    EXPECT_EQ(count(text, "passed over (said once)"), 1) << text;
     EXPECT_NE(text.find("Snapshot clip event list: a line without its start and stop frames"),
               std::string::npos) << text;
 }
@@ -145,14 +145,14 @@ TEST_F(ListNamesTest, ALineThatCannotBeReadIsLoggedOnceAListAndFault)
         line("Snapshot@Snapshot@Clip Event@User2@List", "FM9,1,ON,OFF,ON,a,100,251");
     }
     const std::string text = log();
-    EXPECT_EQ(count(text, "Effect register list: a line with too few fields is dropped"), 1) << text;
+    EXPECT_EQ(count(text, "Effect register list: a line with too few fields is passed over"), 1) << text;
     EXPECT_EQ(count(text, "Effect register list: a line without a register number"), 1) << text;
     EXPECT_EQ(count(text, "Effect register list: a line of a region kw4 does not know"), 1) << text;
     EXPECT_EQ(count(text, "Macro register list: a line with a register number out of range"), 1) << text;
     EXPECT_EQ(count(text, "Wipe snapshot list: a line of a region kw4 does not know"), 1) << text;
     EXPECT_EQ(count(text, "Snapshot clip event list: a line of an output kw4 does not know"), 1) << text;
-    EXPECT_NE(text.find("dropped (said once): 251,,a,L"), std::string::npos) << text;
-    EXPECT_EQ(count(text, "dropped (said once)"), 6) << text;
+    EXPECT_NE(text.find("passed over (said once): 251,,a,L"), std::string::npos) << text;
+    EXPECT_EQ(count(text, "passed over (said once)"), 6) << text;
 }
 
 }  // namespace
