@@ -165,7 +165,13 @@ const CmdArg_t kKeyTransition[] = {
     SWR_NODE("Wipe Adjust", 0, kKeyWipeAdjust),
     SWR_END,
 };
+// The Pattern knobs of the main mask name its pattern below the mask source's own row.
+const CmdArg_t kMainMaskSource[] = {
+    SWR_NODE("Pattern", 0, (Pattern<kMainMaskGen, 0>::rows)),
+    SWR_END,
+};
 const CmdArg_t kMainMask[] = {
+    SWR_NODE("Mask Source", 0, kMainMaskSource),
     SWR_NODE("Mask Ptn Select", 0, (Pattern<kMainMaskGen, 0>::rows)),
     SWR_NODE("Position", 0, (Position<kMainMaskGen, 0x86, false>::rows)),
     SWR_END,

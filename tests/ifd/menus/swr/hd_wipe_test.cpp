@@ -36,16 +36,22 @@ protected:
     }
 };
 
-// The edge matte's Mix Color pattern knob: its row joins the matte's own, whose handler stays.
-TEST_F(SwrWipeOwn, TheEdgeMatteKeepsItsHandlerBesideItsPatternKnob)
+// The pattern knobs of the edge matte's Mix Color and the main mask's Pattern source: their
+// rows join the matte's and the source's own, whose handlers stay.
+TEST_F(SwrWipeOwn, PatternKnobRowsLeaveTheirParentsHandlers)
 {
-    const std::string matte = "M/E-2@Key1@Edge@Matte Adjust@Edge Matte";
-    EXPECT_EQ(process_client_command(("assign Knob3#" + matte + "@Mix Color@Pattern").c_str(), 0), 0);
-    queued();
-    EXPECT_EQ(process_client_command(("put " + matte + "#Mix Color").c_str(), 0), 0);
-    EXPECT_EQ(queued().size(), 1u);
-    EXPECT_EQ(process_client_command(("put " + matte + "@Mix Color@Size#50").c_str(), 0), 0);
-    EXPECT_EQ(queued().size(), 1u);
+    for (const std::string parent : {"M/E-2@Key1@Edge@Matte Adjust@Edge Matte#Mix Color",
+                                     "M/E-2@Key1@Main Mask@Mask Source#Pattern"}) {
+        const std::string path = parent.substr(0, parent.find('#'));
+        const std::string mode = parent.substr(parent.find('#') + 1);
+        EXPECT_EQ(process_client_command(("assign Knob3#" + path + "@" + mode + "@Pattern").c_str(), 0), 0)
+            << path;
+        queued();
+        EXPECT_EQ(process_client_command(("put " + parent).c_str(), 0), 0) << path;
+        EXPECT_EQ(queued().size(), 1u) << path;
+        EXPECT_EQ(process_client_command(("put " + path + "@" + mode + "@Size#50").c_str(), 0), 0) << path;
+        EXPECT_EQ(queued().size(), 1u) << path;
+    }
 }
 
 TEST_F(SwrWipeOwn, LinesQueueTheirMessages)
@@ -65,6 +71,7 @@ TEST_F(SwrWipeOwn, LinesQueueTheirMessages)
         {"put M/E-1@Key3@Main Mask@Mask Ptn Select@Pattern#7", {{1, 3, 5, 1, 0xC0, 0, 0x00, 0x07}}},
         {"put M/E-1@Key3@Edge@Matte Adjust@Mix Ptn Select@Pattern#7", {{1, 3, 5, 1, 0xC2, 0, 0x00, 0x07}}},
         {"put M/E-1@Key3@Edge@Matte Adjust@Edge Matte@Mix Color@Pattern#24", {{1, 3, 5, 1, 0xC2, 0, 0x00, 0x24}}},
+        {"put M/E-1@Key3@Main Mask@Mask Source@Pattern@Pattern#7", {{1, 3, 5, 1, 0xC0, 0, 0x00, 0x07}}},
         {"put M/E-1@Key2@Transition@ON Transition Type#Wipe", {{1, 3, 5, 1, 0x91, 2, 0, 4}}},
         {"put M/E-1@Key2@Transition@OFF Transition Type#Cut", {{1, 3, 5, 1, 0x91, 2, 1, 20}}},
         {"put M/E-3@Misc@Transition@Transition Type#Mix", {{1, 3, 5, 3, 0x91, 0, 0, 2}}},
