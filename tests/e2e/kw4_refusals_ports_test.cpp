@@ -1,10 +1,13 @@
 // kw4 on the key pages with the real daemon and procsim: what a page change sends that the
 // daemon does not serve is logged once, not on every change; the menu site report every page
-// change sends reaches the panel.
+// change sends reaches the panel; page switches the panel sends within one VD all reach the
+// subscribers of the page switch item, in order, and kw4 follows the panel's request that came
+// between two answers to its own top menu.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "e2e/road_fixture.h"
 #include "gui/pages/me/me_key_rows.h"
@@ -39,19 +42,21 @@ protected:
             ++n;
         return n;
     }
-    // procsim's line for a page switch message carrying text.
-    static std::string panelText(const std::string& text)
+    // A page switch message (aid 5) carrying text, as hex.
+    static std::string pageSwitch(const std::string& text)
     {
         char head[32];
-        snprintf(head, sizeof head, "panel 00 04 %02X %02X 00 05", (int)(text.size() + 2) >> 8,
+        snprintf(head, sizeof head, "00 04 %02X %02X 00 05", (int)(text.size() + 2) >> 8,
                  (int)(text.size() + 2) & 0xFF);
-        std::string line = head;
+        std::string hex = head;
         for (unsigned char c : text) {
             snprintf(head, sizeof head, " %02X", c);
-            line += head;
+            hex += head;
         }
-        return line + "\n";
+        return hex;
     }
+    // procsim's line for a page switch message carrying text.
+    static std::string panelText(const std::string& text) { return "panel " + pageSwitch(text) + "\n"; }
 };
 
 TEST_F(Kw4Refusals, PageChangesLogARefusedPathOnceAndTheSiteReportReachesThePanel)
@@ -86,6 +91,42 @@ TEST_F(Kw4Refusals, PageChangesLogARefusedPathOnceAndTheSiteReportReachesThePane
     EXPECT_EQ(count(text, "data->arg =         [PGM/PST@DSK1@Video Process@Unity#]"), 1) << text;
     EXPECT_EQ(count(text, "line [remove PGM/PST@DSK1@Video Process@Unity]"), 0) << text;
     EXPECT_EQ(text.find("TopMenu@SubMenuSite#false]"), std::string::npos) << text;
+}
+
+class Kw4PageRequest : public Kw4Refusals {
+protected:
+    // The message with its count, for procsim's "raw".
+    static std::string framed(const std::string& text)
+    {
+        char count[16];
+        snprintf(count, sizeof count, " %02X %02X ", (int)(text.size() + 6) >> 8, (int)(text.size() + 6) & 0xFF);
+        return count + pageSwitch(text);
+    }
+};
+
+TEST_F(Kw4PageRequest, ARequestBetweenTwoAnswersInOneWriteReachesEverySubscriberInOrder)
+{
+    if (!sent("add TopMenu"))
+        Net_SendCommand("add TopMenu");
+    GL_CreatePage = 0x11110000;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x11110000u && sent("set TopMenu#M/E-1"); })) << std::hex << GL_NowPage;
+    ASSERT_GE(observer("TopMenu"), 0);
+    pumpFor(300);
+    // The panel's request for the bank's Video Process page between two answers naming the menu
+    // on screen, all in one write of the panel link; then, in a write of its own, a menu site
+    // report (which moves no page) to mark the end.
+    const std::vector<std::string> burst = {"TopMenu#M/E-1", "Page#1117", "TopMenu#M/E-1"};
+    std::string hex;
+    for (const std::string& t : burst)
+        hex += framed(t);
+    ASSERT_EQ(control_.send("raw panel" + hex), "ok\n");
+    const std::string end = "TopMenu@SubMenuSite#true";  // kw4 on the front set never sends it
+    ASSERT_EQ(control_.send("send panel " + pageSwitch(end)), "ok\n");
+    const std::vector<std::string> got = linesUntil(end);
+    ASSERT_GE(got.size(), 4u) << ::testing::PrintToString(got);
+    EXPECT_EQ(std::vector<std::string>(got.end() - 4, got.end() - 1), burst) << ::testing::PrintToString(got);
+    // kw4 followed the request; the answers that name the menu on screen moved nothing.
+    EXPECT_TRUE(pump([] { return GL_NowPage == 0x11170000u; })) << std::hex << GL_NowPage;
 }
 
 }  // namespace
