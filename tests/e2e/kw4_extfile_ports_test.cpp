@@ -14,6 +14,7 @@
 #include "app/page.h"
 #include "app/pagelookup.h"
 #include "app/status.h"
+#include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window_internal.h"
 #include "e2e/kw4_daemon_fixture.h"
@@ -176,6 +177,15 @@ TEST_F(Kw4ExtFile, AnAbsentCardFolderLeavesAnEmptyListAndAMessage)
     EXPECT_EQ(XportFiles.max, 0);
     if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
         SDL_SaveBMP(Screen, (std::string(dir) + "/extfile_nofolder_road.bmp").c_str());
+    // The operator takes the message: the page stands whole below it.
+    ASSERT_NE(Pane_GetActiveID(), 0);
+    Kw4Harness::mouseDown(397, 406);
+    h_.pass(20, 10);
+    Kw4Harness::mouseUp(397, 406);
+    h_.pass(20, 10);
+    EXPECT_EQ(Pane_GetActiveID(), 0);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        SDL_SaveBMP(Screen, (std::string(dir) + "/extfile_nofolder_after_ok_road.bmp").c_str());
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ const char kNoRow[] = "no row of the daemon serves it";
 const char kSetUp[] = "set-up pages not built yet";
 // Refused today by the row or the tree; the row that should serve them is still to be traced.
 const char kOpen[] = "refused by the daemon, its serving row not yet traced";
+// Served: the row registers the client and answers -1, which the parser logs as a refusal.
+const char kRegistration[] = "a registration the parser logs as refused";
 const struct {
     const char* path;
     const char* reason;
@@ -74,12 +76,15 @@ const struct {
      "@PROC[0-9]+)$",
      kOpen},
     {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP[0-9] Auto Correct$", kOpen},
-    // Refused during kw4's start on the default installation since the latest daemon changes,
-    // though rows for them exist: to be traced.
-    {"^(add|put) Info@Auto Load@(Data Exist|Start)@", kOpen},
-    {"^add Info@Board Config@Board Exist Set@FXU[0-9]$", kOpen},
-    {"^add Macro@Attachment@All Clear$", kOpen},
-    {"^assign Knob[0-9]+#M/E-[1-3]@Key[1-4]@Edge@Matte Adjust@Edge Matte@Mix Color@Pattern$", kOpen},
+    // kw4's start on the default installation. The auto-load rows register the client for the
+    // processors' notices on "add" and answer -1, as their row handlers do, which the parser logs
+    // as a refusal.
+    {"^add Info@Auto Load@(Data Exist|Start)@(SWR[12]|FXU[34])$", kRegistration},
+    // The panel's connection record of this installation names no effects units 1 and 2
+    // ("target FXU1 is not available"): why the record lacks them is still to be traced.
+    {"^add Info@(Auto Load@(Data Exist|Start)|Board Config@Board Exist Set)@FXU[12]$", kOpen},
+    {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
+    {"^add Macro@Attachment@All Clear$", kNoRow},
 };
 
 const char* knownReason(const std::string& line)
