@@ -17,6 +17,7 @@
 #include "core/util.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/fxupnl/panel_caches.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/valentry.h"
 
 const ValEntry_t val_effectregionstr[] = {
@@ -635,10 +636,8 @@ void effect_regs_install() { gPnlEventHooks.timelinecmd_tally = effect_dec_timel
 
 namespace {
 
-#define ROW(name, common, cmd1, enc, dec) {name, common, cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0}
-#define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
-#define LIST(name, id) ROW(name, CW(CW_NUMARG1, id), 0x20, effect_enc_regstat, effect_dec_regstat)
-#define TEMP(name, id) ROW(name, CW(CW_NUMARG1, id), 0x86, effect_enc_tempduration, effect_dec_tempduration)
+#define LIST(name, id) MENU_LEAF(name, CW(CW_NUMARG1, id), 0x20, 0, effect_enc_regstat, effect_dec_regstat)
+#define TEMP(name, id) MENU_LEAF(name, CW(CW_NUMARG1, id), 0x86, 0, effect_enc_tempduration, effect_dec_tempduration)
 // The regions of the menu program's effect pages, and the effects-unit channel groups.
 #define REGIONS(X)                                                                            \
     X("P/P", 0), X("M/E-1", 1), X("M/E-2", 2), X("M/E-3", 3), X("P/P Sub", 4),                \
@@ -660,59 +659,57 @@ const CmdArg_t kList[] = {REGIONS(LIST), LIST("MACRO TL", 69), CMDARG_END};
 const CmdArg_t kTempDuration[] = {REGIONS(TEMP), CMDARG_END};
 
 const CmdArg_t kAttribute[] = {
-    NODE("List", 0, kList),
-    NODE("Temporary Duration", 0, kTempDuration),
-    ROW("Effect Dissolve", 0, 0xA7, effect_enc_effectdissolve, nullptr),
-    ROW("Xpt Hold", 0, 0, effect_enc_xpthold, nullptr),
+    MENU_NODE("List", 0, kList),
+    MENU_NODE("Temporary Duration", 0, kTempDuration),
+    MENU_LEAF("Effect Dissolve", 0, 0xA7, 0, effect_enc_effectdissolve, nullptr),
+    MENU_LEAF("Xpt Hold", 0, 0, 0, effect_enc_xpthold, nullptr),
     CMDARG_END,
 };
-const CmdArg_t kLock[] = {ROW("Lock", 0, 0xA5, effect_enc_lock, nullptr), CMDARG_END};
+const CmdArg_t kLock[] = {MENU_LEAF("Lock", 0, 0xA5, 0, effect_enc_lock, nullptr), CMDARG_END};
 const CmdArg_t kCopyMerge[] = {
-    ROW("Copy", 0, 0xA0, effect_enc_copymove, nullptr),
-    ROW("Merge", 0, 0xA3, effect_enc_merge, nullptr),
+    MENU_LEAF("Copy", 0, 0xA0, 0, effect_enc_copymove, nullptr),
+    MENU_LEAF("Merge", 0, 0xA3, 0, effect_enc_merge, nullptr),
     CMDARG_END,
 };
-const CmdArg_t kMove[] = {ROW("Move", 0, 0xA1, effect_enc_copymove, nullptr), CMDARG_END};
-const CmdArg_t kSwap[] = {ROW("Swap", 0, 0xA4, effect_enc_copymove, nullptr), CMDARG_END};
-const CmdArg_t kDelete[] = {ROW("Delete", 0, 0xA2, effect_enc_delete, nullptr), CMDARG_END};
-const CmdArg_t kRename[] = {ROW("Rename", 0, 0xA6, effect_enc_rename, nullptr), CMDARG_END};
+const CmdArg_t kMove[] = {MENU_LEAF("Move", 0, 0xA1, 0, effect_enc_copymove, nullptr), CMDARG_END};
+const CmdArg_t kSwap[] = {MENU_LEAF("Swap", 0, 0xA4, 0, effect_enc_copymove, nullptr), CMDARG_END};
+const CmdArg_t kDelete[] = {MENU_LEAF("Delete", 0, 0xA2, 0, effect_enc_delete, nullptr), CMDARG_END};
+const CmdArg_t kRename[] = {MENU_LEAF("Rename", 0, 0xA6, 0, effect_enc_rename, nullptr), CMDARG_END};
 
 const CmdArg_t kEffectEffect[] = {
-    NODE("Attribute", 0, kAttribute),
-    NODE("Lock", 0, kLock),
-    NODE("Copy/Merge", CW(CW_NUMARG1, 1), kCopyMerge),
-    NODE("Move", CW(CW_NUMARG1, 1), kMove),
-    NODE("Swap", CW(CW_NUMARG1, 1), kSwap),
-    NODE("Delete", 0, kDelete),
-    NODE("Rename", 0, kRename),
+    MENU_NODE("Attribute", 0, kAttribute),
+    MENU_NODE("Lock", 0, kLock),
+    MENU_NODE("Copy/Merge", CW(CW_NUMARG1, 1), kCopyMerge),
+    MENU_NODE("Move", CW(CW_NUMARG1, 1), kMove),
+    MENU_NODE("Swap", CW(CW_NUMARG1, 1), kSwap),
+    MENU_NODE("Delete", 0, kDelete),
+    MENU_NODE("Rename", 0, kRename),
     CMDARG_END,
 };
-const CmdArg_t kEffectRows[] = {NODE("Effect", CW(CW_AID, kAidTimeline), kEffectEffect), CMDARG_END};
+const CmdArg_t kEffectRows[] = {MENU_NODE("Effect", CW(CW_AID, kAidTimeline), kEffectEffect), CMDARG_END};
 
-const CmdArg_t kMacroLock[] = {ROW("Lock", 0, 0xA5, effect_enc_lock, nullptr), CMDARG_END};
-const CmdArg_t kMacroCopy[] = {ROW("Copy", 0, 0xA0, effect_enc_copymove, nullptr), CMDARG_END};
-const CmdArg_t kMacroDelete[] = {ROW("Delete", 0, 0xA2, effect_enc_delete, nullptr), CMDARG_END};
-const CmdArg_t kMacroRename[] = {ROW("Rename", 0, 0xA6, effect_enc_rename, nullptr), CMDARG_END};
+const CmdArg_t kMacroLock[] = {MENU_LEAF("Lock", 0, 0xA5, 0, effect_enc_lock, nullptr), CMDARG_END};
+const CmdArg_t kMacroCopy[] = {MENU_LEAF("Copy", 0, 0xA0, 0, effect_enc_copymove, nullptr), CMDARG_END};
+const CmdArg_t kMacroDelete[] = {MENU_LEAF("Delete", 0, 0xA2, 0, effect_enc_delete, nullptr), CMDARG_END};
+const CmdArg_t kMacroRename[] = {MENU_LEAF("Rename", 0, 0xA6, 0, effect_enc_rename, nullptr), CMDARG_END};
 const CmdArg_t kMacroRegister[] = {
     LIST("List", 68),
-    NODE("Lock", 0, kMacroLock),
-    NODE("Copy", 0, kMacroCopy),
-    NODE("Delete", 0, kMacroDelete),
-    NODE("Rename", 0, kMacroRename),
+    MENU_NODE("Lock", 0, kMacroLock),
+    MENU_NODE("Copy", 0, kMacroCopy),
+    MENU_NODE("Delete", 0, kMacroDelete),
+    MENU_NODE("Rename", 0, kMacroRename),
     CMDARG_END,
 };
-const CmdArg_t kMacroRows[] = {NODE("Register", CW(CW_AID, kAidTimeline), kMacroRegister), CMDARG_END};
+const CmdArg_t kMacroRows[] = {MENU_NODE("Register", CW(CW_AID, kAidTimeline), kMacroRegister), CMDARG_END};
 const CmdArg_t kRootRows[] = {
-    NODE("Effect", 0, kEffectRows),
-    NODE("Macro", 0, kMacroRows),
+    MENU_NODE("Effect", 0, kEffectRows),
+    MENU_NODE("Macro", 0, kMacroRows),
     CMDARG_END,
 };
 
 #undef REGIONS
 #undef TEMP
 #undef LIST
-#undef NODE
-#undef ROW
 
 TreeArea gEffectRegsArea("", kRootRows);
 

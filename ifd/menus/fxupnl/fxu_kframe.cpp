@@ -12,7 +12,7 @@
 #include "core/parser.h"
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/fxu_route.h"
-#include "menus/fxupnl/fxu_rows.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/row_tables.h"
 #include "menus/swr/hd_fxuwipe.h"

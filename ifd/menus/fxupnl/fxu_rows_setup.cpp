@@ -3,7 +3,7 @@
 // the routing reads. Rows whose handlers other menu areas own join later.
 #include "core/tree.h"
 #include "menus/fxupnl/fxu_geffect.h"
-#include "menus/fxupnl/fxu_rows.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/fxu_std.h"
 
@@ -60,28 +60,13 @@ extern const CmdArg_t kEngineeringSetup_Fxu_Model[];
 
 // Global Effect
 const CmdArg_t kGlobalEffect[] = {
-    LEVEL("0", 0, kGlobalEffect),
-    LEVEL("1", CW(CW_FXUSENDCM, 1), kGlobalEffect),
-    LEVEL("2", CW(CW_FXUSENDCM, 2), kGlobalEffect),
-    LEVEL("3", CW(CW_FXUSENDCM, 3), kGlobalEffect),
-    LEVEL("4", CW(CW_FXUSENDCM, 4), kGlobalEffect),
-    LEVEL("5", CW(CW_FXUSENDCM, 5), kGlobalEffect),
-    LEVEL("6", CW(CW_FXUSENDCM, 6), kGlobalEffect),
-    LEVEL("7", CW(CW_FXUSENDCM, 7), kGlobalEffect),
-    LEVEL("8", CW(CW_FXUSENDCM, 8), kGlobalEffect),
-    LEVEL("9", CW(CW_FXUSENDCM, 9), kGlobalEffect),
-    LEVEL("10", CW(CW_FXUSENDCM, 10), kGlobalEffect),
-    LEVEL("11", CW(CW_FXUSENDCM, 11), kGlobalEffect),
-    LEVEL("12", CW(CW_FXUSENDCM, 12), kGlobalEffect),
-    LEVEL("13", CW(CW_FXUSENDCM, 13), kGlobalEffect),
-    LEVEL("14", CW(CW_FXUSENDCM, 14), kGlobalEffect),
-    LEVEL("15", CW(CW_FXUSENDCM, 15), kGlobalEffect),
-    LEVEL("Ch5-Ch8", CW(CW_EA, 1), kGlobalEffect_Ch1Ch4),
-    LEVEL("Ch1-Ch2", CW(CW_EA, 2), kGlobalEffect_Ch1Ch4),
-    LEVEL("Ch3-Ch4", CW(CW_EA, 3), kGlobalEffect_Ch1Ch4),
-    LEVEL("Ch5-Ch6", CW(CW_EA, 4), kGlobalEffect_Ch1Ch4),
-    LEVEL("Ch7-Ch8", CW(CW_EA, 5), kGlobalEffect_Ch1Ch4),
-    LEVEL("Ch1-Ch4", 0, kGlobalEffect_Ch1Ch4),
+    FXU_CHANNEL_LEVELS(kGlobalEffect),
+    MENU_NODE("Ch5-Ch8", CW(CW_EA, 1), kGlobalEffect_Ch1Ch4),
+    MENU_NODE("Ch1-Ch2", CW(CW_EA, 2), kGlobalEffect_Ch1Ch4),
+    MENU_NODE("Ch3-Ch4", CW(CW_EA, 3), kGlobalEffect_Ch1Ch4),
+    MENU_NODE("Ch5-Ch6", CW(CW_EA, 4), kGlobalEffect_Ch1Ch4),
+    MENU_NODE("Ch7-Ch8", CW(CW_EA, 5), kGlobalEffect_Ch1Ch4),
+    MENU_NODE("Ch1-Ch4", 0, kGlobalEffect_Ch1Ch4),
     CMDARG_END,
 };
 
@@ -89,9 +74,9 @@ const CmdArg_t kGlobalEffect[] = {
 // the group's Mix and Depth and, like every shared-table row here, its handlers too, so that a
 // put on the row itself reaches the unit.
 #define PRIORITY(name, place) \
-    ROW(name, CW(CW_NUMARG1, place) | 0x4Au << 24, 0x34, 0x50, nullptr, fxu_enc_combiner_priority, fxu_dec_combiner_priority, -1)
+    FXU_PAIR(name, CW(CW_NUMARG1, place) | 0x4Au << 24, 0x34, 0x50, combiner_priority)
 #define MODE(name, ch, kind, sub) \
-    ROW(name, CW(CW_NUMARG1, ch) | 0x42u << 24, 0x34, 0x51, sub, fxu_enc_combiner_##kind, fxu_dec_combiner_##kind, -1)
+    MENU_ROW(name, CW(CW_NUMARG1, ch) | 0x42u << 24, 0x34, 0x51, sub, fxu_enc_combiner_##kind, fxu_dec_combiner_##kind, -1)
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority[] = {
     PRIORITY("Priority1", 1),
     PRIORITY("Priority2", 2),
@@ -117,33 +102,33 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority[] = {
 
 // Global Effect@Ch1-Ch4@Combiner Priority@Mix
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[] = {
-    ROW("Mix", 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
-    ROW("Mix1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
-    ROW("Mix2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
-    ROW("Mix3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, -1),
-    ROW("Ch1 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch2 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch3 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch4 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch5 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch6 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch7 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Ch8 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
+    MENU_LEAF("Mix", 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
+    MENU_LEAF("Mix1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
+    MENU_LEAF("Mix2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
+    MENU_LEAF("Mix3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
+    FXU_PAIR("Ch1 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch2 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch3 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch4 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch5 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch6 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch7 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    FXU_PAIR("Ch8 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Combiner Priority@Depth
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Depth[] = {
-    ROW("Soft", 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
-    ROW("Soft1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
-    ROW("Soft2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
-    ROW("Soft3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, -1),
+    MENU_LEAF("Soft", 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
+    MENU_LEAF("Soft1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
+    MENU_LEAF("Soft2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
+    MENU_LEAF("Soft3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Combine (channel n is combined with channel n-1)
 #define COMBINE(name, n) \
-    ROW(name, CW(CW_NUMARG1, n) | 0x42u << 24, 0x32, 0x50, nullptr, fxu_enc_combine_status, fxu_dec_combine_status, -1)
+    FXU_PAIR(name, CW(CW_NUMARG1, n) | 0x42u << 24, 0x32, 0x50, combine_status)
 const CmdArg_t kGlobalEffect_Ch1Ch4_Combine[] = {
     COMBINE("Ch1", 0), COMBINE("Ch2", 1), COMBINE("Ch3", 2), COMBINE("Ch4", 3),
     COMBINE("Ch5", 4), COMBINE("Ch6", 5), COMBINE("Ch7", 6), COMBINE("Ch8", 7),
@@ -155,24 +140,24 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Combine[] = {
 
 // Global Effect@Ch1-Ch4@Combine Gp Select
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombineGpSelect[] = {
-    ROW("Set", 0x41u << 24, 0x70, 0x10, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
-    ROW("Reset", 0x41u << 24, 0x70, 0x11, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
-    ROW("Available", 0x41u << 24, 0x70, 0x12, nullptr, fxu_enc_combine_gpselect, fxu_dec_combine_gpselect, -1),
+    FXU_PAIR("Set", 0x41u << 24, 0x70, 0x10, combine_gpselect),
+    FXU_PAIR("Reset", 0x41u << 24, 0x70, 0x11, combine_gpselect),
+    FXU_PAIR("Available", 0x41u << 24, 0x70, 0x12, combine_gpselect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Brick
-#define BB(name, cmd1, cmd2, sub) ROW(name, 0, cmd1, cmd2, sub, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1)
-#define SB(name, cmd2) ROW(name, 0, 0x50, cmd2, nullptr, fxu_enc_short_brick, fxu_dec_short_std_geffect, -1)
-#define SBH(name, cmd2) ROW(name, 0, 0x50, cmd2, nullptr, fxu_enc_short_brick_h, fxu_dec_short_std_geffect, -1)
+#define BB(name, cmd1, cmd2, sub) MENU_ROW(name, 0, cmd1, cmd2, sub, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1)
+#define SB(name, cmd2) MENU_LEAF(name, 0, 0x50, cmd2, fxu_enc_short_brick, fxu_dec_short_std_geffect)
+#define SBH(name, cmd2) MENU_LEAF(name, 0, 0x50, cmd2, fxu_enc_short_brick_h, fxu_dec_short_std_geffect)
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick[] = {
-    ROW("Brick", 0x42u << 24, 0x32, 0xB0, kGlobalEffect_Ch1Ch4_Brick_Brick, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
-    ROW("Side H", 0x42u << 24, 0x34, 0xB0, kGlobalEffect_Ch1Ch4_Brick_SideH, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
-    LEVEL("Side H Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHFront),
-    LEVEL("Side H Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHBack),
-    ROW("Side V", 0x42u << 24, 0x34, 0xB1, kGlobalEffect_Ch1Ch4_Brick_SideV, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
-    LEVEL("Side V Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVFront),
-    LEVEL("Side V Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVBack),
+    MENU_ROW("Brick", 0x42u << 24, 0x32, 0xB0, kGlobalEffect_Ch1Ch4_Brick_Brick, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    MENU_ROW("Side H", 0x42u << 24, 0x34, 0xB0, kGlobalEffect_Ch1Ch4_Brick_SideH, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    MENU_NODE("Side H Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHFront),
+    MENU_NODE("Side H Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideHBack),
+    MENU_ROW("Side V", 0x42u << 24, 0x34, 0xB1, kGlobalEffect_Ch1Ch4_Brick_SideV, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
+    MENU_NODE("Side V Front", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVFront),
+    MENU_NODE("Side V Back", 0x42u << 24, kGlobalEffect_Ch1Ch4_Brick_SideVBack),
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_Brick[] = {
@@ -180,8 +165,8 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_Brick[] = {
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH[] = {
-    LEVEL("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Crop),
-    LEVEL("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Compress),
+    MENU_NODE("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Crop),
+    MENU_NODE("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideH_Compress),
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH_Crop[] = {
@@ -201,8 +186,8 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideHBack[] = {
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV[] = {
-    LEVEL("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Crop),
-    LEVEL("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Compress),
+    MENU_NODE("Crop", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Crop),
+    MENU_NODE("Compress", 0, kGlobalEffect_Ch1Ch4_Brick_SideV_Compress),
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideV_Crop[] = {
@@ -227,152 +212,152 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVBack[] = {
 
 // Global Effect@Ch1-Ch4@Shadow
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow[] = {
-    ROW("Ch1 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch1 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch1+Ch2 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch2+Ch3 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch2 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch2 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch3 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch3 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch5 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch5 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch5+Ch6 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch6+Ch7 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, nullptr, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch6 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch6 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch7 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
-    ROW("Ch7 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, fxu_enc_byte_std_geffect, fxu_dec_byte_std_geffect, -1),
+    FXU_PAIR_SUB("Ch1 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch1 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
+    FXU_PAIR("Ch1+Ch2 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, byte_std_geffect),
+    FXU_PAIR("Ch2+Ch3 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, byte_std_geffect),
+    FXU_PAIR_SUB("Ch2 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch2 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
+    FXU_PAIR_SUB("Ch3 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch3 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
+    FXU_PAIR_SUB("Ch5 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch5 Shadow Source", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
+    FXU_PAIR("Ch5+Ch6 Shadow", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x34, 0x21, byte_std_geffect),
+    FXU_PAIR("Ch6+Ch7 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x21, byte_std_geffect),
+    FXU_PAIR_SUB("Ch6 Shadow", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch6 Shadow Source", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
+    FXU_PAIR_SUB("Ch7 Shadow", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x32, 0x18, kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow, byte_std_geffect),
+    FXU_PAIR_SUB("Ch7 Shadow Source", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x34, 0x20, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource, byte_std_geffect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow[] = {
-    ROW("Position H", 0x42u << 24, 0x50, 0x20, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Position V", 0x42u << 24, 0x50, 0x21, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Density", 0x42u << 24, 0x50, 0x22, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
+    FXU_PAIR("Position H", 0x42u << 24, 0x50, 0x20, short_std_geffect),
+    FXU_PAIR("Position V", 0x42u << 24, 0x50, 0x21, short_std_geffect),
+    FXU_PAIR("Density", 0x42u << 24, 0x50, 0x22, short_std_geffect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource_FlatColor[] = {
-    ROW("Luminance", 0x42u << 24, 0x58, 0x08, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Saturation", 0x42u << 24, 0x58, 0x09, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Hue", 0x42u << 24, 0x58, 0x0A, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("Hue Speed", 0x42u << 24, 0x58, 0x0B, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
+    FXU_PAIR("Luminance", 0x42u << 24, 0x58, 0x08, short_std_geffect),
+    FXU_PAIR("Saturation", 0x42u << 24, 0x58, 0x09, short_std_geffect),
+    FXU_PAIR("Hue", 0x42u << 24, 0x58, 0x0A, short_std_geffect),
+    FXU_PAIR("Hue Speed", 0x42u << 24, 0x58, 0x0B, short_std_geffect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@3D Mode
 const CmdArg_t kGlobalEffect_Ch1Ch4_N3DMode[] = {
-    LEVEL("Disparity", 0, kGlobalEffect_Ch1Ch4_N3DMode_Parallax),
-    LEVEL("Parallax", 0, kGlobalEffect_Ch1Ch4_N3DMode_Parallax),
+    MENU_NODE("Disparity", 0, kGlobalEffect_Ch1Ch4_N3DMode_Parallax),
+    MENU_NODE("Parallax", 0, kGlobalEffect_Ch1Ch4_N3DMode_Parallax),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@3D Mode@Parallax
 const CmdArg_t kGlobalEffect_Ch1Ch4_N3DMode_Parallax[] = {
-    ROW("1ch Parallax", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x220, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("2ch Parallax", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x220, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("5ch Parallax", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x220, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("6ch Parallax", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x220, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("1ch Disparity", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x221, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("2ch Disparity", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x221, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("5ch Disparity", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x221, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
-    ROW("6ch Disparity", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x221, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, -1),
+    FXU_PAIR("1ch Parallax", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x220, short_std_geffect),
+    FXU_PAIR("2ch Parallax", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x220, short_std_geffect),
+    FXU_PAIR("5ch Parallax", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x220, short_std_geffect),
+    FXU_PAIR("6ch Parallax", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x220, short_std_geffect),
+    FXU_PAIR("1ch Disparity", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x221, short_std_geffect),
+    FXU_PAIR("2ch Disparity", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x221, short_std_geffect),
+    FXU_PAIR("5ch Disparity", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x221, short_std_geffect),
+    FXU_PAIR("6ch Disparity", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x221, short_std_geffect),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Input
 const CmdArg_t kEngineeringSetup_Fxu_Input[] = {
-    ROW("FXU1 Matte Illegal Color Limit", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x09, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU2 Matte Illegal Color Limit", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x09, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU3 Matte Illegal Color Limit", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x09, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU4 Matte Illegal Color Limit", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x09, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    LEVEL("System Phase", 0, kEngineeringSetup_Fxu_Input_SystemPhase),
-    LEVEL("TBC Center", 0, kEngineeringSetup_Fxu_Input_TbcCenter),
+    MENU_LEAF("FXU1 Matte Illegal Color Limit", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x09, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU2 Matte Illegal Color Limit", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x09, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU3 Matte Illegal Color Limit", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x09, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU4 Matte Illegal Color Limit", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x09, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_NODE("System Phase", 0, kEngineeringSetup_Fxu_Input_SystemPhase),
+    MENU_NODE("TBC Center", 0, kEngineeringSetup_Fxu_Input_TbcCenter),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Input@System Phase
 const CmdArg_t kEngineeringSetup_Fxu_Input_SystemPhase[] = {
-    ROW("FXU1 Phase", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x05, 0x10, nullptr, fxu_enc_short_std, fxu_dec_short_std, 70),
-    ROW("FXU2 Phase", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x05, 0x10, nullptr, fxu_enc_short_std, fxu_dec_short_std, 70),
-    ROW("FXU3 Phase", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x05, 0x10, nullptr, fxu_enc_short_std, fxu_dec_short_std, 70),
-    ROW("FXU4 Phase", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x05, 0x10, nullptr, fxu_enc_short_std, fxu_dec_short_std, 70),
+    FXU_SHORT("FXU1 Phase", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x05, 0x10, 70),
+    FXU_SHORT("FXU2 Phase", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x05, 0x10, 70),
+    FXU_SHORT("FXU3 Phase", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x05, 0x10, 70),
+    FXU_SHORT("FXU4 Phase", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x05, 0x10, 70),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Input@TBC Center@Video/Key
 const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter_VideoKey[] = {
-    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x0B, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x0B, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x0B, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x0B, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
+    MENU_LEAF("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x0B, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x0B, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x0B, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x0B, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Input@TBC Center@External Video
 const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter_ExternalVideo[] = {
-    ROW("Ch1", CW(CW_NUMARG1, 1) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch2", CW(CW_NUMARG1, 2) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch3", CW(CW_NUMARG1, 3) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch4", CW(CW_NUMARG1, 4) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch5", CW(CW_NUMARG1, 5) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch6", CW(CW_NUMARG1, 6) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch7", CW(CW_NUMARG1, 7) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Ch8", CW(CW_NUMARG1, 8) | 0x62u << 24, 0x02, 0x0C, nullptr, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm, -1),
+    MENU_LEAF("Ch1", CW(CW_NUMARG1, 1) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch2", CW(CW_NUMARG1, 2) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch3", CW(CW_NUMARG1, 3) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch4", CW(CW_NUMARG1, 4) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch5", CW(CW_NUMARG1, 5) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch6", CW(CW_NUMARG1, 6) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch7", CW(CW_NUMARG1, 7) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Ch8", CW(CW_NUMARG1, 8) | 0x62u << 24, 0x02, 0x0C, fxu_enc_byte_setup_chmap, fxu_dec_byte_std_noconv_cm),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Output
 const CmdArg_t kEngineeringSetup_Fxu_Output[] = {
-    LEVEL("FXU1 Video Clip", CW(CW_NUMARG1, 3) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
-    LEVEL("FXU2 Video Clip", CW(CW_NUMARG1, 4) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
-    LEVEL("FXU3 Video Clip", CW(CW_NUMARG1, 5) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
-    LEVEL("FXU4 Video Clip", CW(CW_NUMARG1, 6) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
-    LEVEL("Monitor Output", 0, kEngineeringSetup_Fxu_Output_MonitorOutput),
+    MENU_NODE("FXU1 Video Clip", CW(CW_NUMARG1, 3) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
+    MENU_NODE("FXU2 Video Clip", CW(CW_NUMARG1, 4) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
+    MENU_NODE("FXU3 Video Clip", CW(CW_NUMARG1, 5) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
+    MENU_NODE("FXU4 Video Clip", CW(CW_NUMARG1, 6) | 0x61u << 24, kEngineeringSetup_Fxu_Output_Fxu1VideoClip),
+    MENU_NODE("Monitor Output", 0, kEngineeringSetup_Fxu_Output_MonitorOutput),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Output@FXU1 Video Clip
 const CmdArg_t kEngineeringSetup_Fxu_Output_Fxu1VideoClip[] = {
-    ROW("White Clip", 0, 0x05, 0x00, nullptr, fxu_enc_short_std, fxu_dec_short_std, 31),
-    ROW("Dark Clip", 0, 0x05, 0x01, nullptr, fxu_enc_short_std, fxu_dec_short_std, 31),
-    ROW("Chroma Clip", 0, 0x05, 0x02, nullptr, fxu_enc_short_std, fxu_dec_short_std, 30),
+    FXU_SHORT("White Clip", 0, 0x05, 0x00, 31),
+    FXU_SHORT("Dark Clip", 0, 0x05, 0x01, 31),
+    FXU_SHORT("Chroma Clip", 0, 0x05, 0x02, 30),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface
 const CmdArg_t kEngineeringSetup_Fxu_DeviceInterface[] = {
-    ROW("FXU1 Editor Port Setting", 0x61u << 24, 0x02, 0x03, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU2 Editor Port Setting", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x03, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU3 Editor Port Setting", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x03, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU4 Editor Port Setting", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x03, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU1 Editor Enable", 0x61u << 24, 0x02, 0x00, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU2 Editor Enable", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x00, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU3 Editor Enable", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x00, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU4 Editor Enable", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x00, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU1 Editor Protocol", 0x61u << 24, 0x02, 0x01, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU2 Editor Protocol", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x01, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU3 Editor Protocol", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x01, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("FXU4 Editor Protocol", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x01, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    LEVEL("FXU2 GPI Input", CW(CW_NUMARG1, 4), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
-    LEVEL("FXU3 GPI Input", CW(CW_NUMARG1, 5), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
-    LEVEL("FXU4 GPI Input", CW(CW_NUMARG1, 6), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
-    LEVEL("FXU1 GPI Input", 0, kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
-    LEVEL("FXU1 GPI Output", 0, kFXU1GPIOutput),
-    LEVEL("FXU2 GPI Output", CW(CW_NUMARG1, 4), kFXU1GPIOutput),
-    LEVEL("FXU3 GPI Output", CW(CW_NUMARG1, 5), kFXU1GPIOutput),
-    LEVEL("FXU4 GPI Output", CW(CW_NUMARG1, 6), kFXU1GPIOutput),
+    MENU_LEAF("FXU1 Editor Port Setting", 0x61u << 24, 0x02, 0x03, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU2 Editor Port Setting", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x03, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU3 Editor Port Setting", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x03, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU4 Editor Port Setting", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x03, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU1 Editor Enable", 0x61u << 24, 0x02, 0x00, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU2 Editor Enable", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x00, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU3 Editor Enable", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x00, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU4 Editor Enable", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x00, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU1 Editor Protocol", 0x61u << 24, 0x02, 0x01, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU2 Editor Protocol", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x01, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU3 Editor Protocol", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x01, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("FXU4 Editor Protocol", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x01, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_NODE("FXU2 GPI Input", CW(CW_NUMARG1, 4), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
+    MENU_NODE("FXU3 GPI Input", CW(CW_NUMARG1, 5), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
+    MENU_NODE("FXU4 GPI Input", CW(CW_NUMARG1, 6), kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
+    MENU_NODE("FXU1 GPI Input", 0, kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput),
+    MENU_NODE("FXU1 GPI Output", 0, kFXU1GPIOutput),
+    MENU_NODE("FXU2 GPI Output", CW(CW_NUMARG1, 4), kFXU1GPIOutput),
+    MENU_NODE("FXU3 GPI Output", CW(CW_NUMARG1, 5), kFXU1GPIOutput),
+    MENU_NODE("FXU4 GPI Output", CW(CW_NUMARG1, 6), kFXU1GPIOutput),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Input
 const CmdArg_t kEngineeringSetup_Fxu_DeviceInterface_Fxu1GpiInput[] = {
-    ROW("GPI Enable", 0x61u << 24, 0x02, 0x02, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    LEVEL("Trigger Type", 0x61u << 24, kFXU1GPIInput_TriggerType),
-    LEVEL("Action Type", 0x61u << 24, kFXU1GPIInput_ActionType),
+    MENU_LEAF("GPI Enable", 0x61u << 24, 0x02, 0x02, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_NODE("Trigger Type", 0x61u << 24, kFXU1GPIInput_TriggerType),
+    MENU_NODE("Action Type", 0x61u << 24, kFXU1GPIInput_ActionType),
     CMDARG_END,
 };
 
@@ -402,123 +387,123 @@ const CmdArg_t kFXU1GPIOutput_ActionType[] = {
 
 // Engineering Setup@FXU@Device Interface@FXU1 GPI Output
 const CmdArg_t kFXU1GPIOutput[] = {
-    LEVEL("Trigger Type", 0x61u << 24, kFXU1GPIOutput_TriggerType),
-    LEVEL("Action Type", 0x61u << 24, kFXU1GPIOutput_ActionType),
+    MENU_NODE("Trigger Type", 0x61u << 24, kFXU1GPIOutput_TriggerType),
+    MENU_NODE("Action Type", 0x61u << 24, kFXU1GPIOutput_ActionType),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Output@Monitor Output
 const CmdArg_t kEngineeringSetup_Fxu_Output_MonitorOutput[] = {
-    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
-    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
-    ROW("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
-    ROW("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x0A, nullptr, fxu_enc_monitor_select, fxu_dec_monitor_select, -1),
+    FXU_PAIR("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x02, 0x0A, monitor_select),
+    FXU_PAIR("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x02, 0x0A, monitor_select),
+    FXU_PAIR("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x02, 0x0A, monitor_select),
+    FXU_PAIR("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x0A, monitor_select),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Model
 const CmdArg_t kEngineeringSetup_Fxu_Model[] = {
-    ROW("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
-    ROW("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
-    ROW("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
-    ROW("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x70, 0x05, nullptr, fxu_enc_model, fxu_dec_model, -1),
+    FXU_PAIR("FXU1", CW(CW_NUMARG1, 3) | 0x61u << 24, 0x70, 0x05, model),
+    FXU_PAIR("FXU2", CW(CW_NUMARG1, 4) | 0x61u << 24, 0x70, 0x05, model),
+    FXU_PAIR("FXU3", CW(CW_NUMARG1, 5) | 0x61u << 24, 0x70, 0x05, model),
+    FXU_PAIR("FXU4", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x70, 0x05, model),
     CMDARG_END,
 };
 
 // Misc@Enable@Port Enable
 const CmdArg_t kMisc_Enable_PortEnable[] = {
-    LEVEL("FXU", 0x41u << 24, kMisc_Enable_PortEnable_Fxu),
+    MENU_NODE("FXU", 0x41u << 24, kMisc_Enable_PortEnable_Fxu),
     CMDARG_END,
 };
 
 // Misc@Enable@Port Enable@FXU
 const CmdArg_t kMisc_Enable_PortEnable_Fxu[] = {
-    LEVEL("FXU2", CW(CW_NUMARG1, 4), kMisc_Enable_PortEnable_Fxu_Fxu1),
-    LEVEL("FXU3", CW(CW_NUMARG1, 5), kMisc_Enable_PortEnable_Fxu_Fxu1),
-    LEVEL("FXU4", CW(CW_NUMARG1, 6), kMisc_Enable_PortEnable_Fxu_Fxu1),
-    LEVEL("FXU1", 0, kMisc_Enable_PortEnable_Fxu_Fxu1),
+    MENU_NODE("FXU2", CW(CW_NUMARG1, 4), kMisc_Enable_PortEnable_Fxu_Fxu1),
+    MENU_NODE("FXU3", CW(CW_NUMARG1, 5), kMisc_Enable_PortEnable_Fxu_Fxu1),
+    MENU_NODE("FXU4", CW(CW_NUMARG1, 6), kMisc_Enable_PortEnable_Fxu_Fxu1),
+    MENU_NODE("FXU1", 0, kMisc_Enable_PortEnable_Fxu_Fxu1),
     CMDARG_END,
 };
 
 // Misc@Enable@Port Enable@FXU@FXU1
 const CmdArg_t kMisc_Enable_PortEnable_Fxu_Fxu1[] = {
-    ROW("GPI", 0, 0x02, 0x02, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
-    ROW("Editor", 0, 0x02, 0x00, nullptr, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm, -1),
+    MENU_LEAF("GPI", 0, 0x02, 0x02, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
+    MENU_LEAF("Editor", 0, 0x02, 0x00, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4
 const CmdArg_t kGlobalEffect_Ch1Ch4[] = {
-    LEVEL("Combine", 0, kGlobalEffect_Ch1Ch4_Combine),
-    LEVEL("Combiner Priority", 0, kGlobalEffect_Ch1Ch4_CombinerPriority),
-    LEVEL("Brick", 0, kGlobalEffect_Ch1Ch4_Brick),
-    LEVEL("Shadow", 0, kGlobalEffect_Ch1Ch4_Shadow),
-    LEVEL("3D Mode", 0, kGlobalEffect_Ch1Ch4_N3DMode),
-    LEVEL("Combine Gp Select", 0, kGlobalEffect_Ch1Ch4_CombineGpSelect),
+    MENU_NODE("Combine", 0, kGlobalEffect_Ch1Ch4_Combine),
+    MENU_NODE("Combiner Priority", 0, kGlobalEffect_Ch1Ch4_CombinerPriority),
+    MENU_NODE("Brick", 0, kGlobalEffect_Ch1Ch4_Brick),
+    MENU_NODE("Shadow", 0, kGlobalEffect_Ch1Ch4_Shadow),
+    MENU_NODE("3D Mode", 0, kGlobalEffect_Ch1Ch4_N3DMode),
+    MENU_NODE("Combine Gp Select", 0, kGlobalEffect_Ch1Ch4_CombineGpSelect),
     CMDARG_END,
 };
 
 // Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource[] = {
-    LEVEL("Flat Color", 0, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource_FlatColor),
+    MENU_NODE("Flat Color", 0, kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource_FlatColor),
     CMDARG_END,
 };
 
 // Engineering Setup
 const CmdArg_t kEngineeringSetup[] = {
-    LEVEL("FXU", 0, kEngineeringSetup_Fxu),
+    MENU_NODE("FXU", 0, kEngineeringSetup_Fxu),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU
 const CmdArg_t kEngineeringSetup_Fxu[] = {
-    LEVEL("Input", 0, kEngineeringSetup_Fxu_Input),
-    LEVEL("Output", 0, kEngineeringSetup_Fxu_Output),
-    LEVEL("Device Interface", 0, kEngineeringSetup_Fxu_DeviceInterface),
-    LEVEL("Model", 0, kEngineeringSetup_Fxu_Model),
+    MENU_NODE("Input", 0, kEngineeringSetup_Fxu_Input),
+    MENU_NODE("Output", 0, kEngineeringSetup_Fxu_Output),
+    MENU_NODE("Device Interface", 0, kEngineeringSetup_Fxu_DeviceInterface),
+    MENU_NODE("Model", 0, kEngineeringSetup_Fxu_Model),
     CMDARG_END,
 };
 
 // Engineering Setup@FXU@Input@TBC Center
 const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter[] = {
-    LEVEL("Video/Key", 0, kEngineeringSetup_Fxu_Input_TbcCenter_VideoKey),
-    LEVEL("External Video", 0, kEngineeringSetup_Fxu_Input_TbcCenter_ExternalVideo),
+    MENU_NODE("Video/Key", 0, kEngineeringSetup_Fxu_Input_TbcCenter_VideoKey),
+    MENU_NODE("External Video", 0, kEngineeringSetup_Fxu_Input_TbcCenter_ExternalVideo),
     CMDARG_END,
 };
 
 // Misc
 const CmdArg_t kMisc[] = {
-    LEVEL("Enable", 0, kMisc_Enable),
+    MENU_NODE("Enable", 0, kMisc_Enable),
     CMDARG_END,
 };
 
 // Misc@Enable
 const CmdArg_t kMisc_Enable[] = {
-    LEVEL("Port Enable", 0, kMisc_Enable_PortEnable),
+    MENU_NODE("Port Enable", 0, kMisc_Enable_PortEnable),
     CMDARG_END,
 };
 
 // Channel copy, swap and undo of the effects units, beside the switcher's rows of one name
 // (same common words, so the merged levels read alike whichever registers first).
 const CmdArg_t kCopySwap_Fxu[] = {
-    ROW("FXU", 0x41u << 24, 0x00, 0x03, nullptr, fxu_enc_copyswap, nullptr, -1),
+    MENU_LEAF("FXU", 0x41u << 24, 0x00, 0x03, fxu_enc_copyswap, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kCopySwap[] = {
-    LEVEL("Copy", CW(CW_NUMARG1, 0), kCopySwap_Fxu),
-    LEVEL("Swap", CW(CW_NUMARG1, 1), kCopySwap_Fxu),
-    LEVEL("Undo", CW(CW_NUMARG1, 2), kCopySwap_Fxu),
+    MENU_NODE("Copy", CW(CW_NUMARG1, 0), kCopySwap_Fxu),
+    MENU_NODE("Swap", CW(CW_NUMARG1, 1), kCopySwap_Fxu),
+    MENU_NODE("Undo", CW(CW_NUMARG1, 2), kCopySwap_Fxu),
     CMDARG_END,
 };
 const CmdArg_t kCopySwapRoot[] = {
-    LEVEL("Copy Swap", CW(CW_EA, 0x20), kCopySwap),
-    LEVEL("Copy/Swap", CW(CW_EA, 0x20), kCopySwap),
+    MENU_NODE("Copy Swap", CW(CW_EA, 0x20), kCopySwap),
+    MENU_NODE("Copy/Swap", CW(CW_EA, 0x20), kCopySwap),
     CMDARG_END,
 };
 
-const CmdArg_t kGlobalEffectRoot[] = {LEVEL("Global Effect", 0, kGlobalEffect), CMDARG_END};
-const CmdArg_t kEngineeringSetup_FxuRoot[] = {LEVEL("FXU", 0, kEngineeringSetup_Fxu), CMDARG_END};
-const CmdArg_t kMisc_Enable_PortEnableRoot[] = {LEVEL("Port Enable", 0, kMisc_Enable_PortEnable), CMDARG_END};
+const CmdArg_t kGlobalEffectRoot[] = {MENU_NODE("Global Effect", 0, kGlobalEffect), CMDARG_END};
+const CmdArg_t kEngineeringSetup_FxuRoot[] = {MENU_NODE("FXU", 0, kEngineeringSetup_Fxu), CMDARG_END};
+const CmdArg_t kMisc_Enable_PortEnableRoot[] = {MENU_NODE("Port Enable", 0, kMisc_Enable_PortEnable), CMDARG_END};
 
 }  // namespace fxurows_setup
 

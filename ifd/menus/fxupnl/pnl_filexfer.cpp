@@ -17,6 +17,7 @@
 #include "core/util.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/fxupnl/pnl_datatype.h"
+#include "menus/fxupnl/rows.h"
 
 uint8_t transferstatus_pnl = 1;
 
@@ -280,27 +281,25 @@ int test_fileuploadblock(ClientReqData_t* req, CmdData_t**)
     return -1;
 }
 
-#define ROW(name, common, cmd1, cmd2, enc) {name, common, cmd1, cmd2, nullptr, enc, nullptr, -1, 0, 0, 0}
 const CmdArg_t kControlPanelRows[] = {
-    ROW("MainCPU", 0, 0, 0, pnl_enc_filexfer_start_old),
-    ROW("CommCPU", 0, 0, 1, pnl_enc_filexfer_start_old),
-    ROW("MainCPU Write", CW(CW_AID, 6), 0, 0x0100, pnl_enc_operatedevice_control),
-    ROW("CommCPU Install", CW(CW_AID, 6), 0, 0x0200, pnl_enc_operatedevice_control),
-    ROW("Reboot", CW(CW_AID, 6), 0, 0x0000, pnl_enc_operatedevice_control),
+    MENU_LEAF("MainCPU", 0, 0, 0, pnl_enc_filexfer_start_old, nullptr),
+    MENU_LEAF("CommCPU", 0, 0, 1, pnl_enc_filexfer_start_old, nullptr),
+    MENU_LEAF("MainCPU Write", CW(CW_AID, 6), 0, 0x0100, pnl_enc_operatedevice_control, nullptr),
+    MENU_LEAF("CommCPU Install", CW(CW_AID, 6), 0, 0x0200, pnl_enc_operatedevice_control, nullptr),
+    MENU_LEAF("Reboot", CW(CW_AID, 6), 0, 0x0000, pnl_enc_operatedevice_control, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kDirectionRows[] = {
-    {"ControlPanel", CW(CW_AID, 1), 0, 0, kControlPanelRows, pnl_enc_filetransfer, nullptr, -1, 0, 0, 0},
+    MENU_ROW("ControlPanel", CW(CW_AID, 1), 0, 0, kControlPanelRows, pnl_enc_filetransfer, nullptr, -1),
     CMDARG_END,
 };
 const CmdArg_t kFileRows[] = {
-    {"Download", CW(CW_NUMARG1, 0), 0, 0, kDirectionRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Upload", CW(CW_NUMARG1, kUpload), 0, 0, kDirectionRows, nullptr, nullptr, -1, 0, 0, 0},
-    ROW("Upload Ready", 0, 0, 0, test_fileuploadready),
-    ROW("Upload Block", 0, 0, 0, test_fileuploadblock),
+    MENU_NODE("Download", CW(CW_NUMARG1, 0), kDirectionRows),
+    MENU_NODE("Upload", CW(CW_NUMARG1, kUpload), kDirectionRows),
+    MENU_LEAF("Upload Ready", 0, 0, 0, test_fileuploadready, nullptr),
+    MENU_LEAF("Upload Block", 0, 0, 0, test_fileuploadblock, nullptr),
     CMDARG_END,
 };
-#undef ROW
 
 TreeArea gPanelFileArea("File", kFileRows);
 

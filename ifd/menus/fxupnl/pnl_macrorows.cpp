@@ -15,6 +15,7 @@
 #include "core/sendq.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/rows.h"
 
 int32_t Macro_Attachment_List_Notice = 0;
 
@@ -273,36 +274,32 @@ int pnl_enc_macro_cliprecall(ClientReqData_t* req, CmdData_t** out)
 
 namespace {
 
-#define ROW(name, common, cmd1, enc, dec) {name, common, cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0}
-#define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
 
 const CmdArg_t kAttachmentRows[] = {
-    ROW("List", 0, 0x01, pnl_enc_macro_attach_list, pnl_dec_macro_attach_list),
+    PNL_PAIR("List", 0, 0x01, 0, macro_attach_list),
     CMDARG_END,
 };
 const CmdArg_t kOnLineEditRows[] = {
-    ROW("Current Macro Register Info", 0, 0x06, pnl_enc_short_x2_std, pnl_dec_short_x2_std),
-    ROW("Modify", 0, 0x08, pnl_enc_short_x2_std, nullptr),
-    ROW("Delete", 0, 0x09, pnl_enc_short_x2_std, nullptr),
-    ROW("Macro Event Edit Range", 0, 0x0A, pnl_enc_short_x2_std, pnl_dec_short_x2_std),
-    ROW("Current Work Register Event Data", 0, 0x0E, pnl_enc_macro_eventdata, nullptr),
-    ROW("Current Work Register Modify Flag", 0, 0x0F, pnl_enc_macroregflag, pnl_dec_macroregflag),
+    PNL_PAIR("Current Macro Register Info", 0, 0x06, 0, short_x2_std),
+    MENU_LEAF("Modify", 0, 0x08, 0, pnl_enc_short_x2_std, nullptr),
+    MENU_LEAF("Delete", 0, 0x09, 0, pnl_enc_short_x2_std, nullptr),
+    PNL_PAIR("Macro Event Edit Range", 0, 0x0A, 0, short_x2_std),
+    MENU_LEAF("Current Work Register Event Data", 0, 0x0E, 0, pnl_enc_macro_eventdata, nullptr),
+    PNL_PAIR("Current Work Register Modify Flag", 0, 0x0F, 0, macroregflag),
     CMDARG_END,
 };
-const CmdArg_t kRegRows[] = {NODE("On Line Edit", 0, kOnLineEditRows), CMDARG_END};
-#define FM(n) ROW("FM" #n, CW(CW_NUMARG1, n - 1), 0x11, pnl_enc_macro_cliprecall, nullptr)
+const CmdArg_t kRegRows[] = {MENU_NODE("On Line Edit", 0, kOnLineEditRows), CMDARG_END};
+#define FM(n) MENU_LEAF("FM" #n, CW(CW_NUMARG1, n - 1), 0x11, 0, pnl_enc_macro_cliprecall, nullptr)
 const CmdArg_t kClipRecallRows[] = {FM(1), FM(2), FM(3), FM(4), FM(5), FM(6), FM(7), FM(8), CMDARG_END};
 #undef FM
 const CmdArg_t kMacroRows[] = {
-    NODE("Attachment", CW(CW_AID, 17), kAttachmentRows),
-    NODE("Reg", CW(CW_AID, 17), kRegRows),
-    NODE("Clip Recall", CW(CW_AID, 17), kClipRecallRows),
+    MENU_NODE("Attachment", CW(CW_AID, 17), kAttachmentRows),
+    MENU_NODE("Reg", CW(CW_AID, 17), kRegRows),
+    MENU_NODE("Clip Recall", CW(CW_AID, 17), kClipRecallRows),
     CMDARG_END,
 };
-const CmdArg_t kRootRows[] = {NODE("Macro", 0, kMacroRows), CMDARG_END};
+const CmdArg_t kRootRows[] = {MENU_NODE("Macro", 0, kMacroRows), CMDARG_END};
 
-#undef NODE
-#undef ROW
 
 TreeArea gPanelMacroArea("", kRootRows);
 

@@ -14,6 +14,7 @@
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupimage.h"
+#include "menus/fxupnl/rows.h"
 
 namespace {
 
@@ -677,23 +678,20 @@ int pnl_dec_sramsys_file_load_lock(ClientReqDataQueue_t*, CmdString_t*, char* va
 
 namespace {
 
-#define ROW(name, enc, dec) {name, 0, 0, 0, nullptr, enc, dec, -1, 0, 0, 0}
-#define NROW(name, n, enc, dec) {name, CW(CW_NUMARG1, n), 0, 0, nullptr, enc, dec, -1, 0, 0, 0}
-#define NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
 
-#define COLOR(n) NROW(#n, n, pnl_enc_sramope_color_select_dat, pnl_dec_sramope_color_select_dat)
+#define COLOR(n) PNL_PAIR(#n, CW(CW_NUMARG1, n), 0, 0, sramope_color_select_dat)
 const CmdArg_t kColorRows[] = {
     COLOR(1), COLOR(2), COLOR(3), COLOR(4), COLOR(5), COLOR(6),
     COLOR(7), COLOR(8), COLOR(9), COLOR(10), COLOR(11), COLOR(12), CMDARG_END,
 };
 #undef COLOR
-#define GROUP(n) NROW(#n, n, pnl_enc_sramope_GroupName_select_dat, pnl_dec_sramope_GroupName_select_dat)
+#define GROUP(n) PNL_PAIR(#n, CW(CW_NUMARG1, n), 0, 0, sramope_GroupName_select_dat)
 const CmdArg_t kGroupRows[] = {
     GROUP(1), GROUP(2), GROUP(3), GROUP(4), GROUP(5),
     GROUP(6), GROUP(7), GROUP(8), GROUP(9), GROUP(10), CMDARG_END,
 };
 #undef GROUP
-#define SHORTCUT(n) NROW(#n, n, pnl_enc_sramope_ShotCut_select_dat, pnl_dec_sramope_ShotCut_select_dat)
+#define SHORTCUT(n) PNL_PAIR(#n, CW(CW_NUMARG1, n), 0, 0, sramope_ShotCut_select_dat)
 const CmdArg_t kShortcutRows[] = {
     SHORTCUT(1), SHORTCUT(2), SHORTCUT(3), SHORTCUT(4), SHORTCUT(5),
     SHORTCUT(6), SHORTCUT(7), SHORTCUT(8), SHORTCUT(9), SHORTCUT(10), CMDARG_END,
@@ -701,53 +699,51 @@ const CmdArg_t kShortcutRows[] = {
 #undef SHORTCUT
 
 const CmdArg_t kOpeRows[] = {
-    ROW("Screen Saver", pnl_enc_sramope_scrnsvr, pnl_dec_sramope_scrnsvr),
-    ROW("Import Path", pnl_enc_sramope_importpath, pnl_dec_sramope_importpath),
-    ROW("Touch Buzz", pnl_enc_sramope_touchbuzz, pnl_dec_sramope_touchbuzz),
-    ROW("Timeline Display Priority", pnl_enc_sramope_tldisppriority, pnl_dec_sramope_tldisppriority),
-    ROW("Error Status", pnl_enc_sramope_errorstatus, pnl_dec_sramope_errorstatus),
-    ROW("Version", pnl_enc_sramope_version, pnl_dec_sramope_version),
-    ROW("Timeline Region Priority", pnl_enc_sramope_tlpriority, pnl_dec_sramope_tlpriority),
-    ROW("Timeline Region Display", pnl_enc_sramope_tlregdisplay, pnl_dec_sramope_tlregdisplay),
-    ROW("Auto Load", pnl_enc_sramope_autoload, pnl_dec_sramope_autoload),
-    ROW("V/K Pair Assign", pnl_enc_sramope_vk_pair_assign, pnl_dec_sramope_vk_pair_assign),
-    NODE("Color Select", 0, kColorRows),
-    ROW("Direct Recall", pnl_enc_sramope_direct_recall, pnl_dec_sramope_direct_recall),
-    NODE("Group Name", 0, kGroupRows),
-    NODE("Shortcut Name", 0, kShortcutRows),
-    ROW("SRAM Map KeyCode", pnl_enc_sramope_keycode, pnl_dec_sramope_keycode),
-    ROW("Initial Menu Set", pnl_enc_sramope_initial_menu_set, pnl_dec_sramope_initial_menu_set),
-    ROW("Usb Auto Scan", pnl_enc_sramope_usb_auto_scan, pnl_dec_sramope_usb_auto_scan),
-    ROW("Mouse Wheel Direction", pnl_enc_sramope_mouse_wheel_direction,
-        pnl_dec_sramope_mouse_wheel_direction),
-    ROW("Mouse Slider Control", pnl_enc_sramope_mouse_slider_control,
-        pnl_dec_sramope_mouse_slider_control),
-    ROW("Reg Name Display", pnl_enc_sramope_regname_display, pnl_dec_sramope_regname_display),
-    ROW("Unnecessary Thumbnail", pnl_enc_sramope_unnecessarythumb, pnl_dec_sramope_unnecessarythumb),
+    PNL_PAIR("Screen Saver", 0, 0, 0, sramope_scrnsvr),
+    PNL_PAIR("Import Path", 0, 0, 0, sramope_importpath),
+    PNL_PAIR("Touch Buzz", 0, 0, 0, sramope_touchbuzz),
+    PNL_PAIR("Timeline Display Priority", 0, 0, 0, sramope_tldisppriority),
+    PNL_PAIR("Error Status", 0, 0, 0, sramope_errorstatus),
+    PNL_PAIR("Version", 0, 0, 0, sramope_version),
+    PNL_PAIR("Timeline Region Priority", 0, 0, 0, sramope_tlpriority),
+    PNL_PAIR("Timeline Region Display", 0, 0, 0, sramope_tlregdisplay),
+    PNL_PAIR("Auto Load", 0, 0, 0, sramope_autoload),
+    PNL_PAIR("V/K Pair Assign", 0, 0, 0, sramope_vk_pair_assign),
+    MENU_NODE("Color Select", 0, kColorRows),
+    PNL_PAIR("Direct Recall", 0, 0, 0, sramope_direct_recall),
+    MENU_NODE("Group Name", 0, kGroupRows),
+    MENU_NODE("Shortcut Name", 0, kShortcutRows),
+    PNL_PAIR("SRAM Map KeyCode", 0, 0, 0, sramope_keycode),
+    PNL_PAIR("Initial Menu Set", 0, 0, 0, sramope_initial_menu_set),
+    PNL_PAIR("Usb Auto Scan", 0, 0, 0, sramope_usb_auto_scan),
+    PNL_PAIR("Mouse Wheel Direction", 0, 0, 0, sramope_mouse_wheel_direction),
+    PNL_PAIR("Mouse Slider Control", 0, 0, 0, sramope_mouse_slider_control),
+    PNL_PAIR("Reg Name Display", 0, 0, 0, sramope_regname_display),
+    PNL_PAIR("Unnecessary Thumbnail", 0, 0, 0, sramope_unnecessarythumb),
     CMDARG_END,
 };
 
 const CmdArg_t kDataPortRows[] = {
-    NROW("SWR1", 1, pnl_enc_sramsys_fm_dataport_disable, pnl_dec_sramsys_fm_dataport_disable),
-    NROW("SWR2", 2, pnl_enc_sramsys_fm_dataport_disable, pnl_dec_sramsys_fm_dataport_disable),
+    PNL_PAIR("SWR1", CW(CW_NUMARG1, 1), 0, 0, sramsys_fm_dataport_disable),
+    PNL_PAIR("SWR2", CW(CW_NUMARG1, 2), 0, 0, sramsys_fm_dataport_disable),
     CMDARG_END,
 };
 
 const CmdArg_t kSysRows[] = {
-    ROW("File Auto Convert", pnl_enc_sramsys_file_autoconvert, pnl_dec_sramsys_file_autoconvert),
-    NODE("FM Data Port Disable", 0, kDataPortRows),
-    ROW("NFS Enable", pnl_enc_sramsys_nfs_enable, pnl_dec_sramsys_nfs_enable),
-    ROW("NFS Server", pnl_enc_sramsys_nfs_server, pnl_dec_sramsys_nfs_server),
-    ROW("NFS Mount Point", pnl_enc_sramsys_nfs_mountpoint, pnl_dec_sramsys_nfs_mountpoint),
-    ROW("NFS Mount Option", pnl_enc_sramsys_nfs_mountoption, pnl_dec_sramsys_nfs_mountoption),
-    ROW("File Load Lock", pnl_enc_sramsys_file_load_lock, pnl_dec_sramsys_file_load_lock),
+    PNL_PAIR("File Auto Convert", 0, 0, 0, sramsys_file_autoconvert),
+    MENU_NODE("FM Data Port Disable", 0, kDataPortRows),
+    PNL_PAIR("NFS Enable", 0, 0, 0, sramsys_nfs_enable),
+    PNL_PAIR("NFS Server", 0, 0, 0, sramsys_nfs_server),
+    PNL_PAIR("NFS Mount Point", 0, 0, 0, sramsys_nfs_mountpoint),
+    PNL_PAIR("NFS Mount Option", 0, 0, 0, sramsys_nfs_mountoption),
+    PNL_PAIR("File Load Lock", 0, 0, 0, sramsys_file_load_lock),
     CMDARG_END,
 };
 
 // The aid sits on the two set-up nodes: the numbered leaves carry their entry number.
 const CmdArg_t kInfoRows[] = {
-    NODE("Operation Setup Data", CW(CW_AID, 18), kOpeRows),
-    NODE("System Setup Data", CW(CW_AID, 18), kSysRows),
+    MENU_NODE("Operation Setup Data", CW(CW_AID, 18), kOpeRows),
+    MENU_NODE("System Setup Data", CW(CW_AID, 18), kSysRows),
     CMDARG_END,
 };
 

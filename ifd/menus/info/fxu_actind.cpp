@@ -11,6 +11,7 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
+#include "menus/fxupnl/rows.h"
 
 FxuActBuf_t FxuActBuf[FXU_ACTIND_COUNT];
 
@@ -143,18 +144,16 @@ void on_channel_change(int flag)
         fxu_dec_vf_fxu_change_all();
 }
 
-#define ROW(name, enc) {name, 0, 0, 0, nullptr, enc, nullptr, -1, 0, 0, 0}
 const CmdArg_t kIndicatorRows[] = {
-    ROW("Edge", info_enc_vf_fxu_edge),
-    ROW("Video Modify", info_enc_vf_fxu_video_modify),
-    ROW("Freeze", info_enc_vf_fxu_freeze),
-    ROW("Non-Linear", info_enc_vf_fxu_non_linear),
-    ROW("Light/Trail", info_enc_vf_fxu_light_trail),
-    ROW("Input/Output", info_enc_vf_fxu_input_output),
-    ROW("Enhanced Video Modify", info_enc_vf_fxu_enhanced_video_modify),
+    MENU_LEAF("Edge", 0, 0, 0, info_enc_vf_fxu_edge, nullptr),
+    MENU_LEAF("Video Modify", 0, 0, 0, info_enc_vf_fxu_video_modify, nullptr),
+    MENU_LEAF("Freeze", 0, 0, 0, info_enc_vf_fxu_freeze, nullptr),
+    MENU_LEAF("Non-Linear", 0, 0, 0, info_enc_vf_fxu_non_linear, nullptr),
+    MENU_LEAF("Light/Trail", 0, 0, 0, info_enc_vf_fxu_light_trail, nullptr),
+    MENU_LEAF("Input/Output", 0, 0, 0, info_enc_vf_fxu_input_output, nullptr),
+    MENU_LEAF("Enhanced Video Modify", 0, 0, 0, info_enc_vf_fxu_enhanced_video_modify, nullptr),
     CMDARG_END,
 };
-#undef ROW
 TreeArea gActiveIndicatorArea("Info@Active Indicator@FXU", kIndicatorRows);
 
 }  // namespace
