@@ -108,3 +108,19 @@ constexpr std::array<CmdArg_t, Count + 1> swr_indexed(const char* const* names, 
     }
     return rows;  // the last row stays empty: the end of the table
 }
+
+// The colour of a matte or pattern generator: luminance, saturation and hue at sub-commands
+// C, C + 1 and C + 2 of generator command B (0 to 100, 0 to 100, 0 to 359.99). Each colour is
+// one table, whichever area names it.
+template <uint16_t B, uint16_t C>
+struct SwrColor {
+    static constexpr int16_t kScvLevel = 3, kScvHue = 45;
+    static const CmdArg_t rows[];
+};
+template <uint16_t B, uint16_t C>
+const CmdArg_t SwrColor<B, C>::rows[] = {
+    SWR_SHORT("Luminance", 0, B, C, kScvLevel),
+    SWR_SHORT("Saturation", 0, B, C + 1, kScvLevel),
+    SWR_SHORT("Hue", 0, B, C + 2, kScvHue),
+    SWR_END,
+};

@@ -23,20 +23,7 @@ const uint16_t kGen = 0x3F;  // the colour background's matte generator
 enum : int16_t {
     kScvLevel = 3,    // 0 to 100
     kScvPm100 = 18,   // -100 to 100
-    kScvHue = 45,     // 0 to 359.99, as the other matte generators' colours
     kScvMulti = 128,  // 1 to 63
-};
-
-template <uint16_t C>
-struct Color {
-    static const CmdArg_t rows[];
-};
-template <uint16_t C>
-const CmdArg_t Color<C>::rows[] = {
-    SWR_SHORT("Luminance", 0, kGen, C, kScvLevel),
-    SWR_SHORT("Saturation", 0, kGen, C + 1, kScvLevel),
-    SWR_SHORT("Hue", 0, kGen, C + 2, kScvHue),
-    SWR_END,
 };
 
 const CmdArg_t kMixColorRows[] = {
@@ -47,7 +34,7 @@ const CmdArg_t kMixColorRows[] = {
 };
 // "Matte" chooses between the flat colour and the mix of colours 1 and 2.
 const CmdArg_t kMatteRows[] = {
-    SWR_NODE("Flat Color", 0, Color<0x80>::rows),
+    SWR_NODE("Flat Color", 0, (SwrColor<kGen, 0x80>::rows)),
     SWR_NODE("Mix Color", 0, kMixColorRows),
     SWR_END,
 };
@@ -78,8 +65,8 @@ const CmdArg_t kRotationRows[] = {
 
 const CmdArg_t kBkgdRows[] = {
     SWR_BYTE_SUB("Matte", kGen, 8, kMatteRows),
-    SWR_NODE("Color 1", 0, Color<0xA0>::rows),
-    SWR_NODE("Color 2", 0, Color<0xA4>::rows),
+    SWR_NODE("Color 1", 0, (SwrColor<kGen, 0xA0>::rows)),
+    SWR_NODE("Color 2", 0, (SwrColor<kGen, 0xA4>::rows)),
     SWR_BYTE("Color Invert", 0, kGen, 4),
     SWR_BYTE("Position", 0, kGen, 16),
     SWR_NODE("Multi", 0, kMultiRows),

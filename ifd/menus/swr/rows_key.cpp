@@ -73,19 +73,6 @@ const CmdArg_t kOwnRowsBelow[] = {SWR_END};
 
 // ---- Shapes that several blocks share.
 
-// A colour: luminance, saturation and hue at C, C + 1, C + 2 of block B.
-template <uint16_t B, uint16_t C>
-struct Color {
-    static const CmdArg_t rows[];
-};
-template <uint16_t B, uint16_t C>
-const CmdArg_t Color<B, C>::rows[] = {
-    SWR_SHORT("Luminance", 0, B, C, kScvLevel),
-    SWR_SHORT("Saturation", 0, B, C + 1, kScvLevel),
-    SWR_SHORT("Hue", 0, B, C + 2, kScvHue),
-    SWR_END,
-};
-
 // Size and soft at C, C + 1.
 template <uint16_t B, uint16_t C>
 struct SizeSoft {
@@ -174,14 +161,14 @@ struct Matte {
 };
 template <uint16_t B>
 const CmdArg_t Matte<B>::modes[] = {
-    SWR_NODE("Flat Color", 0, (Color<B, 0x80>::rows)),
+    SWR_NODE("Flat Color", 0, (SwrColor<B, 0x80>::rows)),
     SWR_NODE("Mix Color", 0, (SizeSoft<B, 0x84>::rows)),
     SWR_END,
 };
 #define KEY_MATTE_ROWS(B, word)                                                          \
     SWR_BYTE_SUB(word, B, 8, Matte<B>::modes), SWR_BYTE("Color Invert", 0, B, 4),          \
-        SWR_NODE("Color 1", 0, (Color<B, 0xA0>::rows)),                                  \
-        SWR_NODE("Color 2", 0, (Color<B, 0xA4>::rows))
+        SWR_NODE("Color 1", 0, (SwrColor<B, 0xA0>::rows)),                                  \
+        SWR_NODE("Color 2", 0, (SwrColor<B, 0xA4>::rows))
 
 // ---- Type page.
 
@@ -326,7 +313,7 @@ const CmdArg_t kTypeMatteAdjust[] = {
     SWR_END,
 };
 const CmdArg_t kKeyFillMatte[] = {
-    SWR_NODE("Matte", 0, (Color<kFillMatte, 0xC0>::rows)),
+    SWR_NODE("Matte", 0, (SwrColor<kFillMatte, 0xC0>::rows)),
     SWR_END,
 };
 
@@ -382,12 +369,12 @@ const CmdArg_t kFineKey[] = {
     SWR_END,
 };
 const CmdArg_t kEdgeFill[] = {
-    SWR_NODE("Matte", 0, (Color<kEdgeMatte, 0xC0>::rows)),
+    SWR_NODE("Matte", 0, (SwrColor<kEdgeMatte, 0xC0>::rows)),
     SWR_END,
 };
 const CmdArg_t kEmbossFill[] = {
-    SWR_NODE("Matte1", 0, (Color<kEdgeMatte, 0xC4>::rows)),
-    SWR_NODE("Matte2", 0, (Color<kEdgeMatte, 0xD0>::rows)),
+    SWR_NODE("Matte1", 0, (SwrColor<kEdgeMatte, 0xC4>::rows)),
+    SWR_NODE("Matte2", 0, (SwrColor<kEdgeMatte, 0xD0>::rows)),
     SWR_END,
 };
 // Edge Matte Adjust: the edge matte's generator (the mix pattern's number has its own handler).

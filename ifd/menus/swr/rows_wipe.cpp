@@ -215,17 +215,6 @@ const CmdArg_t kPatternMix[] = {
 // ---- Edge matte generator (mark in cmd2): flat colour 0x80-0x82, mix colour size and soft
 // 0x84, 0x85, multi 0x90, 0x91, aspect 0x92, colours 1 and 2 at 0xA0 and 0xA4, rotation 0xB0,
 // 0xB1, the Edge Fill matte at 0xC0.
-template <uint16_t C>
-struct MatteColor {
-    static const CmdArg_t rows[];
-};
-template <uint16_t C>
-const CmdArg_t MatteColor<C>::rows[] = {
-    SWR_SHORT("Luminance", 0, kEdgeMatte, C, kScvLevel),
-    SWR_SHORT("Saturation", 0, kEdgeMatte, C + 1, kScvLevel),
-    SWR_SHORT("Hue", 0, kEdgeMatte, C + 2, kScvHue),
-    SWR_END,
-};
 const CmdArg_t kMatteMixColor[] = {
     SWR_SHORT("Size", 0, kEdgeMatte, 0x84, kScvLevel),
     SWR_SHORT("Soft", 0, kEdgeMatte, 0x85, kScvLevel),
@@ -233,7 +222,7 @@ const CmdArg_t kMatteMixColor[] = {
     SWR_END,
 };
 const CmdArg_t kEdgeMatteModes[] = {
-    SWR_NODE("Flat Color", 0, MatteColor<0x80>::rows),
+    SWR_NODE("Flat Color", 0, (SwrColor<kEdgeMatte, 0x80>::rows)),
     SWR_NODE("Mix Color", 0, kMatteMixColor),
     SWR_END,
 };
@@ -266,8 +255,8 @@ const CmdArg_t kMatteRotation[] = {
 const CmdArg_t kMatteAdjust[] = {
     SWR_BYTE_SUB("Edge Matte", kEdgeMatte, 8, kEdgeMatteModes),
     SWR_BYTE("Color Invert", 0, kEdgeMatte, 4),
-    SWR_NODE("Color 1", 0, MatteColor<0xA0>::rows),
-    SWR_NODE("Color 2", 0, MatteColor<0xA4>::rows),
+    SWR_NODE("Color 1", 0, (SwrColor<kEdgeMatte, 0xA0>::rows)),
+    SWR_NODE("Color 2", 0, (SwrColor<kEdgeMatte, 0xA4>::rows)),
     SWR_BYTE_SUB("Position", kEdgeMatte, 16, kOwnRowsBelow),
     SWR_NODE("Multi", 0, kMatteMulti),
     // The Mix Color knobs name the pattern's size and soft below the page's own path.
@@ -320,7 +309,7 @@ const CmdArg_t kSplit[] = {
     SWR_END,
 };
 const CmdArg_t kEdgeFillModes[] = {
-    SWR_NODE("Matte", 0, MatteColor<0xC0>::rows),
+    SWR_NODE("Matte", 0, (SwrColor<kEdgeMatte, 0xC0>::rows)),
     SWR_END,
 };
 const CmdArg_t kEdgeDirection[] = {
