@@ -6,7 +6,6 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
-#include <vector>
 
 #include "bridge/access.h"
 #include "core/bytes.h"
@@ -14,7 +13,7 @@
 #include "core/parser.h"
 #include "core/util.h"
 #include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/row_tables.h"
+#include "menus/fxupnl/rows.h"
 
 namespace {
 
@@ -528,147 +527,159 @@ int pnl_enc_dev_variable_fit(ClientReqData_t* req, CmdData_t** out)
 
 namespace {
 
-const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
-CmdArg_t leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    return {name, common, cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0};
-}
-CmdArg_t node(const char* name, uint32_t common, const CmdArg_t* sub)
-{
-    return {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0};
-}
-// Rows "first" to "last" of one item; `kind` carries n + shift.
-const CmdArg_t* numbered(int first, int last, uint32_t kind, int shift, uint16_t cmd1, CmdEncFunc enc,
-                         CmdDecFunc dec)
-{
-    std::vector<CmdArg_t> rows;
-    for (int n = first; n <= last; ++n)
-        rows.push_back(leaf(rowtable_keep(std::to_string(n)), CW(kind, (uint32_t)(n + shift)), cmd1, enc, dec));
-    return finish(rows);
-}
+// Rows First to Last of one item; Kind carries n + Shift.
+template <int First, int Last, uint32_t Kind, int Shift, uint16_t Cmd1, CmdEncFunc Enc, CmdDecFunc Dec,
+          uint16_t Cmd2 = 0>
+constexpr auto kNumbered =
+    menu_numbered<Last - First + 1>(First, Kind, Shift, MENU_LEAF("", 0, Cmd1, Cmd2, Enc, Dec));
 // The twelve DDR/VTR devices, device n as key n - 1.
-const CmdArg_t* devices(uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    return numbered(1, 12, CW_NUMARG1, -1, cmd1, enc, dec);
-}
+template <uint16_t Cmd1, CmdEncFunc Enc, CmdDecFunc Dec>
+constexpr auto kDevices = kNumbered<1, 12, CW_NUMARG1, -1, Cmd1, Enc, Dec>;
+#define DEVICES(name, common, cmd1, enc, dec) MENU_NODE(name, common, (kDevices<cmd1, enc, dec>.data()))
 
-const CmdArg_t* device_rows()
-{
-    auto tally = [] {
-        return leaf("Tally Back", 0, 0x0F00, pnl_enc_dev_workbuftallyconfig, pnl_dec_dev_workbuftallyconfig);
-    };
-    // GPI: outputs 1 to 8; the test fires address kind 1, device 0.
-    const CmdArg_t* gpiFire = finish({leaf("GPI", CW(CW_NUMARG1, 1), 0x0F01, pnl_enc_dev_workbuftestfire, nullptr)});
-    const CmdArg_t* gpiRewindFire =
-        finish({leaf("GPI", CW(CW_NUMARG1, 1), 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr)});
-    const CmdArg_t* gpiRewind = finish({
-        node("Set", 0, numbered(1, 8, CW_NUMARG1, 0, 0x1100, pnl_enc_dev_gpirewindaction, pnl_dec_dev_gpirewindaction)),
-        node("Test Fire", 0, gpiRewindFire),
-    });
-    const CmdArg_t* gpi = finish({
-        node("GPI Output Assign", 0,
-             numbered(1, 8, CW_NUMARG1, 0, 0x0100, pnl_enc_dev_gpioutputassign, pnl_dec_dev_gpioutputassign)),
-        node("Rewind Action", 0, gpiRewind),
-        node("Test Fire", 0, gpiFire),
-        tally(),
-    });
-    // P-Bus: kind 0, device 0; the action assignments of its 24 devices.
-    const CmdArg_t* pbusZero = finish({leaf("0", CW(CW_NUMARG2, 0), 0x0F01, pnl_enc_dev_workbuftestfire, nullptr)});
-    const CmdArg_t* pbusFire = finish({node("P-BUS", CW(CW_NUMARG1, 0), pbusZero)});
-    const CmdArg_t* pbusRewindZero =
-        finish({leaf("0", CW(CW_NUMARG2, 0), 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr)});
-    const CmdArg_t* pbusRewindFire = finish({node("P-BUS", CW(CW_NUMARG1, 0), pbusRewindZero)});
-    const CmdArg_t* pbusRewindSet = finish({node(
-        "0", CW(CW_NUMARG1, 0),
-        finish({node("0", 0,
-                     numbered(1, 24, CW_NUMARG2, 0, 0x1000, pnl_enc_dev_pbusrewindaction, pnl_dec_dev_pbusrewindaction))}))});
-    const CmdArg_t* pbusRewind = finish({node("Set", 0, pbusRewindSet), node("Test Fire", 0, pbusRewindFire)});
-    std::vector<CmdArg_t> direct;
-    for (int n = 1; n <= 24; ++n) {
-        direct.push_back(leaf(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), 0x2000,
-                              pnl_enc_dev_pbusdirectcommand, nullptr));
-        direct.back().cmd2 = 1;
-    }
-    const CmdArg_t* pbusDirect = finish({node("0", CW(CW_NUMARG1, 0), finish(direct))});
-    const CmdArg_t* pbusAssign = finish({node(
-        "0", CW(CW_NUMARG1, 0),
-        numbered(1, 24, CW_NUMARG2, 0, 0x0000, pnl_enc_dev_pbusworkbufstatus, pnl_dec_dev_pbusworkbufstatus))});
-    const CmdArg_t* pbus = finish({
-        node("Action Assign", 0, pbusAssign),
-        node("Rewind Action", 0, pbusRewind),
-        node("Test Fire", 0, pbusFire),
-        node("Direct Store", 0, pbusDirect),
-        tally(),
-    });
-    const CmdArg_t* macro = finish({
-        leaf("Action Assign", 0, 0x0301, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
-        leaf("Rewind Action", 0, 0x1301, pnl_enc_dev_macrotimeline, pnl_dec_dev_macrotimeline),
-        tally(),
-    });
-    // DDR/VTR: kind 2, device n - 1 for the test fires; device n - 1 as key 1 elsewhere.
-    const CmdArg_t* ddrFire = finish({node("VTR/DDR", CW(CW_NUMARG1, 2),
-                                           numbered(1, 12, CW_NUMARG2, -1, 0x0F01, pnl_enc_dev_workbuftestfire, nullptr))});
-    const CmdArg_t* ddrRewindFire = finish({node(
-        "VTR/DDR", CW(CW_NUMARG1, 2), numbered(1, 12, CW_NUMARG2, -1, 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr))});
-    const CmdArg_t* ddrRewind = finish({
-        node("Test Fire", 0, ddrRewindFire),
-        node("Current File", 0, devices(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename)),
-        node("File Name", 0, devices(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename)),
-        node("Action", 0, devices(0x1204, pnl_enc_dev_tlrwact_action, pnl_dec_byte_std)),
-        // The file the rewind cues, under the name of the button that sets it: the same item as
-        // File Name, so a subscriber hears what was set.
-        node("File Set", 0, devices(0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename)),
-    });
-    const CmdArg_t* timeline = finish({
-        node("Test Fire", 0, ddrFire),
-        node("Rewind", 0, ddrRewind),
-        node("Start TC", 0, devices(0x0200, pnl_enc_data4_with_numarg1, pnl_dec_data4)),
-        node("Stop TC", 0, devices(0x0201, pnl_enc_data4_with_numarg1, pnl_dec_data4)),
-        node("Speed", 0, devices(0x0203, pnl_enc_data4_with_numarg1, pnl_dec_data4)),
-        node("Action", 0, devices(0x0204, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-        node("File Name", 0, devices(0x0205, pnl_enc_dev_ddrvtr_filename, pnl_dec_dev_ddrvtr_filename)),
-        node("Current File", 0, devices(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename)),
-        leaf("Tally Back", 0, 0x0F00, pnl_enc_dev_newworkbuftallyconfig, pnl_dec_dev_newworkbuftallyconfig),
-        leaf("Speed Fit", 0, 0x0206, pnl_enc_dev_variable_fit, nullptr),
-    });
-    const CmdArg_t* cueup = finish({
-        leaf("Tally Back", 0, 0x2200, pnl_enc_dev_vtrtallyconfig, pnl_dec_dev_vtrtallyconfig),
-        node("Start TC", 0, devices(0x1200, pnl_enc_dev_timecode, pnl_dec_data4)),
-        node("Stop TC", 0, devices(0x1201, pnl_enc_dev_timecode, pnl_dec_data4)),
-        node("Delay", 0, devices(0x1202, pnl_enc_dev_timecode, pnl_dec_data4)),
-        node("Speed", 0, devices(0x1203, pnl_enc_dev_variable_speed, pnl_dec_data4)),
-        node("Current Time", 0, devices(0x2201, pnl_enc_data4_with_numarg1, pnl_dec_data4)),
-        node("Current Status", 0, devices(0x2202, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-        node("Mode", CW(CW_AID, 11), devices(0x001A, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-    });
-    const CmdArg_t* fileList = finish({
-        node("File Name", 0, devices(0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename)),
-        node("Notice Start", 0, devices(0x2302, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-        node("Notice Complet", 0, devices(0x2304, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-        node("Status", 0, devices(0x2306, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)),
-        node("File List Update", 0, devices(0x2300, pnl_enc_dev_filelistdemand, nullptr)),
-        node("Load", 0, devices(0x2305, pnl_enc_dev_fileopendemand, nullptr)),
-        // The demands without data take their command from num_arg2 (update 0, cancel 1, unload
-        // 2); a new file is an open demand whose second key asks the device to make the file.
-        node("Cancel", CW(CW_NUMARG2, 1), devices(0x2301, pnl_enc_dev_filelistdemand, nullptr)),
-        node("Unload", CW(CW_NUMARG2, 2), devices(0x2308, pnl_enc_dev_filelistdemand, nullptr)),
-        node("New File", CW(CW_NUMARG2, 1), devices(0x2305, pnl_enc_dev_fileopendemand, nullptr)),
-        node("Notice Info", 0, devices(0x2303, pnl_enc_byte_std_with_numarg1, pnl_dec_dev_filenoticeinfo)),
-    });
-    const CmdArg_t* ddr = finish({
-        node("Cueup&Play", 0, cueup),
-        node("Timeline", 0, timeline),
-        node("File List", 0, fileList),
-    });
-    const CmdArg_t* dev = finish({
-        node("GPI Timeline", 0, gpi),
-        node("P-BUS Timeline", 0, pbus),
-        node("MACRO Timeline", 0, macro),
-        node("DDR/VTR", 0, ddr),
-    });
-    return finish({node("Device", CW(CW_AID, 14), dev)});
-}
+#define TALLY_BACK PNL_PAIR("Tally Back", 0, 0x0F00, 0, dev_workbuftallyconfig)
 
-TreeArea gPanelDeviceArea("", device_rows());
+// GPI: outputs 1 to 8; the test fires address kind 1, device 0.
+const CmdArg_t kGpiFire[] = {MENU_LEAF("GPI", CW(CW_NUMARG1, 1), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
+                             CMDARG_END};
+const CmdArg_t kGpiRewindFire[] = {
+    MENU_LEAF("GPI", CW(CW_NUMARG1, 1), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr), CMDARG_END};
+const CmdArg_t kGpiRewind[] = {
+    MENU_NODE("Set", 0,
+              (kNumbered<1, 8, CW_NUMARG1, 0, 0x1100, pnl_enc_dev_gpirewindaction, pnl_dec_dev_gpirewindaction>.data())),
+    MENU_NODE("Test Fire", 0, kGpiRewindFire),
+    CMDARG_END,
+};
+const CmdArg_t kGpi[] = {
+    MENU_NODE("GPI Output Assign", 0,
+              (kNumbered<1, 8, CW_NUMARG1, 0, 0x0100, pnl_enc_dev_gpioutputassign, pnl_dec_dev_gpioutputassign>.data())),
+    MENU_NODE("Rewind Action", 0, kGpiRewind),
+    MENU_NODE("Test Fire", 0, kGpiFire),
+    TALLY_BACK,
+    CMDARG_END,
+};
+
+// P-Bus: kind 0, device 0; the action assignments of its 24 devices.
+const CmdArg_t kPbusZero[] = {MENU_LEAF("0", CW(CW_NUMARG2, 0), 0x0F01, 0, pnl_enc_dev_workbuftestfire, nullptr),
+                              CMDARG_END};
+const CmdArg_t kPbusFire[] = {MENU_NODE("P-BUS", CW(CW_NUMARG1, 0), kPbusZero), CMDARG_END};
+const CmdArg_t kPbusRewindZero[] = {
+    MENU_LEAF("0", CW(CW_NUMARG2, 0), 0x1F00, 0, pnl_enc_dev_rewindactiontestfire, nullptr), CMDARG_END};
+const CmdArg_t kPbusRewindFire[] = {MENU_NODE("P-BUS", CW(CW_NUMARG1, 0), kPbusRewindZero), CMDARG_END};
+const CmdArg_t kPbusRewindDevices[] = {
+    MENU_NODE("0", 0,
+              (kNumbered<1, 24, CW_NUMARG2, 0, 0x1000, pnl_enc_dev_pbusrewindaction, pnl_dec_dev_pbusrewindaction>.data())),
+    CMDARG_END,
+};
+const CmdArg_t kPbusRewindSet[] = {MENU_NODE("0", CW(CW_NUMARG1, 0), kPbusRewindDevices), CMDARG_END};
+const CmdArg_t kPbusRewind[] = {
+    MENU_NODE("Set", 0, kPbusRewindSet),
+    MENU_NODE("Test Fire", 0, kPbusRewindFire),
+    CMDARG_END,
+};
+const CmdArg_t kPbusDirect[] = {
+    MENU_NODE("0", CW(CW_NUMARG1, 0), (kNumbered<1, 24, CW_NUMARG2, 0, 0x2000, pnl_enc_dev_pbusdirectcommand, nullptr, 1>.data())),
+    CMDARG_END,
+};
+const CmdArg_t kPbusAssign[] = {
+    MENU_NODE("0", CW(CW_NUMARG1, 0),
+              (kNumbered<1, 24, CW_NUMARG2, 0, 0x0000, pnl_enc_dev_pbusworkbufstatus, pnl_dec_dev_pbusworkbufstatus>.data())),
+    CMDARG_END,
+};
+const CmdArg_t kPbus[] = {
+    MENU_NODE("Action Assign", 0, kPbusAssign),
+    MENU_NODE("Rewind Action", 0, kPbusRewind),
+    MENU_NODE("Test Fire", 0, kPbusFire),
+    MENU_NODE("Direct Store", 0, kPbusDirect),
+    TALLY_BACK,
+    CMDARG_END,
+};
+
+const CmdArg_t kMacro[] = {
+    PNL_PAIR("Action Assign", 0, 0x0301, 0, dev_macrotimeline),
+    PNL_PAIR("Rewind Action", 0, 0x1301, 0, dev_macrotimeline),
+    TALLY_BACK,
+    CMDARG_END,
+};
+
+// DDR/VTR: kind 2, device n - 1 for the test fires; device n - 1 as key 1 elsewhere.
+const CmdArg_t kDdrFire[] = {
+    MENU_NODE("VTR/DDR", CW(CW_NUMARG1, 2),
+              (kNumbered<1, 12, CW_NUMARG2, -1, 0x0F01, pnl_enc_dev_workbuftestfire, nullptr>.data())),
+    CMDARG_END,
+};
+const CmdArg_t kDdrRewindFire[] = {
+    MENU_NODE("VTR/DDR", CW(CW_NUMARG1, 2),
+              (kNumbered<1, 12, CW_NUMARG2, -1, 0x1F00, pnl_enc_dev_rewindactiontestfire, nullptr>.data())),
+    CMDARG_END,
+};
+const CmdArg_t kDdrRewind[] = {
+    MENU_NODE("Test Fire", 0, kDdrRewindFire),
+    DEVICES("Current File", 0, 0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename),
+    DEVICES("File Name", 0, 0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename),
+    DEVICES("Action", 0, 0x1204, pnl_enc_dev_tlrwact_action, pnl_dec_byte_std),
+    // The file the rewind cues, under the name of the button that sets it: the same item as
+    // File Name, so a subscriber hears what was set.
+    DEVICES("File Set", 0, 0x1205, pnl_enc_tlrwact_filename, pnl_dec_tlrwact_filename),
+    CMDARG_END,
+};
+const CmdArg_t kTimeline[] = {
+    MENU_NODE("Test Fire", 0, kDdrFire),
+    MENU_NODE("Rewind", 0, kDdrRewind),
+    DEVICES("Start TC", 0, 0x0200, pnl_enc_data4_with_numarg1, pnl_dec_data4),
+    DEVICES("Stop TC", 0, 0x0201, pnl_enc_data4_with_numarg1, pnl_dec_data4),
+    DEVICES("Speed", 0, 0x0203, pnl_enc_data4_with_numarg1, pnl_dec_data4),
+    DEVICES("Action", 0, 0x0204, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    DEVICES("File Name", 0, 0x0205, pnl_enc_dev_ddrvtr_filename, pnl_dec_dev_ddrvtr_filename),
+    DEVICES("Current File", 0, 0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename),
+    PNL_PAIR("Tally Back", 0, 0x0F00, 0, dev_newworkbuftallyconfig),
+    MENU_LEAF("Speed Fit", 0, 0x0206, 0, pnl_enc_dev_variable_fit, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kCueup[] = {
+    PNL_PAIR("Tally Back", 0, 0x2200, 0, dev_vtrtallyconfig),
+    DEVICES("Start TC", 0, 0x1200, pnl_enc_dev_timecode, pnl_dec_data4),
+    DEVICES("Stop TC", 0, 0x1201, pnl_enc_dev_timecode, pnl_dec_data4),
+    DEVICES("Delay", 0, 0x1202, pnl_enc_dev_timecode, pnl_dec_data4),
+    DEVICES("Speed", 0, 0x1203, pnl_enc_dev_variable_speed, pnl_dec_data4),
+    DEVICES("Current Time", 0, 0x2201, pnl_enc_data4_with_numarg1, pnl_dec_data4),
+    DEVICES("Current Status", 0, 0x2202, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    DEVICES("Mode", CW(CW_AID, 11), 0x001A, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    CMDARG_END,
+};
+const CmdArg_t kFileList[] = {
+    DEVICES("File Name", 0, 0x2307, pnl_enc_dev_currentfilename, pnl_dec_dev_currentfilename),
+    DEVICES("Notice Start", 0, 0x2302, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    DEVICES("Notice Complet", 0, 0x2304, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    DEVICES("Status", 0, 0x2306, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    DEVICES("File List Update", 0, 0x2300, pnl_enc_dev_filelistdemand, nullptr),
+    DEVICES("Load", 0, 0x2305, pnl_enc_dev_fileopendemand, nullptr),
+    // The demands without data take their command from num_arg2 (update 0, cancel 1, unload
+    // 2); a new file is an open demand whose second key asks the device to make the file.
+    DEVICES("Cancel", CW(CW_NUMARG2, 1), 0x2301, pnl_enc_dev_filelistdemand, nullptr),
+    DEVICES("Unload", CW(CW_NUMARG2, 2), 0x2308, pnl_enc_dev_filelistdemand, nullptr),
+    DEVICES("New File", CW(CW_NUMARG2, 1), 0x2305, pnl_enc_dev_fileopendemand, nullptr),
+    DEVICES("Notice Info", 0, 0x2303, pnl_enc_byte_std_with_numarg1, pnl_dec_dev_filenoticeinfo),
+    CMDARG_END,
+};
+const CmdArg_t kDdr[] = {
+    MENU_NODE("Cueup&Play", 0, kCueup),
+    MENU_NODE("Timeline", 0, kTimeline),
+    MENU_NODE("File List", 0, kFileList),
+    CMDARG_END,
+};
+const CmdArg_t kDevice[] = {
+    MENU_NODE("GPI Timeline", 0, kGpi),
+    MENU_NODE("P-BUS Timeline", 0, kPbus),
+    MENU_NODE("MACRO Timeline", 0, kMacro),
+    MENU_NODE("DDR/VTR", 0, kDdr),
+    CMDARG_END,
+};
+const CmdArg_t kRootRows[] = {MENU_NODE("Device", CW(CW_AID, 14), kDevice), CMDARG_END};
+
+#undef TALLY_BACK
+#undef DEVICES
+
+TreeArea gPanelDeviceArea("", kRootRows);
 
 }  // namespace

@@ -12,8 +12,12 @@
 //   FXU_PAIR   an effects-unit item through fxu_enc_<kind> / fxu_dec_<kind>
 //   FXU_PAIR_SUB  the same with the values below its own path
 //   PNL_PAIR   a panel item through pnl_enc_<kind> / pnl_dec_<kind>
+//   menu_numbered  a run of numbered rows (ports, devices, registers) as one static table
 // The rows' handlers are declared by the area headers (menus/fxupnl/fxu_std.h, pnl_header.h).
+#include <array>
+
 #include "core/tree.h"
+#include "menus/valentry.h"
 
 #define MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv) \
     {name, (uint32_t)(common), cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
@@ -66,3 +70,18 @@
         MENU_LEAF("6", CW(CW_NUMARG2, 5), cmd1, cmd2, enc, dec),                             \
         MENU_LEAF("7", CW(CW_NUMARG2, 6), cmd1, cmd2, enc, dec),                             \
         MENU_LEAF("8", CW(CW_NUMARG2, 7), cmd1, cmd2, enc, dec)
+
+// Numbered rows: Count copies of proto named first to first + Count - 1 (decimal), the i-th with
+// the value first + i + shift of kind ORed into the prototype's common word, and the end row.
+// Use as a constexpr table: kRows.data().
+template <int Count>
+constexpr std::array<CmdArg_t, Count + 1> menu_numbered(int first, uint32_t kind, int shift, CmdArg_t proto)
+{
+    std::array<CmdArg_t, Count + 1> rows{};
+    for (int i = 0; i < Count; ++i) {
+        rows[i] = proto;
+        rows[i].name = valentry_number_text(first + i);
+        rows[i].common = proto.common | CW(kind, (uint32_t)(first + i + shift));
+    }
+    return rows;  // the last row stays empty: the end of the table
+}
