@@ -5,6 +5,7 @@
 //
 //   MENU_ROW   every field: name, common word, cmd1, cmd2, sub-table, encoder, decoder, scaling
 //   MENU_LEAF  a leaf with its own handler pair (a decoder of nullptr: the row is written only)
+//   MENU_LEAF_READ  the same, read at the initial read
 //   MENU_NODE  a level that only opens a table, with the common word it sets on the way
 //   FXU_BYTE / FXU_SHORT / FXU_LONG  an effects-unit item of one, two or four bytes through
 //              the standard pair (FXU_SHORT with its scaling id)
@@ -23,6 +24,9 @@
     {name, (uint32_t)(common), cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
 #define MENU_LEAF(name, common, cmd1, cmd2, enc, dec) \
     MENU_ROW(name, common, cmd1, cmd2, nullptr, enc, dec, -1)
+// A leaf that the initial read reads from the devices of mask.
+#define MENU_LEAF_READ(name, common, cmd1, cmd2, enc, dec, mask) \
+    {name, (uint32_t)(common), cmd1, cmd2, nullptr, enc, dec, -1, mask, 0, 0}
 #define MENU_NODE(name, common, sub) MENU_ROW(name, common, 0, 0, sub, nullptr, nullptr, -1)
 
 #define FXU_BYTE(name, common, cmd1, cmd2) \

@@ -6,9 +6,6 @@
 // bring their own rows.
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "core/bytes.h"
 #include "core/mirror_hooks.h"
@@ -16,7 +13,7 @@
 #include "core/subscribe.h"
 #include "core/tree.h"
 #include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/row_tables.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/swrfxu/dcu_reads.h"
 
 namespace {
@@ -50,80 +47,61 @@ int dec_portname(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
     return 0;
 }
 
-CmdArg_t leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    return rowtable_leaf(name, common, cmd1, enc, dec);
-}
+// A serial-port item of a DCU, read from the panel at the initial read; the DCU2 commands lie
+// Shift above the DCU1 ones.
+#define SERIAL(name, cmd1, enc, dec) MENU_LEAF_READ(name, 0, cmd1 + Shift, 0, readOnly<enc>, dec, 0x1)
+template <uint16_t Shift>
+struct Dcu {
+    // Ports 1 to 30 of one item, the port in num_arg2.
+    static constexpr auto kTypes =
+        menu_numbered<30>(1, CW_NUMARG2, 0, SERIAL("", 0x3000, pnl_enc_dcu_serialtype, pnl_dec_byte_std));
+    static constexpr auto kScus =
+        menu_numbered<30>(1, CW_NUMARG2, 0, SERIAL("", 0x3002, pnl_enc_dcu_serialscu, pnl_dec_byte_std));
+    static constexpr auto kNames =
+        menu_numbered<30>(1, CW_NUMARG2, 0, SERIAL("", 0x3001, pnl_enc_dcu_serialname, dec_portname));
+    // Ports 1 to 30, each opening its items below it ("DDR ZD9P@3@DDR Type").
+    static constexpr CmdArg_t kZd9pItems[] = {
+        SERIAL("DDR Type", 0x3301, pnl_enc_dcu_serialddrzd9ptype, pnl_dec_byte_std),
+        CMDARG_END,
+    };
+    static constexpr auto kZd9p = menu_numbered<30>(1, CW_NUMARG2, 0, MENU_NODE("", 0, kZd9pItems));
+    static constexpr CmdArg_t kVdcpItems[] = {
+        SERIAL("DDR Type", 0x3401, pnl_enc_dcu_serialddrvdcptype, pnl_dec_byte_std),
+        SERIAL("Name Mode", 0x3403, pnl_enc_dcu_serialddrvdcpnamemode, pnl_dec_byte_std),
+        CMDARG_END,
+    };
+    static constexpr auto kVdcp = menu_numbered<30>(1, CW_NUMARG2, 0, MENU_NODE("", 0, kVdcpItems));
+    static constexpr CmdArg_t kAssign[] = {
+        MENU_NODE("Device Type Set", 0, kTypes.data()),
+        MENU_NODE("SCU Select", 0, kScus.data()),
+        MENU_NODE("Name Set", 0, kNames.data()),
+        MENU_NODE("DDR ZD9P", 0, kZd9p.data()),
+        MENU_NODE("DDR VDCP", 0, kVdcp.data()),
+        CMDARG_END,
+    };
+    static constexpr CmdArg_t kRows[] = {MENU_NODE("Serial Port Assign", CW(CW_AID, 12), kAssign), CMDARG_END};
+};
+#undef SERIAL
 
-// A serial-port item, read from the panel at the initial read.
-CmdArg_t serial(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    CmdArg_t r = leaf(name, common, cmd1, enc, dec);
-    r.initread_mask = 0x1;
-    return r;
-}
-
-// Ports 1 to 30 of one item, the port in num_arg2.
-const CmdArg_t* ports(uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    std::vector<CmdArg_t> rows;
-    for (int n = 1; n <= 30; ++n)
-        rows.push_back(serial(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), cmd1, enc, dec));
-    return rowtable_finish(rows);
-}
-
-// Ports 1 to 30, each opening one item below it ("DDR ZD9P@3@DDR Type").
-const CmdArg_t* portsWith(std::initializer_list<CmdArg_t> items)
-{
-    const CmdArg_t* sub = rowtable_finish(items);
-    std::vector<CmdArg_t> rows;
-    for (int n = 1; n <= 30; ++n)
-        rows.push_back(rowtable_level(rowtable_keep(std::to_string(n)), CW(CW_NUMARG2, (uint32_t)n), sub));
-    return rowtable_finish(rows);
-}
-
-const CmdArg_t* dcu(uint16_t shift)
-{
-    const CmdEncFunc type = readOnly<pnl_enc_dcu_serialtype>, scu = readOnly<pnl_enc_dcu_serialscu>,
-                     name = readOnly<pnl_enc_dcu_serialname>, vdcp = readOnly<pnl_enc_dcu_serialddrvdcptype>,
-                     mode = readOnly<pnl_enc_dcu_serialddrvdcpnamemode>,
-                     zd9p = readOnly<pnl_enc_dcu_serialddrzd9ptype>;
-    const CmdArg_t* assign = rowtable_finish({
-        rowtable_level("Device Type Set", 0, ports((uint16_t)(0x3000 + shift), type, pnl_dec_byte_std)),
-        rowtable_level("SCU Select", 0, ports((uint16_t)(0x3002 + shift), scu, pnl_dec_byte_std)),
-        rowtable_level("Name Set", 0, ports((uint16_t)(0x3001 + shift), name, dec_portname)),
-        rowtable_level("DDR ZD9P", 0,
-                       portsWith({serial("DDR Type", 0, (uint16_t)(0x3301 + shift), zd9p, pnl_dec_byte_std)})),
-        rowtable_level("DDR VDCP", 0,
-                       portsWith({serial("DDR Type", 0, (uint16_t)(0x3401 + shift), vdcp, pnl_dec_byte_std),
-                                  serial("Name Mode", 0, (uint16_t)(0x3403 + shift), mode, pnl_dec_byte_std)})),
-    });
-    return rowtable_finish({rowtable_level("Serial Port Assign", CW(CW_AID, 12), assign)});
-}
-
-const CmdArg_t* dcu_rows()
-{
-    return rowtable_finish({
-        rowtable_level("DCU1", CW(CW_NUMARG1, 1), dcu(0)),
-        rowtable_level("DCU2", CW(CW_NUMARG1, 2), dcu(0x10)),
-    });
-}
+const CmdArg_t kDcuRows[] = {
+    MENU_NODE("DCU1", CW(CW_NUMARG1, 1), Dcu<0>::kRows),
+    MENU_NODE("DCU2", CW(CW_NUMARG1, 2), Dcu<0x10>::kRows),
+    CMDARG_END,
+};
 
 // The panel's assignment of a DCU port (index 0 to 59): its device and its file-list group.
-const CmdArg_t* panel_port_rows()
-{
-    const CmdEncFunc enc = readOnly<pnl_enc_byte_std_with_numarg1>;
-    const CmdArg_t* items = rowtable_finish({
-        leaf("Device Assign", 0, 0x1031, enc, pnl_dec_byte_std),
-        leaf("Same File List Set", 0, 0x1032, enc, pnl_dec_byte_std),
-    });
-    std::vector<CmdArg_t> rows;
-    for (int p = 0; p < 60; ++p)
-        rows.push_back(rowtable_level(rowtable_keep(std::to_string(p)), CW(CW_NUMARG1, (uint32_t)p), items));
-    return rowtable_finish({rowtable_level("DCU Serial Port Assign", CW(CW_AID, 10), rowtable_finish(rows))});
-}
+const CmdArg_t kPanelPortItems[] = {
+    MENU_LEAF("Device Assign", 0, 0x1031, 0, readOnly<pnl_enc_byte_std_with_numarg1>, pnl_dec_byte_std),
+    MENU_LEAF("Same File List Set", 0, 0x1032, 0, readOnly<pnl_enc_byte_std_with_numarg1>, pnl_dec_byte_std),
+    CMDARG_END,
+};
+constexpr auto kPanelPorts = menu_numbered<60>(0, CW_NUMARG1, 0, MENU_NODE("", 0, kPanelPortItems));
+const CmdArg_t kPanelPortRows[] = {
+    MENU_NODE("DCU Serial Port Assign", CW(CW_AID, 10), kPanelPorts.data()),
+    CMDARG_END,
+};
 
-TreeArea gDcuPortArea("Engineering Setup", dcu_rows());
-TreeArea gPanelDevicePortArea("Engineering Setup@Panel@Device Interface", panel_port_rows());
+TreeArea gDcuPortArea("Engineering Setup", kDcuRows);
+TreeArea gPanelDevicePortArea("Engineering Setup@Panel@Device Interface", kPanelPortRows);
 
 }  // namespace
