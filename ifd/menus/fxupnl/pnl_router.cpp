@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "bridge/access.h"
 #include "core/bytes.h"
@@ -12,7 +10,7 @@
 #include "core/mirror_hooks.h"
 #include "core/parser.h"
 #include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/row_tables.h"
+#include "menus/fxupnl/rows.h"
 
 namespace {
 
@@ -135,120 +133,132 @@ int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int siz
 
 namespace {
 
-// The two-number rows are many and regular: their tables are built once, before the tree is.
-struct Level {
-    std::string name;
-    int value;
+// Numbered leaves (num_arg2) first to first + Count - 1 and a "Default" leaf (255) after them.
+template <int Count>
+constexpr std::array<CmdArg_t, Count + 2> with_default(int first, CmdArg_t proto)
+{
+    std::array<CmdArg_t, Count + 2> rows{};
+    const std::array<CmdArg_t, Count + 1> numbered = menu_numbered<Count>(first, CW_NUMARG2, 0, proto);
+    for (int i = 0; i < Count; ++i) rows[i] = numbered[i];
+    rows[Count] = proto;
+    rows[Count].name = "Default";
+    rows[Count].common = proto.common | CW(CW_NUMARG2, 255);
+    return rows;  // the last row stays empty: the end of the table
+}
+
+#define L1(name, value, sub) MENU_NODE(name, CW(CW_NUMARG1, value), sub)
+#define L2(name, value, cmd1, enc) MENU_LEAF(name, CW(CW_NUMARG2, value), cmd1, 0, enc, pnl_dec_byte_std)
+// The banks, as levels (num_arg1) or as leaves (num_arg2).
+#define BANKS(ROW, ...)                                                                         \
+    ROW("P/P", 0, __VA_ARGS__), ROW("M/E-1", 1, __VA_ARGS__), ROW("M/E-2", 2, __VA_ARGS__),     \
+        ROW("M/E-3", 3, __VA_ARGS__), ROW("P/P Sub", 4, __VA_ARGS__), ROW("M/E-1 Sub", 5, __VA_ARGS__), \
+        ROW("M/E-2 Sub", 6, __VA_ARGS__), ROW("M/E-3 Sub", 7, __VA_ARGS__)
+constexpr CmdEncFunc kEnc12 = pnl_enc_byte_std_with_numarg12;
+
+// ---- Panel@Bank: each register kind's bank.
+const CmdArg_t kBankBanks[] = {BANKS(L2, 0x0011, kEnc12), CMDARG_END};
+const CmdArg_t kBank[] = {
+    L1("Snapshot", 0, kBankBanks), L1("WIPE", 1, kBankBanks), L1("Shotbox", 2, kBankBanks),
+    L1("Macro", 3, kBankBanks),    L1("EFF", 4, kBankBanks),  L1("FXU", 5, kBankBanks),
+    CMDARG_END,
+};
+const CmdArg_t kPanelRows[] = {MENU_NODE("Bank", CW(CW_AID, 11), kBank), CMDARG_END};
+
+// ---- Engineering Setup@Panel@Config: the program buttons of the modules.
+constexpr auto kTranstypeLeaves = menu_numbered<6>(0, CW_NUMARG2, 0, MENU_LEAF("", 0, 0x1064, 0, kEnc12, pnl_dec_byte_std));
+constexpr auto kTranstype = menu_numbered<4>(0, CW_NUMARG1, 0, MENU_NODE("", 0, kTranstypeLeaves.data()));
+constexpr auto kEffMacroLeaves = with_default<16>(0, MENU_LEAF("", 0, 0x1069, 0, kEnc12, pnl_dec_byte_std));
+const CmdArg_t kEffMacro[] = {
+    L1("Effect P1", 0x00, kEffMacroLeaves.data()),
+    L1("Effect P2", 0x01, kEffMacroLeaves.data()),
+    L1("Macro", 0x10, kEffMacroLeaves.data()),
+    CMDARG_END,
+};
+// Compact key transition buttons "00" to "27": four a row of the module, row r at 16 * r.
+constexpr auto kCompactLeaves = with_default<8>(0, MENU_LEAF("", 0, 0x106A, 0, kEnc12, pnl_dec_byte_std));
+#define C(name, value) L1(name, value, kCompactLeaves.data())
+const CmdArg_t kCompactKey[] = {
+    C("00", 0x00), C("01", 0x01), C("02", 0x02), C("03", 0x03),
+    C("04", 0x10), C("05", 0x11), C("06", 0x12), C("07", 0x13),
+    C("08", 0x20), C("09", 0x21), C("10", 0x22), C("11", 0x23),
+    C("12", 0x30), C("13", 0x31), C("14", 0x32), C("15", 0x33),
+    C("16", 0x40), C("17", 0x41), C("18", 0x42), C("19", 0x43),
+    C("20", 0x50), C("21", 0x51), C("22", 0x52), C("23", 0x53),
+    C("24", 0x60), C("25", 0x61), C("26", 0x62), C("27", 0x63),
+    CMDARG_END,
+};
+#undef C
+constexpr auto kJoystickLeaves =
+    with_default<17>(0, MENU_LEAF("", 0, 0x105A, 0, pnl_enc_devctrlbtnassign, pnl_dec_byte_std));
+constexpr auto kSearchDialLeaves =
+    with_default<12>(0, MENU_LEAF("", 0, 0x105A, 0, pnl_enc_devctrlbtnassign, pnl_dec_byte_std));
+const CmdArg_t kDevice[] = {
+    L1("Joystick/Trackball Module", 0, kJoystickLeaves.data()),
+    L1("Search Dial", 1, kSearchDialLeaves.data()),
+    CMDARG_END,
+};
+const CmdArg_t kInhibitBuses[] = {
+    L2("Util1 Bus", 10, 0x1059, kEnc12), L2("Util2 Bus", 11, 0x1059, kEnc12), L2("Key1", 2, 0x1059, kEnc12),
+    L2("Key2", 4, 0x1059, kEnc12),       L2("Key3", 6, 0x1059, kEnc12),       L2("Key4", 8, 0x1059, kEnc12),
+    CMDARG_END,
+};
+const CmdArg_t kInhibit[] = {BANKS(L1, kInhibitBuses), CMDARG_END};
+const CmdArg_t kTransition[] = {MENU_NODE("Transtype", 0, kTranstype.data()), CMDARG_END};
+const CmdArg_t kMulti[] = {MENU_NODE("Eff Macro Edit Assign", 0, kEffMacro), CMDARG_END};
+const CmdArg_t kProgram[] = {
+    MENU_NODE("Transition Module", 0, kTransition),
+    MENU_NODE("Multi Function Module", 0, kMulti),
+    MENU_NODE("Compact Key Transition Module", 0, kCompactKey),
+    MENU_NODE("Device Control Module", 0, kDevice),
+    CMDARG_END,
+};
+const CmdArg_t kRecall[] = {
+    MENU_LEAF("Default Recall", 0, 0x1043, 0, pnl_enc_regselall_defaultrecall, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kConfigRows[] = {
+    MENU_NODE("Program Button", CW(CW_AID, 10), kProgram),
+    MENU_NODE("M/E Operation Inhibit", CW(CW_AID, 10), kInhibit),
+    MENU_NODE("10 Key Region Assign", CW(CW_AID, 10), kRecall),
+    CMDARG_END,
 };
 
-const char* keep(const std::string& s) { return rowtable_keep(s); }
-const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
+// ---- Router@Router Control: cross-points 0 to 64, the tables' buttons and blocks.
+constexpr auto kXpt = menu_numbered<65>(0, CW_NUMARG1, 0, MENU_LEAF("", 0, 0x0002, 0, pnl_enc_byte_with_xpt, pnl_dec_byte_std));
+constexpr auto kDest =
+    menu_numbered<65>(0, CW_NUMARG1, 0, MENU_LEAF("", 0, 0x0003, 0, pnl_enc_data17_name_with_router, pnl_dec_data17));
+constexpr auto kSrc =
+    menu_numbered<65>(0, CW_NUMARG1, 0, MENU_LEAF("", 0, 0x0004, 0, pnl_enc_data17_name_with_router, pnl_dec_data17));
+constexpr auto kBtnLeaves =
+    menu_numbered<128>(1, CW_NUMARG2, 0, MENU_LEAF("", 0, 0x0005, 0, pnl_enc_data17_name_tbl_with_router, pnl_dec_data17));
+#define TBLS(sub) L1("TBL 1", 1, sub), L1("TBL 2", 2, sub), L1("TBL 3", 3, sub), L1("TBL 4", 4, sub), L1("TBL 5", 5, sub)
+const CmdArg_t kBtn[] = {TBLS(kBtnLeaves.data()), CMDARG_END};
+#define BLOCK(name, value) \
+    MENU_LEAF(name, CW(CW_NUMARG2, value), 0x0006, 0, pnl_enc_data17_name_block_with_router, pnl_dec_data17)
+const CmdArg_t kBlockLeaves[] = {
+    BLOCK("BLOCK 0", 0), BLOCK("BLOCK 1", 1), BLOCK("BLOCK 2", 2),
+    BLOCK("BLOCK 3", 3), BLOCK("BLOCK 4", 4), BLOCK("BLOCK 5", 5),
+    CMDARG_END,
+};
+#undef BLOCK
+const CmdArg_t kBlock[] = {TBLS(kBlockLeaves), CMDARG_END};
+#undef TBLS
+const CmdArg_t kControl[] = {
+    MENU_NODE("Xpt Select", 0, kXpt.data()),
+    MENU_NODE("Dest Name", 0, kDest.data()),
+    MENU_NODE("Src Name", 0, kSrc.data()),
+    MENU_NODE("Src Btn Name", 0, kBtn),
+    MENU_NODE("Src Btn Name Read", 0, kBlock),
+    CMDARG_END,
+};
+const CmdArg_t kRouterRows[] = {MENU_NODE("Router Control", CW(CW_AID, 22), kControl), CMDARG_END};
 
-std::vector<Level> numbers(int from, int to, bool withDefault = false, const char* prefix = "")
-{
-    std::vector<Level> v;
-    for (int i = from; i <= to; ++i)
-        v.push_back({prefix + std::to_string(i), i});
-    if (withDefault)
-        v.push_back({"Default", 255});
-    return v;
-}
+#undef BANKS
+#undef L2
+#undef L1
 
-// Leaves (num_arg2) under each num_arg1 level.
-const CmdArg_t* leaves(const std::vector<Level>& l2, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    std::vector<CmdArg_t> rows;
-    for (const Level& l : l2)
-        rows.push_back({keep(l.name), CW(CW_NUMARG2, l.value), cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0});
-    return finish(rows);
-}
-const CmdArg_t* leaves1(const std::vector<Level>& l1, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    std::vector<CmdArg_t> rows;
-    for (const Level& l : l1)
-        rows.push_back({keep(l.name), CW(CW_NUMARG1, l.value), cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0});
-    return finish(rows);
-}
-std::vector<CmdArg_t> levels(const std::vector<Level>& l1, const CmdArg_t* sub)
-{
-    std::vector<CmdArg_t> rows;
-    for (const Level& l : l1)
-        rows.push_back({keep(l.name), CW(CW_NUMARG1, l.value), 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0});
-    return rows;
-}
-CmdArg_t node(const char* name, uint32_t common, const CmdArg_t* sub)
-{
-    return {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0};
-}
-
-const std::vector<Level> kBanks = {{"P/P", 0},     {"M/E-1", 1},     {"M/E-2", 2},     {"M/E-3", 3},
-                                   {"P/P Sub", 4}, {"M/E-1 Sub", 5}, {"M/E-2 Sub", 6}, {"M/E-3 Sub", 7}};
-
-const CmdArg_t* pair_family(const std::vector<Level>& l1, const std::vector<Level>& l2, uint16_t cmd1,
-                            CmdEncFunc enc = pnl_enc_byte_std_with_numarg12)
-{
-    return finish(levels(l1, leaves(l2, cmd1, enc, pnl_dec_byte_std)));
-}
-
-const CmdArg_t* panel_rows()
-{
-    const CmdArg_t* bank = pair_family({{"Snapshot", 0}, {"WIPE", 1}, {"Shotbox", 2}, {"Macro", 3}, {"EFF", 4}, {"FXU", 5}},
-                                       kBanks, 0x0011);
-    return finish({node("Bank", CW(CW_AID, 11), bank)});
-}
-
-const CmdArg_t* config_rows()
-{
-    const CmdArg_t* transtype = pair_family(numbers(0, 3), numbers(0, 5), 0x1064);
-    const CmdArg_t* effmacro =
-        pair_family({{"Effect P1", 0x00}, {"Effect P2", 0x01}, {"Macro", 0x10}}, numbers(0, 15, true), 0x1069);
-    std::vector<Level> compact;
-    for (int nn = 0; nn <= 27; ++nn) {
-        char name[4];
-        snprintf(name, sizeof name, "%02d", nn);
-        compact.push_back({name, 16 * (nn / 4) + nn % 4});
-    }
-    const CmdArg_t* compactkey = pair_family(compact, numbers(0, 7, true), 0x106A);
-    std::vector<CmdArg_t> dev = levels({{"Joystick/Trackball Module", 0}}, leaves(numbers(0, 16, true), 0x105A, pnl_enc_devctrlbtnassign, pnl_dec_byte_std));
-    std::vector<CmdArg_t> dial = levels({{"Search Dial", 1}}, leaves(numbers(0, 11, true), 0x105A, pnl_enc_devctrlbtnassign, pnl_dec_byte_std));
-    dev.push_back(dial[0]);
-    const CmdArg_t* device = finish(dev);
-    const CmdArg_t* inhibit = pair_family(
-        kBanks, {{"Util1 Bus", 10}, {"Util2 Bus", 11}, {"Key1", 2}, {"Key2", 4}, {"Key3", 6}, {"Key4", 8}}, 0x1059);
-
-    const CmdArg_t* transition = finish({node("Transtype", 0, transtype)});
-    const CmdArg_t* multi = finish({node("Eff Macro Edit Assign", 0, effmacro)});
-    const CmdArg_t* program = finish({
-        node("Transition Module", 0, transition),
-        node("Multi Function Module", 0, multi),
-        node("Compact Key Transition Module", 0, compactkey),
-        node("Device Control Module", 0, device),
-    });
-    static const CmdArg_t kRecall[] = {
-        {"Default Recall", 0, 0x1043, 0, nullptr, pnl_enc_regselall_defaultrecall, nullptr, -1, 0, 0, 0},
-        CMDARG_END,
-    };
-    return finish({node("Program Button", CW(CW_AID, 10), program),
-                   node("M/E Operation Inhibit", CW(CW_AID, 10), inhibit),
-                   node("10 Key Region Assign", CW(CW_AID, 10), kRecall)});
-}
-
-const CmdArg_t* router_rows()
-{
-    std::vector<Level> points = numbers(0, 64), tbls = numbers(1, 5, false, "TBL ");
-    const CmdArg_t* xpt = leaves1(points, 0x0002, pnl_enc_byte_with_xpt, pnl_dec_byte_std);
-    const CmdArg_t* dest = leaves1(points, 0x0003, pnl_enc_data17_name_with_router, pnl_dec_data17);
-    const CmdArg_t* src = leaves1(points, 0x0004, pnl_enc_data17_name_with_router, pnl_dec_data17);
-    const CmdArg_t* btn = finish(levels(tbls, leaves(numbers(1, 128), 0x0005, pnl_enc_data17_name_tbl_with_router, pnl_dec_data17)));
-    const CmdArg_t* block = finish(levels(
-        tbls, leaves(numbers(0, 5, false, "BLOCK "), 0x0006, pnl_enc_data17_name_block_with_router, pnl_dec_data17)));
-    const CmdArg_t* control = finish({node("Xpt Select", 0, xpt), node("Dest Name", 0, dest), node("Src Name", 0, src),
-                                      node("Src Btn Name", 0, btn), node("Src Btn Name Read", 0, block)});
-    return finish({node("Router Control", CW(CW_AID, 22), control)});
-}
-
-TreeArea gPanelBankArea("Panel", panel_rows());
-TreeArea gPanelConfigButtonsArea("Engineering Setup@Panel@Config", config_rows());
-TreeArea gRouterControlArea("Router", router_rows());
+TreeArea gPanelBankArea("Panel", kPanelRows);
+TreeArea gPanelConfigButtonsArea("Engineering Setup@Panel@Config", kConfigRows);
+TreeArea gRouterControlArea("Router", kRouterRows);
 
 }  // namespace
