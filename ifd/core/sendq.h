@@ -27,7 +27,8 @@ struct SendQueueNode {
 
 // Nodes come from slabs of their own queue, not one heap block each: the tally pass makes a node
 // per line per client, and a client's nodes lying together keep the write pass's walk cheap.
-enum { SENDQ_SLAB_NODES = 128, SENDQ_KEEP_SLABS = 2 };
+// An empty queue keeps one small slab: 31 clients hold a few KB between bursts, not tens.
+enum { SENDQ_SLAB_NODES = 64, SENDQ_KEEP_SLABS = 1 };
 struct SendQueueSlab;
 
 struct SendQueue {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -88,28 +87,178 @@ struct BlockChain {
 BlockChain gLooked{&Block::lprev, &Block::lnext, &Block::looked};
 // Blocks with a conversion index, for the analog poll.
 BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
-// A framed read to its block (the view is of the block's own bytes).
-std::unordered_map<std::string_view, Block*> gByRead;
-// A path text to its nodes, in block order (the view is of the first node's text).
-struct PathNodes {
-    std::vector<std::pair<Block*, CmdString_t*>> nodes;
+// The indexes are open-addressed tables of one or two pointers an entry, at most half full
+// (linear probing, deletion by shifting the entries after back): a subscribed item costs them a
+// few words rather than a heap node, a bucket and a vector each. An entry's hash is made again
+// from what it points to, which lives as long as the entry.
+template <class E>
+struct FlatTable {
+    std::vector<E> slot;  // E::free() for an unused slot
+    size_t count = 0;
+
+    size_t mask() const { return slot.size() - 1; }
+    // The first entry of hash h that `match` takes, or null.
+    template <class F>
+    E* find(size_t h, F&& match)
+    {
+        if (slot.empty())
+            return nullptr;
+        for (size_t i = h & mask();; i = (i + 1) & mask()) {
+            E& e = slot[i];
+            if (e.free())
+                return nullptr;
+            if (match(e))
+                return &e;
+        }
+    }
+    // Every entry of hash h that `match` takes, to `visit`.
+    template <class F, class V>
+    void each(size_t h, F&& match, V&& visit) const
+    {
+        if (slot.empty())
+            return;
+        for (size_t i = h & mask(); !slot[i].free(); i = (i + 1) & mask())
+            if (match(slot[i]))
+                visit(slot[i]);
+    }
+    void insert(const E& e)
+    {
+        if ((count + 1) * 2 > slot.size())
+            rehash(slot.empty() ? 16 : slot.size() * 2);
+        put(e);
+        ++count;
+    }
+    void erase(E* at)
+    {
+        size_t i = (size_t)(at - slot.data());
+        for (size_t j = (i + 1) & mask(); !slot[j].free(); j = (j + 1) & mask()) {
+            // An entry stays where it is unless its home lies cyclically outside (i, j].
+            size_t k = slot[j].hash() & mask();
+            bool stays = i < j ? (k > i && k <= j) : (k > i || k <= j);
+            if (!stays) {
+                slot[i] = slot[j];
+                i = j;
+            }
+        }
+        slot[i] = E{};
+        --count;
+    }
+    void clear()
+    {
+        std::vector<E>().swap(slot);
+        count = 0;
+    }
+
+private:
+    void put(const E& e)
+    {
+        size_t i = e.hash() & mask();
+        while (!slot[i].free())
+            i = (i + 1) & mask();
+        slot[i] = e;
+    }
+    void rehash(size_t size)
+    {
+        std::vector<E> old(size);
+        old.swap(slot);
+        for (const E& e : old)
+            if (!e.free())
+                put(e);
+    }
 };
-std::unordered_map<std::string_view, PathNodes> gByPath;
-// An item's head to the blocks whose reads reach it, for heads whose marks are reported; queued
-// while the head is on the changed list (which keeps the entry, even without blocks, until the
-// pass after).
-struct HeadBlocks {
-    std::vector<Block*> blocks;
-    bool queued = false;
+
+size_t hash_bytes(const void* p, size_t n)
+{
+    const uint8_t* b = (const uint8_t*)p;
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ b[i]) * 1099511628211ull;
+    return (size_t)(h ^ (h >> 29));
+}
+
+size_t hash_pointer(const void* p)
+{
+    uint64_t h = (uint64_t)(uintptr_t)p * 0x9E3779B97F4A7C15ull;
+    return (size_t)(h >> 20);
+}
+
+// A framed read to its block (the first block made with those bytes).
+struct ReadEntry {
+    Block* b = nullptr;
+    bool free() const { return !b; }
+    size_t hash() const { return hash_bytes(b->cmd_array, b->length); }
 };
-std::unordered_map<const BufHead_t*, HeadBlocks> gByHead;
-// Heads marked since the last pass (and those still marked after it): the pass visits their
-// blocks and, of the rest, only the looked-at ones.
-struct Changed {
-    const BufHead_t* head;
-    HeadBlocks* at;
+FlatTable<ReadEntry> gByRead;
+// A path text to the first of its nodes in block order; the others follow through `same`.
+struct PathEntry {
+    CmdString_t* n = nullptr;
+    bool free() const { return !n; }
+    size_t hash() const { return hash_bytes(n->strp, strlen(n->strp)); }
 };
-std::vector<Changed> gChanged;
+FlatTable<PathEntry> gByPath;
+// An item's head and a block whose read reaches it (an entry for each), for heads whose marks
+// are reported.
+struct HeadEntry {
+    const BufHead_t* h = nullptr;
+    Block* b = nullptr;
+    bool free() const { return !h; }
+    size_t hash() const { return hash_pointer(h); }
+};
+FlatTable<HeadEntry> gByHead;
+// Heads marked since the last pass (and those still marked after it), each once (gQueued): the
+// pass visits their blocks and, of the rest, only the looked-at ones.
+struct QueuedEntry {
+    const BufHead_t* h = nullptr;
+    bool free() const { return !h; }
+    size_t hash() const { return hash_pointer(h); }
+};
+std::vector<const BufHead_t*> gChanged;
+FlatTable<QueuedEntry> gQueued;
+
+Block* block_of_read(const uint8_t* framed, size_t len)
+{
+    ReadEntry* e = gByRead.find(hash_bytes(framed, len), [&](const ReadEntry& r) {
+        return r.b->length == len && (len == 0 || memcmp(r.b->cmd_array, framed, len) == 0);
+    });
+    return e ? e->b : nullptr;
+}
+
+// Enters the block under its read unless another holds that read already.
+void read_add(Block* b)
+{
+    if (!block_of_read(b->cmd_array, b->length))
+        gByRead.insert(ReadEntry{b});
+}
+
+// A block that took another block's read on a channel change is not the one the index finds by
+// it: only the block itself leaves.
+void read_remove(Block* b)
+{
+    ReadEntry* e = gByRead.find(hash_bytes(b->cmd_array, b->length),
+                                [&](const ReadEntry& r) { return r.b == b; });
+    if (e)
+        gByRead.erase(e);
+}
+
+PathEntry* path_first(std::string_view text)
+{
+    return gByPath.find(hash_bytes(text.data(), text.size()), [&](const PathEntry& p) {
+        return strncmp(p.n->strp, text.data(), text.size()) == 0 && p.n->strp[text.size()] == 0;
+    });
+}
+
+bool head_read(const BufHead_t* h)
+{
+    return gByHead.find(hash_pointer(h), [&](const HeadEntry& e) { return e.h == h; }) != nullptr;
+}
+
+// Every block indexed under the head.
+template <class V>
+void head_blocks(const BufHead_t* h, V&& visit)
+{
+    gByHead.each(hash_pointer(h), [&](const HeadEntry& e) { return e.h == h; },
+                 [&](const HeadEntry& e) { visit(e.b); });
+}
 uint32_t gIndexEpoch = 0;
 // The pass in progress: its blocks in list order; blocks that leave the list meanwhile are
 // freed after it.
@@ -117,11 +266,6 @@ bool gInPass = false;
 uint32_t gPassNo = 0;
 std::vector<Block*> gTake;
 std::vector<Block*> gGone;
-
-std::string_view read_key(const Block* b)
-{
-    return std::string_view((const char*)b->cmd_array, b->length);
-}
 
 BufHead_t* head_at(const Block* b, uint16_t i) { return b->nheads == 1 ? b->head1 : b->heads[i]; }
 
@@ -227,6 +371,21 @@ std::vector<CmdDecFunc>& state_decoders()
 
 bool is_gated(CmdDecFunc dec) { return in_set(gated_decoders(), dec); }
 
+// The value a node's clients hold, if any.
+bool holds(const CmdString_t* n, const char* value, size_t lv)
+{
+    if (n->sent_len == 0 || n->sent_len != lv)
+        return false;
+    return memcmp(lv <= sizeof n->sent_in ? n->sent_in : n->sent_heap, value, lv) == 0;
+}
+
+void forget_sent(CmdString_t* n)
+{
+    if (n->sent_len > sizeof n->sent_in)
+        ifd_free(n->sent_heap);
+    n->sent_len = 0;
+}
+
 bool is_state(CmdDecFunc dec) { return in_set(state_decoders(), dec); }
 
 // Keeps the heads of a new block's read (from the walk that added its first reference).
@@ -288,13 +447,17 @@ void reclass(Block* b)
         gLooked.remove(b);
 }
 
+bool is_queued(const BufHead_t* h)
+{
+    return gQueued.find(hash_pointer(h), [&](const QueuedEntry& q) { return q.h == h; }) != nullptr;
+}
+
 void queue_head(const BufHead_t* h)
 {
-    auto it = gByHead.find(h);
-    if (it == gByHead.end() || it->second.queued)
+    if (is_queued(h) || !head_read(h))
         return;
-    it->second.queued = true;
-    gChanged.push_back(Changed{h, &it->second});
+    gQueued.insert(QueuedEntry{h});
+    gChanged.push_back(h);
 }
 
 bool indexed(const Block* b) { return b->reported && b->nheads && b->heads_epoch == gIndexEpoch; }
@@ -307,7 +470,7 @@ void index_heads(Block* b)
         return;
     for (uint16_t i = 0; i < b->nheads; ++i) {
         BufHead_t* h = head_at(b, i);
-        gByHead[h].blocks.push_back(b);
+        gByHead.insert(HeadEntry{h, b});
         if (h->flag & BUFHEAD_NEEDSEND)
             queue_head(h);
     }
@@ -318,13 +481,11 @@ void unindex_heads(Block* b)
     if (!indexed(b))
         return;
     for (uint16_t i = 0; i < b->nheads; ++i) {
-        auto it = gByHead.find(head_at(b, i));
-        if (it == gByHead.end())
-            continue;
-        std::vector<Block*>& v = it->second.blocks;
-        v.erase(std::remove(v.begin(), v.end(), b), v.end());
-        if (v.empty() && !it->second.queued)
-            gByHead.erase(it);
+        const BufHead_t* h = head_at(b, i);
+        HeadEntry* e = gByHead.find(hash_pointer(h),
+                                    [&](const HeadEntry& x) { return x.h == h && x.b == b; });
+        if (e)
+            gByHead.erase(e);
     }
 }
 
@@ -336,50 +497,60 @@ void sync_epoch()
         return;
     gByHead.clear();
     gChanged.clear();
+    gQueued.clear();
     gIndexEpoch = gMirrorEpoch;
     for (Block* b = Clientdmb; b; b = b->next)
         reclass(b);
 }
 
+// The node joins the nodes of its text after those of blocks made before or with its own.
 void path_add(Block* b, CmdString_t* n)
 {
-    std::vector<std::pair<Block*, CmdString_t*>>& v = gByPath[std::string_view(n->strp)].nodes;
-    auto at = v.end();
-    while (at != v.begin() && (at - 1)->first->seq > b->seq)
-        --at;
-    v.insert(at, {b, n});
+    n->blk = b;
+    n->same = nullptr;
+    PathEntry* first = path_first(n->strp);
+    if (!first) {
+        gByPath.insert(PathEntry{n});
+        return;
+    }
+    if (first->n->blk->seq > b->seq) {
+        n->same = first->n;
+        first->n = n;
+        return;
+    }
+    CmdString_t* at = first->n;
+    while (at->same && at->same->blk->seq <= b->seq)
+        at = at->same;
+    n->same = at->same;
+    at->same = n;
 }
 
-void path_remove(Block* b, CmdString_t* n)
+void path_remove(Block*, CmdString_t* n)
 {
-    auto it = gByPath.find(std::string_view(n->strp));
-    if (it == gByPath.end())
+    PathEntry* first = path_first(n->strp);
+    if (!first)
         return;
-    std::vector<std::pair<Block*, CmdString_t*>>& v = it->second.nodes;
-    for (size_t i = 0; i < v.size(); ++i)
-        if (v[i].first == b && v[i].second == n) {
-            v.erase(v.begin() + (long)i);
-            break;
-        }
-    // The key views the text of a node that may be this one: it goes with the last node, and
-    // otherwise is made again on a text that stays.
-    if (v.empty()) {
-        gByPath.erase(it);
-    } else if (it->first.data() == n->strp) {
-        PathNodes keep = std::move(it->second);
-        gByPath.erase(it);
-        gByPath.emplace(std::string_view(keep.nodes.front().second->strp), std::move(keep));
+    if (first->n == n) {
+        if (n->same)
+            first->n = n->same;
+        else
+            gByPath.erase(first);
+    } else {
+        for (CmdString_t* at = first->n; at->same; at = at->same)
+            if (at->same == n) {
+                at->same = n->same;
+                break;
+            }
     }
+    n->same = nullptr;
 }
 
 CmdString_t* find_node(Block* b, std::string_view text)
 {
-    auto it = gByPath.find(text);
-    if (it == gByPath.end())
-        return nullptr;
-    for (const auto& e : it->second.nodes)
-        if (e.first == b)
-            return e.second;
+    PathEntry* first = path_first(text);
+    for (CmdString_t* n = first ? first->n : nullptr; n; n = n->same)
+        if (n->blk == b)
+            return n;
     return nullptr;
 }
 
@@ -447,11 +618,7 @@ void free_block(ClientReqDataQueue_t* b)
         --Clientdmb_analogcnt;
     if (gAnalogCursor == b)
         gAnalogCursor = b->next;
-    // A block that took another block's read on a channel change is not the one the index
-    // finds by it.
-    auto keyed = gByRead.find(read_key(b));
-    if (keyed != gByRead.end() && keyed->second == b)
-        gByRead.erase(keyed);
+    read_remove(b);
     gAnalog.remove(b);
     gLooked.remove(b);
     unindex_heads(b);
@@ -510,7 +677,7 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         --b->ungated;
     path_remove(b, n);
     ifd_free(n->strp);
-    ifd_free(n->sent);
+    forget_sent(n);
     ifd_free(n);
     if (!b->strp) {
         free_block(b);
@@ -527,10 +694,6 @@ bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
     for (int c = 0; c < 32 && n->oneshot; ++c) {
         uint32_t bit = 1u << c;
         if (!(n->oneshot & bit))
-            continue;
-        if (n->oneshot_cnt[c] > 0)
-            --n->oneshot_cnt[c];
-        if (n->oneshot_cnt[c] != 0)
             continue;
         n->oneshot &= ~bit;
         n->cid &= ~bit;
@@ -560,7 +723,7 @@ uint64_t gWroteAt[32];
 // every value of a node whose values may be events (`quiet` false).
 uint32_t recipients(const CmdString_t* n, bool quiet, const char* value, size_t lv)
 {
-    if (!quiet || TallyMode || !n->sent || n->sent_len != lv || memcmp(n->sent, value, lv) != 0)
+    if (!quiet || TallyMode || !holds(n, value, lv))
         return n->cid;
     uint32_t to = (n->due | n->oneshot) & n->cid;
     if (gWrites != n->sent_writes)
@@ -575,12 +738,13 @@ void note_sent(CmdString_t* n, bool quiet, const char* value, size_t lv, uint32_
 {
     n->due &= ~to;
     n->sent_writes = gWrites;
-    if (!quiet || (n->sent && n->sent_len == lv && memcmp(n->sent, value, lv) == 0))
+    if (!quiet || holds(n, value, lv))
         return;
-    ifd_free(n->sent);
-    n->sent = (char*)ifd_malloc_raw(lv + 1);
-    memcpy(n->sent, value, lv);
-    n->sent[lv] = '\0';
+    forget_sent(n);
+    char* at = n->sent_in;
+    if (lv > sizeof n->sent_in)
+        at = n->sent_heap = (char*)ifd_malloc_raw(lv);
+    memcpy(at, value, lv);
     n->sent_len = (uint16_t)lv;
 }
 
@@ -645,8 +809,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     const uint32_t bit = 1u << req->cid;
     const bool once = req->cmdid == CMD_GET || req->cmdid == CMD_READ;
     // One block a distinct read: the index finds it by its bytes.
-    auto found = gByRead.find(std::string_view((const char*)framed, (size_t)len));
-    Block* b = found == gByRead.end() ? nullptr : found->second;
+    Block* b = block_of_read(framed, (size_t)len);
     CmdString_t* n = nullptr;
     bool fresh = false;
     if (b) {
@@ -654,7 +817,6 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         if (n) {
             if (once && !(n->cid & bit)) {
                 n->oneshot |= bit;
-                n->oneshot_cnt[req->cid] = 1;
                 b->oneshot_maybe = 1;
                 reclass(b);
             }
@@ -688,14 +850,13 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         else
             Clientdmb = b;
         gTail = b;
-        gByRead.emplace(read_key(b), b);
+        read_add(b);
     }
     n = new_node(b, req);
     n->cid = bit;
     n->due = bit;
     if (once) {
         n->oneshot = bit;
-        n->oneshot_cnt[req->cid] = 1;
         b->oneshot_maybe = 1;
     }
     take_scvindex(b, req->cmdargp);
@@ -738,7 +899,6 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
                 CmdString_t* nn = n->next;
                 n->cid &= ~bit;
                 n->oneshot &= ~bit;
-                n->oneshot_cnt[req->cid] = 0;
                 if (n->cid == 0 && drop_node(b, n, req, b->length, b->cmd_array))
                     break;
                 n = nn;
@@ -748,13 +908,11 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         return 0;
     }
     // The nodes of the path text, in block order: the first one left without a client goes.
-    auto it = gByPath.find(std::string_view(req->arg, strnlen(req->arg, sizeof req->arg)));
-    for (size_t i = 0; it != gByPath.end() && i < it->second.nodes.size(); ++i) {
-        Block* b = it->second.nodes[i].first;
-        CmdString_t* n = it->second.nodes[i].second;
+    PathEntry* first = path_first(std::string_view(req->arg, strnlen(req->arg, sizeof req->arg)));
+    for (CmdString_t* n = first ? first->n : nullptr; n; n = n->same) {
+        Block* b = n->blk;
         n->cid &= ~bit;
         n->oneshot &= ~bit;
-        n->oneshot_cnt[req->cid] = 0;
         if (n->cid == 0) {
             drop_node(b, n, req, len, framed);
             return 0;
@@ -791,9 +949,10 @@ void take_late(size_t at, size_t from)
     const uint64_t after = gTake[at]->seq;
     const size_t old = gTake.size();
     for (size_t k = from; k < gChanged.size(); ++k)
-        for (Block* b : gChanged[k].at->blocks)
+        head_blocks(gChanged[k], [&](Block* b) {
             if (b->seq > after)
                 take(b);
+        });
     merge_taken(at + 1, old);
 }
 
@@ -802,18 +961,14 @@ void take_late(size_t at, size_t from)
 void keep_marked()
 {
     sync_epoch();
-    for (const Changed& c : gChanged)
-        c.at->queued = false;
+    gQueued.clear();
     size_t kept = 0;
-    for (const Changed& c : gChanged) {
-        if (c.at->queued)
+    for (const BufHead_t* h : gChanged) {
+        // A head no block reads any more may be gone too: it is not looked at.
+        if (is_queued(h) || !head_read(h) || !(h->flag & BUFHEAD_NEEDSEND))
             continue;
-        if (c.at->blocks.empty()) {
-            gByHead.erase(c.head);  // no block reads it any more: the head may be gone too
-        } else if (c.head->flag & BUFHEAD_NEEDSEND) {
-            c.at->queued = true;
-            gChanged[kept++] = c;
-        }
+        gQueued.insert(QueuedEntry{h});
+        gChanged[kept++] = h;
     }
     gChanged.resize(kept);
 }
@@ -890,9 +1045,8 @@ int read_tallydata()
         for (Block* b = gLooked.head; b; b = b->lnext)
             take(b);
         const size_t looked = gTake.size();
-        for (const Changed& c : gChanged)
-            for (Block* b : c.at->blocks)
-                take(b);
+        for (const BufHead_t* h : gChanged)
+            head_blocks(h, take);
         merge_taken(0, looked);
     }
     // A decoder may end a one-shot request and with it the block: blocks that leave the list
@@ -995,7 +1149,7 @@ int show_cdmb_info()
 
 void bufhead_marked(BufHead_t* h)
 {
-    if (gByHead.empty())
+    if (gByHead.count == 0)
         return;
     sync_epoch();
     queue_head(h);
@@ -1054,7 +1208,7 @@ void subscribe_clear_all()
             CmdString_t* n = b->strp;
             b->strp = n->next;
             ifd_free(n->strp);
-            ifd_free(n->sent);
+            forget_sent(n);
             ifd_free(n);
         }
         free_block(b);
@@ -1063,6 +1217,7 @@ void subscribe_clear_all()
     gTallyLastVd = gAnalogLastVd = 0;
     gByHead.clear();
     gChanged.clear();
+    gQueued.clear();
 }
 
 int subscribe_block_count()
@@ -1081,9 +1236,7 @@ int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* fram
         return 0;
     sync_epoch();
     // The block leaves every index under its old read, and its items lose its nodes' references.
-    auto keyed = gByRead.find(read_key(b));
-    if (keyed != gByRead.end() && keyed->second == b)
-        gByRead.erase(keyed);
+    read_remove(b);
     unindex_heads(b);
     gLooked.remove(b);
     gAnalog.remove(b);
@@ -1118,7 +1271,7 @@ int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* fram
         gAnalogCursor = nb;
     ifd_free(b->heads);
     ifd_free(b);
-    gByRead.emplace(read_key(nb), nb);
+    read_add(nb);
     for (int i = 0; i < nodes && len > 0; ++i) {
         if (i == 0) {
             HeadCapture cap;

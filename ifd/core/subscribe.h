@@ -25,12 +25,18 @@ struct CmdString_t {
     uint8_t fxu_chinfo;
     uint16_t fxu_sendcm, sendhostinfo, hostinfo;
     uint8_t keyid;
-    uint16_t oneshot_cnt[32];
     CmdString_t* next;
-    // What the node's clients hold: the value of its last line (heap copy, null before the
-    // first), the clients that get the next value even when it is that one again (a new
-    // subscription, "get" or "read"), and the count of client writes when that line went.
-    char* sent;
+    // The node's block, and the next node of the same path text in block order.
+    struct ClientReqDataQueue_t* blk;
+    CmdString_t* same;
+    // What the node's clients hold: the value of its last line (sent_len bytes, 0 before the
+    // first; up to 8 kept in the node itself, longer ones in a heap copy), the clients that get
+    // the next value even when it is that one again (a new subscription, "get" or "read"), and
+    // the count of client writes when that line went.
+    union {
+        char* sent_heap;
+        char sent_in[8];
+    };
     uint16_t sent_len;
     uint32_t due;
     uint64_t sent_writes;

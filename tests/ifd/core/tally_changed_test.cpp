@@ -362,6 +362,29 @@ TEST_F(TallyChanged, RandomScriptsGiveEveryClientTheBytesOfAWalkOfEveryBlock)
     }
 }
 
+// Notices that come together reach every subscriber in the pass after them, none a pass later.
+TEST_F(TallyChanged, NoticesOfOnePassAllReachEveryClientInThatPass)
+{
+    const std::vector<int> rows = {0, 1, 2, 5, 6, 11, 14};  // Solo, Pair, Chain, Wide ...
+    std::string script;
+    for (int c : {0, 5, 31})
+        for (int k : rows)
+            script += "a" + std::to_string(c) + ":" + std::to_string(k) + " ";
+    script += "p w0 w1 w2 w3 w6 w7 w11 p p";
+    Outcome o = run(script, false);
+    for (int c : {0, 5, 31}) {
+        const std::string& got = o.lines[(size_t)c];
+        const size_t first = got.find('|'), second = got.find('|', first + 1);
+        ASSERT_NE(second, std::string::npos);
+        const std::string pass = got.substr(first + 1, second - first - 1);
+        for (const char* line : {"Solo@0#v:1\r\n", "Solo@1#v:1\r\n", "Pair@2-3#v:1:1\r\n",
+                                 "Chain@6#v:1\r\n", "Solo@7#v:2\r\n", "Solo@11#v:1\r\n",
+                                 "Wide@0-1-9#v:1:1:0\r\n"})
+            EXPECT_NE(pass.find(line), std::string::npos) << "client " << c << ": " << line;
+        EXPECT_EQ(got.substr(second), "||") << "client " << c << ": lines a pass late";
+    }
+}
+
 TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
 {
     // Many quiet blocks: a pass decodes the list decoder's block alone, and with one item
