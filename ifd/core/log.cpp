@@ -134,6 +134,8 @@ int log_line(int level, int module, const char* fmt, va_list ap)
 }
 }  // namespace
 
+bool Log_Keeps(int level) { return !(level < Level || quieted(level)); }
+
 int Log_Output(int level, int module, const char* fmt, ...)
 {
     va_list ap;

@@ -16,6 +16,9 @@ enum { LOG_DUMP_BUFSIZE = 130944 };
 int Log_Init(const char* name, long size);
 // 1 level below the current level, 2 module off, -1 file not opened, 0 written.
 int Log_Output(int level, int module, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+// Whether Log_Output would keep a line of this level at all (before its module's switch): a
+// caller that logs once for each of many items asks first.
+bool Log_Keeps(int level);
 // One report: the line Log_Output writes and, with REPORT_STDOUT, the same text and a line feed
 // on standard output, whatever the log's level and module switches keep. Log_Output's result.
 enum ReportTo { REPORT_LOG = 0, REPORT_STDOUT = 1 };

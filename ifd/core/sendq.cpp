@@ -197,8 +197,12 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
     static const char* const fn[] = {"send_client_command", "send_bin_command", "send_pie_command"};
     static const int mod[] = {kClientSendModule, kBinSendModule, kPieSendModule};
     static struct iovec iov[CLIENT_WRITE_MAX_IOV];
-    const bool logText = kind == 0;
+    // The nodes of one write are copied together: one segment for the kernel to take rather
+    // than a segment a line (a write holds at most CLIENT_WRITE_MAX_BYTES unless it is a single
+    // node, which goes as it is).
+    static char stage[CLIENT_WRITE_MAX_BYTES];
     const bool printText = kind == 0 && log_get_loglevel() <= 1;
+    const bool logText = kind == 0 && (printText || Log_Keeps(1));
     while (q->head) {
         int cnt = 0;
         size_t total = 0;
@@ -226,10 +230,19 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
         }
         if (cnt == 0)
             return;
+        if (cnt > 1) {
+            size_t at = 0;
+            for (int i = 0; i < cnt; ++i) {
+                memcpy(stage + at, iov[i].iov_base, iov[i].iov_len);
+                at += iov[i].iov_len;
+            }
+            iov[0].iov_base = stage;
+            iov[0].iov_len = total;
+        }
         struct msghdr mh;
         memset(&mh, 0, sizeof mh);
         mh.msg_iov = iov;
-        mh.msg_iovlen = (size_t)cnt;
+        mh.msg_iovlen = 1;
         ssize_t sent = sendmsg(fd, &mh, MSG_NOSIGNAL | MSG_DONTWAIT);
         // A full socket is said once until the client takes something again: a slow reader
         // meets it on every pass.
