@@ -26,6 +26,7 @@
 #include <thread>
 
 #include "app/mainloop.h"
+#include "wake_floor.h"
 #include "base/netlink.h"
 #include "app/startup.h"
 #include "app/status.h"
@@ -39,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 int gSeconds = 60;
 PageId gPage = 0x11110000;
 constexpr int kSettleSeconds = 5;  // after the page is shown: its reads answered, links quiet
+constexpr int kProcsimVdMs = 17;  // procsim's VD tick
 
 // The panel's start as procsim plays it to the daemon: its address, switcher 1 in its system
 // config, switcher 1 open (the switcher's items are answered only then).
@@ -240,10 +242,12 @@ int main(int argc, char** argv)
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
         const std::string loadBefore = load();
         const Cpu a = cpuOf(kw4);
+        const Cpu da = cpuOf(tessind.pid());
         const int threads = threadsOf(kw4);
         const auto t0 = Clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(gSeconds));
         const Cpu b = cpuOf(kw4);
+        const Cpu db = cpuOf(tessind.pid());
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
         const std::string loadAfter = load();
         // What it did meanwhile: stop it and read its counts.
@@ -262,6 +266,21 @@ int main(int argc, char** argv)
             printf("  since the page showed (%d s more): %u screen updates, %u link events\n",
                    kSettleSeconds + gSeconds, end.updates - shown.updates, end.net - shown.net);
         printf("  goal: below 0.1 %% of a core\n");
+        // The daemon meanwhile, woken by procsim's tick every 17 ms and kw4's traffic, beside a
+        // bare loop in select() over as many idle sockets woken by the same tick.
+        const double vds = s * 1000.0 / kProcsimVdMs;
+        int fds = 0;
+        if (DIR* d = opendir(("/proc/" + std::to_string(tessind.pid()) + "/fd").c_str())) {
+            while (readdir(d))
+                ++fds;
+            closedir(d);
+            fds -= 2;  // . and ..
+        }
+        const double floorUs = measure_wake_floor(fds > 0 ? fds : 1, 5, kProcsimVdMs * 1000);
+        printf("  the daemon: cpu %.3f %% of a core, %.2f us per VD; the bare loop (select() over "
+               "%d idle sockets, woken by the tick): %.2f us per VD (%.2fx)\n",
+               100.0 * (double)(db.ns - da.ns) / (s * 1e9), (double)(db.ns - da.ns) / 1e3 / vds,
+               fds, floorUs, floorUs > 0 ? (double)(db.ns - da.ns) / 1e3 / vds / floorUs : 0.0);
     }
     kill(kw4, SIGTERM);
     int status = 0;

@@ -75,6 +75,8 @@
 #include "menus/syspnl/sysconf.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "support/procs.h"
+#include "minipub.h"
+#include "wake_floor.h"
 #include "swr_pick.h"
 #include "support/testroot.h"
 
@@ -96,6 +98,19 @@ int gMaxSeq = 4096;  // notices an item gets over the whole run (fewer in the sh
 constexpr int kScaleClosedMs = 3000;  // the closed run of a scale run
 int gIdleS = 2;  // ticks with nothing changing after a scale run's closed run
 constexpr int kReaders = 8;
+constexpr int kTenChanges = 10;       // items changing a VD in the run of a few changes
+constexpr int kTenMs = 4000;
+// The run in progress is of the least server (bench/minipub) in the daemon's place, and its lines.
+bool gMinimal = false;
+MiniPubLines gMiniLines;
+// Figures kept for the side-by-side summary: [0] the daemon as its own program, [1] the least
+// server; per run kind.
+struct Figures {
+    bool have = false;
+    double cpuPerLineUs = 0, p50 = 0, p99 = 0, linesPerS = 0;
+    uint64_t lines = 0, late = 0;
+};
+Figures gFig[2][5];
 constexpr int kBucketUs = 10;         // latency histogram resolution
 constexpr int kBuckets = 200000;      // up to 2 s
 
@@ -113,38 +128,6 @@ struct ReaderStats {
     uint64_t lines = 0, inWindow = 0, bad = 0, late = 0;
 };
 std::atomic<bool> gInWindow{false};
-
-int listen_on(int port)
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int one = 1;
-    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons((uint16_t)port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(fd, (sockaddr*)&a, sizeof a) != 0 || listen(fd, 4) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-int connect_to(int port, int tries)
-{
-    for (int i = 0; i < tries; ++i) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons((uint16_t)port);
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (connect(fd, (sockaddr*)&a, sizeof a) == 0)
-            return fd;
-        close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
-}
 
 bool write_all(int fd, const uint8_t* p, size_t n)
 {
@@ -366,30 +349,12 @@ double percentile_ms(const std::vector<uint64_t>& hist, uint64_t total, double q
 // the kernel's (each send that wakes a reader), not the daemon's.
 void measure_floor()
 {
-    int ls = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t alen = sizeof a;
-    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, kFloorClients) != 0 ||
-        getsockname(ls, (sockaddr*)&a, &alen) != 0) {
-        if (ls >= 0)
-            close(ls);
-        return;
-    }
     std::vector<int> out, in;
-    for (int c = 0; c < kFloorClients; ++c) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
-            close(fd);
-            break;
-        }
-        in.push_back(fd);
-        out.push_back(accept(ls, nullptr, nullptr));
+    loopback_pairs(kFloorClients, out, in);
+    for (int fd : out) {
         int one = 1;
-        setsockopt(out.back(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     }
-    close(ls);
     std::atomic<int64_t> sentAt{0};
     std::atomic<int> got{0};
     std::atomic<bool> stop{false};
@@ -457,83 +422,6 @@ void measure_floor()
         close(fd);
     for (int fd : out)
         close(fd);
-}
-
-// What one wake-up costs this machine by itself: a thread that waits in select() on `fds` idle
-// loopback sockets, as the daemon does with its links and clients, and is woken once a VD by an
-// 11-byte tick that it reads. Its CPU per wake-up (thread clock) is the floor of the daemon's
-// CPU per idle VD.
-double measure_wake_floor(int fds, int seconds)
-{
-    int ls = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t alen = sizeof a;
-    if (ls < 0 || bind(ls, (sockaddr*)&a, sizeof a) != 0 || listen(ls, fds) != 0 ||
-        getsockname(ls, (sockaddr*)&a, &alen) != 0) {
-        if (ls >= 0)
-            close(ls);
-        return -1;
-    }
-    std::vector<int> near, far;
-    for (int i = 0; i < fds; ++i) {
-        int fd = socket(AF_INET, SOCK_STREAM, 0);
-        if (connect(fd, (sockaddr*)&a, sizeof a) != 0) {
-            close(fd);
-            break;
-        }
-        far.push_back(fd);
-        near.push_back(accept(ls, nullptr, nullptr));
-    }
-    close(ls);
-    double perWake = -1;
-    if ((int)near.size() == fds) {
-        std::atomic<bool> stop{false};
-        std::atomic<int> wakes{0};
-        std::atomic<double> cpu{0};
-        std::thread waiter([&] {
-            char buf[256];
-            timespec t0{}, t1{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
-            while (!stop.load(std::memory_order_relaxed)) {
-                fd_set rd;
-                FD_ZERO(&rd);
-                int maxfd = 0;
-                for (int fd : near) {
-                    FD_SET(fd, &rd);
-                    maxfd = std::max(maxfd, fd);
-                }
-                timeval tv{0, 100000};
-                if (select(maxfd + 1, &rd, nullptr, nullptr, &tv) <= 0)
-                    continue;
-                for (int fd : near)
-                    if (FD_ISSET(fd, &rd) && recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0)
-                        wakes.fetch_add(1, std::memory_order_relaxed);
-            }
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
-            cpu = (double)(t1.tv_sec - t0.tv_sec) + (double)(t1.tv_nsec - t0.tv_nsec) / 1e9;
-        });
-        static const uint8_t kTick[11] = {0x00, 0x09, 0x00, 0x04, 0x00, 0x05, 0x00, 0x0B, 0x80};
-        const int vds = seconds * 1000000 / gVdUs;
-        auto at = Clock::now();
-        for (int i = 0; i < vds; ++i) {
-            at += std::chrono::microseconds(gVdUs);
-            std::this_thread::sleep_until(at);
-            if (send(far[0], kTick, sizeof kTick, MSG_NOSIGNAL) <= 0)
-                break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        stop = true;
-        waiter.join();
-        if (wakes.load() > 0)
-            perWake = 1e6 * cpu.load() / wakes.load();
-    }
-    for (int fd : near)
-        close(fd);
-    for (int fd : far)
-        close(fd);
-    return perWake;
 }
 
 // ---- the real program's run ----
@@ -655,7 +543,7 @@ namespace {
 int run(TestRoot& root, bool process, bool scale = false)
 {
     reset_items();
-    int panelListen = listen_on(9801);
+    int panelListen = bench_listen(9801);
     if (panelListen < 0) {
         fprintf(stderr, "tally_fanout: port 9801 is taken, nothing measured\n");
         return 1;
@@ -664,6 +552,8 @@ int run(TestRoot& root, bool process, bool scale = false)
     Proc program;
     if (process)
         program = Proc(root.path(), "Tessind", {"127.0.0.1"});
+    else if (gMinimal)
+        daemon = std::thread([] { minipub_serve(gMiniLines); });
     else
         daemon = std::thread([] {
             static char a0[] = "Tessind", a1[] = "127.0.0.1";
@@ -671,7 +561,7 @@ int run(TestRoot& root, bool process, bool scale = false)
             Tessind_Main(2, argv);
         });
     auto stop_daemon = [&] {
-        int e = connect_to(9999, 50);
+        int e = bench_dial(9999, 50);
         if (e >= 0)
             close(e);
         if (process) {
@@ -679,6 +569,8 @@ int run(TestRoot& root, bool process, bool scale = false)
                 program.stop();
         } else {
             daemon.join();
+            if (gMinimal)
+                return;
             // The daemon leaves its Common Area in the system, as on the board.
             char kp[4096];
             if (commonarea_key_path("Tessind", kp, sizeof kp) == 0 && kp[0])
@@ -697,7 +589,7 @@ int run(TestRoot& root, bool process, bool scale = false)
         return fail("the daemon did not open the panel link");
     drv.panel = accept(panelListen, nullptr, nullptr);
     close(panelListen);
-    drv.proc = connect_to(9800, 250);
+    drv.proc = bench_dial(9800, 250);
     if (drv.panel < 0 || drv.proc < 0)
         return fail("links did not come up");
     int one = 1;
@@ -721,7 +613,7 @@ int run(TestRoot& root, bool process, bool scale = false)
     // Subscriptions: every client adds every item.
     std::vector<int> clients;
     for (int c = 0; c < gClients; ++c) {
-        int fd = connect_to(10001, 250);
+        int fd = bench_dial(10001, 250);
         if (fd < 0)
             return fail("a text client could not connect");
         clients.push_back(fd);
@@ -736,7 +628,7 @@ int run(TestRoot& root, bool process, bool scale = false)
         if (!write_all(fd, (const uint8_t*)adds.data(), adds.size()))
             return fail("a client's adds were refused");
 
-    constexpr int kPhases = 9;  // set-up, then each run and the gap after it
+    constexpr int kPhases = 11;  // set-up, then each run and the gap after it
     std::vector<std::vector<ReaderStats>> stats(kReaders, std::vector<ReaderStats>(kPhases));
     std::vector<std::thread> readers;
     for (int r = 0; r < kReaders; ++r) {
@@ -793,6 +685,11 @@ int run(TestRoot& root, bool process, bool scale = false)
         printf("          of it the daemon's own (anonymous) memory %ld KB before, %ld KB after; "
                "the goal 2 x mirrors + 1 KB an item is %zu KB\n",
                anon0, anon1, 2 * mirrorsKb + (size_t)gItems);
+    } else if (gMinimal) {
+        printf("tally_fanout, the least server (bench/minipub: one epoll thread, every changed line "
+               "preformatted, one write a client a tick): %d switcher items x %d text clients on "
+               "loopback, VD every %.1f ms\n", gItems, gClients, gVdUs / 1000.0);
+        printf("  set-up: %d clients connected in %.2f s\n", gClients, setupS);
     } else {
         printf("tally_fanout (daemon in this process): %d switcher items x %d text clients on "
                "loopback, VD every %.1f ms\n", gItems, gClients, gVdUs / 1000.0);
@@ -802,9 +699,11 @@ int run(TestRoot& root, bool process, bool scale = false)
     bool ok = true;
     // The closed run first: the open one leaves the daemon with a backlog. Between them the
     // single notices, on a quiet daemon.
-    enum Kind { kClosed, kSingleTick, kSingleBetween, kOpen };
-    const Kind kinds[] = {kClosed, kSingleTick, kSingleBetween, kOpen};
-    const char* names[] = {"closed", "single", "single", "open"};
+    enum Kind { kClosed, kTen, kSingleTick, kSingleBetween, kOpen };
+    const Kind kinds[] = {kClosed, kTen, kSingleTick, kSingleBetween, kOpen};
+    const char* names[] = {"closed", "ten", "single", "single", "open"};
+    const int runs = scale ? 1 : gMinimal ? 4 : 5;  // the least server has no open run
+    int tenCursor = 0;
     clockid_t daemonClock;
     bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
     auto cpu_s = [&] {
@@ -820,7 +719,7 @@ int run(TestRoot& root, bool process, bool scale = false)
     for (int i = 0; i < gItems; ++i)
         all[(size_t)i] = i;
     unsigned rnd = 12345;
-    for (int phase = 0; phase < (scale ? 1 : 4) && ok; ++phase) {
+    for (int phase = 0; phase < runs && ok; ++phase) {
         const Kind kind = kinds[phase];
         gPhase.store(1 + 2 * phase, std::memory_order_release);
         uint64_t n0 = drv.notices;
@@ -837,8 +736,10 @@ int run(TestRoot& root, bool process, bool scale = false)
             if (kind == kSingleTick || kind == kSingleBetween)
                 return repeats < kSingleRepeats;
             return Clock::now() - start <
-                   std::chrono::milliseconds(kind == kOpen ? kOpenMs
-                                                           : scale ? kScaleClosedMs : kClosedMs);
+                   std::chrono::milliseconds(kind == kOpen  ? kOpenMs
+                                             : kind == kTen ? kTenMs
+                                             : scale        ? kScaleClosedMs
+                                                            : kClosedMs);
         };
         while (ok && running()) {
             if (kind == kOpen) {
@@ -861,6 +762,18 @@ int run(TestRoot& root, bool process, bool scale = false)
                 for (int i = 0; i < gItems; ++i)
                     if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= gClients)
                         ready.push_back(i);
+                ok = drv.notices_for(ready, true) && drv.pump();
+            } else if (kind == kTen) {
+                // A few items change a VD (the next ones round the list whose last value every
+                // client has), the notices just before the tick.
+                std::this_thread::sleep_until(vd);
+                ready.clear();
+                for (int k = 0; k < gItems && (int)ready.size() < kTenChanges; ++k) {
+                    const int i = (tenCursor + k) % gItems;
+                    if (gDelivered[(size_t)i].load(std::memory_order_acquire) >= gClients)
+                        ready.push_back(i);
+                }
+                tenCursor = (tenCursor + kTenChanges) % gItems;
                 ok = drv.notices_for(ready, true) && drv.pump();
             } else {
                 // One item changes: with the tick right behind its notice (what the daemon
@@ -965,6 +878,35 @@ int run(TestRoot& root, bool process, bool scale = false)
         if (bad || late)
             printf("          %llu lines not understood, %llu later than 2 s\n",
                    (unsigned long long)bad, (unsigned long long)late);
+        // Lines that missed the pass of their notice's VD: notices written just before the tick
+        // should be at every client before the next one; a notice at a random moment of the VD
+        // waits for the next tick, so it is late only after two.
+        uint64_t lateVd = 0;
+        if (kind != kOpen) {
+            const int64_t limitUs = (int64_t)gVdUs * (kind == kSingleBetween ? 2 : 1);
+            for (size_t b = (size_t)(limitUs / kBucketUs); b < hist.size(); ++b)
+                lateVd += hist[b];
+            printf("          late lines (more than %s VD after their notice): %llu of %llu "
+                   "(%.3f%%)%s\n",
+                   kind == kSingleBetween ? "two" : "one", (unsigned long long)lateVd,
+                   (unsigned long long)lines, lines ? 100.0 * (double)lateVd / (double)lines : 0.0,
+                   lateVd && !gMinimal
+                       ? "; no budget of the daemon holds a text client's line (its per-VD byte "
+                         "budget is the panel's and processors' links', its queue bound drops a "
+                         "client that does not read)"
+                       : "");
+        }
+        const int who = gMinimal ? 1 : process && !scale ? 0 : -1;
+        if (who >= 0) {
+            Figures& f = gFig[who][kind];
+            f.have = true;
+            f.cpuPerLineUs = window ? 1e6 * cpu / (double)window : 0;
+            f.p50 = percentile_ms(hist, lines, 0.50);
+            f.p99 = percentile_ms(hist, lines, 0.99);
+            f.linesPerS = (double)window / secs;
+            f.lines = lines;
+            f.late = lateVd;
+        }
     }
 
     // Nothing changes: the panel's tick alone wakes the daemon, once a VD.
@@ -987,7 +929,7 @@ int run(TestRoot& root, bool process, bool scale = false)
         const int fds = (int)std::distance(std::filesystem::directory_iterator(
                                                "/proc/" + std::to_string(program.pid()) + "/fd"),
                                            std::filesystem::directory_iterator());
-        const double floorUs = measure_wake_floor(fds, 2);
+        const double floorUs = measure_wake_floor(fds, 2, gVdUs);
         printf("          this machine's floor: one wake-up in select() over %d idle loopback "
                "sockets and the tick's recv: %.2f us CPU\n",
                fds, floorUs);
@@ -1029,7 +971,12 @@ std::unique_ptr<std::atomic<uint64_t>[]> shown_table(int items, int seqs)
 int main(int argc, char** argv)
 {
     int idleOnly = 0;
+    bool noScale = false;
     for (int i = 1; i < argc; ++i) {
+        if (strcmp(argv[i], "--no-scale") == 0) {
+            noScale = true;
+            continue;
+        }
         double ms = 0;
         int s = 0;
         if (sscanf(argv[i], "--vd-ms=%lf", &ms) == 1 && ms >= 1 && ms <= 100) {
@@ -1038,10 +985,11 @@ int main(int argc, char** argv)
             idleOnly = s;
         } else {
             fprintf(stderr,
-                    "usage: %s [--vd-ms=N] [--idle-s=S]\n"
+                    "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale]\n"
                     "  --vd-ms=N  VD period in ms, 1 to 100; 17 by default\n"
                     "  --idle-s=S only the daemon's idle cost: every item x 31 clients subscribed, "
-                    "S seconds of ticks with nothing changing\n",
+                    "S seconds of ticks with nothing changing\n"
+                    "  --no-scale the runs at 1000 items x 31 clients only\n",
                     argv[0]);
             return 2;
         }
@@ -1075,7 +1023,44 @@ int main(int argc, char** argv)
         measure_floor();
         rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
         rc = run(root, true) || rc;
+        // The least server on the same ports, the same driver and the same lines.
+        constexpr int kMiniValues = 768;  // more than any item gets in the runs it takes part in
+        gMiniLines.values = kMiniValues;
+        gMiniLines.at.reserve((size_t)gItems * kMiniValues + 1);
+        for (int n = 1; n <= gItems; ++n) {
+            std::vector<uint8_t> m = swr_notice(n, 0);
+            gMiniLines.notices.emplace_back((const char*)m.data(), m.size() - 2);
+            for (int v = 0; v < kMiniValues; ++v) {
+                gMiniLines.at.push_back((uint32_t)gMiniLines.text.size());
+                if (v > 0)
+                    gMiniLines.text += gSwr.paths[(size_t)n - 1] + "#" +
+                                       swr_shown_text(n, (uint16_t)v) + "\r\n";
+            }
+        }
+        gMiniLines.at.push_back((uint32_t)gMiniLines.text.size());
+        gMinimal = true;
+        rc = run(root, false) || rc;
+        gMinimal = false;
+        gMiniLines = MiniPubLines();
+        static const char* const kRun[] = {"closed", "10 changes a VD", "single, before the tick",
+                                           "single, in the VD"};
+        printf("side by side, %d items x %d clients, VD %.1f ms (the daemon as its own program | the "
+               "least server):\n", gItems, gClients, gVdUs / 1000.0);
+        for (int k = 0; k < 4; ++k) {
+            const Figures& d = gFig[0][k];
+            const Figures& m = gFig[1][k];
+            if (!d.have || !m.have)
+                continue;
+            printf("  %-24s CPU per line %.3f | %.3f us (%.2fx), p50 %.2f | %.2f ms, p99 %.2f | "
+                   "%.2f ms, late lines %llu | %llu of %llu | %llu\n",
+                   kRun[k], d.cpuPerLineUs, m.cpuPerLineUs,
+                   m.cpuPerLineUs > 0 ? d.cpuPerLineUs / m.cpuPerLineUs : 0.0, d.p50, m.p50, d.p99,
+                   m.p99, (unsigned long long)d.late, (unsigned long long)m.late,
+                   (unsigned long long)d.lines, (unsigned long long)m.lines);
+        }
     }
+    if (noScale)
+        return rc;
     // Scale: subscribing, the closed run and the idle cost at 100, 1000 and every item, for one
     // client and for 31.
     gShown = scaleShown.get();

@@ -1,0 +1,29 @@
+#pragma once
+// The least a subscription server can do on this machine: one thread in epoll that takes the
+// switchers' change notices on the processor port, and at each panel tick hands every line that
+// changed since the last tick to every text client, with one write a client from one buffer
+// formatted before the run. No menu tree, no parser, no subscriptions (every client gets every
+// item). It takes the daemon's place on the daemon's ports, so the fan-out bench drives it the
+// same way: it connects to the panel port, listens on the processor and text ports, and ends at
+// a connection to the emergency port.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct MiniPubLines {
+    // The notice of an item without its two value bytes, one per item (0-based).
+    std::vector<std::string> notices;
+    // The line item i shows for value v (1 to values - 1), CR LF included: text[at[i * values + v]
+    // ..at[i * values + v + 1]); an item's value 0 has no line.
+    int values = 0;
+    std::string text;
+    std::vector<uint32_t> at;
+};
+
+// A listening socket on a loopback port (-1 when it is taken), and a connection to one after at
+// most `tries` attempts 20 ms apart (-1).
+int bench_listen(int port);
+int bench_dial(int port, int tries);
+
+// Serves until the emergency port is connected to; 0, or 1 when a port could not be had.
+int minipub_serve(const MiniPubLines& lines);
