@@ -231,7 +231,13 @@ struct PanelDriver {
         out.clear();
         int64_t t = now_ns();
         for (int i : items) {
-            int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
+            // The next value that shows another text: a value the clients hold already is not
+            // sent to them again (a scaled item shows several values alike).
+            const int cur = gItemSeq[(size_t)i].load(std::memory_order_relaxed);
+            int v = cur + 1;
+            const std::atomic<uint64_t>* shown = gShown + (size_t)i * gMaxSeq;
+            while (cur > 0 && v < gMaxSeq && shown[v].load() == shown[cur].load())
+                ++v;
             if (v >= gMaxSeq)
                 return false;
             gSentNs[(size_t)i * gMaxSeq + (size_t)v].store(t, std::memory_order_release);
@@ -970,6 +976,7 @@ std::unique_ptr<std::atomic<uint64_t>[]> shown_table(int items, int seqs)
 
 int main(int argc, char** argv)
 {
+    setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     int idleOnly = 0;
     bool noScale = false;
     for (int i = 1; i < argc; ++i) {
@@ -1014,17 +1021,9 @@ int main(int argc, char** argv)
     if (!idleOnly)
         mainShown = shown_table(gItems, gMaxSeq);
     scaleShown = shown_table(every, kScaleSeqs);
-    // The picking's own subscriptions and values go before the daemon starts on the mirror.
-    subscribe_clear_all();
-    qlx_bridgefunc_init();
-    int rc = 0;
+    // The least server's lines, while the picking's subscriptions give the texts.
     if (!idleOnly) {
-        gShown = mainShown.get();
-        measure_floor();
-        rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
-        rc = run(root, true) || rc;
-        // The least server on the same ports, the same driver and the same lines.
-        constexpr int kMiniValues = 768;  // more than any item gets in the runs it takes part in
+        constexpr int kMiniValues = 2048;  // more than any item gets in the runs it takes part in
         gMiniLines.values = kMiniValues;
         gMiniLines.at.reserve((size_t)gItems * kMiniValues + 1);
         for (int n = 1; n <= gItems; ++n) {
@@ -1038,6 +1037,17 @@ int main(int argc, char** argv)
             }
         }
         gMiniLines.at.push_back((uint32_t)gMiniLines.text.size());
+    }
+    // The picking's own subscriptions and values go before the daemon starts on the mirror.
+    subscribe_clear_all();
+    qlx_bridgefunc_init();
+    int rc = 0;
+    if (!idleOnly) {
+        gShown = mainShown.get();
+        measure_floor();
+        rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
+        rc = run(root, true) || rc;
+        // The least server on the same ports, the same driver and the same lines.
         gMinimal = true;
         rc = run(root, false) || rc;
         gMinimal = false;
