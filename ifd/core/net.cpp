@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -316,6 +317,11 @@ int accept_client_common(SOCK_SET* ss, int listen_fd, int* table, bool initread_
     }
     if (fd_set_nbio(fd, 1) != 0)
         Log_Output(4, module, nbio_msg, fd);
+    // A client's lines leave in one write a pass: without this the kernel would hold a pass's
+    // write back until the client acknowledged the one before (up to its delayed-ack time,
+    // one or two VDs), so lines of a notice would reach it passes after the notice.
+    int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
     if (!enter_fd(ss, fd))
         return 0;
     table[slot] = fd;

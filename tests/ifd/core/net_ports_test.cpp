@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -177,6 +179,46 @@ TEST_F(IfdNet, EmergencyConnectionClosesEverything)
     EXPECT_EQ(read(c, &one, 1), 0);
     close(c);
     close(e);
+}
+
+// What a pass queues is at the client once that pass's write returns, pass after pass: a write
+// is never held back until the client has acknowledged the one before (which would bring a
+// notice's lines one or two VDs late once the connection's first quick acknowledgements are over).
+TEST_F(IfdNet, EveryPassesLinesReachTheClientInThatPass)
+{
+    int c = dial(PORT_TEXT);
+    ASSERT_GE(c, 0);
+    EXPECT_TRUE(wakeUntil([] { return sock_set.client_fd[0] != 0; }));
+    int nodelay = 0;
+    socklen_t len = sizeof nodelay;
+    ASSERT_EQ(getsockopt(sock_set.client_fd[0], IPPROTO_TCP, TCP_NODELAY, &nodelay, &len), 0);
+    EXPECT_NE(nodelay, 0) << "a write waits for the acknowledgement of the one before";
+    std::string got;
+    int held = 0;
+    for (int pass = 0; pass < 64; ++pass) {
+        std::string a = "A@" + std::to_string(pass) + "#1\r\n", b = "B@" + std::to_string(pass) + "#2\r\n";
+        ASSERT_EQ(ifd_queue_client_text(0, a.data(), (int)a.size()), 0);
+        ASSERT_EQ(ifd_queue_client_text(0, b.data(), (int)b.size()), 0);
+        ASSERT_EQ(socket_io_wakeup(&sock_set, 0), 0);
+        // Loopback hands a written segment over before the write returns; a little grace for a
+        // busy machine, far below any acknowledgement delay.
+        std::string want = got + a + b;
+        for (int k = 0; k < 20 && got.size() < want.size(); ++k) {
+            pollfd p{c, POLLIN, 0};
+            if (poll(&p, 1, 1) == 1) {
+                char buf[256];
+                ssize_t n = recv(c, buf, sizeof buf, MSG_DONTWAIT);
+                if (n > 0)
+                    got.append(buf, (size_t)n);
+            }
+        }
+        if (got.size() < want.size())
+            ++held;
+        else
+            EXPECT_EQ(got, want);
+    }
+    EXPECT_EQ(held, 0) << "passes whose lines waited for the client's acknowledgement";
+    close(c);
 }
 
 TEST_F(IfdNet, UnknownServerNameDoesNotStopTheClients)
