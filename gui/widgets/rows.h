@@ -3,6 +3,7 @@
 // a button, knob, tab or page slot. Every area file of gui/pages builds its tables with these;
 // fields a macro leaves out are empty (null texts, null callbacks, 0).
 #include "base/page.h"
+#include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
 #include "widgets/ls.h"
@@ -70,3 +71,51 @@
 #define PAGE_ROW(id, names, slots) {id, names, slots, 0}
 // Ends the rows of an area file, and PageTable.
 #define PAGE_ROWS_END {PAGE_END, {}, {}, 0}
+// ---- Page rows of a group. The slots of a page one kind each, argument 0 (PAGE_ST takes a
+// const table); the frame of a page: its base and argument, the left tab set vf at place vtab,
+// the bottom tabs hf with tab htab lit (PAGE_MAIN_FRAME on the main base).
+#define PAGE_BT(bt) PAGE_SLOT(OBJ_BT, bt, 0)
+#define PAGE_LS(ls) PAGE_SLOT(OBJ_LS, ls, 0)
+#define PAGE_NB(nb) PAGE_SLOT(OBJ_NB, nb, 0)
+#define PAGE_ST(st) PAGE_SLOT(OBJ_ST, const_cast<StatusDef*>(st), 0)
+#define PAGE_PC(pc) PAGE_SLOT(OBJ_PC, &pc, 0)
+#define PAGE_FRAME(base, argument, vf, vtab, hf, htab) \
+    PAGE_SLOT(OBJ_BA, &base, argument), PAGE_SLOT(OBJ_VF, vf, vtab), PAGE_SLOT(OBJ_HF, hf, htab)
+#define PAGE_MAIN_FRAME(vf, vtab, hf, htab) PAGE_FRAME(base_main, 0, vf, vtab, hf, htab)
+// The row of a group's page: its frame, then the page's own slots; and a list page of a group
+// (register and file pages): its frame, list, buttons, knobs and controller. (They write the
+// record themselves: names and frame are braced lists once expanded, which a macro cannot hand
+// on to another.)
+#define PAGE_GROUP_ROW(id, names, frame, ...) \
+    {                                         \
+        id, names, {frame, __VA_ARGS__}, 0    \
+    }
+#define PAGE_LIST_ROW(id, names, frame, ls, bt, nb, pc)                           \
+    {                                                                             \
+        id, names, {frame, PAGE_LS(ls), PAGE_BT(bt), PAGE_NB(nb), PAGE_PC(pc)}, 0 \
+    }
+
+// The rows of a page group made by a row function (PageRecord fn(int n), PAGE_ROWS_END past the
+// last): 4, 16 or 64 rows from row n on, in order.
+#define PAGE_ROWS4(fn, n) fn(n), fn((n) + 1), fn((n) + 2), fn((n) + 3)
+#define PAGE_ROWS16(fn, n) PAGE_ROWS4(fn, n), PAGE_ROWS4(fn, (n) + 4), PAGE_ROWS4(fn, (n) + 8), PAGE_ROWS4(fn, (n) + 12)
+#define PAGE_ROWS64(fn, n) \
+    PAGE_ROWS16(fn, n), PAGE_ROWS16(fn, (n) + 16), PAGE_ROWS16(fn, (n) + 32), PAGE_ROWS16(fn, (n) + 48)
+
+// ---- Knob sets (KnobDef rows). The colour triple from knob id first on: Luminance and
+// Saturation 0 to 100, Hue 359.99 to 0, on the three paths given, scale detents a unit; the
+// same on the items "Luminance", "Saturation" and "Hue" below a path; and that triple alone.
+#define NB_HSL_ROWS_AT(first, lum, sat, hue, scale)                      \
+    NB_ROW(first, "Luminance", NBF_2DEC, 0, 100, lum, scale),            \
+        NB_ROW((first) + 1, "Saturation", NBF_2DEC, 0, 100, sat, scale), \
+        NB_ROW((first) + 2, "Hue", NBF_2DEC, 359.99, 0, hue, scale)
+#define NB_HSL_ROWS(first, below) NB_HSL_ROWS_AT(first, below "Luminance", below "Saturation", below "Hue", 0)
+#define NB_HSL_KNOBS(below)              \
+    {                                    \
+        NB_HSL_ROWS(0x01, below), NB_END \
+    }
+// One knob and the end mark.
+#define NB_ONE_KNOB(caption, format, lo, hi, path)             \
+    {                                                          \
+        NB_ROW(0x01, caption, format, lo, hi, path, 0), NB_END \
+    }

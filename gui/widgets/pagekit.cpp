@@ -1,0 +1,58 @@
+#include "widgets/pagekit.h"
+
+#include <cstring>
+
+#include "base/device.h"
+#include "widgets/ba.h"
+
+bool IsPath(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
+
+bool IsTrue(const char* value) { return value && value[0] == 't'; }
+
+const char* const MeBankNames[ME_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
+const char* const MeKeyNames[2][ME_KEYS] = {{"Key1", "Key2", "Key3", "Key4"}, {"DSK1", "DSK2", "DSK3", "DSK4"}};
+
+int MeBankOf(const char* name)
+{
+    for (int b = 0; b < ME_BANKS; ++b)
+        if (strcmp(name, MeBankNames[b]) == 0)
+            return b;
+    return -1;
+}
+
+int MeKeyOf(const char* name)
+{
+    for (int k = 0; k < ME_KEYS; ++k)
+        if (strcmp(name, MeKeyNames[0][k]) == 0 || strcmp(name, MeKeyNames[1][k]) == 0)
+            return k;
+    return -1;
+}
+
+bool MeWalk_Find(const MeWalk& w, int n, MeCell* cell)
+{
+    MeCell c{};
+    for (c.sub = 0; c.sub < w.subs; ++c.sub)
+        for (c.bank = 0; c.bank < w.banks; ++c.bank)
+            for (c.key = 0; c.key < w.keys; ++c.key)
+                for (c.family = 0; c.family < w.families; ++c.family) {
+                    c.offset = MeOffset(c.bank, c.key);
+                    if (w.keep && !w.keep(c))
+                        continue;
+                    if (n-- > 0)
+                        continue;
+                    *cell = c;
+                    return true;
+                }
+    return false;
+}
+
+PageRowMaker& PageRowMaker::base(PageId parent, PageId offset)
+{
+    return parent ? slot(OBJ_BA, &base_sub, (int32_t)(parent + offset)) : slot(OBJ_BA, &base_main, 0);
+}
+
+bool RefSwrIs(int models)
+{
+    const int t = SYS_RefSwrType;
+    return t > 0 && (t & (t - 1)) == 0 && (t & models) != 0;
+}

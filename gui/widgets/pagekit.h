@@ -1,0 +1,106 @@
+#pragma once
+// The page kit: the small pieces that the page files of gui/pages share, so that a page is
+// written by its family table, these helpers and the row macros of widgets/rows.h alone.
+// For the value texts "true" and "false" use Bool and ToggleBool of base/cmdtext.h.
+#include "base/message.h"
+#include "base/page.h"
+
+// ---- Messages.
+// 1 when the message argument ax is the path (or button) text what; 0 for a null argument.
+bool IsPath(MsgArg ax, const char* what);
+// 1 when a tally value reads as true (its first character 't'); 0 for null.
+bool IsTrue(const char* value);
+
+// ---- Banks and keys of the M/E groups. Bank 0 to 3 is M/E-1, M/E-2, M/E-3, PGM/PST; a page of
+// bank b, key k sits b * 0x1000000 + k * 0x100000 above its M/E-1 / Key1 id, and a SUB bank's
+// page 0x4000000 above its main bank's.
+enum
+{
+    ME_BANKS = 4,
+    ME_KEYS = 4
+};
+extern const char* const MeBankNames[ME_BANKS];
+// The key names of a bank: "Key1" to "Key4", on PGM/PST "DSK1" to "DSK4".
+extern const char* const MeKeyNames[2][ME_KEYS];
+inline const char* MeKeyName(int bank, int key) { return MeKeyNames[bank == 3][key]; }
+// The bank (0 to 3) of a bank name, the key (0 to 3) of "Key1" to "Key4" or "DSK1" to "DSK4";
+// -1 for any other text.
+int MeBankOf(const char* name);
+int MeKeyOf(const char* name);
+inline PageId MeOffset(int bank, int key) { return (PageId)bank * 0x1000000 + (PageId)key * 0x100000; }
+enum : PageId
+{
+    ME_SUB_OFFSET = 0x4000000
+};
+
+// ---- Row generators: family x bank x key. A group's rows walk SUB (outermost), bank, key and
+// family (innermost); the cells that keep refuses are passed over. MeWalk_Find gives the n-th
+// cell kept, false past the last.
+struct MeCell
+{
+    int sub, bank, key, family;
+    PageId offset;  // MeOffset(bank, key); the SUB offset is the caller's
+};
+struct MeWalk
+{
+    int subs, banks, keys, families;
+    bool (*keep)(const MeCell& cell);  // null keeps every cell
+};
+bool MeWalk_Find(const MeWalk& walk, int n, MeCell* cell);
+
+// Fills one page row slot by slot; done() ends the slot list.
+class PageRowMaker
+{
+public:
+    explicit PageRowMaker(PageId id) { row_.id = id; }
+    // The next name of the menu path (null leaves the place empty).
+    PageRowMaker& name(const char* text)
+    {
+        row_.names[names_++] = text;
+        return *this;
+    }
+    PageRowMaker& names(const char* const* texts, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            name(texts[i]);
+        return *this;
+    }
+    PageRowMaker& slot(int32_t type, const void* table, int32_t argument = 0)
+    {
+        row_.slots[slots_++] = {type, const_cast<void*>(table), argument};
+        return *this;
+    }
+    // The base: the sub-page base returning to parent + offset, or the main base for parent 0.
+    PageRowMaker& base(PageId parent, PageId offset);
+    PageRecord done()
+    {
+        row_.slots[slots_] = {0, nullptr, 0};
+        return row_;
+    }
+
+private:
+    PageRecord row_{};
+    int names_ = 0, slots_ = 0;
+};
+
+// ---- The reference switcher's model (SYS_RefSwrType, one bit a model).
+enum SwrModel
+{
+    SWR_QLX9444 = 1,
+    SWR_QLX9444SF = 2,
+    SWR_TRZ3444 = 4,
+    SWR_TRZ3444SF = 8,
+    SWR_QLX9444A = 16,
+    SWR_QLX9444ASF = 32,
+    SWR_QLX9444G = 64,
+    SWR_QLX9444GSF = 128,
+    SWR_QLX1444 = 256,
+    SWR_QLX9444X = 512,
+    SWR_QLX9444XSF = 1024,
+};
+// The models of the G and X lines, main and SF.
+enum { SWR_9444G_X = SWR_QLX9444G | SWR_QLX9444GSF | SWR_QLX9444X | SWR_QLX9444XSF };
+// 1 when the reference switcher is one of the models of the mask.
+bool RefSwrIs(int models);
+inline bool RefSwr_Qlx1444() { return RefSwrIs(SWR_QLX1444); }
+inline bool RefSwr_9444X() { return RefSwrIs(SWR_QLX9444X | SWR_QLX9444XSF); }

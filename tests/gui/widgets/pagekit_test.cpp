@@ -1,0 +1,125 @@
+// The page kit: the path test, the bank and key names, the family x bank x key walk, the row
+// maker and the model predicates.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/device.h"
+#include "widgets/pagekit.h"
+#include "widgets/rows.h"
+
+namespace {
+
+TEST(PageKit, PathTestNeedsTheWholeText)
+{
+    const char path[] = "LOCAL@File@Device A";
+    EXPECT_TRUE(IsPath((MsgArg)path, "LOCAL@File@Device A"));
+    EXPECT_FALSE(IsPath((MsgArg)path, "LOCAL@File@Device"));
+    EXPECT_FALSE(IsPath((MsgArg)path, "LOCAL@File@Device AB"));
+    EXPECT_FALSE(IsPath(0, "LOCAL@File@Device A"));
+    EXPECT_TRUE(IsTrue("true"));
+    EXPECT_FALSE(IsTrue("false"));
+    EXPECT_FALSE(IsTrue(""));
+    EXPECT_FALSE(IsTrue(nullptr));
+}
+
+TEST(PageKit, BankAndKeyNamesReadBack)
+{
+    for (int b = 0; b < ME_BANKS; ++b)
+        EXPECT_EQ(MeBankOf(MeBankNames[b]), b);
+    for (int k = 0; k < ME_KEYS; ++k) {
+        EXPECT_EQ(MeKeyOf(MeKeyName(0, k)), k);
+        EXPECT_EQ(MeKeyOf(MeKeyName(3, k)), k);
+    }
+    EXPECT_STREQ(MeKeyName(2, 0), "Key1");
+    EXPECT_STREQ(MeKeyName(3, 3), "DSK4");
+    for (const char* other : {"", "P/P", "M/E-4", "Key5", "Key1 ", "DSK0"}) {
+        EXPECT_EQ(MeBankOf(other), -1) << other;
+        EXPECT_EQ(MeKeyOf(other), -1) << other;
+    }
+    EXPECT_EQ(MeOffset(3, 2), 0x3200000u);
+}
+
+// The walk is SUB-major, then bank, key, family; refused cells take no row number.
+TEST(PageKit, WalkOrderSkipsRefusedCells)
+{
+    const MeWalk walk{2, 2, 2, 3, [](const MeCell& c) { return !(c.sub && c.family == 1); }};
+    std::vector<std::vector<int>> seen;
+    MeCell c;
+    for (int n = 0; MeWalk_Find(walk, n, &c); ++n) {
+        seen.push_back({c.sub, c.bank, c.key, c.family});
+        EXPECT_EQ(c.offset, MeOffset(c.bank, c.key));
+    }
+    ASSERT_EQ(seen.size(), 20u);  // 12 main cells, 8 SUB cells
+    EXPECT_EQ(seen[0], (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(seen[3], (std::vector<int>{0, 0, 1, 0}));
+    EXPECT_EQ(seen[11], (std::vector<int>{0, 1, 1, 2}));
+    EXPECT_EQ(seen[12], (std::vector<int>{1, 0, 0, 0}));
+    EXPECT_EQ(seen[13], (std::vector<int>{1, 0, 0, 2}));
+    EXPECT_FALSE(MeWalk_Find(walk, 20, &c));
+    EXPECT_FALSE(MeWalk_Find({1, 0, 4, 4, nullptr}, 0, &c));
+}
+
+int g_table[2];
+ProcDef g_proc;
+
+TEST(PageKit, RowMakerFillsInOrderAndEndsTheSlots)
+{
+    PageRowMaker r(0x11110001);
+    r.name("M/E-2").name("Key3").names(std::vector<const char*>{"Type", nullptr}.data(), 2);
+    r.base(0x11110000, 0x1200000).slot(OBJ_BT, g_table).slot(OBJ_PC, &g_proc, 3);
+    const PageRecord row = r.done();
+    EXPECT_EQ(row.id, 0x11110001u);
+    EXPECT_STREQ(row.names[0], "M/E-2");
+    EXPECT_STREQ(row.names[2], "Type");
+    EXPECT_EQ(row.names[3], nullptr);
+    EXPECT_EQ(row.slots[0].type, OBJ_BA);
+    EXPECT_EQ(row.slots[0].argument, 0x12310000);
+    EXPECT_EQ(row.slots[1].definition, (void*)g_table);
+    EXPECT_EQ(row.slots[2].argument, 3);
+    EXPECT_EQ(row.slots[3].type, 0);
+    EXPECT_EQ(row.knob_assign, 0);
+
+    const PageRecord top = PageRowMaker(0x11120000).base(0, 0x1200000).done();
+    EXPECT_EQ(top.slots[0].argument, 0);
+    EXPECT_NE(top.slots[0].definition, row.slots[0].definition);  // the main base, not the sub
+}
+
+// Exactly one model each: a value that is no single model's bit matches none.
+TEST(PageKit, ModelPredicatesMatchOneModelExactly)
+{
+    const int saved = SYS_RefSwrType;
+    struct Case {
+        int type;
+        bool is1444, is9444x, isAsfGsf;
+    } const cases[] = {
+        {0, false, false, false},    {1, false, false, false},   {32, false, false, true},
+        {128, false, false, true},   {256, true, false, false},  {512, false, true, false},
+        {1024, false, true, false},  {256 + 512, false, false, false}, {-256, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SYS_RefSwrType = c.type;
+        EXPECT_EQ(RefSwr_Qlx1444(), c.is1444) << c.type;
+        EXPECT_EQ(RefSwr_9444X(), c.is9444x) << c.type;
+        EXPECT_EQ(RefSwrIs(SWR_QLX9444ASF | SWR_QLX9444GSF), c.isAsfGsf) << c.type;
+    }
+    SYS_RefSwrType = saved;
+}
+
+// The knob sets expand to the rows they stand for.
+KnobDef g_hsl[] = NB_HSL_KNOBS("~@Matte@");
+KnobDef g_hslAt[] = {NB_HSL_ROWS_AT(0x03, "L", "S", "H", 10), NB_END};
+
+TEST(PageKit, HslKnobSets)
+{
+    EXPECT_EQ(g_hsl[0].id, 0x01);
+    EXPECT_STREQ(g_hsl[1].caption, "Saturation");
+    EXPECT_STREQ(g_hsl[2].path, "~@Matte@Hue");
+    EXPECT_DOUBLE_EQ(g_hsl[2].min, 359.99);
+    EXPECT_EQ(g_hsl[3].caption, nullptr);
+    EXPECT_EQ(g_hslAt[2].id, 0x05);
+    EXPECT_STREQ(g_hslAt[1].path, "S");
+    EXPECT_DOUBLE_EQ(g_hslAt[0].knob_scale, 10);
+}
+
+}  // namespace
