@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/page.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 // The tab of menu m of the bank byte leads first to 0xBm110000.
@@ -94,21 +95,6 @@ const char* me_tree_name(int level)
     return GL_NowTree && level >= 0 && level < 8 && GL_NowTree[level] ? GL_NowTree[level] : "";
 }
 
-int me_tree_bank()
-{
-    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-    for (int b = 0; b < 4; ++b)
-        if (strcmp(me_tree_name(0), kBanks[b]) == 0)
-            return b;
-    return -1;
-}
+int me_tree_bank() { return MeBankOf(me_tree_name(0)); }
 
-int me_tree_key()
-{
-    static const char* const kKeys[4][2] = {{"Key1", "DSK1"}, {"Key2", "DSK2"}, {"Key3", "DSK3"}, {"Key4", "DSK4"}};
-    const char* k = me_tree_name(1);
-    for (int i = 0; i < 4; ++i)
-        if (strcmp(k, kKeys[i][0]) == 0 || strcmp(k, kKeys[i][1]) == 0)
-            return i;
-    return -1;
-}
+int me_tree_key() { return MeKeyOf(me_tree_name(1)); }

@@ -21,6 +21,7 @@
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 const FxuEditFamily FxuEdit_KeyTrans = {
     FXE_KEYTRANS,
@@ -183,6 +184,14 @@ void FxuEdit_RemoveFromBeginTouch(const FxuEditFamily& f, const FxuEditState& s,
         for (int n = 0; n < 4; ++n)
             if (s.chsel[n])
                 FxuEdit_Send(f, s, "put", "Remove From Begin@%s@%d#%s", item, n + 1, value);
+}
+
+void FxuEdit_RemoveFromBeginItems(const FxuEditFamily& f, const FxuEditState& s, const char* verb, int count)
+{
+    for (int n = 1; n <= count; ++n) {
+        FxuEdit_Send(f, s, verb, "Remove From Begin@Crop Trans@%d", n);
+        FxuEdit_Send(f, s, verb, "Remove From Begin@Crop After Trans@%d", n);
+    }
 }
 
 int FxuEdit_Step(const char* text, int* detents)
@@ -761,7 +770,7 @@ void FxuEdit_CropMask(const FxuEditFamily& f, FxuEditState& s)
             s.nextcrop[1] = s.nextcrop[2] = !isFourThree(s.fxuAsp[c + 1]);
     }
     bool enable;
-    if (s.pattern > 7000 || (SYS_RefSwrType == 256 && bank == 0))
+    if (s.pattern > 7000 || (RefSwr_Qlx1444() && bank == 0))
         enable = SYS_RefSwrScreenAspect[bank == 0 ? 3 : bank - 1] != 0;
     else
         enable = s.ch >= 0 && s.ch < 4 && s.nextcrop[s.ch];

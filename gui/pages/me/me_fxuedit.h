@@ -72,6 +72,9 @@ void FxuEdit_Send(const FxuEditFamily& f, const FxuEditState& s, const char* ver
 void FxuEdit_RemoveFromBeginTouch(const FxuEditFamily& f, const FxuEditState& s, const char* path,
                                   const char* value);
 
+// The Remove From Begin items of channels 1 to count, each with verb ("add", "remove").
+void FxuEdit_RemoveFromBeginItems(const FxuEditFamily& f, const FxuEditState& s, const char* verb, int count);
+
 // Channels 1 to count selected, channel 1 current.
 void FxuEdit_SetupChannels(FxuEditState& s, int count);
 // Sends "remove" for what every live group subscribed and clears the flags.

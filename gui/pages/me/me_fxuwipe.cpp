@@ -15,10 +15,12 @@
 #include "base/page.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
+#include "pages/me/me_fxuedit_rows.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/dw.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define G(id) BT_GRID(id)
@@ -27,19 +29,11 @@ int GL_2CHBrickPtnSel;
 
 // ================================================================ knob sets
 
-#define EDGE_KNOBS(...)                                                                  \
-    NB_ROW(0x01, "Width", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob0", 10), __VA_ARGS__      \
-        NB_ROW(0x03, "Luminance", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob2", 10),      \
-        NB_ROW(0x04, "Saturation", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob3", 10),     \
-        NB_ROW(0x05, "Hue", NBF_2DEC, 359.99, 0, "LOCAL@Panel@Common@Knob4", 10), NB_END
-KnobDef nb_me_fxuwipe_edgedirection_edge_border[] = {EDGE_KNOBS()};
-KnobDef nb_me_fxuwipe_edgedirection_edge_softborder[] = {
-    EDGE_KNOBS(NB_ROW(0x02, "Inner Soft", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob1", 10), )};
-#undef EDGE_KNOBS
+KnobDef nb_me_fxuwipe_edgedirection_edge_border[] = FXUEDIT_EDGE_KNOBS();
+KnobDef nb_me_fxuwipe_edgedirection_edge_softborder[] =
+    FXUEDIT_EDGE_KNOBS(NB_ROW(0x02, "Inner Soft", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob1", 10), );
 KnobDef nb_me_fxuwipe_edgedirection_flatcolor[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, "~1@Wipe@Edge/Direction@Edge Fill@Matte@Luminance", 0),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, "~1@Wipe@Edge/Direction@Edge Fill@Matte@Saturation", 0),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, "~1@Wipe@Edge/Direction@Edge Fill@Matte@Hue", 0),
+    NB_HSL_ROWS(0x01, "~1@Wipe@Edge/Direction@Edge Fill@Matte@"),
     NB_END,
 };
 // The Modify crop set lists its second layer first; the knobs are those of the key transitions.
@@ -122,20 +116,11 @@ ButtonDef bt_me_fxuwipe_modify[] = {
     BT_END,
 };
 
-ButtonDef bt_me_fxuwipe_modify_removefrombigin[] = {
-    BT_BUTTON(17, "Cut", "Crop Transition", BTT_SELECT, G(17), "LOCAL@Crop Trans#Cut"),
-    BT_BUTTON(18, "Last 5%", "Crop Transition", BTT_SELECT, G(18), "LOCAL@Crop Trans#Last 5p"),
-    BT_BUTTON(19, "Linear", "Crop Transition", BTT_SELECT, G(19), "LOCAL@Crop Trans#Linear"),
-    BT_BUTTON(20, "Last 30%", "Release Transition", BTT_SELECT, G(20), "LOCAL@Crop After Trans#Last 30p"),
-    BT_BUTTON(21, "Last 5%", "Release Transition", BTT_SELECT, G(21), "LOCAL@Crop After Trans#Last 5p"),
-    BT_BUTTON(22, "Off", "Release Transition", BTT_SELECT, G(22), "LOCAL@Crop After Trans#Off"),
-    BT_END,
-};
+ButtonDef bt_me_fxuwipe_modify_removefrombigin[] = FXUEDIT_REMOVE_FROM_BEGIN_BUTTONS;
 
 // ================================================================ shared helpers
 
 namespace {
-bool qlx1444() { return SYS_RefSwrType == 256; }
 bool subPage() { return isNowPageME(0) == 2; }
 
 void bankPrefix(char* out, int size)
@@ -313,7 +298,7 @@ void edgedir_rebind(int who)
 void edgedir_greyAll()
 {
     grey({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 51});
-    if (!qlx1444())
+    if (!RefSwr_Qlx1444())
         BT_SetDisable(37, 1);
 }
 
@@ -340,7 +325,7 @@ int pc_me_fxuwipe_edgedirection_create(int on)
     Net_SendCommandFormat("add %s@FXU Wipe@Edge/Direction@Pattern Limit", s.reg);
     Net_SendCommandFormat("add %s@FXU Wipe@Edge/Direction@Pattern Limit Release", s.reg);
     edgedir_rebind(BT_GetKnobAssign());
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(37, 1);
         if (strcmp(me_tree_name(0), "PGM/PST") != 0)
             BT_SetCutoff(51, 1);
@@ -371,14 +356,14 @@ int edgedirection_pattern_tly(const char* value)
         local("LOCAL@Edge/Direction@Edge", "false");
         local(ED.localCh[0], "false");
         local(ED.localCh[1], "false");
-        if (!qlx1444()) {
+        if (!RefSwr_Qlx1444()) {
             BT_SetDisable(37, 1);
             local(ED.localCh[2], "false");
         }
         return 0;
     }
     grey({33, 34}, 0);
-    if (count == 3 && qlx1444())
+    if (count == 3 && RefSwr_Qlx1444())
         return 0;
     BT_SetDisable(35, 0);
     BT_SetDisable(36, count >= 2 ? 0 : 1);
@@ -387,7 +372,7 @@ int edgedirection_pattern_tly(const char* value)
     if (count == 3) {
         BT_SetDisable(37, 0);
         local(ED.localCh[2], "true");
-    } else if (!qlx1444()) {
+    } else if (!RefSwr_Qlx1444()) {
         BT_SetDisable(37, 1);
         local(ED.localCh[2], "false");
     }
@@ -543,7 +528,7 @@ const char* const kCorner[4] = {"LOCAL@Modify@Position Select@Top Left", "LOCAL@
 void modify_greyAll()
 {
     grey({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 49, 50});
-    if (!qlx1444())
+    if (!RefSwr_Qlx1444())
         BT_SetDisable(37, 1);
 }
 
@@ -643,7 +628,7 @@ int pc_me_fxuwipe_modify_create(int on)
         s.nextcrop[n] = 0;
     }
     modify_possel = modify_sizesel = modify_relative = modify_releffect = 0;
-    if (qlx1444())
+    if (RefSwr_Qlx1444())
         BT_SetCutoff(37, 1);
     return 0;
 }
@@ -711,7 +696,7 @@ int modify_pattern_tly(const char* value)
     }
     if (n == 2651 || n == 2652 || inRange(n, 2901, 2999))
         modify_relative = 1;
-    if (count == 3 && qlx1444())
+    if (count == 3 && RefSwr_Qlx1444())
         return 0;
     BT_SetDisable(35, count == 1 ? 0 : modify_common_ch);
     BT_SetDisable(36, count == 1 ? 1 : modify_common_ch);
@@ -720,7 +705,7 @@ int modify_pattern_tly(const char* value)
     if (count == 3) {
         BT_SetDisable(37, modify_common_ch);
         local(MD.localCh[2], "true");
-    } else if (!qlx1444()) {
+    } else if (!RefSwr_Qlx1444()) {
         BT_SetDisable(37, 1);
         local(MD.localCh[2], "false");
     }
@@ -1121,7 +1106,7 @@ int pc_me_fxuwipe_modify_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 
 void modify_rfb_hide21()
 {
-    if (SYS_RefSwrType == 1)
+    if (RefSwrIs(SWR_QLX9444))
         BT_SetCutoff(21, 1);
 }
 
@@ -1130,10 +1115,7 @@ int pc_me_fxuwipe_modify_removefrombigin_create(int on)
     FxuEditState& s = M();
     if (!on) {
         Net_SendCommandFormat("remove %s@FXU Wipe@Pattern Select@Pattern", s.reg);
-        for (int n = 1; n <= s.ptn; ++n) {
-            FxuEdit_Send(MD, s, "remove", "Remove From Begin@Crop Trans@%d", n);
-            FxuEdit_Send(MD, s, "remove", "Remove From Begin@Crop After Trans@%d", n);
-        }
+        FxuEdit_RemoveFromBeginItems(MD, s, "remove", s.ptn);
         return 1;
     }
     bankPrefix(s.reg, sizeof s.reg);
@@ -1180,10 +1162,7 @@ int pc_me_fxuwipe_modify_removefrombigin_proc(int type, MsgArg ax, MsgArg bx, Ms
             }
             grey({17, 18, 19}, 0);
             FxuEdit_SetupChannels(s, count);
-            for (int c = 1; c <= count; ++c) {
-                FxuEdit_Send(MD, s, "add", "Remove From Begin@Crop Trans@%d", c);
-                FxuEdit_Send(MD, s, "add", "Remove From Begin@Crop After Trans@%d", c);
-            }
+            FxuEdit_RemoveFromBeginItems(MD, s, "add", count);
         } else if (strstr(path, "FXU Wipe Sub Enable") && subPage()) {
             if (value[0] == 't')
                 Net_SendCommandFormat("read %s@FXU Wipe@Pattern Select@Pattern", s.reg);
@@ -1247,50 +1226,42 @@ const FxuWipePage kPages[] = {
     {0x11650001, {"Modify", "Remove From Begin"}, 5, 0x11650000, 0, bt_me_fxuwipe_modify_removefrombigin, nullptr,
      &pc_me_fxuwipe_modify_removefrombigin, 0},
 };
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
+constexpr int kPageCount = sizeof kPages / sizeof kPages[0];
 
 // Row n: the main pages of the four banks, then their SUB pages; an end row past the last.
 PageRecord fxuWipePageRow(int n)
 {
-    for (int sub = 0; sub < 2; ++sub)
-        for (int bank = 0; bank < 4; ++bank)
-            for (const FxuWipePage& p : kPages) {
-                if ((p.where == 1 && sub) || (p.where == 2 && (sub || bank != 3)))
-                    continue;
-                if (n-- > 0)
-                    continue;
-                const PageId offset = (PageId)bank * 0x1000000 + (sub ? 0x4000000u : 0);
-                PageRecord r{};
-                r.id = p.id + offset;
-                r.names[0] = kBankNames[bank];
-                r.names[1] = "FXU Wipe";
-                r.names[2] = p.names[0];
-                r.names[3] = p.names[1];
-                int s = 0;
-                r.slots[s++] = p.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(p.parent + offset)}
-                                        : ObjectSlot{OBJ_BA, &base_main, 0};
-                r.slots[s++] = {OBJ_VF, me_frame_vf(bank), 6};
-                r.slots[s++] = {OBJ_HF, hf_me_fxuwipe, p.tab};
-                if (p.kind == 1)
-                    r.slots[s++] = {OBJ_DW, p.table, 0};
-                else
-                    r.slots[s++] = {OBJ_BT, sub && p.subTable ? p.subTable : p.table, 0};
-                r.slots[s++] = {OBJ_NB, nb_non, 0};
-                if (p.proc)
-                    r.slots[s++] = {OBJ_PC, p.proc, 0};
-                r.slots[s] = {0, nullptr, 0};
-                return r;
-            }
-    return PAGE_ROWS_END;
+    MeCell c;
+    if (!MeWalk_Find({2, ME_BANKS, 1, kPageCount,
+                      [](const MeCell& c) {
+                          const int where = kPages[c.family].where;
+                          return !((where == 1 && c.sub) || (where == 2 && (c.sub || c.bank != 3)));
+                      }},
+                     n, &c))
+        return PAGE_ROWS_END;
+    const FxuWipePage& p = kPages[c.family];
+    const PageId offset = c.offset + (c.sub ? ME_SUB_OFFSET : 0);
+    PageRowMaker r(p.id + offset);
+    r.name(MeBankNames[c.bank]).name("FXU Wipe").names(p.names, 2);
+    r.base(p.parent, offset).slot(OBJ_VF, me_frame_vf(c.bank), 6).slot(OBJ_HF, hf_me_fxuwipe, p.tab);
+    if (p.kind == 1)
+        r.slot(OBJ_DW, p.table);
+    else
+        r.slot(OBJ_BT, c.sub && p.subTable ? p.subTable : p.table);
+    r.slot(OBJ_NB, nb_non);
+    if (p.proc)
+        r.slot(OBJ_PC, p.proc);
+    return r.done();
 }
 }  // namespace
 
 // Eight main pages a bank and PGM/PST's own 1ch page, six SUB pages a bank, and the end mark.
-#define ROW4(n) fxuWipePageRow(n), fxuWipePageRow(n + 1), fxuWipePageRow(n + 2), fxuWipePageRow(n + 3)
-#define ROW16(n) ROW4(n), ROW4(n + 4), ROW4(n + 8), ROW4(n + 12)
-const PageRecord PageRows_MeFxuWipe[] = {ROW16(0), ROW16(16), ROW16(32), ROW4(48), ROW4(52), fxuWipePageRow(56),
-                                        fxuWipePageRow(57)};
-#undef ROW16
-#undef ROW4
+const PageRecord PageRows_MeFxuWipe[] = {PAGE_ROWS16(fxuWipePageRow, 0),
+                                         PAGE_ROWS16(fxuWipePageRow, 16),
+                                         PAGE_ROWS16(fxuWipePageRow, 32),
+                                         PAGE_ROWS4(fxuWipePageRow, 48),
+                                         PAGE_ROWS4(fxuWipePageRow, 52),
+                                         fxuWipePageRow(56),
+                                         fxuWipePageRow(57)};
 static_assert(sizeof PageRows_MeFxuWipe / sizeof PageRows_MeFxuWipe[0] == 4 * 8 + 1 + 4 * 6 + 1,
               "every FXU Wipe page of every bank and SUB bank and the end mark");

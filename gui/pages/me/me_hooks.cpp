@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/cmdtext.h"
+#include "widgets/pagekit.h"
 
 int GL_ProcKeyRotationInfo[16];
 int GL_ResizerTly_Rotation_up = 0;
@@ -19,15 +20,7 @@ int GL_ProcKey_Rotation(const char* path, const char* value)
     char* parts[4];
     if (SplitCmds(copy, parts, 4) < 4)
         return -1;
-    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-    int bank = -1;
-    for (int b = 0; b < 4; ++b)
-        if (strcmp(parts[0], kBanks[b]) == 0)
-            bank = b;
-    int key = -1;
-    const char* k = parts[1];
-    if ((strncmp(k, "Key", 3) == 0 || strncmp(k, "DSK", 3) == 0) && k[3] >= '1' && k[3] <= '4' && !k[4])
-        key = k[3] - '1';
+    const int bank = MeBankOf(parts[0]), key = MeKeyOf(parts[1]);
     if (bank < 0 || key < 0)
         return -1;
 

@@ -18,9 +18,7 @@
 #define FLAT "Color Bkgd@Color Bkgd1@Matte@Flat Color@"
 namespace {
 KnobDef nb_colbkgd[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, FLAT "Luminance", 0),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, FLAT "Saturation", 0),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, FLAT "Hue", 0),
+    NB_HSL_ROWS(0x01, FLAT),
     NB_END,
 };
 // Component order: luminance, saturation, hue.

@@ -16,6 +16,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 #include "widgets/st_me.h"
 
@@ -70,13 +71,7 @@ KnobDef nb_me_key_type_colorvector[] = {
 KnobDef nb_me_key_type_wipepattern[] = SIZE_SOFT_DENSITY(KT "Wipe Pattern@");
 KnobDef nb_me_key_type_keywipepattern[] = SIZE_SOFT_DENSITY(KT "Key Wipe Pattern@");
 #undef KT
-#define HSL(below)                                                               \
-    {                                                                            \
-        NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, below "Luminance", 0),       \
-            NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, below "Saturation", 0), \
-            NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, below "Hue", 0), NB_END,    \
-    }
-KnobDef nb_me_key_type_keyfill_matte[] = HSL("~@Key Fill@Matte@");
+KnobDef nb_me_key_type_keyfill_matte[] = NB_HSL_KNOBS("~@Key Fill@Matte@");
 // Bound to the page's own paths until the page rebinds them to the current type's items.
 KnobDef nb_me_key_type_keyposition[] = {
     NB_ROW(0x02, "Left", NBF_2DEC, -4, 4, "LOCAL", 0),
@@ -121,9 +116,7 @@ KnobDef nb_crk_shadow[] = {
 };
 #define CC "~@Color Cancel@"
 KnobDef nb_crk_colorcancel[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, CC "Color Cancel@Luminance", 0),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, CC "Color Cancel@Saturation", 0),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, CC "Color Cancel@Hue", 0),
+    NB_HSL_ROWS(0x01, CC "Color Cancel@"),
     NB_ROW(0x04, "Filter", NBF_INT, 1, 9, CC "Color Cancel@Filter", 0),
     NB_END,
 };
@@ -157,15 +150,15 @@ KnobDef nb_crk_plane[] = {
 };
 
 // ---- Matte generators: Type Matte Adjust and Edge Matte Adjust.
-KnobDef nb_fill_flat[] = HSL("~@Fill Matte@Flat Color@");
+KnobDef nb_fill_flat[] = NB_HSL_KNOBS("~@Fill Matte@Flat Color@");
 KnobDef nb_fill_mix[] = {
     NB_ROW(0x01, "Size", NBF_2DEC, 0, 100, "~@Fill Matte@Mix Color@Size", 0),
     NB_ROW(0x02, "Soft", NBF_2DEC, 0, 100, "~@Fill Matte@Mix Color@Soft", 0),
     NB_END,
 };
-KnobDef nb_color1[] = HSL("~@Color 1@");
-KnobDef nb_color2[] = HSL("~@Color 2@");
-KnobDef nb_edgematte_flat[] = HSL("~@Edge Matte@Flat Color@");
+KnobDef nb_color1[] = NB_HSL_KNOBS("~@Color 1@");
+KnobDef nb_color2[] = NB_HSL_KNOBS("~@Color 2@");
+KnobDef nb_edgematte_flat[] = NB_HSL_KNOBS("~@Edge Matte@Flat Color@");
 KnobDef nb_edgematte_mix[] = {
     NB_ROW(0x01, "Size", NBF_2DEC, 0, 100, "~@Edge Matte@Mix Color@Size", 0),
     NB_ROW(0x02, "Soft", NBF_2DEC, 0, 100, "~@Edge Matte@Mix Color@Soft", 0),
@@ -217,14 +210,12 @@ KnobDef nb_edge_finekey[] = {
     NB_ROW(0x12, "V Phase", NBF_2DEC, -2, 2, "~@Fine Key@V Phase", 0),
     NB_END,
 };
-KnobDef nb_edge_fillmatte[] = HSL("~@Edge Fill@Matte@");
-KnobDef nb_edge_matte1[] = HSL("~@Emboss@Matte1@");
-KnobDef nb_edge_matte2[] = HSL("~@Emboss@Matte2@");
+KnobDef nb_edge_fillmatte[] = NB_HSL_KNOBS("~@Edge Fill@Matte@");
+KnobDef nb_edge_matte1[] = NB_HSL_KNOBS("~@Emboss@Matte1@");
+KnobDef nb_edge_matte2[] = NB_HSL_KNOBS("~@Emboss@Matte2@");
 KnobDef nb_edge_zabton[] = SIZE_SOFT_DENSITY("~@Zabton@");
 KnobDef nb_zabton_color[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, "~@Zabton Color@Luminance", 0),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, "~@Zabton Color@Saturation", 0),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, "~@Zabton Color@Hue", 0),
+    NB_HSL_ROWS(0x01, "~@Zabton Color@"),
     NB_ROW(0x04, "Density", NBF_2DEC, 0, 100, "~@Zabton Color@Density", 0),
     NB_END,
 };
@@ -262,7 +253,6 @@ KnobDef nb_videoproc[] = {
     NB_ROW(0x05, "Black Level", NBF_2DEC, kClipLo, kClipHi, "~@Video Process@Black Level", 0),
     NB_END,
 };
-#undef HSL
 #undef SIZE_SOFT_DENSITY
 #undef CROP_ANGLE
 }  // namespace
@@ -502,8 +492,6 @@ char KeyType_PositionCmd[CMD_LINE_SIZE], KeyFill_TypeCmd[CMD_LINE_SIZE];
 char MatteAdj_MixPtnCmd[CMD_LINE_SIZE], ZabtonAdj_ZabtonPtnCmd[CMD_LINE_SIZE];
 char EdgeEdgeCmd[CMD_LINE_SIZE], EdgeFineKeyCmd[CMD_LINE_SIZE];
 
-bool qlx1444() { return SYS_RefSwrType == 256; }
-
 // A page path from the page's bank and key names (whatever they are: an unknown name makes a
 // path the daemon drops).
 void keyPath(char* out, const char* below)
@@ -579,7 +567,7 @@ int pc_me_key_type_create(int on)
     keyPath(KeyType_PositionCmd, "Type@Key Position@");
     keyPath(KeyFill_TypeCmd, "Type@Key Fill");
     keytype_subscriptions("add");
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(21, 1);
         BT_SetPosition(22, 504, 272, 588, 337);
     }
@@ -589,7 +577,7 @@ int pc_me_key_type_create(int on)
 void keytype_button38()
 {
     const bool pattern = S.type == kWipePattern || S.type == kKeyWipePattern;
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCaption(38, "Pattern\nSelect");
         BT_SetDisable(38, pattern ? 0 : 1);
     } else {
@@ -640,7 +628,7 @@ void keytype_tally(const char* path, const char* value)
             S.fill = 1;
         else
             return;
-        if (qlx1444()) {
+        if (RefSwr_Qlx1444()) {
             BT_SetCaption(51, "Matte\nAdjust");
             BT_SetDisable(51, S.fill ? 0 : 1);
         } else {
@@ -703,7 +691,7 @@ int pc_me_key_type_crkadj_create(int on)
 {
     if (!on)
         return 1;
-    if (qlx1444())
+    if (RefSwr_Qlx1444())
         BT_SetCutoff(22, 1);
     return 0;
 }
@@ -715,7 +703,7 @@ int pc_me_key_type_matteadj_create(int on)
     if (!on)
         return 1;
     keyPath(MatteAdj_MixPtnCmd, "Type@Matte Adjust@Mix Pattern");
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(33, 1);
         BT_SetCutoff(34, 1);
     }
@@ -744,8 +732,7 @@ int pc_me_key_type_matteadj_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 bool edge2Model()
 {
-    const int T = SYS_RefSwrType;
-    return T == 64 || T == 128 || T == 256 || T == 512 || T == 1024;
+    return RefSwrIs(SWR_9444G_X | SWR_QLX1444);
 }
 
 int pc_me_key_edge_create(int on)
@@ -755,7 +742,7 @@ int pc_me_key_edge_create(int on)
     keyPath(EdgeEdgeCmd, "Edge@Edge");
     keyPath(EdgeFineKeyCmd, "Edge@Fine Key");
     BT_Create(edge2Model() ? bt_me_key_edge2 : bt_me_key_edge, 0);
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(36, 1);
         BT_SetGroup(37, "");
         BT_SetCaption(37, "Edge Matte");
@@ -765,7 +752,7 @@ int pc_me_key_edge_create(int on)
 
 int pc_me_key_edge_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type != MSG_TALLY || !qlx1444() || !ax || !bx)
+    if (type != MSG_TALLY || !RefSwr_Qlx1444() || !ax || !bx)
         return 0;
     const char* path = (const char*)ax;
     const char* value = (const char*)bx;
@@ -796,7 +783,7 @@ int pc_me_key_edge_matteadj_create(int on)
     if (!on)
         return 1;
     const int key = me_tree_key();
-    if (qlx1444() && (key == 2 || key == 3)) {
+    if (RefSwr_Qlx1444() && (key == 2 || key == 3)) {
         for (int id = 17; id <= 21; ++id)
             BT_SetCutoff(id, 1);
         BT_SetCaption(22, "Pattern\nSelect");
@@ -850,10 +837,9 @@ void MeKey_ResetState()
 
 void me_key_fxuwipeadj_grayout(int slot, const char* type)
 {
-    const int T = SYS_RefSwrType;
-    if (T == 64 || T == 128 || T == 512 || T == 1024)
+    if (RefSwrIs(SWR_9444G_X))
         return;
-    if (T == 256 && (me_tree_key() == 0 || me_tree_key() == 1))
+    if (RefSwr_Qlx1444() && (me_tree_key() == 0 || me_tree_key() == 1))
         return;
     if (slot < 0 || slot > 1 || !type)
         return;
@@ -892,57 +878,31 @@ const KeyPageFamily kFamilies[] = {
 };
 constexpr int kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
 
-struct KeyOfBank {
-    const char* bank;
-    const char* keys[4];
-    VFDef* tabs;
-};
-const KeyOfBank kBanks[] = {
-    {"M/E-1", {"Key1", "Key2", "Key3", "Key4"}, vf_me1},
-    {"M/E-2", {"Key1", "Key2", "Key3", "Key4"}, vf_me2},
-    {"M/E-3", {"Key1", "Key2", "Key3", "Key4"}, vf_me3},
-    {"PGM/PST", {"DSK1", "DSK2", "DSK3", "DSK4"}, vf_pp},
-};
-constexpr int kRowCount = 4 * 4 * kFamilyCount;
+constexpr int kRowCount = ME_BANKS * ME_KEYS * kFamilyCount;
 
 // Row n: bank n / 48, key n / 12 % 4, family n % 12.
 PageRecord keyPageRow(int n)
 {
-    if (n >= kRowCount)
+    MeCell c;
+    if (!MeWalk_Find({1, ME_BANKS, ME_KEYS, kFamilyCount, nullptr}, n, &c))
         return PAGE_ROWS_END;
-    const int bank = n / (4 * kFamilyCount), key = n / kFamilyCount % 4;
-    const KeyPageFamily& f = kFamilies[n % kFamilyCount];
-    const PageId offset = (PageId)bank * 0x1000000 + (PageId)key * 0x100000;
-    PageRecord r{};
-    r.id = f.id + offset;
-    r.names[0] = kBanks[bank].bank;
-    r.names[1] = kBanks[bank].keys[key];
-    for (int i = 0; i < 3; ++i)
-        r.names[2 + i] = f.names[i];
-    int s = 0;
-    r.slots[s++] = f.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(f.parent + offset)}
-                            : ObjectSlot{OBJ_BA, &base_main, 0};
-    r.slots[s++] = {OBJ_VF, kBanks[bank].tabs, key + 1};
-    r.slots[s++] = {OBJ_HF, hf_me_key, f.tab};
+    const KeyPageFamily& f = kFamilies[c.family];
+    PageRowMaker r(f.id + c.offset);
+    r.name(MeBankNames[c.bank]).name(MeKeyName(c.bank, c.key)).names(f.names, 3);
+    r.base(f.parent, c.offset).slot(OBJ_VF, me_frame_vf(c.bank), c.key + 1).slot(OBJ_HF, hf_me_key, f.tab);
     if (f.buttons)
-        r.slots[s++] = {OBJ_BT, f.buttons, 0};
+        r.slot(OBJ_BT, f.buttons);
     else
-        r.slots[s++] = {OBJ_PS, f.selector, 0};
-    r.slots[s++] = {OBJ_NB, nb_non, 0};
+        r.slot(OBJ_PS, f.selector);
+    r.slot(OBJ_NB, nb_non);
     if (f.buttons)
-        r.slots[s++] = {OBJ_ST, const_cast<StatusDef*>(st_me_key), 0};
+        r.slot(OBJ_ST, st_me_key);
     if (f.proc)
-        r.slots[s++] = {OBJ_PC, f.proc, 0};
-    r.slots[s] = {0, nullptr, 0};
-    return r;
+        r.slot(OBJ_PC, f.proc);
+    return r.done();
 }
 }  // namespace
 
-#define ROW4(n) keyPageRow(n), keyPageRow(n + 1), keyPageRow(n + 2), keyPageRow(n + 3)
-#define ROW16(n) ROW4(n), ROW4(n + 4), ROW4(n + 8), ROW4(n + 12)
-#define ROW64(n) ROW16(n), ROW16(n + 16), ROW16(n + 32), ROW16(n + 48)
 // 192 rows and the end mark.
-const PageRecord PageRows_MeKey[] = {ROW64(0), ROW64(64), ROW64(128), keyPageRow(kRowCount)};
-#undef ROW64
-#undef ROW16
-#undef ROW4
+const PageRecord PageRows_MeKey[] = {PAGE_ROWS64(keyPageRow, 0), PAGE_ROWS64(keyPageRow, 64),
+                                     PAGE_ROWS64(keyPageRow, 128), keyPageRow(kRowCount)};

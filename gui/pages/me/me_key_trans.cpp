@@ -13,12 +13,14 @@
 #include "base/page.h"
 #include "pages/me/me_frame.h"
 #include "pages/me/me_fxuedit.h"
+#include "pages/me/me_fxuedit_rows.h"
 #include "pages/me/me_key.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
 #include "widgets/dw.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 #include "widgets/st_me.h"
 
@@ -89,15 +91,9 @@ KnobDef nb_me_key_trans_fxuwipeadj_crop[] = {
     NB_ROW(0x14, "Bottom", NBF_2DEC, -100, 100, "LOCAL@Panel@Common@Knob3", 10),
     NB_END,
 };
-#define EDGE_KNOBS(...)                                                                  \
-    NB_ROW(0x01, "Width", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob0", 10), __VA_ARGS__      \
-        NB_ROW(0x03, "Luminance", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob2", 10),      \
-        NB_ROW(0x04, "Saturation", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob3", 10),     \
-        NB_ROW(0x05, "Hue", NBF_2DEC, 359.99, 0, "LOCAL@Panel@Common@Knob4", 10), NB_END
-KnobDef nb_me_key_trans_fxuwipeadj_border[] = {EDGE_KNOBS()};
-KnobDef nb_me_key_trans_fxuwipeadj_softborder[] = {
-    EDGE_KNOBS(NB_ROW(0x02, "Inner Soft", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob1", 10), )};
-#undef EDGE_KNOBS
+KnobDef nb_me_key_trans_fxuwipeadj_border[] = FXUEDIT_EDGE_KNOBS();
+KnobDef nb_me_key_trans_fxuwipeadj_softborder[] =
+    FXUEDIT_EDGE_KNOBS(NB_ROW(0x02, "Inner Soft", NBF_2DEC, 0, 100, "LOCAL@Panel@Common@Knob1", 10), );
 
 PtnSelectDef ps_me_key_trans_wipeadj_ptnsel = {0, "~@Pattern", nullptr, nullptr};
 
@@ -187,15 +183,7 @@ ButtonDef bt_me_key_trans_fxuwipeadj_new[] = {
 #undef FXUTRANS_FNS
 #undef FXUSIZE_FNS
 
-ButtonDef bt_me_key_trans_fxuwipeadj_removefrombigin[] = {
-    BT_BUTTON(17, "Cut", "Crop Transition", BTT_SELECT, G(17), "LOCAL@Crop Trans#Cut"),
-    BT_BUTTON(18, "Last 5%", "Crop Transition", BTT_SELECT, G(18), "LOCAL@Crop Trans#Last 5p"),
-    BT_BUTTON(19, "Linear", "Crop Transition", BTT_SELECT, G(19), "LOCAL@Crop Trans#Linear"),
-    BT_BUTTON(20, "Last 30%", "Release Transition", BTT_SELECT, G(20), "LOCAL@Crop After Trans#Last 30p"),
-    BT_BUTTON(21, "Last 5%", "Release Transition", BTT_SELECT, G(21), "LOCAL@Crop After Trans#Last 5p"),
-    BT_BUTTON(22, "Off", "Release Transition", BTT_SELECT, G(22), "LOCAL@Crop After Trans#Off"),
-    BT_END,
-};
+ButtonDef bt_me_key_trans_fxuwipeadj_removefrombigin[] = FXUEDIT_REMOVE_FROM_BEGIN_BUTTONS;
 
 // ================================================================ controllers
 
@@ -206,8 +194,6 @@ enum { btn_id_crop = 36, btn_id_43crop = 37, btn_id_remove_from_begin = 38, btn_
 const FxuEditFamily& F = FxuEdit_KeyTrans;
 FxuEditState& S() { return FxuEdit_State(FXE_KEYTRANS); }
 
-bool qlx1444() { return SYS_RefSwrType == 256; }
-
 // ---- Transition pages.
 
 int trans_create(int on, int blinkKey)
@@ -215,7 +201,7 @@ int trans_create(int on, int blinkKey)
     if (!on)
         return 1;
     const int key = me_tree_key();
-    if (qlx1444() && (key == 2 || key == 3)) {
+    if (RefSwr_Qlx1444() && (key == 2 || key == 3)) {
         BT_SetCutoff(blinkKey + 1, 1);
         BT_SetGroup(blinkKey, "");
     }
@@ -275,7 +261,7 @@ int pc_me_key_trans_fxuwipead_create(int on)
     setPrefix();
     FxuEdit_EnterCommon(F, s);
     BT_SetDisable(19, 1);
-    if (qlx1444() && (GL_NowPage >> 24) == 0x14)
+    if (RefSwr_Qlx1444() && (GL_NowPage >> 24) == 0x14)
         BT_SetDisable(18, 1);
     return 0;
 }
@@ -410,10 +396,7 @@ int pc_me_key_trans_fxuwipead_removefrombigin_create(int on)
     FxuEditState& s = S();
     if (!on) {
         Net_SendCommandFormat("remove %s%s", s.reg, F.pattern);
-        for (int n = 1; n <= s.ptn; ++n) {
-            FxuEdit_Send(F, s, "remove", "Remove From Begin@Crop Trans@%d", n);
-            FxuEdit_Send(F, s, "remove", "Remove From Begin@Crop After Trans@%d", n);
-        }
+        FxuEdit_RemoveFromBeginItems(F, s, "remove", s.ptn);
         return 1;
     }
     setPrefix();
@@ -461,10 +444,7 @@ int pc_me_key_trans_fxuwipead_removefrombigin_proc(int type, MsgArg ax, MsgArg b
             }
             rfb_buttons(17, 19, 0);
             FxuEdit_SetupChannels(s, count);
-            for (int n = 1; n <= count; ++n) {
-                FxuEdit_Send(F, s, "add", "Remove From Begin@Crop Trans@%d", n);
-                FxuEdit_Send(F, s, "add", "Remove From Begin@Crop After Trans@%d", n);
-            }
+            FxuEdit_RemoveFromBeginItems(F, s, "add", count);
         }
     } else if (type == LMSG_BTNSEL) {
         FxuEdit_RemoveFromBeginTouch(F, s, path, value);
@@ -514,58 +494,37 @@ const TransPage kPages[] = {
 };
 constexpr int kPageCount = sizeof kPages / sizeof kPages[0];
 
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-const char* const kKeyNames[2][4] = {{"Key1", "Key2", "Key3", "Key4"}, {"DSK1", "DSK2", "DSK3", "DSK4"}};
-
 // Row n of the bank-major, key-minor walk; the PGM/PST-only pages come only on bank 3. An end
 // row past the last.
 PageRecord transPageRow(int n)
 {
-    for (int bank = 0; bank < 4; ++bank)
-        for (int key = 0; key < 4; ++key)
-            for (const TransPage& p : kPages) {
-                if (p.pgmOnly && bank != 3)
-                    continue;
-                if (n-- > 0)
-                    continue;
-                const PageId offset = (PageId)bank * 0x1000000 + (PageId)key * 0x100000;
-                PageRecord r{};
-                r.id = p.id + offset;
-                r.names[0] = kBankNames[bank];
-                r.names[1] = kKeyNames[bank == 3][key];
-                for (int i = 0; i < 3; ++i)
-                    r.names[2 + i] = p.names[i];
-                int s = 0;
-                r.slots[s++] = p.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(p.parent + offset)}
-                                        : ObjectSlot{OBJ_BA, &base_main, 0};
-                r.slots[s++] = {OBJ_VF, me_frame_vf(bank), key + 1};
-                r.slots[s++] = {OBJ_HF, hf_me_key, 6};
-                if (p.kind == 0)
-                    r.slots[s++] = {OBJ_BT, p.table, 0};
-                else if (p.kind == 1)
-                    r.slots[s++] = {OBJ_PS, p.table, 0};
-                else if (p.kind == 2)
-                    r.slots[s++] = {OBJ_DW, p.table, 0};
-                r.slots[s++] = {OBJ_NB, nb_non, 0};
-                if (p.kind == 0)
-                    r.slots[s++] = {OBJ_ST, const_cast<StatusDef*>(st_me_key), 0};
-                if (p.proc)
-                    r.slots[s++] = {OBJ_PC, p.proc, 0};
-                r.slots[s] = {0, nullptr, 0};
-                return r;
-            }
-    return PAGE_ROWS_END;
+    MeCell c;
+    if (!MeWalk_Find({1, ME_BANKS, ME_KEYS, kPageCount,
+                      [](const MeCell& c) { return !kPages[c.family].pgmOnly || c.bank == 3; }},
+                     n, &c))
+        return PAGE_ROWS_END;
+    const TransPage& p = kPages[c.family];
+    PageRowMaker r(p.id + c.offset);
+    r.name(MeBankNames[c.bank]).name(MeKeyName(c.bank, c.key)).names(p.names, 3);
+    r.base(p.parent, c.offset).slot(OBJ_VF, me_frame_vf(c.bank), c.key + 1).slot(OBJ_HF, hf_me_key, 6);
+    if (p.kind == 0)
+        r.slot(OBJ_BT, p.table);
+    else if (p.kind == 1)
+        r.slot(OBJ_PS, p.table);
+    else if (p.kind == 2)
+        r.slot(OBJ_DW, p.table);
+    r.slot(OBJ_NB, nb_non);
+    if (p.kind == 0)
+        r.slot(OBJ_ST, st_me_key);
+    if (p.proc)
+        r.slot(OBJ_PC, p.proc);
+    return r.done();
 }
 }  // namespace
 
 // 16 keys of ten pages, the four DSKs' own 1ch page, and the end mark.
-#define ROW4(n) transPageRow(n), transPageRow(n + 1), transPageRow(n + 2), transPageRow(n + 3)
-#define ROW16(n) ROW4(n), ROW4(n + 4), ROW4(n + 8), ROW4(n + 12)
-#define ROW64(n) ROW16(n), ROW16(n + 16), ROW16(n + 32), ROW16(n + 48)
-const PageRecord PageRows_MeKeyTrans[] = {ROW64(0), ROW64(64), ROW16(128), ROW16(144), ROW4(160),
-                                         transPageRow(164)};
-#undef ROW64
-#undef ROW16
-#undef ROW4
+const PageRecord PageRows_MeKeyTrans[] = {PAGE_ROWS64(transPageRow, 0),   PAGE_ROWS64(transPageRow, 64),
+                                          PAGE_ROWS16(transPageRow, 128), PAGE_ROWS16(transPageRow, 144),
+                                          PAGE_ROWS4(transPageRow, 160),  transPageRow(164)};
 static_assert(sizeof PageRows_MeKeyTrans / sizeof PageRows_MeKeyTrans[0] == 16 * (kPageCount - 1) + 4 + 1,
               "every page of every key and the end mark");

@@ -15,6 +15,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 #include "widgets/st_me.h"
 
@@ -46,11 +47,8 @@ int Now_disp_draw = 0;
 
 int bankOfPage()
 {
-    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-    for (int b = 0; b < 4; ++b)
-        if (strcmp(me_tree_name(0), kBanks[b]) == 0)
-            return b;
-    return 0;
+    const int bank = me_tree_bank();
+    return bank < 0 ? 0 : bank;
 }
 
 void keep(char* out, size_t size, const char* text) { qlx_strncpy(out, text ? text : "", (unsigned)size); }
@@ -325,18 +323,18 @@ ButtonDef bt_me_misc_keyassign[] = {
 
 ProcDef pc_me_misc_keyassign = {pc_me_misc_keyassign_proc, pc_me_misc_keyassign_create};
 
-#define KEYASSIGN_ROW(id, bank, tabs)                                                              \
-    PAGE_ROW(id, PAGE_NAMES(bank, "Misc", "Key Assign"),                                           \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, tabs, 7),             \
-                        PAGE_SLOT(OBJ_HF, hf_me_misc, 5), PAGE_SLOT(OBJ_BT, bt_me_misc_keyassign, 0), \
-                        PAGE_SLOT(OBJ_NB, nb_non, 0),                                               \
-                        PAGE_SLOT(OBJ_ST, const_cast<StatusDef*>(st_me_misc), 0),                 \
-                        PAGE_SLOT(OBJ_PC, &pc_me_misc_keyassign, 0)))
-const PageRecord PageRows_MeMiscKeyAssign[] = {
-    KEYASSIGN_ROW(0x11750000, "M/E-1", vf_me1),
-    KEYASSIGN_ROW(0x12750000, "M/E-2", vf_me2),
-    KEYASSIGN_ROW(0x13750000, "M/E-3", vf_me3),
-    KEYASSIGN_ROW(0x14750000, "PGM/PST", vf_pp),
-    PAGE_ROWS_END,
-};
-#undef KEYASSIGN_ROW
+namespace {
+// The Key Assign page of bank n; the end mark past PGM/PST.
+PageRecord keyAssignRow(int bank)
+{
+    if (bank >= ME_BANKS)
+        return PAGE_ROWS_END;
+    PageRowMaker r(0x11750000 + MeOffset(bank, 0));
+    r.name(MeBankNames[bank]).name("Misc").name("Key Assign");
+    r.base(0, 0).slot(OBJ_VF, me_frame_vf(bank), 7).slot(OBJ_HF, hf_me_misc, 5);
+    r.slot(OBJ_BT, bt_me_misc_keyassign).slot(OBJ_NB, nb_non).slot(OBJ_ST, st_me_misc);
+    return r.slot(OBJ_PC, &pc_me_misc_keyassign).done();
+}
+}  // namespace
+
+const PageRecord PageRows_MeMiscKeyAssign[] = {PAGE_ROWS4(keyAssignRow, 0), keyAssignRow(ME_BANKS)};

@@ -17,8 +17,8 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
-#include "pages/me/me_knobs.h"
 #include "widgets/st_me.h"
 
 #define G(id) BT_GRID(id)
@@ -63,13 +63,13 @@ KnobDef nb_bc_edgesoft[] = {
     NB_ROW(0x01, "Soft", NBF_2DEC, 0, 100, "~@Edge Soft@Soft", 0),
     NB_END,
 };
-KnobDef nb_bc_flatcolor[] = ME_HSL_KNOBS("~@Flat Color@");
-KnobDef nb_bc_top[] = ME_HSL_KNOBS("~@Top@");
-KnobDef nb_bc_left[] = ME_HSL_KNOBS("~@Left@");
-KnobDef nb_bc_right[] = ME_HSL_KNOBS("~@Right@");
-KnobDef nb_bc_bottom[] = ME_HSL_KNOBS("~@Bottom@");
-KnobDef nb_bc_all[] = ME_HSL_KNOBS("~@All@");
-KnobDef nb_ee_bordercolor[] = ME_HSL_KNOBS("~@Border Color@");
+KnobDef nb_bc_flatcolor[] = NB_HSL_KNOBS("~@Flat Color@");
+KnobDef nb_bc_top[] = NB_HSL_KNOBS("~@Top@");
+KnobDef nb_bc_left[] = NB_HSL_KNOBS("~@Left@");
+KnobDef nb_bc_right[] = NB_HSL_KNOBS("~@Right@");
+KnobDef nb_bc_bottom[] = NB_HSL_KNOBS("~@Bottom@");
+KnobDef nb_bc_all[] = NB_HSL_KNOBS("~@All@");
+KnobDef nb_ee_bordercolor[] = NB_HSL_KNOBS("~@Border Color@");
 KnobDef nb_bc_beveled[] = {
     NB_ROW(0x01, "Top", NBF_2DEC, -100, 100, "~@Beveled Light Edge@Top", 0),
     NB_ROW(0x02, "Left", NBF_2DEC, -100, 100, "~@Beveled Light Edge@Left", 0),
@@ -261,17 +261,9 @@ char FxuStatusCmd[] = "M/E-1@Key1@Processed Key@FXU Status";
 const char kMonitorOutCmd[] = "Engineering Setup@FXU@Output@Monitor Output@FXU1";
 const char kMonitorCmd[] = "M/E-1@Key1@Processed Key@Monitor";
 
-bool qlx1444() { return SYS_RefSwrType == 256; }
-bool modelIn(std::initializer_list<int> set)
-{
-    for (int m : set)
-        if (SYS_RefSwrType == m)
-            return true;
-    return false;
-}
 // The models with a partner key to combine the resizer with.
-bool combineModel() { return modelIn({64, 128, 512, 1024}); }
-int channelCount() { return qlx1444() ? 2 : 8; }
+bool combineModel() { return RefSwrIs(SWR_9444G_X); }
+int channelCount() { return RefSwr_Qlx1444() ? 2 : 8; }
 
 // The page's bank digit ("0" PGM/PST, "1" to "3" M/E-1 to M/E-3) and key digit; false outside.
 bool pageDigits(char* bank, char* key)
@@ -391,7 +383,7 @@ bool names(const char* path, const char* text)
 void derive_grayouts()
 {
     bool on;
-    if (qlx1444())
+    if (RefSwr_Qlx1444())
         on = S.defocus && S.resizer && S.nowRotation == 0;
     else
         on = (S.mosaic || S.defocus) && S.resizer;
@@ -494,10 +486,10 @@ int pc_me_key_prockey_create(int on)
     S.override_ = 0;
     memset(S.fxu, 0, sizeof S.fxu);
     prockey_buttons();
-    if (!modelIn({64, 128, 256, 512, 1024}))
+    if (!RefSwrIs(SWR_9444G_X | SWR_QLX1444))
         for (int id : {16, 17, 18, 22, 53})
             BT_SetCutoff(id, 1);
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         resizer_tly_for_rotation();
         GL_ResizerTly_Rotation_up = 1;
     }
@@ -510,7 +502,7 @@ int pc_me_key_prockey_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     if (type == MSG_TICK) {
         if (GL_ResizerTly_Rotation_up == 1) {
-            if (qlx1444())
+            if (RefSwr_Qlx1444())
                 resizer_tly_for_rotation();
             GL_ResizerTly_Rotation_up = 0;
         }
@@ -528,7 +520,8 @@ int pc_me_key_prockey_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         if (strcmp(path, FxuStatusCmd) == 0) {
             if (prockey_fxustatus_tly(value))
                 prockey_buttons();
-        } else if (!partner_tally(path, value, 22, 22, 16) && qlx1444() && strstr(path, "@Processed Key@Resizer")) {
+        } else if (!partner_tally(path, value, 22, 22, 16) && RefSwr_Qlx1444() &&
+                   strstr(path, "@Processed Key@Resizer")) {
             // The rotation buttons follow the Resizer they need.
             GL_ResizerTly_Rotation_up = 1;
         }
@@ -592,7 +585,7 @@ int pc_me_key_prockey_mon_create(int on)
         return 1;
     memset(S.fxu, 0, sizeof S.fxu);
     S.monitor = S.monitorSet = 0;
-    if (qlx1444())
+    if (RefSwr_Qlx1444())
         for (int id = 3; id <= 8; ++id)
             BT_SetCutoff(id, 1);
     prockeymon_buttons();
@@ -610,14 +603,14 @@ int pc_me_key_prockey_mon_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (strcmp(path, FxuStatusCmd) == 0) {
             if (prockey_fxustatus_tly(value))
                 prockeymon_buttons();
-        } else if (strcmp(path, kMonitorCmd) == 0 && !qlx1444()) {
+        } else if (strcmp(path, kMonitorCmd) == 0 && !RefSwr_Qlx1444()) {
             char* end;
             const long n = strtol(value, &end, 10);
             if (end != value && !*end && n >= 1 && n <= 8) {
                 S.monitor = (int)n;
                 prockeymon_buttons();
             }
-        } else if (strcmp(path, kMonitorOutCmd) == 0 && qlx1444()) {
+        } else if (strcmp(path, kMonitorOutCmd) == 0 && RefSwr_Qlx1444()) {
             monitorout_tly(value);
             prockeymon_buttons();
         }
@@ -628,7 +621,7 @@ int pc_me_key_prockey_mon_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         } else if (const int n = channelOf(path)) {
             if (!S.monitorSet || n > channelCount())
                 return 0;
-            if (qlx1444()) {
+            if (RefSwr_Qlx1444()) {
                 Net_SendCommandFormat("put %s#0,4,%d", kMonitorOutCmd, n - 1);
                 Net_SendCommandFormat("put %s#1,1,%d", kMonitorOutCmd, n - 1);
             } else {
@@ -660,7 +653,7 @@ int pc_me_key_prockey_resproc_create(int on)
             BT_SetDisable(id, 1);
         break;
     case 4:
-        if (!qlx1444())
+        if (!RefSwr_Qlx1444())
             for (int id : {17, 18, 20, 33, 35})
                 BT_SetDisable(id, 1);
         break;
@@ -673,7 +666,7 @@ int pc_me_key_prockey_resproc_create(int on)
             BT_SetDisable(id, 1);
         break;
     }
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(49, 1);
         BT_SetCutoff(50, 1);
     }
@@ -723,7 +716,7 @@ void bordercrop_apply()
     bool grey;
     if (!S.resizer)
         grey = true;
-    else if (qlx1444())
+    else if (RefSwr_Qlx1444())
         grey = S.mosaic || (S.defocus && S.videoKey);
     else
         grey = (S.mosaic && S.videoKey) || (S.defocus && S.videoKey);
@@ -753,7 +746,7 @@ void enhanced_apply()
 {
     BT_SetDisable(51, S.mosaicDefocusGrayout);
     BT_SetDisable(52, S.mosaicDefocusGrayout);
-    if (!qlx1444()) {
+    if (!RefSwr_Qlx1444()) {
         BT_SetDisable(53, S.maskGrayout);
     } else if (!S.resizer || S.nowRotation) {
         BT_SetDisable(49, 1);
@@ -773,7 +766,7 @@ int pc_me_key_prockey_enhancedeffect_create(int on)
     }
     init_combine();
     aspect_copy();
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         for (int id : {18, 19, 20, 21, 22, 33, 35, 53, 54})
             BT_SetCutoff(id, 1);
         BT_SetGroup(51, "Defocus Mode");
@@ -883,41 +876,22 @@ const ProcKeyFamily kFamilies[] = {
 constexpr int kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
 constexpr int kRowCount = 16 * kFamilyCount;
 
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-const char* const kKeyNames[2][4] = {{"Key1", "Key2", "Key3", "Key4"}, {"DSK1", "DSK2", "DSK3", "DSK4"}};
-
 // Row n: bank n / 28, key n / 7 % 4, family n % 7.
 PageRecord procKeyRow(int n)
 {
-    if (n >= kRowCount)
+    MeCell c;
+    if (!MeWalk_Find({1, ME_BANKS, ME_KEYS, kFamilyCount, nullptr}, n, &c))
         return PAGE_ROWS_END;
-    const int bank = n / (4 * kFamilyCount), key = n / kFamilyCount % 4;
-    const ProcKeyFamily& f = kFamilies[n % kFamilyCount];
-    const PageId offset = (PageId)bank * 0x1000000 + (PageId)key * 0x100000;
-    PageRecord r{};
-    r.id = f.id + offset;
-    r.names[0] = kBankNames[bank];
-    r.names[1] = kKeyNames[bank == 3 ? 1 : 0][key];
-    r.names[2] = "Processed Key";
-    r.names[3] = f.below;
-    int s = 0;
-    r.slots[s++] = f.below ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(0x11150000 + offset)}
-                           : ObjectSlot{OBJ_BA, &base_main, 0};
-    r.slots[s++] = {OBJ_VF, me_frame_vf(bank), key + 1};
-    r.slots[s++] = {OBJ_HF, hf_me_key, 5};
-    r.slots[s++] = {OBJ_BT, f.buttons, 0};
-    r.slots[s++] = {OBJ_NB, nb_non, 0};
-    r.slots[s++] = {OBJ_ST, const_cast<StatusDef*>(st_me_key), 0};
-    r.slots[s++] = {OBJ_PC, f.proc, 0};
-    r.slots[s] = {0, nullptr, 0};
-    return r;
+    const ProcKeyFamily& f = kFamilies[c.family];
+    PageRowMaker r(f.id + c.offset);
+    r.name(MeBankNames[c.bank]).name(MeKeyName(c.bank, c.key)).name("Processed Key").name(f.below);
+    r.base(f.below ? 0x11150000 : 0, c.offset).slot(OBJ_VF, me_frame_vf(c.bank), c.key + 1).slot(OBJ_HF, hf_me_key, 5);
+    r.slot(OBJ_BT, f.buttons).slot(OBJ_NB, nb_non).slot(OBJ_ST, st_me_key).slot(OBJ_PC, f.proc);
+    return r.done();
 }
 }  // namespace
 
-#define ROW4(n) procKeyRow(n), procKeyRow(n + 1), procKeyRow(n + 2), procKeyRow(n + 3)
-#define ROW16(n) ROW4(n), ROW4(n + 4), ROW4(n + 8), ROW4(n + 12)
 // 112 rows and the end mark.
-const PageRecord PageRows_MeProcKey[] = {ROW16(0), ROW16(16), ROW16(32), ROW16(48), ROW16(64),
-                                         ROW16(80), ROW16(96), procKeyRow(kRowCount)};
-#undef ROW16
-#undef ROW4
+const PageRecord PageRows_MeProcKey[] = {
+    PAGE_ROWS16(procKeyRow, 0),  PAGE_ROWS16(procKeyRow, 16), PAGE_ROWS16(procKeyRow, 32), PAGE_ROWS16(procKeyRow, 48),
+    PAGE_ROWS16(procKeyRow, 64), PAGE_ROWS16(procKeyRow, 80), PAGE_ROWS16(procKeyRow, 96), procKeyRow(kRowCount)};

@@ -19,8 +19,8 @@
 #include "widgets/ba.h"
 #include "widgets/nb.h"
 #include "widgets/nb_tables.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
-#include "pages/me/me_knobs.h"
 #include "widgets/st_me.h"
 
 #define G(id) BT_GRID(id)
@@ -29,9 +29,9 @@
 
 namespace {
 // ---- Pattern Mix ("~" is bank, Wipe, Pattern Mix).
-KnobDef nb_ptnmix_mix[] = ME_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@Mix@Mix Ratio");
-KnobDef nb_ptnmix_pnam[] = ME_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@+ Nam@Mix Ratio");
-KnobDef nb_ptnmix_mnam[] = ME_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@- Nam@Mix Ratio");
+KnobDef nb_ptnmix_mix[] = NB_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@Mix@Mix Ratio");
+KnobDef nb_ptnmix_pnam[] = NB_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@+ Nam@Mix Ratio");
+KnobDef nb_ptnmix_mnam[] = NB_ONE_KNOB("Mix Ratio", NBF_2DEC, 0, 100, "~@Pattern Mix@- Nam@Mix Ratio");
 KnobDef nb_ptnmix_morphing[] = {
     NB_ROW(0x01, "Start", NBF_2DEC, -50, 150, "~@Pattern Mix@Morphing@Start", 0),
     NB_ROW(0x02, "End", NBF_2DEC, -50, 150, "~@Pattern Mix@Morphing@End", 0),
@@ -45,10 +45,11 @@ KnobDef nb_ptnmix_dust[] = {
     NB_END,
 };
 // ---- Edge/Direction ("~" is bank, Wipe, Edge/Direction).
-KnobDef nb_ed_limit[] = ME_ONE_KNOB("Pattern\nLimit", NBF_2DEC, 0, 100, "~@Pattern Limit@Pattern Limit");
-KnobDef nb_ed_rate[] = ME_ONE_KNOB("Transition\nRate", NBF_INT, 0, 999, "~@Pattern Limit Release@Independ@Transition Rate");
-KnobDef nb_ed_border[] = ME_ONE_KNOB("Width", NBF_2DEC, 0, 100, "~@Edge@Border@Width");
-KnobDef nb_ed_soft[] = ME_ONE_KNOB("Soft", NBF_2DEC, 0, 100, "~@Edge@Soft@Soft");
+KnobDef nb_ed_limit[] = NB_ONE_KNOB("Pattern\nLimit", NBF_2DEC, 0, 100, "~@Pattern Limit@Pattern Limit");
+KnobDef nb_ed_rate[] =
+    NB_ONE_KNOB("Transition\nRate", NBF_INT, 0, 999, "~@Pattern Limit Release@Independ@Transition Rate");
+KnobDef nb_ed_border[] = NB_ONE_KNOB("Width", NBF_2DEC, 0, 100, "~@Edge@Border@Width");
+KnobDef nb_ed_soft[] = NB_ONE_KNOB("Soft", NBF_2DEC, 0, 100, "~@Edge@Soft@Soft");
 KnobDef nb_ed_softborder[] = {
     NB_ROW(0x01, "Width", NBF_2DEC, 0, 100, "~@Edge@Soft Border@Width", 0),
     NB_ROW(0x02, "Inner Soft", NBF_2DEC, 0, 100, "~@Edge@Soft Border@Inner Soft", 0),
@@ -60,11 +61,11 @@ KnobDef nb_ed_split[] = {
     NB_ROW(0x02, "Spacing", NBF_2DEC, 0, 100, "~@Split@Spacing", 0),
     NB_END,
 };
-KnobDef nb_ed_matte[] = ME_HSL_KNOBS("~@Edge Fill@Matte@");
+KnobDef nb_ed_matte[] = NB_HSL_KNOBS("~@Edge Fill@Matte@");
 // ---- Edge/Direction Matte Adjust ("~" is bank, Wipe, Edge/Direction, Matte Adjust).
-KnobDef nb_ma_flat[] = ME_HSL_KNOBS("~@Edge Matte@Flat Color@");
-KnobDef nb_ma_color1[] = ME_HSL_KNOBS("~@Color 1@");
-KnobDef nb_ma_color2[] = ME_HSL_KNOBS("~@Color 2@");
+KnobDef nb_ma_flat[] = NB_HSL_KNOBS("~@Edge Matte@Flat Color@");
+KnobDef nb_ma_color1[] = NB_HSL_KNOBS("~@Color 1@");
+KnobDef nb_ma_color2[] = NB_HSL_KNOBS("~@Color 2@");
 KnobDef nb_ma_position[] = {
     NB_ROW(0x01, "Position H", NBF_2DEC, -200, 200, "~@Position@H Position", 0),
     NB_ROW(0x02, "Position V", NBF_2DEC, -200, 200, "~@Position@V Position", 0),
@@ -76,23 +77,23 @@ KnobDef nb_ma_multi[] = {
     NB_ROW(0x03, "Invert Type", NBF_INT, 1, 4, "~@Multi@Invert Type", 0),
     NB_END,
 };
-KnobDef nb_ma_aspect[] = ME_ONE_KNOB("Aspect", NBF_2DEC, -100, 100, "~@Aspect@Aspect");
-KnobDef nb_ma_angle[] = ME_ONE_KNOB("Angle", NBF_2DEC, -100, 100, "~@Rotation@Angle@Angle");
-KnobDef nb_ma_speed[] = ME_ONE_KNOB("Speed", NBF_2DEC, -100, 100, "~@Rotation@Speed@Speed");
+KnobDef nb_ma_aspect[] = NB_ONE_KNOB("Aspect", NBF_2DEC, -100, 100, "~@Aspect@Aspect");
+KnobDef nb_ma_angle[] = NB_ONE_KNOB("Angle", NBF_2DEC, -100, 100, "~@Rotation@Angle@Angle");
+KnobDef nb_ma_speed[] = NB_ONE_KNOB("Speed", NBF_2DEC, -100, 100, "~@Rotation@Speed@Speed");
 // ---- Main and Sub Modify ("~" is bank, Wipe, Main Modify or Sub Modify).
 KnobDef nb_mm_position[] = {
     NB_ROW(0x01, "Position H", NBF_2DEC, -200, 200, "~@Position@H Position", 0),
     NB_ROW(0x02, "Position V", NBF_2DEC, -200, 200, "~@Position@V Position", 0),
     NB_END,
 };
-KnobDef nb_mm_angle[] = ME_ONE_KNOB("Angle", NBF_2DEC, -100, 100, "~@Rotation@Angle@Angle");
-KnobDef nb_mm_speed[] = ME_ONE_KNOB("Speed", NBF_2DEC, -100, 100, "~@Rotation@Speed@Speed");
+KnobDef nb_mm_angle[] = NB_ONE_KNOB("Angle", NBF_2DEC, -100, 100, "~@Rotation@Angle@Angle");
+KnobDef nb_mm_speed[] = NB_ONE_KNOB("Speed", NBF_2DEC, -100, 100, "~@Rotation@Speed@Speed");
 KnobDef nb_mm_magnitude[] = {
     NB_ROW(0x01, "Angle", NBF_2DEC, -100, 100, "~@Rotation@Magnitude@Angle", 0),
     NB_ROW(0x02, "Magnitude", NBF_2DEC, -200, 200, "~@Rotation@Magnitude@Magnitude", 0),
     NB_END,
 };
-KnobDef nb_mm_aspect[] = ME_ONE_KNOB("Aspect", NBF_2DEC, -100, 100, "~@Aspect@Aspect");
+KnobDef nb_mm_aspect[] = NB_ONE_KNOB("Aspect", NBF_2DEC, -100, 100, "~@Aspect@Aspect");
 #define PAIRING(axis)                                                                    \
     {                                                                                    \
         NB_ROW(0x01, "Width", NBF_INT, 1, 128, "~@Pairing@" axis "@Width", 0),           \
@@ -113,7 +114,7 @@ KnobDef nb_mm_mod_h[] = MODULATION("H");
 KnobDef nb_mm_mod_v[] = MODULATION("V");
 KnobDef nb_mm_mod_fringe[] = MODULATION("Fringe");
 #undef MODULATION
-KnobDef nb_mm_spring[] = ME_ONE_KNOB("Gain", NBF_2DEC, -100, 100, "~@Spring@Gain");
+KnobDef nb_mm_spring[] = NB_ONE_KNOB("Gain", NBF_2DEC, -100, 100, "~@Spring@Gain");
 KnobDef nb_mm_spiral[] = {
     NB_ROW(0x01, "Magnitude", NBF_2DEC, -100, 100, "~@Spiral@Magnitude", 0),
     NB_ROW(0x02, "Wave Speed", NBF_2DEC, -100, 100, "~@Spiral@Wave Speed", 0),
@@ -259,8 +260,6 @@ char WipeReg[16];
 int InvertTypeEntry = 0;
 char InvertTypeCmd[CMD_LINE_SIZE];
 
-bool qlx1444() { return SYS_RefSwrType == 256; }
-
 int pc_none_create(int on) { return on ? 0 : 1; }
 int pc_none_proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
 
@@ -271,7 +270,7 @@ int pc_me_wipe_edgedir_create(int on)
     if (me_wipe_mainsub_forbidden())
         for (int id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 49, 50, 51})
             BT_SetDisable(id, 1);
-    if (qlx1444()) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCutoff(36, 1);
         BT_SetCaption(49, "Utility\nBus");
     }
@@ -293,7 +292,7 @@ int pc_me_wipe_mainmodify_create(int on)
     if (me_wipe_mainsub_forbidden())
         for (int id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 49, 50, 51, 52, 53})
             BT_SetDisable(id, 1);
-    if (qlx1444())
+    if (RefSwr_Qlx1444())
         for (int id : {35, 36, 37, 49, 50, 51, 52, 53})
             BT_SetCutoff(id, 1);
     return 0;
@@ -380,7 +379,6 @@ const WipePageFamily kSub[] = {
 constexpr int kMainCount = sizeof kMain / sizeof kMain[0];
 constexpr int kSubCount = sizeof kSub / sizeof kSub[0];
 constexpr int kRowCount = 4 * (kMainCount + kSubCount);
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
 
 // Rows 0 to 39 the main pages (bank n / 10), then the SUB pages (bank (n - 40) / 3).
 PageRecord wipePageRow(int n)
@@ -395,7 +393,7 @@ PageRecord wipePageRow(int n)
     const PageId offset = (PageId)bank * 0x1000000;
     PageRecord r{};
     r.id = f.id + offset;
-    r.names[0] = kBankNames[bank];
+    r.names[0] = MeBankNames[bank];
     r.names[1] = "Wipe";
     for (int i = 0; i < 3; ++i)
         r.names[2 + i] = f.names[i];
@@ -418,9 +416,9 @@ PageRecord wipePageRow(int n)
 }
 }  // namespace
 
-#define ROW4(n) wipePageRow(n), wipePageRow(n + 1), wipePageRow(n + 2), wipePageRow(n + 3)
 // 52 rows and the end mark.
-const PageRecord PageRows_MeWipe[] = {ROW4(0),  ROW4(4),  ROW4(8),  ROW4(12), ROW4(16), ROW4(20), ROW4(24),
-                                      ROW4(28), ROW4(32), ROW4(36), ROW4(40), ROW4(44), ROW4(48),
-                                      wipePageRow(kRowCount)};
-#undef ROW4
+const PageRecord PageRows_MeWipe[] = {
+    PAGE_ROWS4(wipePageRow, 0),  PAGE_ROWS4(wipePageRow, 4),  PAGE_ROWS4(wipePageRow, 8),  PAGE_ROWS4(wipePageRow, 12),
+    PAGE_ROWS4(wipePageRow, 16), PAGE_ROWS4(wipePageRow, 20), PAGE_ROWS4(wipePageRow, 24), PAGE_ROWS4(wipePageRow, 28),
+    PAGE_ROWS4(wipePageRow, 32), PAGE_ROWS4(wipePageRow, 36), PAGE_ROWS4(wipePageRow, 40), PAGE_ROWS4(wipePageRow, 44),
+    PAGE_ROWS4(wipePageRow, 48), wipePageRow(kRowCount)};

@@ -24,6 +24,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 const WipeSSRegion FXUWipeSSRegion[] = {
@@ -627,12 +628,10 @@ namespace {
 ButtonDef* const kWipeTables[8] = {bt_me_wipe_wipess_me1,     bt_me_wipe_wipess_me2,     bt_me_wipe_wipess_me3,
                                    bt_me_wipe_wipess_pp,      bt_me_wipe_wipess_sub_me1, bt_me_wipe_wipess_sub_me2,
                                    bt_me_wipe_wipess_sub_me3, bt_me_wipe_wipess_sub_pp};
-ButtonDef* const kFxuTables[8] = {
-    bt_me_fxuwipe_fxuwipesnapshot_me1,     bt_me_fxuwipe_fxuwipesnapshot_me2,
-    bt_me_fxuwipe_fxuwipesnapshot_me3,     bt_me_fxuwipe_fxuwipesnapshot_pp,
-    bt_me_fxuwipe_fxuwipesnapshot_sub_me1, bt_me_fxuwipe_fxuwipesnapshot_sub_me2,
-    bt_me_fxuwipe_fxuwipesnapshot_sub_me3, bt_me_fxuwipe_fxuwipesnapshot_sub_pp};
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
+ButtonDef* const kFxuTables[8] = {bt_me_fxuwipe_fxuwipesnapshot_me1,     bt_me_fxuwipe_fxuwipesnapshot_me2,
+                                  bt_me_fxuwipe_fxuwipesnapshot_me3,     bt_me_fxuwipe_fxuwipesnapshot_pp,
+                                  bt_me_fxuwipe_fxuwipesnapshot_sub_me1, bt_me_fxuwipe_fxuwipesnapshot_sub_me2,
+                                  bt_me_fxuwipe_fxuwipesnapshot_sub_me3, bt_me_fxuwipe_fxuwipesnapshot_sub_pp};
 
 // Row n: kind n / 8 (0 wipe, 1 FXU wipe), bank byte n % 8 (0x11 to 0x18).
 PageRecord gridRow(int n)
@@ -644,7 +643,7 @@ PageRecord gridRow(int n)
     const bool sub = b >= 4;
     PageRecord r{};
     r.id = (PageId)(0x11 + b) << 24 | (fxu ? 0x670000u : 0x570000u);
-    r.names[0] = kBankNames[bank];
+    r.names[0] = MeBankNames[bank];
     r.names[1] = fxu ? "FXU Wipe" : "Wipe";
     r.names[2] = fxu ? "FXU Wipe Snapshot" : "Wipe Snapshot";
     int s = 0;
@@ -659,7 +658,6 @@ PageRecord gridRow(int n)
 }
 }  // namespace
 
-#define ROW4(n) gridRow(n), gridRow(n + 1), gridRow(n + 2), gridRow(n + 3)
 // 16 rows and the end mark.
-const PageRecord PageRows_MeWipeSS[] = {ROW4(0), ROW4(4), ROW4(8), ROW4(12), gridRow(16)};
-#undef ROW4
+const PageRecord PageRows_MeWipeSS[] = {PAGE_ROWS4(gridRow, 0), PAGE_ROWS4(gridRow, 4), PAGE_ROWS4(gridRow, 8),
+                                        PAGE_ROWS4(gridRow, 12), gridRow(16)};
