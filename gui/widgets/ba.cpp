@@ -20,6 +20,7 @@
 #include "widgets/fm.h"
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
+#include "widgets/pagekit.h"
 
 BaseDef base_main = {1, 1, {0}, ba_create_normal, ba_proc_normal};
 BaseDef base_sub = {2, 1, {0}, ba_create_normal, ba_proc_normal};
@@ -128,7 +129,7 @@ std::string secondLine()
         appendPart(line, n6);
     } else if (n3 && strcmp(n3, "Edge") == 0 && nameIs(3, "Matte Adjust")) {
         const uint32_t key = GL_NowPage & 0x00F00000;
-        if (SYS_RefSwrType == 256 && (key == 0x00300000 || key == 0x00400000)) {
+        if (RefSwr_Qlx1444() && (key == 0x00300000 || key == 0x00400000)) {
             appendPart(line, "Edge Pattern Adjust");
             if (nameIs(4, "Mix Ptn Select"))
                 appendPart(line, "Pattern Select");

@@ -14,6 +14,7 @@
 #include "widgets/bt_internal.h"
 #include "widgets/nb.h"
 #include "widgets/nb_tables.h"
+#include "widgets/pagekit.h"
 
 // State the page groups keep and the choice reads (widgets include no page headers): the
 // processed-key rotation of each bank and key, and the preset colour-mix fill source.
@@ -534,7 +535,7 @@ bool byRule(ButtonRecord* b, int index)
             buildBlankReleased();
         return true;
     case 113:
-        build(b, SYS_RefSwrType == 256 ? nb_me_wipe_mainmodify_multi_e : nb_me_wipe_mainmodify_multi);
+        build(b, RefSwr_Qlx1444() ? nb_me_wipe_mainmodify_multi_e : nb_me_wipe_mainmodify_multi);
         return true;
     case 123:
     case 124:

@@ -17,6 +17,7 @@
 #include "services/regcache.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/psel.h"
 
 FxuWipeRecord FxuWipe;
@@ -307,11 +308,10 @@ void scroll(int kind, int value)
 
 bool wideLayout(const FxuWipeDef* d)
 {
-    const int t = SYS_RefSwrType;
-    if ((t == 0x40 || t == 0x80 || t == 0x200 || t == 0x400) &&
+    if (RefSwrIs(SWR_9444G_X) &&
         (d == &dw_me_fxuwipe_1ch || d == &dw_me_key_trans_fxuwipeadj_1ch))
         return true;
-    if (t != 0x100)
+    if (!RefSwr_Qlx1444())
         return false;
     if (d == &dw_me_fxuwipe_1ch_e || d == &dw_me_fxuwipe_1ch_e_pp)
         return true;

@@ -14,6 +14,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/fm2_internal.h"
+#include "widgets/pagekit.h"
 
 FmFileArea* File_area[FM2_FILE_AREAS];
 int File_area_num = 0;
@@ -47,7 +48,7 @@ bool addEntry(FmFileList* l, int id, int kind)
 bool hideExtendedClips()
 {
     const bool page = GL_NowPage == 0x25210000 || GL_NowPage <= 0x20000000;
-    const bool swr = SYS_RefSwrType == 16 || SYS_RefSwrType == 32;
+    const bool swr = RefSwrIs(SWR_QLX9444A | SWR_QLX9444ASF);
     return page && swr && FM2_GetSelect() > 1;
 }
 

@@ -12,6 +12,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/tabs.h"
 
 void tab_parse_command(const char* command, char* path, char* value)
@@ -91,14 +92,6 @@ void hidePositions(std::initializer_list<int> positions)
         hidePosition(p);
 }
 
-bool modelIn(std::initializer_list<int> types)
-{
-    for (int t : types)
-        if (SYS_RefSwrType == t)
-            return true;
-    return false;
-}
-
 bool dualLink() { return isDualProc_DualLink() || isSingleProc_DualLink(); }
 
 // Before the record with id 7 of the colour corrector tabs is read, its indicators follow the
@@ -108,7 +101,7 @@ void rewriteCcr(HFDef* table)
     for (HFDef* d = table; d->id > 0; ++d) {
         if (d->id != 7)
             continue;
-        if (modelIn({512, 1024})) {
+        if (RefSwr_9444X()) {
             d->command[0] = "~2@YUV Clip/RGB Clip@YUV Clip@YUV Clip#true";
             d->command[1] = "~2@YUV Clip/RGB Clip@RGB Clip@RGB Clip#true";
         } else {
@@ -124,7 +117,7 @@ void hideByConfiguration(int rule, int n)
     const bool fxu8 = isDevFxu(8), fxu1 = isDevFxu(1), fxu32 = isDevFxu(32);
     switch (rule) {
     case HFR_CCR:
-        if (n == 7 && modelIn({512, 1024})) {
+        if (n == 7 && RefSwr_9444X()) {
             HF_SetDisplay(4, 0);
             for (int i = 0; i < n; ++i)
                 if (HF[i].id == 7)
@@ -168,7 +161,7 @@ void hideByConfiguration(int rule, int n)
         break;
     case HFR_FMEM2_STILL: {
         const bool line = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3;
-        if (!(modelIn({1, 2, 16, 32, 64, 128}) && line) || SYS_FmemAncillary || dualLink())
+        if (!(RefSwrIs(SWR_QLX9444 | SWR_QLX9444SF | SWR_QLX9444A | SWR_QLX9444ASF | SWR_QLX9444G | SWR_QLX9444GSF) && line) || SYS_FmemAncillary || dualLink())
             HF_SetDisplay(7, 0);
         break;
     }
@@ -177,7 +170,7 @@ void hideByConfiguration(int rule, int n)
             HF_SetDisplay(5, 0);
         break;
     case HFR_FMEM2_FILE:
-        if (modelIn({256, 512, 1024}) || dualLink())
+        if (RefSwrIs(SWR_QLX1444 | SWR_QLX9444X | SWR_QLX9444XSF) || dualLink())
             HF_SetDisplay(7, 0);
         break;
     case HFR_ME_MISC:
@@ -188,7 +181,7 @@ void hideByConfiguration(int rule, int n)
             HF_SetDisplay(5, 0);
         break;
     case HFR_ME_KEY:
-        if (SYS_RefSwrType == 256) {
+        if (RefSwr_Qlx1444()) {
             hidePosition(4);
             const uint32_t key = (GL_NowPage >> 20) & 0xF;
             if (key == 3 || key == 4)
@@ -196,11 +189,11 @@ void hideByConfiguration(int rule, int n)
         }
         break;
     case HFR_ME_WIPE:
-        if (SYS_RefSwrType == 256)
+        if (RefSwr_Qlx1444())
             hidePositions({2, 3, 6});
         break;
     case HFR_ME_FXUWIPE:
-        if (SYS_RefSwrType == 256) {
+        if (RefSwr_Qlx1444()) {
             hidePosition(3);
             if (((GL_NowPage >> 24) & 0xF) == 4)
                 hidePosition(2);

@@ -12,6 +12,7 @@
 #include "draw/tdl.h"
 #include "util/log.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/psel.h"
 #include "widgets/rows.h"
 
@@ -107,7 +108,7 @@ PsState& S = PS_State;
 
 bool up() { return PtnSelect.layers >= 0; }
 
-bool layerButtonsShown() { return PtnSelect.layers != 0 && SYS_RefSwrType != 256; }
+bool layerButtonsShown() { return PtnSelect.layers != 0 && !RefSwr_Qlx1444(); }
 
 // The SUB banks' Wipe Main Pattern pages offer the Standard layer only.
 bool standardOnly()
@@ -248,7 +249,7 @@ void tally(const char* path, const char* value)
         return;
     S.Select = n;
     S.Select_redraw = 1;
-    if (SYS_RefSwrType == 256)
+    if (RefSwr_Qlx1444())
         return;
     for (int p = 0; p < PS_PLACES; ++p)
         for (int l = 0; l < PS_LAYERS; ++l) {
@@ -291,7 +292,7 @@ int PS_Create(void* definition, int argument)
     PtnSelect.knobs = d->knobs;
     PtnSelect.knob_title = d->knob_title;
     S.MaxPattern = argument == PS_ARG_25 ? 25 : 24;
-    if (SYS_RefSwrType == 256)
+    if (RefSwr_Qlx1444())
         S.Layer = 0;
     if (S.Layer < 0 || S.Layer >= PS_LAYERS)
         S.Layer = 0;

@@ -8,6 +8,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "draw/tdl.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
 #include "widgets/st_fxu.h"
@@ -152,7 +153,7 @@ const StatusDef st_status_fxu_status_mp2[] = {
 
 int st_drw_status_fxu_status(StatusPane* p)
 {
-    const bool pp = SYS_RefSwrType == 256;
+    const bool pp = RefSwr_Qlx1444();
     if (!slotsPresent(p, pp ? 33 : 37))
         return 0;
     // The effects unit of model 5 in group 1 has no channels 3 and 4.

@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "draw/graphics.h"
 #include "util/runner.h"
+#include "widgets/pagekit.h"
 #include "widgets/st_draw.h"
 #include "widgets/st_me.h"
 
@@ -499,15 +500,14 @@ int st_drw_me_key_type2(StatusPane* pane)
 int st_drw_me_key_edge(StatusPane* pane)
 {
     ST_ME_REMEMBER(pane);
-    if (SYS_RefSwrType == 256 && (pageKey() == 3 || pageKey() == 4))
+    if (RefSwr_Qlx1444() && (pageKey() == 3 || pageKey() == 4))
         return -1;
     st_drw_background_areaname(p, keyHighlight(2), "Edge");
     const char* fill = p->value[1];
     const char* centre = is(fill, "Matte") ? "Matte" : is(fill, "Utility1 Bus") ? "Util 1" : nullptr;
     st_drw_bmpimage_strings(p, edgeImage(p), centre);
     const char* under = nullptr;
-    const int t = SYS_RefSwrType;
-    if (t == 64 || t == 128 || t == 256 || t == 512 || t == 1024) {
+    if (RefSwrIs(SWR_9444G_X | SWR_QLX1444)) {
         if (on(p->value[2]))
             under = on(p->value[6]) ? "8H Key Drop" : on(p->value[7]) ? "8H Frame Delay" : "8H Mode";
         else
@@ -544,7 +544,7 @@ int st_drw_me_key_mainmask(StatusPane* pane)
 int st_drw_me_key_submask(StatusPane* pane)
 {
     ST_ME_REMEMBER(pane);
-    if (SYS_RefSwrType == 256)
+    if (RefSwr_Qlx1444())
         return -1;
     const int hl = keyHighlight(4);
     st_drw_background_areaname(p, hl, "Sub Mask");

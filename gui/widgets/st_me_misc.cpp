@@ -11,6 +11,7 @@
 #include "draw/tdl.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
+#include "widgets/pagekit.h"
 #include "widgets/st_draw.h"
 #include "widgets/st_me.h"
 
@@ -174,7 +175,7 @@ int st_drw_me_misc_video_proc(StatusPane* pane)
     StatusItemList l{};
     l.count = 2, l.highlighted = hl;
     l.label[0] = kBkgd[bits[0]], l.grey[0] = bits[0] == 0;
-    l.label[1] = SYS_RefSwrType == 256 && bits[1] ? "Utility" : kUtil[bits[1]];
+    l.label[1] = RefSwr_Qlx1444() && bits[1] ? "Utility" : kUtil[bits[1]];
     l.grey[1] = bits[1] == 0;
     return st_drw_status_strings(p, &l);
 }

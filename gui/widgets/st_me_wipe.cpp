@@ -7,6 +7,7 @@
 #include "base/page.h"
 #include "draw/graphics.h"
 #include "util/runner.h"
+#include "widgets/pagekit.h"
 #include "widgets/st_draw.h"
 #include "widgets/st_me.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool is(const char* value, const char* text) { return strcmp(value, text) == 0; }
 bool on(const char* value) { return is(value, "true"); }
 bool off(const char* value) { return is(value, "false"); }
-bool model256() { return SYS_RefSwrType == 256; }
+bool model256() { return RefSwr_Qlx1444(); }
 
 // Page tests: the bank digit is masked out, so main and SUB pages of every bank match.
 enum : uint32_t {

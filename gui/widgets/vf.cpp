@@ -14,6 +14,7 @@
 #include "util/log.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 #include "widgets/tabs.h"
 
 namespace {
@@ -58,11 +59,10 @@ void hidePosition(int pos)
 
 void hideByConfiguration(int rule, int n)
 {
-    const int T = SYS_RefSwrType;
     switch (rule) {
     case VFR_CCR:
         if (n == 4)
-            VF_SetDisplay(T == 512 || T == 1024 ? 3 : 5, 0);
+            VF_SetDisplay(RefSwr_9444X() ? 3 : 5, 0);
         break;
     case VFR_FXU:
         if (n == 7 && isDevFxuOnly(1))
@@ -75,11 +75,11 @@ void hideByConfiguration(int rule, int n)
             hidePosition(6);
         break;
     case VFR_COPY:
-        if (T != 64 && T != 128 && T != 256)
+        if (!RefSwrIs(SWR_QLX9444G | SWR_QLX9444GSF | SWR_QLX1444))
             hidePosition(2);
         break;
     case VFR_COLORBKGD:
-        if (T == 256)
+        if (RefSwr_Qlx1444())
             hidePosition(2);
         break;
     case VFR_EFFECT:
@@ -91,7 +91,7 @@ void hideByConfiguration(int rule, int n)
             hidePosition(2);
         break;
     case VFR_PP:
-        if (T == 256) {
+        if (RefSwr_Qlx1444()) {
             hidePosition(3);
             hidePosition(4);
         }
@@ -176,7 +176,7 @@ void touch(int x, int y)
     if (!page || i >= n || !VF[i].visible)
         return;
     // The model without edge pages opens a key's first page in place of a remembered Edge page.
-    if (SYS_RefSwrType == 256 && (i == 2 || i == 3) && (page & 0xF00F0000u) == 0x10020000u)
+    if (RefSwr_Qlx1444() && (i == 2 || i == 3) && (page & 0xF00F0000u) == 0x10020000u)
         GL_CreatePage = (page & ~0x000F0000u) | 0x00010000u;
     else
         GL_CreatePage = page;

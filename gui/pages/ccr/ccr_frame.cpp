@@ -9,6 +9,7 @@
 #include "draw/pane.h"
 #include "pages/me/me_frame.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 VFDef vf_ccr[] = {
@@ -36,7 +37,7 @@ int Ccr_PaneID = 0;
 
 const char* Ccr_Name() { return me_tree_name(1); }
 
-bool Ccr_Model9444x() { return SYS_RefSwrType == 512 || SYS_RefSwrType == 1024; }
+bool Ccr_Model9444x() { return RefSwr_9444X(); }
 
 bool Ccr_Restricted()
 {

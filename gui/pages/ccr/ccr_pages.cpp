@@ -66,7 +66,7 @@ PageRecord ccrPageRow(int n)
 }
 }  // namespace
 
-#define ROW4(n) ccrPageRow(n), ccrPageRow(n + 1), ccrPageRow(n + 2), ccrPageRow(n + 3)
 // 24 rows and the end mark.
-const PageRecord PageRows_Ccr[] = {ROW4(0), ROW4(4), ROW4(8), ROW4(12), ROW4(16), ROW4(20), ccrPageRow(kRowCount)};
-#undef ROW4
+const PageRecord PageRows_Ccr[] = {PAGE_ROWS4(ccrPageRow, 0),  PAGE_ROWS4(ccrPageRow, 4),  PAGE_ROWS4(ccrPageRow, 8),
+                                   PAGE_ROWS4(ccrPageRow, 12), PAGE_ROWS4(ccrPageRow, 16), PAGE_ROWS4(ccrPageRow, 20),
+                                   ccrPageRow(kRowCount)};

@@ -7,6 +7,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "pages/ccr/ccr_rows.h"
+#include "widgets/pagekit.h"
 
 #define SEC_OFF "~@2nd CCR@2nd CCR#false"
 namespace {
@@ -80,8 +81,7 @@ bool Ccr_ConfigValue(const char* value, long* out)
 
 bool Ccr_ConfigModel()
 {
-    const int T = SYS_RefSwrType;
-    return T == 64 || T == 128 || T == 256 || T == 512 || T == 1024;
+    return RefSwrIs(SWR_9444G_X | SWR_QLX1444);
 }
 
 namespace {

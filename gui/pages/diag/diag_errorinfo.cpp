@@ -12,6 +12,7 @@
 #include "pages/diag/selfdiag.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 namespace {
@@ -44,8 +45,6 @@ KnobDef nb_diag_errorlog[] = {
     NB_ROW(0x01, "No", NBF_INT, 1, 1, "Panel@Common@Knob0", 10),
     NB_END,
 };
-
-bool is(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
 // The switch shows GL_ErrorPopup.
 void showPopupSwitch()
@@ -114,9 +113,9 @@ int pc_diag_errorstatus_proc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
 {
     switch (type) {
     case LMSG_BTNSEL:
-        if (is(ax, kPopup))
+        if (IsPath(ax, kPopup))
             togglePopup();
-        else if (is(ax, kRefresh))
+        else if (IsPath(ax, kRefresh))
             SelfDiag_Refresh_All();
         break;
     case LMSG_ERRORSTATUS: errorstatus_list(); break;
@@ -191,9 +190,9 @@ int pc_diag_errorlog_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             NB_SetVar(1, (int)bx + 1);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, kPopup))
+        if (IsPath(ax, kPopup))
             togglePopup();
-        else if (is(ax, kClear))
+        else if (IsPath(ax, kClear))
             clearSelected();
         break;
     case LMSG_KNOBVAR:

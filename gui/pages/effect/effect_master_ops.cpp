@@ -89,8 +89,6 @@ namespace {
 enum Op { OP_STORE, OP_LOCK, OP_DELETE, OP_RENAME, OP_COPY, OP_MOVE, OP_SWAP };
 const char* const kWord[] = {"Store", "Lock", "Delete", "Rename", "Copy", "Move", "Swap"};
 
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
-
 bool isLocal(MsgArg ax, int op, const char* last)
 {
     char want[80];
@@ -120,7 +118,7 @@ bool locked(int r) { return r >= 0 && r < MASTER_REGS && Master[r].status[0] == 
 
 void storeButtons() { BT_SetDisable(49, MasterListSel < 0 ? 1 : 0); }
 
-void lockButtons() { SendDummyTally(LOCAL_MT "Lock@Lock", trueFalse(locked(MasterListSel))); }
+void lockButtons() { SendDummyTally(LOCAL_MT "Lock@Lock", Bool(locked(MasterListSel))); }
 
 void singleButtons(int op)
 {
@@ -149,7 +147,7 @@ void sendLock()
 {
     const bool lock = !locked(MasterListSel);
     for (int r = MasterListSel; r < MasterListSel + MasterListNum; ++r)
-        Net_SendCommandFormat("put Effect@Master Timeline@Lock#%d,%s", r + 1, trueFalse(lock));
+        Net_SendCommandFormat("put Effect@Master Timeline@Lock#%d,%s", r + 1, Bool(lock));
 }
 
 int deleteYes(MsgArg)
@@ -269,7 +267,7 @@ void dualButtons(int op)
 {
     char path[64];
     snprintf(path, sizeof path, LOCAL_MT "%s@W/o Name", kWord[op]);
-    SendDummyTally(path, trueFalse(MasterWOName));
+    SendDummyTally(path, Bool(MasterWOName));
     bool off;
     if (op == OP_SWAP)
         off = abs(MasterListSel1 - MasterListSel2) < MasterListNum;
@@ -330,7 +328,7 @@ int dualProc(int op, int type, MsgArg ax, MsgArg bx)
             dualButtons(op);
         } else if (isLocal(ax, op, kWord[op])) {
             Net_SendCommandFormat("put Effect@Master Timeline@%s#%d,%d,%d,%s", kWord[op], MasterListSel1 + 1,
-                                  MasterListSel1 + MasterListNum, MasterListSel2 + 1, trueFalse(MasterWOName));
+                                  MasterListSel1 + MasterListNum, MasterListSel2 + 1, Bool(MasterWOName));
         }
         return 0;
     default: return 0;

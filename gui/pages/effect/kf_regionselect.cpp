@@ -21,6 +21,7 @@
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 extern KnobDef nb_non[];
@@ -136,7 +137,7 @@ int is_grayout_region(const char* name)
     if (isSingleProc_DualLink() || SYS_3DMode == 1) {
         if (starts("M/E3") || starts("M/E\n  3"))
             return 1;
-        if ((SYS_RefSwrType == 32 || SYS_RefSwrType == 128) &&
+        if (RefSwrIs(SWR_QLX9444ASF | SWR_QLX9444GSF) &&
             (starts("M/E1") || starts("M/E\n  1") || starts("M/E2") || starts("M/E\n  2")))
             return 1;
     }

@@ -34,6 +34,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 enum { LOG_MODULE = 20, FIND_PATH_MAX = 255, ALL_GROUP = 41 };
@@ -1079,8 +1080,6 @@ int allCreate(int on)
     return 0;
 }
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
-
 void continuous(int elapsed)
 {
     if (AutoLoadRequest > 0) {
@@ -1155,25 +1154,25 @@ int allProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         if (!path)
             break;
         static const char kCategory[] = ALL_CMD "Category@";
-        if (is(ax, ALL_CMD "Category@FRAMEMEM"))
+        if (IsPath(ax, ALL_CMD "Category@FRAMEMEM"))
             fmem_category_sel();
         else if (strncmp(path, kCategory, sizeof kCategory - 1) == 0)
             all_category_sel(path + sizeof kCategory - 1);
-        else if (is(ax, ALL_CMD "All Select"))
+        else if (IsPath(ax, ALL_CMD "All Select"))
             all_selectbtn_sel();
-        else if (is(ax, ALL_CMD "CLR Before Load"))
+        else if (IsPath(ax, ALL_CMD "CLR Before Load"))
             all_clearbeforeload_sel();
-        else if (is(ax, ALL_CMD "Device A"))
+        else if (IsPath(ax, ALL_CMD "Device A"))
             dual_devA_sel();
-        else if (is(ax, ALL_CMD "Device B"))
+        else if (IsPath(ax, ALL_CMD "Device B"))
             dual_devB_sel();
-        else if (is(ax, ALL_CMD "Dir A"))
+        else if (IsPath(ax, ALL_CMD "Dir A"))
             dual_dirA_sel();
-        else if (is(ax, ALL_CMD "Dir B"))
+        else if (IsPath(ax, ALL_CMD "Dir B"))
             dual_dirB_sel();
-        else if (is(ax, ALL_CMD "L to R"))
+        else if (IsPath(ax, ALL_CMD "L to R"))
             all_dual_a2b_sel();
-        else if (is(ax, ALL_CMD "R to L"))
+        else if (IsPath(ax, ALL_CMD "R to L"))
             all_dual_b2a_sel();
         break;
     }

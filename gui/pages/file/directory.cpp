@@ -28,6 +28,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int DirDev = FDEV_HDD;
@@ -340,8 +341,6 @@ int dir_sync()
 
 namespace {
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
-
 int directoryCreate(int on)
 {
     if (!on)
@@ -376,13 +375,13 @@ int directoryProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             dir_knob_list((int)bx);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, DIR_CMD "Device"))
+        if (IsPath(ax, DIR_CMD "Device"))
             dir_dev_sel();
-        else if (is(ax, DIR_CMD "New"))
+        else if (IsPath(ax, DIR_CMD "New"))
             dir_new_sel();
-        else if (is(ax, DIR_CMD "Rename"))
+        else if (IsPath(ax, DIR_CMD "Rename"))
             dir_rename_sel();
-        else if (is(ax, DIR_CMD "Delete"))
+        else if (IsPath(ax, DIR_CMD "Delete"))
             dir_delete_sel();
         break;
     case LMSG_PANEQUIT: {

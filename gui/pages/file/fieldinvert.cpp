@@ -23,6 +23,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define FI_CMD "LOCAL@File@Field Invert@"
@@ -61,7 +62,6 @@ const char kMark[] = "_ROUNDCHECK";
 PaneItem DevItems[4];
 PaneItem DirItems[DIRLIST_HDD_MAX + 1];
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 bool fullId(int device) { return device >= 256; }
 char* lastDirOf(int dev) { return dev == FDEV_MEMCARD ? DirD_MC : dev == FDEV_NETWORK ? DirD_Net : DirD_HDD; }
 
@@ -593,13 +593,13 @@ int fiProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             fieldinvert_knob_num((int)bx);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FI_CMD "Device D"))
+        if (IsPath(ax, FI_CMD "Device D"))
             fieldinvert_dev_sel();
-        else if (is(ax, FI_CMD "Dir D"))
+        else if (IsPath(ax, FI_CMD "Dir D"))
             fieldinvert_dir_sel();
-        else if (is(ax, FI_CMD "Refresh"))
+        else if (IsPath(ax, FI_CMD "Refresh"))
             fieldinvert_refresh_sel();
-        else if (is(ax, FI_CMD "Field Invert"))
+        else if (IsPath(ax, FI_CMD "Field Invert"))
             fieldinvert_fieldinvert_sel();
         break;
     case LMSG_PANEQUIT: {

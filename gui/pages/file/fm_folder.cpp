@@ -28,6 +28,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 int FolderDev = FDEV_HDD;
 char FolderDevStr[16] = "HDD";
@@ -415,8 +416,6 @@ int FmFolder_Reset()
 
 namespace {
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
-
 // The device and directories of a File list on a disk device.
 bool takeSide(int dev, const char* dir, const char* hdd, const char* mc, const char* net)
 {
@@ -456,15 +455,15 @@ int folderProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             folder_knob_list((int)bx);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FOL_CMD "Device"))
+        if (IsPath(ax, FOL_CMD "Device"))
             folder_dev_sel();
-        else if (is(ax, FOL_CMD "Directory"))
+        else if (IsPath(ax, FOL_CMD "Directory"))
             folder_dir_sel();
-        else if (is(ax, FOL_CMD "New"))
+        else if (IsPath(ax, FOL_CMD "New"))
             folder_new_sel();
-        else if (is(ax, FOL_CMD "Rename"))
+        else if (IsPath(ax, FOL_CMD "Rename"))
             folder_rename_sel();
-        else if (is(ax, FOL_CMD "Delete"))
+        else if (IsPath(ax, FOL_CMD "Delete"))
             folder_delete_sel();
         break;
     case LMSG_PANEQUIT: {

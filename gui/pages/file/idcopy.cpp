@@ -27,6 +27,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 enum { LOG_MODULE = 10, SWR_REGIONS = 11, FXU_REGIONS = 4 };
@@ -571,8 +572,6 @@ int idCreate(IdKind& k, int on)
     return 0;
 }
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
-
 void sideChanged(IdKind& k, int side)
 {
     idInit(k, side);
@@ -598,15 +597,15 @@ int idProc(IdKind& k, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             knobList(k, (int)ax - 1, (int)bx);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Device A"))
+        if (IsPath(ax, FILE_CMD "Device A"))
             dual_devA_sel();
-        else if (is(ax, FILE_CMD "Device B"))
+        else if (IsPath(ax, FILE_CMD "Device B"))
             dual_devB_sel();
-        else if (is(ax, FILE_CMD "Dir A"))
+        else if (IsPath(ax, FILE_CMD "Dir A"))
             dual_dirA_sel();
-        else if (is(ax, FILE_CMD "Dir B"))
+        else if (IsPath(ax, FILE_CMD "Dir B"))
             dual_dirB_sel();
-        else if (is(ax, FILE_CMD "L to R"))
+        else if (IsPath(ax, FILE_CMD "L to R"))
             copySel(k);
         break;
     case LMSG_PANEQUIT: {
@@ -758,11 +757,9 @@ KnobDef nb_file_groupcpdual[] = {
 
 }  // namespace
 
-#define IDCOPY_ROW(id, tab, name, ls, bt, nb, pc)                                                          \
-    PAGE_ROW(id, PAGE_NAMES("File", "Configure", name),                                                    \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 7),                \
-                        PAGE_SLOT(OBJ_HF, hf_file_config, tab), PAGE_SLOT(OBJ_LS, ls, 0),                   \
-                        PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+#define IDCOPY_ROW(id, tab, name, ls, bt, nb, pc)            \
+    PAGE_LIST_ROW(id, PAGE_NAMES("File", "Configure", name), \
+                  PAGE_FRAME(base_file_main, 0, vf_file, 7, hf_file_config, tab), ls, bt, nb, pc)
 const PageRecord PageRows_FileIdCopy[] = {
     IDCOPY_ROW(0x71720000, 2, "Unit ID Copy", ls_file_unitcpdual, bt_file_unitcpdual, nb_file_unitcpdual,
                pc_file_unitcp),

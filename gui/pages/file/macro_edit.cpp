@@ -39,6 +39,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int f_is_register = 0;
@@ -96,8 +97,6 @@ const char kRecall[] = ONLINE_PATH "Recall";
 
 // The page's own transfer list (one copy at a time); the engine frees it after the callback.
 XferNode* gXfer = nullptr;
-
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 
 // The editor opened from here: a file device's macro is stored back there.
 void openEditor()
@@ -407,9 +406,9 @@ int pc_file_macro_detail_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg 
         macro_proc_tally((const char*)ax, (const char*)bx);
         return 0;
     case LMSG_BTNSEL:
-        if (is(ax, "LOCAL@File@Macro@Detail@Off Line Edit"))
+        if (IsPath(ax, "LOCAL@File@Macro@Detail@Off Line Edit"))
             macrodetail_offedit_sel();
-        else if (is(ax, FILE_CMD "OnlineEdit"))
+        else if (IsPath(ax, FILE_CMD "OnlineEdit"))
             macro_online_edit_sel();
         else
             FileSingle_Proc(ops, type, ax, bx, cx, dx);

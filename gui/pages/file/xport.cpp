@@ -22,6 +22,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define XN_CMD "LOCAL@File@XPort@"
@@ -60,8 +61,6 @@ XportFileList XportFile = {nullptr, 0, 0, 2, 2};
 int XportFind_ExecID = 0, XportFind_ExecID2 = 0;
 int XportType_PaneID = 0, XportMode_PaneID = 0, XportImport_PaneID = 0;
 PaneItem ModeItems[] = {{1, "Still/Clip", 0}, {2, "Ext Clip", 0}, {-1, nullptr, 0}};
-
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 
 int stored(int i) { return XportMode ? FMCtrl2_IsRegStore(i) : FMCtrl_IsRegStore(i); }
 const char* regName(int i)
@@ -262,15 +261,15 @@ int xnProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         }
         break;
     case LMSG_BTNSEL:
-        if (is(ax, XN_CMD "Export"))
+        if (IsPath(ax, XN_CMD "Export"))
             exportSel();
-        else if (is(ax, XN_CMD "Import"))
+        else if (IsPath(ax, XN_CMD "Import"))
             importSel();
-        else if (is(ax, XN_CMD "File Type"))
+        else if (IsPath(ax, XN_CMD "File Type"))
             XportType_PaneID = PanePullDown_Create(XportTypeItems, 210, 130);
-        else if (is(ax, XN_CMD "Mode"))
+        else if (IsPath(ax, XN_CMD "Mode"))
             XportMode_PaneID = PanePullDown_Create(ModeItems, 110, 130);
-        else if (is(ax, XN_CMD "Memory Card")) {
+        else if (IsPath(ax, XN_CMD "Memory Card")) {
             Usb_Auto_Scan();
             xport_listB_init();
         }

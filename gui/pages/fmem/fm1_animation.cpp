@@ -19,6 +19,7 @@
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "widgets/fm.h"
+#include "widgets/pagekit.h"
 
 HFDef hf_fmem_animation[] = {
     HF_ROW(1, "Record", 0x21510000),
@@ -54,8 +55,6 @@ namespace {
 
 int Select, Proc;
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-bool isT(const char* v) { return v && v[0] == 't'; }
 // The pair is driven through PROC1; otherwise the selected output's processor.
 int procA() { return FM_IsPair() ? 1 : Proc + 1; }
 // The output index the commands name: the pair's first output in pair mode.
@@ -108,7 +107,7 @@ void recordStopRule()
 
 void freezeEnableTally(int n, const char* v)
 {
-    Animation[n - 1].enable = isT(v);
+    Animation[n - 1].enable = IsTrue(v);
     if (n != procA())
         return;
     RecordEnable = Animation[n - 1].enable && !Animation[maskProc() - 1].boxmask;
@@ -131,9 +130,9 @@ void recordTally(const char* path, const char* v)
 {
     int n;
     if (!strcmp(path, "Frame Mem@Edit@Freeze@Mask Link"))
-        FreezeMaskLink = isT(v);
+        FreezeMaskLink = IsTrue(v);
     else if ((n = numberOf(path, "Frame Mem@Edit@Freeze@Box Mask@PROC", 2)))
-        Animation[n - 1].boxmask = isT(v);
+        Animation[n - 1].boxmask = IsTrue(v);
     else if ((n = numberOf(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC", 2)))
         freezeEnableTally(n, v);
     else if ((n = numberOf(path, "Frame Mem@Animation@Record@Name@PROC", 2)))
@@ -209,13 +208,13 @@ int recordProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             recordTally((const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Animation@RecEnable"))
+        if (IsPath(ax, "LOCAL@Animation@RecEnable"))
             recEnableSel();
-        else if (isPath(ax, "LOCAL@Animation@Duration"))
+        else if (IsPath(ax, "LOCAL@Animation@Duration"))
             durationSel();
-        else if (isPath(ax, "LOCAL@Animation@Record"))
+        else if (IsPath(ax, "LOCAL@Animation@Record"))
             recordSel(true);
-        else if (isPath(ax, "LOCAL@Animation@Stop"))
+        else if (IsPath(ax, "LOCAL@Animation@Stop"))
             recordSel(false);
         break;
     case LMSG_FMSELCHANGE:
@@ -368,9 +367,9 @@ int kfProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             KFRegNo = (int)bx - 1;
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Animation@Create"))
+        if (IsPath(ax, "LOCAL@Animation@Create"))
             createSel(0);
-        else if (isPath(ax, "LOCAL@Animation@Append"))
+        else if (IsPath(ax, "LOCAL@Animation@Append"))
             createSel(1);
         break;
     case LMSG_PANEQUIT:

@@ -20,6 +20,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
+#include "widgets/pagekit.h"
 
 ButtonDef bt_fmem_file_restore[] = {
     BT_BUTTON(17, "Restore", nullptr, BTT_EXECUTE, BT_RECT(112, 272, 196, 337), "LOCAL@Frame Mem@File@Restore@Restore#*"),
@@ -233,17 +234,15 @@ void restoreExec()
         Running = true;
 }
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-
 int restoreCreate(int flag) { return flag ? 0 : 1; }
 
 int restoreProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@File@Restore@Restore"))
+        if (IsPath(ax, "LOCAL@Frame Mem@File@Restore@Restore"))
             Restore_RestorePaneID = PaneYesNo_Create("Restore", 1, "Are you sure you want to restore the FM files?");
-        else if (isPath(ax, "LOCAL@Frame Mem@File@Restore@Backup"))
+        else if (IsPath(ax, "LOCAL@Frame Mem@File@Restore@Backup"))
             Restore_BackupPaneID = PaneYesNo_Create("Backup", 1, "Are you sure you want to backup the FM files?");
         break;
     case LMSG_PANEQUIT:

@@ -41,9 +41,7 @@ KnobDef fm1::nb_fmem_edit_freeze_boxmask[] = {
 };
 
 KnobDef fm1::nb_fmem_edit_composite_type_frgdcolor[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, "LOCAL", 10),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, "LOCAL", 10),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, "LOCAL", 10),
+    NB_HSL_ROWS_AT(0x01, "LOCAL", "LOCAL", "LOCAL", 10),
     NB_END,
 };
 KnobDef fm1::nb_fmem_edit_composite_type_ptrnkey[] = {

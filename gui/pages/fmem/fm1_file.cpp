@@ -10,6 +10,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/fm.h"
+#include "widgets/pagekit.h"
 
 HFDef hf_fmem_file[] = {
     HF_ROW(1, "Delete\n(Thumbnail)", 0x21410000),
@@ -61,8 +62,6 @@ char OldName1[32], OldName2[32];
 char RenameText[40];
 // Which delete page's lamp the refresh lights.
 const char* SelectAllPath = "LOCAL@Frame Mem@File@Delete Thumbnail@Select All";
-
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
 
 // Every position holding a register is marked (and there is one).
 bool allMarked()
@@ -206,9 +205,9 @@ int delThumbProc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
     if (type == LMSG_FMREGSEL) {
         FM_SetRegSelect((int)ax, !FM_GetRegSelect((int)ax));
         lamp();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@Frame Mem@File@Delete Thumbnail@Delete")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@Frame Mem@File@Delete Thumbnail@Delete")) {
         askDelete();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@Frame Mem@File@Delete Thumbnail@Select All")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@Frame Mem@File@Delete Thumbnail@Select All")) {
         selectAll();
         lamp();
     }
@@ -234,16 +233,16 @@ int delListProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         fillList(true);
         fullRefresh();
     } else if (type == LMSG_BTNSEL) {
-        const bool main = isPath(ax, "LOCAL@Frame Mem@File@Delete List@Select@Main");
-        if (main || isPath(ax, "LOCAL@Frame Mem@File@Delete List@Select@Sub")) {
+        const bool main = IsPath(ax, "LOCAL@Frame Mem@File@Delete List@Select@Main");
+        if (main || IsPath(ax, "LOCAL@Frame Mem@File@Delete List@Select@Sub")) {
             const int pos = 2 * ListSel + (main ? 0 : 1);
             if (FM_GetRegID(pos) >= 0)
                 FM_SetRegSelect(pos, !FM_GetRegSelect(pos));
             fullRefresh();
-        } else if (isPath(ax, "LOCAL@Frame Mem@File@Delete List@Select All")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@File@Delete List@Select All")) {
             selectAll();
             fullRefresh();
-        } else if (isPath(ax, "LOCAL@Frame Mem@File@Delete List@Delete")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@File@Delete List@Delete")) {
             askDelete();
         }
     }
@@ -266,7 +265,7 @@ int renThumbProc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
         FM_SetRegSelect(-1, 0);
         FM_SetRegSelect((int)ax, 1);
         FM_SetRegSelect((int)ax ^ 1, 1);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@Frame Mem@File@Rename Thumbnail@Rename")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@Frame Mem@File@Rename Thumbnail@Rename")) {
         for (int i = 0; i < FM_GetRegMax(); ++i)
             if (FM_GetRegSelect(i) || (FM_GetRegID(i) < 0 && FM_GetRegSelect(i ^ 1))) {
                 renamePair(i / 2);
@@ -290,7 +289,7 @@ int renListProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     if (type == LMSG_FMCTRLCHANGE)
         fillList(false);
-    else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@Frame Mem@File@Rename List@Rename"))
+    else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@Frame Mem@File@Rename List@Rename"))
         renamePair(ListSel);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "pages/fxu/fxu_frame.h"
 #include "widgets/ba.h"
 #include "widgets/fm.h"
+#include "widgets/pagekit.h"
 
 ButtonDef bt_fmem_recall_thumbnail[] = {
     FM1_PAIR_BUTTONS,
@@ -96,8 +97,6 @@ int ListSel, ListMax;
 int FI_BankCnt[fm1::INVERT_BANKS];
 int FI_PaneID = -1, FI_Timeout, FI_ProgressCnt, FI_ProgressCntMax;
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-
 void takeSelect(int s)
 {
     Select = s;
@@ -108,10 +107,7 @@ void takeSelect(int s)
 // switcher runs an HD line.
 void fieldInvertTabRule()
 {
-    static const int kModels[] = {1, 2, 16, 32, 64, 128, 512, 1024};
-    bool model = false;
-    for (int m : kModels)
-        model = model || SYS_RefSwrType == m;
+    const bool model = RefSwrIs(SWR_QLX9444 | SWR_QLX9444SF | SWR_QLX9444A | SWR_QLX9444ASF | SWR_9444G_X);
     const bool line = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line >= 4;
     if (!(model && line))
         HF_SetDisplay(7, 0);
@@ -215,7 +211,7 @@ int listProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@Recall@Recall List@Recall"))
+        if (IsPath(ax, "LOCAL@Frame Mem@Recall@Recall List@Recall"))
             listRecall();
         break;
     case LMSG_FMSELCHANGE: takeSelect((int)ax); break;
@@ -373,9 +369,9 @@ int fieldProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     switch (type) {
     case MSG_TALLY:
-        if (isPath(ax, "Frame Mem@Recall@Recall Thumbnail@Pair") && bx && ((const char*)bx)[0] == 't')
+        if (IsPath(ax, "Frame Mem@Recall@Recall Thumbnail@Pair") && bx && ((const char*)bx)[0] == 't')
             Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@Pair#false");
-        else if (isPath(ax, "Frame Mem@Recall@Field Invert") && bx)
+        else if (IsPath(ax, "Frame Mem@Recall@Field Invert") && bx)
             invertTally((const char*)bx);
         break;
     case LMSG_FMSELCHANGE:
@@ -398,11 +394,11 @@ int fieldProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         }
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Select All")) {
+        if (IsPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Select All")) {
             bool real;
             FM_SetRegSelect(-1, anyUnmarked(&real) ? 1 : 0);
             refreshButtons();
-        } else if (isPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Field Invert")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Field Invert")) {
             startInvert();
         }
         break;

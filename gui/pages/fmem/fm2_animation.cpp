@@ -22,6 +22,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/fm2_anim.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 Fm2AnimationState Fm2Animation;
@@ -40,8 +41,6 @@ namespace {
 
 Fm2AnimationState& A = Fm2Animation;
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-bool isT(const char* v) { return v && v[0] == 't'; }
 int pairProc() { return FM2_IsPair() ? 1 : Fm2Freeze.Proc + 1; }
 int currentRec() { return FM2_IsPair() ? 0 : Fm2Freeze.Proc; }
 int maskRec() { return Fm2Freeze.FreezeMaskLink ? 0 : Fm2Freeze.Proc; }
@@ -85,7 +84,7 @@ void animation_record_stop_grayout()
 
 void animation_frzenable_tly(int n, const char* value)
 {
-    A.rec[n - 1].enable = isT(value);
+    A.rec[n - 1].enable = IsTrue(value);
     if (n - 1 != currentRec())
         return;
     if (A.rec[currentRec()].enable && !A.rec[maskRec()].boxmask) {
@@ -175,11 +174,11 @@ void tally(const char* path, const char* value)
 {
     int n;
     if (!strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
-        Fm2Freeze.FreezeMaskLink = isT(value);
+        Fm2Freeze.FreezeMaskLink = IsTrue(value);
     } else if ((n = procOf(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC")) > 0) {
         animation_frzenable_tly(n, value);
     } else if ((n = procOf(path, "Frame Mem@Edit@Freeze@Box Mask@PROC")) > 0) {
-        A.rec[n - 1].boxmask = isT(value);
+        A.rec[n - 1].boxmask = IsTrue(value);
     } else if ((n = procOf(path, "Frame Mem@Clip@Rec Name@PROC")) > 0) {
         clip_filename_tly(n, value);
     } else if (!strcmp(path, "Frame Mem@Folder@Freeze Folder Set")) {
@@ -224,15 +223,15 @@ int pc_fmem2_still_animationrecord_proc(int type, MsgArg ax, MsgArg bx, MsgArg, 
         }
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Animation@RecEnable"))
+        if (IsPath(ax, "LOCAL@Animation@RecEnable"))
             animation_recenable_sel();
-        else if (isPath(ax, "LOCAL@Animation@FileName"))
+        else if (IsPath(ax, "LOCAL@Animation@FileName"))
             clip_filename_sel();
-        else if (isPath(ax, "LOCAL@Animation@Duration"))
+        else if (IsPath(ax, "LOCAL@Animation@Duration"))
             animation_duration_sel();
-        else if (isPath(ax, "LOCAL@Animation@Record"))
+        else if (IsPath(ax, "LOCAL@Animation@Record"))
             animation_record_sel(1);
-        else if (isPath(ax, "LOCAL@Animation@Stop"))
+        else if (IsPath(ax, "LOCAL@Animation@Stop"))
             animation_record_sel(0);
         break;
     case LMSG_FMSELCHANGE:
@@ -483,9 +482,9 @@ int pc_fmem2_still_createkeyframe_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx
             K.KFRegNo = (int)bx - 1;
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Animation@Create"))
+        if (IsPath(ax, "LOCAL@Animation@Create"))
             animation_createkeyframe_sel(0);
-        else if (isPath(ax, "LOCAL@Animation@Append"))
+        else if (IsPath(ax, "LOCAL@Animation@Append"))
             animation_createkeyframe_sel(1);
         break;
     case LMSG_PANEQUIT:

@@ -28,6 +28,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
 #include "widgets/fm2.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 Fm2ClipPlayState Fm2ClipPlay;
@@ -110,8 +111,6 @@ KnobDef nb_fmem2_clip_ancillaryenable[] = {
 
 namespace {
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-bool isT(const char* v) { return v && v[0] == 't'; }
 FmFileList* list() { return Fm2Page.File_area ? Fm2Page.File_area->list : nullptr; }
 int pairFlag() { return FM2_IsPair() ? 1 : 0; }
 
@@ -199,11 +198,11 @@ int pc_fmem2_clip_recall_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             direct_recall_tly((const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@Recall@Find")) {
+        if (IsPath(ax, "LOCAL@Frame Mem@Recall@Find")) {
             GL_FM_Find_PaneID = PaneFind_Create(600, 376, GL_FM_Find_Indicator);
-        } else if (isPath(ax, "LOCAL@Frame Mem@Recall@Direct Recall")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Direct Recall")) {
             direct_recall_btn_sel();
-        } else if (isPath(ax, "LOCAL@Frame Mem@Recall@Recall")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Recall")) {
             if (Fm2Page.Direct_recall_onoff) {
                 Fm2Page.Sub_display_onoff = !Fm2Page.Sub_display_onoff;
                 set_sub_display_button();
@@ -221,7 +220,7 @@ int pc_fmem2_clip_recall_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         return 0;
     case LMSG_FMSELCHANGE:
         // The list depends on the output on these models (extended clips only on FM1 and FM2).
-        if (area && (SYS_RefSwrType == 16 || SYS_RefSwrType == 32))
+        if (area && RefSwrIs(SWR_QLX9444A | SWR_QLX9444ASF))
             recallRebuild();
         set_recall_data();
         return 0;
@@ -557,27 +556,27 @@ int pc_fmem2_clip_play_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             clip_loop_tly((const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Clip@Start TC@Set"))
+        if (IsPath(ax, "LOCAL@Clip@Start TC@Set"))
             transport("Start TC", "6");
-        else if (isPath(ax, "LOCAL@Clip@Start TC@Clear"))
+        else if (IsPath(ax, "LOCAL@Clip@Start TC@Clear"))
             transport("Start TC", "0");
-        else if (isPath(ax, "LOCAL@Clip@Stop TC@Set"))
+        else if (IsPath(ax, "LOCAL@Clip@Stop TC@Set"))
             transport("Stop TC", "6");
-        else if (isPath(ax, "LOCAL@Clip@Stop TC@Clear"))
+        else if (IsPath(ax, "LOCAL@Clip@Stop TC@Clear"))
             transport("Stop TC", "0");
-        else if (isPath(ax, "LOCAL@Clip@Cue Up"))
+        else if (IsPath(ax, "LOCAL@Clip@Cue Up"))
             transport("Out Time", "2");
-        else if (isPath(ax, "LOCAL@Clip@Rewind"))
+        else if (IsPath(ax, "LOCAL@Clip@Rewind"))
             transport("Out Time", "0");
-        else if (isPath(ax, "LOCAL@Clip@FF"))
+        else if (IsPath(ax, "LOCAL@Clip@FF"))
             transport("Out Time", "1");
-        else if (isPath(ax, "LOCAL@Clip@Play"))
+        else if (IsPath(ax, "LOCAL@Clip@Play"))
             playLine(1);
-        else if (isPath(ax, "LOCAL@Clip@Stop"))
+        else if (IsPath(ax, "LOCAL@Clip@Stop"))
             playLine(0);
-        else if (isPath(ax, "LOCAL@Clip@Loop"))
+        else if (IsPath(ax, "LOCAL@Clip@Loop"))
             clip_loop_sel();
-        else if (isPath(ax, "LOCAL@Clip@Trim"))
+        else if (IsPath(ax, "LOCAL@Clip@Trim"))
             clip_trim_sel();
         break;
     case LMSG_KNOBVAR:
@@ -760,9 +759,9 @@ void clip_record_update_btn()
 
 void clip_record_button_status()
 {
-    if (SYS_RefSwrType == 256)
+    if (RefSwr_Qlx1444())
         return;
-    const bool off = SYS_RefSwrType == 4 || (SYS_RefSwrType == 16 && recSelect() > 1) ||
+    const bool off = RefSwrIs(SWR_TRZ3444) || (RefSwrIs(SWR_QLX9444A) && recSelect() > 1) ||
                      FMCtrl2_IsExtendedCapacity() != 1 || isSingleProc_DualLink();
     BT_SetDisable(34, off);
 }
@@ -784,9 +783,9 @@ void clip_record_frzenable_tly(const char* path, int n, const char* value)
         return;
     Fm2ClipRecRecord& c = R.ClipRec[n - 1];
     if (!strncmp(path, ClipFreezePath, strlen(ClipFreezePath)))
-        c.freeze = isT(value);
+        c.freeze = IsTrue(value);
     else if (!strncmp(path, ExtClipFreezePath, strlen(ExtClipFreezePath)))
-        c.ext = isT(value);
+        c.ext = IsTrue(value);
     else
         return;
     const Fm2ClipRecRecord& k = R.ClipRec[maskRec()];
@@ -897,7 +896,7 @@ int pc_fmem2_clip_record_create(int flag)
     Fm2Page.Folder_id = init_folder_id(Fm2Page.Folder_id);
     Fm2Page.Folder_area = FM2_CreateFolderArea(80, Fm2Page.Folder_id);
     Net_SendCommand("add Frame Mem@Folder@Freeze Folder Set");
-    if (SYS_RefSwrType == 256) {
+    if (RefSwr_Qlx1444()) {
         BT_SetCaption(33, "Record\nEnable");
         BT_SetGroup(33, "");
         BT_SetCutoff(34, 1);
@@ -909,12 +908,12 @@ void recTally(const char* path, const char* value)
 {
     int n;
     if (!strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
-        Fm2Freeze.FreezeMaskLink = isT(value);
+        Fm2Freeze.FreezeMaskLink = IsTrue(value);
     } else if ((n = procOf(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC")) > 0 ||
                (n = procOf(path, "Frame Mem@Edit@Freeze@Ext Clip Enable@PROC")) > 0) {
         clip_record_frzenable_tly(path, n, value);
     } else if ((n = procOf(path, "Frame Mem@Edit@Freeze@Box Mask@PROC")) > 0) {
-        R.ClipRec[n - 1].boxmask = isT(value);
+        R.ClipRec[n - 1].boxmask = IsTrue(value);
     } else if ((n = procOf(path, "Frame Mem@Clip@Rec Name@PROC")) > 0) {
         clip_record_name_tally(n, value);
     } else if (!strcmp(path, "Frame Mem@Folder@Freeze Folder Set")) {
@@ -931,17 +930,17 @@ int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             recTally((const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Clip@RecEnable@Clip"))
+        if (IsPath(ax, "LOCAL@Clip@RecEnable@Clip"))
             recEnableSel(false);
-        else if (isPath(ax, "LOCAL@Clip@RecEnable@ExtClip"))
+        else if (IsPath(ax, "LOCAL@Clip@RecEnable@ExtClip"))
             recEnableSel(true);
-        else if (isPath(ax, "LOCAL@Clip@Record@Name"))
+        else if (IsPath(ax, "LOCAL@Clip@Record@Name"))
             clip_record_name_sel();
-        else if (isPath(ax, "LOCAL@Clip@Record@Duration"))
+        else if (IsPath(ax, "LOCAL@Clip@Record@Duration"))
             clip_record_duration_sel();
-        else if (isPath(ax, "LOCAL@Clip@Record@Start"))
+        else if (IsPath(ax, "LOCAL@Clip@Record@Start"))
             clip_record_sel(1);
-        else if (isPath(ax, "LOCAL@Clip@Record@Stop"))
+        else if (IsPath(ax, "LOCAL@Clip@Record@Stop"))
             clip_record_sel(0);
         break;
     case LMSG_FMSELCHANGE:
@@ -949,7 +948,7 @@ int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         Fm2Freeze.Proc = Fm2Freeze.Select & 1;
         Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Box Mask@PROC%d", Fm2Freeze.Proc + 1);
         Net_SendCommandFormat("read Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", Fm2Freeze.Proc + 1);
-        if (SYS_RefSwrType == 16 && R.Extclip_onoff && Fm2Freeze.Select > 1)
+        if (RefSwrIs(SWR_QLX9444A) && R.Extclip_onoff && Fm2Freeze.Select > 1)
             recEnableSel(true);
         else
             clip_record_button_status();
@@ -1070,9 +1069,9 @@ int pc_fmem2_clip_ancillaryenable_proc(int type, MsgArg ax, MsgArg bx, MsgArg, M
     FmFileArea* area = Fm2Page.File_area;
     switch (type) {
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@File@Delete@Select All"))
+        if (IsPath(ax, "LOCAL@Frame Mem@File@Delete@Select All"))
             select_all_button();
-        else if (isPath(ax, "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable"))
+        else if (IsPath(ax, "LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable"))
             ancillary_enable_button();
         break;
     case LMSG_FMREGSEL:

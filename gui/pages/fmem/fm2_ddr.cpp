@@ -22,6 +22,7 @@
 #include "widgets/ba.h"
 #include "widgets/fm2.h"
 #include "pages/pagegroups.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int BackupDDR_ClipStill_Btn_Status = 2, BackupDDR_ExtClip_Btn_Status = 2;
@@ -88,12 +89,12 @@ bool isBtn(MsgArg ax, const char* path)
 
 bool on(int status) { return status == 1; }
 bool dualAny() { return SYS_DualProc || isSingleProc_DualLink() || isDualProc_DualLink(); }
-bool model256() { return SYS_RefSwrType == 256; }
+bool model256() { return RefSwr_Qlx1444(); }
 
 // Ext Clip cannot be used: no second board, or a model or output that has none.
 bool noExtClip()
 {
-    return SYS_RefSwrType == 4 || (SYS_RefSwrType == 16 && FM2_GetSelect() > 1) || !FMCtrl2_IsExtendedCapacity();
+    return RefSwrIs(SWR_TRZ3444) || (RefSwrIs(SWR_QLX9444A) && FM2_GetSelect() > 1) || !FMCtrl2_IsExtendedCapacity();
 }
 
 void showStatus(int id, int status)

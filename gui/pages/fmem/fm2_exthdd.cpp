@@ -30,6 +30,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "pages/pagegroups.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int HDDMenuID = 0, HDDSwrMax = 0, HDDRegionGrp = 32;
@@ -89,7 +90,7 @@ const Code HDDWarning[] = {
     {0, nullptr},
 };
 
-bool model256() { return SYS_RefSwrType == 256; }
+bool model256() { return RefSwr_Qlx1444(); }
 bool onBackupPage() { return HDDMenuID == 1; }
 bool both() { return HDDdev[0] && HDDdev[1]; }
 bool anySelected() { return HDDdev[0] || HDDdev[1]; }
@@ -696,7 +697,7 @@ void enter(int menu)
 {
     Is_draw_modelname = 0;
     HDDMenuID = menu;
-    HDDSwrMax = SYS_RefSwrType == 512 || SYS_RefSwrType == 1024 ? 0 : std::min(SYS_MySwrMax, 2);
+    HDDSwrMax = RefSwr_9444X() ? 0 : std::min(SYS_MySwrMax, 2);
     HDDRegionGrp = isDualProc_DualLink() ? 39 : 32;
     BA_SetRegionGrp(HDDRegionGrp);
     externalhdd_dev();

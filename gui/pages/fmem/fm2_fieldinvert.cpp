@@ -18,6 +18,7 @@
 #include "services/fmmodel.h"
 #include "util/log.h"
 #include "widgets/ls.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 uint8_t GL_InvertReg[FI_BANKS][FI_BANK_BYTES];
@@ -50,7 +51,6 @@ constexpr unsigned kGrid = 0x3C5096;
 
 Fm2FieldInvertState& S = Fm2FieldInvert;
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
 FmFileArea* area() { return Fm2Page.File_area; }
 FmFileList* list() { return area() ? area()->list : nullptr; }
 bool hasReg(const FmFileEntry* e) { return FMCtrl_GetStillRegId(e->id, e->sub) >= 0; }
@@ -344,16 +344,16 @@ int pc_fmem2_still_fieldinvert_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, M
 {
     switch (type) {
     case MSG_TALLY:
-        if (isPath(ax, "Frame Mem@Recall@Field Invert") && bx)
+        if (IsPath(ax, "Frame Mem@Recall@Field Invert") && bx)
             fieldinvert_fieldinvert_tly((const char*)bx);
-        else if (isPath(ax, "Frame Mem@Recall@Recall Thumbnail@Pair") && bx && ((const char*)bx)[0] == 't')
+        else if (IsPath(ax, "Frame Mem@Recall@Recall Thumbnail@Pair") && bx && ((const char*)bx)[0] == 't')
             Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@Pair#false");
         break;
     case MSG_PANETICK: paneTick((int)ax); break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Field Invert"))
+        if (IsPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Field Invert"))
             fieldinvert_fieldinvert_sel();
-        else if (isPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Select All"))
+        else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Field Invert@Select All"))
             fieldinvert_selall_sel();
         break;
     case LMSG_FMREGSEL: fieldinvert_reg_sel((int)ax, (const char*)cx); break;

@@ -21,6 +21,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 Fm2FileSelState Fm2FileSel;
@@ -215,7 +216,6 @@ namespace {
 FmFileList* list() { return Fm2Page.File_area ? Fm2Page.File_area->list : nullptr; }
 int count() { return list() ? list()->count : 0; }
 int current() { return list() ? list()->current : -1; }
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
 
 void numKnobRange()
 {
@@ -676,15 +676,15 @@ int fileProc(int type, MsgArg ax, MsgArg bx, MsgArg cx)
         }
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@File@Delete@Find"))
+        if (IsPath(ax, "LOCAL@Frame Mem@File@Delete@Find"))
             GL_FM_Find_PaneID = PaneFind_Create(600, 376, GL_FM_Find_Indicator);
-        else if (s_page != RENAME_PAGE && isPath(ax, "LOCAL@Frame Mem@File@Delete@Select All"))
+        else if (s_page != RENAME_PAGE && IsPath(ax, "LOCAL@Frame Mem@File@Delete@Select All"))
             select_all_button();
-        else if (s_page == MOVE_PAGE && isPath(ax, "LOCAL@Frame Mem@File@Move@Move"))
+        else if (s_page == MOVE_PAGE && IsPath(ax, "LOCAL@Frame Mem@File@Move@Move"))
             file_move_btn_sel();
-        else if (s_page == DELETE_PAGE && isPath(ax, "LOCAL@Frame Mem@File@Delete@Delete"))
+        else if (s_page == DELETE_PAGE && IsPath(ax, "LOCAL@Frame Mem@File@Delete@Delete"))
             delete_button();
-        else if (s_page == RENAME_PAGE && isPath(ax, "LOCAL@Frame Mem@File@Rename@Rename"))
+        else if (s_page == RENAME_PAGE && IsPath(ax, "LOCAL@Frame Mem@File@Rename@Rename"))
             rename_button();
         break;
     case LMSG_KNOBVAR:
@@ -776,12 +776,10 @@ void Fm2Files_Reset()
     s_waitPane = 0;
 }
 
-#define FILE_PAGE_ROW(id, name, tab, bt, nb, fm, pc)                                                             \
-    PAGE_ROW(id, PAGE_NAMES("Frame Memory", "File", name),                                                         \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem2, 4),                          \
-                        PAGE_SLOT(OBJ_HF, hf_fmem2_file, tab), PAGE_SLOT(OBJ_BT, bt, 0),                           \
-                        PAGE_SLOT(OBJ_LS, ls_fmem2_file, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_FM2, fm, 0), \
-                        PAGE_SLOT(OBJ_PC, pc, 0)))
+#define FILE_PAGE_ROW(id, name, tab, bt, nb, fm, pc)                                                               \
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Frame Memory", "File", name), PAGE_MAIN_FRAME(vf_fmem2, 4, hf_fmem2_file, tab), \
+                   PAGE_BT(bt), PAGE_LS(ls_fmem2_file), PAGE_NB(nb), PAGE_SLOT(OBJ_FM2, fm, 0),                    \
+                   PAGE_SLOT(OBJ_PC, pc, 0))
 
 const PageRecord PageRows_Fmem2Files[] = {
     // Move shows no status line.

@@ -16,6 +16,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 Fm2FolderState Fm2Folder = {0, 1, 0};
@@ -117,7 +118,6 @@ Fm2FolderState& F = Fm2Folder;
 char s_cells[FM_FOLDERS][6][12];
 char s_keyText[32];
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
 int folderCount() { return FMCtrl_GetFolderNum(); }
 
 void cell(int row, int column, const char* text)
@@ -213,12 +213,12 @@ int pc_fmem2_folder_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             folder_list_sel((int)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Frame Mem@Folder@New")) {
+        if (IsPath(ax, "LOCAL@Frame Mem@Folder@New")) {
             keyboard("", &folder_new_core);
-        } else if (isPath(ax, "LOCAL@Frame Mem@Folder@Rename")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Folder@Rename")) {
             if (const FmFolder* f = FMCtrl_GetFolder(F.Folder_selected_sel_idx))
                 keyboard(f->name, &folder_rename_core);
-        } else if (isPath(ax, "LOCAL@Frame Mem@Folder@Delete")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Folder@Delete")) {
             F.Folder_delete_pane_id = PaneYesNo_Create(
                 "Delete", 1, "This operation will cause the folder and the data to be deleted.\nContinue?");
         }

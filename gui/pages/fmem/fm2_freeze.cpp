@@ -18,6 +18,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 Fm2FreezeState Fm2Freeze;
@@ -44,9 +45,7 @@ KnobDef nb_fmem_edit_freeze_boxmask[] = {
     NB_END,
 };
 KnobDef nb_fmem_edit_composite_type_frgdcolor[] = {
-    NB_ROW(0x01, "Luminance", NBF_2DEC, 0, 100, "LOCAL", 0),
-    NB_ROW(0x02, "Saturation", NBF_2DEC, 0, 100, "LOCAL", 0),
-    NB_ROW(0x03, "Hue", NBF_2DEC, 359.99, 0, "LOCAL", 0),
+    NB_HSL_ROWS_AT(0x01, "LOCAL", "LOCAL", "LOCAL", 0),
     NB_END,
 };
 KnobDef nb_fmem_edit_composite_type_ptrnkey[] = {
@@ -176,8 +175,6 @@ namespace {
 
 enum Kind { FREEZE, COMPOSITE, INPUTADJ };
 
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
-
 // "1" or "2" behind prefix: that processor number; 0 for anything else.
 int procOf(const char* path, const char* prefix)
 {
@@ -187,8 +184,6 @@ int procOf(const char* path, const char* prefix)
     const char* rest = path + n;
     return !strcmp(rest, "1") ? 1 : !strcmp(rest, "2") ? 2 : 0;
 }
-
-bool isT(const char* value) { return value && value[0] == 't'; }
 
 Fm2FreezeRec* records(Kind k) { return k == FREEZE ? Fm2Freeze.Freeze : Fm2Freeze.Composite; }
 // The record of the current processor: PROC1's in pair mode.
@@ -469,15 +464,15 @@ bool tally(Kind k, const char* path, const char* value)
     if ((n = procOf(path, enablePrefix)) >= 0) {
         if (!n)
             return true;
-        rec[n - 1].enable = isT(value);
+        rec[n - 1].enable = IsTrue(value);
         buttons(k);
-        if (n == pairProc() && !isT(value) && Fm2Page.Folder_area)
+        if (n == pairProc() && !IsTrue(value) && Fm2Page.Folder_area)
             FM2_SetFolderAreaAmber(Fm2Page.Folder_area, -1);
         return true;
     }
     if ((n = procOf(path, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC")) >= 0) {
         if (n)
-            rec[n - 1].undo = isT(value), buttons(k);
+            rec[n - 1].undo = IsTrue(value), buttons(k);
         return true;
     }
     static const char* const kinds[] = {"Frame Mem@Edit@Freeze@Freeze@Off@PROC", "Frame Mem@Edit@Freeze@Freeze@Frame@PROC",
@@ -487,7 +482,7 @@ bool tally(Kind k, const char* path, const char* value)
             continue;
         if (!n)
             return true;
-        if (isT(value))
+        if (IsTrue(value))
             rec[n - 1].freeze = kind;
         else if (rec[n - 1].freeze == kind)
             rec[n - 1].freeze = 0;
@@ -516,9 +511,10 @@ int proc(Kind k, int type, MsgArg ax, MsgArg bx)
             tally(k, (const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, k == FREEZE ? "LOCAL@Frame Memory@Edit@Freeze@Store" : "LOCAL@Frame Memory@Edit@Composite@Store"))
+        if (IsPath(ax,
+                   k == FREEZE ? "LOCAL@Frame Memory@Edit@Freeze@Store" : "LOCAL@Frame Memory@Edit@Composite@Store"))
             freeze_store_sel();
-        else if (k == FREEZE && isPath(ax, "LOCAL@Freeze & Store"))
+        else if (k == FREEZE && IsPath(ax, "LOCAL@Freeze & Store"))
             freeze_freezestore_sel();
         break;
     case LMSG_KNOBCREATE: knob_assign(k); break;
@@ -547,7 +543,7 @@ int create(int flag)
     if (!flag)
         return leave(K);
     if (K == COMPOSITE)
-        Fm2Freeze.StillCompositSupport = !(SYS_RefSwrType == 512 || SYS_RefSwrType == 1024);
+        Fm2Freeze.StillCompositSupport = !RefSwr_9444X();
     enter(K);
     return 0;
 }

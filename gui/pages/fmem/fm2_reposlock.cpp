@@ -8,6 +8,7 @@
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
 #include "widgets/fm2.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 KnobDef nb_fmem_reposlock_repos_repos_normal[] = {
@@ -102,7 +103,7 @@ int pc_fmem2_repositionlock_reposition_create(int flag)
 {
     if (!flag)
         return 1;
-    if (SYS_RefSwrType == 512 || SYS_RefSwrType == 1024) {
+    if (RefSwr_9444X()) {
         RepositionSupport = 0;
         for (ButtonRecord* b = Button; b->id > 0; ++b)
             BT_SetDisable(b->id, b->id != 1);

@@ -10,6 +10,7 @@
 #include "pages/fmem/fmem_hooks.h"
 #include "draw/pane.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 ButtonDef bt_fmem2_still_recall[] = {
@@ -35,8 +36,6 @@ KnobDef nb_fmem2_still_recall[] = {
 };
 
 namespace {
-
-bool isPath(MsgArg ax, const char* path) { return ax && !strcmp((const char*)ax, path); }
 
 int pc_fmem2_still_recall_create(int flag)
 {
@@ -70,12 +69,12 @@ int pc_fmem2_still_recall_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg
     if (type == MSG_TALLY && ax && bx && !strncmp((const char*)ax, "Info@Operation Setup Data@Direct Recall", 39)) {
         direct_recall_tly((const char*)bx);
     } else if (type == LMSG_BTNSEL) {
-        if (isPath(ax, "LOCAL@Frame Mem@Recall@Find")) {
+        if (IsPath(ax, "LOCAL@Frame Mem@Recall@Find")) {
             GL_FM_Find_Indicator = 0;
             GL_FM_Find_PaneID = PaneFind_Create(600, 376, 0);
-        } else if (isPath(ax, "LOCAL@Frame Mem@Recall@Direct Recall")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Direct Recall")) {
             direct_recall_btn_sel();
-        } else if (isPath(ax, "LOCAL@Frame Mem@Recall@Recall")) {
+        } else if (IsPath(ax, "LOCAL@Frame Mem@Recall@Recall")) {
             if (Fm2Page.Direct_recall_onoff) {
                 Fm2Page.Sub_display_onoff = !Fm2Page.Sub_display_onoff;
                 set_sub_display_button();

@@ -79,8 +79,7 @@ extern const PageRecord PageRows_FxuFreeze[], PageRows_FxuEnhanced[], PageRows_F
 // The rows of a parameter page: main frame, left tab vtab, bottom tabs hf with tab htab, the
 // X, Y, Z status pane, the buttons, the empty knob column and (FXU_PAGE) the controller.
 #define FXU_STATUS_SLOT PAGE_SLOT(OBJ_ST, const_cast<StatusDef*>(st_fxu_comstatus_localtrgt), 0)
-#define FXU_FRAME_SLOTS(vtab, hf, htab)                                                  \
-    PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fxu, vtab), PAGE_SLOT(OBJ_HF, hf, htab)
+#define FXU_FRAME_SLOTS(vtab, hf, htab) PAGE_MAIN_FRAME(vf_fxu, vtab, hf, htab)
 // (Written out rather than through PAGE_ROW: names arrives as a braced list.)
 #define FXU_PAGE(id, names, vtab, hf, htab, bt, pc)                                          \
     {id, names,                                                                              \

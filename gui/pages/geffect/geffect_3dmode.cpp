@@ -94,8 +94,9 @@ int ch58_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return proc3D(1,
 ProcDef pc_globaleffect_ch14_3Dmode = {ch14_proc, ch14_create};
 ProcDef pc_globaleffect_ch58_3Dmode = {ch58_proc, ch58_create};
 
-#define D3(id, half, vtab, hf, ls, bt, st, pc) \
-    {id, GE_NAMES(half, "3D Mode"), PAGE_SLOTS(GE_FRAME(vtab, hf, 6), GE_LS(ls), GE_BT(bt), GE_NB, GE_ST(st), GE_PC(pc)), 0}
+#define D3(id, half, vtab, hf, ls, bt, st, pc)                                                                      \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "3D Mode"), GE_FRAME(vtab, hf, 6), PAGE_LS(ls), PAGE_BT(bt), PAGE_NB(nb_non), \
+                   PAGE_ST(st), PAGE_PC(pc))
 #define D3X(...) D3(__VA_ARGS__)
 #define H14 "Ch1-Ch4", 1, hf_globaleffect_ch14, ls_globaleffect_ch14_3Dmode, bt_globaleffect_ch14_3Dmode
 #define H58 "Ch5-Ch8", 2, hf_globaleffect_ch58, ls_globaleffect_ch58_3Dmode, bt_globaleffect_ch58_3Dmode

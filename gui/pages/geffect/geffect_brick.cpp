@@ -37,21 +37,20 @@ int brick_gray_out_proc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
 ProcDef pc_globaleffect_ch14_brick_gray_out = {brick_gray_out_proc, brick_gray_out_create};
 ProcDef pc_globaleffect_ch58_brick_gray_out = {brick_gray_out_proc, brick_gray_out_create};
 
-#define BR(id, half, vtab, hf, bt, ...) {id, GE_NAMES(half, "Brick"), PAGE_SLOTS(GE_FRAME(vtab, hf, 2), GE_BT(bt), GE_NB, __VA_ARGS__), 0}
+#define BR(id, half, vtab, hf, bt, ...) \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "Brick"), GE_FRAME(vtab, hf, 2), PAGE_BT(bt), PAGE_NB(nb_non), __VA_ARGS__)
 #define B14 "Ch1-Ch4", 1, hf_globaleffect_ch14, bt_globaleffect_ch14_brick
 #define B58 "Ch5-Ch8", 2, hf_globaleffect_ch58, bt_globaleffect_ch58_brick
 #define BRX(...) BR(__VA_ARGS__)
 const PageRecord PageRows_GeffectBrick[] = {
-    {0x42120100, GE_NAMES("Ch1-Ch4", "Brick"),
-     PAGE_SLOTS(GE_FRAME(1, hf_globaleffect_ch14, 2), GE_BT(bt_globaleffect_ch14_brick), GE_NB, GE_ST(st_globaleffect_ch14)), 0},
-    BRX(0x42120200, B14, GE_ST(st_globaleffect_ch14), GE_PC(pc_globaleffect_ch14_brick_gray_out)),
-    BRX(0x42120300, B14, GE_PC(pc_globaleffect_ch14_brick_gray_out)),
-    BRX(0x42120400, B14, GE_ST(st_globaleffect_status_ch12_3d), GE_PC(pc_globaleffect_ch14_brick_gray_out)),
-    {0x42220100, GE_NAMES("Ch5-Ch8", "Brick"),
-     PAGE_SLOTS(GE_FRAME(2, hf_globaleffect_ch58, 2), GE_BT(bt_globaleffect_ch58_brick), GE_NB, GE_ST(st_globaleffect_ch58)), 0},
-    BRX(0x42220200, B58, GE_ST(st_globaleffect_ch58), GE_PC(pc_globaleffect_ch58_brick_gray_out)),
-    BRX(0x42220300, B58, GE_PC(pc_globaleffect_ch58_brick_gray_out)),
-    BRX(0x42220400, B58, GE_ST(st_globaleffect_status_ch56_3d), GE_PC(pc_globaleffect_ch58_brick_gray_out)),
+    BRX(0x42120100, B14, PAGE_ST(st_globaleffect_ch14)),
+    BRX(0x42120200, B14, PAGE_ST(st_globaleffect_ch14), PAGE_PC(pc_globaleffect_ch14_brick_gray_out)),
+    BRX(0x42120300, B14, PAGE_PC(pc_globaleffect_ch14_brick_gray_out)),
+    BRX(0x42120400, B14, PAGE_ST(st_globaleffect_status_ch12_3d), PAGE_PC(pc_globaleffect_ch14_brick_gray_out)),
+    BRX(0x42220100, B58, PAGE_ST(st_globaleffect_ch58)),
+    BRX(0x42220200, B58, PAGE_ST(st_globaleffect_ch58), PAGE_PC(pc_globaleffect_ch58_brick_gray_out)),
+    BRX(0x42220300, B58, PAGE_PC(pc_globaleffect_ch58_brick_gray_out)),
+    BRX(0x42220400, B58, PAGE_ST(st_globaleffect_status_ch56_3d), PAGE_PC(pc_globaleffect_ch58_brick_gray_out)),
     PAGE_ROWS_END,
 };
 #undef BRX

@@ -196,8 +196,9 @@ int dp_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 ProcDef pc_globaleffect_ch14_combinegpselect = {single_proc, single_create};
 ProcDef pc_globaleffect_ch14_combinegpselect_dp = {dp_proc, dp_create};
 
-#define GS(id, half, vtab, hf, bt, st, pc) \
-    {id, GE_NAMES(half, "Combine Gp Select"), PAGE_SLOTS(GE_FRAME(vtab, hf, 7), GE_BT(bt), GE_NB, GE_ST(st), GE_PC(pc)), 0}
+#define GS(id, half, vtab, hf, bt, st, pc)                                                                       \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "Combine Gp Select"), GE_FRAME(vtab, hf, 7), PAGE_BT(bt), PAGE_NB(nb_non), \
+                   PAGE_ST(st), PAGE_PC(pc))
 #define GSX(...) GS(__VA_ARGS__)
 #define G14 "Ch1-Ch4", 1, hf_globaleffect_ch14
 #define G58 "Ch5-Ch8", 2, hf_globaleffect_ch58

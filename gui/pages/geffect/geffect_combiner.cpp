@@ -340,10 +340,12 @@ PC(ch56_combiner_dp, ch56_dp)
 
 #define CP(...) CP_(__VA_ARGS__)
 #define CP_NOST(...) CP_NOST_(__VA_ARGS__)
-#define CP_(id, half, vtab, hf, bt, st, pc) \
-    {id, GE_NAMES(half, "Combiner Priority"), PAGE_SLOTS(GE_FRAME(vtab, hf, 1), GE_BT(bt), GE_NB, GE_ST(st), GE_PC(pc)), 0}
-#define CP_NOST_(id, half, vtab, hf, bt, pc) \
-    {id, GE_NAMES(half, "Combiner Priority"), PAGE_SLOTS(GE_FRAME(vtab, hf, 1), GE_BT(bt), GE_NB, GE_PC(pc)), 0}
+#define CP_(id, half, vtab, hf, bt, st, pc)                                                                      \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "Combiner Priority"), GE_FRAME(vtab, hf, 1), PAGE_BT(bt), PAGE_NB(nb_non), \
+                   PAGE_ST(st), PAGE_PC(pc))
+#define CP_NOST_(id, half, vtab, hf, bt, pc)                                                                     \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "Combiner Priority"), GE_FRAME(vtab, hf, 1), PAGE_BT(bt), PAGE_NB(nb_non), \
+                   PAGE_PC(pc))
 #define C14 "Ch1-Ch4", 1, hf_globaleffect_ch14
 #define C58 "Ch5-Ch8", 2, hf_globaleffect_ch58
 const PageRecord PageRows_GeffectCombiner[] = {

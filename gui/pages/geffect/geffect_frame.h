@@ -59,13 +59,7 @@ extern const PageRecord PageRows_GeffectShadow[], PageRows_Geffect3DMode[], Page
      NB_ROW(3, "Hue", NBF_2DEC, 359.99, 0, P "Hue", 0), NB_END}
 
 // A page: main frame, left tab vtab, bottom tabs hf with tab htab, then the given slots.
-#define GE_FRAME(vtab, hf, htab) \
-    PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_globaleffect, vtab), PAGE_SLOT(OBJ_HF, hf, htab)
-#define GE_ST(st) PAGE_SLOT(OBJ_ST, const_cast<StatusDef*>(st), 0)
-#define GE_BT(bt) PAGE_SLOT(OBJ_BT, bt, 0)
-#define GE_NB PAGE_SLOT(OBJ_NB, nb_non, 0)
-#define GE_PC(pc) PAGE_SLOT(OBJ_PC, &pc, 0)
-#define GE_LS(ls) PAGE_SLOT(OBJ_LS, ls, 0)
+#define GE_FRAME(vtab, hf, htab) PAGE_MAIN_FRAME(vf_globaleffect, vtab, hf, htab)
 #define GE_NAMES(half, menu) PAGE_NAMES("Global Effect", half, menu)
 
 // ---- Combiner mode flags {Auto, Mix, Depth}, kept while the program runs: sets 0 and 1 are

@@ -279,8 +279,9 @@ ProcDef pc_globaleffect_ch58_shadow = {ch58_proc, ch58_create};
 ProcDef pc_globaleffect_ch58_shadow_dp = {ch58dp_proc, ch58dp_create};
 ProcDef pc_globaleffect_ch56_shadow_dp = {ch56dp_proc, ch56dp_create};
 
-#define SH(id, half, vtab, hf, bt, st, pc) \
-    {id, GE_NAMES(half, "Shadow"), PAGE_SLOTS(GE_FRAME(vtab, hf, 3), GE_BT(bt), GE_NB, GE_ST(st), GE_PC(pc)), 0}
+#define SH(id, half, vtab, hf, bt, st, pc)                                                                         \
+    PAGE_GROUP_ROW(id, GE_NAMES(half, "Shadow"), GE_FRAME(vtab, hf, 3), PAGE_BT(bt), PAGE_NB(nb_non), PAGE_ST(st), \
+                   PAGE_PC(pc))
 #define SHX(...) SH(__VA_ARGS__)
 #define S14 "Ch1-Ch4", 1, hf_globaleffect_ch14
 #define S58 "Ch5-Ch8", 2, hf_globaleffect_ch58

@@ -2,8 +2,13 @@
 // for the single-unit model, dual-processor operation (four and two units) and 3D mode.
 #include "pages/geffect/geffect_frame.h"
 
-#define STATUS(id, st)                                                                           \
-    {id, PAGE_NAMES("Global Effect", "Status"), PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_globaleffect, 0), GE_ST(st), GE_NB), 0}
+#define STATUS(id, st)                                                                                       \
+    {                                                                                                        \
+        id, PAGE_NAMES("Global Effect", "Status"),                                                           \
+            PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_globaleffect, 0), PAGE_ST(st), \
+                       PAGE_NB(nb_non)),                                                                     \
+            0                                                                                                \
+    }
 const PageRecord PageRows_GeffectStatus[] = {
     STATUS(0x42000000, st_globaleffect_status),
     STATUS(0x42000100, st_globaleffect_status_e),

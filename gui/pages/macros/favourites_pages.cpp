@@ -26,6 +26,7 @@
 #include "widgets/bt_special.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -103,8 +104,6 @@ int gWasRunning = -1;
 int gSelMacro = 1;  // Menu Macro Set: the register chosen
 char gRenameText[32];
 int gColourPane;
-
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
 // What a page draws itself (fields, labels, frames, outlines) waits for the pass after the
 // buttons redrew their area, which clears it.
@@ -320,11 +319,11 @@ int shortcutProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             shortcutDraw();
         return 0;
     case LMSG_BTNSEL: {
-        if (isPath(ax, "LOCAL@MenuMacro@Stop")) {
+        if (IsPath(ax, "LOCAL@MenuMacro@Stop")) {
             MM_macro_ext_stop();
             return 0;
         }
-        if (!isPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") || !bx)
+        if (!IsPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") || !bx)
             return 0;
         fav_shortcut_press(atoi((const char*)bx) - 1);
         return 0;
@@ -407,17 +406,17 @@ int groupEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     case LMSG_BTNSEL: {
         const int g = unit_groups_idx;
-        if (isPath(ax, "LOCAL@Top Menu@Group Name@Rename")) {
+        if (IsPath(ax, "LOCAL@Top Menu@Group Name@Rename")) {
             qlx_strncpy(gRenameText, unit_group_name[g], FAV_NAME_MAX + 1);
             CreateWindow(WIN_KEYBOARD, "ReName", (MsgArg)gRenameText, (MsgArg)&groupRenamed, FAV_NAME_MAX, 0);
-        } else if (isPath(ax, "LOCAL@Top Menu@Group Name@Clear")) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Group Name@Clear")) {
             gClearText = fav_group_clear_text(unit_group_name[g]);
             CreateWindow(WIN_MBOXYESNO, "Group Name Clear", 1, (MsgArg)gClearText.c_str(), (MsgArg)&clearYes, 0);
-        } else if (isPath(ax, "LOCAL@Top Menu@Group Name@Copy")) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Group Name@Copy")) {
             gCopyName = unit_group_name[g];
             memcpy(gCopyPages, util_pages[g], sizeof gCopyPages);
             gCopyHeld = true;
-        } else if (isPath(ax, "LOCAL@Top Menu@Group Name@Paste") && gCopyHeld) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Group Name@Paste") && gCopyHeld) {
             sendGroupName(g, gCopyName.c_str());
             for (int i = 0; i < FAV_BUTTONS; i++)
                 sendButton(g, i, gCopyPages[i]);
@@ -519,25 +518,25 @@ int buttonEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     case LMSG_BTNSEL: {
         const ShortcutButton& b = button(page_select_idx);
-        if (isPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") && bx) {
+        if (IsPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") && bx) {
             const int i = atoi((const char*)bx) - 1;  // a touch on the button itself selects it
             if (i >= 0 && i < FAV_BUTTONS)
                 page_select_idx = i;
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Page Set")) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Page Set")) {
             CreateWindow(WIN_PAGEGET, "Page", 0, 0, 0, 0);
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Rename") && b.value) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Rename") && b.value) {
             qlx_strncpy(gRenameText, b.name, FAV_NAME_MAX + 1);
             CreateWindow(WIN_KEYBOARD, "ReName", (MsgArg)gRenameText, (MsgArg)&buttonRenamed, FAV_NAME_MAX, 0);
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Clear")) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Clear")) {
             ShortcutButton empty{};
             sendButton(unit_groups_idx, page_select_idx, empty);
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Copy") && b.value) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Copy") && b.value) {
             gCopyButton = b;
             qlx_strncpy(gCopyLabel, b.label, sizeof gCopyLabel);
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Paste") && gCopyLabel[0]) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Paste") && gCopyLabel[0]) {
             ensureGroupName(unit_groups_idx);
             sendButton(unit_groups_idx, page_select_idx, gCopyButton);
-        } else if (isPath(ax, "LOCAL@Top Menu@Page Name@Color Set") && b.value) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Color Set") && b.value) {
             gColourPane = PaneSelect_Color_Button_Create(0, b.colour + 1);
         }
         buttonEditDraw();
@@ -646,10 +645,10 @@ int macroSetProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             chooseMacro((int)bx);
         return 0;
     case LMSG_BTNSEL:
-        if (isPath(ax, "LOCAL@Top Menu@Macro Set@Set")) {
+        if (IsPath(ax, "LOCAL@Top Menu@Macro Set@Set")) {
             edit_put_shortcut_macro_set(uint32_t((gSelMacro / 10) << 4 | (gSelMacro % 10)));
             GL_CreatePage = 0x00230000;
-        } else if (isPath(ax, "LOCAL@Top Menu@Macro Set@Exit")) {
+        } else if (IsPath(ax, "LOCAL@Top Menu@Macro Set@Exit")) {
             ShortcutButton empty{};
             sendButton(unit_groups_idx, page_select_idx, empty);
             GL_CreatePage = 0x00230000;

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -63,9 +64,6 @@ int block_offset;
 char event_list[EDIT_WINDOW][EDIT_TEXT];
 double pause_sec = 1.0;
 char gStoreValue[8];
-
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
 
 // Event number (from 1) of command line (from 1) of the working copy; 0 when none.
 int eventOfLine(int line)
@@ -186,8 +184,8 @@ void drawButtons()
     const bool current = current_event_data.text && current_event_data.count > 0;
     const bool limit = mm_edit_at_limit() != 0;
     const bool autoIns = GL_MenuMacro_AT_Store == 1;
-    SendDummyTally(LOCAL_REG "Auto Insert", trueFalse(autoIns));
-    SendDummyTally(LOCAL_REG "All Event Select", trueFalse(GL_MenuMacro_SetAll));
+    SendDummyTally(LOCAL_REG "Auto Insert", Bool(autoIns));
+    SendDummyTally(LOCAL_REG "All Event Select", Bool(GL_MenuMacro_SetAll));
     int before, after, modify, pause;
     if (copy && current) {
         pause = autoIns ? !limit : 1;
@@ -250,7 +248,7 @@ int editCreate(int on)
     if (GL_MenuMacro_Edit != 1)
         mm_edit_start(GL_PrevPage);
     mm_register_data_disp_tbl_set();
-    SendDummyTally(LOCAL_REG "Auto Insert", trueFalse(GL_MenuMacro_AT_Store == 1));
+    SendDummyTally(LOCAL_REG "Auto Insert", Bool(GL_MenuMacro_AT_Store == 1));
     LS_ClearData(1);
     LS_ClearData(2);
     str_move_point = 1;
@@ -311,29 +309,29 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (isPath(ax, LOCAL_REG "Auto Insert")) {
+        if (IsPath(ax, LOCAL_REG "Auto Insert")) {
             GL_MenuMacro_AT_Store = GL_MenuMacro_AT_Store ? 0 : 1;
-        } else if (isPath(ax, LOCAL_REG "Pause Set")) {
+        } else if (IsPath(ax, LOCAL_REG "Pause Set")) {
             mm_pause_set(pause_sec);
-        } else if (isPath(ax, LOCAL_REG "All Event Select")) {
+        } else if (IsPath(ax, LOCAL_REG "All Event Select")) {
             mm_event_set_all(!GL_MenuMacro_SetAll);
-        } else if (isPath(ax, LOCAL_REG "Before")) {
+        } else if (IsPath(ax, LOCAL_REG "Before")) {
             if (mm_event_set_before() == 0)
                 GL_MenuMacro_Store = 1;
-        } else if (isPath(ax, LOCAL_REG "After")) {
+        } else if (IsPath(ax, LOCAL_REG "After")) {
             mm_event_set_after();
-        } else if (isPath(ax, LOCAL_REG "Modify")) {
+        } else if (IsPath(ax, LOCAL_REG "Modify")) {
             if (mm_event_set_modify() == 0)
                 GL_MenuMacro_Store = 1;
-        } else if (isPath(ax, LOCAL_REG "Delete")) {
+        } else if (IsPath(ax, LOCAL_REG "Delete")) {
             mm_event_del();
             GL_MenuMacro_Store = 1;
-        } else if (isPath(ax, LOCAL_REG "Store")) {
+        } else if (IsPath(ax, LOCAL_REG "Store")) {
             snprintf(gStoreValue, sizeof gStoreValue, "%d", GL_MenuMacro_Current_No);
             qlx_strncpy(GL_KnobSetVar, gStoreValue, sizeof GL_KnobSetVar);
             CreateWindow(WIN_NUMINPUT, "Store", (MsgArg) "1", (MsgArg) "99", 0, (MsgArg)&storeEntered);
             return 0;
-        } else if (isPath(ax, LOCAL_REG "Exit")) {
+        } else if (IsPath(ax, LOCAL_REG "Exit")) {
             mm_register_exit();
             return 0;
         } else {

@@ -26,6 +26,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -84,8 +85,6 @@ struct On {
     std::vector<std::string> aNo;
     std::vector<const Line*> aRows;
 } O;
-
-bool path(MsgArg ax, const char* p) { return ax && strcmp((const char*)ax, p) == 0; }
 
 bool rangeIsCurrent() { return O.f_event_range_begin == O.f_event_no && O.f_event_range_end == O.f_event_no; }
 bool rangeNone() { return (O.f_event_range_begin == 0 && O.f_event_range_end == 0) || O.f_event_range_begin > O.f_event_count; }
@@ -476,18 +475,18 @@ int onlineProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         buttons();
         return 0;
     case LMSG_BTNSEL:
-        if (path(ax, LOCAL_ON "Before"))
+        if (IsPath(ax, LOCAL_ON "Before"))
             Net_SendCommandFormat("put %s#%s", ONLINE "Insert", "Before");
-        else if (path(ax, LOCAL_ON "After"))
+        else if (IsPath(ax, LOCAL_ON "After"))
             Net_SendCommandFormat("put %s#%s", ONLINE "Insert", "After");
-        else if (path(ax, LOCAL_ON "Delete"))
+        else if (IsPath(ax, LOCAL_ON "Delete"))
             Net_SendCommandFormat("put %s#%d,%d", ONLINE "Delete", O.f_event_range_begin, O.f_event_range_end);
-        else if (path(ax, LOCAL_ON "Modify")) {
+        else if (IsPath(ax, LOCAL_ON "Modify")) {
             const int ev = O.ListASel >= 0 && O.ListASel < O.ListAMax ? O.aRows[size_t(O.ListASel)]->event : -1;
             Net_SendCommandFormat("put %s#%d,%d", ONLINE "Modify", ev, ev);
-        } else if (path(ax, LOCAL_ON "Previous"))
+        } else if (IsPath(ax, LOCAL_ON "Previous"))
             Net_SendCommandFormat("put %s#%s", ONLINE "Run", "Previous");
-        else if (path(ax, LOCAL_ON "Next"))
+        else if (IsPath(ax, LOCAL_ON "Next"))
             Net_SendCommandFormat("put %s#%s", ONLINE "Run", "Next");
         return 0;
     default: return 0;

@@ -23,6 +23,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define USER(n) {0x10u << ((n)-1), 271 + (n), "User" #n, "User " #n}
@@ -190,7 +191,7 @@ void holdSummary(int region, const char* hold, SnapshotRow& r)
         for (int k = 0; k < 6; ++k)
             if (f[k])
                 sum += kWord[k];
-        if (SYS_RefSwrType == 256) {
+        if (RefSwr_Qlx1444()) {
             sum += f[6] ? " U" : "";
             sum += f[8] ? " D2" : "";
             counted = 9;

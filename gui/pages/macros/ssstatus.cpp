@@ -17,6 +17,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 SnapshotStatusRow Snapshot_Status[SS_REGS];
@@ -191,24 +192,22 @@ void renameOk(const char* text)
     busy();
 }
 
-bool isButton(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
-
 void buttonSel(MsgArg ax)
 {
-    if (isButton(ax, "LOCAL@Snapshot@Lock@Lock")) {
+    if (IsPath(ax, "LOCAL@Snapshot@Lock@Lock")) {
         lockSel();
-    } else if (isButton(ax, "LOCAL@Snapshot@Copy@From")) {
+    } else if (IsPath(ax, "LOCAL@Snapshot@Copy@From")) {
         SnapshotFromBuf = SnapshotStatusSel + 1;
         Bt_Redraw = 1;
-    } else if (isButton(ax, "LOCAL@Snapshot@Copy@To")) {
+    } else if (IsPath(ax, "LOCAL@Snapshot@Copy@To")) {
         copySel();
         Bt_Redraw = 1;
-    } else if (isButton(ax, "LOCAL@Snapshot@Delete@Delete")) {
+    } else if (IsPath(ax, "LOCAL@Snapshot@Delete@Delete")) {
         if (snapshot_status_bitmap(SnapshotStatusSel + 1))
             CreateWindow(WIN_MBOXYESNO, "Snapshot Delete", 1,
                          (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
                          (MsgArg)&deleteYes, 0);
-    } else if (isButton(ax, "LOCAL@Snapshot@Rename@Rename")) {
+    } else if (IsPath(ax, "LOCAL@Snapshot@Rename@Rename")) {
         qlx_strncpy(gRenamePreset, chosen().name, 9);
         CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameOk, 8, 0);
     }

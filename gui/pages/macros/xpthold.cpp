@@ -17,6 +17,7 @@
 #include "pages/macros/sspages.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 XptHoldEntry XptHold[XPTHOLD_MAX];
@@ -48,7 +49,7 @@ void build()
     case 0:
         for (const char* b : {"BKGD A", "BKGD B", "Key 1", "Key 2", "Key 3", "Key 4"})
             add(b);
-        if (SYS_RefSwrType == 256) {
+        if (RefSwr_Qlx1444()) {
             XptHoldLayout = XPT_ME256;
             add("Util");
             add("Util 2");
@@ -68,7 +69,7 @@ void build()
             add(b);
         break;
     case 2: {
-        const bool noMon = SYS_RefSwrType == 512 || SYS_RefSwrType == 1024;
+        const bool noMon = RefSwr_9444X();
         XptHoldLayout = noMon ? XPT_USER52 : XPT_USER60;
         add("FM 1");
         add("FM 2");
@@ -414,14 +415,11 @@ KnobDef nb_snapshot_snapshot_attribute_xpthold_router[] = {
 };
 ProcDef pc_snapshot_snapshot_attribute_xpthold = {xptProc, xptCreate};
 
-#define XPT_ROW(id, suffix)                                                                                     \
-    PAGE_ROW(id, PAGE_NAMES("Snapshot", "Snapshot", "Attribute", "Xpt Hold"),                                   \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x63210000), PAGE_SLOT(OBJ_VF, vf_snapshot, 2),            \
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_snapshot, 1),                                             \
-                        PAGE_SLOT(OBJ_LS, ls_snapshot_snapshot_attribute_xpthold##suffix, 0),                   \
-                        PAGE_SLOT(OBJ_BT, bt_snapshot_snapshot_attribute_xpthold##suffix, 0),                   \
-                        PAGE_SLOT(OBJ_NB, nb_snapshot_snapshot_attribute_xpthold##suffix, 0),                   \
-                        PAGE_SLOT(OBJ_PC, &pc_snapshot_snapshot_attribute_xpthold, 0)))
+#define XPT_ROW(id, suffix)                                                                                       \
+    PAGE_LIST_ROW(id, PAGE_NAMES("Snapshot", "Snapshot", "Attribute", "Xpt Hold"),                                \
+                  PAGE_FRAME(base_sub, 0x63210000, vf_snapshot, 2, hf_snapshot_snapshot, 1),                      \
+                  ls_snapshot_snapshot_attribute_xpthold##suffix, bt_snapshot_snapshot_attribute_xpthold##suffix, \
+                  nb_snapshot_snapshot_attribute_xpthold##suffix, pc_snapshot_snapshot_attribute_xpthold)
 const PageRecord PageRows_SnapshotXptHold[] = {
     XPT_ROW(0x63210001, ),
     XPT_ROW(0x63210101, _router),

@@ -19,6 +19,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define COPY_ENDROW {COPY_END, {0, 0, 0}, nullptr, 0}
@@ -212,7 +213,7 @@ int Copy_Rows(const CopyItem* table)
 
 int Copy_RowGreyInList(const CopyItem& row)
 {
-    return ((row.flags & CPF_M256) && SYS_RefSwrType == 256) ||
+    return ((row.flags & CPF_M256) && RefSwr_Qlx1444()) ||
            ((row.flags & CPF_M512) && in(SYS_TargetSwrType, {512, 1024}));
 }
 
@@ -224,7 +225,7 @@ int Copy_RowUnavailable(const CopyItem& row)
     const bool bankOff = dual || (threeD && !(f & CPF_NO3D));
     if ((f & CPF_DUAL) && bankOff)
         return 1;
-    if ((f & CPF_ME1) && bankOff && in(SYS_RefSwrType, {32, 128}))
+    if ((f & CPF_ME1) && bankOff && RefSwrIs(SWR_QLX9444ASF | SWR_QLX9444GSF))
         return 1;
     if ((f & CPF_FXU1DUAL) && ((SYS_RefFxuActiveLine[0] == 6 && isSingleProc_DualLink_FXU()) || threeD))
         return 1;
@@ -507,7 +508,7 @@ void datasel_sel(const char* value)
         create_list_with_basename(CopyKeyFXUWipe);
         FXUWipeWhich = 1;
     } else if (strcmp(value, "FXU Ch1-Ch4") == 0) {
-        create_list(SYS_RefSwrType == 256 ? CopyFXU1_Ch12 : CopyFXU1);
+        create_list(RefSwr_Qlx1444() ? CopyFXU1_Ch12 : CopyFXU1);
         FXUWhich = 0;
     } else if (strcmp(value, "FXU Ch5-Ch8") == 0) {
         create_list(CopyFXU2);
@@ -675,8 +676,8 @@ int fxu_create(int on)
     if (FXUWhich == 1) {
         create_list(CopyFXU2);
     } else {
-        create_list(SYS_RefSwrType == 256 ? CopyFXU1_Ch12 : CopyFXU1);
-        if (SYS_RefSwrType == 256)
+        create_list(RefSwr_Qlx1444() ? CopyFXU1_Ch12 : CopyFXU1);
+        if (RefSwr_Qlx1444())
             BT_SetCaption(51, "FXU\nCh1-Ch2");
     }
     copyswap_grayout();

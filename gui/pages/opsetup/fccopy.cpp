@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "pages/opsetup/copyswap.h"
 #include "util/log.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 namespace {
@@ -43,8 +44,8 @@ FcSource FC_OutSource[2][256];
 int FC_OutSourceMax[2] = {0, 0};
 
 bool pageLocked() { return SYS_RefSwrActiveLine == 6 || SYS_3DMode == 1; }
-int inputRows() { return SYS_RefSwrType == 256 ? 8 : 16; }
-int outputRows() { return SYS_RefSwrType == 256 ? 2 : 4; }
+int inputRows() { return RefSwr_Qlx1444() ? 8 : 16; }
+int outputRows() { return RefSwr_Qlx1444() ? 2 : 4; }
 
 const char* myFirstSwitcher() { return DEV_MySwr[0] ? DEV_MySwr[0]->name : "SWR1"; }
 

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/hf.h"
 #include "widgets/ls.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 MisPortRow MisPortSwrStatus[5];
@@ -38,7 +39,7 @@ namespace {
 const int kFxuButtons[4][2] = {{33, 34}, {36, 37}, {65, 66}, {68, 69}};
 const char kBlank[] = " ";
 
-bool small() { return SYS_RefSwrType == 256; }
+bool small() { return RefSwr_Qlx1444(); }
 int units() { return isDualProc_DualLink() ? 4 : 2; }
 
 // On the small model the switcher works with REMOTE3 and REMOTE4 only, shown as Remote1 and
@@ -166,9 +167,8 @@ void listDisplay()
 
 void hideSideFlagsTab()
 {
-    for (int t : {1, 2, 4, 8})
-        if (SYS_RefSwrType == t)
-            HF_SetDisplay(3, 0);
+    if (RefSwrIs(SWR_QLX9444 | SWR_QLX9444SF | SWR_TRZ3444 | SWR_TRZ3444SF))
+        HF_SetDisplay(3, 0);
 }
 
 void port_tally(const char* path, const char* value)
@@ -401,9 +401,8 @@ ProcDef pc_misc_enable_pie = {pc_misc_enable_pie_proc, pc_misc_enable_pie_create
 ProcDef pc_misc_enable_sideflags = {pc_misc_enable_sideflags_proc, pc_misc_enable_sideflags_create};
 
 #define ENABLE_ROW(id, name, tab, ...)                                                                       \
-    PAGE_ROW(id, PAGE_NAMES("Misc", "Enable", name),                                                          \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_misc, 1),                      \
-                        PAGE_SLOT(OBJ_HF, hf_misc_enable, tab), __VA_ARGS__))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Misc", "Enable", name), PAGE_MAIN_FRAME(vf_misc, 1, hf_misc_enable, tab), \
+                   __VA_ARGS__)
 const PageRecord PageRows_MiscEnable[] = {
     ENABLE_ROW(0x32110000, "Port Enable", 1, PAGE_SLOT(OBJ_BT, bt_misc_enable_portenable, 0),
                PAGE_SLOT(OBJ_LS, ls_misc_enable_portenable, 0), PAGE_SLOT(OBJ_NB, nb_non, 0),

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 char MisSafStatus[SAF_OUTPUTS][SAF_FIELDS][SAF_TEXT];
@@ -39,13 +40,7 @@ const char kLocalButton[] = "LOCAL@Misc@Safe Title@Safe Title";
 bool linkB[SAF_OUTPUTS];
 
 bool dualOr3D() { return isSingleProc_DualLink() || SYS_3DMode == 1; }
-bool hasGrid()
-{
-    for (int t : {64, 128, 256, 512, 1024})
-        if (SYS_RefSwrType == t)
-            return true;
-    return false;
-}
+bool hasGrid() { return RefSwrIs(SWR_9444G_X | SWR_QLX1444); }
 bool isTrue(const char* s) { return strcmp(s, "true") == 0; }
 char* field(int row, int f) { return MisSafStatus[row][f]; }
 
@@ -281,7 +276,7 @@ bool isLinkB_MiscList(int row, const char* name)
     return false;
 }
 
-bool isMiscList_e(int row) { return SYS_RefSwrType == 256 && row >= 24; }
+bool isMiscList_e(int row) { return RefSwr_Qlx1444() && row >= 24; }
 
 void MisSaf_Summary(int row, char* out, int size)
 {
