@@ -79,7 +79,7 @@ protected:
     }
     void touch(int id)
     {
-        ButtonRecord* b = regpages::button(id);
+        ButtonRecord* b = FindButton(id);
         ASSERT_NE(b, nullptr) << id;
         h_.pass(14, 10);  // clear of the chattering time
         tap((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);

@@ -86,7 +86,6 @@ protected:
         Kw4Harness::mouseUp(x, y);
         h_.pass();
     }
-    static ButtonRecord* button(int id) { return regpages::button(id); }
     std::unique_ptr<regpages::RegionRowsKept> kept_;
     DeviceRecord* savedSwr_ = nullptr;
     int savedMax_ = 0;
@@ -113,8 +112,8 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     EXPECT_EQ(BT_GetOnOff(49), 1);
 
     receivedFor(50);  // what the reads sent so far
-    ASSERT_NE(button(49), nullptr);
-    touch(*button(49));
+    ASSERT_NE(FindButton(49), nullptr);
+    touch(*FindButton(49));
     ASSERT_TRUE(pump([] { return sent("put Snapshot@Snapshot@UnLock#2,5,5"); }, kEventWaitMs)) << sentText();
     std::string got;
     EXPECT_TRUE(pump([&] {
@@ -130,9 +129,9 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     SYS_MySwrMax = 1;  // the daemon's reports may have rebuilt kw4's device model meanwhile
     ASSERT_EQ(effwin::jump(h_, "6327"), 0);
     ASSERT_EQ(GL_NowPage, 0x63270000u);
-    ASSERT_NE(button(49), nullptr);
+    ASSERT_NE(FindButton(49), nullptr);
     receivedFor(50);
-    touch(*button(49));
+    touch(*FindButton(49));
     ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
     effwin::type("CLOSE");
     const std::string rename = "proc 01 03 0E 21 88 0D 05 02 00 43 4C 4F 53 45 00 00 00\n";
@@ -165,7 +164,7 @@ TEST_F(Kw4SnapshotPages, EveryPageSendsOnlyPathsTheDaemonServes)
                     ASSERT_EQ(CreatePage(r->id), 0);
                     h_.pass();
                 }
-                ButtonRecord* b = button(id);
+                ButtonRecord* b = FindButton(id);
                 if (!b)
                     continue;
                 b->enable = BTE_ENABLED;  // greyed buttons name paths as well

@@ -7,6 +7,7 @@
 
 #include "e2e/road_fixture.h"
 #include "widgets/bt.h"
+#include "support/buttons.h"
 
 using namespace road;
 
@@ -37,28 +38,22 @@ protected:
         GL_CreatePage = kPage;
         ASSERT_TRUE(pump([] { return sent("add " + kInvert); }));
     }
-    ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
     std::vector<uint32_t> look(int id)
     {
-        ButtonRecord* b = button(id);
+        ButtonRecord* b = FindButton(id);
         return pixels(b->x1, b->y1, b->x2, b->y2);
     }
     void touch(int id)
     {
-        ButtonRecord* b = button(id);
+        ButtonRecord* b = FindButton(id);
         h_.pass(20, 10);  // clear of the chattering time
         Kw4Harness::mouseDown(b->x1 + 20, b->y1 + 20);
         Kw4Harness::mouseUp(b->x1 + 20, b->y1 + 20);
     }
     bool settled(int id, int state)
     {
-        return pump([&] { return button(id)->state == state && button(id)->press <= 0 && !button(id)->dirty; });
+        return pump(
+            [&] { return FindButton(id)->state == state && FindButton(id)->press <= 0 && !FindButton(id)->dirty; });
     }
 };
 
@@ -110,7 +105,7 @@ TEST_F(Kw4SwitcherRoad, AWordTheItemDoesNotKnowSendsNothingAndTheDaemonCarriesOn
     const std::string got = receivedFor(300);
     EXPECT_EQ(got.find("proc 01 03 04 01 E2 0E"), std::string::npos) << got;
     EXPECT_EQ(ReadFor(watch_, 100), "");
-    EXPECT_EQ(button(1)->state, BTS_ON);
+    EXPECT_EQ(FindButton(1)->state, BTS_ON);
     EXPECT_EQ(look(1), before);
     EXPECT_TRUE(tessind_.running());
 

@@ -11,6 +11,7 @@
 #include "draw/region.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 namespace regpages {
 
@@ -65,14 +66,6 @@ inline const KnobRecord* knobRec(int id)
     for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
         if (Knob[i].id == id)
             return &Knob[i];
-    return nullptr;
-}
-
-inline ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
     return nullptr;
 }
 

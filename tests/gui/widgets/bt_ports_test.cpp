@@ -11,6 +11,7 @@
 #include "support/fake_daemon.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -57,13 +58,6 @@ protected:
     {
         return daemon_.pollUntil(cond, 5000, [&] { h_.pass(); });
     }
-    ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
 
     FakeDaemon daemon_;
     char saved_[sizeof GL_ServerAddress];
@@ -76,7 +70,7 @@ TEST_F(ButtonPortsTest, TallyLightsTouchPutsLeavingRemovesSharedPathOnce)
     EXPECT_EQ(count(daemon_.lines(), "add E2E@Lock"), 1);
     EXPECT_EQ(count(daemon_.lines(), "add E2E@Run"), 1);
 
-    ButtonRecord* b = button(1);
+    ButtonRecord* b = FindButton(1);
     const int px = b->x1 + 40, py = b->y1 + 2;
     ASSERT_NE(G_TGL_p0o0, nullptr);
     ASSERT_NE(pixel(G_TGL_p0o0, 40, 2), pixel(G_TGL_p0o1, 40, 2));
@@ -84,8 +78,8 @@ TEST_F(ButtonPortsTest, TallyLightsTouchPutsLeavingRemovesSharedPathOnce)
 
     daemon_.sendTally("E2E@Freeze", "true");
     ASSERT_TRUE(until([&] { return screen(px, py) == pixel(G_TGL_p0o1, 40, 2); }));
-    EXPECT_EQ(button(2)->state, BTS_ON);  // the mirror follows the same tally
-    EXPECT_EQ(screen(button(2)->x1 + 40, button(2)->y1 + 2), pixel(G_TGL_p0o1, 40, 2));
+    EXPECT_EQ(FindButton(2)->state, BTS_ON);  // the mirror follows the same tally
+    EXPECT_EQ(screen(FindButton(2)->x1 + 40, FindButton(2)->y1 + 2), pixel(G_TGL_p0o1, 40, 2));
 
     h_.pass(20, 10);  // clear of the chattering time
     Kw4Harness::mouseDown(b->x1 + 20, b->y1 + 20);
@@ -111,7 +105,7 @@ TEST_F(ButtonPortsTest, ScreenshotsBeforeAndAfterATally)
     ASSERT_EQ(SDL_SaveBMP(Screen, before.c_str()), 0);
 
     daemon_.sendTally("E2E@Mode", "Field");
-    ASSERT_TRUE(until([&] { return button(3)->state == BTS_ON && !button(3)->dirty; }));
+    ASSERT_TRUE(until([&] { return FindButton(3)->state == BTS_ON && !FindButton(3)->dirty; }));
     ASSERT_EQ(SDL_SaveBMP(Screen, after.c_str()), 0);
 
     SDL_Surface* a = SDL_LoadBMP(before.c_str());

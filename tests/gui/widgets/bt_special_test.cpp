@@ -16,6 +16,7 @@
 #include "widgets/bt_special.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -96,14 +97,6 @@ PageRecord page(PageId id, const char* name0, const char* name1, ButtonDef* tabl
     return {id, {name0, name1}, {{OBJ_BT, table, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0};
 }
 
-ButtonRecord* byId(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
-
 // What the tab select asked the window to open.
 struct Opened {
     const PullDownRow* row = nullptr;
@@ -153,7 +146,7 @@ protected:
         for (int k = 1; k <= 4; ++k) {
             char c = '-';
             for (int p = 1; p <= 4; ++p)
-                if (byId(p * 16 + k)->state == BTS_ON)
+                if (FindButton(p * 16 + k)->state == BTS_ON)
                     c = c == '-' ? char('0' + p) : '*';
             s += c;
         }
@@ -207,9 +200,9 @@ TEST_F(SpecialButtonTest, KeyPriorityTallyMarksOnlyChangedButtonsDirty)
     for (int i = 0; i < 16; ++i)
         dirty += Button[i].dirty != 0;
     EXPECT_EQ(dirty, 4);  // key 1 and key 2, each off at one place and on at another
-    EXPECT_TRUE(byId(0x21)->dirty);
-    EXPECT_TRUE(byId(0x12)->dirty);
-    EXPECT_FALSE(byId(0x33)->dirty);
+    EXPECT_TRUE(FindButton(0x21)->dirty);
+    EXPECT_TRUE(FindButton(0x12)->dirty);
+    EXPECT_FALSE(FindButton(0x33)->dirty);
 }
 
 TEST_F(SpecialButtonTest, KeyPriorityTouchSendsTheNewOrderAndWaitsForTheTally)
@@ -359,7 +352,7 @@ TEST_F(SpecialButtonTest, TabOpensItsPullDownOrReachesThePage)
     EXPECT_EQ(of(LMSG_BTNSEL).size(), 1u);
     EXPECT_TRUE(queued("put ").empty());
     // The tally does nothing.
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     h_.pass();
     EXPECT_EQ(bt_tly_tab(b, 0, "Storage L", "true"), 0);
     EXPECT_EQ(b->state, BTS_NONE);
@@ -383,10 +376,10 @@ TEST_F(SpecialButtonTest, JumpsAddTheBankOfTheFirstMenuName)
     for (const auto& c : cases) {
         enter(c.page);
         GL_CreatePage = 0;
-        bt_sel_jmptokeypriority(byId(1));
+        bt_sel_jmptokeypriority(FindButton(1));
         EXPECT_EQ(GL_CreatePage, c.prio) << std::hex << c.page;
         GL_CreatePage = 0;
-        bt_sel_submask_ptnsel(byId(2));
+        bt_sel_submask_ptnsel(FindButton(2));
         EXPECT_EQ(GL_CreatePage, c.mask) << std::hex << c.page;
     }
     GL_CreatePage = 0;
@@ -395,7 +388,7 @@ TEST_F(SpecialButtonTest, JumpsAddTheBankOfTheFirstMenuName)
 TEST_F(SpecialButtonTest, JumpWithAValueThatIsNoPageIdStaysPut)
 {
     enter(P_JUMP_ME2);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     for (const char* bad : {"#00zz1000", "#", "#+00331000", "#123456789", "# 331000", "#0x331000"}) {
         bt_parse_command(b->slot[0], bad);
         GL_CreatePage = 0x00110000;  // a jump already asked for survives
@@ -837,8 +830,8 @@ TEST_F(SpecialButtonTest, KeyPriorityLookOnThePgmPstBankReadsDsk)
 {
     enter(P_DSK_LOOKS);
     tally(keyPath().c_str(), "2,1,4,3");
-    byId(0x33)->press = 150;
-    byId(0x44)->enable = BTE_DISABLED;
+    FindButton(0x33)->press = 150;
+    FindButton(0x44)->enable = BTE_DISABLED;
     SendMessage(MSG_TICK, 0, 0, 0, 0);
     SDL_Surface* cut = grab(95, 95, 400, 290);
     expectReference(cut, "bt_keypriority_dsk.bmp");

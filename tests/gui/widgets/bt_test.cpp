@@ -14,6 +14,7 @@
 #include "widget_fixture.h"
 #include "widgets/bt_internal.h"
 #include "widgets/rows.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -141,14 +142,6 @@ std::vector<PageRecord> pages()
     };
 }
 
-ButtonRecord* byId(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
-
 class ButtonTest : public PageObjectTest {
 protected:
     ButtonTest() : PageObjectTest(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
@@ -221,7 +214,7 @@ TEST_F(ButtonTest, ReplacingTheSetInPlaceRemovesTheOldPathsFirst)
 TEST_F(ButtonTest, TallyMatchesByHashAndPath)
 {
     enter(0x32120000);
-    ButtonRecord* t = byId(1);
+    ButtonRecord* t = FindButton(1);
     tally("Kind@Toggle", "true");
     EXPECT_EQ(t->state, BTS_ON);
     EXPECT_STREQ(t->slot[0].tally, "true");
@@ -261,7 +254,7 @@ TEST_F(ButtonTest, StateFromTheTallyByType)
     };
     for (const auto& c : cases) {
         tally(c.path, c.value);
-        EXPECT_EQ(byId(c.id)->state, c.state) << c.path << " " << c.value;
+        EXPECT_EQ(FindButton(c.id)->state, c.state) << c.path << " " << c.value;
     }
 }
 
@@ -281,7 +274,7 @@ TEST_F(ButtonTest, TouchSendsTheCommandOfItsType)
     };
     for (const auto& c : cases) {
         Net_TestReset();
-        ButtonRecord* b = byId(c.id);
+        ButtonRecord* b = FindButton(c.id);
         touchAfter(b->x1 + 5, b->y1 + 5);
         auto lines = queued("put Kind@");
         if (c.sent) {
@@ -295,8 +288,8 @@ TEST_F(ButtonTest, TouchSendsTheCommandOfItsType)
     tally("Kind@Toggle", "true");
     tally("Kind@Clear", "Right");
     Net_TestReset();
-    touchAfter(byId(1)->x1 + 5, byId(1)->y1 + 5);
-    touchAfter(byId(3)->x1 + 5, byId(3)->y1 + 5);
+    touchAfter(FindButton(1)->x1 + 5, FindButton(1)->y1 + 5);
+    touchAfter(FindButton(3)->x1 + 5, FindButton(3)->y1 + 5);
     std::vector<std::string> expect = {"put Kind@Toggle#false", "put Kind@Clear#Left"};
     EXPECT_EQ(queued("put Kind@"), expect);
 }
@@ -314,14 +307,14 @@ TEST_F(ButtonTest, PageJumpsSetTheRequestedPage)
     };
     for (const auto& c : cases) {
         GL_CreatePage = 0;
-        ButtonRecord* b = byId(c.id);
+        ButtonRecord* b = FindButton(c.id);
         touch(b->x1 + 5, b->y1 + 5);
         EXPECT_EQ(GL_CreatePage, c.expect) << c.id;
     }
     // A value that is no page id changes nothing, not even a request already waiting.
     for (int id : {3, 5}) {
         GL_CreatePage = 0x00440000;
-        ButtonRecord* b = byId(id);
+        ButtonRecord* b = FindButton(id);
         touch(b->x1 + 5, b->y1 + 5);
         EXPECT_EQ(GL_CreatePage, 0x00440000u) << id;
     }
@@ -332,7 +325,7 @@ TEST_F(ButtonTest, PageJumpsSetTheRequestedPage)
 TEST_F(ButtonTest, LocalButtonsPostTheirSelectionAndSendNothing)
 {
     enter(0x32130000);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     touch(b->x1 + 1, b->y1 + 1);
     auto sel = of(LMSG_BTNSEL);
     ASSERT_EQ(sel.size(), 1u);
@@ -348,7 +341,7 @@ TEST_F(ButtonTest, LocalButtonsPostTheirSelectionAndSendNothing)
     // Ten-key buttons carry LOCAL paths: the page opens its window itself.
     messages().clear();
     GL_CreatePage = 0;
-    touchAfter(byId(3)->x1 + 1, byId(3)->y1 + 1);
+    touchAfter(FindButton(3)->x1 + 1, FindButton(3)->y1 + 1);
     ASSERT_EQ(of(LMSG_BTNSEL).size(), 1u);
     EXPECT_EQ(of(LMSG_BTNSEL)[0].a, "LOCAL@Test@Keys");
     EXPECT_EQ(GL_CreatePage, 0u);
@@ -357,7 +350,7 @@ TEST_F(ButtonTest, LocalButtonsPostTheirSelectionAndSendNothing)
 TEST_F(ButtonTest, PressLookLasts150msAndReleasesOnTheTick)
 {
     enter(0x32120000);
-    ButtonRecord* b = byId(2);
+    ButtonRecord* b = FindButton(2);
     const uint32_t released = screen(b->x1 + 40, b->y1 + 2);
     touch(b->x1 + 5, b->y1 + 5);
     EXPECT_EQ(b->press, BT_PRESS_MS);
@@ -378,7 +371,7 @@ TEST_F(ButtonTest, PressLookLasts150msAndReleasesOnTheTick)
 TEST_F(ButtonTest, ExecuteOnTheLongPressPageHoldsOneLookAndPostsOnce)
 {
     enter(0x31160000);
-    ButtonRecord* run = byId(2);
+    ButtonRecord* run = FindButton(2);
     touch(run->x1 + 1, run->y1 + 1);
     EXPECT_EQ(run->press, BT_PRESS_EXEC_LONG_MS);
     for (int i = 0; i < 3; ++i) {
@@ -396,8 +389,8 @@ TEST_F(ButtonTest, ExecuteOnTheLongPressPageHoldsOneLookAndPostsOnce)
 
     // Elsewhere an execute button's look is 150 ms.
     enter(0x32130000);
-    touch(byId(2)->x1 + 1, byId(2)->y1 + 1);
-    EXPECT_EQ(byId(2)->press, BT_PRESS_MS);
+    touch(FindButton(2)->x1 + 1, FindButton(2)->y1 + 1);
+    EXPECT_EQ(FindButton(2)->press, BT_PRESS_MS);
 }
 
 TEST_F(ButtonTest, TouchOnAnOverlapSelectsBoth)
@@ -427,25 +420,25 @@ TEST_F(ButtonTest, ConditionListsGreyButtonsOut)
         tally("Cond@Src", c.src);
         if (c.other)
             tally("Cond@Other", c.other);
-        EXPECT_EQ(byId(1)->enable, c.aorb) << c.src;
-        EXPECT_EQ(byId(2)->enable, c.nota) << c.src;
-        EXPECT_EQ(byId(3)->enable, c.two) << c.src << " " << (c.other ? c.other : "");
+        EXPECT_EQ(FindButton(1)->enable, c.aorb) << c.src;
+        EXPECT_EQ(FindButton(2)->enable, c.nota) << c.src;
+        EXPECT_EQ(FindButton(3)->enable, c.two) << c.src << " " << (c.other ? c.other : "");
     }
     // A disabled button takes no touch and is drawn grey.
     tally("Cond@Src", "A");
     Net_TestReset();
-    touchAfter(byId(1)->x1 + 5, byId(1)->y1 + 5);
+    touchAfter(FindButton(1)->x1 + 5, FindButton(1)->y1 + 5);
     EXPECT_TRUE(queued("put Cond@").empty());
     h_.pass();
-    EXPECT_EQ(screen(byId(1)->x1 + 40, byId(1)->y1 + 2), pixel(G_TGL_o0_dis, 40, 2));
+    EXPECT_EQ(screen(FindButton(1)->x1 + 40, FindButton(1)->y1 + 2), pixel(G_TGL_o0_dis, 40, 2));
 }
 
 TEST_F(ButtonTest, KnobOwnershipMovesOnTouchAndSurvivesARevisit)
 {
     enter(0x32140000);
     EXPECT_EQ(BT_GetKnobAssign(), -1);
-    ButtonRecord* pos = byId(1);
-    ButtonRecord* size = byId(2);
+    ButtonRecord* pos = FindButton(1);
+    ButtonRecord* size = FindButton(2);
 
     // An unlit knob button sends its command and takes the column.
     touch(pos->x1 + 5, pos->y1 + 5);
@@ -478,7 +471,7 @@ TEST_F(ButtonTest, KnobOwnershipMovesOnTouchAndSurvivesARevisit)
 TEST_F(ButtonTest, KnobOwnerLosesTheColumnWhenDisabledOrTurnedOff)
 {
     enter(0x32140000);
-    ButtonRecord* pos = byId(1);
+    ButtonRecord* pos = FindButton(1);
     touch(pos->x1 + 5, pos->y1 + 5);
     ASSERT_EQ(BT_GetKnobAssign(), 1);
     tally("Knob@Lock", "true");
@@ -500,8 +493,8 @@ TEST_F(ButtonTest, KnobOwnerLosesTheColumnWhenDisabledOrTurnedOff)
 TEST_F(ButtonTest, LocalKnobButtonReportsATakeOverInItsThirdArgument)
 {
     enter(0x32140000);
-    ButtonRecord* pos = byId(1);
-    ButtonRecord* local = byId(4);
+    ButtonRecord* pos = FindButton(1);
+    ButtonRecord* local = FindButton(4);
     touch(pos->x1 + 5, pos->y1 + 5);
     SendDummyTally("LOCAL@Knob@Local#true");
     ASSERT_EQ(local->state, BTS_ON);
@@ -522,27 +515,27 @@ TEST_F(ButtonTest, BadTableInputIsWithstood)
 {
     enter(0x32170000);
     // A command without "#" is all path, with an empty value.
-    EXPECT_STREQ(byId(2)->slot[0].path, "Bad@NoHash");
-    EXPECT_STREQ(byId(2)->slot[0].value, "");
+    EXPECT_STREQ(FindButton(2)->slot[0].path, "Bad@NoHash");
+    EXPECT_STREQ(FindButton(2)->slot[0].value, "");
     // A path of 1024 characters or more is cut, never overrun.
-    EXPECT_EQ(strlen(byId(3)->slot[0].path), (size_t)BT_TEXT_SIZE - 1);
-    EXPECT_EQ(byId(3)->slot[0].hash, Hash(byId(3)->slot[0].path));
+    EXPECT_EQ(strlen(FindButton(3)->slot[0].path), (size_t)BT_TEXT_SIZE - 1);
+    EXPECT_EQ(FindButton(3)->slot[0].hash, Hash(FindButton(3)->slot[0].path));
     // Tallies and touches on each of them, and a draw of everything.
     for (int id = 1; id <= 5; ++id) {
-        ButtonRecord* b = byId(id);
+        ButtonRecord* b = FindButton(id);
         tally(b->slot[0].path, "true");
         touchAfter(b->x1 + 5, b->y1 + 5);
     }
     h_.pass(20, 10);
     for (int id = 1; id <= 4; ++id)
-        EXPECT_FALSE(byId(id)->dirty) << id;
-    EXPECT_EQ(byId(3)->state, BTS_ON);
+        EXPECT_FALSE(FindButton(id)->dirty) << id;
+    EXPECT_EQ(FindButton(3)->state, BTS_ON);
     auto puts = queued("put Bad@");
     EXPECT_EQ(puts.size(), 4u);  // the button without callbacks does nothing
     // A value tallied over 1024 characters is cut like the paths.
     std::string big(3000, 'v');
     tally("Bad@NoHash", big.c_str());
-    EXPECT_EQ(strlen(byId(2)->slot[0].tally), (size_t)BT_TEXT_SIZE - 1);
+    EXPECT_EQ(strlen(FindButton(2)->slot[0].tally), (size_t)BT_TEXT_SIZE - 1);
 }
 
 TEST_F(ButtonTest, ThirtyThirdRecordIsLoggedAndIgnored)
@@ -574,7 +567,7 @@ TEST_F(ButtonTest, GroupTitlesFormFramesAndAtMeansGrey)
 TEST_F(ButtonTest, IconCaptionsAreDrawnAsLines)
 {
     enter(0x321A0000);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     EXPECT_EQ(screen(b->x1 + 30, b->y1 + 25), rgb(0xFFFFFF));  // the rising edge, white when unlit
     EXPECT_EQ(screen(b->x1 + 40, b->y1 + 15), rgb(0xFFFFFF));
     tally("Icon@Edge", "true");
@@ -656,7 +649,7 @@ TEST_F(ButtonTest, FaceByTypeAndState)
 TEST_F(ButtonTest, CutOffButtonShowsNothingAndTakesNothing)
 {
     enter(0x32120000);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     b->enable = BTE_CUTOFF;
     b->dirty = 1;
     h_.pass();
@@ -671,7 +664,7 @@ TEST_F(ButtonTest, CutOffButtonShowsNothingAndTakesNothing)
 TEST_F(ButtonTest, NextVersionButtonsWorkOnlyAboveOne)
 {
     enter(0x32120000);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     const int saved = GL_NextVersion;
     GL_NextVersion = 1;
     bt_drw_normal_nextver(b);
@@ -691,7 +684,7 @@ TEST_F(ButtonTest, NextVersionButtonsWorkOnlyAboveOne)
 TEST_F(ButtonTest, SpotLightButtonsShowTheActiveMark)
 {
     enter(0x32120000);
-    ButtonRecord* b = byId(1);
+    ButtonRecord* b = FindButton(1);
     b->type = BTT_JUMP;
     b->caption = "Light 1";
     SYS_FXUReference = 0x01;
@@ -723,13 +716,13 @@ TEST_F(ButtonTest, DebugModeMarksButtonsWithoutAValue)
         return false;
     };
     GL_DebugMode = 1;
-    bt_drw_normal(byId(1));  // toggle, no value yet
-    bt_drw_normal(byId(4));  // execute: never marked
-    EXPECT_TRUE(hasMark(byId(1)));
-    EXPECT_FALSE(hasMark(byId(4)));
+    bt_drw_normal(FindButton(1));  // toggle, no value yet
+    bt_drw_normal(FindButton(4));  // execute: never marked
+    EXPECT_TRUE(hasMark(FindButton(1)));
+    EXPECT_FALSE(hasMark(FindButton(4)));
     tally("Kind@Toggle", "false");
-    bt_drw_normal(byId(1));
-    EXPECT_FALSE(hasMark(byId(1)));
+    bt_drw_normal(FindButton(1));
+    EXPECT_FALSE(hasMark(FindButton(1)));
     GL_DebugMode = 0;
 }
 

@@ -82,7 +82,6 @@ protected:
     static void knob(int id, int v) { regpages::knob(id, v); }
     static void row(int list, int r) { regpages::row(list, r); }
     static const KnobRecord* knobRec(int id) { return regpages::knobRec(id); }
-    static ButtonRecord* button(int id) { return regpages::button(id); }
     static std::vector<std::string> puts() { return queued("put Effect@Effect@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
@@ -241,8 +240,8 @@ TEST_F(EffectPages, LockSendsTheMaskAndBlock)
     Net_TestReset();
     btn("LOCAL@Effect@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000022,10,12,false"});
-    ASSERT_NE(button(1), nullptr);
-    EXPECT_STREQ(button(1)->caption, "M/E-1\netc...");
+    ASSERT_NE(FindButton(1), nullptr);
+    EXPECT_STREQ(FindButton(1)->caption, "M/E-1\netc...");
 }
 
 TEST_F(EffectPages, BlockRulesKeepTheBlockInsideTheList)
@@ -420,7 +419,7 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
     knob(1, 12);
     btn("LOCAL@Effect@Copy@From");
     h_.pass();
-    EXPECT_STREQ(button(50)->caption, "From 12\nTwelve");
+    EXPECT_STREQ(FindButton(50)->caption, "From 12\nTwelve");
     knob(1, 41);
     Net_TestReset();
     btn("LOCAL@Effect@Copy@To");

@@ -71,7 +71,7 @@ protected:
     }
     static std::string caption(int id)
     {
-        const ButtonRecord* b = regpages::button(id);
+        const ButtonRecord* b = FindButton(id);
         return b && b->caption ? b->caption : "";
     }
     // The daemon answers a find: its job id, the found paths, its end.

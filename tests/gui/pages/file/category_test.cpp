@@ -337,8 +337,8 @@ TEST_F(Category, ArrowCaptionsFollowTheDevices)
     for (const Case& c : cases) {
         onDevices(c.a, c.b);
         enter(kSnapshot);
-        EXPECT_STREQ(button(5)->caption, c.a2b);
-        EXPECT_STREQ(button(6)->caption, c.b2a);
+        EXPECT_STREQ(FindButton(5)->caption, c.a2b);
+        EXPECT_STREQ(FindButton(6)->caption, c.b2a);
         EXPECT_EQ(disabled(2), c.a == FDEV_REGISTER);
         EXPECT_EQ(disabled(4), c.b == FDEV_REGISTER);
     }
@@ -423,7 +423,7 @@ TEST_F(Category, DeviceAndDirectoryChoices)
     SendMessage(LMSG_PANEQUIT, pane, 768, 0, 0);
     EXPECT_EQ(DevA, FDEV_MEMCARD);
     EXPECT_STREQ(DevStrA, "Memory\nCard");
-    EXPECT_STREQ(button(5)->caption, "Copy");
+    EXPECT_STREQ(FindButton(5)->caption, "Copy");
     // The HDD directory list from its listing, then a choice from it.
     const std::string root = "MYHOST:/mnt/data/user/root/";
     FileDirList_Result(FDEV_HDD, root.c_str(), (root + "SHOW1/").c_str(), "d");

@@ -153,7 +153,7 @@ protected:
     static std::vector<std::string> lines(const std::string& marker) { return wfix::queued(marker); }
     static int disabled(int id)
     {
-        const ButtonRecord* b = regpages::button(id);
+        const ButtonRecord* b = FindButton(id);
         return b ? BT_GetVisible(id) == BTE_DISABLED : -1;
     }
     static std::string hdd(const std::string& rest) { return std::string("MYHOST:/mnt/data/user/root/") + rest; }

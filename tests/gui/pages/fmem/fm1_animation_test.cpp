@@ -13,20 +13,13 @@
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "widgets/bt.h"
+#include "support/buttons.h"
 
 using namespace fmfix;
 
 namespace {
 
 constexpr PageId kRecord = 0x21510000, kKeyFrame = 0x21520000;
-
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
 
 // The ten-key pad: digits, "." and "-" by their keys, then Enter.
 void pad(const char* text)
@@ -128,15 +121,15 @@ TEST_F(Fm1Animation, RecordEnableWaitsForTheBoxMaskAndSwitchesItOffFirst)
     fmfix::localTallies().clear();
     tally("Frame Mem@Edit@Freeze@Box Mask@PROC1", "true");
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
-    EXPECT_EQ(button(49)->enable, BTE_DISABLED) << "the box mask blocks the recording";
+    EXPECT_EQ(FindButton(49)->enable, BTE_DISABLED) << "the box mask blocks the recording";
     takeLines();
     btn("LOCAL@Animation@RecEnable");
     EXPECT_EQ(sent("@Freeze@"), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
                                                           "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"}));
     tally("Frame Mem@Edit@Freeze@Box Mask@PROC1", "false");
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
-    EXPECT_EQ(button(49)->enable, BTE_ENABLED);
-    EXPECT_EQ(button(50)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(49)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(50)->enable, BTE_ENABLED);
     btn("LOCAL@Animation@RecEnable");
     EXPECT_EQ(sent("@Freeze@"), std::vector<std::string>{"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false"});
     // The widget marks the output recording; a Record tally for a third processor is nobody's.
@@ -148,7 +141,7 @@ TEST_F(Fm1Animation, RecordEnableWaitsForTheBoxMaskAndSwitchesItOffFirst)
     // No free register: nothing to record into, whatever the freeze says.
     SYS_StoreFree = 0;
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
-    EXPECT_EQ(button(49)->enable, BTE_DISABLED);
+    EXPECT_EQ(FindButton(49)->enable, BTE_DISABLED);
 }
 
 class Fm1KeyFrame : public Fm1Animation {

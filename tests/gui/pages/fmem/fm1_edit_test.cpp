@@ -17,6 +17,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace fmfix;
 
@@ -24,14 +25,7 @@ namespace {
 
 constexpr PageId kFreeze = 0x21210000;
 
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
-std::string path(int id) { return button(id) ? button(id)->slot[0].path : "?"; }
+std::string path(int id) { return FindButton(id) ? FindButton(id)->slot[0].path : "?"; }
 
 class Fm1Freeze : public fm1fix::Fm1PageTest {
 protected:
@@ -82,16 +76,16 @@ TEST_F(Fm1Freeze, ButtonsRuleDisablesFieldFreezeOnLineCodes3And5)
     for (int line : {1, 3, 4, 5}) {
         DEV_MySwr[0]->active_line = line;
         tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
-        EXPECT_EQ(button(49)->enable, BTE_ENABLED) << line;
-        EXPECT_EQ(button(50)->enable, line == 3 || line == 5 ? BTE_DISABLED : BTE_ENABLED) << line;
+        EXPECT_EQ(FindButton(49)->enable, BTE_ENABLED) << line;
+        EXPECT_EQ(FindButton(50)->enable, line == 3 || line == 5 ? BTE_DISABLED : BTE_ENABLED) << line;
     }
-    EXPECT_EQ(button(53)->enable, BTE_DISABLED) << "nothing frozen";
+    EXPECT_EQ(FindButton(53)->enable, BTE_DISABLED) << "nothing frozen";
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
-    EXPECT_EQ(button(53)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(53)->enable, BTE_ENABLED);
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC3", "false");
-    EXPECT_EQ(button(53)->enable, BTE_ENABLED) << "PROC3 ignored";
+    EXPECT_EQ(FindButton(53)->enable, BTE_ENABLED) << "PROC3 ignored";
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "false");
-    EXPECT_EQ(button(53)->enable, BTE_DISABLED);
+    EXPECT_EQ(FindButton(53)->enable, BTE_DISABLED);
 }
 
 TEST_F(Fm1Freeze, StoreCleansTheNameAndRefusesFullOrExisting)
@@ -186,7 +180,7 @@ TEST_F(Fm1Freeze, CompositeRoutesEachControlToItsProcessor)
         tally("Frame Mem@Edit@Composite@Edit Enable@PROC2", "true");
         const char* state = c.knobOwner ? "knob" : "button";
         if (c.knobOwner) {
-            const ButtonRecord* b = button(c.knobOwner);
+            const ButtonRecord* b = FindButton(c.knobOwner);
             ASSERT_TRUE(b);
             touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
             h_.pass(20);
@@ -205,18 +199,18 @@ TEST_F(Fm1Freeze, CompositeButtonsRuleAndStore)
     Fm1PageTest::show(0x21220000);
     tally("Frame Mem@Edit@Composite@Edit Enable@PROC1", "true");
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
-    EXPECT_EQ(button(19)->enable, BTE_ENABLED);
-    EXPECT_EQ(button(34)->enable, BTE_DISABLED) << "Ext Key needs pair mode";
-    EXPECT_EQ(button(53)->enable, BTE_DISABLED) << "no free register";
+    EXPECT_EQ(FindButton(19)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(34)->enable, BTE_DISABLED) << "Ext Key needs pair mode";
+    EXPECT_EQ(FindButton(53)->enable, BTE_DISABLED) << "no free register";
     tally("Frame Mem@Recall@Recall Thumbnail@Pair", "true");
-    EXPECT_EQ(button(34)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(34)->enable, BTE_ENABLED);
     // The Freeze page's own enable is another record.
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "false");
-    EXPECT_EQ(button(49)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(49)->enable, BTE_ENABLED);
     // Input Adjust stores whatever the free count says.
     Fm1PageTest::show(0x21220001);
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
-    EXPECT_EQ(button(53)->enable, BTE_ENABLED);
+    EXPECT_EQ(FindButton(53)->enable, BTE_ENABLED);
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Freeze@Store", (MsgArg) "*", 0, 0);
     EXPECT_EQ(GetWindow(), 0) << "the Freeze page's store is not this page's";
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Composite@Store", (MsgArg) "*", 0, 0);
@@ -229,13 +223,13 @@ TEST_F(Fm1Freeze, CompositeSubPagesAreReachedByTheirButtons)
     Fm1PageTest::show(0x21220000);
     for (auto [id, want] : {std::pair<int, PageId>{21, 0x21220001}, {22, 0x21220002}}) {
         Fm1PageTest::show(0x21220000);
-        const ButtonRecord* b = button(id);
+        const ButtonRecord* b = FindButton(id);
         ASSERT_TRUE(b);
         touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
         h_.pass(20);
         EXPECT_EQ(GL_NowPage, want) << id;
     }
-    const ButtonRecord* b = button(17);
+    const ButtonRecord* b = FindButton(17);
     ASSERT_TRUE(b);
     touch((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
     h_.pass(20);

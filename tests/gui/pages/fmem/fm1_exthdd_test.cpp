@@ -17,6 +17,7 @@
 #include "util/log.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "support/buttons.h"
 
 using namespace fmfix;
 
@@ -25,14 +26,7 @@ namespace {
 constexpr PageId kTop = 0x21600000, kFormat = 0x21610099, kBackup = 0x21620099;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
 
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
-bool enabled(int id) { return button(id) && button(id)->enable == BTE_ENABLED; }
+bool enabled(int id) { return FindButton(id) && FindButton(id)->enable == BTE_ENABLED; }
 
 class Fm1ExtHdd : public fm1fix::Fm1PageTest {
 protected:

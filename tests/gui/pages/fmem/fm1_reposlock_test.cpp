@@ -8,17 +8,11 @@
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 namespace {
 
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
-std::string path(int id, int slot = 0) { return button(id) ? button(id)->slot[slot].path : "?"; }
+std::string path(int id, int slot = 0) { return FindButton(id) ? FindButton(id)->slot[slot].path : "?"; }
 
 class Fm1ReposLock : public fm1fix::Fm1PageTest {
 protected:

@@ -25,6 +25,7 @@
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 namespace clipfix {
 
@@ -39,14 +40,6 @@ inline const KnobRecord* knob(int id)
     for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
         if (Knob[i].id == id)
             return &Knob[i];
-    return nullptr;
-}
-
-inline const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
     return nullptr;
 }
 

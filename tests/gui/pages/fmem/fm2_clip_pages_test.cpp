@@ -67,7 +67,7 @@ TEST_F(ClipPagesReach, TheClipTransitionPagesClipButtonOpensTheirClipPage)
     for (PageId me : {0x11760000u, 0x14760000u}) {
         show(me);
         ASSERT_EQ(GL_NowPage, me);
-        ButtonRecord* b = const_cast<ButtonRecord*>(button(37));
+        ButtonRecord* b = const_cast<ButtonRecord*>(FindButton(37));
         ASSERT_NE(b, nullptr);
         b->enable = BTE_ENABLED;  // greyed until a clip transition type is chosen
         press((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);

@@ -506,7 +506,7 @@ TEST_F(ClipPages, RecordOnModel256HasOneButtonAndTheHundredthClipIsRefused)
         model_.clip(n, 2);
     }
     show(kRecord);
-    EXPECT_STREQ(button(33)->caption, "Record\nEnable");
+    EXPECT_STREQ(FindButton(33)->caption, "Record\nEnable");
     EXPECT_EQ(BT_GetVisible(34), BTE_CUTOFF);
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
     h_.pass(2);

@@ -205,11 +205,11 @@ TEST_F(Fm2ExtHdd, ModelTwoFiftySixListsFivePartitionsWithoutCountsAndOnlyReplace
     SYS_RefSwrType = 256;
     DEV_Swr[0].model_type = 256;
     auto captionOf = [](int id) {
-        const ButtonRecord* b = regpages::button(id);
+        const ButtonRecord* b = FindButton(id);
         return std::string(b && b->caption ? b->caption : "<none>");
     };
     auto groupOf = [](int id) {
-        const ButtonRecord* b = regpages::button(id);
+        const ButtonRecord* b = FindButton(id);
         return std::string(b && b->group ? b->group : "");
     };
     takeLines();

@@ -24,6 +24,7 @@
 #include "widgets/ba.h"
 #include "widgets/fm2_anim.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace fm2fix;
 
@@ -34,22 +35,15 @@ constexpr PageId kFreeze = 0x25120000, kComposite = 0x25130000, kInputAdj = 0x25
                  kPtrnSel = 0x25130003;
 constexpr const char* kWrite = "KW4_FMEM_WRITE_REFERENCE";
 
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
-    return nullptr;
-}
 std::string path(int id, int slot = 0)
 {
-    const ButtonRecord* b = button(id);
+    const ButtonRecord* b = FindButton(id);
     return b ? std::string(b->slot[slot].path) : "";
 }
 bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
 // Centre of a button.
-int cx(int id) { return (button(id)->x1 + button(id)->x2) / 2; }
-int cy(int id) { return (button(id)->y1 + button(id)->y2) / 2; }
+int cx(int id) { return (FindButton(id)->x1 + FindButton(id)->x2) / 2; }
+int cy(int id) { return (FindButton(id)->y1 + FindButton(id)->y2) / 2; }
 
 class Fm2FreezePages : public wfix::PageObjectTest {
 protected:
@@ -106,7 +100,7 @@ protected:
     }
     void press(int id)
     {
-        ASSERT_NE(button(id), nullptr) << id;
+        ASSERT_NE(FindButton(id), nullptr) << id;
         touch(cx(id), cy(id));
         h_.pass(20);
     }

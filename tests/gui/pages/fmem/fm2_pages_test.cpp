@@ -17,6 +17,7 @@
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace fm2fix;
 
@@ -35,14 +36,6 @@ const KnobRecord* knob(int id)
     for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
         if (Knob[i].id == id)
             return &Knob[i];
-    return nullptr;
-}
-
-const ButtonRecord* button(int id)
-{
-    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-        if (Button[i].id == id)
-            return &Button[i];
     return nullptr;
 }
 
@@ -196,8 +189,8 @@ TEST_F(Fm2Pages, DirectRecallRecallsOnTouchAndTurnsRecallIntoSubDisplay)
     EXPECT_EQ(Fm2Page.Direct_recall_onoff, 0) << "nothing changes before the tally";
     tally("Info@Operation Setup Data@Direct Recall", "true");
     h_.pass(1);
-    EXPECT_STREQ(button(12)->caption, "Sub\nDisplay");
-    EXPECT_EQ(button(12)->type, BTT_TOGGLE);
+    EXPECT_STREQ(FindButton(12)->caption, "Sub\nDisplay");
+    EXPECT_EQ(FindButton(12)->type, BTT_TOGGLE);
     take();
     press(cardX(1), cardY(1));
     EXPECT_EQ(recalls(), std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@FM1#MTEST"});
@@ -214,8 +207,8 @@ TEST_F(Fm2Pages, DirectRecallRecallsOnTouchAndTurnsRecallIntoSubDisplay)
     EXPECT_EQ(list()->entries[0]->sub, 1);
     EXPECT_TRUE(recalls().empty());
     tally("Info@Operation Setup Data@Direct Recall", "false");
-    EXPECT_STREQ(button(12)->caption, "Recall");
-    EXPECT_EQ(button(12)->type, BTT_EXECUTE);
+    EXPECT_STREQ(FindButton(12)->caption, "Recall");
+    EXPECT_EQ(FindButton(12)->type, BTT_EXECUTE);
     EXPECT_EQ(list()->entries[0]->sub, 0);
     Fm2Page.Sub_display_onoff = 0;
 }

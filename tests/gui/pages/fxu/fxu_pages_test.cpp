@@ -20,6 +20,7 @@
 #include "pages/fxu/fxu_vidmod.h"
 #include "widgets/nb.h"
 #include "widgets/st.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -50,13 +51,6 @@ protected:
     // The ids of the live buttons in the given enable state.
     static Ids withEnable(int enable) { return fxuButtons(enable); }
     static Ids all() { return fxuButtons(); }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
     static std::vector<std::string> knobCaptions()
     {
         std::vector<std::string> out;
@@ -530,9 +524,9 @@ TEST_F(FxuPagesTest, BkgdOpensTheReferenceModelsRowFromEveryWayIn)
         pagejump::jump(h_, "4161");
         EXPECT_EQ(Page->id, c.shown) << at;
         // The wide units' row adds the Bkgd Fill buttons.
-        EXPECT_EQ(button(18) != nullptr, c.shown == 0x41610200) << at;
-        ASSERT_NE(button(17), nullptr) << at;
-        EXPECT_STREQ(button(17)->caption, "Bkgd") << at;
+        EXPECT_EQ(FindButton(18) != nullptr, c.shown == 0x41610200) << at;
+        ASSERT_NE(FindButton(17), nullptr) << at;
+        EXPECT_STREQ(FindButton(17)->caption, "Bkgd") << at;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/geffect/geffect_frame.h"
 #include "widgets/ls.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -55,13 +56,6 @@ protected:
         for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
             out.insert(Button[i].id);
         return out;
-    }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
     }
     // The "put" lines queued since the last reset that hold the marker (the knob column's own
     // subscriptions left out).
@@ -186,7 +180,7 @@ TEST_F(GeffectPagesTest, AGroupingChangeRebuildsTheShownPageInItsNewVariant)
     ASSERT_EQ(CreatePage(0x42110000), 0);  // the "Ch1 - Ch4" tab's page
     h_.pass();
     ASSERT_EQ(Page->id, 0x42110200u);
-    EXPECT_TRUE(button(49) && button(50) && button(51));  // three priority rows
+    EXPECT_TRUE(FindButton(49) && FindButton(50) && FindButton(51));  // three priority rows
     tally("Global Effect@Ch1-Ch4@Combine@Ch4", "true");
     h_.pass(2);
     EXPECT_EQ(Page->id, 0x42110700u);
@@ -330,8 +324,8 @@ TEST_F(GeffectPagesTest, TheTwoChannelShadowStandsForThePairTheGroupHas)
     group(0, 1, 1, 0);
     ASSERT_EQ(CreatePage(0x42130000), 0);
     ASSERT_EQ(Page->id, 0x42130000u);
-    ASSERT_TRUE(button(20));
-    EXPECT_STREQ(button(20)->caption, "Ch1+Ch2\nShadow");
+    ASSERT_TRUE(FindButton(20));
+    EXPECT_STREQ(FindButton(20)->caption, "Ch1+Ch2\nShadow");
     EXPECT_EQ(withEnable(BTE_DISABLED), Ids({49}));
     const std::vector<std::string> subs = queued("Ch1+Ch2 Shadow");
     EXPECT_NE(std::find(subs.begin(), subs.end(), "add Global Effect@Ch1-Ch4@Shadow@Ch1+Ch2 Shadow"), subs.end());
@@ -361,7 +355,7 @@ TEST_F(GeffectPagesTest, TheTwoChannelShadowStandsForThePairTheGroupHas)
     // c3 and c4: the second pair, on the Ch5-Ch8 page with its own names.
     group(1, 0, 1, 1);
     ASSERT_EQ(CreatePage(0x42230000), 0);
-    EXPECT_STREQ(button(20)->caption, "Ch6+Ch7\nShadow");
+    EXPECT_STREQ(FindButton(20)->caption, "Ch6+Ch7\nShadow");
     Net_TestReset();
     press(20);
     EXPECT_EQ(puts("Shadow"), std::vector<std::string>{"put Global Effect@Ch5-Ch8@Shadow@Ch6+Ch7 Shadow#true"});

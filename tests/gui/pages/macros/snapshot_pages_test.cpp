@@ -123,7 +123,10 @@ protected:
         const KnobRecord* k = knobRec(id);
         return k ? (int)k->value : -1;
     }
-    static std::string caption(int id) { return button(id) && button(id)->caption ? button(id)->caption : "?"; }
+    static std::string caption(int id)
+    {
+        return FindButton(id) && FindButton(id)->caption ? FindButton(id)->caption : "?";
+    }
     static std::vector<std::string> puts(const char* root = "put Snapshot@Snapshot@") { return queued(root); }
     // Opens the region pane by its button and closes it with the region id as its quit value.
     void chooseRegion(const char* regionButton, int* paneId, int id)
@@ -593,7 +596,7 @@ TEST_F(SnapshotPages, TwoListOperationsSendTheirLines)
     EXPECT_EQ(queued("read Snapshot@Snapshot@Attribute@"),
               (std::vector<std::string>{"read Snapshot@Snapshot@Attribute@M/E-1@List",
                                         "read Snapshot@Snapshot@Attribute@M/E-1 Sub@List"}));
-    ASSERT_NE(button(52), nullptr);  // the set with MP2 Auto Correct replaced the slot's
+    ASSERT_NE(FindButton(52), nullptr);  // the set with MP2 Auto Correct replaced the slot's
     EXPECT_EQ(BT_GetVisible(52), BTE_ENABLED);
     Net_TestReset();
     btn("LOCAL@Snapshot@Copy@Copy");
@@ -635,7 +638,7 @@ TEST_F(SnapshotPages, TwoListOperationsSendTheirLines)
     WipeSSList.Region1 = 0;
     WipeSSList.Region2 = 5;
     enter(kWipeCopy);
-    EXPECT_EQ(button(52), nullptr);
+    EXPECT_EQ(FindButton(52), nullptr);
     btn("LOCAL@Wipe Snapshot@Copy@Copy");
     EXPECT_EQ(puts("put Snapshot@Wipe Snapshot@"),
               std::vector<std::string>{"put Snapshot@Wipe Snapshot@Copy#2,1,1,800000,1,false"});

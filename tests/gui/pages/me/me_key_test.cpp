@@ -14,6 +14,7 @@
 #include "gui/pages/me/me_key_rows.h"
 #include "pages/pagegroups.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -46,14 +47,10 @@ protected:
         SYS_RefSwrType = saved_;
         MeKey_ResetState();
     }
-    static ButtonRecord* button(int id)
+    static std::string caption(int id)
     {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
+        return FindButton(id) && FindButton(id)->caption ? FindButton(id)->caption : "?";
     }
-    static std::string caption(int id) { return button(id) && button(id)->caption ? button(id)->caption : "?"; }
     static const KnobRecord* knob(int id)
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
@@ -152,8 +149,8 @@ TEST_F(MeKeyTest, ButtonCaptionsFollowTypeAndFillByModel)
     EXPECT_EQ(BT_GetVisible(51), 1);
     // The model's layout: no Wipe Pattern, Key Wipe Pattern in its place.
     EXPECT_EQ(BT_GetVisible(21), 2);
-    EXPECT_EQ(button(22)->x1, 504);
-    EXPECT_EQ(button(22)->y2, 337);
+    EXPECT_EQ(FindButton(22)->x1, 504);
+    EXPECT_EQ(FindButton(22)->y2, 337);
 }
 
 TEST_F(MeKeyTest, LitKeyPositionTakenOverOnlyRebindsTheKnobs)
@@ -292,7 +289,7 @@ TEST_F(MeKeyTest, EdgeButtonSetFollowsTheModel)
         SYS_RefSwrType = c.model;
         enter(0x11120000);
         EXPECT_EQ(caption(49), c.delayMode ? "Key Delay\nMode" : "Key Drop") << c.model;
-        EXPECT_EQ(button(50) != nullptr, !c.delayMode) << c.model;
+        EXPECT_EQ(FindButton(50) != nullptr, !c.delayMode) << c.model;
         EXPECT_EQ(BT_GetVisible(36), c.model == 256 ? 2 : 0) << c.model;
         EXPECT_EQ(caption(37), c.model == 256 ? "Edge Matte" : "Matte") << c.model;
     }

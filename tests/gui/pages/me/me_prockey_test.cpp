@@ -15,6 +15,7 @@
 #include "pages/me/me_key.h"
 #include "pages/me/me_prockey.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -59,18 +60,11 @@ protected:
         memset(SYS_RefSwrScreenAspect, 0, sizeof SYS_RefSwrScreenAspect);
         SYS_RefSwrSignalFormat = 0;
     }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
     void press(int id)
     {
-        ASSERT_NE(button(id), nullptr) << id;
+        ASSERT_NE(FindButton(id), nullptr) << id;
         h_.pass(14, 10);  // clear of the chattering time
-        touch(cx(*button(id)), cy(*button(id)));
+        touch(cx(*FindButton(id)), cy(*FindButton(id)));
         h_.pass();
     }
     static const KnobRecord* knob(int id)
@@ -245,8 +239,8 @@ TEST_F(MeProcKeyTest, RotationButtonsOfTheSmallModelFollowTheRotationState)
 {
     SYS_RefSwrType = 256;
     enter(0x11150000);
-    ASSERT_NE(button(21), nullptr);  // the small model's table
-    EXPECT_EQ(button(16)->x1, 308);
+    ASSERT_NE(FindButton(21), nullptr);  // the small model's table
+    EXPECT_EQ(FindButton(16)->x1, 308);
     tally("M/E-1@Key1@Processed Key@Resizer", "true");
     // Tallies reach the state through the global handler; the page redraws on the next tick.
     for (const char* bad : {"", "Z", "Disable"}) {

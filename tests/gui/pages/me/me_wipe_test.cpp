@@ -16,6 +16,7 @@
 #include "pages/me/me_wipe.h"
 #include "pages/me/me_wipess.h"
 #include "widgets/nb.h"
+#include "support/buttons.h"
 
 using namespace wfix;
 
@@ -52,18 +53,11 @@ protected:
         for (int row = 1; row < 4; ++row)
             GL_MEAssign[row] = -1;
     }
-    static ButtonRecord* button(int id)
-    {
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (Button[i].id == id)
-                return &Button[i];
-        return nullptr;
-    }
     void press(int id)
     {
-        ASSERT_NE(button(id), nullptr) << id;
+        ASSERT_NE(FindButton(id), nullptr) << id;
         h_.pass(14, 10);
-        touch((button(id)->x1 + button(id)->x2) / 2, (button(id)->y1 + button(id)->y2) / 2);
+        touch((FindButton(id)->x1 + FindButton(id)->x2) / 2, (FindButton(id)->y1 + FindButton(id)->y2) / 2);
         h_.pass();
     }
     static const KnobRecord* knob(int id)
@@ -172,7 +166,7 @@ TEST_F(MeWipeTest, SmallModelRefusesFourPagesOfEveryBankAndHidesTheirTabs)
     // Edge/Direction in the model's layout.
     enter(0x11540000);
     EXPECT_EQ(BT_GetVisible(36), BTE_CUTOFF);
-    EXPECT_STREQ(button(49)->caption, "Utility\nBus");
+    EXPECT_STREQ(FindButton(49)->caption, "Utility\nBus");
     // Hidden tabs do not open their page; the others do.
     for (int tab : {2, 3, 6}) {
         tapTab(tab);
