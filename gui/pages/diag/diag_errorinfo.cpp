@@ -216,15 +216,11 @@ ProcDef pc_diag_errorlog = {pc_diag_errorlog_proc, pc_diag_errorlog_create};
 }  // namespace
 
 const PageRecord PageRows_DiagErrorInfo[] = {
-    PAGE_ROW(0x74110000, PAGE_NAMES("Diag", "Error Info", "Error Status"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_diag, 1),
-                        PAGE_SLOT(OBJ_HF, hf_diag_errorinfo, 1), PAGE_SLOT(OBJ_LS, ls_diag_errorstatus, 0),
-                        PAGE_SLOT(OBJ_BT, bt_diag_errorstatus, 0), PAGE_SLOT(OBJ_NB, nb_diag_non, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_diag_errorstatus, 0))),
-    PAGE_ROW(0x74120000, PAGE_NAMES("Diag", "Error Info", "Error Log"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_diag, 1),
-                        PAGE_SLOT(OBJ_HF, hf_diag_errorinfo, 2), PAGE_SLOT(OBJ_LS, ls_diag_errorlog, 0),
-                        PAGE_SLOT(OBJ_BT, bt_diag_errorlog, 0), PAGE_SLOT(OBJ_NB, nb_diag_errorlog, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_diag_errorlog, 0))),
+    PAGE_LIST_ROW(0x74110000, PAGE_NAMES("Diag", "Error Info", "Error Status"),
+                  PAGE_MAIN_FRAME(vf_diag, 1, hf_diag_errorinfo, 1), ls_diag_errorstatus, bt_diag_errorstatus,
+                  nb_diag_non, pc_diag_errorstatus),
+    PAGE_LIST_ROW(0x74120000, PAGE_NAMES("Diag", "Error Info", "Error Log"),
+                  PAGE_MAIN_FRAME(vf_diag, 1, hf_diag_errorinfo, 2), ls_diag_errorlog, bt_diag_errorlog,
+                  nb_diag_errorlog, pc_diag_errorlog),
     PAGE_ROWS_END,
 };

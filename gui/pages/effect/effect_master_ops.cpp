@@ -365,16 +365,14 @@ ProcDef pc_effect_mastertl_store = PROC(OP_STORE), pc_effect_mastertl_lock = PRO
                         PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
 
 const PageRecord PageRows_EffectMaster[] = {
-    PAGE_ROW(0x62100000, PAGE_NAMES("Effect", "Master Timeline"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 1),
-                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
+    PAGE_GROUP_ROW(0x62100000, PAGE_NAMES("Effect", "Master Timeline"),
+                   PAGE_MAIN_FRAME(vf_effect, 1, hf_effect_mastertl, 0), PAGE_PC(pc_file_bkgdfiletransfer)),
     MT(0x62110000, 1, "Store", ls_effect_mastertl_store, bt_effect_mastertl_store, nb_effect_mastertl_store,
        pc_effect_mastertl_store),
-    PAGE_ROW(0x62110001, PAGE_NAMES("Effect", "Master Timeline", "Store", "Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x62110000), PAGE_SLOT(OBJ_VF, vf_effect, 1),
-                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, 1), PAGE_SLOT(OBJ_BT, bt_effect_mastertl_store_edit, 0),
-                        PAGE_SLOT(OBJ_NB, nb_effect_mastertl_store_edit, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_effect_mastertl_store_edit, 0))),
+    PAGE_GROUP_ROW(0x62110001, PAGE_NAMES("Effect", "Master Timeline", "Store", "Edit"),
+                   PAGE_FRAME(base_sub, 0x62110000, vf_effect, 1, hf_effect_mastertl, 1),
+                   PAGE_BT(bt_effect_mastertl_store_edit), PAGE_NB(nb_effect_mastertl_store_edit),
+                   PAGE_PC(pc_effect_mastertl_store_edit)),
     MT(0x62120000, 2, "Lock", ls_effect_mastertl_single, bt_effect_mastertl_lock, nb_effect_mastertl_lock,
        pc_effect_mastertl_lock),
     MT(0x62130000, 3, "Copy", ls_effect_mastertl_dual, bt_effect_mastertl_copy, nb_effect_mastertl_copy,

@@ -1241,9 +1241,8 @@ int All_Reset()
 }
 
 const PageRecord PageRows_FileAll[] = {
-    PAGE_ROW(0x71610000, PAGE_NAMES("File", "All, External File", "All"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 6),
-                        PAGE_SLOT(OBJ_HF, hf_file_all, 1), PAGE_SLOT(OBJ_BT, bt_file_all, 0),
-                        PAGE_SLOT(OBJ_NB, nb_non, 0), PAGE_SLOT(OBJ_PC, &pc_file_all, 0))),
+    PAGE_GROUP_ROW(0x71610000, PAGE_NAMES("File", "All, External File", "All"),
+                   PAGE_MAIN_FRAME(vf_file, 6, hf_file_all, 1), PAGE_BT(bt_file_all), PAGE_NB(nb_non),
+                   PAGE_PC(pc_file_all)),
     PAGE_ROWS_END,
 };

@@ -421,10 +421,8 @@ int pc_file_directory_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 ProcDef pc_file_directory = {pc_file_directory_proc, pc_file_directory_create};
 
 const PageRecord PageRows_FileDirectory[] = {
-    PAGE_ROW(0x71710000, PAGE_NAMES("File", "Configure", "Directory"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 7),
-                        PAGE_SLOT(OBJ_HF, hf_file_config, 1), PAGE_SLOT(OBJ_LS, ls_file_directory, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_directory, 0), PAGE_SLOT(OBJ_NB, nb_file_directory, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_directory, 0))),
+    PAGE_LIST_ROW(0x71710000, PAGE_NAMES("File", "Configure", "Directory"),
+                  PAGE_FRAME(base_file_main, 0, vf_file, 7, hf_file_config, 1), ls_file_directory, bt_file_directory,
+                  nb_file_directory, pc_file_directory),
     PAGE_ROWS_END,
 };

@@ -496,10 +496,8 @@ int folderProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 ProcDef pc_file2_folder = {folderProc, folderCreate};
 
 const PageRecord PageRows_FileFmemFolder[] = {
-    PAGE_ROW(0x71520000, PAGE_NAMES("File", "Frame Memory", "Frame Memory Folder"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
-                        PAGE_SLOT(OBJ_HF, hf_file_fmem, 2), PAGE_SLOT(OBJ_LS, ls_fm_folder, 0),
-                        PAGE_SLOT(OBJ_BT, bt_fm_folder, 0), PAGE_SLOT(OBJ_NB, nb_fm_folder, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file2_folder, 0))),
+    PAGE_LIST_ROW(0x71520000, PAGE_NAMES("File", "Frame Memory", "Frame Memory Folder"),
+                  PAGE_FRAME(base_file_main, 0, vf_file, 5, hf_file_fmem, 2), ls_fm_folder, bt_fm_folder, nb_fm_folder,
+                  pc_file2_folder),
     PAGE_ROWS_END,
 };

@@ -455,10 +455,8 @@ int pc_file_macro_detail_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg 
 ProcDef pc_file_macro_detail = {filemacro::pc_file_macro_detail_proc, filemacro::pc_file_macro_detail_create};
 
 const PageRecord PageRows_FileMacroEdit[] = {
-    PAGE_ROW(0x71420001, PAGE_NAMES("File", "Shotbox, Macro", "Macro", "File Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71420000), PAGE_SLOT(OBJ_VF, vf_file, 4),
-                        PAGE_SLOT(OBJ_HF, hf_file_shotbox, 2), PAGE_SLOT(OBJ_LS, ls_file_single, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_macro_detail, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_macro_detail, 0))),
+    PAGE_LIST_ROW(0x71420001, PAGE_NAMES("File", "Shotbox, Macro", "Macro", "File Edit"),
+                  PAGE_FRAME(base_file_sub, 0x71420000, vf_file, 4, hf_file_shotbox, 2), ls_file_single,
+                  bt_file_macro_detail, nb_file_single, pc_file_macro_detail),
     PAGE_ROWS_END,
 };

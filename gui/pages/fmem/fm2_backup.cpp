@@ -519,10 +519,8 @@ int pc_fmem2_file_backuprestore_proc(int type, MsgArg ax, MsgArg bx, MsgArg, Msg
 ProcDef pc_fmem2_file_backuprestore = {pc_fmem2_file_backuprestore_proc, pc_fmem2_file_backuprestore_create};
 
 const PageRecord PageRows_Fmem2Backup[] = {
-    PAGE_ROW(0x25470000, PAGE_NAMES("Frame Memory", "File", "Backup / Restore"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem2, 4),
-                        PAGE_SLOT(OBJ_HF, hf_fmem2_file, 7), PAGE_SLOT(OBJ_BT, bt_fmem2_file_backuprestore, 0),
-                        PAGE_SLOT(OBJ_NB, nb_non, 0), PAGE_SLOT(OBJ_FM2, &fm_non, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_fmem2_file_backuprestore, 0))),
+    PAGE_GROUP_ROW(0x25470000, PAGE_NAMES("Frame Memory", "File", "Backup / Restore"),
+                   PAGE_MAIN_FRAME(vf_fmem2, 4, hf_fmem2_file, 7), PAGE_BT(bt_fmem2_file_backuprestore),
+                   PAGE_NB(nb_non), PAGE_SLOT(OBJ_FM2, &fm_non, 0), PAGE_PC(pc_fmem2_file_backuprestore)),
     PAGE_ROWS_END,
 };

@@ -783,11 +783,10 @@ void Fm2Files_Reset()
 
 const PageRecord PageRows_Fmem2Files[] = {
     // Move shows no status line.
-    PAGE_ROW(0x25440000, PAGE_NAMES("Frame Memory", "File", "Move"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fmem2, 4),
-                        PAGE_SLOT(OBJ_HF, hf_fmem2_file, 4), PAGE_SLOT(OBJ_BT, bt_fmem2_file_move, 0),
-                        PAGE_SLOT(OBJ_NB, nb_fmem2_file_move, 0), PAGE_SLOT(OBJ_FM2, &fm_fmem2_file_move, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_fmem2_file_move, 0))),
+    PAGE_GROUP_ROW(0x25440000, PAGE_NAMES("Frame Memory", "File", "Move"),
+                   PAGE_MAIN_FRAME(vf_fmem2, 4, hf_fmem2_file, 4), PAGE_BT(bt_fmem2_file_move),
+                   PAGE_NB(nb_fmem2_file_move), PAGE_SLOT(OBJ_FM2, &fm_fmem2_file_move, 0),
+                   PAGE_PC(pc_fmem2_file_move)),
     FILE_PAGE_ROW(0x25450000, "Delete", 5, bt_fmem2_file_delete, nb_fmem2_file_delete, &fm_fmem2_file_delete,
                   &pc_fmem2_file_delete),
     FILE_PAGE_ROW(0x25460000, "Rename", 6, bt_fmem2_file_rename, nb_fmem2_file_rename, &fm_fmem2_file_rename,

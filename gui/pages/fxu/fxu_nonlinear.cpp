@@ -297,10 +297,8 @@ ProcDef pc_fxu_corner_pinning = {cornerpin_proc, cornerpin_create};
                         PAGE_SLOT(OBJ_HF, hf_fxu_nonlinear, 1), FXU_STATUS_SLOT, PAGE_SLOT(OBJ_BT, bt, 0), \
                         PAGE_SLOT(OBJ_NB, nb_non, 0), PAGE_SLOT(OBJ_PC, &pc_fxu_nonlinear_xxxx, 0)))
 const PageRecord PageRows_FxuNonLinear[] = {
-    PAGE_ROW(0x41410000, PAGE_NAMES("FXU", "Non Linear/Corner Pin", "Non Linear"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_fxu, 4),
-                        PAGE_SLOT(OBJ_HF, hf_fxu_nonlinear, 1), PAGE_SLOT(OBJ_NB, nb_non, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_fxu_nonlinear_type, 0))),
+    PAGE_GROUP_ROW(0x41410000, PAGE_NAMES("FXU", "Non Linear/Corner Pin", "Non Linear"),
+                   PAGE_MAIN_FRAME(vf_fxu, 4, hf_fxu_nonlinear, 1), PAGE_NB(nb_non), PAGE_PC(pc_fxu_nonlinear_type)),
     PARAM(0x41410001, "Wave", bt_fxu_nonlinear_type_wave),
     PARAM(0x41410002, "Mosaic Glass", bt_fxu_nonlinear_type_mosaicglass),
     PARAM(0x41410003, "Flag", bt_fxu_nonlinear_type_flag),

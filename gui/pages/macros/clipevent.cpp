@@ -580,12 +580,9 @@ KnobDef nb_snapshot_snapshot_attribute_clip_evrnt[] = {
 ProcDef pc_snapshot_snapshot_attribute_clip_evrnt = {ceProc, ceCreate};
 
 const PageRecord PageRows_SnapshotClipEvent[] = {
-    PAGE_ROW(0x63210002, PAGE_NAMES("Snapshot", "Snapshot", "Attribute", "Clip Event"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x63210000), PAGE_SLOT(OBJ_VF, vf_snapshot, 2),
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_snapshot, 1),
-                        PAGE_SLOT(OBJ_LS, ls_snapshot_snapshot_attribute_clip_evrnt, 0),
-                        PAGE_SLOT(OBJ_BT, bt_snapshot_snapshot_attribute_clip_evrnt, 0),
-                        PAGE_SLOT(OBJ_NB, nb_snapshot_snapshot_attribute_clip_evrnt, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_snapshot_snapshot_attribute_clip_evrnt, 0))),
+    PAGE_LIST_ROW(0x63210002, PAGE_NAMES("Snapshot", "Snapshot", "Attribute", "Clip Event"),
+                  PAGE_FRAME(base_sub, 0x63210000, vf_snapshot, 2, hf_snapshot_snapshot, 1),
+                  ls_snapshot_snapshot_attribute_clip_evrnt, bt_snapshot_snapshot_attribute_clip_evrnt,
+                  nb_snapshot_snapshot_attribute_clip_evrnt, pc_snapshot_snapshot_attribute_clip_evrnt),
     PAGE_ROWS_END,
 };

@@ -731,11 +731,9 @@ const PageRecord PageRows_Favourites[] = {
     FAV(0x00210000, 1, "Shortcut", bt_fav_shortcut, pc_fav_shortcut),
     FAV(0x00220000, 2, "Group Edit", bt_fav_group_edit, pc_fav_group_edit),
     FAV(0x00230000, 3, "Button Edit", bt_fav_button_edit, pc_fav_button_edit),
-    PAGE_ROW(0x00230001, PAGE_NAMES("Home", "Favorites", "Button Edit", "Menu Macro Set"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x00230000), PAGE_SLOT(OBJ_VF, vf_top_menu, 2),
-                        PAGE_SLOT(OBJ_HF, hf_favourites, 3), PAGE_SLOT(OBJ_BT, bt_fav_macro_set, 0),
-                        PAGE_SLOT(OBJ_LS, ls_fav_macro_set, 0), PAGE_SLOT(OBJ_NB, nb_fav_macro_set, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_fav_macro_set, 0))),
+    PAGE_GROUP_ROW(0x00230001, PAGE_NAMES("Home", "Favorites", "Button Edit", "Menu Macro Set"),
+                   PAGE_FRAME(base_sub, 0x00230000, vf_top_menu, 2, hf_favourites, 3), PAGE_BT(bt_fav_macro_set),
+                   PAGE_LS(ls_fav_macro_set), PAGE_NB(nb_fav_macro_set), PAGE_PC(pc_fav_macro_set)),
     PAGE_ROWS_END,
 };
 #undef FAV

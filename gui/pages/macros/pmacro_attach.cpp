@@ -972,10 +972,8 @@ int attachProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 ProcDef pc_macro_attach_attach = {attachProc, attachCreate};
 
 const PageRecord PageRows_MacroAttach[] = {
-    PAGE_ROW(0x54210000, PAGE_NAMES("Macro", "Attachment", "Attachment"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_macro, 2),
-                        PAGE_SLOT(OBJ_HF, hf_macro_attach, 1), PAGE_SLOT(OBJ_BT, bt_macro_attach_attach, 0),
-                        PAGE_SLOT(OBJ_LS, ls_macro_attach_attach, 0), PAGE_SLOT(OBJ_NB, nb_macro_attach_attach, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_macro_attach_attach, 0))),
+    PAGE_GROUP_ROW(0x54210000, PAGE_NAMES("Macro", "Attachment", "Attachment"),
+                   PAGE_MAIN_FRAME(vf_macro, 2, hf_macro_attach, 1), PAGE_BT(bt_macro_attach_attach),
+                   PAGE_LS(ls_macro_attach_attach), PAGE_NB(nb_macro_attach_attach), PAGE_PC(pc_macro_attach_attach)),
     PAGE_ROWS_END,
 };

@@ -279,16 +279,12 @@ HFDef hf_macro_timeline[] = {
 };
 
 const PageRecord PageRows_MacroTimeline[] = {
-    PAGE_ROW(0x54410000, PAGE_NAMES("Macro", "Timeline", "Timeline"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_macro, 4),
-                        PAGE_SLOT(OBJ_HF, hf_macro_timeline, 1), PAGE_SLOT(OBJ_BT, bt_macro_timeline, 0),
-                        PAGE_SLOT(OBJ_LS, ls_macro_timeline, 0), PAGE_SLOT(OBJ_NB, nb_macro_timeline, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_macro_timeline, 0))),
-    PAGE_ROW(0x54410001, PAGE_NAMES("Macro", "Timeline", "Timeline", "Rewind Action"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_macro, 4),
-                        PAGE_SLOT(OBJ_HF, hf_macro_timeline, 1), PAGE_SLOT(OBJ_BT, bt_macro_tl_rewind_action, 0),
-                        PAGE_SLOT(OBJ_LS, ls_macro_timeline_rewind, 0),
-                        PAGE_SLOT(OBJ_NB, nb_macro_tl_rewind_action, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_macro_tl_rewind_action, 0))),
+    PAGE_GROUP_ROW(0x54410000, PAGE_NAMES("Macro", "Timeline", "Timeline"),
+                   PAGE_MAIN_FRAME(vf_macro, 4, hf_macro_timeline, 1), PAGE_BT(bt_macro_timeline),
+                   PAGE_LS(ls_macro_timeline), PAGE_NB(nb_macro_timeline), PAGE_PC(pc_macro_timeline)),
+    PAGE_GROUP_ROW(0x54410001, PAGE_NAMES("Macro", "Timeline", "Timeline", "Rewind Action"),
+                   PAGE_MAIN_FRAME(vf_macro, 4, hf_macro_timeline, 1), PAGE_BT(bt_macro_tl_rewind_action),
+                   PAGE_LS(ls_macro_timeline_rewind), PAGE_NB(nb_macro_tl_rewind_action),
+                   PAGE_PC(pc_macro_tl_rewind_action)),
     PAGE_ROWS_END,
 };

@@ -779,11 +779,9 @@ const PageRecord PageRows_OpSetup[] = {
     CS_PAGE(0x31150000, "Matte", 5, bt_copy_xxx, ls_copy_rcm_xxx, &pc_copy_matte),
     CS_PAGE(0x31160000, "Color", 6, bt_copy_xxx, ls_copy_rcm_xxx, &pc_copy_color),
     CS_PAGE(0x31170000, "FXU", 7, bt_copy_fxu, ls_copy_xxx, &pc_copy_fxu),
-    PAGE_ROW(0x31210000, PAGE_NAMES("Copy/Swap", "Copy", "Format Converter"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_copy, 2),
-                        PAGE_SLOT(OBJ_HF, hf_copy_fc, 1), PAGE_SLOT(OBJ_BT, bt_copy_fc, 0),
-                        PAGE_SLOT(OBJ_LS, ls_copy_fc_xxx, 0), PAGE_SLOT(OBJ_NB, nb_copy_fc_xxx, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_copy_fc, 0))),
+    PAGE_GROUP_ROW(0x31210000, PAGE_NAMES("Copy/Swap", "Copy", "Format Converter"),
+                   PAGE_MAIN_FRAME(vf_copy, 2, hf_copy_fc, 1), PAGE_BT(bt_copy_fc), PAGE_LS(ls_copy_fc_xxx),
+                   PAGE_NB(nb_copy_fc_xxx), PAGE_PC(pc_copy_fc)),
     PAGE_ROWS_END,
 };
 #undef CCR_PAGE

@@ -291,10 +291,8 @@ void Vtr_ResetState()
 }
 
 const PageRecord PageRows_DeviceDdrCueup[] = {
-    PAGE_ROW(0x53310000, PAGE_NAMES("Device", "DDR/VTR", "Cueup&Play"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_device, 3),
-                        PAGE_SLOT(OBJ_HF, hf_device_vtr, 1), PAGE_SLOT(OBJ_LS, ls_device_vtr_vtr, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_vtr_vtr, 0), PAGE_SLOT(OBJ_NB, nb_device_vtr_vtr, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_vtr_vtr, 0))),
+    PAGE_LIST_ROW(0x53310000, PAGE_NAMES("Device", "DDR/VTR", "Cueup&Play"),
+                  PAGE_MAIN_FRAME(vf_device, 3, hf_device_vtr, 1), ls_device_vtr_vtr, bt_device_vtr_vtr,
+                  nb_device_vtr_vtr, pc_device_vtr_vtr),
     PAGE_ROWS_END,
 };

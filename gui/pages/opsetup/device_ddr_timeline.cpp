@@ -585,17 +585,11 @@ void VtrTimeline_ResetState()
 }
 
 const PageRecord PageRows_DeviceDdrTimeline[] = {
-    PAGE_ROW(0x53320000, PAGE_NAMES("Device", "DDR/VTR", "Timeline"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_device, 3),
-                        PAGE_SLOT(OBJ_HF, hf_device_vtr, 2), PAGE_SLOT(OBJ_LS, ls_device_ddrvtr_timeline, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_ddrvtr_timeline, 0),
-                        PAGE_SLOT(OBJ_NB, nb_device_ddrvtr_timeline, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_ddrvtr_timeline, 0))),
-    PAGE_ROW(0x53320001, PAGE_NAMES("Device", "DDR/VTR", "Timeline", "Rewind Action"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x53320000), PAGE_SLOT(OBJ_VF, vf_device, 3),
-                        PAGE_SLOT(OBJ_HF, hf_device_vtr, 2), PAGE_SLOT(OBJ_LS, ls_device_ddrvtr_timeline_rwact, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_ddrvtr_timeline_rwact, 0),
-                        PAGE_SLOT(OBJ_NB, nb_device_ddrvtr_timeline_rwact, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_ddrvtr_timeline_rwact, 0))),
+    PAGE_LIST_ROW(0x53320000, PAGE_NAMES("Device", "DDR/VTR", "Timeline"),
+                  PAGE_MAIN_FRAME(vf_device, 3, hf_device_vtr, 2), ls_device_ddrvtr_timeline, bt_device_ddrvtr_timeline,
+                  nb_device_ddrvtr_timeline, pc_device_ddrvtr_timeline),
+    PAGE_LIST_ROW(0x53320001, PAGE_NAMES("Device", "DDR/VTR", "Timeline", "Rewind Action"),
+                  PAGE_FRAME(base_sub, 0x53320000, vf_device, 3, hf_device_vtr, 2), ls_device_ddrvtr_timeline_rwact,
+                  bt_device_ddrvtr_timeline_rwact, nb_device_ddrvtr_timeline_rwact, pc_device_ddrvtr_timeline_rwact),
     PAGE_ROWS_END,
 };

@@ -301,16 +301,11 @@ void GpiTL_ResetState()
 }
 
 const PageRecord PageRows_DeviceGpiTimeline[] = {
-    PAGE_ROW(0x53110000, PAGE_NAMES("Device", "GPI Timeline", "GPI Timeline"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_device, 1),
-                        PAGE_SLOT(OBJ_HF, hf_device_gpitl, 1), PAGE_SLOT(OBJ_LS, ls_device_gpitl_gpitl, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_gpitl_gpitl, 0), PAGE_SLOT(OBJ_NB, nb_device_gpitl_gpitl, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_gpitl_gpitl, 0))),
-    PAGE_ROW(0x53110001, PAGE_NAMES("Device", "GPI Timeline", "GPI Timeline", "Rewind Action"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x53110000), PAGE_SLOT(OBJ_VF, vf_device, 1),
-                        PAGE_SLOT(OBJ_HF, hf_device_gpitl, 1), PAGE_SLOT(OBJ_LS, ls_device_gpitl_gpitl_rwact, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_gpitl_gpitl_rwact, 0),
-                        PAGE_SLOT(OBJ_NB, nb_device_gpitl_gpitl_rwact, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_gpitl_gpitl_rwact, 0))),
+    PAGE_LIST_ROW(0x53110000, PAGE_NAMES("Device", "GPI Timeline", "GPI Timeline"),
+                  PAGE_MAIN_FRAME(vf_device, 1, hf_device_gpitl, 1), ls_device_gpitl_gpitl, bt_device_gpitl_gpitl,
+                  nb_device_gpitl_gpitl, pc_device_gpitl_gpitl),
+    PAGE_LIST_ROW(0x53110001, PAGE_NAMES("Device", "GPI Timeline", "GPI Timeline", "Rewind Action"),
+                  PAGE_FRAME(base_sub, 0x53110000, vf_device, 1, hf_device_gpitl, 1), ls_device_gpitl_gpitl_rwact,
+                  bt_device_gpitl_gpitl_rwact, nb_device_gpitl_gpitl_rwact, pc_device_gpitl_gpitl_rwact),
     PAGE_ROWS_END,
 };

@@ -403,16 +403,11 @@ void PbusTL_ResetState()
 }
 
 const PageRecord PageRows_DevicePbusTimeline[] = {
-    PAGE_ROW(0x53210000, PAGE_NAMES("Device", "P-Bus Timeline", "P-Bus Timeline"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_device, 2),
-                        PAGE_SLOT(OBJ_HF, hf_device_pbustl, 1), PAGE_SLOT(OBJ_LS, ls_device_pbustl_pbustl, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_pbustl_pbustl, 0), PAGE_SLOT(OBJ_NB, nb_device_pbustl_pbustl, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_pbustl_pbustl, 0))),
-    PAGE_ROW(0x53210001, PAGE_NAMES("Device", "P-Bus Timeline", "P-Bus Timeline", "Rewind Action"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x53210000), PAGE_SLOT(OBJ_VF, vf_device, 2),
-                        PAGE_SLOT(OBJ_HF, hf_device_pbustl, 1), PAGE_SLOT(OBJ_LS, ls_device_pbustl_pbustl_rwact, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_pbustl_pbustl_rwact, 0),
-                        PAGE_SLOT(OBJ_NB, nb_device_pbustl_pbustl_rwact, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_pbustl_pbustl_rwact, 0))),
+    PAGE_LIST_ROW(0x53210000, PAGE_NAMES("Device", "P-Bus Timeline", "P-Bus Timeline"),
+                  PAGE_MAIN_FRAME(vf_device, 2, hf_device_pbustl, 1), ls_device_pbustl_pbustl, bt_device_pbustl_pbustl,
+                  nb_device_pbustl_pbustl, pc_device_pbustl_pbustl),
+    PAGE_LIST_ROW(0x53210001, PAGE_NAMES("Device", "P-Bus Timeline", "P-Bus Timeline", "Rewind Action"),
+                  PAGE_FRAME(base_sub, 0x53210000, vf_device, 2, hf_device_pbustl, 1), ls_device_pbustl_pbustl_rwact,
+                  bt_device_pbustl_pbustl_rwact, nb_device_pbustl_pbustl_rwact, pc_device_pbustl_pbustl_rwact),
     PAGE_ROWS_END,
 };

@@ -664,14 +664,11 @@ ProcDef pc_router_routercontrol = {pc_router_routercontrol_proc, pc_router_route
 ProcDef pc_router_routercontrol_edit = {pc_router_routercontrol_edit_proc, pc_router_routercontrol_edit_create};
 
 const PageRecord PageRows_RouterControl[] = {
-    PAGE_ROW(0x51110000, PAGE_NAMES("Router", "Router Control", "Router Control"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_router, 1),
-                        PAGE_SLOT(OBJ_HF, hf_router_routercontrol, 1), PAGE_SLOT(OBJ_LS, ls_router_routercontrol, 0),
-                        PAGE_SLOT(OBJ_BT, bt_router_routercontrol, 0), PAGE_SLOT(OBJ_NB, nb_router_routercontrol, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_router_routercontrol, 0))),
-    PAGE_ROW(0x51110001, PAGE_NAMES("Router", "Router Control", "Router Control", "Change Xpt"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0x51110000), PAGE_SLOT(OBJ_VF, vf_router, 1),
-                        PAGE_SLOT(OBJ_HF, hf_router_routercontrol, 1), PAGE_SLOT(OBJ_NB, nb_non, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_router_routercontrol_edit, 0))),
+    PAGE_LIST_ROW(0x51110000, PAGE_NAMES("Router", "Router Control", "Router Control"),
+                  PAGE_MAIN_FRAME(vf_router, 1, hf_router_routercontrol, 1), ls_router_routercontrol,
+                  bt_router_routercontrol, nb_router_routercontrol, pc_router_routercontrol),
+    PAGE_GROUP_ROW(0x51110001, PAGE_NAMES("Router", "Router Control", "Router Control", "Change Xpt"),
+                   PAGE_FRAME(base_main, 0x51110000, vf_router, 1, hf_router_routercontrol, 1), PAGE_NB(nb_non),
+                   PAGE_PC(pc_router_routercontrol_edit)),
     PAGE_ROWS_END,
 };
