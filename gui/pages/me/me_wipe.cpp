@@ -380,39 +380,33 @@ constexpr int kMainCount = sizeof kMain / sizeof kMain[0];
 constexpr int kSubCount = sizeof kSub / sizeof kSub[0];
 constexpr int kRowCount = 4 * (kMainCount + kSubCount);
 
+// The main families, then the SUB ones, as one family list of the walk.
+const WipePageFamily& family(int n) { return n < kMainCount ? kMain[n] : kSub[n - kMainCount]; }
+
 // Rows 0 to 39 the main pages (bank n / 10), then the SUB pages (bank (n - 40) / 3).
 PageRecord wipePageRow(int n)
 {
-    if (n >= kRowCount)
+    MeCell c;
+    if (!MeWalk_Find({2, ME_BANKS, 1, kMainCount + kSubCount,
+                      [](const MeCell& c) { return (c.family >= kMainCount) == (c.sub == 1); }},
+                     n, &c))
         return PAGE_ROWS_END;
-    const bool sub = n >= 4 * kMainCount;
-    const int m = sub ? n - 4 * kMainCount : n;
-    const int count = sub ? kSubCount : kMainCount;
-    const int bank = m / count;
-    const WipePageFamily& f = (sub ? kSub : kMain)[m % count];
-    const PageId offset = (PageId)bank * 0x1000000;
-    PageRecord r{};
-    r.id = f.id + offset;
-    r.names[0] = MeBankNames[bank];
-    r.names[1] = "Wipe";
-    for (int i = 0; i < 3; ++i)
-        r.names[2 + i] = f.names[i];
-    int s = 0;
-    r.slots[s++] = f.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(f.parent + offset)}
-                            : ObjectSlot{OBJ_BA, &base_main, 0};
-    r.slots[s++] = {OBJ_VF, me_frame_vf(bank), 5};
-    r.slots[s++] = {OBJ_HF, sub ? hf_me_wipe_sub : hf_me_wipe, f.tab};
+    const WipePageFamily& f = family(c.family);
+    const bool sub = c.sub;
+    PageRowMaker r(f.id + c.offset);
+    r.name(MeBankNames[c.bank]).name("Wipe").names(f.names, 3);
+    r.base(f.parent, c.offset).slot(OBJ_VF, me_frame_vf(c.bank), 5);
+    r.slot(OBJ_HF, sub ? hf_me_wipe_sub : hf_me_wipe, f.tab);
     if (f.buttons)
-        r.slots[s++] = {OBJ_BT, f.buttons, 0};
+        r.slot(OBJ_BT, f.buttons);
     else
-        r.slots[s++] = {OBJ_PS, f.selector, 0};
-    r.slots[s++] = {OBJ_NB, nb_non, 0};
+        r.slot(OBJ_PS, f.selector);
+    r.slot(OBJ_NB, nb_non);
     if (f.status)
-        r.slots[s++] = {OBJ_ST, const_cast<StatusDef*>(sub ? st_me_wipe_sub : st_me_wipe), 0};
+        r.slot(OBJ_ST, sub ? st_me_wipe_sub : st_me_wipe);
     if (f.proc)
-        r.slots[s++] = {OBJ_PC, f.proc, 0};
-    r.slots[s] = {0, nullptr, 0};
-    return r;
+        r.slot(OBJ_PC, f.proc);
+    return r.done();
 }
 }  // namespace
 
