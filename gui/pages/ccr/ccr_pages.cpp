@@ -4,6 +4,7 @@
 #include "pages/me/me_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 
 namespace {
 struct CcrPageFamily {
@@ -34,35 +35,24 @@ const CcrPageFamily kFamilies[] = {
 constexpr int kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
 constexpr int kRowCount = 2 * kFamilyCount;
 
-// Row n: corrector n / 12, family n % 12.
+// Row n: corrector n / 12, family n % 12 (the correctors walked as the keys of one bank).
 PageRecord ccrPageRow(int n)
 {
-    if (n >= kRowCount)
+    MeCell c;
+    if (!MeWalk_Find({1, 1, 2, kFamilyCount, nullptr}, n, &c))
         return PAGE_ROWS_END;
-    const int unit = n / kFamilyCount;
-    const CcrPageFamily& f = kFamilies[n % kFamilyCount];
-    const PageId offset = (PageId)unit * 0x100000;
-    PageRecord r{};
-    r.id = f.id + offset;
-    r.names[0] = "CCR";
-    r.names[1] = unit ? "CCR2" : "CCR1";
-    for (int i = 0; i < 3; ++i)
-        r.names[2 + i] = f.names[i];
-    int s = 0;
-    r.slots[s++] = f.parent ? ObjectSlot{OBJ_BA, &base_sub, (int32_t)(f.parent + offset)}
-                            : ObjectSlot{OBJ_BA, &base_main, 0};
-    r.slots[s++] = {OBJ_VF, vf_ccr, unit + 1};
-    r.slots[s++] = {OBJ_HF, hf_ccr, f.tab};
+    const CcrPageFamily& f = kFamilies[c.family];
+    PageRowMaker r(f.id + c.offset);
+    r.name("CCR").name(c.key ? "CCR2" : "CCR1").names(f.names, 3);
+    r.base(f.parent, c.offset).slot(OBJ_VF, vf_ccr, c.key + 1).slot(OBJ_HF, hf_ccr, f.tab);
     if (f.buttons)
-        r.slots[s++] = {OBJ_BT, f.buttons, 0};
+        r.slot(OBJ_BT, f.buttons);
     else
-        r.slots[s++] = {OBJ_PS, &ps_ccr_primccr_maskptnadj_ptnsel, 0};
-    r.slots[s++] = {OBJ_NB, nb_non, 0};
-    ProcDef* proc = unit ? (f.proc2 ? f.proc2 : f.proc) : f.proc;
-    if (proc)
-        r.slots[s++] = {OBJ_PC, proc, 0};
-    r.slots[s] = {0, nullptr, 0};
-    return r;
+        r.slot(OBJ_PS, &ps_ccr_primccr_maskptnadj_ptnsel);
+    r.slot(OBJ_NB, nb_non);
+    if (ProcDef* proc = c.key && f.proc2 ? f.proc2 : f.proc)
+        r.slot(OBJ_PC, proc);
+    return r.done();
 }
 }  // namespace
 
