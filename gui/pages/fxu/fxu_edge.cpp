@@ -15,8 +15,8 @@
 // ================================================================ knob sets
 
 namespace {
-KnobDef nb_bordercolor[] = FX_HSL("~@Border Color@");
-KnobDef nb_borderfill_flat[] = FX_HSL("~@Border Fill@Flat Color@");
+KnobDef nb_bordercolor[] = NB_HSL_KNOBS("~@Border Color@");
+KnobDef nb_borderfill_flat[] = NB_HSL_KNOBS("~@Border Fill@Flat Color@");
 KnobDef nb_bordersoft[] = FX_ONE("Soft", 0, 100, "~@Border Soft@");
 KnobDef nb_edgesoft[] = FX_ONE("Soft", 0, 100, "~@Edge Soft@");
 
@@ -59,7 +59,7 @@ KnobDef nb_artedge_color2[] = HUE_OFFSET("~@Color Adjust@Color 2@");
 KnobDef nb_artedge_color3[] = HUE_OFFSET("~@Color Adjust@Color 3@");
 #undef HUE_OFFSET
 
-KnobDef nb_flexshadow_flat[] = FX_HSL("~@Flex Shadow Fill@Flat Color@");
+KnobDef nb_flexshadow_flat[] = NB_HSL_KNOBS("~@Flex Shadow Fill@Flat Color@");
 KnobDef nb_flexshadow_skew[] = {
     FXK(1, "Skew H", -100, 100, "~@Skew@"),
     FXK(2, "Skew V", -100, 100, "~@Skew@"),
@@ -70,7 +70,7 @@ KnobDef nb_flexshadow_perspective[] = {
     FXK(2, "Perspective V", -100, 100, "~@Perspective@"),
     NB_END,
 };
-KnobDef nb_dropshadow_color[] = FX_HSL("~@Drop Shadow Color@");
+KnobDef nb_dropshadow_color[] = NB_HSL_KNOBS("~@Drop Shadow Color@");
 KnobDef nb_combineshadow[] = FX_ONE("Density", 0, 100, "~@Combine Shadow@");
 
 KnobDef nb_multi[] = FX_MULTI("~@Multi@");
@@ -84,8 +84,8 @@ KnobDef nb_wipecrop_softborder[] = {
     FXK(3, "Outer Soft", 0, 100, "~@Edge@Soft Border@"),
     NB_END,
 };
-KnobDef nb_color1[] = FX_HSL("~@Color1@");
-KnobDef nb_color2[] = FX_HSL("~@Color2@");
+KnobDef nb_color1[] = NB_HSL_KNOBS("~@Color1@");
+KnobDef nb_color2[] = NB_HSL_KNOBS("~@Color2@");
 }  // namespace
 
 KnobDef nb_fxu_edge_wipecrop_ptnsel[] = {FXK(1, "Size", 0, 100, "~@"), NB_END};

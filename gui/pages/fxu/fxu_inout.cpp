@@ -10,8 +10,8 @@
 #include "widgets/pc.h"
 
 namespace {
-KnobDef nb_bkgd[] = FX_HSL("~@Bkgd@");
-KnobDef nb_bkgd_flat[] = FX_HSL("~@Bkgd Fill@Flat Color@");
+KnobDef nb_bkgd[] = NB_HSL_KNOBS("~@Bkgd@");
+KnobDef nb_bkgd_flat[] = NB_HSL_KNOBS("~@Bkgd Fill@Flat Color@");
 KnobDef nb_keydensity[] = FX_ONE("Key Density", 0, 100, "~@Key Density@");
 #define MODE(P) {FXKI(1, "Mode", 1, 4, P), NB_END}
 KnobDef nb_adaptive_yc[] = MODE("~@Video Field/Frame Mode@Adaptive Y/C@");

@@ -8,10 +8,7 @@
 #define FXKC(id, N, C, lo, hi, P) NB_ROW(id, C, NBF_2DEC, lo, hi, P N, 0)
 // An integer knob.
 #define FXKI(id, N, lo, hi, P) NB_ROW(id, N, NBF_INT, lo, hi, P N, 0)
-// "Luminance", "Saturation" 0 to 100 and "Hue" 359.99 to 0 below P.
-#define FX_HSL(P) \
-    {FXK(1, "Luminance", 0, 100, P), FXK(2, "Saturation", 0, 100, P), FXK(3, "Hue", 359.99, 0, P), NB_END}
-// The same on the short items "Lum", "Sat" and "Hue".
+// The colour knobs (NB_HSL_KNOBS of rows.h) on the short items "Lum", "Sat" and "Hue".
 #define FX_LSH(P)                                                                            \
     {FXKC(1, "Lum", "Luminance", 0, 100, P), FXKC(2, "Sat", "Saturation", 0, 100, P),        \
      FXK(3, "Hue", 359.99, 0, P), NB_END}

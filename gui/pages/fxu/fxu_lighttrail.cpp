@@ -26,14 +26,14 @@ HFDef hf_fxu_lighttrail[] = {
 // ================================================================ knob sets
 
 namespace {
-KnobDef nb_lightcolor[] = FX_HSL("~@Light Color@");
+KnobDef nb_lightcolor[] = NB_HSL_KNOBS("~@Light Color@");
 KnobDef nb_shademodify[] = {
     FXK(1, "X", -16, 16, "~@Shade Modify@"),
     FXK(2, "Width", 0, 100, "~@Shade Modify@"),
     FXK(3, "Soft", 0, 100, "~@Shade Modify@"),
     NB_END,
 };
-KnobDef nb_shadecolor[] = FX_HSL("~@Shade Color@");
+KnobDef nb_shadecolor[] = NB_HSL_KNOBS("~@Shade Color@");
 KnobDef nb_bardiffuse[] = FX_LSH("~@Bar Diffuse Color@");
 
 KnobDef nb_trail[] = {
@@ -45,10 +45,10 @@ KnobDef nb_trail[] = {
 // The colour sources Trail and Wind share, below each page's own source item.
 #define HUE_SPEED(P) \
     {FXK(1, "Luminance", 0, 100, P), FXK(2, "Saturation", 0, 100, P), FXK(3, "Hue Speed", -12, 12, P), NB_END}
-KnobDef nb_trail_flat[] = FX_HSL("~@Trail Source@Flat Color@");
+KnobDef nb_trail_flat[] = NB_HSL_KNOBS("~@Trail Source@Flat Color@");
 KnobDef nb_trail_huerotate[] = HUE_SPEED("~@Trail Source@Hue Rotate@");
 KnobDef nb_trail_rainbow[] = HUE_SPEED("~@Trail Source@Rainbow@");
-KnobDef nb_wind_flat[] = FX_HSL("~@Wind Source@Flat Color@");
+KnobDef nb_wind_flat[] = NB_HSL_KNOBS("~@Wind Source@Flat Color@");
 KnobDef nb_wind_huerotate[] = HUE_SPEED("~@Wind Source@Hue Rotate@");
 KnobDef nb_wind_rainbow[] = HUE_SPEED("~@Wind Source@Rainbow@");
 #undef HUE_SPEED

@@ -65,7 +65,7 @@ KnobDef nb_lens_cross[] = {FXK(0x01, "Magnify H", -100, 100, LC), FXK(0x02, "Cur
 #undef LC
 KnobDef nb_circle[] = {FXK(0x01, "Radius", 0, 100, "~@Circle@"), NB_END};
 // The back video of the page-turn family: a flat colour or a rotating hue.
-KnobDef nb_back_flat[] = FX_HSL("~@Back Video@Flat@");
+KnobDef nb_back_flat[] = NB_HSL_KNOBS("~@Back Video@Flat@");
 KnobDef nb_back_hue[] = {FXK(0x01, "Luminance", 0, 100, "~@Back Video@Hue Rotation@"),
                          FXK(0x02, "Saturation", 0, 100, "~@Back Video@Hue Rotation@"),
                          FXK(0x03, "Speed", -12, 12, "~@Back Video@Hue Rotation@"), NB_END};

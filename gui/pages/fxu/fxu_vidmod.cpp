@@ -44,7 +44,7 @@ KnobDef nb_sepia[] = {
     FXK(3, "Mix All", 0, 100, "~@Sepia@"),
     NB_END,
 };
-KnobDef nb_sepiacolor[] = FX_HSL("~@Sepia Color@");
+KnobDef nb_sepiacolor[] = NB_HSL_KNOBS("~@Sepia Color@");
 KnobDef nb_postersolar[] = {
     FXK(1, "Poster", 0, 100, "~@Poster/Solar@"),
     FXK(2, "Solar", 0, 100, "~@Poster/Solar@"),

@@ -53,10 +53,6 @@ extern const PageRecord PageRows_GeffectShadow[], PageRows_Geffect3DMode[], Page
 // A knob 0 to 100 with caption C on the item P C (or its own item N).
 #define GE_KNOB(id, C, P) NB_ROW(id, C, NBF_2DEC, 0, 100, P C, 0)
 #define GE_KNOBN(id, N, C, P) NB_ROW(id, C, NBF_2DEC, 0, 100, P N, 0)
-// The flat colour of a shadow source below P.
-#define GE_HSL(P)                                                                              \
-    {GE_KNOB(1, "Luminance", P), GE_KNOB(2, "Saturation", P),                                  \
-     NB_ROW(3, "Hue", NBF_2DEC, 359.99, 0, P "Hue", 0), NB_END}
 
 // A page: main frame, left tab vtab, bottom tabs hf with tab htab, then the given slots.
 #define GE_FRAME(vtab, hf, htab) PAGE_MAIN_FRAME(vf_globaleffect, vtab, hf, htab)

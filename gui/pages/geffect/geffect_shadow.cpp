@@ -17,18 +17,18 @@ int shadow_combine_proc = 0, shadow_combine58_proc = 0;
 
 namespace {
 #define SRC(P) "~@" P " Shadow Source@Flat Color@"
-KnobDef nb_ch1_flat[] = GE_HSL(SRC("Ch1"));
-KnobDef nb_ch2_flat[] = GE_HSL(SRC("Ch2"));
-KnobDef nb_ch3_flat[] = GE_HSL(SRC("Ch3"));
-KnobDef nb_ch5_flat[] = GE_HSL(SRC("Ch5"));
-KnobDef nb_ch6_flat[] = GE_HSL(SRC("Ch6"));
-KnobDef nb_ch7_flat[] = GE_HSL(SRC("Ch7"));
+KnobDef nb_ch1_flat[] = NB_HSL_KNOBS(SRC("Ch1"));
+KnobDef nb_ch2_flat[] = NB_HSL_KNOBS(SRC("Ch2"));
+KnobDef nb_ch3_flat[] = NB_HSL_KNOBS(SRC("Ch3"));
+KnobDef nb_ch5_flat[] = NB_HSL_KNOBS(SRC("Ch5"));
+KnobDef nb_ch6_flat[] = NB_HSL_KNOBS(SRC("Ch6"));
+KnobDef nb_ch7_flat[] = NB_HSL_KNOBS(SRC("Ch7"));
 #undef SRC
 #define DPSRC(pair) "Global Effect@" pair "@Shadow@Ch1 Shadow Source@Flat Color@"
-KnobDef nb_ch12_flat_dp[] = GE_HSL(DPSRC("Ch1-Ch2"));
-KnobDef nb_ch34_flat_dp[] = GE_HSL(DPSRC("Ch3-Ch4"));
-KnobDef nb_ch56_flat_dp[] = GE_HSL(DPSRC("Ch5-Ch6"));
-KnobDef nb_ch78_flat_dp[] = GE_HSL(DPSRC("Ch7-Ch8"));
+KnobDef nb_ch12_flat_dp[] = NB_HSL_KNOBS(DPSRC("Ch1-Ch2"));
+KnobDef nb_ch34_flat_dp[] = NB_HSL_KNOBS(DPSRC("Ch3-Ch4"));
+KnobDef nb_ch56_flat_dp[] = NB_HSL_KNOBS(DPSRC("Ch5-Ch6"));
+KnobDef nb_ch78_flat_dp[] = NB_HSL_KNOBS(DPSRC("Ch7-Ch8"));
 #undef DPSRC
 }  // namespace
 
