@@ -17,6 +17,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 char Misc_TransRateTbl[4][11][12];
@@ -25,7 +26,6 @@ int SYS_KeyTransitionOLD[4];
 
 namespace {
 // Path names of the rows and the names the table shows.
-const char* const kBank[4] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
 const char* const kShown[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
 // Cell widths of columns 0 to 10.
 const int kWidth[11] = {7, 3, 3, 11, 3, 11, 3, 11, 3, 11, 3};
@@ -36,11 +36,11 @@ int keyOnCell(int key) { return 3 + 2 * key; }
 
 void transPath(char* out, size_t size, int bank, bool sub)
 {
-    snprintf(out, size, "%s%s@Misc@Transition@Transition Type@Mix@Transition Rate", kBank[bank], sub ? " SUB" : "");
+    snprintf(out, size, "%s%s@Misc@Transition@Transition Type@Mix@Transition Rate", MeBankNames[bank], sub ? " SUB" : "");
 }
 void keyPath(char* out, size_t size, int bank, int key, bool off)
 {
-    snprintf(out, size, "%s@Key%d@Transition@%s Transition Type@Mix@Transition Rate", kBank[bank], key + 1,
+    snprintf(out, size, "%s@Key%d@Transition@%s Transition Type@Mix@Transition Rate", MeBankNames[bank], key + 1,
              off ? "OFF" : "ON");
 }
 
@@ -60,8 +60,8 @@ bool mp2(int bank) { return isMP2SettingME(bank == 3 ? 0 : bank + 1) == 1; }
 void clipSubscriptions(const char* verb)
 {
     for (int b = 0; b < 4; ++b) {
-        Net_SendCommandFormat("%s %s@Misc@Transition@Clip Transition Type", verb, kBank[b]);
-        Net_SendCommandFormat("%s %s SUB@Misc@Transition@Clip Transition Type", verb, kBank[b]);
+        Net_SendCommandFormat("%s %s@Misc@Transition@Clip Transition Type", verb, MeBankNames[b]);
+        Net_SendCommandFormat("%s %s SUB@Misc@Transition@Clip Transition Type", verb, MeBankNames[b]);
     }
 }
 
@@ -155,8 +155,8 @@ int rowOf(const char* path)
 {
     for (int b = 0; b < 4; ++b) {
         char a[24], s[24];
-        snprintf(a, sizeof a, "%s@", kBank[b]);
-        snprintf(s, sizeof s, "%s SUB@", kBank[b]);
+        snprintf(a, sizeof a, "%s@", MeBankNames[b]);
+        snprintf(s, sizeof s, "%s SUB@", MeBankNames[b]);
         if (strstr(path, a) || strstr(path, s))
             return b;
     }
@@ -226,7 +226,7 @@ bool clipTally(const char* path, const char* value)
     for (int b = 0; b < 4; ++b)
         for (int s = 0; s < 2; ++s) {
             char want[64];
-            snprintf(want, sizeof want, "%s%s@Misc@Transition@Clip Transition Type", kBank[b], s ? " SUB" : "");
+            snprintf(want, sizeof want, "%s%s@Misc@Transition@Clip Transition Type", MeBankNames[b], s ? " SUB" : "");
             if (strcmp(path, want) == 0) {
                 BT_SetDisable(s ? kSubButton[b] : kTransButton[b], value[0] == 'O' ? 0 : 1);
                 return true;
