@@ -2,6 +2,31 @@
 // The page groups' rows, one exported symbol an area file, in the order PageTable holds them:
 // subsystem order, the top menu first (the table is searched linearly and the all-page walk
 // goes in table order). A new area file adds its line here, at its subsystem's place.
+//
+// Which folder holds which top-menu field (the field's page group in brackets):
+//
+// | field                              | folder                  |
+// |------------------------------------|-------------------------|
+// | Top (0x00)                         | top/                    |
+// | M/E-1, M/E-2, M/E-3, PGM/PST       | me/                     |
+// |   (0x11 to 0x14, SUB 0x15 to 0x18) |                         |
+// | Frame Memory (0x21, folders 0x25)  | fmem/                   |
+// | Aux/Mon (0x23)                     | opsetup/ (aux.cpp)      |
+// | CCR (0x24)                         | ccr/                    |
+// | Copy/Swap (0x31), Misc (0x32)      | opsetup/                |
+// | FXU (0x41)                         | fxu/                    |
+// | Global Effect (0x42)               | geffect/                |
+// | Router (0x51), Device (0x53)       | opsetup/                |
+// | Macro (0x54), Snapshot (0x63),     | macros/                 |
+// |   Shotbox (0x64)                   |                         |
+// | Key Frame (0x61), Effect (0x62)    | effect/                 |
+// | File (0x71)                        | file/                   |
+// | Engineering Setup (0x73)           | syssetup/ (pnlsetup/:   |
+// |                                    |   the panel pages' part)|
+// | Diag (0x74), error information     | diag/                   |
+// | the manual viewer                  | viewer/                 |
+//
+// Color Bkgd (0x22), Status (0x33), SP (0x52) and User Setup (0x72) have no folder yet.
 #include "base/page.h"
 
 #define PAGE_GROUPS(X) \
