@@ -10,6 +10,7 @@
 
 #include "base/cmdtext.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "base/tallyparse.h"
 #include "draw/scrollbar.h"
 #include "services/fmmodel.h"
@@ -20,7 +21,6 @@
 #include "widgets/fm_internal.h"
 #include "widgets/nb.h"
 
-using tallyparse::after;
 
 FmemDef fm_fmem_recall_thumbnail = {{1, 1, 0, 1, 0, 0}};
 FmemDef fm_fmem_recall_list = {{1, 0, 0, 1, 0, 0}};
@@ -74,16 +74,6 @@ void subscriptions(const char* verb)
         Net_SendCommandFormat("%s Frame Mem@Edit@Composite@Edit Enable@PROC%d", verb, p);
         Net_SendCommandFormat("%s Frame Mem@Animation@Record@Record@PROC%d", verb, p);
     }
-}
-
-// The number after the prefix when it lies in 1..max, else 0.
-int numberAfter(const char* path, const char* prefix, int max)
-{
-    const char* rest = after(path, prefix);
-    int n = 0;
-    if (!rest || !tallyparse::number(rest, 10, &n) || n < 1 || n > max)
-        return 0;
-    return n;
 }
 
 void setState(FmOutRecord& o, const char* s) { qlx_strncpy(o.state, s, sizeof o.state); }
@@ -162,61 +152,101 @@ void perOutput(int n, F set)
         set(n);
 }
 
-void tally(const char* path, const char* v)
+// Mirrors a per-processor flag of processor 1 onto processor 2 in pair mode.
+template <typename F>
+void perProc(int n, F set)
 {
-    int n;
-    if (after(path, "Frame Mem@Recall@Recall Thumbnail@FM")) {
-        if ((n = numberAfter(path, "Frame Mem@Recall@Recall Thumbnail@FM", 8)))
-            outputTally(n, v);
-    } else if (after(path, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM")) {
-        if ((n = numberAfter(path, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM", 8)))
-            perOutput(n, [&](int k) { FmOut[k].reposition = v[0] != 'n'; });
-        Fm.repos_redraw = 1;
-    } else if (after(path, "Frame Mem@Reposition/Lock@Lock@Lock@FM")) {
-        if ((n = numberAfter(path, "Frame Mem@Reposition/Lock@Lock@Lock@FM", 8)))
-            perOutput(n, [&](int k) { FmOut[k].lock = isTrue(v); });
-        Fm.lock_redraw = 1;
-    } else if (after(path, "Frame Mem@Edit@Composite@Frgd Color@PROC")) {
-        if ((n = numberAfter(path, "Frame Mem@Edit@Composite@Frgd Color@PROC", 2))) {
-            qlx_strncpy(FmProc[n - 1].foreground, isTrue(v) ? "Col" : "FMS", 4);
-            Fm.proc_redraw[n - 1] = 1;
-        }
-    } else if (after(path, "Frame Mem@Edit@Composite@Bkgd Black@PROC")) {
-        if ((n = numberAfter(path, "Frame Mem@Edit@Composite@Bkgd Black@PROC", 2)))
-            for (int p = n - 1; p <= (Fm.pair && n == 1 ? 1 : n - 1); ++p) {
-                qlx_strncpy(FmProc[p].background, isTrue(v) ? "Blk" : "Stl", 4);
-                Fm.proc_redraw[p] = 1;
-            }
-    } else if (after(path, "Frame Mem@Edit@Freeze@Box Mask@PROC")) {
-        if ((n = numberAfter(path, "Frame Mem@Edit@Freeze@Box Mask@PROC", 2)))
-            Fm.box_mask[n - 1] = isTrue(v);
-    } else if (after(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC")) {
-        if ((n = numberAfter(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC", 2)))
-            for (int p = n - 1; p <= (Fm.pair && n == 1 ? 1 : n - 1); ++p) {
-                FmProc[p].freeze_enable = isTrue(v);
-                updateRecordReady(p);
-                Fm.enable_redraw[p] = 1;
-            }
-    } else if (after(path, "Frame Mem@Edit@Composite@Edit Enable@PROC")) {
-        if ((n = numberAfter(path, "Frame Mem@Edit@Composite@Edit Enable@PROC", 2)))
-            for (int p = n - 1; p <= (Fm.pair && n == 1 ? 1 : n - 1); ++p) {
-                FmProc[p].edit_enable = isTrue(v);
-                Fm.enable_redraw[p] = 1;
-            }
-    } else if (!strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Pair")) {
-        pairTally(v);
-    } else if (!strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Select")) {
-        selectTally(v);
-    } else if (!strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
-        Fm.mask_link = isTrue(v);
-    } else if ((n = numberAfter(path, "Frame Mem@Animation@Record@Record@PROC", 2))) {
-        tallyparse::Fields f(v, 4);
-        if (f.n != 3 || strcmp(f.f[1], "1"))
-            return;
-        setState(FmOut[(Fm.select & ~1) + n - 1], "Rec");
-        Fm.proc_redraw[n - 1] = 1;
-    }
+    for (int p = n - 1; p <= (Fm.pair && n == 1 ? 1 : n - 1); ++p)
+        set(p);
 }
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::numbered;
+using Handler = bool (*)(const char* rest, const char* v);
+
+// The frame-memory tallies, in the order they are tested.
+const routes::Route<Handler> kTallies[] = {
+    {"Frame Mem@Recall@Recall Thumbnail@FM", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 8))
+             outputTally(n, v);
+         return true;
+     }},
+    {"Frame Mem@Reposition/Lock@Reposition@Reposition@FM", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 8))
+             perOutput(n, [&](int k) { FmOut[k].reposition = v[0] != 'n'; });
+         Fm.repos_redraw = 1;
+         return true;
+     }},
+    {"Frame Mem@Reposition/Lock@Lock@Lock@FM", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 8))
+             perOutput(n, [&](int k) { FmOut[k].lock = isTrue(v); });
+         Fm.lock_redraw = 1;
+         return true;
+     }},
+    {"Frame Mem@Edit@Composite@Frgd Color@PROC", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 2)) {
+             qlx_strncpy(FmProc[n - 1].foreground, isTrue(v) ? "Col" : "FMS", 4);
+             Fm.proc_redraw[n - 1] = 1;
+         }
+         return true;
+     }},
+    {"Frame Mem@Edit@Composite@Bkgd Black@PROC", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 2))
+             perProc(n, [&](int p) {
+                 qlx_strncpy(FmProc[p].background, isTrue(v) ? "Blk" : "Stl", 4);
+                 Fm.proc_redraw[p] = 1;
+             });
+         return true;
+     }},
+    {"Frame Mem@Edit@Freeze@Box Mask@PROC", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 2))
+             Fm.box_mask[n - 1] = isTrue(v);
+         return true;
+     }},
+    {"Frame Mem@Edit@Freeze@Freeze Enable@PROC", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 2))
+             perProc(n, [&](int p) {
+                 FmProc[p].freeze_enable = isTrue(v);
+                 updateRecordReady(p);
+                 Fm.enable_redraw[p] = 1;
+             });
+         return true;
+     }},
+    {"Frame Mem@Edit@Composite@Edit Enable@PROC", PREFIX, [](const char* r, const char* v) {
+         if (int n = numbered(r, 2))
+             perProc(n, [&](int p) {
+                 FmProc[p].edit_enable = isTrue(v);
+                 Fm.enable_redraw[p] = 1;
+             });
+         return true;
+     }},
+    {"Frame Mem@Recall@Recall Thumbnail@Pair", EXACT, [](const char*, const char* v) {
+         pairTally(v);
+         return true;
+     }},
+    {"Frame Mem@Recall@Recall Thumbnail@Select", EXACT, [](const char*, const char* v) {
+         selectTally(v);
+         return true;
+     }},
+    {"Frame Mem@Edit@Freeze@Mask Link", EXACT, [](const char*, const char* v) {
+         Fm.mask_link = isTrue(v);
+         return true;
+     }},
+    {"Frame Mem@Animation@Record@Record@PROC", PREFIX, [](const char* r, const char* v) {
+         const int n = numbered(r, 2);
+         if (!n)
+             return false;
+         tallyparse::Fields f(v, 4);
+         if (f.n != 3 || strcmp(f.f[1], "1"))
+             return true;
+         setState(FmOut[(Fm.select & ~1) + n - 1], "Rec");
+         Fm.proc_redraw[n - 1] = 1;
+         return true;
+     }},
+};
+
+void tally(const char* path, const char* v) { routes::dispatch(kTallies, path, v); }
 
 // The register list from the model: one position per stored register, a placeholder for the
 // missing side of a lone one, sorted by the name after its letter, main before sub.

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "base/tallyparse.h"
 #include "services/fmmodel.h"
@@ -20,7 +21,6 @@
 #include "widgets/fm2_internal.h"
 #include "widgets/nb.h"
 
-using tallyparse::after;
 
 // Definition tables of the folder-generation pages, flags 0..7.
 Fmem2Def fm_fmem2_still_recall = {{1, 1, 0, 1, 0, 1, 0, 0}};
@@ -289,16 +289,6 @@ void selectTally(const char* v)
     }
 }
 
-// The number after the prefix when it lies in 1..max, else 0.
-int numberAfter(const char* path, const char* prefix, int max)
-{
-    const char* rest = after(path, prefix);
-    int n = 0;
-    if (!rest || !tallyparse::number(rest, 10, &n) || n < 1 || n > max)
-        return 0;
-    return n;
-}
-
 // Start or stop tally: pair, kind[, frame].
 void markTcRow(int o, int button)
 {
@@ -338,124 +328,179 @@ void startStopTally(int n, const char* value, bool stop)
     }
 }
 
-void tally(const char* path, const char* value)
+// "Out Time": pair, kind (4 frame, 2 time code), frame.
+void outTimeTally(int n, const char* value)
 {
-    int n;
-    if ((n = numberAfter(path, "Frame Mem@Recall@Recall Thumbnail@FM", 8))) {
-        outputTally(n, value, 0);
-    } else if (after(path, "Frame Mem@Recall@Recall Thumbnail@FM")) {
+    tallyparse::Fields f(value, 4);
+    int kind = 0, frame = 0;
+    if (f.n < 3 || !tallyparse::number(f.f[1], 10, &kind) || !tallyparse::number(f.f[2], 10, &frame))
         return;
-    } else if (after(path, "Frame Mem@Clip@Out Time@FM")) {
-        if (!(n = numberAfter(path, "Frame Mem@Clip@Out Time@FM", 8)))
-            return;
-        tallyparse::Fields f(value, 4);
-        int kind = 0, frame = 0;
-        if (f.n < 3 || !tallyparse::number(f.f[1], 10, &kind) || !tallyparse::number(f.f[2], 10, &frame))
-            return;
-        if (kind != 4 && kind != 2)
-            return;
-        Fm2ClipStatus& c = Fm2Clip[n - 1];
-        c.out_time = frame >= c.frames ? c.frames - 1 : frame;
-        if (fm2_flag(FM2F_CLIPPANE) && inSelectedPair(n - 1) && fm2_isClip(n - 1)) {
-            markClipOfRow(n - 1);
-            NB_SetDispVar((n & 1) ? 1 : 2, c.out_time);
-        }
-    } else if (after(path, "Frame Mem@Clip@Recall@FM")) {
-        if (!(n = numberAfter(path, "Frame Mem@Clip@Recall@FM", 8)))
-            return;
-        tallyparse::Fields f(value, 4);
-        if (f.n < 3)
-            return;
-        const int lo = ((n - 1) & ~1) + 1;
-        for (int m = lo; m <= lo + 1; ++m) {
-            Net_SendCommandFormat("read Frame Mem@Clip@Out Time@FM%d", m);
-            Net_SendCommandFormat("read Frame Mem@Clip@Start TC@FM%d", m);
-            Net_SendCommandFormat("read Frame Mem@Clip@Stop TC@FM%d", m);
-        }
-    } else if (const char* p = after(path, "Frame Mem@Clip@Pair@")) {
-        const int pair = pairOfName(p);
-        if (pair >= 0)
-            clipPairTally(pair, value);
-    } else if (after(path, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM") ||
-               after(path, "Frame Mem@Reposition/Lock@Lock@Lock@FM")) {
-        const bool lock = after(path, "Frame Mem@Reposition/Lock@Lock@Lock@FM") != nullptr;
-        n = lock ? numberAfter(path, "Frame Mem@Reposition/Lock@Lock@Lock@FM", 8)
-                 : numberAfter(path, "Frame Mem@Reposition/Lock@Reposition@Reposition@FM", 8);
-        if (!n)
-            return;
-        const int last = Fm2.pair && (n & 1) ? n + 1 : n;
-        for (int m = n; m <= last; ++m) {
-            if (lock)
-                Fm2Out[m - 1].lock = isTrue(value);
-            else
-                Fm2Out[m - 1].reposition = value[0] != 'n';
-            Fm2.proc_redraw[(m - 1) % 2] = 1;
-        }
-    } else if ((n = numberAfter(path, "Frame Mem@Edit@Composite@Frgd Color@PROC", 2))) {
-        Fm2.proc_redraw[n - 1] = 1;
-    } else if ((n = numberAfter(path, "Frame Mem@Edit@Composite@Bkgd Black@PROC", 2))) {
-        Fm2.proc_redraw[n - 1] = 1;
-        if (Fm2.pair && n == 1)
-            Fm2.proc_redraw[1] = 1;
-    } else if (after(path, "Frame Mem@Edit@Freeze@Box Mask@PROC")) {
+    if (kind != 4 && kind != 2)
         return;
-    } else if ((n = numberAfter(path, "Frame Mem@Edit@Freeze@Freeze Enable@PROC", 2))) {
-        // The default still name follows what the selected output shows.
-        const int o = Fm2.select;
-        if (fm2_isStill(o))
-            qlx_strncpy(DefaultFname, Fm2Out[o].name[0] ? Fm2Out[o].name + 1 : "", sizeof DefaultFname);
-        else if (fm2_isClip(o) || Fm2Out[o].state[0] == 'B')
-            qlx_strncpy(DefaultFname, "image000", sizeof DefaultFname);
-    } else if (after(path, "Frame Mem@Edit@Composite@Edit Enable@PROC")) {
-        return;
-    } else if (!strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Pair")) {
-        stillPairTally(value);
-    } else if (!strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Select")) {
-        if (!fm2_onMePage())
-            selectTally(value);
-    } else if (!strcmp(path, "Frame Mem@Edit@Freeze@Mask Link")) {
-        return;
-    } else if ((n = numberAfter(path, "Frame Mem@Animation@Record@Record@PROC", 2))) {
-        tallyparse::Fields f(value, 4);
-        if (f.n < 3 || strcmp(f.f[1], "1"))
-            return;
-        const int o = (Fm2.select & ~1) + n - 1;
-        qlx_strncpy(Fm2Out[o].state, "Rec", sizeof Fm2Out[o].state);
-        Fm2.proc_redraw[n - 1] = 1;
-        Fm2.out_redraw[Fm2.select / 2] = 1;
-    } else if ((n = numberAfter(path, "Frame Mem@Clip@Rec@PROC", 2))) {
-        tallyparse::Fields f(value, 5);
-        if (f.n < 4 || strcmp(f.f[2], "2"))
-            return;
-        const int lo = Fm2.select & ~1;
-        if (Fm2.pair) {
-            qlx_strncpy(Fm2Out[lo].state, "Rec", sizeof Fm2Out[lo].state);
-            qlx_strncpy(Fm2Out[lo + 1].state, "Rec", sizeof Fm2Out[lo + 1].state);
-            fm2_markProcs();
-        } else {
-            qlx_strncpy(Fm2Out[lo + n - 1].state, "Rec", sizeof Fm2Out[lo + n - 1].state);
-            Fm2.proc_redraw[n - 1] = 1;
-        }
-        Fm2.out_redraw[Fm2.select / 2] = 1;
-    } else if ((n = numberAfter(path, "Frame Mem@Clip@Start TC@FM", 8))) {
-        startStopTally(n, value, false);
-    } else if ((n = numberAfter(path, "Frame Mem@Clip@Stop TC@FM", 8))) {
-        startStopTally(n, value, true);
-    } else if (fm2_onMePage() && ClipTransTypeCmd[0] && !strcmp(path, ClipTransTypeCmd)) {
-        selectTally(value);
-    } else if ((n = numberAfter(path, "Frame Mem@Clip@Play@FM", 8))) {
-        tallyparse::Fields f(value, 3);
-        int state = 0;
-        if (f.n < 2 || !tallyparse::number(f.f[1], 10, &state))
-            return;
-        Fm2Clip[n - 1].play = state;
-        Fm2.proc_redraw[(n - 1) % 2] = 1;
-        if (!strcmp(f.f[0], "1") && (n & 1)) {
-            Fm2Clip[n].play = state;
-            Fm2.proc_redraw[1] = 1;
-        }
+    Fm2ClipStatus& c = Fm2Clip[n - 1];
+    c.out_time = frame >= c.frames ? c.frames - 1 : frame;
+    if (fm2_flag(FM2F_CLIPPANE) && inSelectedPair(n - 1) && fm2_isClip(n - 1)) {
+        markClipOfRow(n - 1);
+        NB_SetDispVar((n & 1) ? 1 : 2, c.out_time);
     }
 }
+
+// A clip recalled: the times of both outputs of its pair are read again.
+void clipRecallTally(int n, const char* value)
+{
+    tallyparse::Fields f(value, 4);
+    if (f.n < 3)
+        return;
+    const int lo = ((n - 1) & ~1) + 1;
+    for (int m = lo; m <= lo + 1; ++m) {
+        Net_SendCommandFormat("read Frame Mem@Clip@Out Time@FM%d", m);
+        Net_SendCommandFormat("read Frame Mem@Clip@Start TC@FM%d", m);
+        Net_SendCommandFormat("read Frame Mem@Clip@Stop TC@FM%d", m);
+    }
+}
+
+// Reposition or lock of an output, mirrored onto the partner in pair mode.
+void reposLockTally(int n, const char* value, bool lock)
+{
+    const int last = Fm2.pair && (n & 1) ? n + 1 : n;
+    for (int m = n; m <= last; ++m) {
+        if (lock)
+            Fm2Out[m - 1].lock = isTrue(value);
+        else
+            Fm2Out[m - 1].reposition = value[0] != 'n';
+        Fm2.proc_redraw[(m - 1) % 2] = 1;
+    }
+}
+
+// The default still name follows what the selected output shows.
+void freezeEnableTally()
+{
+    const int o = Fm2.select;
+    if (fm2_isStill(o))
+        qlx_strncpy(DefaultFname, Fm2Out[o].name[0] ? Fm2Out[o].name + 1 : "", sizeof DefaultFname);
+    else if (fm2_isClip(o) || Fm2Out[o].state[0] == 'B')
+        qlx_strncpy(DefaultFname, "image000", sizeof DefaultFname);
+}
+
+void animationRecordTally(int n, const char* value)
+{
+    tallyparse::Fields f(value, 4);
+    if (f.n < 3 || strcmp(f.f[1], "1"))
+        return;
+    const int o = (Fm2.select & ~1) + n - 1;
+    qlx_strncpy(Fm2Out[o].state, "Rec", sizeof Fm2Out[o].state);
+    Fm2.proc_redraw[n - 1] = 1;
+    Fm2.out_redraw[Fm2.select / 2] = 1;
+}
+
+void clipRecTally(int n, const char* value)
+{
+    tallyparse::Fields f(value, 5);
+    if (f.n < 4 || strcmp(f.f[2], "2"))
+        return;
+    const int lo = Fm2.select & ~1;
+    if (Fm2.pair) {
+        qlx_strncpy(Fm2Out[lo].state, "Rec", sizeof Fm2Out[lo].state);
+        qlx_strncpy(Fm2Out[lo + 1].state, "Rec", sizeof Fm2Out[lo + 1].state);
+        fm2_markProcs();
+    } else {
+        qlx_strncpy(Fm2Out[lo + n - 1].state, "Rec", sizeof Fm2Out[lo + n - 1].state);
+        Fm2.proc_redraw[n - 1] = 1;
+    }
+    Fm2.out_redraw[Fm2.select / 2] = 1;
+}
+
+void playTally(int n, const char* value)
+{
+    tallyparse::Fields f(value, 3);
+    int state = 0;
+    if (f.n < 2 || !tallyparse::number(f.f[1], 10, &state))
+        return;
+    Fm2Clip[n - 1].play = state;
+    Fm2.proc_redraw[(n - 1) % 2] = 1;
+    if (!strcmp(f.f[0], "1") && (n & 1)) {
+        Fm2Clip[n].play = state;
+        Fm2.proc_redraw[1] = 1;
+    }
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::numbered;
+using Handler = bool (*)(const char* rest, const char* value);
+
+// A row for the outputs (FM1 to FM8) or processors (PROC1, PROC2) numbered after the path.
+// `Taken`: a number out of range ends the message there; otherwise the rows after it try.
+template <int Max, bool Taken, void (*F)(int, const char*)>
+bool numberedRow(const char* rest, const char* value)
+{
+    const int n = numbered(rest, Max);
+    if (n)
+        F(n, value);
+    return n || Taken;
+}
+
+void frgdColorTally(int n, const char*) { Fm2.proc_redraw[n - 1] = 1; }
+
+void bkgdBlackTally(int n, const char*)
+{
+    Fm2.proc_redraw[n - 1] = 1;
+    if (Fm2.pair && n == 1)
+        Fm2.proc_redraw[1] = 1;
+}
+
+void recallThumbnailTally(int n, const char* value) { outputTally(n, value, 0); }
+void startTally(int n, const char* value) { startStopTally(n, value, false); }
+void stopTally(int n, const char* value) { startStopTally(n, value, true); }
+void repositionTally(int n, const char* value) { reposLockTally(n, value, false); }
+void lockTally(int n, const char* value) { reposLockTally(n, value, true); }
+void freezeEnableRow(int, const char*) { freezeEnableTally(); }
+
+bool ends(const char*, const char*) { return true; }
+
+// The frame-memory tallies, in the order they are tested.
+const routes::Route<Handler> kTallies[] = {
+    {"Frame Mem@Recall@Recall Thumbnail@FM", PREFIX, numberedRow<8, true, recallThumbnailTally>},
+    {"Frame Mem@Clip@Out Time@FM", PREFIX, numberedRow<8, true, outTimeTally>},
+    {"Frame Mem@Clip@Recall@FM", PREFIX, numberedRow<8, true, clipRecallTally>},
+    {"Frame Mem@Clip@Pair@", PREFIX, [](const char* r, const char* v) {
+         const int pair = pairOfName(r);
+         if (pair >= 0)
+             clipPairTally(pair, v);
+         return true;
+     }},
+    {"Frame Mem@Reposition/Lock@Reposition@Reposition@FM", PREFIX, numberedRow<8, true, repositionTally>},
+    {"Frame Mem@Reposition/Lock@Lock@Lock@FM", PREFIX, numberedRow<8, true, lockTally>},
+    {"Frame Mem@Edit@Composite@Frgd Color@PROC", PREFIX, numberedRow<2, false, frgdColorTally>},
+    {"Frame Mem@Edit@Composite@Bkgd Black@PROC", PREFIX, numberedRow<2, false, bkgdBlackTally>},
+    {"Frame Mem@Edit@Freeze@Box Mask@PROC", PREFIX, ends},
+    {"Frame Mem@Edit@Freeze@Freeze Enable@PROC", PREFIX, numberedRow<2, false, freezeEnableRow>},
+    {"Frame Mem@Edit@Composite@Edit Enable@PROC", PREFIX, ends},
+    {"Frame Mem@Recall@Recall Thumbnail@Pair", EXACT, [](const char*, const char* v) {
+         stillPairTally(v);
+         return true;
+     }},
+    {"Frame Mem@Recall@Recall Thumbnail@Select", EXACT, [](const char*, const char* v) {
+         if (!fm2_onMePage())
+             selectTally(v);
+         return true;
+     }},
+    {"Frame Mem@Edit@Freeze@Mask Link", EXACT, ends},
+    {"Frame Mem@Animation@Record@Record@PROC", PREFIX, numberedRow<2, false, animationRecordTally>},
+    {"Frame Mem@Clip@Rec@PROC", PREFIX, numberedRow<2, false, clipRecTally>},
+    {"Frame Mem@Clip@Start TC@FM", PREFIX, numberedRow<8, false, startTally>},
+    {"Frame Mem@Clip@Stop TC@FM", PREFIX, numberedRow<8, false, stopTally>},
+    // The M/E page's clip transition type, whose path names the bank.
+    {"", PREFIX, [](const char* path, const char* v) {
+         if (!fm2_onMePage() || !ClipTransTypeCmd[0] || strcmp(path, ClipTransTypeCmd))
+             return false;
+         selectTally(v);
+         return true;
+     }},
+    {"Frame Mem@Clip@Play@FM", PREFIX, numberedRow<8, false, playTally>},
+};
+
+void tally(const char* path, const char* value) { routes::dispatch(kTallies, path, value); }
 
 void modelChange(int id, int what)
 {

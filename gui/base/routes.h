@@ -1,0 +1,67 @@
+#pragma once
+// A router as a table: rows of {path, how it is matched, handler}, tried in the table's order.
+// A row matches a path equal to its text (EXACT), beginning with it (PREFIX) or holding it
+// anywhere (CONTAINS); its handler gets what follows the text ("" for an exact match). A handler answers whether it took the
+// message: one that did not lets the rows after it try.
+#include <cstddef>
+#include <cstring>
+
+#include "base/tallyparse.h"
+
+namespace routes {
+
+enum Match { EXACT, PREFIX, CONTAINS };
+
+template <class Handler>
+struct Route {
+    const char* path;
+    Match match;
+    Handler handle;
+};
+
+// What follows text in path when the row matches it, else null.
+inline const char* rest(const char* path, const char* text, Match m)
+{
+    if (m == EXACT)
+        return strcmp(path, text) == 0 ? path + strlen(path) : nullptr;
+    if (m == CONTAINS) {
+        const char* at = strstr(path, text);
+        return at ? at + strlen(text) : nullptr;
+    }
+    return tallyparse::after(path, text);
+}
+
+// The first row that matches path, with what follows its text in *after; null for none.
+template <class R, size_t N>
+const R* find(const R (&table)[N], const char* path, const char** after = nullptr)
+{
+    for (const R& r : table)
+        if (const char* a = rest(path, r.path, r.match)) {
+            if (after)
+                *after = a;
+            return &r;
+        }
+    return nullptr;
+}
+
+// Hands path to the matching rows in order until one takes it; whether one did.
+template <class R, size_t N, class... A>
+bool dispatch(const R (&table)[N], const char* path, A&&... args)
+{
+    for (const R& r : table)
+        if (const char* a = rest(path, r.path, r.match))
+            if (r.handle(a, args...))
+                return true;
+    return false;
+}
+
+// The decimal number 1..max that text is, else 0.
+inline int numbered(const char* text, int max)
+{
+    int n = 0;
+    if (!tallyparse::number(text, 10, &n) || n < 1 || n > max)
+        return 0;
+    return n;
+}
+
+}  // namespace routes
