@@ -14,6 +14,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/tallyparse.h"
+#include "pages/diag/notice.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -134,17 +135,9 @@ bool dec(const char* text, long lo, long hi, long* out)
 bool ok(const char* t) { return !strcmp(t, "OK"); }
 
 // One notice: its fields, the device it names and the error bookkeeping.
-struct Notice {
-    char buf[256];
-    char* f[8] = {};
-    int n = 0;
+struct Notice : NoticeFields<256> {
     int device = -1;
-    Notice(const char* value, int max)
-    {
-        qlx_strncpy(buf, value ? value : "", sizeof buf);
-        n = SplitVars(buf, f, max);
-    }
-    const char* operator[](int i) const { return i < n && f[i] ? f[i] : ""; }
+    Notice(const char* value, int max) : NoticeFields<256>(value, max) {}
     // The error: time stored, title redrawn, the line logged under the device name.
     template <typename... A>
     void error(int32_t& when, const char* fmt, A... args) const
@@ -201,14 +194,29 @@ void fanSpeed(const Notice& n, int device, int fan, bool minMaxApart, const char
                 idText, e.speed_state, n[3]);
 }
 
+// The power supply 1 to last a notice of `fields` fields names, 0 for none.
+long psuNumber(const Notice& n, int fields, long last)
+{
+    long no = 0;
+    return n.n == fields && dec(n[1], 1, last, &no) ? no : 0;
+}
+
+// The device's row of power supply no, numbered.
+PsuEntry& psuRow(int device, long no)
+{
+    PsuEntry& p = GL_PSU[device][no - 1];
+    p.number = (int32_t)no;
+    return p;
+}
+
 // "PSU Operation Hours" (number 1 to 4, state, hours).
 bool psuHours(const Notice& n, int device, const char* line)
 {
-    long no = 0, hours = 0;
-    if (n.n != 4 || !dec(n[1], 1, 4, &no) || !hex(n[3], &hours))
+    const long no = psuNumber(n, 4, 4);
+    long hours = 0;
+    if (!no || !hex(n[3], &hours))
         return false;
-    PsuEntry& p = GL_PSU[device][no - 1];
-    p.number = (int32_t)no;
+    PsuEntry& p = psuRow(device, no);
     setText(p.hours_state, n[2]);
     p.hours = (int32_t)hours;
     if (!strcmp(n[2], "NG"))
@@ -218,226 +226,277 @@ bool psuHours(const Notice& n, int device, const char* line)
 
 // ---- switchers
 
-bool swrNotice(const char* item, const Notice& n, int d)
+using NoticeFn = bool (*)(const Notice& n, int device);
+using routes::EXACT;
+
+bool swrBoardId(const Notice& n, int d)
 {
-    const int model = modelOf(d);
-    const int sel = GetMAC_SelInfo_check(d);
     long idx = 0, v = 0;
-    if (!strcmp(item, "Circuit Board ID")) {
-        if (n.n != 4 || !dec(n[1], 0, 31, &idx) || !hex(n[3], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
-        b.slot = (int32_t)idx + 1;
-        b.board_id = (int32_t)v;
-        setText(b.state, n[2]);
-        const bool bad = (!ok(n[2]) && strcmp(n[2], "EMPTY")) || (model == 128 && (v == 0x2200 || v == 0x2201) && !ok(n[2]));
-        if (bad)
-            n.error(b.board_error_time, " Board ID : slot=%s, id=%s, st=%s", n[1], n[3], n[2]);
-    } else if (!strcmp(item, "Fan Speed")) {
-        const int fan = GetFanNoToID(n[1], d);
-        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
-            return false;
-        if (GetMAC_FAN_SelInfo_check(d) == 2 && (fan == 1 || fan == 2 || fan == 4 || fan == 5))
-            return false;
-        fanSpeed(n, d, fan, highSpeedModel(model), n[1], n[2], v);
-    } else if (!strcmp(item, "Circuit Board Temperature")) {
-        if (n.n != 4 || !dec(n[1], 0, 31, &idx) || !hex(n[3], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
-        b.slot = (int32_t)idx + 1;
-        setText(b.temp_state, n[2]);
-        b.temperature = (int16_t)v;
-        if (!ok(n[2]))
-            n.error(b.temp_error_time, " Board Temp : slot=%s, st=%s, val=%s", n[1], n[2], n[3]);
-    } else if (!strcmp(item, "PSU Operation Hours")) {
-        return psuHours(n, d, " PSU Hours : no=%s, st=%s, val=%s");
-    } else if (!strcmp(item, "Fan Operation Hours")) {
-        const int fan = GetFanNoToHoursID(n[1], d);
-        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
-            return false;
-        if (GetMAC_FAN_SelInfo_check(d) == 2 && (fan == 1 || fan == 2 || fan == 4 || fan == 5))
-            return false;
-        FanEntry& e = GL_Fan[d][fan];
-        char id[8];
-        GetFanSpeedIDByHoursID(n[1], d, 1, id, sizeof id);
-        setText(e.id, id);
-        setText(e.hours_state, n[2]);
-        e.hours = (int32_t)v;
-        if (!ok(n[2]))
-            n.error(e.hours_error_time, " Fan Hours : id=%s, st=%s, val=%s", n[1], n[2], n[3]);
-    } else if (!strcmp(item, "Circuit Board Function")) {
-        if (n.n != 3 || !dec(n[1], 0, 31, &idx) || !hex(n[2], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
-        b.function = (int32_t)v;
-        if (v)
-            n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
-    } else if (!strcmp(item, "PSU Status")) {
-        long no = 0;
-        if (n.n != 6 || !dec(n[1], 1, 4, &no))
-            return false;
-        PsuEntry& p = GL_PSU[d][no - 1];
-        p.number = (int32_t)no;
-        setText(p.exist, n[2]);
-        setText(p.ac, n[3]);
-        setText(p.dc, n[4]);
-        setText(p.fan, sel == 10 && ok(n[2]) ? "OK" : n[5]);
-        if (ok(n[2]) && (!ok(n[3]) || !ok(n[4]) || (sel != 10 && !ok(n[5])))) {
-            if (sel == 10)
-                n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s", n[1], n[2], n[3], n[4]);
-            else
-                n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s, fan=%s", n[1], n[2], n[3],
-                        n[4], n[5]);
-        }
-    } else if (!strcmp(item, "PSU Temperature Status")) {
-        long no = 0;
-        if (n.n != 4 || !dec(n[1], 1, 4, &no))
-            return false;
-        PsuEntry& p = GL_PSU[d][no - 1];
-        p.number = (int32_t)no;
-        setText(p.exist, n[2]);
-        setText(p.temperature, n[3]);
-        if (ok(n[2]) && !ok(n[3]))
-            n.error(p.status_error_time, " PSU Temperature Status : id=%s, temp=%s", n[1], n[3]);
-    } else {
+    if (n.n != 4 || !dec(n[1], 0, 31, &idx) || !hex(n[3], &v))
         return false;
+    CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+    b.slot = (int32_t)idx + 1;
+    b.board_id = (int32_t)v;
+    setText(b.state, n[2]);
+    const bool bad = (!ok(n[2]) && strcmp(n[2], "EMPTY")) || (modelOf(d) == 128 && (v == 0x2200 || v == 0x2201) && !ok(n[2]));
+    if (bad)
+        n.error(b.board_error_time, " Board ID : slot=%s, id=%s, st=%s", n[1], n[3], n[2]);
+    return true;
+}
+
+// Fans 1, 2, 4 and 5 of a selector-2 switcher are not there.
+bool absentFan(int d, int fan) { return GetMAC_FAN_SelInfo_check(d) == 2 && (fan == 1 || fan == 2 || fan == 4 || fan == 5); }
+
+bool swrFanSpeed(const Notice& n, int d)
+{
+    const int fan = GetFanNoToID(n[1], d);
+    long v = 0;
+    if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+        return false;
+    if (absentFan(d, fan))
+        return false;
+    fanSpeed(n, d, fan, highSpeedModel(modelOf(d)), n[1], n[2], v);
+    return true;
+}
+
+// "Board Temperature" of the boards 0 to last, the error line naming the board by `line`.
+bool boardTemperature(const Notice& n, int d, long last, const char* line)
+{
+    long idx = 0, v = 0;
+    if (n.n != 4 || !dec(n[1], 0, last, &idx) || !hex(n[3], &v))
+        return false;
+    CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+    b.slot = (int32_t)idx + 1;
+    setText(b.temp_state, n[2]);
+    b.temperature = (int16_t)v;
+    if (!ok(n[2]))
+        n.error(b.temp_error_time, line, n[1], n[2], n[3]);
+    return true;
+}
+
+bool swrFanHours(const Notice& n, int d)
+{
+    const int fan = GetFanNoToHoursID(n[1], d);
+    long v = 0;
+    if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+        return false;
+    if (absentFan(d, fan))
+        return false;
+    FanEntry& e = GL_Fan[d][fan];
+    char id[8];
+    GetFanSpeedIDByHoursID(n[1], d, 1, id, sizeof id);
+    setText(e.id, id);
+    setText(e.hours_state, n[2]);
+    e.hours = (int32_t)v;
+    if (!ok(n[2]))
+        n.error(e.hours_error_time, " Fan Hours : id=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    return true;
+}
+
+bool swrBoardFunction(const Notice& n, int d)
+{
+    long idx = 0, v = 0;
+    if (n.n != 3 || !dec(n[1], 0, 31, &idx) || !hex(n[2], &v))
+        return false;
+    CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
+    b.function = (int32_t)v;
+    if (v)
+        n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
+    return true;
+}
+
+// "PSU Status" of the power supplies 1 to last; noFan: their fan is not reported (shown OK
+// when the supply is there).
+bool psuStatus(const Notice& n, int d, long last, bool noFan)
+{
+    const long no = psuNumber(n, 6, last);
+    if (!no)
+        return false;
+    PsuEntry& p = psuRow(d, no);
+    setText(p.exist, n[2]);
+    setText(p.ac, n[3]);
+    setText(p.dc, n[4]);
+    setText(p.fan, noFan && ok(n[2]) ? "OK" : n[5]);
+    if (ok(n[2]) && (!ok(n[3]) || !ok(n[4]) || (!noFan && !ok(n[5])))) {
+        if (noFan)
+            n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s", n[1], n[2], n[3], n[4]);
+        else
+            n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s, fan=%s", n[1], n[2], n[3],
+                    n[4], n[5]);
     }
     return true;
 }
+
+bool swrPsuTemperature(const Notice& n, int d)
+{
+    const long no = psuNumber(n, 4, 4);
+    if (!no)
+        return false;
+    PsuEntry& p = psuRow(d, no);
+    setText(p.exist, n[2]);
+    setText(p.temperature, n[3]);
+    if (ok(n[2]) && !ok(n[3]))
+        n.error(p.status_error_time, " PSU Temperature Status : id=%s, temp=%s", n[1], n[3]);
+    return true;
+}
+
+const NoticeRoute<NoticeFn> kSwrNotices[] = {
+    {"Circuit Board ID", EXACT, swrBoardId},
+    {"Fan Speed", EXACT, swrFanSpeed},
+    {"Circuit Board Temperature", EXACT, [](const Notice& n, int d) {
+         return boardTemperature(n, d, 31, " Board Temp : slot=%s, st=%s, val=%s");
+     }},
+    {"PSU Operation Hours", EXACT, [](const Notice& n, int d) { return psuHours(n, d, " PSU Hours : no=%s, st=%s, val=%s"); }},
+    {"Fan Operation Hours", EXACT, swrFanHours},
+    {"Circuit Board Function", EXACT, swrBoardFunction},
+    {"PSU Status", EXACT, [](const Notice& n, int d) { return psuStatus(n, d, 4, GetMAC_SelInfo_check(d) == 10); }},
+    {"PSU Temperature Status", EXACT, swrPsuTemperature},
+};
 
 // ---- effects units
 
-bool fxuNotice(const char* item, const Notice& n, int d)
+bool fxuUtility(const Notice& n, int d)
 {
-    long v = 0;
-    if (!strcmp(item, "Utility Status")) {
-        long w1 = 0, w2 = 0;
-        if (n.n != 4 || !dec(n[1], 0, 0x7FFFFFFF, &w1) || !hex(n[2], &w2))
-            return false;
-        for (int bit = 0; bit < 2; ++bit) {
-            FanEntry& e = GL_Fan[d][bit == 0 ? 1 : 0];
-            const bool bad = (w1 >> bit) & 1;
-            setText(e.speed_state, bad ? "NG" : "OK");
-            e.speed = 0;
-            if (bad)
-                n.error(e.speed_error_time, " FXU Fan Speed : id=%d, st=%s", bit, "NG");
-        }
-        for (int s = 0; s < 2; ++s) {
-            PsuEntry& p = GL_PSU[d][s];
-            auto word = [&](int k) { return ((w2 >> (4 * s + k)) & 1) ? "NG" : "OK"; };
-            setText(p.exist, word(0));
-            setText(p.fan, word(1));
-            setText(p.ac, word(2));
-            setText(p.dc, word(3));
-            if (ok(p.exist) && (!ok(p.fan) || !ok(p.ac) || !ok(p.dc)))
-                n.error(p.status_error_time, " FXU PSU Status : id=%d, exist=%s, ac=%s, dc=%s, fan=%s", s, p.exist,
-                        p.ac, p.dc, p.fan);
-        }
-    } else if (!strcmp(item, "Board Temperature")) {
-        long board = 0;
-        if (n.n != 4 || !dec(n[1], 0, 255, &board) || !hex(n[3], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][GetFXU_ProtcolNoToListNo(d, (int)board)];
-        const bool bad = !strcmp(n[2], "NG");
-        setText(b.temp_state, bad ? "NG" : "OK");
-        b.temperature = (int16_t)v;
-        if (bad)
-            n.error(b.temp_error_time, " FXU Board Temp : slot=%s, st=%s, val=%s", n[1], n[2], n[3]);
-    } else if (!strcmp(item, "PSU Operation Hours")) {
-        return psuHours(n, d, " FXU PSU Hours : no=%s, st=%s, val=%s");
-    } else if (!strcmp(item, "FAN Operation Hours")) {
-        const int fan = !strcmp(n[1], "01") ? 0 : !strcmp(n[1], "11") ? 1 : -1;
-        if (n.n != 4 || fan < 0 || !hex(n[3], &v))
-            return false;
-        FanEntry& e = GL_Fan[d][fan];
-        setText(e.id, n[1]);
-        setText(e.hours_state, n[2]);
-        e.hours = (int32_t)v;
-        if (!ok(n[2]))
-            n.error(e.hours_error_time, " FXU Fan Hours : no=%s, st=%s, val=%s", n[1], n[2], n[3]);
-    } else if (!strcmp(item, "Board Func Tally")) {
-        const SlotRule* table = nullptr;
-        const int sel = GetMAC_Slot_tbl_Info(d, &table);
-        if (!table || (n.n != 7 && n.n != 5 && n.n != 4))
-            return false;
-        const int base = n.n == 5 ? 0x200 : n.n == 7 ? 0x100 : sel == 9 ? 0x400 : 0x300;
-        int row = 0;
-        for (; table[row].slot >= 0 && row < MAINT_BOARDS; ++row) {
-            const SlotRule& r = table[row];
-            const int k = 256 - r.code;
-            if (r.code == 0 || k < 0 || k > n.n - 2)
-                continue;
-            CircuitBoardEntry& b = GL_CircuitBoard[d][row];
-            b.slot = r.slot;
-            b.board_id = base + r.code - 1;
-            if (ok(n[k + 1])) {
-                setText(b.state, "OK");
-                b.function = 0;
-            } else {
-                setText(b.state, "NG");
-                b.function = 2;
-                n.error(b.board_error_time, " FXU Board ID : slot=%d, id=%d, st=%s", r.slot, r.code - 1, n[k + 1]);
-            }
-        }
-        if (row < MAINT_BOARDS) {
-            CircuitBoardEntry& b = GL_CircuitBoard[d][row];
-            b.slot = 0;
-            setText(b.state, "EMPTY");
-            b.function = 0;
-            b.board_id = 0;
-        }
-    } else {
+    long w1 = 0, w2 = 0;
+    if (n.n != 4 || !dec(n[1], 0, 0x7FFFFFFF, &w1) || !hex(n[2], &w2))
         return false;
+    for (int bit = 0; bit < 2; ++bit) {
+        FanEntry& e = GL_Fan[d][bit == 0 ? 1 : 0];
+        const bool bad = (w1 >> bit) & 1;
+        setText(e.speed_state, bad ? "NG" : "OK");
+        e.speed = 0;
+        if (bad)
+            n.error(e.speed_error_time, " FXU Fan Speed : id=%d, st=%s", bit, "NG");
+    }
+    for (int s = 0; s < 2; ++s) {
+        PsuEntry& p = GL_PSU[d][s];
+        auto word = [&](int k) { return ((w2 >> (4 * s + k)) & 1) ? "NG" : "OK"; };
+        setText(p.exist, word(0));
+        setText(p.fan, word(1));
+        setText(p.ac, word(2));
+        setText(p.dc, word(3));
+        if (ok(p.exist) && (!ok(p.fan) || !ok(p.ac) || !ok(p.dc)))
+            n.error(p.status_error_time, " FXU PSU Status : id=%d, exist=%s, ac=%s, dc=%s, fan=%s", s, p.exist,
+                    p.ac, p.dc, p.fan);
     }
     return true;
 }
 
-// ---- my panel
-
-bool pnlNotice(const char* item, const Notice& n)
+bool fxuBoardTemperature(const Notice& n, int d)
 {
-    const int d = 6;
-    long v = 0, idx = 0;
-    if (!strcmp(item, "Fan Speed")) {
-        const int fan = GetFanNoToID(n[1], d);
-        if (n.n != 4 || (fan != 0 && fan != 3) || !hex(n[3], &v))
-            return false;
-        fanSpeed(n, d, fan, true, n[1], n[2], v);
-    } else if (!strcmp(item, "Board Temperature")) {
-        if (n.n != 4 || !dec(n[1], 0, 1, &idx) || !hex(n[3], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][idx];
-        b.slot = (int32_t)idx + 1;
-        setText(b.temp_state, n[2]);
-        b.temperature = (int16_t)v;
-        if (!ok(n[2]))
-            n.error(b.temp_error_time, " Board Temp : ID=%s, st=%s, val=%s", n[1], n[2], n[3]);
-    } else if (!strcmp(item, "Circuit Board Function")) {
-        if (n.n != 3 || !dec(n[1], 0, 0, &idx) || !hex(n[2], &v))
-            return false;
-        CircuitBoardEntry& b = GL_CircuitBoard[d][0];
-        b.slot = 1;
-        b.function = (int32_t)v;
-        setText(b.state, v ? "NG" : "OK");
-        if (v)
-            n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
-    } else if (!strcmp(item, "PSU Status")) {
-        long no = 0;
-        if (n.n != 6 || !dec(n[1], 1, 2, &no))
-            return false;
-        PsuEntry& p = GL_PSU[d][no - 1];
-        p.number = (int32_t)no;
-        setText(p.exist, n[2]);
-        setText(p.ac, n[3]);
-        setText(p.dc, n[4]);
-        setText(p.fan, n[5]);
-        if (ok(n[2]) && (!ok(n[3]) || !ok(n[4]) || !ok(n[5])))
-            n.error(p.status_error_time, " PSU Status : id=%s, exist=%s, ac=%s, dc=%s, fan=%s", n[1], n[2], n[3], n[4],
-                    n[5]);
-    } else {
-        return false;  // "PSU Operation Hours", "FAN Operation Hours": nothing
+    long board = 0, v = 0;
+    if (n.n != 4 || !dec(n[1], 0, 255, &board) || !hex(n[3], &v))
+        return false;
+    CircuitBoardEntry& b = GL_CircuitBoard[d][GetFXU_ProtcolNoToListNo(d, (int)board)];
+    const bool bad = !strcmp(n[2], "NG");
+    setText(b.temp_state, bad ? "NG" : "OK");
+    b.temperature = (int16_t)v;
+    if (bad)
+        n.error(b.temp_error_time, " FXU Board Temp : slot=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    return true;
+}
+
+bool fxuFanHours(const Notice& n, int d)
+{
+    const int fan = !strcmp(n[1], "01") ? 0 : !strcmp(n[1], "11") ? 1 : -1;
+    long v = 0;
+    if (n.n != 4 || fan < 0 || !hex(n[3], &v))
+        return false;
+    FanEntry& e = GL_Fan[d][fan];
+    setText(e.id, n[1]);
+    setText(e.hours_state, n[2]);
+    e.hours = (int32_t)v;
+    if (!ok(n[2]))
+        n.error(e.hours_error_time, " FXU Fan Hours : no=%s, st=%s, val=%s", n[1], n[2], n[3]);
+    return true;
+}
+
+bool fxuBoardFunc(const Notice& n, int d)
+{
+    const SlotRule* table = nullptr;
+    const int sel = GetMAC_Slot_tbl_Info(d, &table);
+    if (!table || (n.n != 7 && n.n != 5 && n.n != 4))
+        return false;
+    const int base = n.n == 5 ? 0x200 : n.n == 7 ? 0x100 : sel == 9 ? 0x400 : 0x300;
+    int row = 0;
+    for (; table[row].slot >= 0 && row < MAINT_BOARDS; ++row) {
+        const SlotRule& r = table[row];
+        const int k = 256 - r.code;
+        if (r.code == 0 || k < 0 || k > n.n - 2)
+            continue;
+        CircuitBoardEntry& b = GL_CircuitBoard[d][row];
+        b.slot = r.slot;
+        b.board_id = base + r.code - 1;
+        if (ok(n[k + 1])) {
+            setText(b.state, "OK");
+            b.function = 0;
+        } else {
+            setText(b.state, "NG");
+            b.function = 2;
+            n.error(b.board_error_time, " FXU Board ID : slot=%d, id=%d, st=%s", r.slot, r.code - 1, n[k + 1]);
+        }
+    }
+    if (row < MAINT_BOARDS) {
+        CircuitBoardEntry& b = GL_CircuitBoard[d][row];
+        b.slot = 0;
+        setText(b.state, "EMPTY");
+        b.function = 0;
+        b.board_id = 0;
     }
     return true;
+}
+
+const NoticeRoute<NoticeFn> kFxuNotices[] = {
+    {"Utility Status", EXACT, fxuUtility},
+    {"Board Temperature", EXACT, fxuBoardTemperature},
+    {"PSU Operation Hours", EXACT, [](const Notice& n, int d) { return psuHours(n, d, " FXU PSU Hours : no=%s, st=%s, val=%s"); }},
+    {"FAN Operation Hours", EXACT, fxuFanHours},
+    {"Board Func Tally", EXACT, fxuBoardFunc},
+};
+
+// ---- my panel
+
+// My panel's rows are device 6.
+bool pnlFanSpeed(const Notice& n, int d)
+{
+    const int fan = GetFanNoToID(n[1], d);
+    long v = 0;
+    if (n.n != 4 || (fan != 0 && fan != 3) || !hex(n[3], &v))
+        return false;
+    fanSpeed(n, d, fan, true, n[1], n[2], v);
+    return true;
+}
+
+bool pnlBoardFunction(const Notice& n, int d)
+{
+    long idx = 0, v = 0;
+    if (n.n != 3 || !dec(n[1], 0, 0, &idx) || !hex(n[2], &v))
+        return false;
+    CircuitBoardEntry& b = GL_CircuitBoard[d][0];
+    b.slot = 1;
+    b.function = (int32_t)v;
+    setText(b.state, v ? "NG" : "OK");
+    if (v)
+        n.error(b.board_error_time, " Board Func : slot=%s, func=%s", n[1], n[2]);
+    return true;
+}
+
+// "PSU Operation Hours", "FAN Operation Hours": nothing.
+const NoticeRoute<NoticeFn> kPnlNotices[] = {
+    {"Fan Speed", EXACT, pnlFanSpeed},
+    {"Board Temperature", EXACT, [](const Notice& n, int d) {
+         return boardTemperature(n, d, 1, " Board Temp : ID=%s, st=%s, val=%s");
+     }},
+    {"Circuit Board Function", EXACT, pnlBoardFunction},
+    {"PSU Status", EXACT, [](const Notice& n, int d) { return psuStatus(n, d, 2, false); }},
+};
+
+// The notice to the table's handler for its item; whether a row changed.
+template <size_t N>
+bool runNotice(const NoticeRoute<NoticeFn> (&table)[N], const char* item, const Notice& n, int device)
+{
+    NoticeFn fn = Notice_Handler(table, item);
+    return fn && fn(n, device);
 }
 
 }  // namespace
@@ -607,7 +666,7 @@ int SD_SWR_MaintenanceInfo(const char* item, const char* value)
         return 0;
     Notice n(value, 6);
     const int d = strlen(n[0]) >= 4 && n[0][3] == '2' ? 1 : 0;
-    if (swrNotice(item, n, d))
+    if (runNotice(kSwrNotices, item, n, d))
         GL_RedrawMenu6319 = 1;
     return 0;
 }
@@ -620,7 +679,7 @@ int SD_FXU_MaintenanceInfo(const char* item, const char* value)
     Notice n(value, 7);
     for (int u = 0; u < 4; ++u)
         if (!strcmp(n[0], kDeviceName[2 + u])) {
-            if (fxuNotice(item, n, 2 + u))
+            if (runNotice(kFxuNotices, item, n, 2 + u))
                 GL_RedrawMenu6319 = 1;
             break;
         }
@@ -633,7 +692,7 @@ int SD_PNL_MaintenanceInfo(const char* item, const char* value)
     if (SYS_RefPnlType != 512 || !item)
         return 0;
     Notice n(value, 6);
-    if (!strcmp(n[0], "SCU") && pnlNotice(item, n))
+    if (!strcmp(n[0], "SCU") && runNotice(kPnlNotices, item, n, 6))
         GL_RedrawMenu6319 = 1;
     return 0;
 }

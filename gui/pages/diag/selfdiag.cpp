@@ -21,6 +21,7 @@
 #include "base/page.h"
 #include "base/globals.h"
 #include "base/tallyparse.h"
+#include "pages/diag/notice.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -268,18 +269,8 @@ const R* byNumber(const R* table, long number)
     return nullptr;
 }
 
-// The split fields of a notice: at most `max`.
-struct Fields {
-    char buf[512];
-    char* f[8] = {};
-    int n = 0;
-    Fields(const char* value, int max)
-    {
-        qlx_strncpy(buf, value ? value : "", sizeof buf);
-        n = SplitVars(buf, f, max);
-    }
-    const char* operator[](int i) const { return i < n && f[i] ? f[i] : ""; }
-};
+// The split fields of a notice.
+using Fields = NoticeFields<512>;
 
 bool highSpeedFans(int model) { return model == 64 || model == 128 || model == 512 || model == 1024; }
 
@@ -388,110 +379,165 @@ DeviceRecord* findByName(DeviceRecord* table, int max, const char* name)
 
 // ---- switcher notices ------------------------------------------------------------------------
 
-void swrNotice(Batch& b, const char* item, const Fields& f)
+using NoticeFn = void (*)(Batch&, const Fields&);
+using routes::EXACT;
+
+const char* hoursLimit(int model) { return model == 512 ? "40000h" : "30000h"; }
+
+void swrFanHours(Batch& b, const Fields& f)
 {
     const int model = b.d->model_type;
-    const int n = f.n;
     long num = 0, v = 0;
-    if (!strcmp(item, "Fan Speed")) {
-        fanSpeedNotice(b, f, model == 512 ? SWR_Fan_Table_9444X_SPEED : SWR_Fan_Table, highSpeedFans(model));
-    } else if (!strcmp(item, "Fan Operation Hours")) {
-        if (n != 4 || !hexNumber(f[1], &num) || !hexNumber(f[3], &v))
-            return;
-        const FanRule* r = byNumber(model == 512 ? SWR_Fan_Table_9444X_OPEHOUR : SWR_Fan_Table, num);
-        const int s = okNg(f[2]);
-        if (r && r->hours >= 0 && s)
-            hours(b, r->name, r->hours, s, v, model == 512 ? "40000h" : "30000h");
-    } else if (!strcmp(item, "PSU Status")) {
-        const PsuRule* r = n == 6 && decNumber(f[1], &num) ? byNumber(SWR_PSU_Table, num) : nullptr;
-        if (r)
-            psuStatus(b, r, f, model == 512);
-    } else if (!strcmp(item, "PSU Temperature Status")) {
-        const PsuRule* r = n == 4 && decNumber(f[1], &num) ? byNumber(SWR_PSU_Table, num) : nullptr;
-        if (!r)
-            return;
-        if (!strcmp(f[2], "NG")) {
-            apply(b, r->temp, 2, nullptr);
-        } else if (!strcmp(f[2], "OK")) {
-            const int s = okNg(f[3]);
-            if (s)
-                apply(b, r->temp, s, named(r->name, s == 1 ? " Temp OK" : " Temp Error").c_str());
-        }
-    } else if (!strcmp(item, "PSU Operation Hours")) {
-        const PsuRule* r = n == 4 && decNumber(f[1], &num) ? byNumber(SWR_PSU_Table, num) : nullptr;
-        if (!r || !hexNumber(f[3], &v))
-            return;
-        const char* w = f[2];
-        const int s = !strcmp(w, "NG") ? 128 : (!strcmp(w, "OK") || !strcmp(w, "EMPTY(OK)") || !strcmp(w, "EMPTY(NG)")) ? 1 : 0;
+    if (f.n != 4 || !hexNumber(f[1], &num) || !hexNumber(f[3], &v))
+        return;
+    const FanRule* r = byNumber(model == 512 ? SWR_Fan_Table_9444X_OPEHOUR : SWR_Fan_Table, num);
+    const int s = okNg(f[2]);
+    if (r && r->hours >= 0 && s)
+        hours(b, r->name, r->hours, s, v, hoursLimit(model));
+}
+
+// The power-supply rule a "PSU ..." notice of `fields` fields names, null for none.
+const PsuRule* swrPsu(const Fields& f, int fields)
+{
+    long num = 0;
+    return f.n == fields && decNumber(f[1], &num) ? byNumber(SWR_PSU_Table, num) : nullptr;
+}
+
+void swrPsuTemperature(Batch& b, const Fields& f)
+{
+    const PsuRule* r = swrPsu(f, 4);
+    if (!r)
+        return;
+    if (!strcmp(f[2], "NG")) {
+        apply(b, r->temp, 2, nullptr);
+    } else if (!strcmp(f[2], "OK")) {
+        const int s = okNg(f[3]);
         if (s)
-            hours(b, r->name, r->hours, s, v, model == 512 ? "40000h" : "30000h");
-    } else if (!strcmp(item, "Reference Status")) {
-        if (n == 4)
-            reference(b, f, 104, true);
-    } else if (!strcmp(item, "Board Status")) {
-        if (n == 2)
-            fuse(b, f[1], 107);
-    } else if (!strcmp(item, "Circuit Board ID")) {
-        if (n != 4 || !decNumber(f[1], &num) || num < 0 || num > 17 || !hexNumber(f[3], &v))
-            return;
-        const char* w = f[2];
-        const int s = !strcmp(w, "OK") ? 1 : !strcmp(w, "NG") ? 128 : !strcmp(w, "EMPTY") ? 2 : 0;
-        if (!s)
-            return;
-        b.d->status[108 + num].value = (int32_t)v;
-        apply(b, 108 + (int)num, s, slotText(s == 128 ? "Slot %d Board Error" : "Slot %d Board OK", (int)num + 1));
-    } else if (!strcmp(item, "Circuit Board Function")) {
-        if (n != 3 || !decNumber(f[1], &num) || num < 0 || num > 17 || !hexNumber(f[2], &v))
-            return;
-        const int slot = (int)num;
-        struct Bit {
-            long mask;
-            int entry;
-            const char* error;
-            const char* ok;
-            int shown;
-        };
-        std::vector<Bit> bits = {{0x01, 126 + slot, "Slot %d FPGA Config Error", "Slot %d FPGA Config OK", slot + 1},
-                                 {0x02, 144 + slot, "Slot %d Board No Response", "Slot %d Board Response OK", slot + 1}};
-        if (model == 128 && slot == 2)
-            bits.push_back({0x8000, 164, "Slot %d FAN-Z1 Error", "Slot %d FAN-Z1 OK", 3});
-        if (model == 256 && slot == 0)
-            bits.push_back({0x8000, 198, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 1});
-        if (model == 256 && slot == 2) {
-            bits.push_back({0x8000, 199, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 3});
-            bits.push_back({0x4000, 200, "Slot %d Firmware-2 Config Error", "Slot %d Firmware-2 Config OK", 3});
-            bits.push_back({0x2000, 201, "Slot %d Firmware-3 Config Error", "Slot %d Firmware-3 Config OK", 3});
-            bits.push_back({0x1000, 202, "Slot %d Firmware-4 Config Error", "Slot %d Firmware-4 Config OK", 3});
-        }
-        if (model == 512 && slot == 12) {
-            bits.push_back({0x8000, 203, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 13});
-            bits.push_back({0x4000, 204, "Slot %d Firmware-2 Config Error", "Slot %d Firmware-2 Config OK", 13});
-        }
-        for (const Bit& bit : bits) {
-            const bool set = (v & bit.mask) != 0;
-            apply(b, bit.entry, set ? 128 : 1, slotText(set ? bit.error : bit.ok, bit.shown));
-        }
-    } else if (!strcmp(item, "Circuit Board Temperature")) {
-        if (n != 4 || !decNumber(f[1], &num) || num < 0 || num > 17 || !hexNumber(f[3], &v))
-            return;
-        const int s = okNg(f[2]);
-        if (!s)
-            return;
-        b.d->status[180 + num].value = (int32_t)v;
-        const char* text = highSpeedFans(model)
-                               ? slotText(s == 1 ? "Slot %d Temperature OK" : "Slot %d Temperature Error", (int)num + 1)
-                               : (s == 1 ? "Temperature OK" : "Temperature Error");
-        apply(b, 180 + (int)num, s, text);
-    } else if (!strcmp(item, "CheckSum Status")) {
-        if (n != 3 || !decNumber(f[1], &num) || num < 0 || num > 3)
-            return;
-        const int s = okNg(f[2]);
-        if (!s)
-            return;
-        const std::string text = std::string(s == 1 ? "Memory CheckSum OK " : "Memory CheckSum Error ") + CheckSumItem_Name[num];
-        apply(b, 205 + (int)num, s, text.c_str());
+            apply(b, r->temp, s, named(r->name, s == 1 ? " Temp OK" : " Temp Error").c_str());
     }
 }
+
+void swrPsuHours(Batch& b, const Fields& f)
+{
+    const PsuRule* r = swrPsu(f, 4);
+    long v = 0;
+    if (!r || !hexNumber(f[3], &v))
+        return;
+    const char* w = f[2];
+    const int s = !strcmp(w, "NG") ? 128 : (!strcmp(w, "OK") || !strcmp(w, "EMPTY(OK)") || !strcmp(w, "EMPTY(NG)")) ? 1 : 0;
+    if (s)
+        hours(b, r->name, r->hours, s, v, hoursLimit(b.d->model_type));
+}
+
+void swrBoardId(Batch& b, const Fields& f)
+{
+    long num = 0, v = 0;
+    if (f.n != 4 || !decNumber(f[1], &num) || num < 0 || num > 17 || !hexNumber(f[3], &v))
+        return;
+    const char* w = f[2];
+    const int s = !strcmp(w, "OK") ? 1 : !strcmp(w, "NG") ? 128 : !strcmp(w, "EMPTY") ? 2 : 0;
+    if (!s)
+        return;
+    b.d->status[108 + num].value = (int32_t)v;
+    apply(b, 108 + (int)num, s, slotText(s == 128 ? "Slot %d Board Error" : "Slot %d Board OK", (int)num + 1));
+}
+
+void swrBoardFunction(Batch& b, const Fields& f)
+{
+    const int model = b.d->model_type;
+    long num = 0, v = 0;
+    if (f.n != 3 || !decNumber(f[1], &num) || num < 0 || num > 17 || !hexNumber(f[2], &v))
+        return;
+    const int slot = (int)num;
+    struct Bit {
+        long mask;
+        int entry;
+        const char* error;
+        const char* ok;
+        int shown;
+    };
+    std::vector<Bit> bits = {{0x01, 126 + slot, "Slot %d FPGA Config Error", "Slot %d FPGA Config OK", slot + 1},
+                             {0x02, 144 + slot, "Slot %d Board No Response", "Slot %d Board Response OK", slot + 1}};
+    if (model == 128 && slot == 2)
+        bits.push_back({0x8000, 164, "Slot %d FAN-Z1 Error", "Slot %d FAN-Z1 OK", 3});
+    if (model == 256 && slot == 0)
+        bits.push_back({0x8000, 198, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 1});
+    if (model == 256 && slot == 2) {
+        bits.push_back({0x8000, 199, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 3});
+        bits.push_back({0x4000, 200, "Slot %d Firmware-2 Config Error", "Slot %d Firmware-2 Config OK", 3});
+        bits.push_back({0x2000, 201, "Slot %d Firmware-3 Config Error", "Slot %d Firmware-3 Config OK", 3});
+        bits.push_back({0x1000, 202, "Slot %d Firmware-4 Config Error", "Slot %d Firmware-4 Config OK", 3});
+    }
+    if (model == 512 && slot == 12) {
+        bits.push_back({0x8000, 203, "Slot %d Firmware-1 Config Error", "Slot %d Firmware-1 Config OK", 13});
+        bits.push_back({0x4000, 204, "Slot %d Firmware-2 Config Error", "Slot %d Firmware-2 Config OK", 13});
+    }
+    for (const Bit& bit : bits) {
+        const bool set = (v & bit.mask) != 0;
+        apply(b, bit.entry, set ? 128 : 1, slotText(set ? bit.error : bit.ok, bit.shown));
+    }
+}
+
+// A "slot, OK/NG, hexadecimal reading" notice with the slot 0 to last: false when it does not
+// parse, else the slot, the reading and the state (1 OK, 128 NG).
+bool slotReading(const Fields& f, long last, long* slot, long* v, int* s)
+{
+    if (f.n != 4 || !decNumber(f[1], slot) || *slot < 0 || *slot > last || !hexNumber(f[3], v))
+        return false;
+    *s = okNg(f[2]);
+    return *s != 0;
+}
+
+void swrBoardTemperature(Batch& b, const Fields& f)
+{
+    long num = 0, v = 0;
+    int s = 0;
+    if (!slotReading(f, 17, &num, &v, &s))
+        return;
+    b.d->status[180 + num].value = (int32_t)v;
+    const char* text = highSpeedFans(b.d->model_type)
+                           ? slotText(s == 1 ? "Slot %d Temperature OK" : "Slot %d Temperature Error", (int)num + 1)
+                           : (s == 1 ? "Temperature OK" : "Temperature Error");
+    apply(b, 180 + (int)num, s, text);
+}
+
+void swrCheckSum(Batch& b, const Fields& f)
+{
+    long num = 0;
+    if (f.n != 3 || !decNumber(f[1], &num) || num < 0 || num > 3)
+        return;
+    const int s = okNg(f[2]);
+    if (!s)
+        return;
+    const std::string text = std::string(s == 1 ? "Memory CheckSum OK " : "Memory CheckSum Error ") + CheckSumItem_Name[num];
+    apply(b, 205 + (int)num, s, text.c_str());
+}
+
+const NoticeRoute<NoticeFn> kSwrNotices[] = {
+    {"Fan Speed", EXACT, [](Batch& b, const Fields& f) {
+         const int model = b.d->model_type;
+         fanSpeedNotice(b, f, model == 512 ? SWR_Fan_Table_9444X_SPEED : SWR_Fan_Table, highSpeedFans(model));
+     }},
+    {"Fan Operation Hours", EXACT, swrFanHours},
+    {"PSU Status", EXACT, [](Batch& b, const Fields& f) {
+         if (const PsuRule* r = swrPsu(f, 6))
+             psuStatus(b, r, f, b.d->model_type == 512);
+     }},
+    {"PSU Temperature Status", EXACT, swrPsuTemperature},
+    {"PSU Operation Hours", EXACT, swrPsuHours},
+    {"Reference Status", EXACT, [](Batch& b, const Fields& f) {
+         if (f.n == 4)
+             reference(b, f, 104, true);
+     }},
+    {"Board Status", EXACT, [](Batch& b, const Fields& f) {
+         if (f.n == 2)
+             fuse(b, f[1], 107);
+     }},
+    {"Circuit Board ID", EXACT, swrBoardId},
+    {"Circuit Board Function", EXACT, swrBoardFunction},
+    {"Circuit Board Temperature", EXACT, swrBoardTemperature},
+    {"CheckSum Status", EXACT, swrCheckSum},
+};
 
 // ---- effects-unit notices ---------------------------------------------------------------------
 
@@ -506,102 +552,127 @@ const BoardRule* fxuBoards(int model)
     }
 }
 
-void fxuNotice(Batch& b, const char* item, const Fields& f)
+void fxuUtility(Batch& b, const Fields& f)
+{
+    long w[4] = {0, 0, 0, 0};
+    if (f.n != 4 || !hexNumber(f[1], &w[1]) || !hexNumber(f[2], &w[2]) || !hexNumber(f[3], &w[3]))
+        return;
+    for (const CommandRule* r = b.d->model_type == 8 ? FXU_Command_Table_9444A : FXU_Command_Table_Non9444A; r->error; ++r) {
+        int word = 0;
+        long bit = 0;
+        for (int k = 0; k < 3; ++k)
+            if ((r->bits >> (8 * k)) & 0xFF) {
+                word = k + 1;
+                bit = (r->bits >> (8 * k)) & 0xFF;
+            }
+        int s;
+        if (word == 2 && bit < 0x10 && (w[2] & 0x01))
+            s = 2;
+        else if (word == 2 && bit >= 0x10 && (w[2] & 0x10))
+            s = 2;
+        else
+            s = (w[word] & bit) ? 128 : 1;
+        apply(b, r->entry, s, s == 2 ? nullptr : s == 128 ? r->error : r->ok);
+    }
+}
+
+void fxuBoardFunc(Batch& b, const Fields& f)
 {
     const int model = b.d->model_type;
-    const int n = f.n;
-    long num = 0, v = 0;
-    if (!strcmp(item, "Utility Status")) {
-        long w[4] = {0, 0, 0, 0};
-        if (n != 4 || !hexNumber(f[1], &w[1]) || !hexNumber(f[2], &w[2]) || !hexNumber(f[3], &w[3]))
-            return;
-        for (const CommandRule* r = model == 8 ? FXU_Command_Table_9444A : FXU_Command_Table_Non9444A; r->error; ++r) {
-            int word = 0;
-            long bit = 0;
-            for (int k = 0; k < 3; ++k)
-                if ((r->bits >> (8 * k)) & 0xFF) {
-                    word = k + 1;
-                    bit = (r->bits >> (8 * k)) & 0xFF;
-                }
-            int s;
-            if (word == 2 && bit < 0x10 && (w[2] & 0x01))
-                s = 2;
-            else if (word == 2 && bit >= 0x10 && (w[2] & 0x10))
-                s = 2;
-            else
-                s = (w[word] & bit) ? 128 : 1;
-            apply(b, r->entry, s, s == 2 ? nullptr : s == 128 ? r->error : r->ok);
-        }
-    } else if (!strcmp(item, "Board Func Tally")) {
-        const BoardRule* t = fxuBoards(model);
-        const int want = model == 4 ? 7 : model == 8 ? 5 : 4;
-        if (!t || n != want)
-            return;
-        int field = 1;
-        for (const BoardRule* r = t; r->name; ++r) {
-            const char* w = f[field];
-            field += (model == 2 || model == 32) ? 2 : 1;
-            const int s = okNg(w);
-            if (s)
-                apply(b, r->response, s, slotText(s == 1 ? "Slot %d Board Response OK" : "Slot %d Board No Response", r->slot));
-        }
-    } else if (!strcmp(item, "Board Temperature")) {
-        const BoardRule* t = fxuBoards(model);
-        if (!t || n != 4 || !decNumber(f[1], &num) || !hexNumber(f[3], &v))
-            return;
-        const BoardRule* r = byNumber(t, num);
-        const int s = okNg(f[2]);
-        if (!r || !s)
-            return;
-        b.d->status[r->temp].value = (int32_t)v;
-        apply(b, r->temp, s, s == 1 ? "Temperature OK" : "Temperature Error");
-    } else if (!strcmp(item, "FAN Operation Hours")) {
-        if (n != 4 || !hexNumber(f[1], &num) || !hexNumber(f[3], &v))
-            return;
-        const FanRule* r = byNumber(model == 8 ? FXU_Fan_Table_9444A : FXU_Fan_Table_Non9444A, num);
-        const int s = okNg(f[2]);
-        if (r && s)
-            hours(b, r->name, r->hours, s, v, "30000h");
+    const BoardRule* t = fxuBoards(model);
+    const int want = model == 4 ? 7 : model == 8 ? 5 : 4;
+    if (!t || f.n != want)
+        return;
+    int field = 1;
+    for (const BoardRule* r = t; r->name; ++r) {
+        const char* w = f[field];
+        field += (model == 2 || model == 32) ? 2 : 1;
+        const int s = okNg(w);
+        if (s)
+            apply(b, r->response, s, slotText(s == 1 ? "Slot %d Board Response OK" : "Slot %d Board No Response", r->slot));
     }
-    // "PSU Operation Hours": the unit's power-supply rows have no hours entry of their own (0 is
-    // the first fan's), so the notice is dropped rather than written over a fan.
 }
+
+void fxuBoardTemperature(Batch& b, const Fields& f)
+{
+    const BoardRule* t = fxuBoards(b.d->model_type);
+    long num = 0, v = 0;
+    if (!t || f.n != 4 || !decNumber(f[1], &num) || !hexNumber(f[3], &v))
+        return;
+    const BoardRule* r = byNumber(t, num);
+    const int s = okNg(f[2]);
+    if (!r || !s)
+        return;
+    b.d->status[r->temp].value = (int32_t)v;
+    apply(b, r->temp, s, s == 1 ? "Temperature OK" : "Temperature Error");
+}
+
+void fxuFanHours(Batch& b, const Fields& f)
+{
+    long num = 0, v = 0;
+    if (f.n != 4 || !hexNumber(f[1], &num) || !hexNumber(f[3], &v))
+        return;
+    const FanRule* r = byNumber(b.d->model_type == 8 ? FXU_Fan_Table_9444A : FXU_Fan_Table_Non9444A, num);
+    const int s = okNg(f[2]);
+    if (r && s)
+        hours(b, r->name, r->hours, s, v, "30000h");
+}
+
+// "PSU Operation Hours": the unit's power-supply rows have no hours entry of their own (0 is
+// the first fan's), so the notice is dropped rather than written over a fan.
+const NoticeRoute<NoticeFn> kFxuNotices[] = {
+    {"Utility Status", EXACT, fxuUtility},
+    {"Board Func Tally", EXACT, fxuBoardFunc},
+    {"Board Temperature", EXACT, fxuBoardTemperature},
+    {"FAN Operation Hours", EXACT, fxuFanHours},
+};
 
 // ---- panel and DCU notices --------------------------------------------------------------------
 
-void pnlNotice(Batch& b, const char* item, const Fields& f)
+void pnlBoardTemperature(Batch& b, const Fields& f)
 {
-    const int model = b.d->model_type;
-    const int n = f.n;
     long num = 0, v = 0;
-    if (!strcmp(item, "Fan Speed")) {
-        fanSpeedNotice(b, f, model == 512 ? PNL_Fan_Table_9474B : PNL_Fan_Table, model == 512);
-    } else if (!strcmp(item, "Board Temperature")) {
-        if (n != 4 || !decNumber(f[1], &num) || num < 0 || num > 1 || !hexNumber(f[3], &v))
-            return;
-        const int s = okNg(f[2]);
-        if (!s)
-            return;
-        b.d->status[22 + num].value = (int32_t)v;
-        apply(b, 22 + (int)num, s, named(PNL_BOARD_Table_9474B[num].name, s == 1 ? " Temperature OK" : " Temperature Error").c_str());
-    } else if (!strcmp(item, "Circuit Board Function")) {
-        if (n != 3 || !decNumber(f[1], &num) || num != 0 || !hexNumber(f[2], &v))
-            return;
-        apply(b, 15, v ? 128 : 1, slotText(v ? "Slot %d Board Error" : "Slot %d Board OK", 1));
-    } else if (!strcmp(item, "PSU Status")) {
-        const PsuRule* r = n == 6 && decNumber(f[1], &num) ? byNumber(model == 512 ? PNL_PSU_Table_9474B : PNL_PSU_Table, num) : nullptr;
-        if (r)
-            psuStatus(b, r, f, false);
-    } else if (!strcmp(item, "Reference Status")) {
-        if (n == 4)
-            reference(b, f, 11, false);
-    } else if (!strcmp(item, "Board Status")) {
-        if (n == 2)
-            fuse(b, f[1], 14);
-    }
-    // "FAN Operation Hours" and "PSU Operation Hours": the panel's tables have no hours entry
-    // for them (the power supplies' would be the fan stop entry 0), so both are dropped.
+    int s = 0;
+    if (!slotReading(f, 1, &num, &v, &s))
+        return;
+    b.d->status[22 + num].value = (int32_t)v;
+    apply(b, 22 + (int)num, s, named(PNL_BOARD_Table_9474B[num].name, s == 1 ? " Temperature OK" : " Temperature Error").c_str());
 }
+
+void pnlBoardFunction(Batch& b, const Fields& f)
+{
+    long num = 0, v = 0;
+    if (f.n != 3 || !decNumber(f[1], &num) || num != 0 || !hexNumber(f[2], &v))
+        return;
+    apply(b, 15, v ? 128 : 1, slotText(v ? "Slot %d Board Error" : "Slot %d Board OK", 1));
+}
+
+// "FAN Operation Hours" and "PSU Operation Hours": the panel's tables have no hours entry
+// for them (the power supplies' would be the fan stop entry 0), so both are dropped.
+const NoticeRoute<NoticeFn> kPnlNotices[] = {
+    {"Fan Speed", EXACT, [](Batch& b, const Fields& f) {
+         const int model = b.d->model_type;
+         fanSpeedNotice(b, f, model == 512 ? PNL_Fan_Table_9474B : PNL_Fan_Table, model == 512);
+     }},
+    {"Board Temperature", EXACT, pnlBoardTemperature},
+    {"Circuit Board Function", EXACT, pnlBoardFunction},
+    {"PSU Status", EXACT, [](Batch& b, const Fields& f) {
+         long num = 0;
+         const PsuRule* r = f.n == 6 && decNumber(f[1], &num)
+                                ? byNumber(b.d->model_type == 512 ? PNL_PSU_Table_9474B : PNL_PSU_Table, num)
+                                : nullptr;
+         if (r)
+             psuStatus(b, r, f, false);
+     }},
+    {"Reference Status", EXACT, [](Batch& b, const Fields& f) {
+         if (f.n == 4)
+             reference(b, f, 11, false);
+     }},
+    {"Board Status", EXACT, [](Batch& b, const Fields& f) {
+         if (f.n == 2)
+             fuse(b, f[1], 14);
+     }},
+};
 
 // ---- status files ----------------------------------------------------------------------------
 
@@ -763,14 +834,14 @@ void SelfDiag_Reset()
 }
 
 namespace {
-using NoticeFn = void (*)(Batch&, const char*, const Fields&);
-
-void runNotice(DeviceRecord* d, const char* item, const Fields& f, NoticeFn fn)
+template <size_t N>
+void runNotice(DeviceRecord* d, const char* item, const Fields& f, const NoticeRoute<NoticeFn> (&table)[N])
 {
     if (!d || !item)
         return;
     Batch b(d);
-    fn(b, item, f);
+    if (NoticeFn fn = Notice_Handler(table, item))
+        fn(b, f);
     finish(b);
 }
 
@@ -796,14 +867,14 @@ int statusDatResult(DeviceRecord* table, int device, Kind kind, const char* text
 int SelfDiag_SWR_Tally(const char* item, const char* value)
 {
     Fields f(value, 6);
-    runNotice(findByName(DEV_Swr, SYS_SwrMax, f[0]), item, f, swrNotice);
+    runNotice(findByName(DEV_Swr, SYS_SwrMax, f[0]), item, f, kSwrNotices);
     return 0;
 }
 
 int SelfDiag_FXU_Tally(const char* item, const char* value)
 {
     Fields f(value, 7);
-    runNotice(findByName(DEV_Fxu, SYS_FxuMax, f[0]), item, f, fxuNotice);
+    runNotice(findByName(DEV_Fxu, SYS_FxuMax, f[0]), item, f, kFxuNotices);
     return 0;
 }
 
@@ -813,7 +884,7 @@ int SelfDiag_PNL_Tally(const char* item, const char* value)
     const char* dev = f[0];
     if (strcmp(dev, "SCU") && strcmp(dev, "DCU1") && strcmp(dev, "DCU2"))
         return -1;
-    runNotice(!strcmp(dev, "SCU") ? myPanel() : &DEV_Dcu[dev[3] - '1'], item, f, pnlNotice);
+    runNotice(!strcmp(dev, "SCU") ? myPanel() : &DEV_Dcu[dev[3] - '1'], item, f, kPnlNotices);
     return 0;
 }
 
