@@ -11,6 +11,7 @@
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "pages/opsetup/device_frame.h"
@@ -84,7 +85,6 @@ namespace {
 
 constexpr int kDevices = 12, kPorts = 60;
 constexpr const char* kAssign = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
-constexpr const char* kLocal = "LOCAL@Device@DDR/VTR@File List@";
 const char* const kNotices[5] = {"Notice Start", "Notice Info", "Notice Complet", "Status", "File Name"};
 enum Column { COL_NO, COL_NAME, COL_LENGTH, COL_UPDATE };
 
@@ -371,96 +371,152 @@ void completeTally(int status)
     UpdateExecFlag = 0;
 }
 
-void tally(const char* path, const char* value)
+// The device number 1..12 that ends a file-list notice's path, 0 for none.
+int noticeDevice(const char* rest)
 {
-    for (int k = 0; k < 5; ++k) {
-        char prefix[64];
-        snprintf(prefix, sizeof prefix, "Device@DDR/VTR@File List@%s@", kNotices[k]);
-        const size_t n = strlen(prefix);
-        if (strncmp(path, prefix, n) != 0)
-            continue;
-        char* end = nullptr;
-        const long d = strtol(path + n, &end, 10);
-        if (end == path + n || *end || d < 1 || d > kDevices)
-            return;
-        const int status = atoi(value);
-        char buf[64];
-        switch (k) {
-        case 0:
-        case 1:
-        case 2:
-            // Notices of a fetch count only for the device being fetched.
-            if (!UpdateExecFlag || d != DevSelect + 1)
-                return;
-            if (k == 1)
-                infoTally(value);
-            else if (k == 2)
-                completeTally(status);
-            else if (status != 0) {
-                if (PaneProcID)
-                    Pane_AppendMessage(PaneProcID, errorText(status, false, buf, sizeof buf));
-                StatusError = status;
-            }
-            return;
-        case 3:
-            if (status == 0)
-                return;
-            if (status == 255)
-                qlx_strncpy(buf, "ERROR (FF): No target device has been assigned", sizeof buf);
-            else
-                snprintf(buf, sizeof buf, "ERROR (%02X)", status);
-            PaneMessage_Create("File Open Status", 2, buf);
-            return;
-        default:
-            qlx_strncpy(currentbuf[d - 1], value, sizeof currentbuf[d - 1]);
-            if (d - 1 == DevSelect && DDREnable[DevSelect]) {
-                LS_SetData(1, 1, 0, currentbuf[DevSelect]);
-                LS_RedrawData(1);
-            }
-            return;
-        }
-    }
-    char buf[160];
-    qlx_strncpy(buf, path, sizeof buf);
-    char* lv[8] = {};
-    const int levels = SplitCmds(buf, lv, 8);
-    const bool assign = strstr(path, "Device Assign") != nullptr;
-    if (assign || strstr(path, "Same File List Set")) {
-        if (levels != 6)
-            return;
-        char* end = nullptr;
-        const long port = strtol(lv[4], &end, 10);
-        if (end == lv[4] || *end || port < 0 || port >= kPorts)
-            return;
-        const int v = strcmp(value, "No Assign") == 0 ? -1 : atoi(value);
-        (assign ? DevDDRAssign : SameFileDev)[port] = v;
-        return;
-    }
-    const bool type = strstr(path, "Device Type Set") != nullptr;
-    const bool zd9p = !type && strstr(path, "DDR ZD9P") != nullptr;
-    const bool vdcpType = !type && strstr(path, "DDR VDCP") && strstr(path, "DDR Type");
-    const bool nameMode = !type && strstr(path, "DDR VDCP") && strstr(path, "Name Mode");
-    if (!type && !zd9p && !vdcpType && !nameMode)
-        return;
-    if (levels != (type ? 5 : 6))
-        return;
     char* end = nullptr;
-    const long n = strtol(lv[4], &end, 10);
-    if (end == lv[4] || *end || n < 1 || n > 30)
+    const long d = strtol(rest, &end, 10);
+    return end == rest || *end || d < 1 || d > kDevices ? 0 : (int)d;
+}
+
+// Notices of a fetch count only for the device being fetched.
+bool fetching(int d) { return UpdateExecFlag && d == DevSelect + 1; }
+
+void noticeStart(int d, const char* value)
+{
+    const int status = atoi(value);
+    if (!fetching(d) || status == 0)
         return;
-    const int port = (strcmp(lv[1], "DCU1") == 0 ? -1 : 29) + (int)n;
-    if (type) {
-        qlx_strncpy(DevDDRType[port], value, 24);
-        if (port == kPorts - 1)
-            ddrvtr_knob_device(DevSelect + 1);
-    } else if (zd9p) {
-        qlx_strncpy(DevDDRTypeZD9P[port], value, 16);
-    } else if (vdcpType) {
-        qlx_strncpy(DevDDRTypeVDCP[port], value, 16);
-    } else {
-        DevDDRNameMode[port] = strcmp(value, "Variable") == 0 ? 1 : 0;
+    char buf[64];
+    if (PaneProcID)
+        Pane_AppendMessage(PaneProcID, errorText(status, false, buf, sizeof buf));
+    StatusError = status;
+}
+
+void noticeInfo(int d, const char* value)
+{
+    if (fetching(d))
+        infoTally(value);
+}
+
+void noticeComplete(int d, const char* value)
+{
+    if (fetching(d))
+        completeTally(atoi(value));
+}
+
+void openStatus(int, const char* value)
+{
+    const int status = atoi(value);
+    if (status == 0)
+        return;
+    char buf[64];
+    if (status == 255)
+        qlx_strncpy(buf, "ERROR (FF): No target device has been assigned", sizeof buf);
+    else
+        snprintf(buf, sizeof buf, "ERROR (%02X)", status);
+    PaneMessage_Create("File Open Status", 2, buf);
+}
+
+void currentFile(int d, const char* value)
+{
+    qlx_strncpy(currentbuf[d - 1], value, sizeof currentbuf[d - 1]);
+    if (d - 1 == DevSelect && DDREnable[DevSelect]) {
+        LS_SetData(1, 1, 0, currentbuf[DevSelect]);
+        LS_RedrawData(1);
     }
 }
+
+// A file-list notice of one device: a path out of range ends there.
+template <void (*F)(int, const char*)>
+bool notice(const char* rest, const char*, const char* value)
+{
+    if (const int d = noticeDevice(rest))
+        F(d, value);
+    return true;
+}
+
+// The levels of a port set-up path: at most 8.
+struct Levels {
+    char buf[160];
+    char* lv[8] = {};
+    int n;
+    explicit Levels(const char* path)
+    {
+        qlx_strncpy(buf, path, sizeof buf);
+        n = SplitCmds(buf, lv, 8);
+    }
+};
+
+// A port's device assignment or same-file-list group ("No Assign" -1).
+template <int* Table>
+bool portAssign(const char*, const char* path, const char* value)
+{
+    Levels l(path);
+    if (l.n != 6)
+        return true;
+    char* end = nullptr;
+    const long port = strtol(l.lv[4], &end, 10);
+    if (end == l.lv[4] || *end || port < 0 || port >= kPorts)
+        return true;
+    Table[port] = strcmp(value, "No Assign") == 0 ? -1 : atoi(value);
+    return true;
+}
+
+// A serial port of DCU1 (ports 0 to 29) or DCU2 (30 to 59), from a path of `levels` levels.
+template <int Depth, void (*F)(int port, const char* value)>
+bool serialPort(const char*, const char* path, const char* value)
+{
+    Levels l(path);
+    if (l.n != Depth)
+        return true;
+    char* end = nullptr;
+    const long n = strtol(l.lv[4], &end, 10);
+    if (end == l.lv[4] || *end || n < 1 || n > 30)
+        return true;
+    F((strcmp(l.lv[1], "DCU1") == 0 ? -1 : 29) + (int)n, value);
+    return true;
+}
+
+void deviceType(int port, const char* value)
+{
+    qlx_strncpy(DevDDRType[port], value, 24);
+    if (port == kPorts - 1)
+        ddrvtr_knob_device(DevSelect + 1);
+}
+
+void zd9pType(int port, const char* value) { qlx_strncpy(DevDDRTypeZD9P[port], value, 16); }
+void vdcpType(int port, const char* value) { qlx_strncpy(DevDDRTypeVDCP[port], value, 16); }
+void vdcpNameMode(int port, const char* value) { DevDDRNameMode[port] = strcmp(value, "Variable") == 0 ? 1 : 0; }
+
+bool vdcp(const char* rest, const char* path, const char* value)
+{
+    if (strstr(path, "DDR Type"))
+        return serialPort<6, vdcpType>(rest, path, value);
+    if (strstr(path, "Name Mode"))
+        return serialPort<6, vdcpNameMode>(rest, path, value);
+    return true;
+}
+
+using routes::CONTAINS;
+using routes::PREFIX;
+using Handler = bool (*)(const char* rest, const char* path, const char* value);
+
+// The page's tallies, in the order they are tested.
+const routes::Route<Handler> kTallies[] = {
+    {"Device@DDR/VTR@File List@Notice Start@", PREFIX, notice<noticeStart>},
+    {"Device@DDR/VTR@File List@Notice Info@", PREFIX, notice<noticeInfo>},
+    {"Device@DDR/VTR@File List@Notice Complet@", PREFIX, notice<noticeComplete>},
+    {"Device@DDR/VTR@File List@Status@", PREFIX, notice<openStatus>},
+    {"Device@DDR/VTR@File List@File Name@", PREFIX, notice<currentFile>},
+    {"Device Assign", CONTAINS, portAssign<DevDDRAssign>},
+    {"Same File List Set", CONTAINS, portAssign<SameFileDev>},
+    {"Device Type Set", CONTAINS, serialPort<5, deviceType>},
+    {"DDR ZD9P", CONTAINS, serialPort<6, zd9pType>},
+    {"DDR VDCP", CONTAINS, vdcp},
+};
+
+void tally(const char* path, const char* value) { routes::dispatch(kTallies, path, path, value); }
 
 void fetch()
 {
@@ -548,12 +604,15 @@ void knobRow(int v)
     LS_RedrawData(2);
 }
 
-bool isPath(MsgArg ax, const char* what)
-{
-    char want[96];
-    snprintf(want, sizeof want, "%s%s", kLocal, what);
-    return ax && !strcmp((const char*)ax, want);
-}
+// The page's buttons.
+const routes::Route<bool (*)(const char*)> kButtons[] = {
+    {"LOCAL@Device@DDR/VTR@File List@File List Update", routes::EXACT, [](const char*) { return fetch(), true; }},
+    {"LOCAL@Device@DDR/VTR@File List@New File", routes::EXACT, [](const char*) { return newFile(), true; }},
+    {"LOCAL@Device@DDR/VTR@File List@Sort@File No", routes::EXACT, [](const char*) { return sortBy(0), true; }},
+    {"LOCAL@Device@DDR/VTR@File List@Sort@File Name", routes::EXACT, [](const char*) { return sortBy(1), true; }},
+    {"LOCAL@Device@DDR/VTR@File List@Sort@Update", routes::EXACT, [](const char*) { return sortBy(2), true; }},
+    {"LOCAL@Device@DDR/VTR@File List@Load", routes::EXACT, [](const char*) { return load(), true; }},
+};
 
 int pc_device_ddrvtr_filelist_create(int on)
 {
@@ -600,18 +659,8 @@ int pc_device_ddrvtr_filelist_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgAr
         UpdateExecFlag = 0;
         break;
     case LMSG_BTNSEL:
-        if (isPath(ax, "File List Update"))
-            fetch();
-        else if (isPath(ax, "New File"))
-            newFile();
-        else if (isPath(ax, "Sort@File No"))
-            sortBy(0);
-        else if (isPath(ax, "Sort@File Name"))
-            sortBy(1);
-        else if (isPath(ax, "Sort@Update"))
-            sortBy(2);
-        else if (isPath(ax, "Load"))
-            load();
+        if (ax)
+            routes::dispatch(kButtons, (const char*)ax);
         break;
     default: break;
     }
