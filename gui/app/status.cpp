@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/cmdtext.h"
+#include "base/routes.h"
 #include "base/tallyparse.h"
 #include "base/device.h"
 #include "base/files.h"
@@ -594,74 +595,120 @@ bool regionPair(const char* path, const char* value, int* region, int* n)
     return true;
 }
 
+using routes::EXACT;
+using routes::PREFIX;
+// An item of a set-up data tally: what follows the item's text, the whole path (for the log)
+// and the value.
+using ItemHandler = bool (*)(const char* rest, const char* path, const char* value);
+
+// "Group Name@n" and "Shortcut Name@n", n 1 to 10.
+template <void (*F)(int, const char*)>
+bool shortcutItem(const char* rest, const char* path, const char* value)
+{
+    int n;
+    if (!number(rest, 10, &n) || n < 1 || n > 10)
+        ignored(path, value);
+    else
+        F(n, value);
+    return true;
+}
+
+template <int* Field>
+bool numberItem(const char*, const char*, const char* value)
+{
+    *Field = atoi(value);
+    return true;
+}
+
+template <int* Field>
+bool trueItem(const char*, const char*, const char* value)
+{
+    *Field = !strcmp(value, "true");
+    return true;
+}
+
+void groupName(int n, const char* value) { shortcut_menu_group_name_tally(n, value); }
+void shortcutName(int n, const char* value) { shortcut_menu_data_tally(n, value); }
+
+const routes::Route<ItemHandler> kOperationSetup[] = {
+    {"Group Name@", PREFIX, shortcutItem<groupName>},
+    {"Shortcut Name@", PREFIX, shortcutItem<shortcutName>},
+    {"Screen Saver", EXACT, numberItem<&GL_ScreenSaverInterval>},
+    {"Touch Buzz", EXACT, [](const char*, const char*, const char* value) {
+         GL_TouchBuzz = atoi(value);
+         SetTouchBeep();
+         return true;
+     }},
+    {"Import Path", EXACT, [](const char*, const char* path, const char* value) {
+         if (!safeFolder(value))
+             ignored(path, value);
+         else
+             snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", value);
+         return true;
+     }},
+    {"Timeline Display Priority", EXACT, numberItem<&GL_TimelineDisplayPriority>},
+    {"Error Status", EXACT, numberItem<&GL_ErrorPopup>},
+    {"Timeline Region Display", EXACT, [](const char*, const char* path, const char* value) {
+         int region, n;
+         if (regionPair(path, value, &region, &n) && n >= 0 && n <= 2)
+             KF_SetRegionDisplay(region, n);
+         return true;
+     }},
+    {"Timeline Region Priority", EXACT, [](const char*, const char* path, const char* value) {
+         int region, n;
+         if (regionPair(path, value, &region, &n))
+             KF_SetRegionPriority(region, n);
+         return true;
+     }},
+    {"SRAM Map KeyCode", EXACT, trueItem<&GL_SRAM_12K_Extension>},
+    {"Usb Auto Scan", EXACT, trueItem<&GL_USB_AutoScan>},
+    {"Unnecessary Thumbnail", EXACT, numberItem<&GL_UnnecessaryThumb>},
+    {"Mouse Wheel Direction", EXACT, [](const char*, const char*, const char* value) {
+         GL_MouseWheelDirection = !strcmp(value, "Scrl Up Clockwise");
+         return true;
+     }},
+    {"Mouse Slider Control", EXACT, [](const char*, const char*, const char* value) {
+         GL_MouseSliderControl = !strcmp(value, "Left Button");
+         return true;
+     }},
+    {"Reg Name Display", EXACT, numberItem<&GL_RegNameDisplay>},
+};
+
 void operationsetup_proc(const char* path, const char* value)
 {
-    const char* item = after(path, "Info@Operation Setup Data@");
-    if (!item)
-        return;
-    int region, n;
-    if (const char* g = after(item, "Group Name@")) {
-        if (!number(g, 10, &n) || n < 1 || n > 10)
-            return ignored(path, value);
-        shortcut_menu_group_name_tally(n, value);
-    } else if (const char* s = after(item, "Shortcut Name@")) {
-        if (!number(s, 10, &n) || n < 1 || n > 10)
-            return ignored(path, value);
-        shortcut_menu_data_tally(n, value);
-    } else if (!strcmp(item, "Screen Saver")) {
-        GL_ScreenSaverInterval = atoi(value);
-    } else if (!strcmp(item, "Touch Buzz")) {
-        GL_TouchBuzz = atoi(value);
-        SetTouchBeep();
-    } else if (!strcmp(item, "Import Path")) {
-        if (!safeFolder(value))
-            return ignored(path, value);
-        snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", value);
-    } else if (!strcmp(item, "Timeline Display Priority")) {
-        GL_TimelineDisplayPriority = atoi(value);
-    } else if (!strcmp(item, "Error Status")) {
-        GL_ErrorPopup = atoi(value);
-    } else if (!strcmp(item, "Timeline Region Display")) {
-        if (regionPair(path, value, &region, &n) && n >= 0 && n <= 2)
-            KF_SetRegionDisplay(region, n);
-    } else if (!strcmp(item, "Timeline Region Priority")) {
-        if (regionPair(path, value, &region, &n))
-            KF_SetRegionPriority(region, n);
-    } else if (!strcmp(item, "SRAM Map KeyCode")) {
-        GL_SRAM_12K_Extension = !strcmp(value, "true");
-    } else if (!strcmp(item, "Usb Auto Scan")) {
-        GL_USB_AutoScan = !strcmp(value, "true");
-    } else if (!strcmp(item, "Unnecessary Thumbnail")) {
-        GL_UnnecessaryThumb = atoi(value);
-    } else if (!strcmp(item, "Mouse Wheel Direction")) {
-        GL_MouseWheelDirection = !strcmp(value, "Scrl Up Clockwise");
-    } else if (!strcmp(item, "Mouse Slider Control")) {
-        GL_MouseSliderControl = !strcmp(value, "Left Button");
-    } else if (!strcmp(item, "Reg Name Display")) {
-        GL_RegNameDisplay = atoi(value);
-    }
+    if (const char* item = after(path, "Info@Operation Setup Data@"))
+        routes::dispatch(kOperationSetup, item, path, value);
 }
 
 // 21., 22. ------------------------------------------------------------------------------------
+template <char* Field, size_t Size>
+bool textItem(const char*, const char*, const char* value)
+{
+    copyText(Field, Size, value);
+    return true;
+}
+
+const routes::Route<ItemHandler> kSystemSetup[] = {
+    {"NFS Server", EXACT, textItem<GL_NFS_Server, sizeof GL_NFS_Server>},
+    {"NFS Mount Point", EXACT, textItem<GL_NFS_MountPoint, sizeof GL_NFS_MountPoint>},
+    {"NFS Mount Option", EXACT, textItem<GL_NFS_MountOption, sizeof GL_NFS_MountOption>},
+    {"File Load Lock", EXACT, [](const char*, const char* path, const char* value) {
+         char* end = nullptr;
+         const unsigned long bits = strtoul(value, &end, 16);
+         if (end == value || *end || strlen(value) > 8) {
+             ignored(path, value);
+             return true;
+         }
+         for (int i = 0; i < 13; ++i)
+             GL_FileLock[i] = (bits >> (31 - i)) & 1;
+         return true;
+     }},
+};
+
 void systemsetup_proc(const char* path, const char* value)
 {
-    const char* item = after(path, "Info@System Setup Data@");
-    if (!item)
-        return;
-    if (!strcmp(item, "NFS Server")) {
-        copyText(GL_NFS_Server, sizeof GL_NFS_Server, value);
-    } else if (!strcmp(item, "NFS Mount Point")) {
-        copyText(GL_NFS_MountPoint, sizeof GL_NFS_MountPoint, value);
-    } else if (!strcmp(item, "NFS Mount Option")) {
-        copyText(GL_NFS_MountOption, sizeof GL_NFS_MountOption, value);
-    } else if (!strcmp(item, "File Load Lock")) {
-        char* end = nullptr;
-        const unsigned long bits = strtoul(value, &end, 16);
-        if (end == value || *end || strlen(value) > 8)
-            return ignored(path, value);
-        for (int i = 0; i < 13; ++i)
-            GL_FileLock[i] = (bits >> (31 - i)) & 1;
-    }
+    if (const char* item = after(path, "Info@System Setup Data@"))
+        routes::dispatch(kSystemSetup, item, path, value);
 }
 
 void workpadmodule_proc(const char* path, const char* value)
@@ -750,40 +797,63 @@ void Status_Reset()
     ExtHDDResults_Free();
 }
 
+namespace {
+
+// One message as the receivers take it: a tally's path and value ("" for none) beside the
+// message itself.
+struct InfoMessage {
+    int type;
+    MsgArg ax, bx, cx;
+    bool tally;
+    const char* path;
+    const char* value;
+};
+using Receiver = void (*)(const InfoMessage&);
+
+template <void (*F)(const char*, const char*)>
+void onTally(const InfoMessage& m)
+{
+    if (m.tally)
+        F(m.path, m.value);
+}
+
+// The receivers in the order InfoProc calls them; each sees every message.
+const Receiver kReceivers[] = {
+    onTally<procstatus_proc>,
+    onTally<initreadstatus_proc>,
+    onTally<fxufileprocessprogress_proc>,
+    [](const InfoMessage& m) {
+        autoload_proc(m.type, m.tally ? (MsgArg)m.path : m.ax, m.tally ? (MsgArg)m.value : m.bx, m.cx);
+    },
+    onTally<meconfig_proc>,
+    onTally<keyassign_proc>,
+    onTally<meassign_proc>,
+    onTally<mainsubassign_proc>,
+    onTally<allpagedisp_ifdmem_proc>,
+    onTally<setuptarget_proc>,
+    onTally<modelcodeid_proc>,
+    onTally<circuitboardid_proc>,
+    onTally<xpt_button_count_proc>,
+    onTally<init_menu_set_proc>,
+    [](const InfoMessage& m) { menu_macro_run_proc(m.type, m.ax); },
+    onTally<diag_ethernet_info_proc>,
+    onTally<maintenance_info_proc>,
+    onTally<selfdiag_proc>,
+    onTally<framememory_proc>,
+    onTally<operationsetup_proc>,
+    onTally<systemsetup_proc>,
+    onTally<workpadmodule_proc>,
+    onTally<bkgdexternalhdd_protcol_bkup_proc>,
+    onTally<mode_3d_proc>,
+};
+
+}  // namespace
+
 int InfoProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     const bool tally = type == MSG_TALLY && ax;
-    const char* path = tally ? (const char*)ax : "";
-    const char* value = tally && bx ? (const char*)bx : "";
-    if (tally) {
-        procstatus_proc(path, value);
-        initreadstatus_proc(path, value);
-        fxufileprocessprogress_proc(path, value);
-    }
-    autoload_proc(type, tally ? (MsgArg)path : ax, tally ? (MsgArg)value : bx, cx);
-    if (tally) {
-        meconfig_proc(path, value);
-        keyassign_proc(path, value);
-        meassign_proc(path, value);
-        mainsubassign_proc(path, value);
-        allpagedisp_ifdmem_proc(path, value);
-        setuptarget_proc(path, value);
-        modelcodeid_proc(path, value);
-        circuitboardid_proc(path, value);
-        xpt_button_count_proc(path, value);
-        init_menu_set_proc(path, value);
-    }
-    menu_macro_run_proc(type, ax);
-    if (tally) {
-        diag_ethernet_info_proc(path, value);
-        maintenance_info_proc(path, value);
-        selfdiag_proc(path, value);
-        framememory_proc(path, value);
-        operationsetup_proc(path, value);
-        systemsetup_proc(path, value);
-        workpadmodule_proc(path, value);
-        bkgdexternalhdd_protcol_bkup_proc(path, value);
-        mode_3d_proc(path, value);
-    }
+    const InfoMessage m{type, ax, bx, cx, tally, tally ? (const char*)ax : "", tally && bx ? (const char*)bx : ""};
+    for (Receiver r : kReceivers)
+        r(m);
     return 0;
 }
