@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/device.h"
 #include "base/netlink.h"
@@ -172,7 +173,11 @@ const CopyItem CopyColor[] = {
 };
 
 namespace {
-const char* const CopyColorCmd[COLOR_PATHS] = {
+// The colour paths by the item's index: the switcher's rows 0 to 99 are the same in both
+// modes; rows 100 to 153 are the effects units' colours, 27 for each channel group (units 1, 2,
+// 4 and 8, each Bkgd, Border, Sepia, Light, Shade, Shadow but unit 8, Trail), which name the
+// units and the shadow channels by the present mode.
+const char* const kSwitcherColors[100] = {
     "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 1",  // 0
     "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 2",
     "M/E-1@Key1@Type@Matte Adjust@Color 1",
@@ -273,217 +278,57 @@ const char* const CopyColorCmd[COLOR_PATHS] = {
     "Color Bkgd@Color Bkgd1@Color 2",
     "Color Bkgd@Color Bkgd2@Color 1",
     "Color Bkgd@Color Bkgd2@Color 2",
-    "5@FXU@1@Input/Output@Bkgd@Bkgd",  // 100
-    "5@FXU@1@Edge@Border/Crop@Border Color",
-    "5@FXU@1@Video Modify@Color Modify@Sepia Color",
-    "5@FXU@1@Light/Trail@Lighting@Light Color",
-    "5@FXU@1@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color",
-    "5@FXU@1@Light/Trail@Trail@Trail Source@Flat Color",
-    "5@FXU@2@Input/Output@Bkgd@Bkgd",
-    "5@FXU@2@Edge@Border/Crop@Border Color",
-    "5@FXU@2@Video Modify@Color Modify@Sepia Color",
-    "5@FXU@2@Light/Trail@Lighting@Light Color",  // 110
-    "5@FXU@2@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch1-Ch4@Shadow@Ch2 Shadow Source@Flat Color",
-    "5@FXU@2@Light/Trail@Trail@Trail Source@Flat Color",
-    "5@FXU@4@Input/Output@Bkgd@Bkgd",
-    "5@FXU@4@Edge@Border/Crop@Border Color",
-    "5@FXU@4@Video Modify@Color Modify@Sepia Color",
-    "5@FXU@4@Light/Trail@Lighting@Light Color",
-    "5@FXU@4@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch1-Ch4@Shadow@Ch3 Shadow Source@Flat Color",
-    "5@FXU@4@Light/Trail@Trail@Trail Source@Flat Color",  // 120
-    "5@FXU@8@Input/Output@Bkgd@Bkgd",
-    "5@FXU@8@Edge@Border/Crop@Border Color",
-    "5@FXU@8@Video Modify@Color Modify@Sepia Color",
-    "5@FXU@8@Light/Trail@Lighting@Light Color",
-    "5@FXU@8@Light/Trail@Lighting@Shade Color",
-    "5@FXU@8@Light/Trail@Trail@Trail Source@Flat Color",
-    "10@FXU@1@Input/Output@Bkgd@Bkgd",
-    "10@FXU@1@Edge@Border/Crop@Border Color",
-    "10@FXU@1@Video Modify@Color Modify@Sepia Color",
-    "10@FXU@1@Light/Trail@Lighting@Light Color",  // 130
-    "10@FXU@1@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch5-Ch8@Shadow@Ch1 Shadow Source@Flat Color",
-    "10@FXU@1@Light/Trail@Trail@Trail Source@Flat Color",
-    "10@FXU@2@Input/Output@Bkgd@Bkgd",
-    "10@FXU@2@Edge@Border/Crop@Border Color",
-    "10@FXU@2@Video Modify@Color Modify@Sepia Color",
-    "10@FXU@2@Light/Trail@Lighting@Light Color",
-    "10@FXU@2@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch5-Ch8@Shadow@Ch2 Shadow Source@Flat Color",
-    "10@FXU@2@Light/Trail@Trail@Trail Source@Flat Color",  // 140
-    "10@FXU@4@Input/Output@Bkgd@Bkgd",
-    "10@FXU@4@Edge@Border/Crop@Border Color",
-    "10@FXU@4@Video Modify@Color Modify@Sepia Color",
-    "10@FXU@4@Light/Trail@Lighting@Light Color",
-    "10@FXU@4@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch5-Ch8@Shadow@Ch3 Shadow Source@Flat Color",
-    "10@FXU@4@Light/Trail@Trail@Trail Source@Flat Color",
-    "10@FXU@8@Input/Output@Bkgd@Bkgd",
-    "10@FXU@8@Edge@Border/Crop@Border Color",
-    "10@FXU@8@Video Modify@Color Modify@Sepia Color",  // 150
-    "10@FXU@8@Light/Trail@Lighting@Light Color",
-    "10@FXU@8@Light/Trail@Lighting@Shade Color",
-    "10@FXU@8@Light/Trail@Trail@Trail Source@Flat Color",
 };
-const char* const CopyColorCmd_DualProc[COLOR_PATHS] = {
-    "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 1",  // 0
-    "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 2",
-    "M/E-1@Key1@Type@Matte Adjust@Color 1",
-    "M/E-1@Key1@Type@Matte Adjust@Color 2",
-    "M/E-1@Key1@Edge@Matte Adjust@Color 1",
-    "M/E-1@Key1@Edge@Matte Adjust@Color 2",
-    "M/E-1@Key2@Type@Matte Adjust@Color 1",
-    "M/E-1@Key2@Type@Matte Adjust@Color 2",
-    "M/E-1@Key2@Edge@Matte Adjust@Color 1",
-    "M/E-1@Key2@Edge@Matte Adjust@Color 2",
-    "M/E-1@Key3@Type@Matte Adjust@Color 1",  // 10
-    "M/E-1@Key3@Type@Matte Adjust@Color 2",
-    "M/E-1@Key3@Edge@Matte Adjust@Color 1",
-    "M/E-1@Key3@Edge@Matte Adjust@Color 2",
-    "M/E-1@Key4@Type@Matte Adjust@Color 1",
-    "M/E-1@Key4@Type@Matte Adjust@Color 2",
-    "M/E-1@Key4@Edge@Matte Adjust@Color 1",
-    "M/E-1@Key4@Edge@Matte Adjust@Color 2",
-    "M/E-1@Misc@Transition@Transition Type@Preset Color Mix",
-    "M/E-1@Key1@Edge@Zabton Adjust@Zabton Color",
-    "M/E-1@Key2@Edge@Zabton Adjust@Zabton Color",  // 20
-    "M/E-1@Key3@Edge@Zabton Adjust@Zabton Color",
-    "M/E-1@Key4@Edge@Zabton Adjust@Zabton Color",
-    "M/E-2@Wipe@Edge/Direction@Matte Adjust@Color 1",
-    "M/E-2@Wipe@Edge/Direction@Matte Adjust@Color 2",
-    "M/E-2@Key1@Type@Matte Adjust@Color 1",
-    "M/E-2@Key1@Type@Matte Adjust@Color 2",
-    "M/E-2@Key1@Edge@Matte Adjust@Color 1",
-    "M/E-2@Key1@Edge@Matte Adjust@Color 2",
-    "M/E-2@Key2@Type@Matte Adjust@Color 1",
-    "M/E-2@Key2@Type@Matte Adjust@Color 2",  // 30
-    "M/E-2@Key2@Edge@Matte Adjust@Color 1",
-    "M/E-2@Key2@Edge@Matte Adjust@Color 2",
-    "M/E-2@Key3@Type@Matte Adjust@Color 1",
-    "M/E-2@Key3@Type@Matte Adjust@Color 2",
-    "M/E-2@Key3@Edge@Matte Adjust@Color 1",
-    "M/E-2@Key3@Edge@Matte Adjust@Color 2",
-    "M/E-2@Key4@Type@Matte Adjust@Color 1",
-    "M/E-2@Key4@Type@Matte Adjust@Color 2",
-    "M/E-2@Key4@Edge@Matte Adjust@Color 1",
-    "M/E-2@Key4@Edge@Matte Adjust@Color 2",  // 40
-    "M/E-2@Misc@Transition@Transition Type@Preset Color Mix",
-    "M/E-2@Key1@Edge@Zabton Adjust@Zabton Color",
-    "M/E-2@Key2@Edge@Zabton Adjust@Zabton Color",
-    "M/E-2@Key3@Edge@Zabton Adjust@Zabton Color",
-    "M/E-2@Key4@Edge@Zabton Adjust@Zabton Color",
-    "M/E-3@Wipe@Edge/Direction@Matte Adjust@Color 1",
-    "M/E-3@Wipe@Edge/Direction@Matte Adjust@Color 2",
-    "M/E-3@Key1@Type@Matte Adjust@Color 1",
-    "M/E-3@Key1@Type@Matte Adjust@Color 2",
-    "M/E-3@Key1@Edge@Matte Adjust@Color 1",  // 50
-    "M/E-3@Key1@Edge@Matte Adjust@Color 2",
-    "M/E-3@Key2@Type@Matte Adjust@Color 1",
-    "M/E-3@Key2@Type@Matte Adjust@Color 2",
-    "M/E-3@Key2@Edge@Matte Adjust@Color 1",
-    "M/E-3@Key2@Edge@Matte Adjust@Color 2",
-    "M/E-3@Key3@Type@Matte Adjust@Color 1",
-    "M/E-3@Key3@Type@Matte Adjust@Color 2",
-    "M/E-3@Key3@Edge@Matte Adjust@Color 1",
-    "M/E-3@Key3@Edge@Matte Adjust@Color 2",
-    "M/E-3@Key4@Type@Matte Adjust@Color 1",  // 60
-    "M/E-3@Key4@Type@Matte Adjust@Color 2",
-    "M/E-3@Key4@Edge@Matte Adjust@Color 1",
-    "M/E-3@Key4@Edge@Matte Adjust@Color 2",
-    "M/E-3@Misc@Transition@Transition Type@Preset Color Mix",
-    "M/E-3@Key1@Edge@Zabton Adjust@Zabton Color",
-    "M/E-3@Key2@Edge@Zabton Adjust@Zabton Color",
-    "M/E-3@Key3@Edge@Zabton Adjust@Zabton Color",
-    "M/E-3@Key4@Edge@Zabton Adjust@Zabton Color",
-    "P/P@Wipe@Edge/Direction@Matte Adjust@Color 1",
-    "P/P@Wipe@Edge/Direction@Matte Adjust@Color 2",  // 70
-    "P/P@Key1@Type@Matte Adjust@Color 1",
-    "P/P@Key1@Type@Matte Adjust@Color 2",
-    "P/P@Key1@Edge@Matte Adjust@Color 1",
-    "P/P@Key1@Edge@Matte Adjust@Color 2",
-    "P/P@Key2@Type@Matte Adjust@Color 1",
-    "P/P@Key2@Type@Matte Adjust@Color 2",
-    "P/P@Key2@Edge@Matte Adjust@Color 1",
-    "P/P@Key2@Edge@Matte Adjust@Color 2",
-    "P/P@Key3@Type@Matte Adjust@Color 1",
-    "P/P@Key3@Type@Matte Adjust@Color 2",  // 80
-    "P/P@Key3@Edge@Matte Adjust@Color 1",
-    "P/P@Key3@Edge@Matte Adjust@Color 2",
-    "P/P@Key4@Type@Matte Adjust@Color 1",
-    "P/P@Key4@Type@Matte Adjust@Color 2",
-    "P/P@Key4@Edge@Matte Adjust@Color 1",
-    "P/P@Key4@Edge@Matte Adjust@Color 2",
-    "P/P@Misc@Transition@Transition Type@Preset Color Mix",
-    "P/P@Key1@Edge@Zabton Adjust@Zabton Color",
-    "P/P@Key2@Edge@Zabton Adjust@Zabton Color",
-    "P/P@Key3@Edge@Zabton Adjust@Zabton Color",  // 90
-    "P/P@Key4@Edge@Zabton Adjust@Zabton Color",
-    "Frame Mem@Edit@Composite@Frgd Color@PROC1",
-    "Frame Mem@Edit@Composite@Frgd Color@PROC2",
-    nullptr,
-    nullptr,
-    "Color Bkgd@Color Bkgd1@Color 1",
-    "Color Bkgd@Color Bkgd1@Color 2",
-    "Color Bkgd@Color Bkgd2@Color 1",
-    "Color Bkgd@Color Bkgd2@Color 2",
-    "1@FXU@1@Input/Output@Bkgd@Bkgd",  // 100
-    "1@FXU@1@Edge@Border/Crop@Border Color",
-    "1@FXU@1@Video Modify@Color Modify@Sepia Color",
-    "1@FXU@1@Light/Trail@Lighting@Light Color",
-    "1@FXU@1@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch1-Ch2@Shadow@Ch1 Shadow Source@Flat Color",
-    "1@FXU@1@Light/Trail@Trail@Trail Source@Flat Color",
-    "1@FXU@2@Input/Output@Bkgd@Bkgd",
-    "1@FXU@2@Edge@Border/Crop@Border Color",
-    "1@FXU@2@Video Modify@Color Modify@Sepia Color",
-    "1@FXU@2@Light/Trail@Lighting@Light Color",  // 110
-    "1@FXU@2@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch1-Ch2@Shadow@Ch2 Shadow Source@Flat Color",
-    "1@FXU@2@Light/Trail@Trail@Trail Source@Flat Color",
-    "1@FXU@4@Input/Output@Bkgd@Bkgd",
-    "1@FXU@4@Edge@Border/Crop@Border Color",
-    "1@FXU@4@Video Modify@Color Modify@Sepia Color",
-    "1@FXU@4@Light/Trail@Lighting@Light Color",
-    "1@FXU@4@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch3-Ch4@Shadow@Ch1 Shadow Source@Flat Color",
-    "1@FXU@4@Light/Trail@Trail@Trail Source@Flat Color",  // 120
-    "1@FXU@8@Input/Output@Bkgd@Bkgd",
-    "1@FXU@8@Edge@Border/Crop@Border Color",
-    "1@FXU@8@Video Modify@Color Modify@Sepia Color",
-    "1@FXU@8@Light/Trail@Lighting@Light Color",
-    "1@FXU@8@Light/Trail@Lighting@Shade Color",
-    "1@FXU@8@Light/Trail@Trail@Trail Source@Flat Color",
-    "2@FXU@1@Input/Output@Bkgd@Bkgd",
-    "2@FXU@1@Edge@Border/Crop@Border Color",
-    "2@FXU@1@Video Modify@Color Modify@Sepia Color",
-    "2@FXU@1@Light/Trail@Lighting@Light Color",  // 130
-    "2@FXU@1@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch5-Ch6@Shadow@Ch1 Shadow Source@Flat Color",
-    "2@FXU@1@Light/Trail@Trail@Trail Source@Flat Color",
-    "2@FXU@2@Input/Output@Bkgd@Bkgd",
-    "2@FXU@2@Edge@Border/Crop@Border Color",
-    "2@FXU@2@Video Modify@Color Modify@Sepia Color",
-    "2@FXU@2@Light/Trail@Lighting@Light Color",
-    "2@FXU@2@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch5-Ch6@Shadow@Ch2 Shadow Source@Flat Color",
-    "2@FXU@2@Light/Trail@Trail@Trail Source@Flat Color",  // 140
-    "2@FXU@4@Input/Output@Bkgd@Bkgd",
-    "2@FXU@4@Edge@Border/Crop@Border Color",
-    "2@FXU@4@Video Modify@Color Modify@Sepia Color",
-    "2@FXU@4@Light/Trail@Lighting@Light Color",
-    "2@FXU@4@Light/Trail@Lighting@Shade Color",
-    "Global Effect@Ch7-Ch8@Shadow@Ch1 Shadow Source@Flat Color",
-    "2@FXU@4@Light/Trail@Trail@Trail Source@Flat Color",
-    "2@FXU@8@Input/Output@Bkgd@Bkgd",
-    "2@FXU@8@Edge@Border/Crop@Border Color",
-    "2@FXU@8@Video Modify@Color Modify@Sepia Color",  // 150
-    "2@FXU@8@Light/Trail@Lighting@Light Color",
-    "2@FXU@8@Light/Trail@Lighting@Shade Color",
-    "2@FXU@8@Light/Trail@Trail@Trail Source@Flat Color",
+
+constexpr int kFxuColors = COLOR_PATHS - 100;
+
+// How one mode names the two channel groups' units and the shadow channels of units 1, 2, 4.
+struct FxuColorNames {
+    const char* group[2];
+    const char* shadow[2][3];
 };
+const FxuColorNames kSingleProcNames = {
+    {"5", "10"},
+    {{"Ch1-Ch4@Shadow@Ch1", "Ch1-Ch4@Shadow@Ch2", "Ch1-Ch4@Shadow@Ch3"},
+     {"Ch5-Ch8@Shadow@Ch1", "Ch5-Ch8@Shadow@Ch2", "Ch5-Ch8@Shadow@Ch3"}},
+};
+const FxuColorNames kDualProcNames = {
+    {"1", "2"},
+    {{"Ch1-Ch2@Shadow@Ch1", "Ch1-Ch2@Shadow@Ch2", "Ch3-Ch4@Shadow@Ch1"},
+     {"Ch5-Ch6@Shadow@Ch1", "Ch5-Ch6@Shadow@Ch2", "Ch7-Ch8@Shadow@Ch1"}},
+};
+
+// One mode's table of colour paths, indexed by the item.
+struct ColorCmdTable {
+    std::string fxu[kFxuColors];
+    const char* path[COLOR_PATHS];
+    explicit ColorCmdTable(const FxuColorNames& names)
+    {
+        static const char* const kItems[7] = {"Input/Output@Bkgd@Bkgd", "Edge@Border/Crop@Border Color",
+                                              "Video Modify@Color Modify@Sepia Color",
+                                              "Light/Trail@Lighting@Light Color",
+                                              "Light/Trail@Lighting@Shade Color", nullptr,
+                                              "Light/Trail@Trail@Trail Source@Flat Color"};
+        static const int kUnits[4] = {1, 2, 4, 8};
+        int n = 0;
+        for (int g = 0; g < 2; ++g)
+            for (int u = 0; u < 4; ++u)
+                for (const char* item : kItems) {
+                    if (item)
+                        fxu[n++] = std::string(names.group[g]) + "@FXU@" + std::to_string(kUnits[u]) + "@" + item;
+                    else if (u < 3)
+                        fxu[n++] = std::string("Global Effect@") + names.shadow[g][u] + " Shadow Source@Flat Color";
+                }
+        for (int i = 0; i < 100; ++i)
+            path[i] = kSwitcherColors[i];
+        for (int i = 0; i < kFxuColors; ++i)
+            path[100 + i] = fxu[i].c_str();
+    }
+    ColorCmdTable(const ColorCmdTable&) = delete;
+    ColorCmdTable& operator=(const ColorCmdTable&) = delete;
+};
+const ColorCmdTable CopyColorCmd(kSingleProcNames);
+const ColorCmdTable CopyColorCmd_DualProc(kDualProcNames);
 
 const int kModule = 31;
 const char* const kValueNames[3] = {"Luminance", "Saturation", "Hue"};
@@ -509,7 +354,7 @@ const char* pathOf(int row)
     const int index = Copy[row].address[0];
     if (index >= COLOR_PATHS)
         return nullptr;
-    return (isDualProc_DualLink() ? CopyColorCmd_DualProc : CopyColorCmd)[index];
+    return (isDualProc_DualLink() ? CopyColorCmd_DualProc : CopyColorCmd).path[index];
 }
 
 bool same(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
