@@ -1,18 +1,16 @@
 // The page on screen, the change of page and the two navigation histories.
 #include "app/page.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstring>
 
 #include "base/device.h"
 #include "base/files.h"
 #include "base/netlink.h"
+#include "base/pagerules.h"
 #include "app/pagelookup.h"
 #include "draw/scrollbar.h"
 #include "draw/window.h"
-#include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
 #include "draw/tdl.h"
 #include "util/log.h"
@@ -58,22 +56,6 @@ namespace {
 struct TopMenuInit {
     TopMenuInit() { memcpy(TopMenu, kTopMenuStart, sizeof TopMenu); }
 } g_topMenuInit;
-
-
-bool fileExists(const char* boardPath)
-{
-    struct stat st;
-    return stat(PanelPath(boardPath).c_str(), &st) == 0;
-}
-
-
-bool typeIn(int t, std::initializer_list<int> set)
-{
-    for (int v : set)
-        if (t == v)
-            return true;
-    return false;
-}
 }  // namespace
 
 int TopMenu_RowOf(PageId id)
@@ -119,77 +101,6 @@ static PageId resolveTabDigit(PageId id)
     }
     return id;
 }
-
-static PageId substitute(PageId id)
-{
-    const int T = SYS_RefSwrType;
-    const bool notMP2 = T == 0x100;
-
-    if (id == 0x71420002 && GL_Macro_Online_TrueOrFalse != 1)
-        id = 0x71420001;
-    if (id == 0x71420003 && !fileExists("/tmp/MacroEdit/MacroEdit.PMR"))
-        id = 0x71420001;
-    if (id == 0x71440002 && GL_MenuMacro_Edit != 1)
-        id = 0x71440001;
-    if (id == 0x71440102)
-        id = 0x71440002;
-    if ((id >> 24) == 0x21 && SYS_FmemV6)
-        id = 0x25110000;
-    else if ((id >> 24) == 0x25 && !SYS_FmemV6)
-        id = 0x21110000;
-    // The External HDD tabs request their pages as ...0099; both forms fall back alike.
-    if ((id == 0x21610000 || id == 0x21620000 || id == 0x21610099 || id == 0x21620099) &&
-        !typeIn(T, {0, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}))
-        id = 0x21600000;
-    // The single-line test of the old frame memory's clip pages: models that have them, and
-    // no switcher of mine or one running an HD line.
-    const bool clipModel = typeIn(T, {1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400});
-    const bool clipLine = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3;
-    if (id == 0x21170000 && !(clipModel && clipLine))
-        id = 0x21110000;
-    if (id == 0x25170000 && !(clipModel && (clipLine || SYS_3DMode == 1)))
-        id = 0x25110000;
-    if (id == 0x25170000 && SYS_FmemAncillary)
-        id = 0x25110000;
-    if (isDualProc_DualLink() || isSingleProc_DualLink()) {
-        if (id == 0x25170000)
-            id = 0x25110000;
-        if (id == 0x25470000)
-            id = 0x25410000;
-    }
-    if (T == 0x100 && id == 0x25470000)
-        id = 0x25410000;
-    if ((id == 0x25610000 || id == 0x25620000) && pc_fmem2_externalhdd_is_disp_menu() == 0)
-        id = 0x25600000;
-    if (notMP2) {
-        uint32_t g = id >> 24;
-        if ((id & 0x0FFFFFFF) == 0x01750000 && g >= 0x11 && g <= 0x14)
-            id = (id & 0xFF000000) | 0x00110000;
-        uint32_t noVariant = id & 0xFFFF00FF;
-        if (noVariant >= 0x61130017 && noVariant <= 0x61130020)
-            id = 0x61130000;
-        g = id >> 24;
-        if (g >= 0x15 && g <= 0x18)
-            id -= 0x04000000;
-    }
-    if ((id >> 20) == 0x422 && GL_FxuModel[0] == 5 && SYS_MyFxuMax <= 1)
-        id = 0x42110000;
-    if (T == 0x100) {
-        if ((id >> 20) == 0x143 || (id >> 20) == 0x144)
-            id = 0x14110000;
-        if ((id >> 16) == 0x1462)
-            id = 0x14610000;
-    }
-    {
-        // A SUB page of a bank that is not set to multi program 2 shows the main page.
-        uint32_t g = id >> 24;
-        static const int kBank[4] = {1, 2, 3, 0};  // groups 0x15..0x18: M/E-1..3, PGM/PST
-        if (g >= 0x15 && g <= 0x18 && isMP2SettingME(kBank[g - 0x15]) != 1)
-            id -= 0x04000000;
-    }
-    return id;
-}
-
 
 namespace {
 // The top-menu names kw4 set and the panel has not answered yet, oldest first. The wait is
@@ -282,7 +193,7 @@ int CreatePage(PageId id)
     }
 
     id = resolveTabDigit(id);
-    id = substitute(id);
+    id = PageRules_Apply(id);
 
     PageRecord* row = SearchPageTable(id);
     if (!row) {

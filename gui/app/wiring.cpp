@@ -12,6 +12,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/pagerules.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/scrollbar.h"
@@ -21,6 +22,7 @@
 #include "pages/file/file_hooks.h"
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
+#include "pages/pagegroups.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -100,6 +102,10 @@ void wireObjects()
 {
     Page_InstallTable(PageTable);
     Page_SearchHook = SearchPageTable;
+    // The groups' page rules: each runs on what the one before gave, so the order counts.
+    for (PageRule rule : {File_PageRule, Fmem_PageRule, Me_PageRuleMP2Pages, KeyFrame_PageRule, Me_PageRuleMP2Sub,
+                          GlobalEffect_PageRule, Me_PageRuleBanks})
+        PageRules_Add(rule);
     for (int t = 1; t <= OBJ_TYPE_MAX; ++t)
         Object_Register(t, kObjectFuncs[t]);
     HF_InstallRules(HF_TableRules);

@@ -120,3 +120,12 @@
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
 PAGE_GROUPS(PAGE_GROUP_DECLARE)
 #undef PAGE_GROUP_DECLARE
+
+// The groups' page rules (base/pagerules.h), in the order the composition root adds them.
+PageId File_PageRule(PageId id);
+PageId Fmem_PageRule(PageId id);
+PageId Me_PageRuleMP2Pages(PageId id);
+PageId KeyFrame_PageRule(PageId id);
+PageId Me_PageRuleMP2Sub(PageId id);
+PageId GlobalEffect_PageRule(PageId id);
+PageId Me_PageRuleBanks(PageId id);
