@@ -15,6 +15,8 @@
 #include "draw/region.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"
+#include "pages/fmem/fmem_inhibit.h"
+#include "pages/me/me_inhibit.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
@@ -407,18 +409,6 @@ int load_btn_grayout(int item)
 
 namespace {
 
-enum Steps { STEPS_REGISTER, STEPS_LIST, STEPS_SETUP };
-
-struct Member {
-    int (*group)();
-    RegisterInitFn fill;
-    int kind;  // LMSG_REGISTER kind, -1 none
-    int (*tly)(int, int);
-    int lock;
-    Steps steps;
-    bool defaultSelection;
-};
-
 int gEffect() { return model5() ? 7 : 28; }
 int gEff100() { return dualLink() ? 36 : model5() ? 9 : 8; }
 int gEff200() { return dualLink() ? 37 : model5() ? 11 : 10; }
@@ -427,29 +417,39 @@ int gSnapshot() { return model5() ? 16 : 29; }
 template <int G>
 int fixedGroup() { return G; }
 
-enum MemberIndex {
-    M_SETUP, M_INITSTAT, M_KEYMEM, M_VPROCMEM, M_EFFECT, M_EFF100, M_EFF200, M_EFF300, M_EFFECT_EX,
-    M_SNAPSHOT, M_WIPESS, M_FXUSS, M_KEYSS, M_SHOTBOX, M_MACRO, M_MACROATC, M_COUNT
+// The dual list page's register change function of each category (null: none).
+int (*const kRegisterTally[FILE_CAT_COUNT])(int, int) = {
+    nullptr,           nullptr,           nullptr,              nullptr,
+    effect_register_tly, eff100_register_tly, eff200_register_tly, eff300_register_tly,
+    effect_ex_register_tly, snapshot_register_tly, wipess_register_tly, fxuss_register_tly,
+    keyss_register_tly, shotbox_register_tly, macro_register_tly,  nullptr,
 };
 
-const Member kMembers[M_COUNT] = {
-    {fixedGroup<0>, setup_register_init, -1, nullptr, 0, STEPS_SETUP, false},
-    {fixedGroup<1>, initstat_register_init, -1, nullptr, 1, STEPS_SETUP, false},
-    {fixedGroup<2>, keymem_register_init, -1, nullptr, 2, STEPS_SETUP, false},
-    {fixedGroup<3>, vprocmem_register_init, -1, nullptr, 3, STEPS_SETUP, false},
-    {gEffect, effect_register_init, 0, effect_register_tly, 4, STEPS_REGISTER, true},
-    {gEff100, eff100_register_init, 1, eff100_register_tly, 4, STEPS_REGISTER, false},
-    {gEff200, eff200_register_init, 2, eff200_register_tly, 4, STEPS_REGISTER, false},
-    {gEff300, eff300_register_init, 3, eff300_register_tly, 4, STEPS_REGISTER, false},
-    {fixedGroup<35>, effect_ex_register_init, 0, effect_ex_register_tly, 4, STEPS_REGISTER, false},
-    {gSnapshot, snapshot_register_init, 4, snapshot_register_tly, 5, STEPS_REGISTER, true},
-    {fixedGroup<30>, wipess_register_init, 5, wipess_register_tly, 6, STEPS_REGISTER, false},
-    {fixedGroup<31>, fxuss_register_init, 6, fxuss_register_tly, 7, STEPS_REGISTER, false},
-    {fixedGroup<19>, keyss_register_init, 7, keyss_register_tly, 8, STEPS_REGISTER, false},
-    {fixedGroup<20>, shotbox_register_init, 8, shotbox_register_tly, 9, STEPS_REGISTER, false},
-    {fixedGroup<21>, macro_register_init, 9, macro_register_tly, 10, STEPS_REGISTER, false},
-    {fixedGroup<22>, macroatc_register_init, -1, nullptr, 11, STEPS_LIST, false},
+}  // namespace
+
+const FileCategoryRow FileCategories[FILE_CAT_COUNT] = {
+    {fixedGroup<0>, setup_register_init, -1, 0, STEPS_SETUP, false},
+    {fixedGroup<1>, initstat_register_init, -1, 1, STEPS_SETUP, false},
+    {fixedGroup<2>, keymem_register_init, -1, 2, STEPS_SETUP, false},
+    {fixedGroup<3>, vprocmem_register_init, -1, 3, STEPS_SETUP, false},
+    {gEffect, effect_register_init, 0, 4, STEPS_REGISTER, true},
+    {gEff100, eff100_register_init, 1, 4, STEPS_REGISTER, false},
+    {gEff200, eff200_register_init, 2, 4, STEPS_REGISTER, false},
+    {gEff300, eff300_register_init, 3, 4, STEPS_REGISTER, false},
+    {fixedGroup<35>, effect_ex_register_init, 0, 4, STEPS_REGISTER, false},
+    {gSnapshot, snapshot_register_init, 4, 5, STEPS_REGISTER, true},
+    {fixedGroup<30>, wipess_register_init, 5, 6, STEPS_REGISTER, false},
+    {fixedGroup<31>, fxuss_register_init, 6, 7, STEPS_REGISTER, false},
+    {fixedGroup<19>, keyss_register_init, 7, 8, STEPS_REGISTER, false},
+    {fixedGroup<20>, shotbox_register_init, 8, 9, STEPS_REGISTER, false},
+    {fixedGroup<21>, macro_register_init, 9, 10, STEPS_REGISTER, false},
+    {fixedGroup<22>, macroatc_register_init, -1, 11, STEPS_LIST, false},
 };
+
+namespace {
+
+using Member = FileCategoryRow;
+const Member* const kMembers = FileCategories;
 
 int gShownLock = -1;  // the lock flag the arrows were greyed for
 
@@ -512,8 +512,8 @@ int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             grey(m);
         break;
     case LMSG_REGISTER:
-        if (m.tly && (int)ax == m.kind)
-            m.tly((int)bx, (int)cx);
+        if (kRegisterTally[idx] && (int)ax == m.kind)
+            kRegisterTally[idx]((int)bx, (int)cx);
         break;
     default: return FileDual_Proc({dual_a2b_sel, dual_b2a_sel, greyCurrent}, type, ax, bx, cx, dx);
     }
@@ -610,22 +610,9 @@ int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg
         return memberProc(idx, type, ax, bx, cx, dx);                                                  \
     }                                                                                                  \
     ProcDef pc_file_##name = {pc_file_##name##_proc, pc_file_##name##_create};
-FILE_MEMBER(setup, M_SETUP)
-FILE_MEMBER(initstat, M_INITSTAT)
-FILE_MEMBER(keymem, M_KEYMEM)
-FILE_MEMBER(vprocmem, M_VPROCMEM)
-FILE_MEMBER(effect, M_EFFECT)
-FILE_MEMBER(eff100, M_EFF100)
-FILE_MEMBER(eff200, M_EFF200)
-FILE_MEMBER(eff300, M_EFF300)
-FILE_MEMBER(effect_ex, M_EFFECT_EX)
-FILE_MEMBER(snapshot, M_SNAPSHOT)
-FILE_MEMBER(wipess, M_WIPESS)
-FILE_MEMBER(fxuss, M_FXUSS)
-FILE_MEMBER(keyss, M_KEYSS)
-FILE_MEMBER(shotbox, M_SHOTBOX)
-FILE_MEMBER(macro, M_MACRO)
-FILE_MEMBER(macroatc, M_MACROATC)
+#define FILE_MEMBER_OF(name, ...) FILE_MEMBER(name, FILE_CAT_##name)
+FILE_CATEGORIES(FILE_MEMBER_OF)
+#undef FILE_MEMBER_OF
 #undef FILE_MEMBER
 
 // ---------------------------------------------------------------- shared with the All page
@@ -647,82 +634,42 @@ int FileGroup_Snapshot() { return gSnapshot(); }
 
 // ---------------------------------------------------------------- page rows
 
-#define FILE_DUAL_ROW(id, menu, vfTab, hf, hfTab, name, pc)                                                 \
+#define FILE_DUAL_ROW(pc, id, menu, vfTab, hf, hfTab, name, edit)                                          \
     PAGE_ROW(id, PAGE_NAMES("File", menu, name),                                                            \
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, vfTab),             \
                         PAGE_SLOT(OBJ_HF, hf, hfTab), PAGE_SLOT(OBJ_LS, ls_file_dual, 0),                    \
                         PAGE_SLOT(OBJ_BT, bt_file_dual, 0), PAGE_SLOT(OBJ_NB, nb_file_dual, 0),              \
-                        PAGE_SLOT(OBJ_PC, &pc, 0)))
-#define SETUP_MENU "Setup, Init, VKMem"
-#define SHOTBOX_MENU "Shotbox, Macro"
-// A group's top page: the frame and the inhibit text of a running background transfer.
-#define HOLD_ROW(id, ...) \
-    PAGE_ROW(id, PAGE_NAMES(__VA_ARGS__), \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0)))
+                        PAGE_SLOT(OBJ_PC, &pc_file_##pc, 0))),
 
 const PageRecord PageRows_File[] = {
-    FILE_DUAL_ROW(0x71110000, SETUP_MENU, 1, hf_file_setup, 1, "Setup", pc_file_setup),
-    FILE_DUAL_ROW(0x71120000, SETUP_MENU, 1, hf_file_setup, 2, "Initial Status", pc_file_initstat),
-    FILE_DUAL_ROW(0x71130000, SETUP_MENU, 1, hf_file_setup, 3, "Key Memory", pc_file_keymem),
-    FILE_DUAL_ROW(0x71140000, SETUP_MENU, 1, hf_file_setup, 4, "Video Proc Mem", pc_file_vprocmem),
-    FILE_DUAL_ROW(0x71210000, "Effect", 2, hf_file_effect, 1, "Effect 1-99", pc_file_effect),
-    FILE_DUAL_ROW(0x71220000, "Effect", 2, hf_file_effect, 2, "User FXU Wipe 101-199", pc_file_eff100),
-    FILE_DUAL_ROW(0x71230000, "Effect", 2, hf_file_effect, 3, "User FXU Wipe 201-299", pc_file_eff200),
-    FILE_DUAL_ROW(0x71240000, "Effect", 2, hf_file_effect, 4, "User FXU Wipe 301-399", pc_file_eff300),
-    FILE_DUAL_ROW(0x71250000, "Effect", 2, hf_file_effect, 5, "DEV/PBUS Effect 1-250", pc_file_effect_ex),
-    FILE_DUAL_ROW(0x71310000, "Snapshot", 3, hf_file_snapshot, 1, "Snapshot", pc_file_snapshot),
-    FILE_DUAL_ROW(0x71320000, "Snapshot", 3, hf_file_snapshot, 2, "Wipe Snapshot", pc_file_wipess),
-    FILE_DUAL_ROW(0x71330000, "Snapshot", 3, hf_file_snapshot, 3, "FXU Snapshot", pc_file_fxuss),
-    FILE_DUAL_ROW(0x71340000, "Snapshot", 3, hf_file_snapshot, 4, "Key Snapshot", pc_file_keyss),
-    FILE_DUAL_ROW(0x71410000, SHOTBOX_MENU, 4, hf_file_shotbox, 1, "Shotbox", pc_file_shotbox),
-    FILE_DUAL_ROW(0x71420000, SHOTBOX_MENU, 4, hf_file_shotbox, 2, "Macro", pc_file_macro),
-    FILE_DUAL_ROW(0x71430000, SHOTBOX_MENU, 4, hf_file_shotbox, 3, "Macro Attachment", pc_file_macroatc),
+    FILE_CATEGORIES(FILE_DUAL_ROW)
 
-    HOLD_ROW(0x11700000, "M/E-1", "Misc"),
-    HOLD_ROW(0x12700000, "M/E-2", "Misc"),
-    HOLD_ROW(0x13700000, "M/E-3", "Misc"),
-    HOLD_ROW(0x14700000, "PGM/PST", "Misc"),
-    HOLD_ROW(0x15700000, "M/E-1", "Misc"),
-    HOLD_ROW(0x16700000, "M/E-2", "Misc"),
-    HOLD_ROW(0x17700000, "M/E-3", "Misc"),
-    HOLD_ROW(0x18700000, "PGM/PST", "Misc"),
-    HOLD_ROW(0x21100000, "Frame Memory", "Recall"),
-    HOLD_ROW(0x21200000, "Frame Memory", "Edit"),
-    HOLD_ROW(0x21300000, "Frame Memory", "Reposition / Lock"),
-    HOLD_ROW(0x21400000, "Frame Memory", "File"),
-    HOLD_ROW(0x21500000, "Frame Memory", "Animation"),
-    HOLD_ROW(0x21600001, "Frame Memory", "External HDD"),
-    HOLD_ROW(0x25100000, "Frame Memory", "Still"),
-    HOLD_ROW(0x25200000, "Frame Memory", "Clip"),
-    HOLD_ROW(0x25300000, "Frame Memory", "Reposition/Lock"),
-    HOLD_ROW(0x25400000, "Frame Memory", "File"),
-    HOLD_ROW(0x25500000, "Frame Memory", "Folder"),
-    HOLD_ROW(0x25600001, "Frame Memory", "External Device"),
-    HOLD_ROW(0x31100000, "Copy/Swap"),
-    HOLD_ROW(0x54100000, "Macro", "Register"),
-    HOLD_ROW(0x54200000, "Macro", "Attachment"),
-    HOLD_ROW(0x54300000, "Macro", "Menu Macro Register"),
-    HOLD_ROW(0x54400000, "Macro", "Timeline"),
-    HOLD_ROW(0x63100000, "Snapshot", "Master Snapshot"),
-    HOLD_ROW(0x63200000, "Snapshot", "Snapshot"),
-    HOLD_ROW(0x63300000, "Snapshot", "Wipe Snapshot"),
-    HOLD_ROW(0x63400000, "Snapshot", "FXU Snapshot"),
-    HOLD_ROW(0x63500000, "Snapshot", "Key Snapshot"),
-    HOLD_ROW(0x64100000, "Shotbox", "Register"),
-    HOLD_ROW(0x71100000, "File", SETUP_MENU),
-    HOLD_ROW(0x71200000, "File", "Effect"),
-    HOLD_ROW(0x71300000, "File", "Snapshot"),
-    HOLD_ROW(0x71400000, "File", SHOTBOX_MENU),
-    HOLD_ROW(0x71500000, "File", "Frame Memory"),
-    HOLD_ROW(0x71600000, "File", "All, External File"),
-    HOLD_ROW(0x71700000, "File", "Configure"),
-    HOLD_ROW(0x73100000, "Engineering Setup", "System"),
-    HOLD_ROW(0x74100000, "Diag", "Error Info"),
-    HOLD_ROW(0x74200000, "Diag", "Online Manual"),
-    HOLD_ROW(0x74300000, "Diag", "System Info"),
+    // The group top pages while a transfer runs: the M/E and frame-memory groups' own, then
+    // those of the other groups.
+    ME_INHIBIT_ROWS
+    FMEM_INHIBIT_ROWS
+    FILE_INHIBIT_ROW(0x31100000, "Copy/Swap"),
+    FILE_INHIBIT_ROW(0x54100000, "Macro", "Register"),
+    FILE_INHIBIT_ROW(0x54200000, "Macro", "Attachment"),
+    FILE_INHIBIT_ROW(0x54300000, "Macro", "Menu Macro Register"),
+    FILE_INHIBIT_ROW(0x54400000, "Macro", "Timeline"),
+    FILE_INHIBIT_ROW(0x63100000, "Snapshot", "Master Snapshot"),
+    FILE_INHIBIT_ROW(0x63200000, "Snapshot", "Snapshot"),
+    FILE_INHIBIT_ROW(0x63300000, "Snapshot", "Wipe Snapshot"),
+    FILE_INHIBIT_ROW(0x63400000, "Snapshot", "FXU Snapshot"),
+    FILE_INHIBIT_ROW(0x63500000, "Snapshot", "Key Snapshot"),
+    FILE_INHIBIT_ROW(0x64100000, "Shotbox", "Register"),
+    FILE_INHIBIT_ROW(0x71100000, "File", FILE_SETUP_MENU),
+    FILE_INHIBIT_ROW(0x71200000, "File", "Effect"),
+    FILE_INHIBIT_ROW(0x71300000, "File", "Snapshot"),
+    FILE_INHIBIT_ROW(0x71400000, "File", FILE_SHOTBOX_MENU),
+    FILE_INHIBIT_ROW(0x71500000, "File", "Frame Memory"),
+    FILE_INHIBIT_ROW(0x71600000, "File", "All, External File"),
+    FILE_INHIBIT_ROW(0x71700000, "File", "Configure"),
+    FILE_INHIBIT_ROW(0x73100000, "Engineering Setup", "System"),
+    FILE_INHIBIT_ROW(0x74100000, "Diag", "Error Info"),
+    FILE_INHIBIT_ROW(0x74200000, "Diag", "Online Manual"),
+    FILE_INHIBIT_ROW(0x74300000, "Diag", "System Info"),
     PAGE_ROWS_END,
 };
 #undef FILE_DUAL_ROW
-#undef HOLD_ROW
-#undef SETUP_MENU
-#undef SHOTBOX_MENU

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/message.h"
+#include "pages/file/filelist.h"
 
 struct FileRegionRow {
     const char* name;
@@ -84,3 +85,45 @@ struct FileDualOps {
     void (*refill)(int list) = nullptr;
 };
 int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+
+// The File categories, in page order: X(name, page, menu, left tab, tab folder, tab, title,
+// has a File Edit page). The dual list page is pc_file_<name> on `page`, its File Edit page
+// pc_file_<name>_detail on page | 1.
+#define FILE_SETUP_MENU "Setup, Init, VKMem"
+#define FILE_SHOTBOX_MENU "Shotbox, Macro"
+#define FILE_CATEGORIES(X)                                                                             \
+    X(setup, 0x71110000, FILE_SETUP_MENU, 1, hf_file_setup, 1, "Setup", 1)                             \
+    X(initstat, 0x71120000, FILE_SETUP_MENU, 1, hf_file_setup, 2, "Initial Status", 1)                 \
+    X(keymem, 0x71130000, FILE_SETUP_MENU, 1, hf_file_setup, 3, "Key Memory", 1)                       \
+    X(vprocmem, 0x71140000, FILE_SETUP_MENU, 1, hf_file_setup, 4, "Video Proc Mem", 1)                 \
+    X(effect, 0x71210000, "Effect", 2, hf_file_effect, 1, "Effect 1-99", 1)                            \
+    X(eff100, 0x71220000, "Effect", 2, hf_file_effect, 2, "User FXU Wipe 101-199", 1)                  \
+    X(eff200, 0x71230000, "Effect", 2, hf_file_effect, 3, "User FXU Wipe 201-299", 1)                  \
+    X(eff300, 0x71240000, "Effect", 2, hf_file_effect, 4, "User FXU Wipe 301-399", 1)                  \
+    X(effect_ex, 0x71250000, "Effect", 2, hf_file_effect, 5, "DEV/PBUS Effect 1-250", 1)               \
+    X(snapshot, 0x71310000, "Snapshot", 3, hf_file_snapshot, 1, "Snapshot", 1)                         \
+    X(wipess, 0x71320000, "Snapshot", 3, hf_file_snapshot, 2, "Wipe Snapshot", 1)                      \
+    X(fxuss, 0x71330000, "Snapshot", 3, hf_file_snapshot, 3, "FXU Snapshot", 1)                        \
+    X(keyss, 0x71340000, "Snapshot", 3, hf_file_snapshot, 4, "Key Snapshot", 1)                        \
+    X(shotbox, 0x71410000, FILE_SHOTBOX_MENU, 4, hf_file_shotbox, 1, "Shotbox", 1)                     \
+    X(macro, 0x71420000, FILE_SHOTBOX_MENU, 4, hf_file_shotbox, 2, "Macro", 0)                         \
+    X(macroatc, 0x71430000, FILE_SHOTBOX_MENU, 4, hf_file_shotbox, 3, "Macro Attachment", 1)
+
+#define FILE_CATEGORY_ENUM(name, ...) FILE_CAT_##name,
+enum FileCategory { FILE_CATEGORIES(FILE_CATEGORY_ENUM) FILE_CAT_COUNT };
+#undef FILE_CATEGORY_ENUM
+
+// What a category's page does on create: the register list with its status reports, a plain
+// list, or a set-up list that leaves the power-on load directory.
+enum FileSteps { STEPS_REGISTER, STEPS_LIST, STEPS_SETUP };
+
+// What the dual list and File Edit pages of a category share.
+struct FileCategoryRow {
+    int (*group)();      // its region group
+    RegisterInitFn fill; // its register fill
+    int kind;            // its LMSG_REGISTER kind, -1 none
+    int lock;            // its File Load Lock item
+    FileSteps steps;
+    bool defaultSelection;  // the region pane starts with its default selection
+};
+extern const FileCategoryRow FileCategories[FILE_CAT_COUNT];

@@ -645,56 +645,35 @@ int shotboxdetail_register_tly(int r, int i) { return onC(shotbox_register_tly, 
 
 namespace {
 
-enum Steps { STEPS_REGISTER, STEPS_LIST, STEPS_SETUP };
-
-struct EditMember {
-    int (*group)();
-    RegisterInitFn fill;
-    int kind;  // LMSG_REGISTER kind, -1 none
+// A File Edit page's own parts of its category: its register change function and its
+// detail drawing (the Macro category has no File Edit page).
+struct EditParts {
     int (*tly)(int, int);
     int (*draw)();
-    Steps steps;
-    bool defaultSelection;
 };
 
-int gEffect() { return model5() ? 7 : 28; }
-int gEff100() { return dualLink() ? 36 : model5() ? 9 : 8; }
-int gEff200() { return dualLink() ? 37 : model5() ? 11 : 10; }
-int gEff300() { return dualLink() ? 38 : 12; }
-int gSnapshot() { return model5() ? 16 : 29; }
-template <int G>
-int fixedGroup() { return G; }
-
-enum EditIndex {
-    E_SETUP, E_INITSTAT, E_KEYMEM, E_VPROCMEM, E_EFFECT, E_EFF100, E_EFF200, E_EFF300, E_EFFECT_EX,
-    E_SNAPSHOT, E_WIPESS, E_FXUSS, E_KEYSS, E_SHOTBOX, E_MACROATC, E_COUNT
-};
-
-const EditMember kEdit[E_COUNT] = {
-    {fixedGroup<0>, setup_register_init, -1, nullptr, setupdetail_detail_draw, STEPS_SETUP, false},
-    {fixedGroup<1>, initstat_register_init, -1, nullptr, initstatdetail_detail_draw, STEPS_SETUP, false},
-    {fixedGroup<2>, keymem_register_init, -1, nullptr, keymemdetail_detail_draw, STEPS_SETUP, false},
-    {fixedGroup<3>, vprocmem_register_init, -1, nullptr, vprocmemdetail_detail_draw, STEPS_SETUP, false},
-    {gEffect, effect_register_init, 0, effectdetail_register_tly, effectdetail_detail_draw, STEPS_REGISTER, true},
-    {gEff100, eff100_register_init, 1, eff100detail_register_tly, eff100detail_detail_draw, STEPS_REGISTER, false},
-    {gEff200, eff200_register_init, 2, eff200detail_register_tly, eff200detail_detail_draw, STEPS_REGISTER, false},
-    {gEff300, eff300_register_init, 3, eff300detail_register_tly, eff300detail_detail_draw, STEPS_REGISTER, false},
-    {fixedGroup<35>, effect_ex_register_init, 0, effectdetail_ex_register_tly, effectdetail_detail_ex_draw,
-     STEPS_REGISTER, false},
-    {gSnapshot, snapshot_register_init, 4, snapshotdetail_register_tly, snapshotdetail_detail_draw, STEPS_REGISTER,
-     true},
-    {fixedGroup<30>, wipess_register_init, 5, wipessdetail_register_tly, wipessdetail_detail_draw, STEPS_REGISTER,
-     false},
-    {fixedGroup<31>, fxuss_register_init, 6, fxussdetail_register_tly, fxussdetail_detail_draw, STEPS_REGISTER, false},
-    {fixedGroup<19>, keyss_register_init, 7, keyssdetail_register_tly, keyssdetail_detail_draw, STEPS_REGISTER, false},
-    {fixedGroup<20>, shotbox_register_init, 8, shotboxdetail_register_tly, shotboxdetail_detail_draw, STEPS_REGISTER,
-     false},
-    {fixedGroup<22>, macroatc_register_init, -1, nullptr, macroatcdetail_detail_draw, STEPS_LIST, false},
+const EditParts kEdit[FILE_CAT_COUNT] = {
+    {nullptr, setupdetail_detail_draw},
+    {nullptr, initstatdetail_detail_draw},
+    {nullptr, keymemdetail_detail_draw},
+    {nullptr, vprocmemdetail_detail_draw},
+    {effectdetail_register_tly, effectdetail_detail_draw},
+    {eff100detail_register_tly, eff100detail_detail_draw},
+    {eff200detail_register_tly, eff200detail_detail_draw},
+    {eff300detail_register_tly, eff300detail_detail_draw},
+    {effectdetail_ex_register_tly, effectdetail_detail_ex_draw},
+    {snapshotdetail_register_tly, snapshotdetail_detail_draw},
+    {wipessdetail_register_tly, wipessdetail_detail_draw},
+    {fxussdetail_register_tly, fxussdetail_detail_draw},
+    {keyssdetail_register_tly, keyssdetail_detail_draw},
+    {shotboxdetail_register_tly, shotboxdetail_detail_draw},
+    {nullptr, nullptr},
+    {nullptr, macroatcdetail_detail_draw},
 };
 
 int editCreate(int idx, int on)
 {
-    const EditMember& m = kEdit[idx];
+    const FileCategoryRow& m = FileCategories[idx];
     if (!on) {
         cell_removeall(2);
         if (m.steps == STEPS_REGISTER)
@@ -719,9 +698,9 @@ bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what
 
 int editProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
-    const EditMember& m = kEdit[idx];
+    const EditParts& m = kEdit[idx];
     if (type == LMSG_REGISTER) {
-        if (m.tly && (int)ax == m.kind)
+        if (m.tly && (int)ax == FileCategories[idx].kind)
             m.tly((int)bx, (int)cx);
         return 0;
     }
@@ -806,51 +785,31 @@ int FileSingle_Proc(const FileSingleOps& ops, int type, MsgArg ax, MsgArg bx, Ms
         return editProc(idx, type, ax, bx, cx, dx);                                                    \
     }                                                                                                  \
     ProcDef pc_file_##name##_detail = {pc_file_##name##_detail_proc, pc_file_##name##_detail_create};
-FILE_EDIT_MEMBER(setup, E_SETUP)
-FILE_EDIT_MEMBER(initstat, E_INITSTAT)
-FILE_EDIT_MEMBER(keymem, E_KEYMEM)
-FILE_EDIT_MEMBER(vprocmem, E_VPROCMEM)
-FILE_EDIT_MEMBER(effect, E_EFFECT)
-FILE_EDIT_MEMBER(eff100, E_EFF100)
-FILE_EDIT_MEMBER(eff200, E_EFF200)
-FILE_EDIT_MEMBER(eff300, E_EFF300)
-FILE_EDIT_MEMBER(effect_ex, E_EFFECT_EX)
-FILE_EDIT_MEMBER(snapshot, E_SNAPSHOT)
-FILE_EDIT_MEMBER(wipess, E_WIPESS)
-FILE_EDIT_MEMBER(fxuss, E_FXUSS)
-FILE_EDIT_MEMBER(keyss, E_KEYSS)
-FILE_EDIT_MEMBER(shotbox, E_SHOTBOX)
-FILE_EDIT_MEMBER(macroatc, E_MACROATC)
+#define FILE_EDIT_MEMBER_1(name) FILE_EDIT_MEMBER(name, FILE_CAT_##name)
+#define FILE_EDIT_MEMBER_0(name)
+#define FILE_EDIT_MEMBER_OF(name, page, menu, vfTab, hf, hfTab, title, edit) FILE_EDIT_MEMBER_##edit(name)
+FILE_CATEGORIES(FILE_EDIT_MEMBER_OF)
+#undef FILE_EDIT_MEMBER_OF
+#undef FILE_EDIT_MEMBER_0
+#undef FILE_EDIT_MEMBER_1
 #undef FILE_EDIT_MEMBER
 
 // ---------------------------------------------------------------- page rows
 
-#define FILE_EDIT_ROW(id, menu, vfTab, hf, hfTab, name, pc)                                                  \
+#define FILE_EDIT_ROW_1(pc, id, menu, vfTab, hf, hfTab, name)                                               \
     PAGE_ROW(id, PAGE_NAMES("File", menu, name, "File Edit"),                                                \
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, (id) & ~1), PAGE_SLOT(OBJ_VF, vf_file, vfTab),      \
                         PAGE_SLOT(OBJ_HF, hf, hfTab), PAGE_SLOT(OBJ_LS, ls_file_single, 0),                  \
                         PAGE_SLOT(OBJ_BT, bt_file_single, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),          \
-                        PAGE_SLOT(OBJ_PC, &pc, 0)))
-#define SETUP_MENU "Setup, Init, VKMem"
-#define SHOTBOX_MENU "Shotbox, Macro"
+                        PAGE_SLOT(OBJ_PC, &pc_file_##pc##_detail, 0))),
+#define FILE_EDIT_ROW_0(...)
+#define FILE_EDIT_ROW(pc, id, menu, vfTab, hf, hfTab, name, edit) \
+    FILE_EDIT_ROW_##edit(pc, (id) | 1, menu, vfTab, hf, hfTab, name)
+
 const PageRecord PageRows_FileEdit[] = {
-    FILE_EDIT_ROW(0x71110001, SETUP_MENU, 1, hf_file_setup, 1, "Setup", pc_file_setup_detail),
-    FILE_EDIT_ROW(0x71120001, SETUP_MENU, 1, hf_file_setup, 2, "Initial Status", pc_file_initstat_detail),
-    FILE_EDIT_ROW(0x71130001, SETUP_MENU, 1, hf_file_setup, 3, "Key Memory", pc_file_keymem_detail),
-    FILE_EDIT_ROW(0x71140001, SETUP_MENU, 1, hf_file_setup, 4, "Video Proc Mem", pc_file_vprocmem_detail),
-    FILE_EDIT_ROW(0x71210001, "Effect", 2, hf_file_effect, 1, "Effect 1-99", pc_file_effect_detail),
-    FILE_EDIT_ROW(0x71220001, "Effect", 2, hf_file_effect, 2, "User FXU Wipe 101-199", pc_file_eff100_detail),
-    FILE_EDIT_ROW(0x71230001, "Effect", 2, hf_file_effect, 3, "User FXU Wipe 201-299", pc_file_eff200_detail),
-    FILE_EDIT_ROW(0x71240001, "Effect", 2, hf_file_effect, 4, "User FXU Wipe 301-399", pc_file_eff300_detail),
-    FILE_EDIT_ROW(0x71250001, "Effect", 2, hf_file_effect, 5, "DEV/PBUS Effect 1-250", pc_file_effect_ex_detail),
-    FILE_EDIT_ROW(0x71310001, "Snapshot", 3, hf_file_snapshot, 1, "Snapshot", pc_file_snapshot_detail),
-    FILE_EDIT_ROW(0x71320001, "Snapshot", 3, hf_file_snapshot, 2, "Wipe Snapshot", pc_file_wipess_detail),
-    FILE_EDIT_ROW(0x71330001, "Snapshot", 3, hf_file_snapshot, 3, "FXU Snapshot", pc_file_fxuss_detail),
-    FILE_EDIT_ROW(0x71340001, "Snapshot", 3, hf_file_snapshot, 4, "Key Snapshot", pc_file_keyss_detail),
-    FILE_EDIT_ROW(0x71410001, SHOTBOX_MENU, 4, hf_file_shotbox, 1, "Shotbox", pc_file_shotbox_detail),
-    FILE_EDIT_ROW(0x71430001, SHOTBOX_MENU, 4, hf_file_shotbox, 3, "Macro Attachment", pc_file_macroatc_detail),
+    FILE_CATEGORIES(FILE_EDIT_ROW)
     PAGE_ROWS_END,
 };
 #undef FILE_EDIT_ROW
-#undef SETUP_MENU
-#undef SHOTBOX_MENU
+#undef FILE_EDIT_ROW_0
+#undef FILE_EDIT_ROW_1
