@@ -69,6 +69,12 @@ protected:
         Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
         pumpFor(500);
         mySwitcher();
+        // A device read of the start answered late rebuilds the model without my switcher
+        // again: the pages under test see it back at once.
+        h_.afterPass = [] {
+            if (SYS_MySwrMax == 0)
+                mySwitcher();
+        };
     }
     void TearDown() override
     {
@@ -92,18 +98,6 @@ protected:
         SYS_MySwrMax = 1;
         PaneRegion_InitID(FM_GROUP);
         regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
-    }
-    // A device read of the start answered late rebuilds the model without my switcher again:
-    // the pages under test then see it back before they look.
-    bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
-    {
-        return road::RoadTest::pump(
-            [&] {
-                if (SYS_MySwrMax == 0)
-                    mySwitcher();
-                return cond();
-            },
-            ms);
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }

@@ -167,9 +167,14 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
     // The top menu's format reads rebuild kw4's device model without a switcher of mine (the
     // panel's start names none): the switcher comes back once their answers are in.
     pumpFor(500);
-    strcpy(DEV_Swr[0].id, "SWR000D001");
-    DEV_MySwr[0] = &DEV_Swr[0];
-    SYS_MySwrMax = 1;
+    h_.afterPass = [] {
+        if (SYS_MySwrMax != 0)
+            return;
+        strcpy(DEV_Swr[0].id, "SWR000D001");
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+    };
+    h_.afterPass();
     ASSERT_EQ(FM2_GetSelect(), 0);
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);

@@ -147,6 +147,8 @@ bool Kw4Harness::pass(int n, uint32_t step)
         FakeClock::now += step;
         if (Kw4_Pass())
             return false;
+        if (afterPass)
+            afterPass();
     }
     return true;
 }

@@ -50,6 +50,9 @@ public:
     // Runs n passes; each pass first moves the clock by `step` ms. Returns false when the
     // loop asked to end.
     bool pass(int n = 1, uint32_t step = 10);
+    // Called after every pass: a road test keeps there what the installation it plays does
+    // not tell kw4 (its own switcher), which a late answer of the start may take away again.
+    std::function<void()> afterPass;
     // Runs passes until the staged start-up has ended and the initial page is shown.
     void finishStartup();
 
