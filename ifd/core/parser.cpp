@@ -130,6 +130,8 @@ void dump_request(const ClientReqData_t* d)
 // value in the key, since a refused value is the operator's and each one is news.
 enum { kRefusedKept = 4096 };
 std::unordered_set<std::string> gRefused;
+// Set by a row that registered the client of the line being encoded for its notices.
+bool gRegistered = false;
 
 std::string refusal_key(int id, const char* rest)
 {
@@ -566,14 +568,29 @@ int process_client_command(const char* line, int cid)
     }
     gRequest.cmdid = id;
     gRequest.cid = cid;
+    gRegistered = false;
     int r = encode_command(&gRequest);
     if (r != 0) {
         Log_Output(3, kProcessModule, "process_client_command: encode_command() returns [%d] and EXIT.", r);
-        if (note_refusal(key))
+        if (gRegistered)
+            Log_Output(1, kProcessModule, "process_client_command: (cid == [%d]): registered for the notices.", cid);
+        else if (note_refusal(key))
             log_refusal(cid, "refused by the row", line);
         return -1;
     }
     return 0;
+}
+
+int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap)
+{
+    if (req->cid < 0 || req->cid > 31 || (req->cmdid != CMD_ADD && req->cmdid != CMD_REMOVE))
+        return -1;
+    if (req->cmdid == CMD_ADD)
+        *bitmap |= 1u << req->cid;
+    else
+        *bitmap &= ~(1u << req->cid);
+    gRegistered = true;
+    return -1;
 }
 
 void parser_forget_refusals() { gRefused.clear(); }

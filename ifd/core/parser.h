@@ -54,6 +54,11 @@ int one_word_abstraction(const char* seps, char* text, char** next);
 CmdData_t* cmddata_append(CmdData_t** chain);
 void cmddata_free(CmdData_t* chain);
 
+// A row that registers its client for notices ("add" sets the client's bit in bitmap, "remove"
+// clears it) answers -1, so that the line is neither subscribed nor sent; through this call the
+// parser knows that the line was served and does not log it as refused. Always -1.
+int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap);
+
 // A line whose path was refused before is refused without a word (its first refusal was logged
 // in full); this forgets those paths, as a new daemon would.
 void parser_forget_refusals();

@@ -39,8 +39,9 @@ const char kNoRow[] = "no row of the daemon serves it";
 const char kSetUp[] = "set-up pages not built yet";
 // Refused today by the row or the tree; the row that should serve them is still to be traced.
 const char kOpen[] = "refused by the daemon, its serving row not yet traced";
-// Served: the row registers the client and answers -1, which the parser logs as a refusal.
-const char kRegistration[] = "a registration the parser logs as refused";
+// The installation's system configuration names effects units 3 to 6 only (it gives the
+// selectors of the effects units their host numbers rather than their unit numbers).
+const char kNoUnit[] = "the installation names no such effects unit";
 const struct {
     const char* path;
     const char* reason;
@@ -76,13 +77,10 @@ const struct {
      "@PROC[0-9]+)$",
      kOpen},
     {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP[0-9] Auto Correct$", kOpen},
-    // kw4's start on the default installation. The auto-load rows register the client for the
-    // processors' notices on "add" and answer -1, as their row handlers do, which the parser logs
-    // as a refusal.
-    {"^add Info@Auto Load@(Data Exist|Start)@(SWR[12]|FXU[34])$", kRegistration},
-    // The panel's connection record of this installation names no effects units 1 and 2
-    // ("target FXU1 is not available"): why the record lacks them is still to be traced.
-    {"^add Info@(Auto Load@(Data Exist|Start)|Board Config@Board Exist Set)@FXU[12]$", kOpen},
+    // The panel's connection record holds what the installation's system configuration lines
+    // give the effects units' selectors (17 to 20): 3 to 6, so the record knows units 3 to 6
+    // and no units 1 and 2 ("target FXU1 is not available").
+    {"^add Info@(Auto Load@(Data Exist|Start)|Board Config@Board Exist Set)@FXU[12]$", kNoUnit},
     {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
     {"^add Macro@Attachment@All Clear$", kNoRow},
 };

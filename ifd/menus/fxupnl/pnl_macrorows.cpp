@@ -227,14 +227,10 @@ int pnl_dec_macroregflag(ClientReqDataQueue_t* blk, CmdString_t*, char* value, i
 
 int pnl_enc_macro_eventdata(ClientReqData_t* req, CmdData_t** out)
 {
-    const uint32_t bit = req->cid >= 0 && req->cid < 32 ? 1u << req->cid : 0;
     switch (req->cmdid) {
     case CMD_ADD:
-        MacroEventData_cid |= bit;
-        return -1;
     case CMD_REMOVE:
-        MacroEventData_cid &= ~bit;
-        return -1;
+        return client_notice_registration(req, &MacroEventData_cid);
     case CMD_PUT:
     case CMD_SET: {
         uint8_t d[2];

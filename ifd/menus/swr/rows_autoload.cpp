@@ -32,8 +32,8 @@ bool registration(const ClientReqData_t* req, uint32_t* bitmap, int* result)
     if (req->cid < 0 || req->cid > 31)
         return true;
     switch (req->cmdid) {
-    case CMD_ADD: *bitmap |= 1u << req->cid; return true;
-    case CMD_REMOVE: *bitmap &= ~(1u << req->cid); return true;
+    case CMD_ADD:
+    case CMD_REMOVE: client_notice_registration(req, bitmap); return true;
     case CMD_UNKNOWN:
     case CMD_SUBSCRIBED:
     case CMD_UNSUBSCRIBED:

@@ -38,18 +38,6 @@ void write_bit(CmdData_t* node) { node->data[4] |= QLX_WRITEBIT; }
 
 void trace(const char* who, const char* what) { Log_Output(0, kModule, "%s: %s", who, what); }
 
-// "add" and "remove" on a notice path: the client's bit in bitmap, and always -1.
-int registration(ClientReqData_t* req, uint32_t* bitmap)
-{
-    if (req->cid >= 0 && req->cid < 32) {
-        if (req->cmdid == QLX_CMD_ADD)
-            *bitmap |= 1u << req->cid;
-        else
-            *bitmap &= ~(1u << req->cid);
-    }
-    return -1;
-}
-
 int num(const std::string& s) { return atoi(s.c_str()); }
 
 // The bare header for the read verbs (and those extra verbs listed), -1 for anything else.
@@ -172,7 +160,7 @@ int qlx_enc_fmem_foldernamesense(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_fieldinvert(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemFieldInvert_cid);
+        return client_notice_registration(req, &FMemFieldInvert_cid);
     CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     append(node, 0), append(node, 0), append(node, 0);
@@ -222,7 +210,7 @@ int qlx_enc_fmem_cliprename(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_ancillaryplaybackenable(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemAncillaryPlaybackEnable_cid);
+        return client_notice_registration(req, &FMemAncillaryPlaybackEnable_cid);
     if (!put_or_set(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
@@ -250,7 +238,7 @@ int qlx_enc_fmem_internaltable(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_autoextract(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemAutoExtract_cid);
+        return client_notice_registration(req, &FMemAutoExtract_cid);
     CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     if (req->cmdargp->cmd2 == 0x30) put_name(node, req->value, 5);
@@ -284,7 +272,7 @@ int qlx_enc_fmem_folderdelete(ClientReqData_t* req, CmdData_t** out)
 int qlx_enc_fmem_foldermovestill(ClientReqData_t* req, CmdData_t** out)
 {
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemFolderMoveStill_cid);
+        return client_notice_registration(req, &FMemFolderMoveStill_cid);
     if (!put_or_set(req->cmdid)) return bare(req, out, is_peek(req->cmdid));
     CmdData_t* node = begin(req, out);
     if (!node) return finish(req, out, -1);
@@ -315,7 +303,7 @@ int qlx_enc_fmem_hddevent(ClientReqData_t* req, CmdData_t** out)
 {
     trace("qlx_enc_fmem_hddevent", "ENTER");
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemHDDEvent_cid);
+        return client_notice_registration(req, &FMemHDDEvent_cid);
     CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;
@@ -329,7 +317,7 @@ int qlx_enc_fmem_vtrevent(ClientReqData_t* req, CmdData_t** out)
 {
     // The DDR/VTR notices share the auto-extract registrations.
     if (req->cmdid == QLX_CMD_ADD || req->cmdid == QLX_CMD_REMOVE)
-        return registration(req, &FMemAutoExtract_cid);
+        return client_notice_registration(req, &FMemAutoExtract_cid);
     CmdData_t* node = put_or_set(req->cmdid) ? begin(req, out) : nullptr;
     if (!node) return finish(req, out, -1);
     int cmd2 = req->cmdargp->cmd2;

@@ -57,6 +57,14 @@ int noisy_enc(ClientReqData_t* req, CmdData_t**)
     Log_Output(LOG_SERIOUS, 7, "noisy_enc: serious [%s].", req->arg);
     return -1;
 }
+// A notice registration: add and remove change the client's bit; put is refused.
+uint32_t gNoticeClients = 0;
+int notice_enc(ClientReqData_t* req, CmdData_t**)
+{
+    if (req->cmdid == CMD_ADD || req->cmdid == CMD_REMOVE)
+        return client_notice_registration(req, &gNoticeClients);
+    return -1;
+}
 
 const CmdArg_t kLeafRows[] = {
     {"Leaf", CW(CW_NUMARG2, 7), 0x12, 0x34, nullptr, test_enc, nullptr, -1, 0, 0, 0},
@@ -66,6 +74,7 @@ const CmdArg_t kLeafRows[] = {
     {"Steps", 0, 0, 0, nullptr, step_enc, nullptr, -1, 0, 0, 0},
     {"NoEnc", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
     {"Noisy", 0, 0, 0, nullptr, noisy_enc, nullptr, -1, 0, 0, 0},
+    {"Notices", 0, 0, 0, nullptr, notice_enc, nullptr, -1, 0, 0, 0},
     {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0},
 };
 const CmdArg_t kRootRows[] = {
@@ -452,6 +461,45 @@ TEST_F(Parser, APathRefusedOnceIsRefusedQuietlyAfterwards)
     // The quiet refusal left the log's other lines alone.
     EXPECT_EQ(process_client_command("BOGUS ParserTest@Leaf#1", 3), -1);
     EXPECT_NE(ReadFile(logPath).substr(seen).find("unknown command"), std::string::npos);
+    inifile_set_defaults(&InitInfo);
+}
+
+// A row that registers its client for notices answers -1 so that nothing is subscribed or sent:
+// the line was served, so it leaves no refusal, each time it comes. What the row refuses still
+// shows, and so does a registration of a client id that has no bit.
+TEST_F(Parser, ANoticeRegistrationIsNotLoggedAsRefused)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    gNoticeClients = 0;
+    const struct {
+        const char* line;
+        int cid;
+        uint32_t clients;  // the bitmap afterwards
+        bool refused;
+    } cases[] = {
+        {"add ParserTest@Notices", 3, 1u << 3, false},
+        {"add ParserTest@Notices", 5, 1u << 3 | 1u << 5, false},
+        {"add ParserTest@Notices", 5, 1u << 3 | 1u << 5, false},
+        {"remove ParserTest@Notices", 3, 1u << 5, false},
+        {"put ParserTest@Notices#1", 3, 1u << 5, true},
+        {"add ParserTest@Notices", 32, 1u << 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " cid " + std::to_string(c.cid));
+        parser_forget_refusals();
+        size_t seen = ReadFile(logPath).size();
+        EXPECT_EQ(process_client_command(c.line, c.cid), -1);
+        EXPECT_EQ(gNoticeClients, c.clients);
+        const std::string added = ReadFile(logPath).substr(seen);
+        EXPECT_EQ(added.find("refused by the row, line [" + std::string(c.line) + "]") != std::string::npos,
+                  c.refused)
+            << added;
+    }
+    gNoticeClients = 0;
     inifile_set_defaults(&InitInfo);
 }
 
