@@ -367,6 +367,7 @@ int panel_dec_key_ss_attrib(int mode, uint8_t*, const PnlRegion_t&, uint8_t* cmd
     if (mode == WR_DATA) {
         KeySSRecallMode[0][me][key] = cmd[4];
         IsKeySSRecallMode[0][me][key] = 1;
+        snapcache_changed();
         Log_Output(0, kKeySSModule, "panel_dec_key_ss_attrib: WR_DATA, data = [%x].", cmd[4]);
     }
     return 0;

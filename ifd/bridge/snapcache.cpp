@@ -30,8 +30,16 @@ uint32_t FXUWipeSSPtnKillFlag[SS_SWITCHERS];
 uint32_t KeySSRecallMode[SS_SWITCHERS][4][4];
 uint32_t IsKeySSRecallMode[SS_SWITCHERS][4][4];
 
+namespace {
+uint64_t gChanges = 0;
+}
+
+void snapcache_changed() { ++gChanges; }
+uint64_t snapcache_changes() { return gChanges; }
+
 int snapcache_init()
 {
+    snapcache_changed();
     ifd_clear_written(SnapShotAttribInfo, sizeof SnapShotAttribInfo);
     ifd_clear_written(IsSnapShotAttribChanged, sizeof IsSnapShotAttribChanged);
     ifd_clear_written(SnapShotTempDuration, sizeof SnapShotTempDuration);
@@ -110,7 +118,11 @@ int ss_key_index(int region_byte, int kind)
 
 namespace {
 
-void mark(SSChange_t& c) { c.changed = SS_CHANGED_NOTICE; }
+void mark(SSChange_t& c)
+{
+    c.changed = SS_CHANGED_NOTICE;
+    snapcache_changed();
+}
 
 // A switcher notice: host, 3, bc, 0x21, cmd1, cmd2, value bytes. n is the number of value bytes
 // the message really holds (bc and the bytes that arrived agree on it).
@@ -498,6 +510,7 @@ void fxu_duration(const FxuTarget& t, int reg, uint8_t d0, uint8_t d1)
     if (reg == 0) {
         SnapShotTempDuration[t.sw][t.rg] = (uint16_t)d;
         IsSnapShotTempDuration[t.sw][t.rg] = 1;
+        snapcache_changed();
         return;
     }
     SnapShotAttribInfo[t.sw][t.rg][reg - 1].duration = (uint16_t)d;
@@ -620,6 +633,7 @@ int qlx_dec_ss_duration_attrib(int mode, uint8_t*, long, uint8_t* val, uint8_t*,
     if (reg == 0) {
         SnapShotTempDuration[m.sw][rg] = (uint16_t)d;
         IsSnapShotTempDuration[m.sw][rg] = 1;
+        snapcache_changed();
         return 1;
     }
     SnapShotAttribInfo[m.sw][rg][reg - 1].duration = (uint16_t)d;

@@ -109,6 +109,10 @@ extern uint32_t IsKeySSRecallMode[SS_SWITCHERS][4][4];
 
 // Zeroes every cache, change record and flag. 0.
 int snapcache_init();
+// Every writer of a change record, a kill flag, a temporary-duration or a recall-mode flag says
+// so here: the count lets the tally pass leave the lists' decoders alone while it stands still.
+void snapcache_changed();
+uint64_t snapcache_changes();
 
 // Region naming of the switcher's notices. A region code (low five bits) to the cache region:
 // 1-12 -> 0-11, 13-16 -> 21-24; -1 for 0 and codes above 16.

@@ -85,6 +85,8 @@ struct BlockChain {
 // over, a decoder of theirs answers whether or not an item is marked, or a one-shot request or
 // a failed decoder waits on them.
 BlockChain gLooked{&Block::lprev, &Block::lnext, &Block::looked};
+// Blocks with a counted decoder: the pass takes them all once a source count moved.
+BlockChain gCounted{&Block::cprev, &Block::cnext, &Block::counted_on};
 // Blocks with a conversion index, for the analog poll.
 BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
 // The indexes are open-addressed tables of one or two pointers an entry, at most half full
@@ -371,6 +373,58 @@ std::vector<CmdDecFunc>& state_decoders()
 
 bool is_gated(CmdDecFunc dec) { return in_set(gated_decoders(), dec); }
 
+// The counted decoders and their sources' counts (a few sources, each once).
+struct CountedDecoder {
+    CmdDecFunc dec;
+    TallySourceCount count;
+};
+std::vector<CountedDecoder>& counted_decoders()
+{
+    static std::vector<CountedDecoder> d;
+    return d;
+}
+
+std::vector<TallySourceCount>& source_counts()
+{
+    static std::vector<TallySourceCount> c;
+    return c;
+}
+
+bool is_counted(CmdDecFunc dec)
+{
+    if (!dec)
+        return false;
+    for (const CountedDecoder& c : counted_decoders())
+        if (c.dec == dec)
+            return true;
+    return false;
+}
+
+// The sum of every source's count: it moves when any of them does (each only grows).
+uint64_t sources_count()
+{
+    uint64_t sum = 0;
+    for (TallySourceCount c : source_counts())
+        sum += c();
+    return sum;
+}
+uint64_t gSourcesSeen = 0;
+// A counted node joined since the last pass: the pass runs the counted blocks as if a count had
+// moved, so that a new node is decoded once whatever its source did.
+bool gCountedJoined = false;
+
+// Counts a node in its block's classes.
+void count_node(Block* b, CmdDecFunc dec, int by)
+{
+    b->nodes = (uint16_t)(b->nodes + by);
+    if (is_counted(dec)) {
+        b->counted = (uint16_t)(b->counted + by);
+        gCountedJoined = gCountedJoined || by > 0;
+    }
+    else if (!is_gated(dec))
+        b->ungated = (uint16_t)(b->ungated + by);
+}
+
 // The value a node's clients hold, if any.
 bool holds(const CmdString_t* n, const char* value, size_t lv)
 {
@@ -414,13 +468,16 @@ bool any_marked(const ClientReqDataQueue_t* b)
 void reclass(ClientReqDataQueue_t* b);
 
 // True when the tally pass may pass over the block: every node's decoder answers only for a
-// marked item, none of the block's items is marked, no one-shot request waits on it, and its
-// decoders did not fail the last time.
-bool block_unchanged(ClientReqDataQueue_t* b)
+// marked item or is a counted one whose sources did not move, none of the block's items is
+// marked, no one-shot request waits on it, and its decoders did not fail the last time.
+bool block_unchanged(ClientReqDataQueue_t* b, bool sources_moved)
 {
-    if (!b->head1 || b->ungated || b->dec_failed || !b->strp || b->heads_epoch != gMirrorEpoch)
+    if ((b->counted && sources_moved) || b->ungated || b->dec_failed || !b->strp)
         return false;
-    if (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b))
+    const bool heads = b->head1 && b->heads_epoch == gMirrorEpoch;
+    if (b->nodes > b->counted && !heads)
+        return false;
+    if (heads && (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b)))
         return false;
     if (b->oneshot_maybe) {
         for (const CmdString_t* n = b->strp; n; n = n->next)
@@ -432,10 +489,13 @@ bool block_unchanged(ClientReqDataQueue_t* b)
     return true;
 }
 
+// The items' marks matter only to blocks with a gated node; a block of counted nodes alone waits
+// on its sources' counts.
 bool needs_look(const Block* b)
 {
-    return !b->head1 || !b->reported || b->ungated || b->dec_failed || !b->strp ||
-           b->heads_epoch != gMirrorEpoch || b->oneshot_maybe;
+    const bool gated = b->nodes > b->ungated + b->counted;
+    return b->ungated || b->dec_failed || !b->strp || b->oneshot_maybe ||
+           (gated && (!b->head1 || !b->reported || b->heads_epoch != gMirrorEpoch));
 }
 
 // Puts the block on the looked-at set or takes it off, after anything needs_look reads changed.
@@ -445,6 +505,10 @@ void reclass(Block* b)
         gLooked.insert(b);
     else
         gLooked.remove(b);
+    if (!b->gone && b->counted)
+        gCounted.insert(b);
+    else
+        gCounted.remove(b);
 }
 
 bool is_queued(const BufHead_t* h)
@@ -594,8 +658,7 @@ CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
     n->sendhostinfo = req->sendhostinfo;
     n->hostinfo = req->hostinfo;
     n->keyid = req->keyid;
-    if (!is_gated(n->dec))
-        ++b->ungated;
+    count_node(b, n->dec, 1);
     CmdString_t** at = &b->strp;
     while (*at)
         at = &(*at)->next;
@@ -621,6 +684,7 @@ void free_block(ClientReqDataQueue_t* b)
     read_remove(b);
     gAnalog.remove(b);
     gLooked.remove(b);
+    gCounted.remove(b);
     unindex_heads(b);
     b->gone = 1;
     if (gInPass) {
@@ -673,8 +737,7 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
         at = &(*at)->next;
     if (*at)
         *at = n->next;
-    if (!is_gated(n->dec) && b->ungated > 0)
-        --b->ungated;
+    count_node(b, n->dec, -1);
     path_remove(b, n);
     ifd_free(n->strp);
     forget_sent(n);
@@ -1036,18 +1099,30 @@ int read_tallydata()
     // What the pass visits, in list order: every block, or the looked-at ones and those of the
     // heads marked since the last pass. The blocks of neither are exactly those that
     // block_unchanged passes over.
+    // The blocks of counted decoders join while any source's count moved since the last pass
+    // (a change during the pass moves it again for the next one).
     ++gPassNo;
     gTake.clear();
+    const uint64_t sources = sources_count();
+    const bool sources_moved = sources != gSourcesSeen || gCountedJoined;
+    gSourcesSeen = sources;
+    gCountedJoined = false;
     if (!may_pass_over) {
         for (Block* b = Clientdmb; b; b = b->next)
             take(b);
     } else {
         for (Block* b = gLooked.head; b; b = b->lnext)
             take(b);
-        const size_t looked = gTake.size();
+        size_t sorted = gTake.size();
+        if (sources_moved) {
+            for (Block* b = gCounted.head; b; b = b->cnext)
+                take(b);
+            merge_taken(0, sorted);
+            sorted = gTake.size();
+        }
         for (const BufHead_t* h : gChanged)
             head_blocks(h, take);
-        merge_taken(0, looked);
+        merge_taken(0, sorted);
     }
     // A decoder may end a one-shot request and with it the block: blocks that leave the list
     // are freed after the pass, and passed over until then. A decoder that cannot decode what a
@@ -1057,7 +1132,7 @@ int read_tallydata()
     size_t seen = gChanged.size();
     for (size_t i = 0; i < gTake.size(); ++i) {
         Block* b = gTake[i];
-        if (b->gone || (may_pass_over && block_unchanged(b)))
+        if (b->gone || (may_pass_over && block_unchanged(b, sources_moved)))
             continue;
         decode_block(b);
         if (may_pass_over && gChanged.size() > seen) {
@@ -1165,6 +1240,24 @@ TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
 
 void tally_register_state_decoder(CmdDecFunc dec) { add_to_set(state_decoders(), dec); }
 
+void tally_register_counted_decoder(CmdDecFunc dec, TallySourceCount count)
+{
+    if (!dec || !count || is_counted(dec))
+        return;
+    counted_decoders().push_back(CountedDecoder{dec, count});
+    for (TallySourceCount c : source_counts())
+        if (c == count)
+            return;
+    source_counts().push_back(count);
+}
+
+TallyCountedDecoders::TallyCountedDecoders(TallySourceCount count,
+                                           std::initializer_list<CmdDecFunc> decs)
+{
+    for (CmdDecFunc d : decs)
+        tally_register_counted_decoder(d, count);
+}
+
 TallyStateDecoders::TallyStateDecoders(std::initializer_list<CmdDecFunc> decs)
 {
     for (CmdDecFunc d : decs)
@@ -1239,6 +1332,7 @@ int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* fram
     read_remove(b);
     unindex_heads(b);
     gLooked.remove(b);
+    gCounted.remove(b);
     gAnalog.remove(b);
     int nodes = 0;
     for (CmdString_t* n = b->strp; n; n = n->next, ++nodes) {

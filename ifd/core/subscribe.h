@@ -65,6 +65,10 @@ struct ClientReqDataQueue_t {
     BufHead_t** heads;
     uint16_t nheads;
     uint16_t ungated;
+    // Nodes in all, and those whose decoder is a counted one (its source's count says when it
+    // may give something new).
+    uint16_t nodes;
+    uint16_t counted;
     uint32_t heads_epoch;
     uint8_t dec_failed;
     uint8_t oneshot_maybe;
@@ -83,6 +87,10 @@ struct ClientReqDataQueue_t {
     ClientReqDataQueue_t* aprev;
     ClientReqDataQueue_t* anext;
     uint8_t analog;
+    // The blocks with a counted decoder, linked in list order.
+    uint8_t counted_on;
+    ClientReqDataQueue_t* cprev;
+    ClientReqDataQueue_t* cnext;
     uint8_t cmd_array[CDMB_CMD_SIZE];
 };
 
@@ -99,6 +107,14 @@ struct TallyGatedDecoders {
 void tally_register_state_decoder(CmdDecFunc dec);
 struct TallyStateDecoders {
     TallyStateDecoders(std::initializer_list<CmdDecFunc> decs);
+};
+// Decoders that read no mirror item but a source of their own whose writers count every change
+// (`count` moves with each one, never back): the pass decodes a block whose nodes all have a gated
+// or a counted decoder only when one of its items is marked or a count moved since the last pass.
+using TallySourceCount = uint64_t (*)();
+void tally_register_counted_decoder(CmdDecFunc dec, TallySourceCount count);
+struct TallyCountedDecoders {
+    TallyCountedDecoders(TallySourceCount count, std::initializer_list<CmdDecFunc> decs);
 };
 
 extern ClientReqDataQueue_t* Clientdmb;

@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/swr/header.h"
 #include "menus/swr/snapshot.h"
@@ -101,6 +102,7 @@ int mark_list(const List& l, int cmdid)
             l.recs[r].changed = SS_CHANGED_LIST;
         }
         *l.kill |= l.bit;
+        snapcache_changed();
         return 0;
     case CMD_UNSUBSCRIBED:
         for (int r = 0; r < l.count; ++r)
@@ -126,6 +128,7 @@ void mark_extras(int kind, int region)
     int k = key_list(region, kind);
     if (k >= 0)
         IsKeySSRecallMode[0][k / 4][k % 4] = 1;
+    snapcache_changed();
 }
 
 // Reads of a snapshot region (kind 6).
@@ -677,3 +680,11 @@ int qlx_dec_ss_clip_event_list(ClientReqDataQueue_t*, CmdString_t* node, char* v
         }
     return 1;
 }
+
+// The list decoders read only the snapshot caches' change records and flags: the tally pass runs
+// them when the caches' count moved.
+static TallyCountedDecoders gListsCounted(snapcache_changes,
+                                          {qlx_dec_ss_list, qlx_dec_wipe_ss_list,
+                                           qlx_dec_fxu_ss_list, qlx_dec_key_ss_list,
+                                           qlx_dec_ss_wipe_patternattr,
+                                           qlx_dec_ss_clip_event_list});

@@ -141,6 +141,28 @@ int listing(ClientReqDataQueue_t* b, CmdString_t* n, char* value, int size)
 }
 const TallyGatedDecoders kGated{gated, chain, failing, silent};
 
+// Counted: reads a source of its own that counts its changes, and sends what is new in it once.
+std::map<std::string, std::string> gNews;  // by node path
+uint64_t gNewsCount = 0;
+int gCountedDecodes = 0;
+uint64_t news_count() { return gNewsCount; }
+void news(const std::string& path, const std::string& t)
+{
+    gNews[path] = t;
+    ++gNewsCount;
+}
+int counted(ClientReqDataQueue_t*, CmdString_t* n, char* value, int size)
+{
+    ++gCountedDecodes;
+    std::string& t = gNews[n->strp];
+    if (t.empty())
+        return 1;
+    snprintf(value, (size_t)size, "%s", t.c_str());
+    t.clear();
+    return 0;
+}
+const TallyCountedDecoders kCounted{news_count, {counted}};
+
 struct PathDef {
     const char* path;
     std::vector<int> items;
@@ -158,6 +180,7 @@ std::vector<PathDef> make_paths()
         {"Mixed@13-2", {13, 2}, gated, {}},  {"Wide@0-1-9", {0, 1, 9}, gated, {}},
         {"Shared@1-10", {1, 10}, gated, {}}, {"Silent@10", {10}, silent, {}},
         {"Solo@11", {11}, gated, {}},        {"Empty", {}, gated, {}},
+        {"News@3", {3}, counted, {}},        {"News", {}, counted, {}},
     };
     for (PathDef& d : p) {
         d.row.name = d.path;
@@ -217,6 +240,8 @@ protected:
         gChainWrites = 0;
         gListShown.clear();
         gDecodes = 0;
+        gNews.clear();
+        gCountedDecodes = 0;
         gMirrorHooks.panel = fake_panel;
     }
     static void request(int cmdid, int cid, int k)
@@ -402,6 +427,42 @@ TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
     gDecodes = 0;
     read_tallydata();
     EXPECT_EQ(gDecodes, 1);
+}
+
+TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)
+{
+    // A pass: how many counted decoders ran, and what each client got.
+    auto pass = []() {
+        gCountedDecodes = 0;
+        read_tallydata();
+        Outcome o;
+        o.lines.resize(32);
+        drain(o);
+        return std::make_pair(gCountedDecodes, o.lines);
+    };
+    // Two counted blocks (one with an item, one without) among gated ones, two clients each.
+    for (int c : {0, 1})
+        for (int k : {0, 1, 16, 17})
+            request(CMD_ADD, c, k);
+    EXPECT_EQ(pass().first, 2);  // new nodes run once
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(pass().first, 0) << p;
+    // A change reaches every client of its node once, then nothing is decoded again.
+    news("News@3#", "x");
+    auto got = pass();
+    EXPECT_EQ(got.first, 2);
+    EXPECT_EQ(got.second[0], "News@3#x\r\n|");
+    EXPECT_EQ(got.second[1], "News@3#x\r\n|");
+    EXPECT_EQ(pass().first, 0);
+    // A one-shot request waits on the looked-at set until the decoder gives a value, as before.
+    request(CMD_GET, 2, 17);
+    for (int p = 0; p < 2; ++p)
+        EXPECT_EQ(pass().first, 1) << p;
+    news("News#", "z");
+    got = pass();
+    EXPECT_EQ(got.first, 2);
+    EXPECT_EQ(got.second[2], "News#z\r\n|");
+    EXPECT_EQ(pass().first, 0);
 }
 
 TEST_F(TallyChanged, RemoveOfAPathTwoReadsShareGoesThroughTheBlocksInOrder)

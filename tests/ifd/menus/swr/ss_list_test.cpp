@@ -116,6 +116,7 @@ TEST_F(SwrSnapshotLists, EmptyRegistersOfUserRouterAndBankRegions)
     SnapShotAttribInfo[0][SS_RGN_RTR][0].stored = 1;
     SnapShotAttribInfo[0][SS_RGN_RTR][0].xpt[0] = 1;
     IsSnapShotAttribChanged[0][SS_RGN_RTR][0].changed = 1;
+    snapcache_changed();  // as the caches' writers do
     read_tallydata();
     got = lines(0);
     ASSERT_EQ(got.size(), 2u);
