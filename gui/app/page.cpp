@@ -17,6 +17,7 @@
 #include "widgets/vf.h"
 #include "util/syspath.h"
 #include "widgets/bt.h"
+#include "base/cmdtext.h"
 
 
 static const TopMenuRow kTopMenuStart[28] = {
@@ -230,7 +231,7 @@ int CreatePage(PageId id)
         }
     }
 
-    Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", OmoteFlag ? "false" : "true");
+    Net_SendCommandFormat("put TopMenu@SubMenuSite#%s", ToggleBool(OmoteFlag));
     GL_NowTree = row->names;
     if (user)
         PageHistory_Push(id);

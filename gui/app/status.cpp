@@ -26,6 +26,7 @@
 #include "services/fmmodel.h"
 #include "widgets/fm2.h"
 #include "widgets/kf.h"
+#include "widgets/pagekit.h"
 
 
 using namespace tallyparse;
@@ -204,7 +205,7 @@ void autoload_proc(int type, MsgArg a, MsgArg b, MsgArg c)
     const char* path = (const char*)a;
     const char* value = (const char*)b;
     if (strcmp(path, "Info@Operation Setup Data@Auto Load") == 0) {
-        GL_AutoLoad = value[0] == 't' ? 1 : 0;
+        GL_AutoLoad = IsTrue(value) ? 1 : 0;
         if (g_autoConnected) {
             g_autoRequest = 1;
             g_autoConnected = 0;
@@ -537,7 +538,7 @@ void selfdiag_proc(const char* path, const char* value)
 void framememory_proc(const char* path, const char* value)
 {
     if (strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Pair") == 0) {
-        GL_FMPair = value[0] == 't';
+        GL_FMPair = IsTrue(value);
         return;
     }
     const char* n = after(path, "Frame Mem@Edit@Freeze@Freeze@Frame@PROC");

@@ -20,6 +20,7 @@
 #include "widgets/bt.h"
 #include "widgets/fm_internal.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 
 FmemDef fm_fmem_recall_thumbnail = {{1, 1, 0, 1, 0, 0}};
@@ -51,7 +52,6 @@ namespace {
 
 const char kPairNames[4][8] = {"FM1&2", "FM3&4", "FM5&6", "FM7&8"};
 
-bool isTrue(const char* v) { return v[0] == 't'; }
 
 // The create's subscriptions in their order; "read" restates them but the Select path.
 void subscriptions(const char* verb)
@@ -116,7 +116,7 @@ void updateRecordReady(int p)
 
 void pairTally(const char* v)
 {
-    const int pair = isTrue(v);
+    const int pair = IsTrue(v);
     const bool changed = pair != Fm.pair;
     if (changed) {
         Fm.pair = pair;
@@ -180,13 +180,13 @@ const routes::Route<Handler> kTallies[] = {
      }},
     {"Frame Mem@Reposition/Lock@Lock@Lock@FM", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 8))
-             perOutput(n, [&](int k) { FmOut[k].lock = isTrue(v); });
+             perOutput(n, [&](int k) { FmOut[k].lock = IsTrue(v); });
          Fm.lock_redraw = 1;
          return true;
      }},
     {"Frame Mem@Edit@Composite@Frgd Color@PROC", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 2)) {
-             qlx_strncpy(FmProc[n - 1].foreground, isTrue(v) ? "Col" : "FMS", 4);
+             qlx_strncpy(FmProc[n - 1].foreground, IsTrue(v) ? "Col" : "FMS", 4);
              Fm.proc_redraw[n - 1] = 1;
          }
          return true;
@@ -194,20 +194,20 @@ const routes::Route<Handler> kTallies[] = {
     {"Frame Mem@Edit@Composite@Bkgd Black@PROC", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 2))
              perProc(n, [&](int p) {
-                 qlx_strncpy(FmProc[p].background, isTrue(v) ? "Blk" : "Stl", 4);
+                 qlx_strncpy(FmProc[p].background, IsTrue(v) ? "Blk" : "Stl", 4);
                  Fm.proc_redraw[p] = 1;
              });
          return true;
      }},
     {"Frame Mem@Edit@Freeze@Box Mask@PROC", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 2))
-             Fm.box_mask[n - 1] = isTrue(v);
+             Fm.box_mask[n - 1] = IsTrue(v);
          return true;
      }},
     {"Frame Mem@Edit@Freeze@Freeze Enable@PROC", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 2))
              perProc(n, [&](int p) {
-                 FmProc[p].freeze_enable = isTrue(v);
+                 FmProc[p].freeze_enable = IsTrue(v);
                  updateRecordReady(p);
                  Fm.enable_redraw[p] = 1;
              });
@@ -216,7 +216,7 @@ const routes::Route<Handler> kTallies[] = {
     {"Frame Mem@Edit@Composite@Edit Enable@PROC", PREFIX, [](const char* r, const char* v) {
          if (int n = numbered(r, 2))
              perProc(n, [&](int p) {
-                 FmProc[p].edit_enable = isTrue(v);
+                 FmProc[p].edit_enable = IsTrue(v);
                  Fm.enable_redraw[p] = 1;
              });
          return true;
@@ -230,7 +230,7 @@ const routes::Route<Handler> kTallies[] = {
          return true;
      }},
     {"Frame Mem@Edit@Freeze@Mask Link", EXACT, [](const char*, const char* v) {
-         Fm.mask_link = isTrue(v);
+         Fm.mask_link = IsTrue(v);
          return true;
      }},
     {"Frame Mem@Animation@Record@Record@PROC", PREFIX, [](const char* r, const char* v) {
@@ -534,7 +534,7 @@ int FM_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             tally((const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (ax && bx && !strcmp((const char*)ax, "LOCAL@Frame Mem@Recall@Recall Thumbnail@Select"))
+        if (bx && IsPath(ax, "LOCAL@Frame Mem@Recall@Recall Thumbnail@Select"))
             Net_SendCommandFormat("put Frame Mem@Recall@Recall Thumbnail@Select#%s", (const char*)bx);
         break;
     case LMSG_KNOBVAR:

@@ -20,6 +20,7 @@
 #include "widgets/fm2_anim.h"
 #include "widgets/fm2_internal.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 
 // Definition tables of the folder-generation pages, flags 0..7.
@@ -92,7 +93,6 @@ int pairOfName(const char* v)
     return -1;
 }
 
-bool isTrue(const char* v) { return v[0] == 't'; }
 
 // The create's subscriptions in their order; with "remove" the reads have no counterpart.
 void subscriptions(const char* verb)
@@ -229,7 +229,7 @@ void outputTally(int n, const char* v, int copy)
 void clipPairTally(int p, const char* v)
 {
     const int old = Fm2.clip_pair[p];
-    Fm2.clip_pair[p] = isTrue(v);
+    Fm2.clip_pair[p] = IsTrue(v);
     if (!fm2_flag(FM2F_PAIRBTN))
         return;
     if (p == Fm2.select / 2)
@@ -246,7 +246,7 @@ void clipPairTally(int p, const char* v)
 
 void stillPairTally(const char* v)
 {
-    Fm2.still_pair = isTrue(v);
+    Fm2.still_pair = IsTrue(v);
     if (fm2_flag(FM2F_PAIRBTN))
         return;
     const int old = Fm2.pair;
@@ -365,7 +365,7 @@ void reposLockTally(int n, const char* value, bool lock)
     const int last = Fm2.pair && (n & 1) ? n + 1 : n;
     for (int m = n; m <= last; ++m) {
         if (lock)
-            Fm2Out[m - 1].lock = isTrue(value);
+            Fm2Out[m - 1].lock = IsTrue(value);
         else
             Fm2Out[m - 1].reposition = value[0] != 'n';
         Fm2.proc_redraw[(m - 1) % 2] = 1;

@@ -27,6 +27,7 @@
 #include "util/runner.h"
 #include "util/syspath.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 
 ErrorLogEntry Log[SELFDIAG_LOG_ROWS];
 int LogMax = 0;
@@ -544,7 +545,7 @@ const NoticeRoute<NoticeFn> kSwrNotices[] = {
 const BoardRule* fxuBoards(int model)
 {
     switch (model) {
-    case 2: return SYS_RefSwrType == 4 ? FXU_BOARD_Table_3264 : FXU_BOARD_Table_3264SF;
+    case 2: return RefSwrIs(SWR_TRZ3444) ? FXU_BOARD_Table_3264 : FXU_BOARD_Table_3264SF;
     case 4: return FXU_BOARD_Table_3444;
     case 8: return FXU_BOARD_Table_9444A;
     case 32: return FXU_BOARD_Table_9264E;

@@ -23,6 +23,7 @@
 #include "widgets/ba.h"
 #include "widgets/regops.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 int EffectWOName = 0;
 int EffectMP2AutoCorrect = 1;
@@ -371,9 +372,9 @@ void mp2Tally(EffectFamily& f, int op, MsgArg ax, MsgArg bx)
 {
     char want[64];
     snprintf(want, sizeof want, "Effect@Effect@%s@MP2 Auto Correct", menuWord(op));
-    if (f.ex || !ax || !bx || strcmp((const char*)ax, want) != 0)
+    if (f.ex || !bx || !IsPath(ax, want))
         return;
-    EffectMP2AutoCorrect = ((const char*)bx)[0] == 't' ? 1 : 0;
+    EffectMP2AutoCorrect = IsTrue((const char*)bx) ? 1 : 0;
     char lamp[64];
     snprintf(lamp, sizeof lamp, "LOCAL@Effect@%s@MP2 Auto Correct", RegOp_Word(op));
     SendDummyTally(lamp, Bool(EffectMP2AutoCorrect));

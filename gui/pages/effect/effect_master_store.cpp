@@ -18,6 +18,7 @@
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 #define LOCAL_EDIT "LOCAL@Effect@Master Timeline@Store/Recall@Edit@"
 
@@ -162,7 +163,7 @@ void touch(int x, int y)
 
 bool isButton(MsgArg ax, const char* last)
 {
-    return ax && strcmp((const char*)ax, (std::string(LOCAL_EDIT) + last).c_str()) == 0;
+    return IsPath(ax, (std::string(LOCAL_EDIT) + last).c_str());
 }
 
 // The cells a mode has no region for are inert while the page is shown.
@@ -171,7 +172,7 @@ void reduceGrid()
     memcpy(MP2LayerTbl, MP2LayerTblOrg, sizeof MP2LayerTbl);
     if (isSingleProc_DualLink() || SYS_3DMode == 1) {
         MP2LayerTbl[0][2].slot = MP2LayerTbl[1][2].slot = -1;
-        if (SYS_RefSwrType == 32 || SYS_RefSwrType == 128)
+        if (RefSwrIs(SWR_QLX9444ASF | SWR_QLX9444GSF))
             MP2LayerTbl[0][0].slot = MP2LayerTbl[0][1].slot = MP2LayerTbl[1][0].slot = MP2LayerTbl[1][1].slot = -1;
     }
     if (isSingleProc_DualLink_FXU() || SYS_3DMode == 1)
@@ -241,7 +242,7 @@ void mtredit_buttons()
     } else {
         BT_SetDisable(49, 0);
         wanted = MasterEdit.effect[EditRef] >= 1 ? 1 : 0;
-        SendDummyTally(LOCAL_EDIT "Assign", wanted ? "true" : "false");
+        SendDummyTally(LOCAL_EDIT "Assign", Bool(wanted));
     }
     if (wanted != EditKnob) {
         if (wanted)

@@ -23,6 +23,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 char FC_SwrName[8][16];
 
@@ -495,7 +496,6 @@ int memberCreate(int idx, int on)
     return 0;
 }
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 
 int gCurrent = 0;  // the member on screen
 void greyCurrent() { grey(kMembers[gCurrent]); }
@@ -550,21 +550,21 @@ int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg
             dual_list_all((int)ax - 1);
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Device A"))
+        if (IsPath(ax, FILE_CMD "Device A"))
             dual_devA_sel();
-        else if (is(ax, FILE_CMD "Device B"))
+        else if (IsPath(ax, FILE_CMD "Device B"))
             dual_devB_sel();
-        else if (is(ax, FILE_CMD "Dir A"))
+        else if (IsPath(ax, FILE_CMD "Dir A"))
             dual_dirA_sel();
-        else if (is(ax, FILE_CMD "Dir B"))
+        else if (IsPath(ax, FILE_CMD "Dir B"))
             dual_dirB_sel();
-        else if (is(ax, FILE_CMD "Detail A"))
+        else if (IsPath(ax, FILE_CMD "Detail A"))
             dual_detailA_sel();
-        else if (is(ax, FILE_CMD "Detail B"))
+        else if (IsPath(ax, FILE_CMD "Detail B"))
             dual_detailB_sel();
-        else if (is(ax, FILE_CMD "L to R"))
+        else if (IsPath(ax, FILE_CMD "L to R"))
             ops.a2b();
-        else if (is(ax, FILE_CMD "R to L"))
+        else if (IsPath(ax, FILE_CMD "R to L"))
             ops.b2a();
         break;
     case LMSG_PANEQUIT: {

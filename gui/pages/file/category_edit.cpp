@@ -30,6 +30,7 @@
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 int DevC_PaneID = 0, DirC_PaneID = 0;
 
@@ -694,7 +695,6 @@ int editCreate(int idx, int on)
     return 0;
 }
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 
 int editProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
@@ -733,13 +733,13 @@ int FileSingle_Proc(const FileSingleOps& ops, int type, MsgArg ax, MsgArg bx, Ms
             single_list_all();
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Device C"))
+        if (IsPath(ax, FILE_CMD "Device C"))
             single_dev_sel();
-        else if (is(ax, FILE_CMD "Dir C"))
+        else if (IsPath(ax, FILE_CMD "Dir C"))
             single_dir_sel();
-        else if (is(ax, FILE_CMD "Rename"))
+        else if (IsPath(ax, FILE_CMD "Rename"))
             ops.rename();
-        else if (is(ax, FILE_CMD "Delete"))
+        else if (IsPath(ax, FILE_CMD "Delete"))
             ops.del();
         break;
     case LMSG_PANEQUIT: {

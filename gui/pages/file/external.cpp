@@ -36,6 +36,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 #define XPORT_CMD "LOCAL@File@XPort@"
 
@@ -95,7 +96,6 @@ int FolA_PaneID = 0;
 // Rows refused at the import question: listed again after the engine's result clears the list.
 std::vector<std::string> RefusedImports;
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 bool isRoot(const char* dir) { return strncmp(dir, kRoot, 8) == 0; }
 const char* topDir(int dev) { return dev == FDEV_NETWORK ? XportNetworkPath : GL_ImportDataPath; }
 
@@ -967,17 +967,17 @@ int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
             xport_list_allA();
         break;
     case LMSG_BTNSEL:
-        if (is(ax, XPORT_CMD "File Type"))
+        if (IsPath(ax, XPORT_CMD "File Type"))
             xport_type_sel();
-        else if (is(ax, XPORT_CMD "Fol A"))
+        else if (IsPath(ax, XPORT_CMD "Fol A"))
             xport_folA_sel();
-        else if (is(ax, XPORT_CMD "Device B"))
+        else if (IsPath(ax, XPORT_CMD "Device B"))
             xport_devB_sel();
-        else if (is(ax, XPORT_CMD "Dir B"))
+        else if (IsPath(ax, XPORT_CMD "Dir B"))
             xport_dirB_sel();
-        else if (is(ax, XPORT_CMD "Export"))
+        else if (IsPath(ax, XPORT_CMD "Export"))
             xport_export_sel();
-        else if (is(ax, XPORT_CMD "Import"))
+        else if (IsPath(ax, XPORT_CMD "Import"))
             xport_import_sel();
         break;
     case LMSG_KNOBVAR:

@@ -28,6 +28,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 // The frame-memory object with every pane off (widgets/fm2.h names another FmFileEntry).
 struct Fmem2Def;
@@ -98,7 +99,6 @@ KnobDef nb_fm_edit[] = {
     NB_END,
 };
 
-bool is(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
 int& devOf(int k) { return k == 0 ? DevA : k == 1 ? DevB : DevC; }
 int& maxOf(int k) { return k == 0 ? ListMaxA : k == 1 ? ListMaxB : ListMaxC; }
 int& selOf(int k) { return k == 0 ? ListSelA : k == 1 ? ListSelB : ListSelC; }
@@ -541,16 +541,16 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         break;
     case MSG_DOWN: touchType((int)ax, (int)bx, false); break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Fol A"))
+        if (IsPath(ax, FILE_CMD "Fol A"))
             folSel(0, 310, 130, FolA_PaneID);
-        else if (is(ax, FILE_CMD "Fol B"))
+        else if (IsPath(ax, FILE_CMD "Fol B"))
             folSel(1, 570, 130, FolB_PaneID);
-        else if (is(ax, FILE_CMD "Sort/Find A"))
+        else if (IsPath(ax, FILE_CMD "Sort/Find A"))
             sort_find_sel(0);
-        else if (is(ax, FILE_CMD "Sort/Find B"))
+        else if (IsPath(ax, FILE_CMD "Sort/Find B"))
             sort_find_sel(1);
-        else if (is(ax, FILE_CMD "Detail A") || is(ax, FILE_CMD "Detail B")) {
-            const int k = is(ax, FILE_CMD "Detail A") ? 0 : 1;
+        else if (IsPath(ax, FILE_CMD "Detail A") || IsPath(ax, FILE_CMD "Detail B")) {
+            const int k = IsPath(ax, FILE_CMD "Detail A") ? 0 : 1;
             qlx_strncpy(FolC, fm_folder(k), 16);
             DevC_OLD = devOf(k);
             qlx_strncpy(DirC_OLD, k == 0 ? DirA : DirB, 16);
@@ -652,15 +652,15 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         }
         break;
     case LMSG_BTNSEL:
-        if (is(ax, FILE_CMD "Fol C"))
+        if (IsPath(ax, FILE_CMD "Fol C"))
             folSel(2, 310, 130, FolC_PaneID);
-        else if (is(ax, FILE_CMD "Rename"))
+        else if (IsPath(ax, FILE_CMD "Rename"))
             fm_single_rename_sel();
-        else if (is(ax, FILE_CMD "Delete"))
+        else if (IsPath(ax, FILE_CMD "Delete"))
             fm_single_delete_sel();
-        else if (is(ax, FILE_CMD "Convert"))
+        else if (IsPath(ax, FILE_CMD "Convert"))
             single_convert_sel();
-        else if (is(ax, FILE_CMD "Sort/Find C"))
+        else if (IsPath(ax, FILE_CMD "Sort/Find C"))
             sort_find_sel(2);
         break;
     case LMSG_PANEQUIT: {

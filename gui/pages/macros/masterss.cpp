@@ -26,6 +26,7 @@
 #include "widgets/ba.h"
 #include "widgets/editundo.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 // ================================================================ shared mechanics
 
@@ -230,7 +231,7 @@ void msnap_reduce_grid(void (*off)(int r, int k))
     if (isSingleProc_DualLink() || SYS_3DMode == 1) {
         off(0, 2);
         off(1, 2);
-        if (SYS_RefSwrType == 32 || SYS_RefSwrType == 128)
+        if (RefSwrIs(SWR_QLX9444ASF | SWR_QLX9444GSF))
             for (int k = 0; k < 2; ++k) {
                 off(0, k);
                 off(1, k);
@@ -253,7 +254,7 @@ bool isLocal(const MsnapFamily& f, MsgArg ax, int op, const char* last)
 {
     char want[96];
     snprintf(want, sizeof want, "%s%s@%s", f.local, op == MSOP_STORE ? f.storeWord : MsnapOpWord[op], last);
-    return ax && strcmp((const char*)ax, want) == 0;
+    return IsPath(ax, want);
 }
 
 int sel(const MsnapFamily& f) { return f.blocks->ListSelC; }
@@ -355,10 +356,10 @@ int singleProc(MsnapFamily& f, int op, int type, MsgArg ax, MsgArg bx)
         break;
     }
     case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, f.listPath) == 0) {
+        if (IsPath(ax, f.listPath)) {
             f.apply((const char*)bx);
             singleButtons(f, op);
-        } else if (op == MSOP_STORE && ax && bx && strcmp((const char*)ax, f.currentPath) == 0) {
+        } else if (op == MSOP_STORE && bx && IsPath(ax, f.currentPath)) {
             char* end = nullptr;
             const long n = strtol((const char*)bx, &end, 10);
             if (end != (const char*)bx && !*end && n >= 0 && n <= 99)
@@ -432,7 +433,7 @@ int dualProc(MsnapFamily& f, int op, int type, MsgArg ax, MsgArg bx)
     EffectFamily& b = *f.blocks;
     switch (type) {
     case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, f.listPath) == 0)
+        if (IsPath(ax, f.listPath))
             f.apply((const char*)bx);
         return 0;
     case LMSG_LISTSEL:
@@ -720,7 +721,7 @@ void tick(int ms)
 
 bool isEdit(MsgArg ax, const char* last)
 {
-    return ax && strcmp((const char*)ax, (std::string(LOCAL_EDIT) + last).c_str()) == 0;
+    return IsPath(ax, (std::string(LOCAL_EDIT) + last).c_str());
 }
 
 void restoreTables()

@@ -24,6 +24,7 @@
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 // ================================================================ tables
 
@@ -136,9 +137,7 @@ struct RegRow {
 };
 RegRow gRows[MM_REGISTERS];
 
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
 
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
 bool used(int r) { return r >= 0 && r < MM_REGISTERS && reg_data[r].first != nullptr; }
 
@@ -397,21 +396,21 @@ int execProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (isPath(ax, LOCAL_MM "Exec@Recall_Run")) {
+        if (IsPath(ax, LOCAL_MM "Exec@Recall_Run")) {
             recall();
             mm_run_request = 1;
             mm_run_report = 0;
-        } else if (isPath(ax, LOCAL_MM "Exec@Recall")) {
+        } else if (IsPath(ax, LOCAL_MM "Exec@Recall")) {
             recall();
-        } else if (isPath(ax, LOCAL_MM "Exec@Run")) {
+        } else if (IsPath(ax, LOCAL_MM "Exec@Run")) {
             mm_run_request = 1;
             mm_run_report = 0;
-        } else if (isPath(ax, LOCAL_MM "Exec@Rewind")) {
+        } else if (IsPath(ax, LOCAL_MM "Exec@Rewind")) {
             register_list3 = 1;
             LS_SetNowLine(3, 0);
             NB_SetVar(3, 1);
             fillInfo();
-        } else if (isPath(ax, LOCAL_MM "Exec@Stop")) {
+        } else if (IsPath(ax, LOCAL_MM "Exec@Stop")) {
             mm_current_macro_stop();
         }
         execButtons();
@@ -434,7 +433,7 @@ void showRange()
 void lockButton()
 {
     const int r = register_list1 - 1;
-    SendDummyTally(LOCAL_MM "Lock@Lock", trueFalse(used(r) && reg_data[r].lock));
+    SendDummyTally(LOCAL_MM "Lock@Lock", Bool(used(r) && reg_data[r].lock));
 }
 
 void rangeRedraw(int op)
@@ -551,12 +550,12 @@ int rangeProc(int op, int type, MsgArg ax, MsgArg bx)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (op == OP_LOCK && isPath(ax, LOCAL_MM "Lock@Lock")) {
+        if (op == OP_LOCK && IsPath(ax, LOCAL_MM "Lock@Lock")) {
             toggleLock();
             rangeRedraw(op);
-        } else if (op == OP_DELETE && isPath(ax, LOCAL_MM "Delete@Delete")) {
+        } else if (op == OP_DELETE && IsPath(ax, LOCAL_MM "Delete@Delete")) {
             askDelete();
-        } else if (op == OP_RENAME && isPath(ax, LOCAL_MM "Rename@Rename")) {
+        } else if (op == OP_RENAME && IsPath(ax, LOCAL_MM "Rename@Rename")) {
             askRename();
         }
         return 0;
@@ -578,7 +577,7 @@ int copyTotalAfter()
 
 void copyButtons()
 {
-    SendDummyTally(LOCAL_MM "Copy@W/o Name", trueFalse(mm_copy_name_frag));
+    SendDummyTally(LOCAL_MM "Copy@W/o Name", Bool(mm_copy_name_frag));
     BT_SetDisable(49, copyTotalAfter() > MM_EVENTS_MAX - 1 ? 1 : 0);
 }
 
@@ -697,10 +696,10 @@ int copyProc(int type, MsgArg ax, MsgArg bx)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (isPath(ax, LOCAL_MM "Copy@W/o Name")) {
+        if (IsPath(ax, LOCAL_MM "Copy@W/o Name")) {
             mm_copy_name_frag = !mm_copy_name_frag;
             copyButtons();
-        } else if (isPath(ax, LOCAL_MM "Copy@Copy")) {
+        } else if (IsPath(ax, LOCAL_MM "Copy@Copy")) {
             askCopy();
         }
         return 0;
@@ -712,10 +711,10 @@ int copyProc(int type, MsgArg ax, MsgArg bx)
 
 void setupStates()
 {
-    SendDummyTally("LOCAL@Menu Macro@Reg@Pause Auto Insert", trueFalse(SL_Reg_Pause_Auto_Insert));
-    SendDummyTally("LOCAL@Menu Macro@Reg@Recycle", trueFalse(SL_Reg_Recycle));
+    SendDummyTally("LOCAL@Menu Macro@Reg@Pause Auto Insert", Bool(SL_Reg_Pause_Auto_Insert));
+    SendDummyTally("LOCAL@Menu Macro@Reg@Recycle", Bool(SL_Reg_Recycle));
     SendDummyTally("LOCAL@Menu Macro@Reg@Event", SL_Reg_Event ? "1" : "0");
-    SendDummyTally("LOCAL@Menu Macro@Reg@Pause Time", trueFalse(SL_Reg_PauseTime));
+    SendDummyTally("LOCAL@Menu Macro@Reg@Pause Time", Bool(SL_Reg_PauseTime));
 }
 
 int setupCreate(int on)

@@ -33,6 +33,7 @@
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 // ================================================================ tables
 
@@ -140,8 +141,6 @@ enum Op { OP_LOCK, OP_COPY, OP_DELETE, OP_RENAME };
 char gNo[PMACRO_REGISTERS][12];
 XferNode* gXfer = nullptr;  // the one transfer of the editors' hand-over
 
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
-const char* trueFalse(bool b) { return b ? "true" : "false"; }
 bool locked(int r) { return r >= 0 && r < PMACRO_REGISTERS && MacroC[r].state[0] == 'L'; }
 bool empty(const MacroRow* rows, int r) { return rows[r].state[0] == 'E'; }
 
@@ -190,7 +189,7 @@ void fillList(int list, MacroRow* rows)
     LS_RedrawData(list);
 }
 
-void lockEcho() { SendDummyTally(LOCAL_REG "Lock@Lock", trueFalse(locked(MacroListSelC))); }
+void lockEcho() { SendDummyTally(LOCAL_REG "Lock@Lock", Bool(locked(MacroListSelC))); }
 
 void showRange(int list, int start)
 {
@@ -351,21 +350,21 @@ int singleProc(int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (op == OP_LOCK && isPath(ax, LOCAL_REG "Lock@Lock")) {
+        if (op == OP_LOCK && IsPath(ax, LOCAL_REG "Lock@Lock")) {
             const int first = MacroListSelC + 1;
             Net_SendCommandFormat("put Macro@Register@Lock@Lock#%s,%d,%d,%s", MACRO_MASK, first,
-                                  first + MacroListNum - 1, trueFalse(!locked(MacroListSelC)));
+                                  first + MacroListNum - 1, Bool(!locked(MacroListSelC)));
             lockEcho();
-        } else if (op == OP_DELETE && isPath(ax, LOCAL_REG "Delete@Delete")) {
+        } else if (op == OP_DELETE && IsPath(ax, LOCAL_REG "Delete@Delete")) {
             CreateWindow(WIN_MBOXYESNO, "Macro Delete", 1,
                          (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
                          (MsgArg)&deleteYes, 0);
-        } else if (op == OP_RENAME && isPath(ax, LOCAL_REG "Rename@Rename")) {
+        } else if (op == OP_RENAME && IsPath(ax, LOCAL_REG "Rename@Rename")) {
             qlx_strncpy(gRenamePreset, MacroC[MacroListSelC].name, sizeof gRenamePreset);
             CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameEntered, 8, 0);
-        } else if (isPath(ax, "LOCAL@File@Single@OnlineEdit")) {
+        } else if (IsPath(ax, "LOCAL@File@Single@OnlineEdit")) {
             macro_online_edit_sel();
-        } else if (isPath(ax, "LOCAL@File@Single@OfflineEdit")) {
+        } else if (IsPath(ax, "LOCAL@File@Single@OfflineEdit")) {
             macro_offline_edit_sel();
         }
         return 0;
@@ -389,7 +388,7 @@ void copyChanged()
 int copyYes(MsgArg)
 {
     Net_SendCommandFormat("put Macro@Register@Copy@Copy#%s,%d,%d,%s,%d,%s", "MACRO", MacroListSelA + 1,
-                          MacroListSelA + MacroListNum, "MACRO", MacroListSelB + 1, trueFalse(MacroWOName));
+                          MacroListSelA + MacroListNum, "MACRO", MacroListSelB + 1, Bool(MacroWOName));
     return 0;
 }
 
@@ -403,7 +402,7 @@ int copyCreate(int on)
     fillList(1, MacroA);
     fillList(2, MacroB);
     copyChanged();
-    SendDummyTally(LOCAL_REG "Copy@W/o Name", trueFalse(MacroWOName));
+    SendDummyTally(LOCAL_REG "Copy@W/o Name", Bool(MacroWOName));
     if (G_migiya)
         TDL_Put(385, 250, G_migiya);
     return 0;
@@ -448,10 +447,10 @@ int copyProc(int type, MsgArg ax, MsgArg bx, MsgArg cx)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (isPath(ax, LOCAL_REG "Copy@W/o Name")) {
+        if (IsPath(ax, LOCAL_REG "Copy@W/o Name")) {
             MacroWOName = !MacroWOName;
-            SendDummyTally(LOCAL_REG "Copy@W/o Name", trueFalse(MacroWOName));
-        } else if (isPath(ax, LOCAL_REG "Copy@Copy")) {
+            SendDummyTally(LOCAL_REG "Copy@W/o Name", Bool(MacroWOName));
+        } else if (IsPath(ax, LOCAL_REG "Copy@Copy")) {
             if (empty(MacroB, MacroListSelB))
                 copyYes(0);
             else

@@ -20,6 +20,7 @@
 #include "widgets/ba.h"
 #include "widgets/editundo.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 namespace shotbox {
 
@@ -277,7 +278,7 @@ void tick(int ms)
 
 bool isEdit(MsgArg ax, const char* last)
 {
-    return ax && strcmp((const char*)ax, (std::string(LOCAL_EDIT) + last).c_str()) == 0;
+    return IsPath(ax, (std::string(LOCAL_EDIT) + last).c_str());
 }
 
 void restoreTables()

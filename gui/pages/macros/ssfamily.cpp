@@ -15,6 +15,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 const char* const SsOpWord[7] = {"Lock", "Delete", "Rename", "Copy", "Move", "Swap", "Attribute"};
 
@@ -108,11 +109,9 @@ int ss_split(const SsFamily& f, const char* line, char* copy, char** fields)
 
 bool ss_is(const SsFamily& f, MsgArg ax, const char* page, const char* button)
 {
-    if (!ax)
-        return false;
     char want[96];
     snprintf(want, sizeof want, "LOCAL@%s@%s@%s", f.local, page, button);
-    return strcmp((const char*)ax, want) == 0;
+    return IsPath(ax, want);
 }
 
 // ================================================================ single list pages

@@ -12,6 +12,7 @@
 #include "base/netlink.h"
 #include "pages/opsetup/copyswap.h"
 #include "util/log.h"
+#include "widgets/pagekit.h"
 
 #define COPY_ENDROW {COPY_END, {0, 0, 0}, nullptr, 0}
 #define COLOR_PATHS 154
@@ -516,12 +517,11 @@ int color_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     if (type == MSG_TALLY && ax && bx) {
         color_tally((const char*)ax, (const char*)bx);
     } else if (type == LMSG_BTNSEL && ax) {
-        const char* path = (const char*)ax;
-        if (strcmp(path, "LOCAL@Copy/Swap@Copy") == 0)
+        if (IsPath(ax, "LOCAL@Copy/Swap@Copy"))
             color_copy_sel();
-        else if (strcmp(path, "LOCAL@Copy/Swap@Swap") == 0)
+        else if (IsPath(ax, "LOCAL@Copy/Swap@Swap"))
             color_swap_sel();
-        else if (strcmp(path, "LOCAL@Copy/Swap@Undo") == 0)
+        else if (IsPath(ax, "LOCAL@Copy/Swap@Undo"))
             color_undo_sel();
     } else if (const int side = copy_select(type, ax, bx, true)) {
         copy_subrow_check();
