@@ -323,14 +323,11 @@ HFDef hf_effect_eff300[] = {
 };
 
 #define EFX(id, group, vf, hf, tab, name, ls, bt, nb, pc)                                           \
-    PAGE_ROW(id, PAGE_NAMES("Effect", group, name),                                                \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, vf),         \
-                        PAGE_SLOT(OBJ_HF, hf, tab), PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_LS, ls, 0),    \
-                        PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Effect", group, name), PAGE_MAIN_FRAME(vf_effect, vf, hf, tab), PAGE_BT(bt), \
+        PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 #define FAMILY_ROWS(n, hi, group, vf)                                                                     \
-    PAGE_ROW(hi##00000, PAGE_NAMES("Effect", group),                                                      \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, vf),                \
-                        PAGE_SLOT(OBJ_HF, hf_effect_eff##n, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))), \
+    PAGE_GROUP_ROW(hi##00000, PAGE_NAMES("Effect", group), PAGE_MAIN_FRAME(vf_effect, vf, hf_effect_eff##n, 0), \
+        PAGE_PC(pc_file_bkgdfiletransfer)),                                                                \
         EFX(hi##10000, group, vf, hf_effect_eff##n, 1, "Attribute", ls_effect_effect_single,                  \
             bt_effect_effect_attribute, nb_effect_effx00_attribute, pc_effect_eff##n##_attribute),           \
         EFX(hi##20000, group, vf, hf_effect_eff##n, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, \

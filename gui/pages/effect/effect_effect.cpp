@@ -418,24 +418,19 @@ ProcDef pc_effect_dp_effect_lock = PROC(fam250, REGOP_LOCK), pc_effect_dp_effect
 // ================================================================ page rows
 
 #define E99(id, tab, name, ls, bt, nb, pc)                                                         \
-    PAGE_ROW(id, PAGE_NAMES("Effect", "Effect 1-99", name),                                        \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 2),          \
-                        PAGE_SLOT(OBJ_HF, hf_effect_effect, tab), PAGE_SLOT(OBJ_BT, bt, 0),         \
-                        PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Effect", "Effect 1-99", name),                                                 \
+        PAGE_MAIN_FRAME(vf_effect, 2, hf_effect_effect, tab), PAGE_BT(bt), PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 #define E250(id, tab, name, ls, bt, nb, pc)                                                        \
-    PAGE_ROW(id, PAGE_NAMES("Effect", "DEV/PBUS Effect 1-250", name),                              \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 6),          \
-                        PAGE_SLOT(OBJ_HF, hf_effect_dp_effect, tab), PAGE_SLOT(OBJ_BT, bt, 0),      \
-                        PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Effect", "DEV/PBUS Effect 1-250", name),                                          \
+        PAGE_MAIN_FRAME(vf_effect, 6, hf_effect_dp_effect, tab), PAGE_BT(bt), PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 
 const PageRecord PageRows_Effect[] = {
     PAGE_ROW(0x62000000, PAGE_NAMES("Effect", "Status"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 0),
                         PAGE_SLOT(OBJ_BT, bt_effect_status, 0), PAGE_SLOT(OBJ_NB, nb_effect_status, 0),
                         PAGE_SLOT(OBJ_PC, &pc_effect_status, 0))),
-    PAGE_ROW(0x62200000, PAGE_NAMES("Effect", "Effect 1-99"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 2),
-                        PAGE_SLOT(OBJ_HF, hf_effect_effect, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
+    PAGE_GROUP_ROW(0x62200000, PAGE_NAMES("Effect", "Effect 1-99"),
+        PAGE_MAIN_FRAME(vf_effect, 2, hf_effect_effect, 0), PAGE_PC(pc_file_bkgdfiletransfer)),
     E99(0x62210000, 1, "Attribute", ls_effect_effect_single, bt_effect_effect_attribute,
         nb_effect_effect_attribute, pc_effect_effect_attribute),
     E99(0x62220000, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, nb_effect_effect_lock,
@@ -450,9 +445,8 @@ const PageRecord PageRows_Effect[] = {
         pc_effect_effect_delete),
     E99(0x62270000, 7, "Rename", ls_effect_effect_rename, bt_effect_effect_rename, nb_effect_effect_rename,
         pc_effect_effect_rename),
-    PAGE_ROW(0x62600000, PAGE_NAMES("Effect", "DEV/PBUS Effect 1-250"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 6),
-                        PAGE_SLOT(OBJ_HF, hf_effect_dp_effect, 0), PAGE_SLOT(OBJ_PC, &pc_file_bkgdfiletransfer, 0))),
+    PAGE_GROUP_ROW(0x62600000, PAGE_NAMES("Effect", "DEV/PBUS Effect 1-250"),
+        PAGE_MAIN_FRAME(vf_effect, 6, hf_effect_dp_effect, 0), PAGE_PC(pc_file_bkgdfiletransfer)),
     E250(0x62620000, 2, "Lock", ls_effect_effect_single, bt_effect_effect_lock, nb_effect_dp_effect_lock,
          pc_effect_dp_effect_lock),
     E250(0x62630000, 3, "Copy/Merge", ls_effect_effect_dual, bt_effect_effect_copy, nb_effect_dp_effect_copy,

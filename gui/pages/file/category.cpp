@@ -635,11 +635,8 @@ int FileGroup_Snapshot() { return gSnapshot(); }
 // ---------------------------------------------------------------- page rows
 
 #define FILE_DUAL_ROW(pc, id, menu, vfTab, hf, hfTab, name, edit)                                          \
-    PAGE_ROW(id, PAGE_NAMES("File", menu, name),                                                            \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, vfTab),             \
-                        PAGE_SLOT(OBJ_HF, hf, hfTab), PAGE_SLOT(OBJ_LS, ls_file_dual, 0),                    \
-                        PAGE_SLOT(OBJ_BT, bt_file_dual, 0), PAGE_SLOT(OBJ_NB, nb_file_dual, 0),              \
-                        PAGE_SLOT(OBJ_PC, &pc_file_##pc, 0))),
+    PAGE_LIST_ROW(id, PAGE_NAMES("File", menu, name), PAGE_FRAME(base_file_main, 0, vf_file, vfTab, hf, hfTab), \
+        ls_file_dual, bt_file_dual, nb_file_dual, pc_file_##pc),
 
 const PageRecord PageRows_File[] = {
     FILE_CATEGORIES(FILE_DUAL_ROW)

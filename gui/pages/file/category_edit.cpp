@@ -797,11 +797,9 @@ FILE_CATEGORIES(FILE_EDIT_MEMBER_OF)
 // ---------------------------------------------------------------- page rows
 
 #define FILE_EDIT_ROW_1(pc, id, menu, vfTab, hf, hfTab, name)                                               \
-    PAGE_ROW(id, PAGE_NAMES("File", menu, name, "File Edit"),                                                \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, (id) & ~1), PAGE_SLOT(OBJ_VF, vf_file, vfTab),      \
-                        PAGE_SLOT(OBJ_HF, hf, hfTab), PAGE_SLOT(OBJ_LS, ls_file_single, 0),                  \
-                        PAGE_SLOT(OBJ_BT, bt_file_single, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),          \
-                        PAGE_SLOT(OBJ_PC, &pc_file_##pc##_detail, 0))),
+    PAGE_LIST_ROW(id, PAGE_NAMES("File", menu, name, "File Edit"),                                          \
+        PAGE_FRAME(base_file_sub, (id) & ~1, vf_file, vfTab, hf, hfTab), ls_file_single, bt_file_single,    \
+        nb_file_single, pc_file_##pc##_detail),
 #define FILE_EDIT_ROW_0(...)
 #define FILE_EDIT_ROW(pc, id, menu, vfTab, hf, hfTab, name, edit) \
     FILE_EDIT_ROW_##edit(pc, (id) | 1, menu, vfTab, hf, hfTab, name)

@@ -1037,11 +1037,9 @@ int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 ProcDef pc_file2_xport = {xportProc, xportCreate};
 
 const PageRecord PageRows_FileXport[] = {
-    PAGE_ROW(0x71620000, PAGE_NAMES("File", "All, External File", "Import / Export"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 6),
-                        PAGE_SLOT(OBJ_HF, hf_file_all, 2), PAGE_SLOT(OBJ_LS, ls_file2_xport, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file2_xport, 0), PAGE_SLOT(OBJ_NB, nb_file2_xport, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file2_xport, 0))),
+    PAGE_LIST_ROW(0x71620000, PAGE_NAMES("File", "All, External File", "Import / Export"),
+        PAGE_FRAME(base_file_main, 0, vf_file, 6, hf_file_all, 2), ls_file2_xport, bt_file2_xport, nb_file2_xport,
+        pc_file2_xport),
     PAGE_ROWS_END,
 };
 

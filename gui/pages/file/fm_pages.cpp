@@ -706,11 +706,9 @@ ProcDef pc_file2_fmem = {dualProc, dualCreate};
 ProcDef pc_file2_fmem_detail = {editProc, editCreate};
 
 const PageRecord PageRows_FileFmem[] = {
-    PAGE_ROW(0x71510200, PAGE_NAMES("File", "Frame Memory", "Frame Memory"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
-                        PAGE_SLOT(OBJ_HF, hf_file_fmem, 1), PAGE_SLOT(OBJ_LS, ls_fm_dual, 0),
-                        PAGE_SLOT(OBJ_BT, bt_fm_dual, 0), PAGE_SLOT(OBJ_NB, nb_fm_dual, 0),
-                        PAGE_SLOT(OBJ_FM2, &fm_non, 0), PAGE_SLOT(OBJ_PC, &pc_file2_fmem, 0))),
+    PAGE_GROUP_ROW(0x71510200, PAGE_NAMES("File", "Frame Memory", "Frame Memory"),
+        PAGE_FRAME(base_file_main, 0, vf_file, 5, hf_file_fmem, 1), PAGE_LS(ls_fm_dual), PAGE_BT(bt_fm_dual),
+        PAGE_NB(nb_fm_dual), PAGE_SLOT(OBJ_FM2, &fm_non, 0), PAGE_PC(pc_file2_fmem)),
     PAGE_ROW(0x71510201, PAGE_NAMES("File", "Frame Memory", "Frame Memory", "File Edit"),
              PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71510000), PAGE_SLOT(OBJ_LS, ls_fm_edit, 0),
                         PAGE_SLOT(OBJ_BT, bt_fm_edit, 0), PAGE_SLOT(OBJ_NB, nb_fm_edit, 0),

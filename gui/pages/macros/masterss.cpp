@@ -953,19 +953,15 @@ ProcDef pc_snapshot_masterss_store = MSNAP_PROC(masterss_family, MSOP_STORE),
         pc_snapshot_masterss_rename = MSNAP_PROC(masterss_family, MSOP_RENAME);
 
 #define MS_ROW(id, tab, name, ls, bt, nb, pc)                                                                   \
-    PAGE_ROW(id, PAGE_NAMES("Snapshot", "Master Snapshot", name),                                               \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_snapshot, 1),                     \
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_masterss, tab), PAGE_SLOT(OBJ_LS, ls, 0),                  \
-                        PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_LIST_ROW(id, PAGE_NAMES("Snapshot", "Master Snapshot", name),                                          \
+        PAGE_MAIN_FRAME(vf_snapshot, 1, hf_snapshot_masterss, tab), ls, bt, nb, pc)
 const PageRecord PageRows_SnapshotMasterSS[] = {
     MS_ROW(0x63110000, 1, "Store", ls_snapshot_masterss_store, bt_snapshot_masterss_store, nb_snapshot_masterss_store,
            pc_snapshot_masterss_store),
-    PAGE_ROW(0x63110001, PAGE_NAMES("Snapshot", "Master Snapshot", "Store", "Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x63110000), PAGE_SLOT(OBJ_VF, vf_snapshot, 1),
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_masterss, 1),
-                        PAGE_SLOT(OBJ_BT, bt_snapshot_masterss_store_edit, 0),
-                        PAGE_SLOT(OBJ_NB, nb_snapshot_masterss_store, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_snapshot_masterss_store_edit, 0))),
+    PAGE_GROUP_ROW(0x63110001, PAGE_NAMES("Snapshot", "Master Snapshot", "Store", "Edit"),
+        PAGE_FRAME(base_sub, 0x63110000, vf_snapshot, 1, hf_snapshot_masterss, 1),
+        PAGE_BT(bt_snapshot_masterss_store_edit), PAGE_NB(nb_snapshot_masterss_store),
+        PAGE_PC(pc_snapshot_masterss_store_edit)),
     MS_ROW(0x63120000, 2, "Lock", ls_snapshot_masterss_single, bt_snapshot_masterss_lock, nb_snapshot_masterss_lock,
            pc_snapshot_masterss_lock),
     MS_ROW(0x63130000, 3, "Copy", ls_snapshot_masterss_dual, bt_snapshot_masterss_copy, nb_snapshot_masterss_copy,

@@ -833,10 +833,8 @@ ProcDef pc_menu_macro_register_setup = {setupProc, setupCreate};
 // ================================================================ page rows
 
 #define MMR(id, tab, name, ls, bt, nb, pc)                                                          \
-    PAGE_ROW(id, PAGE_NAMES("Macro", "Menu Macro Register", name),                                 \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_macro, 3),            \
-                        PAGE_SLOT(OBJ_HF, hf_menu_macro, tab), PAGE_SLOT(OBJ_BT, bt, 0),             \
-                        PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Macro", "Menu Macro Register", name),                                      \
+        PAGE_MAIN_FRAME(vf_macro, 3, hf_menu_macro, tab), PAGE_BT(bt), PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 
 const PageRecord PageRows_MenuMacroRegister[] = {
     MMR(0x54310000, 1, "Recall & Run", ls_menu_macro_exec, bt_menu_macro_exec, nb_menu_macro_exec,

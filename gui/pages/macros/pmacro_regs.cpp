@@ -637,10 +637,8 @@ ProcDef pc_macro_register_delete = {pageProc<OP_DELETE>, pageCreate<OP_DELETE>};
 ProcDef pc_macro_register_rename = {pageProc<OP_RENAME>, pageCreate<OP_RENAME>};
 
 #define MR(id, tab, name, ls, bt, nb, pc)                                                                   \
-    PAGE_ROW(id, PAGE_NAMES("Macro", "Register", name),                                                     \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_macro, 1),                   \
-                        PAGE_SLOT(OBJ_HF, hf_macro_register, tab), PAGE_SLOT(OBJ_BT, bt, 0),                \
-                        PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Macro", "Register", name), PAGE_MAIN_FRAME(vf_macro, 1, hf_macro_register, tab), \
+        PAGE_BT(bt), PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 const PageRecord PageRows_Macro[] = {
     MR(0x54120000, 2, "Lock", ls_macro_register_single, bt_macro_register_lock, nb_macro_register_lock,
        pc_macro_register_lock),

@@ -573,18 +573,15 @@ ProcDef pc_shotbox_register_store = MSNAP_PROC(shotbox_family, MSOP_STORE),
         pc_shotbox_register_rename = MSNAP_PROC(shotbox_family, MSOP_RENAME);
 
 #define SB_ROW(id, tab, name, ls, bt, nb, pc)                                                             \
-    PAGE_ROW(id, PAGE_NAMES("Shotbox", "Register", name),                                                 \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_shotbox, 1),               \
-                        PAGE_SLOT(OBJ_HF, hf_shotbox_register, tab), PAGE_SLOT(OBJ_LS, ls, 0),            \
-                        PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_LIST_ROW(id, PAGE_NAMES("Shotbox", "Register", name),                                            \
+        PAGE_MAIN_FRAME(vf_shotbox, 1, hf_shotbox_register, tab), ls, bt, nb, pc)
 const PageRecord PageRows_ShotboxRegister[] = {
     SB_ROW(0x64110000, 1, "Store/Recall", ls_shotbox_register_store, bt_shotbox_register_store,
            nb_shotbox_register_store, pc_shotbox_register_store),
-    PAGE_ROW(0x64110001, PAGE_NAMES("Shotbox", "Register", "Store/Recall", "Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x64110000), PAGE_SLOT(OBJ_VF, vf_shotbox, 1),
-                        PAGE_SLOT(OBJ_HF, hf_shotbox_register, 1), PAGE_SLOT(OBJ_BT, bt_shotbox_register_store_edit, 0),
-                        PAGE_SLOT(OBJ_NB, nb_shotbox_register_store, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_shotbox_register_store_edit, 0))),
+    PAGE_GROUP_ROW(0x64110001, PAGE_NAMES("Shotbox", "Register", "Store/Recall", "Edit"),
+        PAGE_FRAME(base_sub, 0x64110000, vf_shotbox, 1, hf_shotbox_register, 1),
+        PAGE_BT(bt_shotbox_register_store_edit), PAGE_NB(nb_shotbox_register_store),
+        PAGE_PC(pc_shotbox_register_store_edit)),
     SB_ROW(0x64120000, 2, "Lock", ls_shotbox_register_single, bt_shotbox_register_lock, nb_shotbox_register_lock,
            pc_shotbox_register_lock),
     SB_ROW(0x64130000, 3, "Copy", ls_shotbox_register_dual, bt_shotbox_register_copy, nb_shotbox_register_copy,

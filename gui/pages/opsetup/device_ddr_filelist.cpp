@@ -691,11 +691,8 @@ void DdrFile_ResetState()
 }
 
 const PageRecord PageRows_DeviceDdrFileList[] = {
-    PAGE_ROW(0x53330000, PAGE_NAMES("Device", "DDR/VTR", "File List"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_device, 3),
-                        PAGE_SLOT(OBJ_HF, hf_device_vtr, 3), PAGE_SLOT(OBJ_LS, ls_device_ddrvtr_filelist, 0),
-                        PAGE_SLOT(OBJ_BT, bt_device_ddrvtr_filelist, 0),
-                        PAGE_SLOT(OBJ_NB, nb_device_ddrvtr_filelist, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_device_ddrvtr_filelist, 0))),
+    PAGE_LIST_ROW(0x53330000, PAGE_NAMES("Device", "DDR/VTR", "File List"),
+        PAGE_MAIN_FRAME(vf_device, 3, hf_device_vtr, 3), ls_device_ddrvtr_filelist, bt_device_ddrvtr_filelist,
+        nb_device_ddrvtr_filelist, pc_device_ddrvtr_filelist),
     PAGE_ROWS_END,
 };
