@@ -1,7 +1,7 @@
 #pragma once
 // The effects-unit road: procsim plays effects units 1 and 2 in the panel's configuration with
 // their links open, single-processor mode, unit 1 channel 1 and unit 2 channel 2 selected, the
-// reference on unit 1 channel 1; kw4 follows group 1's reference. The FXU pages' installation
+// reference on unit 1 channel 1 (kFxuRoadUnits); kw4 reads that installation from the daemon. The FXU pages' installation
 // is saved and put back, the left tabs' remembered sub-pages with it.
 #include <string>
 #include <vector>
@@ -12,25 +12,24 @@
 
 namespace road {
 
-// The installation as control lines for procsim, and procsim's answer to them.
-inline const char* const kFxuRoadUnits =
-    "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
-    "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
-    "send panel 00 04 00 07 00 08 81 00 00 00 01";
-inline const char* const kFxuRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\n";
-
 class FxuRoadTest : public RoadTest {
 protected:
-    // The road with these page rows and procsim seed lines, kw4's reference of model M.
+    // The road with these page rows and procsim seed lines, effects units of model M; kw4 reads
+    // the installation from the daemon as it does at its start.
     void openFxuRoad(const std::vector<PageRecord>& rows, const std::vector<std::string>& seed, int M)
     {
         saved_ = FxuInstallation::now();
-        openRoad(rows, seed);
+        std::vector<std::string> all = fxuUnitSeeds(M);
+        all.insert(all.end(), seed.begin(), seed.end());
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, all));
         ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
         control_.receivedUntil("\n\n", 300);
-        // kw4's side of the same installation: group 1's reference.
-        fxuReference(0x01, M);
+        ASSERT_TRUE(readInstallation([M] {
+            return SYS_FXUReference == 0x01 && GL_FxuModel[0] == M && GL_FxuModel[1] == M && SYS_MyFxuMax > 0 &&
+                   GL_FxuSdiIF[0] == 0;
+        })) << "reference " << SYS_FXUReference << " models " << GL_FxuModel[0] << "," << GL_FxuModel[1]
+            << " units of mine " << SYS_MyFxuMax << " SDI " << GL_FxuSdiIF[0];
+        sentText().clear();
     }
     void TearDown() override
     {

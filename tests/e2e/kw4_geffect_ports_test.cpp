@@ -34,23 +34,21 @@ protected:
             rows.push_back(*r);
         for (const PageRecord& r : geffectRows())
             rows.push_back(r);
-        // Unit 1: channel 3 combined with channel 2 (places 0 and 1), channels 1 and 4 alone.
-        openRoad(rows, {"seed proc 03 08 05 01 32 00 50 00", "seed proc 03 08 05 02 32 00 50 00",
-                        "seed proc 03 08 05 04 32 00 50 01", "seed proc 03 08 05 08 32 00 50 00",
-                        "seed proc 03 08 05 01 34 00 50 00", "seed proc 03 08 05 02 34 00 50 00",
-                        "seed proc 03 08 05 04 34 00 50 01", "seed proc 03 08 05 08 34 00 50 00"});
-        // Effects units 1 and 2 in this panel's system config, their links open, single-processor
-        // mode, unit 1 channel 1 and unit 2 channel 2 selected, the reference on unit 1.
-        const std::string lines =
-            "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
-            "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
-            "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
-            "send panel 00 04 00 07 00 08 81 00 00 00 01";
-        ASSERT_EQ(control_.send(lines, "ok\nok\nok\nok\nok\nok\nok\n"), "ok\nok\nok\nok\nok\nok\nok\n");
+        // Both units of model 2 (a wide model). Unit 1: channel 3 combined with channel 2 (places
+        // 0 and 1), channels 1 and 4 alone.
+        std::vector<std::string> seed = fxuUnitSeeds(2);
+        for (const char* line : {"seed proc 03 08 05 01 32 00 50 00", "seed proc 03 08 05 02 32 00 50 00",
+                                 "seed proc 03 08 05 04 32 00 50 01", "seed proc 03 08 05 08 32 00 50 00",
+                                 "seed proc 03 08 05 01 34 00 50 00", "seed proc 03 08 05 02 34 00 50 00",
+                                 "seed proc 03 08 05 04 34 00 50 01", "seed proc 03 08 05 08 34 00 50 00"})
+            seed.push_back(line);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, seed));
+        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
         control_.receivedUntil("\n\n", 300);
-        // kw4's side: a wide model on both groups, no 3D or dual-link operation, and the
-        // grouping as the units tally it.
-        GL_FxuModel[0] = GL_FxuModel[1] = 2;
+        ASSERT_TRUE(readInstallation([] { return GL_FxuModel[0] == 2 && GL_FxuModel[1] == 2 && SYS_MyFxuMax > 0; }))
+            << "models " << GL_FxuModel[0] << "," << GL_FxuModel[1] << " units of mine " << SYS_MyFxuMax;
+        sentText().clear();
+        // No 3D or dual-link operation, and the grouping as the units tally it.
         SYS_3DMode = 0;
         memset(SYS_CombineCh, 0, sizeof SYS_CombineCh);
         memset(SYS_Combine, 0, sizeof SYS_Combine);

@@ -39,13 +39,19 @@ protected:
             rows.push_back(r);
         // Unit 1 holds user patterns 101 and 102 (rows 0 and 1), named "Marble" and "Brick",
         // and a Total Ambient of 0 for light 1.
-        openRoad(rows, {"seed proc 03 08 0C 01 F0 00 23 03 00 00 00 00 00 00 00",
-                        "seed proc 03 08 0D 01 F0 00 24 01 4D 61 72 62 6C 65 00 00",
-                        "seed proc 03 08 0D 01 F0 00 24 02 42 72 69 63 6B 00 00 00",
-                        "seed proc 03 08 06 01 50 01 00 00 00"});
+        // Both units of model 2.
+        std::vector<std::string> seed = fxuUnitSeeds(2);
+        for (const char* line : {"seed proc 03 08 0C 01 F0 00 23 03 00 00 00 00 00 00 00",
+                                 "seed proc 03 08 0D 01 F0 00 24 01 4D 61 72 62 6C 65 00 00",
+                                 "seed proc 03 08 0D 01 F0 00 24 02 42 72 69 63 6B 00 00 00",
+                                 "seed proc 03 08 06 01 50 01 00 00 00"})
+            seed.push_back(line);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, seed));
         ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
         control_.receivedUntil("\n\n", 300);
-        fxuReference(0x01, 2);
+        ASSERT_TRUE(readInstallation([] { return SYS_FXUReference == 0x01 && GL_FxuModel[0] == 2 && SYS_MyFxuMax > 0; }))
+            << "reference " << SYS_FXUReference << " model " << GL_FxuModel[0] << " units of mine " << SYS_MyFxuMax;
+        sentText().clear();
         TextureFileType = 0;
         memset(GL_LightActive, 0, sizeof GL_LightActive);
     }

@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "app/startup.h"
+#include "base/device.h"
+#include "base/globals.h"
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "draw/window.h"
@@ -32,6 +35,79 @@ using Process = class Proc;
 constexpr const char* kPanelAddress = "send panel 00 04 00 06 00 09 0A 01 01 01";
 constexpr const char* kPanelSysConfig = "send panel 00 04 00 07 00 0A 80 08 01 01 01";
 constexpr const char* kSwitcherOpen = "send panel 00 04 00 06 00 0B 80 02 01 81";
+
+// Effects units 1 and 2 in this panel's system config with their links open, single-processor
+// mode, unit 1 channel 1 and unit 2 channel 2 selected, the reference on unit 1 channel 1; and
+// procsim's answer to these lines.
+inline const char* const kFxuRoadUnits =
+    "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
+    "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
+    "send panel 00 04 00 07 00 08 81 00 00 00 01";
+inline const char* const kFxuRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\n";
+
+// What effects units 1 and 2 (hosts 3 and 4) report of themselves as procsim seeds: unit model
+// `model`; and switcher 1's SDI I/F setting of both units (not SDI).
+inline std::vector<std::string> fxuUnitSeeds(int model)
+{
+    std::vector<std::string> out;
+    char line[80];
+    for (int host = 3; host <= 4; ++host) {
+        snprintf(line, sizeof line, "seed proc %02X 08 08 01 70 00 05 00 00 00 %02X", host, model);
+        out.push_back(line);
+    }
+    out.push_back("seed proc 01 03 04 20 50 00 00");
+    out.push_back("seed proc 01 03 04 20 50 01 00");
+    return out;
+}
+
+// kw4's device model and installation globals, taken before a road and put back after it: the
+// start-up reads of a road fill them from the daemon, and later tests in the process start from
+// what they found.
+struct DeviceModelSnapshot {
+    DeviceRecord pnl[DEV_MAX], swr[DEV_MAX], fxu[DEV_MAX], dcu[2];
+    DeviceRecord *myPnl[DEV_MAX], *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myAll[3 * DEV_MAX];
+    int counts[7], myPnl_, roles[4], pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
+    int refs[12], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
+    static DeviceModelSnapshot now()
+    {
+        DeviceModelSnapshot s;
+        s.swap(false);
+        return s;
+    }
+    void restore() { swap(true); }
+
+private:
+    template <class T>
+    static void keep(bool back, T& mine, T& global)
+    {
+        if (back)
+            memcpy(&global, &mine, sizeof mine);
+        else
+            memcpy(&mine, &global, sizeof mine);
+    }
+    void swap(bool back)
+    {
+        keep(back, pnl, DEV_Pnl), keep(back, swr, DEV_Swr), keep(back, fxu, DEV_Fxu), keep(back, dcu, DEV_Dcu);
+        keep(back, myPnl, DEV_MyPnl), keep(back, mySwr, DEV_MySwr), keep(back, myFxu, DEV_MyFxu);
+        keep(back, myAll, DEV_MyAll);
+        int* const c[7] = {&SYS_PnlMax, &SYS_SwrMax, &SYS_FxuMax, &SYS_MyPnlMax, &SYS_MySwrMax, &SYS_MyFxuMax, &SYS_MyAllMax};
+        int* const r[12] = {&SYS_RefPnlType, &SYS_RefPnlActiveLine, &SYS_RefSwrType, &SYS_RefSwrActiveLine,
+                            &SYS_RefSwrSignalFormat, &SYS_RefFxuType, &SYS_SignalFormat, &SYS_ScreenAspect,
+                            &SYS_TargetSwrType, &SYS_FXUReference, &SYS_FXUChannel, &SYS_MyPnl};
+        int* const f[9] = {&SYS_FmemV6, &SYS_FmemAncillary, &SYS_3DMode, &SYS_DualProc, &SYS_SetupTarget,
+                           &SYS_MyFxu1, &SYS_MyFxu2, &SYS_MyFxu1S, &SYS_MyFxu2S};
+        for (int i = 0; i < 7; ++i)
+            keep(back, counts[i], *c[i]);
+        for (int i = 0; i < 12; ++i)
+            keep(back, refs[i], *r[i]);
+        for (int i = 0; i < 9; ++i)
+            keep(back, flags[i], *f[i]);
+        keep(back, pnlAssign, SYS_PnlAssign), keep(back, swrAssign, SYS_SwrAssign);
+        keep(back, refSwrAspect, SYS_RefSwrScreenAspect), keep(back, refFxuLine, SYS_RefFxuActiveLine);
+        keep(back, fxuModel, GL_FxuModel), keep(back, fxuSdi, GL_FxuSdiIF), keep(back, procStatus, GL_ProcStatus);
+    }
+};
 
 // Every line kw4 wrote on its text link, in order (the writer hook sees them all).
 inline std::string& sentText()
@@ -141,6 +217,8 @@ protected:
                   const std::string& ini = "")
     {
         install(std::move(rows));
+        devices_ = DeviceModelSnapshot::now();
+        devicesTaken_ = true;
         ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, ini, seed));
         ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
 
@@ -160,6 +238,21 @@ protected:
             strcpy(GL_ServerAddress, saved_);
         tessind_.stop();
         sim_.stop();
+        if (devicesTaken_)
+            devices_.restore();
+    }
+    // kw4's start-up reads of the installation, as the program sends them when it links: the
+    // device model (network list, panel and switcher assignments, operation mode, model codes)
+    // and the effects units' reference channel, models and SDI setting; then passes
+    // until `read` holds. Everything kw4 knows of the installation comes from procsim's lines.
+    bool readInstallation(const std::function<bool()>& read, int ms = kEventWaitMs)
+    {
+        InitialCommand0();
+        for (const char* item : {"Info@FXU@RefCH", "Info@FXU@SelCH", "Engineering Setup@FXU@Model@FXU1",
+                                 "Engineering Setup@FXU@Model@FXU2",
+                                 "Engineering Setup@Switcher@SDI I/F@FXU1", "Engineering Setup@Switcher@SDI I/F@FXU2"})
+            Net_SendCommandFormat("add %s", item);
+        return pump(read, ms);
     }
     // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
@@ -240,6 +333,8 @@ protected:
     Process sim_, tessind_;
     SimControl control_;
     Fd watch_;
+    DeviceModelSnapshot devices_;
+    bool devicesTaken_ = false;
     char saved_[sizeof GL_ServerAddress] = "";
 };
 
