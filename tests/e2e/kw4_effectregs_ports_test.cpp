@@ -42,10 +42,11 @@ protected:
             c->state = c->id == 0x101 ? 2 : c->id == 0x111 ? 1 : 0;
         Effect_ResetState();
         Register_FreeAll();
-        openRoad(effectRows(), {});
-        // kw4 knows of a switcher, so the selector keeps its switcher regions.
-        savedSwr_ = SYS_MySwrMax;
-        SYS_MySwrMax = 1;
+        ASSERT_NO_FATAL_FAILURE(openRoad(effectRows(), {}));
+        // kw4 knows of a switcher (read as its start does), so the selector keeps its switcher
+        // regions.
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0; })) << "no switcher of mine";
+        sentText().clear();
         for (int region : {1, 9})
             for (int reg : {10, 11, 12})
                 ASSERT_EQ(control_.send("effect store " + std::to_string(region) + " " + std::to_string(reg) +
@@ -60,7 +61,6 @@ protected:
     {
         CloseWindow();
         RoadTest::TearDown();
-        SYS_MySwrMax = savedSwr_;
         size_t k = 0;
         for (RegionCell* c = RegionBtn[26].btn; c->id >= 0; ++c)
             c->state = saved_[k++];
@@ -118,7 +118,6 @@ protected:
         }, ms);
     }
     std::vector<int> saved_;
-    int savedSwr_ = 0;
 };
 
 TEST_F(Kw4EffectRegsRoad, LockReachesThePanelAndTheListsFollow)
@@ -145,7 +144,6 @@ TEST_F(Kw4EffectRegsRoad, LockReachesThePanelAndTheListsFollow)
     EXPECT_EQ(BT_GetOnOff(49), 1);
 
     // Rename: the blank and the full stop travel as underscores.
-    SYS_MySwrMax = 1;  // the daemon's reports may have given kw4 its device count again
     jump("6227");
     ASSERT_EQ(GL_NowPage, 0x62270000u);
     btnRename();

@@ -58,10 +58,9 @@ protected:
                      "seed proc 01 03 05 21 80 05 02 00",
                      "seed proc 01 03 0E 21 88 0D 05 02 00 4F 50 45 4E 00 00 00 00",
                  });
-        savedSwr_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
+        // kw4 reads the installation as its start does: switcher 1 is its own.
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0; })) << "no switcher of mine";
+        sentText().clear();
     }
     void TearDown() override
     {
@@ -74,8 +73,6 @@ protected:
         masterss::ResetState();
         shotbox::ResetState();
         Register_FreeAll();
-        DEV_MySwr[0] = savedSwr_;
-        SYS_MySwrMax = savedMax_;
     }
     void touch(int id)
     {
@@ -93,8 +90,6 @@ protected:
         }, ms);
     }
     std::unique_ptr<regpages::RegionRowsKept> kept_;
-    DeviceRecord* savedSwr_ = nullptr;
-    int savedMax_ = 0;
 };
 
 TEST_F(Kw4MsnapRoad, ShotboxRenameReachesThePanelAndTheListFollows)
@@ -163,8 +158,6 @@ TEST_F(Kw4MsnapRoad, XptHoldOnMe1ReachesTheSwitcherAndTheAttributeColumnFollows)
     EXPECT_TRUE(pump([] { return strcmp(XptHold[4].state, "ON") == 0; }, kEventWaitMs))
         << "hold [" << Snapshot1[4].hold << "]\nreceived:\n" << got;
     // Back on the attribute page its Xpt Hold column shows the new hold.
-    DEV_MySwr[0] = &DEV_Swr[0];
-    SYS_MySwrMax = 1;  // the daemon's reports may have rebuilt kw4's device model meanwhile
     ASSERT_EQ(CreatePage(0x63210000), 0);
     EXPECT_TRUE(pump([] { return strstr(Snapshot1[4].summary, "3") != nullptr; }, kEventWaitMs))
         << "summary [" << Snapshot1[4].summary << "] hold [" << Snapshot1[4].hold << "] cache ["

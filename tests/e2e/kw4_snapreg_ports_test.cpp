@@ -52,8 +52,8 @@ protected:
         kept_.reset(new regpages::RegionRowsKept({27}));
         Snapshot_ResetState();
         Register_FreeAll();
-        // kw4 has a switcher of its own (the road's kw4 learns no device model): without one
-        // the pages move to the effects-unit regions.
+        // kw4 has a switcher of its own, from the daemon: without one the pages move to the
+        // effects-unit regions.
         openRoad(snapshotRows(),
                  {
                      // store register 5 of M/E-1, name it, lock it
@@ -61,10 +61,9 @@ protected:
                      "seed proc 01 03 0E 21 88 0D 05 02 00 4F 50 45 4E 00 00 00 00",
                      "seed proc 01 03 08 21 88 86 05 05 00 02 00",
                  });
-        savedSwr_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
+        // kw4 reads the installation as its start does: switcher 1 is its own.
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0; })) << "no switcher of mine";
+        sentText().clear();
     }
     void TearDown() override
     {
@@ -75,8 +74,6 @@ protected:
         kept_.reset();
         Snapshot_ResetState();
         Register_FreeAll();
-        DEV_MySwr[0] = savedSwr_;
-        SYS_MySwrMax = savedMax_;
     }
     void touch(const ButtonRecord& b)
     {
@@ -87,8 +84,6 @@ protected:
         h_.pass();
     }
     std::unique_ptr<regpages::RegionRowsKept> kept_;
-    DeviceRecord* savedSwr_ = nullptr;
-    int savedMax_ = 0;
 };
 
 TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
@@ -125,8 +120,6 @@ TEST_F(Kw4SnapshotPages, LockPageUnlocksAndRenamePageRenamesThroughTheDaemon)
     EXPECT_EQ(BT_GetOnOff(49), 0);
 
     // Rename on 6327: the keyboard window, "CLOSE", the bytes of the switcher's rename.
-    DEV_MySwr[0] = &DEV_Swr[0];
-    SYS_MySwrMax = 1;  // the daemon's reports may have rebuilt kw4's device model meanwhile
     ASSERT_EQ(effwin::jump(h_, "6327"), 0);
     ASSERT_EQ(GL_NowPage, 0x63270000u);
     ASSERT_NE(FindButton(49), nullptr);
@@ -150,8 +143,6 @@ TEST_F(Kw4SnapshotPages, EveryPageSendsOnlyPathsTheDaemonServes)
     int shown = 0;
     for (const PageRecord* g : kSnapshotGroups)
         for (const PageRecord* r = g; r->id != PAGE_END; ++r) {
-            DEV_MySwr[0] = &DEV_Swr[0];
-            SYS_MySwrMax = 1;
             ASSERT_EQ(CreatePage(r->id), 0) << std::hex << r->id;
             h_.pass(3);
             ++shown;
