@@ -55,7 +55,11 @@ public:
         a.sin_family = AF_INET;
         a.sin_port = htons(9811);
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return fd_ >= 0 && connect(fd_, (sockaddr*)&a, sizeof a) == 0;
+        if (fd_ < 0 || connect(fd_, (sockaddr*)&a, sizeof a) != 0)
+            return false;
+        // An answer that never comes ends the road as a failure instead of holding it.
+        const timeval most{30, 0};
+        return setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &most, sizeof most) == 0;
     }
     ~Control()
     {
