@@ -28,18 +28,15 @@ protected:
     {
         MeKey_ResetState();
         ProcKey_ResetState();
-        savedFmem_ = SYS_FmemV6;
         // Switcher 1 holds M/E-1's main pattern 21.
         openRoad(meGroupRows(), {"seed proc 01 03 05 01 1B 00 00 21"});
     }
     void TearDown() override
     {
         RoadTest::TearDown();
-        SYS_FmemV6 = savedFmem_;
         MeKey_ResetState();
         ProcKey_ResetState();
     }
-    int savedFmem_ = 0;
     // The last tallied text of path on the pane at (x1, y1); "?" when no such pane slot.
     static std::string shown(int x1, int y1, const char* path)
     {
@@ -56,8 +53,11 @@ protected:
 
 TEST_F(Kw4ProcKeyRoad, PanesShowTheSwitchersValuesAndFollowAnotherClientsWrite)
 {
-    // The resizer items are there on the new frame-memory generation only.
-    SYS_FmemV6 = 1;
+    // The resizer items are there on the new frame-memory generation only: switcher 1 reports
+    // it (its function flag 8, kept in kw4.ini), and kw4 reads its switcher from the daemon.
+    ASSERT_NO_FATAL_FAILURE(installationSetting("SWR1Functions=8\n"));
+    ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_FmemV6 == 1; }))
+        << "switchers of mine " << SYS_MySwrMax << " generation " << SYS_FmemV6;
     GL_CreatePage = kProcKey;
     ASSERT_TRUE(pump([] { return GL_NowPage == kProcKey; }));
     // Pane 1 (key type) carries the bank's main pattern, pane 9 (processed key) the resizer.

@@ -69,6 +69,7 @@ struct DeviceModelSnapshot {
     DeviceRecord *myPnl[DEV_MAX], *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myAll[3 * DEV_MAX];
     int counts[7], myPnl_, roles[4], pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
     int refs[12], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
+    int presetFunctions[2][256];
     static DeviceModelSnapshot now()
     {
         DeviceModelSnapshot s;
@@ -106,6 +107,7 @@ private:
         keep(back, pnlAssign, SYS_PnlAssign), keep(back, swrAssign, SYS_SwrAssign);
         keep(back, refSwrAspect, SYS_RefSwrScreenAspect), keep(back, refFxuLine, SYS_RefFxuActiveLine);
         keep(back, fxuModel, GL_FxuModel), keep(back, fxuSdi, GL_FxuSdiIF), keep(back, procStatus, GL_ProcStatus);
+        keep(back, presetFunctions, SYS_PresetSwrFunction);
     }
 };
 
@@ -253,6 +255,17 @@ protected:
                                  "Engineering Setup@Switcher@SDI I/F@FXU1", "Engineering Setup@Switcher@SDI I/F@FXU2"})
             Net_SendCommandFormat("add %s", item);
         return pump(read, ms);
+    }
+    // A kw4.ini line of the installation (one no processor line carries, such as the function
+    // flags of a switcher), applied as the program's start applies its settings file, with the
+    // device model preset after it as the start presets it.
+    static void installationSetting(const std::string& line)
+    {
+        FILE* f = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
+        ASSERT_NE(f, nullptr);
+        IniApplyStream(f);
+        fclose(f);
+        Device_Preset();
     }
     // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
