@@ -474,11 +474,13 @@ bool block_unchanged(ClientReqDataQueue_t* b, bool sources_moved)
 {
     if ((b->counted && sources_moved) || b->ungated || b->dec_failed || !b->strp)
         return false;
-    const bool heads = b->head1 && b->heads_epoch == gMirrorEpoch;
-    if (b->nodes > b->counted && !heads)
-        return false;
-    if (heads && (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b)))
-        return false;
+    // The items' marks matter only to the gated nodes: a block of counted nodes alone reads no
+    // item, and a mark that no decoder of it takes down must not have it decoded pass after pass.
+    if (b->nodes > b->counted) {
+        const bool heads = b->head1 && b->heads_epoch == gMirrorEpoch;
+        if (!heads || (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b)))
+            return false;
+    }
     if (b->oneshot_maybe) {
         for (const CmdString_t* n = b->strp; n; n = n->next)
             if (n->oneshot)
@@ -776,6 +778,9 @@ bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
     return false;
 }
 
+// Decoder calls of every pass so far.
+uint64_t gDecoderCalls = 0;
+
 // Client writes so far, and each client's count at its last write.
 uint64_t gWrites = 0;
 uint64_t gWroteAt[32];
@@ -1054,6 +1059,7 @@ void decode_block(Block* b)
             continue;
         }
         gValue[0] = '\0';
+        ++gDecoderCalls;
         int r = n->dec(b, n, gValue, sizeof gValue);
         gValue[sizeof gValue - 1] = '\0';
         bool countdown = false;
@@ -1312,6 +1318,8 @@ void subscribe_clear_all()
     gChanged.clear();
     gQueued.clear();
 }
+
+uint64_t tally_decoder_calls() { return gDecoderCalls; }
 
 int subscribe_block_count()
 {

@@ -148,3 +148,5 @@ void subscribe_client_wrote(int cid);
 // Drops every block (tests).
 void subscribe_clear_all();
 int subscribe_block_count();
+// Decoder calls of every tally pass so far (tests and benches: what a quiet pass costs).
+uint64_t tally_decoder_calls();

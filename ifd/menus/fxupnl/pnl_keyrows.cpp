@@ -11,6 +11,7 @@
 #include "core/bytes.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "menus/fxupnl/pnl_devrows.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/row_tables.h"
@@ -414,6 +415,13 @@ int pnl_dec_3dtran_mode_status(ClientReqDataQueue_t* blk, CmdString_t*, char* va
     set_text(value, size, t);
     return 0;
 }
+
+// Each reads its block's record and gives a value only while the record's item is marked: the
+// tally pass leaves their blocks alone while nothing they read changed.
+static TallyGatedDecoders gKeyRowsGated({pnl_dec_dskfaderbtnassign, pnl_dec_ky_assign_data2_with_numarg1,
+                                         pnl_dec_data8, pnl_dec_keytranslink, pnl_dec_kfduration,
+                                         pnl_dec_nexttransall, pnl_dec_10keybuttonassign,
+                                         pnl_dec_3dtran_mode_status});
 
 // ============================================================================ rows
 

@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupimage.h"
@@ -673,6 +674,22 @@ int pnl_dec_sramsys_file_load_lock(ClientReqDataQueue_t*, CmdString_t*, char* va
     snprintf(text, sizeof text, "%02X%02X%02X%02X", b[0], b[1], b[2], b[3]);
     return put_value(value, size, text);
 }
+
+// The one-item decoders give a value only while their item is marked, and the item is the one
+// their block's read reaches: the tally pass leaves their blocks alone while it is not. (The
+// region and shortcut lists read many items of their own and stay looked at.)
+static TallyGatedDecoders gSetupItemsGated({
+    pnl_dec_sramope_scrnsvr, pnl_dec_sramope_touchbuzz, pnl_dec_sramope_tldisppriority,
+    pnl_dec_sramope_errorstatus, pnl_dec_sramope_autoload, pnl_dec_sramope_vk_pair_assign,
+    pnl_dec_sramope_direct_recall, pnl_dec_sramope_initial_menu_set,
+    pnl_dec_sramope_usb_auto_scan, pnl_dec_sramope_mouse_wheel_direction,
+    pnl_dec_sramope_mouse_slider_control, pnl_dec_sramope_regname_display,
+    pnl_dec_sramope_unnecessarythumb, pnl_dec_sramope_importpath, pnl_dec_sramope_version,
+    pnl_dec_sramope_color_select_dat, pnl_dec_sramope_GroupName_select_dat,
+    pnl_dec_sramope_keycode, pnl_dec_sramsys_file_autoconvert, pnl_dec_sramsys_nfs_enable,
+    pnl_dec_sramsys_fm_dataport_disable, pnl_dec_sramsys_nfs_server,
+    pnl_dec_sramsys_nfs_mountpoint, pnl_dec_sramsys_nfs_mountoption,
+    pnl_dec_sramsys_file_load_lock});
 
 // ---------------------------------------------------------------- rows
 

@@ -447,6 +447,11 @@ TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)
     EXPECT_EQ(pass().first, 2);  // new nodes run once
     for (int p = 0; p < 3; ++p)
         EXPECT_EQ(pass().first, 0) << p;
+    // A mark on the counted block's item while its source stands still decodes nothing, pass
+    // after pass (no counted decoder takes the mark down).
+    write_item(3);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(pass().first, 0) << p;
     // A change reaches every client of its node once, then nothing is decoded again.
     news("News@3#", "x");
     auto got = pass();

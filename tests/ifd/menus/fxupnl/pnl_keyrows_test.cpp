@@ -56,6 +56,19 @@ protected:
         for (SendQueueNode* n = Clientsendqueue[0].head; n; n = n->next)
             out.emplace_back(n->data, (size_t)n->length);
         remove_all_client_sendqueue(0);
+        // Once the item's sends are counted down, a quiet pass passes over the subscription
+        // without calling its decoder.
+        if (!out.empty()) {
+            for (int p = 0; p < 4 && (p == 0 || Clientsendqueue[0].nodes); ++p) {
+                remove_all_client_sendqueue(0);
+                read_tallydata();
+            }
+            EXPECT_EQ(Clientsendqueue[0].nodes, 0) << path;
+            const uint64_t calls = tally_decoder_calls();
+            read_tallydata();
+            EXPECT_EQ(tally_decoder_calls(), calls) << path;
+            remove_all_client_sendqueue(0);
+        }
         return out;
     }
 };

@@ -261,6 +261,10 @@ TEST_F(PnlSetupItems, SubscribersReadEachForm)
         read_tallydata();
         std::vector<std::string> again = lines(2);
         EXPECT_TRUE(again.empty()) << c.path << ": sent once, then " << (again.empty() ? "" : again[0]);
+        // A quiet pass passes over the subscription without calling its decoder.
+        const uint64_t calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.path;
         ASSERT_EQ(process_client_command(("remove " + c.path).c_str(), 2), 0) << c.path;
         TakePanelMessages();
     }
