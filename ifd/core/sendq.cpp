@@ -95,6 +95,7 @@ SendQueueNode* sendq_append(SendQueue* q)
     n->counted = 0;
     n->data = nullptr;
     n->shared = nullptr;
+    n->lines = 1;
     if (q->tail)
         q->tail->next = n;
     else
@@ -104,19 +105,39 @@ SendQueueNode* sendq_append(SendQueue* q)
     return n;
 }
 
-void sendq_shared_release(SendShared* line)
-{
-    if (line && --line->refs <= 0)
-        ifd_free(line);
-}
+namespace {
+// Room of a chunk: the lines of a pass of a thousand changed items fit one.
+enum { kChunkBytes = 64 << 10 };
+// The chunk new lines go to.
+SendShared* gChunk = nullptr;
 
-SendShared* sendq_shared_make(const char* text, int len)
+void chunk_release(SendShared* c)
 {
-    SendShared* line = (SendShared*)ifd_malloc_raw(offsetof(SendShared, text) + (size_t)len + 1);
-    line->refs = 0;
-    line->length = len;
-    memcpy(line->text, text, (size_t)len);
-    line->text[len] = '\0';
+    if (!c || --c->refs > 0)
+        return;
+    if (c == gChunk)
+        c->used = 0;  // held by no node: filled again from its start
+    else
+        ifd_free(c);
+}
+}  // namespace
+
+SendLine sendq_line_make(const char* text, int len)
+{
+    if (gChunk && gChunk->refs <= 0)
+        gChunk->used = 0;
+    if (!gChunk || gChunk->size - gChunk->used < len) {
+        if (gChunk && gChunk->refs <= 0)
+            ifd_free(gChunk);
+        const int size = len > kChunkBytes ? len : kChunkBytes;
+        gChunk = (SendShared*)ifd_malloc_raw(offsetof(SendShared, text) + (size_t)size);
+        gChunk->refs = 0;
+        gChunk->size = size;
+        gChunk->used = 0;
+    }
+    SendLine line = {gChunk, gChunk->text + gChunk->used, len};
+    memcpy(line.text, text, (size_t)len);
+    gChunk->used += len;
     return line;
 }
 
@@ -132,7 +153,7 @@ void uncount(SendQueue* q, SendQueueNode* n, int32_t bytes)
 void release_data(SendQueueNode* n)
 {
     if (n->shared)
-        sendq_shared_release(n->shared);
+        chunk_release(n->shared);
     else
         ifd_free(n->data);
     n->shared = nullptr;
@@ -150,7 +171,9 @@ void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
         n->next->prev = n->prev;
     else
         q->tail = n->prev;
-    --q->nodes;
+    q->nodes -= n->lines;
+    if (n->shared)
+        --q->shared_nodes;
     uncount(q, n, n->counted);
     release_data(n);
     pool_give(q, n);
@@ -175,10 +198,24 @@ int queue_copy(SendQueue* q, SendQueueNode* n, const void* bytes, int len)
 void keep_rest(SendQueue* q, SendQueueNode* n, int sent)
 {
     int left = n->length - sent;
+    // The whole lines of a run that went are no longer queued.
+    if (n->lines > 1) {
+        int whole = 0;
+        for (const char* at = n->data; whole < n->lines - 1;) {
+            at = (const char*)memchr(at, '\n', (size_t)(n->data + sent - at));
+            if (!at)
+                break;
+            ++at;
+            ++whole;
+        }
+        n->lines -= whole;
+        q->nodes -= whole;
+    }
     if (n->shared) {
         char* own = (char*)ifd_malloc_raw((size_t)left + 1);
         memcpy(own, n->data + sent, (size_t)left);
         own[left] = '\0';
+        --q->shared_nodes;
         release_data(n);
         n->data = own;
     } else {
@@ -187,6 +224,38 @@ void keep_rest(SendQueue* q, SendQueueNode* n, int sent)
     }
     n->length = left;
     uncount(q, n, sent);
+}
+
+// The send trace of a text node: a line each, as it was queued.
+void log_lines(const SendQueueNode* n, int fd, bool printText, int module)
+{
+    const char* at = n->data;
+    const char* end = n->data + n->length;
+    while (at < end) {
+        const char* nl = n->shared ? (const char*)memchr(at, '\n', (size_t)(end - at)) : nullptr;
+        const char* stop = nl && n->lines > 1 ? nl + 1 : end;
+        Log_Report(printText ? REPORT_STDOUT : REPORT_LOG, 1, module,
+                   "send_client_command: client [%d] send data [%.*s].", fd, (int)(stop - at), at);
+        at = stop;
+    }
+}
+
+// A client that did not take all its lines: the shared ones it holds are copied out, so that a
+// slow reader keeps no chunk (and the lines of every other client in it) alive. Only the nodes
+// queued since the last time hold chunks: the walk goes back from the tail over them.
+void detach_shared(SendQueue* q)
+{
+    for (SendQueueNode* n = q->tail; n && q->shared_nodes > 0; n = n->prev) {
+        if (!n->shared)
+            continue;
+        char* own = (char*)ifd_malloc_raw((size_t)n->length + 1);
+        memcpy(own, n->data, (size_t)n->length);
+        own[n->length] = '\0';
+        chunk_release(n->shared);
+        n->shared = nullptr;
+        n->data = own;
+        --q->shared_nodes;
+    }
 }
 
 // Writes one client's queue; kind 0 text, 1 binary, 2 editor. The nodes at the head leave
@@ -220,8 +289,7 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
             if (cnt > 0 && total + (size_t)n->length > CLIENT_WRITE_MAX_BYTES)
                 break;
             if (logText)
-                Log_Report(printText ? REPORT_STDOUT : REPORT_LOG, 1, mod[0],
-                           "send_client_command: client [%d] send data [%s].", fd, n->data);
+                log_lines(n, fd, printText, mod[0]);
             iov[cnt].iov_base = n->data;
             iov[cnt].iov_len = (size_t)n->length;
             total += (size_t)n->length;
@@ -311,17 +379,28 @@ int ifd_queue_client_text(int cid, const char* text, int len)
     return queue_copy(&Clientsendqueue[cid], n, text, len);
 }
 
-int ifd_queue_client_shared(int cid, SendShared* line)
+int ifd_queue_client_line(int cid, const SendLine& line)
 {
-    SendQueueNode* n = alloc_client_sendqueue(cid);
-    if (!n)
+    if (cid < 0 || cid >= SENDQ_CLIENTS)
         return -1;
-    ++line->refs;
-    n->shared = line;
-    n->data = line->text;
-    n->length = line->length;
-    n->counted = line->length;
-    Clientsendqueue[cid].bytes += line->length;
+    SendQueue* q = &Clientsendqueue[cid];
+    SendQueueNode* t = q->tail;
+    if (t && t->shared == line.chunk && t->data + t->length == line.text) {
+        t->length += line.length;
+        t->counted += line.length;
+        ++t->lines;
+        ++q->nodes;
+        q->bytes += line.length;
+        return 0;
+    }
+    SendQueueNode* n = sendq_append(q);
+    ++line.chunk->refs;
+    ++q->shared_nodes;
+    n->shared = line.chunk;
+    n->data = line.text;
+    n->length = line.length;
+    n->counted = line.length;
+    q->bytes += line.length;
     return 0;
 }
 
@@ -352,6 +431,8 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
     int* fds = kind == 0 ? ss->client_fd : kind == 1 ? ss->bin_client_fd : ss->pie_fd;
     for (int i = 0; i < MAX_CLIENTS; ++i) {
         write_client_queue(&queues[i], fds[i], i, kind);
+        if (queues[i].head && queues[i].shared_nodes)
+            detach_shared(&queues[i]);
         if (fds[i] == 0 || (queues[i].nodes <= CLIENT_SENDQ_MAX_NODES &&
                             queues[i].bytes <= CLIENT_SENDQ_MAX_BYTES))
             continue;
@@ -397,6 +478,7 @@ void sendq_free_all(SendQueue* q)
         sendq_unlink_free(q, q->head);
     q->nodes = 0;
     q->bytes = 0;
+    q->shared_nodes = 0;
     // A dropped queue keeps no node memory: its peer has gone or its link is down.
     while (SendQueueSlab* s = q->slabs) {
         q->slabs = s->next;

@@ -7,12 +7,21 @@
 
 struct SOCK_SET;
 
-// One line's bytes handed to several queues at once (the tally pass formats a line once for
-// all the subscribers of a path); the last node that lets go of it frees it.
+// The lines of the tally pass, formatted once into chunks that every subscriber's queue shares:
+// a client's node holds a run of its lines that lie together in one chunk (the lines of one pass
+// for a client that gets them all are one node and leave in one write). A chunk lives while a node
+// holds part of it; the newest one is filled again once no node holds it.
 struct SendShared {
-    int32_t refs;
+    int32_t refs;  // nodes holding part of it
+    int32_t size;  // bytes of text
+    int32_t used;
+    char text[1];
+};
+// One line in a chunk: `length` bytes at `text`.
+struct SendLine {
+    SendShared* chunk;
+    char* text;
     int32_t length;
-    char text[1];  // length bytes and a terminator
 };
 
 struct SendQueueNode {
@@ -21,8 +30,9 @@ struct SendQueueNode {
     int32_t length;      // bytes still to write
     int32_t counted;     // bytes of this node in its queue's byte count
     char* data;          // heap bytes (ifd_malloc); text clients: a terminated text
-    SendShared* shared;  // when set, data points into it and is not the node's own
+    SendShared* shared;  // when set, data points into it (not terminated) and is not the node's own
     int32_t reread;      // 1: a periodic re-read, counted in the log rather than dumped
+    int32_t lines;       // the lines the node holds (a run of shared lines; 1 for any other)
 };
 
 // Nodes come from slabs of their own queue, not one heap block each: the tally pass makes a node
@@ -34,7 +44,7 @@ struct SendQueueSlab;
 struct SendQueue {
     SendQueueNode* head;
     SendQueueNode* tail;
-    int32_t nodes;
+    int32_t nodes;  // lines queued: a node of several shared lines counts each
     int64_t bytes;  // bytes of the nodes queued through the queueing functions
     // Node memory: slabs (at most SENDQ_KEEP_SLABS kept once the queue is empty), the slab and
     // slot the next fresh node comes from, and nodes given back since the queue was last empty.
@@ -43,6 +53,7 @@ struct SendQueue {
     int32_t fill_at;
     int32_t nslabs;
     SendQueueNode* spare;
+    int32_t shared_nodes;  // nodes holding part of a chunk
 };
 
 enum { SENDQ_CLIENTS = 32 };
@@ -70,12 +81,12 @@ SendQueueNode* alloc_binclient_sendqueue(int cid);
 SendQueueNode* alloc_pie_sendqueue(int pie);
 // Queues a copy of len bytes of text (terminated) to text client cid; 0 or -1.
 int ifd_queue_client_text(int cid, const char* text, int len);
-// A shared line of len bytes (terminated) with no holder yet; queue it with
-// ifd_queue_client_shared and let go of it with sendq_shared_release.
-SendShared* sendq_shared_make(const char* text, int len);
-// Appends a node holding the shared line to text client cid; 0 or -1.
-int ifd_queue_client_shared(int cid, SendShared* line);
-void sendq_shared_release(SendShared* line);
+// Copies a line of len bytes into the current chunk; queue it with ifd_queue_client_line to any
+// number of clients, right after (the next line made may take the chunk's place).
+SendLine sendq_line_make(const char* text, int len);
+// The line at the end of text client cid's queue: joins the last node when it ends where the line
+// begins, else a new node holds it; 0 or -1.
+int ifd_queue_client_line(int cid, const SendLine& line);
 // Queues a copy of len bytes to binary client cid; 0 or -1.
 int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len);
 // Queues a copy of len bytes to plug-in editor pie; 0 or -1.

@@ -817,7 +817,7 @@ void note_sent(CmdString_t* n, bool quiet, const char* value, size_t lv, uint32_
 }
 
 // Queues "path" "value" CR LF to the node's clients that the value is for: the line is made once
-// and its bytes are shared by every client's queue.
+// into the pass's chunk and its bytes are shared by every client's queue.
 void queue_line(const Block* b, CmdString_t* n, const char* value)
 {
     static char line[REQ_ARG_SIZE + TALLY_VALUE_SIZE + 3];
@@ -831,12 +831,10 @@ void queue_line(const Block* b, CmdString_t* n, const char* value)
     memcpy(line + lp, value, lv);
     line[lp + lv] = '\r';
     line[lp + lv + 1] = '\n';
-    SendShared* shared = sendq_shared_make(line, (int)(lp + lv + 2));
+    const SendLine shared = sendq_line_make(line, (int)(lp + lv + 2));
     for (int c = 0; c < 32; ++c)
         if (to & (1u << c))
-            ifd_queue_client_shared(c, shared);
-    if (shared->refs == 0)
-        sendq_shared_release(shared);
+            ifd_queue_client_line(c, shared);
 }
 }  // namespace
 

@@ -37,12 +37,40 @@ inline std::vector<std::vector<uint8_t>> TakePanelMessages()
     return out;
 }
 
-// Every line queued for text client cid, then its queue emptied.
-inline std::vector<std::string> TakeClientLines(int cid)
+// The lines of a client queue's node, as they were queued: a node of several shared lines holds
+// a run of them, each ending in LF.
+inline std::vector<std::string> NodeLines(const SendQueueNode* n)
+{
+    std::vector<std::string> out;
+    if (n->lines <= 1) {
+        out.emplace_back(n->data, (size_t)n->length);
+        return out;
+    }
+    size_t from = 0;
+    const std::string all(n->data, (size_t)n->length);
+    while (from < all.size()) {
+        size_t nl = all.find('\n', from);
+        size_t end = nl == std::string::npos || (int)out.size() == n->lines - 1 ? all.size() : nl + 1;
+        out.push_back(all.substr(from, end - from));
+        from = end;
+    }
+    return out;
+}
+
+// Every line queued for text client cid, in order.
+inline std::vector<std::string> ClientLines(int cid)
 {
     std::vector<std::string> out;
     for (const SendQueueNode* n = Clientsendqueue[cid].head; n; n = n->next)
-        out.emplace_back(n->data, (size_t)n->length);
+        for (std::string& l : NodeLines(n))
+            out.push_back(std::move(l));
+    return out;
+}
+
+// Every line queued for text client cid, then its queue emptied.
+inline std::vector<std::string> TakeClientLines(int cid)
+{
+    std::vector<std::string> out = ClientLines(cid);
     remove_all_client_sendqueue(cid);
     return out;
 }

@@ -130,9 +130,9 @@ TEST_F(IfdClientQueue, SlowReaderGetsEveryLineInOrder)
             ifd_queue_client_text(1, l.data(), (int)l.size());
             want1 += l;
         } else {
-            SendShared* s = sendq_shared_make(l.data(), (int)l.size());
-            ifd_queue_client_shared(1, s);
-            ifd_queue_client_shared(2, s);
+            const SendLine s = sendq_line_make(l.data(), (int)l.size());
+            ifd_queue_client_line(1, s);
+            ifd_queue_client_line(2, s);
             want1 += l;
             want2 += l;
         }
@@ -164,15 +164,17 @@ TEST_F(IfdClientQueue, FullSocketForManyPassesDoesNotDelayOthers)
         std::string mine;
         for (int k = 0; k < 20; ++k) {
             std::string l = numbered(pass * 20 + k);
-            SendShared* s = sendq_shared_make(l.data(), (int)l.size());
-            ifd_queue_client_shared(4, s);
-            ifd_queue_client_shared(5, s);
+            const SendLine s = sendq_line_make(l.data(), (int)l.size());
+            ifd_queue_client_line(4, s);
+            ifd_queue_client_line(5, s);
             wantStuck += l;
             mine += l;
         }
         send_client_command(&sock_set);
-        // The reading client has this pass's lines at once, whatever waits for the other.
+        // The reading client has this pass's lines at once, whatever waits for the other; the
+        // waiting lines are the stuck client's own, no chunk the others' lines are in.
         ASSERT_EQ(drain(live, 65536), mine) << "pass " << pass;
+        ASSERT_EQ(Clientsendqueue[4].shared_nodes, 0) << "pass " << pass;
     }
     // The stuck client is under its bounds: kept, with its lines waiting in order.
     ASSERT_NE(sock_set.client_fd[4], 0);
@@ -185,6 +187,41 @@ TEST_F(IfdClientQueue, FullSocketForManyPassesDoesNotDelayOthers)
     EXPECT_EQ(got, wantStuck);
     close(stuck);
     close(live);
+}
+
+// The lines of a pass that lie together in a chunk share one node and leave in one write; each
+// still counts as a line toward the client's bound.
+TEST_F(IfdClientQueue, SharedLinesOfAPassAreOneNodeAndCountEach)
+{
+    int reader = attach(7);
+    int peer = attach(8);
+    std::string want;
+    for (int i = 0; i < 50; ++i) {
+        std::string l = numbered(i);
+        const SendLine s = sendq_line_make(l.data(), (int)l.size());
+        ifd_queue_client_line(7, s);
+        if (i == 20)
+            ifd_queue_client_text(7, "Own@Line#1\r\n", 12);  // a line of its own ends the run
+        want += l;
+        if (i == 20)
+            want += "Own@Line#1\r\n";
+    }
+    EXPECT_EQ(Clientsendqueue[7].nodes, 51);
+    ASSERT_NE(Clientsendqueue[7].head, nullptr);
+    EXPECT_EQ(Clientsendqueue[7].head->lines, 21);
+    send_client_command(&sock_set);
+    EXPECT_EQ(drain(reader, 65536), want);
+    EXPECT_EQ(Clientsendqueue[7].nodes, 0);
+    // A peer that never reads is dropped at the line bound, not at a node count.
+    for (int i = 0; i <= CLIENT_SENDQ_MAX_NODES + 5000; ++i) {
+        const std::string l = numbered(i);
+        ifd_queue_client_line(8, sendq_line_make(l.data(), (int)l.size()));
+    }
+    send_client_command(&sock_set);
+    EXPECT_EQ(sock_set.client_fd[8], 0);
+    EXPECT_EQ(Clientsendqueue[8].nodes, 0);
+    close(reader);
+    close(peer);
 }
 
 TEST_F(IfdClientQueue, PeerOverTheByteBoundIsDropped)

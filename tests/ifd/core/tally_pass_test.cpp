@@ -14,6 +14,7 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "support/proc_queue.h"
 
 namespace {
 // Panel items 0 to 7, read as {0, 10, 0, 2, 0, item}.
@@ -302,8 +303,8 @@ protected:
         std::vector<std::string> out;
         for (int c = 0; c < 4; ++c) {
             std::string s;
-            for (SendQueueNode* n = Clientsendqueue[c].head; n; n = n->next)
-                s += std::string(n->data, (size_t)n->length) + "|";
+            for (const std::string& l : ClientLines(c))
+                s += l + "|";
             remove_all_client_sendqueue(c);
             out.push_back(s);
         }

@@ -13,6 +13,7 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/wiring.h"
+#include "support/proc_queue.h"
 
 namespace {
 const char kPath[] = "Info@Processor Status@1";
@@ -48,12 +49,7 @@ protected:
     }
     static std::vector<std::string> lines(int cid)
     {
-        std::vector<std::string> out;
-        while (SendQueueNode* n = Clientsendqueue[cid].head) {
-            out.emplace_back(n->data, (size_t)n->length);
-            sendq_unlink_free(&Clientsendqueue[cid], n);
-        }
-        return out;
+        return TakeClientLines(cid);
     }
     static const BufHead_t* item()
     {

@@ -14,6 +14,7 @@
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/hd_key.h"
 #include "menus/swr/snapshot.h"
+#include "support/proc_queue.h"
 
 namespace {
 
@@ -129,10 +130,8 @@ protected:
     std::vector<std::string> line_paths()
     {
         std::vector<std::string> out;
-        for (const SendQueueNode* n = Clientsendqueue[kCid].head; n; n = n->next) {
-            std::string line(n->data, (size_t)n->length);
+        for (const std::string& line : ClientLines(kCid))
             out.push_back(line.substr(0, line.find('#')));
-        }
         remove_all_client_sendqueue(kCid);
         return out;
     }
