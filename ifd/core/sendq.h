@@ -35,8 +35,9 @@ struct SendQueueNode {
     int32_t lines;       // the lines the node holds (a run of shared lines; 1 for any other)
 };
 
-// Nodes come from slabs of their own queue, not one heap block each: the tally pass makes a node
-// per line per client, and a client's nodes lying together keep the write pass's walk cheap.
+// Nodes come from slabs of their own queue, not one heap block each: replies and the runs of the
+// tally pass's lines make a node or two per client each pass, and a client's nodes lying together
+// keep the write pass's walk cheap.
 // An empty queue keeps one small slab: 31 clients hold a few KB between bursts, not tens.
 enum { SENDQ_SLAB_NODES = 64, SENDQ_KEEP_SLABS = 1 };
 struct SendQueueSlab;
@@ -57,8 +58,8 @@ struct SendQueue {
 };
 
 enum { SENDQ_CLIENTS = 32 };
-// A client whose queue grows past this many nodes, or this many bytes, is not reading: it is
-// dropped rather than letting its queue take the daemon's memory.
+// A client whose queue grows past this many lines (`nodes`), or this many bytes, is not reading:
+// it is dropped rather than letting its queue take the daemon's memory.
 enum { CLIENT_SENDQ_MAX_NODES = 32768 };
 enum { CLIENT_SENDQ_MAX_BYTES = 8 << 20 };
 // At most this many nodes and bytes leave in one write call to a client.
