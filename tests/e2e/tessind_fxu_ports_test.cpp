@@ -133,6 +133,32 @@ TEST_F(TessindFxu, FreezeIndicatorFollowsTheReferenceChannelAndASecondClient)
     EXPECT_TRUE(tessind_.running());
 }
 
+// The panel turns unit 1 from channel 1 to channel 3 while a client holds an unnumbered row: the
+// daemon reads the item of channel 3 from the unit at once, the next tally comes from channel 3,
+// and channel 1 is no longer what the client hears.
+TEST_F(TessindFxu, ChannelChangeMovesASubscriptionToTheNewChannelsItem)
+{
+    start(0, false);
+    SendAll(client_, "add " + kBorder + "\n");
+    std::string got = ctl_.receivedUntil("proc 03 08 04 01 32 00 12", kEventWaitMs);
+    ASSERT_NE(got.find("proc 03 08 04 01 32 00 12"), std::string::npos) << got << log();
+    ReadFor(client_, 300);
+    // Unit 1 selects channel 3 (its nibble 4), unit 2 keeps channel 2.
+    ASSERT_EQ(ctl_.send("send panel 00 04 00 07 00 08 80 00 00 84 24", "ok\n"), "ok\n");
+    got = ctl_.receivedUntil("proc 03 08 04 04 32 00 12", kEventWaitMs);
+    EXPECT_NE(got.find("proc 03 08 04 04 32 00 12"), std::string::npos) << got << log();
+    ReadFor(client_, 300);
+    ASSERT_EQ(ctl_.send("send proc 03 08 05 04 32 00 12 01", "ok\n"), "ok\n");
+    std::string line = ReadUntil(client_, kBorder + "#true\r\n", kEventWaitMs);
+    EXPECT_NE(line.find(kBorder + "#true\r\n"), std::string::npos) << line << log();
+    ASSERT_EQ(ctl_.send("send proc 03 08 05 01 32 00 12 00", "ok\n"), "ok\n");
+    EXPECT_EQ(ReadFor(client_, 500).find(kBorder), std::string::npos) << "the old channel's item";
+    ASSERT_EQ(ctl_.send("send proc 03 08 05 04 32 00 12 00", "ok\n"), "ok\n");
+    line = ReadUntil(client_, kBorder + "#false\r\n", kEventWaitMs);
+    EXPECT_NE(line.find(kBorder + "#false\r\n"), std::string::npos) << line;
+    EXPECT_TRUE(tessind_.running());
+}
+
 }  // namespace
 
 namespace {

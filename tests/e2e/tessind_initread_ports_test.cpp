@@ -190,4 +190,34 @@ TEST_F(TessindInitRead, WhileTheProcessorLinkIsDownOnlyAListedPeerTakesIt)
     EXPECT_TRUE(ClosedWithin(listed, kEventWaitMs));
 }
 
+// The tree walks of a fresh start read the rows marked for each host from procsim: the user
+// configurations 1 to 8 from both switchers, the video format, reference and 3D mode of every
+// effects unit, and the DCU serial-port rows from the panel.
+TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
+{
+    // Dual Simul: both switchers and all four effects units are this panel's.
+    start("TallyInit=0\nAuxInit=0\n", {}, {"seed panel 00 04 00 05 00 0A 80 07 02"});
+    for (const char* u : kUnits)
+        ASSERT_TRUE(logCount(std::string(u) + " Finished", 1)) << u << log();
+    // Each line of procsim's list is one message the daemon sent.
+    const std::string got = ctl_.received();
+    std::vector<std::string> want;
+    for (const char* swr : {"01", "02"})
+        for (int user = 5; user <= 12; ++user) {
+            char l[64];
+            snprintf(l, sizeof l, "\nproc %s 03 04 20 11 60 %02X\n", swr, user);
+            want.push_back(l);
+        }
+    // Video format and 3D mode of effects units 1 and 2.
+    for (const char* fxu : {"03", "04"})
+        for (const char* item : {"00 00 80", "00 00 86"})
+            want.push_back(std::string("\nproc ") + fxu + " 08 04 01 " + item + "\n");
+    // Device type of the first and the last serial port of both DCUs.
+    for (const char* kind : {"30 00", "30 10"})
+        for (const char* port : {"01", "1E"})
+            want.push_back(std::string("\npanel 00 04 00 05 00 0C ") + kind + " " + port + "\n");
+    for (const std::string& w : want)
+        EXPECT_EQ(Count(got, w), 1u) << w << got;
+}
+
 }  // namespace
