@@ -1384,7 +1384,9 @@ const CmdArg_t kFxu_InputOutput_VideoKey_BackKey_ExtKey[] = {
 // FXU@Input/Output@Process
 const CmdArg_t kFxu_InputOutput_Process[] = {
     FXU_BYTE_SUB("Video Field/Frame Mode", 0, 0x34, 0x18, kFxu_InputOutput_Process_VideoFieldFrameMode),
-    MENU_NODE("Key Field/Frame Mode", 0, kFxu_InputOutput_Process_VideoFieldFrameMode),
+    // The key's own mode item (its values Adaptive, Field, Frame), with the video mode's table
+    // below it for the adaptive mode.
+    FXU_BYTE_SUB("Key Field/Frame Mode", 0, 0x34, 0x19, kFxu_InputOutput_Process_VideoFieldFrameMode),
     FXU_BYTE("Interpolation Mode", 0, 0x34, 0x1B),
     FXU_BYTE("Filter Mode", 0, 0x34, 0x1C),
     FXU_BYTE_SUB("Anti Moire Filter", 0, 0x32, 0x7F, kFxu_InputOutput_Process_AntiMoireFilter),

@@ -117,14 +117,17 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[] = {
     CMDARG_END,
 };
 
-// Global Effect@Ch1-Ch4@Combiner Priority@Depth
+// Global Effect@Ch1-Ch4@Combiner Priority@Depth: softness 0 to 100, as every other soft value.
+#define DEPTH_SOFT(name, common) \
+    MENU_ROW(name, (common) | 0x46u << 24, 0x50, 0x61, nullptr, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect, 76)
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Depth[] = {
-    MENU_LEAF("Soft", 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
-    MENU_LEAF("Soft1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
-    MENU_LEAF("Soft2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
-    MENU_LEAF("Soft3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x61, fxu_enc_combiner_depthsoft, fxu_dec_short_std_geffect),
+    DEPTH_SOFT("Soft", 0),
+    DEPTH_SOFT("Soft1", CW(CW_NUMARG1, 1)),
+    DEPTH_SOFT("Soft2", CW(CW_NUMARG1, 2)),
+    DEPTH_SOFT("Soft3", CW(CW_NUMARG1, 3)),
     CMDARG_END,
 };
+#undef DEPTH_SOFT
 
 // Global Effect@Ch1-Ch4@Combine (channel n is combined with channel n-1)
 #define COMBINE(name, n) \
@@ -239,14 +242,18 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow[] = {
     CMDARG_END,
 };
 
-// Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color
+// Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color: the colour values scale as every
+// other flat colour does (levels 0 to 100, hue in degrees, hue speed).
+#define GEFFECT_SHORT(name, cmd2, scv) \
+    MENU_ROW(name, 0x42u << 24, 0x58, cmd2, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, scv)
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1ShadowSource_FlatColor[] = {
-    FXU_PAIR("Luminance", 0x42u << 24, 0x58, 0x08, short_std_geffect),
-    FXU_PAIR("Saturation", 0x42u << 24, 0x58, 0x09, short_std_geffect),
-    FXU_PAIR("Hue", 0x42u << 24, 0x58, 0x0A, short_std_geffect),
-    FXU_PAIR("Hue Speed", 0x42u << 24, 0x58, 0x0B, short_std_geffect),
+    GEFFECT_SHORT("Luminance", 0x08, 76),
+    GEFFECT_SHORT("Saturation", 0x09, 76),
+    GEFFECT_SHORT("Hue", 0x0A, 81),
+    GEFFECT_SHORT("Hue Speed", 0x0B, 61),
     CMDARG_END,
 };
+#undef GEFFECT_SHORT
 
 // Global Effect@Ch1-Ch4@3D Mode
 const CmdArg_t kGlobalEffect_Ch1Ch4_N3DMode[] = {

@@ -108,7 +108,7 @@ TEST_F(FxuRows, StandardRowCounts)
     std::set<const CmdArg_t*> seen;
     for (const Leaf& l : leaves_below({"FXU"}))
         if (seen.insert(l.row).second) n[l.row->enc]++;
-    EXPECT_EQ(n[fxu_enc_byte_std], 299);
+    EXPECT_EQ(n[fxu_enc_byte_std], 300);  // the key field/frame mode among them
     EXPECT_GT(n[fxu_enc_short_std], 600);
     EXPECT_EQ(n[fxu_enc_long_std], 35);
     for (const Leaf& l : leaves_below({"FXU"}))
@@ -237,6 +237,38 @@ TEST_F(FxuRows, LevelsAndSharedTables)
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0][3], 0x10);
     EXPECT_EQ(got[1][3], 0x20);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines the effects-unit and Global Effect pages send for their knobs and buttons: each leaves
+// for the units with its item and value (cmd1, cmd2 and the data's first bytes of the first
+// message).
+TEST_F(FxuRows, PageValuesReachTheirItems)
+{
+    const struct {
+        const char* line;
+        Bytes head;  // cmd1 with the write bit, cmd2 (two bytes), data
+    } cases[] = {
+        {"put FXU@Input/Output@Process@Key Field/Frame Mode#Adaptive", {0xB4, 0x00, 0x19, 0x00}},
+        {"put FXU@Input/Output@Process@Key Field/Frame Mode#Field", {0xB4, 0x00, 0x19, 0x01}},
+        {"put FXU@Input/Output@Process@Key Field/Frame Mode#Frame", {0xB4, 0x00, 0x19, 0x02}},
+        {"put FXU@Input/Output@Process@Key Field/Frame Mode@Adaptive@Mode#2", {0xB4, 0x00, 0x1A}},
+        {"put Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color@Luminance#50.00", {0xD8, 0x00, 0x08}},
+        {"put Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color@Saturation#1.00", {0xD8, 0x00, 0x09}},
+        {"put Global Effect@Ch1-Ch2@Shadow@Ch1 Shadow Source@Flat Color@Hue#180.00", {0xD8, 0x00, 0x0A}},
+        {"put Global Effect@Ch1-Ch4@Combiner Priority@Depth@Soft#1.00", {0xD0, 0x00, 0x61}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Bytes> got = send(c.line);
+        ASSERT_FALSE(got.empty()) << c.line;
+        ASSERT_GE(got[0].size(), 4 + c.head.size()) << c.line;
+        EXPECT_EQ(Bytes(got[0].begin() + 4, got[0].begin() + 4 + c.head.size()), c.head) << c.line;
+    }
+    // The key's mode is its own item, not the video's.
+    EXPECT_TRUE(send("put FXU@Input/Output@Process@Key Field/Frame Mode#Adaptive Y").empty());
 }
 
 }  // namespace
