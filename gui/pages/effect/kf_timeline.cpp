@@ -7,9 +7,10 @@
 #include "widgets/rows.h"
 
 namespace {
-// The scroll knob's value is the page's own: the timeline object sets its range and value.
+// The scroll knob's value is the page's own: the timeline object sets its range and value. It
+// turns with the panel's first knob, as the other list-scroll knobs do.
 KnobDef nb_kf_timeline[] = {
-    NB_ROW(1, "Scroll", NBF_INT, 0, 0, "LOCAL@Key Frame@Time Line@Scroll", 1),
+    NB_ROW(1, "Scroll", NBF_INT, 0, 0, "Panel@Common@Knob0", 10),
     NB_END,
 };
 }  // namespace
