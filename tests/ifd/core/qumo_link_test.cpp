@@ -60,8 +60,9 @@ int ipaddr_7(uint8_t* out)
     memcpy(out, ip, 4);
     return 0;
 }
-// Switcher 1 on host 1 and effects unit 1 on host 3; nothing else assigned.
-int hosts_1_3(int type) { return type == 1 ? 1 : type == 3 ? 3 : -1; }
+// The connection record's entries: switcher 1 and effects unit 1 (unit number 1, processor
+// host 3); nothing else assigned.
+int switcher1_unit1(int type) { return type == 1 || type == 3 ? 1 : -1; }
 
 class QumoLink : public ::testing::Test {
 protected:
@@ -212,7 +213,7 @@ TEST_F(QumoLink, MainNoticeWithThePanelLinkUpSendsAddressAndStatuses)
 {
     ASSERT_EQ(ifd_qumo_pipe_connection(), 0);
     gQumoHooks.panel_ipaddr = ipaddr_7;
-    gQumoHooks.proc_hostid = hosts_1_3;
+    gQumoHooks.proc_hostid = switcher1_unit1;
     uint8_t pnl = procstatus_pnl, q0 = procstatus_qlx[0], f0 = procstatus_fxu[0];
     procstatus_pnl = 129;
     procstatus_qlx[0] = 1;
@@ -230,7 +231,7 @@ TEST_F(QumoLink, MainNoticeWithThePanelLinkUpSendsAddressAndStatuses)
     const std::vector<uint8_t> want = {0, 7, 2, 0x40, 5, 10, 0, 0, 7,  // IP ready
                                        0, 5, 2, 0x40, 2, 0, 129,       // the panel
                                        0, 5, 2, 0x40, 2, 1, 1,         // switcher 1
-                                       0, 5, 2, 0x40, 2, 5, 0x81};     // effects unit 1
+                                       0, 5, 2, 0x40, 2, 3, 0x81};     // effects unit 1
     ASSERT_GT(n, 0);
     EXPECT_EQ(std::vector<uint8_t>(got, got + n), want);
     EXPECT_TRUE(chain_bytes(qumo_intcmd_qummain_sendbuf).empty());
