@@ -37,11 +37,12 @@ namespace {
 // Refused lines the walk accepts: a line the pattern on the left finds. Each has its reason.
 const char kNoRow[] = "no row of the daemon serves it";
 const char kSetUp[] = "set-up pages not built yet";
-// Refused today by the row or the tree; the row that should serve them is still to be traced.
-const char kOpen[] = "refused by the daemon, its serving row not yet traced";
-// The installation's system configuration names effects units 3 to 6 only (it gives the
-// selectors of the effects units their host numbers rather than their unit numbers).
-const char kNoUnit[] = "the installation names no such effects unit";
+// The row is written only: the control's press is served, the read or subscription the page
+// holds for its lamp is refused by the row.
+const char kWriteOnly[] = "the row takes put and set only; the press is served, the read is refused";
+// The row's item exists only in some states of the processor, which the walk does not set up
+// before touching the page (every page is opened whatever the model's state).
+const char kState[] = "the item does not exist in the processor's present state";
 const struct {
     const char* path;
     const char* reason;
@@ -54,33 +55,33 @@ const struct {
     // The switcher's rows have modifier levels 0 to 4; the pages use items up to 9.
     {"@FXU Wipe@PatternModifier@1@[0-9]+@[5-9](#|$)", kNoRow},
     {"^[a-z]+ ([0-9]+@)?Engineering Setup@", kSetUp},
-    {" Router@Router Control@Level(#|$)", kOpen},
-    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?Priority[0-9]#Ch[0-9]$", kOpen},
-    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?(Depth@Soft[0-9]?|Mix@Mix[0-9]?)#", kOpen},
-    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Shadow@Ch[0-9] Shadow Source@Flat Color@(Saturation|Luminance|Hue)#", kOpen},
-    {"^[a-z]+ (Knob[0-9]+#)?(M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@(Position@Center|Size@Size)(#|$)",
-     kOpen},
-    {"^read Aux/Mon@Aux Bus@[0-9]+@Unity$", kOpen},
-    {"^add (M/E-[0-9]|PGM/PST)@Misc@Video Process@(Utility[0-9]|Bkgd-A|Bkgd-B)@Unity$", kOpen},
-    {"^add (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Video Process@Unity$", kOpen},
-    {"^(add|put) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@(Type@(Key Position|Clean Mode)@(Key Wipe Pattern|Wipe Pattern|Chroma)|Main Mask@Mask "
-     "Source@Pattern@Pattern|Edge@Matte Adjust@Edge Matte@Mix Color@Pattern)(#|$)",
-     kOpen},
-    {"^put FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@[A-Za-z ]+(@Form H)?#", kOpen},
-    {" FXU@Input/Output@Process@Key Field/Frame Mode(#|$)", kOpen},
-    {"^add FXU@(Status@[0-9]D Param@Local@Skew@Z|Non Linear/Corner Pin@Corner Pinning@Reset Corner|Edge@Beveled Edge@Color "
-     "Adjust)$",
-     kOpen},
-    {"^(add|put) Macro@Reg@On Line Edit@", kOpen},
-    {"^add Key Frame@Time Line@Scroll$", kOpen},
+    // The router's level row has an encoder but no command number.
+    {" Router@Router Control@Level(#|$)", kNoRow},
+    // Places of a combiner that the installation's grouping (no channels combined) lacks.
+    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?Priority[0-9]#Ch[0-9]$", kState},
+    // A key transition's FXU wipe size value is a value per channel; the page names none.
+    {"^[a-z]+ (Knob[0-9]+#)?(M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Size@Size(#|$)", kNoRow},
+    {"^add (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
+    {"^read Aux/Mon@Aux Bus@[0-9]+@Unity$", kWriteOnly},
+    {"^add (M/E-[0-9]|PGM/PST)@Misc@Video Process@(Utility[0-9]|Bkgd-A|Bkgd-B)@Unity$", kWriteOnly},
+    {"^add (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Video Process@Unity$", kWriteOnly},
     {"^add Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@(Video Process@Unity|Freeze@Off)"
      "@PROC[0-9]+)$",
-     kOpen},
-    {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP[0-9] Auto Correct$", kOpen},
-    // The panel's connection record holds what the installation's system configuration lines
-    // give the effects units' selectors (17 to 20): 3 to 6, so the record knows units 3 to 6
-    // and no units 1 and 2 ("target FXU1 is not available").
-    {"^add Info@(Auto Load@(Data Exist|Start)|Board Config@Board Exist Set)@FXU[12]$", kNoUnit},
+     kWriteOnly},
+    {"^add FXU@Non Linear/Corner Pin@Corner Pinning@Reset Corner$", kWriteOnly},
+    // The Type page subscribes the clean mode and key position of all six key types; only
+    // some types have them.
+    {"^add (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Type@(Key Position@(Key Wipe Pattern|Wipe Pattern)|Clean Mode@(Key Wipe "
+     "Pattern|Wipe Pattern|Chroma))$",
+     kState},
+    // A non-linear mode's values follow the unit's present non-linear type.
+    {"^put FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@[A-Za-z ]+(@Form H)?#", kState},
+    // The status pane shows every item with three axes; skew has X and Y only.
+    {"^add FXU@Status@3D Param@Local@Skew@Z$", kNoRow},
+    // The knob-target buttons subscribe their group's level, which has no item.
+    {"^add FXU@Edge@Beveled Edge@Color Adjust$", kNoRow},
+    {"^(add|put) Macro@Reg@On Line Edit@(Recall|Macro Edit Mode)(#|$)", kNoRow},
+    {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP2 Auto Correct$", kNoRow},
     {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
     {"^add Macro@Attachment@All Clear$", kNoRow},
 };
