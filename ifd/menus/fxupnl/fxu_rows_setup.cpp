@@ -100,22 +100,28 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority[] = {
 #undef PRIORITY
 #undef MODE
 
-// Global Effect@Ch1-Ch4@Combiner Priority@Mix
+// Global Effect@Ch1-Ch4@Combiner Priority@Mix: mix ratios 0 to 100.
+#define MIX_RATIO(name, common) \
+    MENU_ROW(name, (common) | 0x46u << 24, 0x50, 0x60, nullptr, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect, 76)
+#define CH_RATIO(name, ch) \
+    MENU_ROW(name, CW(CW_NUMARG1, ch) | 0x42u << 24, 0x50, 0x60, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, 76)
 const CmdArg_t kGlobalEffect_Ch1Ch4_CombinerPriority_Mix[] = {
-    MENU_LEAF("Mix", 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
-    MENU_LEAF("Mix1", CW(CW_NUMARG1, 1) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
-    MENU_LEAF("Mix2", CW(CW_NUMARG1, 2) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
-    MENU_LEAF("Mix3", CW(CW_NUMARG1, 3) | 0x46u << 24, 0x50, 0x60, fxu_enc_combiner_mixratio, fxu_dec_short_std_geffect),
-    FXU_PAIR("Ch1 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch2 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch3 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch4 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch5 Ratio", CW(CW_NUMARG1, 1) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch6 Ratio", CW(CW_NUMARG1, 2) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch7 Ratio", CW(CW_NUMARG1, 4) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
-    FXU_PAIR("Ch8 Ratio", CW(CW_NUMARG1, 8) | 0x42u << 24, 0x50, 0x60, short_std_geffect),
+    MIX_RATIO("Mix", 0),
+    MIX_RATIO("Mix1", CW(CW_NUMARG1, 1)),
+    MIX_RATIO("Mix2", CW(CW_NUMARG1, 2)),
+    MIX_RATIO("Mix3", CW(CW_NUMARG1, 3)),
+    CH_RATIO("Ch1 Ratio", 1),
+    CH_RATIO("Ch2 Ratio", 2),
+    CH_RATIO("Ch3 Ratio", 4),
+    CH_RATIO("Ch4 Ratio", 8),
+    CH_RATIO("Ch5 Ratio", 1),
+    CH_RATIO("Ch6 Ratio", 2),
+    CH_RATIO("Ch7 Ratio", 4),
+    CH_RATIO("Ch8 Ratio", 8),
     CMDARG_END,
 };
+#undef CH_RATIO
+#undef MIX_RATIO
 
 // Global Effect@Ch1-Ch4@Combiner Priority@Depth: softness 0 to 100, as every other soft value.
 #define DEPTH_SOFT(name, common) \

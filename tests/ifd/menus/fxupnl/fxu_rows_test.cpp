@@ -260,6 +260,8 @@ TEST_F(FxuRows, PageValuesReachTheirItems)
         {"put Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source@Flat Color@Saturation#1.00", {0xD8, 0x00, 0x09}},
         {"put Global Effect@Ch1-Ch2@Shadow@Ch1 Shadow Source@Flat Color@Hue#180.00", {0xD8, 0x00, 0x0A}},
         {"put Global Effect@Ch1-Ch4@Combiner Priority@Depth@Soft#1.00", {0xD0, 0x00, 0x61}},
+        {"put Global Effect@Ch5-Ch6@Combiner Priority@Mix@Mix#1.00", {0xD0, 0x00, 0x60}},
+        {"put Global Effect@Ch1-Ch4@Combiner Priority@Mix@Ch2 Ratio#50.00", {0xD0, 0x00, 0x60}},
     };
     for (const auto& c : cases) {
         std::vector<Bytes> got = send(c.line);
