@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/status.h"
 #include "app/tally.h"
+#include "app/version.h"
 #include "base/device.h"
 #include "base/files.h"
 #include "base/globals.h"
@@ -23,6 +24,7 @@
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/pagegroups.h"
+#include "pages/syssetup/engsetup_frame.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -155,6 +157,14 @@ void wireFrame()
     Frame_FavouriteColourHook = get_now_btn_color;
 }
 
+// The set-up pages that rebuild the program's picture of the installation.
+void wireEngSetup()
+{
+    EngSetup_InitialCommand0Hook = InitialCommand0;
+    EngSetup_InitialCommand1Hook = InitialCommand1;
+    EngSetup_DeviceTypeHook = Get_DeviceType;
+}
+
 bool g_wired = false;
 
 // Before main: every program and test program that links kw4 starts wired.
@@ -191,4 +201,5 @@ void Kw4_Wire()
     wireBase();
     wireServices();
     wireFrame();
+    wireEngSetup();
 }

@@ -114,6 +114,7 @@
     X(PageRows_DeviceDdrCueup) \
     X(PageRows_DeviceDdrTimeline) \
     X(PageRows_DeviceDdrFileList) \
+    X(PageRows_EngSetupFrame) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

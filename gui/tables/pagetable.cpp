@@ -29,6 +29,25 @@ const PageId PageTable_NotYetBuilt[] = {
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,
+    // The engineering set-up tabs' pages.
+    0x73110000,  // Network Config
+    0x73120000,  // System Config
+    0x73130000,  // Format
+    0x73140000,  // Start Up
+    0x73150000,  // Initialize
+    0x73160000,  // Install/Unit Config
+    0x73170000,  // Maintenance
+    0x73210000,  // Panel > Config
+    0x73220000,  // Xpt Assign
+    0x73230000,  // Aux Assign
+    0x73240000,  // Prefs/Utility
+    0x73250000,  // Device Interface
+    0x73260000,  // Operation
+    0x73270000,  // Maintenance
+    0x73310000,  // the Switcher, FXU, DCU and Router/Tally set-up groups
+    0x73410000,
+    0x73510000,
+    0x73610000,
     0,
 };
 

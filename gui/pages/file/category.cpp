@@ -663,7 +663,6 @@ const PageRecord PageRows_File[] = {
     FILE_INHIBIT_ROW(0x71500000, "File", "Frame Memory"),
     FILE_INHIBIT_ROW(0x71600000, "File", "All, External File"),
     FILE_INHIBIT_ROW(0x71700000, "File", "Configure"),
-    FILE_INHIBIT_ROW(0x73100000, "Engineering Setup", "System"),
     FILE_INHIBIT_ROW(0x74100000, "Diag", "Error Info"),
     FILE_INHIBIT_ROW(0x74200000, "Diag", "Online Manual"),
     FILE_INHIBIT_ROW(0x74300000, "Diag", "System Info"),

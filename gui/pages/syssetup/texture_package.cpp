@@ -23,6 +23,7 @@
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
+#include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "services/filexfer.h"
 #include "util/log.h"
@@ -850,12 +851,9 @@ int pc_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 ProcDef pc_texture_package = {pc_proc, pc_create};
 int TexturePkg_FindLabel() { return FileFindID; }
 
-// The engineering set-up frame and its tabs are not in this program yet: the page has the
-// plain sub-page frame below Install/Unit Config.
 const PageRecord PageRows_TexturePackage[] = {
-    PAGE_ROW(0x73160009, PAGE_NAMES("Engineering Setup", "System", "Install/Unit Config", "Texture Package"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_sub, 0x73160000), PAGE_SLOT(OBJ_LS, ls_texture_package, 0),
-                        PAGE_SLOT(OBJ_BT, bt_texture_package, 0), PAGE_SLOT(OBJ_NB, nb_texture_package, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_texture_package, 0))),
+    PAGE_GROUP_ROW(0x73160009, PAGE_NAMES("Engineering Setup", "System", "Install/Unit Config", "Texture Package"),
+                   ENGSETUP_SYSTEM_SUB(0x73160000, 6), PAGE_LS(ls_texture_package), PAGE_BT(bt_texture_package),
+                   PAGE_NB(nb_texture_package), PAGE_PC(pc_texture_package)),
     PAGE_ROWS_END,
 };
