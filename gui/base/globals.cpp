@@ -56,6 +56,7 @@ int GL_RegNameDisplay = 0;
 PageId GL_InitialPage = 0x110000;
 int GL_XptButtonCount = 0;
 char GL_NFS_Server[32] = "192.168.0.1";
+char GL_NFS_DefaultServer[32] = "192.168.0.1";
 char GL_NFS_MountPoint[32] = "/qlxfiles";
 char GL_NFS_MountOption[32] = "retrans=5,soft,tcp";
 int GL_FileLock[13];

@@ -50,6 +50,8 @@ extern int GL_XptButtonCount;
 
 // System set-up items.
 extern char GL_NFS_Server[32], GL_NFS_MountPoint[32], GL_NFS_MountOption[32];
+// The file server's address at start-up and for NFS Config's Default (kw4.ini "NFSServer").
+extern char GL_NFS_DefaultServer[32];
 extern int GL_FileLock[13];
 
 // M/E configuration: multi-program-2 flag of the banks (0 PGM/PST, 1 to 3 M/E-1 to M/E-3);

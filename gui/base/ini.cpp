@@ -13,6 +13,7 @@
 
 #include "common/ini_number.h"
 #include "base/device.h"
+#include "base/globals.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
@@ -66,6 +67,8 @@ const TextKey kTextKeys[] = {
     {"TempFile", GL_TempFile, kTempFileMax, "kw4.ini: GL_TempFile = [%s]\n"},
     {"FormatCommand", GL_FormatCommand, sizeof GL_FormatCommand,
      "kw4.ini: GL_FormatCommand = [%s]\n"},
+    {"NFSServer", GL_NFS_DefaultServer, sizeof GL_NFS_DefaultServer,
+     "kw4.ini: GL_NFS_DefaultServer = [%s]\n"},
 };
 
 const IntKey kIntKeys[] = {
@@ -278,6 +281,8 @@ int LoadIniFile()
     }
     IniApplyStream(f);
     fclose(f);
+    // The share's server until the daemon reports the panel's setting.
+    qlx_strncpy(GL_NFS_Server, GL_NFS_DefaultServer, sizeof GL_NFS_Server);
     makeTempFilePrivate();
     return 0;
 }

@@ -115,6 +115,7 @@
     X(PageRows_DeviceDdrTimeline) \
     X(PageRows_DeviceDdrFileList) \
     X(PageRows_EngSetupFrame) \
+    X(PageRows_NetConf) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "base/globals.h"
 #include "base/ini.h"
 #include "support/testroot.h"
 #include "util/log.h"
@@ -40,6 +41,8 @@ protected:
         GL_RegistDataPath[0] = 0;
         GL_TempFile[0] = 0;
         GL_FormatCommand[0] = 0;
+        strcpy(GL_NFS_DefaultServer, "192.168.0.1");
+        strcpy(GL_NFS_Server, "192.168.0.1");
         GL_DebugMode = 0;
         GL_LogFileName[0] = 0;
         GL_LoopCounter = 0;
@@ -76,6 +79,7 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
         "RegistDataPath=/mnt/data/reg/\n"
         "TempFile=/var/tmp/scratch.tmp\n"
         "FormatCommand=/sbin/mkfs.vfat -F 32\n"
+        "NFSServer=10.1.9.9\n"
         "DebugMode=1\n"
         "LogFileName=whatever\n"
         "LoopCounter=1\n"
@@ -93,6 +97,8 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
     EXPECT_EQ(GL_ChatteringTime, 90);
     EXPECT_STREQ(GL_RegistDataPath, "/mnt/data/reg/");
     EXPECT_STREQ(GL_FormatCommand, "/sbin/mkfs.vfat -F 32");
+    EXPECT_STREQ(GL_NFS_DefaultServer, "10.1.9.9");
+    EXPECT_STREQ(GL_NFS_Server, "10.1.9.9");  // the share's server until the daemon reports one
     EXPECT_EQ(GL_DebugMode, 1);
     EXPECT_STREQ(GL_LogFileName, "/var/log2/kw4.log");
     EXPECT_EQ(GL_LoopCounter, 1);
@@ -111,6 +117,7 @@ TEST_F(IniTest, EveryKeySetsItsGlobalAndConfirms)
               "kw4.ini: GL_RegistDataPath = [/mnt/data/reg/]\n"
               "kw4.ini: GL_TempFile = [/var/tmp/scratch.tmp]\n"
               "kw4.ini: GL_FormatCommand = [/sbin/mkfs.vfat -F 32]\n"
+              "kw4.ini: GL_NFS_DefaultServer = [10.1.9.9]\n"
               "kw4.ini: GL_DebugMode = [1]\n"
               "kw4.ini: GL_LogFileName = [/var/log2/kw4.log]\n"
               "kw4.ini: GL_LoopCounter = [1]\n"
@@ -133,6 +140,7 @@ TEST_F(IniTest, AbsentKeysKeepTheirDefaults)
     EXPECT_EQ(GL_ChatteringTime, 130);
     EXPECT_STREQ(GL_RegistDataPath, "/mnt/data/");
     EXPECT_STREQ(GL_FormatCommand, "");
+    EXPECT_STREQ(GL_NFS_Server, "192.168.0.1");
     EXPECT_STREQ(GL_LogFileName, "");  // no log file without the key
     EXPECT_EQ(GL_DebugMode, 0);
     EXPECT_EQ(GL_ContinuousLoad, 0);

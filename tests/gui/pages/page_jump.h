@@ -17,7 +17,7 @@ inline void click(Kw4Harness& h, int x, int y)
     h.pass(3, 10);
 }
 
-// Types the page number into the page-jump window (opened unless open) and confirms it.
+// Types the page number (digits and ".") into the page-jump window (opened unless open) and confirms it.
 inline void jump(Kw4Harness& h, const char* digits)
 {
     if (!GetWindow()) {
@@ -35,7 +35,7 @@ inline void jump(Kw4Harness& h, const char* digits)
         FAIL() << "no key " << id;
     };
     for (const char* c = digits; *c; ++c)
-        key(16 + (*c - '0'));
+        key(*c == '.' ? 26 : 16 + (*c - '0'));
     key(32);
     h.pass(3, 10);
 }
