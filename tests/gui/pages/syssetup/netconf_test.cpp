@@ -481,7 +481,15 @@ TEST(NetConfReach, TopMenuFieldPageJumpAndTabsOpenThePages)
     EXPECT_EQ(GL_NowPage, 0x73110000u);
     tab(101 + 86 * 2 + 42, 563);  // Format: not built, the page stays
     EXPECT_EQ(GL_NowPage, 0x73110000u);
-    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h, "7311.00"));
+    // The pad takes the page as "7311" (a sub-page beginning with 0 is refused there); the
+    // panel's page request names it "7311.00".
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h, "7311.98"));
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h, "7311"));
+    EXPECT_EQ(GL_NowPage, 0x73110000u);
+    EXPECT_EQ(GetWindow(), 0);
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h, "7311.98"));
+    SendDummyTally("Page#7311.00");
+    h.pass(3);
     EXPECT_EQ(GL_NowPage, 0x73110000u);
     CreatePage(0x00110000);
     Page_ResetState();
