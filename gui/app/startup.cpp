@@ -14,7 +14,6 @@
 
 int GL_InitProgress = 0;
 int GL_InitProgress_PaneID = 0;
-int SYS_ConfigChange = 0;
 
 // Dual-processor flag seen by the last InitialCommand_DualProcDualLink; -1 before the first.
 static int g_dualProcSeen = -1;

@@ -6,8 +6,6 @@
 
 extern int GL_InitProgress;
 extern int GL_InitProgress_PaneID;
-// Set by a system configuration change; cleared once InitialCommand1 has run.
-extern int SYS_ConfigChange;
 
 // Installation configuration, my panel's operation mode, frame-memory size: at start-up and
 // after every reconnection.

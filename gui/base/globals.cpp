@@ -33,6 +33,7 @@ int GL_SelectButtonID, GL_ShortCutMenu;
 int GL_UtlAsgnSelectButtonID, GL_UtlAsgnShortCutMenu;
 int GL_XptAsgnSelectButtonID, GL_XptAsgnShortCutMenu;
 int GL_SysConfigWarnPaneID = 0;
+int SYS_ConfigChange = 0;
 
 const char* const KF_RegionNames[48] = {
     "M/E1",  "M/E2",  "M/E3",  "P/P",   "USER1", "USER2", "USER3", "USER4", "USER5",    "USER6",

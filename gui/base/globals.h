@@ -31,6 +31,10 @@ extern int GL_UtlAsgnSelectButtonID, GL_UtlAsgnShortCutMenu;
 extern int GL_XptAsgnSelectButtonID, GL_XptAsgnShortCutMenu;
 // Id of the system-config warning pane while it is open, 0 before the first.
 extern int GL_SysConfigWarnPaneID;
+// Set while an assign page of System Config has been entered since the last Execute (the
+// switcher tallies then leave the edited rows alone); cleared by Execute and once
+// InitialCommand1 has run.
+extern int SYS_ConfigChange;
 
 // ---- Kept by the status receivers.
 // Operation set-up items.
