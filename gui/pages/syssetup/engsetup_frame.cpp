@@ -229,7 +229,7 @@ bool EngSetup_PaneYes(MsgArg ax, MsgArg bx, int* paneId)
 namespace {
 int percentOf(const EngSetupProgress& p, int step)
 {
-    const int v = step * p.percentPerStep;
+    const int v = step * p.percentPerStep / (p.percentDivisor > 0 ? p.percentDivisor : 1);
     return v < 0 ? 0 : v > 100 ? 100 : v;
 }
 }  // namespace
@@ -264,7 +264,7 @@ int EngSetup_ProgressPane(const EngSetupProgress& p)
     if (pane <= 0)
         return -1;
     runSteps(p, [&](int percent) {
-        PaneProgress_SetProg(pane, percent, p.text);
+        PaneProgress_SetProg(pane, percent, p.stepText ? p.stepText : p.text);
         RefreshScreen();
     });
     Pane_Quit(pane);

@@ -142,6 +142,11 @@ struct EngSetupProgress {
     // answers, the page's own requests at given steps. May be null.
     void (*pump)(int step, void* arg);
     void* arg;
+    // Percent shown = step * percentPerStep / percentDivisor, truncated (0 counts as 1), for
+    // waits whose percentage is no whole multiple of the step.
+    int percentDivisor = 1;
+    // The pane's line under the bar; null shows text there.
+    const char* stepText = nullptr;
 };
 // The progress window (kind 7, no keys), closed at the end. 0, -1 when it could not open
 // (nothing runs then).
