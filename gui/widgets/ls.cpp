@@ -485,6 +485,8 @@ static void drag(int x, int y)
 
 // ---------------------------------------------------------------- entry points
 
+ListDef ls_non[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
+
 int LS_Create(void* definition, int)
 {
     if (!definition) {

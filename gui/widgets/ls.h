@@ -69,6 +69,9 @@ extern ListRecord List[LS_MAX + 1];
 extern int32_t NowLineDisable;
 
 int LS_Create(void* definition, int argument);
+// The empty table: a page whose list slot names it makes its lists itself in create(1) (the
+// slot still hands the lists their messages).
+extern ListDef ls_non[];
 int LS_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 // Turns a wheel click over a list or its scroll bar into a touch on the bar's arrow. 1 moved.
 int LS_ConvPosForWheel(int16_t* x, int16_t* y, int button);
