@@ -25,6 +25,7 @@
 #include "pages/macros/macro_hooks.h"
 #include "pages/pagegroups.h"
 #include "pages/syssetup/engsetup_frame.h"
+#include "pages/syssetup/sysconf.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -163,6 +164,7 @@ void wireEngSetup()
     EngSetup_InitialCommand0Hook = InitialCommand0;
     EngSetup_InitialCommand1Hook = InitialCommand1;
     EngSetup_DeviceTypeHook = Get_DeviceType;
+    SysConf_InitialCommand2Hook = InitialCommand2;
 }
 
 bool g_wired = false;

@@ -116,6 +116,7 @@
     X(PageRows_DeviceDdrFileList) \
     X(PageRows_EngSetupFrame) \
     X(PageRows_NetConf) \
+    X(PageRows_SysConf) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

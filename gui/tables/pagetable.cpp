@@ -30,7 +30,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310007,
     0x73220010,
     // The engineering set-up tabs' pages.
-    0x73120000,  // System Config
     0x73130000,  // Format
     0x73140000,  // Start Up
     0x73150000,  // Initialize

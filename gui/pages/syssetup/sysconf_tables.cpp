@@ -311,6 +311,9 @@ bool SysConfTly_SwitcherAssign(const char* path, const char* value)
         if (SysConfSwrMax >= SYSCONF_SWR_ROWS)
             return false;
         r = SysConfSwrMax++;
+        // A reported row takes the place of a row only the edits held.
+        if (SysConfSwrNext + SysConfSwrMax > SYSCONF_SWR_ROWS)
+            SysConfSwrNext = 0;
     }
     SysConfSwrRow& t = SysConfSwr_tly[r];
     put(t.name, name);
