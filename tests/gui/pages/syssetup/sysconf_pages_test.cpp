@@ -380,6 +380,23 @@ TEST_F(SysConfPages, ExecuteWritesTheFmDataPortsOutsideTheFourUnitLayout)
               std::find(all.begin(), all.end(), "put Engineering Setup@System@Network Config@Define#true") - all.begin());
 }
 
+TEST_F(SysConfPages, ThePagesAreReachedByPageNumberAndByTheTab)
+{
+    enter(SYSCONF_PAGE);
+    tally("Page", "7312.01");
+    h_.pass(3);
+    EXPECT_EQ(GL_NowPage, SYSCONF_PNLASSIGN_PAGE);
+    tally("Page", "7312.02");
+    h_.pass(3);
+    EXPECT_EQ(GL_NowPage, SYSCONF_SWRASSIGN_PAGE);
+    // The lit bottom tab "System Config" leads back to the main page.
+    h_.pass(20, 10);
+    Kw4Harness::mouseDown(228, 565);
+    Kw4Harness::mouseUp(228, 565);
+    h_.pass(5, 10);
+    EXPECT_EQ(GL_NowPage, SYSCONF_PAGE);
+}
+
 // ---------------------------------------------------------------- setup lock
 
 TEST_F(SysConfPages, TheSetupLockGreysEditingButtonsOnAllThreePages)
