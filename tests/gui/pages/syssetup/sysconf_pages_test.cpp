@@ -19,6 +19,7 @@
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/sysconf.h"
 #include "pages/syssetup/sysconf_tables.h"
+#include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 
@@ -40,6 +41,10 @@ protected:
         for (const PageRecord* r = PageRows_EngSetupFrame; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
+        // The access lamps are drawn in the pictures; a file count another test left open
+        // must not light them here.
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
         SysConf_Reset();
         savedLock_ = SetupLock;
         refSwr_ = SYS_RefSwrType;
