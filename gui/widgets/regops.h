@@ -4,7 +4,8 @@
 // A family supplies a descriptor of what is its own (the register texts of its table, its
 // selector row, the lines it sends, its list helpers) and its state, a structure with the
 // selection fields ListSelA, ListSelB, ListSelC, ListNum and the pane ids PaneIDA, PaneIDB,
-// PaneIDC. The family keeps the names of its tables and procedures; only the flow is here.
+// PaneIDC (or a RegOpsFields specialisation that names where they are). The family keeps the
+// names of its tables and procedures; only the flow is here.
 #include <cstdio>
 #include <cstring>
 
@@ -26,13 +27,26 @@ const char* RegOp_Word(int op);
 // Whether ax is the path "<local>@<page word of op>@<button>".
 bool RegOp_IsButton(MsgArg ax, const char* local, int op, const char* button);
 
+// Where the controller finds a family's selection: its list starts (A and B on the two-list
+// pages, C on the one-list pages), the block length and the region pane ids.
+template <class Fam>
+struct RegOpsFields {
+    static int& selA(Fam& f) { return f.ListSelA; }
+    static int& selB(Fam& f) { return f.ListSelB; }
+    static int& selC(Fam& f) { return f.ListSelC; }
+    static int& num(Fam& f) { return f.ListNum; }
+    static int& paneA(Fam& f) { return f.PaneIDA; }
+    static int& paneB(Fam& f) { return f.PaneIDB; }
+    static int& paneC(Fam& f) { return f.PaneIDC; }
+};
+
 template <class Fam>
 struct RegOpsFamily {
     const char* local;  // head of the pages' LOCAL paths ("LOCAL@Effect")
     int* detailRedraw;  // set when the detail area wants drawing on the next tick
     int (*regs)(const Fam&);
     int (*first)(const Fam&);  // the register number of list row 0
-    int (*selectorRow)(const Fam&);
+    int (*selectorRow)(const Fam&);  // the region pane's row (null: no Region buttons)
     int dualPaneSingle;  // PaneRegion_Create's single flag on the two-list pages
     int* (*woName)(Fam&);
     const char* (*deleteTitle)(const Fam&);
@@ -43,16 +57,18 @@ struct RegOpsFamily {
     bool (*dissolved)(const Fam&, int j);
     int (*duration)(const Fam&, int j);
 
-    // The lines of the operations on the block or between the two lists.
+    // The lines of the operations on the block or between the two lists (sendDissolve may be
+    // null: no Attribute dissolve).
     void (*sendLock)(Fam&);
     void (*sendDissolve)(Fam&, bool toggle, int duration);
     void (*sendDelete)(Fam&);
     void (*sendRename)(Fam&, const char* text);
     void (*sendDual)(Fam&, int op, bool merge);
 
-    // One list: page open and close, the list helpers, the Attribute page's state buttons, a
-    // region chosen, a register list line (true when it touches the selection), other knobs
-    // and tallies (may be null).
+    // One list: page open and close (close may be null), the list helpers, the Attribute
+    // page's state buttons (may be null), a region chosen, a register list line (true when it
+    // touches the selection; may be null), other knobs (may be null), tallies (true when they
+    // touch the selection; may be null).
     void (*singleClose)(Fam&, int op);
     void (*singleOpen)(Fam&, int op);
     void (*singleBlocks)(Fam&, int op);
@@ -64,12 +80,13 @@ struct RegOpsFamily {
     void (*singleRegion)(Fam&, int op);
     bool (*singleRegister)(Fam&, MsgArg ax, MsgArg bx, MsgArg cx);
     void (*singleKnobOther)(Fam&, int op, int knob, int v);
-    void (*singleTally)(Fam&, int op, MsgArg ax, MsgArg bx);
+    bool (*singleTally)(Fam&, int op, MsgArg ax, MsgArg bx);
     void (*detail)(Fam&);
 
-    // Two lists: page open (up to the blocks), what follows the knobs (may be null), close,
-    // the list helpers of list 1 and 2, the region check after a change (may be null), a
-    // region chosen for a list, a register list line, other buttons and tallies (may be null).
+    // Two lists: page open (up to the blocks), what follows the knobs (may be null), close
+    // (may be null), the list helpers of list 1 and 2, the region check after a change (may be
+    // null), a region chosen for a list, a register list line, other buttons and tallies (may
+    // be null).
     void (*dualClose)(Fam&, int op);
     void (*dualOpen)(Fam&, int op);
     void (*dualShown)(Fam&, int op);
@@ -82,9 +99,34 @@ struct RegOpsFamily {
     void (*dualRegister)(Fam&, MsgArg ax, MsgArg bx, MsgArg cx);
     void (*dualButton)(Fam&, int op, MsgArg ax);
     void (*dualTally)(Fam&, int op, MsgArg ax, MsgArg bx);
+
+    // The rules where a family's pages differ from the Effect pages (left zero: the Effect rules).
+    int (*numKnob)(const Fam&) = nullptr;  // the one-list pages' Num knob (null: knob 3)
+    bool quietLamps = false;        // two lists: W/o Name echoed on open and on its button alone; no Merge
+    bool (*mayDelete)(Fam&) = nullptr;  // the Delete question is asked only when this is true
+    const char* (*localOf)(Fam&) = nullptr;  // the LOCAL head, when each family of one type has its own
+    int presetSize = 0;             // the Rename keyboard's preset, with its end (0: 9)
+    // A family that shows every selection through one step: the list touch and the Register
+    // knobs set the starts, the Num knob the block, ALL goes through singleAll / dualAll, each
+    // checked against the family's registers; then this step draws what follows (the list
+    // helpers singleSel, singleKnob, singleNum, singleBlocks, dualSel, dualKnob, dualNum and
+    // dualShown are not used). It also draws the pages on open.
+    void (*changed)(Fam&, int op) = nullptr;
 };
 
 namespace regops_detail {
+
+template <class Fam>
+const char* local(const RegOpsFamily<Fam>& d, Fam& f)
+{
+    return d.localOf ? d.localOf(f) : d.local;
+}
+
+template <class Fam>
+bool isButton(const RegOpsFamily<Fam>& d, Fam& f, MsgArg ax, int op, const char* button)
+{
+    return RegOp_IsButton(ax, local(d, f), op, button);
+}
 
 template <class Fam>
 struct Pending {
@@ -114,11 +156,12 @@ template <class Fam>
 void singleButtons(const RegOpsFamily<Fam>& d, Fam& f, int op)
 {
     if (op == REGOP_ATTRIBUTE) {
-        d.attributeButtons(f);
+        if (d.attributeButtons)
+            d.attributeButtons(f);
     } else if (op == REGOP_LOCK) {
         char path[64];
-        snprintf(path, sizeof path, "%s@Lock@Lock", d.local);
-        SendDummyTally(path, Bool(d.locked(f, f.ListSelC)));
+        snprintf(path, sizeof path, "%s@Lock@Lock", local(d, f));
+        SendDummyTally(path, Bool(d.locked(f, RegOpsFields<Fam>::selC(f))));
     }
 }
 
@@ -126,10 +169,18 @@ template <class Fam>
 void dualLamps(const RegOpsFamily<Fam>& d, Fam& f, int op)
 {
     char path[64];
-    snprintf(path, sizeof path, "%s@%s@W/o Name", d.local, RegOp_Word(op));
+    snprintf(path, sizeof path, "%s@%s@W/o Name", local(d, f), RegOp_Word(op));
     SendDummyTally(path, Bool(*d.woName(f)));
-    if (op == REGOP_COPY)
-        BT_SetDisable(51, f.ListNum > 1 ? 1 : 0);
+    if (op == REGOP_COPY && !d.quietLamps)
+        BT_SetDisable(51, RegOpsFields<Fam>::num(f) > 1 ? 1 : 0);
+}
+
+// The lamps after a change of the two lists (the quiet families echo on open and W/o Name alone).
+template <class Fam>
+void dualChanged(const RegOpsFamily<Fam>& d, Fam& f, int op)
+{
+    if (!d.quietLamps)
+        dualLamps(d, f, op);
 }
 
 template <class Fam>
@@ -139,13 +190,51 @@ void dualCheck(const RegOpsFamily<Fam>& d, Fam& f)
         d.dualCheck(f);
 }
 
+// A selection value of a family with one changed step: v within lo..hi becomes field = v - base.
+template <class Fam>
+bool stepTo(const RegOpsFamily<Fam>& d, Fam& f, int op, int& field, int v, int lo, int hi, int base)
+{
+    if (v < lo || v > hi)
+        return false;
+    field = v - base;
+    d.changed(f, op);
+    return true;
+}
+
+// The selection messages of a family with one changed step; true when one changed it.
+template <class Fam>
+bool stepMessage(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax, MsgArg bx)
+{
+    using S = RegOpsFields<Fam>;
+    const int regs = d.regs(f), first = d.first(f);
+    const bool dual = op >= REGOP_COPY;
+    const int lists = dual ? 2 : 1;
+    if (type == LMSG_LISTSEL && ax >= 1 && ax <= lists)
+        return stepTo(d, f, op, !dual ? S::selC(f) : ax == 1 ? S::selA(f) : S::selB(f), (int)bx, 0, regs - 1, 0);
+    if (type == LMSG_KNOBVAR && ax >= 1 && ax <= lists)
+        return stepTo(d, f, op, !dual ? S::selC(f) : ax == 1 ? S::selA(f) : S::selB(f), (int)bx, first,
+                      first + regs - 1, first);
+    const int numKnob = dual || !d.numKnob ? 3 : d.numKnob(f);
+    if (type == LMSG_KNOBVAR && ax == numKnob && op != REGOP_RENAME)
+        return stepTo(d, f, op, S::num(f), (int)bx, 1, regs, 0);
+    if (type == LMSG_LISTFLASH && ax >= 1 && ax <= lists && op != REGOP_RENAME) {
+        if (dual)
+            d.dualAll(f, (int)ax);
+        else
+            d.singleAll(f);
+        d.changed(f, op);
+        return true;
+    }
+    return false;
+}
+
 // The rename page's list follows the list touch and the Register knob alone.
 template <class Fam>
 void renameSel(const RegOpsFamily<Fam>& d, Fam& f, int j, bool fromKnob)
 {
     if (j < 0 || j >= d.regs(f))
         return;
-    f.ListSelC = j;
+    RegOpsFields<Fam>::selC(f) = j;
     if (fromKnob)
         LS_SetNowLine(1, j);
     else
@@ -158,15 +247,22 @@ void renameSel(const RegOpsFamily<Fam>& d, Fam& f, int j, bool fromKnob)
 template <class Fam>
 int RegOps_SingleCreate(const RegOpsFamily<Fam>& d, Fam& f, int op, int on)
 {
+    using S = RegOpsFields<Fam>;
     if (!on) {
-        d.singleClose(f, op);
+        if (d.singleClose)
+            d.singleClose(f, op);
         return 0;
     }
     *d.detailRedraw = 0;
     d.singleOpen(f, op);
+    if (d.changed) {
+        d.changed(f, op);
+        regops_detail::singleButtons(d, f, op);
+        return 0;
+    }
     if (op == REGOP_RENAME) {
-        NB_SetVar(1, f.ListSelC + d.first(f));
-        LS_SetNowLine(1, f.ListSelC);
+        NB_SetVar(1, S::selC(f) + d.first(f));
+        LS_SetNowLine(1, S::selC(f));
         return 0;
     }
     d.singleBlocks(f, op);
@@ -174,101 +270,122 @@ int RegOps_SingleCreate(const RegOpsFamily<Fam>& d, Fam& f, int op, int on)
     return 0;
 }
 
+// One message of a one-list page; true when it may have changed the selected register's state
+// (the Lock and Attribute buttons are echoed then).
 template <class Fam>
-int RegOps_SingleProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+bool RegOps_SingleProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
 {
     using namespace regops_detail;
+    using S = RegOpsFields<Fam>;
+    const int numKnob = d.numKnob ? d.numKnob(f) : 3;
+    if (d.changed && (type == LMSG_LISTSEL || type == LMSG_KNOBVAR || type == LMSG_LISTFLASH)) {
+        if (!stepMessage(d, f, op, type, ax, bx)) {
+            if (type == LMSG_KNOBVAR && d.singleKnobOther)
+                d.singleKnobOther(f, op, (int)ax, (int)bx);
+            return false;
+        }
+        singleButtons(d, f, op);
+        return true;
+    }
     switch (type) {
     case MSG_TICK:
         if (*d.detailRedraw) {
             *d.detailRedraw = 0;
             d.detail(f);
         }
-        return 0;
+        return false;
     case LMSG_LISTSEL:
         if (ax != 1)
-            return 0;
+            return false;
         if (op == REGOP_RENAME) {
             renameSel(d, f, (int)bx, false);
-            return 0;
+            return false;
         }
         d.singleSel(f, (int)bx);
-        singleButtons(d, f, op);
-        return 0;
+        break;
     case LMSG_KNOBVAR:
         if (ax == 1 && op == REGOP_RENAME) {
             renameSel(d, f, (int)bx - d.first(f), true);
+            return false;
         } else if (ax == 1) {
             d.singleKnob(f, (int)bx);
-            singleButtons(d, f, op);
-        } else if (ax == 3 && op != REGOP_RENAME) {
+        } else if (ax == numKnob && op != REGOP_RENAME) {
             d.singleNum(f, (int)bx);
-            singleButtons(d, f, op);
-        } else if (ax == 4 && op == REGOP_ATTRIBUTE && bx < 1000) {
-            d.sendDissolve(f, false, (int)bx);
-        } else if (d.singleKnobOther) {
-            d.singleKnobOther(f, op, (int)ax, (int)bx);
+        } else {
+            if (ax == 4 && op == REGOP_ATTRIBUTE && bx < 1000 && d.sendDissolve)
+                d.sendDissolve(f, false, (int)bx);
+            else if (d.singleKnobOther)
+                d.singleKnobOther(f, op, (int)ax, (int)bx);
+            return false;
         }
-        return 0;
+        break;
     case LMSG_LISTFLASH:
-        if (ax == 1 && op != REGOP_RENAME) {
-            d.singleAll(f);
-            singleButtons(d, f, op);
-        }
-        return 0;
+        if (ax != 1 || op == REGOP_RENAME)
+            return false;
+        d.singleAll(f);
+        break;
     case LMSG_BTNSEL:
-        if (RegOp_IsButton(ax, d.local, op, "Region")) {
-            f.PaneIDC = PaneRegion_Create(d.selectorRow(f), 0);
-        } else if (op == REGOP_ATTRIBUTE && RegOp_IsButton(ax, d.local, op, "Effect Dissolve")) {
-            d.sendDissolve(f, true, d.duration(f, f.ListSelC));
-        } else if (op == REGOP_LOCK && RegOp_IsButton(ax, d.local, op, "Lock")) {
+        if (d.selectorRow && isButton(d, f, ax, op, "Region")) {
+            S::paneC(f) = PaneRegion_Create(d.selectorRow(f), 0);
+        } else if (op == REGOP_ATTRIBUTE && d.sendDissolve && isButton(d, f, ax, op, "Effect Dissolve")) {
+            d.sendDissolve(f, true, d.duration(f, S::selC(f)));
+        } else if (op == REGOP_LOCK && isButton(d, f, ax, op, "Lock")) {
             d.sendLock(f);
-        } else if (op == REGOP_DELETE && RegOp_IsButton(ax, d.local, op, "Delete")) {
+        } else if (op == REGOP_DELETE && isButton(d, f, ax, op, "Delete")) {
+            if (d.mayDelete && !d.mayDelete(f))
+                return false;
             Pending<Fam>::d = &d;
             Pending<Fam>::f = &f;
             CreateWindow(WIN_MBOXYESNO, d.deleteTitle(f), 1,
                          (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
                          (MsgArg)&deleteYes<Fam>, 0);
-        } else if (op == REGOP_RENAME && RegOp_IsButton(ax, d.local, op, "Rename")) {
+        } else if (op == REGOP_RENAME && isButton(d, f, ax, op, "Rename")) {
             Pending<Fam>::d = &d;
             Pending<Fam>::f = &f;
-            qlx_strncpy(Pending<Fam>::preset, d.name(f, f.ListSelC), 9);
+            qlx_strncpy(Pending<Fam>::preset, d.name(f, S::selC(f)), d.presetSize ? d.presetSize : 9);
             CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)Pending<Fam>::preset, (MsgArg)&renameOk<Fam>, 8, 0);
         }
-        return 0;
+        return false;
     case LMSG_PANEQUIT:
-        if (ax != f.PaneIDC || !f.PaneIDC)
-            return 0;
-        f.PaneIDC = 0;
+        if (ax != S::paneC(f) || !S::paneC(f))
+            return false;
+        S::paneC(f) = 0;
         d.singleRegion(f, op);
-        singleButtons(d, f, op);
-        return 0;
+        break;
     case LMSG_REGISTER:
-        if (d.singleRegister(f, ax, bx, cx))
-            singleButtons(d, f, op);
-        return 0;
+        if (!d.singleRegister || !d.singleRegister(f, ax, bx, cx))
+            return false;
+        break;
     case MSG_TALLY:
-        if (d.singleTally)
-            d.singleTally(f, op, ax, bx);
-        return 0;
-    default: return 0;
+        if (!d.singleTally || !d.singleTally(f, op, ax, bx))
+            return false;
+        break;
+    default: return false;
     }
+    singleButtons(d, f, op);
+    return true;
 }
 
 template <class Fam>
 int RegOps_DualCreate(const RegOpsFamily<Fam>& d, Fam& f, int op, int on)
 {
     using namespace regops_detail;
+    using S = RegOpsFields<Fam>;
     if (!on) {
-        d.dualClose(f, op);
+        if (d.dualClose)
+            d.dualClose(f, op);
         return 0;
     }
     d.dualOpen(f, op);
-    NB_SetVar(1, f.ListSelA + d.first(f));
-    NB_SetVar(2, f.ListSelB + d.first(f));
-    NB_SetVar(3, f.ListNum);
-    if (d.dualShown)
-        d.dualShown(f, op);
+    if (d.changed) {
+        d.changed(f, op);
+    } else {
+        NB_SetVar(1, S::selA(f) + d.first(f));
+        NB_SetVar(2, S::selB(f) + d.first(f));
+        NB_SetVar(3, S::num(f));
+        if (d.dualShown)
+            d.dualShown(f, op);
+    }
     dualLamps(d, f, op);
     if (SDL_Surface* arrow = op == REGOP_SWAP ? G_ryouya : G_migiya)
         TDL_Put(385, 250, arrow);
@@ -280,12 +397,20 @@ template <class Fam>
 int RegOps_DualProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
 {
     using namespace regops_detail;
+    using S = RegOpsFields<Fam>;
+    if (d.changed && (type == LMSG_LISTSEL || type == LMSG_KNOBVAR || type == LMSG_LISTFLASH)) {
+        if (stepMessage(d, f, op, type, ax, bx)) {
+            dualChanged(d, f, op);
+            dualCheck(d, f);
+        }
+        return 0;
+    }
     switch (type) {
     case LMSG_LISTSEL:
         if (ax != 1 && ax != 2)
             return 0;
         d.dualSel[ax - 1](f, (int)bx);
-        dualLamps(d, f, op);
+        dualChanged(d, f, op);
         dualCheck(d, f);
         return 0;
     case LMSG_KNOBVAR:
@@ -295,43 +420,44 @@ int RegOps_DualProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg
             d.dualNum(f, (int)bx);
         else
             return 0;
-        dualLamps(d, f, op);
+        dualChanged(d, f, op);
         dualCheck(d, f);
         return 0;
     case LMSG_LISTFLASH:
         if (ax == 1 || ax == 2) {
             d.dualAll(f, (int)ax);
-            dualLamps(d, f, op);
+            dualChanged(d, f, op);
         }
         return 0;
     case LMSG_BTNSEL:
-        if (RegOp_IsButton(ax, d.local, op, "Region 1")) {
-            f.PaneIDA = PaneRegion_Create(d.selectorRow(f), d.dualPaneSingle);
-        } else if (RegOp_IsButton(ax, d.local, op, "Region 2")) {
-            f.PaneIDB = PaneRegion_Create(d.selectorRow(f), d.dualPaneSingle);
-        } else if (RegOp_IsButton(ax, d.local, op, "W/o Name")) {
+        if (d.selectorRow && isButton(d, f, ax, op, "Region 1")) {
+            S::paneA(f) = PaneRegion_Create(d.selectorRow(f), d.dualPaneSingle);
+        } else if (d.selectorRow && isButton(d, f, ax, op, "Region 2")) {
+            S::paneB(f) = PaneRegion_Create(d.selectorRow(f), d.dualPaneSingle);
+        } else if (isButton(d, f, ax, op, "W/o Name")) {
             int& wo = *d.woName(f);
             wo = !wo;
             dualLamps(d, f, op);
-        } else if (RegOp_IsButton(ax, d.local, op, RegOp_Word(op))) {
+        } else if (isButton(d, f, ax, op, RegOp_Word(op))) {
             d.sendDual(f, op, false);
-        } else if (op == REGOP_COPY && RegOp_IsButton(ax, d.local, op, "Merge")) {
+        } else if (op == REGOP_COPY && !d.quietLamps && isButton(d, f, ax, op, "Merge")) {
             d.sendDual(f, op, true);
         } else if (d.dualButton) {
             d.dualButton(f, op, ax);
         }
         return 0;
     case LMSG_PANEQUIT: {
-        const int list = ax && ax == f.PaneIDA ? 1 : ax && ax == f.PaneIDB ? 2 : 0;
+        const int list = ax && ax == S::paneA(f) ? 1 : ax && ax == S::paneB(f) ? 2 : 0;
         if (!list)
             return 0;
-        (list == 1 ? f.PaneIDA : f.PaneIDB) = 0;
+        (list == 1 ? S::paneA(f) : S::paneB(f)) = 0;
         d.dualRegion(f, list, bx);
         dualCheck(d, f);
         return 0;
     }
     case LMSG_REGISTER:
-        d.dualRegister(f, ax, bx, cx);
+        if (d.dualRegister)
+            d.dualRegister(f, ax, bx, cx);
         return 0;
     case MSG_TALLY:
         if (d.dualTally)
@@ -345,8 +471,10 @@ int RegOps_DualProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg
 template <class Fam, const RegOpsFamily<Fam>& (*Desc)(), Fam& (*State)(), int Op>
 int RegOps_PageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
-    return Op >= REGOP_COPY ? RegOps_DualProc(Desc(), State(), Op, type, ax, bx, cx)
-                            : RegOps_SingleProc(Desc(), State(), Op, type, ax, bx, cx);
+    if (Op >= REGOP_COPY)
+        return RegOps_DualProc(Desc(), State(), Op, type, ax, bx, cx);
+    RegOps_SingleProc(Desc(), State(), Op, type, ax, bx, cx);
+    return 0;
 }
 template <class Fam, const RegOpsFamily<Fam>& (*Desc)(), Fam& (*State)(), int Op>
 int RegOps_PageCreate(int on)

@@ -275,19 +275,21 @@ bool singleRegister(EffectFamily& f, MsgArg ax, MsgArg bx, MsgArg cx)
     return ax == 0 && effect_single_list_tly(f, (int)bx, (int)cx);
 }
 
-void singleTally(EffectFamily& f, int op, MsgArg ax, MsgArg bx)
+// The Attribute page's temporary duration of the chosen region (it leaves the selection as it is).
+bool singleTally(EffectFamily& f, int op, MsgArg ax, MsgArg bx)
 {
     static const char kTemp[] = "Effect@Effect@Attribute@Temporary Duration@";
     const char* path = (const char*)ax;
     if (op != REGOP_ATTRIBUTE || !path || !bx || strncmp(path, kTemp, sizeof kTemp - 1) != 0)
-        return;
+        return false;
     const char* word = path + sizeof kTemp - 1;
     if (strcmp(word, EffectRegion[f.RegionC].cmd) != 0)
-        return;
+        return false;
     const int v = atoi((const char*)bx);
     if (EffAttri_TempDur == -1)
         NB_SetVar(5, v);
     EffAttri_TempDur = v;
+    return false;
 }
 
 void detail(EffectFamily& f) { effect_region_detail_draw(f, f.ListSelC, EffectC); }

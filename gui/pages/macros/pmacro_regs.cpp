@@ -34,6 +34,7 @@
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 #include "widgets/pagekit.h"
+#include "widgets/regops.h"
 
 // ================================================================ tables
 
@@ -136,8 +137,6 @@ int GL_Macro_Online_EditModeEnable = 0;
 
 namespace {
 
-enum Op { OP_LOCK, OP_COPY, OP_DELETE, OP_RENAME };
-
 char gNo[PMACRO_REGISTERS][12];
 XferNode* gXfer = nullptr;  // the one transfer of the editors' hand-over
 
@@ -204,10 +203,40 @@ void editorButtons()
     macro_set_offlineeditbutton_grayout();
 }
 
-// After every selection change of a single list page.
-void singleChanged(int op)
+// The macro registers' pages keep their selection in the Macro globals (no region panes).
+struct MacroRegs {
+    int noPane = 0;
+} gRegs;
+
+}  // namespace
+
+template <>
+struct RegOpsFields<MacroRegs> {
+    static int& selA(MacroRegs&) { return MacroListSelA; }
+    static int& selB(MacroRegs&) { return MacroListSelB; }
+    static int& selC(MacroRegs&) { return MacroListSelC; }
+    static int& num(MacroRegs&) { return MacroListNum; }
+    static int& paneA(MacroRegs& f) { return f.noPane; }
+    static int& paneB(MacroRegs& f) { return f.noPane; }
+    static int& paneC(MacroRegs& f) { return f.noPane; }
+};
+
+namespace {
+
+// After every selection change: the lists, the knobs and the editors' buttons.
+void changed(MacroRegs&, int op)
 {
-    if (op == OP_RENAME) {
+    if (op == REGOP_COPY) {
+        MacroListSelA = clampStart(MacroListSelA, MacroListNum);
+        MacroListSelB = clampStart(MacroListSelB, MacroListNum);
+        showRange(1, MacroListSelA);
+        showRange(2, MacroListSelB);
+        NB_SetVar(1, MacroListSelA + 1);
+        NB_SetVar(2, MacroListSelB + 1);
+        NB_SetVar(3, MacroListNum);
+        return;
+    }
+    if (op == REGOP_RENAME) {
         LS_SetFromN(1, MacroListSelC, 1, 0);
         LS_SetNowLine(1, MacroListSelC);
     } else {
@@ -215,23 +244,26 @@ void singleChanged(int op)
         showRange(1, MacroListSelC);
     }
     NB_SetVar(1, MacroListSelC + 1);
-    if (op != OP_RENAME)
+    if (op != REGOP_RENAME)
         NB_SetVar(3, MacroListNum);
-    if (op == OP_LOCK)
-        lockEcho();
     editorButtons();
 }
 
-int deleteYes(MsgArg)
+void sendLock(MacroRegs&)
+{
+    const int first = MacroListSelC + 1;
+    Net_SendCommandFormat("put Macro@Register@Lock@Lock#%s,%d,%d,%s", MACRO_MASK, first, first + MacroListNum - 1,
+                          Bool(!locked(MacroListSelC)));
+    lockEcho();
+}
+
+void sendDelete(MacroRegs&)
 {
     const int first = MacroListSelC + 1;
     Net_SendCommandFormat("put Macro@Register@Delete@Delete#%s,%d,%d", MACRO_MASK, first, first + MacroListNum - 1);
-    return 0;
 }
 
-char gRenamePreset[12];
-
-void renameEntered(const char* text)
+void sendRename(MacroRegs&, const char* text)
 {
     char name[32];
     qlx_strncpy(name, text ? text : "", sizeof name);
@@ -239,6 +271,23 @@ void renameEntered(const char* text)
     if (!name[0])
         return;
     Net_SendCommandFormat("put Macro@Register@Rename@Rename#%s,%d,%s", MACRO_MASK, MacroListSelC + 1, name);
+}
+
+int copyYes(MsgArg)
+{
+    Net_SendCommandFormat("put Macro@Register@Copy@Copy#%s,%d,%d,%s,%d,%s", "MACRO", MacroListSelA + 1,
+                          MacroListSelA + MacroListNum, "MACRO", MacroListSelB + 1, Bool(MacroWOName));
+    return 0;
+}
+
+void sendCopy(MacroRegs&, int, bool)
+{
+    if (empty(MacroB, MacroListSelB))
+        copyYes(0);
+    else
+        CreateWindow(WIN_MBOXYESNO, "Macro Copy", 1,
+                     (MsgArg) "This operation will cause the data to be\noverwritten in the register.\n\nContinue?",
+                     (MsgArg)&copyYes, 0);
 }
 
 void onlineSubscribe(bool on)
@@ -254,224 +303,138 @@ void onlineSubscribe(bool on)
     }
 }
 
-// The panel edits a register: the list follows it.
-void followPanel(int op, int reg)
+void singleClose(MacroRegs&, int)
 {
-    if (reg < 1 || reg > PMACRO_REGISTERS)
-        return;
-    MacroListSelC = reg - 1;
-    singleChanged(op);
+    Register_StatusReport(0);
+    onlineSubscribe(false);
 }
 
-void onlineTally(int op, const char* path, const char* value)
+void singleOpen(MacroRegs&, int op)
 {
+    Register_StatusReport(1);
+    fillList(1, MacroC);
+    macro_offline_store_result();
+    if (op == REGOP_RENAME)
+        MacroListSelC = MacroListSelC < 0 || MacroListSelC >= PMACRO_REGISTERS ? 0 : MacroListSelC;
+    else
+        MacroListSelC = clampStart(MacroListSelC, MacroListNum);
+    onlineSubscribe(true);
+}
+
+// The panel edits a register: the list follows it (true when it moved the selection).
+bool followPanel(int op, int reg)
+{
+    if (reg < 1 || reg > PMACRO_REGISTERS)
+        return false;
+    MacroListSelC = reg - 1;
+    changed(gRegs, op);
+    return true;
+}
+
+bool onlineTally(MacroRegs&, int op, MsgArg ax, MsgArg bx)
+{
+    const char* path = (const char*)ax;
+    const char* value = (const char*)bx;
     if (!path || !value)
-        return;
+        return false;
+    bool moved = false;
     if (strcmp(path, ONLINE "Macro Edit Mode") == 0) {
         GL_Macro_Online_EditModeEnable = strcmp(value, "true") == 0;
         if (GL_Macro_Online_EditModeEnable)
-            followPanel(op, GL_Macro_Online_MacroRegNo);
+            moved = followPanel(op, GL_Macro_Online_MacroRegNo);
     } else if (strcmp(path, ONLINE "Recall") == 0) {
         const int n = atoi(value);
         if (n >= 1 && n <= PMACRO_REGISTERS) {
             GL_Macro_Online_MacroRegNo = n;
             if (GL_Macro_Online_EditModeEnable)
-                followPanel(op, n);
+                moved = followPanel(op, n);
         }
     } else {
-        return;
+        return false;
     }
     editorButtons();
+    return moved;
 }
 
-int singleCreate(int op, int on)
+// A register's new line: its row (the Lock lamp follows when it is the selected one).
+bool singleRegister(MacroRegs&, MsgArg ax, MsgArg, MsgArg cx)
 {
-    if (!on) {
-        Register_StatusReport(0);
-        onlineSubscribe(false);
-        return 0;
-    }
+    if (ax != 9 || cx < 0 || cx >= PMACRO_REGISTERS)
+        return false;
+    updateRow(MacroC, (int)cx);
+    showRow(1, MacroC, (int)cx);
+    LS_RedrawData(1);
+    editorButtons();
+    return cx == MacroListSelC;
+}
+
+void dualRegister(MacroRegs&, MsgArg ax, MsgArg, MsgArg cx)
+{
+    if (ax != 9 || cx < 0 || cx >= PMACRO_REGISTERS)
+        return;
+    updateRow(MacroA, (int)cx);
+    updateRow(MacroB, (int)cx);
+    showRow(1, MacroA, (int)cx);
+    showRow(2, MacroB, (int)cx);
+    LS_RedrawData(1);
+    LS_RedrawData(2);
+}
+
+void dualOpen(MacroRegs&, int)
+{
     Register_StatusReport(1);
-    fillList(1, MacroC);
-    macro_offline_store_result();
-    if (op == OP_RENAME) {
-        MacroListSelC = MacroListSelC < 0 || MacroListSelC >= PMACRO_REGISTERS ? 0 : MacroListSelC;
-    } else {
-        MacroListSelC = clampStart(MacroListSelC, MacroListNum);
-    }
-    onlineSubscribe(true);
-    singleChanged(op);
-    return 0;
+    fillList(1, MacroA);
+    fillList(2, MacroB);
 }
 
-int singleProc(int op, int type, MsgArg ax, MsgArg bx, MsgArg cx)
+int gNoDetail = 0;
+
+const RegOpsFamily<MacroRegs> kMacroOps = {
+    "LOCAL@Macro@Register", &gNoDetail, [](const MacroRegs&) { return (int)PMACRO_REGISTERS; },
+    [](const MacroRegs&) { return 1; }, nullptr, 0, [](MacroRegs&) { return &MacroWOName; },
+    [](const MacroRegs&) { return "Macro Delete"; }, [](const MacroRegs&, int j) { return (const char*)MacroC[j].name; },
+    [](const MacroRegs&, int j) { return locked(j); }, nullptr, nullptr,
+    sendLock, nullptr, sendDelete, sendRename, sendCopy,
+    singleClose, singleOpen, nullptr, nullptr, nullptr, nullptr,
+    [](MacroRegs&) {
+        MacroListNum = LS_GetALL(1) ? PMACRO_REGISTERS : 1;
+        if (MacroListNum == PMACRO_REGISTERS)
+            MacroListSelC = 0;
+    },
+    nullptr, nullptr, singleRegister, nullptr, onlineTally, nullptr,
+    [](MacroRegs&, int) { Register_StatusReport(0); }, dualOpen, nullptr, {nullptr, nullptr}, {nullptr, nullptr},
+    nullptr, [](MacroRegs&, int list) { MacroListNum = LS_GetALL(list) ? PMACRO_REGISTERS : 1; }, nullptr, nullptr,
+    dualRegister, nullptr, nullptr,
+    nullptr, true, nullptr, nullptr, sizeof MacroC[0].name, changed,
+};
+
+template <int Op>
+int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
-    switch (type) {
-    case MSG_TALLY:
-        onlineTally(op, (const char*)ax, (const char*)bx);
-        return 0;
-    case LMSG_REGISTER:
-        if (ax == 9 && cx >= 0 && cx < PMACRO_REGISTERS) {
-            updateRow(MacroC, (int)cx);
-            showRow(1, MacroC, (int)cx);
-            LS_RedrawData(1);
-            if (op == OP_LOCK && cx == MacroListSelC)
-                lockEcho();
-            editorButtons();
-        }
-        return 0;
-    case LMSG_LISTSEL:
-        if (ax == 1 && bx >= 0 && bx < PMACRO_REGISTERS) {
-            MacroListSelC = (int)bx;
-            singleChanged(op);
-        }
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= PMACRO_REGISTERS) {
-            MacroListSelC = (int)bx - 1;
-            singleChanged(op);
-        } else if (ax == 3 && op != OP_RENAME && bx >= 1 && bx <= PMACRO_REGISTERS) {
-            MacroListNum = (int)bx;
-            singleChanged(op);
-        }
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 && op != OP_RENAME) {
-            MacroListNum = LS_GetALL(1) ? PMACRO_REGISTERS : 1;
-            if (MacroListNum == PMACRO_REGISTERS)
-                MacroListSelC = 0;
-            singleChanged(op);
-        }
-        return 0;
-    case LMSG_PANEQUIT:
+    if (Op != REGOP_COPY && type == LMSG_PANEQUIT) {
         if (StoreError_PaneID && ax == StoreError_PaneID) {
             StoreError_PaneID = 0;
             GL_CreatePage = 0x71420003;
         }
         return 0;
-    case LMSG_BTNSEL:
-        if (op == OP_LOCK && IsPath(ax, LOCAL_REG "Lock@Lock")) {
-            const int first = MacroListSelC + 1;
-            Net_SendCommandFormat("put Macro@Register@Lock@Lock#%s,%d,%d,%s", MACRO_MASK, first,
-                                  first + MacroListNum - 1, Bool(!locked(MacroListSelC)));
-            lockEcho();
-        } else if (op == OP_DELETE && IsPath(ax, LOCAL_REG "Delete@Delete")) {
-            CreateWindow(WIN_MBOXYESNO, "Macro Delete", 1,
-                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
-                         (MsgArg)&deleteYes, 0);
-        } else if (op == OP_RENAME && IsPath(ax, LOCAL_REG "Rename@Rename")) {
-            qlx_strncpy(gRenamePreset, MacroC[MacroListSelC].name, sizeof gRenamePreset);
-            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameEntered, 8, 0);
-        } else if (IsPath(ax, "LOCAL@File@Single@OnlineEdit")) {
-            macro_online_edit_sel();
-        } else if (IsPath(ax, "LOCAL@File@Single@OfflineEdit")) {
-            macro_offline_edit_sel();
-        }
-        return 0;
-    default: return 0;
     }
-}
-
-// ================================================================ Copy
-
-void copyChanged()
-{
-    MacroListSelA = clampStart(MacroListSelA, MacroListNum);
-    MacroListSelB = clampStart(MacroListSelB, MacroListNum);
-    showRange(1, MacroListSelA);
-    showRange(2, MacroListSelB);
-    NB_SetVar(1, MacroListSelA + 1);
-    NB_SetVar(2, MacroListSelB + 1);
-    NB_SetVar(3, MacroListNum);
-}
-
-int copyYes(MsgArg)
-{
-    Net_SendCommandFormat("put Macro@Register@Copy@Copy#%s,%d,%d,%s,%d,%s", "MACRO", MacroListSelA + 1,
-                          MacroListSelA + MacroListNum, "MACRO", MacroListSelB + 1, Bool(MacroWOName));
+    if (Op != REGOP_COPY && type == LMSG_BTNSEL && IsPath(ax, "LOCAL@File@Single@OnlineEdit")) {
+        macro_online_edit_sel();
+        return 0;
+    }
+    if (Op != REGOP_COPY && type == LMSG_BTNSEL && IsPath(ax, "LOCAL@File@Single@OfflineEdit")) {
+        macro_offline_edit_sel();
+        return 0;
+    }
+    if (Op == REGOP_COPY)
+        return RegOps_DualProc(kMacroOps, gRegs, Op, type, ax, bx, cx);
+    RegOps_SingleProc(kMacroOps, gRegs, Op, type, ax, bx, cx);
     return 0;
-}
-
-int copyCreate(int on)
-{
-    if (!on) {
-        Register_StatusReport(0);
-        return 0;
-    }
-    Register_StatusReport(1);
-    fillList(1, MacroA);
-    fillList(2, MacroB);
-    copyChanged();
-    SendDummyTally(LOCAL_REG "Copy@W/o Name", Bool(MacroWOName));
-    if (G_migiya)
-        TDL_Put(385, 250, G_migiya);
-    return 0;
-}
-
-int copyProc(int type, MsgArg ax, MsgArg bx, MsgArg cx)
-{
-    switch (type) {
-    case LMSG_REGISTER:
-        if (ax == 9 && cx >= 0 && cx < PMACRO_REGISTERS) {
-            updateRow(MacroA, (int)cx);
-            updateRow(MacroB, (int)cx);
-            showRow(1, MacroA, (int)cx);
-            showRow(2, MacroB, (int)cx);
-            LS_RedrawData(1);
-            LS_RedrawData(2);
-        }
-        return 0;
-    case LMSG_LISTSEL:
-        if (bx < 0 || bx >= PMACRO_REGISTERS || (ax != 1 && ax != 2))
-            return 0;
-        (ax == 1 ? MacroListSelA : MacroListSelB) = (int)bx;
-        copyChanged();
-        return 0;
-    case LMSG_KNOBVAR:
-        if (bx < 1 || bx > PMACRO_REGISTERS)
-            return 0;
-        if (ax == 1)
-            MacroListSelA = (int)bx - 1;
-        else if (ax == 2)
-            MacroListSelB = (int)bx - 1;
-        else if (ax == 3)
-            MacroListNum = (int)bx;
-        else
-            return 0;
-        copyChanged();
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2) {
-            MacroListNum = LS_GetALL((int)ax) ? PMACRO_REGISTERS : 1;
-            copyChanged();
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, LOCAL_REG "Copy@W/o Name")) {
-            MacroWOName = !MacroWOName;
-            SendDummyTally(LOCAL_REG "Copy@W/o Name", Bool(MacroWOName));
-        } else if (IsPath(ax, LOCAL_REG "Copy@Copy")) {
-            if (empty(MacroB, MacroListSelB))
-                copyYes(0);
-            else
-                CreateWindow(WIN_MBOXYESNO, "Macro Copy", 1,
-                             (MsgArg) "This operation will cause the data to be\noverwritten in the register.\n\nContinue?",
-                             (MsgArg)&copyYes, 0);
-        }
-        return 0;
-    default: return 0;
-    }
-}
-
-template <int Op>
-int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
-{
-    return Op == OP_COPY ? copyProc(type, ax, bx, cx) : singleProc(Op, type, ax, bx, cx);
 }
 template <int Op>
 int pageCreate(int on)
 {
-    return Op == OP_COPY ? copyCreate(on) : singleCreate(Op, on);
+    return Op == REGOP_COPY ? RegOps_DualCreate(kMacroOps, gRegs, Op, on) : RegOps_SingleCreate(kMacroOps, gRegs, Op, on);
 }
 
 // ================================================================ editors' hand-over
@@ -631,10 +594,10 @@ void MacroPages_Reset()
     memset(GL_Macro_Online_MacroRegName, 0, sizeof GL_Macro_Online_MacroRegName);
 }
 
-ProcDef pc_macro_register_lock = {pageProc<OP_LOCK>, pageCreate<OP_LOCK>};
-ProcDef pc_macro_register_copy = {pageProc<OP_COPY>, pageCreate<OP_COPY>};
-ProcDef pc_macro_register_delete = {pageProc<OP_DELETE>, pageCreate<OP_DELETE>};
-ProcDef pc_macro_register_rename = {pageProc<OP_RENAME>, pageCreate<OP_RENAME>};
+ProcDef pc_macro_register_lock = {pageProc<REGOP_LOCK>, pageCreate<REGOP_LOCK>};
+ProcDef pc_macro_register_copy = {pageProc<REGOP_COPY>, pageCreate<REGOP_COPY>};
+ProcDef pc_macro_register_delete = {pageProc<REGOP_DELETE>, pageCreate<REGOP_DELETE>};
+ProcDef pc_macro_register_rename = {pageProc<REGOP_RENAME>, pageCreate<REGOP_RENAME>};
 
 #define MR(id, tab, name, ls, bt, nb, pc)                                                                   \
     PAGE_GROUP_ROW(id, PAGE_NAMES("Macro", "Register", name), PAGE_MAIN_FRAME(vf_macro, 1, hf_macro_register, tab), \

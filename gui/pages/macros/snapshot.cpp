@@ -589,13 +589,13 @@ template <int Op>
 int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     char lamp[64];
-    snprintf(lamp, sizeof lamp, "LOCAL@Snapshot@%s@MP2 Auto Correct", SsOpWord[Op]);
+    snprintf(lamp, sizeof lamp, "LOCAL@Snapshot@%s@MP2 Auto Correct", RegOp_Word(Op));
     if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, kMP2) == 0) {
         SnapshotMP2AutoCorrect = ((const char*)bx)[0] == 't' ? 1 : 0;
         SendDummyTally(lamp, Bool(SnapshotMP2AutoCorrect));
         return 0;
     }
-    if (type == LMSG_BTNSEL && ss_is(gFamily, ax, SsOpWord[Op], "MP2 Auto Correct")) {
+    if (type == LMSG_BTNSEL && ss_is(gFamily, ax, RegOp_Word(Op), "MP2 Auto Correct")) {
         SnapshotMP2AutoCorrect = !SnapshotMP2AutoCorrect;
         Net_SendCommandFormat("put %s#%s", kMP2, Bool(SnapshotMP2AutoCorrect));
         return 0;

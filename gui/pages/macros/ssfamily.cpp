@@ -16,8 +16,19 @@
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/pagekit.h"
+#include "widgets/regops.h"
 
-const char* const SsOpWord[7] = {"Lock", "Delete", "Rename", "Copy", "Move", "Swap", "Attribute"};
+// The selection of a Snapshot menu family, where the register operations controller looks.
+template <>
+struct RegOpsFields<SsFamily> {
+    static int& selA(SsFamily& f) { return f.st->ListSel1; }
+    static int& selB(SsFamily& f) { return f.st->ListSel2; }
+    static int& selC(SsFamily& f) { return f.st->ListSel1; }
+    static int& num(SsFamily& f) { return f.st->ListNum; }
+    static int& paneA(SsFamily& f) { return f.st->PaneID1; }
+    static int& paneB(SsFamily& f) { return f.st->PaneID2; }
+    static int& paneC(SsFamily& f) { return f.st->PaneID1; }
+};
 
 int ss_region_by_word(const SsFamily& f, const char* word)
 {
@@ -278,32 +289,17 @@ void ss_single_open(SsFamily& f)
         LS_SetALL(1, 1);
 }
 
-void ss_lock_echo(SsFamily& f)
-{
-    char path[96];
-    snprintf(path, sizeof path, "LOCAL@%s@Lock@Lock", f.local);
-    SendDummyTally(path, Bool(strcmp(f.le(1, f.st->ListSel1), "L") == 0));
-}
-
 namespace {
 
-SsFamily* gDeleteFamily = nullptr;
-SsFamily* gRenameFamily = nullptr;
-char gRenamePreset[12];
-
-int deleteYes(MsgArg arg)
+// The operations' lines on the block of the selected regions.
+void sendDelete(SsFamily& f)
 {
-    SsFamily& f = *(SsFamily*)arg;
     const SsListState& s = *f.st;
     Net_SendCommandFormat("put %s@Delete#%X,%d,%d", f.root, ss_bitmap(f), s.ListSel1 + 1, s.ListSel1 + s.ListNum);
-    return 0;
 }
 
-void renameOk(const char* text)
+void sendRename(SsFamily& f, const char* text)
 {
-    if (!gRenameFamily)
-        return;
-    SsFamily& f = *gRenameFamily;
     char name[32];
     qlx_strncpy(name, text ? text : "", sizeof name);
     StrRegName(name);
@@ -312,123 +308,40 @@ void renameOk(const char* text)
     Net_SendCommandFormat("put %s@Rename#%X,%d,%s", f.root, ss_bitmap(f), f.st->ListSel1 + 1, name);
 }
 
-void lockSel(SsFamily& f)
+bool lockedRow(const SsFamily& f, int j) { return strcmp(f.le(1, j), "L") == 0; }
+
+void sendLock(SsFamily& f)
 {
     const SsListState& s = *f.st;
-    const bool locked = strcmp(f.le(1, s.ListSel1), "L") == 0;
-    Net_SendCommandFormat("put %s@%s#%X,%d,%d", f.root, locked ? "UnLock" : "Lock", ss_bitmap(f), s.ListSel1 + 1,
-                          s.ListSel1 + s.ListNum);
+    Net_SendCommandFormat("put %s@%s#%X,%d,%d", f.root, lockedRow(f, s.ListSel1) ? "UnLock" : "Lock", ss_bitmap(f),
+                          s.ListSel1 + 1, s.ListSel1 + s.ListNum);
+}
+
+void singleOpen(SsFamily& f, int op)
+{
+    static char captions[REGOP_SWAP + 1][16];
+    ss_single_init(f, captions[op]);
+    ss_single_read(f);
+}
+
+void singleRegion(SsFamily& f, int)
+{
+    static char caption[16];
+    ss_single_init(f, caption);
+    ss_single_read(f);
+}
+
+bool singleTally(SsFamily& f, int, MsgArg ax, MsgArg bx)
+{
+    char word[64];
+    if (!bx || !ss_list_word(f, (const char*)ax, word, sizeof word))
+        return false;
+    char value[CMD_LINE_SIZE];
+    qlx_strncpy(value, (const char*)bx, sizeof value);
+    return ss_single_tally(f, word, value) != 0;
 }
 
 }  // namespace
-
-int ss_single_create(SsFamily& f, int op, int on)
-{
-    if (!on)
-        return 0;
-    static char captions[SSOP_ATTRIBUTE + 1][16];
-    ss_single_init(f, captions[op]);
-    ss_single_read(f);
-    if (op == SSOP_RENAME) {
-        NB_SetVar(1, f.st->ListSel1 + 1);
-        LS_SetNowLine(1, f.st->ListSel1);
-        return 0;
-    }
-    ss_single_open(f);
-    if (op == SSOP_LOCK)
-        ss_lock_echo(f);
-    return 0;
-}
-
-bool ss_single_proc(SsFamily& f, int op, int type, MsgArg ax, MsgArg bx)
-{
-    SsListState& s = *f.st;
-    const char* page = SsOpWord[op];
-    bool changed = false;
-    switch (type) {
-    case MSG_TICK:
-        if (Detail_Redraw)
-            f.detail();
-        return false;
-    case MSG_TALLY: {
-        char word[64];
-        if (!bx || !ss_list_word(f, (const char*)ax, word, sizeof word))
-            return false;
-        char value[CMD_LINE_SIZE];
-        qlx_strncpy(value, (const char*)bx, sizeof value);
-        changed = ss_single_tally(f, word, value) != 0;
-        break;
-    }
-    case LMSG_LISTSEL:
-        if (ax != 1)
-            return false;
-        if (op == SSOP_RENAME) {
-            if (bx >= 0 && bx < f.regs) {
-                s.ListSel1 = (int)bx;
-                NB_SetVar(1, s.ListSel1 + 1);
-                Detail_Redraw = 1;
-            }
-            return false;
-        }
-        ss_single_list_sel(f, (int)bx);
-        changed = true;
-        break;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && op == SSOP_RENAME) {
-            if (bx >= 1 && bx <= f.regs) {
-                s.ListSel1 = (int)bx - 1;
-                LS_SetNowLine(1, s.ListSel1);
-                Detail_Redraw = 1;
-            }
-            return false;
-        }
-        if (ax == 1)
-            ss_single_knob_list(f, (int)bx);
-        else if (ax == f.numKnob && op != SSOP_RENAME)
-            ss_single_knob_num(f, (int)bx);
-        else
-            return false;
-        changed = true;
-        break;
-    case LMSG_LISTFLASH:
-        if (ax != 1 || op == SSOP_RENAME)
-            return false;
-        ss_single_list_all(f);
-        changed = true;
-        break;
-    case LMSG_BTNSEL:
-        if (ss_is(f, ax, page, "Region")) {
-            s.PaneID1 = PaneRegion_Create(f.paneRow(), 0);
-        } else if (op == SSOP_LOCK && ss_is(f, ax, page, "Lock")) {
-            lockSel(f);
-        } else if (op == SSOP_DELETE && ss_is(f, ax, page, "Delete")) {
-            if (ss_bitmap(f) == 0)
-                return false;
-            gDeleteFamily = &f;
-            CreateWindow(WIN_MBOXYESNO, f.deleteTitle, 1,
-                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
-                         (MsgArg)&deleteYes, (MsgArg)gDeleteFamily);
-        } else if (op == SSOP_RENAME && ss_is(f, ax, page, "Rename")) {
-            gRenameFamily = &f;
-            qlx_strncpy(gRenamePreset, f.name(1, s.ListSel1), 9);
-            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameOk, 8, 0);
-        }
-        return false;
-    case LMSG_PANEQUIT:
-        if (op == SSOP_ATTRIBUTE || !s.PaneID1 || ax != s.PaneID1)
-            return false;
-        s.PaneID1 = 0;
-        static char caption[16];
-        ss_single_init(f, caption);
-        ss_single_read(f);
-        changed = true;
-        break;
-    default: return false;
-    }
-    if (changed && op == SSOP_LOCK)
-        ss_lock_echo(f);
-    return changed;
-}
 
 // ================================================================ two list pages
 
@@ -471,13 +384,6 @@ void ss_dual_read(SsFamily& f)
 }
 
 namespace {
-
-void woNameEcho(SsFamily& f, int op)
-{
-    char path[96];
-    snprintf(path, sizeof path, "LOCAL@%s@%s@W/o Name", f.local, SsOpWord[op]);
-    SendDummyTally(path, Bool(f.st->WOName));
-}
 
 void dualKnob(SsFamily& f, int list, int v)
 {
@@ -540,101 +446,98 @@ void dualAll(SsFamily& f, int list)
     NB_SetVar(3, s.ListNum);
 }
 
-void dualOp(SsFamily& f, int op)
+void sendDual(SsFamily& f, int op, bool)
 {
     const SsListState& s = *f.st;
-    Net_SendCommandFormat("put %s@%s#%X,%d,%d,%X,%d,%s", f.root, SsOpWord[op], f.regions[s.Region1].mask,
+    Net_SendCommandFormat("put %s@%s#%X,%d,%d,%X,%d,%s", f.root, RegOp_Word(op), f.regions[s.Region1].mask,
                           s.ListSel1 + 1, s.ListSel1 + s.ListNum, f.regions[s.Region2].mask, s.ListSel2 + 1,
                           Bool(s.WOName));
 }
 
 char gDualCaptions[2][16];
 
-}  // namespace
-
-int ss_dual_create(SsFamily& f, int op, int on)
+// Up to the knobs: the regions' compatibility, captions, lists and the starts clamped.
+void dualOpen(SsFamily& f, int)
 {
-    if (!on)
-        return 0;
     SsListState& s = *f.st;
     if (f.compat)
         f.compat(f, 1);
     ss_dual_init(f, gDualCaptions);
     ss_dual_read(f);
-    woNameEcho(f, op);
     s.ListSel1 = clampStart(f, s.ListSel1);
     s.ListSel2 = clampStart(f, s.ListSel2);
-    NB_SetVar(1, s.ListSel1 + 1);
-    NB_SetVar(2, s.ListSel2 + 1);
-    NB_SetVar(3, s.ListNum);
+}
+
+void dualShown(SsFamily& f, int)
+{
+    SsListState& s = *f.st;
     LS_SetFromN(1, s.ListSel1, s.ListNum, 3);
     LS_SetFromN(2, s.ListSel2, s.ListNum, 3);
     if (s.ListNum >= f.regs) {
         LS_SetALL(1, 1);
         LS_SetALL(2, 1);
     }
-    if (SDL_Surface* arrow = op == SSOP_SWAP ? G_ryouya : G_migiya)
-        TDL_Put(385, 250, arrow);
-    return 0;
 }
 
-void ss_dual_proc(SsFamily& f, int op, int type, MsgArg ax, MsgArg bx)
+void dualRegion(SsFamily& f, int list, MsgArg id)
 {
     SsListState& s = *f.st;
-    const char* page = SsOpWord[op];
-    switch (type) {
-    case MSG_TALLY: {
-        char word[64];
-        if (!bx || !ss_list_word(f, (const char*)ax, word, sizeof word))
-            return;
-        char value[CMD_LINE_SIZE];
-        qlx_strncpy(value, (const char*)bx, sizeof value);
-        ss_dual_tally(f, word, value);
-        return;
-    }
-    case LMSG_LISTSEL:
-        if (ax == 1 || ax == 2)
-            dualListSel(f, (int)ax, (int)bx);
-        return;
-    case LMSG_KNOBVAR:
-        if (ax == 1 || ax == 2)
-            dualKnob(f, (int)ax, (int)bx);
-        else if (ax == 3)
-            dualNum(f, (int)bx);
-        return;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2)
-            dualAll(f, (int)ax);
-        return;
-    case LMSG_BTNSEL:
-        if (ss_is(f, ax, page, "Region 1")) {
-            s.PaneID1 = PaneRegion_Create(f.paneRow(), 1);
-        } else if (ss_is(f, ax, page, "Region 2")) {
-            s.PaneID2 = PaneRegion_Create(f.paneRow(), 1);
-        } else if (ss_is(f, ax, page, "W/o Name")) {
-            s.WOName = !s.WOName;
-            woNameEcho(f, op);
-        } else if (ss_is(f, ax, page, page)) {
-            dualOp(f, op);
-        }
-        return;
-    case LMSG_PANEQUIT: {
-        const int list = ax && ax == s.PaneID1 ? 1 : ax && ax == s.PaneID2 ? 2 : 0;
-        if (!list)
-            return;
-        (list == 1 ? s.PaneID1 : s.PaneID2) = 0;
-        const int region = ss_region_by_id(f, (int)bx);
-        if (region >= 0)
-            (list == 1 ? s.Region1 : s.Region2) = region;
-        if (f.compat)
-            f.compat(f, list);
-        ss_dual_init(f, gDualCaptions);
-        ss_dual_read(f);
-        return;
-    }
-    default: return;
-    }
+    const int region = ss_region_by_id(f, (int)id);
+    if (region >= 0)
+        (list == 1 ? s.Region1 : s.Region2) = region;
+    if (f.compat)
+        f.compat(f, list);
+    ss_dual_init(f, gDualCaptions);
+    ss_dual_read(f);
 }
+
+void dualTally(SsFamily& f, int, MsgArg ax, MsgArg bx)
+{
+    char word[64];
+    if (!bx || !ss_list_word(f, (const char*)ax, word, sizeof word))
+        return;
+    char value[CMD_LINE_SIZE];
+    qlx_strncpy(value, (const char*)bx, sizeof value);
+    ss_dual_tally(f, word, value);
+}
+
+const char* localOf(SsFamily& f)
+{
+    static char path[48];
+    snprintf(path, sizeof path, "LOCAL@%s", f.local);
+    return path;
+}
+
+// The families of the Snapshot menu on the register operations controller.
+const RegOpsFamily<SsFamily> kSsOps = {
+    nullptr, &Detail_Redraw, [](const SsFamily& f) { return f.regs; }, [](const SsFamily&) { return 1; },
+    [](const SsFamily& f) { return f.paneRow(); }, 1, [](SsFamily& f) { return &f.st->WOName; },
+    [](const SsFamily& f) { return f.deleteTitle; },
+    [](const SsFamily& f, int j) { return f.name(1, j); }, lockedRow, nullptr, nullptr,
+    sendLock, nullptr, sendDelete, sendRename, sendDual,
+    nullptr, singleOpen, [](SsFamily& f, int) { ss_single_open(f); }, ss_single_list_sel, ss_single_knob_list,
+    ss_single_knob_num, ss_single_list_all, nullptr, singleRegion, nullptr, nullptr, singleTally,
+    [](SsFamily& f) { f.detail(); },
+    nullptr, dualOpen, dualShown, {[](SsFamily& f, int row) { dualListSel(f, 1, row); },
+                                   [](SsFamily& f, int row) { dualListSel(f, 2, row); }},
+    {[](SsFamily& f, int v) { dualKnob(f, 1, v); }, [](SsFamily& f, int v) { dualKnob(f, 2, v); }}, dualNum,
+    dualAll, nullptr, dualRegion, nullptr, nullptr, dualTally,
+    [](const SsFamily& f) { return f.numKnob; }, true, [](SsFamily& f) { return ss_bitmap(f) != 0; }, localOf, 0,
+    nullptr,
+};
+
+}  // namespace
+
+int ss_single_create(SsFamily& f, int op, int on) { return RegOps_SingleCreate(kSsOps, f, op, on); }
+
+bool ss_single_proc(SsFamily& f, int op, int type, MsgArg ax, MsgArg bx)
+{
+    return RegOps_SingleProc(kSsOps, f, op, type, ax, bx, 0);
+}
+
+int ss_dual_create(SsFamily& f, int op, int on) { return RegOps_DualCreate(kSsOps, f, op, on); }
+
+void ss_dual_proc(SsFamily& f, int op, int type, MsgArg ax, MsgArg bx) { RegOps_DualProc(kSsOps, f, op, type, ax, bx, 0); }
 
 // ================================================================ detail area
 

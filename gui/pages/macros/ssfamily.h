@@ -8,6 +8,7 @@
 
 #include "base/message.h"
 #include "pages/macros/snapshot.h"
+#include "widgets/regops.h"
 
 struct SsFamily {
     const char* local;       // "LOCAL@<local>@<page>@<button>" paths
@@ -42,8 +43,12 @@ struct SsFamily {
     bool (*decodeOnly)();
 };
 
-enum SsOp { SSOP_LOCK, SSOP_DELETE, SSOP_RENAME, SSOP_COPY, SSOP_MOVE, SSOP_SWAP, SSOP_ATTRIBUTE };
-extern const char* const SsOpWord[7];
+// The operations are the register operations controller's (widgets/regops.h); the page word of
+// one is RegOp_Word(op).
+enum SsOp {
+    SSOP_LOCK = REGOP_LOCK, SSOP_DELETE = REGOP_DELETE, SSOP_RENAME = REGOP_RENAME, SSOP_COPY = REGOP_COPY,
+    SSOP_MOVE = REGOP_MOVE, SSOP_SWAP = REGOP_SWAP, SSOP_ATTRIBUTE = REGOP_ATTRIBUTE
+};
 
 // A whole decimal number of at most nine digits; -1 for anything else ("3x" is not 3).
 int ss_number(const char* s);
@@ -73,7 +78,6 @@ void ss_single_knob_list(SsFamily& f, int v);
 void ss_single_knob_num(SsFamily& f, int v);
 void ss_single_list_all(SsFamily& f);
 void ss_single_open(SsFamily& f);  // start clamped, rows selected centred, ALL
-void ss_lock_echo(SsFamily& f);
 // Lock, Delete and Rename pages (and what the Attribute pages share with them).
 int ss_single_create(SsFamily& f, int op, int on);
 // The message of a single list page; true when it may have changed the selected row's state.
