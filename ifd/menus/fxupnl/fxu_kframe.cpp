@@ -14,7 +14,6 @@
 #include "menus/fxupnl/fxu_route.h"
 #include "menus/fxupnl/rows.h"
 #include "menus/fxupnl/fxu_std.h"
-#include "menus/fxupnl/row_tables.h"
 #include "menus/swr/hd_fxuwipe.h"
 
 namespace {
@@ -445,230 +444,205 @@ enum : uint16_t { kPathCmd1 = 0x53, k3DPathCmd1 = 0x43, kSplineCmd1 = 0x48, kWip
 enum : uint16_t { kWipeModeCmd2 = 0x0C, kXptCmd1 = 0x32 };
 enum : int16_t { kScvSpline = 65 };
 
-CmdArg_t level(const char* name, uint32_t common, const CmdArg_t* sub) { return rowtable_level(name, common, sub); }
-CmdArg_t leaf(const char* name, uint32_t common, uint16_t cmd1, uint16_t cmd2, CmdEncFunc enc, CmdDecFunc dec,
-              int16_t scv = -1, const CmdArg_t* sub = nullptr)
-{
-    return {name, common, cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0};
-}
-const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
-
 // ---- effects-unit path rows: a level a parameter group with its Curve and, where the group
 // has one, its Hue row; further levels below it where the group has them.
-const CmdArg_t* halves(bool hue, std::vector<CmdArg_t> more = {})
-{
-    std::vector<CmdArg_t> rows;
-    rows.push_back(leaf("Curve", CW(CW_NUMARG2, kPathCurve), kPathCmd1, 0, fxu_enc_byte_Fxu_kf_path,
-                        fxu_dec_byte_Fxu_kf_path));
-    if (hue)
-        rows.push_back(leaf("Hue", CW(CW_NUMARG2, kPathHue), kPathCmd1, 0, fxu_enc_byte_Fxu_kf_path,
-                            fxu_dec_byte_Fxu_kf_path));
-    for (const CmdArg_t& r : more)
-        rows.push_back(r);
-    return finish(rows);
-}
-CmdArg_t group(const char* name, int cmd2, bool hue, std::vector<CmdArg_t> more = {})
-{
-    return level(name, CW(CW_NUMARG1, (uint32_t)cmd2), halves(hue, std::move(more)));
-}
-CmdArg_t xpt_level(const char* name, std::vector<CmdArg_t> more = {})
-{
-    (void)name;
-    more.insert(more.begin(), leaf("Xpt", 0, kXptCmd1, 0x00, fxu_enc_byte_std, fxu_dec_byte_std));
-    return level(name, 0, finish(more));
-}
+#define CURVE_ROW FXU_PAIR("Curve", CW(CW_NUMARG2, kPathCurve), kPathCmd1, 0, byte_Fxu_kf_path)
+#define HUE_ROW FXU_PAIR("Hue", CW(CW_NUMARG2, kPathHue), kPathCmd1, 0, byte_Fxu_kf_path)
+#define XPT_ROW FXU_BYTE("Xpt", 0, kXptCmd1, 0x00)
+constexpr CmdArg_t kCurve[] = {CURVE_ROW, CMDARG_END};
+constexpr CmdArg_t kCurveHue[] = {CURVE_ROW, HUE_ROW, CMDARG_END};
+#define GROUP(name, cmd2) MENU_NODE(name, CW(CW_NUMARG1, cmd2), kCurveHue)
+#define CURVE_GROUP(name, cmd2) MENU_NODE(name, CW(CW_NUMARG1, cmd2), kCurve)
 
-const CmdArg_t* fxu_effect_rows()
-{
-    const CmdArg_t* edge = finish({
-        group("All", 0x8080, true),
-        group("Border", 0x8001, true),
-        group("Crop/Edge Soft", 0x8002, false),
-        group("Beveld Edge", 0x8018, true),
-        group("Key Border", 0x8013, true),
-        group("Art Edge", 0x8016, true),
-        group("Flex Shadow", 0x8017, true),
-        group("Wipe Crop", 0x801B, true),
-        group("Color Mix", 0x801A, true),
-        group("Drop Shadow", 0x801C, true),
-    });
-    const CmdArg_t* vidmod = finish({
-        group("All", 0x8081, true),
-        group("Defocus/Blur", 0x8003, false),
-        group("Multi Move", 0x8004, false),
-        group("Color Modify", 0x8005, true),
-        group("Mosaic", 0x8006, false),
-        group("Mask", 0x8015, false),
-        group("Sketch", 0x8010, true),
-        group("Metal", 0x8012, true),
-        group("Dim/Fade", 0x8014, true),
-        group("Glow", 0x8011, true),
-    });
-    // "Light" is a group of its own and the level of its parts.
-    const CmdArg_t light = group("Light", 0x8009, true,
-                                 {group("All", 0x8084, true), group("Lighting", 0x8009, true),
-                                  group("Spot Lighting", 0x8019, true)});
-    // In/Out: the crosspoint path rows are plain one-byte rows beside the groups.
-    const CmdArg_t* inoutAllRows = halves(true, {leaf("Xpt", 0, kXptCmd1, 0x00, fxu_enc_byte_std, fxu_dec_byte_std)});
-    const CmdArg_t* inoutVkRows = halves(false, {leaf("Xpt", 0, kXptCmd1, 0x00, fxu_enc_byte_std, fxu_dec_byte_std)});
-    const CmdArg_t* inout = finish({
-        level("All", CW(CW_NUMARG1, 0x8082), inoutAllRows),
-        group("Bkgd", 0x800B, true),
-        level("Video/Key", CW(CW_NUMARG1, 0x800C), inoutVkRows),
-        xpt_level("Front/Back"),
-    });
-    return finish({
-        group("All", 0x80FF, true),
-        level("Edge", 0, edge),
-        level("Video Modify", 0, vidmod),
-        group("Freeze", 0x8007, false),
-        group("Non-Linear", 0x8008, true),
-        group("Corner Pinning", 0x801D, false),
-        light,
-        group("Trail", 0x800A, true),
-        level("In/Out", 0, inout),
-    });
-}
-
-const CmdArg_t* fxu_global_effect_rows()
-{
-    return finish({
-        group("All", 0x8083, true),
-        group("Combine", 0x800D, false),
-        group("Shadow", 0x800E, true),
-        group("Brick", 0x800F, false),
-    });
-}
+constexpr CmdArg_t kEdgeRows[] = {
+    GROUP("All", 0x8080),        GROUP("Border", 0x8001),      CURVE_GROUP("Crop/Edge Soft", 0x8002),
+    GROUP("Beveld Edge", 0x8018), GROUP("Key Border", 0x8013), GROUP("Art Edge", 0x8016),
+    GROUP("Flex Shadow", 0x8017), GROUP("Wipe Crop", 0x801B),  GROUP("Color Mix", 0x801A),
+    GROUP("Drop Shadow", 0x801C), CMDARG_END,
+};
+constexpr CmdArg_t kVideoModifyRows[] = {
+    GROUP("All", 0x8081),          CURVE_GROUP("Defocus/Blur", 0x8003), CURVE_GROUP("Multi Move", 0x8004),
+    GROUP("Color Modify", 0x8005), CURVE_GROUP("Mosaic", 0x8006),       CURVE_GROUP("Mask", 0x8015),
+    GROUP("Sketch", 0x8010),       GROUP("Metal", 0x8012),              GROUP("Dim/Fade", 0x8014),
+    GROUP("Glow", 0x8011),         CMDARG_END,
+};
+// "Light" is a group of its own and the level of its parts.
+constexpr CmdArg_t kLightRows[] = {
+    CURVE_ROW, HUE_ROW, GROUP("All", 0x8084), GROUP("Lighting", 0x8009), GROUP("Spot Lighting", 0x8019), CMDARG_END,
+};
+// In/Out: the crosspoint path rows are plain one-byte rows beside the groups.
+constexpr CmdArg_t kInOutAllRows[] = {CURVE_ROW, HUE_ROW, XPT_ROW, CMDARG_END};
+constexpr CmdArg_t kInOutVideoKeyRows[] = {CURVE_ROW, XPT_ROW, CMDARG_END};
+constexpr CmdArg_t kXptRows[] = {XPT_ROW, CMDARG_END};
+constexpr CmdArg_t kInOutRows[] = {
+    MENU_NODE("All", CW(CW_NUMARG1, 0x8082), kInOutAllRows),
+    GROUP("Bkgd", 0x800B),
+    MENU_NODE("Video/Key", CW(CW_NUMARG1, 0x800C), kInOutVideoKeyRows),
+    MENU_NODE("Front/Back", 0, kXptRows),
+    CMDARG_END,
+};
+constexpr CmdArg_t kFxuEffectRows[] = {
+    GROUP("All", 0x80FF),
+    MENU_NODE("Edge", 0, kEdgeRows),
+    MENU_NODE("Video Modify", 0, kVideoModifyRows),
+    CURVE_GROUP("Freeze", 0x8007),
+    GROUP("Non-Linear", 0x8008),
+    CURVE_GROUP("Corner Pinning", 0x801D),
+    MENU_NODE("Light", CW(CW_NUMARG1, 0x8009), kLightRows),
+    GROUP("Trail", 0x800A),
+    MENU_NODE("In/Out", 0, kInOutRows),
+    CMDARG_END,
+};
+constexpr CmdArg_t kFxuGlobalEffectRows[] = {
+    GROUP("All", 0x8083), CURVE_GROUP("Combine", 0x800D), GROUP("Shadow", 0x800E), CURVE_GROUP("Brick", 0x800F),
+    CMDARG_END,
+};
+#undef CURVE_GROUP
+#undef GROUP
+#undef XPT_ROW
+#undef HUE_ROW
+#undef CURVE_ROW
 
 // ---- 3D parameter groups (cmd2 of the cmd1 0x43 path and the cmd1 0x48 spline items).
-struct Group3D {
-    const char* name;
-    int cmd2;
-};
-const Group3D kSingle3D[] = {
-    {"Axis X", 0x10},     {"Axis Y", 0x14},     {"Axis Z", 0x18},     {"Size", 0x28},       {"Post Loc X", 0x30},
-    {"Post Loc Y", 0x34}, {"Post Size", 0x38},  {"Loc X", 0x50},      {"Loc Y", 0x54},      {"Loc Z", 0x58},
-    {"Rot X", 0x70},      {"Rot Y", 0x74},      {"Rot Z", 0x78},      {"Skew X", 0x80},     {"Skew Y", 0x84},
-    {"Aspect", 0x88},     {"Pers X", 0x90},     {"Pers Y", 0x94},     {"Pers Z", 0x98},     {"Spin Src X", 0xA0},
-    {"Spin Src Y", 0xA4}, {"Spin Src Z", 0xA8}, {"Spin X", 0xB0},     {"Spin Y", 0xB4},     {"Spin Z", 0xB8},
-    {"Rate X", 0xC0},     {"Rate Y", 0xC4},
-};
-const Group3D kAll3D[] = {
-    {"All", 0x80FC},      {"Loc Size All", 0x8004}, {"Loc XYZ All", 0x8008}, {"Rot All", 0x800C},
-    {"Pers All", 0x8010}, {"Spin All", 0x8014},     {"Asp All", 0x8018},     {"Skew All", 0x801C},
-    {"Axis Loc All", 0x8020},
-};
+#define SINGLE_3D(X)                                                                                     \
+    X("Axis X", 0x10) X("Axis Y", 0x14) X("Axis Z", 0x18) X("Size", 0x28) X("Post Loc X", 0x30)          \
+    X("Post Loc Y", 0x34) X("Post Size", 0x38) X("Loc X", 0x50) X("Loc Y", 0x54) X("Loc Z", 0x58)         \
+    X("Rot X", 0x70) X("Rot Y", 0x74) X("Rot Z", 0x78) X("Skew X", 0x80) X("Skew Y", 0x84)               \
+    X("Aspect", 0x88) X("Pers X", 0x90) X("Pers Y", 0x94) X("Pers Z", 0x98) X("Spin Src X", 0xA0)        \
+    X("Spin Src Y", 0xA4) X("Spin Src Z", 0xA8) X("Spin X", 0xB0) X("Spin Y", 0xB4) X("Spin Z", 0xB8)     \
+    X("Rate X", 0xC0) X("Rate Y", 0xC4)
 
-const CmdArg_t* spline_rows()
-{
-    const CmdArg_t* values = finish({
-        leaf("Tens", CW(CW_NUMARG2, 1), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, fxu_dec_short_std, kScvSpline),
-        leaf("Bias", CW(CW_NUMARG2, 2), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, fxu_dec_short_std, kScvSpline),
-        leaf("Cont", CW(CW_NUMARG2, 3), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, fxu_dec_short_std, kScvSpline),
-    });
-    return finish({level("Spline", 0, values)});
-}
+constexpr CmdArg_t kSplineValues[] = {
+    FXU_SHORT_BY("Tens", CW(CW_NUMARG2, 1), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, kScvSpline),
+    FXU_SHORT_BY("Bias", CW(CW_NUMARG2, 2), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, kScvSpline),
+    FXU_SHORT_BY("Cont", CW(CW_NUMARG2, 3), kSplineCmd1, 0, fxu_enc_3dtrans_curve_param, kScvSpline),
+    CMDARG_END,
+};
+constexpr CmdArg_t kSpline[] = {MENU_NODE("Spline", 0, kSplineValues), CMDARG_END};
 
-const CmdArg_t* fxu_3d_rows()
-{
-    std::vector<CmdArg_t> rows;
-    auto curve = [](const CmdArg_t* sub) {
-        return finish({leaf("Curve", CW(CW_NUMARG2, kPathCurve), k3DPathCmd1, 0, fxu_enc_byte_Fxu_kf_path,
-                            fxu_dec_byte_Fxu_kf_path, -1, sub)});
-    };
-    for (const Group3D& g : kAll3D)
-        rows.push_back(level(g.name, CW(CW_NUMARG1, (uint32_t)g.cmd2),
-                             curve(g.cmd2 == 0x80FC ? spline_rows() : nullptr)));
-    for (const Group3D& g : kSingle3D)
-        rows.push_back(level(g.name, CW(CW_NUMARG1, (uint32_t)g.cmd2), curve(nullptr)));
-    return finish(rows);
-}
+constexpr CmdArg_t k3DCurve[] = {
+    FXU_PAIR("Curve", CW(CW_NUMARG2, kPathCurve), k3DPathCmd1, 0, byte_Fxu_kf_path), CMDARG_END};
+constexpr CmdArg_t k3DCurveSpline[] = {
+    FXU_PAIR_SUB("Curve", CW(CW_NUMARG2, kPathCurve), k3DPathCmd1, 0, kSpline, byte_Fxu_kf_path), CMDARG_END};
+#define GROUP_3D(name, cmd2) MENU_NODE(name, CW(CW_NUMARG1, cmd2), k3DCurve),
+constexpr CmdArg_t kFxu3DRows[] = {
+    MENU_NODE("All", CW(CW_NUMARG1, 0x80FC), k3DCurveSpline),
+    GROUP_3D("Loc Size All", 0x8004) GROUP_3D("Loc XYZ All", 0x8008) GROUP_3D("Rot All", 0x800C)
+    GROUP_3D("Pers All", 0x8010) GROUP_3D("Spin All", 0x8014) GROUP_3D("Asp All", 0x8018)
+    GROUP_3D("Skew All", 0x801C) GROUP_3D("Axis Loc All", 0x8020)
+    SINGLE_3D(GROUP_3D)
+    CMDARG_END,
+};
+#undef GROUP_3D
 
 // ---- older path rows: one byte an item; each row also answers under a level "Knob".
-CmdArg_t old_row(const char* name, int cmd2, uint16_t cmd1 = kPathCmd1)
-{
-    const CmdArg_t* knob = finish({leaf("Knob", CW(CW_NUMARG1, (uint32_t)cmd2), cmd1, (uint16_t)cmd2,
-                                        fxu_enc_byte_keyframe_path, fxu_dec_byte_std)});
-    return leaf(name, CW(CW_NUMARG1, (uint32_t)cmd2), cmd1, (uint16_t)cmd2, fxu_enc_byte_keyframe_path,
-                fxu_dec_byte_std, -1, knob);
-}
-CmdArg_t old_group(const char* name, int curve, int hue = 0)
-{
-    std::vector<CmdArg_t> rows = {old_row("Curve", curve)};
-    if (hue)
-        rows.push_back(old_row("Hue", hue));
-    return level(name, 0, finish(rows));
-}
+#define OLD_KNOB_ROW(cmd1, cmd2) \
+    MENU_LEAF("Knob", CW(CW_NUMARG1, cmd2), cmd1, cmd2, fxu_enc_byte_keyframe_path, fxu_dec_byte_std)
+#define OLD_ROW_SUB(name, cmd1, cmd2, sub) \
+    MENU_ROW(name, CW(CW_NUMARG1, cmd2), cmd1, cmd2, sub, fxu_enc_byte_keyframe_path, fxu_dec_byte_std, -1)
+template <uint16_t Cmd1, uint16_t Cmd2>
+struct OldKnob {
+    static constexpr CmdArg_t rows[] = {OLD_KNOB_ROW(Cmd1, Cmd2), CMDARG_END};
+};
+#define OLD_ROW(name, cmd1, cmd2) OLD_ROW_SUB(name, cmd1, cmd2, (OldKnob<cmd1, cmd2>::rows))
+// A group of the older rows: its Curve and, when it has one, its Hue.
+template <uint16_t Curve, uint16_t Hue>
+struct OldGroup {
+    static constexpr CmdArg_t rows[] = {OLD_ROW("Curve", kPathCmd1, Curve), OLD_ROW("Hue", kPathCmd1, Hue),
+                                        CMDARG_END};
+};
+template <uint16_t Curve>
+struct OldGroup<Curve, 0> {
+    static constexpr CmdArg_t rows[] = {OLD_ROW("Curve", kPathCmd1, Curve), CMDARG_END};
+};
+#define OLD_GROUP(name, curve, hue) MENU_NODE(name, 0, (OldGroup<curve, hue>::rows))
 
-const CmdArg_t* old_effect_rows()
-{
-    return finish({
-        old_group("Border", 0x8001, 0x8101),
-        old_group("Crop/Edge", 0x8002),
-        old_group("Defocus/Blur", 0x8003),
-        old_group("Multi Move", 0x8004),
-        old_group("Color Modify", 0x8005, 0x8102),
-        old_group("Mosaic", 0x8006),
-        old_group("Freeze", 0x8007),
-        old_group("Non Linear", 0x8008, 0x8103),
-        old_group("Lighting", 0x8009, 0x8104),
-        old_group("Trail", 0x800A, 0x8105),
-        old_group("Bkgd", 0x800B, 0x8106),
-    });
-}
+constexpr CmdArg_t kOldEffectRows[] = {
+    OLD_GROUP("Border", 0x8001, 0x8101),      OLD_GROUP("Crop/Edge", 0x8002, 0),
+    OLD_GROUP("Defocus/Blur", 0x8003, 0),     OLD_GROUP("Multi Move", 0x8004, 0),
+    OLD_GROUP("Color Modify", 0x8005, 0x8102), OLD_GROUP("Mosaic", 0x8006, 0),
+    OLD_GROUP("Freeze", 0x8007, 0),           OLD_GROUP("Non Linear", 0x8008, 0x8103),
+    OLD_GROUP("Lighting", 0x8009, 0x8104),    OLD_GROUP("Trail", 0x800A, 0x8105),
+    OLD_GROUP("Bkgd", 0x800B, 0x8106),        CMDARG_END,
+};
 
-const CmdArg_t* old_all_rows()
-{
-    return finish({
-        level("Effect", 0, finish({old_row("Curve", 0x80FF)})),
-        level("Hue", 0, finish({old_row("Curve", 0x81FF)})),
-    });
-}
+constexpr CmdArg_t kOldAllEffect[] = {OLD_ROW("Curve", kPathCmd1, 0x80FF), CMDARG_END};
+constexpr CmdArg_t kOldAllHue[] = {OLD_ROW("Curve", kPathCmd1, 0x81FF), CMDARG_END};
+constexpr CmdArg_t kOldAllRows[] = {
+    MENU_NODE("Effect", 0, kOldAllEffect),
+    MENU_NODE("Hue", 0, kOldAllHue),
+    CMDARG_END,
+};
 
-const CmdArg_t* old_3d_rows()
-{
-    std::vector<CmdArg_t> rows;
-    for (const Group3D& g : kSingle3D)
-        rows.push_back(level(g.name, 0, finish({old_row("Curve", g.cmd2, k3DPathCmd1)})));
-    // The size group also offers the spline of its curve.
-    CmdArg_t sizeCurve = old_row("Curve", 0x28, k3DPathCmd1);
-    const CmdArg_t* knobAndSpline = finish({sizeCurve.sub[0], spline_rows()[0]});
-    sizeCurve.sub = knobAndSpline;
-    rows.push_back(level("Size XYZ", 0, finish({level("Size", 0, finish({sizeCurve}))})));
-    return finish(rows);
-}
+template <uint16_t Cmd2>
+struct Old3D {
+    static constexpr CmdArg_t rows[] = {OLD_ROW("Curve", k3DPathCmd1, Cmd2), CMDARG_END};
+};
+// The size group also offers the spline of its curve.
+constexpr CmdArg_t kOldSizeKnobSpline[] = {
+    OLD_KNOB_ROW(k3DPathCmd1, 0x28), MENU_NODE("Spline", 0, kSplineValues), CMDARG_END};
+constexpr CmdArg_t kOldSizeCurve[] = {OLD_ROW_SUB("Curve", k3DPathCmd1, 0x28, kOldSizeKnobSpline), CMDARG_END};
+constexpr CmdArg_t kOldSize[] = {MENU_NODE("Size", 0, kOldSizeCurve), CMDARG_END};
+#define OLD_3D(name, cmd2) MENU_NODE(name, 0, Old3D<cmd2>::rows),
+constexpr CmdArg_t kOld3DRows[] = {
+    SINGLE_3D(OLD_3D)
+    MENU_NODE("Size XYZ", 0, kOldSize),
+    CMDARG_END,
+};
+#undef OLD_3D
+#undef OLD_GROUP
+#undef OLD_ROW
+#undef OLD_ROW_SUB
+#undef OLD_KNOB_ROW
+#undef SINGLE_3D
+
+constexpr CmdArg_t kPathRows[] = {
+    MENU_NODE("FXU Effect", 0, kFxuEffectRows),
+    MENU_NODE("FXU Global Effect", 0, kFxuGlobalEffectRows),
+    MENU_NODE("FXU 3D Trans Local", CW(CW_FXUCH, 0), kFxu3DRows),
+    MENU_NODE("FXU 3D Trans Global", CW(CW_FXUCH, 1), kFxu3DRows),
+    MENU_NODE("Effect", 0, kOldEffectRows),
+    MENU_NODE("All", 0, kOldAllRows),
+    MENU_NODE("3D Trans Local", CW(CW_FXUCH, 0), kOld3DRows),
+    CMDARG_END,
+};
+constexpr CmdArg_t kPath[] = {MENU_NODE("Path", 0, kPathRows), CMDARG_END};
 
 // ---- user program transition modes: registers 101-199 (code 19nn) and 201-299 (29nn), fixed
 // channel 1.
-const CmdArg_t* user_program_rows()
+enum { kUserPrograms = 198 };
+struct UserProgramNames {
+    char text[kUserPrograms][4];
+};
+constexpr int user_program_register(int i) { return i < 99 ? 101 + i : 201 + (i - 99); }
+constexpr UserProgramNames user_program_names()
 {
-    std::vector<CmdArg_t> rows;
-    for (int reg = 101; reg <= 299; ++reg) {
-        if (reg == 200)
-            continue;
-        const int code = (reg < 200 ? 1900 : 2900) + reg % 100;
-        rows.push_back(leaf(rowtable_keep(std::to_string(reg)), CW(CW_NUMARG1, (uint32_t)code) | 0x01u << 24,
-                            kWipeModeCmd1, kWipeModeCmd2, fxu_enc_fxuwipemode, fxu_dec_fxuwipemode));
+    UserProgramNames t{};
+    for (int i = 0; i < kUserPrograms; ++i) {
+        const int reg = user_program_register(i);
+        t.text[i][0] = (char)('0' + reg / 100);
+        t.text[i][1] = (char)('0' + reg / 10 % 10);
+        t.text[i][2] = (char)('0' + reg % 10);
     }
-    return finish({level("FXU User PGM", 0, finish({level("Transition Mode", 0, finish(rows))}))});
+    return t;
 }
-
-const CmdArg_t* path_rows()
+constexpr UserProgramNames kUserProgramNames = user_program_names();
+constexpr std::array<CmdArg_t, kUserPrograms + 1> user_program_modes()
 {
-    const CmdArg_t* fx3d = fxu_3d_rows();
-    const CmdArg_t* path = finish({
-        level("FXU Effect", 0, fxu_effect_rows()),
-        level("FXU Global Effect", 0, fxu_global_effect_rows()),
-        level("FXU 3D Trans Local", CW(CW_FXUCH, 0), fx3d),
-        level("FXU 3D Trans Global", CW(CW_FXUCH, 1), fx3d),
-        level("Effect", 0, old_effect_rows()),
-        level("All", 0, old_all_rows()),
-        level("3D Trans Local", CW(CW_FXUCH, 0), old_3d_rows()),
-    });
-    return finish({level("Path", 0, path)});
+    std::array<CmdArg_t, kUserPrograms + 1> rows{};
+    for (int i = 0; i < kUserPrograms; ++i) {
+        const int reg = user_program_register(i);
+        const int code = (reg < 200 ? 1900 : 2900) + reg % 100;
+        rows[i] = FXU_PAIR(kUserProgramNames.text[i], CW(CW_NUMARG1, (uint32_t)code) | 0x01u << 24, kWipeModeCmd1,
+                           kWipeModeCmd2, fxuwipemode);
+    }
+    return rows;  // the last row stays empty: the end of the table
 }
+constexpr auto kUserProgramModes = user_program_modes();
+constexpr CmdArg_t kUserProgram[] = {MENU_NODE("Transition Mode", 0, kUserProgramModes.data()), CMDARG_END};
+constexpr CmdArg_t kUserProgramRows[] = {MENU_NODE("FXU User PGM", 0, kUserProgram), CMDARG_END};
 
 }  // namespace
 
-static TreeArea gFxuKeyFramePathArea("Key Frame", path_rows());
-static TreeArea gFxuUserProgramArea("Key Frame", user_program_rows());
+static TreeArea gFxuKeyFramePathArea("Key Frame", kPath);
+static TreeArea gFxuUserProgramArea("Key Frame", kUserProgramRows);

@@ -14,7 +14,7 @@
 #include "core/subscribe.h"
 #include "menus/fxupnl/pnl_devrows.h"
 #include "menus/fxupnl/pnl_header.h"
-#include "menus/fxupnl/row_tables.h"
+#include "menus/fxupnl/rows.h"
 
 int gl_WBT_Mode = 0;
 
@@ -427,139 +427,122 @@ static TallyGatedDecoders gKeyRowsGated({pnl_dec_dskfaderbtnassign, pnl_dec_ky_a
 
 namespace {
 
-CmdArg_t leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
-{
-    return rowtable_leaf(name, common, cmd1, enc, dec);
-}
-CmdArg_t level(const char* name, uint32_t common, const CmdArg_t* sub) { return rowtable_level(name, common, sub); }
-const CmdArg_t* finish(std::vector<CmdArg_t> rows) { return rowtable_finish(std::move(rows)); }
-const char* keep(const std::string& s) { return rowtable_keep(s); }
+#define DSK_ROW(name, k) PNL_PAIR(name, CW(CW_NUMARG2, k), kDskFaderCmd, 0, dskfaderbtnassign)
+const CmdArg_t kDskRows[] = {
+    DSK_ROW("Key1", 0), DSK_ROW("1", 0), DSK_ROW("Key2", 1), DSK_ROW("2", 1),
+    DSK_ROW("Key3", 2), DSK_ROW("3", 2), DSK_ROW("Key4", 3), DSK_ROW("4", 3),
+    CMDARG_END,
+};
+#undef DSK_ROW
+const CmdArg_t kDskModule[] = {MENU_NODE("1st Module", CW(CW_NUMARG1, 0), kDskRows), CMDARG_END};
+const CmdArg_t kDskAssign[] = {MENU_NODE("Button Assign", 0, kDskModule), CMDARG_END};
 
-const CmdArg_t* config_rows()
-{
-    std::vector<CmdArg_t> dsk;
-    for (int k = 0; k < 4; ++k) {
-        dsk.push_back(leaf(kDskKeys[k], CW(CW_NUMARG2, (uint32_t)k), kDskFaderCmd, pnl_enc_dskfaderbtnassign,
-                           pnl_dec_dskfaderbtnassign));
-        dsk.push_back(leaf(keep(std::to_string(k + 1)), CW(CW_NUMARG2, (uint32_t)k), kDskFaderCmd,
-                           pnl_enc_dskfaderbtnassign, pnl_dec_dskfaderbtnassign));
-    }
-    const CmdArg_t* dskAssign = finish({level("1st Module", CW(CW_NUMARG1, 0), finish(dsk))});
+// The module's keys by their code: seven rows of four, and FF.
+#define MODULE_ROW(hh) PNL_PAIR(#hh, CW(CW_NUMARG1, 0x##hh), kCompactKeyCmd, 0, ky_assign_data2_with_numarg1)
+#define MODULE_LINE(r) MODULE_ROW(r##0), MODULE_ROW(r##1), MODULE_ROW(r##2), MODULE_ROW(r##3)
+const CmdArg_t kModuleRows[] = {
+    MODULE_LINE(0), MODULE_LINE(1), MODULE_LINE(2), MODULE_LINE(3), MODULE_LINE(4), MODULE_LINE(5), MODULE_LINE(6),
+    MODULE_ROW(FF), CMDARG_END,
+};
+#undef MODULE_LINE
+#undef MODULE_ROW
 
-    std::vector<CmdArg_t> module;
-    for (int r = 0; r < 7; ++r)
-        for (int c = 0; c < 4; ++c) {
-            char name[4];
-            snprintf(name, sizeof name, "%02X", r * 16 + c);
-            module.push_back(leaf(keep(name), CW(CW_NUMARG1, (uint32_t)(r * 16 + c)), kCompactKeyCmd,
-                                  pnl_enc_ky_assign_data2_with_numarg1, pnl_dec_ky_assign_data2_with_numarg1));
-        }
-    module.push_back(leaf("FF", CW(CW_NUMARG1, 255), kCompactKeyCmd, pnl_enc_ky_assign_data2_with_numarg1,
-                          pnl_dec_ky_assign_data2_with_numarg1));
+constexpr auto kUnitRows = menu_numbered<8>(
+    0, CW_NUMARG1, 0, MENU_LEAF("", 0, kUnitConfigCmd, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8));
+// The compact key units' configuration is a board item (aid 2) among the aid 10 rows.
+const CmdArg_t kCompactKeyRows[] = {
+    MENU_NODE("Module Assign", 0, kModuleRows),
+    MENU_NODE("KY Unit Config", CW(CW_AID, 2), kUnitRows.data()),
+    CMDARG_END,
+};
 
-    std::vector<CmdArg_t> unit;
-    for (int n = 0; n <= 7; ++n)
-        unit.push_back(leaf(keep(std::to_string(n)), CW(CW_NUMARG1, (uint32_t)n), kUnitConfigCmd,
-                            pnl_enc_data8_with_numarg1, pnl_dec_data8));
-    // The compact key units' configuration is a board item (aid 2) among the aid 10 rows.
-    const CmdArg_t* unitConfig = finish({level("KY Unit Config", CW(CW_AID, 2), finish(unit))});
+constexpr auto kLinkRows = menu_numbered<16>(1, CW_NUMARG1, -1, PNL_PAIR("", 0, kKeyTransLinkCmd, 0, keytranslink));
+const CmdArg_t kLinkSelect[] = {MENU_NODE("Key Select", 0, kLinkRows.data()), CMDARG_END};
 
-    std::vector<CmdArg_t> link;
-    for (int n = 1; n <= 16; ++n)
-        link.push_back(leaf(keep(std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(n - 1)), kKeyTransLinkCmd,
-                            pnl_enc_keytranslink, pnl_dec_keytranslink));
+constexpr auto kTenKeySet = menu_numbered<22>(1, CW_NUMARG1, 0, PNL_PAIR("", 0, kTenKeyCmd, 0, 10keybuttonassign));
+const CmdArg_t kTenKeyRows[] = {
+    MENU_NODE("Set", 0, kTenKeySet.data()),
+    MENU_LEAF("Default", 0, kTenKeyCmd, 0, pnl_enc_10keybutton_default, nullptr),
+    MENU_LEAF("Wbt", 0, kTenKeyCmd, 0, pnl_enc_10keybutton_wbt, nullptr),
+    CMDARG_END,
+};
 
-    std::vector<CmdArg_t> set;
-    for (int n = 1; n <= 22; ++n)
-        set.push_back(leaf(keep(std::to_string(n)), CW(CW_NUMARG1, (uint32_t)n), kTenKeyCmd,
-                           pnl_enc_10keybuttonassign, pnl_dec_10keybuttonassign));
-    const CmdArg_t* tenKey = finish({
-        level("Set", 0, finish(set)),
-        leaf("Default", 0, kTenKeyCmd, pnl_enc_10keybutton_default, nullptr),
-        leaf("Wbt", 0, kTenKeyCmd, pnl_enc_10keybutton_wbt, nullptr),
-    });
+const CmdArg_t kConfigRows[] = {
+    MENU_NODE("DSK Fader Assign", CW(CW_AID, 10), kDskAssign),
+    MENU_NODE("Compact Key Module Assign", CW(CW_AID, 10), kCompactKeyRows),
+    MENU_NODE("Key Trans Link", CW(CW_AID, 10), kLinkSelect),
+    MENU_NODE("10 Key Region Assign", CW(CW_AID, 10), kTenKeyRows),
+    CMDARG_END,
+};
 
-    return finish({
-        level("DSK Fader Assign", CW(CW_AID, 10), finish({level("Button Assign", 0, dskAssign)})),
-        level("Compact Key Module Assign", CW(CW_AID, 10),
-              finish({level("Module Assign", 0, finish(module)), unitConfig[0]})),
-        level("Key Trans Link", CW(CW_AID, 10), finish({level("Key Select", 0, finish(link))})),
-        level("10 Key Region Assign", CW(CW_AID, 10), tenKey),
-    });
-}
+#define DURATION_ROW(name, n) PNL_PAIR(name, CW(CW_NUMARG1, n), kKfDurationCmd, 0, kfduration)
+const CmdArg_t kDurationRows[] = {
+    DURATION_ROW("DEV1", 0), DURATION_ROW("DEV2", 1), DURATION_ROW("DEV3", 2), DURATION_ROW("DEV4", 3),
+    DURATION_ROW("DEV5", 4), DURATION_ROW("DEV6", 5), DURATION_ROW("DEV7", 6), DURATION_ROW("DEV8", 7),
+    DURATION_ROW("DEV9", 8), DURATION_ROW("DEV10", 9), DURATION_ROW("DEV11", 10), DURATION_ROW("DEV12", 11),
+    DURATION_ROW("P-Bus", 12), DURATION_ROW("GPI", 13), DURATION_ROW("MACRO", 14),
+    CMDARG_END,
+};
+#undef DURATION_ROW
+const CmdArg_t kEffectMode[] = {MENU_NODE("Default KF Duration", 0, kDurationRows), CMDARG_END};
 
-const CmdArg_t* operation_rows()
-{
-    std::vector<CmdArg_t> dur;
-    for (int n = 1; n <= 12; ++n)
-        dur.push_back(leaf(keep("DEV" + std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(n - 1)), kKfDurationCmd,
-                           pnl_enc_kfduration, pnl_dec_kfduration));
-    dur.push_back(leaf("P-Bus", CW(CW_NUMARG1, 12), kKfDurationCmd, pnl_enc_kfduration, pnl_dec_kfduration));
-    dur.push_back(leaf("GPI", CW(CW_NUMARG1, 13), kKfDurationCmd, pnl_enc_kfduration, pnl_dec_kfduration));
-    dur.push_back(leaf("MACRO", CW(CW_NUMARG1, 14), kKfDurationCmd, pnl_enc_kfduration, pnl_dec_kfduration));
+#define NEXT_ROW(name, i) PNL_PAIR(name, CW(CW_NUMARG1, 1u << (i)), kNextTransCmd, 0, nexttransall)
+const CmdArg_t kNextRows[] = {
+    NEXT_ROW("Bkgd", 0), NEXT_ROW("Key1", 1), NEXT_ROW("Key2", 2), NEXT_ROW("Key3", 3),
+    NEXT_ROW("Key4", 4), NEXT_ROW("Key Priority", 5), CMDARG_END,
+};
+#undef NEXT_ROW
+const CmdArg_t kCustomButton[] = {MENU_NODE("Next Trans All", 0, kNextRows), CMDARG_END};
 
-    static const char* const kNext[] = {"Bkgd", "Key1", "Key2", "Key3", "Key4", "Key Priority"};
-    std::vector<CmdArg_t> next;
-    for (int i = 0; i < 6; ++i)
-        next.push_back(leaf(kNext[i], CW(CW_NUMARG1, 1u << i), kNextTransCmd, pnl_enc_nexttransall, pnl_dec_nexttransall));
+const CmdArg_t kOperationRows[] = {
+    MENU_NODE("Effect Mode", CW(CW_AID, 10), kEffectMode),
+    MENU_NODE("Custom Button", CW(CW_AID, 10), kCustomButton),
+    CMDARG_END,
+};
 
-    return finish({
-        level("Effect Mode", CW(CW_AID, 10), finish({level("Default KF Duration", 0, finish(dur))})),
-        level("Custom Button", CW(CW_AID, 10), finish({level("Next Trans All", 0, finish(next))})),
-    });
-}
-
-const CmdArg_t* mode_status_rows()
-{
-    const CmdArg_t* ref = finish({leaf("Reference", CW(CW_NUMARG1, 0), kModeStatusCmd, pnl_enc_3dtran_mode_status,
-                                       pnl_dec_3dtran_mode_status)});
-    return finish({level("Mode Status", CW(CW_AID, 11), ref)});
-}
+const CmdArg_t kReferenceRows[] = {
+    PNL_PAIR("Reference", CW(CW_NUMARG1, 0), kModeStatusCmd, 0, 3dtran_mode_status),
+    CMDARG_END,
+};
+const CmdArg_t kModeStatusRows[] = {MENU_NODE("Mode Status", CW(CW_AID, 11), kReferenceRows), CMDARG_END};
 
 // Key Frame@Region Select: the region's ten-key code as the index of its enable flag.
-const CmdArg_t* region_select_rows()
-{
-    static const struct {
-        const char* name;
-        int code;
-    } kRegions[] = {
-        {"M/E1", 1},    {"M/E1 SUB", 13}, {"M/E2", 2},   {"M/E2 SUB", 14}, {"M/E3", 3},   {"M/E3 SUB", 15},
-        {"P/P", 0},     {"P/P SUB", 12},  {"P-BUS", 64}, {"GPI", 65},      {"RTR", 67},   {"MACRO", 69},
-        {"MASTER", 128},
-    };
-    std::vector<CmdArg_t> enable;
-    for (const auto& r : kRegions)
-        enable.push_back(leaf(r.name, CW(CW_NUMARG1, (uint32_t)r.code), PNL_CMD_KF_REGION_ENABLE,
-                              pnl_enc_byte_std_with_numarg1, nullptr));
-    for (int n = 1; n <= 8; ++n) {
-        enable.push_back(leaf(keep("USER" + std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(3 + n)),
-                              PNL_CMD_KF_REGION_ENABLE, pnl_enc_byte_std_with_numarg1, nullptr));
-        enable.push_back(leaf(keep("FXU" + std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(31 + n)),
-                              PNL_CMD_KF_REGION_ENABLE, pnl_enc_byte_std_with_numarg1, nullptr));
-    }
-    for (int n = 1; n <= 12; ++n)
-        enable.push_back(leaf(keep("DEV" + std::to_string(n)), CW(CW_NUMARG1, (uint32_t)(95 + n)),
-                              PNL_CMD_KF_REGION_ENABLE, pnl_enc_byte_std_with_numarg1, nullptr));
-    const CmdArg_t* select = finish({
-        level("Region Enable", 0, finish(enable)),
-        leaf("Ref Region Set", CW(CW_NUMARG1, 0), PNL_CMD_KF_REF_REGION, pnl_enc_byte_std_with_numarg1, nullptr),
-    });
-    return finish({level("Region Select", CW(CW_AID, 11), select)});
-}
+#define ENABLE_ROW(name, code) \
+    MENU_LEAF(name, CW(CW_NUMARG1, code), PNL_CMD_KF_REGION_ENABLE, 0, pnl_enc_byte_std_with_numarg1, nullptr)
+#define USER_FXU_ROWS(n) ENABLE_ROW("USER" #n, 3 + (n)), ENABLE_ROW("FXU" #n, 31 + (n))
+const CmdArg_t kEnableRows[] = {
+    ENABLE_ROW("M/E1", 1), ENABLE_ROW("M/E1 SUB", 13), ENABLE_ROW("M/E2", 2), ENABLE_ROW("M/E2 SUB", 14),
+    ENABLE_ROW("M/E3", 3), ENABLE_ROW("M/E3 SUB", 15), ENABLE_ROW("P/P", 0), ENABLE_ROW("P/P SUB", 12),
+    ENABLE_ROW("P-BUS", 64), ENABLE_ROW("GPI", 65), ENABLE_ROW("RTR", 67), ENABLE_ROW("MACRO", 69),
+    ENABLE_ROW("MASTER", 128),
+    USER_FXU_ROWS(1), USER_FXU_ROWS(2), USER_FXU_ROWS(3), USER_FXU_ROWS(4),
+    USER_FXU_ROWS(5), USER_FXU_ROWS(6), USER_FXU_ROWS(7), USER_FXU_ROWS(8),
+    ENABLE_ROW("DEV1", 96), ENABLE_ROW("DEV2", 97), ENABLE_ROW("DEV3", 98), ENABLE_ROW("DEV4", 99),
+    ENABLE_ROW("DEV5", 100), ENABLE_ROW("DEV6", 101), ENABLE_ROW("DEV7", 102), ENABLE_ROW("DEV8", 103),
+    ENABLE_ROW("DEV9", 104), ENABLE_ROW("DEV10", 105), ENABLE_ROW("DEV11", 106), ENABLE_ROW("DEV12", 107),
+    CMDARG_END,
+};
+#undef USER_FXU_ROWS
+#undef ENABLE_ROW
+const CmdArg_t kRegionSelect[] = {
+    MENU_NODE("Region Enable", 0, kEnableRows),
+    MENU_LEAF("Ref Region Set", CW(CW_NUMARG1, 0), PNL_CMD_KF_REF_REGION, 0, pnl_enc_byte_std_with_numarg1, nullptr),
+    CMDARG_END,
+};
+const CmdArg_t kRegionSelectRows[] = {MENU_NODE("Region Select", CW(CW_AID, 11), kRegionSelect), CMDARG_END};
 
 // Router@Router Control@Protect Status: eight bytes of the router's protect state (aid 22 from
 // the Router Control level, index 0).
-const CmdArg_t* protect_rows()
-{
-    return finish({level("Router Control", CW(CW_AID, 22),
-                         finish({leaf("Protect Status", CW(CW_NUMARG1, 0), kProtectStatusCmd,
-                                      pnl_enc_data8_with_numarg1, pnl_dec_data8)}))});
-}
+const CmdArg_t kProtectStatus[] = {
+    MENU_LEAF("Protect Status", CW(CW_NUMARG1, 0), kProtectStatusCmd, 0, pnl_enc_data8_with_numarg1, pnl_dec_data8),
+    CMDARG_END,
+};
+const CmdArg_t kProtectRows[] = {MENU_NODE("Router Control", CW(CW_AID, 22), kProtectStatus), CMDARG_END};
 
 }  // namespace
 
-static TreeArea gPanelProtectStatusArea("Router", protect_rows());
-static TreeArea gPanelKeyConfigArea("Engineering Setup@Panel@Config", config_rows());
-static TreeArea gPanelKeyOperationArea("Engineering Setup@Panel@Operation", operation_rows());
-static TreeArea gPanelModeStatusArea("FXU@Status@3D Param", mode_status_rows());
-static TreeArea gPanelRegionSelectArea("Key Frame", region_select_rows());
+static TreeArea gPanelProtectStatusArea("Router", kProtectRows);
+static TreeArea gPanelKeyConfigArea("Engineering Setup@Panel@Config", kConfigRows);
+static TreeArea gPanelKeyOperationArea("Engineering Setup@Panel@Operation", kOperationRows);
+static TreeArea gPanelModeStatusArea("FXU@Status@3D Param", kModeStatusRows);
+static TreeArea gPanelRegionSelectArea("Key Frame", kRegionSelectRows);

@@ -1,5 +1,5 @@
 #pragma once
-// Row macros of the effects-unit and panel menu tables (the switcher side has its own in
+// Row macros of the effects-unit, panel and system menu tables (the switcher side has its own in
 // menus/swr/rows.h). A row names its command and its handler pair; the standard pairs are
 // folded in, so a row spells out only the handlers that are its own.
 //
@@ -13,6 +13,7 @@
 //   FXU_PAIR   an effects-unit item through fxu_enc_<kind> / fxu_dec_<kind>
 //   FXU_PAIR_SUB  the same with the values below its own path
 //   PNL_PAIR   a panel item through pnl_enc_<kind> / pnl_dec_<kind>
+//   SYS_PAIR   a system set-up item through sys_enc_<kind> / sys_dec_<kind>
 //   menu_numbered  a run of numbered rows (ports, devices, registers) as one static table
 // The rows' handlers are declared by the area headers (menus/fxupnl/fxu_std.h, pnl_header.h).
 #include <array>
@@ -48,6 +49,8 @@
     MENU_ROW(name, common, cmd1, cmd2, sub, fxu_enc_##kind, fxu_dec_##kind, -1)
 #define PNL_PAIR(name, common, cmd1, cmd2, kind) \
     MENU_LEAF(name, common, cmd1, cmd2, pnl_enc_##kind, pnl_dec_##kind)
+#define SYS_PAIR(name, common, cmd1, cmd2, kind) \
+    MENU_LEAF(name, common, cmd1, cmd2, sys_enc_##kind, sys_dec_##kind)
 
 // The channel levels "0" to "15" that open the table they stand in again: "0" keeps the
 // selected channel, "1" to "15" send to that channel bitmap (one message per channel).

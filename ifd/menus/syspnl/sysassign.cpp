@@ -13,6 +13,7 @@
 #include "core/util.h"
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/hosts.h"
@@ -542,8 +543,7 @@ int sys_enc_syscon_execute(ClientReqData_t* req, CmdData_t** out)
 }
 
 namespace {
-#define SS_ROW(name, unit) \
-    {name, CW(CW_NUMARG1, unit), 0, 0, nullptr, sys_enc_singlesimul, sys_dec_singlesimul, -1, 0, 0, 0}
+#define SS_ROW(name, unit) SYS_PAIR(name, CW(CW_NUMARG1, unit), 0, 0, singlesimul)
 const CmdArg_t kSingleSimulRows[] = {
     SS_ROW("PNL0", 0x41), SS_ROW("PNL1", 0x41), SS_ROW("PNL2", 0x42), SS_ROW("PNL3", 0x43),
     SS_ROW("PNL4", 0x44), SS_ROW("SWR1", 0x31), SS_ROW("SWR2", 0x32), SS_ROW("FXU1", 0x81),
@@ -552,25 +552,22 @@ const CmdArg_t kSingleSimulRows[] = {
 #undef SS_ROW
 
 const CmdArg_t kSwitcherAssignRows[] = {
-    {"Single Simul", 0, 0, 0, kSingleSimulRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("Single Simul", 0, kSingleSimulRows),
     CMDARG_END,
 };
 
-#define MODE_ROW(name, unit) \
-    {name, CW(CW_NUMARG1, unit), 7, 0, nullptr, sys_enc_sysopemode, sys_dec_sysopemode, -1, 0, 0, 0}
+#define MODE_ROW(name, unit) SYS_PAIR(name, CW(CW_NUMARG1, unit), 7, 0, sysopemode)
 const CmdArg_t kSysOpeModeRows[] = {
     MODE_ROW("PNL1", 1), MODE_ROW("PNL2", 2), MODE_ROW("PNL3", 3), MODE_ROW("PNL4", 4), CMDARG_END,
 };
 #undef MODE_ROW
 
 const CmdArg_t kAssignRows[] = {
-    {"Panel Assign", CW(CW_AID, 10), 8, 0, nullptr, sys_enc_panelassign, sys_dec_panelassign, -1,
-     0, 0, 0},
-    {"Switcher Assign", CW(CW_AID, 10), 8, 0, kSwitcherAssignRows, sys_enc_switcherassign,
-     sys_dec_switcherassign, -1, 0, 0, 0},
-    {"System Operation Mode", CW(CW_AID, 10), 7, 0, kSysOpeModeRows, nullptr, nullptr, -1, 0, 0,
-     0},
-    {"Execute", CW(CW_AID, 10), 12, 0, nullptr, sys_enc_syscon_execute, nullptr, -1, 0, 0, 0},
+    SYS_PAIR("Panel Assign", CW(CW_AID, 10), 8, 0, panelassign),
+    MENU_ROW("Switcher Assign", CW(CW_AID, 10), 8, 0, kSwitcherAssignRows, sys_enc_switcherassign,
+             sys_dec_switcherassign, -1),
+    MENU_ROW("System Operation Mode", CW(CW_AID, 10), 7, 0, kSysOpeModeRows, nullptr, nullptr, -1),
+    MENU_LEAF("Execute", CW(CW_AID, 10), 12, 0, sys_enc_syscon_execute, nullptr),
     CMDARG_END,
 };
 

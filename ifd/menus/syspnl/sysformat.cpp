@@ -17,6 +17,7 @@
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/fxupnl/rows.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/setupcache.h"
@@ -733,7 +734,7 @@ namespace {
 // Flags 0x51 of the subtree: routing word 0x1000 keeps the host the handler chose.
 constexpr uint32_t kFlags = 0x51000000u;
 #define DEV_ROW(name, unit, enc, dec, mask) \
-    {name, CW(CW_NUMARG1, unit) | kFlags, 0, 0, nullptr, enc, dec, -1, mask, 0, 0}
+    MENU_LEAF_READ(name, CW(CW_NUMARG1, unit) | kFlags, 0, 0, enc, dec, mask)
 #define SWR_ROWS(enc, dec) DEV_ROW("SWR1", 0x31, enc, dec, 0x6), DEV_ROW("SWR2", 0x32, enc, dec, 0x6)
 #define FXU_ROWS(enc, dec)                                                                   \
     DEV_ROW("FXU1", 0x81, enc, dec, 0x78), DEV_ROW("FXU2", 0x82, enc, dec, 0x78),             \
@@ -762,31 +763,29 @@ const CmdArg_t k3DModeRows[] = {
 #undef DEV_ROW
 
 const CmdArg_t kFcFormatRows[] = {
-    {"SWR1", CW(CW_NUMARG1, 1) | kFlags, 0x1A, 0, nullptr, sys_enc_format_fcformat,
-     sys_dec_format_fcformat, -1, 0x1006, 0, 0},
-    {"SWR2", CW(CW_NUMARG1, 2) | kFlags, 0x1A, 0, nullptr, sys_enc_format_fcformat,
-     sys_dec_format_fcformat, -1, 0x1006, 0, 0},
+    MENU_LEAF_READ("SWR1", CW(CW_NUMARG1, 1) | kFlags, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat,
+                   0x1006),
+    MENU_LEAF_READ("SWR2", CW(CW_NUMARG1, 2) | kFlags, 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat,
+                   0x1006),
     CMDARG_END,
 };
 // The copy-swap page's converter rows: the same handlers (the encoder addresses ea 0x20 itself).
 const CmdArg_t kCopySwapFcRows[] = {
-    {"SWR1", CW(CW_NUMARG1, 1), 0x1A, 0, nullptr, sys_enc_format_fcformat,
-     sys_dec_format_fcformat, -1, 0x1006, 0, 0},
-    {"SWR2", CW(CW_NUMARG1, 2), 0x1A, 0, nullptr, sys_enc_format_fcformat,
-     sys_dec_format_fcformat, -1, 0x1006, 0, 0},
+    MENU_LEAF_READ("SWR1", CW(CW_NUMARG1, 1), 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, 0x1006),
+    MENU_LEAF_READ("SWR2", CW(CW_NUMARG1, 2), 0x1A, 0, sys_enc_format_fcformat, sys_dec_format_fcformat, 0x1006),
     CMDARG_END,
 };
 const CmdArg_t kCopySwapRows[] = {
-    {"Format", 0, 0, 0, kCopySwapFcRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("Format", 0, kCopySwapFcRows),
     CMDARG_END,
 };
 
 const CmdArg_t kFormatRows[] = {
-    {"List", kFlags, 0, 0, nullptr, sys_enc_format_list, sys_dec_format_list, -1, 0, 0, 0},
-    {"FC Format", kFlags, 0, 0, kFcFormatRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Video Format", kFlags, 0, 0, kVideoFormatRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Reference", kFlags, 0, 0, kReferenceRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"3D Mode", kFlags, 0, 0, k3DModeRows, nullptr, nullptr, -1, 0, 0, 0},
+    SYS_PAIR("List", kFlags, 0, 0, format_list),
+    MENU_NODE("FC Format", kFlags, kFcFormatRows),
+    MENU_NODE("Video Format", kFlags, kVideoFormatRows),
+    MENU_NODE("Reference", kFlags, kReferenceRows),
+    MENU_NODE("3D Mode", kFlags, k3DModeRows),
     CMDARG_END,
 };
 
