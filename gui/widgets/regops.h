@@ -40,6 +40,23 @@ struct RegOpsFields {
     static int& paneC(Fam& f) { return f.PaneIDC; }
 };
 
+// The state of a family that keeps its selection in program globals and has no region panes.
+template <int* SelA, int* SelB, int* SelC, int* Num>
+struct RegOpsGlobalSelection {
+    int noPane = 0;
+};
+template <int* SelA, int* SelB, int* SelC, int* Num>
+struct RegOpsFields<RegOpsGlobalSelection<SelA, SelB, SelC, Num>> {
+    using Fam = RegOpsGlobalSelection<SelA, SelB, SelC, Num>;
+    static int& selA(Fam&) { return *SelA; }
+    static int& selB(Fam&) { return *SelB; }
+    static int& selC(Fam&) { return *SelC; }
+    static int& num(Fam&) { return *Num; }
+    static int& paneA(Fam& f) { return f.noPane; }
+    static int& paneB(Fam& f) { return f.noPane; }
+    static int& paneC(Fam& f) { return f.noPane; }
+};
+
 template <class Fam>
 struct RegOpsFamily {
     const char* local;  // head of the pages' LOCAL paths ("LOCAL@Effect")
@@ -106,6 +123,9 @@ struct RegOpsFamily {
     bool (*mayDelete)(Fam&) = nullptr;  // the Delete question is asked only when this is true
     const char* (*localOf)(Fam&) = nullptr;  // the LOCAL head, when each family of one type has its own
     int presetSize = 0;             // the Rename keyboard's preset, with its end (0: 9)
+    const char* deleteText = nullptr;  // the Delete question (null: the data "deleted.")
+    int arrowX = 0;                 // the arrow between the two lists (0: x 385; below 0: the family's own)
+    int selFirst = 0;               // the selection value of list row 0 when the family counts from 1
     // A family that shows every selection through one step: the list touch and the Register
     // knobs set the starts, the Num knob the block, ALL goes through singleAll / dualAll, each
     // checked against the family's registers; then this step draws what follows (the list
@@ -209,11 +229,11 @@ bool stepMessage(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax
     const int regs = d.regs(f), first = d.first(f);
     const bool dual = op >= REGOP_COPY;
     const int lists = dual ? 2 : 1;
+    int& sel = !dual ? S::selC(f) : ax == 1 ? S::selA(f) : S::selB(f);
     if (type == LMSG_LISTSEL && ax >= 1 && ax <= lists)
-        return stepTo(d, f, op, !dual ? S::selC(f) : ax == 1 ? S::selA(f) : S::selB(f), (int)bx, 0, regs - 1, 0);
+        return stepTo(d, f, op, sel, (int)bx, 0, regs - 1, -d.selFirst);
     if (type == LMSG_KNOBVAR && ax >= 1 && ax <= lists)
-        return stepTo(d, f, op, !dual ? S::selC(f) : ax == 1 ? S::selA(f) : S::selB(f), (int)bx, first,
-                      first + regs - 1, first);
+        return stepTo(d, f, op, sel, (int)bx, first, first + regs - 1, first - d.selFirst);
     const int numKnob = dual || !d.numKnob ? 3 : d.numKnob(f);
     if (type == LMSG_KNOBVAR && ax == numKnob && op != REGOP_RENAME)
         return stepTo(d, f, op, S::num(f), (int)bx, 1, regs, 0);
@@ -227,6 +247,33 @@ bool stepMessage(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, MsgArg ax
     }
     return false;
 }
+
+}  // namespace regops_detail
+
+// The Delete question for the selected block; Yes sends the family's delete.
+template <class Fam>
+void RegOps_AskDelete(const RegOpsFamily<Fam>& d, Fam& f)
+{
+    using P = regops_detail::Pending<Fam>;
+    P::d = &d;
+    P::f = &f;
+    CreateWindow(WIN_MBOXYESNO, d.deleteTitle(f), 1,
+                 (MsgArg)(d.deleteText ? d.deleteText : "This operation will cause the data to be\ndeleted.\n\nContinue?"),
+                 (MsgArg)&regops_detail::deleteYes<Fam>, 0);
+}
+
+// The keyboard for the selected register's new name, with its name as the preset.
+template <class Fam>
+void RegOps_AskRename(const RegOpsFamily<Fam>& d, Fam& f)
+{
+    using P = regops_detail::Pending<Fam>;
+    P::d = &d;
+    P::f = &f;
+    qlx_strncpy(P::preset, d.name(f, RegOpsFields<Fam>::selC(f)), d.presetSize ? d.presetSize : 9);
+    CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)P::preset, (MsgArg)&regops_detail::renameOk<Fam>, 8, 0);
+}
+
+namespace regops_detail {
 
 // The rename page's list follows the list touch and the Register knob alone.
 template <class Fam>
@@ -334,16 +381,9 @@ bool RegOps_SingleProc(const RegOpsFamily<Fam>& d, Fam& f, int op, int type, Msg
         } else if (op == REGOP_DELETE && isButton(d, f, ax, op, "Delete")) {
             if (d.mayDelete && !d.mayDelete(f))
                 return false;
-            Pending<Fam>::d = &d;
-            Pending<Fam>::f = &f;
-            CreateWindow(WIN_MBOXYESNO, d.deleteTitle(f), 1,
-                         (MsgArg) "This operation will cause the data to be\ndeleted.\n\nContinue?",
-                         (MsgArg)&deleteYes<Fam>, 0);
+            RegOps_AskDelete(d, f);
         } else if (op == REGOP_RENAME && isButton(d, f, ax, op, "Rename")) {
-            Pending<Fam>::d = &d;
-            Pending<Fam>::f = &f;
-            qlx_strncpy(Pending<Fam>::preset, d.name(f, S::selC(f)), d.presetSize ? d.presetSize : 9);
-            CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)Pending<Fam>::preset, (MsgArg)&renameOk<Fam>, 8, 0);
+            RegOps_AskRename(d, f);
         }
         return false;
     case LMSG_PANEQUIT:
@@ -387,8 +427,8 @@ int RegOps_DualCreate(const RegOpsFamily<Fam>& d, Fam& f, int op, int on)
             d.dualShown(f, op);
     }
     dualLamps(d, f, op);
-    if (SDL_Surface* arrow = op == REGOP_SWAP ? G_ryouya : G_migiya)
-        TDL_Put(385, 250, arrow);
+    if (SDL_Surface* arrow = op == REGOP_SWAP ? G_ryouya : G_migiya; arrow && d.arrowX >= 0)
+        TDL_Put(d.arrowX ? d.arrowX : 385, 250, arrow);
     dualCheck(d, f);
     return 0;
 }

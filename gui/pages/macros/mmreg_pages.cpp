@@ -25,6 +25,7 @@
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 #include "widgets/pagekit.h"
+#include "widgets/regops.h"
 
 // ================================================================ tables
 
@@ -130,7 +131,8 @@ ListDef ls_menu_macro_copy[] = {
 
 namespace {
 
-enum Op { OP_EXEC, OP_LOCK, OP_COPY, OP_DELETE, OP_RENAME };
+// The Recall & Run page beside the register operations.
+enum { OP_EXEC = -1 };
 
 struct RegRow {
     char no[8], le[4], interval[16];
@@ -421,6 +423,10 @@ int execProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 
 // ================================================================ Lock, Delete, Rename
 
+// The register pages keep their selection in the menu program's globals (1 to 99).
+using MmRegs = RegOpsGlobalSelection<&register_from_list, &register_to_list, &register_list1, &register_list_num>;
+MmRegs gRegs;
+
 void showRange()
 {
     const int start = clampStart(register_list1 - 1, register_list_num);
@@ -430,27 +436,31 @@ void showRange()
         LS_SetALL(1, 1);
 }
 
-void lockButton()
-{
-    const int r = register_list1 - 1;
-    SendDummyTally(LOCAL_MM "Lock@Lock", Bool(used(r) && reg_data[r].lock));
-}
+bool lockedReg(int n) { return used(n - 1) && reg_data[n - 1].lock; }
 
-void rangeRedraw(int op)
+void lockButton() { SendDummyTally(LOCAL_MM "Lock@Lock", Bool(lockedReg(register_list1))); }
+
+// The list and the block (the Lock lamp is the caller's).
+void rangeShown(int op)
 {
-    fillRegList(1, op == OP_LOCK);
-    if (op == OP_RENAME) {
+    fillRegList(1, op == REGOP_LOCK);
+    if (op == REGOP_RENAME) {
         LS_SetFromN(1, register_list1 - 1, 1, 0);
         LS_SetNowLine(1, register_list1 - 1);
     } else {
         showRange();
     }
-    if (op == OP_LOCK)
+}
+
+void rangeRedraw(int op)
+{
+    rangeShown(op);
+    if (op == REGOP_LOCK)
         lockButton();
     editJumpState();
 }
 
-int deleteRangeYes(MsgArg)
+void deleteRange(MmRegs&)
 {
     const int start = clampStart(register_list1 - 1, register_list_num);
     for (int r = start; r < start + register_list_num; r++) {
@@ -461,34 +471,17 @@ int deleteRangeYes(MsgArg)
     }
     mm_register_data_disp_tbl_set();
     if (GL_NowPage == 0x54360000)
-        rangeRedraw(OP_DELETE);
+        rangeRedraw(REGOP_DELETE);
     if (GL_MenuMacro_Edit == 1)
         BA_RedrawMenuMacro();
-    return 0;
 }
 
-void askDelete()
-{
-    CreateWindow(WIN_MBOXYESNO, "Menu Macro Delete", 1,
-                 (MsgArg) "This operation will cause the data to be\ndeleted in the register.\n\nContinue?",
-                 (MsgArg)&deleteRangeYes, 0);
-}
-
-char gRenamePreset[12];
-
-void renameEntered(const char* text)
+void renameEntered(MmRegs&, const char* text)
 {
     mm_register_rename(register_list1 - 1, text);
     mm_register_data_disp_tbl_set();
     if (GL_NowPage == 0x54370000)
-        rangeRedraw(OP_RENAME);
-}
-
-void askRename()
-{
-    const int r = register_list1 - 1;
-    qlx_strncpy(gRenamePreset, reg_data[r].name, 9);
-    CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)gRenamePreset, (MsgArg)&renameEntered, 8, 0);
+        rangeRedraw(REGOP_RENAME);
 }
 
 void toggleLock()
@@ -503,64 +496,10 @@ void toggleLock()
     }
 }
 
-int rangeCreate(int op, int on)
+void lockRange(MmRegs&)
 {
-    if (!on)
-        return 0;
-    enterPage();
-    if (register_list1 < 1 || register_list1 > MM_REGISTERS)
-        register_list1 = 1;
-    if (op == OP_RENAME)
-        register_list_num = 1;
-    rangeRedraw(op);
-    NB_SetVar(1, register_list1);
-    if (op != OP_RENAME)
-        NB_SetVar(3, register_list_num);
-    return 0;
-}
-
-int rangeProc(int op, int type, MsgArg ax, MsgArg bx)
-{
-    switch (type) {
-    case LMSG_LISTSEL:
-        if (ax == 1 && bx >= 0 && bx < MM_REGISTERS) {
-            register_list1 = (int)bx + 1;
-            rangeRedraw(op);
-            NB_SetVar(1, register_list1);
-        }
-        return 0;
-    case LMSG_KNOBVAR:
-        if (ax == 1 && bx >= 1 && bx <= MM_REGISTERS) {
-            register_list1 = (int)bx;
-            rangeRedraw(op);
-            if (op != OP_RENAME && register_list1 != (int)bx)
-                NB_SetVar(1, register_list1);
-        } else if (ax == 3 && op != OP_RENAME && bx >= 1 && bx <= MM_REGISTERS) {
-            register_list_num = (int)bx;
-            rangeRedraw(op);
-            NB_SetVar(1, register_list1);
-        }
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 && op != OP_RENAME) {
-            register_list_num = register_list_num < MM_REGISTERS ? MM_REGISTERS : 1;
-            rangeRedraw(op);
-            NB_SetVar(1, register_list1);
-            NB_SetVar(3, register_list_num);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (op == OP_LOCK && IsPath(ax, LOCAL_MM "Lock@Lock")) {
-            toggleLock();
-            rangeRedraw(op);
-        } else if (op == OP_DELETE && IsPath(ax, LOCAL_MM "Delete@Delete")) {
-            askDelete();
-        } else if (op == OP_RENAME && IsPath(ax, LOCAL_MM "Rename@Rename")) {
-            askRename();
-        }
-        return 0;
-    default: return 0;
-    }
+    toggleLock();
+    rangeRedraw(REGOP_LOCK);
 }
 
 // ================================================================ Copy
@@ -627,7 +566,7 @@ int copyYes(MsgArg)
     return 0;
 }
 
-void askCopy()
+void askCopy(MmRegs&, int, bool)
 {
     const int n = register_list_num;
     const int to = clampStart(register_to_list - 1, n);
@@ -642,70 +581,69 @@ void askCopy()
         copyYes(0);
 }
 
-int copyCreate(int on)
+// After every selection change and on open: the lists and the knobs.
+void changed(MmRegs&, int op)
 {
-    if (!on) {
-        for (int i = 0; i < MM_REGISTERS; i++)
-            mm_macro_file_save(i);
-        return 0;
-    }
-    enterPage();
-    copyRedraw();
-    NB_SetVar(1, register_from_list);
-    NB_SetVar(2, register_to_list);
-    NB_SetVar(3, register_list_num);
-    return 0;
-}
-
-int copyProc(int type, MsgArg ax, MsgArg bx)
-{
-    switch (type) {
-    case LMSG_LISTSEL:
-        if (bx < 0 || bx >= MM_REGISTERS)
-            return 0;
-        if (ax == 1)
-            register_from_list = (int)bx + 1;
-        else if (ax == 2)
-            register_to_list = (int)bx + 1;
-        else
-            return 0;
-        copyRedraw();
-        NB_SetVar(ax == 1 ? 1 : 2, ax == 1 ? register_from_list : register_to_list);
-        return 0;
-    case LMSG_KNOBVAR:
-        if (bx < 1 || bx > MM_REGISTERS)
-            return 0;
-        if (ax == 1)
-            register_from_list = (int)bx;
-        else if (ax == 2)
-            register_to_list = (int)bx;
-        else if (ax == 3)
-            register_list_num = (int)bx;
-        else
-            return 0;
+    if (op == REGOP_COPY) {
         copyRedraw();
         NB_SetVar(1, register_from_list);
         NB_SetVar(2, register_to_list);
         NB_SetVar(3, register_list_num);
-        return 0;
-    case LMSG_LISTFLASH:
-        if (ax == 1 || ax == 2) {
-            register_list_num = register_list_num < MM_REGISTERS ? MM_REGISTERS : 1;
-            copyRedraw();
-            NB_SetVar(3, register_list_num);
-        }
-        return 0;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, LOCAL_MM "Copy@W/o Name")) {
-            mm_copy_name_frag = !mm_copy_name_frag;
-            copyButtons();
-        } else if (IsPath(ax, LOCAL_MM "Copy@Copy")) {
-            askCopy();
-        }
-        return 0;
-    default: return 0;
+        return;
     }
+    rangeShown(op);
+    editJumpState();
+    NB_SetVar(1, register_list1);
+    if (op != REGOP_RENAME)
+        NB_SetVar(3, register_list_num);
 }
+
+void rangeOpen(MmRegs&, int op)
+{
+    enterPage();
+    if (register_list1 < 1 || register_list1 > MM_REGISTERS)
+        register_list1 = 1;
+    if (op == REGOP_RENAME)
+        register_list_num = 1;
+}
+
+// ALL: the whole 99 or one register.
+void allOrOne() { register_list_num = register_list_num < MM_REGISTERS ? MM_REGISTERS : 1; }
+
+int gNoDetail = 0;
+
+const RegOpsFamily<MmRegs> kMenuMacroOps = [] {
+    RegOpsFamily<MmRegs> d{};
+    d.local = "LOCAL@Menu Macro@Register";
+    d.detailRedraw = &gNoDetail;
+    d.regs = [](const MmRegs&) { return (int)MM_REGISTERS; };
+    d.first = [](const MmRegs&) { return 1; };
+    d.woName = [](MmRegs&) { return &mm_copy_name_frag; };
+    d.deleteTitle = [](const MmRegs&) { return "Menu Macro Delete"; };
+    d.deleteText = "This operation will cause the data to be\ndeleted in the register.\n\nContinue?";
+    d.name = [](const MmRegs&, int n) { return (const char*)reg_data[n - 1].name; };
+    d.locked = [](const MmRegs&, int n) { return lockedReg(n); };
+    d.sendLock = lockRange;
+    d.sendDelete = deleteRange;
+    d.sendRename = renameEntered;
+    d.sendDual = askCopy;
+    d.singleOpen = rangeOpen;
+    d.singleAll = [](MmRegs&) { allOrOne(); };
+    d.dualClose = [](MmRegs&, int) {
+        for (int i = 0; i < MM_REGISTERS; i++)
+            mm_macro_file_save(i);
+    };
+    d.dualOpen = [](MmRegs&, int) { enterPage(); };
+    d.dualAll = [](MmRegs&, int) { allOrOne(); };
+    d.quietLamps = true;
+    d.arrowX = -1;  // copyRedraw draws it at x 405 on every change
+    d.selFirst = 1;
+    d.changed = changed;
+    return d;
+}();
+
+void askDelete() { RegOps_AskDelete(kMenuMacroOps, gRegs); }
+void askRename() { RegOps_AskRename(kMenuMacroOps, gRegs); }
 
 // ================================================================ set-up page
 
@@ -754,18 +692,19 @@ int pageProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     if (Op == OP_EXEC)
         return execProc(type, ax, bx, cx, dx);
-    if (Op == OP_COPY)
-        return copyProc(type, ax, bx);
-    return rangeProc(Op, type, ax, bx);
+    if (Op == REGOP_COPY)
+        return RegOps_DualProc(kMenuMacroOps, gRegs, Op, type, ax, bx, cx);
+    RegOps_SingleProc(kMenuMacroOps, gRegs, Op, type, ax, bx, cx);
+    return 0;
 }
 template <int Op>
 int pageCreate(int on)
 {
     if (Op == OP_EXEC)
         return execCreate(on);
-    if (Op == OP_COPY)
-        return copyCreate(on);
-    return rangeCreate(Op, on);
+    if (Op == REGOP_COPY)
+        return RegOps_DualCreate(kMenuMacroOps, gRegs, Op, on);
+    return RegOps_SingleCreate(kMenuMacroOps, gRegs, Op, on);
 }
 }  // namespace
 
@@ -823,10 +762,10 @@ int MM_set_del_button(int index, int count)
 }
 
 ProcDef pc_menu_macro_register_exec = {pageProc<OP_EXEC>, pageCreate<OP_EXEC>};
-ProcDef pc_menu_macro_register_lock = {pageProc<OP_LOCK>, pageCreate<OP_LOCK>};
-ProcDef pc_menu_macro_register_copy = {pageProc<OP_COPY>, pageCreate<OP_COPY>};
-ProcDef pc_menu_macro_register_delete = {pageProc<OP_DELETE>, pageCreate<OP_DELETE>};
-ProcDef pc_menu_macro_register_rename = {pageProc<OP_RENAME>, pageCreate<OP_RENAME>};
+ProcDef pc_menu_macro_register_lock = {pageProc<REGOP_LOCK>, pageCreate<REGOP_LOCK>};
+ProcDef pc_menu_macro_register_copy = {pageProc<REGOP_COPY>, pageCreate<REGOP_COPY>};
+ProcDef pc_menu_macro_register_delete = {pageProc<REGOP_DELETE>, pageCreate<REGOP_DELETE>};
+ProcDef pc_menu_macro_register_rename = {pageProc<REGOP_RENAME>, pageCreate<REGOP_RENAME>};
 ProcDef pc_menu_macro_register_setup = {setupProc, setupCreate};
 #undef LOCAL_MM
 

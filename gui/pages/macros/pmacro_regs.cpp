@@ -203,25 +203,9 @@ void editorButtons()
     macro_set_offlineeditbutton_grayout();
 }
 
-// The macro registers' pages keep their selection in the Macro globals (no region panes).
-struct MacroRegs {
-    int noPane = 0;
-} gRegs;
-
-}  // namespace
-
-template <>
-struct RegOpsFields<MacroRegs> {
-    static int& selA(MacroRegs&) { return MacroListSelA; }
-    static int& selB(MacroRegs&) { return MacroListSelB; }
-    static int& selC(MacroRegs&) { return MacroListSelC; }
-    static int& num(MacroRegs&) { return MacroListNum; }
-    static int& paneA(MacroRegs& f) { return f.noPane; }
-    static int& paneB(MacroRegs& f) { return f.noPane; }
-    static int& paneC(MacroRegs& f) { return f.noPane; }
-};
-
-namespace {
+// The macro registers' pages keep their selection in the Macro globals.
+using MacroRegs = RegOpsGlobalSelection<&MacroListSelA, &MacroListSelB, &MacroListSelC, &MacroListNum>;
+MacroRegs gRegs;
 
 // After every selection change: the lists, the knobs and the editors' buttons.
 void changed(MacroRegs&, int op)
@@ -405,7 +389,7 @@ const RegOpsFamily<MacroRegs> kMacroOps = {
     [](MacroRegs&, int) { Register_StatusReport(0); }, dualOpen, nullptr, {nullptr, nullptr}, {nullptr, nullptr},
     nullptr, [](MacroRegs&, int list) { MacroListNum = LS_GetALL(list) ? PMACRO_REGISTERS : 1; }, nullptr, nullptr,
     dualRegister, nullptr, nullptr,
-    nullptr, true, nullptr, nullptr, sizeof MacroC[0].name, changed,
+    nullptr, true, nullptr, nullptr, sizeof MacroC[0].name, nullptr, 0, 0, changed,
 };
 
 template <int Op>

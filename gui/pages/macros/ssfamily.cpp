@@ -522,7 +522,7 @@ const RegOpsFamily<SsFamily> kSsOps = {
                                    [](SsFamily& f, int row) { dualListSel(f, 2, row); }},
     {[](SsFamily& f, int v) { dualKnob(f, 1, v); }, [](SsFamily& f, int v) { dualKnob(f, 2, v); }}, dualNum,
     dualAll, nullptr, dualRegion, nullptr, nullptr, dualTally,
-    [](const SsFamily& f) { return f.numKnob; }, true, [](SsFamily& f) { return ss_bitmap(f) != 0; }, localOf, 0,
+    [](const SsFamily& f) { return f.numKnob; }, true, [](SsFamily& f) { return ss_bitmap(f) != 0; }, localOf, 0, nullptr, 0, 0,
     nullptr,
 };
 
