@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/banks.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "app/page.h"
@@ -50,7 +51,7 @@ void range(const char* verb, const char* format, int first, int last)
     }
 }
 
-const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&kBanks)[ME_BANKS] = MeBankWords;
 const char* const kRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row"};
 const char* const kFormatDevices[] = {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1",
                                       "SWR2", "FXU1", "FXU2", "FXU3", "FXU4"};

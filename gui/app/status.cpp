@@ -64,7 +64,7 @@ int g_programCount = 0;
 // Macro editor aids: the position drawn last.
 int g_cursorX = 0, g_cursorY = 0, g_gridX = 0, g_gridY = 0;
 
-const char* const kBankNames[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&kBankNames)[ME_BANKS] = MeBankWords;
 
 // A value that does not parse: logged (outside text as arguments only) and dropped.
 void ignored(const char* path, const char* value) { Log_Output(3, 11, "Status tally ignored: %s#%s", path, value); }

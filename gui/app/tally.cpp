@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/busnames.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -78,9 +79,8 @@ int hexValue(const char* s) { return (int)strtoul(s, nullptr, 16); }
 
 int bankIndex(const char* name)
 {
-    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
-    for (int i = 0; name && i < 4; ++i)
-        if (strcmp(name, kBanks[i]) == 0)
+    for (int i = 0; name && i < ME_BANKS; ++i)
+        if (strcmp(name, MeBankWords[i]) == 0)
             return i;
     return -1;
 }

@@ -127,9 +127,8 @@ const char* treeName(int n)
 
 int pageBank()
 {
-    static const char* const names[] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-    for (int i = 0; i < 4; ++i)
-        if (strcmp(treeName(0), names[i]) == 0)
+    for (int i = 0; i < ME_BANKS; ++i)
+        if (strcmp(treeName(0), MeBankNames[i]) == 0)
             return i;
     return 0;
 }

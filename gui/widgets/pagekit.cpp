@@ -9,7 +9,6 @@ bool IsPath(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, 
 
 bool IsTrue(const char* value) { return value && value[0] == 't'; }
 
-const char* const MeBankNames[ME_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
 const char* const MeKeyNames[2][ME_KEYS] = {{"Key1", "Key2", "Key3", "Key4"}, {"DSK1", "DSK2", "DSK3", "DSK4"}};
 
 int MeBankOf(const char* name)

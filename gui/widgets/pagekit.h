@@ -2,6 +2,7 @@
 // The page kit: the small pieces that the page files of gui/pages share, so that a page is
 // written by its family table, these helpers and the row macros of widgets/rows.h alone.
 // For the value texts "true" and "false" use Bool and ToggleBool of base/cmdtext.h.
+#include "base/banks.h"
 #include "base/message.h"
 #include "base/page.h"
 
@@ -11,15 +12,9 @@ bool IsPath(MsgArg ax, const char* what);
 // 1 when a tally value reads as true (its first character 't'); 0 for null.
 bool IsTrue(const char* value);
 
-// ---- Banks and keys of the M/E groups. Bank 0 to 3 is M/E-1, M/E-2, M/E-3, PGM/PST; a page of
-// bank b, key k sits b * 0x1000000 + k * 0x100000 above its M/E-1 / Key1 id, and a SUB bank's
-// page 0x4000000 above its main bank's.
-enum
-{
-    ME_BANKS = 4,
-    ME_KEYS = 4
-};
-extern const char* const MeBankNames[ME_BANKS];
+// ---- Banks and keys of the M/E groups (the bank names in base/banks.h). Bank 0 to 3 is M/E-1,
+// M/E-2, M/E-3, PGM/PST; a page of bank b, key k sits b * 0x1000000 + k * 0x100000 above its
+// M/E-1 / Key1 id, and a SUB bank's page 0x4000000 above its main bank's.
 // The key names of a bank: "Key1" to "Key4", on PGM/PST "DSK1" to "DSK4".
 extern const char* const MeKeyNames[2][ME_KEYS];
 inline const char* MeKeyName(int bank, int key) { return MeKeyNames[bank == 3][key]; }

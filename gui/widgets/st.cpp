@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
@@ -29,7 +30,7 @@ namespace {
 
 const char kModeStatus[] = "FXU@Status@3D Param@Mode Status@Reference";
 const char kPgmConfig[] = "Engineering Setup@Switcher@Config@PGM Config@List";
-const char* const me_data[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&me_data)[ME_BANKS] = MeBankWords;
 const char* const pgm_data[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
 
 StatusDrawerHooks g_hooks;

@@ -21,7 +21,7 @@ bool is(const char* value, const char* text) { return strcmp(value, text) == 0; 
 bool on(const char* value) { return is(value, "true"); }
 bool starts(const char* value, char c) { return value[0] == c; }
 
-const char* const me_data[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&me_data)[ME_BANKS] = MeBankWords;
 const char* const pgm_data[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
 const char* const kRowLabels[4] = {"1", "2", "3", "4"};
 const char* const kPairs[4] = {"FM1&2", "FM3&4", "FM5&6", "FM7&8"};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "base/page.h"
@@ -570,7 +571,7 @@ bool crosspoint(int code1, int code2, bool meSide, std::string* out)
         if (!row)
             return false;
         name += dsk ? row->first : row->second;
-        static const char* const kBlocks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+        const char* const (&kBlocks)[ME_BANKS] = MeBankWords;
         if (low < 128)
             snprintf(tail, sizeof tail, "XPT %d", low + 1);
         else if (low < 132)

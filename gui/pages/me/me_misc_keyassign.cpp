@@ -29,7 +29,7 @@ int Recall_ME_Conf = 0;
 int List_redraw = 0;
 
 namespace {
-const char* const me_data[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&me_data)[ME_BANKS] = MeBankWords;
 const char* const pgm_data[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
 const char* const set_data[2] = {"Enable", "Disable"};
 const char* const kNoKey1[3] = {"Sub Clean", "Utility2", "Utility3"};

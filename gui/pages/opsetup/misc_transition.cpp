@@ -26,7 +26,7 @@ int SYS_KeyTransitionOLD[4];
 
 namespace {
 // Path names of the rows and the names the table shows.
-const char* const kShown[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&kShown)[ME_BANKS] = MeBankWords;
 // Cell widths of columns 0 to 10.
 const int kWidth[11] = {7, 3, 3, 11, 3, 11, 3, 11, 3, 11, 3};
 const char kFtbPath[] = "PGM/PST@Misc@Transition@FTB@Transition Rate";
