@@ -359,10 +359,8 @@ ProcDef pc_effect_mastertl_store = PROC(OP_STORE), pc_effect_mastertl_lock = PRO
 // ================================================================ page rows
 
 #define MT(id, tab, name, ls, bt, nb, pc)                                                          \
-    PAGE_ROW(id, PAGE_NAMES("Effect", "Master Timeline", name),                                    \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_effect, 1),          \
-                        PAGE_SLOT(OBJ_HF, hf_effect_mastertl, tab), PAGE_SLOT(OBJ_BT, bt, 0),       \
-                        PAGE_SLOT(OBJ_LS, ls, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Effect", "Master Timeline", name), \
+        PAGE_MAIN_FRAME(vf_effect, 1, hf_effect_mastertl, tab), PAGE_BT(bt), PAGE_LS(ls), PAGE_NB(nb), PAGE_PC(pc))
 
 const PageRecord PageRows_EffectMaster[] = {
     PAGE_GROUP_ROW(0x62100000, PAGE_NAMES("Effect", "Master Timeline"),

@@ -282,17 +282,13 @@ const PageRecord PageRows_FileFmem1[] = {
                         PAGE_SLOT(OBJ_HF, hf_file_fmem, 1), PAGE_SLOT(OBJ_LS, ls_file_single, 0),
                         PAGE_SLOT(OBJ_BT, bt_file_single, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),
                         PAGE_SLOT(OBJ_FM, &fm_file, 0), PAGE_SLOT(OBJ_PC, &pc_file_fmem_detail, 0))),
-    PAGE_ROW(0x71530000, FM1_NAMES("File Name Data"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
-                        PAGE_SLOT(OBJ_HF, hf_file_fmem, 3), PAGE_SLOT(OBJ_LS, ls_file_dual, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_dual, 0), PAGE_SLOT(OBJ_NB, nb_file_dual, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_fnamedata, 0))),
+    PAGE_LIST_ROW(0x71530000, FM1_NAMES("File Name Data"),
+        PAGE_FRAME(base_file_main, 0, vf_file, 5, hf_file_fmem, 3),
+        ls_file_dual, bt_file_dual, nb_file_dual, pc_file_fnamedata),
     // The File Name Data File Edit page stands on its own: the main frame, no parent.
-    PAGE_ROW(0x71530001, FM1_NAMES("File Name Data", "File Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 5),
-                        PAGE_SLOT(OBJ_HF, hf_file_fmem, 3), PAGE_SLOT(OBJ_LS, ls_file_single, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_single, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_fnamedata_detail, 0))),
+    PAGE_LIST_ROW(0x71530001, FM1_NAMES("File Name Data", "File Edit"),
+        PAGE_FRAME(base_file_main, 0, vf_file, 5, hf_file_fmem, 3),
+        ls_file_single, bt_file_single, nb_file_single, pc_file_fnamedata_detail),
     PAGE_ROWS_END,
 };
 #undef FM1_NAMES

@@ -175,15 +175,11 @@ ProcDef pc_file_menu_macro = {dualProc, dualCreate};
 ProcDef pc_file_menu_macro_detail = {editProc, editCreate};
 
 const PageRecord PageRows_FileMenuMacro[] = {
-    PAGE_ROW(0x71440000, PAGE_NAMES("File", "Shotbox, Macro", "Menu Macro"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_main, 0), PAGE_SLOT(OBJ_VF, vf_file, 4),
-                        PAGE_SLOT(OBJ_HF, hf_file_shotbox, 4), PAGE_SLOT(OBJ_LS, ls_file_dual, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_dual, 0), PAGE_SLOT(OBJ_NB, nb_file_dual, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_menu_macro, 0))),
-    PAGE_ROW(0x71440001, PAGE_NAMES("File", "Shotbox, Macro", "Menu Macro", "File Edit"),
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_file_sub, 0x71440000), PAGE_SLOT(OBJ_VF, vf_file, 4),
-                        PAGE_SLOT(OBJ_HF, hf_file_shotbox, 4), PAGE_SLOT(OBJ_LS, ls_file_single, 0),
-                        PAGE_SLOT(OBJ_BT, bt_file_menu_macro_detail, 0), PAGE_SLOT(OBJ_NB, nb_file_single, 0),
-                        PAGE_SLOT(OBJ_PC, &pc_file_menu_macro_detail, 0))),
+    PAGE_LIST_ROW(0x71440000, PAGE_NAMES("File", "Shotbox, Macro", "Menu Macro"),
+        PAGE_FRAME(base_file_main, 0, vf_file, 4, hf_file_shotbox, 4),
+        ls_file_dual, bt_file_dual, nb_file_dual, pc_file_menu_macro),
+    PAGE_LIST_ROW(0x71440001, PAGE_NAMES("File", "Shotbox, Macro", "Menu Macro", "File Edit"),
+        PAGE_FRAME(base_file_sub, 0x71440000, vf_file, 4, hf_file_shotbox, 4),
+        ls_file_single, bt_file_menu_macro_detail, nb_file_single, pc_file_menu_macro_detail),
     PAGE_ROWS_END,
 };

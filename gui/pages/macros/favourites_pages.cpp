@@ -723,9 +723,8 @@ void Favourites_PagesReset()
 }
 
 #define FAV(id, tab, name, bt, pc)                                                                      \
-    PAGE_ROW(id, PAGE_NAMES("Home", "Favorites", name),                                                \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_top_menu, 2),           \
-                        PAGE_SLOT(OBJ_HF, hf_favourites, tab), PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Home", "Favorites", name), \
+        PAGE_MAIN_FRAME(vf_top_menu, 2, hf_favourites, tab), PAGE_BT(bt), PAGE_PC(pc))
 
 const PageRecord PageRows_Favourites[] = {
     FAV(0x00210000, 1, "Shortcut", bt_fav_shortcut, pc_fav_shortcut),

@@ -300,11 +300,9 @@ ProcDef pc_snapshot_keyss_lock = SS_PROC_SINGLE(sspages_keyss, SSOP_LOCK),
         pc_snapshot_keyss_swap = SS_PROC_DUAL(sspages_keyss, SSOP_SWAP);
 
 #define KEY(id, tab, name, ls, op)                                                                    \
-    PAGE_ROW(id, PAGE_NAMES("Snapshot", "Key Snapshot", name),                                        \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_snapshot, 5),            \
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_keyss, tab), PAGE_SLOT(OBJ_LS, ls_snapshot_keyss_##ls, 0), \
-                        PAGE_SLOT(OBJ_BT, bt_snapshot_keyss_##op, 0), PAGE_SLOT(OBJ_NB, nb_snapshot_keyss_##op, 0), \
-                        PAGE_SLOT(OBJ_PC, &pc_snapshot_keyss_##op, 0)))
+    PAGE_LIST_ROW(id, PAGE_NAMES("Snapshot", "Key Snapshot", name), \
+        PAGE_MAIN_FRAME(vf_snapshot, 5, hf_snapshot_keyss, tab), \
+        ls_snapshot_keyss_##ls, bt_snapshot_keyss_##op, nb_snapshot_keyss_##op, pc_snapshot_keyss_##op)
 const PageRecord PageRows_SnapshotKeySS[] = {
     KEY(0x63510000, 1, "Attribute", attribute, attribute),
     KEY(0x63520000, 2, "Lock", single, lock),

@@ -636,10 +636,8 @@ struct StartState {
 }  // namespace
 
 #define SS(id, tab, name, ls, bt, nb, pc)                                                            \
-    PAGE_ROW(id, PAGE_NAMES("Snapshot", "Snapshot", name),                                           \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_snapshot, 2),          \
-                        PAGE_SLOT(OBJ_HF, hf_snapshot_snapshot, tab), PAGE_SLOT(OBJ_LS, ls, 0),       \
-                        PAGE_SLOT(OBJ_BT, bt, 0), PAGE_SLOT(OBJ_NB, nb, 0), PAGE_SLOT(OBJ_PC, &pc, 0)))
+    PAGE_LIST_ROW(id, PAGE_NAMES("Snapshot", "Snapshot", name), \
+        PAGE_MAIN_FRAME(vf_snapshot, 2, hf_snapshot_snapshot, tab), ls, bt, nb, pc)
 const PageRecord PageRows_Snapshot[] = {
     SS(0x63210000, 1, "Attribute", ls_snapshot_snapshot_attribute, bt_snapshot_snapshot_attribute,
        nb_snapshot_snapshot_attribute_normal, pc_snapshot_snapshot_attribute),

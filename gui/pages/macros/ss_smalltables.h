@@ -66,11 +66,9 @@
 
 // The six page rows of a family: g is the id's third hexadecimal digit, vf its left tab.
 #define SS_SMALL_ROW(id, fam, menu, vf, hf, tab, name, ls, op)                                              \
-    PAGE_ROW(id, PAGE_NAMES("Snapshot", menu, name),                                                        \
-             PAGE_SLOTS(PAGE_SLOT(OBJ_BA, &base_main, 0), PAGE_SLOT(OBJ_VF, vf_snapshot, vf),                \
-                        PAGE_SLOT(OBJ_HF, hf, tab), PAGE_SLOT(OBJ_LS, ls_snapshot_##fam##_##ls, 0),          \
-                        PAGE_SLOT(OBJ_BT, bt_snapshot_##fam##_##op, 0),                                      \
-                        PAGE_SLOT(OBJ_NB, nb_snapshot_##fam##_##op, 0), PAGE_SLOT(OBJ_PC, &pc_snapshot_##fam##_##op, 0)))
+    PAGE_LIST_ROW(id, PAGE_NAMES("Snapshot", menu, name), \
+        PAGE_MAIN_FRAME(vf_snapshot, vf, hf, tab), \
+        ls_snapshot_##fam##_##ls, bt_snapshot_##fam##_##op, nb_snapshot_##fam##_##op, pc_snapshot_##fam##_##op)
 #define SS_SMALL_ROWS(g, fam, menu, vf, hf)                                                                   \
     SS_SMALL_ROW(0x63##g##20000, fam, menu, vf, hf, 2, "Lock", single, lock),                                 \
         SS_SMALL_ROW(0x63##g##30000, fam, menu, vf, hf, 3, "Copy", dual, copy),                               \
