@@ -3,6 +3,8 @@
 // tallies; confirmation by window and pane; both progress forms on the fake clock; the setup
 // lock's grey-out.
 #include <gtest/gtest.h>
+#include "support/buttons.h"
+#include "gui/pages/syssetup/engsetup_test.h"
 
 #include <cstring>
 #include <string>
@@ -194,13 +196,8 @@ protected:
     }
     void TearDown() override
     {
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        if (GetWindow())
-            CloseWindow();
+        EngSetupTest_CloseAll();
         SetupLock = savedLock_;
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            SetupMenu[k].locked = 0;
         PageObjectTest::TearDown();
     }
     static const ButtonRecord* button(int id)
@@ -296,16 +293,14 @@ TEST_F(EngSetupFrame, AWindowCallsTheOperationOnlyOnYesAfterClosing)
     enter(0x73120000);
     auto answer = [&](const char* caption) {
         int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->caption && strcmp(k->caption, caption) == 0) {
-                h_.pass(20, 10);
-                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                h_.pass(30, 10);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
+        if (!FindWindowKey(caption, &x, &y)) {
+            ADD_FAILURE() << "no key " << caption;
+            return;
+        }
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(30, 10);
     };
     g_ops = 0;
     ASSERT_EQ(EngSetup_ConfirmWindow("Define", EngSetup_FlashText, countOp, 1), 0);

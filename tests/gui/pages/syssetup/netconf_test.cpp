@@ -17,6 +17,7 @@
 #include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "gui/pages/page_jump.h"
+#include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/netconf.h"
@@ -128,18 +129,13 @@ protected:
     }
     void TearDown() override
     {
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        if (GetWindow())
-            CloseWindow();
+        EngSetupTest_CloseAll();
         PageObjectTest::TearDown();
         GL_NFS_Mounted = 0;
         memcpy(GL_NFS_Server, saved_[0], 32);
         memcpy(GL_NFS_MountPoint, saved_[1], 32);
         memcpy(GL_NFS_MountOption, saved_[2], 32);
         SetupLock = savedLock_;
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            SetupMenu[k].locked = 0;
         EngSetup_DeviceTypeHook = getDeviceType_;
         memset(NetConf, 0, sizeof NetConf);
     }

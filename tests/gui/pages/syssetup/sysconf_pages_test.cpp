@@ -2,6 +2,8 @@
 // reads on entry, the lists, the editing rules of the buttons, the greying by configuration
 // and by the setup lock, Clear, and Execute's lines and timed wait on the fake clock.
 #include <gtest/gtest.h>
+#include "support/buttons.h"
+#include "gui/pages/syssetup/engsetup_test.h"
 
 #include <algorithm>
 #include <cstring>
@@ -58,13 +60,8 @@ protected:
     }
     void TearDown() override
     {
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-        if (GetWindow())
-            CloseWindow();
+        EngSetupTest_CloseAll();
         SetupLock = savedLock_;
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            SetupMenu[k].locked = 0;
         SYS_RefSwrType = refSwr_;
         DEV_Swr[0].model_type = swr1Model_;
         SYS_TargetSwrType = targetSwr_;
@@ -156,16 +153,14 @@ protected:
     void answer(const char* caption)
     {
         int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->caption && strcmp(k->caption, caption) == 0) {
-                h_.pass(20, 10);
-                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                h_.pass(30, 10);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
+        if (!FindWindowKey(caption, &x, &y)) {
+            ADD_FAILURE() << "no key " << caption;
+            return;
+        }
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(30, 10);
     }
 
     SetupLockRecord savedLock_;
