@@ -291,17 +291,7 @@ int countOp(MsgArg arg)
 TEST_F(EngSetupFrame, AWindowCallsTheOperationOnlyOnYesAfterClosing)
 {
     enter(0x73120000);
-    auto answer = [&](const char* caption) {
-        int x, y;
-        if (!FindWindowKey(caption, &x, &y)) {
-            ADD_FAILURE() << "no key " << caption;
-            return;
-        }
-        h_.pass(20, 10);
-        Kw4Harness::mouseDown(x, y);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(30, 10);
-    };
+    auto answer = [&](const char* caption) { EngSetupTest_Answer(h_, caption); };
     g_ops = 0;
     ASSERT_EQ(EngSetup_ConfirmWindow("Define", EngSetup_FlashText, countOp, 1), 0);
     EXPECT_EQ(GetWindow(), WIN_MBOXYESNO);

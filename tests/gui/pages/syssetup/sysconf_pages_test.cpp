@@ -150,18 +150,7 @@ protected:
                 return k;
         return -1;
     }
-    void answer(const char* caption)
-    {
-        int x, y;
-        if (!FindWindowKey(caption, &x, &y)) {
-            ADD_FAILURE() << "no key " << caption;
-            return;
-        }
-        h_.pass(20, 10);
-        Kw4Harness::mouseDown(x, y);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(30, 10);
-    }
+    void answer(const char* caption) { EngSetupTest_Answer(h_, caption); }
 
     SetupLockRecord savedLock_;
     int refSwr_, swr1Model_, targetSwr_, dualProc_, activeLine_, nextVersion_;
