@@ -200,7 +200,6 @@ TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
     for (const char* u : kUnits)
         ASSERT_TRUE(logCount(std::string(u) + " Finished", 1)) << u << log();
     // Each line of procsim's list is one message the daemon sent.
-    const std::string got = ctl_.received();
     std::vector<std::string> want;
     for (const char* swr : {"01", "02"})
         for (int user = 5; user <= 12; ++user) {
@@ -216,6 +215,16 @@ TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
     for (const char* kind : {"30 00", "30 10"})
         for (const char* port : {"01", "1E"})
             want.push_back(std::string("\npanel 00 04 00 05 00 0C ") + kind + " " + port + "\n");
+    // A walk's last reads may still be on their way (the panel link's budget sends them over
+    // the next VDs after its "Finished" line): wait until each has come.
+    std::string got;
+    Eventually([&] {
+        got += ctl_.received();
+        for (const std::string& w : want)
+            if (Count(got, w) == 0)
+                return false;
+        return true;
+    });
     for (const std::string& w : want)
         EXPECT_EQ(Count(got, w), 1u) << w << got;
 }
