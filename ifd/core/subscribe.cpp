@@ -1066,7 +1066,8 @@ void decode_block(Block* b)
         } else if (r == -1) {
             Log_Output(0, kTallyModule, "read_tallydata: Sorry, Not supported yet.");
             countdown = true;
-            failed = true;
+            // A counted decoder fails on its source's state: it is tried again once that moves.
+            failed = failed || !is_counted(n->dec);
         } else if (gValue[0]) {
             sub_sendcount_from_tallybuf(b->length, b->cmd_array);
             queue_line(b, n, gValue);

@@ -194,6 +194,7 @@ void mark_region(int region, bool subscribe)
         h.flag |= BUFHEAD_NEEDSEND;
     }
     IsEffectRegStatusChanged[region] = 1;
+    effect_regstat_changed();
 }
 
 void unsubscribe_region(int region)
@@ -331,9 +332,11 @@ int effect_dec_regstat(ClientReqDataQueue_t* blk, CmdString_t* node, char* value
         left = left || h.sendcount > 0;
     }
     // Two rows may list one region (the macro registers): the mark stays until every row has
-    // sent its lines, or the second would find nothing to send.
+    // sent its lines, or the second would find nothing to send; the next pass looks again.
     if (!left)
         IsEffectRegStatusChanged[region] = 0;
+    else
+        effect_regstat_changed();
     return 1;
 }
 
@@ -627,6 +630,7 @@ int effect_dec_timelinecmd_tally(const uint8_t* msg)
         mark_head(EffectRegStatus[region - 16][reg].h);
         IsEffectRegStatusChanged[region - 16] = 1;
     }
+    effect_regstat_changed();
     return 0;
 }
 
@@ -712,5 +716,7 @@ const CmdArg_t kRootRows[] = {
 #undef LIST
 
 TreeArea gEffectRegsArea("", kRootRows);
+// The lists read only EffectRegStatus and its change flags, whose every writer moves the count.
+TallyCountedDecoders gListsCounted(effect_regstat_changes, {effect_dec_regstat});
 
 }  // namespace

@@ -8,6 +8,12 @@ EffectRegStatus_t EffectRegStatus[EFFECTREG_REGIONS][EFFECTREG_REGISTERS];
 int32_t IsEffectRegStatusChanged[EFFECTREG_REGIONS];
 EffectTempDuration_t EffectTempDuration[EFFECTREG_REGIONS];
 
+namespace {
+uint64_t gEffectRegStatChanges = 0;
+}
+void effect_regstat_changed() { ++gEffectRegStatChanges; }
+uint64_t effect_regstat_changes() { return gEffectRegStatChanges; }
+
 uint8_t SRAMSetupSysData[SRAM_SYS_SIZE];
 uint8_t SRAMSetupOpeData[SRAM_OPE_SIZE];
 int32_t IsSramSetupSysDataChanged[SRAM_SYS_BLOCKS];
@@ -43,6 +49,7 @@ void panel_caches_clear()
 {
     ZERO(EffectRegStatus);
     ZERO(IsEffectRegStatusChanged);
+    effect_regstat_changed();
     ZERO(EffectTempDuration);
     ZERO(SRAMSetupSysData);
     ZERO(SRAMSetupOpeData);

@@ -48,6 +48,10 @@ static_assert(sizeof(EffectRegStatus_t) == 16, "effect register layout");
 extern EffectRegStatus_t EffectRegStatus[EFFECTREG_REGIONS][EFFECTREG_REGISTERS];
 extern int32_t IsEffectRegStatusChanged[EFFECTREG_REGIONS];
 extern EffectTempDuration_t EffectTempDuration[EFFECTREG_REGIONS];
+// Moves with every write of EffectRegStatus or IsEffectRegStatusChanged (never back): the
+// register lists are decoded only after it moved.
+void effect_regstat_changed();
+uint64_t effect_regstat_changes();
 
 // The panel's set-up images and their changed-block flags (word 0 above 0 once data arrived).
 extern uint8_t SRAMSetupSysData[SRAM_SYS_SIZE];

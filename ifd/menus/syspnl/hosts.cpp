@@ -73,8 +73,18 @@ void fill_host(HostInfo_t* h, uint8_t n1, uint8_t n2, uint8_t n3, uint8_t n4)
              (unsigned)n3, (unsigned)n4);
 }
 
+uint64_t gNetConfChanges = 0;
+
+// Frees the list; the count of the heads that held it.
+int free_netconf()
+{
+    ++gNetConfChanges;
+    return conf_queue_free(&NetConf);
+}
+
 void append_host(const HostInfo_t* h, int maxref)
 {
+    ++gNetConfChanges;
     ConfQueue_t* n = pnl_add_queue(&NetConf);
     HostInfo_t* rec = static_cast<HostInfo_t*>(ifd_malloc(sizeof(HostInfo_t)));
     *rec = *h;
@@ -113,7 +123,9 @@ bool begin_work_save(SaveFile& save)
 }
 }  // namespace
 
-void netconf_clear() { conf_queue_free(&NetConf); }
+void netconf_clear() { free_netconf(); }
+
+uint64_t netconf_changes() { return gNetConfChanges; }
 
 int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
 {
@@ -165,7 +177,7 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
 void load_hostfile()
 {
     Log_Output(2, kHostsModule, "load_hostfile: ENTER");
-    int maxref = conf_queue_free(&NetConf);
+    int maxref = free_netconf();
     FILE* fp = fopen(work_path().c_str(), "r");
     if (!fp) {
         Log_Output(3, kHostsModule, "load_hostfile: Could not open hostfile, [%s].",
@@ -195,7 +207,7 @@ void load_hostfile()
 
 int set_defaulthostinfo()
 {
-    int maxref = conf_queue_free(&NetConf);
+    int maxref = free_netconf();
     uint8_t ip[4] = {0, 0, 0, 0};
     pnl_read_ipaddr(ip);
     if (ip[0] < 1 || ip[0] > 254) {
@@ -286,6 +298,7 @@ int sys_enc_netconf_list(ClientReqData_t* req, CmdData_t**)
         load_hostfile();
         for (ConfQueue_t* n = NetConf; n; n = n->next)
             setup_mark(&n->head);
+        ++gNetConfChanges;
         return 0;
     case CMD_REMOVE:
         load_hostfile();
@@ -293,10 +306,12 @@ int sys_enc_netconf_list(ClientReqData_t* req, CmdData_t**)
     case CMD_SUBSCRIBED:
         for (ConfQueue_t* n = NetConf; n; n = n->next)
             setup_ref_up(&n->head);
+        ++gNetConfChanges;
         return 0;
     case CMD_UNSUBSCRIBED:
         for (ConfQueue_t* n = NetConf; n; n = n->next)
             setup_ref_down(&n->head);
+        ++gNetConfChanges;
         return 0;
     default:
         return -1;
@@ -399,3 +414,8 @@ int sys_enc_netconf_default(ClientReqData_t* req, CmdData_t**)
 {
     return netconf_copy(req, kFactoryHostsPath, "sys_enc_netconf_default");
 }
+
+namespace {
+// The list rows read only NetConf and its nodes' heads, whose every writer moves the count.
+TallyCountedDecoders gNetConfCounted(netconf_changes, {sys_dec_netconf_list});
+}  // namespace

@@ -32,6 +32,9 @@ extern const char* const kFactoryHostsPath;
 
 // Frees the host list.
 void netconf_clear();
+// Moves with every change of NetConf or of its nodes' heads (never back): the list rows are
+// decoded only after it moved.
+uint64_t netconf_changes();
 // Parses one hosts-file line for the control LAN ctrllanid (0: any); 1 with *out filled for a
 // host line, 0 for a comment or a line that breaks a rule (printed with the failing field).
 int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out);

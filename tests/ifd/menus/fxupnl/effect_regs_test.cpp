@@ -295,6 +295,45 @@ TEST_F(EffectRegs, ListSubscribersGetEachChangedRegisterOnce)
     process_client_command("remove Effect@Effect@Attribute@List@M/E-1", 4);
 }
 
+// The lists are decoded only after a notice or a subscription changed what they read: a quiet
+// pass calls none of their decoders, and a group's notice still reaches its channel's list.
+TEST_F(EffectRegs, QuietPassesCallNoListDecoder)
+{
+    const std::string me = "Effect@Effect@Attribute@List@M/E-1", fxu = "Effect@Effect@Attribute@List@FXU4";
+    ASSERT_EQ(process_client_command(("add " + me).c_str(), 3), 0);
+    ASSERT_EQ(process_client_command(("add " + fxu).c_str(), 4), 0);
+    read_tallydata();
+    EXPECT_EQ(lines(3).size(), 100u);
+    EXPECT_EQ(lines(4).size(), 396u);
+    uint64_t calls = tally_decoder_calls();
+    read_tallydata();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+
+    // The channel group FXU4G (35) stores a register: FXU4's list shows it, M/E-1's sends nothing.
+    notice(status_notice(35, 5, "GRP", 0x01, 12));
+    read_tallydata();
+    EXPECT_TRUE(lines(3).empty());
+    EXPECT_EQ(lines(4), std::vector<std::string>{fxu + "#5,,GRP,,,12"});
+    calls = tally_decoder_calls();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    EXPECT_TRUE(lines(4).empty());
+
+    // A second subscriber of M/E-1: the whole list to it alone, once.
+    ASSERT_EQ(process_client_command(("add " + me).c_str(), 5), 0);
+    read_tallydata();
+    EXPECT_EQ(lines(5).size(), 100u);
+    lines(3);
+    EXPECT_TRUE(lines(4).empty());
+    calls = tally_decoder_calls();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    for (int cid : {3, 5})
+        process_client_command(("remove " + me).c_str(), cid);
+    process_client_command(("remove " + fxu).c_str(), 4);
+}
+
 TEST_F(EffectRegs, EffectsUnitListsSkipTheHundreds)
 {
     ASSERT_EQ(process_client_command("add Effect@Effect@Attribute@List@FXU2", 2), 0);

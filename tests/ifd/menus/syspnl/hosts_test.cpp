@@ -16,6 +16,7 @@
 #include "core/notices.h"
 #include "core/menu_hooks.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "menus/install.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"
@@ -279,6 +280,52 @@ TEST_F(HostsTest, ListAnswerAndNoSwitcherWarning)
     EXPECT_EQ(sys_enc_netconf_list(&req, nullptr), -1);
     netconf_clear();
     EXPECT_EQ(sys_dec_netconf_list(nullptr, &node.node, text, sizeof text), -1);
+}
+
+// Through the tally pass: the list rows are decoded only after the list or its marks changed;
+// a quiet pass calls none of their decoders, an empty list included, and a new list reaches
+// each subscriber once.
+TEST_F(HostsTest, QuietPassesCallNoListDecoder)
+{
+    InitInfo.ReadTallyDataInterval = 0;
+    subscribe_clear_all();
+    const std::string path = "Engineering Setup@System@Network Config@List";
+    const std::string p = path + "#";
+    ASSERT_EQ(process_client_command(("add " + path).c_str(), 1), 0);  // no hosts file: no list
+    read_tallydata();
+    uint64_t calls = tally_decoder_calls();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    EXPECT_TRUE(take_lines(1).empty());
+    ASSERT_EQ(process_client_command(("remove " + path).c_str(), 1), 0);
+
+    root_.write("/tmp/hosts", "10.5.1.1\n10.5.2.1\n");
+    const std::vector<std::string> list = {p + "KILL\r\n", p + "PNL005D001,PNL1,10.5.1.1,10.133.1.1,\r\n",
+                                           p + "SWR005D001,SWR1,10.5.2.1,10.133.2.1,\r\n"};
+    for (int cid : {1, 2})
+        ASSERT_EQ(process_client_command(("add " + path).c_str(), cid), 0);
+    read_tallydata();
+    for (int cid : {1, 2})
+        EXPECT_EQ(take_lines(cid), list) << cid;
+    calls = tally_decoder_calls();
+    read_tallydata();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    EXPECT_TRUE(take_lines(1).empty());
+
+    // The file read again (as a removal does): the list once more to each subscriber, once.
+    load_hostfile();
+    read_tallydata();
+    for (int cid : {1, 2})
+        EXPECT_EQ(take_lines(cid), list) << cid;
+    calls = tally_decoder_calls();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    for (int cid : {1, 2}) {
+        EXPECT_TRUE(take_lines(cid).empty()) << cid;
+        process_client_command(("remove " + path).c_str(), cid);
+    }
+    subscribe_clear_all();
 }
 
 TEST_F(HostsTest, DefineMessage)
