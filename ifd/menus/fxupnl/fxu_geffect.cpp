@@ -531,3 +531,7 @@ int fxu_dec_combine_gpselect(ClientReqDataQueue_t* blk, CmdString_t*, char* valu
     copy_text(value, text, size);
     return 0;
 }
+
+// The combine rows send only while the item of one of their channels is marked: the block's
+// heads are the item of every channel of every unit, which covers each one they look at.
+static TallyGatedDecoders gCombineGated({fxu_dec_combine_status});

@@ -209,6 +209,56 @@ TEST_F(FxuGeffect, CombineRowsAddressTheirChannel)
     EXPECT_TRUE(tallies().empty());
 }
 
+// The combine rows are passed over until a unit reports one of their channels: a quiet pass
+// calls no decoder, a report reaches each subscriber of its row, and once the report's marks
+// are taken down the passes are quiet again.
+TEST_F(FxuGeffect, CombineRowsAreDecodedOnlyAfterAReport)
+{
+    const std::vector<std::string> rows = {"Global Effect@Ch1-Ch4@Combine@Ch2", "Global Effect@Ch5-Ch8@Combine@Ch6",
+                                           "Global Effect@Ch1-Ch4@Combine@CH4"};
+    subscribe(rows);
+    for (const std::string& p : rows) EXPECT_EQ(process_client_command(("add " + p).c_str(), 5), 0);
+    queued();
+    read_tallydata();
+    lines(3);
+    lines(5);
+    uint64_t calls = tally_decoder_calls();
+    read_tallydata();
+    read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    struct {
+        Bytes report;
+        std::string line;
+    } cases[] = {
+        {{3, 8, 5, 0x02, 0xB2, 0x00, 0x50, 1}, rows[0] + "#true\r\n"},
+        {{4, 8, 5, 0x02, 0xB2, 0x00, 0x50, 1}, rows[1] + "#true\r\n"},
+        {{3, 8, 5, 0x08, 0xB2, 0x00, 0x50, 1}, rows[2] + "#true\r\n"},
+        {{3, 8, 5, 0x08, 0xB2, 0x00, 0x50, 0}, rows[2] + "#false\r\n"},
+    };
+    for (const auto& c : cases) {
+        unit_notice(c.report);
+        queued();
+        read_tallydata();
+        for (int cid : {3, 5}) {
+            std::string got;
+            for (const std::string& l : lines(cid)) got += l;
+            EXPECT_NE(got.find(c.line), std::string::npos) << cid << ": " << got;
+        }
+        int passes = 0;
+        do {
+            calls = tally_decoder_calls();
+            read_tallydata();
+            lines(3);
+            lines(5);
+        } while (tally_decoder_calls() != calls && ++passes < 16);
+        EXPECT_LT(passes, 16) << c.line;
+        calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
+        for (int cid : {3, 5}) EXPECT_TRUE(lines(cid).empty()) << cid;
+    }
+}
+
 TEST_F(FxuGeffect, ACombineReportReadsTheUnitsOrderAgain)
 {
     unit_notice({5, 8, 5, 0x04, 0xB2, 0x00, 0x50, 1});
