@@ -211,7 +211,12 @@ int panel_bridgefunc_get_fxuselch(int host, uint8_t* out) { return read_channel_
 
 int pnl_read_simulmode()
 {
-    uint8_t rec[BRIDGE_MSG_MAX] = {0, 4, 0, 4, 0, 10, 0, 7};
+    // Asked for by many decoders each pass: the record is not cleared whole. Its read goes
+    // through the set-up table, which reads the 8 bytes of the request and writes the mode
+    // byte behind them; the bytes further on are only ever written by this same read.
+    static thread_local uint8_t rec[BRIDGE_MSG_MAX];
+    static const uint8_t kRequest[9] = {0, 4, 0, 4, 0, 10, 0, 7, 0};
+    memcpy(rec, kRequest, sizeof kRequest);
     if (pnl_access(RD_DATA, rec) < 0) return 0;
     return rec[8];
 }

@@ -9,6 +9,7 @@
 
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
+#include "bridge/pnl_setup.h"
 #include "core/ini.h"
 #include "core/parser.h"
 
@@ -405,6 +406,12 @@ TEST_F(PnlHeaderTest, ModeAndFormatReads)
     EXPECT_EQ(is_pnl_singleproc3g(), 1);
     panel_sends({0, 4, 0, 5, 0, 10, 0, 7, 2});
     EXPECT_EQ(is_pnl_dualsimulmode(), 1);
+    EXPECT_EQ(pnl_read_simulmode(), 2);
+    // The set-up cleared: the mode reads 0 again, never the last read's byte.
+    panel_setup_clear();
+    EXPECT_EQ(pnl_read_simulmode(), 0);
+    panel_sends({0, 4, 0, 5, 0, 10, 0, 7, 2});
+    EXPECT_EQ(pnl_read_simulmode(), 2);
 
     panel_sends({0, 4, 0, 8, 0, 10, 0x10, 0x00, 2, 7, 0x80, 0x21});
     EXPECT_EQ(pnl_read_xptassign(2, 7), 0x21);
