@@ -3,6 +3,7 @@
 // and by the setup lock, Clear, and Execute's lines and timed wait on the fake clock.
 #include <gtest/gtest.h>
 #include "support/buttons.h"
+#include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 
 #include <algorithm>
@@ -383,6 +384,13 @@ TEST_F(SysConfPages, ThePagesAreReachedByPageNumberAndByTheTab)
     Kw4Harness::mouseDown(228, 565);
     Kw4Harness::mouseUp(228, 565);
     h_.pass(5, 10);
+    EXPECT_EQ(GL_NowPage, SYSCONF_PAGE);
+    // The page-jump pad: the main page by its number, the sub-pages as the page box shows them.
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7312.1"));
+    EXPECT_EQ(GL_NowPage, SYSCONF_PNLASSIGN_PAGE);
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7312.2"));
+    EXPECT_EQ(GL_NowPage, SYSCONF_SWRASSIGN_PAGE);
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7312"));
     EXPECT_EQ(GL_NowPage, SYSCONF_PAGE);
 }
 
