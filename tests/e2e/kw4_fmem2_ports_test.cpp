@@ -219,10 +219,18 @@ TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
     ASSERT_EQ(GL_NowPage, 0x25170000u);
     // The field list holds every still of the normal area, main side first: BARS (register 1),
     // CREDITS (130, folder 2), LOGO, PAIR1.
+    // A slow run may still be filling the list: touch only once it holds the stills, and each
+    // touch is seen to mark its still before the next.
+    auto entry = [](int i) -> FmFileEntry* {
+        FmFileList* l = Fm2Page.File_area ? Fm2Page.File_area->list : nullptr;
+        return l && i < l->count ? l->entries[i] : nullptr;
+    };
+    ASSERT_TRUE(pump([&] { return entry(3) != nullptr; })) << sentText();
     h_.pass(20);
     touch(114 + 30, 150 + 20);  // BARS, main
-    h_.pass(20);
+    ASSERT_TRUE(pump([&] { return entry(0) && entry(0)->selected; })) << "BARS marked";
     touch(114 + 84 * 2 + 30, 150 + 20);  // CREDITS, main
+    ASSERT_TRUE(pump([&] { return entry(2) && entry(2)->selected; })) << "CREDITS marked";
     h_.pass(20);
     sentText().clear();
     touch(150, 480);  // Field Invert
