@@ -94,7 +94,9 @@ TEST_F(Kw4FxuRoad, BorderKnobWritesItsWordsAndTheEchoReachesKnobAndSecondClient)
     // The echo: the knob shows the unit's value, and the second client hears the same value.
     ASSERT_TRUE(pump([] { return !knob(1)->editing && knob(1)->value > 1.98 && knob(1)->value < 2.01; }))
         << knob(1)->value;
-    const std::vector<std::string> heard = linesUntil(h + "#1.99");
+    char echo[32];
+    snprintf(echo, sizeof echo, "#%.2f", knob(1)->value);
+    const std::vector<std::string> heard = linesUntil(h + echo);
     std::string last;
     for (const std::string& l : heard)
         if (l.rfind(h + "#", 0) == 0)
