@@ -20,14 +20,10 @@
 
 namespace fmwalk {
 
-// My first switcher SWR000D001 reports the folder generation; the model's start-up
-// subscriptions go out.
+// The model's start-up subscriptions (the switcher and its generation come from the daemon's
+// device model: RoadTest::readSecondGeneration).
 inline void startModel()
 {
-    strcpy(DEV_Swr[0].id, "SWR000D001");
-    DEV_MySwr[0] = &DEV_Swr[0];
-    SYS_MySwrMax = 1;
-    SYS_FmemV6 = 1;
     Net_SendCommand("put Info@Status Report#true");
     Net_SendCommand("add Frame Mem@Status@Store Number Sense");
     Net_SendCommand("add 16@Frame Mem@Status@Max Register");

@@ -45,7 +45,7 @@ protected:
         for (auto [n, text] : std::vector<std::pair<int, std::string>>{
                  {1, "logo"}, {2, "bars"}, {6, "pair main"}, {7, "pair key"}, {131, "credits"}}) {
             char name[64];
-            snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZF2", n);
+            snprintf(name, sizeof name, "/.hosts/SWR001D001/FMEM_%03d.ZF2", n);
             root.write(name, text);
         }
         File_Reset();
@@ -58,7 +58,6 @@ protected:
         // The daemon at its trace level: the tests read the lines it received in its log.
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
         strcpy(GL_RegistDataPath, "/mnt/data/");
-        SYS_FmemV6 = 1;
         SYS_FmemAncillary = 0;
         Net_SendCommand("put Info@Status Report#true");
         Net_SendCommand("add 16@Frame Mem@Status@Max Register");
@@ -67,14 +66,8 @@ protected:
         for (int b = 0; b <= 2; ++b)
             Net_SendCommandFormat("add 16@Frame Mem@Status@Folder Status@%d", b);
         Net_SendCommand("add 16@Frame Mem@Status@Folder Name Sense");
-        pumpFor(500);
-        mySwitcher();
-        // A device read of the start answered late rebuilds the model without my switcher
-        // again: the pages under test see it back at once.
-        h_.afterPass = [] {
-            if (SYS_MySwrMax == 0)
-                mySwitcher();
-        };
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        selectFmGroup();
     }
     void TearDown() override
     {
@@ -88,14 +81,10 @@ protected:
         FMCtrl_InitClipStillList();
         SYS_FmemV6 = 0;
     }
-    // The start's device reads leave no switcher of mine: SWR1, id SWR000D001, selected in the
-    // frame-memory region group.
-    static void mySwitcher()
+    // My switcher (SWR1, SWR001D001 in procsim's network list) selected in the frame-memory
+    // region group.
+    static void selectFmGroup()
     {
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        strcpy(DEV_Swr[0].name, "SWR1");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
         PaneRegion_InitID(FM_GROUP);
         regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
     }

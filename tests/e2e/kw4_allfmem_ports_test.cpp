@@ -25,17 +25,17 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
 
     // Load back: registers numbered in name order; the folders rebuilt; CREDITS moved.
     for (int n : {1, 2, 6, 7, 131})
-        h_.root().remove("/.hosts/SWR000D001/FMEM_" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") +
+        h_.root().remove("/.hosts/SWR001D001/FMEM_" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") +
                          std::to_string(n) + ".ZF2");
     const size_t before = log().size();
-    mySwitcher();
+    selectFmGroup();
     ASSERT_NO_FATAL_FAILURE(arrow(FDEV_HDD, FDEV_REGISTER, &AllLoad_PaneID));
     ASSERT_TRUE(idle(40000)) << sentText() << log();
-    EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_001.ZF2"), "bars");
-    EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_002.ZF2"), "credits");
-    EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_003.ZF2"), "logo");
-    EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_004.ZF2"), "pair main");
-    EXPECT_EQ(file("/.hosts/SWR000D001/FMEM_005.ZF2"), "pair key");
+    EXPECT_EQ(file("/.hosts/SWR001D001/FMEM_001.ZF2"), "bars");
+    EXPECT_EQ(file("/.hosts/SWR001D001/FMEM_002.ZF2"), "credits");
+    EXPECT_EQ(file("/.hosts/SWR001D001/FMEM_003.ZF2"), "logo");
+    EXPECT_EQ(file("/.hosts/SWR001D001/FMEM_004.ZF2"), "pair main");
+    EXPECT_EQ(file("/.hosts/SWR001D001/FMEM_005.ZF2"), "pair key");
     // The move is the load's last line: the daemon may log it a moment after kw4 sent it.
     std::string l;
     EXPECT_TRUE(Eventually([&] {

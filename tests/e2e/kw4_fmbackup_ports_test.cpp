@@ -76,19 +76,19 @@ protected:
         root.mkdir("/var/tmp");
         root.mkdir("/mnt/data");
         // The switcher's files: procsim's stored registers 1, 2, 6, 7 and 131 and its tables.
-        root.mkdir("/.hosts/SWR000D001");
+        root.mkdir("/.hosts/SWR001D001");
         for (int n : {1, 2, 6, 7, 131}) {
             char name[64];
             // The packed form the switcher hands out (the stand-in moves its bytes unchanged).
-            snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZF2", n);
+            snprintf(name, sizeof name, "/.hosts/SWR001D001/FMEM_%03d.ZF2", n);
             root.write(name, "picture " + std::to_string(n));
         }
-        root.write("/.hosts/SWR000D001/DEV_0000.ZFC",
+        root.write("/.hosts/SWR001D001/DEV_0000.ZFC",
                    ctrlFile(FMCTRL_REGS2, {{0, "MLOGO"}, {1, "MBARS"}, {5, "MPAIR1"}, {6, "SPAIR1"}, {130, "MCREDITS"}}));
-        root.write("/.hosts/SWR000D001/DEV_0001.ZFC", ctrlFile(FMCTRL_REGS2, {}));
-        root.write("/.hosts/SWR000D001/DEV_0000.ZFF",
+        root.write("/.hosts/SWR001D001/DEV_0001.ZFC", ctrlFile(FMCTRL_REGS2, {}));
+        root.write("/.hosts/SWR001D001/DEV_0000.ZFF",
                    folderFile({"Default.", "Logos", "Promo"}, {{0, 1}, {5, 2}, {6, 2}, {130, 2}}));
-        root.write("/.hosts/SWR000D001/DEV_0001.ZFF", folderFile({}, {}));
+        root.write("/.hosts/SWR001D001/DEV_0001.ZFF", folderFile({}, {}));
         std::vector<PageRecord> rows;
         for (const PageRecord* g : {PageRows_Fmem2Backup, PageRows_Fmem2Recombine, PageRows_Fmem2ExtHdd,
                                     PageRows_Fmem2Ddr, PageRows_Snapshot, PageRows_File})
@@ -96,8 +96,8 @@ protected:
                 rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
         mine();
-        SYS_FmemV6 = 1;
         Net_SendCommand("put Info@Status Report#true");
         Net_SendCommand("add 16@Frame Mem@Status@Max Register");
         for (int b = 0; b <= 2; ++b)
@@ -123,14 +123,11 @@ protected:
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
         SYS_FmemV6 = 0;
     }
-    // The switcher of mine, the reference of the page frame's selector.
+    // The switcher of mine (from the daemon's device model), the reference of the page frame's
+    // selector, of a model with the frame-memory backup (no processor line carries the model).
     static void mine()
     {
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        strcpy(DEV_Swr[0].name, "SWR1");
-        DEV_Swr[0].model_type = 16;
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
+        DEV_MySwr[0]->model_type = 16;
         PaneRegion_InitID(32);
         for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
             if (c->id == 896)
@@ -242,7 +239,10 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
                            [&](const std::string& l) {
                                const bool registration = l.find("refused by the row, line [add ") != std::string::npos ||
                                                          l.find("refused by the row, line [remove ") != std::string::npos;
-                               return l.find(marker) == std::string::npos && !registration;
+                               // kw4's start-up read of the installation's model codes (their
+                               // rows come with the install set-up pages).
+                               const bool modelCode = l.find("@License@Model Code ID@") != std::string::npos;
+                               return l.find(marker) == std::string::npos && !registration && !modelCode;
                            }),
               "");
 }
@@ -257,7 +257,7 @@ TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders
     h_.pass(3);
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@File@Restore@Backup", 0, 0, 0);
     answerPane(1);
-    const std::string dir = "/mnt/data/FrameMemory/SWR000D001/";
+    const std::string dir = "/mnt/data/FrameMemory/SWR001D001/";
     ASSERT_TRUE(pump([&] { return file(dir + "restore.DEV_0001.ZFF"); }, kEventWaitMs)) << sentText();
     for (const char* f : {"FMEM_001.ZFM", "FMEM_002.ZFM", "FMEM_006.ZFM", "FMEM_007.ZFM", "FMEM_131.ZFM",
                           "restore.DEV_0000.ZFC", "restore.DEV_0001.ZFC", "restore.DEV_0000.ZFF"})
@@ -277,7 +277,7 @@ TEST_F(Kw4FmBackup, BackupFillsTheDataDiskAndRestorePutsBackAndReplaysTheFolders
                           "put Frame Mem@Folder@Delete#1", "put Frame Mem@Folder@Rename#1,Logos",
                           "put Frame Mem@Folder@Move Still#0,MLOGO,1", "put Frame Mem@Folder@Move Still#1,MPAIR1,2"})
         EXPECT_TRUE(sent(l)) << l;
-    EXPECT_TRUE(pump([&] { return file("/.hosts/SWR000D001/FMEM_001.ZFM"); }, kEventWaitMs))
+    EXPECT_TRUE(pump([&] { return file("/.hosts/SWR001D001/FMEM_001.ZFM"); }, kEventWaitMs))
         << "the picture is back on the switcher\n" << sentText();
     EXPECT_FALSE(file(dir + "MLOGO.FMEM_001.ZFM")) << "the local copy is gone";
     EXPECT_TRUE(Eventually([&] { return log().find("put Frame Mem@Folder@Rename#1,Logos") != std::string::npos; }, kEventWaitMs))

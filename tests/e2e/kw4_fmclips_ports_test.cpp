@@ -53,7 +53,7 @@ protected:
         root.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
         root.mkdir("/var/tmp");
-        root.mkdir("/.hosts/SWR000D001");
+        root.mkdir("/.hosts/SWR001D001");
         std::vector<PageRecord> rows;
         for (const PageRecord* g : {PageRows_Fmem2, PageRows_Fmem2Clip, PageRows_Fmem2Files, PageRows_Fmem2Folder,
                                     PageRows_MeMisc, PageRows_Fmem2Recombine})
@@ -76,6 +76,7 @@ protected:
         }
         for (std::istringstream in(lines); std::getline(in, lines);)
             ASSERT_NE(control_.send(lines + "\n").find("ok"), std::string::npos) << lines;
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
         fmwalk::startModel();
     }
     void TearDown() override
@@ -225,9 +226,6 @@ TEST_F(Kw4FmClips, AutoExtractionOfAPlainClipRunsToCompletion)
 {
     ASSERT_TRUE(clipsLoaded()) << sentText();
     fm2panes::PlainConfig plain;
-    strcpy(DEV_Swr[0].id, "SWR000D001");
-    DEV_MySwr[0] = &DEV_Swr[0];
-    SYS_MySwrMax = 1;
     SYS_MyPnl = 1;
     strcpy(SYS_PnlName[1], "PNL1");
     ASSERT_EQ(CreatePage(0x25420000), 0);
@@ -273,9 +271,6 @@ TEST_F(Kw4FmClips, EveryPathThePagesSendIsServedByTheDaemon)
     SYS_FmemAncillary = 1;
     for (PageId page : {0x25210000u, 0x25220000u, 0x25230000u, 0x25250000u, 0x25440000u, 0x25450000u, 0x25460000u,
                         0x25510000u, 0x11760001u}) {
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
         h_.pass(3);
         fm2fix::clipTally(1, "MC0010005");

@@ -49,7 +49,7 @@ protected:
         root.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
         root.mkdir("/var/tmp");
-        root.mkdir("/.hosts/SWR000D001");
+        root.mkdir("/.hosts/SWR001D001");
         for (int n : {1, 2, 6, 7})
             thumbnail(n);
         std::vector<PageRecord> rows;
@@ -57,6 +57,7 @@ protected:
             rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
         fmwalk::startModel();
     }
     void TearDown() override
@@ -87,7 +88,7 @@ protected:
         SDL_SaveBMP(s, bmp.c_str());
         SDL_FreeSurface(s);
         char name[64];
-        snprintf(name, sizeof name, "/.hosts/SWR000D001/FMEM_%03d.ZFT", n);
+        snprintf(name, sizeof name, "/.hosts/SWR001D001/FMEM_%03d.ZFT", n);
         h_.root().write(name, std::string(64, 'H') + ReadFile(bmp));
         unlink(bmp.c_str());
     }
@@ -164,17 +165,6 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
     ASSERT_TRUE(pump([] { return stored("MLOGO") && SYS_StoreFree > 0; })) << sentText();
     ASSERT_EQ(effwin::jump(h_, "2512"), 0);
     ASSERT_EQ(GL_NowPage, kFreeze);
-    // The top menu's format reads rebuild kw4's device model without a switcher of mine (the
-    // panel's start names none): the switcher comes back once their answers are in.
-    pumpFor(500);
-    h_.afterPass = [] {
-        if (SYS_MySwrMax != 0)
-            return;
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
-    };
-    h_.afterPass();
     ASSERT_EQ(FM2_GetSelect(), 0);
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);
@@ -267,9 +257,6 @@ TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
     DEV_Swr[0].active_line = 4;
     for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25140000u, 0x25150000u, 0x25170000u,
                         0x25310000u, 0x25320000u}) {
-        strcpy(DEV_Swr[0].id, "SWR000D001");
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MySwrMax = 1;
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
         h_.pass(3);
         ASSERT_NO_FATAL_FAILURE(fmwalk::touchEveryButton(h_, page));

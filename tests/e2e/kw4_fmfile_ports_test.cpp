@@ -27,7 +27,7 @@ protected:
     }
     void dual()
     {
-        mySwitcher();
+        selectFmGroup();
         DevA = FDEV_REGISTER, DevB = FDEV_HDD;
         strcpy(DevStrA, "Register");
         strcpy(DevStrB, "HDD");
@@ -36,9 +36,6 @@ protected:
         ASSERT_EQ(CreatePage(win_field_page_id("7151")), 0);
         ASSERT_EQ(Page->id, 0x71510200u);
         ASSERT_TRUE(settled()) << sentText();
-        // The device reads of the start may still rebuild the device model without my switcher.
-        pumpFor(500);
-        mySwitcher();
     }
 };
 
@@ -85,7 +82,7 @@ TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
     EXPECT_FALSE(h_.root().exists(kShow + "FRAMEMEM/SWR000D001/MBARS.FMEM_001.ZFM"));
 
     // ZEBRA loaded into the register folder FOLDER1: the first free register, then the move.
-    mySwitcher();
+    selectFmGroup();
     strcpy(FolA, "FOLDER1");
     ASSERT_NO_FATAL_FAILURE(dual());
     ASSERT_STREQ(FolA, "FOLDER1");
@@ -96,11 +93,11 @@ TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
     ASSERT_EQ(fm_dual_b2a_sel(), 0);
     ASSERT_TRUE(pump([] { return sentText().find("Frame Mem@Folder@Move Still#0,MZEBRA,") != std::string::npos; }))
         << sentText();
-    EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR000D001/FMEM_003.ZF2")), "bars");
+    EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR001D001/FMEM_003.ZF2")), "bars");
     EXPECT_TRUE(Eventually([&] { return log().find("Frame Mem@Folder@Move Still#0,MZEBRA,", before) != std::string::npos; },
                            kEventWaitMs));
     EXPECT_EQ(log().find("line [put 16@Frame Mem@Folder@Move Still", before), std::string::npos) << log();
-    EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_010.ZF2")) << "the planted file is never loaded";
+    EXPECT_FALSE(h_.root().exists("/.hosts/SWR001D001/FMEM_010.ZF2")) << "the planted file is never loaded";
 }
 
 }  // namespace

@@ -256,6 +256,13 @@ protected:
             Net_SendCommandFormat("add %s", item);
         return pump(read, ms);
     }
+    // My switcher with the second frame-memory generation (switcher 1's function flags, a
+    // kw4.ini setting no processor line carries), read as the program reads its installation.
+    void readSecondGeneration()
+    {
+        ASSERT_NO_FATAL_FAILURE(installationSetting("SWR1Functions=8\n"));
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_FmemV6 == 1; })) << "no switcher of mine";
+    }
     // A kw4.ini line of the installation (one no processor line carries, such as the function
     // flags of a switcher), applied as the program's start applies its settings file, with the
     // device model preset after it as the start presets it.
