@@ -380,7 +380,7 @@ int main(int argc, char** argv)
         root.layOutBoard();
         root.write("/usr/local/lib/Tessind/Tessind.ini",
                    std::string("InitialRead=0\nAnalogDataPolling=") + (poll ? "1" : "0") + "\n");
-        // kw4 logs every line it takes at level 1; the soak reads them back from the log.
+        // kw4 logs every line it takes at its trace level (-1); the soak reads them back from the log.
         std::ofstream(root.path() + "/kw4.ini")
             << "I/FAddress=127.0.0.1\nChatteringTime=130\nLogFileName=1\n";
         for (const char* name : {"font.dat", "font_ofs.dat", "graphics"}) {
@@ -390,7 +390,7 @@ int main(int argc, char** argv)
         }
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        setenv("KW4LOGLEVEL", "1", 1);
+        setenv("KW4LOGLEVEL", "-1", 1);
         phase("items picked");
         Proc sim(root.path(), "procsim", {});
         SimControl ctl;
