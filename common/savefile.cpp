@@ -180,7 +180,11 @@ bool SaveFile::commit()
     // A link put in the file's place while it was written is refused as one found at the start.
     if (ok() && !linkInPlace()) {
         struct stat st;
-        if (fstatat(dir_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
+        if (flags_ & kOwnerOnly) {
+            // An old file's wider mode is not taken over.
+            if (fchmod(fd_, 0600) != 0)
+                fail(errno);
+        } else if (fstatat(dir_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) {
             // The old file's owner is kept where this process may give it.
             const int owned = fchown(fd_, st.st_uid, st.st_gid);
             (void)owned;

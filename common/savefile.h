@@ -17,6 +17,7 @@ public:
     enum Flags {
         kNoSync = 1,       // scratch files read back at once: no fsync before the rename
         kReplaceLink = 2,  // a symbolic link in the file's place is replaced, its target untouched
+        kOwnerOnly = 4,    // the file is left readable and writable by its owner only (0600)
     };
     // Opens the private file beside path (a board path already mapped by the caller). ok() tells
     // whether it could be opened; a refused link fails it with ELOOP.

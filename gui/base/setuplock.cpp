@@ -74,7 +74,11 @@ int SetupLock_Read(SetupLockRecord* record)
         return -1;
     uint8_t buf[SETUPLOCK_FILE_SIZE];
     const size_t n = fread(buf, 1, sizeof buf, f.get());
-    SetupLock_DecodeShort(buf, n, record);
+    // A cut-off file would read as "lock off" (enabled 0): it counts as no file at all, so the
+    // caller falls back to the locked defaults.
+    if (n < sizeof buf)
+        return -1;
+    SetupLock_Decode(buf, record);
     return 0;
 }
 
@@ -83,7 +87,7 @@ int SetupLock_Write(const SetupLockRecord& record)
     uint8_t buf[SETUPLOCK_FILE_SIZE];
     SetupLock_Encode(record, buf);
     // Whole or not at all: a failed save keeps the lock state saved before.
-    if (const int err = save_file_replace(PanelPath(SETUPLOCK_FILE), buf, sizeof buf)) {
+    if (const int err = save_file_replace(PanelPath(SETUPLOCK_FILE), buf, sizeof buf, SaveFile::kOwnerOnly)) {
         Log_Output(5, 16, ".setuplock: not saved, errno [%d]; the old file is kept.", err);
         return -1;
     }

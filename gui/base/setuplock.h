@@ -29,12 +29,12 @@ struct SetupLockRecord {
 // The program's one lock record, read at start-up and written by the lock's savers.
 extern SetupLockRecord SetupLock;
 
-// Reads the board's lock file into record, which is cleared first. A short file fills the
-// fields it holds whole (the code takes the bytes there are) and leaves the rest 0; a long one
-// is read for its first 796 bytes only; count is then held to 0..192 and to the ids the file
-// really holds. 0 when read; -1 when the file cannot be opened (record untouched).
+// Reads the board's lock file into record. A long file is read for its first 796 bytes only;
+// count is held to 0..192. 0 when read; -1 when the file cannot be opened or holds fewer than
+// 796 bytes (record untouched): a cut-off file is treated as a missing one.
 int SetupLock_Read(SetupLockRecord* record);
-// Writes the whole record to the board's lock file, replacing it whole or not at all. 0, or -1
+// Writes the whole record to the board's lock file (mode 0600: it holds the code in the clear),
+// replacing it whole or not at all. 0, or -1
 // when it cannot be written (the old file left as it was).
 int SetupLock_Write(const SetupLockRecord& record);
 // The ids in use: count limited to 0..SETUPLOCK_PAGES.

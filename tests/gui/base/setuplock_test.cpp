@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "pages/syssetup/install.h"
 #include "base/setuplock.h"
 #include "support/testroot.h"
@@ -69,9 +71,9 @@ TEST(SetupLockTest, MissingOrUnwritableFileFails)
     EXPECT_EQ(-1, SetupLock_Write(r));  // no /mnt/data folder
 }
 
-// A short file fills the fields it holds whole and leaves the rest 0; a long one is read for
-// its first 796 bytes; count never reaches past the ids the file holds.
-TEST(SetupLockTest, ShortAndLongFilesAreReadAsFarAsTheyAreWhole)
+// The decoder of a file image fills the fields the image holds whole and leaves the rest 0;
+// count never reaches past the ids the image holds.
+TEST(SetupLockTest, ShortImagesDecodeAsFarAsTheyAreWhole)
 {
     uint8_t full[SETUPLOCK_FILE_SIZE];
     SetupLockRecord s = sample();
@@ -86,16 +88,14 @@ TEST(SetupLockTest, ShortAndLongFilesAreReadAsFarAsTheyAreWhole)
     } cases[] = {
         {5, "1234", 0, 0, 0, 0},                      // part of the code only
         {22, "1234", 0, 0, 0, 0},                     // half an enabled word counts as none
-        {28, "1234", 1, 0, 0, 0},                     // count 3 but no id in the file
+        {28, "1234", 1, 0, 0, 0},                     // count 3 but no id in the image
         {28 + 4 * 2 + 2, "1234", 1, 2, 0x73110000, 0},  // two whole ids, half a third
         {SETUPLOCK_FILE_SIZE, "1234", 1, 3, 0x73110000, 0x73210000},
     };
     for (const Case& c : cases) {
-        TestRoot root;
-        root.write("/mnt/data/.setuplock", std::string((const char*)full, c.size));
         SetupLockRecord r;
         memset(&r, 0x55, sizeof r);
-        ASSERT_EQ(0, SetupLock_Read(&r)) << c.size;
+        SetupLock_DecodeShort(full, c.size, &r);
         EXPECT_STREQ(c.code, r.code) << c.size;
         EXPECT_EQ(c.enabled, r.enabled) << c.size;
         EXPECT_EQ(c.count, r.count) << c.size;
@@ -103,15 +103,51 @@ TEST(SetupLockTest, ShortAndLongFilesAreReadAsFarAsTheyAreWhole)
         EXPECT_EQ(c.id2, r.locked[2]) << c.size;
         EXPECT_EQ(0u, r.locked[100]) << c.size;
     }
-    // A longer file: only the record is read, and a count above 192 keeps 192.
-    s.count = 5000;
+}
+
+// A cut-off file must not read as "lock off": below 796 bytes it counts as no file (record
+// untouched); a longer one is read for its record, count held to 0..192.
+TEST(SetupLockTest, CutOffFilesReadAsMissingAndLongOnesForTheirRecord)
+{
+    uint8_t full[SETUPLOCK_FILE_SIZE];
+    SetupLockRecord s = sample();
+    s.enabled = 0;
     SetupLock_Encode(s, full);
+    for (size_t size : {size_t(0), size_t(28), size_t(SETUPLOCK_FILE_SIZE - 1)}) {
+        TestRoot root;
+        root.write("/mnt/data/.setuplock", std::string((const char*)full, size));
+        SetupLockRecord r = sample();
+        r.enabled = 7;
+        EXPECT_EQ(-1, SetupLock_Read(&r)) << size;
+        EXPECT_EQ(7, r.enabled) << size;
+    }
+    struct {
+        int32_t count;
+        int read;
+    } counts[] = {{193, 192}, {5000, 192}, {-1, 0}, {192, 192}};
+    for (auto& c : counts) {
+        s.count = c.count;
+        SetupLock_Encode(s, full);
+        TestRoot root;
+        root.write("/mnt/data/.setuplock", std::string((const char*)full, sizeof full) + std::string(1, '\xFF'));
+        SetupLockRecord r;
+        ASSERT_EQ(0, SetupLock_Read(&r)) << c.count;
+        EXPECT_EQ(c.read, r.count) << c.count;
+        EXPECT_EQ(0, r.enabled);
+        EXPECT_EQ(0xA1B2C3D4u, r.locked[191]);
+    }
+}
+
+TEST(SetupLockTest, SavedFileIsOwnerOnly)
+{
     TestRoot root;
-    root.write("/mnt/data/.setuplock", std::string((const char*)full, sizeof full) + std::string(300, '\xFF'));
-    SetupLockRecord r;
-    ASSERT_EQ(0, SetupLock_Read(&r));
-    EXPECT_EQ(192, r.count);
-    EXPECT_EQ(0xA1B2C3D4u, r.locked[191]);
+    root.mkdir("/mnt/data");
+    root.write("/mnt/data/.setuplock", "old");
+    chmod(root.at("/mnt/data/.setuplock").c_str(), 0644);
+    ASSERT_EQ(0, SetupLock_Write(sample()));
+    struct stat st;
+    ASSERT_EQ(0, stat(root.at("/mnt/data/.setuplock").c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
 }
 
 TEST(SetupLockTest, DamagedCodeComesBackTerminatedAndCountIsBounded)

@@ -156,21 +156,27 @@ TEST_F(SetupMenuTest, LockFileMarksEntriesAndRoundTrips)
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()).size(), 796u);
 }
 
-TEST_F(SetupMenuTest, ShortLockFileLocksOnlyTheIdsItHolds)
+// A cut-off file (its enabled word would read as 0) counts as a missing one: lock on, no
+// code, nothing locked.
+TEST_F(SetupMenuTest, CutOffLockFileReadsAsMissing)
 {
     SetupLockRecord r;
     memset(&r, 0, sizeof r);
+    strcpy(r.code, "4711");
     r.count = 2;
     r.locked[0] = 0x73110000;
     r.locked[1] = 0x73610001;
     uint8_t bytes[SETUPLOCK_FILE_SIZE];
     SetupLock_Encode(r, bytes);
-    root_.write("/mnt/data/.setuplock", std::string((const char*)bytes, 28 + 4 + 3));
-    setupmenu_init();
-    EXPECT_EQ(SetupMenu[0].locked, 1);
-    EXPECT_EQ(SetupMenu[indexOf(0x73610001)].locked, 0);
-    EXPECT_EQ(SetupLock.enabled, 0);
-    EXPECT_EQ(SetupLock.count, 1);
+    for (size_t size : {size_t(0), size_t(28 + 4 + 3), size_t(SETUPLOCK_FILE_SIZE - 1)}) {
+        root_.write("/mnt/data/.setuplock", std::string((const char*)bytes, size));
+        setupmenu_init();
+        EXPECT_EQ(SetupMenu[0].locked, 0) << size;
+        EXPECT_EQ(SetupMenu[indexOf(0x73610001)].locked, 0) << size;
+        EXPECT_EQ(SetupLock.enabled, 1) << size;
+        EXPECT_EQ(SetupLock.count, 0) << size;
+        EXPECT_STREQ(SetupLock.code, "") << size;
+    }
 }
 
 TEST_F(SetupMenuTest, SaveThatCannotWriteFails)
