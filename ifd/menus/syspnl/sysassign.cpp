@@ -18,6 +18,7 @@
 #include "menus/swr/std.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/setupcache.h"
+#include "menus/syspnl/startup.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {
@@ -146,35 +147,8 @@ void sysmode_item(CmdData_t** out, const char* value, bool write, const char* wh
 // request's id and value; the host byte is set to the processor's own.
 int singlesimul_item(const ClientReqData_t* base, CmdData_t** out, bool swr, int slot, int unitid)
 {
-    static const CmdArg_t kSwrRow = {"Single Simul", 0, 0x10, 0x09, nullptr, nullptr,
-                                     qlx_dec_byte_std, -1, 0, 0, 0};
-    static const CmdArg_t kFxuRow = {"Single Simul", 0, 0x00, 0x0085, nullptr, nullptr, nullptr,
-                                     -1, 0, 0, 0};
-    ClientReqData_t r = *base;
-    r.num_arg1 = (uint16_t)unitid;
-    r.sendhostinfo = QLX_SENDHOST_KEEP;
-    CmdData_t* sub = nullptr;
-    int rc;
-    if (swr) {
-        r.cmdargp = &kSwrRow;
-        r.pid = QLX_PROTOCOL;
-        r.ea = QLX_EA_SETUP;
-        rc = qlx_enc_byte_std(&r, &sub);
-        if (sub)
-            sub->data[0] = (uint8_t)slot;  // switcher 1 or 2
-    } else {
-        r.cmdargp = &kFxuRow;
-        r.pid = PID_FXUV2;
-        rc = fxu_enc_byte_setup(&r, &sub);
-        if (sub)
-            sub->data[0] = (uint8_t)(slot + 2);
-    }
-    if (rc < 0) {
-        cmddata_free(sub);
-        return -1;
-    }
-    append_chain(out, sub);
-    return rc;
+    return sys_unit_setup_item(base, out, swr ? CI_SWR1 + slot - 1 : CI_FXU1 + slot - 1, unitid,
+                               swr ? 0x09 : 0x0085);
 }
 
 // The single-simul writes of the listed record slots (CI_*), each only when assigned.

@@ -9,52 +9,19 @@
 
 #include "bridge/fxu_mirror.h"
 #include "menus/syspnl/sysformat.h"
-#include "../swr/swr_fixture.h"
-#include "syspnl_support.h"
+#include "syspnl_fixture.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class SysAssign : public ::testing::Test {
+class SysAssign : public SysPnlTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(swr_start_state(), 0);
-        ASSERT_EQ(fxu_bridgefunc_init(), 0);
-        ASSERT_EQ(fxu_mirror_init(), 0);
-        initial_panel_sendqueue();
-        for (int i = 0; i < 4; ++i)
-            procstatus_fxu[i] = 1;
-    }
-    void TearDown() override
-    {
-        subscribe_clear_all();
-        initial_panel_sendqueue();
-        remove_all_proc_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-        menu_encdec_init();
-        pnl_mirror_clear();
-    }
-    // Own panel 1 with the given units (SWR1, SWR2, FXU1 to FXU4) and system mode.
-    void own_panel(std::vector<int> units, int mode)
-    {
-        set_panel_address(10, 0, 0, 1);
-        create_syscon_tbl(1);
-        const int devs[6] = {1, 2, 17, 18, 19, 20};
-        for (int i = 0; i < 6; ++i)
-            sys_dec_syscon_tally(1, devs[i], units[i]);
-        Bytes m = {0, 4, 0, 5, 0, 10, 0x80, 7, (uint8_t)mode};
-        m.resize(BRIDGE_MSG_MAX);
-        pnl_access(WR_DATA, m.data());
-    }
     static void echo(Bytes m, int (*access)(int, uint8_t*))
     {
         m.resize(BRIDGE_MSG_MAX);
         ASSERT_GE(access(WR_DATA, m.data()), 0);
     }
-    static std::vector<Bytes> panel() { return TakePanelMessages(); }
 };
 
 TEST_F(SysAssign, PanelAssignPutWritesUnitsAndMastersAndTheRecord)

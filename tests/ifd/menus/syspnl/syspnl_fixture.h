@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of the set-up row tests that need the own panel's connection record: the
+// processors' and the panel's mirrors fresh, the queues empty, and the record built from the
+// panel's system-config items.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "bridge/fxu_mirror.h"
+#include "menus/syspnl/sysconf.h"
+#include "../swr/swr_fixture.h"
+#include "syspnl_support.h"
+
+class SysPnlTest : public ::testing::Test {
+protected:
+    using Bytes = std::vector<uint8_t>;
+    void SetUp() override
+    {
+        ASSERT_EQ(swr_start_state(), 0);
+        ASSERT_EQ(fxu_bridgefunc_init(), 0);
+        ASSERT_EQ(fxu_mirror_init(), 0);
+        initial_panel_sendqueue();
+        for (int i = 0; i < 4; ++i)
+            procstatus_fxu[i] = 1;
+    }
+    void TearDown() override
+    {
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        remove_all_proc_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+        menu_encdec_init();
+        pnl_mirror_clear();
+    }
+    // Own panel 1 with the units of SWR1, SWR2, FXU1 to FXU4 and the system mode.
+    static void own_panel(std::vector<int> units, int mode)
+    {
+        set_panel_address(10, 0, 0, 1);
+        create_syscon_tbl(1);
+        const int devs[6] = {1, 2, 17, 18, 19, 20};
+        for (int i = 0; i < 6; ++i)
+            sys_dec_syscon_tally(1, devs[i], units[i]);
+        set_mode(mode);
+    }
+    // The panel's system operation mode item (0 Single Proc, 2 Dual Simul, 3 Dual Proc).
+    static void set_mode(int mode)
+    {
+        Bytes m = {0, 4, 0, 5, 0, 10, 0x80, 7, (uint8_t)mode};
+        m.resize(BRIDGE_MSG_MAX);
+        pnl_access(WR_DATA, m.data());
+    }
+    static std::vector<Bytes> panel() { return TakePanelMessages(); }
+};
