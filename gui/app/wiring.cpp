@@ -164,6 +164,7 @@ void wireEngSetup()
     EngSetup_InitialCommand0Hook = InitialCommand0;
     EngSetup_InitialCommand1Hook = InitialCommand1;
     EngSetup_DeviceTypeHook = Get_DeviceType;
+    EngSetup_InitialProgressHook = InitialProgress;
     SysConf_InitialCommand2Hook = InitialCommand2;
 }
 

@@ -117,6 +117,7 @@
     X(PageRows_EngSetupFrame) \
     X(PageRows_NetConf) \
     X(PageRows_SysConf) \
+    X(PageRows_Startup) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

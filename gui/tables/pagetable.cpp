@@ -31,8 +31,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73220010,
     // The engineering set-up tabs' pages.
     0x73130000,  // Format
-    0x73140000,  // Start Up
-    0x73150000,  // Initialize
     0x73160000,  // Install/Unit Config
     0x73170000,  // Maintenance
     0x73210000,  // Panel > Config

@@ -23,6 +23,7 @@
 KW4_HOOK(EngSetup_InitialCommand0Hook, int (*)());
 KW4_HOOK(EngSetup_InitialCommand1Hook, int (*)());
 KW4_HOOK(EngSetup_DeviceTypeHook, int (*)());
+KW4_HOOK(EngSetup_InitialProgressHook, int (*)(int));
 
 // ================================================================ frame
 
@@ -106,8 +107,9 @@ int EngSetup_TallyRow(const EngSetupTable& t, const char* name, bool* created)
     for (char* copy : {t.edit, t.tly}) {
         memset(copy + (size_t)r * (size_t)t.rowSize, 0, (size_t)t.rowSize);
         qlx_strncpy(field(copy, t, r, 0), name, t.size[0]);
+        const char unset[2] = {t.unset, 0};
         for (int f = 1; f < t.fields; ++f)
-            qlx_strncpy(field(copy, t, r, f), "?", t.size[f]);
+            qlx_strncpy(field(copy, t, r, f), unset, t.size[f]);
     }
     *t.count = r + 1;
     if (created)
@@ -121,7 +123,7 @@ void EngSetup_TallyField(const EngSetupTable& t, int row, int f, const char* val
         return;
     char* e = EngSetup_Edit(t, row, f);
     char* y = EngSetup_Tly(t, row, f);
-    if (strcmp(e, y) == 0 || e[0] == '?')
+    if (strcmp(e, y) == 0 || e[0] == t.unset)
         qlx_strncpy(e, value, t.size[f]);
     qlx_strncpy(y, value, t.size[f]);
 }

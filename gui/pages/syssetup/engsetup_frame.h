@@ -75,6 +75,8 @@ struct EngSetupTable {
     int fields;
     int offset[ENGSETUP_FIELDS];
     int size[ENGSETUP_FIELDS];
+    // What a field not reported yet begins with.
+    char unset = '?';
 };
 
 // The text of a field of the edited or the tally copy.
@@ -83,11 +85,11 @@ char* EngSetup_Tly(const EngSetupTable& t, int row, int field);
 // The row whose first field (tally copy) is name; -1 when none.
 int EngSetup_FindRow(const EngSetupTable& t, const char* name);
 // The row of a tally for name: the row found, else a new row at *count (name in the first
-// field of both copies, "?" in every other field of both); -1 when the table is full or the
+// field of both copies, the unset mark in every other field of both); -1 when the table is full or the
 // name is null or empty. *created says whether the row is new.
 int EngSetup_TallyRow(const EngSetupTable& t, const char* name, bool* created = nullptr);
 // A tally value for one field: the edited field takes it when it equals the old tally field
-// (the operator has not changed it) or still reads "?", the tally field always does. Values
+// (the operator has not changed it) or still begins with the unset mark, the tally field always does. Values
 // are cut to the field's width.
 void EngSetup_TallyField(const EngSetupTable& t, int row, int field, const char* value);
 // Every field of every row from the tally copy into the edited copy.
@@ -170,3 +172,5 @@ void EngSetup_Disable(std::initializer_list<int> ids, int disable);
 extern int (*EngSetup_InitialCommand0Hook)();
 extern int (*EngSetup_InitialCommand1Hook)();
 extern int (*EngSetup_DeviceTypeHook)();
+// The program's initialize progress pane, and the start-up requests run again behind it.
+extern int (*EngSetup_InitialProgressHook)(int arg);
