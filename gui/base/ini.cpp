@@ -23,6 +23,7 @@ int GL_ChatteringTime = 130;
 char GL_RegistDataPath[256] = "";
 char GL_TempFile[256] = "";
 char GL_FormatCommand[256] = "";
+char GL_SetupLockMasterPassword[20] = "TRQ5172LUPA";
 char GL_LogFileName[256] = "";
 int GL_LoopCounter = 0;
 int GL_NextVersion = 0;
@@ -69,6 +70,9 @@ const TextKey kTextKeys[] = {
      "kw4.ini: GL_FormatCommand = [%s]\n"},
     {"NFSServer", GL_NFS_DefaultServer, sizeof GL_NFS_DefaultServer,
      "kw4.ini: GL_NFS_DefaultServer = [%s]\n"},
+    // A code: its confirmation never shows the value.
+    {"SetupLockMasterPassword", GL_SetupLockMasterPassword, sizeof GL_SetupLockMasterPassword,
+     "kw4.ini: GL_SetupLockMasterPassword set\n"},
 };
 
 const IntKey kIntKeys[] = {

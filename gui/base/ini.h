@@ -15,6 +15,9 @@ extern char GL_RegistDataPath[256];  // "RegistDataPath": register data root, "/
 // of its own made for this run (0700), so no other user can plant or read it.
 extern char GL_TempFile[256];
 extern char GL_FormatCommand[256];   // "FormatCommand": memory-card format command
+// "SetupLockMasterPassword": the code every setup lock check accepts besides the operator's
+// lock code, "TRQ5172LUPA" (at most 16 characters count); never shown or logged.
+extern char GL_SetupLockMasterPassword[20];
 // "NFSServer": GL_NFS_DefaultServer (base/globals.h), the file server's address, "192.168.0.1"
 // "DebugMode": GL_DebugMode, kept with the log (util/log.h)
 extern char GL_LogFileName[256];     // "LogFileName" present: "/var/log2/kw4.log", else empty

@@ -347,7 +347,7 @@ int CreateWindow(int kind, const char* caption, MsgArg a1, MsgArg a2, MsgArg a3,
     switch (kind) {
     case WIN_PAGEJUMP:
     case WIN_PAGEGET: rc = pagejump_open(kind); break;
-    case WIN_KEYBOARD: rc = keyboard_open(a1, a2, a3); break;
+    case WIN_KEYBOARD: rc = keyboard_open(a1, a2, a3, a4); break;
     case WIN_MBOX:
     case WIN_MBOXYESNO:
     case WIN_PROGBOX: rc = box_open(kind, a1, a2, a3, a4); break;

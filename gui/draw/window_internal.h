@@ -22,6 +22,7 @@ struct WindowState {
     char caption[256] = "";
     char input[33] = "";
     int inputPos = 0, inputMax = 0;
+    int masked = 0;  // the keyboard shows '*' for every character (codes)
     int minus = 0, timeCode = 0, returnTimeCode = 0, firstInput = 0;
     int capsLock = 0, shift = 0;
     double minValue = 0, maxValue = 0;
@@ -43,7 +44,8 @@ int numpad_open(int kind, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4);
 void numpad_retarget(int mode, const char* value);
 // Prepares a key table as opening does (corners from the images, looks, redraw).
 void win_prepare_keys(WindowKey* keys);
-int keyboard_open(MsgArg a1, MsgArg a2, MsgArg a3);
+// a4 1: the typed text is drawn as stars (codes).
+int keyboard_open(MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4);
 int box_open(int kind, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4);
 int list_open(int kind, MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4);
 // Kind 9 lights the key at index a4 once the keys are prepared.

@@ -53,9 +53,14 @@ void drawLine(unsigned colour)
 {
     const int x = W.winX, y = W.winY;
     TDL_PutS(x + 226, y + 30, G_KYB_input2);
-    TDL_SymbolS(x + 230, y + 40, W.input, 9, colour);
+    // A code is never drawn: the same number of stars stands for it.
+    char shown[33];
+    qlx_strncpy(shown, W.input, sizeof shown);
+    if (W.masked)
+        memset(shown, '*', strlen(shown));
+    TDL_SymbolS(x + 230, y + 40, shown, 9, colour);
     char before[33];
-    memcpy(before, W.input, W.inputPos);
+    memcpy(before, shown, W.inputPos);
     before[W.inputPos] = 0;
     const int cx = x + 230 + (W.inputPos ? TDL_GetSymbolWidth(before, 9) : 0);
     TDL_LineVS(cx, y + 36, 24, 0xFF0000);
@@ -84,6 +89,8 @@ int kyb_quit(int k)
 {
     char text[33];
     qlx_strncpy(text, W.input, sizeof text);
+    if (W.masked)
+        memset(W.input, 0, sizeof W.input);  // a code does not stay behind in the window
     const MsgArg fn = W.okFunc;
     win_close_common();
     if (k == 0 && fn)
@@ -181,8 +188,9 @@ int InvalidFileNameCheck(const char* name)
     return 0;
 }
 
-int keyboard_open(MsgArg a1, MsgArg a2, MsgArg a3)
+int keyboard_open(MsgArg a1, MsgArg a2, MsgArg a3, MsgArg a4)
 {
+    W.masked = a4 == 1;
     int max = (int)a3;
     W.inputMax = max > 31 ? 31 : max < 1 ? 16 : max;
     W.input[0] = 0;

@@ -118,6 +118,7 @@
     X(PageRows_NetConf) \
     X(PageRows_SysConf) \
     X(PageRows_Startup) \
+    X(PageRows_SetupLock) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 
