@@ -1,0 +1,168 @@
+// Start Up, Initialize and the setup lock with the real programs: a start-up change executed
+// on 7314 reaches procsim as that switcher's writes and the echoes clear the marks; a Reset of
+// an effects unit on 7315 reaches procsim's panel with the unit's device bit; Start Up made a
+// lock item and locked on 7317.1 shows its buttons grey on return.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/device.h"
+#include "base/setupmenu.h"
+#include "draw/window.h"
+#include "e2e/road_fixture.h"
+#include "pages/pagegroups.h"
+#include "pages/syssetup/lock.h"
+#include "pages/syssetup/startup.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+
+using namespace road;
+
+namespace {
+
+std::vector<PageRecord> rows()
+{
+    std::vector<PageRecord> v;
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_Startup, PageRows_SetupLock})
+        for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
+            v.push_back(*r);
+    return v;
+}
+
+class Kw4StartUpPageRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        savedLock_ = SetupLock;
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows(), fxuUnitSeeds(2)));
+        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+        control_.receivedUntil("\n\n", 300);
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_MyFxuMax > 0; }))
+            << "switchers " << SYS_MySwrMax << " units " << SYS_MyFxuMax;
+        memset(Startup, 0, sizeof Startup);
+        memset(Startup_tly, 0, sizeof Startup_tly);
+        StartupMax = 0;
+        StartupSelect = -1;
+    }
+    void TearDown() override
+    {
+        if (GetWindow())
+            CloseWindow();
+        for (int k = 0; k < SetupMenu_Max; ++k)
+            SetupMenu[k].locked = 0;
+        RoadTest::TearDown();
+        SetupLock = savedLock_;
+    }
+    void open(PageId id)
+    {
+        GL_CreatePage = id;
+        ASSERT_TRUE(pump([id] { return GL_NowPage == id; }));
+        h_.pass(3);
+    }
+    static void press(const std::string& path, const std::string& value)
+    {
+        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
+    }
+    static void select(int row)
+    {
+        LS_SetNowLine(1, row);
+        SendMessage(LMSG_LISTSEL, 1, row, 0, 0);
+    }
+    static int row(const char* prefix)
+    {
+        for (int r = 0; r < StartupMax; ++r)
+            if (strncmp(Startup[r].name, prefix, strlen(prefix)) == 0)
+                return r;
+        return -1;
+    }
+    void answer(const char* caption)
+    {
+        int x, y;
+        Window_Origin(&x, &y);
+        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+            if (k->caption && strcmp(k->caption, caption) == 0) {
+                h_.pass(20, 10);
+                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                h_.pass(30, 10);
+                return;
+            }
+        ADD_FAILURE() << "no key " << caption;
+    }
+    void enterEmptyCode()
+    {
+        ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+        Kw4Harness::key(SDLK_RETURN);
+        h_.pass(30, 10);
+    }
+    SetupLockRecord savedLock_;
+};
+
+TEST_F(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheMarks)
+{
+    open(0x73140000);
+    const int swr = row("SWR1");
+    ASSERT_GE(swr, 0) << "devices " << StartupMax;
+    select(swr);
+    press("LOCAL@Engineering Setup@System@Start Up@Start Up Mode", "Custom");
+    press("LOCAL@Engineering Setup@System@Start Up@Initial Status", "User");
+    EXPECT_EQ(List[0].status[swr][1], LST_YELLOW);
+    control_.received();
+    press("LOCAL@Engineering Setup@System@Start Up@Execute", "*");
+    ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
+    answer("Yes");
+    ASSERT_TRUE(sent("put Engineering Setup@System@Start Up@Resume@SWR1#Custom")) << sentText();
+    const std::string got = control_.receivedUntil("proc 01 03 04 20 90 03 01\n");
+    EXPECT_NE(got.find("proc 01 03 04 20 90 01 00\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc 01 03 04 20 90 03 01\n"), std::string::npos) << got;
+    // procsim's echoes come back as the daemon's tallies: the tally copy follows, the marks go.
+    EXPECT_TRUE(pump([swr] {
+        return strcmp(Startup_tly[swr].mode, "Custom") == 0 && strcmp(Startup_tly[swr].init, "User") == 0;
+    })) << Startup_tly[swr].mode << " " << Startup_tly[swr].init;
+    h_.pass(3);
+    EXPECT_EQ(List[0].status[swr][1], LST_NORMAL);
+    EXPECT_EQ(List[0].status[swr][3], LST_NORMAL);
+}
+
+TEST_F(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
+{
+    open(0x73150000);
+    int fxu = -1;
+    for (int r = 0; r < InitializeMax && fxu < 0; ++r)
+        if (DEV_MyFxu[0] && strcmp(Initialize[r].name, DEV_MyFxu[0]->name) == 0)
+            fxu = r;
+    ASSERT_GE(fxu, 0);
+    select(fxu);
+    press("LOCAL@Engineering Setup@System@Initialize@Initialize", "Reset");
+    control_.received();
+    press("LOCAL@Engineering Setup@System@Initialize@Execute", "*");
+    ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
+    answer("Yes");
+    const std::string got = control_.receivedUntil("panel 00 04 00 06 00 0A 80 0E 04 00\n");
+    EXPECT_NE(got.find("panel 00 04 00 06 00 0A 80 0E 04 00\n"), std::string::npos) << got << "\n" << sentText();
+}
+
+TEST_F(Kw4StartUpPageRoad, StartUpLockedOnTheLockPageIsGreyOnReturn)
+{
+    open(0x73170001);
+    ASSERT_EQ(SetupLock.enabled, 1);  // no lock file in the root: lock on, empty code
+    press("LOCAL@SetupOpeLock@Lock", "*");
+    enterEmptyCode();
+    ASSERT_EQ(SetupLock.enabled, 0);
+    int r = 0;
+    while (r < LockitemListMax && SetupOpeLock[r].id != 0x73140000u)
+        ++r;
+    ASSERT_LT(r, LockitemListMax);
+    select(r);
+    press("LOCAL@SetupOpeLock@Lock Item Select", "*");
+    press("LOCAL@SetupOpeLock@Lock", "*");
+    enterEmptyCode();
+    ASSERT_EQ(SetupLock.enabled, 1);
+    open(0x73140000);
+    for (int b : {33, 34, 35, 37, 38, 49, 50, 51, 52, 53, 54})
+        EXPECT_EQ(BT_GetVisible(b), BTE_DISABLED) << b;
+}
+
+}  // namespace
