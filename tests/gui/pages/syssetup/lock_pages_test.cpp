@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <cerrno>
+
+#include "common/savefile.h"
+
 #include "base/globals.h"
 #include "base/ini.h"
 #include "base/netlink.h"
@@ -210,6 +214,20 @@ TEST_F(LockPages, LockItemSelectOverARangeTakesTheInverseOfTheFirstRow)
     enter(0x73170001);
     EXPECT_EQ(LockitemListSel, 1);
     EXPECT_EQ(LockitemListNum, 1);
+}
+
+TEST_F(LockPages, ARecordThatCannotBeSavedOpensTheErrorPage)
+{
+    SetupLock.enabled = 0;
+    enter(0x73170001);
+    SaveFile::fault = [](SaveFile::Step step) { return step == SaveFile::STEP_WRITE ? EIO : 0; };
+    GL_CreatePage = 0;
+    select(0);
+    press("LOCAL@SetupOpeLock@Lock Item Select");
+    SaveFile::fault = nullptr;
+    EXPECT_EQ(GL_CreatePage, 0x99000000u);
+    EXPECT_EQ(SetupOpeLock[0].locked, 1);  // the record in memory keeps the change
+    EXPECT_FALSE(h_.root().exists("/mnt/data/.setuplock"));
 }
 
 TEST_F(LockPages, AllClearAndTheGroupButtons)
