@@ -25,6 +25,7 @@
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/lock.h"
 #include "support/screenshot.h"
+#include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "util/runner.h"
 #include "widgets/ls.h"
@@ -342,6 +343,7 @@ long picture(const char* name)
 
 TEST_F(LockPages, PicturesOfThePagesAndThePasswordWindow)
 {
+    BA_SetHDDAccess(0);  // an earlier save may have left the disk lamp lit
     SetupLock.enabled = 0;
     enter(0x73170001);
     select(1);

@@ -365,7 +365,8 @@ TEST_F(StartupPages, InitializePartnersFollowTheChoice)
 
 long picture(const char* name)
 {
-    return shot::compareWithReference(std::string("gui/pages/syssetup/data/") + name, 0, 0, 800, 600,
+    // Below the frame's top strip: its access lamps follow what earlier tests wrote.
+    return shot::compareWithReference(std::string("gui/pages/syssetup/data/") + name, 0, 70, 800, 530,
                                       "KW4_STARTUP_WRITE_REFERENCE");
 }
 
