@@ -47,7 +47,7 @@ int FileLoadLockListSel = 0, FileLoadLockListNum = 1;
 
 ListDef ls_engsetup_system_maintenance_setupopelock[] = {
     LS_ROW(1, 4, 9, 100, 76, LS_COLS("No", "Menu No", "Menu Name", "Lock"), LS_COLS(36, 80, 208, 38),
-           LS_COLS(1, 1, 1, 999), 0, 0, 1, 76, 330, 0),
+           LS_COLS(1, 1, 1, 999), 0, 0, 1, 76, 295, 0),
     LS_END,
 };
 KnobDef nb_engsetup_system_maintenance_setupopelock[] = {
@@ -71,7 +71,7 @@ ButtonDef bt_engsetup_system_maintenance_setupopelock[] = {
 
 ListDef ls_engsetup_system_maintenance_fileloadlock[] = {
     LS_ROW(1, 3, 13, 100, 76, LS_COLS("No", "Category", "Lock"), LS_COLS(36, 208, 38), LS_COLS(1, 1, 999), 0, 0,
-           1, 76, 450, 0),
+           1, 76, 383, 0),
     LS_END,
 };
 KnobDef nb_engsetup_system_maintenance_fileloadlock[] = {
