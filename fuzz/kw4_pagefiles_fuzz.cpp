@@ -94,6 +94,12 @@ void setup_lock(const uint8_t* data, size_t n)
     write_board_file(SETUPLOCK_FILE, data, n);
     SetupLockRecord r;
     memset(&r, 0xA5, sizeof r);
+    // A cut-off file counts as a missing one: refused, the record untouched.
+    if (n < SETUPLOCK_FILE_SIZE) {
+        check(SetupLock_Read(&r) == -1);
+        check(r.enabled == (int32_t)0xA5A5A5A5);
+        return;
+    }
     check(SetupLock_Read(&r) == 0);
     check(memchr(r.code, 0, sizeof r.code) != nullptr);
     check(r.count >= 0 && r.count <= SETUPLOCK_PAGES);
