@@ -1,6 +1,6 @@
 // Two-number panel items and router control through the parser: each path's line leaves as
 // its panel message, and the router names come back cut to their 17 bytes.
-#include "pnl_rows_fixture.h"
+#include "pnl_rows_parser.h"
 #include "menus/fxupnl/pnl_router.h"
 
 #include <gtest/gtest.h>
@@ -25,30 +25,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Msgs = std::vector<Bytes>;
 
-class PnlRouterRows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        inifile_set_defaults(&InitInfo);
-        InitInfo.ReadTallyDataInterval = 0;
-        PanelRowsReset();
-        TallyMode = 0;
-    }
-    void TearDown() override
-    {
-        subscribe_clear_all();
-        initial_panel_sendqueue();
-        pnl_mirror_clear();
-        procstatus_pnl = 0;
-        for (int i = 0; i < 32; ++i) remove_all_client_sendqueue(i);
-    }
-    Msgs sent(const std::string& line, int* rc = nullptr, int cid = 0)
-    {
-        int r = process_client_command(line.c_str(), cid);
-        if (rc) *rc = r;
-        return TakePanelMessages();
-    }
-};
+class PnlRouterRows : public PanelRowsTest {};
 
 Bytes name17(const std::string& s)
 {
@@ -182,32 +159,6 @@ TEST_F(PnlRouterRows, ANameReachesItsSubscriberCutTo17Characters)
     EXPECT_EQ(TakeClientLines(4), (std::vector<std::string>{path + "#VTR\r\n"}));
 }
 
-// Every leaf below path's table, paths from the root.
-void collect(const CmdArg_t* t, const std::string& prefix, std::vector<std::string>* out)
-{
-    for (const CmdArg_t* r = t; r && r->name; ++r) {
-        std::string p = prefix + r->name;
-        if (r->enc) out->push_back(p);
-        if (r->sub) collect(r->sub, p + "@", out);
-    }
-}
-const CmdArg_t* table_at(const std::string& path)
-{
-    const CmdArg_t* t = Topmenu_tbl();
-    size_t pos = 0;
-    while (t && pos <= path.size()) {
-        size_t at = path.find('@', pos);
-        std::string word = path.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
-        const CmdArg_t* r = t;
-        while (r->name && word != r->name) ++r;
-        if (!r->name) return nullptr;
-        t = r->sub;
-        if (at == std::string::npos) break;
-        pos = at + 1;
-    }
-    return t;
-}
-
 // Each readable row of these families reads a place of its own: no two paths send one read.
 TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
 {
@@ -216,14 +167,14 @@ TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
         size_t rows;
     } families[] = {
         {"Panel@Bank", 6 * 8},
-        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13},
+        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13 + 4 + 1 + 2},
         {"Engineering Setup@Panel@Config@M/E Operation Inhibit", 8 * 6},
         {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6 + 1},  // + Protect Status
     };
     std::map<Bytes, std::string> owner;
     for (const auto& f : families) {
         std::vector<std::string> paths;
-        collect(table_at(f.path), std::string(f.path) + "@", &paths);
+        CollectRowPaths(RowTableAt(f.path), std::string(f.path) + "@", &paths);
         EXPECT_EQ(paths.size(), f.rows) << f.path;
         for (const std::string& p : paths) {
             bool block = p.find("Src Btn Name Read") != std::string::npos;

@@ -10,6 +10,10 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/wiring.h"
+#include "core/tree.h"
+
+#include <string>
+#include <vector>
 
 inline void PanelRowsReset()
 {
@@ -33,3 +37,32 @@ inline void PanelRowsClear()
         remove_all_client_sendqueue(i);
     ifd_reset_hooks();
 }
+
+// Every row with an encoder below t, as paths from prefix.
+inline void CollectRowPaths(const CmdArg_t* t, const std::string& prefix, std::vector<std::string>* out)
+{
+    for (const CmdArg_t* r = t; r && r->name; ++r) {
+        std::string p = prefix + r->name;
+        if (r->enc) out->push_back(p);
+        if (r->sub) CollectRowPaths(r->sub, p + "@", out);
+    }
+}
+
+// The table a path opens, or nullptr when a word of it is no row.
+inline const CmdArg_t* RowTableAt(const std::string& path)
+{
+    const CmdArg_t* t = Topmenu_tbl();
+    size_t pos = 0;
+    while (t && pos <= path.size()) {
+        size_t at = path.find('@', pos);
+        std::string word = path.substr(pos, at == std::string::npos ? std::string::npos : at - pos);
+        const CmdArg_t* r = t;
+        while (r->name && word != r->name) ++r;
+        if (!r->name) return nullptr;
+        t = r->sub;
+        if (at == std::string::npos) break;
+        pos = at + 1;
+    }
+    return t;
+}
+

@@ -1,0 +1,172 @@
+// The panel's bank, module and inhibit set-up rows through the parser: each line leaves as its
+// aid 10 panel message, the panel's answers come back as the rows' values, and no two rows read
+// one place.
+#include "pnl_rows_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bridge/pnl_items.h"
+#include "core/ini.h"
+#include "core/net.h"
+#include "core/parser.h"
+#include "core/sendq.h"
+#include "core/subscribe.h"
+#include "support/proc_queue.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Msgs = std::vector<Bytes>;
+
+const std::string kConfig = "Engineering Setup@Panel@Config@";
+
+class PnlRowsSetup : public PanelRowsTest {
+protected:
+    // The panel reports a message; the lines the clients of cid receive.
+    std::vector<std::string> report(Bytes m, int cid)
+    {
+        m.resize(BRIDGE_MSG_MAX);
+        EXPECT_GE(pnl_access(WR_DATA, m.data()), 0);
+        read_tallydata();
+        return TakeClientLines(cid);
+    }
+};
+
+TEST_F(PnlRowsSetup, LinesBecomeTheirPanelMessages)
+{
+    const std::string prog = kConfig + "Program Button@";
+    const struct {
+        std::string line;
+        Msgs want;
+        bool refused;  // the parser finds no row
+    } cases[] = {
+        {"put " + kConfig + "M/E Assign@1st Row#M/E-2", {{0, 4, 0, 6, 0, 10, 0x90, 0x10, 0, 2}}, false},
+        {"put " + kConfig + "M/E Assign@4th Row#No Assign", {{0, 4, 0, 6, 0, 10, 0x90, 0x10, 3, 0xFF}}, false},
+        {"read " + kConfig + "M/E Assign@2nd Row", {{0, 4, 0, 5, 0, 10, 0x10, 0x10, 1}}, false},
+        {"get " + kConfig + "M/E Operation@P/P", {{0, 4, 0, 5, 0, 10, 0x10, 0x11, 0}}, false},
+        {"put " + kConfig + "M/E Operation@M/E-2#Inhibit", {{0, 4, 0, 6, 0, 10, 0x90, 0x11, 2, 2}}, false},
+        {"put " + kConfig + "M/E Operation@M/E-3#Enable", {{0, 4, 0, 6, 0, 10, 0x90, 0x11, 3, 1}}, false},
+        {"put " + kConfig + "MP2 Main/Sub Assign@Main/Sub Assign@2nd Row#Sub",
+         {{0, 4, 0, 6, 0, 10, 0x90, 0x56, 1, 1}}, false},
+        {"put " + kConfig + "MP2 Main/Sub Assign@Main/Sub Assign@3rd Row#Main&Sub",
+         {{0, 4, 0, 6, 0, 10, 0x90, 0x56, 2, 2}}, false},
+        {"put " + kConfig + "MP2 Main/Sub Assign@Util 2 Inhibit#true", {{0, 4, 0, 5, 0, 10, 0x90, 0x57, 1}}, false},
+        {"put " + kConfig + "Dual M/E Xpt Swap#false", {{0, 4, 0, 5, 0, 10, 0x90, 0x47, 0}}, false},
+        {"put " + kConfig + "Reference Module#Trackball", {{0, 4, 0, 5, 0, 10, 0x90, 0x29, 1}}, false},
+        {"put " + kConfig + "Key Trans Link@Next Trans Link#true", {{0, 4, 0, 5, 0, 10, 0x90, 0x48, 7}}, false},
+        {"put " + prog + "Xpt Module@Macro@0#Inhibit Set", {{0, 4, 0, 6, 0, 10, 0x90, 0x54, 0, 5}}, false},
+        {"put " + prog + "Xpt Module@Macro@3#Aux Ctrl/Aux Disply", {{0, 4, 0, 6, 0, 10, 0x90, 0x54, 3, 6}}, false},
+        {"put " + prog + "Work Pad Module@UNDO Button Assign@0#MACRO", {{0, 4, 0, 6, 0, 10, 0x90, 0x42, 0, 1}}, false},
+        {"put " + prog + "Extension Panel@Port2#M/E3", {{0, 4, 0, 6, 0, 10, 0x90, 0x67, 1, 3}}, false},
+        {"put " + kConfig + "FXU Ch Inhibit@FXU8#true", {{0, 4, 0, 6, 0, 10, 0x90, 0x6C, 7, 1}}, false},
+        // Values the item's table does not know send nothing.
+        {"put " + kConfig + "M/E Assign@1st Row#ME2", {}, false},
+        {"put " + kConfig + "M/E Assign@1st Row#M/E-4", {}, false},
+        {"put " + kConfig + "MP2 Main/Sub Assign@Main/Sub Assign@1st Row#main", {}, false},
+        {"put " + prog + "Xpt Module@Macro@1#Reserved2", {}, false},
+        // Paths outside the rows.
+        {"put " + kConfig + "M/E Assign@5th Row#M/E-1", {}, true},
+        {"read " + kConfig + "M/E Assign@1st Row2", {}, true},
+        {"put " + kConfig + "M/E Operation@ME2#Enable", {}, true},
+        {"put " + prog + "Xpt Module@Macro@4#Main/Sub", {}, true},
+        {"put " + prog + "Work Pad Module@UNDO Button Assign@1#UNDO", {}, true},
+        {"put " + kConfig + "FXU Ch Inhibit@FXU9#true", {}, true},
+        {"put " + kConfig + "Dual M/E Assign@2nd Row#M/E-1", {}, true},
+        {"put " + prog + "Extension Panel@Default#true", {}, true},
+    };
+    for (const auto& c : cases) {
+        int r = 0;
+        EXPECT_EQ(sent(c.line, &r), c.want) << c.line;
+        if (c.refused) {
+            EXPECT_NE(r, 0) << c.line;
+        }
+        subscribe_clear_all();
+    }
+}
+
+// The panel's answer reaches the subscriber of its own item only, as the value text.
+TEST_F(PnlRowsSetup, ReportsReachTheirRowAsText)
+{
+    const struct {
+        std::string path, other;
+        Bytes report;
+        std::string want;
+    } cases[] = {
+        {kConfig + "M/E Operation@M/E-2", kConfig + "M/E Operation@M/E-1", {0, 4, 0, 6, 0, 10, 0x90, 0x11, 2, 2},
+         "Inhibit"},
+        {kConfig + "M/E Assign@1st Row", kConfig + "M/E Assign@2nd Row", {0, 4, 0, 6, 0, 10, 0x90, 0x10, 0, 0},
+         "P/P"},
+        {kConfig + "MP2 Main/Sub Assign@Main/Sub Assign@4th Row", kConfig + "M/E Assign@4th Row",
+         {0, 4, 0, 6, 0, 10, 0x90, 0x56, 3, 0xFF}, "No Assign"},
+        {kConfig + "Program Button@Xpt Module@Macro@0", kConfig + "Program Button@Xpt Module@Macro@1",
+         {0, 4, 0, 6, 0, 10, 0x90, 0x54, 0, 2}, "Main/Sub"},
+        {kConfig + "FXU Ch Inhibit@FXU3", kConfig + "FXU Ch Inhibit@FXU4", {0, 4, 0, 6, 0, 10, 0x90, 0x6C, 2, 1},
+         "true"},
+        {kConfig + "Reference Module", kConfig + "Dual M/E Xpt Swap", {0, 4, 0, 5, 0, 10, 0x90, 0x29, 0},
+         "Joystick"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
+        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
+        TakePanelMessages();
+        TakeClientLines(4);
+        TakeClientLines(5);
+        EXPECT_EQ(report(c.report, 4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
+        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
+        subscribe_clear_all();
+        pnl_mirror_clear();
+        remove_all_client_sendqueue(4);
+        remove_all_client_sendqueue(5);
+    }
+}
+
+// Each row of this file reads a place of its own, also against the other rows below Config.
+TEST_F(PnlRowsSetup, EveryRowReadsItsOwnPlace)
+{
+    const struct {
+        const char* path;
+        size_t rows;
+    } families[] = {
+        {"M/E Assign", 4},
+        {"M/E Operation", 4},
+        {"MP2 Main/Sub Assign", 5},
+        {"Program Button@Xpt Module", 4},
+        {"Program Button@Work Pad Module", 1},
+        {"Program Button@Extension Panel", 2},
+        {"FXU Ch Inhibit", 8},
+    };
+    std::vector<std::string> mine = {kConfig + "Dual M/E Xpt Swap", kConfig + "Reference Module",
+                                     kConfig + "Key Trans Link@Next Trans Link"};
+    for (const auto& f : families) {
+        std::vector<std::string> paths;
+        CollectRowPaths(RowTableAt(kConfig + f.path), kConfig + f.path + "@", &paths);
+        EXPECT_EQ(paths.size(), f.rows) << f.path;
+        mine.insert(mine.end(), paths.begin(), paths.end());
+    }
+    std::map<Bytes, std::string> owner;
+    for (const std::string& p : mine) {
+        Msgs m = sent("get " + p);
+        subscribe_clear_all();
+        ASSERT_EQ(m.size(), 1u) << p;
+        auto [it, fresh] = owner.emplace(m[0], p);
+        EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
+    }
+    // The other rows below Config that read one item keep theirs.
+    std::vector<std::string> all;
+    CollectRowPaths(RowTableAt("Engineering Setup@Panel@Config"), kConfig, &all);
+    for (const std::string& p : all) {
+        if (std::find(mine.begin(), mine.end(), p) != mine.end()) continue;
+        Msgs m = sent("get " + p);
+        subscribe_clear_all();
+        if (m.size() != 1u) continue;
+        auto it = owner.find(m[0]);
+        EXPECT_TRUE(it == owner.end()) << p << " reads the place of " << it->second;
+    }
+}
+
+}  // namespace
