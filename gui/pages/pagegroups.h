@@ -119,6 +119,9 @@
     X(PageRows_SysConf) \
     X(PageRows_Startup) \
     X(PageRows_SetupLock) \
+    X(PageRows_PanelConfig) \
+    X(PageRows_PanelModules) \
+    X(PageRows_PanelInhibit) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

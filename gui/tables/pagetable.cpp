@@ -33,7 +33,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73130000,  // Format
     0x73160000,  // Install/Unit Config
     0x73170000,  // Maintenance
-    0x73210000,  // Panel > Config
+    0x73210008,  // Panel > Config > Link/Program Button and Compact Key Module Assign
+    0x73210015,
     0x73220000,  // Xpt Assign
     0x73230000,  // Aux Assign
     0x73240000,  // Prefs/Utility

@@ -1,0 +1,104 @@
+#pragma once
+// What the panel set-up page tests share: the pages of the group on the set-up frame, the
+// bank rows as the list shows them, and the M/E configuration and lock state they change.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/device.h"
+#include "base/globals.h"
+#include "base/setupmenu.h"
+#include "gui/pages/syssetup/engsetup_test.h"
+#include "gui/widgets/widget_fixture.h"
+#include "pages/pnlsetup/config.h"
+#include "pages/pnlsetup/inhibit.h"
+#include "pages/pnlsetup/modules_xpt.h"
+#include "pages/syssetup/engsetup_frame.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+
+class PanelSetupPages : public wfix::PageObjectTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* group : {PageRows_PanelConfig, PageRows_PanelModules, PageRows_PanelInhibit,
+                                        PageRows_EngSetupFrame})
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        install(rows);
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        savedLock_ = SetupLock;
+        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
+        // The bank rows' tallies reach the program's own M/E state too.
+        memcpy(meOperation_, SYS_MEOperation, sizeof meOperation_);
+        memcpy(meAssign_, GL_MEAssign, sizeof meAssign_);
+        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
+        refSwr_ = SYS_RefSwrType;
+        targetSwr_ = SYS_TargetSwrType;
+        refPnl_ = SYS_RefPnlType;
+        mffp_ = SYS_PnlMFFP;
+        allPages_ = GL_AllPageDisplayMode;
+        GL_AllPageDisplayMode = 0;
+        SYS_RefSwrType = 64;
+        SYS_TargetSwrType = 64;
+        for (int& t : GL_MEConfigType)
+            t = 0;
+    }
+    void TearDown() override
+    {
+        EngSetupTest_CloseAll();
+        SetupLock = savedLock_;
+        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
+        memcpy(SYS_MEOperation, meOperation_, sizeof meOperation_);
+        memcpy(GL_MEAssign, meAssign_, sizeof meAssign_);
+        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        SYS_RefSwrType = refSwr_;
+        SYS_TargetSwrType = targetSwr_;
+        SYS_RefPnlType = refPnl_;
+        SYS_PnlMFFP = mffp_;
+        GL_AllPageDisplayMode = allPages_;
+        PageObjectTest::TearDown();
+    }
+    static void tally(const std::string& path, const std::string& value)
+    {
+        PageObjectTest::tally(path.c_str(), value.c_str());
+    }
+    static void press(const std::string& path, const std::string& value)
+    {
+        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
+    }
+    // A row touch as the list reports it (the list marks the row first).
+    static void select(int row, int column = 0)
+    {
+        LS_SetNowLine(1, row);
+        SendMessage(LMSG_LISTSEL, 1, row, column, 0);
+    }
+    static void knob(int value) { SendMessage(LMSG_KNOBVAR, 1, value, 0, 0); }
+    static std::string cells(int row, int columns)
+    {
+        std::string s;
+        for (int c = 0; c < columns; ++c) {
+            const char* t = LS_GetData(1, c, row);
+            s += std::string(c ? "|" : "") + (t ? t : "(null)");
+        }
+        return s;
+    }
+    static int status(int column, int row) { return List[0].status[row][column]; }
+    static std::vector<std::string> lines(const std::string& marker) { return wfix::queued(marker); }
+    static void lock(PageId id)
+    {
+        SetupLock.enabled = 1;
+        for (int k = 0; k < SetupMenu_Max; ++k)
+            if (SetupMenu[k].id == id)
+                SetupMenu[k].locked = 1;
+    }
+    static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
+
+    SetupLockRecord savedLock_;
+    int meConfig_[4], meOperation_[4], meAssign_[4], mainSub_[4];
+    int refSwr_, targetSwr_, refPnl_, mffp_, allPages_;
+};
