@@ -52,7 +52,7 @@ int KeyTransLinkSelect = 0;
 
 ListDef ls_engsetup_panel_config_mp2[] = {
     LS_ROW(1, 4, 4, 100, 76, LS_COLS("Bank", "Assign", "Main/Sub Assign", "Operation"), LS_COLS(65, 60, 200, 200),
-           LS_COLS(999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(999), 0, 1, 0, 76, 185, 0),
     LS_END,
 };
 
@@ -103,7 +103,7 @@ KnobDef nb_engsetup_panel_config[] = {
 ListDef ls_engsetup_panel_config_dskfaderassign[] = {
     LS_ROW(1, 6, 4, 100, 76,
            LS_COLS("DSK Fader", "Key1 Assign", "Key2 Assign", "Key3 Assign", "Key4 Assign", "Fader"),
-           LS_COLS(90, 95, 95, 95, 95, 80), LS_COLS(1, 4, 999), 1, 1, 0, 0, 0, 0),
+           LS_COLS(90, 95, 95, 95, 95, 80), LS_COLS(1, 4, 999), 1, 1, 0, 76, 185, 0),
     LS_END,
 };
 

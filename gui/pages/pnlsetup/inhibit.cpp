@@ -44,12 +44,12 @@ ButtonDef bt_engsetup_panel_config_operationinhibit[] = {
 
 ListDef ls_engsetup_panel_config_meoperationinhibit[] = {
     LS_ROW(1, 6, 4, 100, 76, LS_COLS("Bank", "Util2 Bus", "Key1", "Key2", "Key3", "Key4"),
-           LS_COLS(80, 72, 72, 72, 72, 72), LS_COLS(1, 999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(80, 72, 72, 72, 72, 72), LS_COLS(1, 999), 0, 1, 0, 76, 185, 0),
     LS_END,
 };
 ListDef ls_engsetup_panel_config_meoperationinhibit2[] = {
     LS_ROW(1, 6, 8, 100, 76, LS_COLS("Bank", "Util2 Bus", "Key1", "Key2", "Key3", "Key4"),
-           LS_COLS(80, 72, 72, 72, 72, 72), LS_COLS(1, 999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(80, 72, 72, 72, 72, 72), LS_COLS(1, 999), 0, 1, 0, 76, 273, 0),
     LS_END,
 };
 ButtonDef bt_engsetup_panel_config_meoperationinhibit[] = {
@@ -62,7 +62,7 @@ ButtonDef bt_engsetup_panel_config_meoperationinhibit[] = {
 };
 
 ListDef ls_engsetup_panel_config_operationinhibit_joysticktrackball[] = {
-    LS_ROW(1, 2, 8, 100, 76, LS_COLS("FXU Ch", "Inhibit"), LS_COLS(70, 85), LS_COLS(1, 999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 2, 8, 100, 76, LS_COLS("FXU Ch", "Inhibit"), LS_COLS(70, 85), LS_COLS(1, 999), 0, 1, 0, 76, 273, 0),
     LS_END,
 };
 KnobDef nb_engsetup_panel_config_operationinhibit_joysticktrackball[] = {

@@ -30,7 +30,7 @@ int XptModSelect = 0;
 
 ListDef ls_engsetup_panel_config_programbutton_xptmodule[] = {
     LS_ROW(1, 3, 4, 100, 76, LS_COLS("No", "Bank", "PRE MCRO/POST MCRO"), LS_COLS(50, 70, 160), LS_COLS(1, 1, 999), 0,
-           1, 0, 0, 0, 0),
+           1, 0, 76, 185, 0),
     LS_END,
 };
 KnobDef nb_engsetup_panel_config_programbutton_xptmodule[] = {
