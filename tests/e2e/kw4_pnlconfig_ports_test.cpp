@@ -34,16 +34,9 @@ std::vector<PageRecord> rows()
 class Kw4PanelConfigRoad : public RoadTest {
 protected:
     void SetUp() override { openRoad(rows(), {}); }
-    void touch(int x, int y)
-    {
-        h_.pass(20, 10);
-        Kw4Harness::mouseDown(x, y);
-        Kw4Harness::mouseUp(x, y);
-        h_.pass(3, 10);
-    }
     // The centre of a button of the work area's grid, and of a row of list 1.
-    void press(int id) { touch(154 + 98 * ((id - 1) % 16), 216 + 88 * ((id - 1) / 16)); }
-    void row(int r) { touch(130, 109 + 22 * r); }
+    void press(int id) { tap(154 + 98 * ((id - 1) % 16), 216 + 88 * ((id - 1) / 16)); }
+    void row(int r) { tap(130, 109 + 22 * r); }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
 };
 
