@@ -100,39 +100,9 @@ void share_record(const ConnectionInfo_t* rec)
     pnl_add_sysconf(rec);
 }
 
-// The shared list answer over SysConf: when any record is pending, "KILL" and every record's
-// line, so that a client always holds the whole list; the pending ones lowered.
-typedef bool (*SysConfLineFunc)(const ConnectionInfo_t* r, char* text, int size);
-
-int syscon_list(CmdString_t* node, char* text, int size, SysConfLineFunc fmt)
+bool panel_line(const ConnectionInfo_t* r, int part, char* text, int size)
 {
-    if (SysConfCount == 0) {
-        text[0] = '\0';
-        return -1;
-    }
-    bool pending = false;
-    char line[TALLY_VALUE_SIZE];
-    for (int i = 0; i < SysConfCount && !pending; ++i)
-        pending = SysConfHead[i].sendcount > 0 && fmt(&SysConf[i], line, sizeof line);
-    if (!pending) {
-        text[0] = '\0';
-        return 1;
-    }
-    setup_list_kill(node);
-    for (int i = 0; i < SysConfCount; ++i) {
-        if (!fmt(&SysConf[i], line, sizeof line))
-            continue;
-        setup_list_line(node, line);
-        ifd_strncpy(text, line, (size_t)size);
-        if (SysConfHead[i].sendcount > 0)
-            setup_sendcount_down(&SysConfHead[i]);
-    }
-    return 1;
-}
-
-bool panel_line(const ConnectionInfo_t* r, char* text, int size)
-{
-    if (r->conn_id == 0)
+    if (r->conn_id == 0 || part > 0)
         return false;
     if (r->host_id[CI_SWR1])
         snprintf(text, (size_t)size, "%s%d,%s%d,--,--", "PNL", (int)r->conn_id, "SWR",
@@ -142,28 +112,63 @@ bool panel_line(const ConnectionInfo_t* r, char* text, int size)
     return true;
 }
 
-bool switcher_line(const ConnectionInfo_t* r, char* text, int size)
+bool switcher_line(const ConnectionInfo_t* r, int part, char* text, int size)
 {
-    int swr = r->host_id[CI_SWR1], f1 = r->host_id[CI_FXU1], f2 = r->host_id[CI_FXU2];
-    if (!swr)
-        snprintf(text, (size_t)size, "--,--,--,--");
-    else if (f1 && f2)
-        snprintf(text, (size_t)size, "%s%d,%s%d,%s%d,--", "SWR", swr, "FXU", f1, "FXU", f2);
-    else if (f1)
-        snprintf(text, (size_t)size, "%s%d,%s%d,--,--", "SWR", swr, "FXU", f1);
-    else if (f2)
-        snprintf(text, (size_t)size, "%s%d,--,%s%d,--", "SWR", swr, "FXU", f2);
-    else
-        snprintf(text, (size_t)size, "%s%d,--,--,--", "SWR", swr);
+    if (part > 0)
+        return false;
+    sys_switcher_units_text(r->host_id[CI_SWR1], r->host_id[CI_FXU1], r->host_id[CI_FXU2], text,
+                            size);
+    size_t n = strlen(text);
+    snprintf(text + n, (size_t)size - n, ",--");
     return true;
 }
 
-bool dcu_line(const ConnectionInfo_t*, char* text, int size)
+bool dcu_line(const ConnectionInfo_t*, int part, char* text, int size)
 {
     snprintf(text, (size_t)size, "--,--");
-    return true;
+    return part == 0;
 }
 }  // namespace
+
+int sys_syscon_list(CmdString_t* node, char* text, int size, SysConfLineFunc fmt)
+{
+    if (SysConfCount == 0) {
+        text[0] = '\0';
+        return -1;
+    }
+    bool pending = false;
+    char line[TALLY_VALUE_SIZE];
+    for (int i = 0; i < SysConfCount && !pending; ++i)
+        pending = SysConfHead[i].sendcount > 0 && fmt(&SysConf[i], 0, line, sizeof line);
+    if (!pending) {
+        text[0] = '\0';
+        return 1;
+    }
+    setup_list_kill(node);
+    for (int i = 0; i < SysConfCount; ++i) {
+        for (int part = 0; fmt(&SysConf[i], part, line, sizeof line); ++part) {
+            setup_list_line(node, line);
+            ifd_strncpy(text, line, (size_t)size);
+        }
+        if (SysConfHead[i].sendcount > 0)
+            setup_sendcount_down(&SysConfHead[i]);
+    }
+    return 1;
+}
+
+void sys_switcher_units_text(int swr, int f1, int f2, char* text, int size)
+{
+    if (!swr)
+        snprintf(text, (size_t)size, "--,--,--");
+    else if (f1 && f2)
+        snprintf(text, (size_t)size, "%s%d,%s%d,%s%d", "SWR", swr, "FXU", f1, "FXU", f2);
+    else if (f1)
+        snprintf(text, (size_t)size, "%s%d,%s%d,--", "SWR", swr, "FXU", f1);
+    else if (f2)
+        snprintf(text, (size_t)size, "%s%d,--,%s%d", "SWR", swr, "FXU", f2);
+    else
+        snprintf(text, (size_t)size, "%s%d,--,--", "SWR", swr);
+}
 
 void syspnl_sysconf_init()
 {
@@ -311,17 +316,17 @@ int sys_enc_syscon(ClientReqData_t* req, CmdData_t**)
 
 int sys_dec_syscon_panel(ClientReqDataQueue_t*, CmdString_t* node, char* text, int size)
 {
-    return syscon_list(node, text, size, panel_line);
+    return sys_syscon_list(node, text, size, panel_line);
 }
 
 int sys_dec_syscon_switcher(ClientReqDataQueue_t*, CmdString_t* node, char* text, int size)
 {
-    return syscon_list(node, text, size, switcher_line);
+    return sys_syscon_list(node, text, size, switcher_line);
 }
 
 int sys_dec_syscon_dcu(ClientReqDataQueue_t*, CmdString_t* node, char* text, int size)
 {
-    return syscon_list(node, text, size, dcu_line);
+    return sys_syscon_list(node, text, size, dcu_line);
 }
 
 int sys_enc_setuptarget(ClientReqData_t* req, CmdData_t**)

@@ -66,6 +66,15 @@ int sys_read_setuptarget(int* out);
 // Stores the set-up target without marking the item.
 void sys_set_setuptarget(int value);
 
+// The shared list answer over SysConf: when any record is pending, "KILL" and every record's
+// lines (part 0, 1, ... until fmt answers false), so that a client always holds the whole list;
+// the pending ones lowered. -1 without records, else 1.
+typedef bool (*SysConfLineFunc)(const ConnectionInfo_t* r, int part, char* text, int size);
+int sys_syscon_list(CmdString_t* node, char* text, int size, SysConfLineFunc fmt);
+// "SWR<n>,FXU<a>,FXU<b>" of a record's switcher and its two units, "--" for each absent unit;
+// "--,--,--" without the switcher.
+void sys_switcher_units_text(int swr, int f1, int f2, char* text, int size);
+
 // Rows of "Engineering Setup@System@System Config".
 int sys_enc_syscon(ClientReqData_t* req, CmdData_t** out);
 int sys_dec_syscon_panel(ClientReqDataQueue_t* blk, CmdString_t* node, char* text, int size);

@@ -51,17 +51,6 @@ void grow(Kind k, CmdData_t* node, int n)
     node->length = (uint16_t)(node->length + n);
 }
 
-void dump(const CmdData_t* node)
-{
-    if (log_get_loglevel() > 0)
-        return;
-    printf("*cmddata = ");
-    for (int i = 0; i < node->length; ++i)
-        printf("%02X ", node->data[i]);
-    printf("\n");
-    fflush(stdout);
-}
-
 // Rate and line text to the three bytes; false (logged under who) when the text is refused.
 bool format_bytes(const char* value, uint8_t out[3], const char* who)
 {
@@ -142,7 +131,7 @@ int enc_videoformat(Kind k, ClientReqData_t* req, CmdData_t** out, const char* w
     if (k == K_SWR)
         qlx_update_cmddata_host(&r, *out);
     if (rc == 0)
-        dump(node);
+        sys_format_dump(node);
     return rc;
 }
 
@@ -498,13 +487,44 @@ ItemDesc dec_desc(ItemDesc s, const char* who)
 }
 }  // namespace
 
+void sys_format_dump(const CmdData_t* node)
+{
+    if (log_get_loglevel() > 0)
+        return;
+    printf("*cmddata = ");
+    for (int i = 0; i < node->length; ++i)
+        printf("%02X ", node->data[i]);
+    printf("\n");
+    fflush(stdout);
+}
+
+int sys_format_stored_messages(const ClientReqDataQueue_t* blk, const uint8_t* at[], int lens[],
+                               int max)
+{
+    int count = 0;
+    for (int pos = 0; blk && pos + 2 <= blk->length && count < max;) {
+        int c = be16(blk->cmd_array + pos);
+        if (c < 3 || pos + 2 + c > blk->length)
+            break;
+        at[count] = blk->cmd_array + pos;
+        lens[count++] = c + 2;
+        pos += 2 + c;
+    }
+    return count;
+}
+
+const char* sys_format_line_text(uint8_t line, uint8_t scan)
+{
+    if (line == 0)
+        return scan == 0 ? "1080i" : scan == 1 ? "1080p" : scan == 2 ? "1080PsF" : "--";
+    const char* t = valentry_find_num(val_activeline, line);
+    return t ? t : "--";
+}
+
 void sys_format_videoformat_text(const uint8_t b[3], char* text, int size)
 {
-    const char* line = valentry_find_num(val_activeline, b[0]);
     const char* rate = valentry_find_num(val_framerate, b[1]);
-    if (b[0] == 0)
-        line = b[2] == 0 ? "1080i" : b[2] == 1 ? "1080p" : b[2] == 2 ? "1080PsF" : "--";
-    snprintf(text, (size_t)size, "%.15s,%.15s", rate ? rate : "--", line ? line : "--");
+    snprintf(text, (size_t)size, "%.15s,%.15s", rate ? rate : "--", sys_format_line_text(b[0], b[2]));
 }
 
 int qlx_enc_setup_videoformat(ClientReqData_t* req, CmdData_t** out)
@@ -617,17 +637,9 @@ int sys_dec_format_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* text
         Log_Output(3, kModule, "sys_dec_format_list: sys_search_my_connection error.");
         return -1;
     }
-    // The framed messages of the block: [u16 count][message] ...
     const uint8_t* at[64];
-    int lens[64], count = 0;
-    for (int pos = 0; pos + 2 <= blk->length && count < 64;) {
-        int c = be16(blk->cmd_array + pos);
-        if (c < 3 || pos + 2 + c > blk->length)
-            break;
-        at[count] = blk->cmd_array + pos;
-        lens[count++] = c + 2;
-        pos += 2 + c;
-    }
+    int lens[64];
+    int count = sys_format_stored_messages(blk, at, lens, 64);
     char vf[64], ref[64], line[TALLY_VALUE_SIZE];
     for (int i = 0; i < count; ++i) {
         const uint8_t* m = at[i] + 2;

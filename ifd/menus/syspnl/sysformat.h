@@ -24,6 +24,14 @@ int qlx_dec_setup_videoformat(int framedlen, const uint8_t* framed, char* text, 
                               CmdString_t* node);
 int pnl_dec_setup_videoformat(int framedlen, const uint8_t* framed, char* text, int size);
 int fxu_dec_setup_videoformat(int framedlen, const uint8_t* framed, char* text, int size);
+// The built message as "*cmddata = " and its bytes, when the log level is 0 or lower.
+void sys_format_dump(const CmdData_t* node);
+// The stored framed messages of a block ([u16 count][message] each), at most max: their
+// starts and framed lengths; the count.
+int sys_format_stored_messages(const ClientReqDataQueue_t* blk, const uint8_t* at[], int lens[],
+                               int max);
+// The active-line text of the line and scan bytes ("--" for a code the table lacks).
+const char* sys_format_line_text(uint8_t line, uint8_t scan);
 // The three bytes as "rate,line" ("--" for a code the tables lack).
 void sys_format_videoformat_text(const uint8_t bytes[3], char* text, int size);
 

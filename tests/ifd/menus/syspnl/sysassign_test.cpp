@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "bridge/fxu_mirror.h"
 #include "menus/syspnl/sysformat.h"
 #include "syspnl_fixture.h"
 
@@ -15,14 +14,7 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class SysAssign : public SysPnlTest {
-protected:
-    static void echo(Bytes m, int (*access)(int, uint8_t*))
-    {
-        m.resize(BRIDGE_MSG_MAX);
-        ASSERT_GE(access(WR_DATA, m.data()), 0);
-    }
-};
+using SysAssign = SysPnlTest;
 
 TEST_F(SysAssign, PanelAssignPutWritesUnitsAndMastersAndTheRecord)
 {

@@ -25,6 +25,7 @@ protected:
     }
     void TearDown() override
     {
+        TallyMode = 0;
         subscribe_clear_all();
         initial_panel_sendqueue();
         remove_all_proc_sendqueue();
@@ -33,22 +34,20 @@ protected:
         menu_encdec_init();
         pnl_mirror_clear();
     }
-    // Own panel 1 with the units of SWR1, SWR2, FXU1 to FXU4 and the system mode.
-    static void own_panel(std::vector<int> units, int mode)
-    {
-        set_panel_address(10, 0, 0, 1);
-        create_syscon_tbl(1);
-        const int devs[6] = {1, 2, 17, 18, 19, 20};
-        for (int i = 0; i < 6; ++i)
-            sys_dec_syscon_tally(1, devs[i], units[i]);
-        set_mode(mode);
-    }
+    // Own panel 1 with the given units (SWR1, SWR2, FXU1 to FXU4) and system mode.
+    static void own_panel(std::vector<int> units, int mode) { set_own_panel(units, mode); }
     // The panel's system operation mode item (0 Single Proc, 2 Dual Simul, 3 Dual Proc).
     static void set_mode(int mode)
     {
         Bytes m = {0, 4, 0, 5, 0, 10, 0x80, 7, (uint8_t)mode};
         m.resize(BRIDGE_MSG_MAX);
         pnl_access(WR_DATA, m.data());
+    }
+    // A processor's or the panel's report of an item, stored in its mirror.
+    static void echo(Bytes m, int (*access)(int, uint8_t*))
+    {
+        m.resize(BRIDGE_MSG_MAX);
+        ASSERT_GE(access(WR_DATA, m.data()), 0);
     }
     static std::vector<Bytes> panel() { return TakePanelMessages(); }
 };

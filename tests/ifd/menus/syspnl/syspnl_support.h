@@ -9,6 +9,7 @@
 #include "bridge/pnl_items.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "menus/syspnl/sysconf.h"
 
 inline void set_panel_address(uint8_t a, uint8_t b, uint8_t c, uint8_t d)
 {
@@ -38,3 +39,16 @@ struct PathNode {
     std::string text;
     CmdString_t node;
 };
+
+// Own panel 1 with the given units (SWR1, SWR2, FXU1 to FXU4) and system mode (0 Single Proc,
+// 1 Single Simul, 2 Dual Simul, 3 Dual Proc, 4 Single Proc 3G).
+inline void set_own_panel(const std::vector<int>& units, int mode)
+{
+    set_panel_address(10, 0, 0, 1);
+    create_syscon_tbl(1);
+    const int devs[6] = {1, 2, 17, 18, 19, 20};
+    for (int i = 0; i < 6; ++i)
+        sys_dec_syscon_tally(1, devs[i], units[i]);
+    uint8_t m[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 10, 0x80, 7, (uint8_t)mode};
+    pnl_access(WR_DATA, m);
+}
