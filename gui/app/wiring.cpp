@@ -26,6 +26,7 @@
 #include "pages/pagegroups.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/sysconf.h"
+#include "pages/syssetup/format.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -166,6 +167,7 @@ void wireEngSetup()
     EngSetup_DeviceTypeHook = Get_DeviceType;
     EngSetup_InitialProgressHook = InitialProgress;
     SysConf_InitialCommand2Hook = InitialCommand2;
+    Format_InitialProgressHook = InitialProgress;
 }
 
 bool g_wired = false;

@@ -122,6 +122,7 @@
     X(PageRows_PanelConfig) \
     X(PageRows_PanelModules) \
     X(PageRows_PanelInhibit) \
+    X(PageRows_Format) \
     X(PageRows_TexturePackage) \
     X(PageRows_PdfViewer)
 

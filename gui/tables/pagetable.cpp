@@ -30,7 +30,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310007,
     0x73220010,
     // The engineering set-up tabs' pages.
-    0x73130000,  // Format
+    0x73130001,  // Aspect
     0x73160000,  // Install/Unit Config
     0x73170000,  // Maintenance
     0x73210008,  // Panel > Config > Link/Program Button and Compact Key Module Assign

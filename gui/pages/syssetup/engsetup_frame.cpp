@@ -210,6 +210,7 @@ int EngSetup_Undecided(const char* path, const char* value, bool differs)
 const char EngSetup_FlashText[] =
     "This operation will cause the data to be\noverwritten in the flash memory.\n\nContinue?";
 const char EngSetup_SureText[] = "Are you sure?";
+const char EngSetup_RebootText[] = "This operation will cause the system to\nreboot.\n\nContinue?";
 
 int EngSetup_ConfirmWindow(const char* title, const char* message, int (*op)(MsgArg), MsgArg arg)
 {

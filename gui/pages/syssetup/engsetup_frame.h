@@ -123,7 +123,8 @@ int EngSetup_Undecided(const char* path, const char* value, bool differs);
 
 // ---------------------------------------------------------------- confirmation
 extern const char EngSetup_FlashText[];  // writes to the processors' flash memory
-extern const char EngSetup_SureText[];   // "Are you sure?"
+extern const char EngSetup_SureText[];
+extern const char EngSetup_RebootText[];  // the installation restarts   // "Are you sure?"
 // The yes/no window (kind 5, alert icon): Yes closes it and then calls op(arg); No only
 // closes it. 0, -1 when no window could open.
 int EngSetup_ConfirmWindow(const char* title, const char* message, int (*op)(MsgArg), MsgArg arg = 0);

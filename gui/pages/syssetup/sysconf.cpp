@@ -31,7 +31,6 @@ const char kSystem2[] = SC "Setup Target@System2";
 const char kClear[] = SC "Clear";
 const char kExecute[] = SC "Execute";
 
-const char kRebootText[] = "This operation will cause the system to\nreboot.\n\nContinue?";
 const char kFmRebootText[] =
     "Please confirm no other client(PNL, System\nManager) is connecting to FM Data Port.\nMultiple access will "
     "cause a serious problem\non Frame Memory transfer.\n\nThis operation will cause the system to\nreboot.\n\n"
@@ -145,7 +144,7 @@ int executeYes(MsgArg) { return SysConf_Execute(); }
 
 void askExecute()
 {
-    EngSetup_ConfirmWindow("System Config", SysConf_FMDataPortChg ? kFmRebootText : kRebootText, executeYes);
+    EngSetup_ConfirmWindow("System Config", SysConf_FMDataPortChg ? kFmRebootText : EngSetup_RebootText, executeYes);
 }
 
 }  // namespace

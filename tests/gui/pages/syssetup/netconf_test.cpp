@@ -457,7 +457,7 @@ TEST_F(NetConfPage, BothPagesMatchTheirReferences)
 }
 
 // The whole program's table: the top menu's Engineering Setup field, the page jump, the left
-// and the bottom tabs all lead to the pages; a tab to a page not built yet keeps the page.
+// and the bottom tabs all lead to the pages.
 TEST(NetConfReach, TopMenuFieldPageJumpAndTabsOpenThePages)
 {
     Page_SetTable(nullptr);
@@ -475,7 +475,9 @@ TEST(NetConfReach, TopMenuFieldPageJumpAndTabsOpenThePages)
     ASSERT_NO_FATAL_FAILURE(pagejump::jump(h, "7311.98"));
     tab(48, 100);  // left tab 1: the group's page last shown, sub-page cleared
     EXPECT_EQ(GL_NowPage, 0x73110000u);
-    tab(101 + 86 * 2 + 42, 563);  // Format: not built, the page stays
+    tab(101 + 86 * 2 + 42, 563);  // Format
+    EXPECT_EQ(GL_NowPage & 0xFFFF0000u, 0x73130000u);
+    tab(101 + 42, 563);
     EXPECT_EQ(GL_NowPage, 0x73110000u);
     // The pad takes the page as "7311" (a sub-page beginning with 0 is refused there); the
     // panel's page request names it "7311.00".
