@@ -1,0 +1,159 @@
+// The Format page with the real programs: kw4's start-up subscriptions of the format, aspect
+// and active-line rows are all served by the daemon; the Format tab opens the converter variant
+// for a switcher with converters; SWR1's reference changed and executed reaches procsim, and its echo
+// shows the row unmarked. The aspect rows write procsim's switcher and effects unit and list
+// the echoes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/device.h"
+#include "base/netlink.h"
+#include "draw/window.h"
+#include "e2e/road_fixture.h"
+#include "pages/pagegroups.h"
+#include "pages/syssetup/format.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+
+using namespace road;
+
+namespace {
+
+std::vector<PageRecord> rows()
+{
+    std::vector<PageRecord> v;
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_Format})
+        for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
+            v.push_back(*r);
+    return v;
+}
+
+class Kw4FormatRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        Format_Reset();
+        openRoad(rows(), {}, "LogInitLevel=0\n");
+    }
+    void TearDown() override
+    {
+        FakeClock::onDelay = nullptr;
+        if (GetWindow())
+            CloseWindow();
+        RoadTest::TearDown();
+        Format_Reset();
+    }
+    void answer(const char* caption)
+    {
+        int x, y;
+        Window_Origin(&x, &y);
+        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
+            if (k->caption && strcmp(k->caption, caption) == 0) {
+                h_.pass(20, 10);
+                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
+                h_.pass(30, 10);
+                return;
+            }
+        ADD_FAILURE() << "no key " << caption;
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    static int rowOf(const char* device)
+    {
+        for (int r = 0; r < FormatMax; ++r)
+            if (strcmp(Format_tly[r].device, device) == 0)
+                return r;
+        return -1;
+    }
+};
+
+TEST_F(Kw4FormatRoad, StartUpRowsAreServedAndAReferenceExecutedComesBackUnmarked)
+{
+    const std::string F = "Engineering Setup@System@Format@";
+    // Every start-up line under the format rows reached its row.
+    const std::string marker = "read Frame Mem@No Such Item";
+    Net_SendCommand(marker.c_str());
+    std::string text;
+    ASSERT_TRUE(Eventually([&] {
+        h_.pass(1, 10);
+        text = log();
+        return refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }) != "";
+    }, 30000));
+    EXPECT_EQ(refusedLines(text, [&](const std::string& l) { return l.find(F) != std::string::npos; }), "");
+
+    // The Format tab's page is the converter variant for procsim's switcher.
+    ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0; })) << "no switcher of mine";
+    // procsim's switcher reports no model line: it is given the model with converters here.
+    DEV_MySwr[0]->model_type = 64;
+    GL_CreatePage = 0x73130000;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x73130000; }));
+    // The converter variant's buttons stand: its converter popups (34, 35).
+    bool converters = false;
+    for (const ButtonRecord* b = Button; b->id > 0; ++b)
+        converters = converters || b->id == 34;
+    EXPECT_TRUE(converters) << "switcher model " << (DEV_MySwr[0] ? DEV_MySwr[0]->model_type : -1);
+    ASSERT_TRUE(pump([] {
+        const int r = rowOf("SWR1");
+        return r >= 0 && strcmp(Format_tly[r].reference, "-") != 0;
+    })) << sentText();
+    const int r = rowOf("SWR1");
+    const std::string before = Format_tly[r].reference;
+    const char* other = before == "BB" ? "Tri Sync" : "BB";
+    control_.received();
+
+    LS_SetNowLine(1, r);
+    SendMessage(LMSG_LISTSEL, 1, r, 0, 0);
+    const std::string ref = std::string("LOCAL@Format@Ref Input Format");
+    SendMessage(LMSG_BTNSEL, (MsgArg)ref.c_str(), (MsgArg)other, 0, 0);
+    ASSERT_EQ(Format_Chg, 3);
+    EXPECT_EQ(List[0].status[r][3], LST_YELLOW);
+    FakeClock::onDelay = [](uint32_t ms) {
+        if (ms == FORMAT_REF_DELAY_MS)
+            usleep(50000);
+    };
+    const std::string exec = "LOCAL@Format@Execute";
+    SendMessage(LMSG_BTNSEL, (MsgArg)exec.c_str(), (MsgArg) "*", 0, 0);
+    ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
+    answer("Yes");
+    FakeClock::onDelay = nullptr;
+    const std::string write = std::string("proc 01 03 04 20 90 0A ") + (strcmp(other, "BB") == 0 ? "01" : "00");
+    const std::string got = control_.receivedUntil(write + "\n", kEventWaitMs);
+    EXPECT_NE(got.find(write), std::string::npos) << got;
+    EXPECT_TRUE(pump([&] { return strcmp(Format_tly[r].reference, other) == 0; })) << Format_tly[r].reference;
+    h_.pass(3);
+    EXPECT_STREQ(Format[r].reference, other);
+    EXPECT_EQ(List[0].status[r][3], LST_NORMAL);
+    EXPECT_EQ(Format_Chg, 0);
+}
+
+TEST_F(Kw4FormatRoad, AspectPutsReachProcsimAndTheListsShowTheEchoes)
+{
+    const std::string F = "Engineering Setup@System@Format@";
+    // Switcher Aspect M/E-2 4:3 (the put's order: M/E-1, M/E-2, M/E-3, P/P, User): index 2.
+    const int client = observer(F + "Switcher Aspect");
+    ASSERT_GE(client, 0);
+    control_.received();
+    SendAll(client, "put " + F + "Switcher Aspect#SWR1,16:9,4:3,16:9,16:9,16:9\n");
+    std::string got = control_.receivedUntil("proc 01 03 05 20 90 07 04 01\n", kEventWaitMs);
+    EXPECT_NE(got.find("proc 01 03 05 20 90 07 02 00"), std::string::npos) << got;
+    EXPECT_EQ(lastLineUntil(F + "Switcher Aspect#SWR1,16:9,4:3,16:9,16:9,16:9"),
+              F + "Switcher Aspect#SWR1,16:9,4:3,16:9,16:9,16:9");
+
+    // The effects units of the road's record (its first unit named FXU3, host 3): channel 3 at
+    // 4:3 goes to the unit with the channel byte 04.
+    ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+    const int units = observer(F + "FXU Aspect");
+    ASSERT_GE(units, 0);
+    control_.received();
+    SendAll(units, "put " + F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9\n");
+    got = control_.receivedUntil("proc 03 08 05 08 80 00 81 01\n", kEventWaitMs);
+    EXPECT_NE(got.find("proc 03 08 05 04 80 00 81 00"), std::string::npos) << got;
+    EXPECT_EQ(lastLineUntil(F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9"), F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9");
+}
+
+}  // namespace
