@@ -133,16 +133,17 @@ int pnl_dec_data17(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int siz
 
 namespace {
 
-// Numbered leaves (num_arg2) first to first + Count - 1 and a "Default" leaf (255) after them.
+// Numbered leaves (num_arg2, or the kind given) first to first + Count - 1 and a "Default" leaf
+// (255) after them.
 template <int Count>
-constexpr std::array<CmdArg_t, Count + 2> with_default(int first, CmdArg_t proto)
+constexpr std::array<CmdArg_t, Count + 2> with_default(int first, CmdArg_t proto, uint32_t kind = CW_NUMARG2)
 {
     std::array<CmdArg_t, Count + 2> rows{};
-    const std::array<CmdArg_t, Count + 1> numbered = menu_numbered<Count>(first, CW_NUMARG2, 0, proto);
+    const std::array<CmdArg_t, Count + 1> numbered = menu_numbered<Count>(first, kind, 0, proto);
     for (int i = 0; i < Count; ++i) rows[i] = numbered[i];
     rows[Count] = proto;
     rows[Count].name = "Default";
-    rows[Count].common = proto.common | CW(CW_NUMARG2, 255);
+    rows[Count].common = proto.common | CW(kind, 255);
     return rows;  // the last row stays empty: the end of the table
 }
 
@@ -203,17 +204,36 @@ const CmdArg_t kInhibitBuses[] = {
     CMDARG_END,
 };
 const CmdArg_t kInhibit[] = {BANKS(L1, kInhibitBuses), CMDARG_END};
-const CmdArg_t kTransition[] = {MENU_NODE("Transtype", 0, kTranstype.data()), CMDARG_END};
+// The module's limit and direction groups, one byte a bank (P/P is 0).
+#define L1_ITEM(cmd1) MENU_LEAF("", 0, cmd1, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)
+constexpr auto kTransLimit = menu_numbered<4>(0, CW_NUMARG1, 0, L1_ITEM(0x1038));
+constexpr auto kTransNorm = menu_numbered<4>(0, CW_NUMARG1, 0, L1_ITEM(0x1039));
+const CmdArg_t kTransition[] = {
+    MENU_NODE("Transtype", 0, kTranstype.data()),
+    MENU_NODE("Limit", 0, kTransLimit.data()),
+    MENU_NODE("Norm", 0, kTransNorm.data()),
+    CMDARG_END,
+};
+constexpr auto kDskFtbButtons = with_default<2>(0, L1_ITEM(0x1053), CW_NUMARG1);
+constexpr auto kFtbButtons = with_default<11>(1, L1_ITEM(0x1055), CW_NUMARG1);
+const CmdArg_t kDskFtb[] = {MENU_NODE("Set", 0, kDskFtbButtons.data()), CMDARG_END};
+const CmdArg_t kFtb[] = {MENU_NODE("Set", 0, kFtbButtons.data()), CMDARG_END};
 const CmdArg_t kMulti[] = {MENU_NODE("Eff Macro Edit Assign", 0, kEffMacro), CMDARG_END};
 const CmdArg_t kProgram[] = {
     MENU_NODE("Transition Module", 0, kTransition),
     MENU_NODE("Multi Function Module", 0, kMulti),
     MENU_NODE("Compact Key Transition Module", 0, kCompactKey),
     MENU_NODE("Device Control Module", 0, kDevice),
+    MENU_NODE("DSK/FTB Module", 0, kDskFtb),
+    MENU_NODE("Fade To Black Module", 0, kFtb),
     CMDARG_END,
 };
+// The selection of each region on the panel by its ten-key code (0 to 128).
+constexpr auto kRegionSelect = menu_numbered<129>(0, CW_NUMARG1, 0, L1_ITEM(0x1043));
+#undef L1_ITEM
 const CmdArg_t kRecall[] = {
     MENU_LEAF("Default Recall", 0, 0x1043, 0, pnl_enc_regselall_defaultrecall, nullptr),
+    MENU_NODE("Select", 0, kRegionSelect.data()),
     CMDARG_END,
 };
 const CmdArg_t kConfigRows[] = {

@@ -62,6 +62,23 @@ TEST_F(PnlRouterRows, LinesBecomeTheirPanelMessages)
          {{0, 4, 0, 6, 0, 10, 0x10, 0x5A, 0, 16}}, 0},
         {"get Engineering Setup@Panel@Config@M/E Operation Inhibit@M/E-1 Sub@Util2 Bus",
          {{0, 4, 0, 6, 0, 10, 0x10, 0x59, 5, 11}}, 0},
+        // One-number buttons: the bank, button or region code is the address byte.
+        {"put " + prog + "Transition Module@Limit@0#Play/Stop/Cue", {{0, 4, 0, 6, 0, 10, 0x90, 0x38, 0, 1}}, 0},
+        {"put " + prog + "Transition Module@Norm@3#Inhibit", {{0, 4, 0, 6, 0, 10, 0x90, 0x39, 3, 0xFF}}, 0},
+        {"put " + prog + "Transition Module@Limit@1#Normal/Reverse", {}, 0},  // the direction group's word
+        {"get " + prog + "Transition Module@Norm@4", {}, 1},
+        {"put " + prog + "DSK/FTB Module@Set@1#ME3 KEY4", {{0, 4, 0, 6, 0, 10, 0x90, 0x53, 1, 51}}, 0},
+        {"put " + prog + "DSK/FTB Module@Set@Default#NO ASSIGN", {{0, 4, 0, 6, 0, 10, 0x90, 0x53, 0xFF, 0xFF}}, 0},
+        {"get " + prog + "DSK/FTB Module@Set@2", {}, 1},
+        {"put " + prog + "Fade To Black Module@Set@11#SHIFT", {{0, 4, 0, 6, 0, 10, 0x90, 0x55, 11, 128}}, 0},
+        {"put " + prog + "Fade To Black Module@Set@Default#NO ASSIGN", {{0, 4, 0, 6, 0, 10, 0x90, 0x55, 0xFF, 0xFF}}, 0},
+        {"get " + prog + "Fade To Black Module@Set@0", {}, 1},
+        {"get " + prog + "Fade To Black Module@Set@12", {}, 1},
+        {"put Engineering Setup@Panel@Config@10 Key Region Assign@Select@13#true",
+         {{0, 4, 0, 6, 0, 10, 0x90, 0x43, 13, 1}}, 0},
+        {"add Engineering Setup@Panel@Config@10 Key Region Assign@Select@128", {{0, 4, 0, 5, 0, 10, 0x10, 0x43, 128}}, 0},
+        {"put Engineering Setup@Panel@Config@10 Key Region Assign@Select@0#yes", {}, 0},
+        {"add Engineering Setup@Panel@Config@10 Key Region Assign@Select@129", {}, 1},
         {"put Engineering Setup@Panel@Config@10 Key Region Assign@Default Recall#true",
          {{0, 4, 0, 4, 0, 10, 0x90, 0x43}}, 0},
         {"get Engineering Setup@Panel@Config@10 Key Region Assign@Default Recall", {}, 1},
@@ -167,7 +184,8 @@ TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
         size_t rows;
     } families[] = {
         {"Panel@Bank", 6 * 8},
-        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13 + 4 + 1 + 2},
+        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13 + 2 * 4 + 3 + 12 + 4 + 1 + 2},
+        {"Engineering Setup@Panel@Config@10 Key Region Assign@Select", 129},
         {"Engineering Setup@Panel@Config@M/E Operation Inhibit", 8 * 6},
         {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6 + 1},  // + Protect Status
     };
