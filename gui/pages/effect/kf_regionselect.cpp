@@ -239,13 +239,7 @@ void all_buttons()
     TDL_UpdateRect(110, 90, 390, 450);
 }
 
-void captions()
-{
-    if (GL_WBT_Mode == 2)
-        RegBtnSel_strips(rects(), RegBtnMax);  // RegBtnSel_assign9444e_disp
-    else
-        RegBtnSel_assign_disp();
-}
+void captions() { RegBtnSel_assign_disp(WorkPadSel); }
 
 // A detail frame with its title in the gap of its top edge.
 void detail_frame(const BtnRect& a, const BtnRect& b, int gap, const char* title, int tx1, int tx2)
@@ -463,37 +457,13 @@ void pc_keyframe_region_select_tly(const char* path, const char* value)
     long n = strtol(path + sizeof kSetPath - 1, &end, 10);
     if (end == path + sizeof kSetPath - 1 || *end || !value)
         return;
-    const int limit = GL_WBT_Mode == 2 ? 129 : 108;
     if (memrcl())
         n -= 7;
     if (n < 1 || n > RegBtnMax)
         return;
     BtnNoRow& row = BtnNo[n - 1];
-    char copy[256];
-    snprintf(copy, sizeof copy, "%s", value);
-    char* f[4];
-    if (SplitVars(copy, f, 4) < 4)
+    if (!RegBtn_ApplyAssignment(row, value, nullptr, false))
         return;
-    const RegNameRow* t = GL_WBT_Mode == 1 ? SL_RegName3444Tbl : SL_RegNameTbl;
-    const int last = GL_WBT_Mode == 1 ? SL_btnassign3444max : SL_btnassignmax;
-    int matched = 0, assigned = 0;
-    for (int r = 0; r <= last + 1 && matched < 4; ++r)
-        for (int j = 0; j < 4; ++j)
-            if (strcmp(f[j], t[r].name) == 0) {
-                snprintf(row.short_name[j], sizeof row.short_name[j], "%s", t[r].short_name);
-                snprintf(row.name[j], sizeof row.name[j], "%s", t[r].name);
-                row.code[j] = t[r].code;
-                ++matched;
-                assigned += t[r].code != 255;
-            }
-    if (matched < 4)
-        for (int j = 0; j < 4; ++j)
-            if (row.code[j] < 0 || row.code[j] > limit) {
-                row.short_name[j][0] = '\0';
-                snprintf(row.name[j], sizeof row.name[j], "%s", "No Assign");
-                row.code[j] = 255;
-            }
-    row.count = assigned;
     // Codes of an earlier assignment do not stay behind the new ones.
     pack_compact(row);
     RegBtn_redraw = 1;

@@ -1,5 +1,9 @@
 #include "pages/pnlsetup/pnlsetup_10key.h"
 
+#include <cstdio>
+#include <cstring>
+
+#include "base/cmdtext.h"
 #include "base/device.h"
 #include "draw/tdl.h"
 
@@ -33,6 +37,7 @@ const RegNameRow RegName3444Tbl_MP2[42] = {
 const RegNameRow* SL_RegNameTbl = RegNameTbl_MP2;
 const RegNameRow* SL_RegName3444Tbl = RegName3444Tbl_MP2;
 int SL_btnassignmax = 40, SL_btnassign3444max = 40;
+int RegBtn_Knob_Max = 0;
 
 BtnNoRow BtnNo[23];
 
@@ -77,6 +82,7 @@ int Def_Tbl_seting()
     SL_RegName3444Tbl = RegName3444Tbl_MP2;
     SL_btnassignmax = GL_WBT_Mode == 2 ? 41 : 40;
     SL_btnassign3444max = 40;
+    RegBtn_Knob_Max = (GL_WBT_Mode == 1 ? SL_btnassign3444max : SL_btnassignmax) - (SYS_TargetSwrType == 256 ? 2 : 0);
     return 0;
 }
 
@@ -103,13 +109,70 @@ int RegBtnSel_strips(const BtnRect* rects, int n)
     return 0;
 }
 
-int RegBtnSel_assign_disp()
+int TenKey_WorkPadSel = 0;
+
+int RegBtn_LayoutMax(int workpad)
 {
-    if (GL_WBT_Mode == 0)
-        return RegBtnSel_strips(RegBtnRect, 22);
-    if (GL_WBT_Mode == 1)
-        return RegBtnSel_strips(RegBtnRect_3444, 12);
-    return 0;
+    switch (GL_WBT_Mode) {
+    case 1: return 12;
+    case 2: return workpad == 1 ? 15 : 7;
+    default: return 22;
+    }
+}
+
+const BtnRect* RegBtn_LayoutRects(int workpad)
+{
+    switch (GL_WBT_Mode) {
+    case 1: return RegBtnRect_3444;
+    case 2: return workpad == 1 ? RegBtnRect_9444E_MemRcl : RegBtnRect_9444E_RegSel;
+    default: return RegBtnRect;
+    }
+}
+
+int RegBtn_HighestCode() { return GL_WBT_Mode == 2 ? 129 : 108; }
+
+int RegBtnSel_assign_disp(int workpad)
+{
+    return RegBtnSel_strips(RegBtn_LayoutRects(workpad), RegBtn_LayoutMax(workpad));
+}
+
+bool RegBtn_ApplyAssignment(BtnNoRow& row, const char* value, bool* all, bool exactlyFour)
+{
+    if (all)
+        *all = false;
+    if (!value)
+        return false;
+    char copy[256];
+    snprintf(copy, sizeof copy, "%s", value);
+    // With five places a fifth field shows as one and the value is refused.
+    char* f[5];
+    const int n = SplitVars(copy, f, exactlyFour ? 5 : 4);
+    if (exactlyFour ? n != 4 : n < 4)
+        return false;
+    const RegNameRow* t = GL_WBT_Mode == 1 ? SL_RegName3444Tbl : SL_RegNameTbl;
+    // Through "No Assign": MASTER is known in layouts 0 and 2, the empty end row never matches.
+    const int rows = GL_WBT_Mode == 1 ? 41 : 42;
+    int matched = 0, assigned = 0;
+    for (int r = 0; r < rows && matched < 4; ++r)
+        for (int j = 0; j < 4; ++j)
+            if (strcmp(f[j], t[r].name) == 0) {
+                snprintf(row.short_name[j], sizeof row.short_name[j], "%s", t[r].short_name);
+                snprintf(row.name[j], sizeof row.name[j], "%s", t[r].name);
+                row.code[j] = t[r].code;
+                ++matched;
+                assigned += t[r].code != 255;
+            }
+    if (matched < 4)
+        for (int j = 0; j < 4; ++j)
+            if (row.code[j] < 0 || row.code[j] > RegBtn_HighestCode()) {
+                row.short_name[j][0] = '\0';
+                snprintf(row.name[j], sizeof row.name[j], "%s", "No Assign");
+                row.code[j] = 255;
+            }
+    row.count = assigned;
+    if (all)
+        *all = matched == 4;
+    return true;
 }
 
 const RegNameRow* RegName_byCode(int code)

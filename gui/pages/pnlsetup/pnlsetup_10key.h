@@ -20,6 +20,8 @@ extern const RegNameRow RegName3444Tbl_MP2[42];  // without it
 extern const RegNameRow* SL_RegNameTbl;
 extern const RegNameRow* SL_RegName3444Tbl;
 extern int SL_btnassignmax, SL_btnassign3444max;
+// The 10 Key Region Assign page's count of region list rows (set by Def_Tbl_seting).
+extern int RegBtn_Knob_Max;
 
 // One panel 10-key button (196 bytes): what the set-up page and the Region Select page read.
 struct BtnNoRow {
@@ -47,11 +49,27 @@ extern const BtnRect RegBtnRect[23], RegBtnRect_3444[13], RegBtnRect_9444E_RegSe
 // work pad; else 0). Changes nothing.
 int system_type_cheak_10key();
 // Selects the name tables for GL_WBT_Mode and their searched rows (41 with MASTER in layout 2,
-// else 40; 40 for the 3444 table). 0.
+// else 40; 40 for the 3444 table) and RegBtn_Knob_Max (2 less with the target switcher type
+// 256, which has no FXU3 and FXU4). 0.
 int Def_Tbl_seting();
-// Caption strips above the buttons of layout 0 or 1 from BtnNo: the button label in white, the
-// assigned count in brackets in orange. 0.
-int RegBtnSel_assign_disp();
+// The 10 Key Region Assign page's area of layout 2: 0 Region Sel, 1 Memory Recall.
+extern int TenKey_WorkPadSel;
+// Caption strips above the buttons of the layout in GL_WBT_Mode from BtnNo (layout 2: the
+// area workpad, by default the set-up page's): the button label in white, the assigned count
+// in brackets in orange. 0.
+int RegBtnSel_assign_disp(int workpad = TenKey_WorkPadSel);
+// The region buttons of a layout and area, its rectangles (the All Select area last where it
+// has one) and its highest valid region code.
+int RegBtn_LayoutMax(int workpad);
+const BtnRect* RegBtn_LayoutRects(int workpad);
+int RegBtn_HighestCode();
+// An assignment tally's value applied to one button: four comma-separated full names (exactly
+// four, or the first four of more), matched against the layout's region table through its
+// "No Assign" row. When not all four match, slots holding a code outside
+// 0..RegBtn_HighestCode() are emptied and the others keep their contents. false (the row
+// untouched) when the value has too few or too many fields; *all says whether every field
+// matched.
+bool RegBtn_ApplyAssignment(BtnNoRow& row, const char* value, bool* all, bool exactlyFour);
 // The caption strips of the first n buttons of a table, one screen update a row of buttons. 0.
 int RegBtnSel_strips(const BtnRect* rects, int n);
 // One button's caption strip (no screen update).
