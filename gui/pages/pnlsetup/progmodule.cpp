@@ -1,0 +1,262 @@
+#include "pages/pnlsetup/progmodule.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "base/cmdtext.h"
+#include "base/globals.h"
+#include "base/netlink.h"
+#include "draw/graphics.h"
+#include "draw/tdl.h"
+#include "pages/syssetup/engsetup_frame.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+
+namespace {
+
+const unsigned kWhite = 0xFFFFFF, kCyan = 0x00DDD4;
+
+// "P@" or "P@Set@": what a button's path has before its number.
+std::string buttonPrefix(const ProgModule& m)
+{
+    return std::string(m.modulePath) + (m.setInPath ? "@Set@" : "@");
+}
+
+void drawButton(const ProgModule& m, int n, bool on)
+{
+    if (n < 0 || n >= m.buttons)
+        return;
+    const BtnRect& r = m.rects[n];
+    if (SDL_Surface* s = on ? G_PSELs_on : G_PSELs_off)
+        TDL_PutS(r.x1, r.y1, s);
+    const char* label = m.records[n].label;
+    int dx = 0, dy = 0;
+    m.labelOffset(label, on, &dx, &dy);
+    TDL_SymbolCS(r.x1 + dx, r.y1 + dy, r.x2 - 2, r.y2 - 1, label, 3, on ? kCyan : kWhite);
+    TDL_UpdateRect(r.x1, r.y1 - 14, r.x2 + 6, r.y2 + 6);
+}
+
+void subscribe(const ProgModule& m, const char* verb)
+{
+    for (int n = 0; n < m.buttons; ++n)
+        Net_SendCommandFormat("%s %s%d", verb, buttonPrefix(m).c_str(), n + m.firstNumber);
+}
+
+void enableSet(const ProgModule& m)
+{
+    if (m.setEnabling && !EngSetup_Locked())
+        BT_SetDisable(49, 0);
+}
+
+void lockButtons(const ProgModule& m)
+{
+    if (m.hasClear)
+        EngSetup_LockButtons({49, 50, 51});
+    else
+        EngSetup_LockButtons({49, 51});
+}
+
+void chooseRow(const ProgModule& m, int row)
+{
+    if (row < 0 || row >= m.listRows)
+        return;
+    m.state->assignSelect = row;
+    enableSet(m);
+}
+
+void fillList(const ProgModule& m)
+{
+    static char numbers[128][4];
+    for (int r = 0; r < m.listRows && r < 128; ++r) {
+        snprintf(numbers[r], sizeof numbers[r], "%d", r + 1);
+        LS_SetData(1, 0, r, numbers[r]);
+        if (m.listColumns == 3) {
+            LS_SetData(1, 1, r, m.extraText(r, 1));
+            LS_SetData(1, 2, r, m.extraText(r, 2));
+        } else {
+            LS_SetData(1, 1, r, m.funcs[r].list);
+        }
+    }
+    LS_SetNData(1, m.listRows);
+    NB_SetMinMax(1, 1, m.listRows);
+}
+
+void selectFirst(const ProgModule& m)
+{
+    ProgModuleState& s = *m.state;
+    const int touched = s.select;
+    s.noSet = s.change = 0;
+    drawButton(m, 0, true);
+    if (touched != 0)
+        drawButton(m, touched, false);
+}
+
+void buttonSelected(const ProgModule& m, const char* path)
+{
+    if (!path || !strstr(path, "LOCAL"))
+        return;
+    const ProgModuleState& s = *m.state;
+    const std::string prefix = buttonPrefix(m);
+    if (strstr(path, "@Set")) {
+        Net_SendCommandFormat("put %s%s#%s", prefix.c_str(), m.records[s.noSet].number, m.funcs[s.assignSelect].value);
+    } else if (strstr(path, "@Clear")) {
+        if (m.hasClear)
+            Net_SendCommandFormat("put %s%s#NO ASSIGN", prefix.c_str(), m.records[s.noSet].number);
+    } else if (strstr(path, "@Default")) {
+        Net_SendCommandFormat("put %sDefault#NO ASSIGN", prefix.c_str());
+        if (m.defaultSelectsFirst)
+            selectFirst(m);
+    }
+}
+
+}  // namespace
+
+void ProgModule_StandardOffset(const char* label, bool on, int* dx, int* dy)
+{
+    if (strncmp(label, "DEV", 3) == 0 || strncmp(label, "FM", 2) == 0) {
+        *dx = 4;
+        *dy = 6;
+    } else if (strncmp(label, "SBOX", 4) == 0) {
+        *dx = 3;
+        *dy = 6;
+    } else {
+        *dx = 1;
+        *dy = 5;
+    }
+    if (on) {
+        *dx += 2;
+        *dy += 2;
+    }
+}
+
+int ProgModule_HitTest(const ProgModule& m, int x, int y)
+{
+    for (int n = 0; n < m.buttons; ++n) {
+        const BtnRect& r = m.rects[n];
+        if (x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2)
+            return n;
+    }
+    return -1;
+}
+
+int ProgModule_Tally(const ProgModule& m, const char* path, const char* value)
+{
+    if (!path || !value)
+        return -1;
+    const std::string prefix = buttonPrefix(m);
+    if (strncmp(path, prefix.c_str(), prefix.size()) != 0)
+        return -1;
+    const char* digits = path + prefix.size();
+    char* end = nullptr;
+    const long number = strtol(digits, &end, 10);
+    if (end == digits || *end || *digits == '-' || *digits == '+')
+        return -1;
+    const long n = number - m.firstNumber;
+    if (n < 0 || n >= m.buttons)
+        return -1;
+    ProgModuleButton& b = m.records[n];
+    int row = -1;
+    for (int r = 0; r <= m.listRows && row < 0; ++r)
+        if (strcmp(value, m.funcs[r].value) == 0)
+            row = r;
+    if (row >= 0 || m.emptyOnNoMatch) {
+        const int cut = m.labelMax < (int)sizeof b.label - 1 ? m.labelMax : (int)sizeof b.label - 1;
+        snprintf(b.label, (size_t)cut + 1, "%s", row >= 0 ? m.funcs[row].label : "");
+        b.row = row;
+    }
+    m.state->change = (int)n;
+    return (int)n;
+}
+
+int ProgModule_Create(const ProgModule& m, int on)
+{
+    ProgModuleState& s = *m.state;
+    if (!on) {
+        subscribe(m, "remove");
+        if (m.resetOnLeave)
+            s.noSet = s.select = s.change = s.assignSelect = 0;
+        return 1;
+    }
+    subscribe(m, "add");
+    fillList(m);
+    for (int n = 0; n < m.buttons; ++n) {
+        snprintf(m.records[n].number, sizeof m.records[n].number, "%d", n + m.firstNumber);
+        m.records[n].label[0] = '\0';
+        m.records[n].row = -1;
+    }
+    for (int n = 0; n < m.buttons; ++n) {
+        const BtnRect& r = m.rects[n];
+        if (G_PSELs_off)
+            TDL_PutS(r.x1, r.y1, G_PSELs_off);
+        char number[12];
+        snprintf(number, sizeof number, "%d", n + 1);
+        TDL_SymbolCS(r.x1 + m.stripLeft, r.y1 - 14, r.x2 + m.stripRight, r.y1, number, 3, kWhite);
+    }
+    s.noSet = 0;
+    if (s.assignSelect < 0 || s.assignSelect >= m.listRows)
+        s.assignSelect = 0;
+    for (int n = 0; n < m.buttons; ++n)
+        drawButton(m, n, n == 0);
+    LS_SetNowLine(1, s.assignSelect);
+    NB_SetVar(1, s.assignSelect + 1);
+    if (m.arrow && G_hidariya)
+        TDL_PutS(460, 215, G_hidariya);
+    TDL_UpdateRect(100, 74, 700, 440);
+    if (EngSetup_Locked())
+        lockButtons(m);
+    else
+        BT_SetDisable(49, 0);
+    return 0;
+}
+
+int ProgModule_Proc(const ProgModule& m, int type, MsgArg ax, MsgArg bx)
+{
+    ProgModuleState& s = *m.state;
+    switch (type) {
+    case MSG_TICK:
+        if (s.redraw) {
+            drawButton(m, s.noSet, false);
+            drawButton(m, s.select, true);
+            s.noSet = s.select;
+            s.redraw = 0;
+        }
+        return 0;
+    case MSG_DOWN: {
+        if (EngSetup_Locked())
+            return 0;
+        const int hit = ProgModule_HitTest(m, (int)ax, (int)bx);
+        if (hit >= 0) {
+            s.select = hit;
+            s.redraw = 1;
+        }
+        return 0;
+    }
+    case MSG_TALLY: {
+        if (GL_ScreenSaver_Now && !m.tallyDuringSaver)
+            return 0;
+        const int n = ProgModule_Tally(m, (const char*)ax, (const char*)bx);
+        if (n >= 0)
+            drawButton(m, n, n == s.noSet);
+        return 0;
+    }
+    case LMSG_LISTSEL:
+        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < m.listRows) {
+            NB_SetVar(1, (int)bx + 1);
+            chooseRow(m, (int)bx);  // the row the list has just made current
+        }
+        return 0;
+    case LMSG_KNOBVAR:
+        if ((int)ax == 1) {
+            LS_SetNowLine(1, (int)bx - 1);
+            chooseRow(m, LS_GetNowLine(1));
+        }
+        return 0;
+    case LMSG_BTNSEL:
+        buttonSelected(m, (const char*)ax);
+        return 0;
+    default: return 0;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The scheme of the Link/Program Button module pages: a picture of the module's programmable
+// buttons drawn and touched by the page, a list (and knob 1) choosing a function, and Set,
+// Clear and Default sending "put" lines; the labels show only what the tallies report. A
+// module page is a ProgModule (what differs between the modules) and two thin functions that
+// hand it to ProgModule_Create and ProgModule_Proc.
+#include <cstdint>
+
+#include "base/message.h"
+#include "pages/pnlsetup/pnlsetup_10key.h"
+
+// A function table row: list text, value text (sent and tallied), button label ('\n' breaks
+// the line). The row after the last list row holds "NO ASSIGN"; an all-empty row ends it.
+struct ProgModuleFunc {
+    char list[15];
+    char value[15];
+    char label[15];
+};
+
+// A module button's record: number text (what Set and Clear put in the path), label, and the
+// function row its last tally matched (-1 none).
+struct ProgModuleButton {
+    char number[4];
+    char label[16];
+    int row;
+};
+
+// What one module page keeps between visits.
+struct ProgModuleState {
+    int noSet;         // selected button (drawn on; the target of Set and Clear)
+    int select;        // touched button
+    int change;        // button whose label a tally just set
+    int assignSelect;  // chosen function (list row)
+    int redraw;
+};
+
+struct ProgModule {
+    const char* modulePath;  // P
+    bool setInPath;          // buttons and Default under P@Set (else directly under P)
+    int buttons;
+    int firstNumber;  // number text of button 0: 0, or 1
+    const BtnRect* rects;
+    const ProgModuleFunc* funcs;
+    int listRows;  // list rows and knob range; tallies compare rows 0..listRows
+    bool emptyOnNoMatch;
+    int labelMax;
+    bool hasClear;
+    bool arrow;              // "hidariya" at (460, 215)
+    bool tallyDuringSaver;   // tallies applied while the screen saver runs
+    bool setEnabling;        // list and knob changes enable Set again
+    bool defaultSelectsFirst;
+    bool resetOnLeave;       // leaving returns selection, touch and list row to 0
+    int stripLeft, stripRight;  // number strip (left + a, top - 14) to (right + b, top)
+    // Offset of the label box's top left from the button's, on or off.
+    void (*labelOffset)(const char* label, bool on, int* dx, int* dy);
+    int listColumns;  // 2: number and list text; 3: number and the two texts of extra
+    const char* (*extraText)(int row, int column);  // columns 1 and 2 of a 3-column list
+    ProgModuleButton* records;
+    ProgModuleState* state;
+};
+
+int ProgModule_Create(const ProgModule& m, int on);
+int ProgModule_Proc(const ProgModule& m, int type, MsgArg ax, MsgArg bx);
+// The first button whose rectangle holds (x, y) (left <= x < right, top <= y < bottom); -1.
+int ProgModule_HitTest(const ProgModule& m, int x, int y);
+// A tally for the module: the button number after P@ (or P@Set@) in range, the value matched
+// against rows 0..listRows; -1 when ignored, else the button.
+int ProgModule_Tally(const ProgModule& m, const char* path, const char* value);
+extern const ProgModule DevCtrlModule, JoyTrackModule, DskFtbModule, FtbModule;
+
+// The standard label offsets: (4, 6) for labels beginning "DEV" or "FM", (3, 6) for "SBOX",
+// (1, 5) otherwise; 2 more each way when on.
+void ProgModule_StandardOffset(const char* label, bool on, int* dx, int* dy);
