@@ -124,6 +124,9 @@
     X(PageRows_PanelInhibit) \
     X(PageRows_Format) \
     X(PageRows_TexturePackage) \
+    X(PageRows_PnlTenKey) \
+    X(PageRows_PnlProgButton) \
+    X(PageRows_PnlTransModule) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -14,7 +14,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
     0x61130000,  // the Key Frame Path tab: no page is specified for it
-    0x73210007,  // the panel set-up 10 Key Region Assign page, jumped to from Region Select
     // Named by the M/E key pages: Signal Select.
     0x11110003,
     // The M/E Misc Key Priority and Next Key Priority tabs, panes and the key pages' Key
@@ -33,8 +32,12 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73130001,  // Aspect
     0x73160000,  // Install/Unit Config
     0x73170000,  // Maintenance
-    0x73210008,  // Panel > Config > Link/Program Button and Compact Key Module Assign
-    0x73210015,
+    0x73210015,  // Panel > Config's jump not built yet
+    // The Link/Program Button hub's module and link pages not built yet.
+    0x73210020,  // Multi Function Module
+    0x73210025,  // Compact Key Trans Module
+    0x73210019,  // Menu Panel
+    0x73210003,  // External Bus Link
     0x73220000,  // Xpt Assign
     0x73230000,  // Aux Assign
     0x73240000,  // Prefs/Utility
