@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/status.h"
 #include "app/tally.h"
+#include "app/mainloop.h"
 #include "app/version.h"
 #include "base/device.h"
 #include "base/files.h"
@@ -25,6 +26,7 @@
 #include "pages/macros/macro_hooks.h"
 #include "pages/pagegroups.h"
 #include "pages/syssetup/engsetup_frame.h"
+#include "pages/syssetup/install.h"
 #include "pages/syssetup/sysconf.h"
 #include "pages/syssetup/format.h"
 #include "services/dropdirs.h"
@@ -166,6 +168,15 @@ void wireEngSetup()
     EngSetup_InitialCommand1Hook = InitialCommand1;
     EngSetup_DeviceTypeHook = Get_DeviceType;
     EngSetup_InitialProgressHook = InitialProgress;
+    EngSetup_DeathCommand0Hook = DeathCommand0;
+    EngSetup_DeathCommand1Hook = DeathCommand1;
+    Install_MenuDetailHook = [](int i) -> const char* {
+        return i >= 0 && i < MENU_DETAIL_TEXTS ? GL_MenuDetailInfo[i] : nullptr;
+    };
+    Install_MenuVersionHook = [] { return (const char*)GL_Version; };
+    Install_DeviceVersionHook = Get_DeviceVersion;
+    Install_AnalyzeCfgHook = AnalyzeInstallCFG;
+    Install_NameUsableHook = DeviceVersion_NameUsable;
     SysConf_InitialCommand2Hook = InitialCommand2;
     Format_InitialProgressHook = InitialProgress;
 }

@@ -127,6 +127,10 @@
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \
     X(PageRows_PnlTransModule) \
+    X(PageRows_Install) \
+    X(PageRows_NewInstall) \
+    X(PageRows_UnitConfig) \
+    X(PageRows_Maintenance) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

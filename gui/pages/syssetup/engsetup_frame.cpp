@@ -24,6 +24,8 @@ KW4_HOOK(EngSetup_InitialCommand0Hook, int (*)());
 KW4_HOOK(EngSetup_InitialCommand1Hook, int (*)());
 KW4_HOOK(EngSetup_DeviceTypeHook, int (*)());
 KW4_HOOK(EngSetup_InitialProgressHook, int (*)(int));
+KW4_HOOK(EngSetup_DeathCommand0Hook, int (*)());
+KW4_HOOK(EngSetup_DeathCommand1Hook, int (*)());
 
 // ================================================================ frame
 
@@ -296,6 +298,8 @@ void EngSetup_LockButtons(std::initializer_list<int> ids)
 
 void EngSetup_Disable(std::initializer_list<int> ids, int disable)
 {
+    // A button the page has cut off stays hidden.
     for (int id : ids)
-        BT_SetDisable(id, disable);
+        if (BT_GetVisible(id) != BTE_CUTOFF)
+            BT_SetDisable(id, disable);
 }

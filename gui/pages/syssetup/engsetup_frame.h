@@ -165,7 +165,7 @@ bool EngSetup_Locked();
 // Greys the buttons while EngSetup_Locked; changes nothing otherwise. The last step of
 // every setting of a page's buttons.
 void EngSetup_LockButtons(std::initializer_list<int> ids);
-// BT_SetDisable for each id.
+// BT_SetDisable for each id that is not cut off.
 void EngSetup_Disable(std::initializer_list<int> ids, int disable);
 
 // ---------------------------------------------------------------- start-up requests
@@ -173,5 +173,8 @@ void EngSetup_Disable(std::initializer_list<int> ids, int disable);
 extern int (*EngSetup_InitialCommand0Hook)();
 extern int (*EngSetup_InitialCommand1Hook)();
 extern int (*EngSetup_DeviceTypeHook)();
-// The program's initialize progress pane, and the start-up requests run again behind it.
-extern int (*EngSetup_InitialProgressHook)(int arg);
+// The start-up progress pane with the staged start-up again (argument: with Cancel), and the
+// start-up subscriptions stopped for a run that must not be disturbed.
+extern int (*EngSetup_InitialProgressHook)(int);
+extern int (*EngSetup_DeathCommand0Hook)();
+extern int (*EngSetup_DeathCommand1Hook)();

@@ -141,19 +141,8 @@ protected:
     }
     static void local(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
     static void answer(int pane, int button) { SendMessage(LMSG_PANEQUIT, pane, button, 0, 0); }
-    static std::vector<std::string> lines()
-    {
-        std::vector<std::string> out;
-        for (auto l : Net_PeekTextQueue()) {
-            l.pop_back();
-            out.push_back(l);
-        }
-        return out;
-    }
-    static std::string paneText()
-    {
-        return pane_top() && pane_top()->data[BOX_TEXT] ? (const char*)pane_top()->data[BOX_TEXT] : "";
-    }
+    static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
+    static std::string paneText() { return EngSetupTest_PaneText(); }
     std::vector<std::string> toolCalls()
     {
         std::vector<std::string> out;
@@ -343,13 +332,7 @@ TEST_F(NetConfPage, TheServerIsTypedOnAKeyboardAndShownOnlyFromItsTally)
 
 TEST_F(NetConfPage, TheSetupLockGreysTheEditingButtonsButNotTheTabs)
 {
-    int row = -1;
-    for (int k = 0; k < SetupMenu_Max; ++k)
-        if (SetupMenu[k].id == 0x73110000)
-            row = k;
-    ASSERT_GE(row, 0);
-    SetupMenu[row].locked = 1;
-    SetupLock.enabled = 1;
+    EngSetupTest_LockPage(0x73110000);
     enter(0x73110000);
     for (int id : {33, 38, 51, 52})
         EXPECT_EQ(BT_GetVisible(id), BTE_DISABLED) << id;
