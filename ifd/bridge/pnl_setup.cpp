@@ -512,9 +512,9 @@ const PnlRowSpec_t kSetupRows[] = {
     {0x1046, panel_dec_RouterSSDestDisable, 2 * 128, 1},
     B(0x1047), B(0x1048),
     N1(0x1049, 4),
-    B(0x104C),
+    B(0x104C), B(0x104E), B(0x104F),
     {0x104D, panel_dec_byte_with_check_pie, 1, 1},
-    B(0x1050),
+    B(0x1050), B(0x1051),
     N1(0x1053, 2), N1(0x1054, 4), N1(0x1055, 12), N1(0x1056, 5),
     B(0x1057),
     {0x1058, panel_dec_short_with_compact_key_assign, 28, 2},
@@ -542,7 +542,8 @@ const PnlRowSpec_t kSetupRows[] = {
 #undef B
 #undef N1
 constexpr int kRows = (int)(sizeof kSetupRows / sizeof kSetupRows[0]);
-static_assert(kRows == 117, "set-up rows");
+// 117 rows and the crosspoint page's Button Enable, Button No and Audio Follow items.
+static_assert(kRows == 120, "set-up rows");
 
 PnlLaidOutTable& table()
 {

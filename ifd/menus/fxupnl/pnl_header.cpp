@@ -16,6 +16,7 @@
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/util.h"
+#include "menus/syspnl/xptassign.h"
 
 namespace {
 
@@ -114,6 +115,8 @@ const ConvRow kConv[] = {
     {10, 0x105E, 0x105E, T(val_keysrcbusselectmode)}, {10, 0x105F, 0x105F, T(val_menupanel)},
     {10, 0x1062, 0x1062, T(val_attachmentsettingmode)},
     {10, 0x1064, 0x1064, T(val_transmoduletranstype)},
+    {10, 0x104E, 0x104E, T(val_onoff)}, {10, 0x104F, 0x104F, PU},
+    {10, 0x1051, 0x1051, T(val_xptaudiofollow)},
     {10, 0x1065, 0x1065, T(val_xpttableassign)}, {10, 0x1067, 0x1067, T(val_extensionpanel)},
     {10, 0x1068, 0x1068, T(val_modeselassign)}, {10, 0x1069, 0x1069, T(val_effmacro_editassign)},
     {10, 0x106A, 0x106A, T(val_compactkeytrans)}, {10, 0x106B, 0x106B, T(val_lcltransatakebtntly)},

@@ -1,9 +1,9 @@
 #pragma once
-// Set-up reads for the verbs that read (add, remove, get, read, initread), as the plug-in
-// editor item set asks for them: a switcher's crosspoint source name (value: the source number
-// 1 to 128, sent as its class and signal number) and the crosspoint assignment of one button
-// pair (value: the pair 1 to 128), both as decimal text; the panel's video format read is the
-// format codec's (sysformat.h). -1 for another verb or a number out of range.
+// Set-up rows the plug-in editor item set reads through (add, remove, get, read, initread): a
+// switcher's crosspoint source name (value: the source number 1 to 128, sent as its class and
+// signal number) and the crosspoint assignment of one button pair (value: the pair 1 to 128),
+// both as decimal text; their writes and the other crosspoint rows are in xptassign.h. The
+// panel's video format read is the format codec's (sysformat.h). -1 for a number out of range.
 #include "core/tree.h"
 
 int sys_enc_xptassign_name(ClientReqData_t* req, CmdData_t** out);

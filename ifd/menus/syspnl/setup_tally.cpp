@@ -46,12 +46,11 @@ int sys_dec_xptsourcenametally(int swr, int signal, const char* name16)
             c = '|';
         else if (c == ',')
             c = '_';
-        else if ((unsigned char)c < 32)
-            c = 0;
+        else if ((unsigned char)c < 32 || (unsigned char)c > 0x7F)
+            break;  // a byte no font draws ends the name
         s->name[i] = c;
     }
     setup_mark(&s->h);
-    setup_mark(&XptSrc);
     return 0;
 }
 
@@ -62,7 +61,6 @@ int sys_dec_xptsourcecolortally(int swr, int signal, int color)
         return -1;
     s->color = (uint8_t)color;
     setup_mark(&s->h);
-    setup_mark(&XptSrc);
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/hosts.h"
+#include "menus/syspnl/panel_walk.h"
 #include "menus/syspnl/setupcache.h"
 #include "menus/syspnl/startup.h"
 #include "menus/syspnl/sysconf.h"
@@ -174,22 +175,6 @@ int singlesimul_writes(ClientReqData_t* req, CmdData_t** out, const char* text, 
     return rc;
 }
 
-// Walks the framed messages of a block: [u16 count][message] ...; calls f for each panel one.
-template <typename F>
-void walk_panel_messages(const ClientReqDataQueue_t* blk, F f)
-{
-    int at = 0;
-    while (at + 2 <= blk->length) {
-        int count = be16(blk->cmd_array + at);
-        if (count <= 0 || at + 2 + count > blk->length)
-            break;
-        const uint8_t* framed = blk->cmd_array + at;
-        if (count >= 8 && framed[3] == PID_PANEL)
-            f(framed, (be16(framed + 8) & 0x7FFF));
-        at += 2 + count;
-    }
-}
-
 // A panel item read from a framed message: the record filled, the send count lowered. The
 // item's flag, or -1.
 int read_panel_item(const uint8_t* framed, uint8_t* rec, const char* who)
@@ -314,7 +299,7 @@ int sys_dec_panelassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* text
     static PanelView v;
     memset(&v, 0, sizeof v);
     uint8_t master[3] = {0, 0, 0};
-    walk_panel_messages(blk, [&](const uint8_t* framed, int cmd) {
+    setup_walk_panel_messages(blk, [&](const uint8_t* framed, int cmd) {
         uint8_t unit = 0;
         if (cmd == 8 && be16(framed + 4) >= 6) {
             int panel = framed[10], dev = framed[11];
@@ -395,7 +380,7 @@ int sys_dec_switcherassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* t
 {
     static PanelView v;
     memset(&v, 0, sizeof v);
-    walk_panel_messages(blk, [&](const uint8_t* framed, int cmd) {
+    setup_walk_panel_messages(blk, [&](const uint8_t* framed, int cmd) {
         if (cmd != 8 || be16(framed + 4) < 6)
             return;
         int panel = framed[10], dev = framed[11];

@@ -31,6 +31,7 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
     const std::string user = "Engineering Setup@Switcher@Config@User1-8 Config@";
     const std::string dcu1 = "Engineering Setup@DCU1@Serial Port Assign@";
     const std::string dcu2 = "Engineering Setup@DCU2@Serial Port Assign@";
+    const std::string xpt = "Engineering Setup@Panel@Xpt Assign@";
     const struct {
         std::string path;
         uint16_t mask;
@@ -57,6 +58,20 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
         {dcu1 + "DDR ZD9P@3@DDR Type", kPanel},
         {dcu2 + "DDR VDCP@30@Name Mode", kPanel},
         {dcu2 + "DDR VDCP@1@DDR Type", kPanel},
+        {xpt + "Assign", 0},
+        {xpt + "Source@Name", 0x586},
+        {xpt + "Source@LCD Color", 0x586},
+        {"Setup@Panel@Xpt Assign@Select", 0x586},
+        {xpt + "Table Select", kPanel},
+        {xpt + "Table Assign", 0},
+        {xpt + "Multi Xpt Assign@Shift Mode", kPanel},
+        {xpt + "Display Shift Mode", kPanel},
+        {xpt + "Name Export@Src", kPanel},
+        {xpt + "Name Export@Dest", kPanel},
+        {xpt + "Mixer Xpt Assign", kPanel},
+        {"Option@Setup@Xpt@Assign@4@128", kPanel},
+        {"Option@Setup@Xpt@Shift@0", kPanel},
+        {"Option@Setup@Xpt@Table@93", 0},
     };
     const std::map<std::string, const CmdArg_t*> rows = tree_rows();
     for (const auto& c : cases) {
@@ -85,11 +100,17 @@ TEST(InitReadMasks, TheWalkOfAHostReadsItsRows)
     } cases[] = {
         {kPanel,
          {"Engineering Setup@System@Format@Video Format@PNL2",
-          "Engineering Setup@DCU2@Serial Port Assign@Name Set@12"}},
+          "Engineering Setup@DCU2@Serial Port Assign@Name Set@12",
+          "Option@Setup@Xpt@Assign@0@1", "Option@Setup@Xpt@Shift@4",
+          "Engineering Setup@Panel@Xpt Assign@Table Select",
+          "Engineering Setup@Panel@Xpt Assign@Name Export@Dest"}},
         {0x2,
          {"Engineering Setup@System@Format@Reference@SWR1",
-          "Engineering Setup@Switcher@Config@User1-8 Config@User5"}},
-        {0x4, {"Engineering Setup@Switcher@Config@User1-8 Config@User8"}},
+          "Engineering Setup@Switcher@Config@User1-8 Config@User5", "Setup@Panel@Xpt Assign@Select",
+          "Engineering Setup@Panel@Xpt Assign@Source@LCD Color"}},
+        {0x4,
+         {"Engineering Setup@Switcher@Config@User1-8 Config@User8",
+          "Engineering Setup@Panel@Xpt Assign@Source@Name"}},
         {0x20, {"Engineering Setup@System@Format@3D Mode@FXU3"}},
     };
     for (const auto& c : cases) {

@@ -85,8 +85,7 @@ TEST_F(CopySwapPagePaths, EveryPathThePagesNameResolves)
             for (const char* v : {"@Luminance", "@Saturation", "@Hue"})
                 all.push_back(item + v);
     // The set-up rows the lists follow belong to the engineering set-up menus, not built yet.
-    const Paths awaited = {"Engineering Setup@Panel@Xpt Assign@Source@List", "Engineering Setup@Switcher@Output@Source",
-                           "Engineering Setup@Switcher@Output@Assign"};
+    const Paths awaited = {"Engineering Setup@Switcher@Output@Source", "Engineering Setup@Switcher@Output@Assign"};
     std::string missing, unbuilt;
     for (const std::string& path : all)
         if (!resolves(path))
