@@ -449,8 +449,12 @@ void circuitboardid_proc(const char* path, const char* value)
 
 void xpt_button_count_proc(const char* path, const char* value)
 {
-    if (strstr(path, "Info@Xpt Button Count"))
-        GL_XptButtonCount = atoi(value);
+    if (!strstr(path, "Info@Xpt Button Count"))
+        return;
+    // The panels have 16, 24 or 32 buttons a row; the row colouring takes the count as the
+    // bounds of a layer, so a count outside them is held to them.
+    const int n = atoi(value ? value : "0");
+    GL_XptButtonCount = n == 0 ? 0 : n < 16 ? 16 : n > 32 ? 32 : n;
 }
 
 void init_menu_set_proc(const char* path, const char* value)

@@ -123,6 +123,7 @@
     X(PageRows_PanelModules) \
     X(PageRows_PanelInhibit) \
     X(PageRows_Format) \
+    X(PageRows_XptAssign) \
     X(PageRows_TexturePackage) \
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \

@@ -28,6 +28,12 @@ const PageId PageTable_NotYetBuilt[] = {
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     0x73220010,
+    // The Xpt Assign sub-pages the Xpt Assign pages jump to.
+    0x73220005,
+    0x73220006,
+    0x73220008,
+    0x73220009,
+    0x73220011,
     // The engineering set-up tabs' pages.
     0x73130001,  // Aspect
     0x73210015,  // Panel > Config's jump not built yet
@@ -36,7 +42,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73210025,  // Compact Key Trans Module
     0x73210019,  // Menu Panel
     0x73210003,  // External Bus Link
-    0x73220000,  // Xpt Assign
     0x73230000,  // Aux Assign
     0x73240000,  // Prefs/Utility
     0x73250000,  // Device Interface

@@ -183,6 +183,10 @@ TEST_F(StatusReceivers, OperationAndSystemSetupItems)
         {"Info@Operation Setup Data@Mouse Slider Control", "Right Button", &GL_MouseSliderControl, 0},
         {"Info@Operation Setup Data@Usb Auto Scan", "true", &GL_USB_AutoScan, 1},
         {"Info@Xpt Button Count", "24", &GL_XptButtonCount, 24},
+        {"Info@Xpt Button Count", "20", &GL_XptButtonCount, 20},
+        {"Info@Xpt Button Count", "40", &GL_XptButtonCount, 32},  // held to the panels' rows
+        {"Info@Xpt Button Count", "4", &GL_XptButtonCount, 16},
+        {"Info@Xpt Button Count", "0", &GL_XptButtonCount, 0},
         {"Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@3", "11,43,00", &SYS_PnlMFFP, 1},
         {"Frame Mem@Recall@Recall Thumbnail@Pair", "true", &GL_FMPair, 1},
     };

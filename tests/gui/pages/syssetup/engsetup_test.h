@@ -13,6 +13,11 @@
 #include "support/kw4harness.h"
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "base/netlink.h"
+
 inline void EngSetupTest_CloseAll()
 {
     while (int id = Pane_GetActiveID())
