@@ -540,7 +540,8 @@ CmdData_t* source_msg(ClientReqData_t* req, CmdData_t** out, const InputSignal_t
 {
     uint8_t d[24];
     put_be16(d, (uint16_t)row.signal);
-    memcpy(d + 2, tail, (size_t)ntail);
+    if (ntail > 0)
+        memcpy(d + 2, tail, (size_t)ntail);
     CmdData_t* node = switcher_msg(req, out, d, 2 + ntail, write);
     if (node)
         node->data[5] = (uint8_t)row.cls;
