@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "core/mirror_hooks.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/fxu_route.h"
@@ -287,7 +288,13 @@ int fxu_dec_combine_status(ClientReqDataQueue_t* blk, CmdString_t*, char* value,
         const int flag = fxu_bridgefunc_bufaccess(RD_DATA, m);
         if (flag >= 0 && (flag & BUFHEAD_NEEDSEND)) send = true;
     }
-    if (!send) return 0;
+    if (!send) {
+        // Every combine row's read counts on this item of every unit and channel, so a report
+        // of one channel counts every combine row subscribed: a row that does not show it takes
+        // its count down all the same, or the row that does would send again pass after pass.
+        sub_sendcount_from_tallybuf(blk->length, blk->cmd_array);
+        return 0;
+    }
     int t;
     if (is_fxu_dualprocmode()) t = host >= 3 && host <= 6 ? host - 1 : 2;
     else t = host == 3 || host == 5 || host == 129 ? 0 : 1;

@@ -210,8 +210,9 @@ TEST_F(FxuGeffect, CombineRowsAddressTheirChannel)
 }
 
 // The combine rows are passed over until a unit reports one of their channels: a quiet pass
-// calls no decoder, a report reaches each subscriber of its row, and once the report's marks
-// are taken down the passes are quiet again.
+// calls no decoder, a report reaches each subscriber of its row once in the pass after it (the
+// other rows, whose reads count on the same item of every channel, send nothing), and the next
+// pass is quiet again.
 TEST_F(FxuGeffect, CombineRowsAreDecodedOnlyAfterAReport)
 {
     const std::vector<std::string> rows = {"Global Effect@Ch1-Ch4@Combine@Ch2", "Global Effect@Ch5-Ch8@Combine@Ch6",
@@ -239,23 +240,13 @@ TEST_F(FxuGeffect, CombineRowsAreDecodedOnlyAfterAReport)
         unit_notice(c.report);
         queued();
         read_tallydata();
-        for (int cid : {3, 5}) {
-            std::string got;
-            for (const std::string& l : lines(cid)) got += l;
-            EXPECT_NE(got.find(c.line), std::string::npos) << cid << ": " << got;
-        }
-        int passes = 0;
-        do {
+        for (int cid : {3, 5}) EXPECT_EQ(lines(cid), std::vector<std::string>{c.line}) << cid;
+        for (int pass = 0; pass < 3; ++pass) {
             calls = tally_decoder_calls();
             read_tallydata();
-            lines(3);
-            lines(5);
-        } while (tally_decoder_calls() != calls && ++passes < 16);
-        EXPECT_LT(passes, 16) << c.line;
-        calls = tally_decoder_calls();
-        read_tallydata();
-        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
-        for (int cid : {3, 5}) EXPECT_TRUE(lines(cid).empty()) << cid;
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.line << " pass " << pass;
+            for (int cid : {3, 5}) EXPECT_TRUE(lines(cid).empty()) << c.line << " " << cid;
+        }
     }
 }
 
