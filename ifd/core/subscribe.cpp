@@ -373,10 +373,11 @@ std::vector<CmdDecFunc>& state_decoders()
 
 bool is_gated(CmdDecFunc dec) { return in_set(gated_decoders(), dec); }
 
-// The counted decoders and their sources' counts (a few sources, each once).
+// The counted decoders and their sources' counts (a few sources, each once; a decoder knows its
+// source by its place).
 struct CountedDecoder {
     CmdDecFunc dec;
-    TallySourceCount count;
+    uint8_t source;
 };
 std::vector<CountedDecoder>& counted_decoders()
 {
@@ -390,27 +391,51 @@ std::vector<TallySourceCount>& source_counts()
     return c;
 }
 
-bool is_counted(CmdDecFunc dec)
+const CountedDecoder* counted_entry(CmdDecFunc dec)
 {
     if (!dec)
-        return false;
+        return nullptr;
     for (const CountedDecoder& c : counted_decoders())
         if (c.dec == dec)
-            return true;
-    return false;
+            return &c;
+    return nullptr;
 }
 
-// The sum of every source's count: it moves when any of them does (each only grows).
-uint64_t sources_count()
+bool is_counted(CmdDecFunc dec) { return counted_entry(dec) != nullptr; }
+
+// Each source's count as the last pass saw it; a pass's sources that moved, a bit each (each
+// count only grows).
+std::vector<uint64_t> gSourcesSeen;
+uint64_t sources_moved_since()
 {
-    uint64_t sum = 0;
-    for (TallySourceCount c : source_counts())
-        sum += c();
-    return sum;
+    std::vector<TallySourceCount>& counts = source_counts();
+    gSourcesSeen.resize(counts.size());
+    uint64_t moved = 0;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const uint64_t now = counts[i]();
+        if (now != gSourcesSeen[i])
+            moved |= 1ull << i;
+        gSourcesSeen[i] = now;
+    }
+    return moved;
 }
-uint64_t gSourcesSeen = 0;
-// A counted node joined since the last pass: the pass runs the counted blocks as if a count had
-// moved, so that a new node is decoded once whatever its source did.
+
+// Whether a counted node of the block has a source among `moved`, or joined since its block was
+// last decoded.
+bool counted_due(const ClientReqDataQueue_t* b, uint64_t moved)
+{
+    if (b->count_due)
+        return true;
+    if (!moved)
+        return false;
+    for (const CmdString_t* n = b->strp; n; n = n->next) {
+        const CountedDecoder* c = counted_entry(n->dec);
+        if (c && (moved >> c->source & 1))
+            return true;
+    }
+    return false;
+}
+// A counted node joined since the last pass: its block is taken with the counted ones.
 bool gCountedJoined = false;
 
 // Counts a node in its block's classes.
@@ -419,7 +444,10 @@ void count_node(Block* b, CmdDecFunc dec, int by)
     b->nodes = (uint16_t)(b->nodes + by);
     if (is_counted(dec)) {
         b->counted = (uint16_t)(b->counted + by);
-        gCountedJoined = gCountedJoined || by > 0;
+        if (by > 0) {
+            gCountedJoined = true;
+            b->count_due = 1;
+        }
     }
     else if (!is_gated(dec))
         b->ungated = (uint16_t)(b->ungated + by);
@@ -470,9 +498,9 @@ void reclass(ClientReqDataQueue_t* b);
 // True when the tally pass may pass over the block: every node's decoder answers only for a
 // marked item or is a counted one whose sources did not move, none of the block's items is
 // marked, no one-shot request waits on it, and its decoders did not fail the last time.
-bool block_unchanged(ClientReqDataQueue_t* b, bool sources_moved)
+bool block_unchanged(ClientReqDataQueue_t* b, uint64_t sources_moved)
 {
-    if ((b->counted && sources_moved) || b->ungated || b->dec_failed || !b->strp)
+    if ((b->counted && counted_due(b, sources_moved)) || b->ungated || b->dec_failed || !b->strp)
         return false;
     // The items' marks matter only to the gated nodes: a block of counted nodes alone reads no
     // item, and a mark that no decoder of it takes down must not have it decoded pass after pass.
@@ -1039,6 +1067,7 @@ void keep_marked()
     gChanged.resize(kept);
 }
 
+
 // One block of the pass: every node's decoder in order, its line to the node's clients.
 void decode_block(Block* b)
 {
@@ -1048,6 +1077,7 @@ void decode_block(Block* b)
         return;
     }
     bool block_gone = false, failed = false;
+    b->count_due = 0;
     for (CmdString_t* n = b->strp; n && !block_gone;) {
         CmdString_t* nn = n->next;
         if (!n->dec) {
@@ -1108,9 +1138,8 @@ int read_tallydata()
     // (a change during the pass moves it again for the next one).
     ++gPassNo;
     gTake.clear();
-    const uint64_t sources = sources_count();
-    const bool sources_moved = sources != gSourcesSeen || gCountedJoined;
-    gSourcesSeen = sources;
+    const uint64_t sources_moved = sources_moved_since();
+    const bool take_counted = sources_moved || gCountedJoined;
     gCountedJoined = false;
     if (!may_pass_over) {
         for (Block* b = Clientdmb; b; b = b->next)
@@ -1119,7 +1148,7 @@ int read_tallydata()
         for (Block* b = gLooked.head; b; b = b->lnext)
             take(b);
         size_t sorted = gTake.size();
-        if (sources_moved) {
+        if (take_counted) {
             for (Block* b = gCounted.head; b; b = b->cnext)
                 take(b);
             merge_taken(0, sorted);
@@ -1249,11 +1278,15 @@ void tally_register_counted_decoder(CmdDecFunc dec, TallySourceCount count)
 {
     if (!dec || !count || is_counted(dec))
         return;
-    counted_decoders().push_back(CountedDecoder{dec, count});
-    for (TallySourceCount c : source_counts())
-        if (c == count)
-            return;
-    source_counts().push_back(count);
+    std::vector<TallySourceCount>& counts = source_counts();
+    size_t i = 0;
+    while (i < counts.size() && counts[i] != count)
+        ++i;
+    if (i == 64)
+        return;  // the pass keeps a bit a source; a decoder beyond is never passed over
+    if (i == counts.size())
+        counts.push_back(count);
+    counted_decoders().push_back(CountedDecoder{dec, (uint8_t)i});
 }
 
 TallyCountedDecoders::TallyCountedDecoders(TallySourceCount count,

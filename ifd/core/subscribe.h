@@ -78,6 +78,9 @@ struct ClientReqDataQueue_t {
     uint8_t reported;
     uint8_t looked;
     uint8_t gone;
+    // A counted node joined since the block was last decoded: it is decoded once whatever its
+    // sources did.
+    uint8_t count_due;
     uint64_t seq;
     uint32_t stamp;
     // The looked-at blocks and the blocks with a conversion index (for the analog poll), each

@@ -162,6 +162,19 @@ int counted(ClientReqDataQueue_t*, CmdString_t* n, char* value, int size)
     return 0;
 }
 const TallyCountedDecoders kCounted{news_count, {counted}};
+// A second counted decoder on a source of its own.
+std::string gOther;
+uint64_t gOtherCount = 0;
+uint64_t other_count() { return gOtherCount; }
+int counted_other(ClientReqDataQueue_t*, CmdString_t*, char* value, int size)
+{
+    ++gCountedDecodes;
+    if (gOther.empty())
+        return 1;
+    snprintf(value, (size_t)size, "%s", gOther.c_str());
+    return 0;
+}
+const TallyCountedDecoders kCountedOther{other_count, {counted_other}};
 
 struct PathDef {
     const char* path;
@@ -181,6 +194,7 @@ std::vector<PathDef> make_paths()
         {"Shared@1-10", {1, 10}, gated, {}}, {"Silent@10", {10}, silent, {}},
         {"Solo@11", {11}, gated, {}},        {"Empty", {}, gated, {}},
         {"News@3", {3}, counted, {}},        {"News", {}, counted, {}},
+        {"Other@7-8", {7, 8}, counted_other, {}},
     };
     for (PathDef& d : p) {
         d.row.name = d.path;
@@ -242,6 +256,7 @@ protected:
         gDecodes = 0;
         gNews.clear();
         gCountedDecodes = 0;
+        gOther.clear();
         gMirrorHooks.panel = fake_panel;
     }
     static void request(int cmdid, int cid, int k)
@@ -308,6 +323,16 @@ protected:
         o.blocks = subscribe_block_count();
         subscribe_clear_all();
         return o;
+    }
+    // A pass: how many counted decoders ran, and what each client got.
+    static std::pair<int, std::vector<std::string>> pass()
+    {
+        gCountedDecodes = 0;
+        read_tallydata();
+        Outcome o;
+        o.lines.resize(32);
+        drain(o);
+        return std::make_pair(gCountedDecodes, o.lines);
     }
     static void same_as_every_block(const std::string& name, const std::string& script)
     {
@@ -431,15 +456,6 @@ TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
 
 TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)
 {
-    // A pass: how many counted decoders ran, and what each client got.
-    auto pass = []() {
-        gCountedDecodes = 0;
-        read_tallydata();
-        Outcome o;
-        o.lines.resize(32);
-        drain(o);
-        return std::make_pair(gCountedDecodes, o.lines);
-    };
     // Two counted blocks (one with an item, one without) among gated ones, two clients each.
     for (int c : {0, 1})
         for (int k : {0, 1, 16, 17})
@@ -468,6 +484,37 @@ TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)
     EXPECT_EQ(got.first, 2);
     EXPECT_EQ(got.second[2], "News#z\r\n|");
     EXPECT_EQ(pass().first, 0);
+}
+
+// Each counted block waits on its own decoders' sources: a move of one source, or a new node of
+// one block, decodes no other counted block.
+TEST_F(TallyChanged, CountedBlocksWaitOnTheirOwnSources)
+{
+    for (int k : {16, 17})
+        request(CMD_ADD, 0, k);
+    EXPECT_EQ(pass().first, 2);
+    EXPECT_EQ(pass().first, 0);
+    request(CMD_ADD, 0, 18);
+    EXPECT_EQ(pass().first, 1);  // the new block alone
+    EXPECT_EQ(pass().first, 0);
+    gOther = "o";
+    ++gOtherCount;
+    auto got = pass();
+    EXPECT_EQ(got.first, 1);
+    EXPECT_EQ(got.second[0], "Other@7-8#o\r\n|");
+    EXPECT_EQ(pass().first, 0);
+    news("News#", "n");
+    got = pass();
+    EXPECT_EQ(got.first, 2);  // both blocks of that source, not the other one
+    EXPECT_EQ(got.second[0], "News#n\r\n|");
+    // A second client on Other's node waits for the source like the first.
+    request(CMD_ADD, 1, 18);
+    EXPECT_EQ(pass().first, 0);
+    ++gOtherCount;
+    got = pass();
+    EXPECT_EQ(got.first, 1);
+    EXPECT_EQ(got.second[0], "Other@7-8#o\r\n|");
+    EXPECT_EQ(got.second[1], "Other@7-8#o\r\n|");
 }
 
 TEST_F(TallyChanged, RemoveOfAPathTwoReadsShareGoesThroughTheBlocksInOrder)
