@@ -1068,6 +1068,35 @@ void keep_marked()
 }
 
 
+// How the pass in progress may pass over nodes: whether it may at all, and the sources that moved.
+bool gPassOver = false;
+uint64_t gPassMoved = 0;
+
+// A block decoded for some of its nodes passes over the others that cannot give anything new, as
+// a block of them alone would be: a gated node while none of the block's items is marked, a
+// counted node while its sources stood still. A node with a one-shot request is decoded.
+// Only a block of mixed classes can hold such nodes (the others are decoded or passed over whole).
+struct QuietNodes {
+    const Block* b;
+    bool mixed = gPassOver && b->nodes > b->ungated &&
+                 (b->ungated || b->dec_failed || (b->counted && b->counted < b->nodes));
+    int marked = -1;  // whether an item of the block is marked, once asked (-1 not yet)
+    bool quiet(const CmdString_t* n)
+    {
+        if (!mixed || n->oneshot)
+            return false;
+        if (const CountedDecoder* c = counted_entry(n->dec))
+            return !b->count_due && !(gPassMoved >> c->source & 1);
+        if (!is_gated(n->dec))
+            return false;
+        if (marked < 0) {
+            const bool heads = b->head1 && b->reported && b->heads_epoch == gMirrorEpoch;
+            marked = !heads || (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b));
+        }
+        return !marked;
+    }
+};
+
 // One block of the pass: every node's decoder in order, its line to the node's clients.
 void decode_block(Block* b)
 {
@@ -1077,9 +1106,13 @@ void decode_block(Block* b)
         return;
     }
     bool block_gone = false, failed = false;
-    b->count_due = 0;
+    QuietNodes quiet{b};
     for (CmdString_t* n = b->strp; n && !block_gone;) {
         CmdString_t* nn = n->next;
+        if (n->dec && quiet.quiet(n)) {
+            n = nn;
+            continue;
+        }
         if (!n->dec) {
             Log_Output(3, kTallyModule,
                        "read_tallydata: No [decfunc] available, Invalid CmdString_t must be refered.");
@@ -1109,6 +1142,8 @@ void decode_block(Block* b)
         }
         n = nn;
     }
+    if (!block_gone)
+        b->count_due = 0;
     if (!block_gone && b->dec_failed != (uint8_t)failed) {
         b->dec_failed = failed;
         reclass(b);
@@ -1140,6 +1175,8 @@ int read_tallydata()
     gTake.clear();
     const uint64_t sources_moved = sources_moved_since();
     const bool take_counted = sources_moved || gCountedJoined;
+    gPassOver = may_pass_over;
+    gPassMoved = sources_moved;
     gCountedJoined = false;
     if (!may_pass_over) {
         for (Block* b = Clientdmb; b; b = b->next)

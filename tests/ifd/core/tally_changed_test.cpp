@@ -195,6 +195,7 @@ std::vector<PathDef> make_paths()
         {"Solo@11", {11}, gated, {}},        {"Empty", {}, gated, {}},
         {"News@3", {3}, counted, {}},        {"News", {}, counted, {}},
         {"Other@7-8", {7, 8}, counted_other, {}},
+        {"ListToo@0", {0}, listing, {}},     {"News@0", {0}, counted, {}},
     };
     for (PathDef& d : p) {
         d.row.name = d.path;
@@ -515,6 +516,34 @@ TEST_F(TallyChanged, CountedBlocksWaitOnTheirOwnSources)
     EXPECT_EQ(got.first, 1);
     EXPECT_EQ(got.second[0], "Other@7-8#o\r\n|");
     EXPECT_EQ(got.second[1], "Other@7-8#o\r\n|");
+}
+
+// A block decoded every pass for one node (a list decoder) decodes its gated and counted nodes
+// only as a block of them alone would be.
+TEST_F(TallyChanged, MixedBlockDecodesOnlyTheNodesThatMayGiveSomething)
+{
+    for (int c : {0, 1})
+        for (int k : {0, 19, 20})  // Solo@0, ListToo@0, News@0: one block
+            request(CMD_ADD, c, k);
+    EXPECT_EQ(subscribe_block_count(), 1);
+    pass();
+    auto calls = [] {
+        const uint64_t before = tally_decoder_calls();
+        auto got = pass();
+        return std::make_pair(tally_decoder_calls() - before, got.second);
+    };
+    EXPECT_EQ(calls().first, 1u);  // the list decoder alone
+    news("News@0#", "n");
+    auto got = calls();
+    EXPECT_EQ(got.first, 2u);  // and the counted node whose source moved
+    EXPECT_EQ(got.second[0], "News@0#n\r\n|");
+    EXPECT_EQ(got.second[1], got.second[0]);
+    EXPECT_EQ(calls().first, 1u);
+    write_item(0);
+    got = calls();
+    EXPECT_EQ(got.first, 2u);  // and the marked item's gated node
+    EXPECT_EQ(got.second[0], "Solo@0#v:1\r\nListToo@0#v:1\r\n|");
+    EXPECT_EQ(got.second[1], got.second[0]);
 }
 
 TEST_F(TallyChanged, RemoveOfAPathTwoReadsShareGoesThroughTheBlocksInOrder)
