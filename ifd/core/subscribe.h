@@ -47,14 +47,10 @@ struct BufHead_t;
 // A block is as long as its framed read: cmd_array comes last and a block on the list holds
 // only `length` bytes of it (room for CDMB_CMD_SIZE is the type's, for blocks made elsewhere).
 struct ClientReqDataQueue_t {
+    // The fields go widest first, so that a block carries no padding before its read.
     ClientReqDataQueue_t* prev;
     ClientReqDataQueue_t* next;
     CmdString_t* strp;
-    uint32_t cmd_cs;
-    uint16_t length;
-    uint8_t needrefresh;
-    uint8_t needread;
-    int16_t scvindex;
     // What lets the tally pass pass over a block whose read has not changed: the heads of the
     // items its read reached when it was made (none: not known, the block is always decoded; one
     // is kept in the block itself, more in heads), the mirrors' epoch they belong to, nodes whose
@@ -63,37 +59,43 @@ struct ClientReqDataQueue_t {
     // one-shot bit, cleared by the pass once it finds none).
     BufHead_t* head1;
     BufHead_t** heads;
+    // Its place in creation order.
+    uint64_t seq;
+    // The looked-at blocks, the blocks with a conversion index (for the analog poll) and the
+    // blocks with a counted decoder, each linked in list order.
+    ClientReqDataQueue_t* lprev;
+    ClientReqDataQueue_t* lnext;
+    ClientReqDataQueue_t* aprev;
+    ClientReqDataQueue_t* anext;
+    ClientReqDataQueue_t* cprev;
+    ClientReqDataQueue_t* cnext;
+    uint32_t cmd_cs;
+    uint32_t heads_epoch;
+    // The pass that last took it.
+    uint32_t stamp;
+    uint16_t length;
+    int16_t scvindex;
     uint16_t nheads;
     uint16_t ungated;
     // Nodes in all, and those whose decoder is a counted one (its source's count says when it
     // may give something new).
     uint16_t nodes;
     uint16_t counted;
-    uint32_t heads_epoch;
+    uint8_t needrefresh;
+    uint8_t needread;
     uint8_t dec_failed;
     uint8_t oneshot_maybe;
     // Whether every head's marks are reported to the pass (bufhead_marked), whether the pass
-    // looks at the block on every run, whether it left the list during a pass (freed after it);
-    // its place in creation order, and the pass that last took it.
+    // looks at the block on every run, whether it left the list during a pass (freed after it).
     uint8_t reported;
     uint8_t looked;
     uint8_t gone;
     // A counted node joined since the block was last decoded: it is decoded once whatever its
     // sources did.
     uint8_t count_due;
-    uint64_t seq;
-    uint32_t stamp;
-    // The looked-at blocks and the blocks with a conversion index (for the analog poll), each
-    // linked in list order.
-    ClientReqDataQueue_t* lprev;
-    ClientReqDataQueue_t* lnext;
-    ClientReqDataQueue_t* aprev;
-    ClientReqDataQueue_t* anext;
+    // On the analog poll's chain, on the counted chain.
     uint8_t analog;
-    // The blocks with a counted decoder, linked in list order.
     uint8_t counted_on;
-    ClientReqDataQueue_t* cprev;
-    ClientReqDataQueue_t* cnext;
     uint8_t cmd_array[CDMB_CMD_SIZE];
 };
 
