@@ -1,8 +1,10 @@
 // The setup menu table: one entry a set-up page of PageTable, its lock marks from the lock file.
 #include "base/setupmenu.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "base/page.h"
 #include "util/log.h"
@@ -126,9 +128,17 @@ int setupmenu_init()
         g_present[p] = false;
         g_offer[p] = 0;
     }
-    for (const PageRecord* r = PageTableRows; r->id != PAGE_END; ++r) {
-        if (r->id <= 0x73100000u || r->id > 0x736FFFFFu)
-            continue;
+    // The set-up rows in page order, a page's variants right after it: the page table lists
+    // its page groups in registration order, and each group's entries must lie together.
+    std::vector<const PageRecord*> rows;
+    for (const PageRecord* r = PageTableRows; r->id != PAGE_END; ++r)
+        if (r->id > 0x73100000u && r->id <= 0x736FFFFFu)
+            rows.push_back(r);
+    std::stable_sort(rows.begin(), rows.end(), [](const PageRecord* a, const PageRecord* b) {
+        const uint32_t pa = a->id & 0xFFFF00FFu, pb = b->id & 0xFFFF00FFu;
+        return pa != pb ? pa < pb : a->id < b->id;
+    });
+    for (const PageRecord* r : rows) {
         // Variant rows of one page give one entry.
         if ((r->id & 0xFFFF) > 0x99 && SetupMenu_Max > 0 &&
             SetupMenu[SetupMenu_Max - 1].id == (r->id & 0xFFFF00FFu))

@@ -101,6 +101,30 @@ TEST_F(SetupMenuTest, EntriesFromThePageTable)
     EXPECT_EQ(IsSetupLock(0x73110000), 0);
 }
 
+// The page table lists its page groups in the order they were registered: the same rows in
+// another order give the same entries, each group's entries together in its range.
+TEST_F(SetupMenuTest, EntriesAreInPageOrderWhateverTheTableOrder)
+{
+    ASSERT_EQ(setupmenu_init(), 0);
+    std::vector<std::string> want;
+    for (int k = 0; k < SetupMenu_Max; ++k)
+        want.push_back(SetupMenu[k].number);
+    std::vector<PageRecord> mixed(table_.rbegin() + 1, table_.rend());  // reversed, the end row last
+    std::swap(mixed[3], mixed[5]);  // one variant of a page apart from the other
+    mixed.push_back(table_.back());
+    Page_SetTable(mixed.data());
+    ASSERT_EQ(setupmenu_init(), 0);
+    std::vector<std::string> got;
+    for (int k = 0; k < SetupMenu_Max; ++k)
+        got.push_back(SetupMenu[k].number);
+    EXPECT_EQ(got, want);
+    const uint32_t groupFirst[6] = {0x73100000, 0x73200000, 0x73300000, 0x73400000, 0x73500000, 0x73600000};
+    for (int g = 0; g < 6; ++g)
+        for (int k = SetupMenuTbl[g].first; k < SetupMenuTbl[g].first + SetupMenuTbl[g].count; ++k)
+            EXPECT_EQ(SetupMenu[k].id & 0xFFF00000u, groupFirst[g]) << g << " " << SetupMenu[k].number;
+    EXPECT_EQ(SetupMenu_ExtensionPanelID, indexOf(0x73210024));
+}
+
 TEST_F(SetupMenuTest, OffersFollowTheInstallationAndAnAbsentPageSwitchesNothing)
 {
     setupmenu_init();
