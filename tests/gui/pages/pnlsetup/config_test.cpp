@@ -4,6 +4,10 @@
 #include "gui/pages/pnlsetup/pnlsetup_test.h"
 
 #include "gui/pages/page_jump.h"
+#include "support/buttons.h"
+#include "gui/pages/pnlsetup/progbutton.h"
+#include "gui/pages/pnlsetup/tenkey.h"
+#include "gui/pages/pnlsetup/transmodule.h"
 
 namespace {
 
@@ -278,6 +282,27 @@ TEST_F(PanelConfigPages, ThePagesAreReachedByPageNumberAndByTheTab)
     tally("Page", "7321.00");
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, (PageId)PANELCONFIG_PAGE);
+    // Config's jumps to the ten-key and Link/Program Button pages, and the hub's to the
+    // Transition Module.
+    std::vector<PageRecord> rows;
+    for (const PageRecord* group : {PageRows_PanelConfig, PageRows_PnlTenKey, PageRows_PnlProgButton,
+                                    PageRows_PnlTransModule, PageRows_EngSetupFrame})
+        for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+            rows.push_back(*r);
+    install(rows);
+    enter(PANELCONFIG_PAGE);
+    auto tap = [&](int id) {
+        const ButtonRecord* b = FindButton(id);
+        ASSERT_NE(b, nullptr) << id;
+        pagejump::click(h_, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+    };
+    ASSERT_NO_FATAL_FAILURE(tap(38));
+    EXPECT_EQ(GL_NowPage, 0x73210007u);
+    enter(PANELCONFIG_PAGE);
+    ASSERT_NO_FATAL_FAILURE(tap(51));
+    EXPECT_EQ(GL_NowPage, 0x73210008u);
+    ASSERT_NO_FATAL_FAILURE(tap(17));
+    EXPECT_EQ(GL_NowPage, 0x73210009u);
 }
 
 // ---------------------------------------------------------------- DSK Fader Assign
