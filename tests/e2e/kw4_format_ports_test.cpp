@@ -48,20 +48,7 @@ protected:
         RoadTest::TearDown();
         Format_Reset();
     }
-    void answer(const char* caption)
-    {
-        int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->caption && strcmp(k->caption, caption) == 0) {
-                h_.pass(20, 10);
-                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                h_.pass(30, 10);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
-    }
+    void answer(const char* caption) { answerKey(caption); }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     static int rowOf(const char* device)
     {

@@ -77,20 +77,7 @@ protected:
                 return r;
         return -1;
     }
-    void answer(const char* caption)
-    {
-        int x, y;
-        Window_Origin(&x, &y);
-        for (WindowKey* k = Window_Keys(); k && k->id > 0; ++k)
-            if (k->caption && strcmp(k->caption, caption) == 0) {
-                h_.pass(20, 10);
-                Kw4Harness::mouseDown(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                Kw4Harness::mouseUp(x + (k->x1 + k->x2) / 2, y + (k->y1 + k->y2) / 2);
-                h_.pass(30, 10);
-                return;
-            }
-        ADD_FAILURE() << "no key " << caption;
-    }
+    void answer(const char* caption) { answerKey(caption); }
     void enterEmptyCode()
     {
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD);

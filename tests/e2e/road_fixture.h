@@ -22,6 +22,7 @@
 #include "base/netlink.h"
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
+#include "support/buttons.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 
@@ -307,6 +308,20 @@ protected:
                 return;
             }
         FAIL() << "no key " << id;
+    }
+    // Touches the key of the open window with this caption, clear of the chattering time, and
+    // lets the window act on it.
+    void answerKey(const char* caption)
+    {
+        int x, y;
+        if (!FindWindowKey(caption, &x, &y)) {
+            ADD_FAILURE() << "no key " << caption;
+            return;
+        }
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(30, 10);
     }
     static bool sent(const std::string& line) { return sentText().find(line + "\n") != std::string::npos; }
 
