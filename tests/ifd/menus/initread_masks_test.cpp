@@ -72,6 +72,13 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
         {"Option@Setup@Xpt@Assign@4@128", kPanel},
         {"Option@Setup@Xpt@Shift@0", kPanel},
         {"Option@Setup@Xpt@Table@93", 0},
+        {"Engineering Setup@System@Start Up@Resume@PNL1", 0},
+        {"Engineering Setup@System@Start Up@Resume@SWR2", kSwitchers},
+        {"Engineering Setup@System@Start Up@Setup@FXU4", kUnits},
+        {"Engineering Setup@System@Start Up@Init Status@PNL3", kPanel},
+        {"Engineering Setup@System@Start Up@List", 0},
+        {"Engineering Setup@System@Install@Unit Config@CCR Config", kSwitchers},
+        {"Engineering Setup@System@Install@Unit Config@FM Data", kSwitchers},
     };
     const std::map<std::string, const CmdArg_t*> rows = tree_rows();
     for (const auto& c : cases) {
@@ -103,15 +110,18 @@ TEST(InitReadMasks, TheWalkOfAHostReadsItsRows)
           "Engineering Setup@DCU2@Serial Port Assign@Name Set@12",
           "Option@Setup@Xpt@Assign@0@1", "Option@Setup@Xpt@Shift@4",
           "Engineering Setup@Panel@Xpt Assign@Table Select",
-          "Engineering Setup@Panel@Xpt Assign@Name Export@Dest"}},
+          "Engineering Setup@Panel@Xpt Assign@Name Export@Dest",
+          "Engineering Setup@System@Start Up@Init Status@PNL1"}},
         {0x2,
          {"Engineering Setup@System@Format@Reference@SWR1",
           "Engineering Setup@Switcher@Config@User1-8 Config@User5", "Setup@Panel@Xpt Assign@Select",
-          "Engineering Setup@Panel@Xpt Assign@Source@LCD Color"}},
+          "Engineering Setup@Panel@Xpt Assign@Source@LCD Color",
+          "Engineering Setup@System@Start Up@Setup@SWR1", "Engineering Setup@System@Install@Unit Config@CCR Config"}},
         {0x4,
          {"Engineering Setup@Switcher@Config@User1-8 Config@User8",
           "Engineering Setup@Panel@Xpt Assign@Source@Name"}},
-        {0x20, {"Engineering Setup@System@Format@3D Mode@FXU3"}},
+        {0x20, {"Engineering Setup@System@Format@3D Mode@FXU3", "Engineering Setup@System@Start Up@Init Status@FXU3",
+                "Engineering Setup@System@Start Up@Resume@FXU3"}},
     };
     for (const auto& c : cases) {
         std::set<const CmdArg_t*> walked;
