@@ -212,6 +212,9 @@ CmdData_t* switcher_msg(ClientReqData_t* req, CmdData_t** out, const uint8_t* da
     memcpy(node->data + node->length, data, (size_t)n);
     node->data[2] = (uint8_t)(node->data[2] + n);
     node->length = (uint16_t)(node->length + n);
+    // The request's send host decides: a walk of one switcher's initial read reads that
+    // switcher, not the ones the set-up target names.
+    qlx_update_cmddata_host(req, node);
     return node;
 }
 

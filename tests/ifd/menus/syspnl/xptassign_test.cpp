@@ -120,6 +120,26 @@ TEST_F(XptAssignRows, SetupTargetRoutesSwitcherPuts)
     }
 }
 
+// A request that names its switcher (the host prefix a walk of one switcher's initial read
+// carries too) goes to that switcher whatever the set-up target says.
+TEST_F(XptAssignRows, ARequestsOwnSwitcherGoesBeforeTheSetupTarget)
+{
+    dual_simul();
+    SetupTarget = 3;
+    const struct {
+        const char* prefix;
+        uint8_t host;
+    } cases[] = {{"16@", 1}, {"32@", 2}};
+    for (const auto& c : cases)
+        for (const char* row : {"Source@Name#5,CAM", "Assign#3,81,2"}) {
+            process_client_command(("put " + std::string(c.prefix) + kXpt + row).c_str(), 0);
+            std::vector<uint8_t> hosts;
+            for (const Bytes& m : switchers())
+                hosts.push_back(m[0]);
+            EXPECT_EQ(hosts, std::vector<uint8_t>{c.host}) << c.prefix << row;
+        }
+}
+
 TEST_F(XptAssignRows, PairListShowsTheTargetsSwitcherAsSourceNumbers)
 {
     for (int p = 1; p <= 128; ++p) {
