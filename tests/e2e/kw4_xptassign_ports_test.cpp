@@ -1,13 +1,22 @@
 // Table Button Assign with the real programs: a button of Table2 assigned to a pair on the page
 // reaches procsim's panel as the button's word, the echo comes back through the daemon's list
-// and fills the row; an inhibit keeps the button's pair, sets bit 15 and greys the row.
+// and fills the row; an inhibit keeps the button's pair, sets bit 15 and greys the row. With the
+// daemon's initial read on, the source names procsim holds for both switchers reach the page's
+// source list (the set-up target picks the switcher), and the start-up sets' crosspoint rows are
+// served, not refused.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/startup.h"
+#include "base/busnames.h"
+#include "draw/pane.h"
 #include "e2e/road_fixture.h"
+#include "gui/pages/page_jump.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign.h"
 #include "pages/pnlsetup/xptmodel.h"
@@ -28,12 +37,13 @@ std::vector<PageRecord> rows()
 
 class Kw4XptAssignRoad : public RoadTest {
 protected:
-    void SetUp() override
+    void SetUp() override { open({}, ""); }
+    void open(const std::vector<std::string>& seed, const std::string& ini)
     {
         SubXptTableNo = 1;
         SubXptAssignSelect = 0;
         XptAssignSelect = 1;
-        openRoad(rows(), {});
+        openRoad(rows(), seed, ini);
     }
     void TearDown() override
     {
@@ -74,6 +84,108 @@ TEST_F(Kw4XptAssignRoad, AssignAndInhibitReachThePanelAndComeBackToTheRow)
     EXPECT_NE(inh.find("panel 00 04 00 08 00 0A 90 00 02 03 80 07"), std::string::npos) << inh;
     ASSERT_TRUE(pump([] { return SubXptAssign[1][3].inhibit == 1; }));
     EXPECT_EQ(List[0].status[2][0] & 1, LST_GREY);
+}
+
+// The switcher's (class, signal) of crosspoint source n (1 to 128): the 80 primary inputs, then
+// the internal signals in the order of the source rows.
+std::pair<int, int> sourceSignal(int n)
+{
+    static const int kInternal[48] = {193, 194, 107, 82,  114, 115, 116, 117, 118, 119, 120, 121,
+                                      122, 123, 124, 125, 83,  84,  85,  86,  87,  88,  80,  81,
+                                      91,  92,  93,  94,  95,  96,  89,  90,  99,  100, 101, 102,
+                                      103, 104, 97,  98,  108, 109, 110, 111, 112, 113, 105, 106};
+    return n <= 80 ? std::make_pair(0, n - 1) : std::make_pair(1, kInternal[n - 81]);
+}
+
+std::string sourceName(int swr, int n)
+{
+    char name[17];
+    snprintf(name, sizeof name, "SW%d SRC %03d", swr, n);
+    return name;
+}
+
+// procsim's store: switcher 2 in use (Dual Simul) and a name for every source of both switchers
+// (the name item: ea 0x20, cmd1 0x35 with the write bit, cmd2 the class, the signal, 16 bytes).
+std::vector<std::string> nameSeeds()
+{
+    std::vector<std::string> out = {"seed panel 00 04 00 05 00 0A 80 07 02"};
+    for (int swr = 1; swr <= 2; ++swr)
+        for (int n = 1; n <= 128; ++n) {
+            const auto sig = sourceSignal(n);
+            char line[160];
+            int at = snprintf(line, sizeof line, "seed proc %02X 03 15 20 B5 %02X %02X %02X", swr, sig.first,
+                              sig.second >> 8, sig.second & 0xFF);
+            const std::string name = sourceName(swr, n);
+            for (int i = 0; i < 16; ++i)
+                at += snprintf(line + at, sizeof line - at, " %02X",
+                               i < (int)name.size() ? (unsigned char)name[i] : 0);
+            out.push_back(line);
+        }
+    return out;
+}
+
+class Kw4XptAssignInitRead : public Kw4XptAssignRoad {
+protected:
+    void SetUp() override { open(nameSeeds(), "InitialRead=1\nTallyInit=0\nAuxInit=0\n"); }
+    void TearDown() override
+    {
+        Kw4XptAssignRoad::TearDown();
+        memset(XptSource, 0, sizeof XptSource);
+        for (int i = 0; i < BUS_XPTSRC_MAX; ++i)
+            BusNames_Set(BUS_XptSrc, BUS_XPTSRC_MAX, i, "");
+    }
+    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    // Sources 1 to 128 of the page's list named as switcher swr names them.
+    static bool listNames(int swr)
+    {
+        for (int n = 1; n <= 128; ++n)
+            if (sourceName(swr, n) != XptSource[n].name)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(Kw4XptAssignInitRead, TheInitialReadNamesEverySourceOfBothSwitchersAndTheStartUpRowsAreServed)
+{
+    for (const char* swr : {"Switcher[1]", "Switcher[2]"})
+        ASSERT_TRUE(Eventually([&] { return log().find(std::string("qlx_init_read: ") + swr + " Initial Read Finished") !=
+                                            std::string::npos; }, 30000))
+            << swr << "\n" << log();
+
+    // The start-up sets: the crosspoint rows are answered, none refused; the standing source
+    // list names the bus sources.
+    InitialCommand1();
+    const std::string marker = "read Engineering Setup@Panel@Xpt Assign@No Such Item";
+    Net_SendCommand(marker.c_str());
+    ASSERT_TRUE(pump([&] { return sent(marker); }));
+    std::string text;
+    ASSERT_TRUE(Eventually([&] {
+        text = log();
+        return refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }) != "";
+    }, 30000));
+    EXPECT_EQ(refusedLines(text,
+                           [&](const std::string& l) {
+                               return l.find("@Xpt Assign@") != std::string::npos && l.find(marker) == std::string::npos;
+                           }),
+              "");
+    EXPECT_EQ(text.find("no setup target is set"), std::string::npos) << text;
+    EXPECT_TRUE(pump([] { return BUS_XptSrc[127] && sourceName(1, 128) == BUS_XptSrc[127]; }))
+        << (BUS_XptSrc[127] ? BUS_XptSrc[127] : "(none)");
+    EXPECT_STREQ(BUS_XptSrc[0], sourceName(1, 1).c_str());
+
+    // Page 7322.01 by its number on the page-jump pad (typed as the page box shows it,
+    // "7322.1"): its list holds switcher 1's names (set-up target 3); with the target on
+    // switcher 2 a read of the list gives switcher 2's.
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7322.1"));
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x73220001u; }))
+        << std::hex << GL_NowPage << " " << GL_CreatePage << " window " << GetWindow() << " refused "
+        << Window_Refused() << " input " << (Window_Input() ? Window_Input() : "");
+    EXPECT_TRUE(pump([] { return listNames(1); })) << XptSource[1].name << " / " << XptSource[128].name;
+    Net_SendCommand("put Engineering Setup@System@System Config@Setup Target#2");
+    Net_SendCommand("read Engineering Setup@Panel@Xpt Assign@Source@List");
+    EXPECT_TRUE(pump([] { return listNames(2); })) << XptSource[1].name << " / " << XptSource[128].name;
 }
 
 }  // namespace
