@@ -1,11 +1,17 @@
 // The Install/Unit Config group against the real daemon, procsim and the file-access helper's
 // stand-in: the page opened by its number fetches the units' version files through the file
 // engine and shows them; a PUT package found on the USB medium and installed from the Install
-// page lands at each of my switchers. No host tool runs but the stand-ins.
+// page lands at each of my switchers; the date set on the Maintenance page reaches every unit of
+// my connection, and Unit Config's Execute my switcher. No host tool runs but the stand-ins.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/pagelookup.h"
 #include "base/device.h"
 #include "base/globals.h"
 #include "draw/pane.h"
@@ -14,6 +20,8 @@
 #include "support/buttons.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/install.h"
+#include "pages/syssetup/maintenance.h"
+#include "pages/syssetup/unitconfig.h"
 #include "util/runner.h"
 #include "widgets/ls.h"
 
@@ -28,7 +36,7 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
-        for (const PageRecord* rows : {PageRows_Install, PageRows_EngSetupFrame})
+        for (const PageRecord* rows : {PageRows_Install, PageRows_UnitConfig, PageRows_Maintenance, PageRows_EngSetupFrame})
             for (const PageRecord* r = rows; r->id != PAGE_END; ++r)
                 rows_.push_back(*r);
         rows_.insert(rows_.end(), table_.begin(), table_.end());
@@ -65,6 +73,16 @@ protected:
             if (strcmp(Install[r].name, name) == 0)
                 return r;
         return -1;
+    }
+    // The items procsim received whose first byte is the unit's host, in arrival order.
+    static std::vector<std::string> itemsOf(const std::string& received, const std::string& kindAndHost)
+    {
+        std::vector<std::string> out;
+        std::istringstream in(received);
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind(kindAndHost + " ", 0) == 0)
+                out.push_back(l);
+        return out;
     }
     std::vector<PageRecord> rows_;
     char savedImport_[256];
@@ -134,6 +152,108 @@ TEST_F(Kw4InstallPages, APackageInstalledFromTheInstallPageLandsOnTheSwitcher)
     for (size_t i = before; i < calls.size(); ++i)
         for (const char* tool : {"mount", "sfdisk", "mkfs", "hwclock", "reboot", "rpm", "date "})
             EXPECT_EQ(calls[i].find(tool), std::string::npos) << calls[i];
+}
+
+TEST_F(Kw4InstallPages, TheDateSetOnTheMaintenancePageReachesMyUnitsAndLeavesTheClock)
+{
+    ASSERT_NO_FATAL_FAILURE(started());
+    // My effects units 1 and 2 (hosts 3 and 4) join the connection.
+    ASSERT_EQ(ctl_.send(road::kFxuRoadUnits, road::kFxuRoadUnitsAnswer), road::kFxuRoadUnitsAnswer);
+    TestRoot& root = h_.root();
+    for (const char* t : {"/bin/date", "/sbin/hwclock", "/bin/df"})
+        root.installTool(t);
+    ASSERT_EQ(CreatePage(0x73170000), 0);
+    h_.pass(3);
+    // A date far from today: had the clock been set, time() would show it.
+    SendMessage(LMSG_KNOBVAR, 0x13, 2031, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 0x11, 7, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 0x12, 14, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 1, 9, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 2, 45, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 3, 30, 0, 0);
+    pump([] { return false; }, 300);
+    ctl_.received();
+    const size_t before = root.calls().size();
+    const size_t argvBefore = ReadFile(root.at("/platform-argv.log")).size();
+    const time_t from = time(nullptr);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Engineering Setup@System@Maintenance@SetTime", (MsgArg) "*", 0, 0);
+    EXPECT_EQ(GetWindow(), 0) << (GetWindow() ? Window_BoxText() : "");
+    ASSERT_TRUE(pump([] { return sentAt("put Engineering Setup@System@Maintenance@DateTime#") != std::string::npos; }));
+    std::string got;
+    for (int i = 0; i < 50 && itemsOf(got, "proc 04").empty(); ++i) {
+        pump([] { return false; }, 100);
+        got += ctl_.received();
+    }
+    const time_t to = time(nullptr);
+    // The stand-ins took the commands; the clock stayed where it was.
+    const std::vector<std::string> calls = root.calls();
+    ASSERT_GE(calls.size(), before + 2);
+    EXPECT_EQ(ReadFile(root.at("/platform-argv.log")).substr(argvBefore),
+              "[/bin/date] [-u] [-s] [Jul 14 09:45:30 2031 UTC]\n[/sbin/hwclock] [--systohc]\n");
+    EXPECT_LT(to, 1900000000) << "the clock was set";
+
+    // Switcher 1's setup write, then effects units 1 and 2, each with the same 32-bit time.
+    const std::vector<std::string> swr = itemsOf(got, "proc 01"), fxu1 = itemsOf(got, "proc 03"),
+                                   fxu2 = itemsOf(got, "proc 04");
+    ASSERT_EQ(swr.size(), 1u) << got;
+    ASSERT_EQ(fxu1.size(), 1u) << got;
+    ASSERT_EQ(fxu2.size(), 1u) << got;
+    const std::string head = "proc 01 03 07 20 C8 90 ";
+    ASSERT_EQ(swr[0].rfind(head, 0), 0u) << swr[0];
+    const std::string timeBytes = swr[0].substr(head.size());
+    std::string hex = timeBytes;
+    hex.erase(std::remove(hex.begin(), hex.end(), ' '), hex.end());
+    ASSERT_EQ(hex.size(), 8u) << swr[0];
+    const time_t sent = (time_t)strtoul(hex.c_str(), nullptr, 16);
+    EXPECT_GE(sent, from);
+    EXPECT_LE(sent, to);
+    for (const std::string* f : {&fxu1[0], &fxu2[0]})
+        EXPECT_EQ(f->substr(f->size() - timeBytes.size()), timeBytes) << *f;
+    EXPECT_LT(got.find(swr[0]), got.find(fxu1[0]));
+    EXPECT_LT(got.find(fxu1[0]), got.find(fxu2[0]));
+    for (size_t i = before; i < calls.size(); ++i)
+        for (const char* tool : {"mount", "sfdisk", "mkfs", "reboot", "quorrel", "velbrin"})
+            EXPECT_EQ(calls[i].find(tool), std::string::npos) << calls[i];
+}
+
+TEST_F(Kw4InstallPages, UnitConfigExecuteWritesTheSwitchersConfigurationByte)
+{
+    ASSERT_NO_FATAL_FAILURE(started());
+    SendDummyTally("Page#7316.00");
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x73160000u; })) << std::hex << GL_NowPage;
+    const int s = row(DEV_MySwr[0]->name);
+    ASSERT_GE(s, 0);
+    SendMessage(LMSG_KNOBVAR, 1, s + 1, 0, 0);
+    ASSERT_EQ(InstallSelect, s);
+    // Unit Config's jump takes the variant of the selected row (kw4's page search): a switcher's.
+    ASSERT_EQ(PageLookup_Remap(0x73160008), 0x73160108u);
+    ASSERT_EQ(CreatePage(0x73160108), 0);
+    // The page's entry asks the switcher for its byte; the answer arrives as the reported value.
+    ASSERT_TRUE(pump([] { return sentAt("add 16@Engineering Setup@System@Install@Unit Config@CCR Config") !=
+                                 std::string::npos; }))
+        << sentText();
+    pump([] { return false; }, 300);
+    ctl_.received();
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Unit Config@Execute", (MsgArg) "*", 0, 0);
+    const int pane = UnitConfig_PaneID;
+    ASSERT_NE(pane, 0) << "no confirmation";
+    Pane_Quit(pane);
+    SendMessage(LMSG_PANEQUIT, pane, 1, 0, 0);
+    ASSERT_TRUE(pump([] { return sentAt("put 16@Engineering Setup@System@Install@Unit Config@CCR Config#") !=
+                                 std::string::npos; }))
+        << sentText();
+    std::string got;
+    for (int i = 0; i < 50 && got.find("proc 01 03 05 20 90 20 ") == std::string::npos; ++i) {
+        pump([] { return false; }, 100);
+        got += ctl_.received();
+    }
+    // The byte kw4 sent, written at address 0x20 of the switcher's setup area, big-endian.
+    const std::string put = "put 16@Engineering Setup@System@Install@Unit Config@CCR Config#";
+    const size_t at = sentAt(put);
+    const int value = atoi(sentText().c_str() + at + put.size());
+    char want[64];
+    snprintf(want, sizeof want, "proc 01 03 05 20 90 20 %02X %02X\n", (value >> 8) & 0xFF, value & 0xFF);
+    EXPECT_NE(got.find(want), std::string::npos) << want << got;
 }
 
 }  // namespace
