@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pagelookup.h"
+#include "app/startup.h"
 #include "base/device.h"
 #include "base/globals.h"
 #include "draw/pane.h"
@@ -219,10 +220,15 @@ TEST_F(Kw4InstallPages, TheDateSetOnTheMaintenancePageReachesMyUnitsAndLeavesThe
 TEST_F(Kw4InstallPages, UnitConfigExecuteWritesTheSwitchersConfigurationByte)
 {
     ASSERT_NO_FATAL_FAILURE(started());
+    // The installation as the daemon reports it: the edit below depends on my switcher's model,
+    // and the page's version read rebuilds my units from the panel assignment.
+    InitialCommand0();
+    ASSERT_TRUE(pump([] { return SYS_PnlAssign[SYS_MyPnl][0] > 0 && SYS_MySwrMax > 0; })) << "no switcher of mine";
     SendDummyTally("Page#7316.00");
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73160000u; })) << std::hex << GL_NowPage;
     const int s = row(DEV_MySwr[0]->name);
     ASSERT_GE(s, 0);
+    const bool offersCcr = unitconfig_swr_ccr(0);
     SendMessage(LMSG_KNOBVAR, 1, s + 1, 0, 0);
     ASSERT_EQ(InstallSelect, s);
     // Unit Config's jump takes the variant of the selected row (kw4's page search): a switcher's.
@@ -234,6 +240,8 @@ TEST_F(Kw4InstallPages, UnitConfigExecuteWritesTheSwitchersConfigurationByte)
         << sentText();
     pump([] { return false; }, 300);
     ctl_.received();
+    ASSERT_TRUE(DEV_MySwr[0]) << "my switcher went";
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Unit Config@CCR Config", (MsgArg) "1", 0, 0);
     SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Unit Config@Execute", (MsgArg) "*", 0, 0);
     const int pane = UnitConfig_PaneID;
     ASSERT_NE(pane, 0) << "no confirmation";
@@ -251,6 +259,9 @@ TEST_F(Kw4InstallPages, UnitConfigExecuteWritesTheSwitchersConfigurationByte)
     const std::string put = "put 16@Engineering Setup@System@Install@Unit Config@CCR Config#";
     const size_t at = sentAt(put);
     const int value = atoi(sentText().c_str() + at + put.size());
+    // Secondary CCR is bit 0; the road's switcher model offers the choice.
+    ASSERT_TRUE(offersCcr) << "model " << Install_SelectedName();
+    EXPECT_EQ(value & 1, 1) << sentText();
     char want[64];
     snprintf(want, sizeof want, "proc 01 03 05 20 90 20 %02X %02X\n", (value >> 8) & 0xFF, value & 0xFF);
     EXPECT_NE(got.find(want), std::string::npos) << want << got;
