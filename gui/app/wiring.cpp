@@ -28,7 +28,6 @@
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/sysconf.h"
-#include "pages/syssetup/format.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
@@ -178,7 +177,6 @@ void wireEngSetup()
     Install_AnalyzeCfgHook = AnalyzeInstallCFG;
     Install_NameUsableHook = DeviceVersion_NameUsable;
     SysConf_InitialCommand2Hook = InitialCommand2;
-    Format_InitialProgressHook = InitialProgress;
 }
 
 bool g_wired = false;

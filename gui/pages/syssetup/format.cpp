@@ -20,8 +20,6 @@
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
-KW4_HOOK(Format_InitialProgressHook, int (*)(int));
-
 FormatEntry Format[FORMAT_ROWS], Format_tly[FORMAT_ROWS];
 int FormatMax = 0, FormatSelect = -1, Format_Chg = 0;
 char VideoFormatPNLCmd[64];
@@ -399,7 +397,7 @@ void fcSwitcherLines(const FormatEntry& e, const char* dev)
 
 void waitQueue()
 {
-    KW4_CALL(Format_InitialProgressHook, 0, 0);
+    KW4_CALL(EngSetup_InitialProgressHook, 0, 0);
     for (int s = 0; s < FORMAT_EXEC_STEPS; ++s) {
         Net_SendCommandQueue();
         Kw4_Delay(FORMAT_EXEC_DELAY_MS);
@@ -470,7 +468,7 @@ int executeYes(MsgArg)
 
 int threeDYes(MsgArg)
 {
-    KW4_CALL(Format_InitialProgressHook, 0, 0);
+    KW4_CALL(EngSetup_InitialProgressHook, 0, 0);
     for (int r = 0; r < rows(); ++r)
         if (const char* dev = deviceOf(Format[r]))
             Net_SendCommandFormat("put " FMT_PATH "3D Mode@%s#%s", dev, SYS_3DMode ? "2D" : "3D");

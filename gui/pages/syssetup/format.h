@@ -69,10 +69,6 @@ void format2_signalformat_change(int id);
 // Table, selection and change flag emptied (tests, start).
 void Format_Reset();
 
-// The restart of the staged start-up reads with its progress pane (filled by the composition
-// root).
-extern int (*Format_InitialProgressHook)(int);
-
 // The signal-change Execute's wait: 300 queue writes 9 ms apart.
 enum { FORMAT_EXEC_STEPS = 300, FORMAT_EXEC_DELAY_MS = 9, FORMAT_REF_DELAY_MS = 1000 };
 

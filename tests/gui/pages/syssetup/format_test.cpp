@@ -51,7 +51,8 @@ protected:
         saved_.assign = SYS_PnlAssign[1][0];
         memcpy(saved_.all, DEV_MyAll, sizeof saved_.all);
         memcpy(saved_.swr, DEV_MySwr, sizeof saved_.swr);
-        Format_InitialProgressHook = [](int) {
+        progress_ = EngSetup_InitialProgressHook;
+        EngSetup_InitialProgressHook = [](int) {
             ++g_progress;
             return 0;
         };
@@ -71,7 +72,7 @@ protected:
         SYS_PnlAssign[1][0] = saved_.assign;
         memcpy(DEV_MyAll, saved_.all, sizeof saved_.all);
         memcpy(DEV_MySwr, saved_.swr, sizeof saved_.swr);
-        Format_InitialProgressHook = nullptr;
+        EngSetup_InitialProgressHook = progress_;
         FakeClock::onDelay = nullptr;
         Format_Reset();
         PageObjectTest::TearDown();
@@ -145,6 +146,7 @@ protected:
         DeviceRecord* all[3 * DEV_MAX];
         DeviceRecord* swr[DEV_MAX];
     } saved_{};
+    int (*progress_)(int) = nullptr;
 };
 int FormatPage::g_progress = 0;
 
