@@ -250,6 +250,38 @@ TEST_F(FxuGeffect, CombineRowsAreDecodedOnlyAfterAReport)
     }
 }
 
+// A mode row and a channel's item row are passed over until their unit reports their item: the
+// report gives one line, the passes around it call no decoder.
+TEST_F(FxuGeffect, ModeAndItemRowsAreDecodedOnlyAfterAReport)
+{
+    const std::string mode = "Global Effect@Ch1-Ch4@Combiner Priority@Combiner1 Auto";
+    const std::string shadow = "Global Effect@Ch1-Ch4@Shadow@Ch2 Shadow";
+    subscribe({mode, shadow});
+    read_tallydata();
+    lines(3);
+    struct {
+        Bytes report;
+        std::string line;
+    } cases[] = {
+        {{3, 8, 5, 0x03, 0xB4, 0x00, 0x51, 2}, mode + "#true\r\n"},
+        {{3, 8, 5, 0x03, 0xB4, 0x00, 0x51, 1}, mode + "#false\r\n"},
+        {{3, 8, 5, 0x02, 0xB2, 0x00, 0x18, 1}, shadow + "#true\r\n"},
+    };
+    for (const auto& c : cases) {
+        uint64_t calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
+        unit_notice(c.report);
+        queued();
+        read_tallydata();
+        EXPECT_EQ(lines(3), std::vector<std::string>{c.line});
+        calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
+        EXPECT_TRUE(lines(3).empty());
+    }
+}
+
 TEST_F(FxuGeffect, ACombineReportReadsTheUnitsOrderAgain)
 {
     unit_notice({5, 8, 5, 0x04, 0xB2, 0x00, 0x50, 1});
