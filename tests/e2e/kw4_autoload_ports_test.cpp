@@ -32,8 +32,9 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The panel's start: switcher 1 is this panel's and open, so its writes leave the daemon.
-        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+        // The panel's start and the installation read from it: switcher 1 (SWR001D001) is this
+        // panel's and open, so its writes leave the daemon.
+        ASSERT_NO_FATAL_FAILURE(readInstallation(setting()));
         savedAutoLoad_ = GL_AutoLoad;
         savedV6_ = SYS_FmemV6;
         snprintf(savedRegist_, sizeof savedRegist_, "%s", GL_RegistDataPath);
@@ -51,6 +52,8 @@ protected:
         GL_CreatePage = 0;
         Kw4DaemonTest::TearDown();
     }
+    // The installation's kw4.ini line no processor line carries ("" for none).
+    virtual std::string setting() { return ""; }
     void file(const std::string& rel, const std::string& content = "data") { h_.root().write(kLd + rel, content); }
     // The daemon's notice of a device asking whether it has data, as the info receivers get it.
     static void askDataExist(const char* device)
@@ -122,7 +125,7 @@ TEST_F(Kw4AutoLoad, ALockedCategoryIsNotSearched)
         int lock;
         std::vector<std::string> dest;
     };
-    for (const Case& c : {Case{1, {"SWR000D001:ME1_012.SSS"}}, Case{0, {"SWR000D001:ME1_005.SKF", "SWR000D001:ME1_012.SSS"}}}) {
+    for (const Case& c : {Case{1, {"SWR001D001:ME1_012.SSS"}}, Case{0, {"SWR001D001:ME1_005.SKF", "SWR001D001:ME1_012.SSS"}}}) {
         SCOPED_TRACE(c.lock);
         AutoLoad_Reset();
         sentText().clear();
@@ -143,17 +146,20 @@ TEST_F(Kw4AutoLoad, ALockedCategoryIsNotSearched)
     // The start request of the device side loads what was found.
     tally("Info@Auto Load@Start@SWR1", "");
     ASSERT_TRUE(loadEnded("SWR1")) << sentText() << log();
-    EXPECT_EQ(onDevice("SWR000D001", "ME1_012.SSS"), "snapshot 12") << log();
-    EXPECT_EQ(onDevice("SWR000D001", "ME1_005.SKF"), "effect 5");
+    EXPECT_EQ(onDevice("SWR001D001", "ME1_012.SSS"), "snapshot 12") << log();
+    EXPECT_EQ(onDevice("SWR001D001", "ME1_005.SKF"), "effect 5");
     EXPECT_EQ(Err_GetMax(), 0);
 }
 
 class Kw4AutoLoadFm : public Kw4AutoLoad {
 protected:
+    // Switcher 1's function flags: the second frame-memory generation.
+    std::string setting() override { return "SWR1Functions=8\n"; }
     void SetUp() override
     {
         Kw4AutoLoad::SetUp();
-        SYS_FmemV6 = 1;
+        if (!HasFatalFailure())
+            ASSERT_TRUE(pump([] { return SYS_FmemV6 == 1; })) << "not the second generation";
     }
 };
 
@@ -177,9 +183,9 @@ TEST_F(Kw4AutoLoadFm, StillsOfTheDefaultAndTheNewsFolderGoToRegistersOneToFive)
     EXPECT_EQ(sentCount("put Frame Mem@Folder@Rename#"), 1);
     const std::string d = "MYHOST:" + kLd + "FRAMEMEM/SWR000D001/", n = "MYHOST:" + kLd + "FMEMFOL/News/SWR000D001/";
     const std::vector<std::pair<std::string, std::string>> nodes = {
-        {d + "MAIR.FMEM_002.ZFM", "SWR000D001:FMEM_001.ZFM"},  {d + "MBAY.FMEM_040.ZFM", "SWR000D001:FMEM_002.ZFM"},
-        {d + "MCITY.FMEM_007.ZFM", "SWR000D001:FMEM_003.ZFM"}, {n + "MVOTE.FMEM_009.ZFM", "SWR000D001:FMEM_004.ZFM"},
-        {n + "MWAR.FMEM_003.ZFM", "SWR000D001:FMEM_005.ZFM"},
+        {d + "MAIR.FMEM_002.ZFM", "SWR001D001:FMEM_001.ZFM"},  {d + "MBAY.FMEM_040.ZFM", "SWR001D001:FMEM_002.ZFM"},
+        {d + "MCITY.FMEM_007.ZFM", "SWR001D001:FMEM_003.ZFM"}, {n + "MVOTE.FMEM_009.ZFM", "SWR001D001:FMEM_004.ZFM"},
+        {n + "MWAR.FMEM_003.ZFM", "SWR001D001:FMEM_005.ZFM"},
     };
     EXPECT_EQ(found(), nodes);
     // The daemon took the rename as a folder write to switcher 1: folder 1, "News" zero-filled.
@@ -190,14 +196,14 @@ TEST_F(Kw4AutoLoadFm, StillsOfTheDefaultAndTheNewsFolderGoToRegistersOneToFive)
     tally("Info@Auto Load@Start@SWR1", "");
     ASSERT_TRUE(loadEnded("SWR1")) << sentText() << log();
     // The switcher keeps its stills compressed: each went through a staging copy, now gone.
-    EXPECT_EQ(onDevice("SWR000D001", "FMEM_001.ZF2"), "air") << log();
-    EXPECT_EQ(onDevice("SWR000D001", "FMEM_002.ZF2"), "bay");
-    EXPECT_EQ(onDevice("SWR000D001", "FMEM_003.ZF2"), "city");
-    EXPECT_EQ(onDevice("SWR000D001", "FMEM_004.ZF2"), "vote");
-    EXPECT_EQ(onDevice("SWR000D001", "FMEM_005.ZF2"), "war");
-    EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_006.ZF2"));
+    EXPECT_EQ(onDevice("SWR001D001", "FMEM_001.ZF2"), "air") << log();
+    EXPECT_EQ(onDevice("SWR001D001", "FMEM_002.ZF2"), "bay");
+    EXPECT_EQ(onDevice("SWR001D001", "FMEM_003.ZF2"), "city");
+    EXPECT_EQ(onDevice("SWR001D001", "FMEM_004.ZF2"), "vote");
+    EXPECT_EQ(onDevice("SWR001D001", "FMEM_005.ZF2"), "war");
+    EXPECT_FALSE(h_.root().exists("/.hosts/SWR001D001/FMEM_006.ZF2"));
     EXPECT_EQ(sentCount("put File@Frame Memory@Compress#"), 5);
-    const std::string staging = h_.root().at("/var/tmp/FMXfer/SWR000D001");
+    const std::string staging = h_.root().at("/var/tmp/FMXfer/SWR001D001");
     EXPECT_TRUE(!std::filesystem::exists(staging) || std::filesystem::is_empty(staging));
     // The News stills are moved into folder 1 after the load; the default ones stay.
     EXPECT_NE(sentAt("put 16@Frame Mem@Folder@Move Still#0,MVOTE,1\n"), std::string::npos) << sentText();
@@ -230,11 +236,11 @@ TEST_F(Kw4AutoLoadFm, OneStillNameInTwoFoldersDropsOnlyTheFrameMemoryPart)
     EXPECT_EQ(sentAt("put Frame Mem@File@Delete Thumbnail@All"), std::string::npos);
     EXPECT_EQ(sentAt("put Frame Mem@Folder@"), std::string::npos);
     ASSERT_EQ(found(), (std::vector<std::pair<std::string, std::string>>{
-                           {base + "SNAPSHOT/SWR000D001/ME1/NEWS.ME1_012.SSS", "SWR000D001:ME1_012.SSS"}}));
+                           {base + "SNAPSHOT/SWR000D001/ME1/NEWS.ME1_012.SSS", "SWR001D001:ME1_012.SSS"}}));
     tally("Info@Auto Load@Start@SWR1", "");
     ASSERT_TRUE(loadEnded("SWR1")) << sentText() << log();
-    EXPECT_EQ(onDevice("SWR000D001", "ME1_012.SSS"), "snapshot 12") << log();
-    EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_001.ZF2"));
+    EXPECT_EQ(onDevice("SWR001D001", "ME1_012.SSS"), "snapshot 12") << log();
+    EXPECT_FALSE(h_.root().exists("/.hosts/SWR001D001/FMEM_001.ZF2"));
     EXPECT_EQ(sentAt("put File@Frame Memory@"), std::string::npos);
 }
 

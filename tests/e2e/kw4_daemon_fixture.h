@@ -76,6 +76,7 @@ class Kw4DaemonTest : public FileTest {
 protected:
     void SetUp() override
     {
+        devices_ = road::DeviceModelSnapshot::now();
         FileTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(
             openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, [&](const std::function<bool()>& c) { return pump(c); }));
@@ -88,7 +89,32 @@ protected:
         // in the process would find them and its own start's register count unchanged.
         FMCtrl_Quit();
         FMCtrl_InitClipStillList();
+        devices_.restore();
     }
+    // The installation as the program reads it: the panel's start played (switcher 1 this
+    // panel's and open), then kw4's start-up reads through the daemon, which replace the unit
+    // fixture's device model; passes until my switcher (SWR1, SWR001D001 in procsim's network
+    // list) is known.
+    // `setting` is a kw4.ini line of the installation that no processor line carries.
+    void readInstallation(const std::string& setting = "")
+    {
+        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+        if (setting.empty())
+            Device_Preset();
+        else
+            ASSERT_NO_FATAL_FAILURE(road::installationSetting(setting));
+        road::sendInstallationReads();
+        ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
+            << "no switcher of mine\n" << sentText() << log();
+    }
+    // My switcher with the second frame-memory generation (switcher 1's function flags).
+    void readSecondGeneration()
+    {
+        ASSERT_NO_FATAL_FAILURE(readInstallation("SWR1Functions=8\n"));
+        ASSERT_TRUE(pump([] { return SYS_FmemV6 == 1; })) << "not the second generation";
+    }
+    // The device id of my first switcher, as the daemon's network list names it.
+    static std::string mySwitcher() { return DEV_MySwr[0] ? DEV_MySwr[0]->id : ""; }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
     // kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return pumpPasses(h_, cond, ms); }
@@ -106,6 +132,7 @@ protected:
     Process sim_, tessind_;
     SimControl ctl_;
     char saved_[sizeof GL_ServerAddress] = "";
+    road::DeviceModelSnapshot devices_;
 };
 
 }  // namespace kw4road

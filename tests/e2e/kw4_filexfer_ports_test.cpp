@@ -10,14 +10,21 @@ namespace {
 
 class Kw4FileXfer : public Kw4DaemonTest {
 protected:
-    // n stills on switcher 1, listed to the card's FM folder.
+    void SetUp() override
+    {
+        Kw4DaemonTest::SetUp();
+        if (!HasFatalFailure())
+            ASSERT_NO_FATAL_FAILURE(readInstallation());
+    }
+    // n stills on my switcher, listed to the card's FM folder.
     void stillsToCard(int n)
     {
+        const std::string swr = mySwitcher();
         for (int i = 1; i <= n; i++) {
             char src[64], dst[64], file[64];
-            snprintf(file, sizeof file, "/.hosts/SWR000D001/FMEM_%03d.ZFM", i);
+            snprintf(file, sizeof file, "/.hosts/%s/FMEM_%03d.ZFM", swr.c_str(), i);
             h_.root().write(file, "still " + std::to_string(i));
-            snprintf(src, sizeof src, "SWR000D001:FMEM_%03d.ZFM", i);
+            snprintf(src, sizeof src, "%s:FMEM_%03d.ZFM", swr.c_str(), i);
             snprintf(dst, sizeof dst, "MYHOST:/mnt/usb/FM/ST%02d.ZFM", i);
             ASSERT_EQ(File_XferList_Add(&list_, src, dst), 0);
         }

@@ -1,5 +1,6 @@
 // The installer's processor puts against the real daemon, procsim and the file-access helper's
-// stand-in: the package files land at their destinations on the switcher.
+// stand-in: the package files land at their destinations on my switcher, as the daemon's
+// start-up reads name it.
 #include <gtest/gtest.h>
 
 #include <zlib.h>
@@ -17,6 +18,9 @@ protected:
     void SetUp() override
     {
         Kw4DaemonTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NO_FATAL_FAILURE(readInstallation());
         h_.root().mkdir("/tmp");
         Err_Clear();
     }
@@ -39,9 +43,10 @@ TEST_F(Kw4Install, PutPackageLandsOnTheSwitcher)
         gzputs(g, "firmware image");
         gzclose(g);
     }
-    EXPECT_EQ(SystemInstall("/mnt/usb/pkg/install.cfg", 1, "SWR000D001"), 0);
-    EXPECT_EQ(ReadFile(root.at("/.hosts/SWR000D001/usr/local/zelk/a.dat")), "package data") << log();
-    EXPECT_EQ(ReadFile(root.at("/.hosts/SWR000D001/usr/local/zelk/fw.bin")), "firmware image");
+    const std::string swr = mySwitcher();
+    EXPECT_EQ(SystemInstall("/mnt/usb/pkg/install.cfg", 1, swr.c_str()), 0);
+    EXPECT_EQ(ReadFile(root.at("/.hosts/" + swr + "/usr/local/zelk/a.dat")), "package data") << log();
+    EXPECT_EQ(ReadFile(root.at("/.hosts/" + swr + "/usr/local/zelk/fw.bin")), "firmware image");
     EXPECT_FALSE(root.exists("/var/tmp/fw.gz.clf"));
     EXPECT_EQ(Err_GetMax(), 0) << "nothing skipped";
 }

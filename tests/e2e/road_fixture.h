@@ -191,6 +191,30 @@ inline void playPanelStart(SimControl& ctl)
               "ok\nok\nok\n");
 }
 
+// kw4's start-up reads of the installation, queued as the program queues them when it links:
+// the device model (network list, panel and switcher assignments, operation mode, model codes)
+// and the effects units' reference channel, models and SDI setting.
+inline void sendInstallationReads()
+{
+    InitialCommand0();
+    for (const char* item : {"Info@FXU@RefCH", "Info@FXU@SelCH", "Engineering Setup@FXU@Model@FXU1",
+                             "Engineering Setup@FXU@Model@FXU2", "Engineering Setup@Switcher@SDI I/F@FXU1",
+                             "Engineering Setup@Switcher@SDI I/F@FXU2"})
+        Net_SendCommandFormat("add %s", item);
+}
+
+// A kw4.ini line of the installation (one no processor line carries, such as the function
+// flags of a switcher), applied as the program's start applies its settings file, with the
+// device model preset after it as the start presets it.
+inline void installationSetting(const std::string& line)
+{
+    FILE* f = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
+    ASSERT_NE(f, nullptr);
+    IniApplyStream(f);
+    fclose(f);
+    Device_Preset();
+}
+
 // The real daemon and procsim on a laid-out board root, the panel's start played.
 class DaemonRoadTest : public ::testing::Test {
 protected:
@@ -244,17 +268,11 @@ protected:
         if (devicesTaken_)
             devices_.restore();
     }
-    // kw4's start-up reads of the installation, as the program sends them when it links: the
-    // device model (network list, panel and switcher assignments, operation mode, model codes)
-    // and the effects units' reference channel, models and SDI setting; then passes
-    // until `read` holds. Everything kw4 knows of the installation comes from procsim's lines.
+    // kw4's start-up reads of the installation (sendInstallationReads), then passes until `read`
+    // holds. Everything kw4 knows of the installation comes from procsim's lines.
     bool readInstallation(const std::function<bool()>& read, int ms = kEventWaitMs)
     {
-        InitialCommand0();
-        for (const char* item : {"Info@FXU@RefCH", "Info@FXU@SelCH", "Engineering Setup@FXU@Model@FXU1",
-                                 "Engineering Setup@FXU@Model@FXU2",
-                                 "Engineering Setup@Switcher@SDI I/F@FXU1", "Engineering Setup@Switcher@SDI I/F@FXU2"})
-            Net_SendCommandFormat("add %s", item);
+        sendInstallationReads();
         return pump(read, ms);
     }
     // My switcher with the second frame-memory generation (switcher 1's function flags, a
@@ -264,17 +282,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(installationSetting("SWR1Functions=8\n"));
         ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_FmemV6 == 1; })) << "no switcher of mine";
     }
-    // A kw4.ini line of the installation (one no processor line carries, such as the function
-    // flags of a switcher), applied as the program's start applies its settings file, with the
-    // device model preset after it as the start presets it.
-    static void installationSetting(const std::string& line)
-    {
-        FILE* f = fmemopen(const_cast<char*>(line.data()), line.size(), "r");
-        ASSERT_NE(f, nullptr);
-        IniApplyStream(f);
-        fclose(f);
-        Device_Preset();
-    }
+    static void installationSetting(const std::string& line) { road::installationSetting(line); }
     // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
     {
