@@ -20,6 +20,7 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_NO_FATAL_FAILURE(readInstallation());
         for (const char* tool : {"/bin/mkdir", "/bin/chmod", "/usr/sbin/tirvask"})
             h_.root().installTool(tool);
         h_.root().answer("tirvask", 1);
@@ -35,10 +36,10 @@ protected:
 
 TEST_F(Kw4DropDirs, APngOnFm3IsImportedRecalledAndRemoved)
 {
-    // The first pass makes the folders and takes their times; a free register pair exists.
+    // The first pass makes the folders and takes their times; the switcher's frame memory
+    // (its register count from procsim) holds a free register pair.
     ASSERT_TRUE(pump([&] { return h_.root().exists("/tmp/FTPIF/Command"); }, kEventWaitMs));
-    if (SYS_FmemRegMax < 10)
-        FMCtrlProc(MSG_TALLY, (MsgArg) "16@Frame Mem@Status@Max Register", (MsgArg) "100", 0, 0);
+    ASSERT_TRUE(pump([] { return SYS_FmemRegMax >= 10; })) << SYS_FmemRegMax << "\n" << sentText();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     h_.root().write("/tmp/FMLoad/FM3/Logo.png", "not really a png");
     h_.root().write("/tmp/FTPIF/Command/makelog.cmd", "");
