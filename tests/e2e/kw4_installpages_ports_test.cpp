@@ -58,12 +58,11 @@ protected:
         InstallSelect = -1;
         Err_Clear();
     }
-    // The panel's start played and my first switcher and effects unit known.
+    // The panel's start played and the installation read from the daemon: my first switcher
+    // known.
     void started()
     {
-        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
-        ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
-            << "no switcher of mine";
+        ASSERT_NO_FATAL_FAILURE(readInstallation());
         pump([] { return false; }, 300);
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
@@ -222,7 +221,6 @@ TEST_F(Kw4InstallPages, UnitConfigExecuteWritesTheSwitchersConfigurationByte)
     ASSERT_NO_FATAL_FAILURE(started());
     // The installation as the daemon reports it: the edit below depends on my switcher's model,
     // and the page's version read rebuilds my units from the panel assignment.
-    InitialCommand0();
     ASSERT_TRUE(pump([] { return SYS_PnlAssign[SYS_MyPnl][0] > 0 && SYS_MySwrMax > 0; })) << "no switcher of mine";
     SendDummyTally("Page#7316.00");
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73160000u; })) << std::hex << GL_NowPage;

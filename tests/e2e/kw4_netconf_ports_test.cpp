@@ -60,7 +60,7 @@ protected:
 
 TEST_F(Kw4NetConfRoad, APageRequestOpensTheListOfTheDaemonsHosts)
 {
-    ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+    ASSERT_NO_FATAL_FAILURE(readInstallation());
     // The page number as the panel's page jump asks for it ("Page" with "7311.00").
     pump([] { return false; }, 300);
     while (int id = Pane_GetActiveID())
@@ -70,7 +70,8 @@ TEST_F(Kw4NetConfRoad, APageRequestOpensTheListOfTheDaemonsHosts)
     ASSERT_TRUE(pump([] { return LS_GetNData(1) >= 10; })) << LS_GetNData(1) << "\n" << sentText() << log();
     const size_t remove = sentAt("remove Engineering Setup@System@Network Config@List\n");
     ASSERT_NE(remove, std::string::npos);
-    EXPECT_LT(remove, sentAt("add Engineering Setup@System@Network Config@List\n"));
+    EXPECT_NE(sentText().find("add Engineering Setup@System@Network Config@List\n", remove), std::string::npos)
+        << "added again after the remove";
     EXPECT_NE(sentAt("read Info@System Setup Data@NFS Server\n"), std::string::npos);
     std::vector<std::string> names;
     for (int r = 0; r < LS_GetNData(1); ++r)
@@ -92,7 +93,7 @@ TEST_F(Kw4NetConfRoad, APageRequestOpensTheListOfTheDaemonsHosts)
 
 TEST_F(Kw4NetConfRoad, ARefusedServerNeverShowsAndASoundOneDoes)
 {
-    ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+    ASSERT_NO_FATAL_FAILURE(readInstallation());
     ASSERT_EQ(CreatePage(0x73110000), 0);
     h_.pass(5);
     ASSERT_NO_FATAL_FAILURE(typeServer("srv;rm"));

@@ -31,7 +31,7 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
+        ASSERT_NO_FATAL_FAILURE(readInstallation());
         // The panel macro pages in place of the file test's single page. The page on screen is a
         // row of the table: it is pointed at again where the row lies once the table has grown.
         const bool inTable = Page && Page >= table_.data() && Page < table_.data() + table_.size();

@@ -29,6 +29,7 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
+        ASSERT_NO_FATAL_FAILURE(readInstallation());
         // The texture package page beside the fixture's rows.
         for (const PageRecord* r = PageRows_TexturePackage; r->id != PAGE_END; ++r)
             rows_.push_back(*r);
