@@ -72,6 +72,31 @@ inline bool pumpPasses(Kw4Harness& h, const std::function<bool()>& cond, int ms)
     return cond();
 }
 
+// The installation as the program reads it, in place of a fixture's device model: the panel's
+// start played (switcher 1 this panel's and open), then kw4's start-up reads through the daemon;
+// passes until my switcher (SWR1, SWR001D001 in procsim's network list) is known. `setting` is a
+// kw4.ini line of the installation that no processor line carries. The fixture takes the device
+// model before (road::DeviceModelSnapshot) and puts it back after.
+inline void readInstallation(SimControl& ctl, const std::function<bool(const std::function<bool()>&)>& pump,
+                             const std::string& setting = "")
+{
+    ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl));
+    if (setting.empty())
+        Device_Preset();
+    else
+        ASSERT_NO_FATAL_FAILURE(road::installationSetting(setting));
+    road::sendInstallationReads();
+    ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
+        << "no switcher of mine\n" << sentText();
+}
+
+// My switcher with the second frame-memory generation (switcher 1's function flags).
+inline void readSecondGeneration(SimControl& ctl, const std::function<bool(const std::function<bool()>&)>& pump)
+{
+    ASSERT_NO_FATAL_FAILURE(readInstallation(ctl, pump, "SWR1Functions=8\n"));
+    ASSERT_TRUE(pump([] { return SYS_FmemV6 == 1; })) << "not the second generation";
+}
+
 class Kw4DaemonTest : public FileTest {
 protected:
     void SetUp() override
@@ -91,27 +116,15 @@ protected:
         FMCtrl_InitClipStillList();
         devices_.restore();
     }
-    // The installation as the program reads it: the panel's start played (switcher 1 this
-    // panel's and open), then kw4's start-up reads through the daemon, which replace the unit
-    // fixture's device model; passes until my switcher (SWR1, SWR001D001 in procsim's network
-    // list) is known.
-    // `setting` is a kw4.ini line of the installation that no processor line carries.
+    // The installation read from the daemon (kw4road::readInstallation).
     void readInstallation(const std::string& setting = "")
     {
-        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
-        if (setting.empty())
-            Device_Preset();
-        else
-            ASSERT_NO_FATAL_FAILURE(road::installationSetting(setting));
-        road::sendInstallationReads();
-        ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
-            << "no switcher of mine\n" << sentText() << log();
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(ctl_, pumper(), setting));
     }
-    // My switcher with the second frame-memory generation (switcher 1's function flags).
-    void readSecondGeneration()
+    void readSecondGeneration() { ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(ctl_, pumper())); }
+    std::function<bool(const std::function<bool()>&)> pumper()
     {
-        ASSERT_NO_FATAL_FAILURE(readInstallation("SWR1Functions=8\n"));
-        ASSERT_TRUE(pump([] { return SYS_FmemV6 == 1; })) << "not the second generation";
+        return [&](const std::function<bool()>& c) { return pump(c); };
     }
     // The device id of my first switcher, as the daemon's network list names it.
     static std::string mySwitcher() { return DEV_MySwr[0] ? DEV_MySwr[0]->id : ""; }

@@ -36,15 +36,15 @@ protected:
     void SetUp() override
     {
         FilePages::SetUp();
-        savedV6_ = SYS_FmemV6;
-        SYS_FmemV6 = 1;
         FmList_Reset();
         FmFolder_Reset();
         FmFolListID[2] = 0;
         h_.root().mkdir(kUser + "SYSTEM");
         h_.root().installTool("/bin/sync");
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
-                                                      [&](const std::function<bool()>& c) { return pump(c); }));
+        const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper));
+        // My switcher with the second generation, as the daemon reports the installation.
+        ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(ctl_, pumper));
     }
     void TearDown() override
     {
@@ -53,7 +53,7 @@ protected:
         FmList_Reset();
         FmFolder_Reset();
         FmFolListID[2] = 0;
-        SYS_FmemV6 = savedV6_;
+        devices_.restore();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
@@ -102,7 +102,7 @@ protected:
     road::Process sim_, tessind_;
     SimControl ctl_;
     char saved_[64] = "";
-    int savedV6_ = 0;
+    road::DeviceModelSnapshot devices_ = road::DeviceModelSnapshot::now();
 };
 
 TEST_F(Kw4FmFolder, MakeRenameAndDeleteAFolderOnTheDataDisk)
