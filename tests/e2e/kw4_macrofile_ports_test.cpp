@@ -27,16 +27,16 @@ protected:
         MacroFilePages::SetUp();
         h_.root().mkdir("/mnt/data/user/root/SYSTEM");
         h_.root().mkdir(kShow1);
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
-                                                      [&](const std::function<bool()>& c) { return pump(c); }));
-        // The daemon's start-up answers rebuild kw4's picture of the installation first.
-        pumpFor(1500);
-        devices(1, 1);
+        const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper));
+        // My panel and switcher as the daemon reports the installation.
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(ctl_, pumper));
     }
     void TearDown() override
     {
         kw4road::closeFileRoad(sim_, tessind_, saved_);
         MacroFilePages::TearDown();
+        devices_.restore();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
@@ -64,6 +64,7 @@ protected:
     road::Process sim_, tessind_;
     SimControl ctl_;
     char saved_[64] = "";
+    road::DeviceModelSnapshot devices_ = road::DeviceModelSnapshot::now();
 };
 
 TEST_F(Kw4MacroFile, MenuMacrosSavedToHddAndLoadedBack)
