@@ -37,18 +37,22 @@ protected:
     {
         FilePages::SetUp();
         h_.root().mkdir("/mnt/data/user/root/SYSTEM");
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
-                                                      [&](const std::function<bool()>& c) { return pump(c); }));
-        // The daemon's start-up answers (device lists and assignments) rebuild kw4's picture of
-        // the installation; they must be through before the test sets its own, or a late one
-        // takes the switcher and effects unit away again.
-        pumpFor(1500);
-        devices(1, 1);
+        const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
+        // My panel, switcher and effects unit as the daemon reports the installation: the
+        // panel's start with effects units 1 and 2 in this panel's system config.
+        const auto start = [](SimControl& c) {
+            kw4road::panelStart(c);
+            ASSERT_EQ(c.send(road::kFxuRoadUnits, road::kFxuRoadUnitsAnswer), road::kFxuRoadUnitsAnswer);
+        };
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper, start));
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(pumper));
+        ASSERT_TRUE(pump([] { return SYS_MyFxuMax > 0; })) << "no effects unit of mine";
     }
     void TearDown() override
     {
         kw4road::closeFileRoad(sim_, tessind_, saved_);
         FilePages::TearDown();
+        devices_.restore();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
@@ -69,6 +73,7 @@ protected:
     road::Process sim_, tessind_;
     SimControl ctl_;
     char saved_[64] = "";
+    road::DeviceModelSnapshot devices_ = road::DeviceModelSnapshot::now();
 };
 
 TEST_F(Kw4CatFile, SaveLoadAndTheOtherRegionsFile)
@@ -125,8 +130,12 @@ TEST_F(Kw4CatFile, SetupSavePutsTheVersionFilesBeside)
     root.write("/.hosts/PNL001D001/VERSION.SCU", "panel version");
     root.write("/.hosts/SWR001D001/DEV_0000.SST", "switcher setup");
     root.write("/.hosts/SWR001D001/VERSION.DAT", "switcher version");
-    root.write("/.hosts/FXU001D001/DEV_0000.DST", "fxu setup");
-    root.write("/.hosts/FXU001D001/VERSION.DAT", "fxu version");
+    // My first effects unit as the daemon's network list names it, and its group-neutral folder
+    // on the data disk.
+    ASSERT_TRUE(DEV_MyFxu[0]);
+    const std::string fxu = DEV_MyFxu[0]->id, fxuFolder = fxu.substr(0, 3) + "000" + fxu.substr(6);
+    root.write("/.hosts/" + fxu + "/DEV_0000.DST", "fxu setup");
+    root.write("/.hosts/" + fxu + "/VERSION.DAT", "fxu version");
     root.write("/var/tmp/version2/MENU", "menu version");
     jump("7111");
     ASSERT_EQ(Page->id, 0x71110000u);
@@ -140,7 +149,7 @@ TEST_F(Kw4CatFile, SetupSavePutsTheVersionFilesBeside)
     EXPECT_EQ(file(s + "CTRLCPU/VERSION.PNL"), "panel version");
     EXPECT_EQ(file(s + "SWR000D001/SETUP.DEV_0000.SST"), "switcher setup");
     EXPECT_EQ(file(s + "SWR000D001/VERSION.SWR"), "switcher version");
-    EXPECT_EQ(file(s + "FXU000D001/VERSION.FXU"), "fxu version");
+    EXPECT_EQ(file(s + fxuFolder + "/VERSION.FXU"), "fxu version");
 }
 
 TEST_F(Kw4CatFile, ACacheNameOutOfTheTreeNeverReachesTheHelper)

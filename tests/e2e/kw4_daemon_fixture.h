@@ -29,8 +29,11 @@ using road::sentText;
 // The daemon, procsim and the helper's stand-in (installed below the root) started on root, the
 // daemon's index channel open; kw4 then linked to the daemon on loopback with what it writes
 // recorded, the old server address kept in saved; pump runs kw4 passes until its condition holds.
+// `start` plays what the installation reports before kw4 links (the panel's start), as the
+// program meets it.
 inline void openFileRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& tessind, char* saved,
-                         const std::function<bool(const std::function<bool()>&)>& pump)
+                         const std::function<bool(const std::function<bool()>&)>& pump,
+                         const std::function<void(SimControl&)>& start = nullptr)
 {
     root.mkdir("/usr/local/sbin");
     ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
@@ -40,6 +43,8 @@ inline void openFileRoad(TestRoot& root, Process& sim, SimControl& ctl, Process&
     const std::string logPath = root.at("/var/log2/Tessind.log");
     ASSERT_TRUE(Eventually([&] { return ReadFile(logPath).find("index channel open") != std::string::npos; }))
         << ReadFile(logPath);
+    if (start)
+        ASSERT_NO_FATAL_FAILURE(start(ctl));
     strcpy(saved, GL_ServerAddress);
     strcpy(GL_ServerAddress, "127.0.0.1");
     Net_TestReset();
@@ -72,28 +77,31 @@ inline bool pumpPasses(Kw4Harness& h, const std::function<bool()>& cond, int ms)
     return cond();
 }
 
-// The installation as the program reads it, in place of a fixture's device model: the panel's
-// start played (switcher 1 this panel's and open), then kw4's start-up reads through the daemon;
-// passes until my switcher (SWR1, SWR001D001 in procsim's network list) is known. `setting` is a
-// kw4.ini line of the installation that no processor line carries. The fixture takes the device
-// model before (road::DeviceModelSnapshot) and puts it back after.
-inline void readInstallation(SimControl& ctl, const std::function<bool(const std::function<bool()>&)>& pump,
+// The panel's start (switcher 1 this panel's and open), for openFileRoad's `start`.
+inline void panelStart(SimControl& ctl) { ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl)); }
+
+// The installation as the program reads it, in place of a fixture's device model (the road
+// opened with the panel's start played): kw4's start-up reads through the daemon; passes until
+// my switcher (SWR1, SWR001D001 in procsim's network list) is known. `setting` is a kw4.ini line
+// of the installation that no processor line carries. The fixture takes the device model before
+// (road::DeviceModelSnapshot) and puts it back after.
+inline void readInstallation(const std::function<bool(const std::function<bool()>&)>& pump,
                              const std::string& setting = "")
 {
-    ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl));
     if (setting.empty())
         Device_Preset();
     else
         ASSERT_NO_FATAL_FAILURE(road::installationSetting(setting));
     road::sendInstallationReads();
     ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
-        << "no switcher of mine\n" << sentText();
+        << "no switcher of mine: " << SYS_SwrMax << " switchers, my panel " << SYS_MyPnl << " assigned "
+        << SYS_PnlAssign[SYS_MyPnl][0] << "\n" << sentText();
 }
 
 // My switcher with the second frame-memory generation (switcher 1's function flags).
-inline void readSecondGeneration(SimControl& ctl, const std::function<bool(const std::function<bool()>&)>& pump)
+inline void readSecondGeneration(const std::function<bool(const std::function<bool()>&)>& pump)
 {
-    ASSERT_NO_FATAL_FAILURE(readInstallation(ctl, pump, "SWR1Functions=8\n"));
+    ASSERT_NO_FATAL_FAILURE(readInstallation(pump, "SWR1Functions=8\n"));
     ASSERT_TRUE(pump([] { return SYS_FmemV6 == 1; })) << "not the second generation";
 }
 
@@ -103,8 +111,7 @@ protected:
     {
         devices_ = road::DeviceModelSnapshot::now();
         FileTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(
-            openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, [&](const std::function<bool()>& c) { return pump(c); }));
+        ASSERT_NO_FATAL_FAILURE(openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper(), panelStart));
     }
     void TearDown() override
     {
@@ -119,9 +126,9 @@ protected:
     // The installation read from the daemon (kw4road::readInstallation).
     void readInstallation(const std::string& setting = "")
     {
-        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(ctl_, pumper(), setting));
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(pumper(), setting));
     }
-    void readSecondGeneration() { ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(ctl_, pumper())); }
+    void readSecondGeneration() { ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(pumper())); }
     std::function<bool(const std::function<bool()>&)> pumper()
     {
         return [&](const std::function<bool()>& c) { return pump(c); };

@@ -42,7 +42,6 @@ protected:
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NO_FATAL_FAILURE(road::playPanelStart(ctl_));
         // The File pages' rows with the External File page, and the recorder page of the road.
         rows_.clear();
         for (const PageRecord* groups : {PageRows_File, PageRows_FileAll, PageRows_FileXport})

@@ -42,9 +42,9 @@ protected:
         h_.root().mkdir(kUser + "SYSTEM");
         h_.root().installTool("/bin/sync");
         const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper));
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper, kw4road::panelStart));
         // My switcher with the second generation, as the daemon reports the installation.
-        ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(ctl_, pumper));
+        ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(pumper));
     }
     void TearDown() override
     {

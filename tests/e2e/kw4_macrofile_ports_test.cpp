@@ -28,9 +28,9 @@ protected:
         h_.root().mkdir("/mnt/data/user/root/SYSTEM");
         h_.root().mkdir(kShow1);
         const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper));
+        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper, kw4road::panelStart));
         // My panel and switcher as the daemon reports the installation.
-        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(ctl_, pumper));
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(pumper));
     }
     void TearDown() override
     {
