@@ -35,7 +35,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73220009,
     0x73220011,
     // The engineering set-up tabs' pages.
-    0x73130001,  // Aspect
     0x73210015,  // Panel > Config's jump not built yet
     // The Link/Program Button hub's module and link pages not built yet.
     0x73210020,  // Multi Function Module

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/cmdtext.h"
@@ -77,6 +78,17 @@ char* field(char* copy, const EngSetupTable& t, int row, int f)
 }
 bool rowOk(const EngSetupTable& t, int row) { return row >= 0 && row < t.capacity; }
 bool fieldOk(const EngSetupTable& t, int f) { return f >= 0 && f < t.fields; }
+// Row r of both copies: name in the first field, the unset mark in every other.
+void freshRow(const EngSetupTable& t, int r, const char* name)
+{
+    for (char* copy : {t.edit, t.tly}) {
+        memset(copy + (size_t)r * (size_t)t.rowSize, 0, (size_t)t.rowSize);
+        qlx_strncpy(field(copy, t, r, 0), name, t.size[0]);
+        const char unset[2] = {t.unset, 0};
+        for (int f = 1; f < t.fields; ++f)
+            qlx_strncpy(field(copy, t, r, f), unset, t.size[f]);
+    }
+}
 }  // namespace
 
 char* EngSetup_Edit(const EngSetupTable& t, int row, int f) { return field(t.edit, t, row, f); }
@@ -106,13 +118,7 @@ int EngSetup_TallyRow(const EngSetupTable& t, const char* name, bool* created)
     const int r = *t.count;
     if (!rowOk(t, r))
         return -1;
-    for (char* copy : {t.edit, t.tly}) {
-        memset(copy + (size_t)r * (size_t)t.rowSize, 0, (size_t)t.rowSize);
-        qlx_strncpy(field(copy, t, r, 0), name, t.size[0]);
-        const char unset[2] = {t.unset, 0};
-        for (int f = 1; f < t.fields; ++f)
-            qlx_strncpy(field(copy, t, r, f), unset, t.size[f]);
-    }
+    freshRow(t, r, name);
     *t.count = r + 1;
     if (created)
         *created = true;
@@ -133,6 +139,31 @@ void EngSetup_TallyField(const EngSetupTable& t, int row, int f, const char* val
 void EngSetup_Clear(const EngSetupTable& t)
 {
     memcpy(t.edit, t.tly, (size_t)t.rowSize * (size_t)t.capacity);
+}
+
+void EngSetup_Rebuild(const EngSetupTable& t, const char* const* names, int n)
+{
+    const size_t row = (size_t)t.rowSize, bytes = row * (size_t)t.capacity;
+    std::vector<char> edit(t.edit, t.edit + bytes), tly(t.tly, t.tly + bytes);
+    int before = *t.count;
+    EngSetupTable saved = t;
+    saved.edit = edit.data();
+    saved.tly = tly.data();
+    saved.count = &before;
+    const int rows = n < 0 ? 0 : n < t.capacity ? n : t.capacity;
+    memset(t.edit, 0, bytes);
+    memset(t.tly, 0, bytes);
+    for (int r = 0; r < rows; ++r) {
+        const char* name = names[r] ? names[r] : "";
+        const int old = *name ? EngSetup_FindRow(saved, name) : -1;
+        if (old < 0) {
+            freshRow(t, r, name);
+        } else {
+            memcpy(t.edit + (size_t)r * row, edit.data() + (size_t)old * row, row);
+            memcpy(t.tly + (size_t)r * row, tly.data() + (size_t)old * row, row);
+        }
+    }
+    *t.count = rows;
 }
 
 void EngSetup_ShowList(const EngSetupTable& t, int list, std::initializer_list<EngSetupColumn> columns)

@@ -94,6 +94,10 @@ int EngSetup_TallyRow(const EngSetupTable& t, const char* name, bool* created = 
 void EngSetup_TallyField(const EngSetupTable& t, int row, int field, const char* value);
 // Every field of every row from the tally copy into the edited copy.
 void EngSetup_Clear(const EngSetupTable& t);
+// The table made anew for names in their order (at most capacity rows, null names as ""): a
+// name a row already had keeps that row whole in both copies, a new name gets the unset mark in
+// every other field of both. *count becomes the rows made.
+void EngSetup_Rebuild(const EngSetupTable& t, const char* const* names, int n);
 // A cell of one list column: the table field it shows.
 struct EngSetupColumn {
     int column;

@@ -14,6 +14,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
+#include "pages/syssetup/aspect.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/sysconf_tables.h"
 #include "util/runner.h"
@@ -898,15 +899,6 @@ void aspectSummary(int row, char** f, int first, int last, bool keepEdit)
         SET(Format[row].aspect, aspect);
     SET(Format_tly[row].aspect, aspect);
 }
-
-// A unit of model type 32 runs two channels.
-bool twoChannelUnit(const char* name)
-{
-    for (int u = 0; u < SYS_MyFxuMax && u < DEV_MAX; ++u)
-        if (DEV_MyFxu[u] && strcmp(DEV_MyFxu[u]->name, name) == 0)
-            return DEV_MyFxu[u]->model_type == 32;
-    return false;
-}
 }  // namespace
 
 void format_swraspect_tly(const char* value)
@@ -924,7 +916,7 @@ void format_fxuaspect_tly(const char* value)
     if (row < 0)
         return;
     // Units that run channels 1 and 2 only: in 1080p 3G, or (converter page) model type 32.
-    const bool two = g_fc ? twoChannelUnit(f[0]) : is1080P_3G() != 0;
+    const bool two = g_fc ? isHNQ9264E(f[0]) != 0 : is1080P_3G() != 0;
     aspectSummary(row, f, 2, two ? 2 : 4, false);
 }
 
@@ -1094,5 +1086,15 @@ const PageRecord PageRows_Format[] = {
     PAGE_GROUP_ROW(FORMAT2_PAGE, PAGE_NAMES("Engineering Setup", "System", "Format"), ENGSETUP_SYSTEM_MAIN(3),
                    PAGE_LS(ls_engsetup_system_format2), PAGE_BT(bt_engsetup_system_format2),
                    PAGE_NB(nb_engsetup_system_format), PAGE_PC(pc_engsetup_system_format2)),
+    // The Aspect page and its two sub-pages.
+    PAGE_GROUP_ROW(ASPECT_PAGE, PAGE_NAMES("Engineering Setup", "System", "Format", "Aspect"),
+                   ENGSETUP_SYSTEM_SUB(0x73130000, 3), PAGE_LS(ls_non), PAGE_BT(bt_engsetup_system_format_aline),
+                   PAGE_NB(nb_engsetup_system_format_aline), PAGE_PC(pc_engsetup_system_format_aline)),
+    PAGE_GROUP_ROW(SWRASPECT_PAGE, PAGE_NAMES("Engineering Setup", "System", "Format", "Switcher Aspect"),
+                   ENGSETUP_SYSTEM_SUB(ASPECT_PAGE, 3), PAGE_LS(ls_non), PAGE_BT(bt_engsetup_system_format_switcher),
+                   PAGE_NB(nb_engsetup_system_format_switcher), PAGE_PC(pc_engsetup_system_format_switcher)),
+    PAGE_GROUP_ROW(FXUASPECT_PAGE, PAGE_NAMES("Engineering Setup", "System", "Format", "FXU Aspect"),
+                   ENGSETUP_SYSTEM_SUB(ASPECT_PAGE, 3), PAGE_LS(ls_non), PAGE_BT(bt_engsetup_system_format_fxu),
+                   PAGE_NB(nb_engsetup_system_format_fxu), PAGE_PC(pc_engsetup_system_format_fxu)),
     PAGE_ROWS_END,
 };
