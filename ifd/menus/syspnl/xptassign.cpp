@@ -648,13 +648,15 @@ int qlx_enc_setupxptassign(ClientReqData_t* req, CmdData_t** out)
         return -1;
     int id = req->cmdid;
     if (id == CMD_ADD || id == CMD_REMOVE || id == CMD_GET || id == CMD_READ || id == CMD_INITREAD) {
-        long f[kMaxFields];
-        if (number_fields(req->value, f) < 1 || f[0] < 1 || f[0] > kButtons)
+        // The button number leads the value (a client's read carries the line's "#" after it).
+        char* end = nullptr;
+        const long button = strtol(req->value, &end, 10);
+        if (end == req->value || button < 1 || button > kButtons)
             return -1;
         if (id == CMD_INITREAD)
             gInitReadLoop = kButtons;
         uint8_t d[4] = {0, 0, 0, 1};
-        put_be16(d, (uint16_t)f[0]);
+        put_be16(d, (uint16_t)button);
         return switcher_msg(req, out, d, 4, false) ? 0 : -1;
     }
     if (!put_id(id)) {

@@ -3,6 +3,10 @@
 // only the subscribers of that item get a line (and no other item is marked for sending).
 // Rows that read nothing the mirror holds (no decoder, no item, several messages) are left out.
 // The work is cut into shards that run as separate tests.
+// Rows whose read names what it reads by a number (a crosspoint source, a button) feed the
+// set-up caches, not the mirror: each is subscribed with every number of its kind, each number
+// must read an item of its own, and the switcher's notice of that item must reach only the
+// line of that number in the list the cache serves.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +18,8 @@
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/hd_key.h"
 #include "menus/swr/snapshot.h"
+#include "menus/syspnl/setup_reads.h"
+#include "menus/syspnl/xptassign.h"
 #include "support/proc_queue.h"
 
 namespace {
@@ -201,5 +207,113 @@ TEST_P(SwrItemIsolation, ANoticeReachesOnlyTheSubscribersOfItsItem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SwrItemIsolation, ::testing::Range(0, kShards));
+
+// ---------------------------------------------------------------- rows read by number
+
+// The kinds of number a row's read needs, by its encoder: the numbers it takes, the list whose
+// lines the answers feed, and the switcher's notice of number n's item (the read's address
+// with the write bit and a value).
+struct ArgumentKind {
+    CmdEncFunc enc;
+    int last;  // numbers 1 to last
+    const char* list;
+    Bytes (*notice)(const Bytes& read, int n);
+};
+
+const std::string kXptRows = "Engineering Setup@Panel@Xpt Assign@";
+
+Bytes with_write(const Bytes& read, const Bytes& value)
+{
+    Bytes m(read.begin(), read.end());
+    m[4] |= 0x80;
+    m.insert(m.end(), value.begin(), value.end());
+    m[2] = (uint8_t)(m.size() - 3);
+    return m;
+}
+
+const ArgumentKind kArgumentKinds[] = {
+    // Source names: 16 characters after the source's signal.
+    {sys_enc_xptassign_name, 128, "Source@List",
+     [](const Bytes& read, int n) {
+         Bytes name(16, ' ');
+         const std::string t = "SRC" + std::to_string(n);
+         std::copy(t.begin(), t.end(), name.begin());
+         return with_write(read, name);
+     }},
+    // Source colours: the selector byte the read carries, then the colour (1: Green).
+    {sys_enc_xptassign_color, 128, "Source@List",
+     [](const Bytes& read, int) {
+         Bytes m = with_write(read, {1});
+         return m;
+     }},
+    // Crosspoint buttons (pairs): the pair's video and key sources.
+    {qlx_enc_setupxptassign, 128, "Assign",
+     [](const Bytes& read, int) {
+         Bytes m(read.begin(), read.begin() + 6);
+         m[4] |= 0x80;
+         const Bytes data = {read[6], read[7], 0, 1, 0, 0, 0, 2, 0, 3};  // pair, one, IN 3 / IN 4
+         m.insert(m.end(), data.begin(), data.end());
+         m[2] = (uint8_t)(m.size() - 3);
+         return m;
+     }},
+};
+
+const ArgumentKind* argument_kind(CmdEncFunc enc)
+{
+    for (const ArgumentKind& k : kArgumentKinds)
+        if (k.enc == enc)
+            return &k;
+    return nullptr;
+}
+
+class SwrNumberedRows : public SwrQueueTest {};
+
+TEST_F(SwrNumberedRows, EachNumberReadsItsOwnItemAndItsNoticeReachesOnlyItsLine)
+{
+    std::vector<SwrLeaf> leaves;
+    swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+    std::set<std::string> found;
+    for (const SwrLeaf& l : leaves) {
+        const ArgumentKind* kind = argument_kind(l.row->enc);
+        if (!kind)
+            continue;
+        found.insert(l.path);
+        // The list the answers feed, subscribed by a second client.
+        ASSERT_EQ(process_client_command(("add " + kXptRows + kind->list).c_str(), kCid + 1), 0) << kind->list;
+        queued();
+        read_tallydata();  // the whole list once
+        remove_all_client_sendqueue(kCid + 1);
+        std::map<Bytes, int> reads;
+        for (int n = 1; n <= kind->last; ++n) {
+            const std::string line = "add " + l.path + "#" + std::to_string(n);
+            ASSERT_EQ(process_client_command(line.c_str(), kCid), 0) << line;
+            std::vector<Bytes> sent = queued();
+            ASSERT_EQ(sent.size(), 1u) << line;
+            auto [at, fresh] = reads.emplace(sent[0], n);
+            EXPECT_TRUE(fresh) << line << " reads the item of number " << at->second;
+            // The notice of that item: one line of the list, the one of number n.
+            Bytes msg = kind->notice(sent[0], n);
+            msg.resize(BRIDGE_MSG_MAX);
+            ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg.data()), 0) << line;
+            read_tallydata();
+            std::vector<std::string> got = TakeClientLines(kCid + 1);
+            ASSERT_EQ(got.size(), 1u) << line << ": " << ::testing::PrintToString(got);
+            EXPECT_EQ(got[0].rfind(kXptRows + kind->list + "#" + std::to_string(n) + ",", 0), 0u)
+                << line << ": " << got[0];
+            EXPECT_TRUE(TakeClientLines(kCid).empty()) << line << ": the row itself shows nothing";
+            process_client_command(("remove " + l.path + "#" + std::to_string(n)).c_str(), kCid);
+            queued();
+        }
+        // Numbers outside the kind read nothing.
+        for (int n : {0, kind->last + 1}) {
+            process_client_command(("add " + l.path + "#" + std::to_string(n)).c_str(), kCid);
+            EXPECT_TRUE(queued().empty()) << l.path << "#" << n;
+        }
+        process_client_command(("remove " + kXptRows + kind->list).c_str(), kCid + 1);
+        queued();
+    }
+    EXPECT_EQ(found, (std::set<std::string>{kXptRows + "Source@Name", kXptRows + "Source@LCD Color",
+                                            "Setup@Panel@Xpt Assign@Select"}));
+}
 
 }  // namespace
