@@ -94,6 +94,42 @@ TEST(XptModel, OutputAssignNamesTheBusSourcesAndMarksUnknownSignals)
     memset(XptAssign, 0, sizeof XptAssign);
 }
 
+// A bus in multi program 2 names its preview output PVW1; the others keep PVW.
+TEST(XptModel, OutputAssignNamesThePreviewOfAMultiProgramTwoBusPvwOne)
+{
+    const int savedAll = GL_AllPageDisplayMode, savedSwr = SYS_RefSwrType;
+    int savedConfig[4];
+    memcpy(savedConfig, GL_MEConfigType, sizeof savedConfig);
+    GL_AllPageDisplayMode = 0;
+    SYS_RefSwrType = 64;
+    GL_MEConfigType[0] = GL_MEConfigType[1] = GL_MEConfigType[3] = 0;
+    GL_MEConfigType[2] = 3;  // M/E-2 in multi program 2
+    const struct {
+        const char* value;
+        int first;        // XptSource row of the bus's output 1
+        const char* pvw;  // the text of output 2 (PVW)
+    } cases[] = {
+        {"M/E-2,PGM1,PVW,CLEAN,K-PVW1,PVW2,SUB CLEAN", 105, "M/E-2 PVW1"},
+        {"M/E-1,PGM1,PVW,CLEAN,K-PVW1,PVW2,SUB CLEAN", 97, "M/E-1 PVW"},
+        {"P/P,PGM1,PVW,CLEAN,K-PVW1,PVW2,SUB CLEAN", 121, "P/P PVW"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GE(Xpt_OutputAssignTally(c.value), 0) << c.value;
+        EXPECT_STREQ(XptSource[c.first + 1].source, c.pvw) << c.value;
+        EXPECT_EQ(XptSource[c.first + 1].outputMark, 0) << c.value;
+        // Only PVW is renamed: PVW2 keeps its own text.
+        EXPECT_STREQ(XptSource[c.first + 4].source, (std::string(c.value).substr(0, std::string(c.value).find(',')) + " PVW2").c_str());
+    }
+    // The switcher without multi program 2 (type 256): PVW on every bus.
+    SYS_RefSwrType = 256;
+    ASSERT_EQ(Xpt_OutputAssignTally(cases[0].value), 2);
+    EXPECT_STREQ(XptSource[106].source, "M/E-2 PVW");
+    GL_AllPageDisplayMode = savedAll;
+    SYS_RefSwrType = savedSwr;
+    memcpy(GL_MEConfigType, savedConfig, sizeof savedConfig);
+    memset(XptSource, 0, sizeof XptSource);
+}
+
 TEST(XptModel, TalliesIndexOnlyTheirTables)
 {
     struct {
