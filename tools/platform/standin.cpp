@@ -126,7 +126,9 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         fclose(f);
         return 0;
     }
-    if (name == "hwclock") {
+    // Only reading the clock prints it (hwclock without a function reads); --systohc and the
+    // other functions are silent, as the tool is.
+    if (name == "hwclock" && (args.empty() || args[0] == "--show" || args[0] == "-r")) {
         time_t now = time(nullptr);
         char text[64];
         strftime(text, sizeof text, "%a %d %b %Y %I:%M:%S %p UTC", gmtime(&now));

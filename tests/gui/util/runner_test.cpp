@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/procs.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
 #include "util/runner.h"
@@ -149,6 +150,24 @@ TEST(Runner, ReturnsTheWaitStatusOfTheTool)
     EXPECT_EQ(exitCode(qlx_system("/sbin/hwclock --systohc")), 7);
     root.answer("hwclock", 0);
     EXPECT_EQ(qlx_system("/sbin/hwclock"), 0);
+}
+
+// The clock stand-in prints the clock only when asked to read it.
+TEST(Runner, ClockStandInPrintsOnlyWhenReading)
+{
+    TestRoot root;
+    root.installTool("/sbin/hwclock");
+    root.mkdir("/tmp");
+    const struct {
+        const char* line;
+        bool prints;
+    } cases[] = {{"/sbin/hwclock --show", true}, {"/sbin/hwclock", true}, {"/sbin/hwclock --systohc", false},
+                 {"/sbin/hwclock --hctosys", false}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(qlx_system_and_redirect(c.line, "/tmp/clock.out"), 0) << c.line;
+        const std::string out = ReadFile(root.at("/tmp/clock.out"));
+        EXPECT_EQ(out.find(" UTC  -0.000000 seconds\n") != std::string::npos, c.prints) << c.line << ": " << out;
+    }
 }
 
 TEST(Runner, LineOf255CharactersRunsAnd256IsRefused)
