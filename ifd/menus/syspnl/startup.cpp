@@ -173,6 +173,10 @@ int enc_switcher(ClientReqData_t* req, CmdData_t** out, const Setting& s)
     const ConnectionInfo_t* ci = u.ci;
     const int id = req->cmdid;
     const bool one = slot_named(ci, CI_SWR1, u.name), two = slot_named(ci, CI_SWR2, u.name) && sys_swr2_addressed();
+    // A subscription decodes its item from the host its read went to, not from the switchers
+    // the record routes a row to: SWR2's row must not show SWR1's setting.
+    if (read_id(id) || id == CMD_INITREAD)
+        req->sendhostinfo = (uint16_t)((req->sendhostinfo & ~0x3000) | QLX_SENDHOST_KEEP);
     if (read_id(id)) {
         if (one && sys_unit_setup_item(req, out, CI_SWR1, ci->host_id[CI_SWR1], s.swrcmd2) < 0)
             return -1;

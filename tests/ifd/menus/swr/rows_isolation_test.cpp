@@ -20,6 +20,7 @@
 #include "menus/swr/snapshot.h"
 #include "menus/syspnl/setup_reads.h"
 #include "menus/syspnl/xptassign.h"
+#include "ifd/menus/syspnl/syspnl_support.h"
 #include "support/proc_queue.h"
 
 namespace {
@@ -36,18 +37,28 @@ struct ItemGroup {
     bool standard = true;  // every row has a standard decoder: the value must be shown
 };
 
-class SwrItemIsolation : public SwrQueueTest, public ::testing::WithParamInterface<int> {
+class SwrItemIsolationBase : public SwrQueueTest {
 protected:
     void SetUp() override
     {
         SwrQueueTest::SetUp();
-        std::vector<SwrLeaf> leaves;
-        swr_collect_leaves(Topmenu_tbl(), "", &leaves);
+        swr_collect_leaves(Topmenu_tbl(), "", &leaves_);
+        collect();
+    }
+
+    // Subscribes every leaf not subscribed yet whose subscription sends one read of an item the
+    // mirror holds, grouped by item; the other leaves are left unsubscribed. The paths that
+    // joined.
+    std::vector<std::string> collect()
+    {
+        std::vector<std::string> joined;
         std::map<Bytes, size_t> index;
-        for (const SwrLeaf& l : leaves) {
+        for (size_t g = 0; g < groups_.size(); ++g)
+            index.emplace(item_key(groups_[g].read), g);
+        for (const SwrLeaf& l : leaves_) {
             // Store and recall notices carry the register before the region bitmap of the
             // read: their own tests cover them.
-            if (!l.row->dec || l.row->dec == qlx_dec_ss_storerecall)
+            if (!l.row->dec || l.row->dec == qlx_dec_ss_storerecall || owner_.count(l.path))
                 continue;
             const std::string path = l.path;
             if (process_client_command(("add " + path).c_str(), kCid) != 0) {
@@ -73,8 +84,38 @@ protected:
             owner_[path] = at->second;
             if (follows_key_type(l.row->dec))
                 typed_.insert(path);
+            joined.push_back(path);
         }
         remove_all_client_sendqueue(kCid);
+        return joined;
+    }
+
+    // The switcher's notice of a write of group gi's item arrives: the mirror marks this item
+    // and no other, and a tally pass sends lines only to the group's own paths. Every path of
+    // a group of standard rows, and every path in `shown`, gets its line.
+    void noticeReachesOnlyItsOwn(size_t gi, const std::set<std::string>& shown = {})
+    {
+        const ItemGroup& g = groups_[gi];
+        const Bytes value = showable(g);
+        Bytes msg = notice(g, value);
+        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg.data()), 0) << g.paths[0];
+        for (size_t o = 0; o < groups_.size(); ++o)
+            if (o != gi && need_send(groups_[o].read))
+                ADD_FAILURE() << "a write of " << g.paths[0] << " marks " << groups_[o].paths[0];
+        read_tallydata();
+        std::set<std::string> got;
+        for (const std::string& p : line_paths()) {
+            got.insert(p);
+            auto own = owner_.find(p);
+            if (typed_.count(p) && is_key_type_item(g.read))
+                continue;
+            if (own == owner_.end() || own->second != gi)
+                ADD_FAILURE() << "a write of " << g.paths[0] << " alone sends a line of " << p;
+        }
+        for (const std::string& p : g.paths)
+            if (g.standard || shown.count(p))
+                EXPECT_TRUE(got.count(p)) << p << ": no line for a write of its own item";
+        quiet(g.read);
     }
 
     // What tells items apart: the read, except at the effects-link block (0x28), whose address
@@ -167,10 +208,13 @@ protected:
                read[5] == 5;
     }
 
+    std::vector<SwrLeaf> leaves_;
     std::vector<ItemGroup> groups_;
     std::map<std::string, size_t> owner_;
     std::set<std::string> typed_;
 };
+
+class SwrItemIsolation : public SwrItemIsolationBase, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SwrItemIsolation, ANoticeReachesOnlyTheSubscribersOfItsItem)
 {
@@ -178,30 +222,8 @@ TEST_P(SwrItemIsolation, ANoticeReachesOnlyTheSubscribersOfItsItem)
     const int shard = GetParam();
     int written = 0;
     for (size_t gi = (size_t)shard; gi < groups_.size(); gi += kShards) {
-        const ItemGroup& g = groups_[gi];
-        const Bytes value = showable(g);
-        Bytes msg = notice(g, value);
-        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, msg.data()), 0) << g.paths[0];
+        ASSERT_NO_FATAL_FAILURE(noticeReachesOnlyItsOwn(gi));
         ++written;
-        // The mirror marks this item and no other.
-        for (size_t o = 0; o < groups_.size(); ++o)
-            if (o != gi && need_send(groups_[o].read))
-                ADD_FAILURE() << "a write of " << g.paths[0] << " marks " << groups_[o].paths[0];
-        read_tallydata();
-        std::set<std::string> got;
-        for (const std::string& p : line_paths()) {
-            got.insert(p);
-            auto own = owner_.find(p);
-            if (typed_.count(p) && is_key_type_item(g.read))
-                continue;
-            if (own == owner_.end() || own->second != gi)
-                ADD_FAILURE() << "a write of " << g.paths[0] << " alone sends a line of " << p;
-        }
-        if (g.standard) {
-            for (const std::string& p : g.paths)
-                EXPECT_TRUE(got.count(p)) << p << ": no line for a write of its own item";
-        }
-        quiet(g.read);
     }
     EXPECT_GT(written, 500);
 }
@@ -314,6 +336,43 @@ TEST_F(SwrNumberedRows, EachNumberReadsItsOwnItemAndItsNoticeReachesOnlyItsLine)
     }
     EXPECT_EQ(found, (std::set<std::string>{kXptRows + "Source@Name", kXptRows + "Source@LCD Color",
                                             "Setup@Panel@Xpt Assign@Select"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up rows of each switcher find their unit through the own panel's connection record,
+// so without one they read nothing and the tree-wide case leaves them out. With the record of
+// a Dual Simul panel driving both switchers the start-up, initialize and install rows join the
+// others: each reads an item of its own and shows its value (SWR2's row its own switcher's).
+class SwrItemIsolationOwnConnection : public SwrItemIsolationBase {
+protected:
+    void SetUp() override
+    {
+        SwrItemIsolationBase::SetUp();
+        set_own_panel({1, 2, 1, 2, 3, 4}, 2);
+        for (const std::string& p : collect())
+            if (p.rfind("Engineering Setup@System@Start Up@", 0) == 0 ||
+                p.rfind("Engineering Setup@System@Initialize@", 0) == 0 ||
+                p.rfind("Engineering Setup@System@Install@", 0) == 0)
+                routed_.insert(p);
+    }
+    std::set<std::string> routed_;
+};
+
+TEST_F(SwrItemIsolationOwnConnection, RowsThatRouteByTheRecordReadTheirOwnItem)
+{
+    for (const char* setting : {"Resume", "Setup", "Init Status"})
+        for (const char* unit : {"SWR1", "SWR2"}) {
+            const std::string path = std::string("Engineering Setup@System@Start Up@") + setting + "@" + unit;
+            EXPECT_TRUE(routed_.count(path)) << path << " reads no item of its own with the record";
+        }
+    std::set<size_t> checked;
+    for (const std::string& p : routed_)
+        if (checked.insert(owner_[p]).second)
+            ASSERT_NO_FATAL_FAILURE(noticeReachesOnlyItsOwn(owner_[p], routed_));
+    EXPECT_GE(checked.size(), 6u);
 }
 
 }  // namespace
