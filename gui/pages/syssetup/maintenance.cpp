@@ -67,8 +67,11 @@ ListDef ls_engsetup_system_maintenance[] = {
            LS_COLS(1, 1, 1, 999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };
+// Set Date/Time's grid place lies under list 2 and the Refresh notice, and no grid place is
+// free: it stands in the grid's last column beside the clock list it sets.
+#define SET_TIME_RECT 602, 76, 686, 141
 ButtonDef bt_engsetup_system_maintenance[] = {
-    BT_BUTTON(17, "Set\nDate/Time", nullptr, BTT_EXECUTE, BT_GRID(17), MT "SetTime#*"),
+    BT_BUTTON(17, "Set\nDate/Time", nullptr, BTT_EXECUTE, SET_TIME_RECT, MT "SetTime#*"),
     BT_BUTTON(33, "Refresh", "USB Storage Device", BTT_EXECUTE, BT_GRID(33), MT "Refresh#*"),
     BT_BUTTON(34, "Set\nPrimary", "USB Storage Device", BTT_EXECUTE, BT_GRID(34), MT "Primary#*"),
     BT_BUTTON(35, "Format", "USB Storage Device", BTT_EXECUTE, BT_GRID(35), MT "Format#*"),
@@ -80,6 +83,7 @@ ButtonDef bt_engsetup_system_maintenance[] = {
     BT_JUMPTO(54, "Setup\nOperation\nLock", nullptr, BT_GRID(54), "73170001"),
     BT_END,
 };
+#undef SET_TIME_RECT
 // Made by the page: the clock knobs only while the page may be edited.
 KnobDef nb_engsetup_system_maintenance[] = {
     NB_ROW(1, "Hour", NBF_INT, 0, 23, "Panel@Common@Knob0", 10),

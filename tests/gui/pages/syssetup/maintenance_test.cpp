@@ -18,6 +18,7 @@
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/pages/syssetup/installation_fixture.h"
 #include "gui/widgets/widget_fixture.h"
+#include "support/buttons.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "pages/syssetup/maintenance.h"
 #include "util/runner.h"
@@ -305,6 +306,35 @@ TEST_F(MaintenancePage, SetDateTimeRunsDateThenSendsTheTimeThenWritesTheHardware
     local("SetTime");
     ASSERT_EQ(GetWindow(), WIN_MBOX);
     EXPECT_STREQ(Window_BoxText(), "Error: Wrong Format.");
+}
+
+// Set Date/Time stands clear of list 2 (header and five rows of 22 pixels from (100,162), 550
+// wide) and of the Refresh notice, and a touch at its middle sets the clock.
+TEST_F(MaintenancePage, SetDateTimeStandsClearAndATouchRunsIt)
+{
+    enter(0x73170000);
+    const ButtonRecord* b = FindButton(17);
+    ASSERT_NE(b, nullptr);
+    struct Box {
+        const char* name;
+        int x1, y1, x2, y2;
+    } covered[] = {{"list 2", 100, 162, 649, 162 + 6 * 22 - 1}, {"the notice", 110, 297, 375, 337},
+                   {"list 1", 100, 76, 499, 76 + 3 * 22 - 1}};
+    for (const Box& c : covered)
+        EXPECT_TRUE(b->x2 < c.x1 || b->x1 > c.x2 || b->y2 < c.y1 || b->y1 > c.y2) << c.name;
+    for (int id : {33, 34, 35, 36, 37, 38, 49, 54}) {
+        const ButtonRecord* o = FindButton(id);
+        ASSERT_NE(o, nullptr) << id;
+        EXPECT_TRUE(b->x2 < o->x1 || b->x1 > o->x2 || b->y2 < o->y1 || b->y1 > o->y2) << "button " << id;
+    }
+    remove(h_.root().at("/platform-argv.log").c_str());
+    const int x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
+    h_.pass(20, 10);
+    Kw4Harness::mouseDown(x, y);
+    Kw4Harness::mouseUp(x, y);
+    h_.pass(5, 10);
+    EXPECT_EQ(toolsNamed("/bin/date").size(), 1u);
+    EXPECT_EQ(toolsNamed("/sbin/hwclock").size(), 1u);
 }
 
 TEST_F(MaintenancePage, RefreshFillsTheListAndASilentRefreshTimesOut)
