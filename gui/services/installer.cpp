@@ -706,7 +706,8 @@ int install_ctrl(const InstallCfg* cfg)
             redraw_progress(fmt("Target: %s\n\nProgram file:\n%s\n\nUncompressing\n[%d/%d]", tname, file.c_str(), cur,
                                 total),
                             percent(cur, total));
-            if (copy.make(source, file) != 0) {
+            // Under /var: the daemon hands the panel only files of the folders its File menu serves.
+            if (copy.make(source, file, "/var") != 0) {
                 display_code_error(cfg->target, "INSTALL_UNCOMPRESS_ERROR", file);
                 return -1;
             }

@@ -431,33 +431,33 @@ TEST_F(InstallTest, ControlPanelDownloadFollowsProgressAndResult)
     cfg(std::string(kTitle) + "CPUT fw.gz COMM\nCPUT x.bin\nCPUT x.bin OTHER\nWAIT\n");
     gz("fw.gz", "firmware");
     file("x.bin");
-    h_.root().mkdir("/tmp");
+    h_.root().mkdir("/var/tmp");
     attachDaemon();
     int step = 0;
     bool copySeen = false;
     FakeClock::onDelay = [&](uint32_t) {
         const std::string s = readPeer();
-        if (step == 0 && s.find("put File@Download@ControlPanel#0001,0,/tmp/fw.gz.clf\n") != std::string::npos) {
-            copySeen = h_.root().exists("/tmp/fw.gz.clf");
-            sendPeer("FILEXFER@Progress#/tmp/fw.gz.clf,T50%\r\nFILEXFER@Result#bad\r\n"
-                     "FILEXFER@Result#/tmp/other.clf,NG(x)\r\nfilexfer@progress#/tmp/fw.gz.clf,W10%\r\n");
+        if (step == 0 && s.find("put File@Download@ControlPanel#0001,0,/var/tmp/fw.gz.clf\n") != std::string::npos) {
+            copySeen = h_.root().exists("/var/tmp/fw.gz.clf");
+            sendPeer("FILEXFER@Progress#/var/tmp/fw.gz.clf,T50%\r\nFILEXFER@Result#bad\r\n"
+                     "FILEXFER@Result#/tmp/other.clf,NG(x)\r\nfilexfer@progress#/var/tmp/fw.gz.clf,W10%\r\n");
             step = 1;
         } else if (step == 1) {
             EXPECT_EQ(std::string(Install_LastProgressText()),
                       "Target: CTRL CPU\n\nProgram file:\nfw.gz\n\nWriting 10%\n[1/4]");
-            sendPeer("FILEXFER@Result#/tmp/fw.gz.clf,OK\r\n");
+            sendPeer("FILEXFER@Result#/var/tmp/fw.gz.clf,OK\r\n");
             step = 2;
         }
     };
     EXPECT_EQ(SystemInstall(kCfg.c_str(), 3, ""), 0);
     EXPECT_EQ(step, 2);
     EXPECT_TRUE(copySeen);
-    EXPECT_FALSE(h_.root().exists("/tmp/fw.gz.clf"));
+    EXPECT_FALSE(h_.root().exists("/var/tmp/fw.gz.clf"));
     EXPECT_EQ(readPeer().find("ControlPanel#0000"), std::string::npos) << "unknown words send nothing";
     const std::string l = log();
     EXPECT_NE(l.find("install_ctrl:: CPUT rest is too small.(x.bin)"), std::string::npos);
     EXPECT_NE(l.find("install_ctrl:: illegal packet = FILEXFER@Result#bad"), std::string::npos);
-    EXPECT_NE(l.find("install_ctrl:: unlink /tmp/fw.gz.clf"), std::string::npos);
+    EXPECT_NE(l.find("install_ctrl:: unlink /var/tmp/fw.gz.clf"), std::string::npos);
     EXPECT_NE(l.find("install_ctrl:: result = OK"), std::string::npos);
 }
 
@@ -499,7 +499,7 @@ TEST_F(InstallTest, PanelWaitEndsOnSilenceAndOnLostLink)
 {
     cfg(std::string(kTitle) + "CPUT fw.gz MAIN\n");
     gz("fw.gz", "firmware");
-    h_.root().mkdir("/tmp");
+    h_.root().mkdir("/var/tmp");
     GL_InstallWaitLimit = 60;
     attachDaemon();
     EXPECT_EQ(SystemInstall(kCfg.c_str(), 3, ""), -1);
@@ -507,7 +507,7 @@ TEST_F(InstallTest, PanelWaitEndsOnSilenceAndOnLostLink)
     EXPECT_EQ(std::string(Install_LastBoxText()),
               "Target: CTRL CPU\n\nError code:\nINSTALL_TIMEOUT_ERROR\n\nProgram file:\nfw.gz");
     EXPECT_TRUE(hasError("    fw.gz"));
-    EXPECT_FALSE(h_.root().exists("/tmp/fw.gz.clf"));
+    EXPECT_FALSE(h_.root().exists("/var/tmp/fw.gz.clf"));
     EXPECT_EQ(CloseWindow(), 0);
     EXPECT_EQ(GetWindow(), 0) << "closed, the page is usable again";
 
@@ -522,7 +522,7 @@ TEST_F(InstallTest, PanelWaitEndsOnSilenceAndOnLostLink)
     EXPECT_EQ(std::string(Install_LastBoxText()),
               "Target: CTRL CPU\n\nError code:\nINSTALL_LINK_ERROR\n\nProgram file:\nfw.gz");
     EXPECT_TRUE(hasError("[Error] Install failure (CPUT) : the link to the daemon was lost."));
-    EXPECT_FALSE(h_.root().exists("/tmp/fw.gz.clf"));
+    EXPECT_FALSE(h_.root().exists("/var/tmp/fw.gz.clf"));
 }
 
 TEST_F(InstallTest, RebootWaitsThenAwaitsTheLastFile)
