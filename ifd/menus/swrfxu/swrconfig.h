@@ -1,0 +1,30 @@
+#pragma once
+// The switcher's configuration below "Engineering Setup@Switcher@Config": the M/E
+// configuration of each bank, what each of a bank's six outputs carries, and the program and
+// key preview outputs' background bus, key enables and key preview mode. Set-up items of the
+// switcher (effect address 0x20, command 0x12), sent to the set-up target switcher(s).
+//
+// Every encoder here builds one message: the header, the item's address bytes, then by verb:
+// put and set the value's byte by the item's value table (a text it does not hold: -1, nothing
+// sent), assign the write bit alone, the reads the bare read; the other verbs -1. The message
+// goes through the switcher host routing.
+#include "core/tree.h"
+
+struct ClientReqDataQueue_t;
+struct CmdString_t;
+
+// Address: the bank (low byte of num_arg1).
+int qlx_enc_setup_meconfig(ClientReqData_t* req, CmdData_t** out);
+// Address: the bank (low byte of num_arg1), the output 0 to 5 (low byte of num_arg2).
+int qlx_enc_setup_meoutputassign(ClientReqData_t* req, CmdData_t** out);
+// Address: the bank (high byte of num_arg1), the bus (its low byte).
+int qlx_enc_setup_bkgdbusassign(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_setup_keypvwmode(ClientReqData_t* req, CmdData_t** out);
+// Address: bank and bus as above, then the key 1 to 4 (low byte of num_arg2).
+int qlx_enc_setup_pgm_keysetup(ClientReqData_t* req, CmdData_t** out);
+
+// The standard byte decoder on an emptied text.
+int qlx_dec_setup_bkgdbusassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_setup_keypvwmode(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_setup_pgm_keysetup(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

@@ -1,0 +1,144 @@
+// The switcher configuration rows through the parser: the bytes each line writes or reads, the
+// value tables chosen by the P/P bank's DSK mode and by the bus, the lines refused, and the
+// value a subscriber gets back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ifd/menus/swr/swr_fixture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string kCfg = "Engineering Setup@Switcher@Config@";
+
+class SwrConfigRows : public SwrQueueTest {
+protected:
+    // The switcher's notice of the P/P bank's M/E configuration (code) into the mirror.
+    static void ppConfig(uint8_t code)
+    {
+        Bytes m = {1, 3, 5, 0x20, 0x92, 0x0A, 0, code};
+        m.resize(BRIDGE_MSG_MAX);
+        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    }
+    void expectLines(const std::vector<std::pair<std::string, std::vector<Bytes>>>& cases)
+    {
+        for (const auto& c : cases) {
+            process_client_command(c.first.c_str(), 0);
+            EXPECT_EQ(queued(), c.second) << c.first;
+        }
+    }
+};
+
+TEST_F(SwrConfigRows, MeConfigWritesTheBanksCodeAndReads)
+{
+    expectLines({
+        {"put " + kCfg + "M/E Config@P/P#DSK", {{1, 3, 5, 0x20, 0x92, 0x0A, 0, 3}}},
+        {"put " + kCfg + "M/E Config@PGM/PST#Standard", {{1, 3, 5, 0x20, 0x92, 0x0A, 0, 0}}},
+        {"put " + kCfg + "M/E Config@M/E-1#Multi Program", {{1, 3, 5, 0x20, 0x92, 0x0A, 1, 1}}},
+        {"put " + kCfg + "M/E Config@M/E-2#Multi Program 2", {{1, 3, 5, 0x20, 0x92, 0x0A, 2, 4}}},
+        {"put " + kCfg + "M/E Config@M/E-3#DSK", {{1, 3, 5, 0x20, 0x92, 0x0A, 3, 3}}},
+        {"read " + kCfg + "M/E Config@M/E-3", {{1, 3, 4, 0x20, 0x12, 0x0A, 3}}},
+        {"get " + kCfg + "M/E Config@P/P", {{1, 3, 4, 0x20, 0x12, 0x0A, 0}}},
+        // texts outside the table, and banks that do not exist
+        {"put " + kCfg + "M/E Config@M/E-1#dsk", {}},
+        {"put " + kCfg + "M/E Config@M/E-1#", {}},
+        {"put " + kCfg + "M/E Config@M/E-1#2", {}},
+        {"put " + kCfg + "M/E Config@M/E-4#DSK", {}},
+        {"put " + kCfg + "M/E Config#DSK", {}},
+    });
+}
+
+TEST_F(SwrConfigRows, MeOutputAssignWritesBankAndOutput)
+{
+    expectLines({
+        {"put " + kCfg + "M/E Output Assign@M/E-1@Out1#PGM1", {{1, 3, 6, 0x20, 0x92, 0x0B, 1, 0, 0}}},
+        {"put " + kCfg + "M/E Output Assign@P/P@Out6#SUB CLEAN", {{1, 3, 6, 0x20, 0x92, 0x0B, 0, 5, 20}}},
+        {"put " + kCfg + "M/E Output Assign@PGM/PST@Out3#N/A", {{1, 3, 6, 0x20, 0x92, 0x0B, 0, 2, 11}}},
+        {"put " + kCfg + "M/E Output Assign@M/E-3@Out5#reserved", {{1, 3, 6, 0x20, 0x92, 0x0B, 3, 4, 9}}},
+        {"read " + kCfg + "M/E Output Assign@M/E-2@Out4", {{1, 3, 5, 0x20, 0x12, 0x0B, 2, 3}}},
+        {"put " + kCfg + "M/E Output Assign@M/E-2@Out7#PGM1", {}},
+        {"put " + kCfg + "M/E Output Assign@M/E-2@Out0#PGM1", {}},
+        {"put " + kCfg + "M/E Output Assign@M/E-2@Out1#PGM7", {}},
+    });
+}
+
+TEST_F(SwrConfigRows, BackgroundTablesFollowTheDskModeOfTheProgramBank)
+{
+    const std::string pp = "put " + kCfg + "PGM Config@Bkgd@P/P PGM1#";
+    const std::string dsk = "put " + kCfg + "K-PVW Config@Bkgd@DSK K-PVW2#";
+    const std::string me1 = "put " + kCfg + "PGM Config@Bkgd@M/E-1 PGM1#";
+    const Bytes ppHead = {1, 3, 6, 0x20, 0x92, 0x0C, 0, 0};
+    auto with = [](Bytes b, uint8_t v) {
+        b.push_back(v);
+        return b;
+    };
+    // Not in DSK mode: the bus table of the banks.
+    ppConfig(0);
+    expectLines({
+        {pp + "BkgdA", {with(ppHead, 0)}},
+        {pp + "Sub Clean", {with(ppHead, 5)}},
+        {pp + "Bkgd3", {}},
+        {me1 + "BkgdA", {{1, 3, 6, 0x20, 0x92, 0x0C, 1, 0, 0}}},
+    });
+    ppConfig(3);
+    expectLines({
+        {pp + "Bkgd3", {with(ppHead, 2)}},
+        {pp + "BkgdA", {}},
+        {dsk + "Bkgd4", {{1, 3, 6, 0x20, 0x92, 0x0C, 0, 7, 3}}},
+        // the M/E banks keep their table
+        {me1 + "BkgdA", {{1, 3, 6, 0x20, 0x92, 0x0C, 1, 0, 0}}},
+        {me1 + "Bkgd1", {}},
+        {"put " + kCfg + "PGM Config@Bkgd@M/E-2 PGM6#Utility3", {{1, 3, 6, 0x20, 0x92, 0x0C, 2, 14, 6}}},
+        {"put " + kCfg + "K-PVW Config@Bkgd@P/P K-PVW3#Clean", {}},  // bank 0 in DSK mode
+        {"put " + kCfg + "K-PVW Config@Bkgd@M/E-3 K-PVW3#Clean", {{1, 3, 6, 0x20, 0x92, 0x0C, 3, 8, 4}}},
+        // the key table's spelling is no background bus
+        {"put " + kCfg + "PGM Config@Bkgd@P/P-3 K-PVW3#Bkgd1", {}},
+    });
+}
+
+TEST_F(SwrConfigRows, KeySetupsTakeTheKeyPreviewTableOnKeyPreviewBuses)
+{
+    expectLines({
+        {"put " + kCfg + "PGM Config@Key1@M/E-1 K-PVW1#Link", {{1, 3, 7, 0x20, 0x92, 0x0D, 1, 6, 1, 2}}},
+        {"put " + kCfg + "PGM Config@Key1@M/E-1 PGM1#Link", {}},
+        {"put " + kCfg + "PGM Config@Key1@M/E-1 PGM1#Enable", {{1, 3, 7, 0x20, 0x92, 0x0D, 1, 0, 1, 1}}},
+        {"put " + kCfg + "K-PVW Config@Key4@P/P-3 K-PVW3#Off", {{1, 3, 7, 0x20, 0x92, 0x0D, 0, 8, 4, 0}}},
+        {"put " + kCfg + "K-PVW Config@Key2@DSK PGM5#Disable", {{1, 3, 7, 0x20, 0x92, 0x0D, 0, 13, 2, 0}}},
+        {"put " + kCfg + "PGM Config@Key3@M/E-2 K-PVW3#Enable", {}},
+        {"read " + kCfg + "PGM Config@Key2@M/E-3 PGM4", {{1, 3, 6, 0x20, 0x12, 0x0D, 3, 3, 2}}},
+        {"put " + kCfg + "PGM Config@Key5@M/E-1 PGM1#Enable", {}},
+        {"put " + kCfg + "PGM Config@Key1@P/P K-PVW3#On", {}},  // the background table's spelling
+        // key preview modes: the K-PVW buses only
+        {"put " + kCfg + "K-PVW Config@Mode@M/E-2 K-PVW1#Key", {{1, 3, 6, 0x20, 0x92, 0x0E, 2, 6, 1}}},
+        {"put " + kCfg + "K-PVW Config@Mode@DSK K-PVW3#Video", {{1, 3, 6, 0x20, 0x92, 0x0E, 0, 8, 0}}},
+        {"put " + kCfg + "K-PVW Config@Mode@P/P-3 K-PVW3#Video", {{1, 3, 6, 0x20, 0x92, 0x0E, 0, 8, 0}}},
+        {"put " + kCfg + "K-PVW Config@Mode@M/E-2 PGM1#Key", {}},
+        {"put " + kCfg + "K-PVW Config@Mode@M/E-2 K-PVW1#On", {}},
+    });
+}
+
+TEST_F(SwrConfigRows, SubscribersGetTheSwitchersValues)
+{
+    const struct {
+        std::string path;
+        Bytes echo;
+        std::string line;
+    } cases[] = {
+        {kCfg + "M/E Config@M/E-2", {1, 3, 5, 0x20, 0x92, 0x0A, 2, 4}, kCfg + "M/E Config@M/E-2#Multi Program 2\r\n"},
+        {kCfg + "M/E Config@P/P", {1, 3, 5, 0x20, 0x92, 0x0A, 0, 3}, kCfg + "M/E Config@P/P#DSK\r\n"},
+        {kCfg + "M/E Output Assign@M/E-1@Out2", {1, 3, 6, 0x20, 0x92, 0x0B, 1, 1, 7},
+         kCfg + "M/E Output Assign@M/E-1@Out2#K-PVW2\r\n"},
+        {kCfg + "K-PVW Config@Mode@M/E-3 K-PVW2", {1, 3, 6, 0x20, 0x92, 0x0E, 3, 7, 1},
+         kCfg + "K-PVW Config@Mode@M/E-3 K-PVW2#Key\r\n"},
+        {kCfg + "PGM Config@Key3@M/E-1 PGM2", {1, 3, 7, 0x20, 0x92, 0x0D, 1, 1, 3, 1},
+         kCfg + "PGM Config@Key3@M/E-1 PGM2#Enable\r\n"},
+    };
+    int cid = 1;
+    for (const auto& c : cases)
+        EXPECT_EQ(echoed_line(c.path, c.echo, cid++), c.line) << c.path;
+}
+
+}  // namespace
