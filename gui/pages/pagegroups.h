@@ -22,7 +22,9 @@
 // | Key Frame (0x61), Effect (0x62)    | effect/                 |
 // | File (0x71)                        | file/                   |
 // | Engineering Setup (0x73)           | syssetup/ (pnlsetup/:   |
-// |                                    |   the panel pages' part)|
+// |                                    |   the panel pages' part,|
+// |                                    |   swrsetup/: the        |
+// |                                    |   switcher pages' part) |
 // | Diag (0x74), error information     | diag/                   |
 // | the manual viewer                  | viewer/                 |
 //
@@ -132,6 +134,7 @@
     X(PageRows_NewInstall) \
     X(PageRows_UnitConfig) \
     X(PageRows_Maintenance) \
+    X(PageRows_SwrConfig) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

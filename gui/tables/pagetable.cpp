@@ -46,10 +46,23 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73250000,  // Device Interface
     0x73260000,  // Operation
     0x73270000,  // Maintenance
-    0x73310000,  // the Switcher, FXU, DCU and Router/Tally set-up groups
+    // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
     0x73510000,
     0x73610000,
+    // The switcher set-up tabs and the Config page's jumps not built yet.
+    0x73320000,  // Input
+    0x73330000,  // Output
+    0x73340000,  // Transition
+    0x73350000,  // Key/Wipe/FM/CCR
+    0x73360000,  // Link
+    0x73370000,  // Device Interface
+    0x73310003,  // K-PVW Config
+    0x73310004,  // User1-8 Config
+    0x73310005,  // Logical M/E Assign
+    0x73310006,  // FXU Config
+    0x73310008,  // Switching Timing
+    0x73310009,  // 3D Config
     0,
 };
 
