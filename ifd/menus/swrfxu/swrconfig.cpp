@@ -3,18 +3,29 @@
 // key preview modes (the DSK background signals beside them are standard rows).
 #include "menus/swrfxu/swrconfig.h"
 
+#include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "core/bytes.h"
+#include "core/log.h"
+#include "core/parser.h"
 #include "menus/swr/hd_util.h"
+#include "menus/swr/modes.h"
 #include "menus/swr/header.h"
 #include "menus/swr/rows.h"
 #include "menus/swr/std.h"
+#include "menus/syspnl/setupcache.h"
+#include "menus/syspnl/sysconf.h"
 
 using namespace swrhd;
 
 namespace {
 
 const int kModule = 7;
+enum : uint16_t { kOpeSetup = 0x12, kMeConfig = 0x0A, kMeOutAssign = 0x0B, kBkgdBus = 0x0C, kKeySetup = 0x0D,
+                  kKeyPvwMode = 0x0E };
 
 // One message of the set-up encoder pattern with the given address bytes.
 int setup_message(ClientReqData_t* req, CmdData_t** out, const char* who, std::initializer_list<uint8_t> addr)
@@ -95,11 +106,208 @@ int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, 
     return empty_then_std(blk, node, value, size);
 }
 
+// ================================================================ lists
+
+namespace {
+
+// One read of a list: the item's cmd2 and its address bytes.
+struct ListRead {
+    uint8_t cmd2;
+    uint8_t addr[3];
+    int n;
+};
+
+bool own_connection(const char* who)
+{
+    if (sys_search_my_connection())
+        return true;
+    Log_Output(3, kModule, "%s: sys_search_my_connection error.", who);
+    return false;
+}
+
+// The chain of reads of a list, each routed to the switchers as the client's request would be.
+int list_reads(ClientReqData_t* req, CmdData_t** out, const char* who, const std::vector<ListRead>& reads)
+{
+    Trace t(kModule, who);
+    if (!req || !own_connection(who))
+        return -1;
+    const int id = req->cmdid;
+    if (id != CMD_ADD && id != CMD_REMOVE && id != CMD_READ && id != CMD_INITREAD)
+        return -1;
+    static CmdArg_t rows[16];
+    for (const ListRead& r : reads) {
+        CmdArg_t& row = rows[r.cmd2 & 15];
+        row.name = "";
+        row.cmd1 = kOpeSetup;
+        row.cmd2 = r.cmd2;
+        row.scvindex = -1;
+        row.dec = qlx_dec_byte_std;  // a read of a row without decoder is refused
+        ClientReqData_t q = *req;
+        q.cmdargp = &row;
+        q.pid = 3;
+        q.ea = 0x20;
+        CmdData_t* sub = nullptr;
+        CmdData_t* node = own_node(&q, &sub, byte_ids, who);
+        if (!node) {
+            cmddata_free(sub);
+            return -1;
+        }
+        for (int i = 0; i < r.n; ++i) append(node, r.addr[i]);
+        qlx_update_cmddata_host(&q, sub);
+        CmdData_t** tail = out;
+        while (*tail) tail = &(*tail)->next;
+        *tail = sub;
+    }
+    return 0;
+}
+
+const char* const kBankNames[4] = {"P/P", "M/E-1", "M/E-2", "M/E-3"};
+const char* bank_name(int bank, bool dsk) { return bank == 0 && dsk ? "DSK" : kBankNames[bank]; }
+
+// A framed read of the block: its item's cmd2 and address bytes, the text it carries and
+// whether it is due. walk() hands on only the switcher set-up reads of command 0x12 that decode.
+struct ListItem {
+    uint8_t cmd2;
+    const uint8_t* addr;
+    int n;
+    char text[16];
+    bool due;
+};
+template <class Fn>
+void walk(ClientReqDataQueue_t* blk, CmdString_t* node, Fn fn)
+{
+    int at = 0;
+    while (blk && at + 2 <= blk->length) {
+        const int count = be16(blk->cmd_array + at);
+        if (count <= 0 || at + 2 + count > blk->length) break;
+        const uint8_t* framed = blk->cmd_array + at;
+        const uint8_t* m = framed + 2;
+        at += 2 + count;
+        if (count < 7 || m[1] != 3 || m[3] != 0x20 || (m[4] & 0x7F) != kOpeSetup) continue;
+        ListItem it{m[5], m + 6, count - 6, "", false};
+        const int rc = qlx_dec_byte_std_setup(count + 2, framed, it.text, node, sizeof it.text);
+        if (rc < 0) continue;
+        it.due = rc == 0;
+        fn(it);
+    }
+}
+
+std::string field(const char* text) { return text[0] ? text : "--"; }
+
+void send_line(CmdString_t* node, char* value, int size, const std::string& line)
+{
+    setup_list_line(node, line.c_str());
+    copy_text(value, line.c_str(), size);
+}
+
+}  // namespace
+
+int qlx_enc_setup_meoutputassign_list(ClientReqData_t* req, CmdData_t** out)
+{
+    std::vector<ListRead> reads;
+    for (uint8_t bank = 0; bank < 4; ++bank)
+        for (uint8_t o = 0; o < 6; ++o) reads.push_back({kMeOutAssign, {bank, o, 0}, 2});
+    return list_reads(req, out, "qlx_enc_setup_meoutputassign_list", reads);
+}
+
+int qlx_enc_setup_pgmconfig_list(ClientReqData_t* req, CmdData_t** out)
+{
+    std::vector<ListRead> reads;
+    for (uint8_t bank = 0; bank < 4; ++bank)
+        for (uint8_t bus = 0; bus < 4; ++bus) reads.push_back({kBkgdBus, {bank, bus, 0}, 2});
+    for (uint8_t bank = 0; bank < 4; ++bank)
+        for (uint8_t bus = 0; bus < 4; ++bus)
+            for (uint8_t key = 1; key <= 4; ++key) reads.push_back({kKeySetup, {bank, bus, key}, 3});
+    return list_reads(req, out, "qlx_enc_setup_pgmconfig_list", reads);
+}
+
+int qlx_enc_setup_kpvwconfig_list(ClientReqData_t* req, CmdData_t** out)
+{
+    std::vector<ListRead> reads;
+    for (uint8_t cmd2 : {(uint8_t)kKeyPvwMode, (uint8_t)kBkgdBus})
+        for (uint8_t bank = 0; bank < 4; ++bank)
+            for (uint8_t bus = 6; bus <= 7; ++bus) reads.push_back({cmd2, {bank, bus, 0}, 2});
+    for (uint8_t bank = 0; bank < 4; ++bank)
+        for (uint8_t bus = 6; bus <= 7; ++bus)
+            for (uint8_t key = 1; key <= 4; ++key) reads.push_back({kKeySetup, {bank, bus, key}, 3});
+    return list_reads(req, out, "qlx_enc_setup_kpvwconfig_list", reads);
+}
+
+int qlx_dec_setup_meoutputassign_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    copy_text(value, "", size);
+    if (!own_connection("qlx_dec_setup_meoutputassign_list")) return -1;
+    char text[4][6][16] = {};
+    bool marked[4] = {};
+    walk(blk, node, [&](const ListItem& it) {
+        if (it.cmd2 != kMeOutAssign || it.n < 2 || it.addr[0] > 3 || it.addr[1] > 5) return;
+        copy_text(text[it.addr[0]][it.addr[1]], it.text, 16);
+        marked[it.addr[0]] = marked[it.addr[0]] || it.due;
+    });
+    for (int bank = 0; bank < 4; ++bank) {
+        if (!marked[bank]) continue;
+        std::string line = kBankNames[bank];
+        for (int o = 0; o < 6; ++o) line += "," + field(text[bank][o]);
+        send_line(node, value, size, line);
+    }
+    return 1;
+}
+
+namespace {
+
+// The PGM (buses 0 to 3) and K-PVW (6 and 7) lists: per bank and bus the mode (K-PVW only), the
+// background and the four keys.
+int output_config_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size, bool kpvw,
+                       const char* who)
+{
+    copy_text(value, "", size);
+    if (!own_connection(who)) return -1;
+    const int first = kpvw ? 6 : 0, buses = kpvw ? 2 : 4;
+    char text[4][4][6][16] = {};  // bank, bus, {mode, bkgd, key1..4}
+    bool marked[4][4] = {};
+    walk(blk, node, [&](const ListItem& it) {
+        if (it.n < 2 || it.addr[0] > 3 || it.addr[1] < first || it.addr[1] >= first + buses) return;
+        const int bank = it.addr[0], bus = it.addr[1] - first;
+        int slot;
+        if (it.cmd2 == kKeyPvwMode && kpvw)
+            slot = 0;
+        else if (it.cmd2 == kBkgdBus)
+            slot = 1;
+        else if (it.cmd2 == kKeySetup && it.n >= 3 && it.addr[2] >= 1 && it.addr[2] <= 4)
+            slot = 1 + it.addr[2];
+        else
+            return;
+        copy_text(text[bank][bus][slot], it.text, 16);
+        marked[bank][bus] = marked[bank][bus] || it.due;
+    });
+    const bool dsk = is_meconfig_dskmode(0) != 0;
+    static const char* const kPgm[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
+    static const char* const kKpvw[2] = {"K-PVW1", "K-PVW2"};
+    for (int bank = 0; bank < 4; ++bank)
+        for (int bus = 0; bus < buses; ++bus) {
+            if (!marked[bank][bus]) continue;
+            std::string line = std::string(bank_name(bank, dsk)) + " " + (kpvw ? kKpvw[bus] : kPgm[bus]);
+            for (int slot = kpvw ? 0 : 1; slot < 6; ++slot) line += "," + field(text[bank][bus][slot]);
+            send_line(node, value, size, line);
+        }
+    return 1;
+}
+
+}  // namespace
+
+int qlx_dec_setup_pgmconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    return output_config_list(blk, node, value, size, false, "qlx_dec_setup_pgmconfig_list");
+}
+
+int qlx_dec_setup_kpvwconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    return output_config_list(blk, node, value, size, true, "qlx_dec_setup_kpvwconfig_list");
+}
+
 namespace {
 
 const uint32_t kSetup = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;
-enum : uint16_t { kOpeSetup = 0x12, kMeConfig = 0x0A, kMeOutAssign = 0x0B, kBkgdBus = 0x0C, kKeySetup = 0x0D,
-                  kKeyPvwMode = 0x0E };
 // Read from switchers 1 and 2 at the initial read.
 const uint16_t kBothSwitchers = 0x6;
 
@@ -122,12 +330,14 @@ const CmdArg_t kOutRows[] = {
     OUTASSIGN("Out4", 3), OUTASSIGN("Out5", 4), OUTASSIGN("Out6", 5),
     SWR_END,
 };
+#define LIST_ROW(cmd2, enc, dec, mask) {"List", SWR_TO_SETUPTARGET, kOpeSetup, cmd2, nullptr, enc, dec, -1, mask, 0, 0}
 const CmdArg_t kMeOutAssignRows[] = {
     SWR_NODE("M/E-1", CW(CW_NUMARG1, 1), kOutRows),
     SWR_NODE("M/E-2", CW(CW_NUMARG1, 2), kOutRows),
     SWR_NODE("M/E-3", CW(CW_NUMARG1, 3), kOutRows),
     SWR_NODE("PGM/PST", CW(CW_NUMARG1, 0), kOutRows),
     SWR_NODE("P/P", CW(CW_NUMARG1, 0), kOutRows),
+    LIST_ROW(kMeOutAssign, qlx_enc_setup_meoutputassign_list, qlx_dec_setup_meoutputassign_list, kBothSwitchers),
     SWR_END,
 };
 
@@ -185,8 +395,13 @@ const CmdArg_t kOutputConfigRows[] = {
     SWR_NODE("Key4", CW(CW_NUMARG2, 4) | SWR_TO_SETUPTARGET, kKeyBusRows),
     SWR_END,
 };
+const CmdArg_t kPgmConfigRows[] = {
+    LIST_ROW(0, qlx_enc_setup_pgmconfig_list, qlx_dec_setup_pgmconfig_list, 0),
+    SWR_END,
+};
 const CmdArg_t kKpvwConfigRows[] = {
     SWR_NODE("Mode", kSetup, kModeBusRows),
+    LIST_ROW(0, qlx_enc_setup_kpvwconfig_list, qlx_dec_setup_kpvwconfig_list, 0),
     SWR_END,
 };
 
@@ -194,6 +409,7 @@ const CmdArg_t kConfigRows[] = {
     SWR_NODE("M/E Config", kSetup, kMeConfigRows),
     SWR_NODE("M/E Output Assign", kSetup, kMeOutAssignRows),
     SWR_NODE("PGM Config", 0, kOutputConfigRows),
+    SWR_NODE("PGM Config", 0, kPgmConfigRows),
     SWR_NODE("K-PVW Config", 0, kOutputConfigRows),
     SWR_NODE("K-PVW Config", 0, kKpvwConfigRows),
     SWR_END,

@@ -28,3 +28,17 @@ int qlx_dec_setup_bkgdbusassign(ClientReqDataQueue_t* blk, CmdString_t* node, ch
 int qlx_dec_setup_keypvwmode(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_setup_pgm_keysetup(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+
+// The lists "M/E Output Assign@List" (a line a bank: the bank and its six outputs), "PGM
+// Config@List" (a line a bank's program output: "<bank> PGMn", background, four keys) and
+// "K-PVW Config@List" (a line a key preview output: "<bank> K-PVWn", mode, background, four
+// keys); the P/P bank is named "DSK" in DSK mode. The encoders read every item of the list
+// (add, remove, read, initread only); the decoders send a line for each bank or output of which
+// an item is due, "--" for an item not read. Both need this panel's connection record (-1,
+// logged, without it).
+int qlx_enc_setup_meoutputassign_list(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_setup_pgmconfig_list(ClientReqData_t* req, CmdData_t** out);
+int qlx_enc_setup_kpvwconfig_list(ClientReqData_t* req, CmdData_t** out);
+int qlx_dec_setup_meoutputassign_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_setup_pgmconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_dec_setup_kpvwconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/sendq.h"
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/syspnl/sysconf.h"
 
 namespace {
 
@@ -139,6 +141,103 @@ TEST_F(SwrConfigRows, SubscribersGetTheSwitchersValues)
     int cid = 1;
     for (const auto& c : cases)
         EXPECT_EQ(echoed_line(c.path, c.echo, cid++), c.line) << c.path;
+}
+
+// ---------------------------------------------------------------- lists
+
+class SwrConfigLists : public SwrConfigRows {
+protected:
+    void SetUp() override
+    {
+        SwrConfigRows::SetUp();
+        two_switchers(true, false);
+        SetupTarget = 1;
+    }
+    // The switcher's notice of one item (write bit set) into the mirror.
+    static void notice(Bytes m)
+    {
+        m.resize(BRIDGE_MSG_MAX);
+        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
+    }
+    // The lines client 1 got in a tally pass, without their line ends.
+    static std::vector<std::string> pass()
+    {
+        read_tallydata();
+        std::vector<std::string> out;
+        std::string all;
+        for (const SendQueueNode* n = Clientsendqueue[1].head; n; n = n->next) all += std::string(n->data, (size_t)n->length);
+        remove_all_client_sendqueue(1);
+        for (size_t at = 0; at < all.size();) {
+            const size_t end = all.find("\r\n", at);
+            out.push_back(all.substr(at, end - at));
+            at = end == std::string::npos ? all.size() : end + 2;
+        }
+        return out;
+    }
+};
+
+TEST_F(SwrConfigLists, TheListsReadEveryItemOfTheirBanksAndBuses)
+{
+    const struct {
+        std::string path;
+        size_t reads;
+        Bytes first, last;
+    } cases[] = {
+        {"M/E Output Assign@List", 24, {1, 3, 5, 0x20, 0x12, 0x0B, 0, 0}, {1, 3, 5, 0x20, 0x12, 0x0B, 3, 5}},
+        {"PGM Config@List", 80, {1, 3, 5, 0x20, 0x12, 0x0C, 0, 0}, {1, 3, 6, 0x20, 0x12, 0x0D, 3, 3, 4}},
+        {"K-PVW Config@List", 48, {1, 3, 5, 0x20, 0x12, 0x0E, 0, 6}, {1, 3, 6, 0x20, 0x12, 0x0D, 3, 7, 4}},
+    };
+    for (const auto& c : cases) {
+        process_client_command(("read " + kCfg + c.path).c_str(), 1);
+        const std::vector<Bytes> sent = queued();
+        ASSERT_EQ(sent.size(), c.reads) << c.path;
+        EXPECT_EQ(sent.front(), c.first) << c.path;
+        EXPECT_EQ(sent.back(), c.last) << c.path;
+        // Lists are read; they take no value.
+        EXPECT_NE(process_client_command(("put " + kCfg + c.path + "#x").c_str(), 1), 0) << c.path;
+        EXPECT_TRUE(queued().empty()) << c.path;
+    }
+}
+
+TEST_F(SwrConfigLists, ALineGoesForEachBankOrOutputWithANewItem)
+{
+    ASSERT_EQ(process_client_command(("add " + kCfg + "M/E Output Assign@List").c_str(), 1), 0);
+    queued();
+    pass();
+    notice({1, 3, 6, 0x20, 0x92, 0x0B, 1, 0, 0});   // M/E-1 Out1 PGM1
+    notice({1, 3, 6, 0x20, 0x92, 0x0B, 1, 3, 11});  // Out4 N/A
+    notice({1, 3, 6, 0x20, 0x92, 0x0B, 0, 5, 20});  // P/P Out6 SUB CLEAN
+    // Items the switcher has not reported read as code 0 (PGM1, Disable, BkgdA, Off).
+    EXPECT_EQ(pass(), (std::vector<std::string>{kCfg + "M/E Output Assign@List#P/P,PGM1,PGM1,PGM1,PGM1,PGM1,SUB CLEAN",
+                                                kCfg + "M/E Output Assign@List#M/E-1,PGM1,PGM1,PGM1,N/A,PGM1,PGM1"}));
+    EXPECT_TRUE(pass().empty());
+}
+
+TEST_F(SwrConfigLists, TheProgramBankIsNamedDskInDskMode)
+{
+    ASSERT_EQ(process_client_command(("add " + kCfg + "PGM Config@List").c_str(), 1), 0);
+    ASSERT_EQ(process_client_command(("add " + kCfg + "K-PVW Config@List").c_str(), 1), 0);
+    queued();
+    pass();
+    notice({1, 3, 6, 0x20, 0x92, 0x0C, 0, 1, 5});     // P/P PGM2 background Sub Clean
+    notice({1, 3, 7, 0x20, 0x92, 0x0D, 0, 1, 2, 1});  // its Key2 Enable
+    notice({1, 3, 6, 0x20, 0x92, 0x0E, 2, 7, 1});     // M/E-2 K-PVW2 mode Key
+    EXPECT_EQ(pass(), (std::vector<std::string>{kCfg + "PGM Config@List#P/P PGM2,Sub Clean,Disable,Enable,Disable,Disable",
+                                                kCfg + "K-PVW Config@List#M/E-2 K-PVW2,Key,BkgdA,Off,Off,Off,Off"}));
+    ppConfig(3);
+    notice({1, 3, 6, 0x20, 0x92, 0x0C, 0, 1, 3});  // Bkgd4 in DSK mode
+    EXPECT_EQ(pass(), (std::vector<std::string>{kCfg + "PGM Config@List#DSK PGM2,Bkgd4,Disable,Enable,Disable,Disable"}));
+    // Items the lists do not hold: a fifth program output, key preview 3, key 5.
+    notice({1, 3, 6, 0x20, 0x92, 0x0C, 1, 13, 4});
+    notice({1, 3, 6, 0x20, 0x92, 0x0E, 1, 8, 1});
+    EXPECT_TRUE(pass().empty());
+}
+
+TEST_F(SwrConfigLists, WithoutTheConnectionRecordTheListsAreRefused)
+{
+    SysConfCount = 0;
+    EXPECT_NE(process_client_command(("read " + kCfg + "M/E Output Assign@List").c_str(), 1), 0);
+    EXPECT_TRUE(queued().empty());
 }
 
 }  // namespace
