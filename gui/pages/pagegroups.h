@@ -126,6 +126,8 @@
     X(PageRows_PanelInhibit) \
     X(PageRows_Format) \
     X(PageRows_XptAssign) \
+    X(PageRows_XptAssignMain) \
+    X(PageRows_XptAssignSub) \
     X(PageRows_TexturePackage) \
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \

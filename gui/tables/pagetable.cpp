@@ -27,13 +27,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71510000,
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
-    0x73220010,
-    // The Xpt Assign sub-pages the Xpt Assign pages jump to.
-    0x73220005,
-    0x73220006,
-    0x73220008,
-    0x73220009,
-    0x73220011,
     // The engineering set-up tabs' pages.
     0x73210015,  // Panel > Config's jump not built yet
     // The Link/Program Button hub's module and link pages not built yet.

@@ -124,16 +124,7 @@ ListDef ls_engsetup_panel_xptassign_sub[] = {
 ButtonDef bt_engsetup_panel_xptassign_sub[] = {
     BT_JUMPTO(33, "Main,\nV/K Pair\nAssign", nullptr, BT_GRID(33), "73220005"),
     BT_JUMPTO(34, "Src Name/\nLCD Color", nullptr, BT_GRID(34), "73220006"),
-    BT_BUTTON(35, "Set", "Button Assign", BTT_EXECUTE, BT_GRID(35), "LOCAL@Sub@Editing Xpt Assign@Overwrite#*"),
-    BT_BUTTON(36, "Insert", "Button Assign", BTT_EXECUTE, BT_GRID(36), "LOCAL@Sub@Editing Xpt Assign@Insert#*"),
-    BT_BUTTON(37, "Delete", "Button Assign", BTT_EXECUTE, BT_GRID(37), "LOCAL@Sub@Editing Xpt Assign@Delete#*"),
-    BT_BUTTON(38, "Default\nRecall", nullptr, BTT_EXECUTE, BT_GRID(38), "LOCAL@Sub@Editing Xpt Assign@Default#*"),
-    BT_BUTTON(49, "Inhibit", nullptr, BTT_TOGGLE, BT_GRID(49), "LOCAL@Sub@Inhibit#*"),
-    BT_BUTTON(50, "Hold", "Xpt Shift Mode", BTT_SELECT, BT_GRID(50), "LOCAL@Sub@Xpt Shift Mode#Hold"),
-    BT_BUTTON(51, "Lock", "Xpt Shift Mode", BTT_SELECT, BT_GRID(51), "LOCAL@Sub@Xpt Shift Mode#Lock"),
-    BT_BUTTON(52, "Off", "Xpt Shift Mode", BTT_SELECT, BT_GRID(52), "LOCAL@Sub@Xpt Shift Mode#Off"),
-    BT_BUTTON(53, "Display", "Display Shift Mode", BTT_SELECT, BT_GRID(53), "LOCAL@Sub@Shift Mode#Display"),
-    BT_BUTTON(54, "Shift\nAll Bus", "Display Shift Mode", BTT_SELECT, BT_GRID(54), "LOCAL@Sub@Shift Mode#Shift All Bus"),
+    XPT_TABLE_EDIT_BUTTONS("Sub", "Button Assign"),
     BT_END,
 };
 KnobDef nb_engsetup_panel_xptassign_sub[] = {
@@ -551,24 +542,19 @@ void drawCaptions()
 
 void shiftTally(const char* value, bool xptShift)
 {
-    char buf[64];
-    char* f[3];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    if (SplitVars(buf, f, 3) != 2)
-        return;
-    char word[16];
+    char word[16], mode[32];
     snprintf(word, sizeof word, "Sub %d", SubXptTableNo);
-    if (strcmp(f[0], word) != 0)
+    if (!Xpt_ShiftFields(value, word, mode, sizeof mode))
         return;
     if (!xptShift) {
-        EngSetup_Light(kSubDisplay, f[1]);
+        EngSetup_Light(kSubDisplay, mode);
         return;
     }
-    EngSetup_Light(kSubShift, f[1]);
+    EngSetup_Light(kSubShift, mode);
     if (EngSetup_Locked())
         return;
-    XptShiftMode_XptShiftMode = strcmp(f[1], "Off") == 0 ? 0 : 255;
-    EngSetup_Disable({53, 54}, strcmp(f[1], "Hold") == 0 ? 1 : 0);
+    XptShiftMode_XptShiftMode = strcmp(mode, "Off") == 0 ? 0 : 255;
+    EngSetup_Disable({53, 54}, strcmp(mode, "Hold") == 0 ? 1 : 0);
     Xpt_BuildSubCmds(SubXptTableNo);
     Net_SendCommandFormat("read %s", SubAssignInhibitCmd);
 }

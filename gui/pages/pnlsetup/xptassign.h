@@ -8,6 +8,23 @@
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 
+// The editing and shift-mode buttons the main and the sub table pages share: Set, Insert,
+// Delete (group), Default Recall, Inhibit and the two shift modes, on "LOCAL@<table>@...".
+#define XPT_TABLE_EDIT_BUTTONS(table, group)                                                               \
+    BT_BUTTON(35, "Set", group, BTT_EXECUTE, BT_GRID(35), "LOCAL@" table "@Editing Xpt Assign@Overwrite#*"), \
+        BT_BUTTON(36, "Insert", group, BTT_EXECUTE, BT_GRID(36), "LOCAL@" table "@Editing Xpt Assign@Insert#*"), \
+        BT_BUTTON(37, "Delete", group, BTT_EXECUTE, BT_GRID(37), "LOCAL@" table "@Editing Xpt Assign@Delete#*"), \
+        BT_BUTTON(38, "Default\nRecall", nullptr, BTT_EXECUTE, BT_GRID(38),                                  \
+                  "LOCAL@" table "@Editing Xpt Assign@Default#*"),                                           \
+        BT_BUTTON(49, "Inhibit", nullptr, BTT_TOGGLE, BT_GRID(49), "LOCAL@" table "@Inhibit#*"),               \
+        BT_BUTTON(50, "Hold", "Xpt Shift Mode", BTT_SELECT, BT_GRID(50), "LOCAL@" table "@Xpt Shift Mode#Hold"), \
+        BT_BUTTON(51, "Lock", "Xpt Shift Mode", BTT_SELECT, BT_GRID(51), "LOCAL@" table "@Xpt Shift Mode#Lock"), \
+        BT_BUTTON(52, "Off", "Xpt Shift Mode", BTT_SELECT, BT_GRID(52), "LOCAL@" table "@Xpt Shift Mode#Off"),   \
+        BT_BUTTON(53, "Display", "Display Shift Mode", BTT_SELECT, BT_GRID(53),                               \
+                  "LOCAL@" table "@Shift Mode#Display"),                                                     \
+        BT_BUTTON(54, "Shift\nAll Bus", "Display Shift Mode", BTT_SELECT, BT_GRID(54),                       \
+                  "LOCAL@" table "@Shift Mode#Shift All Bus")
+
 enum { XPT_TABLE_ROWS = 106, XPT_TABLE_ASSIGN_ROWS = 15 };
 
 // One panel bank or bus and the table it uses. flags: bit 0 Audio Follow may be set; bit 1 no

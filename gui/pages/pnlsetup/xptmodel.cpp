@@ -47,16 +47,6 @@ void put(char (&dst)[N], const char* src, size_t most = N - 1)
     strncpy(dst, src ? src : "", most < N - 1 ? most : N - 1);
 }
 
-// A whole decimal number from lo to hi, or -1.
-int number(const char* text, int lo, int hi)
-{
-    char* end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (!text[0] || end == text || *end || v < lo || v > hi)
-        return -1;
-    return (int)v;
-}
-
 // The value's comma fields into parts (a copy in buf); the count as SplitVars gives it.
 int fields(const char* value, char* buf, size_t size, char** parts, int max)
 {
@@ -66,7 +56,43 @@ int fields(const char* value, char* buf, size_t size, char** parts, int max)
     return SplitVars(buf, parts, max);
 }
 
+int number(const char* text, int lo, int hi) { return Xpt_Number(text, lo, hi); }
+
 }  // namespace
+
+int Xpt_Number(const char* text, int lo, int hi)
+{
+    if (!text)
+        return -1;
+    char* end = nullptr;
+    long v = strtol(text, &end, 10);
+    if (!text[0] || end == text || *end || v < lo || v > hi)
+        return -1;
+    return (int)v;
+}
+
+int Xpt_ShiftFields(const char* value, const char* table, char* mode, size_t size)
+{
+    char buf[64];
+    char* f[3];
+    if (fields(value, buf, sizeof buf, f, 3) != 2 || strcmp(f[0], table) != 0)
+        return 0;
+    snprintf(mode, size, "%s", f[1]);
+    return 1;
+}
+
+int Xpt_InhibitTally(const char* value)
+{
+    char buf[64];
+    char* f[3];
+    if (fields(value, buf, sizeof buf, f, 3) != 2)
+        return -1;
+    const int p = number(f[0], 1, 128);
+    if (p < 0)
+        return -1;
+    XptAssign[p].inhibit = strcmp(f[1], "true") == 0 ? 1 : 0;
+    return p;
+}
 
 int Xpt_SetShiftBtn()
 {

@@ -4,6 +4,7 @@
 // 128 buttons, the M/E output signal names, the shared selections and shift states, the
 // command paths, the tallies that fill the image and the rule that colours crosspoint rows.
 // Index n is source, pair or button n; entry 0 stands for none.
+#include <cstddef>
 #include <cstdint>
 
 enum { XPT_ENTRIES = 129, XPT_SUBTABLES = 14, XPT_OUTPUTSIGNALS = 12 };
@@ -72,6 +73,12 @@ bool Xpt_PairMarked(int pair);
 // The five sub-table paths and TableName for table t (1 to 14).
 void Xpt_BuildSubCmds(int t);
 
+// A whole decimal number from lo to hi (a sign allowed), or -1.
+int Xpt_Number(const char* text, int lo, int hi);
+// A shift mode line "table,mode" of the given table word: the mode into mode; 0 when the line
+// has another field count or names another table.
+int Xpt_ShiftFields(const char* value, const char* table, char* mode, size_t size);
+
 // Tallies; each returns the entry it filled, or -1 when the value is ignored.
 // A source list line "n,source,name,colour": n from minSource (0 or 1) to 128; colour kept
 // only with keepColour.
@@ -81,5 +88,7 @@ int Xpt_AssignTally(const char* value);
 // The M/E output-assign line "bus,out1,...,out6": the bus's six sources get their texts and
 // marks. The bus (0 P/P, 1 to 3 M/E-n), or -1.
 int Xpt_OutputAssignTally(const char* value);
+// A main-table inhibit line "pair,word": the pair's inhibit ("true" exactly).
+int Xpt_InhibitTally(const char* value);
 // A sub table line "button,pair,word" of table t: pair, texts and inhibit ("true" exactly).
 int Xpt_SubTableTally(int t, const char* value);

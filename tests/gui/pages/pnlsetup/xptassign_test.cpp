@@ -14,6 +14,7 @@
 #include "draw/pane_internal.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
+#include "gui/pages/pnlsetup/xptassign_test.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign.h"
 #include "pages/pnlsetup/xptmodel.h"
@@ -168,15 +169,11 @@ TEST(XptModel, TalliesIndexOnlyTheirTables)
 
 // ---------------------------------------------------------------- the pages
 
-class XptAssignPages : public PageObjectTest {
+class XptAssignPages : public XptPageTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_XptAssign; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
+        installGroups({PageRows_XptAssign});
         savedType_ = SYS_TargetSwrType;
         SYS_TargetSwrType = 0;
         XptTableBankSelect = 0;
@@ -187,24 +184,14 @@ protected:
     }
     void TearDown() override
     {
-        EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
+        XptPageTest::TearDown();
         SYS_TargetSwrType = savedType_;
         XptTable_RewriteNames(0);
         for (XptTableRow& r : XptTable)
             r.table[0] = r.audio[0] = '\0';
-        memset(SubXptAssign, 0, sizeof SubXptAssign);
-        memset(XptSource, 0, sizeof XptSource);
-        memset(XptAssign, 0, sizeof XptAssign);
     }
-    static void local(const char* path, const char* value = "*")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
-    }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
+    // A row touch without the list's mark.
     static void listTouch(int list, int row) { SendMessage(LMSG_LISTSEL, list, row, 0, 0); }
-    static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
     // The page's own lines: those after the frame's.
     static std::vector<std::string> pageLines()
     {
@@ -221,14 +208,6 @@ protected:
                 out.push_back(r + 1);
         return out;
     }
-    static void lockPage(PageId id)
-    {
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            if (SetupMenu[k].id == id)
-                SetupMenu[k].locked = 1;
-        SetupLock.enabled = 1;
-    }
-    SetupLockRecord savedLock_;
     int savedType_;
 };
 
