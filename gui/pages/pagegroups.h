@@ -38,6 +38,7 @@
     X(PageRows_DiagErrorInfo) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
+    X(PageRows_MeFillSource) \
     X(PageRows_MeKeyTrans) \
     X(PageRows_MeFxuWipe) \
     X(PageRows_MeProcKey) \

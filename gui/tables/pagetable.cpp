@@ -14,8 +14,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x74210000,  // the Diag tabs Online Manual and System Info
     0x74310000,
     0x61130000,  // the Key Frame Path tab: no page is specified for it
-    // Named by the M/E key pages: Signal Select.
-    0x11110003,
     // The M/E Misc Key Priority and Next Key Priority tabs, panes and the key pages' Key
     // Priority button: no page is specified for them.
     0x11730000,

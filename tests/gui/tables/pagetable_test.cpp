@@ -379,6 +379,43 @@ TEST(PageTableTest, EveryKeyPageIsReachedFromItsTypePageAndByPageJump)
     EXPECT_NE(findRow(PageTable, 0x11120003), nullptr);
 }
 
+// The Key Signal Select rows: 32, one a key and layout, unique; layout B sits below its key's
+// Type page (whose Signal Select requests it) and both are named by their page-jump field; the
+// Side Flags pages' jump and the Xpt Assign sub-pages are built and off the not-built list.
+TEST(PageTableTest, KeySignalSelectAndXptAssignSubPagesAreBuilt)
+{
+    PageId bad = 0;
+    ASSERT_GE(PageTable_Assemble(&bad), 1) << hex(bad);
+    std::set<PageId> ids;
+    for (const PageRecord* r = PageRows_MeFillSource; r->id != PAGE_END; ++r) {
+        EXPECT_TRUE(ids.insert(r->id).second) << hex(r->id);
+        const KeyOf k = keyOf(*r);
+        ASSERT_GE(k.bank, 0) << hex(r->id);
+        ASSERT_GE(k.key, 0) << hex(r->id);
+        const PageId offset = (PageId)k.bank * 0x1000000 + (PageId)k.key * 0x100000;
+        const bool b = (r->id & 0xFFFF) == 0x0003;
+        EXPECT_EQ(r->id - offset, b ? 0x11110003u : 0x11100000u) << hex(r->id);
+        if (b) {
+            EXPECT_STREQ(r->names[2], "Type") << hex(r->id);
+            EXPECT_NE(findRow(PageTable, 0x11110000 + offset), nullptr) << hex(r->id);
+        }
+        char field[16];
+        if (b)
+            snprintf(field, sizeof field, "%04X.%02X", r->id >> 16, r->id & 0xFFFF);
+        else
+            snprintf(field, sizeof field, "%04X", r->id >> 16);
+        EXPECT_EQ(win_field_page_id(field), r->id) << field;
+    }
+    EXPECT_EQ(ids.size(), 32u);
+    EXPECT_EQ(win_field_page_id("1111.03"), 0x11110003u);
+    for (PageId id : {0x11110003u, 0x14410003u, 0x13200000u, 0x73220005u, 0x73220006u, 0x73220008u, 0x73220009u,
+                      0x73220010u, 0x73220011u}) {
+        EXPECT_NE(findRow(PageTable, id), nullptr) << hex(id);
+        for (const PageId* n = PageTable_NotYetBuilt; *n; ++n)
+            EXPECT_NE(*n, id) << hex(id);
+    }
+}
+
 namespace {
 
 // Every page of the assembled table is reached by the page-jump window: its field (four digits,
