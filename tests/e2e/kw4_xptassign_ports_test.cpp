@@ -18,9 +18,12 @@
 #include "e2e/road_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "pages/pagegroups.h"
+#include "pages/me/me_fillsource.h"
 #include "pages/pnlsetup/xptassign.h"
+#include "pages/pnlsetup/xptassign_main.h"
 #include "pages/pnlsetup/xptmodel.h"
 #include "widgets/ls.h"
+#include "widgets/st.h"
 
 using namespace road;
 
@@ -29,7 +32,9 @@ namespace {
 std::vector<PageRecord> rows()
 {
     std::vector<PageRecord> v;
-    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_XptAssign})
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_XptAssign,
+                                     PageRows_XptAssignMain, PageRows_XptAssignSub, PageRows_MeKey,
+                                     PageRows_MeFillSource})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -84,6 +89,56 @@ TEST_F(Kw4XptAssignRoad, AssignAndInhibitReachThePanelAndComeBackToTheRow)
     EXPECT_NE(inh.find("panel 00 04 00 08 00 0A 90 00 02 03 80 07"), std::string::npos) << inh;
     ASSERT_TRUE(pump([] { return SubXptAssign[1][3].inhibit == 1; }));
     EXPECT_EQ(List[0].status[2][0] & 1, LST_GREY);
+}
+
+// Main, V/K Pair Assign by the page-jump pad: pair 5 given source 40 reaches the switcher as its
+// pair write, and the echo fills the row unmarked.
+TEST_F(Kw4XptAssignRoad, PairSetReachesTheSwitcherAndTheEchoFillsTheRow)
+{
+    // The start-up set's standing subscriptions of the pair and source lists.
+    Net_SendCommand("add Engineering Setup@Panel@Xpt Assign@Source@List");
+    Net_SendCommand("add Engineering Setup@Panel@Xpt Assign@Assign");
+    Net_SendCommand("put Engineering Setup@System@System Config@Setup Target#3");
+    ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7322.5"));
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x73220005u; })) << std::hex << GL_NowPage;
+    pumpFor(300);
+    if (!VideoAssign) {
+        press(33);  // Video: the setting comes back from the daemon
+        ASSERT_TRUE(pump([] { return VideoAssign == 1; })) << "the V/K Pair Assign setting\n" << sentText();
+    }
+    control_.received();
+    knob(1, 5);
+    knob(3, 40);
+    press(35);  // Set
+    const std::string got = control_.receivedUntil(" B0 ", kEventWaitMs);
+    EXPECT_NE(got.find("proc 01 "), std::string::npos) << got;
+    EXPECT_NE(got.find(" B0 "), std::string::npos) << got;
+    const int column = VideoAssign ? 2 : 4;
+    ASSERT_TRUE(pump([column] {
+        const char* c = LS_GetData(1, column, 4);
+        return c && strcmp(c, "40") == 0;
+    })) << sentText();
+    EXPECT_EQ(List[0].status[4][0] & 1, LST_NORMAL);
+}
+
+// Key Signal Select from M/E-1 Key1's Type page: Signal Select opens the key's page, a fill row
+// set reaches the switcher as the key's fill and the echo selects the row.
+TEST_F(Kw4XptAssignRoad, KeyFillSetFromTheTypePageReachesTheSwitcher)
+{
+    GL_CreatePage = 0x11110000;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x11110000u; }));
+    pumpFor(200);
+    GL_FillSourceAssignMode = 0;
+    press(51);  // Signal Select
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x11110003u; })) << std::hex << GL_NowPage;
+    pumpFor(300);
+    control_.received();
+    SendMessage(LMSG_LISTSEL, 1, 6, 0, 0);  // pair 7
+    press(51);                              // Set Xpt
+    const std::string got = control_.receivedUntil("proc 01 ", kEventWaitMs);
+    EXPECT_NE(got.find("proc 01 "), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return FillSoueceOrg[0] == 7 && LS_GetNowLine(1) == 6; }))
+        << FillSoueceOrg[0] << " " << sentText();
 }
 
 // The switcher's (class, signal) of crosspoint source n (1 to 128): the 80 primary inputs, then
