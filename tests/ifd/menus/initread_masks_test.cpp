@@ -79,6 +79,15 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
         {"Engineering Setup@System@Start Up@List", 0},
         {"Engineering Setup@System@Install@Unit Config@CCR Config", kSwitchers},
         {"Engineering Setup@System@Install@Unit Config@FM Data", kSwitchers},
+        {"Engineering Setup@Panel@Prefs/Utility@Set@15", kPanel},
+        {"Engineering Setup@Panel@Prefs/Utility@Utility Module Assign@Label@191", kPanel},
+        {"Engineering Setup@Panel@Prefs/Utility@Key2 Bus Button Assign@Set@0", kPanel},
+        {"Engineering Setup@Panel@Prefs/Utility@Key2 Bus Button Assign@Panel Select", kPanel},
+        {"Engineering Setup@Panel@Prefs/Utility@Short Cut", 0},
+        {"Engineering Setup@Panel@Operation@Effect Mode@Effect Auto Save@QLX", kSwitchers},
+        {"Engineering Setup@Panel@Operation@Effect Mode@Effect Auto Save@FXU", kUnits},
+        {"Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@QLX", kSwitchers},
+        {"Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@FXU", kUnits},
     };
     const std::map<std::string, const CmdArg_t*> rows = tree_rows();
     for (const auto& c : cases) {
