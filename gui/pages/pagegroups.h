@@ -133,6 +133,7 @@
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \
     X(PageRows_PnlTransModule) \
+    X(PageRows_PnlPrefsUtility) \
     X(PageRows_Install) \
     X(PageRows_NewInstall) \
     X(PageRows_UnitConfig) \
