@@ -20,6 +20,8 @@ const Form kForms[] = {
     // Key transition link (bank, key), the effects units' 3D transition mode status, the
     // key-frame region enable flags and reference region.
     {10, 0x1009, 0x1009, 2}, {11, 0x0008, 0x0008, 1}, {11, 0x0015, 0x0016, 1},
+    // The shortcut selection and the panel's choice of a button.
+    {11, 0x0006, 0x0007, 0},
     // Tally set-up.
     {12, 0x0101, 0x0104, 0}, {12, 0x0111, 0x0114, 0}, {12, 0x0203, 0x0204, 0},
     {12, 0x0213, 0x0214, 0}, {12, 0x0223, 0x0224, 0}, {12, 0x0233, 0x0234, 0},
