@@ -171,7 +171,7 @@ std::string refusedLine(const std::string& l)
 }
 
 // What the daemon does not serve yet, each with the rows that will serve it: the router
-// control's level and protect items and the panel's router and name display set-up (the
+// control's level and protect items and the panel's name display set-up (the
 // panel set-up rows), the Misc items of the effects units' override, the plug-in editor and the
 // side flags, the output safe-title list and the operator's safe title (no rows serve them),
 // and the reads of the aux buses' Unity, which the switcher takes as a write only.
@@ -180,7 +180,7 @@ bool notServedYet(const std::string& verbPath)
     const std::string path = verbPath.substr(verbPath.find(' ') + 1);
     static const char* const kPrefixes[] = {
         "Router@Router Control@Level", "Router@Router Control@Protect Status",
-        "Engineering Setup@Panel@Aux Assign@RTR Mode Set@", "Engineering Setup@Panel@Operation@Name Display Mode",
+        "Engineering Setup@Panel@Operation@Name Display Mode",
         "Misc@Enable@Port Enable@FXU Override", "Misc@Enable@Port Enable@On Air Protect",
         "Misc@Enable@Port Enable@System Manager", "Misc@Enable@Plug-In Editor@", "Misc@Enable@Side Flags@",
         "Engineering Setup@Switcher@Output@Safe Title@List", "Misc@Safe Title@",

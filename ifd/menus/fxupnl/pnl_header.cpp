@@ -799,6 +799,12 @@ int pnl_dec_short_std_setup(const uint8_t* stored, uint16_t* out)
     return TallyMode ? 0 : changed(flag);
 }
 
+int pnl_dec_setup_record(const uint8_t* stored, uint8_t* rec, const char* who)
+{
+    int flag = read_item(stored, rec, who);
+    return flag < 0 ? -1 : changed(flag);
+}
+
 int pnl_read_data1(const uint8_t* r)
 {
     uint8_t rec[BRIDGE_MSG_MAX] = {};

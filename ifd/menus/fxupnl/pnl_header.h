@@ -76,6 +76,9 @@ int pnl_dec_xpttableassign(const uint8_t* stored, uint8_t* out);
 int pnl_dec_auxassign(const uint8_t* stored, uint16_t* out);
 int pnl_dec_byte_std_setup(const uint8_t* stored, char* out, int size);
 int pnl_dec_short_std_setup(const uint8_t* stored, uint16_t* out);
+// The whole record of a stored read's item in rec (BRIDGE_MSG_MAX bytes; its value follows the
+// keys, 16-bit values in the byte order the item reads back in).
+int pnl_dec_setup_record(const uint8_t* stored, uint8_t* rec, const char* who);
 
 // Single-item reads from the panel mirror. rec is a record from its protocol byte:
 // [4][length][aid][command][keys].

@@ -25,6 +25,7 @@ int32_t IsRtrTblAssignChanged = 0, IsWiringChanged = 0, IsTallyEnableInfoChanged
         IsSerialTallyInfoSCU_Changed = 1;
 
 BufHead_t SwrOutSrc, XptSrc, AuxBus, ExtBusLinkMasterBus, IntBusLinkMasterBus;
+BufHead_t RtrBus, RtrSrcList;
 SwrOutAssign_t SwrOutAssign[SETUP_SWR][SETUP_OUTPORTS];
 XptAssign_t XptAssign[SETUP_SWR][SETUP_XPT_PAIRS];
 XptSource_t XptSource[SETUP_SWR][SETUP_XPT_SOURCES];
@@ -160,6 +161,8 @@ void menu_encdec_init()
     memset(&SwrOutSrc, 0, sizeof SwrOutSrc);
     memset(&XptSrc, 0, sizeof XptSrc);
     memset(&AuxBus, 0, sizeof AuxBus);
+    memset(&RtrBus, 0, sizeof RtrBus);
+    memset(&RtrSrcList, 0, sizeof RtrSrcList);
     memset(&ExtBusLinkMasterBus, 0, sizeof ExtBusLinkMasterBus);
     memset(&IntBusLinkMasterBus, 0, sizeof IntBusLinkMasterBus);
     ifd_clear_written(SwrOutAssign, sizeof SwrOutAssign);

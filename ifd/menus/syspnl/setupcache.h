@@ -78,6 +78,8 @@ struct ExtLink_t { BufHead_t h; uint16_t v[5]; };
 #pragma pack(pop)
 
 extern BufHead_t SwrOutSrc, XptSrc, AuxBus, ExtBusLinkMasterBus, IntBusLinkMasterBus;
+// The router name lists' item (destinations and sources share it) and the router source A-list's.
+extern BufHead_t RtrBus, RtrSrcList;
 extern SwrOutAssign_t SwrOutAssign[SETUP_SWR][SETUP_OUTPORTS];
 extern XptAssign_t XptAssign[SETUP_SWR][SETUP_XPT_PAIRS];
 extern XptSource_t XptSource[SETUP_SWR][SETUP_XPT_SOURCES];

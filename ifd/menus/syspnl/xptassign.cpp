@@ -19,6 +19,7 @@
 #include "menus/swr/header.h"
 #include "menus/syspnl/setup_reads.h"
 #include "menus/syspnl/panel_walk.h"
+#include "menus/syspnl/setup_panel.h"
 #include "menus/syspnl/setupcache.h"
 #include "menus/syspnl/sysconf.h"
 
@@ -144,32 +145,14 @@ enum {
     kCmdMixer = 0x1066, kCmdNameExport = 0x4100, kInhibitBit = 0x8000
 };
 
-bool put_id(int id) { return id == CMD_PUT || id == CMD_SET; }
+bool put_id(int id) { return setup_put_id(id); }
 // The reads of the panel lists: add, remove, read and the initial read.
 bool list_read_id(int id)
 {
     return id == CMD_ADD || id == CMD_REMOVE || id == CMD_READ || id == CMD_INITREAD;
 }
 
-// Numeric fields of a value: each run of commas and blanks ends one. The count, or -1 when a
-// field is not a whole decimal number.
-int number_fields(const char* value, long out[kMaxFields])
-{
-    int n = 0;
-    const char* p = value;
-    while (*p && n < kMaxFields) {
-        p += strspn(p, ", ");
-        if (!*p)
-            break;
-        char* end = nullptr;
-        long v = strtol(p, &end, 10);
-        if (end == p || (*end && !strchr(", ", *end)))
-            return -1;
-        out[n++] = v;
-        p = end;
-    }
-    return n;
-}
+int number_fields(const char* value, long out[kMaxFields]) { return setup_number_fields(value, out, kMaxFields); }
 
 // The two texts of "first,second" (the second may hold blanks). false without a comma.
 bool two_texts(const char* value, char first[kFieldSize], char second[kFieldSize])
@@ -293,17 +276,7 @@ void list_end(char* text, int size, const char* last, bool complete)
 CmdData_t* panel_msg(const ClientReqData_t* req, CmdData_t** out, uint16_t cmd, const uint8_t* d, int n,
                      bool write)
 {
-    CmdData_t* node = cmddata_append(out);
-    uint8_t* p = node->data;
-    p[0] = 0;
-    p[1] = PID_PANEL;
-    put_be16(p + 2, (uint16_t)(4 + n));
-    put_be16(p + 4, req->aid);
-    put_be16(p + 6, (uint16_t)(write ? (cmd | 0x8000) : cmd));
-    if (n)
-        memcpy(p + 8, d, (size_t)n);
-    node->length = (uint16_t)(8 + n);
-    return node;
+    return setup_panel_msg(req, out, cmd, d, n, write);
 }
 
 // The 128 reads [t][button] of a table's buttons.
@@ -347,7 +320,7 @@ void word_msg(const ClientReqData_t* req, CmdData_t** out, int tbyte, int button
     panel_msg(req, out, kCmdXptAssign, d, 4, true);
 }
 
-bool pending(int r) { return r == 0 || (r == 1 && TallyMode); }
+bool pending(int r) { return setup_item_due(r); }
 
 // The marked keys of one list walk and their values.
 struct Marks {
@@ -1040,21 +1013,7 @@ int pnl_dec_tally_nameexport(ClientReqDataQueue_t* blk, CmdString_t* node, char*
 // ---- initial-read rows ----
 
 namespace {
-// Ids of the "Option@Setup" writers: 2 to 12 without 9 to 11.
-bool commandsetup_id(int id) { return id >= CMD_ADD && id <= CMD_INITREAD && (id < CMD_UNKNOWN || id > CMD_UNSUBSCRIBED); }
-
-int commandsetup_msg(ClientReqData_t* req, CmdData_t** out, uint16_t cmd, uint8_t key, uint8_t* put, int nput)
-{
-    uint8_t d[4] = {key};
-    bool write = put_id(req->cmdid) || req->cmdid == CMD_ASSIGN;
-    int n = 1;
-    if (put_id(req->cmdid)) {
-        memcpy(d + 1, put, (size_t)nput);
-        n += nput;
-    }
-    panel_msg(req, out, cmd, d, n, write);
-    return 0;
-}
+bool commandsetup_id(int id) { return setup_commandsetup_id(id); }
 }  // namespace
 
 int commandsetup_enc_xptassign(ClientReqData_t* req, CmdData_t** out)
@@ -1088,41 +1047,16 @@ int commandsetup_enc_xptassign(ClientReqData_t* req, CmdData_t** out)
     return 0;
 }
 
-namespace {
-// [key][byte] writers: the key from num_arg1 (0 to key_max), a put's number 0 to value_max.
-int commandsetup_keyed_byte(ClientReqData_t* req, CmdData_t** out, uint16_t cmd, int key_max, int value_max,
-                            const char* key_line, const char* value_line)
-{
-    if (!commandsetup_id(req->cmdid))
-        return -1;
-    int key = req->num_arg1;
-    if (key > key_max) {
-        Log_Output(0, kModule, key_line, (unsigned)key);
-        return -1;
-    }
-    uint8_t v = 0;
-    if (put_id(req->cmdid)) {
-        long f[kMaxFields] = {};
-        if (number_fields(req->value, f) < 1 || f[0] < 0 || f[0] > value_max) {
-            Log_Output(0, kModule, value_line, (unsigned)f[0]);
-            return -1;
-        }
-        v = (uint8_t)f[0];
-    }
-    return commandsetup_msg(req, out, cmd, (uint8_t)key, &v, 1);
-}
-}  // namespace
-
 int commandsetup_enc_xptshiftmode(ClientReqData_t* req, CmdData_t** out)
 {
-    return commandsetup_keyed_byte(req, out, kCmdShift, 4, 2,
+    return setup_commandsetup_byte(req, out, kCmdShift, 4, 2,
                                    "commandsetup_enc_xptshiftmode: Illegal table number = [%u].",
                                    "commandsetup_enc_xptshiftmode: Illegal shiftmode = [%u].");
 }
 
 int commandsetup_enc_xpttblassign(ClientReqData_t* req, CmdData_t** out)
 {
-    return commandsetup_keyed_byte(req, out, kCmdTable, 93, 4,
+    return setup_commandsetup_byte(req, out, kCmdTable, 93, 4,
                                    "commandsetup_enc_xpttblassign: Illegal block number = [%u].",
                                    "commandsetup_enc_xpttblassign: Illegal tablenum = [%u].");
 }

@@ -165,7 +165,7 @@ TEST_F(InitRead, WithTheSettingOffNothingRunsAndClientsAreTaken)
 TEST_F(InitRead, ThePanelsStepsRunInOrderToTheirEnd)
 {
     initial_load_data();
-    for (int i = 0; i < 200 && gInitReadCount_pnl != -1; ++i) {
+    for (int i = 0; i < 1000 && gInitReadCount_pnl != -1; ++i) {
         wake();
         answer_all();
     }

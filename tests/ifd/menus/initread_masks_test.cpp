@@ -88,6 +88,18 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
         {"Engineering Setup@Panel@Operation@Effect Mode@Effect Auto Save@FXU", kUnits},
         {"Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@QLX", kSwitchers},
         {"Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@FXU", kUnits},
+        {"Engineering Setup@Panel@Aux Assign@Assign", 0},
+        {"Engineering Setup@Panel@Aux Assign@Shift Mode", kPanel},
+        {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Assign", kPanel},
+        {"Engineering Setup@Panel@Aux Assign@RTR Mode Setting@Assign", 0},
+        {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign", 0xA81},
+        {"Engineering Setup@Panel@Aux Assign@RTR Mode Set@List", 0},
+        {"Option@Setup@Aux@Assign@2@128", kPanel},
+        {"Option@Setup@Aux@Assign@3@1", 0},
+        {"Option@Setup@Aux@Shift@1", kPanel},
+        {"Option@Setup@Aux@Shift@2", 0},
+        {"Engineering Setup@Panel@Config@External Bus Link@Ext Link Xpt Table Assign", kPanel},
+        {"Engineering Setup@Panel@Config@External Bus Link@Master Bus List", 0},
     };
     const std::map<std::string, const CmdArg_t*> rows = tree_rows();
     for (const auto& c : cases) {
