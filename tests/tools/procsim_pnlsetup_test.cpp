@@ -128,3 +128,25 @@ TEST_F(ProcsimForms, MacroAttachmentsAreReportedAndListed)
 }
 
 }  // namespace
+
+namespace {
+using psfix::Bytes;
+using psfix::ProcsimForms;
+
+// A Clear of a link crosspoint table reports each of its pairs emptied, and a read of a pair
+// is answered so; a table the panel lacks changes nothing.
+TEST_F(ProcsimForms, LinkTableClearEmptiesItsPairs)
+{
+    send_item(panel_, {0, 4, 0, 8, 0, 12, 0xD0, 0x02, 3, 0, 7, 99});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 12, 0xD0, 0x02, 3, 0, 7, 99}));
+    send_item(panel_, {0, 4, 0, 5, 0, 12, 0xD0, 0x03, 3});
+    for (int p = 1; p <= 128; ++p)
+        ASSERT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 12, 0xD0, 0x02, 3, 0, (uint8_t)p, 255})) << p;
+    send_item(panel_, {0, 4, 0, 7, 0, 12, 0x50, 0x02, 3, 0, 7});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 12, 0x50, 0x02, 3, 0, 7, 255}));
+    send_item(panel_, {0, 4, 0, 5, 0, 12, 0xD0, 0x03, 9});
+    send_item(panel_, {0, 4, 0, 7, 0, 12, 0x50, 0x02, 3, 0, 8});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 12, 0x50, 0x02, 3, 0, 8, 255})) << "nothing before it";
+}
+
+}  // namespace

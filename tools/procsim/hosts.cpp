@@ -18,6 +18,7 @@
 #include "forms_snapshot.h"
 #include "forms_sram.h"
 #include "forms_macro.h"
+#include "forms_buslink.h"
 #include "forms_ddr.h"
 
 const char* LinkName(LinkId link)
@@ -554,7 +555,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (FxuSelectForm(link, msg, len, out))
         return;
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out) ||
-        SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out) || DdrForm(link, msg, len, out))
+        SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out) || DdrForm(link, msg, len, out) ||
+        BusLinkForm(link, msg, len, out))
         return;
     if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||
         TimelineForm(link, msg, len, out) ||
