@@ -129,6 +129,7 @@
     X(PageRows_XptAssign) \
     X(PageRows_XptAssignMain) \
     X(PageRows_XptAssignSub) \
+    X(PageRows_AuxAssign) \
     X(PageRows_TexturePackage) \
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \

@@ -32,7 +32,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73210025,  // Compact Key Trans Module
     0x73210019,  // Menu Panel
     0x73210003,  // External Bus Link
-    0x73230000,  // Aux Assign
+    0x73230001,  // Aux Assign's RTR Mode Setting
     0x73250000,  // Device Interface
     0x73260000,  // Operation
     0x73270000,  // Maintenance
