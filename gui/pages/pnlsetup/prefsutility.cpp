@@ -150,7 +150,6 @@ const LinkBRow LinkB_PrefsTable[26] = {
     {"93", 2},  {"94", 2},  {"95", 2},  {"96", 2},  {"97", 1},  {"98", 1},  {"99", 1},
     {"100", 1}, {"101", 1}, {"102", 1}, {"103", 1}, {"104", 1},
 };
-uint8_t LinkB_Mask = 1;
 OutSourceRow OutSourceCmd[2][UTIL_SOURCES];
 int OutSourceCmdMax[2];
 OutAssignRow OutAssignCmd[UTIL_OUTPUTS];

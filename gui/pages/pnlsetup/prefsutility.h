@@ -60,7 +60,6 @@ extern OutSourceRow OutSourceCmd[2][UTIL_SOURCES];
 extern int OutSourceCmdMax[2];
 extern OutAssignRow OutAssignCmd[UTIL_OUTPUTS];
 extern const LinkBRow LinkB_PrefsTable[26];
-extern uint8_t LinkB_Mask;
 extern RegNameRow MacroCmd[250], ShotboxCmd[99];
 extern int UtlGpiMode, UtlGpiNo, UtlGpiMax, UtlOutputStartIdx, UtlOutputEndIdx, SToffset;
 

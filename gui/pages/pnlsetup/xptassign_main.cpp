@@ -30,7 +30,6 @@ int Main_Default_PaneID = 0;
 int MixerXptNoSelect = 0;
 const char MixerXptAssignCmd[] = "Engineering Setup@Panel@Xpt Assign@Mixer Xpt Assign";
 const char TriDMode_InputLink_Cmd[] = "Engineering Setup@Switcher@Config@3D Config@Input Link@L/R Input Exchange";
-uint8_t LinkB_Mask = 0;
 // Bit 0: no source of a dual-link or 3D pair with the other connector pairing; bit 3: none with
 // the first connector pairing; bit 2: kept in 3D mode all the same.
 const uint8_t LinkB_Table[128] = {

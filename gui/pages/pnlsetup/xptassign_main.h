@@ -17,7 +17,6 @@ extern int Main_Default_PaneID;
 extern int MixerXptNoSelect;  // selected mixer number row, 1 to 256 (0 none yet)
 extern const char MixerXptAssignCmd[];
 extern const char TriDMode_InputLink_Cmd[];
-extern uint8_t LinkB_Mask;
 extern const uint8_t LinkB_Table[128];  // entry k is source k + 1
 
 // The 3D partner of input a (1 to 80) for the connector pairing in use, or -1.

@@ -91,6 +91,8 @@ void freshRow(const EngSetupTable& t, int r, const char* name)
 }
 }  // namespace
 
+uint8_t LinkB_Mask = 0;
+
 char* EngSetup_Edit(const EngSetupTable& t, int row, int f) { return field(t.edit, t, row, f); }
 char* EngSetup_Tly(const EngSetupTable& t, int row, int f) { return field(t.tly, t, row, f); }
 

@@ -57,6 +57,10 @@ enum { ENGSETUP_VF_SYSTEM = 1, ENGSETUP_VF_PANEL = 2 };
 #define ENGSETUP_PANEL_SUB(parent, htab) \
     PAGE_FRAME(base_sub, parent, vf_engsetup, ENGSETUP_VF_PANEL, hf_engsetup_panel, htab)
 
+// The link-B signals a set-up page bars: the bits of its source tables' flags that count in the
+// current mode, set by each page that uses it on entry (0 when no mode applies).
+extern uint8_t LinkB_Mask;
+
 // The Engineering Setup > System page that stands while a file transfer runs.
 extern const PageRecord PageRows_EngSetupFrame[];
 

@@ -18,6 +18,7 @@
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign_main.h"
 #include "pages/pnlsetup/xptmodel.h"
+#include "pages/syssetup/engsetup_frame.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
