@@ -2,7 +2,8 @@
 // and active-line rows are all served by the daemon; the Format tab opens the converter variant
 // for a switcher with converters; SWR1's reference changed and executed reaches procsim, and its echo
 // shows the row unmarked. The aspect rows write procsim's switcher and effects unit and list
-// the echoes.
+// the echoes; an aspect set on the Aspect pages and executed reaches procsim and comes back
+// unmarked.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/pagegroups.h"
+#include "pages/syssetup/aspect.h"
 #include "pages/syssetup/format.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -38,6 +40,7 @@ protected:
     void SetUp() override
     {
         Format_Reset();
+        Aspect_Reset();
         openRoad(rows(), {}, "LogInitLevel=0\n");
     }
     void TearDown() override
@@ -47,6 +50,7 @@ protected:
             CloseWindow();
         RoadTest::TearDown();
         Format_Reset();
+        Aspect_Reset();
     }
     void answer(const char* caption) { answerKey(caption); }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
@@ -141,6 +145,74 @@ TEST_F(Kw4FormatRoad, AspectPutsReachProcsimAndTheListsShowTheEchoes)
     got = control_.receivedUntil("proc 03 08 05 08 80 00 81 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 04 80 00 81 00"), std::string::npos) << got;
     EXPECT_EQ(lastLineUntil(F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9"), F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9");
+}
+
+// The Aspect pages: M/E-2 of SWR1 at 4:3 on Switcher Aspect and channel 3 of my first unit at
+// 4:3 on FXU Aspect, executed from the Aspect page, reach procsim's switcher and unit; the
+// echoes fill the tally copies and the cells come back unmarked.
+TEST_F(Kw4FormatRoad, AspectsSetOnThePagesAndExecutedComeBackUnmarked)
+{
+    const std::string F = "Engineering Setup@System@Format@";
+    ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+    ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_MyFxuMax > 0; }))
+        << "switchers " << SYS_MySwrMax << " units " << SYS_MyFxuMax;
+    auto open = [&](PageId page) {
+        GL_CreatePage = page;
+        return pump([page] { return GL_NowPage == page; });
+    };
+    ASSERT_TRUE(open(ASPECT_PAGE));
+    ASSERT_GE(ALineMax, 1);
+    // procsim holds no aspect yet: the rows are "-" until a device reports.
+    EXPECT_STREQ(SwrAspect_tly[0].aspect[1], "-");
+    const std::string unit = FxuAspect[0].name;
+    const char* swrWant = "4:3";
+    const char* fxuWant = "4:3";
+
+    // Each sub-page through a touch of its list on the page shown, its first row, one button.
+    auto edit = [&](int list, PageId page, const std::string& button, const char* value) {
+        SendMessage(LMSG_LISTAREASEL, list, 0, 0, 0);
+        ASSERT_TRUE(pump([page] { return GL_NowPage == page; })) << std::hex << page;
+        LS_SetNowLine(list, 0);
+        SendMessage(LMSG_LISTSEL, list, 0, 0, 0);
+        const std::string path = "LOCAL@" + F + button;
+        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
+    };
+    ASSERT_NO_FATAL_FAILURE(edit(ASPECT_LIST_SWR, SWRASPECT_PAGE, "Switcher Aspect@M/E-2", swrWant));
+    ASSERT_STREQ(SwrAspect[0].aspect[1], swrWant);
+    ASSERT_NO_FATAL_FAILURE(edit(ASPECT_LIST_FXU, FXUASPECT_PAGE, "FXU Aspect@CH3", fxuWant));
+    ASSERT_STREQ(FxuAspect[0].ch[2], fxuWant);
+    SendMessage(LMSG_LISTAREASEL, ASPECT_LIST_LINE, 0, 0, 0);
+    ASSERT_TRUE(pump([] { return GL_NowPage == ASPECT_PAGE; }));
+    EXPECT_EQ(SwrAspect_Chg, 1);
+    EXPECT_EQ(FxuAspect_Chg, 1);
+
+    control_.received();
+    const std::string exec = "LOCAL@Aspect@Execute";
+    SendMessage(LMSG_BTNSEL, (MsgArg)exec.c_str(), (MsgArg) "*", 0, 0);
+    ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
+    answer("Yes");
+    // M/E-2 is the switcher's aspect index 2; channel 3 the unit's channel byte 04 (4:3 = 00).
+    // Only these two were chosen: the sections and channels still "-" are not written.
+    const std::string swrItem = "03 05 20 90 07 02 00";
+    const std::string fxuItem = "08 05 04 80 00 81 00";
+    std::string got;
+    EXPECT_TRUE(Eventually([&] {
+        h_.pass(1, 10);
+        got += control_.receivedUntil("\n", 50);
+        return got.find(swrItem) != std::string::npos && got.find(fxuItem) != std::string::npos;
+    }, kEventWaitMs)) << got;
+    EXPECT_NE(got.find("proc 01 " + swrItem), std::string::npos) << got;
+
+    EXPECT_EQ(got.find("20 90 07 01 "), std::string::npos) << got;
+    // The echoes: both tally copies hold the new values, the sections not reported before take
+    // what the daemon lists, nothing is marked.
+    EXPECT_TRUE(pump([&] {
+        return strcmp(SwrAspect_tly[0].aspect[1], swrWant) == 0 && strcmp(FxuAspect_tly[0].ch[2], fxuWant) == 0;
+    })) << SwrAspect_tly[0].aspect[1] << " " << FxuAspect_tly[0].ch[2] << " (" << unit << ")\n" << got;
+    h_.pass(3);
+    EXPECT_EQ(SwrAspect_Chg + FxuAspect_Chg + ALine_Chg, 0);
+    EXPECT_STREQ(SwrAspect[0].aspect[1], swrWant);
+    EXPECT_STREQ(ALine[0].aspect, ALine_tly[0].aspect);
 }
 
 }  // namespace
