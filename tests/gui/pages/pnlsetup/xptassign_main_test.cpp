@@ -41,6 +41,8 @@ protected:
         savedPnlLine_ = SYS_RefPnlActiveLine;
         savedSwrLine_ = SYS_RefSwrActiveLine;
         savedSwrMax_ = SYS_MySwrMax;
+        savedMySwr_ = DEV_MySwr[0];
+        savedDualProc_ = DEV_Swr[0].function[26];
         XptAssignSelect = 1;
         XptSourceSelect = 1;
         VideoAssign = KeyAssign = 0;
@@ -53,6 +55,8 @@ protected:
         SYS_RefPnlActiveLine = savedPnlLine_;
         SYS_RefSwrActiveLine = savedSwrLine_;
         SYS_MySwrMax = savedSwrMax_;
+        DEV_MySwr[0] = savedMySwr_;
+        DEV_Swr[0].function[26] = savedDualProc_;
         VideoAssign = KeyAssign = 0;
         LinkB_Mask = 0;
     }
@@ -67,6 +71,8 @@ protected:
         SYS_RefPnlActiveLine = 6;
     }
     int saved3D_, savedPair_, savedPnlLine_, savedSwrLine_, savedSwrMax_;
+    DeviceRecord* savedMySwr_;
+    int savedDualProc_;
 };
 
 TEST_F(XptMainPage, EntersAndLeavesWithItsSubscriptions)

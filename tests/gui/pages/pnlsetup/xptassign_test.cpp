@@ -72,6 +72,10 @@ TEST(XptModel, ShiftButtonsFromTheButtonCountOrThePanelType)
 
 TEST(XptModel, OutputAssignNamesTheBusSourcesAndMarksUnknownSignals)
 {
+    // M/E-2 not in multi program 2, whatever an earlier test left.
+    const int savedAll = GL_AllPageDisplayMode, savedConfig = GL_MEConfigType[2];
+    GL_AllPageDisplayMode = 0;
+    GL_MEConfigType[2] = 0;
     EXPECT_EQ(Xpt_OutputAssignTally("M/E-2,PGM1,PVW,CLEAN,ODD,K-PVW1,SUB CLEAN"), 2);
     const char* want[6] = {"M/E-2 PGM1", "M/E-2 PVW", "M/E-2 Clean", "M/E-2 Out 4", "M/E-2 K-PVW1", "M/E-2 Sub Clean"};
     for (int k = 0; k < 6; ++k) {
@@ -93,6 +97,8 @@ TEST(XptModel, OutputAssignNamesTheBusSourcesAndMarksUnknownSignals)
         EXPECT_STREQ(XptSource[n].source, "") << n << ": no bus output";
     memset(XptSource, 0, sizeof XptSource);
     memset(XptAssign, 0, sizeof XptAssign);
+    GL_AllPageDisplayMode = savedAll;
+    GL_MEConfigType[2] = savedConfig;
 }
 
 // A bus in multi program 2 names its preview output PVW1; the others keep PVW.
