@@ -67,19 +67,20 @@ void pageName(char* out, size_t size, const char* name)
             at[4] = '\0';
 }
 
-// Two fields "a,b" of a tally; false for another count.
-bool twoFields(const char* value, char* buf, size_t size, char** f)
+// The row and the text of a "<delegation>,<text>" tally (the delegation 1 to 128); -1 for
+// another form. The text lives in buf.
+int delegationTally(const char* value, char (&buf)[64], const char** text)
 {
-    snprintf(buf, size, "%s", value ? value : "");
-    return SplitVars(buf, f, 3) == 2;
-}
-
-// A delegation number 1 to 128 as its row, or -1.
-int delegationRow(const char* text)
-{
+    char* f[3];
+    snprintf(buf, sizeof buf, "%s", value ? value : "");
+    if (SplitVars(buf, f, 3) != 2)
+        return -1;
     char* end = nullptr;
-    const long n = text ? strtol(text, &end, 10) : 0;
-    return end != text && !*end && n >= 1 && n <= AUXASSIGN_ROWS ? (int)n - 1 : -1;
+    const long n = strtol(f[0], &end, 10);
+    if (end == f[0] || *end || n < 1 || n > AUXASSIGN_ROWS)
+        return -1;
+    *text = f[1];
+    return (int)n - 1;
 }
 
 void lightInhibit() { EngSetup_Light(kInhibit, AuxAssign[AuxAssignSelect].inhibit ? "true" : "false"); }
@@ -93,13 +94,11 @@ void busButtons(int row)
 void assignTally(const char* value)
 {
     char buf[64];
-    char* f[3];
-    if (!twoFields(value, buf, sizeof buf, f))
-        return;
-    const int row = delegationRow(f[0]);
+    const char* name;
+    const int row = delegationTally(value, buf, &name);
     if (row < 0)
         return;
-    pageName(AuxAssign[row].bus, sizeof AuxAssign[row].bus, f[1]);
+    pageName(AuxAssign[row].bus, sizeof AuxAssign[row].bus, name);
     LS_SetData(1, 1, row, AuxAssign[row].bus);
     LS_RedrawData(1);
 }
@@ -173,13 +172,11 @@ void busTally(const char* value)
 void inhibitTally(const char* value)
 {
     char buf[64];
-    char* f[3];
-    if (!twoFields(value, buf, sizeof buf, f))
-        return;
-    const int row = delegationRow(f[0]);
+    const char* word;
+    const int row = delegationTally(value, buf, &word);
     if (row < 0)
         return;
-    AuxAssign[row].inhibit = strcmp(f[1], "true") == 0 ? 1 : 0;
+    AuxAssign[row].inhibit = strcmp(word, "true") == 0 ? 1 : 0;
     LS_SetHStatus(1, row, AuxAssign[row].inhibit);
     LS_RedrawData(1);
     if (row == AuxAssignSelect)
