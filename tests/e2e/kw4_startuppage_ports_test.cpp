@@ -1,7 +1,9 @@
-// Start Up, Initialize and the setup lock with the real programs: a start-up change executed
-// on 7314 reaches procsim as that switcher's writes and the echoes clear the marks; a Reset of
-// an effects unit on 7315 reaches procsim's panel with the unit's device bit; Start Up made a
-// lock item and locked on 7317.1 shows its buttons grey on return.
+// Start Up, Initialize and the setup lock with the real programs, on a Single Proc installation
+// (switcher 1, two effects units) and on a Dual Simul one (both switchers, four units, read as
+// kw4 reads its installation): a start-up change of switcher 1 executed on 7314 reaches procsim
+// as that switcher's writes and the echoes clear the marks; a Reset of the first effects unit on
+// 7315 reaches procsim's panel with the unit's device bit; Start Up made a lock item and locked
+// on 7317.1 shows its buttons grey on return.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -31,16 +33,34 @@ std::vector<PageRecord> rows()
     return v;
 }
 
-class Kw4StartUpPageRoad : public RoadTest {
+// An installation the road runs on: procsim's seed beside the effects units' (or null), its
+// lines after the panel's start, and what kw4 reads of it (my switchers and effects units).
+struct Installation {
+    const char* name;
+    const char* seed;
+    const char* lines;
+    const char* answer;
+    int switchers, units;
+};
+const Installation kSingleProc = {"SingleProc", nullptr, kFxuRoadUnits, kFxuRoadUnitsAnswer, 1, 2};
+const Installation kDualSimul = {"DualSimul", kDualSimulSeed, kDualSimulRoadUnits, kDualSimulRoadUnitsAnswer, 2, 4};
+
+class Kw4StartUpPageRoad : public RoadTest, public ::testing::WithParamInterface<Installation> {
 protected:
     void SetUp() override
     {
         savedLock_ = SetupLock;
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows(), fxuUnitSeeds(2)));
-        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+        const Installation& in = GetParam();
+        std::vector<std::string> seeds = fxuUnitSeeds(2);
+        if (in.seed)
+            seeds.push_back(in.seed);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows(), seeds));
+        ASSERT_EQ(control_.send(in.lines, in.answer), in.answer);
         control_.receivedUntil("\n\n", 300);
-        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_MyFxuMax > 0; }))
-            << "switchers " << SYS_MySwrMax << " units " << SYS_MyFxuMax;
+        ASSERT_TRUE(readInstallation([&in] { return SYS_MySwrMax == in.switchers && SYS_MyFxuMax == in.units; }))
+            << "switchers " << SYS_MySwrMax << " of " << SYS_SwrMax << ", units " << SYS_MyFxuMax << " of "
+            << SYS_FxuMax << ", dual " << SYS_DualProc << ", panel " << SYS_MyPnl << " assigned "
+            << SYS_PnlAssign[SYS_MyPnl][0] << "," << SYS_PnlAssign[SYS_MyPnl][1];
         memset(Startup, 0, sizeof Startup);
         memset(Startup_tly, 0, sizeof Startup_tly);
         StartupMax = 0;
@@ -87,7 +107,7 @@ protected:
     SetupLockRecord savedLock_;
 };
 
-TEST_F(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheMarks)
+TEST_P(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheMarks)
 {
     open(0x73140000);
     const int swr = row("SWR1");
@@ -113,7 +133,7 @@ TEST_F(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheM
     EXPECT_EQ(List[0].status[swr][3], LST_NORMAL);
 }
 
-TEST_F(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
+TEST_P(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
 {
     open(0x73150000);
     int fxu = -1;
@@ -131,7 +151,7 @@ TEST_F(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
     EXPECT_NE(got.find("panel 00 04 00 06 00 0A 80 0E 04 00\n"), std::string::npos) << got << "\n" << sentText();
 }
 
-TEST_F(Kw4StartUpPageRoad, StartUpLockedOnTheLockPageIsGreyOnReturn)
+TEST_P(Kw4StartUpPageRoad, StartUpLockedOnTheLockPageIsGreyOnReturn)
 {
     open(0x73170001);
     ASSERT_EQ(SetupLock.enabled, 1);  // no lock file in the root: lock on, empty code
@@ -151,5 +171,8 @@ TEST_F(Kw4StartUpPageRoad, StartUpLockedOnTheLockPageIsGreyOnReturn)
     for (int b : {33, 34, 35, 37, 38, 49, 50, 51, 52, 53, 54})
         EXPECT_EQ(BT_GetVisible(b), BTE_DISABLED) << b;
 }
+
+INSTANTIATE_TEST_SUITE_P(Installations, Kw4StartUpPageRoad, ::testing::Values(kSingleProc, kDualSimul),
+                         [](const ::testing::TestParamInfo<Installation>& i) { return std::string(i.param.name); });
 
 }  // namespace
