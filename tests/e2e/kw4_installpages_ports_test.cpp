@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/pagelookup.h"
@@ -34,6 +36,9 @@ class Kw4InstallPages : public Kw4DaemonTest {
 protected:
     void SetUp() override
     {
+        // The roads' reads of the installation fill kw4's device model: later tests start from
+        // what was there before.
+        devices_ = road::DeviceModelSnapshot::now();
         Kw4DaemonTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -57,6 +62,7 @@ protected:
         InstallMax = 0;
         InstallSelect = -1;
         Err_Clear();
+        devices_.restore();
     }
     // The panel's start played and the installation read from the daemon: my first switcher
     // known.
@@ -66,6 +72,57 @@ protected:
         pump([] { return false; }, 300);
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
+    }
+    // The installation as the daemon reports it (my units from the panel assignment), read as
+    // the program reads it when it links, with effects units 1 and 2 in my connection.
+    void readInstallation()
+    {
+        ASSERT_EQ(ctl_.send(road::kFxuRoadUnits, road::kFxuRoadUnitsAnswer), road::kFxuRoadUnitsAnswer);
+        InitialCommand0();
+        ASSERT_TRUE(pump([] { return SYS_PnlAssign[SYS_MyPnl][0] > 0 && SYS_MySwrMax > 0 && SYS_MyFxuMax > 0; }))
+            << "switchers " << SYS_MySwrMax << " units " << SYS_MyFxuMax;
+    }
+    // The packages on the USB medium (each a folder below it with its install.cfg and files, as
+    // name / content pairs) listed by the Install page's search; the page opened on them.
+    void packagesOnTheMedium(const std::vector<std::pair<std::string, std::string>>& files, const std::string& cfgs)
+    {
+        TestRoot& root = h_.root();
+        for (const auto& f : files)
+            root.write("/mnt/usb/usb0/" + f.first, f.second);
+        root.installTool("/usr/bin/find");
+        root.installTool("/bin/sync");
+        root.answer("find", 0, cfgs);
+        qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb0/", sizeof GL_ImportDataPath);
+        ASSERT_EQ(CreatePage(0x73160005), 0);
+        h_.pass(5);
+    }
+    // The selected package installed from the Install page, Yes to the question, until the
+    // outcome's box shows; its text.
+    std::string installSelected()
+    {
+        // A pane the daemon's start left open would take the touch.
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Engineering Setup@System@Install@Install@Execute", (MsgArg) "*", 0, 0);
+        if (GetWindow() != WIN_MBOXYESNO)
+            return "no question";
+        int x, y;
+        if (!FindWindowKey("Yes", &x, &y))
+            return "no Yes";
+        h_.pass(20, 10);
+        Kw4Harness::mouseDown(x, y);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(5, 10);
+        pump([] { return GetWindow() == WIN_MBOX && !strstr(Window_BoxText(), "Target:"); });
+        return GetWindow() ? Window_BoxText() : "";
+    }
+    // No host tool but the stand-ins of the search and the sync ran since call `from`.
+    void onlyStandInsRan(size_t from)
+    {
+        const std::vector<std::string> calls = h_.root().calls();
+        for (size_t i = from; i < calls.size(); ++i)
+            for (const char* tool : {"mount", "sfdisk", "mkfs", "hwclock", "reboot", "rpm", "date "})
+                EXPECT_EQ(calls[i].find(tool), std::string::npos) << calls[i];
     }
     int row(const char* name)
     {
@@ -86,72 +143,59 @@ protected:
     }
     std::vector<PageRecord> rows_;
     char savedImport_[256];
+    road::DeviceModelSnapshot devices_;
 };
 
 TEST_F(Kw4InstallPages, ThePageRequestFetchesTheVersionFilesOfTheUnits)
 {
     ASSERT_NO_FATAL_FAILURE(started());
+    ASSERT_NO_FATAL_FAILURE(readInstallation());
     const std::string swr = DEV_MySwr[0]->id, swrName = DEV_MySwr[0]->name;
+    const std::string fxu = DEV_MyFxu[0]->id, fxuName = DEV_MyFxu[0]->name;
     h_.root().write("/.hosts/" + swr + "/VERSION.DAT", "Version 5.42 (Dec.1.2026)\nBoot ROM : 1.20\n");
-    // Every effects unit of the installation offers its file; the page asks mine.
-    for (int i = 0; i < SYS_FxuMax && i < DEV_MAX; ++i)
-        if (DEV_Fxu[i].id[0])
-            h_.root().write(std::string("/.hosts/") + DEV_Fxu[i].id + "/VERSION.DAT", "Version 2.05 (Sep.9.2026)\n");
+    h_.root().write("/.hosts/" + fxu + "/VERSION.DAT", "Version 2.05 (Sep.9.2026)\n");
     SendDummyTally("Page#7316.00");
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73160000u; })) << std::hex << GL_NowPage;
-    const int s = row(swrName.c_str());
-    const int f = SYS_MyFxuMax > 0 && DEV_MyFxu[0] ? row(DEV_MyFxu[0]->name) : -1;
+    const int s = row(swrName.c_str()), f = row(fxuName.c_str());
     ASSERT_GE(s, 0);
-    ASSERT_TRUE(pump([&] { return Install[s].info[0] && (f < 0 || Install[f].info[0]); }))
-        << "[" << Install[s].info << "]\n" << sentText() << log();
+    ASSERT_GE(f, 0) << fxuName;
+    ASSERT_TRUE(pump([&] { return Install[s].info[0] && Install[f].info[0]; }))
+        << "[" << Install[s].info << "] [" << Install[f].info << "]\n" << sentText() << log();
     EXPECT_STREQ(Install[s].info, "Version 5.42 (Dec.1.2026)");
-    if (f >= 0)
-        EXPECT_STREQ(Install[f].info, "Version 2.05 (Sep.9.2026)");
-    else
-        std::printf("the road's installation assigns no effects unit to my panel: only the switcher checked\n");
+    EXPECT_STREQ(Install[f].info, "Version 2.05 (Sep.9.2026)");
     EXPECT_STREQ(LS_GetData(1, 1, s), "Version 5.42 (Dec.1.2026)");
+    EXPECT_STREQ(LS_GetData(1, 1, f), "Version 2.05 (Sep.9.2026)");
     EXPECT_NE(sentAt("put File@Transfer@Transfer#L"), std::string::npos);
-    EXPECT_NE(sentText().find(swr + ":VERSION.DAT,MYHOST:/var/tmp/version/" + swrName), std::string::npos)
-        << sentText();
+    for (const auto& u : {std::make_pair(swr, swrName), std::make_pair(fxu, fxuName)})
+        EXPECT_NE(sentText().find(u.first + ":VERSION.DAT,MYHOST:/var/tmp/version/" + u.second), std::string::npos)
+            << sentText();
     // The fetched copies stay in the owner-only folder.
     EXPECT_TRUE(h_.root().exists("/var/tmp/version/" + swrName));
+    EXPECT_TRUE(h_.root().exists("/var/tmp/version/" + fxuName));
 }
 
 TEST_F(Kw4InstallPages, APackageInstalledFromTheInstallPageLandsOnTheSwitcher)
 {
     ASSERT_NO_FATAL_FAILURE(started());
+    ASSERT_NO_FATAL_FAILURE(readInstallation());
     TestRoot& root = h_.root();
-    root.write("/mnt/usb/usb0/pkg/install.cfg", "TITLE switcher data Upgrade\nVERSION V5.43\nTARGET SWR\n"
-                                                "PUT a.dat /usr/local/zelk/a.dat\n");
-    root.write("/mnt/usb/usb0/pkg/a.dat", "package data");
-    root.installTool("/usr/bin/find");
-    root.installTool("/bin/sync");
-    root.answer("find", 0, "/mnt/usb/usb0/pkg/install.cfg\n");
-    qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb0/", sizeof GL_ImportDataPath);
     const size_t before = root.calls().size();
-    ASSERT_EQ(CreatePage(0x73160005), 0);
-    h_.pass(5);
+    ASSERT_NO_FATAL_FAILURE(packagesOnTheMedium({{"pkg/install.cfg", "TITLE switcher data Upgrade\nVERSION V5.43\n"
+                                                                     "TARGET SWR\nPUT a.dat /usr/local/zelk/a.dat\n"},
+                                                 {"pkg/a.dat", "package data"}},
+                                                "/mnt/usb/usb0/pkg/install.cfg\n"));
     ASSERT_EQ(PackageMax, 1);
     EXPECT_STREQ(LS_GetData(1, 0, 0), "SWR");
     LS_SetSelected(1, 0, 1);
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Engineering Setup@System@Install@Install@Execute", (MsgArg) "*", 0, 0);
-    ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
-    int x, y;
-    ASSERT_TRUE(FindWindowKey("Yes", &x, &y));
-    h_.pass(20, 10);
-    Kw4Harness::mouseDown(x, y);
-    Kw4Harness::mouseUp(x, y);
-    ASSERT_TRUE(pump([] { return GetWindow() == WIN_MBOX && strstr(Window_BoxText(), "succeeded"); }))
-        << (GetWindow() ? Window_BoxText() : "") << "\n" << log();
+    const std::string outcome = installSelected();
+    EXPECT_NE(outcome.find("succeeded"), std::string::npos) << outcome << "\n" << log();
+    ASSERT_GT(SYS_MySwrMax, 0) << "no switcher of mine after the install";
     for (int i = 0; i < SYS_MySwrMax; ++i)
         EXPECT_EQ(ReadFile(root.at(std::string("/.hosts/") + DEV_MySwr[i]->id + "/usr/local/zelk/a.dat")), "package data")
             << DEV_MySwr[i]->name;
     EXPECT_EQ(Err_GetMax(), 0);
     // Only the stand-ins ran: find for the list and sync after the install.
-    const std::vector<std::string> calls = root.calls();
-    for (size_t i = before; i < calls.size(); ++i)
-        for (const char* tool : {"mount", "sfdisk", "mkfs", "hwclock", "reboot", "rpm", "date "})
-            EXPECT_EQ(calls[i].find(tool), std::string::npos) << calls[i];
+    onlyStandInsRan(before);
 }
 
 TEST_F(Kw4InstallPages, TheDateSetOnTheMaintenancePageReachesMyUnitsAndLeavesTheClock)
