@@ -540,21 +540,34 @@ void drawCaptions()
         TDL_PutS(435, 208, G_hidariya);
 }
 
-void shiftTally(const char* value, bool xptShift)
+}  // namespace
+
+int XptAssign_ShiftTally(const char* value, bool xptShift, const char* table, const char* display,
+                         const char* shift)
 {
-    char word[16], mode[32];
-    snprintf(word, sizeof word, "Sub %d", SubXptTableNo);
-    if (!Xpt_ShiftFields(value, word, mode, sizeof mode))
-        return;
+    char mode[32];
+    if (!Xpt_ShiftFields(value, table, mode, sizeof mode))
+        return 0;
     if (!xptShift) {
-        EngSetup_Light(kSubDisplay, mode);
-        return;
+        EngSetup_Light(display, mode);
+        return 0;
     }
-    EngSetup_Light(kSubShift, mode);
+    EngSetup_Light(shift, mode);
     if (EngSetup_Locked())
-        return;
+        return 0;
     XptShiftMode_XptShiftMode = strcmp(mode, "Off") == 0 ? 0 : 255;
     EngSetup_Disable({53, 54}, strcmp(mode, "Hold") == 0 ? 1 : 0);
+    return 1;
+}
+
+namespace {
+
+void shiftTally(const char* value, bool xptShift)
+{
+    char word[16];
+    snprintf(word, sizeof word, "Sub %d", SubXptTableNo);
+    if (!XptAssign_ShiftTally(value, xptShift, word, kSubDisplay, kSubShift))
+        return;
     Xpt_BuildSubCmds(SubXptTableNo);
     Net_SendCommandFormat("read %s", SubAssignInhibitCmd);
 }

@@ -60,3 +60,10 @@ extern ProcDef pc_engsetup_panel_xptassign_sub;
 // The bus names of XptTable for switcher type swrType: on type 256 "… UTIL 1" reads "… UTIL";
 // on every other type the short names get " 1" again.
 void XptTable_RewriteNames(int swrType);
+
+// A shift mode tally of crosspoint table `table` ("Main", "Sub n"): the display mode lights
+// `display`; the crosspoint shift mode lights `shift` and, while the page is not locked, sets
+// XptShiftMode_XptShiftMode and the Hold buttons. Returns 1 when the shift mode was taken, so
+// the page reads its inhibits again.
+int XptAssign_ShiftTally(const char* value, bool xptShift, const char* table, const char* display,
+                         const char* shift);

@@ -282,19 +282,8 @@ void mixerTally(const char* value)
 
 void shiftTally(const char* value, bool xptShift)
 {
-    char mode[32];
-    if (!Xpt_ShiftFields(value, "Main", mode, sizeof mode))
-        return;
-    if (!xptShift) {
-        EngSetup_Light(kDisplay, mode);
-        return;
-    }
-    EngSetup_Light(kShift, mode);
-    if (EngSetup_Locked())
-        return;
-    XptShiftMode_XptShiftMode = strcmp(mode, "Off") == 0 ? 0 : 255;
-    EngSetup_Disable({53, 54}, strcmp(mode, "Hold") == 0 ? 1 : 0);
-    Net_SendCommandFormat("read %s", kInhibitCmd);
+    if (XptAssign_ShiftTally(value, xptShift, "Main", kDisplay, kShift))
+        Net_SendCommandFormat("read %s", kInhibitCmd);
 }
 
 void exchangeTally(const char* path, const char* value)
