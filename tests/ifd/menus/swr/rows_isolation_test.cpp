@@ -375,4 +375,45 @@ TEST_F(SwrItemIsolationOwnConnection, RowsThatRouteByTheRecordReadTheirOwnItem)
     EXPECT_GE(checked.size(), 6u);
 }
 
+// The switcher aspect row reads every section of each of my switchers, one message a section:
+// each message reads an item of its own, and the switcher's notice of one section marks no
+// other item and reaches only the row (and the rows that read that same item).
+TEST_F(SwrItemIsolationOwnConnection, SwitcherAspectReadsEachSectionAsItsOwnItem)
+{
+    const std::string path = "Engineering Setup@System@Format@Switcher Aspect";
+    ASSERT_EQ(process_client_command(("add " + path).c_str(), kCid), 0);
+    const std::vector<Bytes> sent = queued();
+    ASSERT_EQ(sent.size(), 10u) << "five sections of each of two switchers";
+    std::set<Bytes> items;
+    for (const Bytes& r : sent) {
+        ASSERT_GT(item_width(r), 0) << ::testing::PrintToString(r);
+        EXPECT_TRUE(items.insert(item_key(r)).second) << "two reads of one item";
+        quiet(r);
+    }
+    for (const Bytes& r : sent) {
+        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, notice({r, 1, {}, true}, {1}).data()), 0);
+        for (const ItemGroup& g : groups_)
+            if (item_key(g.read) != item_key(r) && need_send(g.read))
+                ADD_FAILURE() << "a section's write marks " << g.paths[0];
+        for (const Bytes& o : sent)
+            if (o != r)
+                EXPECT_FALSE(need_send(o)) << "a section's write marks another section";
+        read_tallydata();
+        bool own = false;
+        for (const std::string& p : line_paths()) {
+            if (p == path) {
+                own = true;
+                continue;
+            }
+            auto at = owner_.find(p);
+            if (at == owner_.end() || item_key(groups_[at->second].read) != item_key(r))
+                ADD_FAILURE() << "a section's write sends a line of " << p;
+        }
+        EXPECT_TRUE(own) << "no line of the row for a write of its section";
+        quiet(r);
+    }
+    process_client_command(("remove " + path).c_str(), kCid);
+    queued();
+}
+
 }  // namespace

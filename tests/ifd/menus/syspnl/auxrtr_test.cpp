@@ -15,7 +15,7 @@
 #include "menus/syspnl/tallycache.h"
 #include "../fxupnl/pnl_rows_fixture.h"
 #include "../swr/swr_fixture.h"
-#include "syspnl_support.h"
+#include "syspnl_fixture.h"
 
 namespace {
 
@@ -24,35 +24,11 @@ using Lines = std::vector<std::string>;
 const std::string kAux = "Engineering Setup@Panel@Aux Assign@";
 const std::string kRms = kAux + "RTR Mode Set@";
 
-Bytes pnl(uint16_t cmd, Bytes data)
-{
-    Bytes m = {0, 4, 0, (uint8_t)(4 + data.size()), 0, 10, (uint8_t)(cmd >> 8), (uint8_t)cmd};
-    for (uint8_t b : data)
-        m.push_back(b);
-    return m;
-}
+Bytes pnl(uint16_t cmd, const Bytes& data) { return pnl_message(10, cmd, data); }
 
-class AuxRtrRows : public ::testing::Test {
+class AuxRtrRows : public PanelSetupRowsTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(swr_start_state(), 0);
-        initial_panel_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-        syspnl_tally_hooks_enable(true);
-    }
-    void TearDown() override
-    {
-        syspnl_tally_hooks_enable(false);
-        subscribe_clear_all();
-        initial_panel_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-        menu_encdec_init();
-        pnl_mirror_clear();
-        TallyMode = 0;
-    }
+    AuxRtrRows() : PanelSetupRowsTest(true) {}
     // The panel writes an item (as its echo of a put does).
     static void panel_reports(uint16_t cmd, Bytes data)
     {
@@ -60,7 +36,6 @@ protected:
         m.resize(BRIDGE_MSG_MAX);
         ASSERT_GE(pnl_access(WR_DATA, m.data()), 0);
     }
-    static std::vector<Bytes> panel() { return TakePanelMessages(); }
     // The lines of one pass for client c.
     static Lines pass(int c)
     {

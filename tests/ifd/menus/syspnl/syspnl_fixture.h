@@ -8,6 +8,7 @@
 
 #include "bridge/fxu_mirror.h"
 #include "menus/syspnl/sysconf.h"
+#include "menus/syspnl/tallycache.h"
 #include "../swr/swr_fixture.h"
 #include "syspnl_support.h"
 
@@ -50,4 +51,46 @@ protected:
         ASSERT_GE(access(WR_DATA, m.data()), 0);
     }
     static std::vector<Bytes> panel() { return TakePanelMessages(); }
+};
+
+// A message of the panel: application id, command word and data, its length filled in.
+inline std::vector<uint8_t> pnl_message(uint8_t aid, uint16_t cmd, const std::vector<uint8_t>& data)
+{
+    std::vector<uint8_t> m = {0, 4, 0, (uint8_t)(4 + data.size()), 0, aid, (uint8_t)(cmd >> 8), (uint8_t)cmd};
+    m.insert(m.end(), data.begin(), data.end());
+    return m;
+}
+
+// The fixture of the panel's set-up row tests: the switchers' and the panel's mirrors fresh and
+// the queues empty; with tallyHooks the set-up caches follow the panel's reports.
+class PanelSetupRowsTest : public ::testing::Test {
+protected:
+    using Bytes = std::vector<uint8_t>;
+    explicit PanelSetupRowsTest(bool tallyHooks = false) : tallyHooks_(tallyHooks) {}
+    void SetUp() override
+    {
+        ASSERT_EQ(swr_start_state(), 0);
+        initial_panel_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+        if (tallyHooks_)
+            syspnl_tally_hooks_enable(true);
+    }
+    void TearDown() override
+    {
+        if (tallyHooks_)
+            syspnl_tally_hooks_enable(false);
+        subscribe_clear_all();
+        initial_panel_sendqueue();
+        remove_all_proc_sendqueue();
+        for (int i = 0; i < 32; ++i)
+            remove_all_client_sendqueue(i);
+        menu_encdec_init();
+        pnl_mirror_clear();
+        TallyMode = 0;
+    }
+    static std::vector<Bytes> panel() { return TakePanelMessages(); }
+
+private:
+    bool tallyHooks_;
 };

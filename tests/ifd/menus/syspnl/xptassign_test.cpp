@@ -12,33 +12,15 @@
 #include "bridge/swr_setupitems.h"
 #include "menus/syspnl/setup_tally.h"
 #include "../swr/swr_fixture.h"
-#include "syspnl_support.h"
+#include "syspnl_fixture.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 const std::string kXpt = "Engineering Setup@Panel@Xpt Assign@";
 
-class XptAssignRows : public ::testing::Test {
+class XptAssignRows : public PanelSetupRowsTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(swr_start_state(), 0);
-        initial_panel_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-    }
-    void TearDown() override
-    {
-        subscribe_clear_all();
-        initial_panel_sendqueue();
-        remove_all_proc_sendqueue();
-        for (int i = 0; i < 32; ++i)
-            remove_all_client_sendqueue(i);
-        menu_encdec_init();
-        pnl_mirror_clear();
-        TallyMode = 0;
-    }
     static void panel_reports(Bytes m)
     {
         m.resize(BRIDGE_MSG_MAX);
@@ -49,7 +31,6 @@ protected:
     {
         panel_reports({0, 4, 0, 8, 0, 10, 0x90, 0x00, (uint8_t)t, (uint8_t)b, (uint8_t)(w >> 8), (uint8_t)w});
     }
-    static std::vector<Bytes> panel() { return TakePanelMessages(); }
     static std::vector<Bytes> switchers() { return swr_take_proc_messages(); }
     // Dual simul: the set-up target routes the switcher messages.
     static void dual_simul() { panel_reports({0, 4, 0, 5, 0, 10, 0x80, 7, 2}); }
@@ -62,12 +43,7 @@ Bytes swr(uint8_t host, uint8_t cmd1, uint8_t cmd2, Bytes data)
     return m;
 }
 
-Bytes pnl(uint8_t aid, uint16_t cmd, Bytes data)
-{
-    Bytes m = {0, 4, 0, (uint8_t)(4 + data.size()), 0, aid, (uint8_t)(cmd >> 8), (uint8_t)cmd};
-    m.insert(m.end(), data.begin(), data.end());
-    return m;
-}
+Bytes pnl(uint8_t aid, uint16_t cmd, const Bytes& data) { return pnl_message(aid, cmd, data); }
 
 TEST_F(XptAssignRows, SwitcherPutsAndTheirRefusals)
 {
