@@ -52,8 +52,11 @@ protected:
     }
     void TearDown() override
     {
+        if (GetWindow())
+            CloseWindow();
         RoadTest::TearDown();
         memset(SubXptAssign, 0, sizeof SubXptAssign);
+        memset(XptSource, 0, sizeof XptSource);
         SubXptTableNo = 1;
     }
     // The centre of a button of the work area's grid.
@@ -139,6 +142,45 @@ TEST_F(Kw4XptAssignRoad, KeyFillSetFromTheTypePageReachesTheSwitcher)
     EXPECT_NE(got.find("proc 01 "), std::string::npos) << got;
     EXPECT_TRUE(pump([] { return FillSoueceOrg[0] == 7 && LS_GetNowLine(1) == 6; }))
         << FillSoueceOrg[0] << " " << sentText();
+}
+
+// Src Name/LCD Color: a name typed for source 3 on the page's keyboard reaches the switcher as
+// the source's name item, and the switcher's answer shows the name in the page's list. The page
+// subscribes nothing itself: the answer comes back as a line of the source list, which the
+// start-up set keeps subscribed.
+TEST_F(Kw4XptAssignRoad, ASourceNameTypedOnThePageReachesTheSwitcherAndTheListShowsIt)
+{
+    Net_SendCommand("add Engineering Setup@Panel@Xpt Assign@Source@List");  // standing, from the start-up set
+    Net_SendCommand("put Engineering Setup@System@System Config@Setup Target#1");
+    GL_CreatePage = 0x73220006;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x73220006u; })) << std::hex << GL_NowPage;
+    pumpFor(300);  // the source list read answered
+    knob(1, 3);
+    ASSERT_EQ(XptSourceSelect, 3);
+    control_.received();
+
+    press(49);  // Source Name
+    ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
+    for (size_t i = strlen(Window_Input()); i > 0; --i)
+        Kw4Harness::key(SDLK_BACKSPACE);
+    pressKey(512);  // Caps Lock
+    for (const char* c = "vtr1"; *c; ++c)
+        Kw4Harness::key((SDLKey)*c);
+    h_.pass(30, 10);
+    pressKey(512);
+    ASSERT_STREQ(Window_Input(), "VTR1");
+    Kw4Harness::key(SDLK_RETURN);
+    h_.pass(30, 10);
+    ASSERT_EQ(GetWindow(), 0);
+
+    // Source 3 is primary input 3: class 0, signal 2, then the name in 16 bytes.
+    const std::string item = "proc 01 03 15 20 B5 00 00 02 56 54 52 31 00";
+    const std::string got = control_.receivedUntil(item, kEventWaitMs);
+    EXPECT_NE(got.find(item), std::string::npos) << got << sentText();
+    ASSERT_TRUE(pump([] {
+        const char* c = LS_GetData(1, 2, 2);
+        return strcmp(XptSource[3].name, "VTR1") == 0 && c && strcmp(c, "VTR1") == 0;
+    })) << XptSource[3].name << "\n" << sentText();
 }
 
 // The switcher's (class, signal) of crosspoint source n (1 to 128): the 80 primary inputs, then
