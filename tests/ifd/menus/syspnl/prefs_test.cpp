@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -300,6 +302,59 @@ TEST_F(EffectModeRows, InitialReadTakesTheUnitOfTheHostBit)
         }
         cmddata_free(chain);
     }
+}
+
+// Each effect-mode row reads a place of its own: an effects-unit row sends one read to each of
+// the four units, each unit's item read by no other row, and no other row below Operation (the
+// panel's own duration rows among them) reads any of these places.
+TEST_F(EffectModeRows, EveryRowReadsItsOwnPlace)
+{
+    const std::string op = "Engineering Setup@Panel@Operation@";
+    std::vector<std::string> paths;
+    CollectRowPaths(RowTableAt(kEffect.substr(0, kEffect.size() - 1)), kEffect, &paths);
+    const std::vector<std::string> units = {kEffect + "Effect Auto Save@QLX", kEffect + "Effect Auto Save@FXU",
+                                            kEffect + "Default KF Duration@QLX", kEffect + "Default KF Duration@FXU"};
+    for (const std::string& u : units)
+        EXPECT_NE(std::find(paths.begin(), paths.end(), u), paths.end()) << u;
+    const auto reads = [this](const std::string& p) {
+        process_client_command(("get " + p).c_str(), 0);
+        Msgs m = queued();
+        for (const Bytes& b : TakePanelMessages()) m.push_back(b);
+        subscribe_clear_all();
+        return m;
+    };
+    std::map<Bytes, std::string> owner;
+    for (const std::string& p : paths) {
+        const Msgs m = reads(p);
+        const bool fxu = p.size() > 4 && p.compare(p.size() - 4, 4, "@FXU") == 0;
+        ASSERT_EQ(m.size(), fxu ? 4u : 1u) << p;
+        std::set<int> hosts;
+        for (const Bytes& b : m) {
+            if (fxu) {
+                ASSERT_GE(b.size(), 7u) << p;
+                hosts.insert(b[0]);
+                EXPECT_EQ(b[1], 8) << p;
+            }
+            auto [it, fresh] = owner.emplace(b, p);
+            EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
+        }
+        if (fxu)
+            EXPECT_EQ(hosts, (std::set<int>{3, 4, 5, 6})) << p;
+    }
+    // The rows beside Effect Mode read none of these places.
+    std::vector<std::string> all;
+    CollectRowPaths(RowTableAt(op.substr(0, op.size() - 1)), op, &all);
+    size_t others = 0;
+    for (const std::string& p : all) {
+        if (p.rfind(kEffect, 0) == 0)
+            continue;
+        ++others;
+        for (const Bytes& b : reads(p)) {
+            auto it = owner.find(b);
+            EXPECT_TRUE(it == owner.end()) << p << " reads the place of " << it->second;
+        }
+    }
+    EXPECT_GT(others, 0u);
 }
 
 }  // namespace
