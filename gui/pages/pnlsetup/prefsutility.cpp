@@ -506,13 +506,13 @@ void baseKnobs()
     showRowKnobs();
 }
 
-// The Action Set grey-out of a link-B output line in the command list.
+// The Action Set grey-out of a link-B output line in the command list; the other actions
+// leave Action Set enabled.
 void prefsassign_buttons()
 {
-    if (EngSetup_Locked() || !(dualLink() || mode3D()) || *P->action != 2)
+    if (EngSetup_Locked() || !(dualLink() || mode3D()))
         return;
-    const int line = LS_GetNowLine(2);
-    const int out = line - SToffset;
+    const int out = *P->action == 2 ? LS_GetNowLine(2) - SToffset : -1;
     EngSetup_Disable({37}, out >= 0 && out < 24 && isLinkB_PrefsList(out) ? 1 : 0);
 }
 
@@ -656,7 +656,7 @@ int actionOf(const char* v)
     return -1;
 }
 
-void action(const char* value)
+void switchAction(const char* value)
 {
     const int want = actionOf(value);
     if (want < 0)
@@ -689,7 +689,6 @@ void action(const char* value)
         LS_RedrawData(2);
         *P->action = 2;
         lightAction("Utility Command");
-        prefsassign_buttons();
     } else {
         fillRegisters(a);
         actionKnobs(a == 3 ? kMacroKnobs : kShotboxKnobs, *P->cmdMax, 0);
@@ -699,6 +698,12 @@ void action(const char* value)
         lightAction(a == 3 ? "Macro Recall" : "Shotbox Recall");
     }
     disarm();
+}
+
+void action(const char* value)
+{
+    switchAction(value);
+    prefsassign_buttons();
 }
 
 void actionSet()

@@ -555,4 +555,264 @@ TEST_F(PrefsUtilityPages, DrawnWhole)
     }
 }
 
+// The pages in the switcher's output modes: dual link, 3D with and without connector pairs, and
+// the banks in multi program 2.
+class PrefsUtilityModes : public PrefsUtilityPages {
+protected:
+    void SetUp() override
+    {
+        PrefsUtilityPages::SetUp();
+        modes_ = {SYS_RefPnlActiveLine, SYS_RefSwrActiveLine, SYS_ConnectorPair, SYS_MySwrMax, SYS_RefSwrType,
+                  GL_AllPageDisplayMode};
+        swr0_ = DEV_Swr[0];
+        mySwr_ = DEV_MySwr[0];
+        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
+        linkB_ = LinkB_Mask;
+        SYS_RefPnlActiveLine = SYS_RefSwrActiveLine = SYS_ConnectorPair = SYS_RefSwrType = 0;
+        GL_AllPageDisplayMode = 0;
+        for (int& t : GL_MEConfigType) t = 1;
+    }
+    void TearDown() override
+    {
+        SYS_RefPnlActiveLine = modes_[0];
+        SYS_RefSwrActiveLine = modes_[1];
+        SYS_ConnectorPair = modes_[2];
+        SYS_MySwrMax = modes_[3];
+        SYS_RefSwrType = modes_[4];
+        GL_AllPageDisplayMode = modes_[5];
+        DEV_Swr[0] = swr0_;
+        DEV_MySwr[0] = mySwr_;
+        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
+        LinkB_Mask = linkB_;
+        PrefsUtilityPages::TearDown();
+    }
+    enum Mode { NONE, DUAL, THREE_D, PAIRS };
+    static void mode(Mode m)
+    {
+        // Dual link: the panel's and the single-processor switcher's active line 6.
+        DEV_Swr[0].function[26] = 0;
+        DEV_MySwr[0] = &DEV_Swr[0];
+        SYS_MySwrMax = 1;
+        SYS_RefSwrActiveLine = SYS_RefPnlActiveLine = m == DUAL ? 6 : 0;
+        SYS_3DMode = m == THREE_D || m == PAIRS ? 1 : 0;
+        SYS_ConnectorPair = m == PAIRS ? 1 : 0;
+    }
+    static void assignOutput(int output, const std::string& code, int kind = 0)
+    {
+        tally("Engineering Setup@Switcher@Output@Assign", std::to_string(output) + "," + code + "," + std::to_string(kind));
+    }
+    static void source(const std::string& code, const std::string& name, int kind = 0)
+    {
+        tally("Engineering Setup@Switcher@Output@Source", code + "," + name + "," + std::to_string(kind));
+    }
+    static int cellStatus(int list, int column, int row)
+    {
+        for (int i = 0; i < LS_MAX && List[i].id > 0; ++i)
+            if (List[i].id == list)
+                return List[i].status[row][column];
+        return -1;
+    }
+    static bool greyed(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
+    static std::string stName(int output)
+    {
+        return UtilityCmd[prefsassign_utility_get_cmdindex(255 + output)].name;
+    }
+    std::vector<int> modes_;
+    DeviceRecord swr0_;
+    DeviceRecord* mySwr_ = nullptr;
+    int meConfig_[4];
+    uint8_t linkB_ = 0;
+};
+
+// Which outputs carry a link-B source, by mode, output, source group, code and mask.
+TEST_F(PrefsUtilityModes, LinkBOutputsByModeOutputAndMask)
+{
+    const struct {
+        Mode mode;
+        int targetType;
+        int output;  // 1-based
+        const char* code;
+        int kind;
+        uint8_t mask;
+        int linkB;
+    } cases[] = {
+        {NONE, 64, 1, "114", 0, 1, 0},     // neither dual link nor 3D
+        {NONE, 256, 1, "114", 0, 1, 0},    // restricted output mode alone is no link-B mode
+        {DUAL, 64, 1, "114", 0, 1, 1},
+        {DUAL, 64, 24, "97", 0, 1, 1},
+        {DUAL, 64, 24, "104", 0, 1, 1},
+        {DUAL, 64, 25, "114", 0, 1, 0},    // past the first 24 outputs
+        {DUAL, 64, 1, "114", 9, 1, 0},     // a source of the second group
+        {DUAL, 64, 1, "113", 0, 1, 0},     // not in the link-B table
+        {DUAL, 64, 1, "122", 0, 1, 0},
+        {DUAL, 64, 1, "125", 0, 1, 1},
+        {DUAL, 64, 1, "89", 0, 1, 0},      // mask 2 against mask 1
+        {DUAL, 64, 1, "89", 0, 2, 1},
+        {DUAL, 64, 1, "114", 0, 2, 0},
+        {DUAL, 64, 1, "96", 0, 3, 1},
+        {THREE_D, 64, 2, "125", 0, 1, 1},
+        {THREE_D, 64, 25, "125", 0, 1, 0},
+        {PAIRS, 64, 2, "125", 0, 1, 0},    // connector pairs: even outputs are link A's pair
+        {PAIRS, 64, 3, "125", 0, 1, 1},
+        {PAIRS, 64, 31, "104", 0, 1, 1},   // and the odd ones past 24 count
+        {PAIRS, 64, 48, "104", 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = c.targetType;
+        mode(c.mode);
+        enter(0x73240001);
+        EXPECT_EQ(LinkB_Mask, 1);
+        assignOutput(c.output, c.code, c.kind);
+        LinkB_Mask = c.mask;
+        EXPECT_EQ(isLinkB_PrefsList(c.output - 1), c.linkB)
+            << c.mode << " output " << c.output << " " << c.code << " kind " << c.kind << " mask " << (int)c.mask;
+        memset(OutAssignCmd, 0, sizeof OutAssignCmd);
+    }
+    mode(DUAL);
+    EXPECT_EQ(isLinkB_PrefsList(-1), 0);
+    EXPECT_EQ(isLinkB_PrefsList(48), 0);
+}
+
+// A link-B output's ST command: grey in the command list and in the assignment cell, and Action
+// Set greyed while its line is current, in dual link and 3D only.
+TEST_F(PrefsUtilityModes, LinkBCommandsGreyTheirLinesCellsAndActionSet)
+{
+    for (Mode m : {DUAL, THREE_D, NONE}) {
+        mode(m);
+        const bool linkMode = m != NONE;
+        enter(0x73240001);
+        assignOutput(1, "114");
+        assignOutput(2, "12");
+        source("114", "CAM B");
+        source("12", "VTR 1");
+        tally(kUtl + "Set@0", "2,256");
+        tally(kUtl + "Set@1", "2,257");
+        tally(kUtl + "Set@2", "2,1543");
+        EXPECT_STREQ(LS_GetData(1, 2, 0), "CAM B ST") << m;
+        EXPECT_EQ(cellStatus(1, 2, 0), linkMode ? 1 : 0) << m;
+        EXPECT_EQ(cellStatus(1, 2, 1), 0) << m;
+        EXPECT_EQ(cellStatus(1, 2, 2), 0) << m;
+        local(kUtl, "Action", "Utility Command");
+        const int camB = line("CAM B ST"), vtr = line("VTR 1 ST"), take = line("Macro Take");
+        ASSERT_GE(camB, 0) << m;
+        EXPECT_EQ(camB, SToffset) << m;
+        EXPECT_EQ(vtr, camB + 1) << m;
+        EXPECT_EQ(cellStatus(2, 1, camB), linkMode ? 1 : 0) << m;
+        EXPECT_EQ(cellStatus(2, 1, vtr), 0) << m;
+        EXPECT_EQ(cellStatus(2, 1, take), 0) << m;
+        EXPECT_FALSE(greyed(37)) << m;
+        listTouch(2, camB);
+        EXPECT_EQ(greyed(37), linkMode) << m;
+        knob(3, vtr + 1);
+        EXPECT_FALSE(greyed(37)) << m;
+        knob(3, camB + 1);
+        EXPECT_EQ(greyed(37), linkMode) << m;
+        listTouch(2, take);
+        EXPECT_FALSE(greyed(37)) << m;
+        // Another action sets registers: Action Set serves it whatever line was current.
+        listTouch(2, camB);
+        local(kUtl, "Action", "Macro Recall");
+        EXPECT_FALSE(greyed(37)) << m;
+        Net_TestReset();
+        local(kUtl, "Set");
+        EXPECT_EQ(puts(), Strings{"put " + kUtl + "Set@0#3,1"}) << m;
+        local(kUtl, "Action", "Utility Command");
+        listTouch(2, camB);
+        local(kUtl, "Action", "null");
+        EXPECT_FALSE(greyed(37)) << m;
+        memset(OutAssignCmd, 0, sizeof OutAssignCmd);
+    }
+}
+
+// Under the set-up lock the pages grey their editing buttons, and no later choice enables them.
+TEST_F(PrefsUtilityModes, SetupLockGreysTheEditingButtons)
+{
+    const struct {
+        PageId page;
+        std::string pre;
+        bool name;
+    } cases[] = {{0x73240000, kPrefs, false}, {0x73240001, kUtl, true}, {0x73240002, kKey2, true}};
+    for (const auto& c : cases) {
+        mode(DUAL);
+        enter(c.page);
+        for (int id : {33, 34, 35, 36, 37, 38, 51}) EXPECT_FALSE(greyed(id)) << std::hex << c.page << " " << std::dec << id;
+        EngSetupTest_LockPage(c.page);
+        enter(c.page);
+        for (int id : {33, 34, 35, 36, 37, 38, 51}) EXPECT_TRUE(greyed(id)) << std::hex << c.page << " " << std::dec << id;
+        // Name on the module pages; on Prefs/Utility 49 is the jump to Utility Module Assign,
+        // which the lock leaves.
+        EXPECT_EQ(greyed(49), c.name) << std::hex << c.page;
+        // An assignment of a menu page on the chosen row would enable Name; a command line that
+        // is no link-B output would enable Action Set.
+        assignOutput(1, "12");
+        source("12", "VTR 1");
+        tally(c.pre + "Set@0", "1,0x11100000");
+        knob(1, 1);
+        listTouch(1, 0);
+        local(c.pre, "Action", "Utility Command");
+        listTouch(2, line("VTR 1 ST"));
+        knob(3, line("Macro Take") + 1);
+        for (int id : {37, 38}) EXPECT_TRUE(greyed(id)) << std::hex << c.page << " " << std::dec << id;
+        if (c.name) {
+            EXPECT_TRUE(greyed(49)) << std::hex << c.page;
+        }
+        SetupLock.enabled = 0;
+        for (int k = 0; k < SetupMenu_Max; ++k) SetupMenu[k].locked = 0;
+        local(c.pre, "Action", "null");
+    }
+}
+
+// Output ST names: a preview bank in multi program 2 is shown as its first preview, and the
+// effects monitor source is cut short in dual link and 3D.
+TEST_F(PrefsUtilityModes, OutputNamesFollowMultiProgramAndLinkModes)
+{
+    const struct {
+        const char* code;
+        const char* name;
+        int mp2Bank;      // bank (0 the PGM/PST bank) in multi program 2, -1 none
+        int refSwrType;   // 256: no multi program 2
+        Mode mode;
+        int kind;
+        const char* st;
+    } cases[] = {
+        {"83", "M/E-1 PVW", 1, 0, NONE, 0, "M/E-1 PVW1 ST"},
+        {"88", "M/E-1 PVW", 1, 0, NONE, 0, "M/E-1 PVW1 ST"},
+        {"82", "M/E-1 PVW", 1, 0, NONE, 0, "M/E-1 PVW ST"},
+        {"89", "M/E-1 PVW", 1, 0, NONE, 0, "M/E-1 PVW ST"},
+        {"83", "M/E-1 PVW", 2, 0, NONE, 0, "M/E-1 PVW ST"},  // another bank runs it
+        {"83", "M/E-1 PVW", -1, 0, NONE, 0, "M/E-1 PVW ST"},
+        {"83", "M/E-1 PGM", 1, 0, NONE, 0, "M/E-1 PGM ST"},  // only the preview is renamed
+        {"91", "M/E-2 PVW", 2, 0, NONE, 0, "M/E-2 PVW1 ST"},
+        {"96", "M/E-2 PVW", 2, 0, NONE, 0, "M/E-2 PVW1 ST"},
+        {"91", "M/E-1 PVW", 2, 0, NONE, 0, "M/E-1 PVW ST"},  // another bank's name
+        {"99", "M/E-3 PVW", 3, 0, NONE, 0, "M/E-3 PVW1 ST"},
+        {"104", "M/E-3 PVW", 3, 0, NONE, 0, "M/E-3 PVW1 ST"},
+        {"108", "P/P PVW", 0, 0, NONE, 0, "P/P PVW1 ST"},
+        {"113", "P/P PVW", 0, 0, NONE, 0, "P/P PVW1 ST"},
+        {"113", "P/P PVW", 1, 0, NONE, 0, "P/P PVW ST"},
+        {"83", "M/E-1 PVW", 1, 256, NONE, 0, "M/E-1 PVW ST"},  // no multi program 2 on this model
+        {"83", "M/E-1 PVW", 1, 0, NONE, 9, "M/E-1 PVW1 ST"},   // in either group
+        {"120", "FXU Monitor Video", -1, 0, DUAL, 0, "FXU Monitor ST"},
+        {"120", "FXU Monitor Video", -1, 0, THREE_D, 0, "FXU Monitor ST"},
+        {"120", "FXU Monitor Video", -1, 0, NONE, 0, "FXU Monitor Video ST"},
+        {"120", "FXU Monitor Video", -1, 0, DUAL, 9, "FXU Monitor Video ST"},
+        {"120", "FXU Monitor Video2", -1, 0, DUAL, 0, "FXU Monitor Video2 ST"},
+    };
+    for (const auto& c : cases) {
+        for (int b = 0; b < 4; ++b) GL_MEConfigType[b] = b == c.mp2Bank ? 3 : 1;
+        SYS_RefSwrType = c.refSwrType;
+        mode(c.mode);
+        reset();
+        enter(0x73240001);
+        assignOutput(3, c.code, c.kind);
+        tally(kUtl + "Set@3", "2,258");
+        source(c.code, c.name, c.kind);
+        const std::string what = std::string(c.code) + " " + c.name + " bank " + std::to_string(c.mp2Bank);
+        EXPECT_EQ(stName(3), c.st) << what;
+        EXPECT_STREQ(UtilityTally[prefsassign_utility_get_tallyindex(258)].name, c.st) << what;
+        // The assignment made before the name came shows it too.
+        EXPECT_STREQ(LS_GetData(1, 2, 3), c.st) << what;
+    }
+}
+
 }  // namespace
