@@ -54,6 +54,8 @@ protected:
         std::vector<std::string> seeds = fxuUnitSeeds(2);
         if (in.seed)
             seeds.push_back(in.seed);
+        for (const std::string& s : panelSeedsOf(in.lines))
+            seeds.push_back(s);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows(), seeds));
         ASSERT_EQ(control_.send(in.lines, in.answer), in.answer);
         control_.receivedUntil("\n\n", 300);

@@ -64,6 +64,19 @@ inline const char* const kDualSimulRoadUnits =
     "send panel 00 04 00 07 00 08 81 00 00 00 01";
 inline const char* const kDualSimulRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n";
 
+// The panel items that `send panel` lines play, as procsim seeds: the daemon reads the system
+// config and the address again after the panel's start, and procsim then answers what was
+// played instead of its defaults (which put units 5 and 6 on the third and fourth places).
+inline std::vector<std::string> panelSeedsOf(const std::string& lines)
+{
+    std::vector<std::string> out;
+    std::istringstream in(lines);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("send panel ", 0) == 0)
+            out.push_back("seed" + l.substr(4));
+    return out;
+}
+
 // What effects units 1 and 2 (hosts 3 and 4) report of themselves as procsim seeds: unit model
 // `model`; and switcher 1's SDI I/F setting of both units (not SDI).
 inline std::vector<std::string> fxuUnitSeeds(int model)
