@@ -130,6 +130,7 @@
     X(PageRows_XptAssignMain) \
     X(PageRows_XptAssignSub) \
     X(PageRows_AuxAssign) \
+    X(PageRows_PnlBusLink) \
     X(PageRows_TexturePackage) \
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \
