@@ -28,6 +28,61 @@ int SwcnfPgmMax = 0;
 int Recall_ME_Conf = 0;
 int List_redraw = 0;
 
+int SwcnfPgm_SortKey(const char* name)
+{
+    if (!name)
+        return -1;
+    int base, at;
+    if (strncmp(name, "P/P", 3) == 0 || strncmp(name, "DSK", 3) == 0)
+        base = 0, at = 7;
+    else if (strncmp(name, "M/E-1", 5) == 0)
+        base = 10, at = 9;
+    else if (strncmp(name, "M/E-2", 5) == 0)
+        base = 20, at = 9;
+    else if (strncmp(name, "M/E-3", 5) == 0)
+        base = 30, at = 9;
+    else
+        return -1;
+    if ((int)strlen(name) <= at || name[at] < '1' || name[at] > '9')
+        return -1;
+    return base + (name[at] - '0');
+}
+
+void SwcnfPgm_Kill()
+{
+    for (SwcnfPgmRecord& r : SwcnfPgm) {
+        memset(&r, 0, sizeof r);
+        r.key = -1;
+    }
+    SwcnfPgmMax = 0;
+}
+
+int SwcnfPgm_Store(const char* const* f, int* with)
+{
+    const int key = SwcnfPgm_SortKey(f[0]);
+    if (key < 0)
+        return -1;
+    int i = 0;
+    while (i < SwcnfPgmMax && SwcnfPgm[i].key < key)
+        ++i;
+    if (i >= SwcnfPgmMax || SwcnfPgm[i].key != key) {
+        // A new program: the copy holds 24 at most.
+        if (SwcnfPgmMax >= SWCNF_PGM_MAX)
+            return -1;
+        memmove(&SwcnfPgm[i + 1], &SwcnfPgm[i], (size_t)(SwcnfPgmMax - i) * sizeof SwcnfPgm[0]);
+        if (with)
+            memmove(&with[i + 1], &with[i], (size_t)(SwcnfPgmMax - i) * sizeof with[0]);
+        ++SwcnfPgmMax;
+    }
+    SwcnfPgmRecord& r = SwcnfPgm[i];
+    qlx_strncpy(r.name, f[0], sizeof r.name);
+    qlx_strncpy(r.background, f[1], sizeof r.background);
+    for (int k = 0; k < 4; ++k)
+        qlx_strncpy(r.keys[k], f[2 + k], sizeof r.keys[k]);
+    r.key = key;
+    return i;
+}
+
 namespace {
 const char* const (&me_data)[ME_BANKS] = MeBankWords;
 const char* const pgm_data[4] = {"PGM1", "PGM2", "PGM3", "PGM4"};
@@ -53,35 +108,6 @@ int bankOfPage()
 
 void keep(char* out, size_t size, const char* text) { qlx_strncpy(out, text ? text : "", (unsigned)size); }
 
-// Sort key of a PGM configuration name; -1 for a name outside the banks or without a program
-// digit "1" to "9".
-int sortKey(const char* name)
-{
-    int base, at;
-    if (strncmp(name, "P/P", 3) == 0 || strncmp(name, "DSK", 3) == 0)
-        base = 0, at = 7;
-    else if (strncmp(name, "M/E-1", 5) == 0)
-        base = 10, at = 9;
-    else if (strncmp(name, "M/E-2", 5) == 0)
-        base = 20, at = 9;
-    else if (strncmp(name, "M/E-3", 5) == 0)
-        base = 30, at = 9;
-    else
-        return -1;
-    if ((int)strlen(name) <= at || name[at] < '1' || name[at] > '9')
-        return -1;
-    return base + (name[at] - '0');
-}
-
-void killCopy()
-{
-    for (SwcnfPgmRecord& r : SwcnfPgm) {
-        memset(&r, 0, sizeof r);
-        r.key = -1;
-    }
-    SwcnfPgmMax = 0;
-}
-
 // The display step of one PGM configuration line of the page's bank.
 void pgmconf_list(char** f, int n)
 {
@@ -105,7 +131,7 @@ void pgmconf_list(char** f, int n)
 void swcnfpgm_set(const char* value)
 {
     if (strcmp(value, "KILL") == 0) {
-        killCopy();
+        SwcnfPgm_Kill();
         return;
     }
     char copy[CMD_LINE_SIZE];
@@ -113,25 +139,8 @@ void swcnfpgm_set(const char* value)
     char* f[7];
     if (SplitVars(copy, f, 7) != 6)
         return;
-    const int key = sortKey(f[0]);
-    if (key < 0)
+    if (SwcnfPgm_Store(f, nullptr) < 0)
         return;
-    int i = 0;
-    while (i < SwcnfPgmMax && SwcnfPgm[i].key < key)
-        ++i;
-    if (i >= SwcnfPgmMax || SwcnfPgm[i].key != key) {
-        // A new program: the copy holds 24 at most.
-        if (SwcnfPgmMax >= SWCNF_PGM_MAX)
-            return;
-        memmove(&SwcnfPgm[i + 1], &SwcnfPgm[i], (size_t)(SwcnfPgmMax - i) * sizeof SwcnfPgm[0]);
-        ++SwcnfPgmMax;
-    }
-    SwcnfPgmRecord& r = SwcnfPgm[i];
-    keep(r.name, sizeof r.name, f[0]);
-    keep(r.background, sizeof r.background, f[1]);
-    for (int k = 0; k < 4; ++k)
-        keep(r.keys[k], sizeof r.keys[k], f[2 + k]);
-    r.key = key;
     pgmconf_list(f, 6);
 }
 
@@ -302,7 +311,7 @@ int pc_me_misc_keyassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 void KeyAssign_ResetState()
 {
     memset(&key_assign_list_wk, 0, sizeof key_assign_list_wk);
-    killCopy();
+    SwcnfPgm_Kill();
     Recall_ME_Conf = 0;
     List_redraw = 0;
     Now_disp_draw = 0;

@@ -24,6 +24,15 @@ struct SwcnfPgmRecord {
 // The copy, sorted by key; SwcnfPgmMax records in use.
 extern SwcnfPgmRecord SwcnfPgm[SWCNF_PGM_MAX];
 extern int SwcnfPgmMax;
+// The sort key of a program name: "P/P"/"DSK" and the digit at character 8 give 1 to 9,
+// "M/E-1".."M/E-3" and the digit at character 10 give 11 to 39; -1 for any other name.
+int SwcnfPgm_SortKey(const char* name);
+// Every record free.
+void SwcnfPgm_Kill();
+// The six fields of a line (name, background, Key1 to Key4) into the record of its key, in key
+// order, a new key moving the records after it down (and `with`'s entries beside them when not
+// null); the record's row, -1 for a name without a key or a new key when all 24 are in use.
+int SwcnfPgm_Store(const char* const* f, int* with);
 // 1 while "Recall M/E Config" is not "true" (every key button greyed).
 extern int Recall_ME_Conf;
 // The table is drawn on the next tick.

@@ -111,6 +111,7 @@ const char kTimingPath[] = CFG "@Switching Timing";
 const char kFxuWipePath[] = CFG "@FXU Wipe Sub Enable";
 const char kReEntryPath[] = CFG "@MP2 Re-Entry";
 const char kMeConfigPrefix[] = CFG "@M/E Config@";
+const unsigned kButtonAreaBackground = 0x100E18;
 
 int bankRow(const char* name)
 {
@@ -120,7 +121,9 @@ int bankRow(const char* name)
     return -1;
 }
 
-void presetBanks()
+}  // namespace
+
+void Swcnf_PresetBanks()
 {
     for (int r = 0; r < SWCNF_BANKS; ++r) {
         qlx_strncpy(SwcnfOut[r][0], SwcnfOutTable[r], sizeof SwcnfOut[r][0]);
@@ -128,6 +131,19 @@ void presetBanks()
             SwcnfOut[r][c][0] = 0;
     }
 }
+
+bool Swcnf_ButtonSet(int* shown, int set, ButtonDef* table)
+{
+    if (set == *shown)
+        return false;
+    if (*shown)
+        TDL_FillRectS(100, 255, 700, 520, kButtonAreaBackground);
+    *shown = set;
+    BT_Create(table, 0);
+    return true;
+}
+
+namespace {
 
 void showBanks(int list)
 {
@@ -282,7 +298,7 @@ int config_create(int on)
         g_configSubs.removeAll();
         return 1;
     }
-    presetBanks();
+    Swcnf_PresetBanks();
     g_configSubs.add("%s", kTimingPath);
     for (const auto& bank : SwcnfOutTable)
         Net_SendCommandFormat("read %s%s", kMeConfigPrefix, bank);
@@ -340,7 +356,6 @@ int config_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 // ================================================================ M/E Output Assign
 
-const unsigned kBackground = 0x100E18;
 int g_outSet = 0;  // 1 or 2, 0 before the first
 
 void outLock()
@@ -353,13 +368,8 @@ void outLock()
 
 void outButtons(int set)
 {
-    if (set == g_outSet)
+    if (!Swcnf_ButtonSet(&g_outSet, set, set == 2 ? bt_engsetup_switcher_config_out2 : bt_engsetup_switcher_config_out1))
         return;
-    if (g_outSet) {
-        TDL_FillRectS(100, 255, 700, 520, kBackground);
-    }
-    g_outSet = set;
-    BT_Create(set == 2 ? bt_engsetup_switcher_config_out2 : bt_engsetup_switcher_config_out1, 0);
     NB_CreateBlank();
     outLock();
 }
@@ -400,7 +410,7 @@ int out_create(int on)
 {
     if (!on)
         return 1;
-    presetBanks();
+    Swcnf_PresetBanks();
     Net_SendCommandFormat("read %s", kListPath);
     showBanks(1);
     LS_SetNowLine(1, SwcnfOutNowline);

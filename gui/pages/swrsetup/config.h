@@ -4,6 +4,7 @@
 // outputs carries (M/E Output Assign 0x73310001). The bank output table and the banks' modes
 // are kept between visits; later switcher set-up pages read MEConfig.
 #include "base/page.h"
+#include "widgets/bt.h"
 
 enum {
     SWCNF_PAGE = 0x73310000,
@@ -31,5 +32,11 @@ extern int SwcnfNowline, SwcnfOutNowline, SwcnfOutNowcell;
 // The tally of "Engineering Setup@Switcher@Config@M/E Output Assign@List" into SwcnfOut; the
 // bank row it filled, -1 when the line is not one (another field count, an unknown bank).
 int Swcnf_BankLine(const char* path, const char* value);
+
+// Every bank row named from SwcnfOutTable with empty outputs: the start of each Config page.
+void Swcnf_PresetBanks();
+// Shows button set `set` from table in the button area, clearing the area of the set shown
+// before; false (nothing done) when that set is already shown. *shown is 0 before the first.
+bool Swcnf_ButtonSet(int* shown, int set, ButtonDef* table);
 
 extern const PageRecord PageRows_SwrConfig[];

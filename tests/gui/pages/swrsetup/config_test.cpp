@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "base/setupmenu.h"
 #include "gui/pages/page_jump.h"
+#include "gui/pages/swrsetup/swrconfig_test.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/swrsetup/config.h"
@@ -28,50 +29,13 @@ const std::string C = "Engineering Setup@Switcher@Config@";
 const std::string LC = "LOCAL@" + C;
 using Lines = std::vector<std::string>;
 
-class SwrConfigPages : public wfix::PageObjectTest {
+class SwrConfigPages : public SwrConfigTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_SwrConfig, PageRows_EngSetupFrame})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
-        target_ = SYS_TargetSwrType;
-        ref_ = SYS_RefSwrType;
-        line_ = SYS_RefSwrActiveLine;
-        mode3d_ = SYS_3DMode;
-        swrMax_ = SYS_MySwrMax;
-        SYS_TargetSwrType = SYS_RefSwrType = 64;
-        SYS_RefSwrActiveLine = 1;
-        SYS_3DMode = 0;
-        SYS_MySwrMax = 1;
-        for (int& t : GL_MEConfigType)
-            t = 0;
+        installGroups({PageRows_SwrConfig, PageRows_EngSetupFrame});
         SwcnfNowline = SwcnfOutNowline = 0;
         SwcnfOutNowcell = 1;
-    }
-    void TearDown() override
-    {
-        EngSetupTest_CloseAll();
-        SetupLock = savedLock_;
-        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
-        SYS_TargetSwrType = target_;
-        SYS_RefSwrType = ref_;
-        SYS_RefSwrActiveLine = line_;
-        SYS_3DMode = mode3d_;
-        SYS_MySwrMax = swrMax_;
-        PageObjectTest::TearDown();
-    }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
-    }
-    static void press(const std::string& path, const std::string& value)
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
     }
     static void select(int row, int column = 0)
     {
@@ -88,10 +52,6 @@ protected:
         }
         return s;
     }
-    static Lines lines() { return EngSetupTest_Lines(); }
-    static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
-    static bool cut(int id) { return BT_GetVisible(id) == BTE_CUTOFF; }
-    static bool lit(int id) { return BT_GetOnOff(id) == 1; }
     static bool phaseKnob()
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
@@ -99,17 +59,6 @@ protected:
                 return true;
         return false;
     }
-    static void lock(PageId id)
-    {
-        SetupLock.enabled = 1;
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            if (SetupMenu[k].id == id)
-                SetupMenu[k].locked = 1;
-    }
-
-    SetupLockRecord savedLock_;
-    int meConfig_[4];
-    int target_, ref_, line_, mode3d_, swrMax_;
 };
 
 // ---------------------------------------------------------------- Config
