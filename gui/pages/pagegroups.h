@@ -141,6 +141,7 @@
     X(PageRows_UnitConfig) \
     X(PageRows_Maintenance) \
     X(PageRows_SwrConfig) \
+    X(PageRows_SwrPgmConfig) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -18,8 +18,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // Priority button: no page is specified for them.
     0x11730000,
     0x11740000,
-    // The PGM Config set-up page Key Assign's lock names.
-    0x73310002,
     // The File menu's Frame Memory tab: the page lookup turns it into the page of the
     // frame-memory generation the switcher runs.
     0x71510000,
