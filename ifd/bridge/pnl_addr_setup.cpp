@@ -9,6 +9,7 @@
 #include "core/ini.h"
 #include "core/initread.h"
 #include "core/log.h"
+#include "core/qumo_link.h"
 #include "core/runner.h"
 
 int (*gPnlSramTally)(int offset, int size, const uint8_t* data) = nullptr;
@@ -128,6 +129,9 @@ int panel_dec_ipaddr(int mode, uint8_t* msg)
         flag = gIp.h.flag;
         if (gPnlNetworkConfig)
             configure_network(gIp.addr);
+        // The data-LAN host of the panel's file transfers follows its address, whenever the
+        // panel reports it: at its start, after a reconnection, or with the initial read off.
+        ifd_set_datalan_hostinfo(gIp.addr[1] & 0x7F, gIp.addr[3]);
         // Only the panel's own answer counts: a read of the item (any subscriber's) must not
         // release the initial read before the panel has spoken.
         if (PnlInitReadInfo[0] == 0)

@@ -808,8 +808,13 @@ int ifd_send_pnl_process_file_viaFTP_to_qum(const uint8_t* pnlmsg)
 
 int ifd_cal_datalan_hostinfo(SOCK_SET*)
 {
-    gQumoSet.ctrllan_id = (uint16_t)gQumoHooks.ctrllanid();
-    gQumoSet.unit_id = (uint16_t)gQumoHooks.unitid();
+    return ifd_set_datalan_hostinfo(gQumoHooks.ctrllanid(), gQumoHooks.unitid());
+}
+
+int ifd_set_datalan_hostinfo(int ctrllanid, int unitid)
+{
+    gQumoSet.ctrllan_id = (uint16_t)ctrllanid;
+    gQumoSet.unit_id = (uint16_t)unitid;
     // The data LAN is a private network of its own: 10.<control LAN | 0x80>.1.<unit>.
     uint8_t* ip = gQumoSet.datalan_ip;
     ip[0] = 10;

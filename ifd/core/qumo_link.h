@@ -192,6 +192,9 @@ int ifd_send_pnl_process_file_viaFTP_to_qum(const uint8_t* pnlmsg);
 
 // Fills the data-LAN host info of this panel; 0.
 int ifd_cal_datalan_hostinfo(SOCK_SET* ss);
+// The same from the panel's control-LAN id (its address's second byte, without bit 7) and unit
+// id (its last byte); 0.
+int ifd_set_datalan_hostinfo(int ctrllanid, int unitid);
 
 // Reads a channel record of the Common Area (a zero record without the area).
 QumoChannel_t ifd_qumo_channel(int ch);

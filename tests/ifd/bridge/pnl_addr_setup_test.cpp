@@ -1,6 +1,7 @@
 // The panel items the initial read waits on: the menu panel's address (a message too short for
-// it is refused), the system configuration with the initial-read word of its selector, and the
-// set-up memory block with its range checks, its piece hook and its head walk over the caches.
+// it is refused; the data-LAN host of its transfers follows it), the system configuration with
+// the initial-read word of its selector, and the set-up memory block with its range checks, its
+// piece hook and its head walk over the caches.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "bridge/pnl_addr_setup.h"
 #include "bridge/pnl_bridge.h"
 #include "core/initread.h"
+#include "core/qumo_link.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_setupmem.h"
 
@@ -49,6 +51,31 @@ TEST_F(PnlAddrSetup, TheAddressNeedsItsFourBytesAndReleasesTheAddressWait)
     EXPECT_EQ(rec[3], 6) << "the length grows by the address";
     EXPECT_EQ((std::vector<uint8_t>(rec + 6, rec + 10)), (std::vector<uint8_t>{10, 1, 0, 7}));
     EXPECT_EQ(PnlInitReadInfo[0], 0) << "a read is not the panel's answer";
+}
+
+TEST_F(PnlAddrSetup, TheDataLanHostFollowsEveryAddressThePanelReports)
+{
+    const QumoSet_t saved = gQumoSet;
+    gQumoSet.datalan_name[0] = 0;
+    // The control LAN without its bit 7; a later address (a reconnection) replaces the first.
+    const struct { uint8_t addr[4]; const char* host; const char* ip; } kCases[] = {
+        {{10, 1, 1, 1}, "PNL001D001", "10.129.1.1"},
+        {{10, 0x85, 0, 7}, "PNL005D007", "10.133.1.7"},
+        {{10, 2, 3, 200}, "PNL002D200", "10.130.1.200"},
+    };
+    for (const auto& c : kCases) {
+        uint8_t msg[BRIDGE_MSG_MAX] = {0, 4, 0, 6, 0, 9, c.addr[0], c.addr[1], c.addr[2], c.addr[3]};
+        EXPECT_GE(panel_bridgefunc_bufaccess(WR_DATA, msg), 0);
+        EXPECT_STREQ(gQumoSet.datalan_name, c.host);
+        EXPECT_STREQ(gQumoSet.datalan_addr, c.ip);
+    }
+    // Neither a read nor a message too short for the address moves it.
+    uint8_t rec[BRIDGE_MSG_MAX] = {0, 4, 0, 2, 0, 9};
+    panel_bridgefunc_bufaccess(RD_DATA, rec);
+    uint8_t shorter[BRIDGE_MSG_MAX] = {0, 4, 0, 5, 0, 9, 10, 9, 0};
+    panel_bridgefunc_bufaccess(WR_DATA, shorter);
+    EXPECT_STREQ(gQumoSet.datalan_name, "PNL002D200");
+    gQumoSet = saved;
 }
 
 TEST_F(PnlAddrSetup, SystemConfigStoresTheHostAndMarksItsSelectorsWord)
