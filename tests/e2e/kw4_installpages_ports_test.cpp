@@ -1,8 +1,9 @@
 // The Install/Unit Config group against the real daemon, procsim and the file-access helper's
 // stand-in: the page opened by its number fetches the units' version files through the file
 // engine and shows them; a PUT package found on the USB medium and installed from the Install
-// page lands at each of my switchers; the date set on the Maintenance page reaches every unit of
-// my connection, and Unit Config's Execute my switcher. No host tool runs but the stand-ins.
+// page lands at each of my switchers, and a control-panel package's programs at the panel's
+// data-LAN host; the date set on the Maintenance page reaches every unit of my connection, and
+// Unit Config's Execute my switcher. No host tool runs but the stand-ins.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override
     {
+        FakeClock::onDelay = nullptr;
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         if (GetWindow())
@@ -110,8 +112,16 @@ protected:
         if (!FindWindowKey("Yes", &x, &y))
             return "no Yes";
         h_.pass(20, 10);
+        // The installer's waits for the daemon's results count kw4's clock, which here moves
+        // only by them: each poll step gives the programs a little real time (300 s of the
+        // clock, the result wait's bound, are then 30 s), so their answers arrive as they would.
+        FakeClock::onDelay = [](uint32_t ms) {
+            if (ms <= kPollMs)
+                usleep(1000);
+        };
         Kw4Harness::mouseDown(x, y);
         Kw4Harness::mouseUp(x, y);
+        FakeClock::onDelay = nullptr;
         h_.pass(5, 10);
         pump([] { return GetWindow() == WIN_MBOX && !strstr(Window_BoxText(), "Target:"); });
         return GetWindow() ? Window_BoxText() : "";
@@ -141,6 +151,7 @@ protected:
                 out.push_back(l);
         return out;
     }
+    static constexpr uint32_t kPollMs = 10;
     std::vector<PageRecord> rows_;
     char savedImport_[256];
     road::DeviceModelSnapshot devices_;
@@ -195,6 +206,35 @@ TEST_F(Kw4InstallPages, APackageInstalledFromTheInstallPageLandsOnTheSwitcher)
             << DEV_MySwr[i]->name;
     EXPECT_EQ(Err_GetMax(), 0);
     // Only the stand-ins ran: find for the list and sync after the install.
+    onlyStandInsRan(before);
+}
+
+TEST_F(Kw4InstallPages, AControlPanelPackageInstalledFromTheInstallPageReachesThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(started());
+    TestRoot& root = h_.root();
+    const size_t before = root.calls().size();
+    ASSERT_NO_FATAL_FAILURE(packagesOnTheMedium({{"pnl/install.cfg", "TITLE HNQ9474A control panel Upgrade\n"
+                                                                     "VERSION V1.10\nTARGET CTRL\n"
+                                                                     "CPUT comm.bin COMM\nCPUT main.bin MAIN\n"},
+                                                 {"pnl/comm.bin", "communication program"},
+                                                 {"pnl/main.bin", "main program"}},
+                                                "/mnt/usb/usb0/pnl/install.cfg\n"));
+    ASSERT_EQ(PackageMax, 1);
+    EXPECT_STREQ(LS_GetData(1, 0, 0), "CTRL");
+    LS_SetSelected(1, 0, 1);
+    const std::string outcome = installSelected();
+    EXPECT_NE(outcome.find("succeeded"), std::string::npos) << outcome << "\n" << sentText() << log();
+    // Each program in the order of the package, at the panel's data-LAN host (10.1.1.1: control
+    // LAN 1, unit 1) under the name of its processor.
+    const size_t comm = sentAt("put File@Download@ControlPanel#0001,0,/mnt/usb/usb0/pnl/comm.bin");
+    const size_t main = sentAt("put File@Download@ControlPanel#0000,0,/mnt/usb/usb0/pnl/main.bin");
+    ASSERT_NE(comm, std::string::npos) << sentText();
+    ASSERT_NE(main, std::string::npos) << sentText();
+    EXPECT_LT(comm, main);
+    EXPECT_EQ(ReadFile(root.at("/.hosts/PNL001D001/SCA_0000.CLF")), "communication program");
+    EXPECT_EQ(ReadFile(root.at("/.hosts/PNL001D001/SMA_0000.CLF")), "main program");
+    EXPECT_EQ(Err_GetMax(), 0);
     onlyStandInsRan(before);
 }
 
