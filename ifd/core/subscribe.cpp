@@ -281,6 +281,7 @@ std::vector<uint32_t*>& bitmaps()
 // read is not known well enough to be passed over.
 struct HeadCapture {
     std::vector<BufHead_t*> heads;
+    size_t reached = 0;  // heads reported, each time (a message may reach only heads kept already)
     bool unresolved = false;
     bool unreported = false;  // a head came from a mirror of its own, whose marks are not reported
 };
@@ -292,6 +293,7 @@ void capture_head(BufHead_t* h)
         return;
     if (!gBufHeadReported)
         gCapture->unreported = true;
+    ++gCapture->reached;
     for (BufHead_t* k : gCapture->heads)
         if (k == h)
             return;
@@ -320,14 +322,14 @@ void walk_items(int len, const uint8_t* framed, int mode, HeadCapture* cap = nul
             if (size > count - at)
                 break;
             memcpy(msg, m + at, (size_t)size);
-            size_t before = cap ? cap->heads.size() : 0;
+            size_t before = cap ? cap->reached : 0;
             if (host == 0)
                 gMirrorHooks.panel(mode, msg);
             else if (host == 1 || host == 2 || host == 128)
                 gMirrorHooks.swr(mode, msg);
             else if ((host >= 3 && host <= 6) || host == 129 || host == 130)
                 gMirrorHooks.fxu(mode, msg);
-            if (cap && cap->heads.size() == before)
+            if (cap && cap->reached == before)
                 cap->unresolved = true;
             at += size;
         }

@@ -542,3 +542,7 @@ int fxu_dec_combine_gpselect(ClientReqDataQueue_t* blk, CmdString_t*, char* valu
 // The combine rows send only while the item of one of their channels is marked: the block's
 // heads are the item of every channel of every unit, which covers each one they look at.
 static TallyGatedDecoders gCombineGated({fxu_dec_combine_status});
+// The combiner modes answer only while their block's first item is marked, the priorities only
+// while one of their channels' items is.
+static TallyGatedDecoders gModeGated({fxu_dec_combiner_auto, fxu_dec_combiner_mix,
+                                      fxu_dec_combiner_depth, fxu_dec_combiner_priority});

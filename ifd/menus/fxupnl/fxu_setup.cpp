@@ -12,6 +12,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/fxu_header.h"
@@ -605,3 +606,6 @@ int fxu_enc_defkfduration(ClientReqData_t* req, CmdData_t** out, const int* ids,
     }
     return 0;
 }
+
+// The model answers only for its block's marked item.
+static TallyGatedDecoders gModelGated({fxu_dec_model});

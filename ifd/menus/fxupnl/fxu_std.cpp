@@ -6,6 +6,7 @@
 #include "core/bytes.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/fxu_route.h"
@@ -400,3 +401,6 @@ FXU_MULTI(fxu_enc_artedge_pos_all, short, 0x184, 0x185, 0x186, 0x187)
 FXU_MULTI(fxu_enc_artedge_soft_all, short, 0x18A, 0x18B, 0x188, 0x189)
 FXU_MULTI(fxu_enc_flexshadow_size_all, short, 0x1A2, 0x1A3)
 #undef FXU_MULTI
+
+// The global effect items read their block's first message and answer only while it is marked.
+static TallyGatedDecoders gGeffectGated({fxu_dec_byte_std_geffect, fxu_dec_short_std_geffect});

@@ -73,7 +73,7 @@ bool qualifies_counted(const BufHead_t& h)
 }
 void count_down(BufHead_t& h)
 {
-    if (h.sendcount - 1 < 0) {
+    if (h.sendcount - 1 <= 0) {
         h.sendcount = 0;
         h.flag &= (uint8_t)~BUFHEAD_NEEDSEND;
     } else {
@@ -219,6 +219,9 @@ int dec_ope(char* value, int size, const OpeItem& it)
         snprintf(text, sizeof text, "%s", field_text((const char*)it.value, (size_t)it.size).c_str());
         break;
     }
+    // An empty text sends no line, so nothing else counts its mark down.
+    if (!text[0] && !TallyMode)
+        count_down(*it.head);
     return put_value(value, size, text);
 }
 
@@ -676,9 +679,11 @@ int pnl_dec_sramsys_file_load_lock(ClientReqDataQueue_t*, CmdString_t*, char* va
 }
 
 // The one-item decoders give a value only while their item is marked, and the item is the one
-// their block's read reaches: the tally pass leaves their blocks alone while it is not. (The
-// region and shortcut lists read many items of their own and stay looked at.)
+// their block's read reaches: the tally pass leaves their blocks alone while it is not. The
+// region and shortcut lists read many items, each one their block's read reaches, and send only
+// the marked ones: they are passed over alike while none is marked.
 static TallyGatedDecoders gSetupItemsGated({
+    pnl_dec_sramope_tlpriority, pnl_dec_sramope_tlregdisplay, pnl_dec_sramope_ShotCut_select_dat,
     pnl_dec_sramope_scrnsvr, pnl_dec_sramope_touchbuzz, pnl_dec_sramope_tldisppriority,
     pnl_dec_sramope_errorstatus, pnl_dec_sramope_autoload, pnl_dec_sramope_vk_pair_assign,
     pnl_dec_sramope_direct_recall, pnl_dec_sramope_initial_menu_set,

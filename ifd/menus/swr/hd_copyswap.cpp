@@ -244,3 +244,6 @@ int alldelete_enc_keysnapshot(ClientReqData_t* req, CmdData_t**)
     return 0;
 }
 
+
+// The crosspoint assignment answers only for its marked item.
+static TallyGatedDecoders gXptAssignGated({qlx_dec_xpt_assign_short});

@@ -982,3 +982,6 @@ int qlx_dec_fmem_createclipdata(ClientReqDataQueue_t* blk, CmdString_t* node, ch
     trace(2028, who, "EXIT");
     return r.rc < 0 ? -1 : (r.d ? r.flag : 0);
 }
+
+// The freeze rows answer only while their block's first item is marked.
+static TallyGatedDecoders gFreezeGated({qlx_dec_fmem_freeze});

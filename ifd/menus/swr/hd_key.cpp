@@ -439,4 +439,4 @@ static TallyStateDecoders gKeyByType({qlx_dec_cleanmode, qlx_dec_keyposition,
 // Decoders that answer only for a marked item.
 static TallyGatedDecoders gKeyGated({qlx_dec_chr_autostart, qlx_dec_chr_cursor_x,
                                      qlx_dec_chr_cursor_y, qlx_dec_chr_cursor_z,
-                                     qlx_dec_keyblinkrate});
+                                     qlx_dec_keyblinkrate, qlx_dec_masktype});

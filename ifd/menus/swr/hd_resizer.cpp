@@ -579,3 +579,6 @@ int qlx_enc_reenty_assign(ClientReqData_t* req, CmdData_t** out)
     int rc = put_or_set(req->cmdid) ? put_byte(node, req->value) : 0;
     return other_verbs(req, out, node, rc);
 }
+
+// The signal format answers only for its marked item.
+static TallyGatedDecoders gResizerGated({qlx_dec_fcsignalformat});

@@ -539,4 +539,5 @@ int qlx_dec_nondropkey(ClientReqDataQueue_t* blk, CmdString_t* node, char* value
 static TallyGatedDecoders gWipeGated({qlx_dec_transitionrate, qlx_dec_wipepattern,
                                       qlx_dec_position_an_h, qlx_dec_position_an_v,
                                       qlx_dec_direction, qlx_dec_normalreverse,
-                                      qlx_dec_nexttransition, qlx_dec_nondropkey});
+                                      qlx_dec_nexttransition, qlx_dec_nondropkey,
+                                      qlx_dec_pairing});

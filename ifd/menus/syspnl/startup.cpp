@@ -10,6 +10,7 @@
 #include "core/bytes.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/fxu_std.h"
@@ -829,3 +830,6 @@ TreeArea gInitializeArea("Engineering Setup@System@Initialize", kInitializeRows)
 TreeArea gUnitConfigArea("Engineering Setup@System@Install", kInstallRows);
 TreeArea gMaintenanceArea("Engineering Setup@System@Maintenance", kMaintenanceRows);
 }  // namespace
+
+// The unit configuration answers only for its block's marked item.
+static TallyGatedDecoders gUnitConfigGated({sys_dec_unitconfig});

@@ -10,6 +10,7 @@
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/pnl_header.h"
@@ -531,4 +532,6 @@ const CmdArg_t kAssignRows[] = {
 };
 
 TreeArea gAssignArea("Engineering Setup@System@System Config", kAssignRows);
+// The operation mode reads its block's one item as the panel's byte rows do.
+TallyGatedDecoders gSysModeGated({sys_dec_sysopemode});
 }  // namespace

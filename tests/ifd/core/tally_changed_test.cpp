@@ -196,6 +196,7 @@ std::vector<PathDef> make_paths()
         {"News@3", {3}, counted, {}},        {"News", {}, counted, {}},
         {"Other@7-8", {7, 8}, counted_other, {}},
         {"ListToo@0", {0}, listing, {}},     {"News@0", {0}, counted, {}},
+        {"Twice@5", {5, 5}, gated, {}},
     };
     for (PathDef& d : p) {
         d.row.name = d.path;
@@ -453,6 +454,29 @@ TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
     gDecodes = 0;
     read_tallydata();
     EXPECT_EQ(gDecodes, 1);
+}
+
+// A read whose second message reaches only the item its first one did is known as well as a read
+// of that item once: it is passed over while the item is quiet.
+TEST_F(TallyChanged, AReadThatReachesOneItemTwiceIsPassedOverWhileItIsQuiet)
+{
+    request(CMD_ADD, 0, (int)paths().size() - 1);
+    read_tallydata();
+    remove_all_client_sendqueue(0);
+    gDecodes = 0;
+    read_tallydata();
+    EXPECT_EQ(gDecodes, 0);
+    write_item(5);
+    read_tallydata();
+    EXPECT_EQ(gDecodes, 1);
+    const SendQueueNode* n = Clientsendqueue[0].head;
+    ASSERT_TRUE(n);
+    EXPECT_EQ(std::string(n->data, (size_t)n->length), "Twice@5#v:1:1\r\n");
+    remove_all_client_sendqueue(0);
+    gDecodes = 0;
+    read_tallydata();
+    EXPECT_EQ(gDecodes, 0);
+    EXPECT_EQ(gItem[5].h.flag & BUFHEAD_NEEDSEND, 0);
 }
 
 TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)

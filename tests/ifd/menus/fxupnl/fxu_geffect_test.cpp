@@ -250,6 +250,63 @@ TEST_F(FxuGeffect, CombineRowsAreDecodedOnlyAfterAReport)
     }
 }
 
+// A mode row and a channel's item row are passed over until their unit reports their item: the
+// report gives one line, the passes around it call no decoder.
+TEST_F(FxuGeffect, ModeAndItemRowsAreDecodedOnlyAfterAReport)
+{
+    const std::string mode = "Global Effect@Ch1-Ch4@Combiner Priority@Combiner1 Auto";
+    const std::string shadow = "Global Effect@Ch1-Ch4@Shadow@Ch2 Shadow";
+    subscribe({mode, shadow});
+    read_tallydata();
+    lines(3);
+    struct {
+        Bytes report;
+        std::string line;
+    } cases[] = {
+        {{3, 8, 5, 0x03, 0xB4, 0x00, 0x51, 2}, mode + "#true\r\n"},
+        {{3, 8, 5, 0x03, 0xB4, 0x00, 0x51, 1}, mode + "#false\r\n"},
+        {{3, 8, 5, 0x02, 0xB2, 0x00, 0x18, 1}, shadow + "#true\r\n"},
+    };
+    for (const auto& c : cases) {
+        uint64_t calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
+        unit_notice(c.report);
+        queued();
+        read_tallydata();
+        EXPECT_EQ(lines(3), std::vector<std::string>{c.line});
+        calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << c.line;
+        EXPECT_TRUE(lines(3).empty());
+    }
+}
+
+// A priority row reads the order item of each of its channels: it is passed over until the unit
+// reports one of them.
+TEST_F(FxuGeffect, PriorityRowsAreDecodedOnlyAfterAnOrderReport)
+{
+    unit(3, {0, 1, 1, 1}, {0, 1, 2, 3});
+    const std::string row = "Global Effect@Ch1-Ch4@Combiner Priority@Priority1";
+    subscribe({row});
+    read_tallydata();
+    lines(3);
+    for (uint8_t first : {2, 0}) {
+        uint64_t calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << (int)first;
+        unit_notice({3, 8, 5, 0x01, 0xB4, 0x00, 0x50, first});
+        unit_notice({3, 8, 5, 0x04, 0xB4, 0x00, 0x50, (uint8_t)(2 - first)});
+        queued();
+        read_tallydata();
+        // Channels 1 and 3 swap their places: the first place is the channel of order 0.
+        EXPECT_EQ(lines(3), std::vector<std::string>{row + (first ? "#Ch3\r\n" : "#Ch1\r\n")});
+        calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << (int)first;
+    }
+}
+
 TEST_F(FxuGeffect, ACombineReportReadsTheUnitsOrderAgain)
 {
     unit_notice({5, 8, 5, 0x04, 0xB2, 0x00, 0x50, 1});

@@ -312,6 +312,39 @@ TEST_F(PnlSetupItems, ListChangesReachEachSubscriberOnce)
     EXPECT_EQ(lines(3), (std::vector<std::string>{sc + "#4,1,0000A0B0,2,Wipe\r\n"}));
 }
 
+// A list sends each marked entry once and leaves it unmarked: the passes after it decode none
+// of the lists again until an entry changes.
+TEST_F(PnlSetupItems, ListsLeaveNoMarkAndQuietPassesPassThemOver)
+{
+    current_version();
+    const std::string sc = kOpe + "Shortcut Name@2";
+    for (const std::string& path : {kOpe + "Timeline Region Priority", kOpe + "Timeline Region Display", sc})
+        ASSERT_EQ(process_client_command(("add " + path).c_str(), 2), 0);
+    TakePanelMessages();
+    read_tallydata();
+    lines(2);
+    Bytes regions(64);
+    for (int r = 0; r < 64; ++r)
+        regions[(size_t)r] = SramOpeTlPriority[r].v;
+    answer(ope(400), regions);
+    read_tallydata();
+    EXPECT_EQ(lines(2).size(), 64u);
+    for (int r = 0; r < 64; ++r)
+        ASSERT_EQ(SramOpeTlPriority[r].h.flag & BUFHEAD_NEEDSEND, 0) << r;
+    sent("put " + sc + "#4,1,0000A0B0,2,Wipe");
+    read_tallydata();
+    EXPECT_EQ(lines(2), (std::vector<std::string>{sc + "#4,1,0000A0B0,2,Wipe\r\n"}));
+    EXPECT_EQ(SramOpeShortcutName_Select[1][3].h.flag & BUFHEAD_NEEDSEND, 0);
+    const uint64_t calls = tally_decoder_calls();
+    for (int pass = 0; pass < 3; ++pass)
+        read_tallydata();
+    EXPECT_EQ(tally_decoder_calls(), calls);
+    EXPECT_TRUE(lines(2).empty());
+    sent("put " + sc + "#5,2,0000A0B0,2,Mix");
+    read_tallydata();
+    EXPECT_EQ(lines(2), (std::vector<std::string>{sc + "#5,2,0000A0B0,2,Mix\r\n"}));
+}
+
 // The key code is taken as standard until the panel's answer says otherwise.
 TEST_F(PnlSetupItems, KeyCodeWaitsForThePanel)
 {

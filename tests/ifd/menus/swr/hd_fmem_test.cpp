@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/scale.h"
+#include "core/subscribe.h"
 #include "ifd/menus/swr/fmem_bytes.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/hd_fmem.h"
@@ -245,6 +246,33 @@ TEST_F(SwrFmemOut, EnableShowsWhichModeIsOn)
     echo({1, 3, 4, 0x14, 0x84, 0x00, 0x05});
     read_tallydata();
     for (int cid = 0; cid < 3; ++cid) EXPECT_EQ(first_line(cid), "") << paths[cid];
+}
+
+// The freeze rows are passed over until the switcher reports their item: the passes around the
+// report call no decoder, the report gives each row its line.
+TEST_F(SwrFmemOut, FreezeRowsAreDecodedOnlyAfterAReport)
+{
+    const std::string frame = "Frame Mem@Edit@Freeze@Freeze@Frame@PROC1";
+    const std::string field = "Frame Mem@Edit@Freeze@Freeze@Field@PROC1";
+    ASSERT_EQ(process_client_command(("add " + frame).c_str(), 0), 0);
+    ASSERT_EQ(process_client_command(("add " + field).c_str(), 1), 0);
+    queued();
+    read_tallydata();
+    for (int cid : {0, 1}) remove_all_client_sendqueue(cid);
+    for (uint8_t v : {6, 5}) {
+        uint64_t calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << (int)v;
+        echo({1, 3, 4, 0x14, 0x81, 0, v});
+        read_tallydata();
+        EXPECT_EQ(first_line(0), frame + (v == 6 ? "#false\r\n" : "#true\r\n"));
+        EXPECT_EQ(first_line(1), field + (v == 6 ? "#true\r\n" : "#false\r\n"));
+        for (int cid : {0, 1}) remove_all_client_sendqueue(cid);
+        calls = tally_decoder_calls();
+        read_tallydata();
+        EXPECT_EQ(tally_decoder_calls(), calls) << (int)v;
+        EXPECT_EQ(first_line(0), "");
+    }
 }
 
 TEST_F(SwrFmemOut, DecodersShowTheSwitchersValues)
