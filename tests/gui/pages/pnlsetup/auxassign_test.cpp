@@ -199,10 +199,7 @@ TEST_F(AuxAssignPage, SwitcherTypesNameAndGreyTheirBuses)
 
 TEST_F(AuxAssignPage, SetupLockGreysTheEditingButtons)
 {
-    for (int k = 0; k < SetupMenu_Max; ++k)
-        if (SetupMenu[k].id == AUXASSIGN_PAGE)
-            SetupMenu[k].locked = 1;
-    SetupLock.enabled = 1;
+    EngSetupTest_LockPage(AUXASSIGN_PAGE);
     enter(AUXASSIGN_PAGE);
     bus("AUX1");
     touch(2, 0);

@@ -48,12 +48,6 @@ protected:
         SendMessage(LMSG_LISTSEL, list, row, 0, 0);
     }
     static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
-    static void lockPage(PageId id)
-    {
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            if (SetupMenu[k].id == id)
-                SetupMenu[k].locked = 1;
-        SetupLock.enabled = 1;
-    }
+    static void lockPage(PageId id) { EngSetupTest_LockPage(id); }
     SetupLockRecord savedLock_;
 };

@@ -64,13 +64,7 @@ protected:
     static bool cut(int id) { return BT_GetVisible(id) == BTE_CUTOFF; }
     static bool lit(int id) { return BT_GetOnOff(id) == 1; }
     // The setup lock on, with the page's entry locked.
-    static void lock(PageId id)
-    {
-        SetupLock.enabled = 1;
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            if (SetupMenu[k].id == id)
-                SetupMenu[k].locked = 1;
-    }
+    static void lock(PageId id) { EngSetupTest_LockPage(id); }
 
     SetupLockRecord savedLock_;
     int meConfig_[4];
