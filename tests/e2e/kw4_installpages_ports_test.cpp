@@ -113,11 +113,12 @@ protected:
             return "no Yes";
         h_.pass(20, 10);
         // The installer's waits for the daemon's results count kw4's clock, which here moves
-        // only by them: each poll step gives the programs a little real time (300 s of the
-        // clock, the result wait's bound, are then 30 s), so their answers arrive as they would.
+        // only by them: each poll step takes its own time for real, so the wait lasts until the
+        // daemon's answer comes however loaded the machine is (its bound, 300 s, as in the
+        // program); the longer fixed waits between steps pass at once.
         FakeClock::onDelay = [](uint32_t ms) {
             if (ms <= kPollMs)
-                usleep(1000);
+                usleep(ms * 1000);
         };
         Kw4Harness::mouseDown(x, y);
         Kw4Harness::mouseUp(x, y);

@@ -5,8 +5,9 @@
 //
 //   kw4demo [--touch-after MS] [daemon address]
 //
-// --touch-after MS: MS milliseconds after the page is shown, one touch on its first toggle is
-// queued as the board's touch panel would report it (used by the headless check of run-demo).
+// --touch-after MS: MS milliseconds after the page is shown, once its first toggle shows the
+// daemon's answer, one touch on that toggle is queued as the board's touch panel would report it
+// (used by the headless check of run-demo).
 #include <SDL.h>
 
 #include <cstdio>
@@ -78,7 +79,9 @@ int main(int argc, char** argv)
             continue;
         if (!shownAt)
             shownAt = Kw4_GetTicks();
-        if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter) {
+        // The toggle must show the state procsim holds first: touched before its answer came
+        // (a loaded machine), it would send the other state.
+        if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter && Button[0].slot[0].tally[0]) {
             Demo_QueueTouch(Button[0]);  // the first toggle, as shown
             touchAfter = -1;
         }
