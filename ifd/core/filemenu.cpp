@@ -81,6 +81,7 @@ const JobRow kJobs[] = {
 };
 const uint16_t kRawCmd1 = 16;
 const uint16_t kFind2Cmd1 = 43;
+const uint16_t kUsbReloadCmd1 = 34, kUsbRefreshCmd1 = 35;
 
 const char* const kClassHeader[] = {nullptr, "File@Transfer@Status#", "File@Access@Status#",
                                     "File@Frame Memory@Status#",
@@ -259,6 +260,10 @@ int check_place(const std::string& host, const std::string& path, size_t size, b
 int parse_fields(const JobRow& row, const char* p, FileXferReq_t* r)
 {
     std::string h1, p1, h2, p2, extra;
+    // The USB storage reload and refresh concern the board's own media: the menu program sends
+    // no place after the label, and the request carries none.
+    if ((row.cmd1 == kUsbReloadCmd1 || row.cmd1 == kUsbRefreshCmd1) && !*p)
+        return 0;
     if (!take_field(&p, ':', false, &h1) || !take_field(&p, ',', true, &p1))
         return QUMO_RESULT_PACKET_FORMAT;
     int bad = check_place(h1, p1, sizeof r->src_path, row.cmd1 == kRawCmd1);

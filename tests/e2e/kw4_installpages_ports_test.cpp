@@ -239,6 +239,39 @@ TEST_F(Kw4InstallPages, AControlPanelPackageInstalledFromTheInstallPageReachesTh
     onlyStandInsRan(before);
 }
 
+// Refresh on the Maintenance page asks the daemon for the board's USB media: the file-access
+// helper's list of the mounted media comes back into the page's device rows and the scanning
+// pane closes.
+TEST_F(Kw4InstallPages, RefreshOnTheMaintenancePageListsTheMountedUsbMedia)
+{
+    ASSERT_NO_FATAL_FAILURE(started());
+    TestRoot& root = h_.root();
+    root.mkdir("/mnt/usb/usb0");
+    std::vector<std::string> mounted;
+    for (int i = 0; i < 4; ++i)
+        if (root.exists("/mnt/usb/usb" + std::to_string(i)))
+            mounted.push_back("/mnt/usb/usb" + std::to_string(i));
+    ASSERT_EQ(CreatePage(0x73170000), 0);
+    h_.pass(3);
+    for (DiskFormatRow& r : DiskFormat)
+        memset(&r, 0, sizeof r);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Engineering Setup@System@Maintenance@Refresh", (MsgArg) "*", 0, 0);
+    ASSERT_TRUE(pump([] { return sentAt("put File@Access@USB Storage Refresh#L") != std::string::npos; }))
+        << sentText();
+    auto listed = [&] {
+        std::vector<std::string> got;
+        for (const DiskFormatRow& r : DiskFormat)
+            if (r.mount[0])
+                got.push_back(r.mount);
+        return got;
+    };
+    ASSERT_TRUE(pump([&] { return listed().size() >= mounted.size() && USB_Timeout_refresh == 0; }))
+        << ::testing::PrintToString(listed()) << "\n" << sentText() << log();
+    EXPECT_EQ(listed(), mounted);
+    EXPECT_EQ(Pane_GetActiveID(), 0) << "the scanning pane stays";
+    EXPECT_EQ(GetWindow(), 0) << (GetWindow() ? Window_BoxText() : "");
+}
+
 TEST_F(Kw4InstallPages, TheDateSetOnTheMaintenancePageReachesMyUnitsAndLeavesTheClock)
 {
     ASSERT_NO_FATAL_FAILURE(started());

@@ -87,9 +87,6 @@ const struct {
     {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP2 Auto Correct$", kNoRow},
     {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
     {"^add Macro@Attachment@All Clear$", kNoRow},
-    // The Maintenance page asks for the USB media with a label and no place; the daemon's
-    // rows take one place and refuse the request (the two forms are not settled yet).
-    {"^put File@Access@USB Storage Re(fresh|load)#L[0-9]+,$", "the request carries no place; the row takes one"},
 };
 
 const char* knownReason(const std::string& line)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,38 @@ TEST_F(TessindQumo, ListGivesTheEntriesThenOk)
     // The date in the C library's layout: "Thu Dec 15 09:32:43 2026".
     EXPECT_EQ(lines[0].size(), (head + "/mnt/data/list/one.txt,").size() + 24) << lines[0];
     EXPECT_EQ(jobFiles(), std::vector<std::string>{}) << "request and status files removed";
+}
+
+// The Maintenance page's USB requests name no place: the refresh lists each mounted USB medium
+// of the board (index, device, size, used and free in KB, mount point), the reload answers OK.
+TEST_F(TessindQumo, UsbStorageRefreshListsTheMountedMedia)
+{
+    root_.mkdir("/mnt/usb/usb0");
+    root_.mkdir("/mnt/usb/usb2");
+    std::vector<std::string> mounted;
+    for (int i = 0; i < 4; ++i)
+        if (root_.exists("/mnt/usb/usb" + std::to_string(i)))
+            mounted.push_back(std::to_string(i));
+    std::string id;
+    std::vector<std::string> lines = job("put File@Access@USB Storage Refresh#L8,", &id);
+    ASSERT_EQ(lines.size(), mounted.size() + 1) << ::testing::PrintToString(lines) << log();
+    const std::string head = "File@Access@Status#" + id + ",";
+    for (size_t i = 0; i < mounted.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_EQ(lines[i].rfind(head, 0), 0u);
+        std::vector<std::string> f;
+        std::istringstream in(lines[i].substr(head.size()));
+        for (std::string x; std::getline(in, x, ',');)
+            f.push_back(x);
+        ASSERT_EQ(f.size(), 6u);
+        EXPECT_EQ(f[0], mounted[i]);
+        EXPECT_EQ(f[5], "/mnt/usb/usb" + mounted[i]);
+        EXPECT_GE(std::stoull(f[2]), std::stoull(f[4])) << "free within the size";
+    }
+    EXPECT_EQ(lines.back(), head + "OK");
+    lines = job("put File@Access@USB Storage Reload#L9,", &id);
+    EXPECT_EQ(lines, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
+    EXPECT_EQ(jobFiles(), std::vector<std::string>{});
 }
 
 TEST_F(TessindQumo, AListedFolderEndsWithASlash)

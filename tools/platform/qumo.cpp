@@ -26,6 +26,7 @@
 #include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -598,6 +599,29 @@ int planted_failure(uint32_t kind, const std::string& place)
     return code;
 }
 
+// The USB media's mount folders of the board (/mnt/usb/usb0 to usb3) that are there, one status
+// line each as the storage refresh reports them: index, device, size, used and free in KB, and
+// the mount point. Whatever the job's place says, the refresh and reload concern the board's own
+// media.
+int list_usb_media(std::vector<std::string>* out)
+{
+    for (int i = 0; i < 4; ++i) {
+        const std::string mount = "/mnt/usb/usb" + std::to_string(i);
+        const std::string at = ifd_path(mount.c_str());
+        struct statvfs fs;
+        if (!is_dir(at) || statvfs(at.c_str(), &fs) != 0)
+            continue;
+        const unsigned long long unit = fs.f_frsize ? fs.f_frsize : fs.f_bsize;
+        const unsigned long long size = fs.f_blocks * unit / 1024, avail = fs.f_bavail * unit / 1024;
+        const unsigned long long used = (fs.f_blocks - fs.f_bfree) * unit / 1024;
+        char line[160];
+        snprintf(line, sizeof line, "%d,/dev/sd%c1,%llu,%llu,%llu,%s", i, 'a' + i, size, used, avail,
+                 mount.c_str());
+        out->push_back(line);
+    }
+    return RES_OK;
+}
+
 // Carries out one job; its result code, with the status lines in out.
 int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
 {
@@ -624,6 +648,8 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     }
     char idtext[16];
     snprintf(idtext, sizeof idtext, "%08X", id | 1);
+    if (fields.size() >= 1 && fields[0] == idtext && (kind == 0xF0000024 || kind == 0xF0000025))
+        return kind == 0xF0000025 ? list_usb_media(out) : RES_OK;
     Place a, b;
     if (fields.size() < 2 || fields[0] != idtext || !split_place(fields[1], &a))
         return RES_PACKET;
@@ -712,9 +738,6 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         if (!is_dir(a.at))
             return RES_DIR;
         find_below(a.path, a.at, fields[3], out, fields[2] == "1" ? 15 : 0);
-        return RES_OK;
-    case 0xF0000024:
-    case 0xF0000025:
         return RES_OK;
     default:
         return RES_NOT_SUPPORTED;

@@ -225,6 +225,33 @@ TEST_F(FileMenu, Find2CarriesItsNumberBeforeThePattern)
     EXPECT_EQ(pending(), before);
 }
 
+// The menu program asks for the board's USB media with a label and no place: a job whose
+// request names no place; any other row still needs one, and the media rows keep taking one.
+TEST_F(FileMenu, UsbStorageRequestsNeedNoPlace)
+{
+    for (const char* line : {"put File@Access@USB Storage Reload#L3,", "put File@Access@USB Storage Refresh#L4,",
+                             "put File@Access@USB Storage Refresh#L5,MYHOST:/mnt/usb"}) {
+        SCOPED_TRACE(line);
+        const int before = pending();
+        ASSERT_EQ(process_client_command(line, 2), 0);
+        ASSERT_EQ(pending(), before + 1);
+        const uint32_t id = filequeue_top->id;
+        const bool placed = strstr(line, "MYHOST") != nullptr;
+        EXPECT_EQ(ReadFile(root_.at("/var/tmp/.qumo/" + hex8(id) + ".req")),
+                  hex8(id | 1) + (placed ? ",MYHOST:/mnt/usb\n" : ",:\n"));
+        reply(filequeue_top->kind, id | 1, 0, 0);
+        take(2);
+        ASSERT_EQ(pending(), before);
+    }
+    for (const char* line : {"put File@Access@ListDir#L6,", "put File@Access@USB Storage Reload#L7,x"}) {
+        SCOPED_TRACE(line);
+        const int before = pending();
+        EXPECT_NE(process_client_command(line, 2), 0);
+        EXPECT_NE(take(2).back().find(",NG("), std::string::npos);
+        EXPECT_EQ(pending(), before);
+    }
+}
+
 TEST_F(FileMenu, OnlyPutAndSetOfAHandledRowStartAJob)
 {
     for (const char* line : {"get File@Access@Copy", "add File@Access@List",
