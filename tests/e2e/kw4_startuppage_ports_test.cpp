@@ -6,12 +6,15 @@
 // on 7317.1 shows its buttons grey on return.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "base/device.h"
 #include "base/setupmenu.h"
+#include "draw/pane.h"
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/pagegroups.h"
@@ -106,13 +109,18 @@ protected:
         Kw4Harness::key(SDLK_RETURN);
         h_.pass(30, 10);
     }
+    void executeOnSwitcher(int n);
+    void resetUnit(int n);
     SetupLockRecord savedLock_;
 };
 
-TEST_P(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheMarks)
+// A start-up change of one of my switchers executed on 7314: its writes reach that switcher's
+// host, and its echoes clear the marks.
+void Kw4StartUpPageRoad::executeOnSwitcher(int n)
 {
     open(0x73140000);
-    const int swr = row("SWR1");
+    const std::string name = "SWR" + std::to_string(n);
+    const int swr = row(name.c_str());
     ASSERT_GE(swr, 0) << "devices " << StartupMax;
     select(swr);
     press("LOCAL@Engineering Setup@System@Start Up@Start Up Mode", "Custom");
@@ -122,10 +130,11 @@ TEST_P(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheM
     press("LOCAL@Engineering Setup@System@Start Up@Execute", "*");
     ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
     answer("Yes");
-    ASSERT_TRUE(sent("put Engineering Setup@System@Start Up@Resume@SWR1#Custom")) << sentText();
-    const std::string got = control_.receivedUntil("proc 01 03 04 20 90 03 01\n");
-    EXPECT_NE(got.find("proc 01 03 04 20 90 01 00\n"), std::string::npos) << got;
-    EXPECT_NE(got.find("proc 01 03 04 20 90 03 01\n"), std::string::npos) << got;
+    ASSERT_TRUE(sent("put Engineering Setup@System@Start Up@Resume@" + name + "#Custom")) << sentText();
+    const std::string host = n == 1 ? "01" : "02";
+    const std::string got = control_.receivedUntil("proc " + host + " 03 04 20 90 03 01\n");
+    EXPECT_NE(got.find("proc " + host + " 03 04 20 90 01 00\n"), std::string::npos) << got;
+    EXPECT_NE(got.find("proc " + host + " 03 04 20 90 03 01\n"), std::string::npos) << got << "\n" << sentText();
     // procsim's echoes come back as the daemon's tallies: the tally copy follows, the marks go.
     EXPECT_TRUE(pump([swr] {
         return strcmp(Startup_tly[swr].mode, "Custom") == 0 && strcmp(Startup_tly[swr].init, "User") == 0;
@@ -135,12 +144,25 @@ TEST_P(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheM
     EXPECT_EQ(List[0].status[swr][3], LST_NORMAL);
 }
 
-TEST_P(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
+TEST_P(Kw4StartUpPageRoad, ExecutedSettingsReachTheSwitcherAndTheEchoesClearTheMarks)
 {
-    open(0x73150000);
+    executeOnSwitcher(1);
+}
+
+TEST_P(Kw4StartUpPageRoad, ExecutedSettingsOfTheSecondSwitcherReachItsHost)
+{
+    if (GetParam().switchers < 2)
+        GTEST_SKIP() << "one switcher";
+    executeOnSwitcher(2);
+}
+
+// A Reset of my n-th effects unit executed on 7315: the panel receives the Initialize write with
+// that unit's device bit (effects unit 1 is 0x04, each next unit the next bit).
+void Kw4StartUpPageRoad::resetUnit(int n)
+{
     int fxu = -1;
     for (int r = 0; r < InitializeMax && fxu < 0; ++r)
-        if (DEV_MyFxu[0] && strcmp(Initialize[r].name, DEV_MyFxu[0]->name) == 0)
+        if (DEV_MyFxu[n] && strcmp(Initialize[r].name, DEV_MyFxu[n]->name) == 0)
             fxu = r;
     ASSERT_GE(fxu, 0);
     select(fxu);
@@ -149,8 +171,30 @@ TEST_P(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
     press("LOCAL@Engineering Setup@System@Initialize@Execute", "*");
     ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
     answer("Yes");
-    const std::string got = control_.receivedUntil("panel 00 04 00 06 00 0A 80 0E 04 00\n");
-    EXPECT_NE(got.find("panel 00 04 00 06 00 0A 80 0E 04 00\n"), std::string::npos) << got << "\n" << sentText();
+    char want[64];
+    snprintf(want, sizeof want, "panel 00 04 00 06 00 0A 80 0E %02X 00\n", 0x04 << n);
+    const std::string got = control_.receivedUntil(want);
+    EXPECT_NE(got.find(want), std::string::npos) << got << "\n" << sentText();
+}
+
+TEST_P(Kw4StartUpPageRoad, ResetOfTheFirstUnitReachesThePanelWithItsDeviceBit)
+{
+    open(0x73150000);
+    resetUnit(0);
+}
+
+// Executed one after the other, each Reset sends its own unit, not the one executed before.
+TEST_P(Kw4StartUpPageRoad, ResetsExecutedInTurnReachThePanelEachWithItsUnit)
+{
+    open(0x73150000);
+    ASSERT_NO_FATAL_FAILURE(resetUnit(0));
+    // The first Execute restarts the start-up reads under "Initializing now...": the engineer
+    // waits for it to close.
+    ASSERT_TRUE(pump([] { return !GL_InitProgress && !Pane_GetActiveID(); }));
+    h_.pass(3);
+    if (GL_NowPage != 0x73150000u)
+        open(0x73150000);
+    resetUnit(1);
 }
 
 TEST_P(Kw4StartUpPageRoad, StartUpLockedOnTheLockPageIsGreyOnReturn)

@@ -52,15 +52,17 @@ inline const char* const kFxuRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\n";
 // places 1 and 2 units 3 and 4 as kFxuRoadUnits has them, places 3 and 4, switcher 2's, units 1
 // and 2), system operation mode Dual Simul, the effects-unit channels as kFxuRoadUnits sets
 // them; and procsim's answer. The seed makes procsim answer reads of the operation mode the same
-// way.
+// way. The mode comes first: the daemon takes a status of switcher 2 or effects units 3 and 4
+// only from a panel it knows in a dual mode, and drops it before.
 inline const char* const kDualSimulSeed = "seed panel 00 04 00 05 00 0A 80 07 02";
 inline const char* const kDualSimulRoadUnits =
+    "send panel 00 04 00 05 00 0A 80 07 02\n"
     "send panel 00 04 00 07 00 0A 80 08 01 02 02\nsend panel 00 04 00 06 00 0B 80 02 02 81\n"
     "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
     "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
     "send panel 00 04 00 07 00 0A 80 08 01 13 01\nsend panel 00 04 00 06 00 0B 80 02 05 81\n"
     "send panel 00 04 00 07 00 0A 80 08 01 14 02\nsend panel 00 04 00 06 00 0B 80 02 06 81\n"
-    "send panel 00 04 00 05 00 0A 80 07 02\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
+    "send panel 00 04 00 07 00 08 80 00 00 00 21\n"
     "send panel 00 04 00 07 00 08 81 00 00 00 01";
 inline const char* const kDualSimulRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n";
 
