@@ -142,6 +142,7 @@
     X(PageRows_Maintenance) \
     X(PageRows_SwrConfig) \
     X(PageRows_SwrPgmConfig) \
+    X(PageRows_SwrInput) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

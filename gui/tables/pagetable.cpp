@@ -40,7 +40,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73510000,
     0x73610000,
     // The switcher set-up tabs and the Config page's jumps not built yet.
-    0x73320000,  // Input
     0x73330000,  // Output
     0x73340000,  // Transition
     0x73350000,  // Key/Wipe/FM/CCR
@@ -52,6 +51,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310006,  // FXU Config
     0x73310008,  // Switching Timing
     0x73310009,  // 3D Config
+    0x73320002,  // the Input page's FC Adjust
     0,
 };
 

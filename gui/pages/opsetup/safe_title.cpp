@@ -116,11 +116,24 @@ void select(int row)
     paths("add", MisSafNowline + 1);
 }
 
+// The daemon's line carries the grid's two fields after the cross (ten fields); the page reads
+// the first eight, so a line of either length is taken.
+std::string withoutGrid(const char* value)
+{
+    std::string v = value ? value : "";
+    size_t at = 0;
+    int commas = 0;
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i] == ',' && ++commas == 8)
+            at = i;
+    return commas == 9 ? v.substr(0, at) : v;
+}
+
 void outputList(const char* value)
 {
     char copy[CMD_LINE_SIZE];
     char* f[8];
-    const int n = OpSetup_ListLine(value, copy, f, SAF_OUTPUTS);
+    const int n = OpSetup_ListLine(withoutGrid(value).c_str(), copy, f, SAF_OUTPUTS);
     if (n < 0)
         return;
     const int row = n - 1;

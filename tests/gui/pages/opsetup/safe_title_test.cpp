@@ -168,10 +168,20 @@ TEST_F(SafeTitleTest, TheSmallModelAndSingleProcessorDualLinkGreyTheOutputsTheyH
     EXPECT_TRUE(lines("put").empty());
 }
 
+// The daemon's line as it comes: the grid's aspect and size after the cross.
+TEST_F(SafeTitleTest, TheDaemonsLineWithTheGridFieldsFillsTheRow)
+{
+    enter(0x32210000);
+    tally("Engineering Setup@Switcher@Output@Safe Title@List", "5,PGM1,16:9,90.00,4:3,80.00,50.00,true,16:9,85.00");
+    EXPECT_STREQ(MisSafStatus[4][SAF_NAME], "PGM1");
+    EXPECT_STREQ(MisSafStatus[4][SAF_CROSS], "true");
+}
+
 TEST_F(SafeTitleTest, BadListLinesAndOutputNumbersAreIgnored)
 {
     enter(0x32210000);
-    for (const char* bad : {"0,Zero,a,b,c,d,e,f", "49,Big,a,b,c,d,e,f", "3,Short,a,b,c,d,e", "3,Long,a,b,c,d,e,f,g"})
+    for (const char* bad : {"0,Zero,a,b,c,d,e,f", "49,Big,a,b,c,d,e,f", "3,Short,a,b,c,d,e", "3,Long,a,b,c,d,e,f,g",
+                            "3,Longer,a,b,c,d,e,f,g,h,i"})
         tally("Engineering Setup@Switcher@Output@Safe Title@List", bad);
     for (int r = 0; r < 48; ++r)
         EXPECT_EQ(cell(1, 1, r), " ") << r;
