@@ -135,11 +135,13 @@ struct ListItem {
     bool due;
 };
 // Hands on every switcher set-up read of the block with an index below count; items of width
-// 2 (is16 of cmd1 and cmd2) decode with the scaling id scv gives them.
+// 2 (is16 of cmd1 and cmd2) decode with the scaling id scv gives them. True when any item handed
+// on is due.
 template <class Is16, class Scv, class Fn>
-void walk(ClientReqDataQueue_t* blk, CmdString_t* node, int count, Is16 is16, Scv scv, Fn fn)
+bool walk(ClientReqDataQueue_t* blk, CmdString_t* node, int count, Is16 is16, Scv scv, Fn fn)
 {
     int at = 0;
+    bool any = false;
     while (blk && at + 2 <= blk->length) {
         const int len = be16(blk->cmd_array + at);
         if (len <= 0 || at + 2 + len > blk->length) break;
@@ -156,8 +158,10 @@ void walk(ClientReqDataQueue_t* blk, CmdString_t* node, int count, Is16 is16, Sc
         if (rc < 0) continue;
         it.cmd2 = plain2;
         it.due = rc == 0;
+        any = any || it.due;
         fn(it);
     }
+    return any;
 }
 
 std::string field(const char* text) { return text[0] ? text : "--"; }
@@ -230,12 +234,15 @@ int qlx_dec_setup_input_list(ClientReqDataQueue_t* blk, CmdString_t* node, char*
     const int swr = list_start("qlx_dec_setup_input_list", value, size);
     if (swr < 0) return -1;
     char text[kInputs][2][16] = {};
-    walk(blk, node, kInputs, no16, noscv, [&](const ListItem& it) {
+    const bool due = walk(blk, node, kInputs, no16, noscv, [&](const ListItem& it) {
         if (it.cmd1 != kTransSetup || (it.cmd2 != kInputPhase && it.cmd2 != kInputThrough)) return;
         const bool phase = it.cmd2 == kInputPhase;
         if (phase && it.due && (it.host == 1 || it.host == 2)) gPhaseReported[it.host - 1][it.index] = true;
         copy_text(text[it.index][phase ? 0 : 1], it.text, 16);
     });
+    // A read is answered once the switcher's answers are in: until an item is due the one-shot
+    // waits (nothing sent).
+    if (!due) return 1;
     char line[96];
     for (int i = 0; i < kInputs; ++i) {
         const char* phase = gPhaseReported[swr][i] ? text[i][0] : "";
@@ -253,13 +260,16 @@ int qlx_dec_setup_videoproc_list(ClientReqDataQueue_t* blk, CmdString_t* node, c
     // Video gain, Y gain, C gain, black level, hue delay by sub-command 0x80 to 0x84.
     char text[kInputs][5][16] = {};
     static const int16_t kScv[5] = {kScvPm200, kScvPm200, kScvPm200, kScvBlack, kScvPm180};
-    walk(
+    const bool due = walk(
         blk, node, kInputs, [](uint8_t c1, uint8_t c2) { return c1 == kVprocSetup && c2 >= 0x80 && c2 <= 0x84; },
         [](uint8_t, uint8_t c2) { return (int)kScv[c2 - 0x80]; },
         [&](const ListItem& it) {
             if (it.cmd1 != kVprocSetup || it.cmd2 < 0x80 || it.cmd2 > 0x84) return;
             copy_text(text[it.index][it.cmd2 - 0x80], it.text, 16);
         });
+    // A read is answered once the switcher's answers are in: until an item is due the one-shot
+    // waits (nothing sent).
+    if (!due) return 1;
     // The line's order: video gain, Y gain, C gain, hue delay, black level.
     static const int kOrder[5] = {0, 1, 2, 4, 3};
     for (int i = 0; i < kInputs; ++i) {
@@ -276,13 +286,16 @@ int qlx_dec_setup_videoclip_list(ClientReqDataQueue_t* blk, CmdString_t* node, c
     if (swr < 0) return -1;
     char text[kOutputs][3][16] = {};
     static const int16_t kScv[3] = {kScvWhiteClip, kScvDarkClip, kScvChromaClip};
-    walk(
+    const bool due = walk(
         blk, node, kOutputs, [](uint8_t c1, uint8_t c2) { return c1 == kTransSetup && c2 >= 0x81 && c2 <= 0x83; },
         [](uint8_t, uint8_t c2) { return (int)kScv[c2 - 0x81]; },
         [&](const ListItem& it) {
             if (it.cmd1 != kTransSetup || it.cmd2 < 0x81 || it.cmd2 > 0x83) return;
             copy_text(text[it.index][it.cmd2 - 0x81], it.text, 16);
         });
+    // A read is answered once the switcher's answers are in: until an item is due the one-shot
+    // waits (nothing sent).
+    if (!due) return 1;
     for (int o = 0; o < kOutputs; ++o) {
         std::string line = std::to_string(o + 1) + "," + output_name(swr, o);
         for (int k = 0; k < 3; ++k) line += "," + field(text[o][k]);
@@ -335,13 +348,16 @@ int qlx_dec_setup_safetitle_list(ClientReqDataQueue_t* blk, CmdString_t* node, c
         }
     };
     char text[kOutputs][8][16] = {};
-    walk(
+    const bool due = walk(
         blk, node, kOutputs, [](uint8_t c1, uint8_t c2) { return c1 == kSafeTitle && c2 >= 0x80 && c2 <= 0x82; },
         [](uint8_t, uint8_t) { return (int)kScvLevel; },
         [&](const ListItem& it) {
             const int col = it.cmd1 == kSafeTitle ? column(it.cmd2) : -1;
             if (col >= 0) copy_text(text[it.index][col], it.text, 16);
         });
+    // A read is answered once the switcher's answers are in: until an item is due the one-shot
+    // waits (nothing sent).
+    if (!due) return 1;
     for (int o = 0; o < kOutputs; ++o) {
         std::string line = std::to_string(o + 1) + "," + output_name(swr, o);
         for (int k = 0; k < 8; ++k) line += "," + field(text[o][k]);

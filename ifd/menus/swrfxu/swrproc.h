@@ -23,8 +23,8 @@ int qlx_enc_setup_vblankmask_list(ClientReqData_t* req, CmdData_t** out);
 int qlx_enc_setup_safetitle_list(ClientReqData_t* req, CmdData_t** out);
 
 // The list decoders send their lines themselves (1); -1 without the connection record or
-// without a set-up target. The V blank list sends only outputs with an item due, the others
-// every line.
+// without a set-up target. The V blank list sends only outputs with an item due; the others
+// send every line once an item of theirs is due (a read waits for the switcher's answers).
 int qlx_dec_setup_input_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_setup_videoproc_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_setup_videoclip_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);

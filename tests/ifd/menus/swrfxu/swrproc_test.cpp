@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,11 +55,26 @@ protected:
         }
         return out;
     }
-    // One answer of a read-only list: its lines.
-    Lines readList(const std::string& list)
+    // An answer of the switcher to a read-only list's reads: one item of input or output 41,
+    // the same value every time.
+    static Bytes answer(const std::string& list)
+    {
+        static const std::map<std::string, Bytes> kAnswer = {
+            {"Input@List", {1, 3, 5, 0x20, 0x91, 0x0B, 40, 0}},
+            {"Input@Video Process@List", {1, 3, 6, 0x20, 0xA0, 0x8A, 40, 0x40, 0x00}},
+            {"Output@Video Clip@List", {1, 3, 6, 0x20, 0x91, 0x8A, 40, 0, 0}},
+            {"Output@Safe Title@List", {1, 3, 5, 0x20, 0x82, 0x05, 40, 0}},
+        };
+        return kAnswer.at(list);
+    }
+    // One answer of a read-only list: its lines (the answer from switcher host).
+    Lines readList(const std::string& list, uint8_t host = 1)
     {
         EXPECT_EQ(process_client_command(("read " + kSwr + list).c_str(), 1), 0) << list;
         queued();
+        Bytes m = answer(list);
+        m[0] = host;
+        notice(m);
         return pass();
     }
     // A notice arrives while the list waits for its answer and the single row of the item is
@@ -283,6 +299,26 @@ TEST_F(SwrIoProcRows, WithoutASetupTargetEveryListRefuses)
     EXPECT_TRUE(pass().empty());
 }
 
+TEST_F(SwrIoProcRows, AReadOfAListWaitsForTheSwitchersAnswer)
+{
+    const struct {
+        std::string list;
+        size_t lines;
+    } cases[] = {{"Input@List", 80}, {"Input@Video Process@List", 80}, {"Output@Video Clip@List", 48},
+                 {"Output@Safe Title@List", 48}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(process_client_command(("read " + kSwr + c.list).c_str(), 1), 0) << c.list;
+        queued();
+        EXPECT_TRUE(pass().empty()) << c.list;  // nothing answered yet
+        EXPECT_TRUE(pass().empty()) << c.list;
+        notice(answer(c.list));
+        EXPECT_EQ(pass().size(), c.lines) << c.list;
+        // One table a read.
+        notice(answer(c.list));
+        EXPECT_TRUE(pass().empty()) << c.list;
+    }
+}
+
 TEST_F(SwrIoProcRows, InputLinesNameTheTargetSwitchersSources)
 {
     two_switchers(true, true);
@@ -297,9 +333,13 @@ TEST_F(SwrIoProcRows, InputLinesNameTheTargetSwitchersSources)
     // Never reported: the phase is no number; no name: "--".
     EXPECT_EQ(l[79], "80,--,--,false");
     SetupTarget = 2;
-    EXPECT_EQ(readList("Input@List")[11].substr(0, 9), "12,VTR B,");
+    l = readList("Input@List", 2);
+    ASSERT_EQ(l.size(), 80u);
+    EXPECT_EQ(l[11].substr(0, 9), "12,VTR B,");
     SetupTarget = 3;  // both: switcher 1 names
-    EXPECT_EQ(readList("Input@List")[11].substr(0, 10), "12,CAM 12,");
+    l = readList("Input@List");
+    ASSERT_EQ(l.size(), 80u);
+    EXPECT_EQ(l[11].substr(0, 10), "12,CAM 12,");
 }
 
 TEST_F(SwrIoProcRows, VBlankListSendsOnlyOutputsWithANewItem)
