@@ -173,7 +173,7 @@ std::string refusedLine(const std::string& l)
 // What the daemon does not serve yet, each with the rows that will serve it: the router
 // control's level and protect items and the panel's name display set-up (the
 // panel set-up rows), the Misc items of the effects units' override, the plug-in editor and the
-// side flags, the output safe-title list and the operator's safe title (no rows serve them),
+// side flags and the operator's safe title (no rows serve them),
 // and the reads of the aux buses' Unity, which the switcher takes as a write only.
 bool notServedYet(const std::string& verbPath)
 {
@@ -183,7 +183,7 @@ bool notServedYet(const std::string& verbPath)
         "Engineering Setup@Panel@Operation@Name Display Mode",
         "Misc@Enable@Port Enable@FXU Override", "Misc@Enable@Port Enable@On Air Protect",
         "Misc@Enable@Port Enable@System Manager", "Misc@Enable@Plug-In Editor@", "Misc@Enable@Side Flags@",
-        "Engineering Setup@Switcher@Output@Safe Title@List", "Misc@Safe Title@",
+        "Misc@Safe Title@",
     };
     for (const char* p : kPrefixes)
         if (path.rfind(p, 0) == 0 && (path.size() == strlen(p) || p[strlen(p) - 1] == '@' || path[strlen(p)] == '@'))
