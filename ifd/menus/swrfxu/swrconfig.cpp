@@ -4,11 +4,14 @@
 #include "menus/swrfxu/swrconfig.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "bridge/access.h"
 #include "core/bytes.h"
+#include "core/mirror_hooks.h"
 #include "core/log.h"
 #include "core/parser.h"
 #include "menus/swr/hd_util.h"
@@ -25,7 +28,8 @@ namespace {
 
 const int kModule = 7;
 enum : uint16_t { kOpeSetup = 0x12, kMeConfig = 0x0A, kMeOutAssign = 0x0B, kBkgdBus = 0x0C, kKeySetup = 0x0D,
-                  kKeyPvwMode = 0x0E };
+                  kKeyPvwMode = 0x0E, kSideFlagsAspect = 0x15, kSideFlagsWidth = 0x16 };
+enum { kSideFlagSources = 128, kScvSideFlagsWidth = 18, kAbsoluteMark = 0x08 };
 
 // One message of the set-up encoder pattern with the given address bytes.
 int setup_message(ClientReqData_t* req, CmdData_t** out, const char* who, std::initializer_list<uint8_t> addr)
@@ -108,6 +112,8 @@ int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, 
 
 // ================================================================ lists
 
+const char* const val_mestring[4] = {"P/P", "M/E-1", "M/E-2", "M/E-3"};
+
 namespace {
 
 // One read of a list: the item's cmd2 and its address bytes.
@@ -161,8 +167,7 @@ int list_reads(ClientReqData_t* req, CmdData_t** out, const char* who, const std
     return 0;
 }
 
-const char* const kBankNames[4] = {"P/P", "M/E-1", "M/E-2", "M/E-3"};
-const char* bank_name(int bank, bool dsk) { return bank == 0 && dsk ? "DSK" : kBankNames[bank]; }
+const char* bank_name(int bank, bool dsk) { return bank == 0 && dsk ? "DSK" : val_mestring[bank]; }
 
 // A framed read of the block: its item's cmd2 and address bytes, the text it carries and
 // whether it is due. walk() hands on only the switcher set-up reads of command 0x12 that decode.
@@ -233,20 +238,30 @@ int qlx_enc_setup_kpvwconfig_list(ClientReqData_t* req, CmdData_t** out)
     return list_reads(req, out, "qlx_enc_setup_kpvwconfig_list", reads);
 }
 
-int qlx_dec_setup_meoutputassign_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+int swrconfig_meoutputs(ClientReqDataQueue_t* blk, CmdString_t* node, char text[4][6][16], bool marked[4])
 {
-    copy_text(value, "", size);
-    if (!own_connection("qlx_dec_setup_meoutputassign_list")) return -1;
-    char text[4][6][16] = {};
-    bool marked[4] = {};
+    for (int bank = 0; bank < 4; ++bank) {
+        marked[bank] = false;
+        for (int o = 0; o < 6; ++o) text[bank][o][0] = 0;
+    }
     walk(blk, node, [&](const ListItem& it) {
         if (it.cmd2 != kMeOutAssign || it.n < 2 || it.addr[0] > 3 || it.addr[1] > 5) return;
         copy_text(text[it.addr[0]][it.addr[1]], it.text, 16);
         marked[it.addr[0]] = marked[it.addr[0]] || it.due;
     });
+    return 0;
+}
+
+int qlx_dec_setup_meoutputassign_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    copy_text(value, "", size);
+    if (!own_connection("qlx_dec_setup_meoutputassign_list")) return -1;
+    char text[4][6][16];
+    bool marked[4];
+    swrconfig_meoutputs(blk, node, text, marked);
     for (int bank = 0; bank < 4; ++bank) {
         if (!marked[bank]) continue;
-        std::string line = kBankNames[bank];
+        std::string line = val_mestring[bank];
         for (int o = 0; o < 6; ++o) line += "," + field(text[bank][o]);
         send_line(node, value, size, line);
     }
@@ -303,6 +318,101 @@ int qlx_dec_setup_pgmconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, c
 int qlx_dec_setup_kpvwconfig_list(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     return output_config_list(blk, node, value, size, true, "qlx_dec_setup_kpvwconfig_list");
+}
+
+// ================================================================ side flags
+
+namespace {
+
+bool aspect_ids(int id) { return id >= CMD_ADD && id <= CMD_INITREAD && id != CMD_UNKNOWN && id != CMD_SUBSCRIBED && id != CMD_UNSUBSCRIBED; }
+
+}  // namespace
+
+int qlx_enc_sideflags_aspect(ClientReqData_t* req, CmdData_t** out)
+{
+    static const char* const kWho = "qlx_enc_sideflags_aspect";
+    Trace t(kModule, kWho);
+    if (req) {
+        req->pid = 3;
+        req->ea = 0x20;
+    }
+    const char* comma = req && put_or_set(req->cmdid) ? strchr(req->value, ',') : nullptr;
+    long source = 0;
+    if (req && put_or_set(req->cmdid)) {
+        char number[8] = "";
+        if (comma && comma - req->value < (int)sizeof number)
+            memcpy(number, req->value, (size_t)(comma - req->value));
+        // The switcher keeps the aspect of sources 1 to 128 only.
+        if (!comma || !plain_number(number, &source) || source < 1 || source > kSideFlagSources) {
+            Log_Output(3, kModule, "%s: illegal source number, [%s].", kWho, req->value);
+            return -1;
+        }
+    }
+    CmdData_t* node = own_node(req, out, aspect_ids, kWho);
+    if (!node) return -1;
+    if (put_or_set(req->cmdid)) {
+        append16(node, (uint16_t)source);
+        append(node, 0x01);
+        append(node, strcmp(comma + 1, "16:9") == 0 ? 0 : 1);
+        node->data[4] |= QLX_WRITEBIT;
+    } else {
+        if (req->cmdid == QLX_CMD_ASSIGN) node->data[4] |= QLX_WRITEBIT;
+        for (uint8_t b : {0x00, 0x01, 0x80}) append(node, b);
+    }
+    qlx_update_cmddata_host(req, *out);
+    return 0;
+}
+
+int qlx_dec_sideflags_aspect(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
+{
+    copy_text(value, "", size);
+    static uint8_t rec[BRIDGE_MSG_MAX], item[BRIDGE_MSG_MAX], plain[BRIDGE_MSG_MAX];
+    if (framed_repack(blk, node, 0, rec) != 0) return -1;
+    for (int s = 1; s <= kSideFlagSources; ++s) {
+        const uint8_t addr[6] = {0x20, kOpeSetup, kSideFlagsAspect, (uint8_t)(s >> 8), (uint8_t)s, 0x01};
+        int flag = 0;
+        if (read_item(rec[0], addr, 6, item, &flag) < 1 || !gate(flag)) continue;
+        char line[16];
+        snprintf(line, sizeof line, "%d,%s", s, tail8(item) ? "4:3" : "16:9");
+        send_line(node, value, size, line);
+        memset(plain, 0, sizeof plain);
+        plain[0] = rec[0];
+        plain[1] = QLX_PROTOCOL;
+        plain[2] = 6;
+        memcpy(plain + 3, addr, 6);
+        qlx_bridgefunc_bufaccess(SUB_SENDCOUNT, plain);
+    }
+    return 1;
+}
+
+int qlx_enc_sideflags_width(ClientReqData_t* req, CmdData_t** out)
+{
+    static const char* const kWho = "qlx_enc_sideflags_width";
+    Trace t(kModule, kWho);
+    if (req) {
+        req->pid = 3;
+        req->ea = 0x20;
+    }
+    CmdData_t* node = own_node(req, out, short_ids, kWho);
+    if (!node) return -1;
+    append(node, lo(req->num_arg1));
+    append(node, lo(req->num_arg2));
+    int rc = 0;
+    const int id = req->cmdid;
+    if (put_or_set(id)) {
+        rc = put_short(node, req->value, kScvSideFlagsWidth);
+        if (rc >= 0) node->data[5] |= kAbsoluteMark;
+    } else if (id == QLX_CMD_ASSIGN) {
+        node->data[4] |= QLX_WRITEBIT;
+    } else if (id == QLX_CMD_DEFAULT) {
+        node->data[4] |= QLX_WRITEBIT;
+        node->data[5] |= kAbsoluteMark;
+        if (qlx_wrap_defaultrecall(node) != 0) rc = -1;
+    } else {
+        node->data[5] |= kAbsoluteMark;
+    }
+    qlx_update_cmddata_host(req, *out);
+    return rc;
 }
 
 namespace {
@@ -405,6 +515,31 @@ const CmdArg_t kKpvwConfigRows[] = {
     SWR_END,
 };
 
+// ---- Side Flags: the aspect of every source, the side widths of the banks (the rows right
+// below "Width" address the P/P bank).
+const CmdArg_t kSideWidthRows[] = {
+    {"Left", CW(CW_NUMARG2, 1) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
+     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
+    {"Right", CW(CW_NUMARG2, 2) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
+     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
+    {"All", CW(CW_NUMARG2, 4) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
+     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
+    SWR_END,
+};
+const CmdArg_t kSideWidthBankRows[] = {
+    SWR_NODE("P/P", CW(CW_NUMARG1, 0), kSideWidthRows),
+    SWR_NODE("M/E1", CW(CW_NUMARG1, 1), kSideWidthRows),
+    SWR_NODE("M/E2", CW(CW_NUMARG1, 2), kSideWidthRows),
+    SWR_NODE("M/E3", CW(CW_NUMARG1, 3), kSideWidthRows),
+    SWR_END,
+};
+const CmdArg_t kSideFlagsRows[] = {
+    CONFIG_ROW("Aspect", 0, kSideFlagsAspect, qlx_enc_sideflags_aspect, qlx_dec_sideflags_aspect),
+    SWR_NODE("Width", CW(CW_NUMARG1, 0) | SWR_TO_SETUPTARGET, kSideWidthRows),
+    SWR_NODE("Width", 0, kSideWidthBankRows),
+    SWR_END,
+};
+
 const CmdArg_t kConfigRows[] = {
     SWR_NODE("M/E Config", kSetup, kMeConfigRows),
     SWR_NODE("M/E Output Assign", kSetup, kMeOutAssignRows),
@@ -412,6 +547,7 @@ const CmdArg_t kConfigRows[] = {
     SWR_NODE("PGM Config", 0, kPgmConfigRows),
     SWR_NODE("K-PVW Config", 0, kOutputConfigRows),
     SWR_NODE("K-PVW Config", 0, kKpvwConfigRows),
+    SWR_NODE("Side Flags", 0, kSideFlagsRows),
     SWR_END,
 };
 const CmdArg_t kSwitcherRows[] = {

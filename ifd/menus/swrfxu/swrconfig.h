@@ -29,6 +29,14 @@ int qlx_dec_setup_keypvwmode(ClientReqDataQueue_t* blk, CmdString_t* node, char*
 int qlx_dec_setup_pgm_keysetup(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
 
+// Side Flags: the aspect of each source 1 to 128 (put and set "<source>,16:9" or any other text
+// for 4:3; the reads read all 128; the decoder sends "<source>,4:3|16:9" for each source due),
+// and the left, right or both side widths of a bank (address: bank in num_arg1, side 1, 2 or 4
+// in num_arg2; a 16-bit value, read and written with the absolute mark).
+int qlx_enc_sideflags_aspect(ClientReqData_t* req, CmdData_t** out);
+int qlx_dec_sideflags_aspect(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int qlx_enc_sideflags_width(ClientReqData_t* req, CmdData_t** out);
+
 // The lists "M/E Output Assign@List" (a line a bank: the bank and its six outputs), "PGM
 // Config@List" (a line a bank's program output: "<bank> PGMn", background, four keys) and
 // "K-PVW Config@List" (a line a key preview output: "<bank> K-PVWn", mode, background, four
@@ -36,6 +44,11 @@ int qlx_dec_setup_dskbussigassign(ClientReqDataQueue_t* blk, CmdString_t* node, 
 // (add, remove, read, initread only); the decoders send a line for each bank or output of which
 // an item is due, "--" for an item not read. Both need this panel's connection record (-1,
 // logged, without it).
+// The bank names by the bank index of the switcher's set-up items.
+extern const char* const val_mestring[4];
+// The M/E output assignment texts the block's framed reads carry, by bank and output 0 to 5
+// ("" for one not read), and per bank whether one of them is due to be sent. 0.
+int swrconfig_meoutputs(ClientReqDataQueue_t* blk, CmdString_t* node, char text[4][6][16], bool marked[4]);
 int qlx_enc_setup_meoutputassign_list(ClientReqData_t* req, CmdData_t** out);
 int qlx_enc_setup_pgmconfig_list(ClientReqData_t* req, CmdData_t** out);
 int qlx_enc_setup_kpvwconfig_list(ClientReqData_t* req, CmdData_t** out);

@@ -67,6 +67,51 @@ TEST_F(SwrConfigRows, MeOutputAssignWritesBankAndOutput)
     });
 }
 
+TEST_F(SwrConfigRows, SideFlagsAspectWritesOneSourceAndReadsAll)
+{
+    const std::string a = kCfg + "Side Flags@Aspect";
+    expectLines({
+        {"put " + a + "#12,16:9", {{1, 3, 7, 0x20, 0x92, 0x15, 0, 12, 1, 0}}},
+        {"put " + a + "#12,4:3", {{1, 3, 7, 0x20, 0x92, 0x15, 0, 12, 1, 1}}},
+        {"set " + a + "#128,16:10", {{1, 3, 7, 0x20, 0x92, 0x15, 0, 128, 1, 1}}},
+        {"read " + a, {{1, 3, 6, 0x20, 0x12, 0x15, 0, 1, 0x80}}},
+        // sources the switcher does not keep, values without their source
+        {"put " + a + "#0,16:9", {}},
+        {"put " + a + "#129,16:9", {}},
+        {"put " + a + "#x,16:9", {}},
+        {"put " + a + "#16:9", {}},
+        {"put " + a + "#,4:3", {}},
+    });
+}
+
+TEST_F(SwrConfigRows, SideFlagsWidthReadsWithTheAbsoluteMark)
+{
+    const std::string w = kCfg + "Side Flags@Width@";
+    const struct {
+        std::string line;
+        std::vector<uint8_t> head;  // message up to the address bytes
+    } cases[] = {
+        {"read " + w + "Left", {1, 3, 5, 0x20, 0x12, 0x1E, 0, 1}},
+        {"read " + w + "All", {1, 3, 5, 0x20, 0x12, 0x1E, 0, 4}},
+        {"read " + w + "M/E2@Right", {1, 3, 5, 0x20, 0x12, 0x1E, 2, 2}},
+        {"read " + w + "P/P@All", {1, 3, 5, 0x20, 0x12, 0x1E, 0, 4}},
+    };
+    for (const auto& c : cases) {
+        process_client_command(c.line.c_str(), 0);
+        EXPECT_EQ(queued(), (std::vector<Bytes>{c.head})) << c.line;
+    }
+    process_client_command(("put " + w + "M/E1@Left#10").c_str(), 0);
+    const std::vector<Bytes> put = queued();
+    ASSERT_EQ(put.size(), 1u);
+    EXPECT_EQ(Bytes(put[0].begin(), put[0].begin() + 8), (Bytes{1, 3, 7, 0x20, 0x92, 0x1E, 1, 1}));
+    EXPECT_EQ(put[0].size(), 10u);
+    for (const char* bad : {"put Engineering Setup@Switcher@Config@Side Flags@Width@M/E4@Left#10",
+                            "put Engineering Setup@Switcher@Config@Side Flags@Width@M/E1@Top#10"}) {
+        process_client_command(bad, 0);
+        EXPECT_TRUE(queued().empty()) << bad;
+    }
+}
+
 TEST_F(SwrConfigRows, BackgroundTablesFollowTheDskModeOfTheProgramBank)
 {
     const std::string pp = "put " + kCfg + "PGM Config@Bkgd@P/P PGM1#";
@@ -231,6 +276,21 @@ TEST_F(SwrConfigLists, TheProgramBankIsNamedDskInDskMode)
     notice({1, 3, 6, 0x20, 0x92, 0x0C, 1, 13, 4});
     notice({1, 3, 6, 0x20, 0x92, 0x0E, 1, 8, 1});
     EXPECT_TRUE(pass().empty());
+}
+
+TEST_F(SwrConfigLists, SideFlagsAspectSendsALineForEachSourceReported)
+{
+    const std::string a = kCfg + "Side Flags@Aspect";
+    ASSERT_EQ(process_client_command(("add " + a).c_str(), 1), 0);
+    queued();
+    pass();
+    notice({1, 3, 7, 0x20, 0x92, 0x15, 0, 12, 1, 1});
+    notice({1, 3, 7, 0x20, 0x92, 0x15, 0, 128, 1, 0});
+    EXPECT_EQ(pass(), (std::vector<std::string>{a + "#12,4:3", a + "#128,16:9"}));
+    EXPECT_TRUE(pass().empty());
+    // Several sources in one report.
+    notice({1, 3, 9, 0x20, 0x92, 0x15, 0, 3, 3, 0, 1, 0});
+    EXPECT_EQ(pass(), (std::vector<std::string>{a + "#3,16:9", a + "#4,4:3", a + "#5,16:9"}));
 }
 
 TEST_F(SwrConfigLists, WithoutTheConnectionRecordTheListsAreRefused)
