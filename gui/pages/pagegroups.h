@@ -143,6 +143,8 @@
     X(PageRows_SwrConfig) \
     X(PageRows_SwrPgmConfig) \
     X(PageRows_SwrInput) \
+    X(PageRows_SwrKpvwConfig) \
+    X(PageRows_SwrOutput) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -40,18 +40,24 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73510000,
     0x73610000,
     // The switcher set-up tabs and the Config page's jumps not built yet.
-    0x73330000,  // Output
     0x73340000,  // Transition
     0x73350000,  // Key/Wipe/FM/CCR
     0x73360000,  // Link
     0x73370000,  // Device Interface
-    0x73310003,  // K-PVW Config
     0x73310004,  // User1-8 Config
     0x73310005,  // Logical M/E Assign
     0x73310006,  // FXU Config
     0x73310008,  // Switching Timing
     0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
+    // The Output page's jumps not built yet.
+    0x73330002,  // Video Clip
+    0x73330003,  // V Blank / Through
+    0x73330004,  // Safe Title
+    0x73330005,  // 4:3 Crop
+    0x73330006,  // FC Adjust
+    0x73330007,  // FC Output Assign
+    0x73330008,  // Simple P/P Re-Entry Assign
     0,
 };
 

@@ -143,6 +143,41 @@ int SwcnfPgm_Line(const char* value)
     return r;
 }
 
+int Swcnf_LineSet(const char* name)
+{
+    if (!name)
+        return 1;
+    const int bank = mp2BankAtStart(name);
+    if (bank >= 0 && isMP2SettingME(bank))
+        return 3;
+    return startsWith(name, "DSK") ? 2 : 1;
+}
+
+int Swcnf_LineListProc(const SwcnfLineList& page, int type, MsgArg ax, MsgArg bx)
+{
+    switch (type) {
+    case MSG_TALLY:
+        if (!ax)
+            break;
+        if (strcmp((const char*)ax, page.listPath) == 0)
+            page.line((const char*)bx);
+        else
+            Swcnf_BankLine((const char*)ax, (const char*)bx);
+        break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1)
+            page.select((int)bx);
+        break;
+    case LMSG_KNOBVAR:
+        if ((int)ax == 1 && (int)bx - 1 <= page.knobRows - 1)
+            page.select((int)bx - 1);
+        break;
+    case LMSG_BTNSEL: page.press((const char*)ax, (const char*)bx); break;
+    default: break;
+    }
+    return 0;
+}
+
 // ================================================================ the page
 
 namespace {
@@ -194,14 +229,6 @@ void showButtons(int set)
         BT_SetCaption(34, "Utility");
 }
 
-int setFor(const char* name)
-{
-    const int bank = mp2BankAtStart(name);
-    if (bank >= 0 && isMP2SettingME(bank))
-        return 3;
-    return startsWith(name, "DSK") ? 2 : 1;
-}
-
 // The button and knob sets of the now line, what of them the line allows, and its values lit.
 void refreshNowLine()
 {
@@ -209,7 +236,7 @@ void refreshNowLine()
     if (!validLine(r))
         return;
     const SwcnfPgmRecord& row = SwcnfPgm[r];
-    const int set = setFor(row.name);
+    const int set = Swcnf_LineSet(row.name);
     showButtons(set);
     const bool unavailable = EngSetup_Locked() || !SwiConfPgmNowline_status[r];
     const int off = unavailable ? 1 : 0;
@@ -294,27 +321,8 @@ int pgm_create(int on)
 
 int pgm_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    switch (type) {
-    case MSG_TALLY:
-        if (!ax)
-            break;
-        if (strcmp((const char*)ax, PGM "@List") == 0)
-            lineTally((const char*)bx);
-        else
-            Swcnf_BankLine((const char*)ax, (const char*)bx);
-        break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            selectLine((int)bx);
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx - 1 <= SWCNF_PGM_KNOB_ROWS - 1)
-            selectLine((int)bx - 1);
-        break;
-    case LMSG_BTNSEL: press((const char*)ax, (const char*)bx); break;
-    default: break;
-    }
-    return 0;
+    static const SwcnfLineList kPage = {PGM "@List", SWCNF_PGM_KNOB_ROWS, lineTally, selectLine, press};
+    return Swcnf_LineListProc(kPage, type, ax, bx);
 }
 
 }  // namespace

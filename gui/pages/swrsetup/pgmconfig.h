@@ -23,4 +23,20 @@ int Swcnf_OutputAssigned(const char* name);
 // empties the table and gives -1.
 int SwcnfPgm_Line(const char* value);
 
+// The button set a program or key preview line takes: 3 when the bank its name begins with runs
+// multi program 2, else 2 for a name beginning "DSK", else 1.
+int Swcnf_LineSet(const char* name);
+
+// The messages of a page with one configuration line list (PGM and K-PVW Config): the lines of
+// its list path, a list selection or knob 1 (for the first knobRows lines) moving the now line,
+// the button presses; the bank output lines go to the bank output table. 0.
+struct SwcnfLineList {
+    const char* listPath;
+    int knobRows;
+    void (*line)(const char* value);
+    void (*select)(int row);
+    void (*press)(const char* path, const char* value);
+};
+int Swcnf_LineListProc(const SwcnfLineList& page, int type, MsgArg ax, MsgArg bx);
+
 extern const PageRecord PageRows_SwrPgmConfig[];

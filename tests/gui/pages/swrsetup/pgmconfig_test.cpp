@@ -39,28 +39,11 @@ protected:
         SwrConfigTest::TearDown();
     }
     static void line(const std::string& value) { tally(P + "List", value); }
-    static void banks(const std::vector<std::string>& lines)
-    {
-        for (const std::string& l : lines)
-            tally(C + "M/E Output Assign@List", l);
-    }
-    static void select(int row)
-    {
-        LS_SetNowLine(1, row);
-        SendMessage(LMSG_LISTSEL, 1, row, 0, 0);
-    }
     static std::string names()
     {
         std::string s;
         for (int r = 0; r < SwcnfPgmMax; ++r)
             s += std::string(r ? "|" : "") + SwcnfPgm[r].name + (SwiConfPgmNowline_status[r] ? "" : "(grey)");
-        return s;
-    }
-    static std::string knobs()
-    {
-        std::string s;
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            s += std::string(i ? "|" : "") + (Knob[i].caption ? Knob[i].caption : "");
         return s;
     }
 };

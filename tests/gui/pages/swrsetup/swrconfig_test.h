@@ -15,6 +15,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "widgets/nb.h"
 
 class SwrConfigTest : public wfix::PageObjectTest {
 protected:
@@ -60,6 +61,26 @@ protected:
         SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
     }
     static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
+    // Bank output lines ("<bank>,<Out1>,...,<Out6>") as the daemon sends them.
+    static void banks(const std::vector<std::string>& lines)
+    {
+        for (const std::string& l : lines)
+            tally("Engineering Setup@Switcher@Config@M/E Output Assign@List", l);
+    }
+    // Row of list 1 chosen as a touch chooses it.
+    static void select(int row)
+    {
+        LS_SetNowLine(1, row);
+        SendMessage(LMSG_LISTSEL, 1, row, 0, 0);
+    }
+    // The captions of the knobs shown, "|" between.
+    static std::string knobs()
+    {
+        std::string s;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            s += std::string(i ? "|" : "") + (Knob[i].caption ? Knob[i].caption : "");
+        return s;
+    }
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
     static bool cut(int id) { return BT_GetVisible(id) == BTE_CUTOFF; }
     static bool lit(int id) { return BT_GetOnOff(id) == 1; }
