@@ -1,7 +1,8 @@
 // Switcher Config and M/E Output Assign with the real programs: the page's reads bring procsim's
 // bank outputs, DSK chosen on the P/P row reaches procsim as the M/E configuration write and its
 // echo lights the button, an output chosen on M/E Output Assign reaches procsim and its echo
-// fills the list; leaving removes what the page added.
+// fills the list; the Phase knob's turn comes back from procsim into the list and the knob;
+// leaving removes what the page added.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,6 +16,7 @@
 #include "pages/swrsetup/config.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "widgets/nb.h"
 
 using namespace road;
 
@@ -81,6 +83,26 @@ TEST_F(Kw4SwrConfigRoad, DskOnTheProgramRowReachesProcsimAndItsEchoLightsTheButt
                   return p.find("System Phase") != std::string::npos || p.find("Switching Timing") != std::string::npos;
               }),
               "");
+}
+
+TEST_F(Kw4SwrConfigRoad, ThePhaseKnobShowsWhatProcsimEchoes)
+{
+    GL_CreatePage = SWCNF_PAGE;
+    ASSERT_TRUE(pump([] { return GL_NowPage == SWCNF_PAGE; }));
+    ASSERT_TRUE(pump([] { return sent("add Engineering Setup@Switcher@Config@System Phase@Phase"); })) << sentText();
+    control_.received();
+    NB_SendValue2(3, 12.5);
+    // The echo's text lands in the list and the knob shows it.
+    ASSERT_TRUE(pump([] { return strcmp(Swcnf_SystemPhase, "12.50") == 0; })) << Swcnf_SystemPhase << "\n" << sentText();
+    // procsim got the system phase write: a 16-bit transition set-up item of the switcher.
+    const std::string got = control_.received();
+    EXPECT_NE(got.find(" 20 91 "), std::string::npos) << got;
+    EXPECT_STREQ(LS_GetData(2, 1, 0), "12.50");
+    double shown = -1;
+    for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+        if (Knob[i].id == 3)
+            shown = Knob[i].value;
+    EXPECT_DOUBLE_EQ(shown, 12.5);
 }
 
 TEST_F(Kw4SwrConfigRoad, AnOutputChosenReachesProcsimAndItsEchoFillsTheList)

@@ -19,6 +19,7 @@
 #include "menus/swr/hd_key.h"
 #include "menus/swr/snapshot.h"
 #include "menus/syspnl/setup_reads.h"
+#include "menus/swrfxu/swroutput.h"
 #include "menus/syspnl/xptassign.h"
 #include "ifd/menus/syspnl/syspnl_support.h"
 #include "support/proc_queue.h"
@@ -255,7 +256,7 @@ Bytes with_write(const Bytes& read, const Bytes& value)
 
 const ArgumentKind kArgumentKinds[] = {
     // Source names: 16 characters after the source's signal.
-    {sys_enc_xptassign_name, 128, "Source@List",
+    {sys_enc_xptassign_name, 128, "Engineering Setup@Panel@Xpt Assign@Source@List",
      [](const Bytes& read, int n) {
          Bytes name(16, ' ');
          const std::string t = "SRC" + std::to_string(n);
@@ -263,13 +264,13 @@ const ArgumentKind kArgumentKinds[] = {
          return with_write(read, name);
      }},
     // Source colours: the selector byte the read carries, then the colour (1: Green).
-    {sys_enc_xptassign_color, 128, "Source@List",
+    {sys_enc_xptassign_color, 128, "Engineering Setup@Panel@Xpt Assign@Source@List",
      [](const Bytes& read, int) {
          Bytes m = with_write(read, {1});
          return m;
      }},
     // Crosspoint buttons (pairs): the pair's video and key sources.
-    {qlx_enc_setupxptassign, 128, "Assign",
+    {qlx_enc_setupxptassign, 128, "Engineering Setup@Panel@Xpt Assign@Assign",
      [](const Bytes& read, int) {
          Bytes m(read.begin(), read.begin() + 6);
          m[4] |= 0x80;
@@ -278,6 +279,9 @@ const ArgumentKind kArgumentKinds[] = {
          m[2] = (uint8_t)(m.size() - 3);
          return m;
      }},
+    // Switcher output ports: the port's report with a signal (M/E-1 Out 1).
+    {qlx_enc_setupoutassign, 48, "Engineering Setup@Switcher@Output@Assign",
+     [](const Bytes& read, int) { return with_write(read, {83}); }},
 };
 
 const ArgumentKind* argument_kind(CmdEncFunc enc)
@@ -301,7 +305,7 @@ TEST_F(SwrNumberedRows, EachNumberReadsItsOwnItemAndItsNoticeReachesOnlyItsLine)
             continue;
         found.insert(l.path);
         // The list the answers feed, subscribed by a second client.
-        ASSERT_EQ(process_client_command(("add " + kXptRows + kind->list).c_str(), kCid + 1), 0) << kind->list;
+        ASSERT_EQ(process_client_command(("add " + std::string(kind->list)).c_str(), kCid + 1), 0) << kind->list;
         queued();
         read_tallydata();  // the whole list once
         remove_all_client_sendqueue(kCid + 1);
@@ -320,7 +324,7 @@ TEST_F(SwrNumberedRows, EachNumberReadsItsOwnItemAndItsNoticeReachesOnlyItsLine)
             read_tallydata();
             std::vector<std::string> got = TakeClientLines(kCid + 1);
             ASSERT_EQ(got.size(), 1u) << line << ": " << ::testing::PrintToString(got);
-            EXPECT_EQ(got[0].rfind(kXptRows + kind->list + "#" + std::to_string(n) + ",", 0), 0u)
+            EXPECT_EQ(got[0].rfind(kind->list + ("#" + std::to_string(n)) + ",", 0), 0u)
                 << line << ": " << got[0];
             EXPECT_TRUE(TakeClientLines(kCid).empty()) << line << ": the row itself shows nothing";
             process_client_command(("remove " + l.path + "#" + std::to_string(n)).c_str(), kCid);
@@ -331,11 +335,11 @@ TEST_F(SwrNumberedRows, EachNumberReadsItsOwnItemAndItsNoticeReachesOnlyItsLine)
             process_client_command(("add " + l.path + "#" + std::to_string(n)).c_str(), kCid);
             EXPECT_TRUE(queued().empty()) << l.path << "#" << n;
         }
-        process_client_command(("remove " + kXptRows + kind->list).c_str(), kCid + 1);
+        process_client_command(("remove " + std::string(kind->list)).c_str(), kCid + 1);
         queued();
     }
     EXPECT_EQ(found, (std::set<std::string>{kXptRows + "Source@Name", kXptRows + "Source@LCD Color",
-                                            "Setup@Panel@Xpt Assign@Select"}));
+                                            "Setup@Panel@Xpt Assign@Select", "Setup@Switcher@Output@Select"}));
 }
 
 }  // namespace
