@@ -8,6 +8,8 @@
 
 #include "core/sendq.h"
 #include "ifd/menus/swr/swr_fixture.h"
+#include "menus/swr/std.h"
+#include "menus/swrfxu/swrconfig.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {
@@ -109,6 +111,37 @@ TEST_F(SwrConfigRows, SideFlagsWidthReadsWithTheAbsoluteMark)
                             "put Engineering Setup@Switcher@Config@Side Flags@Width@M/E1@Top#10"}) {
         process_client_command(bad, 0);
         EXPECT_TRUE(queued().empty()) << bad;
+    }
+}
+
+// The assign verb writes without a value: the aspect with its read data, the width on the item
+// without the absolute mark.
+TEST_F(SwrConfigRows, SideFlagsAssignSetsTheWriteBit)
+{
+    const struct {
+        CmdEncFunc enc;
+        uint16_t cmd2;
+        Bytes tail;  // from the effect address on
+    } cases[] = {
+        {qlx_enc_sideflags_aspect, 0x15, {0x20, 0x92, 0x15, 0, 1, 0x80}},
+        {qlx_enc_sideflags_width, 0x16, {0x20, 0x92, 0x16, 3, 1}},
+    };
+    for (const auto& c : cases) {
+        CmdArg_t row{};
+        row.name = "x";
+        row.cmd1 = 0x12;
+        row.cmd2 = c.cmd2;
+        row.dec = qlx_dec_short_std;
+        ClientReqData_t req{};
+        req.cmdargp = &row;
+        req.cmdid = CMD_ASSIGN;
+        req.num_arg1 = 3;
+        req.num_arg2 = 1;
+        CmdData_t* out = nullptr;
+        EXPECT_EQ(c.enc(&req, &out), 0) << c.cmd2;
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(Bytes(out->data + 3, out->data + out->length), c.tail) << c.cmd2;
+        cmddata_free(out);
     }
 }
 
