@@ -84,15 +84,11 @@ TEST_F(CopySwapPagePaths, EveryPathThePagesNameResolves)
         for (const std::string& item : colourItems(dual))
             for (const char* v : {"@Luminance", "@Saturation", "@Hue"})
                 all.push_back(item + v);
-    // The set-up rows the lists follow belong to the engineering set-up menus, not built yet.
-    const Paths awaited = {"Engineering Setup@Switcher@Output@Source", "Engineering Setup@Switcher@Output@Assign"};
-    std::string missing, unbuilt;
+    std::string missing;
     for (const std::string& path : all)
         if (!resolves(path))
-            (std::find(awaited.begin(), awaited.end(), path) != awaited.end() ? unbuilt : missing) += path + "\n";
+            missing += path + "\n";
     EXPECT_EQ(missing, "");
-    EXPECT_EQ(std::count(unbuilt.begin(), unbuilt.end(), '\n'), (long)awaited.size())
-        << "built now: drop it from the list";
     EXPECT_EQ(all.size(), 16u + 2 * 3 * 152u);
 }
 
