@@ -1,9 +1,11 @@
 #include "menus/syspnl/setup_tally.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "bridge/swr_setupitems.h"
 #include "core/log.h"
+#include "menus/swrfxu/swroutput.h"
 #include "menus/syspnl/setupcache.h"
 
 namespace {
@@ -102,9 +104,11 @@ int sys_dec_swroutassigntally(int swr, int port, int cls, int signal)
     o.cls = (uint8_t)cls;
     o.signal = (uint16_t)signal;
     memset(o.name, 0, sizeof o.name);
-    int slot = sigconvert_slot(signal);
-    if (slot > 0)
-        memcpy(o.name, XptSource[swr][slot - 1].name, sizeof o.name);
+    for (const InputSignal_t* r = val_outputsignal_new; r->text; ++r)
+        if (r->signal == signal && r->cls == cls) {
+            snprintf(o.name, sizeof o.name, "%s", r->text);
+            break;
+        }
     setup_mark(&o.h);
     setup_mark(&SwrOutSrc);
     return 0;

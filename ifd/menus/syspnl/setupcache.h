@@ -62,7 +62,8 @@ enum {
 enum { SETUP_NO_ADDR = 0xFFFF };
 
 #pragma pack(push, 1)
-struct SwrOutAssign_t { BufHead_t h; uint8_t cls; uint16_t signal; char name[16]; };
+// name: the signal's name in the output signal table, "" for a signal it does not hold.
+struct SwrOutAssign_t { BufHead_t h; uint8_t cls; uint16_t signal; char name[256]; };
 struct XptAssign_t { BufHead_t h; uint16_t video_src; uint8_t video_cls; uint16_t key_src; uint8_t key_cls; };
 struct XptSource_t { BufHead_t h; char name[17]; uint8_t color; };
 struct IntLinkBusAssign_t { BufHead_t h; uint8_t link, enable, master_bank, slave_bank, master_bus, slave_bus, table; };

@@ -172,6 +172,29 @@ TEST_F(SwrOutputRows, TheListsShowTheSetUpTargetsPortsAsTheSwitcherReportsThem)
     EXPECT_NE(std::find(two.begin(), two.end(), kOut + "Assign#10,3,9"), two.end());
 }
 
+TEST_F(SwrOutputRows, APortReportKeepsTheSignalsNameFromTheOutputSignalTable)
+{
+    const struct {
+        Bytes report;
+        int port, cls, signal;
+        const char* name;
+    } cases[] = {
+        {{1, 3, 4, 0x20, 0xB4, 0, 7}, 0, 9, 70, "EDITPVW"},
+        {{1, 3, 4, 0x20, 0xB4, 1, 8}, 1, 9, 71, "PST"},
+        {{1, 3, 5, 0x20, 0xB4, 2, 9, 2}, 2, 9, 2, "AUX3"},
+        {{1, 3, 4, 0x20, 0xB3, 3, 124}, 3, 1, 124, "FXU Monitor Video"},
+        {{1, 3, 4, 0x20, 0xB3, 4, 200}, 4, 1, 200, ""},
+        {{1, 3, 4, 0x20, 0xB3, 5, 2}, 5, 1, 2, ""},  // no class 1 signal 2
+    };
+    for (const auto& c : cases) {
+        report(c.report);
+        const SwrOutAssign_t& o = SwrOutAssign[0][c.port];
+        EXPECT_EQ(o.cls, c.cls) << c.port;
+        EXPECT_EQ(o.signal, c.signal) << c.port;
+        EXPECT_STREQ(o.name, c.name) << c.port;
+    }
+}
+
 TEST_F(SwrOutputRows, WithoutASetUpTargetTheListsAreRefused)
 {
     ASSERT_EQ(process_client_command(("add " + kOut + "Assign").c_str(), 1), 0);
