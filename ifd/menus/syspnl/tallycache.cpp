@@ -76,19 +76,32 @@ int sys_dec_tally_enable_tally(int kind, int point, int a, int b, int c)
     if (point < 0 || point >= SETUP_TALLY_ENABLE)
         return -1;
     TallyEnableInfo_t& e = TallyEnableInfo[point];
+    // A refused field leaves the whole entry as it was.
+    auto refuse = [](const char* line, int v) {
+        Log_Output(0, kModule, line, (unsigned)v);
+        return -1;
+    };
     switch (kind) {
     case 0:
-        if (!tally_addr_ok(a) || b < 0 || b >= 9)
-            return -1;
+        if (!tally_addr_ok(a))
+            return refuse("sys_dec_tally_enable_tally: illegal dstaddr = [%u]", a);
+        if (b < 0 || b > SETUP_TALLY_LEVELS)
+            return refuse("sys_dec_tally_enable_tally: illegal dstlaevel = [%u]", b);
         e.dst_addr = (uint16_t)a;
         e.level = (uint8_t)b;
         break;
     case 1:
         if (a < 0 || a > 16)
-            return -1;
+            return refuse("sys_dec_tally_enable_tally: illegal tallytype = [%u]", a);
         e.type = (uint8_t)a;
         break;
     case 2:
+        if (a < 0 || a >= 3)
+            return refuse("sys_dec_tally_enable_tally: illegal tallyenable = [%u]", a);
+        if (b < 0 || b >= 3)
+            return refuse("sys_dec_tally_enable_tally: illegal dcu = [%u]", b);
+        if (c < 0 || c >= 103)
+            return refuse("sys_dec_tally_enable_tally: illegal in_port = [%u]", c);
         e.enable = (uint8_t)a;
         e.dcu = (uint8_t)b;
         e.input = (uint8_t)c;
@@ -124,6 +137,23 @@ int sys_dec_tally_copy_tally(int set, uint16_t from, uint16_t to)
     IsTallyCopyInfoChanged = 1;
     return 0;
 }
+
+namespace {
+int name_tally(TallyMatrixName_t* names, int index, const char* name)
+{
+    if (index < 0 || index >= SETUP_TALLY_ADDRS || !name)
+        return -1;
+    TallyMatrixName_t& e = names[index];
+    memset(e.name, 0, sizeof e.name);
+    strncpy(e.name, name, sizeof e.name - 1);
+    setup_mark(&e.h);
+    IsWiringChanged = 1;
+    return 0;
+}
+}  // namespace
+
+int sys_dec_tally_srcname_tally(int index, const char* name) { return name_tally(TallyMatrixName_src, index, name); }
+int sys_dec_tally_dstname_tally(int index, const char* name) { return name_tally(TallyMatrixName_dst, index, name); }
 
 int sys_dec_paratally_tally(int kind, int dcu, int port, int a, int b, int c)
 {

@@ -20,6 +20,10 @@ int sys_dec_tally_enable_tally(int kind, int point, int a, int b, int c);
 // Source address - 1 (0 to 1023), source level - 1 (0 to 7).
 int sys_dec_tally_wiresetup_tally(int src, int level, uint16_t dst_addr, uint8_t dst_level);
 int sys_dec_tally_copy_tally(int set, uint16_t from, uint16_t to);
+// Router source (destination) address - 1 (0 to 1023): its name, at most 31 characters kept; the
+// wiring list is sent again. No panel message carries a name, so nothing calls them yet.
+int sys_dec_tally_srcname_tally(int index, const char* name);
+int sys_dec_tally_dstname_tally(int index, const char* name);
 // Kind 0x1400 (address, level, class) or 0x1401 (type) of DCU 0 to 1, output 0 to 269.
 int sys_dec_paratally_tally(int kind, int dcu, int port, int a, int b, int c);
 // Serial tally port 0 to 4: its 128 source addresses (host order) with their source names.
