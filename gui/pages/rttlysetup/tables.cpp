@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 #include "base/message.h"
@@ -248,9 +249,42 @@ int deleteRow(RtTlyRows& rows)
     return rows.current();
 }
 
+// The list's cells of one row pointed at the table's fields.
+void pointCells(int row, std::initializer_list<const char*> fields)
+{
+    int c = 0;
+    for (const char* f : fields)
+        LS_SetData(1, c++, row, f);
+}
+
+// Entering a list page: the rows kept from the last visit shown (the daemon's "KILL" and full
+// list replace them), the knob over them and on the selected row, the edits greyed while locked,
+// the list subscribed.
+void listEntered(RtTlyRows& rows, void (*cells)(int row), std::initializer_list<int> locked, const char* path)
+{
+    for (int r = 0; r < *rows.max; ++r)
+        cells(r);
+    LS_SetNData(1, *rows.max);
+    NB_SetMinMax(1, 1, *rows.max > 0 ? *rows.max : 1);
+    if (rows.current() >= 0) {
+        LS_SetNowLine(1, *rows.select);
+        NB_SetVar(1, *rows.select + 1);
+    }
+    EngSetup_LockButtons(locked);
+    g_subs.add("%s", path);
+}
+
 }  // namespace
 
 // ================================================================ Wiring
+
+namespace {
+void wiringCells(int r)
+{
+    const WiringRecord& w = Wiring[r];
+    pointCells(r, {w.number, w.destination_name, w.destination_level, w.source_name, w.source_level});
+}
+}  // namespace
 
 int RtTly_WiringLine(const char* value)
 {
@@ -276,9 +310,7 @@ int RtTly_WiringLine(const char* value)
     w.destination_address = atoi(f.f[3]);
     put(w.destination_name, f.f[4]);
     put(w.destination_level, f.f[5]);
-    const char* cells[5] = {w.number, w.destination_name, w.destination_level, w.source_name, w.source_level};
-    for (int c = 0; c < 5; ++c)
-        LS_SetData(1, c, r, cells[c]);
+    wiringCells(r);
     g_wiring.stored(r);
     return r;
 }
@@ -305,30 +337,11 @@ void RtTly_WiringSort()
 
 namespace {
 
-void wiringShowRows()
-{
-    for (int r = 0; r < WiringMax; ++r) {
-        const WiringRecord& w = Wiring[r];
-        const char* cells[5] = {w.number, w.destination_name, w.destination_level, w.source_name, w.source_level};
-        for (int c = 0; c < 5; ++c)
-            LS_SetData(1, c, r, cells[c]);
-    }
-    LS_SetNData(1, WiringMax);
-}
-
 int wiring_create(int on)
 {
     if (!on)
         return g_subs.removeAll();
-    // The rows stay from the last visit until the daemon's "KILL" and full list replace them.
-    wiringShowRows();
-    NB_SetMinMax(1, 1, WiringMax > 0 ? WiringMax : 1);
-    if (g_wiring.current() >= 0) {
-        LS_SetNowLine(1, WiringSelect);
-        NB_SetVar(1, WiringSelect + 1);
-    }
-    EngSetup_LockButtons({51, 52});
-    g_subs.add(WIRING "@List");
+    listEntered(g_wiring, wiringCells, {51, 52}, WIRING "@List");
     return 0;
 }
 
@@ -497,6 +510,12 @@ void enableInputText(TallyEnableRecord& e)
     put(e.input, text.c_str());
 }
 
+void enableCells(int r)
+{
+    const TallyEnableRecord& e = TlyEnbl[r];
+    pointCells(r, {e.number, e.destination_name, e.level, e.tally_type, e.enable, e.input});
+}
+
 }  // namespace
 
 int RtTly_EnableLine(const char* value)
@@ -524,9 +543,7 @@ int RtTly_EnableLine(const char* value)
     put(e.input_dcu, f.f[6]);
     put(e.input_port, f.f[7]);
     enableInputText(e);
-    const char* cells[6] = {e.number, e.destination_name, e.level, e.tally_type, e.enable, e.input};
-    for (int c = 0; c < 6; ++c)
-        LS_SetData(1, c, r, cells[c]);
+    enableCells(r);
     g_enable.stored(r);
     return r;
 }
@@ -537,16 +554,7 @@ int tlyenbl_create(int on)
 {
     if (!on)
         return g_subs.removeAll();
-    for (int r = 0; r < TlyEnblMax; ++r) {
-        const TallyEnableRecord& e = TlyEnbl[r];
-        const char* cells[6] = {e.number, e.destination_name, e.level, e.tally_type, e.enable, e.input};
-        for (int c = 0; c < 6; ++c)
-            LS_SetData(1, c, r, cells[c]);
-    }
-    LS_SetNData(1, TlyEnblMax);
-    NB_SetMinMax(1, 1, TlyEnblMax > 0 ? TlyEnblMax : 1);
-    EngSetup_LockButtons({51});
-    g_subs.add(ENBL "@List");
+    listEntered(g_enable, enableCells, {51}, ENBL "@List");
     return 0;
 }
 
@@ -577,9 +585,7 @@ std::string sub(const EnableEditor& ed, const char* leaf) { return std::string(e
 void enableShow(const EnableEditor& ed)
 {
     TallyEnableRecord& e = *ed.record;
-    const char* cells[5] = {e.destination_address, e.level, e.tally_type, e.enable, e.input};
-    for (int c = 0; c < 5; ++c)
-        LS_SetData(1, c, 0, cells[c]);
+    pointCells(0, {e.destination_address, e.level, e.tally_type, e.enable, e.input});
     LS_SetNData(1, 1);
     LS_RedrawData(1);
 }
@@ -697,6 +703,10 @@ int tlyenblmodify_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 // ================================================================ Tally Copy
 
+namespace {
+void copyCells(int r) { pointCells(r, {TlyCopy[r].number, TlyCopy[r].from_name, TlyCopy[r].to_name}); }
+}  // namespace
+
 int RtTly_CopyLine(const char* value)
 {
     if (isKill(value)) {
@@ -718,9 +728,7 @@ int RtTly_CopyLine(const char* value)
     put(c.from_name, f.f[2]);
     put(c.to_address, f.f[3]);
     put(c.to_name, f.f[4]);
-    LS_SetData(1, 0, r, c.number);
-    LS_SetData(1, 1, r, c.from_name);
-    LS_SetData(1, 2, r, c.to_name);
+    copyCells(r);
     g_copy.stored(r);
     return r;
 }
@@ -731,15 +739,7 @@ int tlycopy_create(int on)
 {
     if (!on)
         return g_subs.removeAll();
-    for (int r = 0; r < TlyCopyMax; ++r) {
-        LS_SetData(1, 0, r, TlyCopy[r].number);
-        LS_SetData(1, 1, r, TlyCopy[r].from_name);
-        LS_SetData(1, 2, r, TlyCopy[r].to_name);
-    }
-    LS_SetNData(1, TlyCopyMax);
-    NB_SetMinMax(1, 1, TlyCopyMax > 0 ? TlyCopyMax : 1);
-    EngSetup_LockButtons({51});
-    g_subs.add(COPY "@List");
+    listEntered(g_copy, copyCells, {51}, COPY "@List");
     return 0;
 }
 
