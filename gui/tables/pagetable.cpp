@@ -39,6 +39,9 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73410000,
     0x73510000,
     0x73610000,
+    0x73620000,  // Router/Tally's Group Tally, Parallel Tally and Serial Tally
+    0x73660000,
+    0x73670000,
     // The switcher set-up tabs and the Config page's jumps not built yet.
     0x73340000,  // Transition
     0x73350000,  // Key/Wipe/FM/CCR

@@ -165,7 +165,8 @@ TEST_F(InitRead, WithTheSettingOffNothingRunsAndClientsAreTaken)
 TEST_F(InitRead, ThePanelsStepsRunInOrderToTheirEnd)
 {
     initial_load_data();
-    for (int i = 0; i < 1000 && gInitReadCount_pnl != -1; ++i) {
+    // The tree walk reads ten items a wake-up; the router tally tables alone are 9,600 items.
+    for (int i = 0; i < 4000 && gInitReadCount_pnl != -1; ++i) {
         wake();
         answer_all();
     }
