@@ -131,6 +131,8 @@
     X(PageRows_XptAssignSub) \
     X(PageRows_AuxAssign) \
     X(PageRows_PnlBusLink) \
+    X(PageRows_PnlBusLinkAdjust) \
+    X(PageRows_PnlRtrMode) \
     X(PageRows_TexturePackage) \
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \

@@ -29,9 +29,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73210020,  // Multi Function Module
     0x73210025,  // Compact Key Trans Module
     0x73210019,  // Menu Panel
-    0x73210004,  // External Bus Link's Link Matrix Adjust
-    0x73210006,  // External Bus Link's Link Bus Adjust
-    0x73230001,  // Aux Assign's RTR Mode Setting
     0x73250000,  // Device Interface
     0x73260000,  // Operation
     0x73270000,  // Maintenance

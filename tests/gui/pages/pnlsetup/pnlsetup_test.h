@@ -10,12 +10,15 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pnlsetup/config.h"
 #include "pages/pnlsetup/inhibit.h"
 #include "pages/pnlsetup/modules_xpt.h"
 #include "pages/syssetup/engsetup_frame.h"
+#include "support/buttons.h"
+#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 
@@ -97,6 +100,45 @@ protected:
                 SetupMenu[k].locked = 1;
     }
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
+    // Each page locked and entered: the buttons that grey and those that stay.
+    struct LockCase {
+        PageId page;
+        std::vector<int> grey, free;
+    };
+    void expectLocked(const std::vector<LockCase>& cases)
+    {
+        for (const LockCase& c : cases) {
+            lock(c.page);
+            enter(c.page);
+            for (int id : c.grey)
+                EXPECT_TRUE(grey(id)) << std::hex << c.page << std::dec << " " << id;
+            for (int id : c.free)
+                EXPECT_FALSE(grey(id)) << std::hex << c.page << std::dec << " " << id;
+        }
+    }
+    // The whole screen after a few passes against the reference data/<name>.png (written anew
+    // with writeEnv set): the pixels that differ.
+    long drawnLike(const std::string& name, const char* writeEnv)
+    {
+        h_.pass(5);
+        return shot::compareWithReference("gui/pages/pnlsetup/data/" + name + ".png", 0, 0, 800, 600, writeEnv);
+    }
+    // A touch on a jump button of a page reaches its target.
+    struct JumpCase {
+        PageId from;
+        int button;
+        PageId to;
+    };
+    void expectJumps(const std::vector<JumpCase>& cases)
+    {
+        for (const JumpCase& c : cases) {
+            enter(c.from);
+            const ButtonRecord* b = FindButton(c.button);
+            ASSERT_NE(b, nullptr) << c.button;
+            pagejump::click(h_, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+            EXPECT_EQ(GL_NowPage, c.to) << std::hex << c.from;
+        }
+    }
 
     SetupLockRecord savedLock_;
     int meConfig_[4], meOperation_[4], meAssign_[4], mainSub_[4];
