@@ -68,12 +68,6 @@ protected:
     static void link(const std::string& v) { tally(kLink, v); }
     static void matrix(const std::string& v) { tally(kMatrix, v); }
     static void local(const std::string& what) { press("LOCAL@" + kPath + "@" + what, "*"); }
-    static void turn(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
     static Lines pageLines() { return lines(kPath); }
     // The page's subscriptions, without the lines of the page left.
     static Lines adds()
@@ -94,24 +88,10 @@ protected:
             link(l);
         Net_TestReset();
     }
-    static std::string cell(int list, int column, int row)
-    {
-        const char* t = LS_GetData(list, column, row);
-        return t ? t : "(null)";
-    }
-    static std::string row(int list, int r, int columns)
-    {
-        std::string s;
-        for (int c = 0; c < columns; ++c)
-            s += (c ? "|" : "") + cell(list, c, r);
-        return s;
-    }
     static std::string knobShows(int id)
     {
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            if ((Knob[i].id & 15) == id)
-                return Knob[i].valid ? std::to_string((int)Knob[i].value) : "none";
-        return "gone";
+        const KnobRecord* k = knobOf(id);
+        return !k ? "gone" : k->valid ? std::to_string((int)k->value) : "none";
     }
     static int rowStatus(int list, int r) { return List[list - 1].status[r][1]; }
     void answer(const char* key) { EngSetupTest_Answer(h_, key); }

@@ -21,6 +21,7 @@
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "widgets/nb.h"
 
 class PanelSetupPages : public wfix::PageObjectTest {
 protected:
@@ -81,6 +82,34 @@ protected:
         SendMessage(LMSG_LISTSEL, 1, row, column, 0);
     }
     static void knob(int value) { SendMessage(LMSG_KNOBVAR, 1, value, 0, 0); }
+    static void turn(int id, int value) { SendMessage(LMSG_KNOBVAR, id, value, 0, 0); }
+    // A touch on a row of any list, as the list reports it.
+    static void touch(int list, int row)
+    {
+        LS_SetNowLine(list, row);
+        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
+    }
+    static std::string cell(int list, int column, int row)
+    {
+        const char* t = LS_GetData(list, column, row);
+        return t ? t : "(null)";
+    }
+    // The first columns of a row of any list, "|" between them.
+    static std::string row(int list, int r, int columns)
+    {
+        std::string s;
+        for (int c = 0; c < columns; ++c)
+            s += (c ? "|" : "") + cell(list, c, r);
+        return s;
+    }
+    // The live knob with this place, null when the column lacks it.
+    static const KnobRecord* knobOf(int id)
+    {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            if ((Knob[i].id & 15) == id)
+                return &Knob[i];
+        return nullptr;
+    }
     static std::string cells(int row, int columns)
     {
         std::string s;

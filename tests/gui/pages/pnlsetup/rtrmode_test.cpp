@@ -46,33 +46,8 @@ protected:
         RtrDestMax = RtrSourceMax = 0;
     }
     static void local(const std::string& path, const char* value = "*") { press("LOCAL@" + path, value); }
-    static void turn(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
     static Lines pageLines() { return lines("RTR Mode Set@"); }
-    static std::string cell(int list, int column, int row)
-    {
-        const char* t = LS_GetData(list, column, row);
-        return t ? t : "(null)";
-    }
-    static std::string row(int list, int r, int columns)
-    {
-        std::string s;
-        for (int c = 0; c < columns; ++c)
-            s += (c ? "|" : "") + cell(list, c, r);
-        return s;
-    }
     static int cellStatus(int list, int column, int r) { return List[list - 1].status[r][column]; }
-    static const KnobRecord* knobOf(int id)
-    {
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            if ((Knob[i].id & 15) == id)
-                return &Knob[i];
-        return nullptr;
-    }
     static bool lit(int id) { return BT_GetOnOff(id) == 1; }
 };
 
