@@ -11,20 +11,48 @@
 
 bool setup_put_id(int id) { return id == CMD_PUT || id == CMD_SET; }
 
+const char* setup_next_field(const char** p, size_t* len)
+{
+    *p += strspn(*p, ", ");
+    if (!**p)
+        return nullptr;
+    const char* field = *p;
+    *len = strcspn(field, ", ");
+    *p += *len;
+    return field;
+}
+
 int setup_number_fields(const char* value, long* out, int max)
 {
     int n = 0;
     const char* p = value;
-    while (*p && n < max) {
-        p += strspn(p, ", ");
-        if (!*p)
+    size_t len = 0;
+    while (n < max) {
+        const char* field = setup_next_field(&p, &len);
+        if (!field)
             break;
         char* end = nullptr;
-        long v = strtol(p, &end, 10);
-        if (end == p || (*end && !strchr(", ", *end)))
+        const long v = strtol(field, &end, 10);
+        if (end == field || end != field + len)
             return -1;
         out[n++] = v;
-        p = end;
+    }
+    return n;
+}
+
+int setup_text_fields(const char* value, char* const fields[], const size_t* room, int max)
+{
+    int n = 0;
+    const char* p = value;
+    size_t len = 0;
+    while (n < max) {
+        const char* field = setup_next_field(&p, &len);
+        if (!field)
+            break;
+        const size_t keep = len < room[n] - 1 ? len : room[n] - 1;
+        memcpy(fields[n], field, keep);
+        fields[n][keep] = '\0';
+        ++n;
     }
     return n;
 }

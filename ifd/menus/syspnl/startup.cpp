@@ -18,6 +18,7 @@
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
+#include "menus/syspnl/setup_panel.h"
 #include "menus/syspnl/setupcache.h"
 #include "menus/syspnl/sys_initread.h"
 #include "menus/syspnl/sysconf.h"
@@ -315,25 +316,6 @@ int dec_unit(ClientReqDataQueue_t* blk, CmdString_t* node, char* text, int size,
 
 // ---- the list ----
 
-// Fields split at each run of commas and blanks, each cut to its room; the count.
-int split(const char* value, char* fields[], const size_t* room, int max)
-{
-    int n = 0;
-    const char* p = value;
-    while (*p && n < max) {
-        p += strspn(p, ", ");
-        if (!*p)
-            break;
-        size_t len = strcspn(p, ", ");
-        size_t keep = len < room[n] - 1 ? len : room[n] - 1;
-        memcpy(fields[n], p, keep);
-        fields[n][keep] = '\0';
-        ++n;
-        p += len;
-    }
-    return n;
-}
-
 // Reads (or, with values, writes Resume, Setup, Init Status) of one unit: kind and slot.
 int unit_items(const ClientReqData_t* req, CmdData_t** out, const ConnectionInfo_t* ci, int slot,
                const char* const values[3])
@@ -370,7 +352,7 @@ int list_write(ClientReqData_t* req, CmdData_t** out, const ConnectionInfo_t* ci
     char* fields[4] = {name, setup, resume, init};
     const size_t room[4] = {sizeof name, sizeof setup, sizeof resume, sizeof init};
     name[0] = '\0';
-    const int n = split(req->value, fields, room, 4);
+    const int n = setup_text_fields(req->value, fields, room, 4);
     if (n < 4) {
         Log_Output(3, kModule, "%s: [%s] is not a unit with three values.", who, name);
         return -1;

@@ -19,6 +19,7 @@
 #include "menus/swr/std.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/panel_walk.h"
+#include "menus/syspnl/setup_panel.h"
 #include "menus/syspnl/setupcache.h"
 #include "menus/syspnl/startup.h"
 #include "menus/syspnl/sysconf.h"
@@ -42,20 +43,13 @@ bool served_id(int id)
 // The value's fields: each run of commas and blanks ends one. The count.
 int split_fields(const char* value, char fields[kMaxFields][64])
 {
-    int n = 0;
-    const char* p = value;
-    while (*p && n < kMaxFields) {
-        p += strspn(p, ", ");
-        if (!*p)
-            break;
-        size_t len = strcspn(p, ", ");
-        size_t keep = len < 63 ? len : 63;
-        memcpy(fields[n], p, keep);
-        fields[n][keep] = '\0';
-        ++n;
-        p += len;
+    char* to[kMaxFields];
+    size_t room[kMaxFields];
+    for (int i = 0; i < kMaxFields; ++i) {
+        to[i] = fields[i];
+        room[i] = sizeof fields[i];
     }
-    return n;
+    return setup_text_fields(value, to, room, kMaxFields);
 }
 
 uint8_t field_byte(int n, char fields[kMaxFields][64], int i)
