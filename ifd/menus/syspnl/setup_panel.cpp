@@ -11,50 +11,45 @@
 
 bool setup_put_id(int id) { return id == CMD_PUT || id == CMD_SET; }
 
-const char* setup_next_field(const char** p, size_t* len)
-{
-    *p += strspn(*p, ", ");
-    if (!**p)
-        return nullptr;
-    const char* field = *p;
-    *len = strcspn(field, ", ");
-    *p += *len;
-    return field;
-}
-
-int setup_number_fields(const char* value, long* out, int max)
+namespace {
+// Calls take(i, start, length) for each field of the value (each run of commas and blanks ends
+// one), at most max; the count, or -1 as soon as take refuses a field.
+template <typename Take>
+int each_field(const char* value, int max, Take take)
 {
     int n = 0;
     const char* p = value;
-    size_t len = 0;
     while (n < max) {
-        const char* field = setup_next_field(&p, &len);
-        if (!field)
+        p += strspn(p, ", ");
+        if (!*p)
             break;
-        char* end = nullptr;
-        const long v = strtol(field, &end, 10);
-        if (end == field || end != field + len)
+        const size_t len = strcspn(p, ", ");
+        if (!take(n, p, len))
             return -1;
-        out[n++] = v;
+        ++n;
+        p += len;
     }
     return n;
+}
+}  // namespace
+
+int setup_number_fields(const char* value, long* out, int max)
+{
+    return each_field(value, max, [out](int i, const char* field, size_t len) {
+        char* end = nullptr;
+        out[i] = strtol(field, &end, 10);
+        return end != field && end == field + len;
+    });
 }
 
 int setup_text_fields(const char* value, char* const fields[], const size_t* room, int max)
 {
-    int n = 0;
-    const char* p = value;
-    size_t len = 0;
-    while (n < max) {
-        const char* field = setup_next_field(&p, &len);
-        if (!field)
-            break;
-        const size_t keep = len < room[n] - 1 ? len : room[n] - 1;
-        memcpy(fields[n], field, keep);
-        fields[n][keep] = '\0';
-        ++n;
-    }
-    return n;
+    return each_field(value, max, [fields, room](int i, const char* field, size_t len) {
+        const size_t keep = len < room[i] - 1 ? len : room[i] - 1;
+        memcpy(fields[i], field, keep);
+        fields[i][keep] = '\0';
+        return true;
+    });
 }
 
 CmdData_t* setup_panel_msg(const ClientReqData_t* req, CmdData_t** out, uint16_t cmd, const uint8_t* d, int n,

@@ -9,13 +9,10 @@
 
 // Put and set both write.
 bool setup_put_id(int cmdid);
-// The next field of a value whose fields each run of commas and blanks ends: its start, with its
-// length in *len, and *p moved past it; null after the last field.
-const char* setup_next_field(const char** p, size_t* len);
-// Numeric fields of a value, cut as setup_next_field cuts them. The count (at most max), or -1
-// when a field is not a whole decimal number.
+// Numeric fields of a value: each run of commas and blanks ends one. The count (at most max), or
+// -1 when a field is not a whole decimal number.
 int setup_number_fields(const char* value, long* out, int max);
-// Text fields of a value, cut as setup_next_field cuts them, field i copied into fields[i] and
+// Text fields of a value, cut the same way, field i copied into fields[i] and
 // cut to room[i] - 1 characters. The count (at most max).
 int setup_text_fields(const char* value, char* const fields[], const size_t* room, int max);
 // Appends [0][4][length][req's aid][cmd, 0x8000 on a write][d] to *out.
