@@ -138,6 +138,8 @@
     X(PageRows_PnlProgButton) \
     X(PageRows_PnlTransModule) \
     X(PageRows_PnlPrefsUtility) \
+    X(PageRows_PnlOperation) \
+    X(PageRows_PnlMaintenance) \
     X(PageRows_Install) \
     X(PageRows_NewInstall) \
     X(PageRows_UnitConfig) \

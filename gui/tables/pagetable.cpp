@@ -30,8 +30,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73210025,  // Compact Key Trans Module
     0x73210019,  // Menu Panel
     0x73250000,  // Device Interface
-    0x73260000,  // Operation
-    0x73270000,  // Maintenance
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
     0x73510000,

@@ -25,6 +25,32 @@
 //   FXU Ch Inhibit@FXU1..FXU8                    0x106C effects channel inhibit (8 items), 0..7, val_onoff
 // The one-byte items are read and written through pnl_enc_byte_std / pnl_dec_byte_std, the
 // indexed ones through pnl_enc_byte_std_with_numarg1 / pnl_dec_byte_std.
+//
+// Below "Engineering Setup@Panel@Operation" and "@Maintenance" the same pairing gives the
+// operation, sensitivity, macro and maintenance preferences (one byte each unless indexed):
+//   Button Tally 0x1027, Button Tally@Tally Type 0x000F (the system's tally type)
+//   Trans Rate Display 0x1028, Source/Dest Name 0x1005, Name Display Mode 0x1006,
+//   Z-Bus Name Link 0x104C, Main Split Fader 0x100F
+//   Work Pad Mode@Wipe/FXU Auto Delegation 0x1026, @Wipe/FXU Display 0x102E,
+//     @Snapshot/Effect Display 0x102F
+//   Custom Button@Run 0x1022, @Auto Trans/Take 0x1024, @Auto Trans/Take Key On Stats 0x106B,
+//     @Trans Pvw 0x1008, @Key Source Bus 0x105E, @Auto Trans/Cut Swap 0x1007,
+//     @WBT-9444 Button@FTB 0x1044, @Key Bus Xpt Hold 0x1025, @Util Button 0x102A,
+//     @WBT-3444 Button@FXU Select 0x102D, @Xpt Hold 0x1045
+//   Sensitivity@Trackball Normal|Fine Mode 0x1013|0x1014, @Joystick Normal|Fine Mode
+//     0x1015|0x1016, @Double Click 0x1017, @Search Dial@Jog Dial Sensitivity@Normal|Push
+//     0x1072 items 0, 1, @Search Dial@SHTL/VAR Dial Range 0x105B
+//   Macro@Macro Execution Mode 0x1041, @<P/P|M/E-1|M/E-2|M/E-3>@Work Pad Edit Mode 0x1049
+//     (the bank numbers of M/E Operation), @Attachment Setting Mode 0x1062,
+//     @Macro 2nd Recall Mode 0x1070, @Macro Recall Override 0x106F,
+//     @Attached Button Indication 0x1073
+//   Effect Mode@Recall Mode 0x101D, @Edit Enable Auto Off 0x101E, @1st KF Auto Insert 0x101F,
+//     @Effect Auto Save@<DEV1..DEV12|P-Bus|GPI> 0x1020 items 0..13,
+//     @Rewind&1st KF@DDR/VTR@<DEV1..DEV12>, @P-Bus@P-Bus, @GPI@GPI 0x1034 items 0..13 (the
+//     order of the Default KF Duration items)
+//   Maintenance@LCD|LED|Switch Brightness 0x1018|0x1019|0x101A
+// "MACRO" of Effect Auto Save and of Rewind&1st KF is not served: the panel keeps fourteen
+// items of each, one fewer than the regions.
 // Not served, as no set-up command names them alone: "Dual M/E Assign@<row>" (it writes the M/E
 // of a bank row, which the M/E Assign rows already own) and "Extension Panel@Default" (no item
 // index is given for it).
@@ -83,10 +109,114 @@ const CmdArg_t kConfigRows[] = {
     CMDARG_END,
 };
 
+// ---- Operation
+const CmdArg_t kTallyType[] = {BYTE("Tally Type", 0x000F), CMDARG_END};
+const CmdArg_t kWorkPadMode[] = {
+    BYTE("Wipe/FXU Auto Delegation", 0x1026),
+    BYTE("Wipe/FXU Display", 0x102E),
+    BYTE("Snapshot/Effect Display", 0x102F),
+    CMDARG_END,
+};
+const CmdArg_t kWbt9444[] = {
+    BYTE("FTB", 0x1044), BYTE("Key Bus Xpt Hold", 0x1025), BYTE("Util Button", 0x102A), CMDARG_END,
+};
+const CmdArg_t kWbt3444[] = {BYTE("FXU Select", 0x102D), BYTE("Xpt Hold", 0x1045), CMDARG_END};
+const CmdArg_t kCustomButtonRows[] = {
+    BYTE("Run", 0x1022),
+    BYTE("Auto Trans/Take", 0x1024),
+    BYTE("Auto Trans/Take Key On Stats", 0x106B),
+    BYTE("Trans Pvw", 0x1008),
+    BYTE("Key Source Bus", 0x105E),
+    BYTE("Auto Trans/Cut Swap", 0x1007),
+    MENU_NODE("WBT-9444 Button", 0, kWbt9444),
+    MENU_NODE("WBT-3444 Button", 0, kWbt3444),
+    CMDARG_END,
+};
+const CmdArg_t kJogDial[] = {INDEXED("Normal", 0, 0x1072), INDEXED("Push", 1, 0x1072), CMDARG_END};
+const CmdArg_t kSearchDial[] = {
+    MENU_NODE("Jog Dial Sensitivity", 0, kJogDial),
+    BYTE("SHTL/VAR Dial Range", 0x105B),
+    CMDARG_END,
+};
+const CmdArg_t kSensitivity[] = {
+    BYTE("Trackball Normal Mode", 0x1013), BYTE("Trackball Fine Mode", 0x1014),
+    BYTE("Joystick Normal Mode", 0x1015), BYTE("Joystick Fine Mode", 0x1016),
+    BYTE("Double Click", 0x1017), MENU_NODE("Search Dial", 0, kSearchDial),
+    CMDARG_END,
+};
+#define EDIT_MODE(bank, index) \
+    const CmdArg_t kEditMode##index[] = {INDEXED("Work Pad Edit Mode", index, 0x1049), CMDARG_END}
+EDIT_MODE("P/P", 0);
+EDIT_MODE("M/E-1", 1);
+EDIT_MODE("M/E-2", 2);
+EDIT_MODE("M/E-3", 3);
+#undef EDIT_MODE
+const CmdArg_t kMacro[] = {
+    BYTE("Macro Execution Mode", 0x1041),
+    MENU_NODE("P/P", 0, kEditMode0),
+    MENU_NODE("M/E-1", 0, kEditMode1),
+    MENU_NODE("M/E-2", 0, kEditMode2),
+    MENU_NODE("M/E-3", 0, kEditMode3),
+    BYTE("Attachment Setting Mode", 0x1062),
+    BYTE("Macro 2nd Recall Mode", 0x1070),
+    BYTE("Macro Recall Override", 0x106F),
+    BYTE("Attached Button Indication", 0x1073),
+    CMDARG_END,
+};
+// The effect regions' items in the order of the Default KF Duration items.
+#define DEV_ROWS(cmd1)                                                                                 \
+    INDEXED("DEV1", 0, cmd1), INDEXED("DEV2", 1, cmd1), INDEXED("DEV3", 2, cmd1), INDEXED("DEV4", 3, cmd1), \
+        INDEXED("DEV5", 4, cmd1), INDEXED("DEV6", 5, cmd1), INDEXED("DEV7", 6, cmd1),                     \
+        INDEXED("DEV8", 7, cmd1), INDEXED("DEV9", 8, cmd1), INDEXED("DEV10", 9, cmd1),                    \
+        INDEXED("DEV11", 10, cmd1), INDEXED("DEV12", 11, cmd1)
+const CmdArg_t kAutoSave[] = {DEV_ROWS(0x1020), INDEXED("P-Bus", 12, 0x1020), INDEXED("GPI", 13, 0x1020), CMDARG_END};
+const CmdArg_t kRewindDev[] = {DEV_ROWS(0x1034), CMDARG_END};
+const CmdArg_t kRewindPbus[] = {INDEXED("P-Bus", 12, 0x1034), CMDARG_END};
+const CmdArg_t kRewindGpi[] = {INDEXED("GPI", 13, 0x1034), CMDARG_END};
+#undef DEV_ROWS
+const CmdArg_t kRewind[] = {
+    MENU_NODE("DDR/VTR", 0, kRewindDev),
+    MENU_NODE("P-Bus", 0, kRewindPbus),
+    MENU_NODE("GPI", 0, kRewindGpi),
+    CMDARG_END,
+};
+const CmdArg_t kEffectMode[] = {
+    BYTE("Recall Mode", 0x101D),
+    BYTE("Edit Enable Auto Off", 0x101E),
+    BYTE("1st KF Auto Insert", 0x101F),
+    MENU_NODE("Effect Auto Save", 0, kAutoSave),
+    MENU_NODE("Rewind&1st KF", 0, kRewind),
+    CMDARG_END,
+};
+const CmdArg_t kOperationRows[] = {
+    MENU_ROW("Button Tally", CW(CW_AID, 10), 0x1027, 0, kTallyType, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Trans Rate Display", CW(CW_AID, 10), 0x1028, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Source/Dest Name", CW(CW_AID, 10), 0x1005, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Name Display Mode", CW(CW_AID, 10), 0x1006, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Z-Bus Name Link", CW(CW_AID, 10), 0x104C, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Main Split Fader", CW(CW_AID, 10), 0x100F, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_NODE("Work Pad Mode", CW(CW_AID, 10), kWorkPadMode),
+    MENU_NODE("Custom Button", CW(CW_AID, 10), kCustomButtonRows),
+    MENU_NODE("Sensitivity", CW(CW_AID, 10), kSensitivity),
+    MENU_NODE("Macro", CW(CW_AID, 10), kMacro),
+    MENU_NODE("Effect Mode", CW(CW_AID, 10), kEffectMode),
+    CMDARG_END,
+};
+
+// ---- Maintenance
+const CmdArg_t kMaintenanceRows[] = {
+    MENU_ROW("LCD Brightness", CW(CW_AID, 10), 0x1018, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("LED Brightness", CW(CW_AID, 10), 0x1019, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    MENU_ROW("Switch Brightness", CW(CW_AID, 10), 0x101A, 0, nullptr, pnl_enc_byte_std, pnl_dec_byte_std, -1),
+    CMDARG_END,
+};
+
 #undef BANK_ROWS
 #undef INDEXED
 #undef BYTE
 
 TreeArea gPanelConfigSetupArea("Engineering Setup@Panel@Config", kConfigRows);
+TreeArea gPanelOperationSetupArea("Engineering Setup@Panel@Operation", kOperationRows);
+TreeArea gPanelMaintenanceSetupArea("Engineering Setup@Panel@Maintenance", kMaintenanceRows);
 
 }  // namespace

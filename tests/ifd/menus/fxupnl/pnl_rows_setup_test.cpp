@@ -170,3 +170,114 @@ TEST_F(PnlRowsSetup, EveryRowReadsItsOwnPlace)
 }
 
 }  // namespace
+
+namespace {
+
+const std::string kOperation = "Engineering Setup@Panel@Operation@";
+const std::string kMainte = "Engineering Setup@Panel@Maintenance@";
+
+using PnlOperationRows = PnlRowsSetup;
+
+TEST_F(PnlOperationRows, LinesBecomeTheirPanelMessages)
+{
+    const struct {
+        std::string line;
+        Msgs want;
+        bool refused;
+    } cases[] = {
+        {"put " + kOperation + "Button Tally#System", {{0, 4, 0, 5, 0, 10, 0x90, 0x27, 1}}, false},
+        {"put " + kOperation + "Button Tally@Tally Type#R2", {{0, 4, 0, 5, 0, 10, 0x80, 0x0F, 2}}, false},
+        {"put " + kOperation + "Button Tally@Tally Type#R8", {{0, 4, 0, 5, 0, 10, 0x80, 0x0F, 14}}, false},
+        {"put " + kOperation + "Trans Rate Display#Timecode", {{0, 4, 0, 5, 0, 10, 0x90, 0x28, 1}}, false},
+        {"put " + kOperation + "Source/Dest Name#Z-Bus Type+No.", {{0, 4, 0, 5, 0, 10, 0x90, 0x05, 2}}, false},
+        {"put " + kOperation + "Name Display Mode#4 Character", {{0, 4, 0, 5, 0, 10, 0x90, 0x06, 2}}, false},
+        {"put " + kOperation + "Main Split Fader#Left", {{0, 4, 0, 5, 0, 10, 0x90, 0x0F, 1}}, false},
+        {"put " + kOperation + "Custom Button@Auto Trans/Take Key On Stats#Enable",
+         {{0, 4, 0, 5, 0, 10, 0x90, 0x6B, 1}}, false},
+        {"put " + kOperation + "Custom Button@WBT-9444 Button@Util Button#Lock", {{0, 4, 0, 5, 0, 10, 0x90, 0x2A, 1}},
+         false},
+        {"put " + kOperation + "Sensitivity@Search Dial@Jog Dial Sensitivity@Push#6",
+         {{0, 4, 0, 6, 0, 10, 0x90, 0x72, 1, 5}}, false},
+        {"put " + kOperation + "Macro@M/E-3@Work Pad Edit Mode#Full Editing", {{0, 4, 0, 6, 0, 10, 0x90, 0x49, 3, 1}},
+         false},
+        {"put " + kOperation + "Effect Mode@Effect Auto Save@GPI#true", {{0, 4, 0, 6, 0, 10, 0x90, 0x20, 13, 1}}, false},
+        {"put " + kOperation + "Effect Mode@Rewind&1st KF@DDR/VTR@DEV12#true", {{0, 4, 0, 6, 0, 10, 0x90, 0x34, 11, 1}},
+         false},
+        {"put " + kMainte + "LCD Brightness#3", {{0, 4, 0, 5, 0, 10, 0x90, 0x18, 2}}, false},
+        {"read " + kMainte + "Switch Brightness", {{0, 4, 0, 4, 0, 10, 0x10, 0x1A}}, false},
+        // Values the tables do not know: brightness 0, 6 and x, a tally type past two letters,
+        // a search dial step of 12.
+        {"put " + kMainte + "LCD Brightness#0", {}, false},
+        {"put " + kMainte + "LED Brightness#6", {}, false},
+        {"put " + kMainte + "Switch Brightness#x", {}, false},
+        {"put " + kOperation + "Button Tally@Tally Type#R10", {}, false},
+        {"put " + kOperation + "Sensitivity@Search Dial@Jog Dial Sensitivity@Normal#12", {}, false},
+        // Paths the panel keeps no item of.
+        {"put " + kOperation + "Effect Mode@Effect Auto Save@MACRO#true", {}, true},
+        {"put " + kOperation + "Effect Mode@Rewind&1st KF@MACRO@MACRO#true", {}, true},
+        {"put " + kOperation + "Effect Mode@Rewind&1st KF@DDR/VTR@DEV13#true", {}, true},
+        {"put " + kOperation + "Macro@M/E-4@Work Pad Edit Mode#Full Editing", {}, true},
+        {"put " + kMainte + "Brightness#3", {}, true},
+    };
+    for (const auto& c : cases) {
+        int r = 0;
+        EXPECT_EQ(sent(c.line, &r), c.want) << c.line;
+        if (c.refused) {
+            EXPECT_NE(r, 0) << c.line;
+        }
+        subscribe_clear_all();
+    }
+}
+
+TEST_F(PnlOperationRows, ReportsReachTheirRowAsText)
+{
+    const struct {
+        std::string path, other;
+        Bytes report;
+        std::string want;
+    } cases[] = {
+        {kOperation + "Button Tally@Tally Type", kOperation + "Button Tally", {0, 4, 0, 5, 0, 10, 0x80, 0x0F, 2}, "R2"},
+        {kOperation + "Button Tally", kOperation + "Button Tally@Tally Type", {0, 4, 0, 5, 0, 10, 0x90, 0x27, 0},
+         "Independ"},
+        {kOperation + "Name Display Mode", kOperation + "Source/Dest Name", {0, 4, 0, 5, 0, 10, 0x90, 0x06, 1},
+         "2 Character"},
+        {kMainte + "LCD Brightness", kMainte + "LED Brightness", {0, 4, 0, 5, 0, 10, 0x90, 0x18, 2}, "3"},
+        {kOperation + "Effect Mode@Effect Auto Save@DEV1", kOperation + "Effect Mode@Effect Auto Save@DEV2",
+         {0, 4, 0, 6, 0, 10, 0x90, 0x20, 0, 1}, "true"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
+        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
+        TakePanelMessages();
+        TakeClientLines(4);
+        TakeClientLines(5);
+        EXPECT_EQ(report(c.report, 4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
+        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
+        subscribe_clear_all();
+        pnl_mirror_clear();
+        remove_all_client_sendqueue(4);
+        remove_all_client_sendqueue(5);
+    }
+}
+
+// Every row below Operation and Maintenance, the ones of other files among them, reads a place
+// of its own.
+TEST_F(PnlOperationRows, EveryRowReadsItsOwnPlace)
+{
+    std::vector<std::string> paths;
+    CollectRowPaths(RowTableAt("Engineering Setup@Panel@Operation"), kOperation, &paths);
+    CollectRowPaths(RowTableAt("Engineering Setup@Panel@Maintenance"), kMainte, &paths);
+    EXPECT_GE(paths.size(), 100u);
+    std::map<Bytes, std::string> owner;
+    for (const std::string& p : paths) {
+        Msgs m = sent("get " + p);
+        subscribe_clear_all();
+        if (m.size() != 1u)
+            continue;  // the switcher's and effects units' own rows
+        auto [it, fresh] = owner.emplace(m[0], p);
+        EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
+    }
+    EXPECT_GE(owner.size(), 90u);
+}
+
+}  // namespace
