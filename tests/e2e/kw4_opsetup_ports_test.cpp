@@ -171,16 +171,15 @@ std::string refusedLine(const std::string& l)
 }
 
 // What the daemon does not serve yet, each with the rows that will serve it: the router
-// control's level and protect items and the panel's name display set-up (the
-// panel set-up rows), the Misc items of the effects units' override, the plug-in editor and the
-// side flags and the operator's safe title (no rows serve them),
+// control's level and protect items (the panel set-up rows), the Misc items of the effects
+// units' override, the plug-in editor and the side flags and the operator's safe title (no rows
+// serve them),
 // and the reads of the aux buses' Unity, which the switcher takes as a write only.
 bool notServedYet(const std::string& verbPath)
 {
     const std::string path = verbPath.substr(verbPath.find(' ') + 1);
     static const char* const kPrefixes[] = {
         "Router@Router Control@Level", "Router@Router Control@Protect Status",
-        "Engineering Setup@Panel@Operation@Name Display Mode",
         "Misc@Enable@Port Enable@FXU Override", "Misc@Enable@Port Enable@On Air Protect",
         "Misc@Enable@Port Enable@System Manager", "Misc@Enable@Plug-In Editor@", "Misc@Enable@Side Flags@",
         "Misc@Safe Title@",
