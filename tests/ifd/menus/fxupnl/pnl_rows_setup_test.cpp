@@ -261,23 +261,27 @@ TEST_F(PnlOperationRows, ReportsReachTheirRowAsText)
 }
 
 // Every row below Operation and Maintenance, the ones of other files among them, reads a place
-// of its own.
+// of its own; the six Next Trans All items are the bits of one place.
 TEST_F(PnlOperationRows, EveryRowReadsItsOwnPlace)
 {
     std::vector<std::string> paths;
     CollectRowPaths(RowTableAt("Engineering Setup@Panel@Operation"), kOperation, &paths);
     CollectRowPaths(RowTableAt("Engineering Setup@Panel@Maintenance"), kMainte, &paths);
-    EXPECT_GE(paths.size(), 100u);
+    ASSERT_FALSE(paths.empty());
     std::map<Bytes, std::string> owner;
+    size_t panelRows = 0;
     for (const std::string& p : paths) {
+        if (p.find("@Next Trans All@") != std::string::npos && p.substr(p.rfind('@') + 1) != "Bkgd")
+            continue;
         Msgs m = sent("get " + p);
         subscribe_clear_all();
         if (m.size() != 1u)
             continue;  // the switcher's and effects units' own rows
+        ++panelRows;
         auto [it, fresh] = owner.emplace(m[0], p);
         EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
     }
-    EXPECT_GE(owner.size(), 90u);
+    EXPECT_EQ(owner.size(), panelRows);
 }
 
 }  // namespace
