@@ -9,7 +9,9 @@
 
 #include "base/cmdtext.h"
 #include "base/globals.h"
+#include "e2e/fxu_road.h"
 #include "e2e/road_fixture.h"
+#include "util/runner.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/maintenance.h"
 #include "pages/pnlsetup/operation.h"
@@ -33,7 +35,7 @@ std::vector<PageRecord> rows()
     return v;
 }
 
-class Kw4PnlOperationRoad : public RoadTest {
+class Kw4PnlOperationRoad : public FxuRoadTest {
 protected:
     void SetUp() override
     {
@@ -41,11 +43,12 @@ protected:
         qlx_strncpy(system_tallytype, "R1", sizeof system_tallytype);
         Mainte_LCDBright = 0;
         rate_ = SYS_FrameRate;
-        openRoad(rows(), {});
+        // With the effects units, whose default key-frame duration the Effect Mode page sets.
+        openFxuRoad(rows(), {}, 2);
     }
     void TearDown() override
     {
-        RoadTest::TearDown();
+        FxuRoadTest::TearDown();
         SYS_FrameRate = rate_;
     }
     int rate_ = 30;
@@ -80,8 +83,10 @@ TEST_F(Kw4PnlOperationRoad, ButtonTallyExecuteReachesThePanelAndTheOperationPage
     local("LOCAL@" + kOpe + "@Button Tally@Tally Type", "R2");
     local("LOCAL@" + kOpe + "@Button Tally@Tally Type@Execute");
     // Aid 10: the system's tally type 0x000F (R2 is 2), then the button tally 0x1027 (System 1).
-    EXPECT_TRUE(received("panel 00 04 00 05 00 0A 80 0F 02"));
-    EXPECT_TRUE(received("panel 00 04 00 05 00 0A 90 27 01"));
+    const std::string type = "panel 00 04 00 05 00 0A 80 0F 02\n", tally = "panel 00 04 00 05 00 0A 90 27 01\n";
+    const std::string got = control_.receivedUntil(tally);
+    ASSERT_NE(got.find(tally), std::string::npos) << got;
+    EXPECT_LT(got.find(type), got.find(tally)) << got;
     ASSERT_TRUE(pump([] { return std::string(Tly_ButtonTally) == "System"; })) << sentText();
     jump("7326.00", OPERATION_PAGE);
     ASSERT_TRUE(pump([] { return cell(0) == "System R2"; })) << cell(0) << "\n" << sentText();
@@ -94,6 +99,7 @@ TEST_F(Kw4PnlOperationRoad, LcdBrightnessKnobReachesThePanelAndTheEchoComesBack)
     ASSERT_EQ(BT_GetKnobAssign(), 35);
     control_.received();
     SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+    ASSERT_TRUE(pump([] { return sent("put Engineering Setup@Panel@Maintenance@LCD Brightness#3"); })) << sentText();
     EXPECT_TRUE(received("panel 00 04 00 05 00 0A 90 18 02"));
     ASSERT_TRUE(pump([] { return Mainte_LCDBright == 3; })) << sentText();
     // The brightness button puts the echoed value on the knob.
@@ -109,10 +115,8 @@ TEST_F(Kw4PnlOperationRoad, DefaultDurationReachesTheEffectsUnit)
     control_.received();
     EffectMode_DurationEntered("50:00");  // 1500 frames
     ASSERT_TRUE(pump([] { return sent("put " + kOpe + "@Effect Mode@Default KF Duration@FXU#1500"); })) << sentText();
-    // The effects unit takes it as timecode in BCD: 00 seconds 50 ... (seconds 50, frames 0).
-    const std::string got = control_.receivedUntil(" 00 50 00 00\n");
-    EXPECT_NE(got.find("proc "), std::string::npos) << got;
-    EXPECT_NE(got.find(" 00 50 00 00\n"), std::string::npos) << got;
+    // The effects units take it as timecode in BCD: 00 50 00 00 (50 seconds, 0 frames).
+    EXPECT_TRUE(received("proc 03 08 08 01 82 00 53 00 50 00 00"));
 }
 
 TEST_F(Kw4PnlOperationRoad, DisplaySettingsAnswerFromTheProcessor)

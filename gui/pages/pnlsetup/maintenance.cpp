@@ -301,7 +301,7 @@ int calibration_create(int on)
 
 void firstTick()
 {
-    if (BkgdFileTransfer_Check(PNLCALIBRATION_PAGE) || BkgdHDDTransfer_Check(PNLCALIBRATION_PAGE)) {
+    if (BkgdFileTransfer_Check(0) || BkgdHDDTransfer_Check(0)) {
         gStartPane = PaneMessage_Create("Touch Panel Calibration", 1,
                                         "Operation in this button is inhibited\nduring file transfer.");
         gInhibited = true;

@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "gui/pages/pnlsetup/pnloperation_fixture.h"
 #include "pages/pnlsetup/maintenance.h"
+#include "services/filexfer.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -51,6 +52,7 @@ protected:
         SYS_RefPnlType = refPnl_;
         GL_Krb045_OsMode = osMode_;
         GL_Krb045_BootMode = bootMode_;
+        BkgdFileTransfer_Set(0, 0);
         PnlOperationTest::TearDown();
     }
     // A button as the operator touches it: the knob column first, then the page's message.
@@ -337,6 +339,26 @@ TEST_F(PnlMaintenancePages, CalibrationUnderTheSetupLockReturnsOnTheFirstTouch)
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, (PageId)PNLMAINTE_PAGE);
     EXPECT_EQ(AX, -999);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PnlMaintenancePages, CalibrationDuringAFileTransferIsInhibited)
+{
+    BkgdFileTransfer_Set(0, 1);
+    enter(PNLCALIBRATION_PAGE);
+    h_.pass(3);
+    EXPECT_EQ(EngSetupTest_PaneText(), "Operation in this button is inhibited\nduring file transfer.");
+    EXPECT_EQ(FirstTick, -1);
+    touch(60, 45);  // the touches wait behind the message
+    EXPECT_EQ(AX, -999);
+    const int pane = Pane_GetActiveID();
+    Pane_Quit(pane);
+    SendMessage(LMSG_PANEQUIT, pane, 1, 0, 0);
+    h_.pass(3);
+    EXPECT_EQ(GL_NowPage, (PageId)PNLMAINTE_PAGE);
 }
 
 }  // namespace
