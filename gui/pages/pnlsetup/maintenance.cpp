@@ -44,7 +44,7 @@ const char PnlCalibrationFile[] = "/usr/local/etc/calibration.cfg";
 // ================================================================ tables
 
 ListDef ls_engsetup_panel_maintenance[] = {
-    LS_ROW(1, 2, 1, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(110, 110), LS_COLS(1, 999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 2, 1, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(110, 110), LS_COLS(1, 999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };
 

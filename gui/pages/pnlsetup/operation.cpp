@@ -54,7 +54,7 @@ int kfduration;
 #define OPE_LIST(name, item, setting)                                                                     \
     ListDef name[] = {                                                                                    \
         LS_ROW(1, 2, 7, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(item, setting), LS_COLS(1, 999), 0, 1, \
-               0, 0, 0, 0),                                                                               \
+               1, 0, 0, 0),                                                                               \
         LS_END,                                                                                           \
     }
 OPE_LIST(ls_engsetup_panel_operation, 180, 419);
@@ -66,7 +66,7 @@ OPE_LIST(ls_engsetup_panel_operation_custombutton_wbt3444, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_sensitivity, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_sensitivity_search_dial, 290, 309);
 ListDef ls_engsetup_panel_operation_macro[] = {
-    LS_ROW(1, 2, 6, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(240, 359), LS_COLS(1, 999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 2, 6, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(240, 359), LS_COLS(1, 999), 0, 1, 1, 0, 0, 0),
     LS_END,
 };
 #undef OPE_LIST
