@@ -184,7 +184,8 @@ TEST_F(PnlRouterRows, EveryRowReadsItsOwnPlace)
         size_t rows;
     } families[] = {
         {"Panel@Bank", 6 * 8},
-        {"Engineering Setup@Panel@Config@Program Button", 4 * 6 + 3 * 17 + 28 * 9 + 18 + 13 + 2 * 4 + 3 + 12 + 4 + 1 + 2},
+        {"Engineering Setup@Panel@Config@Program Button",
+         4 * 6 + 3 * 17 + 28 * 9 + 18 + 13 + 2 * 4 + 3 + 12 + 4 + 1 + 2 + 8 + 38},
         {"Engineering Setup@Panel@Config@10 Key Region Assign@Select", 129},
         {"Engineering Setup@Panel@Config@M/E Operation Inhibit", 8 * 6},
         {"Router@Router Control", 65 * 3 + 5 * 128 + 5 * 6 + 1},  // + Protect Status
