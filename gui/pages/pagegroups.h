@@ -137,6 +137,9 @@
     X(PageRows_PnlTenKey) \
     X(PageRows_PnlProgButton) \
     X(PageRows_PnlTransModule) \
+    X(PageRows_PnlMultiModule) \
+    X(PageRows_PnlMenuPanel) \
+    X(PageRows_PnlCompactKey) \
     X(PageRows_PnlPrefsUtility) \
     X(PageRows_PnlOperation) \
     X(PageRows_PnlMaintenance) \

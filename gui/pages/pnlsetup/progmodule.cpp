@@ -8,6 +8,7 @@
 #include "base/cmdtext.h"
 #include "base/globals.h"
 #include "base/netlink.h"
+#include "draw/font.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/syssetup/engsetup_frame.h"
@@ -130,6 +131,23 @@ void ProgModule_StandardOffset(const char* label, bool on, int* dx, int* dy)
         *dx += 2;
         *dy += 2;
     }
+}
+
+void ProgModule_TitledFrame(const BtnRect& first, const BtnRect& last, const char* title)
+{
+    const unsigned kFrame = 0x3C5096, kTitleFill = 0x231E28;
+    const int a = first.x1, r = last.x2, t = first.y1, b = first.y2;
+    int w = 0;
+    for (const char* c = title; *c; ++c)
+        w += Font_GlyphWidth(2, (unsigned char)*c);
+    TDL_FillRectS(a - 4, t - 9, r + 4, t - 3, kFrame);
+    TDL_LineVS(a - 4, t - 2, b - t + 4, kFrame);
+    TDL_LineVS(r + 4, t - 2, b - t + 4, kFrame);
+    TDL_LineHS(a - 4, b + 2, r - a + 9, kFrame);
+    TDL_FillRectS(a + 7, t - 17, a + w + 12, t - 4, kFrame);
+    TDL_FillRectS(a + 8, t - 16, a + w + 11, t - 4, kTitleFill);
+    TDL_SymbolS(a + 10, t - 15, title, 2, kWhite);
+    TDL_UpdateRect(a - 24, t - 37, r + 24, b + 22);
 }
 
 int ProgModule_HitTest(const ProgModule& m, int x, int y)

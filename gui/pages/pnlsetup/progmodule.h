@@ -71,3 +71,7 @@ extern const ProgModule DevCtrlModule, JoyTrackModule, DskFtbModule, FtbModule;
 // The standard label offsets: (4, 6) for labels beginning "DEV" or "FM", (3, 6) for "SBOX",
 // (1, 5) otherwise; 2 more each way when on.
 void ProgModule_StandardOffset(const char* label, bool on, int* dx, int* dy);
+
+// The titled frame around a row of buttons from first to last: a bar above, sides and a bottom
+// line in 0x3C5096, the title (font 2, white) in a box on the bar; updated 20 pixels beyond.
+void ProgModule_TitledFrame(const BtnRect& first, const BtnRect& last, const char* title);

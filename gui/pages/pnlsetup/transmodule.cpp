@@ -8,10 +8,10 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "draw/font.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/pnlsetup/progmodule.h"
 #include "pages/syssetup/engsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -96,8 +96,8 @@ const BtnRect TransBtnAssign[12] = {
 #undef IB
 const char* const bt_info_no[12] = {"1", "2", "3", "4", "5", "6", "1", "2", "3", "1", "2", "3"};
 
-const unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kGreyText = 0x808080, kCyan = 0x00DDD4, kFrame = 0x3C5096,
-               kTitleFill = 0x231E28, kBackground = 0x100E18;
+const unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kGreyText = 0x808080, kCyan = 0x00DDD4,
+               kBackground = 0x100E18;
 
 bool anyModule()
 {
@@ -247,28 +247,10 @@ void transmod_btn_draw()
     Trans_BtnRedraw = 0;
 }
 
-int textWidth(const char* s, int font)
-{
-    int w = 0;
-    for (; *s; ++s)
-        w += Font_GlyphWidth(font, (unsigned char)*s);
-    return w;
-}
-
 void transmod_norm_btn_disp()
 {
     transmod_adjust_param();
-    const int a = RegionBtnAssign[0].x1, r = RegionBtnAssign[3].x2, t = RegionBtnAssign[0].y1,
-              b = RegionBtnAssign[0].y2;
-    const int w = textWidth(RegionTitleName, 2);
-    TDL_FillRectS(a - 4, t - 9, r + 4, t - 3, kFrame);
-    TDL_LineVS(a - 4, t - 2, b - t + 4, kFrame);
-    TDL_LineVS(r + 4, t - 2, b - t + 4, kFrame);
-    TDL_LineHS(a - 4, b + 2, r - a + 9, kFrame);
-    TDL_FillRectS(a + 7, t - 17, a + w + 12, t - 4, kFrame);
-    TDL_FillRectS(a + 8, t - 16, a + w + 11, t - 4, kTitleFill);
-    TDL_SymbolS(a + 10, t - 15, RegionTitleName, 2, kWhite);
-    TDL_UpdateRect(a - 24, t - 37, r + 24, b + 22);
+    ProgModule_TitledFrame(RegionBtnAssign[0], RegionBtnAssign[3], RegionTitleName);
     TDL_FillRectS(132, 95, 373, 439, kBackground);
     if (anyModule()) {
         TDL_SymbolS(132, 95, group_title[0], 5, kWhite);
