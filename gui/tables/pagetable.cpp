@@ -24,13 +24,7 @@ const PageId PageTable_NotYetBuilt[] = {
     // The set-up pages the Side Flags page jumps to.
     0x73310007,
     // The engineering set-up tabs' pages.
-    // The Link/Program Button hub's module and link pages not built yet.
-    0x73210020,  // Multi Function Module
-    0x73210025,  // Compact Key Trans Module
-    0x73210019,  // Menu Panel
-    0x73210004,  // External Bus Link's Link Matrix Adjust
-    0x73210006,  // External Bus Link's Link Bus Adjust
-    0x73230001,  // Aux Assign's RTR Mode Setting
+    // The panel set-up pages not built yet.
     0x73250000,  // Device Interface
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
