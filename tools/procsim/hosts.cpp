@@ -19,6 +19,7 @@
 #include "forms_sram.h"
 #include "forms_macro.h"
 #include "forms_buslink.h"
+#include "forms_testfire.h"
 #include "forms_ddr.h"
 
 const char* LinkName(LinkId link)
@@ -557,6 +558,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out) ||
         SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out) || DdrForm(link, msg, len, out) ||
         BusLinkForm(link, msg, len, out))
+        return;
+    if (TestFireForm(link, msg, len))
         return;
     if (FxuPnlForm(link, msg, len, out) || EffectRegForm(link, msg, len, out) ||
         TimelineForm(link, msg, len, out) ||

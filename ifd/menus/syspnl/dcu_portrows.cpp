@@ -1,9 +1,9 @@
 // The DCU serial-port items that the device control pages subscribe, served for reading only:
 // per DCU its ports' device type, SCU and name and the DDR type and name mode of its disk
-// recorders (aid 12, the DCU2 command 0x10 above the DCU1 one, the port as the key byte), and
-// the panel's port assignments of devices and same-file-list groups (aid 10, the port index 0 to
-// 59 as the key byte). Writes are refused here: the set-up pages that change these settings
-// bring their own rows.
+// recorders (aid 12, the DCU2 command 0x10 above the DCU1 one, the port as the key byte), served
+// for reading only (the DCU set-up pages that change them bring their own rows), and the panel's
+// port assignments of devices and same-file-list groups (aid 10, the port index 0 to 59 as the
+// key byte), which the panel's DCU Serial Port Assign page also writes.
 #include <cstdio>
 #include <cstring>
 
@@ -89,10 +89,11 @@ const CmdArg_t kDcuRows[] = {
     CMDARG_END,
 };
 
-// The panel's assignment of a DCU port (index 0 to 59): its device and its file-list group.
+// The panel's assignment of a DCU port (index 0 to 59): its device and its file-list group
+// ("No Assign" or a device index).
 const CmdArg_t kPanelPortItems[] = {
-    MENU_LEAF("Device Assign", 0, 0x1031, 0, readOnly<pnl_enc_byte_std_with_numarg1>, pnl_dec_byte_std),
-    MENU_LEAF("Same File List Set", 0, 0x1032, 0, readOnly<pnl_enc_byte_std_with_numarg1>, pnl_dec_byte_std),
+    MENU_LEAF("Device Assign", 0, 0x1031, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
+    MENU_LEAF("Same File List Set", 0, 0x1032, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std),
     CMDARG_END,
 };
 constexpr auto kPanelPorts = menu_numbered<60>(0, CW_NUMARG1, 0, MENU_NODE("", 0, kPanelPortItems));
