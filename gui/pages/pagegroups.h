@@ -143,6 +143,8 @@
     X(PageRows_PnlPrefsUtility) \
     X(PageRows_PnlOperation) \
     X(PageRows_PnlMaintenance) \
+    X(PageRows_PnlDevInterface) \
+    X(PageRows_PnlGpiInput) \
     X(PageRows_Install) \
     X(PageRows_NewInstall) \
     X(PageRows_UnitConfig) \

@@ -1,0 +1,69 @@
+#pragma once
+// The GPI action tables of the control panel's set-up pages: per target area and trigger kind
+// the actions a GPI input can run, with the number each takes and whether the row is offered.
+// One piece for every GPI page (the panel's own, and the switcher's, device control units' and
+// effects units' GPI pages that share its rows), together with the lookups over them.
+#include <cstdint>
+
+// One row. A "?" in the name marks a number the port shows there; code -1 ends a table.
+struct GpiInputAction {
+    int32_t code;
+    char name[64];
+    uint32_t target;   // the area the action works on (0 none)
+    uint32_t regkind;  // GPI_REG_*: the kind of number the action takes
+    uint32_t aux;      // 1: the name has two "?", an aux bus and a source number
+    int32_t shown;     // 1: offered and found; 0: neither
+};
+
+// Register kinds and the largest number of each.
+enum {
+    GPI_REG_NONE = 0, GPI_REG_99 = 1, GPI_REG_KEYSS = 2, GPI_REG_EFFECT = 5, GPI_REG_PREFS = 9, GPI_REG_MACRO = 10
+};
+int GpiAction_RegisterMax(uint32_t regkind);  // 99, 4, 399, 16, 250; 0 for none
+
+// Target codes the tables and the pages name.
+enum : uint32_t {
+    GPI_TGT_AUX = 0x601, GPI_TGT_SYSTEM = 0xF001,
+    GPI_ACT_FORMAT = 0x10FF, GPI_ACT_ASPECT = 0x100F, GPI_ACT_LEVELENABLE = 0x1FFF,
+    GPI_ACT_SIMUL_HIGH = 0x1002, GPI_ACT_SIMUL_LOW = 0x1001, GPI_ACT_AUXOVERRIDE = 29
+};
+
+extern GpiInputAction IN_SCU_ME1_notLevel_MP2[];
+extern GpiInputAction IN_SCU_ME2_notLevel_MP2[];
+extern GpiInputAction IN_SCU_ME3_notLevel_MP2[];
+extern GpiInputAction IN_SCU_PP_notLevel_MP2[];
+extern GpiInputAction IN_SCU_ME1_Level[];
+extern GpiInputAction IN_SCU_ME2_Level[];
+extern GpiInputAction IN_SCU_ME3_Level[];
+extern GpiInputAction IN_SCU_PP_Level[];
+extern GpiInputAction IN_SCU_NoAct[];
+extern GpiInputAction IN_SCU_CMN_notLevel_any_nop[];
+extern GpiInputAction IN_SCU_CMN_notLevel_rising_falling[];
+extern GpiInputAction IN_SCU_CMN_Level[];
+
+// The tables of one target button, by trigger (0 NOP, 1 LEVEL, 2 RISING, 3 FALLING, 4 ANY), and
+// the bank prefix a port of these tables shows ("M/E-1 " ... "P/P ", "" for Common/Setup).
+struct GpiTargetTables {
+    const char* target;  // the button's value: "M/E-1", "M/E-2", "M/E-3", "P/P", "Common/Setup"
+    const char* prefix;
+    GpiInputAction* byTrigger[5];
+};
+enum { GPI_TARGETS = 5 };
+extern const GpiTargetTables GpiTargetMatrix[GPI_TARGETS];
+// The matrix row holding table in any column, or -1 (IN_SCU_NoAct and none: -1).
+int GpiAction_TargetOf(const GpiInputAction* table);
+
+// The table of a port (trigger, the action's code or for LEVEL the kind code of its high action,
+// target); null when none fits.
+GpiInputAction* GpiAction_ListFor(unsigned trigger, int code, unsigned target);
+// 0x1003/0x1004 give the aspect kind, 0x1005/0x1006 level enable, 0x1080 to 0x1093 the format
+// kind; any other code itself.
+int GpiAction_KindOf(int code);
+// The first shown row of table with code and target, else its end row; null for no table.
+GpiInputAction* GpiAction_Find(GpiInputAction* table, int code, unsigned target);
+// The text a port shows: prefix and the row's name with its "?" filled (the register, or the
+// aux bus and the source); " " without a row or when a needed "?" is missing.
+void GpiAction_Name(char* out, int size, const char* prefix, const GpiInputAction* row, int reg, int auxBus,
+                    int source);
+// The shown flag of "Simul" in IN_SCU_CMN_Level: off on switcher types 512 and 1024.
+void GpiAction_SetSimulShown(int swrType);

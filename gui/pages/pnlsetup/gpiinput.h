@@ -1,0 +1,69 @@
+#pragma once
+// Engineering Setup > Panel > Device Interface > GPI Input (0x73250001; its row in
+// PageRows_PnlGpiInput): the trigger, target and action of each of the panel's eight GPI inputs.
+// The page edits one working row (the selected port) and sends it as one "put" on Action Set;
+// the port list shows only what the daemon reports. The port data stay for the H/L Set pages,
+// which edit the two level actions of the selected port.
+#include <cstdint>
+
+#include "base/page.h"
+#include "pages/pnlsetup/gpiactions.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+#include "widgets/pc.h"
+
+enum {
+    GPIINPUT_PAGE = 0x73250001, GPIINPUT_HL_PAGE = 0x73250002, GPIINPUT_HL_PAGE_128 = 0x73250102,
+    GPIINPUT_HL_PAGE_256 = 0x73250202, GPIINPUT_PORTS = 8, GPIINPUT_OFFERED = 49, GPIINPUT_SOURCES = 80,
+    GPIINPUT_NOT_REPORTED = 255
+};
+
+// One GPI input port as the page keeps it.
+struct PanelGpiInRow {
+    char port[4];      // "1" to "8"
+    uint32_t trigger;  // 0 NOP, 1 LEVEL, 2 RISING, 3 FALLING, 4 ANY; 255 not reported yet
+    int32_t action;    // the action code; for LEVEL the kind code of the high action
+    int32_t reg;       // register or Prefs number (0 none)
+    uint32_t high, low;  // LEVEL only: the action codes at high and low level
+    int32_t target;
+    int32_t auxBus;    // aux override only: 1 to 48
+    int32_t source;    // aux override only: 1 to 80
+    char display[64];  // the action text of the port list
+};
+
+struct PnlGpiInActEntry {
+    char number[4];
+    GpiInputAction* action;  // null: empty entry
+};
+struct PnlGpiInputSrcRow {
+    char number[4];
+    char name[17];
+};
+
+extern PanelGpiInRow PnlGpiIn[GPIINPUT_PORTS];
+extern PanelGpiInRow TmpPnlGpiIn;
+extern GpiInputAction* TmpPnlGpiInActList;
+extern PnlGpiInActEntry PnlGpiInAct[GPIINPUT_OFFERED];
+extern int PnlGpiInNowLine1, PnlGpiSrcNowNum;
+extern const KnobDef* PnlGpiInNowKnob;
+extern PnlGpiInputSrcRow PnlGpiInputSrc[GPIINPUT_SOURCES + 1];
+extern char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
+extern const char* const PnlGpiInTrigStr[5];
+
+// The value of a port's tally applied to a copy of row: false when it does not read or names
+// no table (the row unchanged then).
+bool GpiInput_ParsePort(const char* value, PanelGpiInRow* row);
+// The display text of a port (the bank prefix and the action's name with its numbers).
+void GpiInput_SetName(PanelGpiInRow* row);
+// The format code a System Format port sends when neither level is set (0x1088 without a known
+// format of the switcher or its effects units, or for a target other than the system).
+unsigned GpiInput_DefaultFormat(int target);
+
+extern ButtonDef bt_engsetup_panel_devinterface_gpiinput[];
+extern ListDef ls_engsetup_panel_devinterface_gpiinput[];
+extern KnobDef nb_engsetup_panel_devinterface_gpiinput_noreg[];
+extern KnobDef nb_engsetup_panel_devinterface_gpiinput_reg[];
+extern KnobDef nb_engsetup_panel_devinterface_gpiinput_prefs[];
+extern KnobDef nb_engsetup_panel_devinterface_gpiinput_aux[];
+extern ProcDef pc_engsetup_panel_devinterface_gpiinput;
