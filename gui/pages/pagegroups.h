@@ -145,6 +145,7 @@
     X(PageRows_PnlMaintenance) \
     X(PageRows_PnlDevInterface) \
     X(PageRows_PnlGpiInput) \
+    X(PageRows_PnlDcuSerial) \
     X(PageRows_Install) \
     X(PageRows_NewInstall) \
     X(PageRows_UnitConfig) \

@@ -34,9 +34,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73210004,  // External Bus Link's Link Matrix Adjust
     0x73210006,  // External Bus Link's Link Bus Adjust
     0x73230001,  // Aux Assign's RTR Mode Setting
-    // Device Interface's GPI Output and DCU Serial Port Assign pages.
-    0x73250003,
-    0x73250004,
+    0x73250003,  // Device Interface's GPI Output
     0x73260000,  // Operation
     0x73270000,  // Maintenance
     // the Switcher, FXU, DCU and Router/Tally set-up groups
