@@ -43,8 +43,8 @@ ButtonDef bt_engsetup_panel_devinterface_gpiinput[] = {
 };
 
 ListDef ls_engsetup_panel_devinterface_gpiinput[] = {
-    LS_ROW(1, 3, 8, 100, 76, LS_COLS("Port", "Action", "Trigger"), LS_COLS(70, 180, 90), LS_COLS(999), 0, 1, 0, 0, 0,
-           0),
+    LS_ROW(1, 3, 8, 100, 76, LS_COLS("Port", "Action", "Trigger"), LS_COLS(70, 180, 90), LS_COLS(999), 0, 1, 0, 76,
+           273, 0),
     LS_ROW(2, 2, 8, 488, 76, LS_COLS("No", "Action"), LS_COLS(25, 140), LS_COLS(999), 0, 1, 0, 76, 260, 0),
     LS_ROW(3, 2, 1, 445, 280, LS_COLS("Src No", "Source Name"), LS_COLS(50, 198), LS_COLS(999), 0, 1, 1, 0, 0, 0),
     LS_END,
