@@ -25,18 +25,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310007,
     // The engineering set-up tabs' pages.
     // The panel set-up pages not built yet.
-    0x73250000,  // Device Interface
-    0x73210015,  // Panel > Config's jump not built yet
-    // The Link/Program Button hub's module and link pages not built yet.
-    0x73210020,  // Multi Function Module
-    0x73210025,  // Compact Key Trans Module
-    0x73210019,  // Menu Panel
-    0x73210004,  // External Bus Link's Link Matrix Adjust
-    0x73210006,  // External Bus Link's Link Bus Adjust
-    0x73230001,  // Aux Assign's RTR Mode Setting
     0x73250003,  // Device Interface's GPI Output
-    0x73260000,  // Operation
-    0x73270000,  // Maintenance
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
     0x73510000,
