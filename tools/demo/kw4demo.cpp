@@ -6,7 +6,7 @@
 //   kw4demo [--touch-after MS] [daemon address]
 //
 // --touch-after MS: MS milliseconds after the page is shown, once its first toggle shows the
-// daemon's answer, one touch on that toggle is queued as the board's touch panel would report it
+// daemon's answer and no pane or window covers the page, one touch on that toggle is queued as the board's touch panel would report it
 // (used by the headless check of run-demo).
 #include <SDL.h>
 
@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "base/clock.h"
+#include "draw/pane.h"
+#include "draw/window.h"
 #include "app/mainloop.h"
 #include "base/page.h"
 #include "app/startup.h"
@@ -80,8 +82,11 @@ int main(int argc, char** argv)
         if (!shownAt)
             shownAt = Kw4_GetTicks();
         // The toggle must show the state procsim holds first: touched before its answer came
-        // (a loaded machine), it would send the other state.
-        if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter && Button[0].slot[0].tally[0]) {
+        // (a loaded machine), it would send the other state. Nor may a pane or window cover the
+        // page (the initial read's progress while the daemon still reads the installation): it
+        // would take the touch.
+        if (Kw4_GetTicks() - shownAt >= (uint32_t)touchAfter && Button[0].slot[0].tally[0] &&
+            !Pane_GetActiveID() && !GetWindow()) {
             Demo_QueueTouch(Button[0]);  // the first toggle, as shown
             touchAfter = -1;
         }
