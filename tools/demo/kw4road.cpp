@@ -34,6 +34,8 @@
 #include "app/mainloop.h"
 #include "app/startup.h"
 #include "base/clock.h"
+#include "draw/pane.h"
+#include "draw/window.h"
 #include "base/globals.h"
 #include "base/netlink.h"
 #include "base/page.h"
@@ -308,6 +310,9 @@ int main(int argc, char** argv)
     while (GL_InitProgress)
         if (Kw4_Pass())
             return 1;
+    // The daemon's own initial read of the installation runs on under its "Initial Read" pane,
+    // which takes every touch: the walk starts once it has closed, as an engineer's would.
+    passUntil(180000, &ended, [] { return !Pane_GetActiveID() && !GetWindow(); });
     settle(300, 5000, &ended);
     if (ended)
         return 1;
