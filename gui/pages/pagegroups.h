@@ -156,6 +156,8 @@
     X(PageRows_SwrKpvwConfig) \
     X(PageRows_SwrOutput) \
     X(PageRows_RtTlyTables) \
+    X(PageRows_SwrInput) \
+    X(PageRows_SwrOutClip) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -169,6 +169,38 @@ bool isOutputList_e(int r) { return SYS_TargetSwrType == 256 && r > 23; }
 bool SwrOut_LinkBNumber(const char* number) { return tableSearch(SwrOutLinkB_Table, number); }
 bool SwrOut_LinkBName(const char* name) { return tableSearch(SwrOutLinkBName_Table, name); }
 
+void SwrOut_Shorten(char* name)
+{
+    if (SwrOut_DualLinkState() && strcmp(name, "FXU Monitor Video") == 0)
+        name[11] = 0;
+}
+
+bool SwrOut_NameLinkB(int r, const char* name, bool pairAlways)
+{
+    if (!SwrOut_DualLinkState() || r < 0 || r >= SWROUT_OUTPUTS)
+        return false;
+    if (SwrOut_PairState() || (pairAlways && SYS_ConnectorPair == 1))
+        return r % 2 == 1;
+    if (r > 23)
+        return true;
+    return SwrOut_LinkBName(name);
+}
+
+bool SwrOut_TakeName(int r, char* name, size_t size, const char* text, bool pairAlways)
+{
+    qlx_strncpy(name, text, size);
+    bool grey = false;
+    if (SwrOut_DualLinkState()) {
+        SwrOut_Shorten(name);
+        if (SwrOut_NameLinkB(r, name, pairAlways)) {
+            if (SwrOut_BLinkRow(r))
+                qlx_strncpy(name, "--", size);
+            grey = true;
+        }
+    }
+    return grey || isOutputList_e(r);
+}
+
 bool isLinkB_SourceList(int s)
 {
     if (!SwrOut_DualLinkState() || s < 0 || s >= SWROUT_SOURCES)
@@ -295,11 +327,7 @@ void mp2Name(char* name, size_t size, long number)
             qlx_strncpy(name, b.to, size);
 }
 
-void shorten(char* name)
-{
-    if (SwrOut_DualLinkState() && strcmp(name, "FXU Monitor Video") == 0)
-        name[11] = 0;
-}
+void shorten(char* name) { SwrOut_Shorten(name); }
 
 // ---- Output Assign's list 2 and buttons
 

@@ -4,6 +4,7 @@
 // carries, and the assignment of a re-entry or aux-bus source to an output with its inhibit.
 // The tables outlive the pages; the rules of which outputs and sources carry the B link of a
 // dual-link or 3D pair are the output pages' own.
+#include <cstddef>
 #include <cstdint>
 
 #include "base/page.h"
@@ -60,6 +61,16 @@ bool isOutputList_e(int r);
 // in 3D mode).
 bool SwrOut_LinkBNumber(const char* number);
 bool SwrOut_LinkBName(const char* name);
+// In dual-link state a name "FXU Monitor Video" is cut to "FXU Monitor".
+void SwrOut_Shorten(char* name);
+// The output sub-pages' name test of output row r named name: false outside dual-link state;
+// the odd rows in pair state (with pairAlways, whenever connector pairs are set); else rows 24
+// up, and below them the name's own B-link entry.
+bool SwrOut_NameLinkB(int r, const char* name, bool pairAlways);
+// A sub-page list line's output name for row r: text, shortened, and "--" for a B-link row of
+// the pair in dual-link state. Whether the row is greyed (a B link by the name test, or an output
+// the model lacks).
+bool SwrOut_TakeName(int r, char* name, size_t size, const char* text, bool pairAlways);
 // Re-entry source row s, output row r carry a B link.
 bool isLinkB_SourceList(int s);
 bool isLinkB_AssignList(int r);

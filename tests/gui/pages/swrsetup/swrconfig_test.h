@@ -81,6 +81,14 @@ protected:
             s += std::string(i ? "|" : "") + (Knob[i].caption ? Knob[i].caption : "");
         return s;
     }
+    // The status of a cell of list id (-1 without the list).
+    static int listStatus(int id, int column, int row)
+    {
+        for (int i = 0; i < LS_MAX && List[i].id > 0; ++i)
+            if (List[i].id == id)
+                return List[i].status[row][column];
+        return -1;
+    }
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
     static bool cut(int id) { return BT_GetVisible(id) == BTE_CUTOFF; }
     static bool lit(int id) { return BT_GetOnOff(id) == 1; }
