@@ -158,6 +158,7 @@
     X(PageRows_RtTlyTables) \
     X(PageRows_SwrInput) \
     X(PageRows_SwrOutClip) \
+    X(PageRows_SwrOutBlank) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
