@@ -231,7 +231,6 @@ protected:
         for (int i = 0; i < BUS_XPTSRC_MAX; ++i)
             BusNames_Set(BUS_XptSrc, BUS_XPTSRC_MAX, i, "");
     }
-    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     // Sources 1 to 128 of the page's list named as switcher swr names them.
     static bool listNames(int swr)
     {
@@ -245,26 +244,14 @@ protected:
 TEST_F(Kw4XptAssignInitRead, TheInitialReadNamesEverySourceOfBothSwitchersAndTheStartUpRowsAreServed)
 {
     for (const char* swr : {"Switcher[1]", "Switcher[2]"})
-        ASSERT_TRUE(Eventually([&] { return log().find(std::string("qlx_init_read: ") + swr + " Initial Read Finished") !=
+        ASSERT_TRUE(Eventually([&] { return daemonLog().find(std::string("qlx_init_read: ") + swr + " Initial Read Finished") !=
                                             std::string::npos; }, 30000))
-            << swr << "\n" << log();
+            << swr << "\n" << daemonLog();
 
     // The start-up sets: the crosspoint rows are answered, none refused; the standing source
     // list names the bus sources.
-    InitialCommand1();
-    const std::string marker = "read Engineering Setup@Panel@Xpt Assign@No Such Item";
-    Net_SendCommand(marker.c_str());
-    ASSERT_TRUE(pump([&] { return sent(marker); }));
     std::string text;
-    ASSERT_TRUE(Eventually([&] {
-        text = log();
-        return refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }) != "";
-    }, 30000));
-    EXPECT_EQ(refusedLines(text,
-                           [&](const std::string& l) {
-                               return l.find("@Xpt Assign@") != std::string::npos && l.find(marker) == std::string::npos;
-                           }),
-              "");
+    EXPECT_EQ(startUpRefusals("Engineering Setup@Panel@Xpt Assign@No Such Item", "@Xpt Assign@", &text), "");
     EXPECT_EQ(text.find("no setup target is set"), std::string::npos) << text;
     EXPECT_TRUE(pump([] { return BUS_XptSrc[127] && sourceName(1, 128) == BUS_XptSrc[127]; }))
         << (BUS_XptSrc[127] ? BUS_XptSrc[127] : "(none)");

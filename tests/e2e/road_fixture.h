@@ -329,6 +329,30 @@ protected:
     }
     // Runs kw4 for ms of real time.
     void pumpFor(int ms) { pump([] { return false; }, ms); }
+    // The daemon's log as it stands.
+    std::string daemonLog() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    // kw4's start-up sets (InitialCommand1) sent to the daemon, then a read of `marker`, a path it
+    // refuses: once the marker's refusal is in the daemon log, the refused lines of the log with
+    // `within` in their path (the marker's left out), "" when none. The log as read goes to *log.
+    std::string startUpRefusals(const std::string& marker, const std::string& within, std::string* log = nullptr)
+    {
+        InitialCommand1();
+        const std::string read = "read " + marker;
+        Net_SendCommand(read.c_str());
+        if (!pump([&] { return sent(read); }))
+            return "the marker was not sent";
+        std::string text;
+        if (!Eventually([&] {
+                text = daemonLog();
+                return refusedLines(text, [&](const std::string& l) { return l.find(marker) != std::string::npos; }) != "";
+            }, 30000))
+            return "the marker's refusal never came:\n" + text;
+        if (log)
+            *log = text;
+        return refusedLines(text, [&](const std::string& l) {
+            return l.find(within) != std::string::npos && l.find(marker) == std::string::npos;
+        });
+    }
     // A touch as the board gives it, clear of the chattering time, with the pressed look over.
     void tap(int x, int y)
     {
