@@ -57,8 +57,8 @@ std::vector<std::string> configSeeds()
 }
 
 // The reads of switcher 1 the initial read must send, as procsim lists them: the M/E config of
-// banks 0 to 3; per bank the six output assignments; the background of PGM1-4 and K-PVW1-2 and
-// their four keys.
+// banks 0 to 3; per bank the six output assignments, the background and the four keys of
+// PGM1-6 (buses 0-3, 13, 14) and K-PVW1-3 (buses 6-8), and the mode of K-PVW1-3.
 std::vector<std::string> configReads()
 {
     std::vector<std::string> want;
@@ -70,9 +70,13 @@ std::vector<std::string> configReads()
             snprintf(l, sizeof l, "\nproc 01 03 05 20 12 0B %02X %02X\n", bank, o);
             want.push_back(l);
         }
-        for (int bus : {0, 1, 2, 3, 6, 7}) {
+        for (int bus : {0, 1, 2, 3, 13, 14, 6, 7, 8}) {
             snprintf(l, sizeof l, "\nproc 01 03 05 20 12 0C %02X %02X\n", bank, bus);
             want.push_back(l);
+            if (bus >= 6 && bus <= 8) {
+                snprintf(l, sizeof l, "\nproc 01 03 05 20 12 0E %02X %02X\n", bank, bus);
+                want.push_back(l);
+            }
             for (int key = 1; key <= 4; ++key) {
                 snprintf(l, sizeof l, "\nproc 01 03 06 20 12 0D %02X %02X %02X\n", bank, bus, key);
                 want.push_back(l);
