@@ -156,7 +156,6 @@
     X(PageRows_SwrKpvwConfig) \
     X(PageRows_SwrOutput) \
     X(PageRows_RtTlyTables) \
-    X(PageRows_SwrInput) \
     X(PageRows_SwrOutClip) \
     X(PageRows_SwrOutBlank) \
     X(PageRows_PdfViewer)
