@@ -81,7 +81,10 @@ int table_dec(ExtLink_t* e, int n, int32_t* changed, const CmdString_t* node, ch
     for (int i = 0; i < n; ++i) {
         if (e[i].h.sendcount == 0)
             continue;
-        line(i, e[i].v, buf, (int)sizeof buf);
+        // The cache is packed: the values are copied out before they are read as words.
+        uint16_t v[sizeof e[i].v / sizeof(uint16_t)];
+        memcpy(v, &e[i].v, sizeof v);
+        line(i, v, buf, (int)sizeof buf);
         setup_list_line(node, buf);
         setup_sendcount_down(&e[i].h);
     }
