@@ -339,6 +339,10 @@ char* qlx_strncpy(char* dst, const char* src, unsigned size)
         return dst;
     if (!src)
         src = "";
+    if (src == dst) {  // a copy onto itself only needs its end
+        dst[size - 1] = 0;
+        return dst;
+    }
     strncpy(dst, src, size - 1);
     dst[size - 1] = 0;
     return dst;

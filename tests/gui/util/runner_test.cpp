@@ -369,6 +369,10 @@ TEST(BoundedCopy, CutsAndAlwaysTerminates)
     EXPECT_STREQ(buf, "abcdefg");
     qlx_strncpy(buf, "abc", 1);
     EXPECT_STREQ(buf, "");
+    // A selection copied onto itself (a page showing what it holds) stays as it is.
+    qlx_strncpy(buf, "R1", sizeof buf);
+    qlx_strncpy(buf, buf, sizeof buf);
+    EXPECT_STREQ(buf, "R1");
 
     char cat[8] = "ab";
     qlx_strncat(cat, "cd", sizeof cat);
