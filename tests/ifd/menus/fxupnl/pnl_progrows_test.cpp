@@ -29,11 +29,7 @@ class PnlProgRows : public PanelRowsTest {};
 
 TEST_F(PnlProgRows, LinesBecomeTheirPanelMessages)
 {
-    const struct {
-        std::string line;
-        Msgs want;
-        bool refused;  // the parser finds no row
-    } cases[] = {
+    const LineCase cases[] = {
         {"put " + kProgRowsModeSel + "3#Macro", {{0, 4, 0, 6, 0, 10, 0x90, 0x68, 3, 3}}, false},
         {"put " + kProgRowsModeSel + "0#FXU Wipe Snapshot", {{0, 4, 0, 6, 0, 10, 0x90, 0x68, 0, 5}}, false},
         {"put " + kProgRowsModeSel + "7#NO ASSIGN", {{0, 4, 0, 6, 0, 10, 0x90, 0x68, 7, 0xFF}}, false},
@@ -54,45 +50,18 @@ TEST_F(PnlProgRows, LinesBecomeTheirPanelMessages)
         {"put " + kProgRowsMenu + "Default#NO ASSIGN", {}, true},
         {"put " + kProgRowsBase + "Menu Panel@3#TOP", {}, true},
     };
-    for (const auto& c : cases) {
-        int r = 0;
-        EXPECT_EQ(sent(c.line, &r), c.want) << c.line;
-        if (c.refused) {
-            EXPECT_NE(r, 0) << c.line;
-        }
-        subscribe_clear_all();
-    }
+    expectLines(cases);
 }
 
 // The panel's answer reaches the subscriber of its own button only.
 TEST_F(PnlProgRows, ReportsReachTheirButtonAsText)
 {
-    const struct {
-        std::string path, other;
-        Bytes report;
-        std::string want;
-    } cases[] = {
+    const ReportCase cases[] = {
         {kProgRowsModeSel + "3", kProgRowsModeSel + "2", {0, 4, 0, 6, 0, 10, 0x90, 0x68, 3, 3}, "Macro"},
         {kProgRowsMenu + "30", kProgRowsMenu + "3", {0, 4, 0, 6, 0, 10, 0x90, 0x5F, 30, 17}, "RTR"},
         {kProgRowsMenu + "5", kProgRowsModeSel + "5", {0, 4, 0, 6, 0, 10, 0x90, 0x5F, 5, 0xFF}, "NO ASSIGN"},
     };
-    for (const auto& c : cases) {
-        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
-        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
-        TakePanelMessages();
-        TakeClientLines(4);
-        TakeClientLines(5);
-        Bytes m = c.report;
-        m.resize(BRIDGE_MSG_MAX);
-        EXPECT_GE(pnl_access(WR_DATA, m.data()), 0);
-        read_tallydata();
-        EXPECT_EQ(TakeClientLines(4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
-        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        remove_all_client_sendqueue(4);
-        remove_all_client_sendqueue(5);
-    }
+    expectReports(cases);
 }
 
 // Every button row reads a place of its own, also against the other rows below Program Button.
@@ -105,22 +74,7 @@ TEST_F(PnlProgRows, EveryRowReadsItsOwnPlace)
     EXPECT_EQ(mine.size(), 8u + 38u);
     std::vector<std::string> all;
     CollectRowPaths(RowTableAt(kProgRowsBase.substr(0, kProgRowsBase.size() - 1)), kProgRowsBase, &all);
-    std::map<Bytes, std::string> owner;
-    for (const std::string& p : mine) {
-        Msgs m = sent("get " + p);
-        subscribe_clear_all();
-        ASSERT_EQ(m.size(), 1u) << p;
-        auto [it, fresh] = owner.emplace(m[0], p);
-        EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
-    }
-    for (const std::string& p : all) {
-        if (std::find(mine.begin(), mine.end(), p) != mine.end()) continue;
-        Msgs m = sent("get " + p);
-        subscribe_clear_all();
-        if (m.size() != 1u) continue;
-        auto it = owner.find(m[0]);
-        EXPECT_TRUE(it == owner.end()) << p << " reads the place of " << it->second;
-    }
+    expectOwnPlaces(mine, all);
 }
 
 }  // namespace

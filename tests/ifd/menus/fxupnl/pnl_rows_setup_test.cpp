@@ -25,26 +25,12 @@ using Msgs = std::vector<Bytes>;
 
 const std::string kConfig = "Engineering Setup@Panel@Config@";
 
-class PnlRowsSetup : public PanelRowsTest {
-protected:
-    // The panel reports a message; the lines the clients of cid receive.
-    std::vector<std::string> report(Bytes m, int cid)
-    {
-        m.resize(BRIDGE_MSG_MAX);
-        EXPECT_GE(pnl_access(WR_DATA, m.data()), 0);
-        read_tallydata();
-        return TakeClientLines(cid);
-    }
-};
+class PnlRowsSetup : public PanelRowsTest {};
 
 TEST_F(PnlRowsSetup, LinesBecomeTheirPanelMessages)
 {
     const std::string prog = kConfig + "Program Button@";
-    const struct {
-        std::string line;
-        Msgs want;
-        bool refused;  // the parser finds no row
-    } cases[] = {
+    const LineCase cases[] = {
         {"put " + kConfig + "M/E Assign@1st Row#M/E-2", {{0, 4, 0, 6, 0, 10, 0x90, 0x10, 0, 2}}, false},
         {"put " + kConfig + "M/E Assign@4th Row#No Assign", {{0, 4, 0, 6, 0, 10, 0x90, 0x10, 3, 0xFF}}, false},
         {"read " + kConfig + "M/E Assign@2nd Row", {{0, 4, 0, 5, 0, 10, 0x10, 0x10, 1}}, false},
@@ -79,24 +65,13 @@ TEST_F(PnlRowsSetup, LinesBecomeTheirPanelMessages)
         {"put " + kConfig + "Dual M/E Assign@2nd Row#M/E-1", {}, true},
         {"put " + prog + "Extension Panel@Default#true", {}, true},
     };
-    for (const auto& c : cases) {
-        int r = 0;
-        EXPECT_EQ(sent(c.line, &r), c.want) << c.line;
-        if (c.refused) {
-            EXPECT_NE(r, 0) << c.line;
-        }
-        subscribe_clear_all();
-    }
+    expectLines(cases);
 }
 
 // The panel's answer reaches the subscriber of its own item only, as the value text.
 TEST_F(PnlRowsSetup, ReportsReachTheirRowAsText)
 {
-    const struct {
-        std::string path, other;
-        Bytes report;
-        std::string want;
-    } cases[] = {
+    const ReportCase cases[] = {
         {kConfig + "M/E Operation@M/E-2", kConfig + "M/E Operation@M/E-1", {0, 4, 0, 6, 0, 10, 0x90, 0x11, 2, 2},
          "Inhibit"},
         {kConfig + "M/E Assign@1st Row", kConfig + "M/E Assign@2nd Row", {0, 4, 0, 6, 0, 10, 0x90, 0x10, 0, 0},
@@ -110,19 +85,7 @@ TEST_F(PnlRowsSetup, ReportsReachTheirRowAsText)
         {kConfig + "Reference Module", kConfig + "Dual M/E Xpt Swap", {0, 4, 0, 5, 0, 10, 0x90, 0x29, 0},
          "Joystick"},
     };
-    for (const auto& c : cases) {
-        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
-        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
-        TakePanelMessages();
-        TakeClientLines(4);
-        TakeClientLines(5);
-        EXPECT_EQ(report(c.report, 4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
-        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        remove_all_client_sendqueue(4);
-        remove_all_client_sendqueue(5);
-    }
+    expectReports(cases);
 }
 
 // Each row of this file reads a place of its own, also against the other rows below Config.
@@ -148,25 +111,10 @@ TEST_F(PnlRowsSetup, EveryRowReadsItsOwnPlace)
         EXPECT_EQ(paths.size(), f.rows) << f.path;
         mine.insert(mine.end(), paths.begin(), paths.end());
     }
-    std::map<Bytes, std::string> owner;
-    for (const std::string& p : mine) {
-        Msgs m = sent("get " + p);
-        subscribe_clear_all();
-        ASSERT_EQ(m.size(), 1u) << p;
-        auto [it, fresh] = owner.emplace(m[0], p);
-        EXPECT_TRUE(fresh) << p << " reads the place of " << it->second;
-    }
     // The other rows below Config that read one item keep theirs.
     std::vector<std::string> all;
     CollectRowPaths(RowTableAt("Engineering Setup@Panel@Config"), kConfig, &all);
-    for (const std::string& p : all) {
-        if (std::find(mine.begin(), mine.end(), p) != mine.end()) continue;
-        Msgs m = sent("get " + p);
-        subscribe_clear_all();
-        if (m.size() != 1u) continue;
-        auto it = owner.find(m[0]);
-        EXPECT_TRUE(it == owner.end()) << p << " reads the place of " << it->second;
-    }
+    expectOwnPlaces(mine, all);
 }
 
 }  // namespace
@@ -180,11 +128,7 @@ using PnlOperationRows = PnlRowsSetup;
 
 TEST_F(PnlOperationRows, LinesBecomeTheirPanelMessages)
 {
-    const struct {
-        std::string line;
-        Msgs want;
-        bool refused;
-    } cases[] = {
+    const LineCase cases[] = {
         {"put " + kOperation + "Button Tally#System", {{0, 4, 0, 5, 0, 10, 0x90, 0x27, 1}}, false},
         {"put " + kOperation + "Button Tally@Tally Type#R2", {{0, 4, 0, 5, 0, 10, 0x80, 0x0F, 2}}, false},
         {"put " + kOperation + "Button Tally@Tally Type#R8", {{0, 4, 0, 5, 0, 10, 0x80, 0x0F, 14}}, false},
@@ -219,23 +163,12 @@ TEST_F(PnlOperationRows, LinesBecomeTheirPanelMessages)
         {"put " + kOperation + "Macro@M/E-4@Work Pad Edit Mode#Full Editing", {}, true},
         {"put " + kMainte + "Brightness#3", {}, true},
     };
-    for (const auto& c : cases) {
-        int r = 0;
-        EXPECT_EQ(sent(c.line, &r), c.want) << c.line;
-        if (c.refused) {
-            EXPECT_NE(r, 0) << c.line;
-        }
-        subscribe_clear_all();
-    }
+    expectLines(cases);
 }
 
 TEST_F(PnlOperationRows, ReportsReachTheirRowAsText)
 {
-    const struct {
-        std::string path, other;
-        Bytes report;
-        std::string want;
-    } cases[] = {
+    const ReportCase cases[] = {
         {kOperation + "Button Tally@Tally Type", kOperation + "Button Tally", {0, 4, 0, 5, 0, 10, 0x80, 0x0F, 2}, "R2"},
         {kOperation + "Button Tally", kOperation + "Button Tally@Tally Type", {0, 4, 0, 5, 0, 10, 0x90, 0x27, 0},
          "Independ"},
@@ -245,19 +178,7 @@ TEST_F(PnlOperationRows, ReportsReachTheirRowAsText)
         {kOperation + "Effect Mode@Effect Auto Save@DEV1", kOperation + "Effect Mode@Effect Auto Save@DEV2",
          {0, 4, 0, 6, 0, 10, 0x90, 0x20, 0, 1}, "true"},
     };
-    for (const auto& c : cases) {
-        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
-        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
-        TakePanelMessages();
-        TakeClientLines(4);
-        TakeClientLines(5);
-        EXPECT_EQ(report(c.report, 4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
-        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        remove_all_client_sendqueue(4);
-        remove_all_client_sendqueue(5);
-    }
+    expectReports(cases);
 }
 
 // Every row below Operation and Maintenance, the ones of other files among them, reads a place
