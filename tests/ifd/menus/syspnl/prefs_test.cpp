@@ -39,16 +39,7 @@ Bytes label(int index, const std::string& s, size_t width)
     return b;
 }
 
-class PrefsRows : public PanelRowsTest {
-protected:
-    std::vector<std::string> report(Bytes m, int cid)
-    {
-        m.resize(BRIDGE_MSG_MAX);
-        EXPECT_GE(pnl_access(WR_DATA, m.data()), 0);
-        read_tallydata();
-        return TakeClientLines(cid);
-    }
-};
+class PrefsRows : public PanelRowsTest {};
 
 TEST_F(PrefsRows, LinesBecomeTheirPanelMessages)
 {
@@ -105,11 +96,7 @@ TEST_F(PrefsRows, LinesBecomeTheirPanelMessages)
 // The panel's answer reaches the subscriber of its own item only, as the value text.
 TEST_F(PrefsRows, ReportsReachTheirRowAsText)
 {
-    const struct {
-        std::string path, other;
-        Bytes report;
-        std::string want;  // "": no line
-    } cases[] = {
+    const ReportCase cases[] = {
         {kPrefs + "Set@3", kPrefs + "Set@4", pnl(10, 0x1035, true, {3, 1, 0x73, 0x24, 0, 0}), "1,0x73240000"},
         {kPrefs + "Set@3", kUtl + "Set@3", pnl(10, 0x1035, true, {3, 2, 0, 0, 0, 17}), "2,17"},
         {kPrefs + "Set@3", kPrefs + "Set@2", pnl(10, 0x1035, true, {3, 3, 0xFF, 0xFF, 0xFF, 0xFF}), "3,-1"},
@@ -121,19 +108,7 @@ TEST_F(PrefsRows, ReportsReachTheirRowAsText)
         {kPrefs + "Panel Select", kPrefs + "Set@0", pnl(11, 7, true, {0, 0, 200}), "0,200"},
         {kUtl + "Panel Select", kPrefs + "Set@1", pnl(11, 7, true, {2, 0x01, 0x00}), "2,256"},
     };
-    for (const auto& c : cases) {
-        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 4), 0) << c.path;
-        ASSERT_EQ(process_client_command(("add " + c.other).c_str(), 5), 0) << c.other;
-        TakePanelMessages();
-        TakeClientLines(4);
-        TakeClientLines(5);
-        EXPECT_EQ(report(c.report, 4), (std::vector<std::string>{c.path + "#" + c.want + "\r\n"})) << c.path;
-        EXPECT_TRUE(TakeClientLines(5).empty()) << c.other;
-        subscribe_clear_all();
-        pnl_mirror_clear();
-        remove_all_client_sendqueue(4);
-        remove_all_client_sendqueue(5);
-    }
+    expectReports(cases);
 }
 
 // What a button's path does not show: another button's answer, an action type the item cannot
