@@ -472,10 +472,14 @@ void forget_sent(CmdString_t* n)
 
 bool is_state(CmdDecFunc dec) { return in_set(state_decoders(), dec); }
 
+// Heads a block keeps at most: a list's read of every item of its banks on both switchers
+// (160 for the program buses' configuration) is known too; beyond, the block is looked at.
+constexpr size_t kMaxBlockHeads = 512;
+
 // Keeps the heads of a new block's read (from the walk that added its first reference).
 void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
 {
-    if (cap.unresolved || cap.heads.empty() || cap.heads.size() > 64)
+    if (cap.unresolved || cap.heads.empty() || cap.heads.size() > kMaxBlockHeads)
         return;
     b->head1 = cap.heads[0];
     if (cap.heads.size() > 1) {

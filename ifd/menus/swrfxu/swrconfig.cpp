@@ -14,6 +14,7 @@
 #include "core/mirror_hooks.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "menus/swr/hd_util.h"
 #include "menus/swr/modes.h"
 #include "menus/swr/header.h"
@@ -554,6 +555,13 @@ const CmdArg_t kSwitcherRows[] = {
     SWR_NODE("Config", 0, kConfigRows),
     SWR_END,
 };
+
+// The set-up rows and their lists give a line only for an item the switcher reported (marked),
+// and read nothing else that could give one: the pass skips their blocks while none is marked.
+const TallyGatedDecoders kSwrConfigGated{
+    qlx_dec_setup_meoutputassign_list, qlx_dec_setup_pgmconfig_list, qlx_dec_setup_kpvwconfig_list,
+    qlx_dec_setup_bkgdbusassign, qlx_dec_setup_keypvwmode, qlx_dec_setup_pgm_keysetup,
+    qlx_dec_setup_dskbussigassign};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "ifd/menus/swr/swr_fixture.h"
 #include "menus/swr/std.h"
 #include "menus/swrfxu/swrconfig.h"
@@ -309,6 +310,38 @@ TEST_F(SwrConfigLists, TheProgramBankIsNamedDskInDskMode)
     notice({1, 3, 6, 0x20, 0x92, 0x0C, 1, 13, 4});
     notice({1, 3, 6, 0x20, 0x92, 0x0E, 1, 8, 1});
     EXPECT_TRUE(pass().empty());
+}
+
+// A list is decoded only in the pass after one of its items was reported: the quiet passes
+// around the report call no decoder, and the report still gives its bank's line.
+TEST_F(SwrConfigLists, QuietListsAreNotDecoded)
+{
+    const struct {
+        std::string path;
+        Bytes notice;
+        std::string line;
+    } cases[] = {
+        {"M/E Output Assign@List", {1, 3, 6, 0x20, 0x92, 0x0B, 2, 1, 11}, "M/E-2,PGM1,N/A,PGM1,PGM1,PGM1,PGM1"},
+        {"PGM Config@List", {1, 3, 7, 0x20, 0x92, 0x0D, 3, 2, 4, 1}, "M/E-3 PGM3,BkgdA,Disable,Disable,Disable,Enable"},
+        {"K-PVW Config@List", {1, 3, 6, 0x20, 0x92, 0x0E, 1, 6, 1}, "M/E-1 K-PVW1,Key,BkgdA,Off,Off,Off,Off"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(process_client_command(("add " + kCfg + c.path).c_str(), 1), 0) << c.path;
+        queued();
+        pass();
+        for (int round = 0; round < 2; ++round) {
+            uint64_t calls = tally_decoder_calls();
+            EXPECT_TRUE(pass().empty()) << c.path;
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.path;
+            notice(c.notice);
+            EXPECT_EQ(pass(), std::vector<std::string>{kCfg + c.path + "#" + c.line}) << c.path;
+            calls = tally_decoder_calls();
+            EXPECT_TRUE(pass().empty()) << c.path;
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.path;
+        }
+        ASSERT_EQ(process_client_command(("remove " + kCfg + c.path).c_str(), 1), 0) << c.path;
+        queued();
+    }
 }
 
 TEST_F(SwrConfigLists, SideFlagsAspectSendsALineForEachSourceReported)
