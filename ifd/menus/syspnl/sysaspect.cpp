@@ -8,6 +8,7 @@
 #include "bridge/pnl_items.h"
 #include "core/log.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/fxu_header.h"
@@ -396,6 +397,11 @@ int sys_dec_format_fxuaspect(ClientReqDataQueue_t* blk, CmdString_t* node, char*
 {
     return dec_rows(kFxuKind, blk, node, text, size);
 }
+
+namespace {
+// The aspect rows give a device's line only for a marked item of its block.
+const TallyGatedDecoders kSysAspectGated{sys_dec_format_switcheraspect, sys_dec_format_fxuaspect};
+}  // namespace
 
 // The list's counts work as the connection lists' do.
 int sys_enc_format_activeline(ClientReqData_t* req, CmdData_t** out) { return sys_enc_syscon(req, out); }

@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "core/parser.h"
 #include "core/sendq.h"
+#include "core/subscribe.h"
 #include "core/util.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/fxu_header.h"
@@ -578,6 +579,15 @@ SYS_FORMAT_DEC(sys_dec_format_fxu_reference, kFxuRef)
 SYS_FORMAT_DEC(sys_dec_format_switcher_3dmode, kSwr3d)
 SYS_FORMAT_DEC(sys_dec_format_fxu_3dmode, kFxu3d)
 #undef SYS_FORMAT_DEC
+
+namespace {
+// A device's format, reference or 3D mode row reads its block's one item and gives its text only
+// while that item is marked: the pass skips the block while it is not.
+const TallyGatedDecoders kSysFormatGated{
+    sys_dec_format_panel_format,       sys_dec_format_switcher_format, sys_dec_format_fxu_format,
+    sys_dec_format_switcher_reference, sys_dec_format_fxu_reference,   sys_dec_format_switcher_3dmode,
+    sys_dec_format_fxu_3dmode};
+}  // namespace
 
 namespace {
 const ItemDesc& format_item(Kind k) { return k == K_PANEL ? kPanelFormat : k == K_SWR ? kSwrFormat : kFxuFormat; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/subscribe.h"
 #include "syspnl_fixture.h"
 
 namespace {
@@ -119,6 +120,52 @@ TEST_F(SysAspect, FxuAspectLineShowsAllFourChannelsOfTheUnitThatMoved)
     echo(fxu_write(3, 4, 1), fxu_bridgefunc_bufaccess);
     read_tallydata();
     EXPECT_EQ(text(2), kPath + "FXU Aspect#FXU1,4:3,4:3,16:9,4:3\r\n");
+}
+
+// The aspect and format rows are decoded only in the pass after one of their items was reported:
+// the quiet passes around a report call no decoder, and the report gives the device's one line.
+TEST_F(SysAspect, QuietRowsAreNotDecoded)
+{
+    const struct {
+        const char* row;
+        std::vector<int> units;
+        int mode;
+        Bytes report;
+        int (*access)(int, uint8_t*);
+        const char* value;
+    } cases[] = {
+        {"Switcher Aspect", {1, 0, 0, 0, 0, 0}, 0, swr_write(1, 2, 1), qlx_bridgefunc_bufaccess, "SWR1,4:3,16:9,4:3,4:3,4:3"},
+        {"FXU Aspect", {1, 0, 1, 2, 3, 4}, 0, fxu_write(4, 2, 1), fxu_bridgefunc_bufaccess, "FXU2,4:3,16:9,4:3,4:3"},
+        {"Video Format@SWR2", {1, 2, 1, 2, 0, 0}, 2, {2, 3, 6, 0x20, 0x90, 0x06, 0, 3, 2}, qlx_bridgefunc_bufaccess,
+         "30/60,1080PsF"},
+        {"Reference@SWR1", {1, 0, 1, 2, 3, 4}, 4, {1, 3, 4, 0x20, 0x90, 0x0A, 1}, qlx_bridgefunc_bufaccess, nullptr},
+    };
+    for (const auto& c : cases) {
+        own_panel(c.units, c.mode);
+        ASSERT_EQ(line("add", c.row, 6), 0) << c.row;
+        swr_take_proc_messages();
+        read_tallydata();
+        take_lines(6);
+        for (int round = 0; round < 2; ++round) {
+            uint64_t calls = tally_decoder_calls();
+            read_tallydata();
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.row;
+            echo(c.report, c.access);
+            read_tallydata();
+            const std::vector<std::string> got = take_lines(6);
+            ASSERT_EQ(got.size(), 1u) << c.row;
+            const std::string head = kPath + c.row + "#";
+            EXPECT_EQ(got[0].compare(0, head.size(), head), 0) << got[0];
+            if (c.value)
+                EXPECT_EQ(got[0], head + c.value + "\r\n");
+            calls = tally_decoder_calls();
+            read_tallydata();
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.row;
+            EXPECT_TRUE(take_lines(6).empty()) << c.row;
+        }
+        ASSERT_EQ(line("remove", c.row, 6), 0) << c.row;
+        swr_take_proc_messages();
+    }
 }
 
 TEST_F(SysAspect, FxuAnswerWithSeveralChannelBitsIsPassedOver)
