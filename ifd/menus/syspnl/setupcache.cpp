@@ -75,8 +75,15 @@ int conf_queue_free(ConfQueue_t** list)
     return maxref;
 }
 
+namespace {
+uint64_t gSetupMarks = 0;
+}  // namespace
+
+uint64_t setup_mark_count() { return gSetupMarks; }
+
 void setup_mark(BufHead_t* h)
 {
+    ++gSetupMarks;
     h->sendcount = h->refcount;
     h->flag |= BUFHEAD_NEEDSEND;
     bufhead_marked(h);

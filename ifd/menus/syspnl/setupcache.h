@@ -26,6 +26,9 @@ int conf_queue_free(ConfQueue_t** list);
 // Head rules of the set-up handlers.
 // send count := refcount, need-send set.
 void setup_mark(BufHead_t* h);
+// Marks setup_mark made so far (never goes back): the decoders that give a value only for a
+// marked set-up cache entry wait on it.
+uint64_t setup_mark_count();
 // Command id 10: refcount + 1 and mark; 11: refcount - 1, never below 0.
 void setup_ref_up(BufHead_t* h);
 void setup_ref_down(BufHead_t* h);

@@ -366,3 +366,8 @@ int sys_fxu_host_of_unit(const ConnectionInfo_t* c, int n)
             return 3 + k;
     return 0;
 }
+
+namespace {
+// The set-up target row gives its value only after setup_mark raised its head.
+TallyCountedDecoders gSetupTargetCounted(setup_mark_count, {sys_dec_setuptarget});
+}  // namespace

@@ -1217,3 +1217,8 @@ TreeArea gXptAssignArea("Engineering Setup@Panel", kPanelRows);
 TreeArea gXptOldSelectArea("", kOldRootRows);
 TreeArea gXptOptionArea("Option@Setup", kOptSetupRows);
 }  // namespace
+
+namespace {
+// The cross-point pair and source lists give lines only for entries setup_mark raised.
+TallyCountedDecoders gXptListsCounted(setup_mark_count, {sys_dec_xptassign, sys_dec_xptsource});
+}  // namespace

@@ -12,6 +12,7 @@
 #include "bridge/swr_setupitems.h"
 #include "menus/syspnl/setup_tally.h"
 #include "../swr/swr_fixture.h"
+#include "core/subscribe.h"
 #include "syspnl_fixture.h"
 
 namespace {
@@ -185,6 +186,43 @@ TEST_F(XptAssignRows, SourceListNamesWithoutSeparators)
     EXPECT_EQ(take_lines(2), (std::vector<std::string>{p + "1,Primary 1,A_B|C,Orange\r\n"}));
     // "get" on a list is refused.
     EXPECT_NE(process_client_command(("get " + kXpt + "Source@List").c_str(), 4), 0);
+}
+
+// The set-up cache rows are decoded only in the pass after a change of the cache: quiet passes
+// around a change call no decoder, and the change still gives its one line.
+TEST_F(XptAssignRows, QuietSetupRowsAreNotDecoded)
+{
+    const std::string target = "Engineering Setup@System@System Config@Setup Target";
+    const struct {
+        std::string path;
+        void (*change)();
+        std::string line;
+    } cases[] = {
+        {kXpt + "Assign", [] { sys_dec_xptassigntally(0, 40, 4, 0, 199, 1); }, "40,5,0"},
+        {kXpt + "Source@List", [] { sys_dec_xptsourcecolortally(0, 7, 1); }, "8,Primary 8,,Green"},
+        {target, [] { process_client_command("put Engineering Setup@System@System Config@Setup Target#2", 0); },
+         "2"},
+    };
+    SetupTarget = 1;
+    for (const auto& c : cases) {
+        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 3), 0) << c.path;
+        read_tallydata();
+        take_lines(3);
+        for (int round = 0; round < 2; ++round) {
+            uint64_t calls = tally_decoder_calls();
+            read_tallydata();
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.path;
+            c.change();
+            read_tallydata();
+            EXPECT_EQ(take_lines(3), std::vector<std::string>{c.path + "#" + c.line + "\r\n"}) << c.path;
+            calls = tally_decoder_calls();
+            read_tallydata();
+            EXPECT_EQ(tally_decoder_calls(), calls) << c.path;
+        }
+        process_client_command(("remove " + c.path).c_str(), 3);
+        read_tallydata();
+        take_lines(3);
+    }
 }
 
 TEST_F(XptAssignRows, PanelPutsAndTheirRefusals)
