@@ -79,19 +79,15 @@ bool is_vd_item(const uint8_t* msg, int count)
 
 void dump_item(ItemLinkKind kind, const KindInfo& k, const uint8_t* item, int count)
 {
+    // One line an item: under load that is hundreds of KB a second, which would push the
+    // refusals, link changes and errors out of the rotated log within seconds. The line's
+    // prefix is made only for an item that is dumped.
+    const int level = kind == LINK_BIN ? 1 : LOG_TRACE;
+    if (log_get_loglevel() > level || (kind == LINK_PANEL && is_vd_item(item + 2, count)))
+        return;
     char prefix[64];
     snprintf(prefix, sizeof prefix, "%s: data == ", k.fn);
-    if (kind == LINK_BIN) {
-        if (log_get_loglevel() <= 1)
-            ifd_log_dump(1, k.module, prefix, item + 2, count);
-        return;
-    }
-    if (kind == LINK_PANEL && is_vd_item(item + 2, count))
-        return;
-    // One line an item: under load that is hundreds of KB a second, which would push the
-    // refusals, link changes and errors out of the rotated log within seconds.
-    if (log_get_loglevel() <= LOG_TRACE)
-        ifd_log_dump(LOG_TRACE, k.module, prefix, item + 2, count);
+    ifd_log_dump(level, k.module, prefix, item + 2, count);
 }
 }  // namespace
 
