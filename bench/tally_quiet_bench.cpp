@@ -3,7 +3,10 @@
 // target), for 4 clients each: a pass while nothing changed, and a pass after one list item was
 // reported. Beside the time, the decoder calls a pass makes (a quiet pass should make none).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,7 +47,18 @@ bool subscribe_rows()
 {
     if (swr_start_state() != 0)
         return false;
+    // The connection records are dumped to stdout as they change: not among the figures.
+    fflush(stdout);
+    const int out = dup(1), null = open("/dev/null", O_WRONLY);
+    if (null >= 0)
+        dup2(null, 1);
     set_own_panel({1, 2, 1, 2, 3, 4}, 2);
+    fflush(stdout);
+    if (out >= 0)
+        dup2(out, 1);
+    for (int fd : {out, null})
+        if (fd >= 0)
+            close(fd);
     SetupTarget = 1;
     for (int cid = 0; cid < kTallyQuietClients; ++cid)
         for (const char* row : kTallyQuietRows)
