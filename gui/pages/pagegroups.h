@@ -158,6 +158,8 @@
     X(PageRows_RtTlyTables) \
     X(PageRows_SwrOutClip) \
     X(PageRows_SwrOutBlank) \
+    X(PageRows_SwrOutCrop) \
+    X(PageRows_SwrOutSafe) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

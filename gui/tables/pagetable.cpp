@@ -45,8 +45,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
-    0x73330004,  // Safe Title
-    0x73330005,  // 4:3 Crop
     0x73330006,  // FC Adjust
     0x73330007,  // FC Output Assign
     0x73330008,  // Simple P/P Re-Entry Assign

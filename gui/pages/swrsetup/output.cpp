@@ -147,6 +147,12 @@ bool typeIn(std::initializer_list<int> types)
             return true;
     return false;
 }
+// The adds of FC Outputs 1 and 2's output assignments.
+void SwrOut_AddFcPaths(EngSetupSubs& subs)
+{
+    subs.add("%s@%s@%d", OUT "@FC Adjust", "Output Assign", 0);
+    subs.add("%s@%s@%d", OUT "@FC Adjust", "Output Assign", 1);
+}
 // The types with format-converter outputs.
 bool fcTypes() { return typeIn({64, 128, 256, 512, 1024}); }
 
@@ -164,7 +170,12 @@ bool tableSearch(const SwrOutLinkBRow* table, const char* text)
 
 bool SwrOut_DualLinkState() { return (SYS_RefSwrActiveLine == 6 && isSingleProc_DualLink()) || SYS_3DMode == 1; }
 bool SwrOut_PairState() { return SYS_3DMode == 1 && SYS_ConnectorPair == 1; }
-bool SwrOut_BLinkRow(int r) { return SwrOut_DualLinkState() && (SwrOut_PairState() ? r % 2 == 1 : r > 23); }
+bool SwrOut_BLinkRow(int r, bool pairAlways)
+{
+    if (!SwrOut_DualLinkState())
+        return false;
+    return SwrOut_PairState() || (pairAlways && SYS_ConnectorPair == 1) ? r % 2 == 1 : r > 23;
+}
 bool isOutputList_e(int r) { return SYS_TargetSwrType == 256 && r > 23; }
 bool SwrOut_LinkBNumber(const char* number) { return tableSearch(SwrOutLinkB_Table, number); }
 bool SwrOut_LinkBName(const char* name) { return tableSearch(SwrOutLinkBName_Table, name); }
@@ -271,10 +282,8 @@ void subscribeCommon(bool inhibit)
     g_subs.add("%s", kAssignPath);
     if (inhibit)
         g_subs.add("%s", kInhibitPath);
-    if (fcTypes()) {
-        g_subs.add("%s@%s@%d", OUT "@FC Adjust", "Output Assign", 0);
-        g_subs.add("%s@%s@%d", OUT "@FC Adjust", "Output Assign", 1);
-    }
+    if (fcTypes())
+        SwrOut_AddFcPaths(g_subs);
 }
 
 void subscribeReEntry()
@@ -407,10 +416,72 @@ void lightInhibit() { EngSetup_Light(LOUT "@Inhibit", OutAssign[OutAssignSelect]
 
 // ---- tallies of both pages
 
-void sourceTally(const char* value)
+// The output row of a list line's first field (1 to 48), -1 for another.
+int outputRow(const EngSetupFields& f)
 {
-    if (value && strcmp(value, "KILL") == 0) {
-        OutSourceMax[0] = OutSourceMax[1] = 0;
+    char* end = nullptr;
+    const long n = strtol(f.at(0), &end, 10);
+    return end != f.at(0) && *end == 0 && n >= 1 && n <= SWROUT_OUTPUTS ? (int)n - 1 : -1;
+}
+
+}  // namespace
+
+bool SwrOut_KillSources(const char* value)
+{
+    if (!value || strcmp(value, "KILL") != 0)
+        return false;
+    OutSourceMax[0] = OutSourceMax[1] = 0;
+    return true;
+}
+
+void SwrOut_AddSignalPaths(EngSetupSubs& subs, bool fcOutputs)
+{
+    subs.add("%s", kSourcePath);
+    subs.add("%s", kAssignPath);
+    if (fcOutputs)
+        SwrOut_AddFcPaths(subs);
+}
+
+int SwrOut_SourceOf(int cls, const char* number) { return cls == 0 || cls == 1 ? sourceOf(cls, number) : -1; }
+
+int SwrOut_StoreSource(const char* value, bool rename, int* clsOut)
+{
+    EngSetupFields f(value, 3);
+    if (!f.ok)
+        return -1;
+    const int cls = strcmp(f.at(2), "9") == 0 ? 1 : 0;
+    int i = 0;
+    while (i < OutSourceMax[cls] && strcmp(OutSource[cls][i].number, f.at(0)) != 0)
+        ++i;
+    if (i >= SWROUT_SOURCES)
+        return -1;
+    if (OutSourceMax[cls] < i + 1)
+        OutSourceMax[cls] = i + 1;
+    OutSourceEntry& e = OutSource[cls][i];
+    snprintf(e.ordinal, sizeof e.ordinal, "%d", i + 1);
+    qlx_strncpy(e.number, f.at(0), sizeof e.number);
+    qlx_strncpy(e.name, f.at(1), sizeof e.name);
+    if (rename)
+        mp2Name(e.name, sizeof e.name, strtol(e.number, nullptr, 10));
+    *clsOut = cls;
+    return i;
+}
+
+int SwrOut_StoreAssign(const char* value, int outputs)
+{
+    EngSetupFields f(value, 3);
+    const int r = f.ok ? outputRow(f) : -1;
+    if (r < 0 || r >= outputs)
+        return -1;
+    OutAssignRow& o = OutAssign[r];
+    qlx_strncpy(o.number, f.at(1), sizeof o.number);
+    o.cls = strcmp(f.at(2), "9") == 0 ? 1 : 0;
+    return r;
+}
+
+void SwrOut_SourceTally(const char* value)
+{
+    if (SwrOut_KillSources(value)) {
         if (isAssignPage()) {
             LS_ClearData(2);
             LS_SetNData(2, 0);
@@ -418,22 +489,11 @@ void sourceTally(const char* value)
         }
         return;
     }
-    EngSetupFields f(value, 3);
-    if (!f.ok)
+    int cls = 0;
+    const int i = SwrOut_StoreSource(value, true, &cls);
+    if (i < 0)
         return;
-    const int cls = strcmp(f.at(2), "9") == 0 ? 1 : 0;
-    int i = 0;
-    while (i < OutSourceMax[cls] && strcmp(OutSource[cls][i].number, f.at(0)) != 0)
-        ++i;
-    if (i >= SWROUT_SOURCES)
-        return;
-    if (OutSourceMax[cls] < i + 1)
-        OutSourceMax[cls] = i + 1;
     OutSourceEntry& e = OutSource[cls][i];
-    snprintf(e.ordinal, sizeof e.ordinal, "%d", i + 1);
-    qlx_strncpy(e.number, f.at(0), sizeof e.number);
-    qlx_strncpy(e.name, f.at(1), sizeof e.name);
-    mp2Name(e.name, sizeof e.name, strtol(e.number, nullptr, 10));
     if (cls == 0)
         shorten(e.name);
     if (isAssignPage() && cls == OutClass) {
@@ -453,26 +513,15 @@ void sourceTally(const char* value)
     LS_RedrawData(1);
 }
 
-// The output row of a list line's first field (1 to 48), -1 for another.
-int outputRow(const EngSetupFields& f)
+void SwrOut_AssignTally(const char* value, bool pairAlways, bool keepClass)
 {
-    char* end = nullptr;
-    const long n = strtol(f.at(0), &end, 10);
-    return end != f.at(0) && *end == 0 && n >= 1 && n <= SWROUT_OUTPUTS ? (int)n - 1 : -1;
-}
-
-void assignTally(const char* value)
-{
-    EngSetupFields f(value, 3);
-    const int r = f.ok ? outputRow(f) : -1;
+    const int r = SwrOut_StoreAssign(value, SWROUT_OUTPUTS);
     if (r < 0)
         return;
     OutAssignRow& o = OutAssign[r];
-    qlx_strncpy(o.number, f.at(1), sizeof o.number);
-    o.cls = strcmp(f.at(2), "9") == 0 ? 1 : 0;
-    if (!isAssignPage() && r == SwitcherOutputNowline)
+    if (!keepClass && !isAssignPage() && r == SwitcherOutputNowline)
         OutClass = o.cls;
-    if (SwrOut_BLinkRow(r)) {
+    if (SwrOut_BLinkRow(r, pairAlways)) {
         qlx_strncpy(o.number, "0", sizeof o.number);
         LS_SetData(1, kColName, r, kBarStr);
         showRowStatus(r, 1);
@@ -485,6 +534,8 @@ void assignTally(const char* value)
         LS_SetData(1, kColName, r, OutSource[o.cls][s].name);
     LS_RedrawData(1);
 }
+
+namespace {
 
 void inhibitTally(const char* value)
 {
@@ -566,9 +617,9 @@ void phaseTally(const char* path, const char* value)
 bool commonTally(const char* path, const char* value)
 {
     if (strcmp(path, kSourcePath) == 0)
-        sourceTally(value);
+        SwrOut_SourceTally(value);
     else if (strcmp(path, kAssignPath) == 0)
-        assignTally(value);
+        SwrOut_AssignTally(value, false, false);
     else if (strncmp(path, kFcPrefix, strlen(kFcPrefix)) == 0)
         fcTally(path, value);
     else if (strncmp(path, kReEntryPrefix, strlen(kReEntryPrefix)) == 0)

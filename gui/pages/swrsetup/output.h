@@ -9,6 +9,8 @@
 
 #include "base/page.h"
 
+struct EngSetupSubs;
+
 enum {
     SWROUT_PAGE = 0x73330000,
     SWROUT_ASSIGN_PAGE = 0x73330001,
@@ -53,8 +55,9 @@ extern const SwrOutLinkBRow SwrOutLinkBName_Table[SWROUT_LINKB_ROWS];
 // connector pairs.
 bool SwrOut_DualLinkState();
 bool SwrOut_PairState();
-// In dual-link state, whether output row r carries its pair's B link.
-bool SwrOut_BLinkRow(int r);
+// In dual-link state, whether output row r carries its pair's B link: the odd rows in pair
+// state (with pairAlways, whenever connector pairs are set), else rows 24 up.
+bool SwrOut_BLinkRow(int r, bool pairAlways = false);
 // Model 256 has 24 outputs: rows 24 to 47 are not there.
 bool isOutputList_e(int r);
 // Whether the source number (resp. name) counts as a B link in the current mode (from index 8
@@ -74,5 +77,26 @@ bool SwrOut_TakeName(int r, char* name, size_t size, const char* text, bool pair
 // Re-entry source row s, output row r carry a B link.
 bool isLinkB_SourceList(int s);
 bool isLinkB_AssignList(int r);
+
+// The Source and Assign tallies ("…@Output@Source", "…@Output@Assign") into OutSource and
+// OutAssign, shown in column 1 ("Output") of list 1: the output pages' and those of the
+// sub-pages that list each output with its signal. An Assign tally with pairAlways takes the
+// B-link rows by SwrOut_BLinkRow(r, true); with keepClass it leaves OutClass alone.
+void SwrOut_SourceTally(const char* value);
+// The storing steps of those tallies alone, for pages that show the names their own way. A
+// source line (number, name, class 9 aux else re-entry) into its class's table, with the
+// multi-program-2 preview names when rename: the entry index and *cls, -1 for a bad line. An
+// assignment line (output, number, class) of an output 1 to outputs: the row, -1 for another.
+int SwrOut_StoreSource(const char* value, bool rename, int* cls);
+int SwrOut_StoreAssign(const char* value, int outputs);
+// A "KILL" source line: the source tables are about to come again, both counts go to 0. True
+// when value was one.
+bool SwrOut_KillSources(const char* value);
+// The adds of the signal tables ("…@Output@Source", "…@Output@Assign") and, with fcOutputs,
+// of FC Outputs 1 and 2's output assignments, kept in subs.
+void SwrOut_AddSignalPaths(EngSetupSubs& subs, bool fcOutputs);
+// The entry of class cls with the source number, -1 for none.
+int SwrOut_SourceOf(int cls, const char* number);
+void SwrOut_AssignTally(const char* value, bool pairAlways, bool keepClass);
 
 extern const PageRecord PageRows_SwrOutput[];
