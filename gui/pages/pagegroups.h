@@ -160,6 +160,8 @@
     X(PageRows_SwrOutBlank) \
     X(PageRows_SwrOutCrop) \
     X(PageRows_SwrOutSafe) \
+    X(PageRows_SwrOutFcAssign) \
+    X(PageRows_SwrOutReEntry) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

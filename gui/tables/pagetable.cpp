@@ -46,8 +46,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust
-    0x73330007,  // FC Output Assign
-    0x73330008,  // Simple P/P Re-Entry Assign
     0,
 };
 
