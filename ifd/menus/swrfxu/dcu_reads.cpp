@@ -47,16 +47,6 @@ const PnlItemForm_t kForms[] = {
 
 int pnl_enc_dcu_outputconf(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kCmd2Word); }
 int pnl_enc_dcu_gpioutassign(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kCmd2Byte); }
-int pnl_enc_dcu_serialscu(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialtype(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialname(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialvtrtcsrc(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialddrzd9ptcsrc(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialddrzd9ptype(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialstatus(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kNone); }
-int pnl_enc_dcu_serialddrvdcptype(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialddrvdcptcsense(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
-int pnl_enc_dcu_serialddrvdcpnamemode(ClientReqData_t* req, CmdData_t** out) { return dcu_read(req, out, kPortByte); }
 
 void dcu_reads_install_forms()
 {

@@ -114,7 +114,9 @@ TEST(InitReadMasks, RowsCarryTheHostsTheyAreReadFrom)
             EXPECT_EQ(r.second->initread_mask, kPanel) << r.first;
             ++serial;
         }
-    EXPECT_EQ(serial, 2 * 30 * 6);
+    // Per unit: type, SCU and name of each port, name clear, active status, and a port's VTR,
+    // DDR ZD9P, DDR VDCP, Simple VDCP, extended VTR and DDR Odetics rows.
+    EXPECT_EQ(serial, 2 * (3 * 30 + 2 + 30 * (17 + 7 + 15 + 15 + 4 + 14)));
 }
 
 // The walk of each host, from the root of the tree, reaches the rows marked for it (and only

@@ -247,26 +247,26 @@ TEST_F(PnlDevRows, EveryReadableRowReadsItsOwnPlace)
 namespace {
 
 // The serial-port items the device pages subscribe: each subscription reads its item and the
-// subscriber reads the panel's report of it; a write of a DCU's item is refused (the DCU set-up
-// pages own them), the panel's own port assignments are written.
+// subscriber reads the panel's report of it; a put of the same text writes the item back.
 TEST_F(PnlDevRows, PortItemsOfTheDevicePagesReadBack)
 {
     const std::string dcu1 = "Engineering Setup@DCU1@Serial Port Assign@", dcu2 = "Engineering Setup@DCU2@Serial Port Assign@",
                       panelPorts = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@";
+    const Bytes ddrA = [] { Bytes b = {4}; Bytes n(16, 0); memcpy(n.data(), "DDR-A", 5); b.insert(b.end(), n.begin(), n.end()); return b; }();
     const struct {
         std::string path;
         int aid, cmd;
         Bytes read, answer;
         std::string want;
-        Bytes put;  // the put's message after the head; empty: refused
+        Bytes put;  // the put's message after the head
     } cases[] = {
-        {dcu1 + "Device Type Set@3", 12, 0x3000, {3}, {3, 3}, "DDR ZD9P"},
-        {dcu2 + "Device Type Set@30", 12, 0x3010, {30}, {30, 8}, "Simple VDCP"},
-        {dcu1 + "SCU Select@1", 12, 0x3002, {1}, {1, 2}, "SCU2"},
-        {dcu2 + "Name Set@4", 12, 0x3011, {4}, [] { Bytes b = {4}; Bytes n(16, 0); memcpy(n.data(), "DDR-A", 5); b.insert(b.end(), n.begin(), n.end()); return b; }(), "DDR-A"},
-        {dcu1 + "DDR ZD9P@3@DDR Type", 12, 0x3301, {3}, {3, 2}, "Recorder"},
-        {dcu2 + "DDR VDCP@5@DDR Type", 12, 0x3411, {5}, {5, 1}, "Player"},
-        {dcu1 + "DDR VDCP@6@Name Mode", 12, 0x3403, {6}, {6, 2}, "Variable"},
+        {dcu1 + "Device Type Set@3", 12, 0x3000, {3}, {3, 3}, "DDR ZD9P", {3, 3}},
+        {dcu2 + "Device Type Set@30", 12, 0x3010, {30}, {30, 8}, "Simple VDCP", {30, 8}},
+        {dcu1 + "SCU Select@1", 12, 0x3002, {1}, {1, 2}, "SCU2", {1, 2}},
+        {dcu2 + "Name Set@4", 12, 0x3011, {4}, ddrA, "DDR-A", ddrA},
+        {dcu1 + "DDR ZD9P@3@DDR Type", 12, 0x3301, {3}, {3, 2}, "Recorder", {3, 2}},
+        {dcu2 + "DDR VDCP@5@DDR Type", 12, 0x3411, {5}, {5, 1}, "Player", {5, 1}},
+        {dcu1 + "DDR VDCP@6@Name Mode", 12, 0x3403, {6}, {6, 2}, "Variable", {6, 2}},
         {panelPorts + "2@Device Assign", 10, 0x1031, {2}, {2, 6}, "6", {2, 6}},
         {panelPorts + "59@Same File List Set", 10, 0x1032, {59}, {59, 255}, "No Assign", {59, 255}},
     };
@@ -277,14 +277,10 @@ TEST_F(PnlDevRows, PortItemsOfTheDevicePagesReadBack)
         EXPECT_EQ(readBack(c.path, c.aid, c.cmd, c.answer, &read), c.path + "#" + c.want + "\r\n");
         EXPECT_EQ(read, Msgs{want}) << c.path;
         int r = 0;
-        Msgs wantPut;
-        if (!c.put.empty()) {
-            Bytes m = {0, 4, 0, (uint8_t)(4 + c.put.size()), 0, (uint8_t)c.aid, (uint8_t)(0x80 | c.cmd >> 8), (uint8_t)c.cmd};
-            m.insert(m.end(), c.put.begin(), c.put.end());
-            wantPut.push_back(m);
-        }
-        EXPECT_EQ(sent("put " + c.path + "#" + c.want, &r), wantPut) << c.path;
-        EXPECT_EQ(r != 0, c.put.empty()) << c.path;
+        Bytes m = {0, 4, 0, (uint8_t)(4 + c.put.size()), 0, (uint8_t)c.aid, (uint8_t)(0x80 | c.cmd >> 8), (uint8_t)c.cmd};
+        m.insert(m.end(), c.put.begin(), c.put.end());
+        EXPECT_EQ(sent("put " + c.path + "#" + c.want, &r), Msgs{m}) << c.path;
+        EXPECT_EQ(r, 0) << c.path;
     }
     // Ports outside the DCUs' 1 to 30 and the panel's 0 to 59 are no rows.
     for (const std::string& p : {dcu1 + "Device Type Set@31", dcu2 + "DDR ZD9P@0@DDR Type", panelPorts + "60@Device Assign"}) {
