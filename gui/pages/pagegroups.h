@@ -162,6 +162,8 @@
     X(PageRows_SwrOutSafe) \
     X(PageRows_SwrOutFcAssign) \
     X(PageRows_SwrOutReEntry) \
+    X(PageRows_DcuSerial) \
+    X(PageRows_DcuPbus) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];
