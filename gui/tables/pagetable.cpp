@@ -46,6 +46,19 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust
+    0x73330007,  // FC Output Assign
+    0x73330008,  // Simple P/P Re-Entry Assign
+    // The DCU set-up tabs not built yet, and the device constant pages Serial Port Assign's
+    // Port Setting opens.
+    0x73520000,  // GPI Input Assign
+    0x73530000,  // Output Config
+    0x73540000,  // GPI Output Assign
+    0x73550002,  // VTR
+    0x73550003,  // DDR ZD9P
+    0x73550004,  // DDR VDCP
+    0x73550005,  // Extended VTR
+    0x73550006,  // Simple VDCP
+    0x73550007,  // DDR Odetics
     0,
 };
 

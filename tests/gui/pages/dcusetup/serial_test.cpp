@@ -15,6 +15,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
 #include "support/screenshot.h"
+#include "tables/pagetable.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -234,6 +235,29 @@ TEST_F(DcuSerialPage, PortSettingOpensTheTypesPage)
         EXPECT_EQ(GL_CreatePage, c.page) << c.line;
     }
     GL_CreatePage = 0;
+}
+
+// Every page Port Setting can open is a page of the program or one known not to be built yet.
+TEST(DcuSerialTypes, EveryTypesSettingPageIsKnown)
+{
+    PageId bad = 0;
+    const int rows = PageTable_Assemble(&bad);
+    ASSERT_GE(rows, 1);
+    int pages = 0;
+    for (const char* type : DeviceTypelist) {
+        const PageId page = (PageId)DeviceTypePage(type, true);
+        if (!page)
+            continue;
+        ++pages;
+        bool known = false;
+        for (int i = 0; i < rows; ++i)
+            known = known || PageTable[i].id == page;
+        for (const PageId* n = PageTable_NotYetBuilt; *n; ++n)
+            known = known || *n == page;
+        EXPECT_TRUE(known) << type;
+    }
+    EXPECT_EQ(pages, 7);
+    EXPECT_EQ(DeviceTypePage("P-Bus", false), 0);
 }
 
 TEST(DcuSerialNames, TypedNamesKeepPrintableCharactersOnly)

@@ -135,6 +135,7 @@ TEST_F(DcuSerialRows, LinesBecomeTheirPanelMessages)
         {"put " + kPbus + "1@0@Delay@18#60", {aid12(0xB100, {1, 0, 18, 60})}, false},
         {"put " + kPbus + "1@0@Delay@18#61", {}, true},
         {"get " + kPbus + "1@7@Delay@1", {aid12(0x3100, {1, 7, 1})}, false},
+        {"add " + kPbus + "1@7@Delay@2#", {aid12(0x3100, {1, 7, 2})}, false},  // as the page subscribes
     };
     for (const auto& c : cases) {
         int rc = 0;
