@@ -75,6 +75,46 @@ void ShowNowPort(int list)
     LS_RedrawData(list);
 }
 
+bool ParseSerialTally(const char* path, const char* value, DcuSerialTally* out)
+{
+    if (!path || !value || !out)
+        return false;
+    out->dcu = strstr(path, "DCU1") ? 0 : strstr(path, "DCU2") ? 1 : -1;
+    if (out->dcu < 0)
+        return false;
+    char buf[512];
+    out->status = strstr(path, "@Active Status") != nullptr;
+    if (out->status) {
+        snprintf(buf, sizeof buf, "%s", value);
+        char* f[DCUSETUP_PORTS + 1];
+        if (SplitVars(buf, f, DCUSETUP_PORTS + 1) != DCUSETUP_PORTS)
+            return false;
+        for (int k = 0; k < DCUSETUP_PORTS; ++k)
+            out->active[k] = atoi(f[k]);
+        return true;
+    }
+    snprintf(buf, sizeof buf, "%s", path);
+    char* level[7];
+    if (SplitCmds(buf, level, 7) != 5)
+        return false;
+    char* end = nullptr;
+    const long n = strtol(level[4], &end, 10);
+    if (end == level[4] || *end || n < 1 || n > DCUSETUP_PORTS)
+        return false;
+    snprintf(out->item, sizeof out->item, "%s", level[3]);
+    out->port = (int)n;
+    return true;
+}
+
+int ScuOfValue(const char* value)
+{
+    static const char* const kScu[] = {"No Assign", "SCU1", "SCU2", "SCU3"};
+    for (int i = 0; i < 4; ++i)
+        if (value && strcmp(value, kScu[i]) == 0)
+            return i;
+    return -1;
+}
+
 void NameFilter(const char* typed, char* out, int max)
 {
     std::string t(typed ? typed : "");
@@ -287,43 +327,26 @@ void tally(const char* path, const char* value)
 {
     if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
-    const int d = strstr(path, "DCU1") ? 0 : strstr(path, "DCU2") ? 1 : -1;
-    if (d < 0)
+    DcuSerialTally t;
+    if (!ParseSerialTally(path, value, &t))
         return;
-    char buf[512];
-    if (strstr(path, "@Active Status")) {
-        snprintf(buf, sizeof buf, "%s", value);
-        char* f[DCUSETUP_PORTS + 1];
-        if (SplitVars(buf, f, DCUSETUP_PORTS + 1) != DCUSETUP_PORTS)
-            return;
+    if (t.status) {
         for (int k = 0; k < DCUSETUP_PORTS; ++k)
-            DCUSerialPort_Tly[d][k].active = atoi(f[k]);
+            DCUSerialPort_Tly[t.dcu][k].active = t.active[k];
     } else {
-        snprintf(buf, sizeof buf, "%s", path);
-        char* level[7];
-        if (SplitCmds(buf, level, 7) != 5)
-            return;
-        char* end = nullptr;
-        const long n = strtol(level[4], &end, 10);
-        if (end == level[4] || *end || n < 1 || n > DCUSETUP_PORTS)
-            return;
-        DcuSerialPortEntry& e = DCUSerialPort_Tly[d][n - 1];
-        if (strcmp(level[3], "SCU Select") == 0) {
-            const char* s = strcmp(value, "No Assign") == 0 ? " "
-                            : strcmp(value, "SCU1") == 0   ? "1"
-                            : strcmp(value, "SCU2") == 0   ? "2"
-                            : strcmp(value, "SCU3") == 0   ? "3"
-                                                           : nullptr;
-            if (s)
-                snprintf(e.scu, sizeof e.scu, "%s", s);
-        } else if (strcmp(level[3], "Device Type Set") == 0) {
+        DcuSerialPortEntry& e = DCUSerialPort_Tly[t.dcu][t.port - 1];
+        if (strcmp(t.item, "SCU Select") == 0) {
+            const int scu = ScuOfValue(value);
+            if (scu >= 0)
+                snprintf(e.scu, sizeof e.scu, "%s", scu ? Sculist[scu - 1] : " ");
+        } else if (strcmp(t.item, "Device Type Set") == 0) {
             snprintf(e.type, sizeof e.type, "%.63s", value);
-        } else if (strcmp(level[3], "Name Set") == 0) {
+        } else if (strcmp(t.item, "Name Set") == 0) {
             snprintf(e.name, sizeof e.name, "%.16s", value);
         }
     }
-    rebuild(d);
-    if (d == shown())
+    rebuild(t.dcu);
+    if (t.dcu == shown())
         redrawAll();
 }
 

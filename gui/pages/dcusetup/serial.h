@@ -70,6 +70,20 @@ const DcuSerialPortLine* NowPort();
 // name and SCU (blank when no port is listed).
 void ShowNowPort(int list);
 
+// A tally of a DCU's serial port items: the unit from "DCU1" or "DCU2" in the path; an
+// "@Active Status" line with exactly 30 values; otherwise a path of exactly five names whose last
+// is a port 1 to 30. False for any other line.
+struct DcuSerialTally {
+    int dcu;  // 0 DCU1, 1 DCU2
+    bool status;
+    int active[DCUSETUP_PORTS];
+    char item[64];  // "SCU Select", "Device Type Set", "Name Set" ...
+    int port;       // 1 to 30
+};
+bool ParseSerialTally(const char* path, const char* value, DcuSerialTally* out);
+// An SCU Select value as its SCU: 0 for "No Assign", 1 to 3 for "SCU1" to "SCU3", -1 otherwise.
+int ScuOfValue(const char* value);
+
 // A typed name as the wire takes it: cut to 31 characters, blanks and control characters
 // dropped from both ends, every control character and DEL inside dropped too (a CR or LF would
 // end the command line early), printable ASCII kept, cut to max characters.

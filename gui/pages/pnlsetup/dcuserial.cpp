@@ -8,6 +8,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
+#include "pages/dcusetup/serial.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "pages/syssetup/engsetup_frame.h"
@@ -226,36 +227,21 @@ void rebuild()
 
 void dcuTally(const char* path, const char* value)
 {
-    const int d = strstr(path, "DCU1") ? 0 : 1;
-    char buf[256];
-    if (strstr(path, "@Active Status")) {
-        snprintf(buf, sizeof buf, "%s", value);
-        char* f[31];
-        if (SplitVars(buf, f, 31) != DCUSERIAL_PORTS)
-            return;
+    DcuSetup::DcuSerialTally t;
+    if (!DcuSetup::ParseSerialTally(path, value, &t))
+        return;
+    if (t.status) {
         for (int k = 0; k < DCUSERIAL_PORTS; ++k)
-            DCUSerialPortInfo[d][k].active = atoi(f[k]);
+            DCUSerialPortInfo[t.dcu][k].active = t.active[k];
     } else {
-        snprintf(buf, sizeof buf, "%s", path);
-        char* level[7];
-        if (SplitCmds(buf, level, 7) != 5)
-            return;
-        char* end = nullptr;
-        const long n = strtol(level[4], &end, 10);
-        if (end == level[4] || *end || n < 1 || n > DCUSERIAL_PORTS)
-            return;
-        DcuSerialPortEntry& e = DCUSerialPortInfo[d][n - 1];
-        if (strcmp(level[3], "SCU Select") == 0) {
-            const char* s = strcmp(value, "No Assign") == 0 ? "255"
-                            : strcmp(value, "SCU1") == 0   ? "1"
-                            : strcmp(value, "SCU2") == 0   ? "2"
-                            : strcmp(value, "SCU3") == 0   ? "3"
-                                                           : nullptr;
-            if (s)
-                snprintf(e.scu, sizeof e.scu, "%s", s);
-        } else if (strcmp(level[3], "Device Type Set") == 0) {
+        DcuSerialPortEntry& e = DCUSerialPortInfo[t.dcu][t.port - 1];
+        if (strcmp(t.item, "SCU Select") == 0) {
+            const int scu = DcuSetup::ScuOfValue(value);
+            if (scu >= 0)
+                snprintf(e.scu, sizeof e.scu, "%d", scu ? scu : 255);
+        } else if (strcmp(t.item, "Device Type Set") == 0) {
             snprintf(e.type, sizeof e.type, "%.63s", value);
-        } else if (strcmp(level[3], "Name Set") == 0) {
+        } else if (strcmp(t.item, "Name Set") == 0) {
             snprintf(e.name, sizeof e.name, "%.16s", value);
         } else {
             return;
