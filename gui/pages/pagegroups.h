@@ -145,6 +145,8 @@
     X(PageRows_PnlMaintenance) \
     X(PageRows_PnlDevInterface) \
     X(PageRows_PnlGpiInput) \
+    X(PageRows_PnlGpiInputHL) \
+    X(PageRows_PnlGpiOutput) \
     X(PageRows_PnlDcuSerial) \
     X(PageRows_Install) \
     X(PageRows_NewInstall) \

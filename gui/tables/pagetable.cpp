@@ -25,7 +25,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73310007,
     // The engineering set-up tabs' pages.
     // The panel set-up pages not built yet.
-    0x73250003,  // Device Interface's GPI Output
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
     0x73510000,

@@ -1,6 +1,7 @@
 #include "pages/pnlsetup/gpiactions.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #define A(code, name, target) {code, name, target, GPI_REG_NONE, 0, 1}
@@ -207,4 +208,120 @@ void GpiAction_SetSimulShown(int swrType)
     for (GpiInputAction* r = IN_SCU_CMN_Level; r->code != -1; ++r)
         if (r->code == GPI_ACT_SIMUL_HIGH && r->target == 0)
             r->shown = swrType == 512 || swrType == 1024 ? 0 : 1;
+}
+
+bool GpiAction_ParseHex(const char* s, long* out)
+{
+    if (!s)
+        return false;
+    const char* p = s;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
+        p += 2;
+    if (!*p)
+        return false;
+    for (const char* c = p; *c; ++c)
+        if (!((*c >= '0' && *c <= '9') || (*c >= 'a' && *c <= 'f') || (*c >= 'A' && *c <= 'F')))
+            return false;
+    if (strlen(p) > 8)
+        return false;
+    *out = strtol(p, nullptr, 16);
+    return true;
+}
+
+void GpiAction_Need(char* list, int size, const char* what)
+{
+    const size_t used = strlen(list);
+    snprintf(list + used, (size_t)size - used, "%s%s", used ? ", " : "", what);
+}
+
+// ---- GPI output tables
+
+#define O(code, name, target, kind) {code, name, target, kind, 0, 1}
+#define END {-1, "", 0, 0, 0, 0}
+#define KEY_SS(K, B)                                                                                    \
+    O(17, K "1 SS ? Rcl", B + 1, GPI_REG_KEYSS), O(17, K "2 SS ? Rcl", B + 2, GPI_REG_KEYSS),           \
+        O(17, K "3 SS ? Rcl", B + 3, GPI_REG_KEYSS), O(17, K "4 SS ? Rcl", B + 4, GPI_REG_KEYSS)
+#define KEY_ON(K, B)                                                                                      \
+    O(2, K "1 On", B + 1, GPI_REG_NONE), O(2, K "2 On", B + 2, GPI_REG_NONE), O(2, K "3 On", B + 3, GPI_REG_NONE), \
+        O(2, K "4 On", B + 4, GPI_REG_NONE)
+#define NO_ACTION O(0, "No Action", 0, GPI_REG_NONE)
+#define PREFS(n) O(31, "PREFS " #n, 0, GPI_REG_PREFS)
+
+GpiOutputAction OUT_SCU_NoAct[] = {NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME1_notStatus[] = {KEY_SS("K", 0x210), NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME1_Status[] = {KEY_SS("K", 0x210), KEY_ON("K", 0x210), NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME2_notStatus[] = {KEY_SS("K", 0x310), NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME2_Status[] = {KEY_SS("K", 0x310), KEY_ON("K", 0x310), NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME3_notStatus[] = {KEY_SS("K", 0x410), NO_ACTION, END};
+GpiOutputAction OUT_SCU_ME3_Status[] = {KEY_SS("K", 0x410), KEY_ON("K", 0x410), NO_ACTION, END};
+GpiOutputAction OUT_SCU_PP_notStatus[] = {KEY_SS("DSK", 0x110), NO_ACTION, END};
+GpiOutputAction OUT_SCU_PP_Status[] = {KEY_SS("DSK", 0x110), KEY_ON("DSK", 0x110), NO_ACTION, END};
+GpiOutputAction OUT_SCU_CMN_notStatus[] = {O(9, "KF Run", 0, GPI_REG_NONE), NO_ACTION, END};
+GpiOutputAction OUT_SCU_CMN_Status[] = {
+    O(24, "Error Make", 0, GPI_REG_NONE), O(0x418, "Error Break", 0, GPI_REG_NONE),
+    O(25, "Keep Make", 0, GPI_REG_NONE),  O(0x419, "Keep Break", 0, GPI_REG_NONE),
+    PREFS(1),  PREFS(2),  PREFS(3),  PREFS(4),  PREFS(5),  PREFS(6),  PREFS(7),  PREFS(8),
+    PREFS(9),  PREFS(10), PREFS(11), PREFS(12), PREFS(13), PREFS(14), PREFS(15), PREFS(16),
+    O(40, "Device Recording", 0, GPI_REG_NONE), NO_ACTION, END,
+};
+#undef O
+#undef END
+#undef KEY_SS
+#undef KEY_ON
+#undef NO_ACTION
+#undef PREFS
+
+const GpiSourceTables GpiOutputSources[GPI_TARGETS] = {
+    {"M/E-1", "M/E-1 ", OUT_SCU_ME1_notStatus, OUT_SCU_ME1_Status},
+    {"M/E-2", "M/E-2 ", OUT_SCU_ME2_notStatus, OUT_SCU_ME2_Status},
+    {"M/E-3", "M/E-3 ", OUT_SCU_ME3_notStatus, OUT_SCU_ME3_Status},
+    {"P/P", "P/P ", OUT_SCU_PP_notStatus, OUT_SCU_PP_Status},
+    {"Common", "", OUT_SCU_CMN_notStatus, OUT_SCU_CMN_Status},
+};
+
+int GpiAction_SourceOf(const GpiOutputAction* table)
+{
+    for (int s = 0; table && s < GPI_TARGETS; ++s)
+        if (GpiOutputSources[s].notStatus == table || GpiOutputSources[s].status == table)
+            return s;
+    return -1;
+}
+
+GpiOutputAction* GpiAction_OutputListFor(unsigned trigger, int code, unsigned target)
+{
+    if (trigger > GPI_OUT_ANY)
+        return nullptr;
+    const bool status = trigger == GPI_OUT_STATUS;
+    if (target == 0) {
+        if (code == 0)
+            return OUT_SCU_NoAct;
+        if (status)
+            return code == 24 || code == 25 || code == 31 || code == 40 || code == 0x418 || code == 0x419
+                       ? OUT_SCU_CMN_Status
+                       : nullptr;
+        return code == 9 ? OUT_SCU_CMN_notStatus : nullptr;
+    }
+    const unsigned bank = target >> 8;
+    if (!in(target & 0xFF, 0x11, 0x14) || !in(bank, 1, 4))
+        return nullptr;
+    return GpiOutputSources[bankOf(target)].forTrigger(trigger);
+}
+
+GpiOutputAction* GpiAction_OutputFind(GpiOutputAction* table, int code, unsigned target)
+{
+    GpiOutputAction* r = GpiAction_Find(table, code, target);
+    return r && r->code != -1 ? r : nullptr;
+}
+
+void GpiAction_OutputName(char* out, int size, const GpiOutputAction* table, const GpiOutputAction* row, int reg)
+{
+    snprintf(out, (size_t)size, " ");
+    if (!row)
+        return;
+    const int s = GpiAction_SourceOf(table);
+    GpiOutputAction named = *row;
+    named.aux = 0;
+    if (row->regkind == GPI_REG_PREFS)
+        snprintf(named.name, sizeof named.name, "PREFS ?");
+    GpiAction_Name(out, size, s < 0 ? "" : GpiOutputSources[s].prefix, &named, reg, 0, 0);
 }

@@ -67,3 +67,43 @@ void GpiAction_Name(char* out, int size, const char* prefix, const GpiInputActio
                     int source);
 // The shown flag of "Simul" in IN_SCU_CMN_Level: off on switcher types 512 and 1024.
 void GpiAction_SetSimulShown(int swrType);
+
+// A hexadecimal field of a port's value ("0x" optional): false when it does not read whole.
+bool GpiAction_ParseHex(const char* s, long* out);
+// Adds what to the list of a "Please Set" message (joined by ", ").
+void GpiAction_Need(char* list, int size, const char* what);
+
+// ---- GPI output ports. Their rows have no aux override; every row is shown.
+using GpiOutputAction = GpiInputAction;
+extern GpiOutputAction OUT_SCU_NoAct[];
+extern GpiOutputAction OUT_SCU_ME1_notStatus[];
+extern GpiOutputAction OUT_SCU_ME1_Status[];
+extern GpiOutputAction OUT_SCU_ME2_notStatus[];
+extern GpiOutputAction OUT_SCU_ME2_Status[];
+extern GpiOutputAction OUT_SCU_ME3_notStatus[];
+extern GpiOutputAction OUT_SCU_ME3_Status[];
+extern GpiOutputAction OUT_SCU_PP_notStatus[];
+extern GpiOutputAction OUT_SCU_PP_Status[];
+extern GpiOutputAction OUT_SCU_CMN_notStatus[];
+extern GpiOutputAction OUT_SCU_CMN_Status[];
+
+// Output triggers: 0 NOP, 1 Status, 2 RISING, 3 FALLING, 4 ANY.
+enum { GPI_OUT_NOP = 0, GPI_OUT_STATUS = 1, GPI_OUT_RISING = 2, GPI_OUT_FALLING = 3, GPI_OUT_ANY = 4 };
+// The tables of one Source button: Status serves the trigger Status, notStatus the others.
+struct GpiSourceTables {
+    const char* source;  // the button's value: "M/E-1", "M/E-2", "M/E-3", "P/P", "Common"
+    const char* prefix;
+    GpiOutputAction* notStatus;
+    GpiOutputAction* status;
+    GpiOutputAction* forTrigger(unsigned trigger) const { return trigger == GPI_OUT_STATUS ? status : notStatus; }
+};
+extern const GpiSourceTables GpiOutputSources[GPI_TARGETS];
+// The pair holding table, or -1 (OUT_SCU_NoAct and none: -1).
+int GpiAction_SourceOf(const GpiOutputAction* table);
+// The table of an output port (trigger, action code, target); null when none fits.
+GpiOutputAction* GpiAction_OutputListFor(unsigned trigger, int code, unsigned target);
+// The first row of table with code and target; null when absent or without a table.
+GpiOutputAction* GpiAction_OutputFind(GpiOutputAction* table, int code, unsigned target);
+// The text an output port shows: the bank prefix of table and the row's name with its "?" the
+// register ("PREFS ?" for a Prefs button); " " without a row.
+void GpiAction_OutputName(char* out, int size, const GpiOutputAction* table, const GpiOutputAction* row, int reg);

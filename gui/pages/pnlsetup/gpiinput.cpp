@@ -79,22 +79,6 @@ int g_list2Row = 0;
 
 bool locked() { return EngSetup_Locked(); }
 
-// A hexadecimal field ("0x" optional): false when it does not read whole.
-bool hex(const char* s, long* out)
-{
-    const char* p = s;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
-        p += 2;
-    if (!*p)
-        return false;
-    char* end = nullptr;
-    const long v = strtol(p, &end, 16);
-    if (*end || v < 0)
-        return false;
-    *out = v;
-    return true;
-}
-
 const char* prefixOf(const GpiInputAction* table)
 {
     const int t = GpiAction_TargetOf(table);
@@ -117,25 +101,9 @@ void list1Row(int i)
     }
 }
 
-// The offered entries from the shown rows of table, in order (at most 49); with no table the
-// entries and list 2 keep what they had.
-void list2Fill(GpiInputAction* table)
-{
-    if (!table)
-        return;
-    int n = 0;
-    for (auto& e : PnlGpiInAct)
-        e.action = nullptr;
-    for (GpiInputAction* r = table; r->code != -1 && n < GPIINPUT_OFFERED; ++r)
-        if (r->shown) {
-            snprintf(PnlGpiInAct[n].number, sizeof PnlGpiInAct[n].number, "%d", n + 1);
-            PnlGpiInAct[n].action = r;
-            LS_SetData(2, 0, n, PnlGpiInAct[n].number);
-            LS_SetData(2, 1, n, r->name);
-            ++n;
-        }
-    LS_SetNData(2, n);
-}
+// The offered entries from the shown rows of table; with no table the entries and list 2 keep
+// what they had.
+void list2Fill(GpiInputAction* table) { GpiPage_OfferActions(2, table, PnlGpiInAct, GPIINPUT_OFFERED); }
 
 int offeredCount()
 {
@@ -176,14 +144,7 @@ void list3Show()
 void selectList2(int row)
 {
     g_list2Row = row;
-    if (row >= 0) {
-        LS_SetNowLine(2, row);
-        LS_SetSelected(2, row, 1);
-    } else {
-        for (int i = 0; i < LS_GetNData(2); ++i)
-            LS_SetSelected(2, i, 0);
-    }
-    LS_RedrawData(2);
+    GpiPage_SelectRow(2, row);
 }
 
 // ---- buttons and knobs
@@ -424,11 +385,7 @@ void actionSet()
     const GpiInputAction* a = PnlGpiInAct[row].action;
     const PanelGpiInRow& t = TmpPnlGpiIn;
     char missing[128] = "";
-    auto need = [&](const char* what) {
-        if (missing[0])
-            strncat(missing, ", ", sizeof missing - strlen(missing) - 1);
-        strncat(missing, what, sizeof missing - strlen(missing) - 1);
-    };
+    auto need = [&](const char* what) { GpiAction_Need(missing, sizeof missing, what); };
     if (!a)
         need("Target");
     if (t.trigger > 4)
@@ -441,12 +398,8 @@ void actionSet()
         if (t.source == 0)
             need("Src No");
     }
-    if (missing[0]) {
-        static char text[160];
-        snprintf(text, sizeof text, "Please Set %s.", missing);
-        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
+    if (GpiPage_PleaseSet("GPI Input", missing))
         return;
-    }
     const char* fmt = "put %s%s%d#0x%02X,0x%04X,0x%04X,0x%04X";
     unsigned second = (unsigned)t.action, third = 0, target = (unsigned)t.target;
     if (t.trigger == 2 || t.trigger == 3 || t.trigger == 0 || t.trigger == 4) {
@@ -519,7 +472,9 @@ void sourceTally(const char* value)
     list3Show();
 }
 
-void formatTally(const char* path, const char* value)
+}  // namespace
+
+void GpiInput_FormatTally(const char* path, const char* value)
 {
     if (!strstr(path, kFormatPath) || !strstr(path, "@List"))
         return;
@@ -544,27 +499,31 @@ void formatTally(const char* path, const char* value)
         keep(FXU2Frame, FXU2Line);
 }
 
-bool portTally(const char* path, const char* value)
+int GpiInput_StorePortTally(const char* path, const char* value)
 {
-    if (!strstr(path, kPortPath))
-        return false;
-    char buf[256];
-    snprintf(buf, sizeof buf, "%s", path);
-    char* level[7];
-    if (SplitCmds(buf, level, 7) != 5)
-        return false;
-    char* end = nullptr;
-    const long port = strtol(level[4], &end, 10);
-    if (end == level[4] || *end || port < 1 || port > GPIINPUT_PORTS)
-        return false;
+    if (!path || !strstr(path, kPortPath))
+        return -1;
+    const int port = GpiPage_PortOf(path);
+    if (port < 0)
+        return -1;
     PanelGpiInRow copy = PnlGpiIn[port - 1];
     if (!GpiInput_ParsePort(value, &copy))
-        return false;
+        return -1;
     PnlGpiIn[port - 1] = copy;
-    list1Row((int)port - 1);
+    return (int)port - 1;
+}
+
+namespace {
+
+bool portTally(const char* path, const char* value)
+{
+    const int port = GpiInput_StorePortTally(path, value);
+    if (port < 0)
+        return false;
+    list1Row(port);
     LS_RedrawData(1);
-    if (port - 1 == PnlGpiInNowLine1)
-        selectPort((int)port - 1, false);
+    if (port == PnlGpiInNowLine1)
+        selectPort(port, false);
     else
         greyRule();
     return true;
@@ -581,7 +540,7 @@ void tally(const char* path, const char* value)
     const int row = LS_GetNowLine(1);
     if (row >= 0 && row < GPIINPUT_PORTS)
         PnlGpiInNowLine1 = row;
-    formatTally(path, value);
+    GpiInput_FormatTally(path, value);
     portTally(path, value);
 }
 
@@ -678,7 +637,7 @@ bool GpiInput_ParsePort(const char* value, PanelGpiInRow* row)
         return false;
     long v[4];
     for (int i = 0; i < 4; ++i)
-        if (!hex(f[i], &v[i]))
+        if (!GpiAction_ParseHex(f[i], &v[i]))
             return false;
     PanelGpiInRow r = *row;
     if (strcmp(f[0], "0x00") == 0 || (v[0] >= 1 && v[0] <= 4))
@@ -752,6 +711,58 @@ unsigned GpiInput_DefaultFormat(int target)
     if (is(line, "1080p"))
         return is(frame, "25/50") ? 0x1092 : is(frame, "29.97/59.94") ? 0x1093 : 0x1088;
     return 0x1088;
+}
+
+int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max)
+{
+    if (!table)
+        return -1;
+    int n = 0;
+    for (int i = 0; i < max; ++i)
+        entries[i].action = nullptr;
+    for (GpiInputAction* r = table; r->code != -1 && n < max; ++r)
+        if (r->shown) {
+            snprintf(entries[n].number, sizeof entries[n].number, "%d", n + 1);
+            entries[n].action = r;
+            LS_SetData(list, 0, n, entries[n].number);
+            LS_SetData(list, 1, n, r->name);
+            ++n;
+        }
+    LS_SetNData(list, n);
+    return n;
+}
+
+int GpiPage_PortOf(const char* path)
+{
+    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
+        return -1;
+    char buf[256];
+    snprintf(buf, sizeof buf, "%s", path);
+    char* level[7];
+    if (SplitCmds(buf, level, 7) != 5)
+        return -1;
+    char* end = nullptr;
+    const long port = strtol(level[4], &end, 10);
+    return end == level[4] || *end || port < 1 || port > GPIINPUT_PORTS ? -1 : (int)port;
+}
+
+void GpiPage_SelectRow(int list, int row)
+{
+    for (int i = 0; i < LS_GetNData(list); ++i)
+        LS_SetSelected(list, i, i == row ? 1 : 0);
+    if (row >= 0)
+        LS_SetNowLine(list, row);
+    LS_RedrawData(list);
+}
+
+bool GpiPage_PleaseSet(const char* caption, const char* missing)
+{
+    if (!missing[0])
+        return false;
+    static char text[160];
+    snprintf(text, sizeof text, "Please Set %s.", missing);
+    CreateWindow(WIN_MBOX, caption, 0, (MsgArg)text, 0, 0);
+    return true;
 }
 
 ProcDef pc_engsetup_panel_devinterface_gpiinput = {gpiinput_proc, gpiinput_create};

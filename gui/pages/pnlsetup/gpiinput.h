@@ -54,11 +54,29 @@ extern const char* const PnlGpiInTrigStr[5];
 // The value of a port's tally applied to a copy of row: false when it does not read or names
 // no table (the row unchanged then).
 bool GpiInput_ParsePort(const char* value, PanelGpiInRow* row);
+// A port's tally stored in PnlGpiIn: the port's index, or -1 for a tally of no port or one
+// that does not read.
+int GpiInput_StorePortTally(const char* path, const char* value);
+// A tally of the system format list kept for the System Format defaults (the switcher's and its
+// effects units' frame and line); any other tally is ignored.
+void GpiInput_FormatTally(const char* path, const char* value);
 // The display text of a port (the bank prefix and the action's name with its numbers).
 void GpiInput_SetName(PanelGpiInRow* row);
 // The format code a System Format port sends when neither level is set (0x1088 without a known
 // format of the switcher or its effects units, or for a target other than the system).
 unsigned GpiInput_DefaultFormat(int target);
+
+// The pieces every GPI page of the panel shares:
+// the entries of list from the shown rows of table, in order (at most max), with their numbers
+// and names; -1 without a table (the entries and the list keep what they had), else the count.
+int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max);
+// The port (1 to 8) of a port tally's path "Engineering Setup@Panel@Device Interface@<page>@<n>";
+// -1 for any other path (other levels, a local or knob path, a port outside 1 to 8).
+int GpiPage_PortOf(const char* path);
+// Selects row of list (-1: none selected).
+void GpiPage_SelectRow(int list, int row);
+// Opens the "Please Set <missing>." message with caption when anything is missing: true then.
+bool GpiPage_PleaseSet(const char* caption, const char* missing);
 
 extern ButtonDef bt_engsetup_panel_devinterface_gpiinput[];
 extern ListDef ls_engsetup_panel_devinterface_gpiinput[];

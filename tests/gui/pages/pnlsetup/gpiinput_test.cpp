@@ -14,6 +14,7 @@
 #include "draw/window.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
+#include "gui/pages/pnlsetup/gpipage_fixture.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "support/screenshot.h"
@@ -27,78 +28,23 @@ namespace {
 
 const std::string kPort = "Engineering Setup@Panel@Device Interface@GPI Input@";
 const std::string kLocal = "LOCAL@" + kPort;
-using Lines = std::vector<std::string>;
+using gpipage::Lines;
 
-class PnlGpiInputPage : public PageObjectTest {
+class PnlGpiInputPage : public gpipage::GpiPageTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_PnlDevInterface, PageRows_PnlGpiInput})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        savedType_ = SYS_TargetSwrType;
-        saved3D_ = SYS_3DMode;
-        SYS_TargetSwrType = 64;
-        SYS_3DMode = 0;
+        installGroups({PageRows_PnlDevInterface, PageRows_PnlGpiInput});
         PnlGpiInNowLine1 = 0;
     }
     void TearDown() override
     {
-        EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_TargetSwrType = savedType_;
-        SYS_3DMode = saved3D_;
-        GpiAction_SetSimulShown(SYS_TargetSwrType);
+        GpiPageTest::TearDown();
         PnlGpiInNowLine1 = 0;
     }
     static void port(int n, const char* value) { tally((kPort + std::to_string(n)).c_str(), value); }
-    static void press(const std::string& suffix, const char* value)
-    {
-        const std::string path = kLocal + suffix;
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
-    }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static std::string cell(int list, int column, int row)
-    {
-        const char* t = LS_GetData(list, column, row);
-        return t ? t : "(null)";
-    }
-    static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
-    // The put lines of the ports sent since the queue was last looked at.
-    static Lines puts()
-    {
-        Lines out;
-        for (const std::string& l : EngSetupTest_Lines())
-            if (l.rfind("put " + kPort, 0) == 0)
-                out.push_back(l.substr(4 + kPort.size()));
-        Net_TestReset();
-        return out;
-    }
-    static double knobValue(int id)
-    {
-        for (int i = 0; Knob[i].id > 0; ++i)
-            if (Knob[i].id == id)
-                return Knob[i].valid ? Knob[i].value : -1;
-        return -2;
-    }
-    static double knobMax(int id)
-    {
-        for (int i = 0; Knob[i].id > 0; ++i)
-            if (Knob[i].id == id)
-                return Knob[i].max;
-        return -2;
-    }
-    SetupLockRecord savedLock_;
-    int savedType_ = 0, saved3D_ = 0;
+    static void press(const std::string& suffix, const char* value) { pressPath(kLocal + suffix, value); }
+    static Lines puts() { return putsUnder(kPort); }
 };
 
 TEST_F(PnlGpiInputPage, SubscribesItsPortsAndTheLists)

@@ -1,0 +1,93 @@
+#pragma once
+// What the tests of the panel's GPI pages share: the pages installed, the switcher type, 3D
+// mode and setup lock kept and put back, and the page's messages sent as the widgets would.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/device.h"
+#include "base/setupmenu.h"
+#include "draw/window.h"
+#include "gui/pages/syssetup/engsetup_test.h"
+#include "gui/widgets/widget_fixture.h"
+#include "pages/pagegroups.h"
+#include "pages/pnlsetup/gpiactions.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+
+namespace gpipage {
+
+using Lines = std::vector<std::string>;
+
+class GpiPageTest : public wfix::PageObjectTest {
+protected:
+    void installGroups(std::initializer_list<const PageRecord*> groups)
+    {
+        std::vector<PageRecord> rows;
+        for (const PageRecord* group : groups)
+            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
+        install(rows);
+        savedLock_ = SetupLock;
+        savedType_ = SYS_TargetSwrType;
+        saved3D_ = SYS_3DMode;
+        SYS_TargetSwrType = 64;
+        SYS_3DMode = 0;
+    }
+    void TearDown() override
+    {
+        EngSetupTest_CloseAll();
+        PageObjectTest::TearDown();
+        SetupLock = savedLock_;
+        SYS_TargetSwrType = savedType_;
+        SYS_3DMode = saved3D_;
+        GpiAction_SetSimulShown(SYS_TargetSwrType);
+    }
+    static void pressPath(const std::string& path, const char* value)
+    {
+        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
+    }
+    static void touch(int list, int row)
+    {
+        LS_SetNowLine(list, row);
+        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
+    }
+    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
+    static std::string cell(int list, int column, int row)
+    {
+        const char* t = LS_GetData(list, column, row);
+        return t ? t : "(null)";
+    }
+    static int cellStatus(int list, int column, int row) { return List[list - 1].status[row][column]; }
+    static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
+    // The put lines under prefix sent since the queue was last looked at, without "put prefix".
+    static Lines putsUnder(const std::string& prefix)
+    {
+        Lines out;
+        for (const std::string& l : EngSetupTest_Lines())
+            if (l.rfind("put " + prefix, 0) == 0)
+                out.push_back(l.substr(4 + prefix.size()));
+        Net_TestReset();
+        return out;
+    }
+    static double knobValue(int id)
+    {
+        for (int i = 0; Knob[i].id > 0; ++i)
+            if (Knob[i].id == id)
+                return Knob[i].valid ? Knob[i].value : -1;
+        return -2;
+    }
+    static double knobMax(int id)
+    {
+        for (int i = 0; Knob[i].id > 0; ++i)
+            if (Knob[i].id == id)
+                return Knob[i].max;
+        return -2;
+    }
+    SetupLockRecord savedLock_;
+    int savedType_ = 0, saved3D_ = 0;
+};
+
+}  // namespace gpipage
