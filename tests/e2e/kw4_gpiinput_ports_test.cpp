@@ -39,12 +39,14 @@ std::vector<PageRecord> rows()
 class Kw4GpiInputRoad : public RoadTest {
 protected:
     // Input port 3 of procsim's panel: rising edge, aux override of bus 3 to source 7; input
-    // port 4: level, the system aspect 16:9 at high and 4:3 at low; output port 2: KF Run on a
+    // port 4: level, the system aspect 16:9 at high and 4:3 at low; input port 5: level, the
+    // system format 1080i/50 at high and 1080i/59.94 at low; output port 2: KF Run on a
     // rising edge, 60 fields wide, no timing.
     void SetUp() override
     {
         openRoad(rows(), {"seed panel 00 04 00 0C 00 0A 90 0D 03 02 00 1D 00 07 06 03",
                           "seed panel 00 04 00 0C 00 0A 90 0D 04 01 10 04 10 03 F0 01",
+                          "seed panel 00 04 00 0C 00 0A 90 0D 05 01 10 87 10 88 F0 01",
                           "seed panel 00 04 00 10 00 0A 90 0E 02 02 00 09 00 00 00 3C 00 02 00 00"});
     }
     void press(int id) { tap(154 + 98 * ((id - 1) % 16), 216 + 88 * ((id - 1) / 16)); }
@@ -135,6 +137,34 @@ TEST_F(Kw4GpiInputRoad, ALowLevelActionSetOnTheHLSetPageReachesThePanel)
     EXPECT_NE(got.find(want), std::string::npos) << got;
     EXPECT_TRUE(pump([] { return strcmp(LS_GetData(2, 1, 0), "4:3") == 0; })) << LS_GetData(2, 1, 0);
     EXPECT_STREQ(LS_GetData(3, 1, 0), "16:9");
+}
+
+TEST_F(Kw4GpiInputRoad, AConverterFormatSetOnTheHLSetPageReachesThePanelAndComesBack)
+{
+    GL_CreatePage = GPIINPUT_PAGE;
+    ASSERT_TRUE(pump([] { return GL_NowPage == GPIINPUT_PAGE; }));
+    ASSERT_TRUE(pump([] { return strcmp(PnlGpiIn[4].display, "System Format") == 0; })) << PnlGpiIn[4].display;
+    NB_SendValue2(1, 5);
+    ASSERT_TRUE(pump([] { return PnlGpiInNowLine1 == 4; }));
+    GL_CreatePage = GPIINPUT_HL_PAGE_128;
+    ASSERT_TRUE(pump([] { return GL_NowPage == GPIINPUT_HL_PAGE_128; }));
+    ASSERT_TRUE(pump([] { return LS_GetNData(4) > 0 && strcmp(LS_GetData(2, 1, 0), "1080i/50") == 0; }));
+    int row = -1;
+    for (int i = 0; i < LS_GetNData(4); ++i)
+        if (strcmp(LS_GetData(4, 1, i), "720P/50") == 0)
+            row = i;
+    ASSERT_GE(row, 0);
+    NB_SendValue2(1, row + 1);
+    ASSERT_TRUE(pump([&] { return LS_GetNowLine(4) == row; }));
+    control_.received();
+    press(51);  // FC Input1-8 H Set
+    EXPECT_TRUE(sent("put Engineering Setup@Panel@Device Interface@FC Format Assign@FC1@5#0x1082,0x1080")) << sentText();
+    const std::string want = "10 82 10 80";
+    const std::string got = control_.receivedUntil(want);
+    EXPECT_NE(got.find("90 5D"), std::string::npos) << got;
+    EXPECT_NE(got.find(want), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return strcmp(LS_GetData(2, 1, 1), "720P/50") == 0; })) << LS_GetData(2, 1, 1);
+    EXPECT_STREQ(LS_GetData(3, 1, 1), "480i/59.94");
 }
 
 }  // namespace
