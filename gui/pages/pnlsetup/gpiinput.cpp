@@ -595,52 +595,23 @@ int gpiinput_create(int on)
     return 0;
 }
 
-int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
-{
-    switch (type) {
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            selectPort((int)bx, false);
-        else if ((int)ax == 2)
-            selectAction((int)bx);
-        break;
-    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        const char* b = (const char*)bx;
-        if (!path || !b)
-            break;
-        if (IsPath(ax, kActionSet))
-            actionSet();
-        else if (IsPath(ax, kHLSet))
-            hlSet();
-        else if (strstr(path, "@Target"))
-            targetButton(b);
-        else if (strstr(path, "Trigger"))
-            triggerButton(b);
-        break;
-    }
-    default: break;
-    }
-    return 0;
-}
+void portTouched(int row) { selectPort(row, false); }
+
+const GpiPageCalls kCalls = {tally,  portTouched, selectAction, knobTurn, {kActionSet, kHLSet}, {actionSet, hlSet},
+                             "@Target", targetButton, triggerButton};
+
+int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kCalls, type, ax, bx); }
 
 }  // namespace
 
 bool GpiInput_ParsePort(const char* value, PanelGpiInRow* row)
 {
-    char buf[128];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    char* f[5];
-    if (SplitVars(buf, f, 5) != 4)
-        return false;
     long v[4];
-    for (int i = 0; i < 4; ++i)
-        if (!GpiAction_ParseHex(f[i], &v[i]))
-            return false;
+    bool nop = false;
+    if (!GpiPage_ParseValue(value, 4, v, &nop))
+        return false;
     PanelGpiInRow r = *row;
-    if (strcmp(f[0], "0x00") == 0 || (v[0] >= 1 && v[0] <= 4))
+    if (nop || (v[0] >= 1 && v[0] <= 4))
         r.trigger = (uint32_t)v[0];
     r.target = (int32_t)v[3];
     if (v[0] == 0 || (v[0] >= 2 && v[0] <= 4)) {
@@ -730,6 +701,52 @@ int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entr
         }
     LS_SetNData(list, n);
     return n;
+}
+
+int GpiPage_Proc(const GpiPageCalls& c, int type, MsgArg ax, MsgArg bx)
+{
+    switch (type) {
+    case MSG_TALLY: c.tally((const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1)
+            c.port((int)bx);
+        else if ((int)ax == 2)
+            c.action((int)bx);
+        break;
+    case LMSG_KNOBVAR: c.knob((int)ax, (int)bx); break;
+    case LMSG_BTNSEL: {
+        const char* path = (const char*)ax;
+        const char* b = (const char*)bx;
+        if (!path || !b)
+            break;
+        if (IsPath(ax, c.execute[0]))
+            c.run[0]();
+        else if (IsPath(ax, c.execute[1]))
+            c.run[1]();
+        else if (strstr(path, c.group))
+            c.choose(b);
+        else if (strstr(path, "Trigger"))
+            c.trigger(b);
+        break;
+    }
+    default: break;
+    }
+    return 0;
+}
+
+bool GpiPage_ParseValue(const char* value, int n, long* v, bool* nop)
+{
+    char buf[128];
+    snprintf(buf, sizeof buf, "%s", value ? value : "");
+    char* f[9];
+    if (n < 1 || n > 8 || SplitVars(buf, f, n + 1) != n)
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!GpiAction_ParseHex(f[i], &v[i]))
+            return false;
+    if (nop)
+        *nop = strcmp(f[0], "0x00") == 0;
+    return true;
 }
 
 int GpiPage_PortOf(const char* path)

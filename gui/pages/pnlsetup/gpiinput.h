@@ -70,6 +70,23 @@ unsigned GpiInput_DefaultFormat(int target);
 // the entries of list from the shown rows of table, in order (at most max), with their numbers
 // and names; -1 without a table (the entries and the list keep what they had), else the count.
 int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max);
+// The messages of a GPI page with a port list (list 1), an action list (list 2), the knobs, two
+// execute buttons, a group of select buttons (the target or the source) and the trigger types.
+struct GpiPageCalls {
+    void (*tally)(const char* path, const char* value);
+    void (*port)(int row);
+    void (*action)(int row);
+    void (*knob)(int id, int value);
+    const char* execute[2];  // the paths of the execute buttons
+    void (*run[2])();
+    const char* group;  // the level of the select group's path ("@Target", "@Source")
+    void (*choose)(const char* value);
+    void (*trigger)(const char* value);
+};
+int GpiPage_Proc(const GpiPageCalls& calls, int type, MsgArg ax, MsgArg bx);
+// A port's value of exactly n hexadecimal fields (n at most 8) read into v; *nop (may be null)
+// tells whether the first field is the text "0x00". False when it does not read.
+bool GpiPage_ParseValue(const char* value, int n, long* v, bool* nop);
 // The port (1 to 8) of a port tally's path "Engineering Setup@Panel@Device Interface@<page>@<n>";
 // -1 for any other path (other levels, a local or knob path, a port outside 1 to 8).
 int GpiPage_PortOf(const char* path);

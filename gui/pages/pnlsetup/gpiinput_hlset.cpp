@@ -68,22 +68,18 @@ ListDef ls_engsetup_panel_devinterface_gpiinput_hlset[] = {
     HL_ITEM_LIST,
     LS_END,
 };
+// The high (list 2) and low (list 3) lists of the converter pages: the system row and one a group.
+#define HL_FC_LIST(id, rows, y) \
+    LS_ROW(id, 2, rows, 135, y, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0)
 ListDef ls_engsetup_panel_devinterface_gpiinput_hlset_fc[] = {
-    HL_PORT_LIST,
-    LS_ROW(2, 2, 3, 135, 150, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    LS_ROW(3, 2, 3, 135, 250, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    HL_ITEM_LIST,
-    LS_END,
+    HL_PORT_LIST, HL_FC_LIST(2, 3, 150), HL_FC_LIST(3, 3, 250), HL_ITEM_LIST, LS_END,
 };
 ListDef ls_engsetup_panel_devinterface_gpiinput_hlset_fc_e[] = {
-    HL_PORT_LIST,
-    LS_ROW(2, 2, 2, 135, 150, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    LS_ROW(3, 2, 2, 135, 250, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    HL_ITEM_LIST,
-    LS_END,
+    HL_PORT_LIST, HL_FC_LIST(2, 2, 150), HL_FC_LIST(3, 2, 250), HL_ITEM_LIST, LS_END,
 };
 #undef HL_PORT_LIST
 #undef HL_ITEM_LIST
+#undef HL_FC_LIST
 
 KnobDef nb_engsetup_panel_devinterface_gpiinput_hlset[] = {
     NB_ROW(1, "No", NBF_INT, 1, 2, "Panel@Common@Knob0", 10),
@@ -352,11 +348,8 @@ int fcTally(const char* path, const char* value)
     const long port = strtol(ps, &end, 10);
     if (end == ps || *end || port < 1 || port > GPIINPUT_PORTS)
         return -1;
-    char buf[64];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    char* f[3];
     long v[2];
-    if (SplitVars(buf, f, 3) != 2 || !GpiAction_ParseHex(f[0], &v[0]) || !GpiAction_ParseHex(f[1], &v[1]))
+    if (!GpiPage_ParseValue(value, 2, v, nullptr))
         return -1;
     TrgtFC[port - 1][g - 1][0] = (int32_t)v[0];
     TrgtFC[port - 1][g - 1][1] = (int32_t)v[1];

@@ -351,52 +351,23 @@ int gpioutput_create(int on)
     return 0;
 }
 
-int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
-{
-    switch (type) {
-    case MSG_TALLY: portTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            selectPort((int)bx, false);
-        else if ((int)ax == 2)
-            selectAction((int)bx);
-        break;
-    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        const char* b = (const char*)bx;
-        if (!path || !b)
-            break;
-        if (IsPath(ax, kActionSet))
-            actionSet();
-        else if (IsPath(ax, kTestFire))
-            testFire();
-        else if (strstr(path, "@Source"))
-            sourceButton(b);
-        else if (strstr(path, "Trigger"))
-            triggerButton(b);
-        break;
-    }
-    default: break;
-    }
-    return 0;
-}
+void portTouched(int row) { selectPort(row, false); }
+
+const GpiPageCalls kCalls = {portTally, portTouched, selectAction, knobTurn, {kActionSet, kTestFire}, {actionSet, testFire},
+                             "@Source",  sourceButton, triggerButton};
+
+int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kCalls, type, ax, bx); }
 
 }  // namespace
 
 bool GpiOutput_ParsePort(const char* value, PanelGpiOutRow* row)
 {
-    char buf[128];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    char* f[7];
-    if (SplitVars(buf, f, 7) != 6)
-        return false;
     long v[6];
-    for (int i = 0; i < 6; ++i)
-        if (!GpiAction_ParseHex(f[i], &v[i]))
-            return false;
+    bool nop = false;
+    if (!GpiPage_ParseValue(value, 6, v, &nop))
+        return false;
     PanelGpiOutRow& r = *row;
-    if (strcmp(f[0], "0x00") == 0 || (v[0] >= 1 && v[0] <= 4))
+    if (nop || (v[0] >= 1 && v[0] <= 4))
         r.trigger = (uint32_t)v[0];
     r.table = GpiAction_OutputListFor(r.trigger, (int)v[1], (unsigned)v[5]);
     r.action = GpiAction_OutputFind(r.table, (int)v[1], (unsigned)v[5]);
