@@ -11,7 +11,7 @@
 // The messages go to the set-up target switcher(s). Left out here (own handlers, later work):
 // M/E Config, M/E Output Assign, the PGM and K-PVW Config lists, modes, bus backgrounds and
 // keys, Side Flags Aspect and Width, the bus toggles, the non-drop keys, the
-// show-key hold time, the wipe edge defaults, the DSK auto drop, the link tables, the input
+// show-key hold time, the link tables, the input
 // and output lists, the Default and Unity resets and the reference output phase. Their levels
 // stay, so their rows join the same nodes (User1-8 Config from rows_userconfig.cpp).
 #include "menus/swr/rows_setup.h"
@@ -29,6 +29,7 @@ enum : uint16_t {
     kTransSetup = 0x11,
     kOpeSetup = 0x12,
     kKeyMemory = 0x13,
+    kWipeEdgeDefault = 0x24,
     kKeyHold = 0x38,
     kXptConfig = 0x3D,
     k3DConfig = 0x3F,
@@ -67,6 +68,7 @@ enum : uint16_t {
     kTransPreview = 0x08,
     kPtnLimitTrans = 0x09,
     kDskBusSignal = 0x0F,
+    kDskAutoDrop = 0x10,
     kFtb = 0x11,
     kShowKeyEnable = 0x13,
     kRecallMeConfig = 0x17,
@@ -78,6 +80,7 @@ enum : uint16_t {
 
 // Scaling ids by the pages' knob ranges.
 enum : int16_t {
+    kScvWipeEdge = 17,    // -50 to 50
     kScvPhase = 16,       // -32 to 96
     kScvDarkClip = 28,    // -6.85 to 10
     kScvWhiteClip = 29,   // 90 to 109
@@ -308,6 +311,42 @@ const CmdArg_t kShowKeyRows[] = {
     SWR_NODE("Show Key Enable", kSetup, kShowKeyEnableRows),
     SWR_END,
 };
+// Key auto drop of each key of the three M/E banks and of the downstream keys of P/P: the bank
+// code (num_arg1) and the key from 0 (num_arg2) as address bytes, the layout of the switcher's
+// auto drop table (banks of five key items).
+#define SWR_AUTO_DROP(name, key) SWR_BYTE_N12(name, CW(CW_NUMARG2, key), kOpeSetup, kDskAutoDrop)
+const CmdArg_t kAutoDropKeyRows[] = {
+    SWR_AUTO_DROP("Key1", 0), SWR_AUTO_DROP("Key2", 1), SWR_AUTO_DROP("Key3", 2), SWR_AUTO_DROP("Key4", 3),
+    SWR_END,
+};
+const CmdArg_t kAutoDropBankRows[] = {
+    SWR_NODE("M/E-1", CW(CW_NUMARG1, 1), kAutoDropKeyRows),
+    SWR_NODE("M/E-2", CW(CW_NUMARG1, 2), kAutoDropKeyRows),
+    SWR_NODE("M/E-3", CW(CW_NUMARG1, 3), kAutoDropKeyRows),
+    SWR_END,
+};
+const CmdArg_t kAutoDropDskRows[] = {
+    SWR_AUTO_DROP("DSK1", 0), SWR_AUTO_DROP("DSK2", 1), SWR_AUTO_DROP("DSK3", 2), SWR_AUTO_DROP("DSK4", 3),
+    SWR_END,
+};
+#undef SWR_AUTO_DROP
+const CmdArg_t kDskAutoDropRows[] = {
+    SWR_NODE("Key Auto Drop", kSetup, kAutoDropBankRows),
+    SWR_NODE("DSK Auto Drop", kSetup, kAutoDropDskRows),  // P/P: bank code 0
+    SWR_END,
+};
+// The default soft edge of each bank's wipe: the bank code right after the sub-command.
+const CmdArg_t kWipeEdgeSoftRows[] = {
+    SWR_SHORT_N1("M/E-1", CW(CW_NUMARG1, 1), kWipeEdgeDefault, 0, kScvWipeEdge),
+    SWR_SHORT_N1("M/E-2", CW(CW_NUMARG1, 2), kWipeEdgeDefault, 0, kScvWipeEdge),
+    SWR_SHORT_N1("M/E-3", CW(CW_NUMARG1, 3), kWipeEdgeDefault, 0, kScvWipeEdge),
+    SWR_SHORT_N1("P/P", CW(CW_NUMARG1, 0), kWipeEdgeDefault, 0, kScvWipeEdge),
+    SWR_END,
+};
+const CmdArg_t kWipeEdgeDefaultRows[] = {
+    SWR_NODE("Soft", kSetup, kWipeEdgeSoftRows),
+    SWR_END,
+};
 // One table for "Key/Wipe" and its longer names "Key/Wipe/FM" and "Key/Wipe/FM/CCR" (the
 // pages use the first, the colour-corrector switch the last).
 const CmdArg_t kKeyWipeRows[] = {
@@ -317,6 +356,8 @@ const CmdArg_t kKeyWipeRows[] = {
     SWR_NODE("Pattern Limit Transition", kSetup, (Banks4<kOpeSetup, kPtnLimitTrans>::rows)),
     SWR_BYTE("Video Proc Memory", kSetup, kOpeSetup, kVideoProcMemory),
     SWR_NODE("Show Key", 0, kShowKeyRows),
+    SWR_NODE("DSK Auto Drop", 0, kDskAutoDropRows),
+    SWR_NODE("Wipe Edge Default", 0, kWipeEdgeDefaultRows),
     SWR_BYTE("CCR Intrnl Signl Enbl", kSetup, kXptConfig, 1),
     SWR_END,
 };

@@ -90,6 +90,18 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
         {"put " + kBase + "Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl#true",
          {{1, 3, 4, 0x20, 0xBD, 1, 1}}},
         {"put " + kBase + "Key/Wipe/FM@Key Memory@P/P#Full", {{1, 3, 4, 0x20, 0x93, 0, 2}}},
+        // auto drop by bank and key; the wipe edge default by bank after the sub-command
+        {"put " + kBase + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-2@Key3#true",
+         {{1, 3, 6, 0x20, 0x92, 0x10, 2, 2, 1}}},
+        {"put " + kBase + "Key/Wipe@DSK Auto Drop@DSK Auto Drop@DSK4#false",
+         {{1, 3, 6, 0x20, 0x92, 0x10, 0, 3, 0}}},
+        {"read " + kBase + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-1@Key1",
+         {{1, 3, 5, 0x20, 0x12, 0x10, 1, 0}}},
+        {"put " + kBase + "Key/Wipe@Wipe Edge Default@Soft@M/E-3#50",
+         {{1, 3, 6, 0x20, 0xA4, 0x08, 3, 0xFF, 0xFF}}},
+        {"put " + kBase + "Key/Wipe@Wipe Edge Default@Soft@P/P#-50",
+         {{1, 3, 6, 0x20, 0xA4, 0x08, 0, 0, 0}}},
+        {"read " + kBase + "Key/Wipe@Wipe Edge Default@Soft@M/E-1", {{1, 3, 4, 0x20, 0x24, 0x08, 1}}},
         {"put " + kBase + "Link@GPI Link@Re-Entry Enable#true", {{1, 3, 4, 0x20, 0x91, 0x0C, 1}}},
         // effects-unit interface
         {"put " + kBase + "Device Interface@FXU Type Setting@FXU2 Type#SDI",
@@ -116,6 +128,11 @@ TEST_F(SwrSetupRows, LinesQueueTheirSwitcherMessages)
         {"put " + kBase + "Input@81@Through Mode#true", {}},
         {"put " + kBase + "Key/Wipe@Key Priority@M/E-1 Sub#Fix", {}},
         {"put " + kBase + "Config@FXU Config@M/E-1@9#true", {}},
+        {"put " + kBase + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-6@Key1#true", {}},
+        {"put " + kBase + "Key/Wipe@DSK Auto Drop@Key Auto Drop@M/E-1@Key5#true", {}},
+        {"put " + kBase + "Key/Wipe@DSK Auto Drop@DSK Auto Drop@DSK1#On Air", {}},
+        {"put " + kBase + "Key/Wipe@Wipe Edge Default@Soft@M/E-1#50.01", {}},
+        {"put " + kBase + "Key/Wipe@List#1", {}},
     };
     for (auto& c : cases) {
         process_client_command(c.line.c_str(), 0);
@@ -139,6 +156,9 @@ TEST_F(SwrSetupRows, SubscriberGetsTheItemAsItsWord)
         {kBase + "Device Interface@FXU Type Setting@FXU Assigned Key", {1, 3, 3, 0x20, 0xD4, 1},
          "Up to 3 Keys"},
         {kBase + "SDI I/F@FXU2", {1, 3, 4, 0x20, 0xD0, 1, 1}, "SDI"},
+        {kBase + "Key/Wipe@DSK Auto Drop@DSK Auto Drop@DSK2", {1, 3, 6, 0x20, 0x92, 0x10, 0, 1, 1}, "true"},
+        {kBase + "Key/Wipe@Wipe Edge Default@Soft@M/E-2", {1, 3, 6, 0x20, 0xA4, 0x08, 2, 0xFF, 0xFF},
+         "50.00"},
         {kBase + "Config@System Phase@Phase", {1, 3, 5, 0x20, 0x91, 0x8C, 0xFF, 0xFF}, "96.00"},
         {kBase + "Output@Video Clip@2@Dark Clip", {1, 3, 6, 0x20, 0x91, 0x8A, 1, 0x25, 0xE6},
          "10.00"},
