@@ -166,6 +166,9 @@
     X(PageRows_SwrOutReEntry) \
     X(PageRows_DcuSerial) \
     X(PageRows_DcuPbus) \
+    X(PageRows_SwrKeyWipe) \
+    X(PageRows_SwrConfigSub) \
+    X(PageRows_Swr3DLink) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -21,8 +21,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The File menu's Frame Memory tab: the page lookup turns it into the page of the
     // frame-memory generation the switcher runs.
     0x71510000,
-    // The set-up pages the Side Flags page jumps to.
-    0x73310007,
     // The engineering set-up tabs' pages.
     // The panel set-up pages not built yet.
     // the Switcher, FXU, DCU and Router/Tally set-up groups
@@ -34,14 +32,8 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73670000,
     // The switcher set-up tabs and the Config page's jumps not built yet.
     0x73340000,  // Transition
-    0x73350000,  // Key/Wipe/FM/CCR
     0x73360000,  // Link
     0x73370000,  // Device Interface
-    0x73310004,  // User1-8 Config
-    0x73310005,  // Logical M/E Assign
-    0x73310006,  // FXU Config
-    0x73310008,  // Switching Timing
-    0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust

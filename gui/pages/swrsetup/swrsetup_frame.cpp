@@ -77,6 +77,20 @@ bool EngSetup_IndexedPath(const char* path, const char* prefix, int count, const
     return true;
 }
 
+// ================================================================ row blocks
+
+void EngSetup_ClampBlock(int* sel, int* num, int max)
+{
+    if (*num > max)
+        *num = max;
+    if (*num < 1)
+        *num = 1;
+    if (*sel + *num > max)
+        *sel = max - *num;
+    if (*sel < 0)
+        *sel = 0;
+}
+
 // ================================================================ subscriptions
 
 int EngSetupSubs::add(const char* format, ...)

@@ -69,6 +69,11 @@ struct EngSetupFields : tallyparse::Fields {
     const char* at(int i) const { return i >= 0 && i < n && f[i] ? f[i] : ""; }
 };
 
+// ---------------------------------------------------------------- row blocks
+// A block of consecutive rows (first *sel, *num rows) held within max rows: the count to 1 to
+// max, then the first row pulled back so that the block ends by the last row.
+void EngSetup_ClampBlock(int* sel, int* num, int max);
+
 // ---------------------------------------------------------------- subscriptions
 struct EngSetupSubs {
     std::vector<std::string> paths;
