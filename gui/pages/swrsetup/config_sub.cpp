@@ -627,7 +627,7 @@ int side_create(int on)
     return 0;
 }
 
-int side_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+int side_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     switch (type) {
     case MSG_TALLY:
@@ -665,6 +665,11 @@ int side_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     case LMSG_KNOBDIFF:
         if (bx)
             sideWidth((int)ax, "diff", *(const double*)bx);
+        break;
+    case LMSG_KNOBFVAR:
+        // A value typed in the knob window (cx 1): sent as it stands.
+        if (bx && (int)cx == 1)
+            sideWidth((int)ax, "", *(const double*)bx);
         break;
     case LMSG_KNOBCREATE: sideKnobs(); break;
     case LMSG_BTNSEL:

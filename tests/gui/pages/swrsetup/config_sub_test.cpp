@@ -266,6 +266,9 @@ TEST_F(SwrConfigSubPages, AspectGoesToEverySelectedPairAndWidthStepsAreReadBack)
     double step = 0.5;
     SendMessage(LMSG_KNOBDIFF, 3, (MsgArg)&step, 0, 0);
     EXPECT_EQ(lines(), (Lines{"put " + SF + "Width@Left#diff0.50", "read " + SF + "Width@Left"}));
+    Net_TestReset();
+    NB_SendValue2(5, -20.5);  // typed in the knob window
+    EXPECT_EQ(lines(), (Lines{"put " + SF + "Width@All#-20.50", "read " + SF + "Width@All"}));
     tally(SF + "Width@Left", "12.25");
     tally(SF + "Width@Right", "wide");  // no digits: the knob keeps its value
     EXPECT_DOUBLE_EQ(Knob[2].value, 12.25);
