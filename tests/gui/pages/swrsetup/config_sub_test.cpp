@@ -18,6 +18,9 @@
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "support/buttons.h"
 #include "support/screenshot.h"
+#include "pages/swrsetup/config_3d.h"
+#include "pages/swrsetup/keywipe.h"
+#include "tables/pagetable.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -345,6 +348,44 @@ TEST_F(SwrConfigSubPages, TheConfigPageLeadsToEverySubPage)
     enter(SWCNF_PAGE);
     ASSERT_NO_FATAL_FAILURE(pagejump::jump(h_, "7331.4"));
     EXPECT_EQ(GL_NowPage, (PageId)SWUSER_PAGE);
+}
+
+// The twelve rows of these pages stand in the program's table on the switcher set-up frame, are
+// off the list of pages not built, and the model rules pick or refuse them.
+TEST_F(SwrConfigSubPages, TheTwelveRowsAreInTheProgramTableAndTheModelRulesApply)
+{
+    PageId bad = 0;
+    const int rows = PageTable_Assemble(&bad);
+    ASSERT_GE(rows, 1) << std::hex << bad;
+    const PageId ids[] = {SWUSER_PAGE, SWLOGME_PAGE, SWFXU_PAGE, SWFXU_E_PAGE, SWSIDE_PAGE, SWTIMING_PAGE,
+                          SW3D_PAGE, SW3D_INPUT_PAGE, SW3D_FMOUT_PAGE, SWKW_PAGE, SWKW_SHOWKEY_PAGE,
+                          SWKW_AUTODROP_PAGE};
+    for (PageId id : ids) {
+        const PageRecord* found = nullptr;
+        for (int i = 0; i < rows; ++i)
+            if (PageTable[i].id == id)
+                found = &PageTable[i];
+        ASSERT_NE(found, nullptr) << std::hex << id;
+        EXPECT_STREQ(found->names[1], "Switcher") << std::hex << id;
+        for (const PageId* n = PageTable_NotYetBuilt; *n; ++n)
+            EXPECT_NE(*n, id) << std::hex << id;
+    }
+    const struct {
+        int type;
+        PageId asked, shown;
+    } cases[] = {
+        {256, SWFXU_PAGE, SWFXU_E_PAGE}, {64, SWFXU_PAGE, SWFXU_PAGE}, {64, SWSIDE_PAGE, SWSIDE_PAGE},
+        {1, SWSIDE_PAGE, SWCNF_PAGE},    {8, SWSIDE_PAGE, SWCNF_PAGE},
+    };
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = SYS_RefSwrType = c.type;
+        enter(SWCNF_PAGE);
+        GL_CreatePage = c.asked;
+        h_.pass(3);
+        // The page keeps the id asked for; the row shown is the model's.
+        ASSERT_NE(Page, nullptr);
+        EXPECT_EQ(Page->id, c.shown) << c.type << " " << std::hex << c.asked;
+    }
 }
 
 long picture(const char* name)
