@@ -234,8 +234,11 @@ TEST_F(SwrConfigSubPages, TheSideFlagBlockStaysWithinTheHundredAndTwentyEightPai
     LS_SetALL(1, 0);
     SendMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
     EXPECT_EQ(SideFlags_ListNum, 1);
-    SYS_XptAssignV[0] = 0;
+    // A source name not received (no entry at all) shows as an empty cell.
     BusNames_Free();
+    enter(SWSIDE_PAGE);
+    EXPECT_STREQ(LS_GetData(1, 1, 0), "");
+    SYS_XptAssignV[0] = 0;
     BusNames_Create();
 }
 
