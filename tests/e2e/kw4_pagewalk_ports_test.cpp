@@ -54,6 +54,8 @@ const struct {
     {" Misc@Safe Title@[0-9]+@Safe Title", kNoRow},
     // The switcher's rows have modifier levels 0 to 4; the pages use items up to 9.
     {"@FXU Wipe@PatternModifier@1@[0-9]+@[5-9](#|$)", kNoRow},
+    // The Key/Wipe page subscribes its list path; its values come from the leaves.
+    {"^(add|remove) Engineering Setup@Switcher@Key/Wipe@List$", kNoRow},
     {"^[a-z]+ ([0-9]+@)?Engineering Setup@", kSetUp},
     // The router's level row has an encoder but no command number.
     {" Router@Router Control@Level(#|$)", kNoRow},
