@@ -169,6 +169,7 @@
     X(PageRows_SwrKeyWipe) \
     X(PageRows_SwrConfigSub) \
     X(PageRows_Swr3DLink) \
+    X(PageRows_SwrDeviceInterface) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -34,6 +34,13 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73340000,  // Transition
     0x73360000,  // Link
     0x73370000,  // Device Interface
+    0x73370002,  // Device Interface's GPI Input
+    0x73370004,  // Device Interface's GPI Output
+    0x73310004,  // User1-8 Config
+    0x73310005,  // Logical M/E Assign
+    0x73310006,  // FXU Config
+    0x73310008,  // Switching Timing
+    0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust
