@@ -21,8 +21,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The File menu's Frame Memory tab: the page lookup turns it into the page of the
     // frame-memory generation the switcher runs.
     0x71510000,
-    // The engineering set-up tabs' pages.
-    // The panel set-up pages not built yet.
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
     0x73510000,
@@ -33,19 +31,11 @@ const PageId PageTable_NotYetBuilt[] = {
     // The switcher set-up tabs and the Config page's jumps not built yet.
     0x73340000,  // Transition
     0x73360000,  // Link
-    0x73370000,  // Device Interface
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
-    0x73310004,  // User1-8 Config
-    0x73310005,  // Logical M/E Assign
-    0x73310006,  // FXU Config
-    0x73310008,  // Switching Timing
-    0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust
-    0x73330007,  // FC Output Assign
-    0x73330008,  // Simple P/P Re-Entry Assign
     // The DCU set-up tabs not built yet, and the device constant pages Serial Port Assign's
     // Port Setting opens.
     0x73520000,  // GPI Input Assign
