@@ -39,12 +39,15 @@ protected:
     }
     void SetUp() override
     {
+        devices_ = road::DeviceModelSnapshot::now();
         FilePages::SetUp();
         h_.root().mkdir("/mnt/data/user/root/SYSTEM");
-        ASSERT_NO_FATAL_FAILURE(kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_,
-                                                      [&](const std::function<bool()>& c) { return pump(c); }));
-        pumpFor(300);
-        devices(1, 1);
+        // The installation comes from procsim as the program meets it: the panel's start played
+        // before kw4 links, then kw4's start-up reads name my panel and switcher.
+        const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
+        ASSERT_NO_FATAL_FAILURE(
+            kw4road::openFileRoad(h_.root(), sim_, ctl_, tessind_, saved_, pumper, kw4road::panelStart));
+        ASSERT_NO_FATAL_FAILURE(kw4road::readInstallation(pumper));
     }
     void TearDown() override
     {
@@ -52,6 +55,7 @@ protected:
             CloseWindow();
         kw4road::closeFileRoad(sim_, tessind_, saved_);
         FilePages::TearDown();
+        devices_.restore();
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs) { return kw4road::pumpPasses(h_, cond, ms); }
@@ -88,6 +92,7 @@ protected:
     road::Process sim_, tessind_;
     SimControl ctl_;
     char saved_[64] = "";
+    road::DeviceModelSnapshot devices_;
 };
 
 TEST_F(Kw4FileEdit, SnapshotFilesRenamedAndDeletedOnTheDataDisk)
@@ -104,7 +109,7 @@ TEST_F(Kw4FileEdit, SnapshotFilesRenamedAndDeletedOnTheDataDisk)
     btn(FILE_CMD "Rename");
     ASSERT_NO_FATAL_FAILURE(type("NEWNAME"));
     ASSERT_TRUE(idle()) << road::sentText() << log();
-    pumpFor(200);
+    ASSERT_TRUE(pump([&] { return exists(kSnap + "ME1/NEWNAME.ME1_003.SSS"); })) << log();
     EXPECT_FALSE(exists(kSnap + "ME1/OLD.ME1_003.SSS"));
     EXPECT_EQ(ReadFile(root.at(kSnap + "ME1/NEWNAME.ME1_003.SSS")), "slot three");
     ASSERT_TRUE(pump([] { return std::string(ListC[2].name) == "NEWNAME"; })) << ListC[2].name;
@@ -116,8 +121,7 @@ TEST_F(Kw4FileEdit, SnapshotFilesRenamedAndDeletedOnTheDataDisk)
     btn(FILE_CMD "Delete");
     ASSERT_NO_FATAL_FAILURE(answer(DetailDelete_PaneID, 1));
     ASSERT_TRUE(idle()) << road::sentText() << log();
-    pumpFor(200);
-    EXPECT_FALSE(exists(kSnap + "ME1/A.ME1_005.SSS"));
+    ASSERT_TRUE(pump([&] { return !exists(kSnap + "ME1/A.ME1_005.SSS"); })) << log();
     EXPECT_FALSE(exists(kSnap + "ME2/A.ME2_006.SSS"));
     EXPECT_TRUE(exists(kSnap + "ME1/NEWNAME.ME1_003.SSS"));
     ListNum = 1;
@@ -193,26 +197,17 @@ protected:
                            "seed proc 01 03 05 21 80 05 02 00",
                            "seed proc 01 03 0E 21 88 0D 05 02 00 4F 50 45 4E 00 00 00 00",
                        });
-        pumpFor(100);
-        // My switcher as the register data file names expect it, made the way the system
-        // configuration makes it: my panel 1 with switcher 1 as its main one. The daemon's
-        // tallies run DeviceStructure() again while the page is up, and a switcher set into
-        // DEV_MySwr by hand alone would be gone then (and the rename notice would place the
-        // register on no switcher's cell).
-        SYS_PnlMax = SYS_MyPnlMax = 1;
-        myDevice(DEV_Pnl, DEV_MyPnl, 0, "PNL1", "PNL001D001");
-        SYS_SwrMax = SYS_MySwrMax = 1;
-        myDevice(DEV_Swr, DEV_MySwr, 0, "SWR1", "SWR001D001");
-        SYS_MyPnl = 1;
-        SYS_PnlAssign[1][0] = 1;
-        DeviceStructure();
-        ASSERT_EQ(SYS_MySwrMax, 1);
+        // My switcher as the program learns it: the daemon's system configuration and network
+        // list name my panel 1 with switcher 1 (SWR001D001) as its main one, so the rename
+        // notice places the register on that switcher's cell.
+        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax == 1 && DEV_MySwr[0] && DEV_MySwr[0]->id[0]; }))
+            << "no switcher of mine\n" << road::sentText();
+        ASSERT_STREQ(DEV_MySwr[0]->id, "SWR001D001");
     }
     void TearDown() override
     {
         if (GetWindow())
             CloseWindow();
-        Device_Preset();
         Register_StatusReport(0);
         RoadTest::TearDown();
         FileList_Reset();
