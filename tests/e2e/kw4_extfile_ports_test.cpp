@@ -136,7 +136,7 @@ TEST_F(Kw4ExtFile, ImportFilesTheStillExportBringsItBackAndACommaNameIsRefused)
     // The still is filed into NEWS: the move reaches the switcher as a folder write of MCITY.
     EXPECT_NE(sentAt("put Frame Mem@Folder@Move Still#0,MCITY,"), std::string::npos) << sentText();
     const std::string mcity = "4D 43 49 54 59 00";
-    EXPECT_NE(ctl_.receivedUntil(mcity, 5000).find(mcity), std::string::npos);
+    EXPECT_NE(ctl_.receivedUntil(mcity, kEventWaitMs).find(mcity), std::string::npos);
     // The comma name never reached the helper and is listed as refused.
     EXPECT_EQ(ReadFile(h_.root().at("/qumo.log")).find("a,b"), std::string::npos);
     EXPECT_EQ(sentAt("a,b"), std::string::npos);
@@ -171,18 +171,16 @@ TEST_F(Kw4ExtFile, AnAbsentCardFolderLeavesAnEmptyListAndAMessage)
     ASSERT_EQ(rmdir(h_.root().at("/mnt/usb/usb1").c_str()), 0);
     ASSERT_EQ(CreatePage(win_field_page_id("7162")), 0);
     h_.pass();
-    ASSERT_TRUE(pump([] { return XportFinedEndCounter >= 2; })) << sentText() << log();
-    h_.pass(5);
+    // Both finds ended and their message is up.
+    ASSERT_TRUE(pump([] { return XportFinedEndCounter >= 2 && Pane_GetActiveID() != 0; })) << sentText() << log();
     EXPECT_EQ(XportFiles.max, 0);
     if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
         SDL_SaveBMP(Screen, (std::string(dir) + "/extfile_nofolder_road.bmp").c_str());
     // The operator takes the message: the page stands whole below it.
-    ASSERT_NE(Pane_GetActiveID(), 0);
     Kw4Harness::mouseDown(397, 406);
     h_.pass(20, 10);
     Kw4Harness::mouseUp(397, 406);
-    h_.pass(20, 10);
-    EXPECT_EQ(Pane_GetActiveID(), 0);
+    EXPECT_TRUE(pump([] { return Pane_GetActiveID() == 0; }));
     if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
         SDL_SaveBMP(Screen, (std::string(dir) + "/extfile_nofolder_after_ok_road.bmp").c_str());
 }
