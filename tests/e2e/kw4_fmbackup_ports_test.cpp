@@ -239,8 +239,8 @@ TEST_F(Kw4FmBackup, EveryPathThePagesSendResolvesInTheDaemon)
                            [&](const std::string& l) {
                                const bool registration = l.find("refused by the row, line [add ") != std::string::npos ||
                                                          l.find("refused by the row, line [remove ") != std::string::npos;
-                               // kw4's start-up read of the installation's model codes (their
-                               // rows come with the install set-up pages).
+                               // kw4's start-up read of the panels' and switchers' model
+                               // codes, which no processor item carries.
                                const bool modelCode = l.find("@License@Model Code ID@") != std::string::npos;
                                return l.find(marker) == std::string::npos && !registration && !modelCode;
                            }),

@@ -423,6 +423,27 @@ const CmdArg_t kEngineeringSetup_Fxu_Model[] = {
     CMDARG_END,
 };
 
+// Engineering Setup@System@Install@License@Model Code ID: an effects unit's code follows from
+// its Model item; the panels' and switchers' rows are refused (no item carries their code).
+#define MODEL_CODE(name, host) \
+    MENU_LEAF(name, CW(CW_NUMARG1, host) | 0x61u << 24, 0x70, 0x05, fxu_enc_modelcode, fxu_dec_modelcode)
+#define MODEL_CODE_UNREPORTED(name) MENU_LEAF(name, 0, 0, 0, fxu_enc_modelcode_unreported, nullptr)
+const CmdArg_t kModelCodeId[] = {
+    MODEL_CODE("FXU1", 3),
+    MODEL_CODE("FXU2", 4),
+    MODEL_CODE("FXU3", 5),
+    MODEL_CODE("FXU4", 6),
+    MODEL_CODE_UNREPORTED("PNL1"),
+    MODEL_CODE_UNREPORTED("PNL2"),
+    MODEL_CODE_UNREPORTED("PNL3"),
+    MODEL_CODE_UNREPORTED("PNL4"),
+    MODEL_CODE_UNREPORTED("SWR1"),
+    MODEL_CODE_UNREPORTED("SWR2"),
+    CMDARG_END,
+};
+#undef MODEL_CODE
+#undef MODEL_CODE_UNREPORTED
+
 // Misc@Enable@Port Enable
 const CmdArg_t kMisc_Enable_PortEnable[] = {
     MENU_NODE("FXU", 0x41u << 24, kMisc_Enable_PortEnable_Fxu),
@@ -522,5 +543,6 @@ const CmdArg_t kMisc_Enable_PortEnableRoot[] = {MENU_NODE("Port Enable", 0, kMis
 
 static TreeArea gGlobalEffectArea("", fxurows_setup::kGlobalEffectRoot);
 static TreeArea gEngineeringSetup_FxuArea("Engineering Setup", fxurows_setup::kEngineeringSetup_FxuRoot);
+static TreeArea gModelCodeIdArea("Engineering Setup@System@Install@License@Model Code ID", fxurows_setup::kModelCodeId);
 static TreeArea gMisc_Enable_PortEnableArea("Misc@Enable", fxurows_setup::kMisc_Enable_PortEnableRoot);
 static TreeArea gFxuCopySwapArea("", fxurows_setup::kCopySwapRoot);

@@ -449,16 +449,61 @@ int fxu_enc_model(ClientReqData_t* req, CmdData_t** out)
     return 0;
 }
 
-int fxu_dec_model(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+// The model number of the Model item that blk reads and the unit's host, for its decoders:
+// false when the item gives no text (result holds the decoder's result then).
+static bool stored_model(ClientReqDataQueue_t* blk, const char* name, char* value, int size, int32_t* model,
+                         int* host, int* result)
 {
     uint8_t buf[BRIDGE_MSG_MAX];
-    int result;
-    if (!read_value(blk, "fxu_dec_model", value, size, 8, buf, &result)) return result;
-    int32_t model;  // the mirror keeps the number in host order
-    memcpy(&model, buf + N_D, sizeof model);
+    if (!read_value(blk, name, value, size, 8, buf, result)) return false;
+    memcpy(model, buf + N_D, sizeof *model);  // the mirror keeps the number in host order
+    *host = buf[N_HOST];
+    return true;
+}
+
+int fxu_dec_model(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    int32_t model;
+    int host, result;
+    if (!stored_model(blk, "fxu_dec_model", value, size, &model, &host, &result)) return result;
     const long n = model;
     if (value && size > 0) snprintf(value, (size_t)size, "%ld", n);
     return 0;
+}
+
+// The model codes of the effects-unit models 0 to 5, as the units name themselves.
+static const char* const kFxuModelCodes[] = {"JOR9444", "YPHG3264", "JOR3444", "HNQ5264", "JOR9444A", "HNQ9264E"};
+
+int fxu_enc_modelcode(ClientReqData_t* req, CmdData_t** out)
+{
+    if (is_write_id(req->cmdid) || req->cmdid == CMD_DEFAULT) {
+        Log_Output(3, kModule, "fxu_enc_modelcode: a unit's model code is its own, [%s] is not written.", req->arg);
+        return -1;
+    }
+    return fxu_enc_model(req, out);
+}
+
+int fxu_dec_modelcode(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    int32_t model;
+    int host, result;
+    if (!stored_model(blk, "fxu_dec_modelcode", value, size, &model, &host, &result)) return result;
+    const int unit = host - 2;  // effects units 1 to 4 are hosts 3 to 6
+    if (model < 0 || model >= (int32_t)(sizeof kFxuModelCodes / sizeof *kFxuModelCodes) || unit < 1 || unit > 4) {
+        Log_Output(3, kModule, "fxu_dec_modelcode: no model code for model [%d] of host [%d].", (int)model, host);
+        return 0;
+    }
+    if (value && size > 0) snprintf(value, (size_t)size, "FXU%d,%s", unit, kFxuModelCodes[model]);
+    return 0;
+}
+
+int fxu_enc_modelcode_unreported(ClientReqData_t* req, CmdData_t**)
+{
+    Log_Output(3, kModule,
+               "fxu_enc_modelcode_unreported: no processor item carries the model code of a panel or a "
+               "switcher, [%s] is refused.",
+               req->arg);
+    return -1;
 }
 
 int fxu_enc_textureexist(ClientReqData_t* req, CmdData_t** out)
@@ -608,4 +653,4 @@ int fxu_enc_defkfduration(ClientReqData_t* req, CmdData_t** out, const int* ids,
 }
 
 // The model answers only for its block's marked item.
-static TallyGatedDecoders gModelGated({fxu_dec_model});
+static TallyGatedDecoders gModelGated({fxu_dec_model, fxu_dec_modelcode});

@@ -30,6 +30,12 @@ int fxu_dec_monitor_select(ClientReqDataQueue_t* blk, CmdString_t* node, char* v
 // Model: a 32-bit big-endian number.
 int fxu_enc_model(ClientReqData_t* req, CmdData_t** out);
 int fxu_dec_model(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// Model Code ID "FXUn,<code>": the code of the unit's model number (the Model item), read
+// only; a model number without a code sends nothing. No processor item carries a panel's or a
+// switcher's model code: their rows are refused with the reason logged.
+int fxu_enc_modelcode(ClientReqData_t* req, CmdData_t** out);
+int fxu_dec_modelcode(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+int fxu_enc_modelcode_unreported(ClientReqData_t* req, CmdData_t** out);
 
 // Texture patterns: reads only (the name row sends its pattern number num_arg2 1-64).
 int fxu_enc_textureexist(ClientReqData_t* req, CmdData_t** out);

@@ -424,6 +424,46 @@ TEST_F(FxuSetup, ModelAndTexturesReadBack)
     }
 }
 
+// Model Code ID: an effects unit's row reads the unit's Model item and answers the code of
+// that model; a model without a code answers nothing; nothing writes it; the panels' and
+// switchers' rows are refused, since no processor item carries their codes.
+TEST_F(FxuSetup, ModelCodeIdFollowsTheUnitsModelItem)
+{
+    const std::string mc = "Engineering Setup@System@Install@License@Model Code ID@";
+    struct {
+        const char* unit;
+        uint8_t host, model;
+        std::string want;  // "" nothing sent
+    } cases[] = {
+        {"FXU1", 3, 0, "FXU1,JOR9444"},  {"FXU2", 4, 1, "FXU2,YPHG3264"}, {"FXU1", 3, 2, "FXU1,JOR3444"},
+        {"FXU2", 4, 3, "FXU2,HNQ5264"},  {"FXU1", 3, 4, "FXU1,JOR9444A"}, {"FXU2", 4, 5, "FXU2,HNQ9264E"},
+        {"FXU1", 3, 6, ""},
+    };
+    for (const auto& c : cases) {
+        subscribe_clear_all();
+        ASSERT_EQ(process_client_command(("add " + mc + c.unit).c_str(), 0), 0) << c.unit;
+        // The subscription reads the unit's own Model item.
+        const std::vector<Bytes> reads = queued();
+        ASSERT_EQ(reads.size(), 1u) << c.unit;
+        EXPECT_EQ(reads[0][0], c.host) << c.unit;
+        EXPECT_EQ(reads[0][4], 0x70) << c.unit;
+        EXPECT_EQ(cmd2Of(reads[0]), 0x05) << c.unit;
+        lines(0);
+        unit_notice({c.host, 8, 8, 1, 0xF0, 0x00, 0x05, 0, 0, 0, c.model});
+        read_tallydata();
+        const std::vector<std::string> want =
+            c.want.empty() ? std::vector<std::string>{} : std::vector<std::string>{mc + c.unit + "#" + c.want + "\r\n"};
+        EXPECT_EQ(lines(0), want) << c.unit << " model " << int(c.model);
+    }
+    subscribe_clear_all();
+    for (const char* line : {"put ", "set ", "default "})
+        EXPECT_TRUE(send(line + mc + "FXU1#FXU1,JOR9444A").empty()) << line;
+    for (const char* dev : {"PNL1", "PNL4", "SWR1", "SWR2"}) {
+        EXPECT_NE(process_client_command(("read " + mc + dev).c_str(), 0), 0) << dev;
+        EXPECT_TRUE(queued().empty()) << dev;
+    }
+}
+
 }  // namespace
 
 namespace {
