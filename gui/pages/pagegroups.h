@@ -170,6 +170,8 @@
     X(PageRows_SwrConfigSub) \
     X(PageRows_Swr3DLink) \
     X(PageRows_SwrDeviceInterface) \
+    X(PageRows_DcuInputConfig) \
+    X(PageRows_DcuGpiInput) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

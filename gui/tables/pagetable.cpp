@@ -23,11 +23,14 @@ const PageId PageTable_NotYetBuilt[] = {
     0x71510000,
     // the Switcher, FXU, DCU and Router/Tally set-up groups
     0x73410000,
-    0x73510000,
     0x73610000,
     0x73620000,  // Router/Tally's Group Tally, Parallel Tally and Serial Tally
     0x73660000,
     0x73670000,
+    // The DCU set-up tabs not built yet.
+    0x73530000,  // Output Config
+    0x73540000,  // GPI Output Assign
+    0x73550000,  // Serial Port Assign
     // The switcher set-up tabs and the Config page's jumps not built yet.
     0x73340000,  // Transition
     0x73360000,  // Link
