@@ -184,7 +184,7 @@ INDEXED1_AS(qlx_dec_byte_with_output, "qlx_dec_byte_with_numarg1", "ME_ID", SWR_
             1, kBytes)
 INDEXED1_AS(qlx_dec_short_with_output, "qlx_dec_short_with_numarg1", "ME_ID", SWR_RUN_OUTPUTS, 5,
             2, kBig16)
-INDEXED1(qlx_dec_data3_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 6, 3, kBytes)
+INDEXED1(qlx_dec_data3_with_numarg1, "ME_ID", SWR_RUN_LINKSETS, 6, 3, kBytes)
 INDEXED1(qlx_dec_data4_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 7, 4, kBytes)
 INDEXED1(qlx_dec_data8_with_numarg1, "ME_ID", SWR_RUN_NUMARG1, 11, 8, kBytes)
 INDEXED1(qlx_dec_meconfig, "ME_ID", SWR_RUN_ME, 4, 1, kBytes)
@@ -598,7 +598,7 @@ long swr_items_run_size(const void* dec)
         {(const void*)qlx_dec_short_with_input, SWR_RUN_INPUTS * 5L},
         {(const void*)qlx_dec_byte_with_output, SWR_RUN_OUTPUTS * 4L},
         {(const void*)qlx_dec_short_with_output, SWR_RUN_OUTPUTS * 5L},
-        {(const void*)qlx_dec_data3_with_numarg1, SWR_RUN_NUMARG1 * 6L},
+        {(const void*)qlx_dec_data3_with_numarg1, SWR_RUN_LINKSETS * 6L},
         {(const void*)qlx_dec_data4_with_numarg1, SWR_RUN_NUMARG1 * 7L},
         {(const void*)qlx_dec_data8_with_numarg1, SWR_RUN_NUMARG1 * 11L},
         {(const void*)qlx_dec_meconfig, SWR_RUN_ME * 4L},

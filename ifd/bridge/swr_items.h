@@ -80,6 +80,7 @@ SWR_DEC(qlx_dec_kfpathtype);
 // Run sizes of the index-selected decoders (items a run holds), part of the mirror layout.
 enum {
     SWR_RUN_NUMARG1 = 24,   // the *_with_numarg1 runs
+    SWR_RUN_LINKSETS = 32,  // the data3 run: the M/E link sets 0-7 and the key link sets 0-31
     SWR_RUN_INPUTS = 80,    // the *_with_input runs: switcher inputs 1 to 80
     SWR_RUN_OUTPUTS = 49,   // the *_with_output runs: outputs 1 to 48 and the 49th of the resets
     SWR_RUN_ME = 8,         // bank-indexed runs of meconfig, bustoggle, screenformat

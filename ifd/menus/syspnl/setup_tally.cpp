@@ -5,6 +5,7 @@
 
 #include "bridge/swr_setupitems.h"
 #include "core/log.h"
+#include "menus/swrfxu/swrlink.h"
 #include "menus/swrfxu/swroutput.h"
 #include "menus/syspnl/setupcache.h"
 
@@ -126,18 +127,19 @@ int qlx_dec_buslink_intlink_tally(int kind, int swr, int v0, int v1, int v2, int
             Log_Output(3, kModule, "qlx_dec_buslink_intlink_tally: invalid link [%d].", v0);
             return -1;
         }
+        // v1 enable, v2 master bank, v3 slave bank, v4 master bus, v5 slave bus, v6 table.
         IntLinkBusAssign_t& l = IntLinkBusAssign[swr][v0];
-        bool on = v1 != 0;
-        l.link = (uint8_t)(on ? v0 + 1 : 0);
-        l.enable = (uint8_t)v1;
-        l.table = (uint8_t)(on ? v2 : 0);
-        // [bank][bus] of the master and the slave bus.
-        l.master_bank = (uint8_t)(on ? v3 : 0);
-        l.master_bus = (uint8_t)(on ? v4 : 0);
-        l.slave_bank = (uint8_t)(on ? v5 : 0);
-        l.slave_bus = (uint8_t)(on ? v6 : 0);
+        if (v1 != 0) {
+            // A bus the master bus list does not hold leaves its field as it was.
+            if (int m = swrlink_master_index((uint16_t)((v2 & 0xFF) << 8 | (v4 & 0xFF))))
+                l.master = (uint8_t)m;
+            if (int s = swrlink_master_index((uint16_t)((v3 & 0xFF) << 8 | (v5 & 0xFF))))
+                l.slave = (uint8_t)s;
+            l.table = (uint8_t)(v6 >= 0 && v6 < SETUP_INTLINK_TABLES ? v6 + 1 : 0);
+        } else {
+            l.master = l.slave = l.table = 0;
+        }
         setup_mark(&l.h);
-        setup_mark(&IntBusLinkMasterBus);
         IsIntLinkBusAssignChanged = 1;
         return 0;
     }

@@ -69,7 +69,8 @@ enum { SETUP_NO_ADDR = 0xFFFF };
 struct SwrOutAssign_t { BufHead_t h; uint8_t cls; uint16_t signal; char name[256]; };
 struct XptAssign_t { BufHead_t h; uint16_t video_src; uint8_t video_cls; uint16_t key_src; uint8_t key_cls; };
 struct XptSource_t { BufHead_t h; char name[17]; uint8_t color; };
-struct IntLinkBusAssign_t { BufHead_t h; uint8_t link, enable, master_bank, slave_bank, master_bus, slave_bus, table; };
+// master, slave: 0 none, else 1 + the place in the master bus list; table: 0 none, else 1 to 8.
+struct IntLinkBusAssign_t { BufHead_t h; uint8_t master, slave, table; };
 struct IntLinkTableAssign_t { BufHead_t h; uint16_t entry; uint16_t value; };
 struct BusAssign_t { BufHead_t h; uint16_t bus; };
 struct TallyWireInfo_t { BufHead_t h; uint8_t dst_level; uint16_t dst_addr; };

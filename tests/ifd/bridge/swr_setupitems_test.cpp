@@ -168,13 +168,17 @@ TEST_F(SwrSetupItems, OutputAssignmentsByClass)
 TEST_F(SwrSetupItems, BusLinksAreBoundedByTheCaches)
 {
     // Internal bus link [i][7 bytes]: cmd1 0x11, cmd2 0x2A.
-    EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x11, 0x2A}, {63, 1, 2, 0, 3, 4, 5, 6}), 3), 7);
-    EXPECT_EQ(IntLinkBusAssign[0][63].link, 64);
-    EXPECT_EQ(IntLinkBusAssign[0][63].slave_bus, 6);
+    EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x11, 0x2A}, {63, 1, 2, 0, 3, 2, 5, 6}), 3), 7);
+    // [enable][master bank][1][slave bank][master bus][slave bus][table]: masters 0x0202 "M/E-2
+    // Utility 2" (list place 33) and 0x0305 "M/E-3 FXU External" (51), table 7.
+    EXPECT_EQ(IntLinkBusAssign[0][63].master, 33);
+    EXPECT_EQ(IntLinkBusAssign[0][63].slave, 51);
+    EXPECT_EQ(IntLinkBusAssign[0][63].table, 7);
     EXPECT_EQ(IsIntLinkBusAssignChanged, 1);
     EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x11, 0x2A}, {63, 0, 2, 0, 3, 4, 5, 6}), 3), 7);
-    EXPECT_EQ(IntLinkBusAssign[0][63].link, 0);  // byte 1 of 0 clears the link
-    EXPECT_EQ(IntLinkBusAssign[0][63].master_bank, 0);
+    EXPECT_EQ(IntLinkBusAssign[0][63].master, 0);  // byte 1 of 0 clears the link
+    EXPECT_EQ(IntLinkBusAssign[0][63].slave, 0);
+    EXPECT_EQ(IntLinkBusAssign[0][63].table, 0);
     EXPECT_EQ(call(WR_DATA, msg(1, {0x20, 0x11, 0x2A}, {64, 1, 2, 0, 3, 4, 5, 6}), 3), -1);
     // Bus-link tables [t][entry, 16-bit][..][value, 16-bit] (slave form) and
     // [t][..][entry, 16-bit][value, 16-bit].

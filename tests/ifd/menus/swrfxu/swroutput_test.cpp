@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/log.h"
-#include "ifd/menus/swr/swr_fixture.h"
+#include "ifd/menus/swrfxu/swr_list_fixture.h"
 #include "menus/swrfxu/swroutput.h"
 #include "menus/syspnl/initloop.h"
 #include "menus/syspnl/setupcache.h"
@@ -25,46 +25,11 @@ using Lines = std::vector<std::string>;
 const std::string kOut = "Engineering Setup@Switcher@Output@";
 const std::string kSelect = "Setup@Switcher@Output@Select";
 
-class SwrOutputRows : public SwrQueueTest {
-protected:
-    void SetUp() override
-    {
-        SwrQueueTest::SetUp();
-        two_switchers(true, false);
-        SetupTarget = 1;
-    }
-    void expectLines(const std::vector<std::pair<std::string, std::vector<Bytes>>>& cases)
-    {
-        for (const auto& c : cases) {
-            process_client_command(c.first.c_str(), 0);
-            EXPECT_EQ(queued(), c.second) << c.first;
-        }
-    }
-    // The switcher's report of a port (host 1 or 2).
-    static void report(Bytes m)
-    {
-        m.resize(BRIDGE_MSG_MAX);
-        ASSERT_GE(qlx_bridgefunc_bufaccess(WR_DATA, m.data()), 0);
-    }
-    // The client's lines without their line ends.
-    static Lines take(int cid)
-    {
-        Lines out = TakeClientLines(cid);
-        for (std::string& l : out)
-            if (l.size() >= 2 && l.compare(l.size() - 2, 2, "\r\n") == 0)
-                l.resize(l.size() - 2);
-        return out;
-    }
-    static Lines pass(int cid)
-    {
-        read_tallydata();
-        return take(cid);
-    }
-};
+class SwrOutputRows : public SwrListTest {};
 
 TEST_F(SwrOutputRows, SelectWritesThePortByNameAndReadsIt)
 {
-    expectLines({
+    expectSent({
         {"put " + kSelect + "#(Output:1,PST)", {{1, 3, 5, 0x20, 0xB4, 0, 8, 0}}},
         {"put " + kSelect + "#(Output:12,AUX3)", {{1, 3, 5, 0x20, 0xB4, 11, 9, 2}}},
         {"put " + kSelect + "#(Output:48,EDITPVW)", {{1, 3, 5, 0x20, 0xB4, 47, 7, 0}}},
@@ -106,7 +71,7 @@ TEST_F(SwrOutputRows, TheInitialReadReadsTheFortyEightPorts)
 
 TEST_F(SwrOutputRows, AssignAndInhibitWriteAPortOneToFortyEight)
 {
-    expectLines({
+    expectSent({
         {"put " + kOut + "Assign#5,2,9", {{1, 3, 5, 0x20, 0xB4, 4, 9, 2}}},
         {"put " + kOut + "Assign#5,70,9", {{1, 3, 5, 0x20, 0xB4, 4, 7, 0}}},
         {"put " + kOut + "Assign#5 71 9", {{1, 3, 5, 0x20, 0xB4, 4, 8, 0}}},
@@ -162,7 +127,7 @@ TEST_F(SwrOutputRows, TheListsShowTheSetUpTargetsPortsAsTheSwitcherReportsThem)
     // The cache keeps the edit preview as class 9 signal 70; putting that line back writes it.
     EXPECT_EQ(SwrOutAssign[0][6].cls, 9);
     EXPECT_EQ(SwrOutAssign[0][6].signal, 70);
-    expectLines({{"put " + kOut + "Assign#7,70,9", {{1, 3, 5, 0x20, 0xB4, 6, 7, 0}}}});
+    expectSent({{"put " + kOut + "Assign#7,70,9", {{1, 3, 5, 0x20, 0xB4, 6, 7, 0}}}});
 
     // With switcher 2 as set-up target its ports are listed.
     SetupTarget = 2;
