@@ -172,6 +172,8 @@
     X(PageRows_SwrDeviceInterface) \
     X(PageRows_DcuInputConfig) \
     X(PageRows_DcuGpiInput) \
+    X(PageRows_SwrTransition) \
+    X(PageRows_SwrLink) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

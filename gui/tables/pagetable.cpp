@@ -36,6 +36,22 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73360000,  // Link
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
+    0x73340001,  // Transition's Preset Color Mix
+    0x73340002,  // Transition's Transition Curve
+    0x73350000,  // Key/Wipe/FM/CCR
+    0x73360001,  // Link's Internal Bus Link, Link Bus Select, Link Table Select
+    0x73360002,
+    0x73360003,
+    0x73360004,  // Link's GPI Link and GPI Link Adjust
+    0x73360005,
+    0x73360006,  // Link's M/E Link
+    0x73360007,  // Link's Key Transition Link
+    0x73370000,  // Device Interface
+    0x73310004,  // User1-8 Config
+    0x73310005,  // Logical M/E Assign
+    0x73310006,  // FXU Config
+    0x73310008,  // Switching Timing
+    0x73310009,  // 3D Config
     0x73320002,  // the Input page's FC Adjust
     // The Output page's jumps not built yet.
     0x73330006,  // FC Adjust

@@ -1,0 +1,39 @@
+#pragma once
+// Engineering Setup > Switcher > Transition (0x73340000): the transition preview, key
+// transition, bus toggle and split fader of the eight banks (the four banks and their multi
+// program 2 sub banks), and the FTB switches. The bank table TransStatus is shared with the
+// Preset Color Mix page, which stores bus toggle tallies there too.
+#include "base/page.h"
+#include "widgets/bt.h"
+
+enum {
+    SWRTRANS_PAGE = 0x73340000,
+    SWRTRANS_COLORMIX_PAGE = 0x73340001,
+    SWRTRANS_CURVE_PAGE = 0x73340002,
+    SWRTRANS_BANKS = 8,
+    SWRTRANS_FIELD = 64,
+};
+
+struct TransStatusRow {
+    char bank[SWRTRANS_FIELD];
+    char preview[SWRTRANS_FIELD];   // as the daemon sends it
+    char keytrans[SWRTRANS_FIELD];  // as the daemon sends it
+    char bustoggle[SWRTRANS_FIELD]; // "On" or "Off"
+    char splitfader[SWRTRANS_FIELD];  // "Enable" or "Disable"
+};
+extern TransStatusRow TransStatus[SWRTRANS_BANKS];
+// The bank names by row (the table Mecmd of the bank pages): M/E-1, M/E-2, M/E-3, P/P, then their sub banks.
+extern const char* const SwrTrans_Mecmd[SWRTRANS_BANKS];
+// The now line + 1 (1 to 8).
+extern int TransNowline;
+
+// The M/E index of a row's bank (1 to 3, 0 for the program/preset bank).
+int SwrTrans_Me(int row);
+bool SwrTrans_IsSub(int row);
+// A sub row whose M/E runs as multi program 2 (a main row: true).
+bool SwrTrans_Runs(int row);
+// The row of the bank a tally path names, the sub banks tested first; -1 for none.
+int SwrTrans_BankOfPath(const char* path);
+
+extern ButtonDef bt_engsetup_switcher_transition[];
+extern const PageRecord PageRows_SwrTransition[];

@@ -1,0 +1,58 @@
+// The switcher Link tab: reached by its tab and page number, its four jumps, and every jump's
+// target either a page of the table or one listed as not built yet.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "gui/pages/swrsetup/swrconfig_test.h"
+#include "pages/pagegroups.h"
+#include "pages/swrsetup/link.h"
+#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/swrsetup/transition.h"
+#include "tables/pagetable.h"
+#include "widgets/bt.h"
+#include "widgets/hf.h"
+
+namespace {
+
+class SwrLinkTab : public SwrConfigTest {
+protected:
+    void SetUp() override { installGroups({PageRows_SwrLink, PageRows_SwrTransition, PageRows_EngSetupFrame}); }
+};
+
+TEST_F(SwrLinkTab, TheSwitcherTabsOpenTheirPages)
+{
+    const struct {
+        int tab;
+        PageId page;
+    } cases[] = {{4, SWRTRANS_PAGE}, {6, SWRLINK_PAGE}};
+    for (const auto& c : cases) {
+        PageId got = 0;
+        for (const HFDef* h = hf_engsetup_switcher; h->id; ++h)
+            if (h->id == c.tab) got = h->page;
+        EXPECT_EQ(got, c.page) << c.tab;
+        enter(c.page);
+        EXPECT_EQ(GL_NowPage, c.page);
+    }
+}
+
+TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
+{
+    const ButtonDef* tables[] = {bt_engsetup_switcher_link, bt_engsetup_switcher_transition};
+    int jumps = 0;
+    for (const ButtonDef* t : tables)
+        for (const ButtonDef* b = t; b->id; ++b) {
+            if (b->type != BTT_JUMP) continue;
+            const PageId target = (PageId)strtoul(b->command[0] + 1, nullptr, 16);
+            bool listed = false;
+            for (const PageId* n = PageTable_NotYetBuilt; *n; ++n) listed = listed || *n == target;
+            bool built = false;
+            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition})
+                for (const PageRecord* r = g; r->id != PAGE_END; ++r) built = built || r->id == target;
+            EXPECT_TRUE(listed != built) << std::hex << target;
+            ++jumps;
+        }
+    EXPECT_EQ(jumps, 6);
+}
+
+}  // namespace
