@@ -1,0 +1,75 @@
+// The switcher Transition page with the real programs: procsim's bus toggle of M/E-1 shows on
+// the bank's row, the Bus Toggle button reaches procsim as the write of bank 1's byte, and its
+// echo lights the button and turns the row to "On"; leaving removes every leaf it added.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/startup.h"
+#include "e2e/road_fixture.h"
+#include "pages/pagegroups.h"
+#include "pages/swrsetup/transition.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+
+using namespace road;
+
+namespace {
+
+std::vector<PageRecord> rows()
+{
+    std::vector<PageRecord> v;
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_SwrTransition})
+        for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
+            v.push_back(*r);
+    return v;
+}
+
+class Kw4SwrTransitionRoad : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        for (TransStatusRow& t : TransStatus) t = TransStatusRow{};
+        // M/E-1's bus toggle off, its split fader on.
+        openRoad(rows(), {"seed proc 01 03 05 20 92 01 01 00", "seed proc 01 03 05 20 92 02 01 01"});
+        InitialCommand1();
+    }
+    void touchButton(int id)
+    {
+        const ButtonRecord* b = FindButton(id);
+        ASSERT_NE(b, nullptr) << id;
+        tap((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+    }
+};
+
+TEST_F(Kw4SwrTransitionRoad, BusToggleReachesProcsimAndItsEchoLightsTheButton)
+{
+    TransStatusRow& me1 = TransStatus[0];
+    GL_CreatePage = SWRTRANS_PAGE;
+    ASSERT_TRUE(pump([] { return GL_NowPage == SWRTRANS_PAGE; }));
+    ASSERT_TRUE(pump([&] { return strcmp(me1.bustoggle, "Off") == 0 && strcmp(me1.splitfader, "Enable") == 0; }))
+        << me1.bustoggle << "|" << me1.splitfader << "\n" << sentText();
+    control_.received();
+    ASSERT_NO_FATAL_FAILURE(touchButton(37));
+    EXPECT_TRUE(sent("put Engineering Setup@Switcher@Transition@Bus Toggle@M/E-1#true")) << sentText();
+    const std::string got = control_.receivedUntil("20 92 01 01 ", kEventWaitMs);
+    EXPECT_NE(got.find("20 92 01 01 01\n"), std::string::npos) << got;
+    // The echo: the row reads "On", the button lights and the split fader is off limits.
+    EXPECT_TRUE(pump([&] { return strcmp(me1.bustoggle, "On") == 0 && BT_GetOnOff(37) == 1; })) << me1.bustoggle;
+    EXPECT_STREQ(LS_GetData(1, 3, 0), "On");
+    EXPECT_EQ(BT_GetVisible(38), BTE_DISABLED);
+
+    GL_CreatePage = 0x00110000;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x00110000u; }));
+    pumpFor(300);  // the removes go out with the next passes
+    // The start-up keeps its own Key Transition subscriptions.
+    EXPECT_EQ(unbalancedSubscriptions([](const std::string& p) {
+                  return p.find("Engineering Setup@Switcher@Transition@") != std::string::npos &&
+                         p.find("@Key Transition@") == std::string::npos;
+              }),
+              "");
+}
+
+}  // namespace
