@@ -1,6 +1,8 @@
 // The switcher Transition page with the real programs: procsim's bus toggle of M/E-1 shows on
 // the bank's row, the Bus Toggle button reaches procsim as the write of bank 1's byte, and its
-// echo lights the button and turns the row to "On"; leaving removes every leaf it added.
+// echo lights the button and turns the row to "On"; leaving removes every leaf it added. A link
+// slot written by a text client reaches procsim as the link write and its echo comes back as
+// the slot's list line.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -70,6 +72,21 @@ TEST_F(Kw4SwrTransitionRoad, BusToggleReachesProcsimAndItsEchoLightsTheButton)
                          p.find("@Key Transition@") == std::string::npos;
               }),
               "");
+}
+
+TEST_F(Kw4SwrTransitionRoad, ALinkBusWriteReachesProcsimAndItsEchoListsTheSlot)
+{
+    const std::string path = "Engineering Setup@Switcher@Link@Internal Bus Link@Link Bus Assign";
+    ASSERT_GE(observer(path), 0);
+    // Subscribing lists every slot of the set-up target's switcher.
+    ASSERT_EQ(lastLineUntil(path + "#63,0,0,0"), path + "#63,0,0,0");
+    control_.received();
+    SendAll(watch_, "put " + path + "#1,1,0,0\n");
+    const std::string got = control_.receivedUntil("20 91 2A 00 ", kEventWaitMs);
+    EXPECT_NE(got.find("20 91 2A 00 01 01 01 00 00 00 00\n"), std::string::npos) << got;
+    // Master "M/E-1 Program"; an enabled slot's empty slave bus reads as "P/P Program" (52) and
+    // its table byte 0 as table 1.
+    EXPECT_EQ(lastLineUntil(path + "#0,1,52,1"), path + "#0,1,52,1");
 }
 
 }  // namespace
