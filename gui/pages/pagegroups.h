@@ -174,6 +174,7 @@
     X(PageRows_DcuGpiInput) \
     X(PageRows_SwrTransition) \
     X(PageRows_SwrLink) \
+    X(PageRows_SwrLinkSet) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -44,8 +44,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73360003,
     0x73360004,  // Link's GPI Link and GPI Link Adjust
     0x73360005,
-    0x73360006,  // Link's M/E Link
-    0x73360007,  // Link's Key Transition Link
     0x73370000,  // Device Interface
     0x73310004,  // User1-8 Config
     0x73310005,  // Logical M/E Assign

@@ -60,7 +60,7 @@ ButtonDef bt_engsetup_switcher_transition[] = {
 };
 ListDef ls_engsetup_switcher_transition[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("Bank", "Trans Pvw", "Key Trans", "Bus Toggle", "Split Fader"),
-           LS_COLS(80, 100, 100, 100, 100), LS_COLS(999), 0, 1, 0, 76, 330, 0),
+           LS_COLS(80, 100, 100, 100, 100), LS_COLS(999), 0, 1, 0, 76, 274, 0),
     LS_END,
 };
 KnobDef nb_engsetup_switcher_transition_mp2[] = {

@@ -7,6 +7,7 @@
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/pagegroups.h"
 #include "pages/swrsetup/link.h"
+#include "pages/swrsetup/linkset.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "pages/swrsetup/transition.h"
 #include "tables/pagetable.h"
@@ -47,7 +48,7 @@ TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
             bool listed = false;
             for (const PageId* n = PageTable_NotYetBuilt; *n; ++n) listed = listed || *n == target;
             bool built = false;
-            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition})
+            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet})
                 for (const PageRecord* r = g; r->id != PAGE_END; ++r) built = built || r->id == target;
             EXPECT_TRUE(listed != built) << std::hex << target;
             ++jumps;
