@@ -24,7 +24,9 @@
 // | Engineering Setup (0x73)           | syssetup/ (pnlsetup/:   |
 // |                                    |   the panel pages' part,|
 // |                                    |   swrsetup/: the        |
-// |                                    |   switcher pages' part) |
+// |                                    |   switcher pages' part, |
+// |                                    |   dcusetup/: the DCU    |
+// |                                    |   pages' part)          |
 // | Diag (0x74), error information     | diag/                   |
 // | the manual viewer                  | viewer/                 |
 //

@@ -1,0 +1,762 @@
+#include "pages/dcusetup/gpiinassign.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/cmdtext.h"
+#include "base/device.h"
+#include "base/netlink.h"
+#include "draw/window.h"
+#include "pages/pagegroups.h"
+#include "pages/pnlsetup/gpiinput.h"
+#include "pages/swrsetup/swrsetup_frame.h"
+#include "widgets/pagekit.h"
+#include "widgets/rows.h"
+
+DcuGpiInRecord GPIInput[DCUGPIIN_INPUTS];
+DcuGpiInRecord TmpGPIInput;
+int DcuGpiNowline1 = 0, DcuGpiNowline2 = 0, DcuActNowNum = 0, DcuSrcNowNum = 0, DcuAuxNowNum = 0;
+const KnobDef* DcuGpiInNowKnob = nullptr;
+DcuGpiInActCell DcuGPIInAct[DCU_GPI_ACTCELLS];
+DcuGpiInputSrcRow DcuGpiInputSrc[DCUGPIIN_SOURCES + 1];
+
+#define DCU_GPIIN "Engineering Setup@DCU@GPI Input Assign"
+#define DCU_GPIIN_LOCAL "LOCAL@" DCU_GPIIN
+// A button of the page's own places: 84 by 65 from its top left corner.
+#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
+
+ButtonDef bt_engsetup_dcu_gpiinputassign[] = {
+    BT_BUTTON(17, "SCU1", "Target Device", BTT_SELECT, AT(112, 360), DCU_GPIIN_LOCAL "@Target Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Target Device", BTT_SELECT, AT(210, 360), DCU_GPIIN_LOCAL "@Target Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Target Device", BTT_SELECT, AT(308, 360), DCU_GPIIN_LOCAL "@Target Device#SCU3"),
+    BT_JUMPTO(37, "Panel >\nDevice I/F", nullptr, AT(504, 360), "73250000"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIIN_LOCAL "@Action Set#*"),
+    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIIN_LOCAL "@Trigger Type#_RISING"),
+    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIIN_LOCAL "@Trigger Type#_FALLING"),
+    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIIN_LOCAL "@Trigger Type#_ANY"),
+    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
+    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIIN_LOCAL "@Trigger Type#NOP"),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), DCU_GPIIN_LOCAL "@H/L Set#*"),
+    BT_END,
+};
+#undef AT
+
+ListDef ls_engsetup_dcu_gpiinputassign[] = {
+    LS_ROW(1, 5, 8, 100, 76, LS_COLS("No", "Port", "Trgt", "Action", "Trigger"), LS_COLS(25, 45, 40, 140, 80),
+           LS_COLS(999), 0, 1, 0, 76, 273, 0),
+    LS_ROW(2, 2, 8, 480, 76, LS_COLS("No", "Action"), LS_COLS(30, 143), LS_COLS(999), 0, 1, 0, 76, 260, 0),
+    LS_ROW(3, 2, 1, 445, 280, LS_COLS("Src No", "Source Name"), LS_COLS(50, 198), LS_COLS(999), 0, 1, 1, 0, 0, 0),
+    LS_END,
+};
+
+#define KNOB_NO NB_ROW(1, "No", NBF_INT, 1, DCUGPIIN_INPUTS, "Panel@Common@Knob0", 10)
+#define KNOB_ACTION NB_ROW(2, "Action", NBF_INT, 1, 113, "Panel@Common@Knob1", 10)
+KnobDef nb_engsetup_dcu_gpiinputassign[] = {KNOB_NO, KNOB_ACTION, NB_END};
+KnobDef nb_engsetup_dcu_gpiinputassign_reg[] = {
+    KNOB_NO, KNOB_ACTION, NB_ROW(5, "Reg No", NBF_INT, 1, 99, "Panel@Common@Knob4", 10), NB_END};
+KnobDef nb_engsetup_dcu_gpiinputassign_aux[] = {
+    KNOB_NO, KNOB_ACTION, NB_ROW(4, "Aux Bus No", NBF_INT, 1, 48, "Panel@Common@Knob3", 10),
+    NB_ROW(5, "Src No", NBF_INT, 1, DCUGPIIN_SOURCES, "Panel@Common@Knob4", 10), NB_END};
+#undef KNOB_NO
+#undef KNOB_ACTION
+
+namespace {
+
+const char kPath[] = DCU_GPIIN;
+const char kSourceList[] = "Engineering Setup@Panel@Xpt Assign@Source@List";
+const char kFormat[] = "Engineering Setup@System@Format";
+const char* const kPortPaths[2] = {"Engineering Setup@DCU1@Input Config", "Engineering Setup@DCU2@Input Config"};
+const char kTarget[] = DCU_GPIIN_LOCAL "@Target Device";
+const char kTrigger[] = DCU_GPIIN_LOCAL "@Trigger Type";
+const char kActionSet[] = DCU_GPIIN_LOCAL "@Action Set";
+const char kHLSet[] = DCU_GPIIN_LOCAL "@H/L Set";
+const char kNone[] = "0x0000";
+
+DcuGpiInputSrcRow DcuGpiInputSrcdisp;
+
+bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
+bool locked() { return EngSetup_Locked(); }
+bool smallSwitcher() { return SYS_TargetSwrType == 512 || SYS_TargetSwrType == 1024; }
+long hexOf(const char* s)
+{
+    char* end = nullptr;
+    const long v = s && *s ? strtol(s, &end, 16) : -1;
+    return end && end != s && !*end ? v : -1;
+}
+void text4(char* out, long v) { snprintf(out, 7, "0x%04X", (unsigned)(v & 0xFFFF)); }
+
+void resetRecord(int i)
+{
+    DcuGpiInRecord& r = GPIInput[i];
+    r = DcuGpiInRecord{};
+    snprintf(r.number, sizeof r.number, "%d", i + 1);
+    snprintf(r.title, sizeof r.title, "GPI Input %d", i + 1);
+    snprintf(r.portText, sizeof r.portText, " - ");
+    snprintf(r.target, sizeof r.target, " ");
+    snprintf(r.trigger, sizeof r.trigger, " ");
+    snprintf(r.actionText, sizeof r.actionText, " ");
+    for (char* s : {r.reg, r.aux, r.src})
+        snprintf(s, 7, "%s", kNone);
+}
+
+// ---- lists
+
+void list1Row(int i)
+{
+    const DcuGpiInRecord& r = GPIInput[i];
+    LS_SetData(1, 0, i, r.number);
+    LS_SetData(1, 1, i, r.portText);
+    LS_SetData(1, 2, i, r.target);
+    LS_SetData(1, 3, i, !r.action && !is(r.actionText, "No Action") ? " " : r.actionText);
+    LS_SetData(1, 4, i, r.trigger);
+    const int grey = is(r.trigger, "NOP") ? 1 : 0;
+    LS_SetStatus(1, 2, i, grey);
+    LS_SetStatus(1, 3, i, grey);
+}
+
+// The action list of the edited copy's pair.
+void list2Build()
+{
+    GpiInputAction* table = dcu_gpiinput_get_actlist(TmpGPIInput.trigger, TmpGPIInput.target, SYS_TargetSwrType,
+                                                     TmpGPIInput.action, TmpGPIInput.actionText);
+    LS_ClearData(2);
+    dcu_gpiinput_actdisp_init(DcuGPIInAct);
+    DcuActNowNum = dcu_gpiinput_actdisp_make(DcuGPIInAct, table);
+    for (int i = 0; i < DcuActNowNum; ++i) {
+        LS_SetData(2, 0, i, DcuGPIInAct[i].number);
+        LS_SetData(2, 1, i, DcuGPIInAct[i].row->name);
+    }
+    LS_SetNData(2, DcuActNowNum);
+}
+
+int list2Of(const GpiInputAction* row)
+{
+    const DcuGpiInActCell* c = dcu_gpiinput_search_actdisp(DcuGPIInAct, row);
+    return c ? (int)(c - DcuGPIInAct) : -1;
+}
+
+void list2Select(int row)
+{
+    DcuGpiNowline2 = row;
+    if (row >= 0 && row < DcuActNowNum) {
+        LS_SetNowLine(2, row);
+        LS_SetSelected(2, row, 1);
+    }
+    LS_RedrawData(2);
+}
+
+const GpiInputAction* selected()
+{
+    return DcuGpiNowline2 >= 0 && DcuGpiNowline2 < DcuActNowNum ? DcuGPIInAct[DcuGpiNowline2].row : nullptr;
+}
+
+void list3Show()
+{
+    const int n = DcuSrcNowNum >= 1 && DcuSrcNowNum <= DCUGPIIN_SOURCES ? DcuSrcNowNum : 0;
+    DcuGpiInputSrcdisp = DcuGpiInputSrc[n];
+    LS_SetData(3, 0, 0, DcuGpiInputSrcdisp.number);
+    LS_SetData(3, 1, 0, DcuGpiInputSrcdisp.name);
+    LS_SetNData(3, 1);
+    const GpiInputAction* a = selected();
+    LS_SetHStatus(3, 0, a && a->aux ? 0 : 1);
+    LS_RedrawData(3);
+}
+
+// ---- buttons and knobs
+
+void lightButtons()
+{
+    EngSetup_Light(kTarget, dcu_gpiinput_get_trgtid(TmpGPIInput.target) >= 0 ? TmpGPIInput.target : "false");
+    EngSetup_Light(kTrigger, dcu_gpiinput_get_trigid(TmpGPIInput.trigger) >= 0 ? TmpGPIInput.trigger : "false");
+    BT_SetDisable(54, is(TmpGPIInput.trigger, "_LEVEL") ? 0 : 1);
+}
+
+void actionSetEnable()
+{
+    if (locked())
+        return;
+    if (smallSwitcher()) {
+        BT_SetDisable(38, 0);
+    } else if (isDualProc_DualLink()) {
+        const GpiInputAction* a = selected();
+        bool off = false;
+        for (const char* n : {"Simul", "System Format", "SWR Format", "FXU Ch1-Ch4 Format", "FXU Ch5-Ch8 Format"})
+            off = off || (a && is(a->name, n));
+        BT_SetDisable(38, off ? 1 : 0);
+    }
+}
+
+int actionRange()
+{
+    const GpiInputAction* a = TmpGPIInput.action;
+    if (a == &IN_DCU_NoAct[0])
+        return 1;
+    if (is(TmpGPIInput.trigger, "_LEVEL"))
+        return smallSwitcher() ? 16 : 33;
+    if (is(TmpGPIInput.trigger, "_RISING") || is(TmpGPIInput.trigger, "_FALLING"))
+        return 113;
+    return is(TmpGPIInput.trigger, "_ANY") || is(TmpGPIInput.trigger, "NOP") ? 112 : 104;
+}
+
+void showKnob(const KnobDef* set)
+{
+    if (set != DcuGpiInNowKnob) {
+        NB_Create((void*)set, "");
+        DcuGpiInNowKnob = set;
+    }
+}
+
+void knobColumn()
+{
+    const GpiInputAction* a = TmpGPIInput.action;
+    const bool level = is(TmpGPIInput.trigger, "_LEVEL");
+    if (!a || level || locked() || !(a->aux || a->regkind))
+        showKnob(nb_engsetup_dcu_gpiinputassign);
+    else
+        showKnob(a->aux ? nb_engsetup_dcu_gpiinputassign_aux : nb_engsetup_dcu_gpiinputassign_reg);
+    if (a) {
+        NB_SetMinMax(2, 1, actionRange());
+        if (!level && !locked() && !a->aux && a->regkind)
+            NB_SetMinMax(5, 1, dcu_gpi_regmax(a->regkind));
+    }
+    NB_SetVar(1, DcuGpiNowline1 + 1);
+    if (a && DcuGpiNowline2 >= 0)
+        NB_SetVar(2, DcuGpiNowline2 + 1);
+    else
+        NB_InvalidVar(2);
+}
+
+// Knobs 4 and 5 from the edited copy's numbers; a zero leaves its knob without a value.
+void knobNumbers()
+{
+    const GpiInputAction* a = TmpGPIInput.action;
+    auto show = [](int id, const char* text) {
+        const long v = hexOf(text);
+        v > 0 ? NB_SetVar(id, (int)v) : NB_InvalidVar(id);
+    };
+    if (!a || locked() || is(TmpGPIInput.trigger, "_LEVEL"))
+        return;
+    if (a->aux) {
+        show(4, TmpGPIInput.aux);
+        show(5, TmpGPIInput.src);
+    } else if (a->regkind) {
+        show(5, TmpGPIInput.reg);
+    }
+}
+
+// ---- the edited copy
+
+void reload(bool rebuild)
+{
+    TmpGPIInput = GPIInput[DcuGpiNowline1];
+    if (rebuild)
+        list2Build();
+    const int line = list2Of(TmpGPIInput.action);
+    list2Select(DcuActNowNum ? (line < 0 ? 0 : line) : -1);
+    lightButtons();
+    knobColumn();
+    const long src = hexOf(TmpGPIInput.src);
+    DcuSrcNowNum = src > 0 ? (int)src : 0;
+    list3Show();
+    knobNumbers();
+    actionSetEnable();
+}
+
+void selectInput(int row, bool viaKnob)
+{
+    if (row < 0 || row >= DCUGPIIN_INPUTS)
+        return;
+    const DcuGpiInRecord before = GPIInput[DcuGpiNowline1];
+    DcuGpiNowline1 = row;
+    if (viaKnob) {
+        LS_SetNowLine(1, row);
+        LS_RedrawData(1);
+    }
+    const DcuGpiInRecord& now = GPIInput[row];
+    reload(!viaKnob || !is(before.trigger, now.trigger) || !is(before.target, now.target));
+}
+
+void restoreNumbers(const GpiInputAction* a)
+{
+    for (char* s : {TmpGPIInput.reg, TmpGPIInput.aux, TmpGPIInput.src})
+        snprintf(s, 7, "%s", kNone);
+    const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
+    if (a && stored.actionCode == a->code) {
+        snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
+        snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
+        snprintf(TmpGPIInput.src, 7, "%s", stored.src);
+    }
+}
+
+void selectAction(int row)
+{
+    if (row < 0 || row >= DcuActNowNum)
+        return;
+    GpiInputAction* a = DcuGPIInAct[row].row;
+    const GpiInputAction* before = TmpGPIInput.action;
+    const bool changed = row != DcuGpiNowline2;
+    if (!before || before->code != a->code)
+        TmpGPIInput.high = TmpGPIInput.low = nullptr;
+    TmpGPIInput.action = a;
+    DcuGpiNowline2 = row;
+    if (changed) {
+        knobColumn();
+        restoreNumbers(a);
+        const long src = hexOf(TmpGPIInput.src);
+        DcuSrcNowNum = a->aux && src > 0 ? (int)src : 0;
+        knobNumbers();
+    }
+    list3Show();
+    actionSetEnable();
+}
+
+void targetButton(const char* b)
+{
+    if (dcu_gpiinput_get_trgtid(b) < 0 || is(b, TmpGPIInput.target))
+        return;
+    snprintf(TmpGPIInput.target, sizeof TmpGPIInput.target, "%.4s", b);
+    const int keep = DcuGpiNowline2;
+    list2Build();
+    if (keep >= 0 && keep < DcuActNowNum)
+        TmpGPIInput.action = DcuGPIInAct[keep].row;
+    list2Select(keep < DcuActNowNum ? keep : (DcuActNowNum ? 0 : -1));
+    lightButtons();
+    knobColumn();
+    knobNumbers();
+    list3Show();
+    actionSetEnable();
+}
+
+void triggerButton(const char* b)
+{
+    if (dcu_gpiinput_get_trigid(b) < 0 || is(b, TmpGPIInput.trigger))
+        return;
+    const bool level = is(b, "_LEVEL") || is(TmpGPIInput.trigger, "_LEVEL");
+    snprintf(TmpGPIInput.trigger, sizeof TmpGPIInput.trigger, "%.63s", b);
+    const GpiInputAction* current = TmpGPIInput.action;
+    list2Build();
+    int line = list2Of(current);
+    if (line < 0) {
+        line = DcuActNowNum ? 0 : -1;
+        if (level)
+            snprintf(TmpGPIInput.reg, sizeof TmpGPIInput.reg, "%s", kNone);
+    }
+    list2Select(line);
+    if (line >= 0) {
+        GpiInputAction* a = DcuGPIInAct[line].row;
+        TmpGPIInput.action = a;
+        const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
+        if (stored.actionCode == a->code) {
+            snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
+            snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
+            snprintf(TmpGPIInput.src, 7, "%s", stored.src);
+        }
+    }
+    lightButtons();
+    knobColumn();
+    knobNumbers();
+    list3Show();
+    actionSetEnable();
+}
+
+void knobTurn(int id, int v)
+{
+    if (id == 1) {
+        if (v >= 1 && v <= DCUGPIIN_INPUTS)
+            selectInput(v - 1, true);
+        return;
+    }
+    if (id == 2) {
+        if (v >= 1 && v <= DcuActNowNum && v - 1 != DcuGpiNowline2) {
+            list2Select(v - 1);
+            const int row = v - 1;
+            DcuGpiNowline2 = -1;  // a change of row
+            selectAction(row);
+        }
+        return;
+    }
+    const bool aux = DcuGpiInNowKnob == nb_engsetup_dcu_gpiinputassign_aux;
+    if (id == 4 && aux) {
+        text4(TmpGPIInput.aux, v);
+        DcuAuxNowNum = v;
+    } else if (id == 5 && aux) {
+        text4(TmpGPIInput.src, v);
+        DcuSrcNowNum = v;
+        list3Show();
+    } else if (id == 5) {
+        text4(TmpGPIInput.reg, v);
+    }
+}
+
+// ---- Action Set
+
+unsigned formatOf(const char* line, const char* frame)
+{
+    if (is(line, "480i"))
+        return 0x1080;
+    if (is(line, "576i"))
+        return 0x1081;
+    if (is(line, "720p"))
+        return 0x1083;
+    if (is(line, "1080i"))
+        return is(frame, "30/60") ? 0x1089 : is(frame, "25/50") ? 0x1087 : 0x1088;
+    if (is(line, "1080PsF"))
+        return is(frame, "30/60")    ? 0x1091
+               : is(frame, "25/50")  ? 0x108F
+               : is(frame, "24")     ? 0x108B
+               : is(frame, "23.976") ? 0x108A
+                                     : 0x1090;
+    if (is(line, "1080p"))
+        return is(frame, "25/50") ? 0x1092 : is(frame, "29.97/59.94") ? 0x1093 : 0x1088;
+    return 0x1088;
+}
+
+void actionSet()
+{
+    const DcuGpiInRecord& t = TmpGPIInput;
+    const GpiInputAction* a = t.action;
+    const int target = dcu_gpiinput_get_trgtid(t.target), trigger = dcu_gpiinput_get_trigid(t.trigger);
+    char missing[128] = "";
+    auto need = [&](const char* what) {
+        if (missing[0])
+            strncat(missing, ", ", sizeof missing - strlen(missing) - 1);
+        strncat(missing, what, sizeof missing - strlen(missing) - 1);
+    };
+    const long reg = hexOf(t.reg), aux = hexOf(t.aux), src = hexOf(t.src);
+    if (target < 0 || !a)
+        need("Target");
+    if (trigger < 0)
+        need("Trigger Type");
+    if (a && !a->aux && a->regkind && reg <= 0)
+        need("Reg No");
+    if (a && a->aux) {
+        if (aux <= 0)
+            need("Aux Bus No");
+        if (src <= 0)
+            need("Src No");
+    }
+    if (missing[0]) {
+        static char text[160];
+        snprintf(text, sizeof text, "Please set %s.", missing);
+        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
+        return;
+    }
+    const int n = DcuGpiNowline1 + 1;
+    if (trigger != 1) {
+        const bool auxRow = a->aux && (trigger == 2 || trigger == 3);
+        Net_SendCommandFormat("put %s@%d#0x%02X,0x%02X,0x%04X,0x%04X,0x%04X", kPath, n, trigger, target,
+                              (unsigned)a->code, (unsigned)(auxRow ? src : reg),
+                              auxRow ? (unsigned)(0x601 + aux - 1) : a->target);
+        return;
+    }
+    unsigned high = 0, low = 0;
+    switch (a->code) {
+    case DCU_GPI_KIND_FORMAT: {
+        const unsigned def = DcuGpiIn_DefaultFormat(a->target);
+        high = t.high ? (unsigned)t.high->code : def;
+        low = t.low ? (unsigned)t.low->code : def;
+        if (!high || !low)
+            return;
+        break;
+    }
+    case DCU_GPI_KIND_ASPECT:
+        high = t.high ? (unsigned)t.high->code : 0x1004;
+        low = t.low ? (unsigned)t.low->code : 0x1003;
+        break;
+    case DCU_GPI_KIND_LEVELENABLE:
+        high = t.high ? (unsigned)t.high->code : 0x1006;
+        low = t.low ? (unsigned)t.low->code : 0x1005;
+        break;
+    case DCU_GPI_KIND_SIMUL:
+        high = 0x1002;
+        low = 0x1001;
+        break;
+    default:
+        high = (unsigned)a->code;
+        break;
+    }
+    Net_SendCommandFormat("put %s@%d#0x%02X,0x%02X,0x%04X,0x%04X,0x%04X", kPath, n, 1, target, high, low, a->target);
+}
+
+void hlSet()
+{
+    const int type = SYS_TargetSwrType;
+    const char* text = GPIInput[DcuGpiNowline1].actionText;
+    const bool format = is(text, "System Format") || is(text, "SWR Format");
+    if ((type == 64 || type == 128 || type == 256) && format && SYS_3DMode != 1)
+        GL_CreatePage = type == 256 ? DCUGPIIN_HL_PAGE_FC_E : DCUGPIIN_HL_PAGE_FC;
+    else
+        GL_CreatePage = DCUGPIIN_HL_PAGE;
+}
+
+// ---- tallies
+
+void sourceTally(const char* value)
+{
+    EngSetupFields f(value, 4);
+    if (!f.ok)
+        return;
+    char* end = nullptr;
+    const long n = strtol(f.at(0), &end, 10);
+    if (end == f.at(0) || *end || n < 1 || n > DCUGPIIN_SOURCES)
+        return;
+    snprintf(DcuGpiInputSrc[n].name, sizeof DcuGpiInputSrc[n].name, "%.16s", f.at(2));
+    list3Show();
+}
+
+void formatTally(const char* value)
+{
+    EngSetupFields f(value, 5);
+    if (!f.ok)
+        return;
+    const int swr = SYS_PnlAssign[1][0];
+    if (swr < 0 || swr >= DEV_NAMES)
+        return;
+    auto keep = [&](char* frame, char* line) {
+        snprintf(frame, 64, "%.63s", f.at(1));
+        snprintf(line, 64, "%.63s", f.at(2));
+    };
+    if (is(f.at(0), SYS_SwrName[swr]))
+        keep(SWRFrame, SWRLine);
+    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
+    if (fxu1 >= 0 && fxu1 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu1]))
+        keep(FXU1Frame, FXU1Line);
+    if (fxu2 >= 0 && fxu2 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu2]))
+        keep(FXU2Frame, FXU2Line);
+}
+
+bool portTally(const char* path, const char* value)
+{
+    for (int d = 0; d < 2; ++d) {
+        char prefix[64];
+        snprintf(prefix, sizeof prefix, "%s@", kPortPaths[d]);
+        int port = 0;
+        if (!EngSetup_IndexedPath(path, prefix, DCUGPIIN_PORTS, nullptr, &port))
+            continue;
+        const long v = hexOf(value);
+        if (v < 0)
+            return true;
+        for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
+            DcuGpiInRecord& r = GPIInput[i];
+            if (v >= 1 && v <= DCUGPIIN_INPUTS ? i == v - 1 : (r.portDcu == d + 1 && r.portNo == port + 1)) {
+                const bool set = v >= 1 && v <= DCUGPIIN_INPUTS;
+                r.portDcu = set ? d + 1 : 0;
+                r.portNo = set ? port + 1 : 0;
+                if (set)
+                    snprintf(r.portText, sizeof r.portText, "%d-%d", (d + 1) & 3, (port + 1) & 0x7F);
+                else
+                    snprintf(r.portText, sizeof r.portText, " - ");
+                list1Row(i);
+            }
+        }
+        LS_RedrawData(1);
+        return true;
+    }
+    return false;
+}
+
+void gpiTally(const char* path, const char* value)
+{
+    int n = 0;
+    if (!EngSetup_IndexedPath(path, DCU_GPIIN "@", DCUGPIIN_INPUTS, nullptr, &n) || !DcuGpiIn_Take(n, value))
+        return;
+    list1Row(n);
+    LS_RedrawData(1);
+    if (n == DcuGpiNowline1)
+        reload(true);
+}
+
+void tally(const char* path, const char* value)
+{
+    if (!path)
+        return;
+    if (is(path, kSourceList)) {
+        sourceTally(value);
+        return;
+    }
+    if (strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
+        return;
+    char formatList[64];
+    snprintf(formatList, sizeof formatList, "%s@List", kFormat);
+    if (is(path, formatList)) {
+        formatTally(value);
+        return;
+    }
+    if (!portTally(path, value))
+        gpiTally(path, value);
+}
+
+// ---- create and messages
+
+void subscriptions(const char* verb)
+{
+    Net_SendCommandFormat("%s %s%s", verb, kFormat, "@List");
+    for (const char* p : kPortPaths)
+        for (int i = 1; i <= DCUGPIIN_PORTS; ++i)
+            Net_SendCommandFormat("%s %s@%d", verb, p, i);
+    for (int i = 1; i <= DCUGPIIN_INPUTS; ++i)
+        Net_SendCommandFormat("%s %s@%d", verb, kPath, i);
+}
+
+int create(int on)
+{
+    if (!on) {
+        subscriptions("remove");
+        return 1;
+    }
+    for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
+        resetRecord(i);
+        list1Row(i);
+    }
+    LS_SetNData(1, DCUGPIIN_INPUTS);
+    dcu_gpiinput_actdisp_init(DcuGPIInAct);
+    DcuActNowNum = 0;
+    LS_SetNData(2, 0);
+    for (char* s : {SWRFrame, SWRLine, FXU1Frame, FXU1Line, FXU2Frame, FXU2Line})
+        snprintf(s, 64, " ");
+    Net_SendCommandFormat("read %s", kSourceList);
+    subscriptions("add");
+    if (DcuGpiNowline1 < 0 || DcuGpiNowline1 >= DCUGPIIN_INPUTS)
+        DcuGpiNowline1 = 0;
+    LS_SetNowLine(1, DcuGpiNowline1);
+    const bool small = smallSwitcher();
+    const bool p3g = small ? is1080P_3G() : (isSingleProc_DualLink() || isSingleProc_DualLink_FXU());
+    for (GpiFormatEntry* e = IN_SCU_Level_HL_Format; e->code != -1; ++e) {
+        if (is(e->name, "1080P/50") || is(e->name, "1080P/59.94"))
+            e->allowed = p3g ? 1 : 0;
+        for (const char* n : {"480i/59.94", "576i/50", "1080i/60", "1080PsF/24", "1080PsF/25", "1080PsF/29.97",
+                              "1080PsF/30"})
+            if (is(e->name, n))
+                e->allowed = small ? 0 : 1;
+    }
+    DcuSrcNowNum = DcuAuxNowNum = 0;
+    snprintf(DcuGpiInputSrc[0].number, sizeof DcuGpiInputSrc[0].number, " ");
+    snprintf(DcuGpiInputSrc[0].name, sizeof DcuGpiInputSrc[0].name, " ");
+    for (int n = 1; n <= DCUGPIIN_SOURCES; ++n) {
+        snprintf(DcuGpiInputSrc[n].number, sizeof DcuGpiInputSrc[n].number, "%d", n);
+        snprintf(DcuGpiInputSrc[n].name, sizeof DcuGpiInputSrc[n].name, " ");
+    }
+    DcuGpiInNowKnob = nullptr;  // the first refresh creates the set the action needs
+    reload(true);
+    EngSetup_LockButtons({17, 18, 19, 38, 49, 50, 51, 52, 53});
+    return 0;
+}
+
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    switch (type) {
+    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1) {
+            selectInput((int)bx, false);
+        } else if ((int)ax == 2 && (int)bx != DcuGpiNowline2) {
+            DcuGpiNowline2 = -1;
+            selectAction((int)bx);
+        }
+        break;
+    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
+    case LMSG_BTNSEL: {
+        const char* path = (const char*)ax;
+        const char* b = (const char*)bx;
+        if (!path || !b)
+            break;
+        if (IsPath(ax, kActionSet))
+            actionSet();
+        else if (IsPath(ax, kHLSet))
+            hlSet();
+        else if (IsPath(ax, kTarget))
+            targetButton(b);
+        else if (IsPath(ax, kTrigger))
+            triggerButton(b);
+        break;
+    }
+    default: break;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool DcuGpiIn_Take(int n, const char* value)
+{
+    if (n < 0 || n >= DCUGPIIN_INPUTS)
+        return false;
+    EngSetupFields f(value, 5);
+    if (!f.ok)
+        return false;
+    long w[5];
+    for (int i = 0; i < 5; ++i)
+        if ((w[i] = hexOf(f.at(i))) < 0)
+            return false;
+    DcuGpiInRecord& r = GPIInput[n];
+    if (const char* t = dcu_gpiinput_get_trigstr(f.at(0)))
+        snprintf(r.trigger, sizeof r.trigger, "%s", t);
+    const char* target = dcu_gpiinput_get_trgtstr(f.at(1));
+    snprintf(r.target, sizeof r.target, "%s", target ? target : " ");
+    GpiInputAction* table = dcu_gpiinput_get_actlist(r.trigger, r.target, SYS_TargetSwrType, r.action, r.actionText);
+    r.action = nullptr;
+    r.actionCode = 0;
+    snprintf(r.actionText, sizeof r.actionText, " ");
+    int kindHigh = 0, kindLow = 0;
+    GpiFormatEntry* high = is(r.trigger, "_LEVEL") ? dcu_gpiinput_get_hlactpoint(f.at(2), table, &kindHigh) : nullptr;
+    GpiFormatEntry* low = is(r.trigger, "_LEVEL") ? dcu_gpiinput_get_hlactpoint(f.at(3), table, &kindLow) : nullptr;
+    if (high && low && kindHigh == kindLow) {
+        r.action = dcu_gpiinput_get_levelactpoint(f.at(4), table, kindHigh);
+        r.high = high;
+        r.low = low;
+        for (char* s : {r.reg, r.aux, r.src})
+            snprintf(s, 7, "%s", kNone);
+    } else {
+        r.action = dcu_gpiinput_get_actpoint(f.at(2), f.at(4), table);
+        r.high = r.low = nullptr;
+        if (r.action && r.action->aux && !is(r.trigger, "_LEVEL")) {
+            snprintf(r.src, sizeof r.src, "%.6s", f.at(3));
+            snprintf(r.aux, sizeof r.aux, "0x%04x", (unsigned)((w[4] - 0x600) & 0xFFFF));
+            snprintf(r.reg, sizeof r.reg, "%s", kNone);
+        } else {
+            snprintf(r.reg, sizeof r.reg, "%.6s", f.at(3));
+            snprintf(r.aux, sizeof r.aux, "%s", kNone);
+            snprintf(r.src, sizeof r.src, "%s", kNone);
+        }
+    }
+    if (r.action) {
+        r.actionCode = r.action->code;
+        if (r.high)
+            snprintf(r.actionText, sizeof r.actionText, "%s", r.action->name);
+        else
+            dcu_gpiinput_gpiinput_status_actnameset(r.actionText, sizeof r.actionText, r.action, r.reg, r.aux, r.src);
+    }
+    if (w[1] == 0 && w[2] == 0) {
+        snprintf(r.actionText, sizeof r.actionText, "No Action");
+        r.action = IN_DCU_NoAct;
+    }
+    return true;
+}
+
+unsigned DcuGpiIn_DefaultFormat(unsigned region)
+{
+    const struct {
+        unsigned region;
+        const char* frame;
+        const char* line;
+    } sources[] = {{0xF000, SWRFrame, SWRLine}, {0x100F, FXU1Frame, FXU1Line}, {0x10F0, FXU2Frame, FXU2Line}};
+    for (const auto& s : sources)
+        if (region == s.region)
+            return is(s.frame, " ") ? 0 : formatOf(s.line, s.frame);
+    if (region != 0xF001)
+        return 0;
+    for (const auto& s : sources)
+        if (!is(s.frame, " "))
+            return formatOf(s.line, s.frame);
+    return 0x1088;
+}
+
+ProcDef pc_engsetup_dcu_gpiinputassign = {proc, create};
+
+const PageRecord PageRows_DcuGpiInput[] = {
+    PAGE_GROUP_ROW(DCUGPIIN_PAGE, PAGE_NAMES("Engineering Setup", "DCU", "GPI Input Assign"), ENGSETUP_DCU_MAIN(2),
+                   PAGE_LS(ls_engsetup_dcu_gpiinputassign), PAGE_BT(bt_engsetup_dcu_gpiinputassign),
+                   PAGE_NB(nb_engsetup_dcu_gpiinputassign), PAGE_PC(pc_engsetup_dcu_gpiinputassign)),
+    PAGE_ROWS_END,
+};
