@@ -99,9 +99,9 @@ GpiFormatEntry IN_DCU_Level_HL_Set[] = {{0x1006, "Disable", 1}, {0x1005, "Enable
 #define ON(name, region) A(2, name, region)
 #define OUT_END {-1, "", 0, 0, 0}
 
-GpiOutputAction OUT_SCU_notStatus[] = {
+DcuGpiOutputAction OUT_SCU_notStatus[] = {
     KEY_SS(0x11, 2, "SS ? Rcl"), A(DCU_GPI_ACT_EDITOR, "Editor GPI-??", 0), NOACT, OUT_END};
-GpiOutputAction OUT_SCU_Status[] = {
+DcuGpiOutputAction OUT_SCU_Status[] = {
     KEY_SS(0x11, 2, "SS ? Rcl"),
     ON("M/E1 K1 On", 0x211), ON("M/E1 K2 On", 0x212), ON("M/E1 K3 On", 0x213), ON("M/E1 K4 On", 0x214),
     ON("M/E2 K1 On", 0x311), ON("M/E2 K2 On", 0x312), ON("M/E2 K3 On", 0x313), ON("M/E2 K4 On", 0x314),
@@ -110,12 +110,12 @@ GpiOutputAction OUT_SCU_Status[] = {
     A(0x18, "Error Make", 0), A(0x418, "Error Break", 0), A(0x19, "Keep Make", 0), A(0x419, "Keep Break", 0),
     A(0x28, "Device Recording", 0), NOACT, OUT_END,
 };
-GpiOutputAction OUT_DCU_notStatus[] = {NOACT, OUT_END};
-GpiOutputAction OUT_DCU_Status[] = {A(0x18, "Error Make", 0), A(0x418, "Error Break", 0), NOACT, OUT_END};
-GpiOutputAction OUT_SWR_notStatus[] = {OUT_END};
-GpiOutputAction OUT_SWR_Status[] = {OUT_END};
-GpiOutputAction OUT_FXU_notStatus[] = {OUT_END};
-GpiOutputAction OUT_FXU_Status[] = {OUT_END};
+DcuGpiOutputAction OUT_DCU_notStatus[] = {NOACT, OUT_END};
+DcuGpiOutputAction OUT_DCU_Status[] = {A(0x18, "Error Make", 0), A(0x418, "Error Break", 0), NOACT, OUT_END};
+DcuGpiOutputAction OUT_SWR_notStatus[] = {OUT_END};
+DcuGpiOutputAction OUT_SWR_Status[] = {OUT_END};
+DcuGpiOutputAction OUT_FXU_notStatus[] = {OUT_END};
+DcuGpiOutputAction OUT_FXU_Status[] = {OUT_END};
 
 #undef ON
 #undef OUT_END
@@ -298,7 +298,7 @@ GpiInputAction* dcu_gpiinput_get_actlist(const char* trigger, const char* target
     }
 }
 
-GpiOutputAction* dcu_gpioutput_get_actlist(const char* trigger, const char* source, const char* heldText)
+DcuGpiOutputAction* dcu_gpioutput_get_actlist(const char* trigger, const char* source, const char* heldText)
 {
     const bool status = trigger && strcmp(trigger, "Status") == 0;
     switch (kindOf(source, true)) {
@@ -353,12 +353,12 @@ GpiFormatEntry* dcu_gpiinput_get_hlactpoint(const char* value, GpiInputAction* t
     return nullptr;
 }
 
-GpiOutputAction* dcu_gpioutput_get_actpoint(const char* code, const char* region, GpiOutputAction* table)
+DcuGpiOutputAction* dcu_gpioutput_get_actpoint(const char* code, const char* region, DcuGpiOutputAction* table)
 {
     const long c = hexOf(code), g = hexOf(region);
     if (!table || c < 0)
         return nullptr;
-    for (GpiOutputAction* r = table; r->code != -1; ++r)
+    for (DcuGpiOutputAction* r = table; r->code != -1; ++r)
         if (c == 0 ? r->code == 0 : r->code == c && (long)r->region == g && r->shown)
             return r;
     return nullptr;
@@ -374,9 +374,9 @@ DcuGpiInActCell* dcu_gpiinput_search_actdisp(DcuGpiInActCell* cells, const GpiIn
     return nullptr;
 }
 
-void dcu_gpioutput_actdisp_init(DcuGpiOutActCell* cells) { cellsInit<DcuGpiOutActCell, GpiOutputAction>(cells); }
-int dcu_gpioutput_actdisp_make(DcuGpiOutActCell* cells, GpiOutputAction* table) { return cellsMake(cells, table); }
-DcuGpiOutActCell* dcu_gpioutput_search_actdisp(DcuGpiOutActCell* cells, const GpiOutputAction* row)
+void dcu_gpioutput_actdisp_init(DcuGpiOutActCell* cells) { cellsInit<DcuGpiOutActCell, DcuGpiOutputAction>(cells); }
+int dcu_gpioutput_actdisp_make(DcuGpiOutActCell* cells, DcuGpiOutputAction* table) { return cellsMake(cells, table); }
+DcuGpiOutActCell* dcu_gpioutput_search_actdisp(DcuGpiOutActCell* cells, const DcuGpiOutputAction* row)
 {
     for (int i = 0; row && i < DCU_GPI_ACTCELLS && cells[i].row; ++i)
         if (cells[i].row == row)
@@ -421,7 +421,7 @@ void dcu_gpiinput_gpiinput_status_actnameset(char* text, int size, const GpiInpu
         snprintf(text, (size_t)size, "%s", row->name);
 }
 
-void dcu_gpioutput_gpioutput_status_actnameset(char* text, int size, const GpiOutputAction* row, const char* reg,
+void dcu_gpioutput_gpioutput_status_actnameset(char* text, int size, const DcuGpiOutputAction* row, const char* reg,
                                                int gpi)
 {
     if (nameByRegister(text, size, row, reg))

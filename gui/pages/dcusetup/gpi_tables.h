@@ -11,7 +11,7 @@
 #include "pages/pnlsetup/gpiactions.h"
 
 // An output row: code, name, region, register kind, shown; code -1 ends a table.
-struct GpiOutputAction {
+struct DcuGpiOutputAction {
     int32_t code;
     char name[64];
     uint32_t region;
@@ -45,14 +45,14 @@ extern GpiInputAction IN_FXU_Level[];
 extern GpiFormatEntry IN_SCU_Level_HL_Format[];
 extern GpiFormatEntry IN_SCU_Level_HL_Aspect[];
 extern GpiFormatEntry IN_DCU_Level_HL_Set[];
-extern GpiOutputAction OUT_SCU_notStatus[];
-extern GpiOutputAction OUT_SCU_Status[];
-extern GpiOutputAction OUT_DCU_notStatus[];
-extern GpiOutputAction OUT_DCU_Status[];
-extern GpiOutputAction OUT_SWR_notStatus[];
-extern GpiOutputAction OUT_SWR_Status[];
-extern GpiOutputAction OUT_FXU_notStatus[];
-extern GpiOutputAction OUT_FXU_Status[];
+extern DcuGpiOutputAction OUT_SCU_notStatus[];
+extern DcuGpiOutputAction OUT_SCU_Status[];
+extern DcuGpiOutputAction OUT_DCU_notStatus[];
+extern DcuGpiOutputAction OUT_DCU_Status[];
+extern DcuGpiOutputAction OUT_SWR_notStatus[];
+extern DcuGpiOutputAction OUT_SWR_Status[];
+extern DcuGpiOutputAction OUT_FXU_notStatus[];
+extern DcuGpiOutputAction OUT_FXU_Status[];
 
 // Identifiers: the id of a text (-1 for none of the table's) and the text of an id given as hex
 // text ("0x02"; null for none, and for target or source 0).
@@ -72,13 +72,13 @@ const char* dcu_gpioutput_get_timingstr(const char* hex);
 // table of an SCU target hides its switcher-only rows on switcher types 512 and 1024.
 GpiInputAction* dcu_gpiinput_get_actlist(const char* trigger, const char* target, int swrType,
                                          const GpiInputAction* held, const char* heldText);
-GpiOutputAction* dcu_gpioutput_get_actlist(const char* trigger, const char* source, const char* heldText);
+DcuGpiOutputAction* dcu_gpioutput_get_actlist(const char* trigger, const char* source, const char* heldText);
 
 // The row a tally names (code and region as hex texts), or null; the table must be one of these.
 GpiInputAction* dcu_gpiinput_get_actpoint(const char* code, const char* region, GpiInputAction* table);
 GpiInputAction* dcu_gpiinput_get_levelactpoint(const char* region, GpiInputAction* table, int kind);
 GpiFormatEntry* dcu_gpiinput_get_hlactpoint(const char* value, GpiInputAction* table, int* kind);
-GpiOutputAction* dcu_gpioutput_get_actpoint(const char* code, const char* region, GpiOutputAction* table);
+DcuGpiOutputAction* dcu_gpioutput_get_actpoint(const char* code, const char* region, DcuGpiOutputAction* table);
 
 // The numbered action list of a page: "1" to "128" and the shown rows of a table.
 enum { DCU_GPI_ACTCELLS = 128 };
@@ -88,14 +88,14 @@ struct DcuGpiInActCell {
 };
 struct DcuGpiOutActCell {
     char number[4];
-    GpiOutputAction* row;
+    DcuGpiOutputAction* row;
 };
 void dcu_gpiinput_actdisp_init(DcuGpiInActCell* cells);
 int dcu_gpiinput_actdisp_make(DcuGpiInActCell* cells, GpiInputAction* table);  // the rows filled
 DcuGpiInActCell* dcu_gpiinput_search_actdisp(DcuGpiInActCell* cells, const GpiInputAction* row);
 void dcu_gpioutput_actdisp_init(DcuGpiOutActCell* cells);
-int dcu_gpioutput_actdisp_make(DcuGpiOutActCell* cells, GpiOutputAction* table);
-DcuGpiOutActCell* dcu_gpioutput_search_actdisp(DcuGpiOutActCell* cells, const GpiOutputAction* row);
+int dcu_gpioutput_actdisp_make(DcuGpiOutActCell* cells, DcuGpiOutputAction* table);
+DcuGpiOutActCell* dcu_gpioutput_search_actdisp(DcuGpiOutActCell* cells, const DcuGpiOutputAction* row);
 
 // The text a record shows (size bytes at text): one blank without a row, unchanged when the
 // register text is not "0x0000" but reads as 0 or a number-taking name has no "?"; else the name
@@ -103,5 +103,5 @@ DcuGpiOutActCell* dcu_gpioutput_search_actdisp(DcuGpiOutActCell* cells, const Gp
 // GPI number in place of "??").
 void dcu_gpiinput_gpiinput_status_actnameset(char* text, int size, const GpiInputAction* row, const char* reg,
                                              const char* aux, const char* src);
-void dcu_gpioutput_gpioutput_status_actnameset(char* text, int size, const GpiOutputAction* row, const char* reg,
+void dcu_gpioutput_gpioutput_status_actnameset(char* text, int size, const DcuGpiOutputAction* row, const char* reg,
                                                int gpi);

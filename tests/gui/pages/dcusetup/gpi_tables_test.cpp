@@ -59,7 +59,7 @@ TEST(DcuGpiTables, TablesEndInNoActionAndNameEachActionOnce)
     }
     const struct {
         const char* name;
-        GpiOutputAction* t;
+        DcuGpiOutputAction* t;
         size_t rows;
     } outputs[] = {
         {"OUT_SCU_notStatus", OUT_SCU_notStatus, 18}, {"OUT_SCU_Status", OUT_SCU_Status, 38},
@@ -70,7 +70,7 @@ TEST(DcuGpiTables, TablesEndInNoActionAndNameEachActionOnce)
         SCOPED_TRACE(c.name);
         std::set<std::pair<int, unsigned>> seen;
         size_t n = 0;
-        for (const GpiOutputAction* r = c.t; r->code != -1; ++r, ++n)
+        for (const DcuGpiOutputAction* r = c.t; r->code != -1; ++r, ++n)
             EXPECT_TRUE(seen.insert({r->code, r->region}).second) << r->name;
         EXPECT_EQ(n, c.rows);
         if (n) {
@@ -213,7 +213,7 @@ TEST(DcuGpiTables, TalliesFindTheirRows)
     EXPECT_EQ(kind, DCU_GPI_KIND_LEVELENABLE);
     EXPECT_EQ(dcu_gpiinput_get_hlactpoint("0x1084", IN_SCU_Level, &kind), nullptr);  // not allowed
     EXPECT_EQ(dcu_gpiinput_get_hlactpoint("0x1082", IN_SWR_Level, &kind), nullptr);
-    const GpiOutputAction* editor = dcu_gpioutput_get_actpoint("0x001E", "0x0000", OUT_SCU_notStatus);
+    const DcuGpiOutputAction* editor = dcu_gpioutput_get_actpoint("0x001E", "0x0000", OUT_SCU_notStatus);
     ASSERT_NE(editor, nullptr);
     DcuGpiOutActCell cells[DCU_GPI_ACTCELLS];
     dcu_gpioutput_actdisp_init(cells);
