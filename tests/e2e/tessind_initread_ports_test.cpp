@@ -72,6 +72,9 @@ protected:
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");
     }
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
+    // A unit's whole initial read: the panel's walks every set-up row that reads at the initial
+    // read (many thousands of reads, each answered before the next batch), far beyond one event.
+    bool finished(const char* unit, size_t n) const { return logCount(std::string(unit) + " Finished", n, 4 * kEventWaitMs); }
     bool logCount(const std::string& what, size_t n, int ms = kEventWaitMs) const
     {
         return Eventually([&] { return Count(log(), what) >= n; }, ms);
@@ -98,7 +101,7 @@ TEST_F(TessindInitRead, EveryUnitIsReadAndTheTallyFileReplayedAgainAfterALinkDro
     start("AuxInit=0\n", {}, {"seed panel 00 04 00 05 00 0A 80 07 02"});
     for (const char* u : kUnits) {
         EXPECT_TRUE(logCount(std::string(u) + " Start", 1)) << u;
-        EXPECT_TRUE(logCount(std::string(u) + " Finished", 1)) << u << log();
+        EXPECT_TRUE(finished(u, 1)) << u << log();
     }
     EXPECT_TRUE(called("ifconfig eth1 10.1.0.1 broadcast 10.1.0.255 netmask 255.255.255.0"));
     EXPECT_TRUE(called("route add default gw 10.1.0.1"));
@@ -114,7 +117,7 @@ TEST_F(TessindInitRead, EveryUnitIsReadAndTheTallyFileReplayedAgainAfterALinkDro
     ASSERT_EQ(ctl_.send("restore proc\nwait panel 15000\nwait proc 15000", "ok\nok\nok\n", 32000),
               "ok\nok\nok\n");
     for (const char* u : kUnits)
-        EXPECT_TRUE(logCount(std::string(u) + " Finished", 2)) << u;
+        EXPECT_TRUE(finished(u, 2)) << u;
     // The second replay (so that no dravik outlives the test).
     EXPECT_NE(ctl_.receivedUntil("panel 00 04 00 04 00 0C 77 77\n", 12000)
                   .find("panel 00 04 00 04 00 0C 77 77\n"),
@@ -198,7 +201,7 @@ TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
     // Dual Simul: both switchers and all four effects units are this panel's.
     start("TallyInit=0\nAuxInit=0\n", {}, {"seed panel 00 04 00 05 00 0A 80 07 02"});
     for (const char* u : kUnits)
-        ASSERT_TRUE(logCount(std::string(u) + " Finished", 1)) << u << log();
+        ASSERT_TRUE(finished(u, 1)) << u << log();
     // Each line of procsim's list is one message the daemon sent.
     std::vector<std::string> want;
     for (const char* swr : {"01", "02"})
