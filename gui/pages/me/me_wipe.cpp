@@ -318,7 +318,8 @@ int pc_me_wipe_mainmodify_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         break;
     case LMSG_KNOBVAR:
-        if ((long)ax == 3 && BT_GetKnobAssign() == 34)
+        // The knob holds 0 until the first answer fills it: only a type 1 to 4 is sent.
+        if ((long)ax == 3 && BT_GetKnobAssign() == 34 && (long)bx >= 1 && (long)bx <= 4)
             Net_SendCommandFormat("put %s#%d", InvertTypeCmd, (int)(long)bx);
         break;
     default: break;

@@ -118,9 +118,12 @@ TEST_F(MeWipeTest, InvertTypePanelKnobShowsTheFirstAnswerAndPutsTurns)
     Net_TestReset();
     SendMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
     EXPECT_EQ(queued("put "), std::vector<std::string>{std::string("put ") + item + "#3"});
-    // Another knob's value, or the knob column taken by another button: nothing.
+    // Another knob's value, or a type outside 1 to 4 (the knob holds 0 before its first
+    // answer): nothing.
     Net_TestReset();
     SendMessage(LMSG_KNOBVAR, 1, 5, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 3, 0, 0, 0);
+    SendMessage(LMSG_KNOBVAR, 3, 5, 0, 0);
     EXPECT_TRUE(queued("put ").empty());
 }
 
