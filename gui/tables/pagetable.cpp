@@ -43,12 +43,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // Port Setting opens.
     0x73530000,  // Output Config
     0x73540000,  // GPI Output Assign
-    0x73550002,  // VTR
-    0x73550003,  // DDR ZD9P
-    0x73550004,  // DDR VDCP
-    0x73550005,  // Extended VTR
-    0x73550006,  // Simple VDCP
-    0x73550007,  // DDR Odetics
     0,
 };
 
