@@ -1,7 +1,8 @@
 // The DCU serial ports with the real programs: the Serial Port Assign page lists the ports
 // procsim's panel reports active, a device type and an SCU chosen for a DCU2 port reach the
 // panel as their writes and the list shows them once the echo is back; a P-Bus device name set
-// by a client reaches the panel and its echo.
+// by a client reaches the panel and its echo; Port Setting opens the port's device page, whose
+// constant set there reaches the panel and shows once its echo is back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,8 @@
 
 #include "e2e/road_fixture.h"
 #include "pages/dcusetup/serial.h"
+#include "pages/dcusetup/serialdev.h"
+#include "base/message.h"
 #include "pages/pagegroups.h"
 #include "widgets/ls.h"
 
@@ -23,7 +26,8 @@ const std::string kDcu2 = "Engineering Setup@DCU2@Serial Port Assign@";
 std::vector<PageRecord> rows()
 {
     std::vector<PageRecord> v;
-    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_DcuSerial, PageRows_DcuPbus})
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_DcuSerial, PageRows_DcuPbus,
+                                      PageRows_DcuSerialDev})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -69,6 +73,31 @@ TEST_F(Kw4DcuSerialRoad, ATypeAndAnScuChosenOnThePageReachThePanelAndComeBack)
     got = control_.receivedUntil(scu);
     EXPECT_NE(got.find(scu), std::string::npos) << got;
     EXPECT_TRUE(pump([] { return cell(4, 0) == "2"; })) << cell(4, 0);
+    Serial_NowDCU = 0;
+}
+
+TEST_F(Kw4DcuSerialRoad, PortSettingOpensTheDevicePageWhoseConstantReachesThePanelAndComesBack)
+{
+    Serial_NowDCU = 0;
+    GL_CreatePage = DCUSETUP_SERIAL_PAGE;
+    ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_SERIAL_PAGE; }));
+    tap(252, 392);  // DCU2
+    ASSERT_TRUE(pump([] { return Serial_NowDCU == 1 && Serial_NowListCount[1] == 2; })) << Serial_NowListCount[1];
+    tap(590, 173);  // list 2: "DDR ZD9P"
+    ASSERT_TRUE(pump([] { return Serial_NowDeviceType == 3; })) << Serial_NowDeviceType;
+    tap(154, 480);  // Device Type Set
+    ASSERT_TRUE(pump([] { return cell(2, 0) == "DDR ZD9P"; })) << cell(2, 0);
+    tap(448, 480);  // Port Setting
+    ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_DDRZD9P_PAGE; })) << std::hex << GL_NowPage;
+    ASSERT_TRUE(pump([] { return sent("add " + kDcu2 + "DDR ZD9P@4@Constant@4#"); })) << sentText();
+    control_.received();
+    SendMessage(LMSG_KNOBVAR, 2, 42, 0, 0);  // the Setting knob on item 1
+    tap(448, 480);                           // Set
+    ASSERT_TRUE(pump([] { return sent("put " + kDcu2 + "DDR ZD9P@4@Constant@1#42"); })) << sentText();
+    const std::string constant = "panel 00 04 00 07 00 0C B3 10 04 01 2A";
+    const std::string got = control_.receivedUntil(constant);
+    EXPECT_NE(got.find(constant), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return std::string(LS_GetData(2, 2, 0) ? LS_GetData(2, 2, 0) : "") == "42"; }));
     Serial_NowDCU = 0;
 }
 
