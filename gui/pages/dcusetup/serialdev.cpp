@@ -515,6 +515,9 @@ int devCreate(const SerialDevMember& m, int on)
 
 int devProc(const SerialDevMember& m, int type, MsgArg ax, MsgArg bx)
 {
+    // Entered without a port of the page's type: nothing to show or send for.
+    if (!gSubscribed && type != MSG_TICK)
+        return 0;
     switch (type) {
     case MSG_TALLY: tally(m, (const char*)ax, (const char*)bx); break;
     case MSG_TICK:

@@ -106,7 +106,7 @@ protected:
         Net_TestReset();
         GL_CreatePage = 0;
         press(kLocal + "Port Setting");
-        if (GL_CreatePage != page)
+        if (GL_CreatePage != (PageId)page)
             return false;
         CreatePage(GL_CreatePage);
         GL_CreatePage = 0;
@@ -321,6 +321,16 @@ TEST_F(DcuSerialDevPage, APortOfAnotherTypeGoesBack)
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, (PageId)DCUSETUP_SERIAL_PAGE);
     EXPECT_EQ(sent("add " + kDcu2 + "DDR VDCP"), Lines{});
+    // Entered with no port listed at all, the page stays but its buttons send for no port.
+    tally(kDcu2 + "Active Status", "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    Net_TestReset();
+    CreatePage(DCUSETUP_DDRVDCP_PAGE);
+    h_.pass(3);
+    ASSERT_EQ(GL_NowPage, (PageId)DCUSETUP_DDRVDCP_PAGE);
+    press(kVdcpLocal + "Set");
+    press(kVdcpLocal + "Loop");
+    press(kVdcpLocal + "DDR Type", "Player");
+    EXPECT_EQ(sent("put Engineering Setup"), Lines{});
 }
 
 TEST_F(DcuSerialDevPage, LockAndFrameRateDisableTheirButtons)
