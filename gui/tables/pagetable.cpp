@@ -43,6 +43,16 @@ const PageId PageTable_NotYetBuilt[] = {
     // Port Setting opens.
     0x73530000,  // Output Config
     0x73540000,  // GPI Output Assign
+    // The switcher set-up tabs and the Config page's jumps not built yet.
+    0x73340000,  // Transition
+    0x73350000,  // Key/Wipe/FM/CCR
+    0x73360000,  // Link
+    0x73370000,  // Device Interface
+    0x73310004,  // User1-8 Config
+    0x73310005,  // Logical M/E Assign
+    0x73310006,  // FXU Config
+    0x73310008,  // Switching Timing
+    0x73310009,  // 3D Config
     0,
 };
 
