@@ -299,6 +299,24 @@ TEST_F(SwrFcAdjustPage, TabsSwitchTheViewUnlessDisabled)
     EXPECT_EQ(cell(2, 0), "--");
 }
 
+TEST_F(SwrFcAdjustPage, ReEntrySourceGreysTheNowLineOnModel256)
+{
+    SYS_TargetSwrType = SYS_RefSwrType = 256;
+    open(SWRFC_INPUT_PAGE, kMode0);
+    EXPECT_EQ(LS_GetNData(1), 8);
+    channel(IN, 0, {{"FC Mode", "true"}, {"Aspect Type", "Edge Crop"}});
+    ASSERT_FALSE(grey(17));
+    const std::string re = "Engineering Setup@Switcher@Output@ReEntryAssign@";
+    for (const char* bad : {"23", "x", ""}) tally(re + bad, "1");
+    EXPECT_FALSE(grey(17));
+    tally(re + "4", "1");  // input 1, the now line's, re-entered
+    EXPECT_EQ(listStatus(1, 0, 0), LST_GREY);
+    for (int id : {17, 18, 21, 33, 49, 53}) EXPECT_TRUE(grey(id)) << id;
+    tally(re + "4", "0");
+    EXPECT_EQ(listStatus(1, 0, 0), LST_NORMAL);
+    for (int id : {17, 18, 21, 33, 49, 53}) EXPECT_FALSE(grey(id)) << id;
+}
+
 // ---------------------------------------------------------------- subscriptions
 
 TEST_F(SwrFcAdjustPage, LeavingRemovesExactlyWhatEnteringAdded)
