@@ -341,6 +341,8 @@ void initread_reset_panel_on_relink()
     }
 }
 
+int32_t gInitReadClientPid = 0;
+
 int initial_read(const char* path, int cmdnum, int delay)
 {
     Log_Output(0, kInitReadModule, "initial_read: ENTER");
@@ -362,6 +364,7 @@ int initial_read(const char* path, int cmdnum, int delay)
         Log_Output(4, kInitReadModule, "initial_read: 1st fork error.");
         return -1;
     }
+    gInitReadClientPid = pid;
     Log_Output(1, kInitReadModule, "initial_read: returned from 1st fork, pid == %d.", pid);
     Log_Output(0, kInitReadModule, "initial_read: EXIT");
     return 0;

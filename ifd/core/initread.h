@@ -65,6 +65,8 @@ void initial_load_data();
 // Starts dravik for the command file (after 5 s when delay is positive); 0, or -1 when the
 // file cannot be opened or the program not started.
 int initial_read(const char* path, int cmdnum, int delay);
+// The process id of the client initial_read started last (0 before the first).
+extern int32_t gInitReadClientPid;
 
 // True while text clients must wait: "InitialRead" is on and the panel's initial read runs but
 // the panel has not answered its address message yet.

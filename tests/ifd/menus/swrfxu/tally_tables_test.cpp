@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/initread.h"
@@ -17,6 +19,7 @@
 #include "menus/syspnl/tallycache.h"
 #include "../fxupnl/pnl_rows_fixture.h"
 #include "../syspnl/syspnl_fixture.h"
+#include "tally_rows_support.h"
 
 namespace {
 
@@ -29,28 +32,13 @@ Bytes read(uint16_t cmd, const Bytes& data) { return pnl_message(12, cmd, data);
 class TallyTableRows : public PanelSetupRowsTest {
 protected:
     TallyTableRows() : PanelSetupRowsTest(true) {}
-    // The panel's notice of an item (as its echo of a write).
-    static void panel_reports(Bytes m)
-    {
-        m[6] |= 0x80;
-        m.resize(BRIDGE_MSG_MAX);
-        ASSERT_GE(pnl_access(WR_DATA, m.data()), 0);
-    }
+    static void panel_reports(Bytes m) { tally_panel_reports(std::move(m)); }
     static void echo_all(const std::vector<Bytes>& sent)
     {
         for (const Bytes& m : sent)
             panel_reports(m);
     }
-    // The values of the lines a client got for a path.
-    static std::vector<std::string> values(int cid, const std::string& path)
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : take_lines(cid)) {
-            EXPECT_EQ(l.compare(0, path.size() + 1, path + "#"), 0) << l;
-            out.push_back(l.substr(path.size() + 1, l.size() - path.size() - 3));
-        }
-        return out;
-    }
+    static std::vector<std::string> values(int cid, const std::string& path) { return tally_line_values(cid, path); }
 };
 
 TEST_F(TallyTableRows, EditsWriteThePanelAndRefuseWhatIsOutOfRange)
@@ -248,7 +236,11 @@ TEST_F(TallyTableRows, OptionRowsReadTheirOwnPlaceAndGiveTheirLoops)
     };
     std::vector<std::string> paths;
     CollectRowPaths(RowTableAt("Option@Setup@Tally"), o, &paths);
-    EXPECT_EQ(paths.size(), 5u);
+    // The router set-up rows share the node; these five are the tables' own.
+    size_t own = 0;
+    for (const auto& r : rows)
+        own += (size_t)std::count(paths.begin(), paths.end(), o + r.row);
+    EXPECT_EQ(own, 5u);
     std::map<Bytes, std::string> owner;
     for (const auto& r : rows) {
         process_client_command(("read " + o + r.row + "#" + r.key).c_str(), 0);
