@@ -282,16 +282,6 @@ int krb045_recovery_check()
     return 0;
 }
 
-int Diag_FocusDiag()
-{
-    if (fileExists("/usr/local/etc/UsersGuide_E.pdf")) {
-        Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf exist!!");
-        return 0;
-    }
-    Log_Output(5, 24, "/usr/local/etc/UsersGuide_E.pdf not exist.");
-    return -1;
-}
-
 int Diag_FocusKW4()
 {
     printf("Diag_FocusKW4:: start. cpid = %d\n", cpid);

@@ -24,7 +24,6 @@ int is_hdderror();
 int check_error();
 int krb045_recovery_check();
 void sig_chld(int);
-int Diag_FocusDiag();
 int Diag_FocusKW4();
 
 // The build stamp as the program shows it: "Apr 24 2015" -> "Apr.24.2015", "Apr  4 2015" ->

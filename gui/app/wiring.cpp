@@ -20,6 +20,7 @@
 #include "draw/scrollbar.h"
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
+#include "pages/diag/engineering.h"
 #include "pages/file/all.h"
 #include "pages/file/file_hooks.h"
 #include "pages/fmem/fmem_hooks.h"
@@ -177,6 +178,8 @@ void wireEngSetup()
     Install_AnalyzeCfgHook = AnalyzeInstallCFG;
     Install_NameUsableHook = DeviceVersion_NameUsable;
     SysConf_InitialCommand2Hook = InitialCommand2;
+    Engineering_BuildStampHook = [](int which) -> const char* { return which ? GL_VerTime : GL_VerDate; };
+    Engineering_DetailInfoHook = GetMenuDetailInfo;
 }
 
 bool g_wired = false;

@@ -38,6 +38,8 @@
     X(PageRows_Favourites) \
     X(PageRows_ErrorInfo) \
     X(PageRows_DiagErrorInfo) \
+    X(PageRows_DiagOnlineManual) \
+    X(PageRows_DiagEngineering) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
     X(PageRows_MeFillSource) \

@@ -14,3 +14,8 @@ HFDef hf_diag_errorinfo[] = {
     HF_ROW(2, "Error\nLog", 0x74120000),
     HF_END,
 };
+
+HFDef hf_diag_online_manual[] = {
+    HF_ROW(1, "Online\nManual", 0x74210000),
+    HF_END,
+};

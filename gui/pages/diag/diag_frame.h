@@ -5,3 +5,4 @@
 
 extern VFDef vf_diag[];
 extern HFDef hf_diag_errorinfo[];
+extern HFDef hf_diag_online_manual[];

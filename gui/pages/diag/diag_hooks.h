@@ -3,8 +3,8 @@
 // pages' own headers (allpage.h, maintenance.h) include this one for the entries they implement.
 #include <cstdint>
 
-// Object type 14, the debug object of the engineering menu page. The engineering menu is not
-// built yet: the object has nothing to show, creates nothing and consumes nothing (0).
+// Object type 14, the debug object of the engineering menu page (engineering.cpp): it draws
+// the build lines and runs the maintenance buttons; it never consumes a message (0).
 // (The arguments are message arguments, MsgArg.)
 int Debug_Create();
 int Debug_Proc(int type, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
@@ -52,3 +52,6 @@ int SelfDiag_Refresh_All();
 int MAC_Swr_ethernet_status(const char* value);
 int MAC_Fxu_ethernet_status(const char* value);
 int MAC_Pnl_ethernet_status(const char* value);
+
+// 0 when the manual file the viewer opens is installed, -1 when not; logs which.
+int Diag_FocusDiag();

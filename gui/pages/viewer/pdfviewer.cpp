@@ -12,7 +12,7 @@
 
 int usersguide_pagenum = 1;
 
-static const char kManual[] = "/mnt/data/doc/UsersGuide_E.pdf";
+const char PdfViewer_ManualFile[] = "/mnt/data/doc/UsersGuide_E.pdf";
 
 int pc_pdfviewer_create(int on)
 {
@@ -23,7 +23,7 @@ int pc_pdfviewer_create(int on)
         SPDF_SB_up_off = G_SB_up_off;
         SPDF_SB_dw_on = G_SB_dw_on;
         SPDF_SB_dw_off = G_SB_dw_off;
-        sdlpdfdlg_create(kManual, usersguide_pagenum);
+        sdlpdfdlg_create(PdfViewer_ManualFile, usersguide_pagenum);
         return 0;
     }
     usersguide_pagenum = sdlpdfdlg_getpagenum();

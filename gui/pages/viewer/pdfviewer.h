@@ -5,6 +5,9 @@
 
 #define PAGE_PDFVIEWER 0x99995555u
 
+// The manual file the viewer opens (a board path).
+extern const char PdfViewer_ManualFile[];
+
 // The manual page shown last; each opening starts there.
 extern int usersguide_pagenum;
 
