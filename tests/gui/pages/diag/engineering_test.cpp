@@ -56,6 +56,8 @@ protected:
         dualProc_ = SYS_DualProc;
         SYS_DualProc = 0;
         strcpy(import_, GL_ImportDataPath);
+        // Lines that earlier tests left queued on the link that never came up.
+        Net_TestReset();
     }
     void TearDown() override
     {
@@ -63,6 +65,7 @@ protected:
         CreatePage(0x00110000);
         SYS_DualProc = dualProc_;
         strcpy(GL_ImportDataPath, import_);
+        Net_TestReset();
     }
     static void closeAll()
     {
@@ -233,12 +236,17 @@ TEST_F(EngMenuTest, LogExtensionTwiceReturnsToTheFirstFile)
 {
     h_.root().mkdir("/var/log2");
     h_.root().mkdir("/mnt/data/log");
-    const std::string first = Log_GetFileName();
-    enter();
-    select("LOCAL@Zelk Engineering Menu@Log Extension");
-    EXPECT_NE(std::string(Log_GetFileName()), first);
-    select("LOCAL@Zelk Engineering Menu@Log Extension");
-    EXPECT_EQ(std::string(Log_GetFileName()), first.empty() ? std::string("/mnt/data/log/kw4.log") : first);
+    const std::string before = Log_GetFileName();
+    for (const char* first : {"/var/log2/kw4.log", "/mnt/data/log/kw4.log"}) {
+        SCOPED_TRACE(first);
+        Log_Init(first, 1000000);
+        enter();
+        select("LOCAL@Zelk Engineering Menu@Log Extension");
+        EXPECT_STRNE(Log_GetFileName(), first);
+        select("LOCAL@Zelk Engineering Menu@Log Extension");
+        EXPECT_STREQ(Log_GetFileName(), first);
+    }
+    Log_Init(before.c_str(), 1000000);
 }
 
 TEST_F(EngMenuTest, RestoreAndRecoveryReportEachExitOfTheirScripts)
