@@ -2,6 +2,8 @@
 // installed, and shows the error pane (staying on the page) when it is not.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "app/page.h"
@@ -21,6 +23,7 @@ class DiagOnlineManualTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        pageNum_ = usersguide_pagenum;
         h_.start();
         GL_InitProgress = 0;
         closePanes();
@@ -31,6 +34,9 @@ protected:
         closePanes();
         CloseWindow();
         CreatePage(0x00110000);
+        // Leaving the viewer keeps its page for the next opening: the viewer's tests start
+        // from the page they expect.
+        usersguide_pagenum = pageNum_;
     }
     static void closePanes()
     {
@@ -43,7 +49,6 @@ protected:
         ASSERT_NE(b, nullptr);
         SendMessage(MSG_DOWN, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, 0, 0);
         SendMessage(MSG_UP, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2, 0, 0);
-        h_.pass(20);
     }
     static void shot(const char* name)
     {
@@ -52,6 +57,7 @@ protected:
     }
 
     Kw4Harness h_;
+    int pageNum_ = 1;
 };
 
 TEST_F(DiagOnlineManualTest, ExecuteViewerOpensTheViewerOnlyWhenTheOpenedFileIsThere)
@@ -70,8 +76,12 @@ TEST_F(DiagOnlineManualTest, ExecuteViewerOpensTheViewerOnlyWhenTheOpenedFileIsT
         SCOPED_TRACE(c.installed ? c.installed : "no manual");
         h_.root().remove(PdfViewer_ManualFile);
         h_.root().remove("/usr/local/etc/UsersGuide_E.pdf");
-        if (c.installed)
-            h_.root().write(c.installed, "%PDF-1.4\n");
+        if (c.installed) {
+            std::ifstream in(std::string(PANEL_RESOURCE_DIR) + "/doc/UsersGuide_E.pdf", std::ios::binary);
+            std::stringstream pdf;
+            pdf << in.rdbuf();
+            h_.root().write(c.installed, pdf.str());
+        }
         CreatePage(0x74210000);
         h_.pass(2);
         ASSERT_EQ(GL_NowPage, 0x74210000u);
@@ -79,8 +89,12 @@ TEST_F(DiagOnlineManualTest, ExecuteViewerOpensTheViewerOnlyWhenTheOpenedFileIsT
         ASSERT_NE(b, nullptr);
         EXPECT_STREQ(b->caption, "Execute\nViewer");
         touchExecute();
+        // The viewer itself is the viewer tests' work: the request is taken back before the
+        // next pass opens it, so its state stays as those tests expect.
+        EXPECT_EQ(GL_CreatePage, c.opens ? PAGE_PDFVIEWER : 0u);
+        GL_CreatePage = 0;
+        h_.pass(20);
         if (c.opens) {
-            EXPECT_EQ(GL_NowPage, PAGE_PDFVIEWER);
             EXPECT_EQ(Pane_GetActiveID(), 0);
         } else {
             EXPECT_EQ(GL_NowPage, 0x74210000u);
