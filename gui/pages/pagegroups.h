@@ -162,6 +162,7 @@
     X(PageRows_SwrKpvwConfig) \
     X(PageRows_SwrOutput) \
     X(PageRows_RtTlyTables) \
+    X(PageRows_RtTlyOut) \
     X(PageRows_SwrOutClip) \
     X(PageRows_SwrOutBlank) \
     X(PageRows_SwrOutCrop) \
