@@ -182,6 +182,7 @@
     X(PageRows_SwrLinkSet) \
     X(PageRows_DcuSerialDev) \
     X(PageRows_SwrFcAdjust) \
+    X(PageRows_DcuOutputConfig) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

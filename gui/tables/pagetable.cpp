@@ -40,6 +40,7 @@ const PageId PageTable_NotYetBuilt[] = {
     // The DCU set-up tabs not built yet, and the device constant pages Serial Port Assign's
     // Port Setting opens.
     0x73530000,  // Output Config
+    // The DCU set-up tabs not built yet.
     0x73540000,  // GPI Output Assign
     // The switcher set-up tabs and the Config page's jumps not built yet.
     0x73340000,  // Transition

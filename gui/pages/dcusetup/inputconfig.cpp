@@ -1,5 +1,7 @@
 #include "pages/dcusetup/inputconfig.h"
 
+#include "pages/dcusetup/portconf_kit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +56,7 @@ const char kMode[] = INCONF_LOCAL "@Parallel Input Assign@GPI Input";
 const char kNoAssign[] = INCONF_LOCAL "@Parallel Input Assign@No Assign";
 const char kSet[] = INCONF_LOCAL "@GPI Input Set";
 const char kDcuSelect[] = INCONF_LOCAL "@DCU Select";
+extern const DcuPortConfPage kPage;
 
 int dcu() { return NowDCU == 2 ? 1 : 0; }
 bool gpiInput(long v) { return v >= 1 && v <= DCUGPIIN_INPUTS; }
@@ -85,10 +88,8 @@ void list2Row(int g)
     if (GPIListSt != 0)
         return;
     const DcuGpiInRecord& r = GPIInput[g];
-    LS_SetData(2, 0, g, r.number);
-    LS_SetData(2, 1, g, r.title);
-    const bool fed = (r.portDcu == 1 || r.portDcu == 2) && r.portNo >= 1 && r.portNo <= DCUGPIIN_PORTS;
-    LS_SetHStatus(2, g, fed ? 1 : 0);
+    DcuPortConf_GpiRow(g, r.number, r.title,
+                       (r.portDcu == 1 || r.portDcu == 2) && r.portNo >= 1 && r.portNo <= DCUGPIIN_PORTS);
 }
 
 void list2Fill()
@@ -104,15 +105,9 @@ void list2Fill()
     LS_SetNowLine(2, DcuGPIIn);
 }
 
-void deselect()
-{
-    for (int p = 0; p < DCUGPIIN_PORTS; ++p)
-        LS_SetSelected(1, p, 0);
-}
-
 void showRange()
 {
-    deselect();
+    DcuPortConf_Deselect(kPage);
     for (int p = DcuFrom[dcu()]; p <= DcuTo[dcu()]; ++p)
         LS_SetSelected(1, p, 1);
     LS_RedrawData(1);
@@ -121,7 +116,6 @@ void showRange()
 void refresh()
 {
     char title[32];
-    EngSetup_Light(kMode, GPIListSt == 0 ? "true" : "false");
     if (GPIListSt == 0) {
         BT_SetKnobAssign(50);
         snprintf(title, sizeof title, "DCU%d\nGPI Input", NowDCU);
@@ -135,16 +129,13 @@ void refresh()
         NB_SetVar(1, DcuFrom[dcu()] + 1);
         NB_SetVar(2, DcuTo[dcu()] + 1);
     }
-    BT_SetDisable(52, GPIListSt == 0 ? 0 : 1);
-    BT_SetDisable(51, GPIListSt == 0 ? 1 : 0);
-    EngSetup_Light(kDcuSelect, NowDCU == 2 ? "DCU2" : "DCU1");
-    EngSetup_LockButtons({50, 51, 52, 53, 54});
+    DcuPortConf_Buttons(kPage, GPIListSt == 0, NowDCU);
 }
 
 void modeButton()
 {
     const int d = dcu();
-    deselect();
+    DcuPortConf_Deselect(kPage);
     if (GPIListSt == 0) {
         GPIListSt = 1;
         DcuFrom[d] = DcuTo[d] = DcuPort[d];
@@ -203,7 +194,7 @@ void list1Touch(int r)
         return;
     }
     DcuPort[d] = DcuFrom[d] = DcuTo[d] = r;
-    deselect();
+    DcuPortConf_Deselect(kPage);
     LS_SetNowLine(1, r);
     LS_SetSelected(1, r, 1);
     LS_RedrawData(1);
@@ -247,32 +238,10 @@ void knobTurn(int id, int k)
     }
 }
 
-void subscriptions(const char* verb)
-{
-    for (const char* p : kPaths)
-        for (int i = 1; i <= DCUGPIIN_PORTS; ++i)
-            Net_SendCommandFormat("%s %s@%d", verb, p, i);
-}
-
-void tally(const char* path, const char* value)
-{
-    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
-        return;
-    for (int d = 0; d < 2; ++d) {
-        char prefix[64];
-        snprintf(prefix, sizeof prefix, "%s@", kPaths[d]);
-        int p = 0;
-        if (EngSetup_IndexedPath(path, prefix, DCUGPIIN_PORTS, nullptr, &p)) {
-            DcuInConf_Take(d + 1, p + 1, value);
-            return;
-        }
-    }
-}
-
 int create(int on)
 {
     if (!on) {
-        subscriptions("remove");
+        DcuPortConf_Subscribe(kPage, "remove");
         return 1;
     }
     for (int d = 0; d < 2; ++d)
@@ -289,7 +258,7 @@ int create(int on)
     }
     list1Fill();
     list2Fill();
-    subscriptions("add");
+    DcuPortConf_Subscribe(kPage, "add");
     LS_SetNowLine(1, GPIListSt == 0 ? DcuPort[dcu()] : DcuFrom[dcu()]);
     if (GPIListSt == 1)
         showRange();
@@ -297,47 +266,27 @@ int create(int on)
     return 0;
 }
 
-int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void list2Touch(int g)
 {
-    switch (type) {
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            list1Touch((int)bx);
-        } else if ((int)ax == 2 && GPIListSt == 0 && (int)bx >= 0 && (int)bx < DCUGPIIN_INPUTS) {
-            DcuGPIIn = (int)bx;
-            NB_SetVar(3, DcuGPIIn + 1);
-        }
-        break;
-    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* b = (const char*)bx;
-        if (!ax)
-            break;
-        if (IsPath(ax, kNoAssign))
-            noAssign();
-        else if (IsPath(ax, kSet))
-            gpiSet();
-        else if (IsPath(ax, kDcuSelect) && b)
-            dcuSelect(b);
-        else if (IsPath(ax, kMode))
-            modeButton();
-        break;
+    if (GPIListSt == 0 && g >= 0 && g < DCUGPIIN_INPUTS) {
+        DcuGPIIn = g;
+        NB_SetVar(3, DcuGPIIn + 1);
     }
-    default: break;
-    }
-    return 0;
 }
+
+const DcuPortConfPage kPage = {
+    {kPaths[0], kPaths[1]}, DCUGPIIN_PORTS, kMode, kNoAssign, kSet, kDcuSelect, DcuInConf_Take, modeButton,
+    noAssign, gpiSet, dcuSelect, list1Touch, list2Touch, knobTurn,
+};
+
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return DcuPortConf_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 
 bool DcuInConf_Take(int d, int p, const char* value)
 {
-    if (d < 1 || d > 2 || p < 1 || p > DCUGPIIN_PORTS || !value)
-        return false;
-    char* end = nullptr;
-    const long v = strtol(value, &end, 16);
-    if (end == value || *end || v < 0 || v > 0xFF)
+    long v = 0;
+    if (d < 1 || d > 2 || p < 1 || p > DCUGPIIN_PORTS || !DcuPortConf_Value(value, &v))
         return false;
     DcuInputPort& port = DCUInput[d - 1][p - 1];
     const int old = port.assignment;

@@ -1,0 +1,36 @@
+#pragma once
+// What the DCU Input Config and Output Config pages share: the two DCUs' port paths with their
+// subscriptions and tallies, the GPI list beside the ports, the mode and DCU buttons and the
+// page procedure's dispatch.
+#include "base/page.h"
+
+struct DcuPortConfPage {
+    const char* paths[2];  // per DCU; the port row follows after "@"
+    int ports;             // port rows per DCU
+    const char* modePath;
+    const char* noAssignPath;
+    const char* setPath;
+    const char* dcuSelectPath;
+    bool (*take)(int d, int row, const char* value);  // DCU 1/2, row 1-based
+    void (*mode)();
+    void (*noAssign)();
+    void (*set)();
+    void (*dcuSelect)(const char* button);
+    void (*list1Touch)(int row);
+    void (*list2Touch)(int row);
+    void (*knob)(int id, int value);
+};
+
+// "add"/"remove" lines for every port row of both DCUs.
+void DcuPortConf_Subscribe(const DcuPortConfPage& page, const char* verb);
+// A port value as it comes (hex, 0 to 0xFF): false when it does not read.
+bool DcuPortConf_Value(const char* text, long* value);
+// Row g of list 2: the GPI record's number and title, grey while a port carries it.
+void DcuPortConf_GpiRow(int g, const char* number, const char* title, bool fed);
+// Deselects rows 0 to ports - 1 of list 1.
+void DcuPortConf_Deselect(const DcuPortConfPage& page);
+// Lights the mode and the DCU shown, enables the Set button in GPI mode and No Assign in range
+// mode, and applies the lock to buttons 50 to 54.
+void DcuPortConf_Buttons(const DcuPortConfPage& page, bool gpiMode, int nowDcu);
+// The page procedure of either page.
+int DcuPortConf_Proc(const DcuPortConfPage& page, int type, MsgArg ax, MsgArg bx);
