@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/pages/dcusetup/portconf_test.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -21,7 +22,7 @@ namespace {
 
 const std::string kLocal = "LOCAL@Engineering Setup@DCU@Input Config@";
 const std::string kDcu1 = "Engineering Setup@DCU1@Input Config@", kDcu2 = "Engineering Setup@DCU2@Input Config@";
-using Lines = std::vector<std::string>;
+using namespace dcuportconf_test;
 
 class DcuInConfPage : public PageObjectTest {
 protected:
@@ -42,47 +43,21 @@ protected:
         NowDCU = 1;
         GPIListSt = 1;
     }
-    static void press(const std::string& suffix, const char* value)
-    {
-        const std::string path = kLocal + suffix;
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
-    }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static std::string cell(int list, int column, int row)
-    {
-        const char* t = LS_GetData(list, column, row);
-        return t ? t : "(null)";
-    }
-    static Lines puts()
-    {
-        Lines out;
-        for (const std::string& l : EngSetupTest_Lines())
-            if (l.rfind("put Engineering Setup@DCU", 0) == 0)
-                out.push_back(l.substr(4));
-        Net_TestReset();
-        return out;
-    }
+    static void press(const std::string& suffix, const char* value) { dcuportconf_test::press(kLocal + suffix, value); }
 };
 
 // Entering adds the 102 ports of each DCU; leaving removes the same 204 paths.
 TEST_F(DcuInConfPage, SubscribesTheportsOfBothDcus)
 {
     enter(DCUINCONF_PAGE);
-    Lines adds;
-    for (const std::string& l : EngSetupTest_Lines())
-        if (l.rfind("add Engineering Setup@DCU", 0) == 0)
-            adds.push_back(l.substr(4));
+    const Lines adds = sent("add");
     ASSERT_EQ(adds.size(), 204u);
     EXPECT_EQ(adds[0], kDcu1 + "1");
     EXPECT_EQ(adds[203], kDcu2 + "102");
     Net_TestReset();
     ASSERT_EQ(CreatePage(0x00110000), 0);
     h_.pass();
-    Lines removes;
-    for (const std::string& l : EngSetupTest_Lines())
-        if (l.rfind("remove Engineering Setup@DCU", 0) == 0)
-            removes.push_back(l.substr(7));
-    EXPECT_EQ(removes, adds);
+    EXPECT_EQ(sent("remove"), adds);
 }
 
 // A port's tally: its text in list 1, and the GPI input it feeds; an input keeps its port while
