@@ -183,6 +183,7 @@
     X(PageRows_DcuSerialDev) \
     X(PageRows_SwrFcAdjust) \
     X(PageRows_DcuOutputConfig) \
+    X(PageRows_SwrIBusLink) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -33,6 +33,7 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73360001,  // Link's Internal Bus Link, Link Bus Select, Link Table Select
     0x73360002,
     0x73360003,
+    0x73350000,  // Key/Wipe/FM/CCR
     0x73360004,  // Link's GPI Link and GPI Link Adjust
     0x73360005,
     0x73370002,  // Device Interface's GPI Input

@@ -6,6 +6,7 @@
 
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/pagegroups.h"
+#include "pages/swrsetup/ibuslink.h"
 #include "pages/swrsetup/link.h"
 #include "pages/swrsetup/linkset.h"
 #include "pages/swrsetup/swrsetup_frame.h"
@@ -39,7 +40,8 @@ TEST_F(SwrLinkTab, TheSwitcherTabsOpenTheirPages)
 
 TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
 {
-    const ButtonDef* tables[] = {bt_engsetup_switcher_link, bt_engsetup_switcher_transition};
+    const ButtonDef* tables[] = {bt_engsetup_switcher_link, bt_engsetup_switcher_transition,
+                                 bt_engsetup_switcher_link_ibuslink};
     int jumps = 0;
     for (const ButtonDef* t : tables)
         for (const ButtonDef* b = t; b->id; ++b) {
@@ -48,12 +50,12 @@ TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
             bool listed = false;
             for (const PageId* n = PageTable_NotYetBuilt; *n; ++n) listed = listed || *n == target;
             bool built = false;
-            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet})
+            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet, PageRows_SwrIBusLink})
                 for (const PageRecord* r = g; r->id != PAGE_END; ++r) built = built || r->id == target;
             EXPECT_TRUE(listed != built) << std::hex << target;
             ++jumps;
         }
-    EXPECT_EQ(jumps, 6);
+    EXPECT_EQ(jumps, 8);
 }
 
 }  // namespace
