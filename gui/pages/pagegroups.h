@@ -184,6 +184,7 @@
     X(PageRows_SwrFcAdjust) \
     X(PageRows_DcuOutputConfig) \
     X(PageRows_SwrIBusLink) \
+    X(PageRows_SwrTransCurve) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -11,6 +11,7 @@
 #include "pages/swrsetup/linkset.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "pages/swrsetup/transition.h"
+#include "pages/swrsetup/trcurve.h"
 #include "tables/pagetable.h"
 #include "widgets/bt.h"
 #include "widgets/hf.h"
@@ -50,7 +51,8 @@ TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
             bool listed = false;
             for (const PageId* n = PageTable_NotYetBuilt; *n; ++n) listed = listed || *n == target;
             bool built = false;
-            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet, PageRows_SwrIBusLink})
+            for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet, PageRows_SwrIBusLink,
+                                      PageRows_SwrTransCurve})
                 for (const PageRecord* r = g; r->id != PAGE_END; ++r) built = built || r->id == target;
             EXPECT_TRUE(listed != built) << std::hex << target;
             ++jumps;
