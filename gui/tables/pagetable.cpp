@@ -23,36 +23,16 @@ const PageId PageTable_NotYetBuilt[] = {
     // The FXU and Router/Tally set-up groups' tabs not built yet.
     0x73410000,
     0x73610000,
-    0x73620000,  // Router/Tally's Group Tally, Parallel Tally and Serial Tally
+    0x73620000,  // Router/Tally's Group Tally and Serial Tally
     0x73670000,
     // The switcher set-up pages not built yet.
-    0x73320002,  // the Input page's FC Adjust
-    0x73330006,  // the Output page's FC Adjust
     0x73340001,  // Transition's Preset Color Mix
-    0x73340002,  // Transition's Transition Curve
-    0x73360001,  // Link's Internal Bus Link, Link Bus Select, Link Table Select
-    0x73360002,
-    0x73360003,
-    0x73350000,  // Key/Wipe/FM/CCR
     0x73360004,  // Link's GPI Link and GPI Link Adjust
     0x73360005,
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
-    // The DCU set-up tabs not built yet, and the device constant pages Serial Port Assign's
-    // Port Setting opens.
-    0x73530000,  // Output Config
-    // The DCU set-up tabs not built yet.
+    // The DCU set-up tab not built yet.
     0x73540000,  // GPI Output Assign
-    // The switcher set-up tabs and the Config page's jumps not built yet.
-    0x73340000,  // Transition
-    0x73350000,  // Key/Wipe/FM/CCR
-    0x73360000,  // Link
-    0x73370000,  // Device Interface
-    0x73310004,  // User1-8 Config
-    0x73310005,  // Logical M/E Assign
-    0x73310006,  // FXU Config
-    0x73310008,  // Switching Timing
-    0x73310009,  // 3D Config
     0,
 };
 

@@ -14,7 +14,7 @@ struct DcuGpiOutRecord {
     int32_t portRow;   // that port as row 1 to 270, 0 none
     char portText[7];  // "%d-%d.%d" (DCU, slot, port) or " - "
     char source[5];
-    GpiOutputAction* action;
+    DcuGpiOutputAction* action;
     char actionText[64];
     char trigger[64];
     char value[7];       // register or GPI number, "0x%04X"
