@@ -89,6 +89,9 @@ const struct {
     {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP2 Auto Correct$", kNoRow},
     {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
     {"^add Macro@Attachment@All Clear$", kNoRow},
+    // The engineering menu's Log Sampling asks the panel for its key log (data type 0x1007),
+    // which the daemon's table of panel files does not hold.
+    {"^put File@Upload@ControlPanel#1007,", "the daemon knows no panel file of that data type"},
 };
 
 const char* knownReason(const std::string& line)
