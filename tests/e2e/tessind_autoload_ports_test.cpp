@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                    std::string::npos;
-        }, kEventWaitMs)) << tessind_.output();
+        }, kInitialReadWaitMs)) << tessind_.output();
     }
     void TearDown() override
     {

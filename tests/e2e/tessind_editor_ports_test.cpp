@@ -92,7 +92,7 @@ TEST_F(TessindEditor, AnEditorWaitsForTheInitialReadsThenGetsTheAddressFirst)
     ASSERT_TRUE(logHas("accept_inet_plug_in_editor: pie_fd[0] == "));
     // Nothing arrives while the reads of the panel and switcher 1 run.
     bool done = false;
-    for (int i = 0; i < 1500 && !done; ++i) {
+    for (int i = 0; i < kInitialReadWaitMs / 20 && !done; ++i) {
         ed.pump(20);
         std::string l = log();
         done = l.find(kPanelDone) != std::string::npos && l.find(kSwr1Done) != std::string::npos;

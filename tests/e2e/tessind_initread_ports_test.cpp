@@ -74,7 +74,7 @@ protected:
     std::string log() const { return ReadFile(root_.at("/var/log2/Tessind.log")); }
     // A unit's whole initial read: the panel's walks every set-up row that reads at the initial
     // read (many thousands of reads, each answered before the next batch), far beyond one event.
-    bool finished(const char* unit, size_t n) const { return logCount(std::string(unit) + " Finished", n, 4 * kEventWaitMs); }
+    bool finished(const char* unit, size_t n) const { return logCount(std::string(unit) + " Finished", n, kInitialReadWaitMs); }
     bool logCount(const std::string& what, size_t n, int ms = kEventWaitMs) const
     {
         return Eventually([&] { return Count(log(), what) >= n; }, ms);

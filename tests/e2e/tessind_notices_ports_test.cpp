@@ -76,7 +76,7 @@ TEST_F(TessindNotices, InitialReadAndConnectionNoticesReachTheRegisteredClient)
     ASSERT_TRUE(Eventually([&] {
         return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                std::string::npos;
-    }, kEventWaitMs));
+    }, kInitialReadWaitMs));
     int c = ConnectPort(10001), other = ConnectPort(10001);
     ASSERT_GE(c, 0);
     ASSERT_GE(other, 0);

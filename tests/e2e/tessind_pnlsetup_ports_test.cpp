@@ -77,7 +77,7 @@ const std::vector<std::string> kNoUnitTwo = {"seed panel 00 04 00 07 00 0A 80 08
 TEST_F(TessindPnlSetup, InitialReadTakesTheSystemConfigurationThatRoutesTheUnits)
 {
     start("TallyInit=0\nAuxInit=0\nAnalogDataPolling=0\n", kNoUnitTwo);
-    ASSERT_TRUE(logged("pnl_init_read: Panel Initial Read Finished")) << log();
+    ASSERT_TRUE(logged("pnl_init_read: Panel Initial Read Finished", kInitialReadWaitMs)) << log();
     Fd c = client();
     ASSERT_GE(c.get(), 0);
     // Selected channels: unit 1 channel 1, unit 2 channel 2.
@@ -88,7 +88,7 @@ TEST_F(TessindPnlSetup, InitialReadTakesTheSystemConfigurationThatRoutesTheUnits
 TEST_F(TessindPnlSetup, MalformedPanelItemsAreDroppedAndTheirNeighboursKeepTheirValues)
 {
     start("TallyInit=0\nAuxInit=0\nAnalogDataPolling=0\n", kNoUnitTwo);
-    ASSERT_TRUE(logged("pnl_init_read: Panel Initial Read Finished")) << log();
+    ASSERT_TRUE(logged("pnl_init_read: Panel Initial Read Finished", kInitialReadWaitMs)) << log();
     Fd c = client();
     ASSERT_GE(c.get(), 0);
     panel({"send panel 00 04 00 07 00 08 80 00 00 84 21"});  // selected channels

@@ -141,7 +141,7 @@ protected:
         // The panel's data-LAN host is known from the initial read on.
         ASSERT_TRUE(Eventually(
             [&] { return log().find("pnl_init_read: Panel Initial Read Finished") != std::string::npos; },
-            30000))
+            kInitialReadWaitMs))
             << tessind_.output().substr(0, 3000);
     }
     void TearDown() override

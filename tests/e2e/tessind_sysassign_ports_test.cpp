@@ -27,7 +27,7 @@ protected:
         ASSERT_TRUE(Eventually([&] {
             return ReadFile(root_.at("/var/log2/Tessind.log")).find("Panel Initial Read Finished") !=
                    std::string::npos;
-        }, kEventWaitMs));
+        }, kInitialReadWaitMs));
         client_ = ConnectPort(10001);
         ASSERT_GE(client_, 0);
         control("received");  // what the initial read sent

@@ -14,6 +14,9 @@
 // wait on an event ends as soon as the event is there. Waits that a test expects to run out (to
 // see that nothing comes) take their own short time.
 constexpr int kEventWaitMs = 30000;
+// A unit's whole initial read: the panel's walks every set-up row that reads at the initial read,
+// many thousands of reads answered batch by batch, far beyond one event.
+constexpr int kInitialReadWaitMs = 4 * kEventWaitMs;
 
 // One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
 // stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
