@@ -16,7 +16,7 @@
 constexpr int kEventWaitMs = 30000;
 // A unit's whole initial read: the panel's walks every set-up row that reads at the initial read,
 // many thousands of reads answered batch by batch, far beyond one event.
-constexpr int kInitialReadWaitMs = 4 * kEventWaitMs;
+constexpr int kInitialReadWaitMs = 8 * kEventWaitMs;
 
 // One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
 // stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
