@@ -391,26 +391,7 @@ void knobTurn(int id, int v)
 
 // ---- Action Set
 
-unsigned formatOf(const char* line, const char* frame)
-{
-    if (is(line, "480i"))
-        return 0x1080;
-    if (is(line, "576i"))
-        return 0x1081;
-    if (is(line, "720p"))
-        return 0x1083;
-    if (is(line, "1080i"))
-        return is(frame, "30/60") ? 0x1089 : is(frame, "25/50") ? 0x1087 : 0x1088;
-    if (is(line, "1080PsF"))
-        return is(frame, "30/60")    ? 0x1091
-               : is(frame, "25/50")  ? 0x108F
-               : is(frame, "24")     ? 0x108B
-               : is(frame, "23.976") ? 0x108A
-                                     : 0x1090;
-    if (is(line, "1080p"))
-        return is(frame, "25/50") ? 0x1092 : is(frame, "29.97/59.94") ? 0x1093 : 0x1088;
-    return 0x1088;
-}
+unsigned formatOf(const char* line, const char* frame) { return GpiInput_FormatCode(line, frame); }
 
 void actionSet()
 {

@@ -649,22 +649,9 @@ void GpiInput_SetName(PanelGpiInRow* row)
                    GpiAction_Find(table, row->action, (unsigned)row->target), row->reg, row->auxBus, row->source);
 }
 
-unsigned GpiInput_DefaultFormat(int target)
+unsigned GpiInput_FormatCode(const char* line, const char* frame)
 {
-    if ((unsigned)target != GPI_TGT_SYSTEM)
-        return 0x1088;
-    const char* line = nullptr;
-    const char* frame = nullptr;
-    const char* const frames[3] = {SWRFrame, FXU1Frame, FXU2Frame};
-    const char* const lines[3] = {SWRLine, FXU1Line, FXU2Line};
-    for (int i = 0; i < 3 && !line; ++i)
-        if (strcmp(frames[i], " ") != 0) {
-            frame = frames[i];
-            line = lines[i];
-        }
-    if (!line)
-        return 0x1088;
-    auto is = [](const char* a, const char* b) { return strcmp(a, b) == 0; };
+    auto is = [](const char* a, const char* b) { return a && b && strcmp(a, b) == 0; };
     if (is(line, "480i"))
         return 0x1080;
     if (is(line, "576i"))
@@ -682,6 +669,24 @@ unsigned GpiInput_DefaultFormat(int target)
     if (is(line, "1080p"))
         return is(frame, "25/50") ? 0x1092 : is(frame, "29.97/59.94") ? 0x1093 : 0x1088;
     return 0x1088;
+}
+
+unsigned GpiInput_DefaultFormat(int target)
+{
+    if ((unsigned)target != GPI_TGT_SYSTEM)
+        return 0x1088;
+    const char* line = nullptr;
+    const char* frame = nullptr;
+    const char* const frames[3] = {SWRFrame, FXU1Frame, FXU2Frame};
+    const char* const lines[3] = {SWRLine, FXU1Line, FXU2Line};
+    for (int i = 0; i < 3 && !line; ++i)
+        if (strcmp(frames[i], " ") != 0) {
+            frame = frames[i];
+            line = lines[i];
+        }
+    if (!line)
+        return 0x1088;
+    return GpiInput_FormatCode(line, frame);
 }
 
 int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max)

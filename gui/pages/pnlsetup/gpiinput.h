@@ -65,6 +65,8 @@ void GpiInput_SetName(PanelGpiInRow* row);
 // The format code a System Format port sends when neither level is set (0x1088 without a known
 // format of the switcher or its effects units, or for a target other than the system).
 unsigned GpiInput_DefaultFormat(int target);
+// The format code of a line and frame text ("1080i", "25/50"): 0x1088 for a pair it does not know.
+unsigned GpiInput_FormatCode(const char* line, const char* frame);
 
 // The pieces every GPI page of the panel shares:
 // the entries of list from the shown rows of table, in order (at most max), with their numbers
