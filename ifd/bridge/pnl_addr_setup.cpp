@@ -131,7 +131,12 @@ int panel_dec_ipaddr(int mode, uint8_t* msg)
             configure_network(gIp.addr);
         // The data-LAN host of the panel's file transfers follows its address, whenever the
         // panel reports it: at its start, after a reconnection, or with the initial read off.
+        char before[sizeof gQumoSet.datalan_name];
+        memcpy(before, gQumoSet.datalan_name, sizeof before);
         ifd_set_datalan_hostinfo(gIp.addr[1] & 0x7F, gIp.addr[3]);
+        if (strcmp(before, gQumoSet.datalan_name) != 0)
+            Log_Output(2, kIpModule, "panel_dec_ipaddr: the panel's data-LAN host is [%s].",
+                       gQumoSet.datalan_name);
         // Only the panel's own answer counts: a read of the item (any subscriber's) must not
         // release the initial read before the panel has spoken.
         if (PnlInitReadInfo[0] == 0)

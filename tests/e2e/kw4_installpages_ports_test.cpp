@@ -83,6 +83,10 @@ protected:
         InitialCommand0();
         ASSERT_TRUE(pump([] { return SYS_PnlAssign[SYS_MyPnl][0] > 0 && SYS_MySwrMax > 0 && SYS_MyFxuMax > 0; }))
             << "switchers " << SYS_MySwrMax << " units " << SYS_MyFxuMax;
+        // The daemon hands a panel program to the panel's data-LAN host, which it learns from
+        // the panel's address report.
+        ASSERT_TRUE(pump([this] { return log().find("the panel's data-LAN host is [") != std::string::npos; }))
+            << log();
     }
     // The packages on the USB medium (each a folder below it with its install.cfg and files, as
     // name / content pairs) listed by the Install page's search; the page opened on them.

@@ -138,10 +138,9 @@ protected:
         ASSERT_TRUE(Eventually(
             [&] { return log().find("index channel open") != std::string::npos; }, kEventWaitMs))
             << log();
-        // The panel's data-LAN host is known from the initial read on.
+        // The panel's data-LAN host is known from the panel's address report on.
         ASSERT_TRUE(Eventually(
-            [&] { return log().find("pnl_init_read: Panel Initial Read Finished") != std::string::npos; },
-            kInitialReadWaitMs))
+            [&] { return log().find("the panel's data-LAN host is [") != std::string::npos; }, kEventWaitMs))
             << tessind_.output().substr(0, 3000);
     }
     void TearDown() override
