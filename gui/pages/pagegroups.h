@@ -183,6 +183,7 @@
     X(PageRows_DcuSerialDev) \
     X(PageRows_SwrFcAdjust) \
     X(PageRows_DcuOutputConfig) \
+    X(PageRows_DcuGpiOutput) \
     X(PageRows_SwrIBusLink) \
     X(PageRows_SwrTransCurve) \
     X(PageRows_PdfViewer)

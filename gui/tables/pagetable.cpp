@@ -31,8 +31,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73360005,
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
-    // The DCU set-up tab not built yet.
-    0x73540000,  // GPI Output Assign
     0,
 };
 

@@ -1,5 +1,7 @@
 #include "pages/dcusetup/gpiinassign.h"
 
+#include "pages/dcusetup/portconf_kit.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -574,10 +576,8 @@ void subscriptions(const char* verb)
 {
     Net_SendCommandFormat("%s %s%s", verb, kFormat, "@List");
     for (const char* p : kPortPaths)
-        for (int i = 1; i <= DCUGPIIN_PORTS; ++i)
-            Net_SendCommandFormat("%s %s@%d", verb, p, i);
-    for (int i = 1; i <= DCUGPIIN_INPUTS; ++i)
-        Net_SendCommandFormat("%s %s@%d", verb, kPath, i);
+        DcuPortConf_SubscribeRows(verb, p, DCUGPIIN_PORTS);
+    DcuPortConf_SubscribeRows(verb, kPath, DCUGPIIN_INPUTS);
 }
 
 int create(int on)

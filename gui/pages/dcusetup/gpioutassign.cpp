@@ -1,9 +1,499 @@
 #include "pages/dcusetup/gpioutassign.h"
 
+#include "pages/dcusetup/portconf_kit.h"
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/cmdtext.h"
+#include "base/netlink.h"
+#include "draw/window.h"
+#include "pages/pagegroups.h"
+#include "pages/swrsetup/swrsetup_frame.h"
+#include "widgets/pagekit.h"
+#include "widgets/rows.h"
 
 DcuGpiOutRecord GPIOutput[DCUGPIOUT_OUTPUTS];
 DcuGpiOutRecord TmpGPIOutput;
+int DcuGpiOutNowline1 = 0, DcuGpiOutNowline2 = 0, DcuOutActNowNum = 0;
+DcuGpiOutActCell DcuGPIOutAct[DCU_GPI_ACTCELLS];
+const KnobDef* DcuGpiOutNowKnob = nullptr;
+
+#define DCU_GPIOUT "Engineering Setup@DCU@GPI Output Assign"
+#define DCU_GPIOUT_LOCAL "LOCAL@" DCU_GPIOUT
+#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
+
+ButtonDef bt_engsetup_dcu_gpioutputassign[] = {
+    BT_BUTTON(17, "SCU1", "Source Device", BTT_SELECT, AT(112, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Source Device", BTT_SELECT, AT(210, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Source Device", BTT_SELECT, AT(308, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU3"),
+    BT_BUTTON(20, "DCU1", "Source Device", BTT_SELECT, AT(406, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU1"),
+    BT_BUTTON(21, "DCU2", "Source Device", BTT_SELECT, AT(504, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU2"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIOUT_LOCAL "@Action Set#*"),
+    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_RISING"),
+    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_FALLING"),
+    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_ANY"),
+    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIOUT_LOCAL "@Trigger Type#Status"),
+    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIOUT_LOCAL "@Trigger Type#NOP"),
+    BT_BUTTON(54, "Test Fire", nullptr, BTT_EXECUTE, AT(602, 448), DCU_GPIOUT_LOCAL "@Test Fire#*"),
+    BT_END,
+};
+#undef AT
+
+ListDef ls_engsetup_dcu_gpioutputassign[] = {
+    LS_ROW(1, 7, 7, 100, 76, LS_COLS("No", "Port", "Src", "Action", "Trigger", "", ""),
+           LS_COLS(23, 45, 40, 140, 50, 21, 21), LS_COLS(999), 0, 1, 0, 76, 252, 0),
+    LS_ROW(2, 2, 7, 488, 76, LS_COLS("No", "Action"), LS_COLS(25, 140), LS_COLS(999), 0, 1, 0, 76, 252, 0),
+    LS_END,
+};
+
+#define KNOB_NO NB_ROW(1, "No", NBF_INT, 1, DCUGPIOUT_OUTPUTS, "Panel@Common@Knob0", 10)
+#define KNOB_ACTION NB_ROW(2, "Action", NBF_INT, 1, 38, "Panel@Common@Knob1", 10)
+#define KNOB_WIDTH NB_ROW(3, "Pulse Width", NBF_INT, 1, 60, "Panel@Common@Knob2", 10)
+#define KNOB_TIMING NB_ROW(4, "Timing", NBF_INT, 1, 3, "Panel@Common@Knob3", 10)
+#define KNOB_REG NB_ROW(5, "Reg No", NBF_INT, 1, 4, "Panel@Common@Knob4", 10)
+#define KNOB_GPI NB_ROW(5, "GPI No", NBF_INT, 1, 32, "Panel@Common@Knob4", 10)
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_notst[] = {KNOB_NO, KNOB_ACTION, KNOB_WIDTH, KNOB_TIMING, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_notst_ss[] = {KNOB_NO,     KNOB_ACTION, KNOB_WIDTH,
+                                                          KNOB_TIMING, KNOB_REG,    NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_notst_gpi[] = {KNOB_NO,     KNOB_ACTION, KNOB_WIDTH,
+                                                           KNOB_TIMING, KNOB_GPI,    NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_st[] = {KNOB_NO, KNOB_ACTION, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_st_reg[] = {KNOB_NO, KNOB_ACTION, KNOB_REG, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_scu_st_gpi[] = {KNOB_NO, KNOB_ACTION, KNOB_GPI, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_dcu_notst[] = {KNOB_NO, KNOB_ACTION, KNOB_WIDTH, KNOB_TIMING, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_dcu_st[] = {KNOB_NO, KNOB_ACTION, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_any[] = {KNOB_NO, KNOB_ACTION, KNOB_TIMING, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_any_reg[] = {KNOB_NO, KNOB_ACTION, KNOB_TIMING, KNOB_REG, NB_END};
+KnobDef nb_engsetup_dcu_gpioutputassign_any_gpi[] = {KNOB_NO, KNOB_ACTION, KNOB_TIMING, KNOB_GPI, NB_END};
+#undef KNOB_NO
+#undef KNOB_ACTION
+#undef KNOB_WIDTH
+#undef KNOB_TIMING
+#undef KNOB_REG
+#undef KNOB_GPI
+
+namespace {
+
+const char kPath[] = DCU_GPIOUT;
+const char* const kPortPaths[2] = {"Engineering Setup@DCU1@Output Config", "Engineering Setup@DCU2@Output Config"};
+const char kSource[] = DCU_GPIOUT_LOCAL "@Source Device";
+const char kTrigger[] = DCU_GPIOUT_LOCAL "@Trigger Type";
+const char kActionSet[] = DCU_GPIOUT_LOCAL "@Action Set";
+const char kTestFire[] = DCU_GPIOUT_LOCAL "@Test Fire";
+const char kNone[] = "0x0000";
+const char* const kTimingTexts[3] = {"F1", "F2", "-"};
+
+bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
+bool has(const char* s, const char* part) { return s && strstr(s, part) != nullptr; }
+bool edge(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING"); }
+bool timed(const char* trigger) { return edge(trigger) || is(trigger, "_ANY"); }
+long hexOf(const char* s)
+{
+    char* end = nullptr;
+    const long v = s && *s ? strtol(s, &end, 16) : -1;
+    return end && end != s && !*end ? v : -1;
+}
+int widthOf(const char* s)
+{
+    char* end = nullptr;
+    const long v = s ? strtol(s, &end, 10) : 0;
+    return end && end != s && !*end && v >= 1 && v <= 60 ? (int)v : 0;
+}
+// The timing knob's position 1 to 3, 0 for none of the three.
+int timingOf(const char* s)
+{
+    for (int i = 0; i < 3; ++i)
+        if (is(s, kTimingTexts[i]))
+            return i + 1;
+    return 0;
+}
+
+// ---- lists
+
+void list1Row(int i)
+{
+    const DcuGpiOutRecord& r = GPIOutput[i];
+    LS_SetData(1, 0, i, r.number);
+    LS_SetData(1, 1, i, r.portText);
+    LS_SetData(1, 2, i, r.source);
+    LS_SetData(1, 3, i, !r.action && !is(r.actionText, "No Action") ? " " : r.actionText);
+    LS_SetData(1, 4, i, r.trigger);
+    LS_SetData(1, 5, i, timed(r.trigger) ? r.timing : " ");
+    LS_SetData(1, 6, i, edge(r.trigger) ? r.pulseWidth : " ");
+    const int grey = is(r.trigger, "NOP") ? 1 : 0;
+    LS_SetStatus(1, 2, i, grey);
+    LS_SetStatus(1, 3, i, grey);
+}
+
+void list2Build()
+{
+    DcuGpiOutputAction* table =
+        dcu_gpioutput_get_actlist(TmpGPIOutput.trigger, TmpGPIOutput.source, TmpGPIOutput.actionText);
+    LS_ClearData(2);
+    dcu_gpioutput_actdisp_init(DcuGPIOutAct);
+    DcuOutActNowNum = dcu_gpioutput_actdisp_make(DcuGPIOutAct, table);
+    for (int i = 0; i < DcuOutActNowNum; ++i) {
+        LS_SetData(2, 0, i, DcuGPIOutAct[i].number);
+        LS_SetData(2, 1, i, DcuGPIOutAct[i].row->name);
+    }
+    LS_SetNData(2, DcuOutActNowNum);
+}
+
+void list2Select(int row)
+{
+    DcuGpiOutNowline2 = row;
+    if (row >= 0 && row < DcuOutActNowNum) {
+        LS_SetNowLine(2, row);
+        LS_SetSelected(2, row, 1);
+    }
+    LS_RedrawData(2);
+}
+
+int list2Of(const DcuGpiOutputAction* row)
+{
+    const DcuGpiOutActCell* c = dcu_gpioutput_search_actdisp(DcuGPIOutAct, row);
+    return c ? (int)(c - DcuGPIOutAct) : -1;
+}
+
+// ---- buttons and knobs
+
+void lightButtons()
+{
+    EngSetup_Light(kSource, dcu_gpioutput_get_srcid(TmpGPIOutput.source) >= 0 ? TmpGPIOutput.source : "false");
+    EngSetup_Light(kTrigger, dcu_gpioutput_get_trigid(TmpGPIOutput.trigger) >= 0 ? TmpGPIOutput.trigger : "false");
+}
+
+// The knob set the edited copy's source, trigger and action ask for.
+const KnobDef* knobSet()
+{
+    const DcuGpiOutRecord& t = TmpGPIOutput;
+    const DcuGpiOutputAction* a = t.action;
+    const bool lock = EngSetup_Locked(), scu = has(t.source, "SCU");
+    const bool reg = a && a->regkind, gpi = a && a->code == DCU_GPI_ACT_EDITOR;
+    if (has(t.trigger, "Status") || has(t.trigger, "NOP")) {
+        if (!scu)
+            return nb_engsetup_dcu_gpioutputassign_dcu_st;
+        if (lock)
+            return nb_engsetup_dcu_gpioutputassign_scu_st;
+        return reg ? nb_engsetup_dcu_gpioutputassign_scu_st_reg
+                   : gpi ? nb_engsetup_dcu_gpioutputassign_scu_st_gpi : nb_engsetup_dcu_gpioutputassign_scu_st;
+    }
+    if (has(t.trigger, "_ANY")) {
+        if (lock)
+            return nb_engsetup_dcu_gpioutputassign_scu_st;
+        return reg ? nb_engsetup_dcu_gpioutputassign_any_reg
+                   : gpi && scu ? nb_engsetup_dcu_gpioutputassign_any_gpi : nb_engsetup_dcu_gpioutputassign_any;
+    }
+    if (lock)
+        return nb_engsetup_dcu_gpioutputassign_scu_st;
+    if (!scu)
+        return nb_engsetup_dcu_gpioutputassign_dcu_notst;
+    if (reg)
+        return a->regkind == 2 ? nb_engsetup_dcu_gpioutputassign_scu_notst_ss : nb_engsetup_dcu_gpioutputassign_scu_notst;
+    return gpi ? nb_engsetup_dcu_gpioutputassign_scu_notst_gpi : nb_engsetup_dcu_gpioutputassign_scu_notst;
+}
+
+void knobColumn()
+{
+    const KnobDef* set = knobSet();
+    if (set != DcuGpiOutNowKnob) {
+        NB_Create((void*)set, "");
+        DcuGpiOutNowKnob = set;
+    }
+    if (DcuOutActNowNum > 0)
+        NB_SetMinMax(2, 1, DcuOutActNowNum);
+    NB_SetVar(1, DcuGpiOutNowline1 + 1);
+    if (TmpGPIOutput.action && DcuGpiOutNowline2 >= 0)
+        NB_SetVar(2, DcuGpiOutNowline2 + 1);
+    else
+        NB_InvalidVar(2);
+}
+
+// Knobs 3 to 5 from the edited copy; none while the page is locked.
+void knobNumbers(bool number)
+{
+    if (EngSetup_Locked())
+        return;
+    const int width = widthOf(TmpGPIOutput.pulseWidth), timing = timingOf(TmpGPIOutput.timing);
+    if (width > 0)
+        NB_SetVar(3, width);
+    if (timing > 0)
+        NB_SetVar(4, timing);
+    if (!number)
+        return;
+    const long v = hexOf(TmpGPIOutput.value);
+    v > 0 ? NB_SetVar(5, (int)v) : NB_InvalidVar(5);
+}
+
+// ---- the edited copy
+
+void reload(bool rebuild)
+{
+    TmpGPIOutput = GPIOutput[DcuGpiOutNowline1];
+    lightButtons();
+    if (rebuild)
+        list2Build();
+    const int line = list2Of(TmpGPIOutput.action);
+    list2Select(DcuOutActNowNum ? (line < 0 ? 0 : line) : -1);
+    knobColumn();
+    knobNumbers(true);
+}
+
+void selectOutput(int row, bool viaKnob)
+{
+    if (row < 0 || row >= DCUGPIOUT_OUTPUTS)
+        return;
+    const DcuGpiOutRecord& before = GPIOutput[DcuGpiOutNowline1];
+    const bool differ = !is(before.source, GPIOutput[row].source) || !is(before.trigger, GPIOutput[row].trigger);
+    DcuGpiOutNowline1 = row;
+    if (viaKnob) {
+        LS_SetNowLine(1, row);
+        LS_RedrawData(1);
+    }
+    reload(!viaKnob || differ);
+}
+
+// The row at index becomes the edited copy's action; no row there, no action.
+void takeRow(int index)
+{
+    const bool row = index >= 0 && index < DcuOutActNowNum;
+    TmpGPIOutput.action = row ? DcuGPIOutAct[index].row : nullptr;
+    list2Select(row ? index : -1);
+}
+
+void sourceButton(const char* b)
+{
+    if (dcu_gpioutput_get_srcid(b) < 0 || is(b, TmpGPIOutput.source))
+        return;
+    const bool family = strncmp(b, TmpGPIOutput.source, 3) != 0;
+    snprintf(TmpGPIOutput.source, sizeof TmpGPIOutput.source, "%.4s", b);
+    snprintf(TmpGPIOutput.value, sizeof TmpGPIOutput.value, "%s", kNone);
+    const int keep = DcuGpiOutNowline2;
+    list2Build();
+    lightButtons();
+    takeRow(family || has(TmpGPIOutput.trigger, "Status") ? 0 : keep);
+    knobColumn();
+    knobNumbers(true);
+}
+
+void triggerButton(const char* b)
+{
+    if (dcu_gpioutput_get_trigid(b) < 0 || is(b, TmpGPIOutput.trigger))
+        return;
+    const bool status = is(b, "Status") || is(TmpGPIOutput.trigger, "Status");
+    snprintf(TmpGPIOutput.trigger, sizeof TmpGPIOutput.trigger, "%.63s", b);
+    const int keep = DcuGpiOutNowline2;
+    list2Build();
+    lightButtons();
+    takeRow(status ? 0 : keep);
+    knobColumn();
+    knobNumbers(true);
+}
+
+void selectAction(int row)
+{
+    if (row < 0 || row >= DcuOutActNowNum)
+        return;
+    DcuGpiOutputAction* a = DcuGPIOutAct[row].row;
+    const bool changed = a != TmpGPIOutput.action;
+    TmpGPIOutput.action = a;
+    DcuGpiOutNowline2 = row;
+    if (changed)
+        snprintf(TmpGPIOutput.value, sizeof TmpGPIOutput.value, "%s", kNone);
+    knobColumn();
+    knobNumbers(changed);
+    if (changed)
+        NB_InvalidVar(5);
+}
+
+void knobTurn(int id, int v)
+{
+    switch (id) {
+    case 1:
+        if (v >= 1 && v <= DCUGPIOUT_OUTPUTS && v - 1 != DcuGpiOutNowline1)
+            selectOutput(v - 1, true);
+        break;
+    case 2:
+        if (v >= 1 && v <= DcuOutActNowNum && v - 1 != DcuGpiOutNowline2) {
+            list2Select(v - 1);
+            selectAction(v - 1);
+        }
+        break;
+    case 3:
+        if (v >= 1 && v <= 60)
+            snprintf(TmpGPIOutput.pulseWidth, sizeof TmpGPIOutput.pulseWidth, "%d", v);
+        break;
+    case 4:
+        if (v >= 1 && v <= 3)
+            snprintf(TmpGPIOutput.timing, sizeof TmpGPIOutput.timing, "%s", kTimingTexts[v - 1]);
+        break;
+    case 5:
+        if (v >= 1 && v <= 0xFFFF)
+            snprintf(TmpGPIOutput.value, sizeof TmpGPIOutput.value, "0x%04X", (unsigned)v);
+        break;
+    default: break;
+    }
+}
+
+// ---- Action Set and Test Fire
+
+void actionSet()
+{
+    const DcuGpiOutRecord& t = TmpGPIOutput;
+    const DcuGpiOutputAction* a = t.action;
+    const int source = dcu_gpioutput_get_srcid(t.source), trigger = dcu_gpioutput_get_trigid(t.trigger);
+    const int timing = dcu_gpioutput_get_timingid(t.timing), width = widthOf(t.pulseWidth);
+    const long number = hexOf(t.value);
+    char missing[160] = "";
+    int items = 0;
+    auto need = [&](const char* what) {
+        if (items)
+            strncat(missing, items == 2 ? ", \n" : ", ", sizeof missing - strlen(missing) - 1);
+        strncat(missing, what, sizeof missing - strlen(missing) - 1);
+        ++items;
+    };
+    if (source < 0)
+        need("Source");
+    if (trigger < 0)
+        need("Trigger Type");
+    if (edge(t.trigger) && width == 0)
+        need("Pulse Width");
+    if (timed(t.trigger) && timing < 0)
+        need("Pulse Timing");
+    if (a && a->regkind && number <= 0)
+        need("Reg No");
+    if (a && a->code == DCU_GPI_ACT_EDITOR && number <= 0)
+        need("GPI No");
+    if (items) {
+        static char text[200];
+        snprintf(text, sizeof text, "Please set %s.", missing);
+        CreateWindow(WIN_MBOX, "GPI Output", 0, (MsgArg)text, 0, 0);
+        return;
+    }
+    if (!a)
+        return;
+    Net_SendCommandFormat("put %s@%s#0x%02X,0x%02X,0x%04X,0x%04X,0x%02X,0x%02X,0x%04X", kPath, t.number, trigger,
+                          source, (unsigned)a->code, (unsigned)(number < 0 ? 0 : number & 0xFFFF),
+                          edge(t.trigger) ? width : 0, timed(t.trigger) ? timing : 0, a->region);
+}
+
+void testFire() { Net_SendCommandFormat("put %s@Test Fire#%s", kPath, TmpGPIOutput.number); }
+
+// ---- tallies
+
+bool portTally(const char* path, const char* value)
+{
+    for (int d = 0; d < 2; ++d) {
+        char prefix[64];
+        snprintf(prefix, sizeof prefix, "%s@", kPortPaths[d]);
+        int row = 0;
+        if (!EngSetup_IndexedPath(path, prefix, DCUGPIOUT_PORTS, nullptr, &row))
+            continue;
+        const long v = hexOf(value);
+        if (v < 0 || v > 0xFF)
+            return true;
+        // A port carries one output: whatever it carried before lets go of it.
+        for (int i = 0; i < DCUGPIOUT_OUTPUTS; ++i) {
+            const DcuGpiOutRecord& r = GPIOutput[i];
+            const bool here = r.portDcu == d + 1 && r.portRow == row + 1;
+            if (i == v - 1 ? !here : here) {
+                DcuGpiOut_SetPort(i, i == v - 1 ? d + 1 : 0, row + 1);
+                list1Row(i);
+            }
+        }
+        LS_RedrawData(1);
+        return true;
+    }
+    return false;
+}
+
+void gpiTally(const char* path, const char* value)
+{
+    int n = 0;
+    char prefix[64];
+    snprintf(prefix, sizeof prefix, "%s@", kPath);
+    if (!EngSetup_IndexedPath(path, prefix, DCUGPIOUT_OUTPUTS, nullptr, &n) || !DcuGpiOut_Take(n, value))
+        return;
+    list1Row(n);
+    LS_RedrawData(1);
+    if (n == DcuGpiOutNowline1)
+        reload(true);
+}
+
+void tally(const char* path, const char* value)
+{
+    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
+        return;
+    if (!portTally(path, value))
+        gpiTally(path, value);
+}
+
+// ---- create and messages
+
+void subscriptions(const char* verb)
+{
+    for (const char* p : kPortPaths)
+        DcuPortConf_SubscribeRows(verb, p, DCUGPIOUT_PORTS);
+    DcuPortConf_SubscribeRows(verb, kPath, DCUGPIOUT_OUTPUTS);
+}
+
+int create(int on)
+{
+    if (!on) {
+        subscriptions("remove");
+        return 1;
+    }
+    for (int i = 0; i < DCUGPIOUT_OUTPUTS; ++i) {
+        DcuGpiOut_Reset(i);
+        list1Row(i);
+    }
+    LS_SetNData(1, DCUGPIOUT_OUTPUTS);
+    dcu_gpioutput_actdisp_init(DcuGPIOutAct);
+    DcuOutActNowNum = 0;
+    LS_SetNData(2, 0);
+    if (DcuGpiOutNowline1 < 0 || DcuGpiOutNowline1 >= DCUGPIOUT_OUTPUTS)
+        DcuGpiOutNowline1 = 0;
+    LS_SetNowLine(1, DcuGpiOutNowline1);
+    DcuGpiOutNowKnob = nullptr;  // the first refresh creates the set the output needs
+    reload(true);
+    subscriptions("add");
+    EngSetup_LockButtons({17, 18, 19, 20, 21, 38, 49, 50, 51, 52, 53, 54});
+    return 0;
+}
+
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    switch (type) {
+    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1)
+            selectOutput((int)bx, false);
+        else if ((int)ax == 2)
+            selectAction((int)bx);
+        break;
+    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
+    case LMSG_BTNSEL: {
+        const char* b = (const char*)bx;
+        if (!ax || !b)
+            break;
+        if (IsPath(ax, kActionSet))
+            actionSet();
+        else if (IsPath(ax, kTestFire))
+            testFire();
+        else if (IsPath(ax, kSource))
+            sourceButton(b);
+        else if (IsPath(ax, kTrigger))
+            triggerButton(b);
+        break;
+    }
+    default: break;
+    }
+    return 0;
+}
+
+}  // namespace
 
 void DcuGpiOut_Reset(int n)
 {
@@ -12,10 +502,68 @@ void DcuGpiOut_Reset(int n)
     DcuGpiOutRecord& r = GPIOutput[n];
     snprintf(r.number, sizeof r.number, "%d", (n + 1) & 0x3F);
     snprintf(r.title, sizeof r.title, "GPI Output %d", n + 1);
-    r.portDcu = r.portRow = 0;
-    snprintf(r.portText, sizeof r.portText, " - ");
+    DcuGpiOut_SetPort(n, 0, 0);
     r.action = nullptr;
     snprintf(r.actionText, sizeof r.actionText, " ");
     snprintf(r.pulseWidth, sizeof r.pulseWidth, " ");
     snprintf(r.timing, sizeof r.timing, " ");
 }
+
+void DcuGpiOut_SetPort(int n, int d, int r)
+{
+    if (n < 0 || n >= DCUGPIOUT_OUTPUTS)
+        return;
+    DcuGpiOutRecord& g = GPIOutput[n];
+    if ((d != 1 && d != 2) || r < 1 || r > DCUGPIOUT_PORTS) {
+        g.portDcu = g.portRow = 0;
+        snprintf(g.portText, sizeof g.portText, " - ");
+        return;
+    }
+    g.portDcu = d;
+    g.portRow = r;
+    snprintf(g.portText, sizeof g.portText, "%d-%d.%d", d, ((r - 1) / DCUGPIOUT_SLOTPORTS + 2) % 10,
+             ((r - 1) % DCUGPIOUT_SLOTPORTS + 1) % 100);
+}
+
+bool DcuGpiOut_Take(int n, const char* value)
+{
+    if (n < 0 || n >= DCUGPIOUT_OUTPUTS)
+        return false;
+    EngSetupFields f(value, 7);
+    if (!f.ok)
+        return false;
+    long w[7];
+    for (int i = 0; i < 7; ++i)
+        if ((w[i] = hexOf(f.at(i))) < 0)
+            return false;
+    DcuGpiOutRecord& r = GPIOutput[n];
+    if (const char* t = dcu_gpioutput_get_trigstr(f.at(0)))
+        snprintf(r.trigger, sizeof r.trigger, "%s", t);
+    const char* source = dcu_gpioutput_get_srcstr(f.at(1));
+    snprintf(r.source, sizeof r.source, "%s", source ? source : " ");
+    DcuGpiOutputAction* table = dcu_gpioutput_get_actlist(r.trigger, r.source, r.actionText);
+    r.action = dcu_gpioutput_get_actpoint(f.at(2), f.at(6), table);
+    snprintf(r.value, sizeof r.value, "%.6s", f.at(3));
+    dcu_gpioutput_gpioutput_status_actnameset(r.actionText, sizeof r.actionText, r.action, r.value, (int)w[3]);
+    if (!table && w[2] == 0)
+        snprintf(r.actionText, sizeof r.actionText, "No Action");
+    if (is(r.trigger, "Status")) {
+        snprintf(r.pulseWidth, sizeof r.pulseWidth, " ");
+        snprintf(r.timing, sizeof r.timing, " ");
+        return true;
+    }
+    if (w[4] > 0)
+        snprintf(r.pulseWidth, sizeof r.pulseWidth, "%d", (int)(w[4] % 1000));
+    if (const char* t = dcu_gpioutput_get_timingstr(f.at(5)))
+        snprintf(r.timing, sizeof r.timing, "%s", t);
+    return true;
+}
+
+ProcDef pc_engsetup_dcu_gpioutputassign = {proc, create};
+
+const PageRecord PageRows_DcuGpiOutput[] = {
+    PAGE_GROUP_ROW(DCUGPIOUT_PAGE, PAGE_NAMES("Engineering Setup", "DCU", "GPI Output Assign"), ENGSETUP_DCU_MAIN(4),
+                   PAGE_LS(ls_engsetup_dcu_gpioutputassign), PAGE_BT(bt_engsetup_dcu_gpioutputassign),
+                   PAGE_NB(nb_engsetup_dcu_gpioutputassign_scu_notst), PAGE_PC(pc_engsetup_dcu_gpioutputassign)),
+    PAGE_ROWS_END,
+};

@@ -325,17 +325,11 @@ bool DcuOutConf_Take(int d, int r, const char* value)
         LS_RedrawData(1);
     }
     if (gpiOutput(old) && old != v) {
-        DcuGpiOutRecord& g = GPIOutput[old - 1];
-        g.portDcu = g.portRow = 0;
-        snprintf(g.portText, sizeof g.portText, " - ");
+        DcuGpiOut_SetPort(old - 1, 0, 0);
         list2Row(old - 1);
     }
     if (gpiOutput(v)) {
-        DcuGpiOutRecord& g = GPIOutput[v - 1];
-        g.portDcu = d;
-        g.portRow = r;
-        snprintf(g.portText, sizeof g.portText, "%d-%d.%d", d & 3,
-                 ((r - 1) / DCUGPIOUT_SLOTPORTS + DCUOUTCONF_FIRSTSLOT) % 10, ((r - 1) % DCUGPIOUT_SLOTPORTS + 1) % 100);
+        DcuGpiOut_SetPort((int)v - 1, d, r);
         list2Row((int)v - 1);
     }
     if (GPIOutListSt == 0)

@@ -14,8 +14,13 @@
 void DcuPortConf_Subscribe(const DcuPortConfPage& page, const char* verb)
 {
     for (const char* p : page.paths)
-        for (int i = 1; i <= page.ports; ++i)
-            Net_SendCommandFormat("%s %s@%d", verb, p, i);
+        DcuPortConf_SubscribeRows(verb, p, page.ports);
+}
+
+void DcuPortConf_SubscribeRows(const char* verb, const char* path, int count)
+{
+    for (int i = 1; i <= count; ++i)
+        Net_SendCommandFormat("%s %s@%d", verb, path, i);
 }
 
 bool DcuPortConf_Value(const char* text, long* value)

@@ -23,6 +23,8 @@ struct DcuPortConfPage {
 
 // "add"/"remove" lines for every port row of both DCUs.
 void DcuPortConf_Subscribe(const DcuPortConfPage& page, const char* verb);
+// "verb path@n" for n = 1 to count: the rows of one numbered family.
+void DcuPortConf_SubscribeRows(const char* verb, const char* path, int count);
 // A port value as it comes (hex, 0 to 0xFF): false when it does not read.
 bool DcuPortConf_Value(const char* text, long* value);
 // Row g of list 2: the GPI record's number and title, grey while a port carries it.
