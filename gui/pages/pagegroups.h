@@ -184,6 +184,7 @@
     X(PageRows_SwrFcAdjust) \
     X(PageRows_DcuOutputConfig) \
     X(PageRows_DcuGpiOutput) \
+    X(PageRows_DcuGpiInputHL) \
     X(PageRows_SwrIBusLink) \
     X(PageRows_SwrTransCurve) \
     X(PageRows_PdfViewer)

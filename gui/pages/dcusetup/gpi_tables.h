@@ -18,12 +18,6 @@ struct DcuGpiOutputAction {
     uint32_t regkind;
     int32_t shown;
 };
-// A High/Low value: the code sent, its name, offered or not; code -1 ends.
-struct GpiFormatEntry {
-    int32_t code;
-    char name[64];
-    int32_t allowed;
-};
 
 // Register kinds of these tables and the largest number of each: 1 and 8 99, 2 4, 6 399, 10 250.
 int dcu_gpi_regmax(uint32_t regkind);

@@ -488,27 +488,6 @@ void sourceTally(const char* value)
     list3Show();
 }
 
-void formatTally(const char* value)
-{
-    EngSetupFields f(value, 5);
-    if (!f.ok)
-        return;
-    const int swr = SYS_PnlAssign[1][0];
-    if (swr < 0 || swr >= DEV_NAMES)
-        return;
-    auto keep = [&](char* frame, char* line) {
-        snprintf(frame, 64, "%.63s", f.at(1));
-        snprintf(line, 64, "%.63s", f.at(2));
-    };
-    if (is(f.at(0), SYS_SwrName[swr]))
-        keep(SWRFrame, SWRLine);
-    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
-    if (fxu1 >= 0 && fxu1 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu1]))
-        keep(FXU1Frame, FXU1Line);
-    if (fxu2 >= 0 && fxu2 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu2]))
-        keep(FXU2Frame, FXU2Line);
-}
-
 bool portTally(const char* path, const char* value)
 {
     for (int d = 0; d < 2; ++d) {
@@ -563,7 +542,7 @@ void tally(const char* path, const char* value)
     char formatList[64];
     snprintf(formatList, sizeof formatList, "%s@List", kFormat);
     if (is(path, formatList)) {
-        formatTally(value);
+        DcuGpiIn_FormatTally(value);
         return;
     }
     if (!portTally(path, value))
@@ -731,6 +710,27 @@ unsigned DcuGpiIn_DefaultFormat(unsigned region)
         if (!is(s.frame, " "))
             return formatOf(s.line, s.frame);
     return 0x1088;
+}
+
+void DcuGpiIn_FormatTally(const char* value)
+{
+    EngSetupFields f(value, 5);
+    if (!f.ok)
+        return;
+    const int swr = SYS_PnlAssign[1][0];
+    if (swr < 0 || swr >= DEV_NAMES)
+        return;
+    auto keep = [&](char* frame, char* line) {
+        snprintf(frame, 64, "%.63s", f.at(1));
+        snprintf(line, 64, "%.63s", f.at(2));
+    };
+    if (is(f.at(0), SYS_SwrName[swr]))
+        keep(SWRFrame, SWRLine);
+    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
+    if (fxu1 >= 0 && fxu1 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu1]))
+        keep(FXU1Frame, FXU1Line);
+    if (fxu2 >= 0 && fxu2 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu2]))
+        keep(FXU2Frame, FXU2Line);
 }
 
 ProcDef pc_engsetup_dcu_gpiinputassign = {proc, create};

@@ -15,6 +15,13 @@ struct GpiInputAction {
     int32_t shown;     // 1: offered and found; 0: neither
 };
 
+// A High/Low value of a level action: the code sent, its name, offered or not; code -1 ends.
+struct GpiFormatEntry {
+    int32_t code;
+    char name[64];
+    int32_t allowed;
+};
+
 // Register kinds and the largest number of each.
 enum {
     GPI_REG_NONE = 0, GPI_REG_99 = 1, GPI_REG_KEYSS = 2, GPI_REG_EFFECT = 5, GPI_REG_PREFS = 9, GPI_REG_MACRO = 10

@@ -37,49 +37,22 @@ int HLDraw = 0;
 
 #define HL_LOCAL "LOCAL@Engineering Setup@Panel@Device Interface@GPI Input@H/L Set"
 
-ButtonDef bt_engsetup_panel_devinterface_gpiinput_hlset[] = {
-    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, BT_GRID(49), HL_LOCAL "@H Set#*"),
-    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, BT_GRID(50), HL_LOCAL "@L Set#*"),
-    BT_END,
-};
-
-#define HL_FC_BUTTONS                                                                                 \
-    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, BT_GRID(49), HL_LOCAL "@H Set#*"),                   \
-        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, BT_GRID(50), HL_LOCAL "@L Set#*"),               \
-        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(51), HL_LOCAL "@FC1@H Set#*"),    \
-        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(52), HL_LOCAL "@FC1@L Set#*")
+ButtonDef bt_engsetup_panel_devinterface_gpiinput_hlset[] = {GPIHL_SET_BUTTONS(49, nullptr, HL_LOCAL), BT_END};
+#define HL_FC_BUTTONS GPIHL_SET_BUTTONS(49, "@Item", HL_LOCAL), GPIHL_SET_BUTTONS(51, "@FC Input1-8", HL_LOCAL "@FC1")
 ButtonDef bt_engsetup_panel_devinterface_gpiinput_hlset_fc[] = {
-    HL_FC_BUTTONS,
-    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(53), HL_LOCAL "@FC2@H Set#*"),
-    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(54), HL_LOCAL "@FC2@L Set#*"),
-    BT_END,
-};
+    HL_FC_BUTTONS, GPIHL_SET_BUTTONS(53, "@FC Input9-16", HL_LOCAL "@FC2"), BT_END};
 ButtonDef bt_engsetup_panel_devinterface_gpiinput_hlset_fc_e[] = {HL_FC_BUTTONS, BT_END};
 #undef HL_FC_BUTTONS
 
 #define HL_PORT_LIST \
     LS_ROW(1, 2, 1, 100, 76, LS_COLS("Port", "Action"), LS_COLS(80, 215), LS_COLS(999), 0, 1, 1, 0, 0, 0)
-#define HL_ITEM_LIST \
-    LS_ROW(4, 2, 11, 403, 76, LS_COLS("No", "Item"), LS_COLS(35, 210), LS_COLS(999), 0, 1, 0, 76, 329, 0)
 ListDef ls_engsetup_panel_devinterface_gpiinput_hlset[] = {
-    HL_PORT_LIST,
-    LS_ROW(2, 2, 1, 100, 150, LS_COLS("", "Item"), LS_COLS(35, 260), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    LS_ROW(3, 2, 1, 100, 224, LS_COLS("", "Item"), LS_COLS(35, 260), LS_COLS(999), 0, 1, 1, 0, 0, 0),
-    HL_ITEM_LIST,
-    LS_END,
-};
-// The high (list 2) and low (list 3) lists of the converter pages: the system row and one a group.
-#define HL_FC_LIST(id, rows, y) \
-    LS_ROW(id, 2, rows, 135, y, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0)
+    HL_PORT_LIST, GPIHL_SIDE_LIST(2, 150), GPIHL_SIDE_LIST(3, 224), GPIHL_VALUE_LIST, LS_END};
 ListDef ls_engsetup_panel_devinterface_gpiinput_hlset_fc[] = {
-    HL_PORT_LIST, HL_FC_LIST(2, 3, 150), HL_FC_LIST(3, 3, 250), HL_ITEM_LIST, LS_END,
-};
+    HL_PORT_LIST, GPIHL_FC_LIST(2, 3, 150), GPIHL_FC_LIST(3, 3, 250), GPIHL_VALUE_LIST, LS_END};
 ListDef ls_engsetup_panel_devinterface_gpiinput_hlset_fc_e[] = {
-    HL_PORT_LIST, HL_FC_LIST(2, 2, 150), HL_FC_LIST(3, 2, 250), HL_ITEM_LIST, LS_END,
-};
+    HL_PORT_LIST, GPIHL_FC_LIST(2, 2, 150), GPIHL_FC_LIST(3, 2, 250), GPIHL_VALUE_LIST, LS_END};
 #undef HL_PORT_LIST
-#undef HL_ITEM_LIST
-#undef HL_FC_LIST
 
 KnobDef nb_engsetup_panel_devinterface_gpiinput_hlset[] = {
     NB_ROW(1, "No", NBF_INT, 1, 2, "Panel@Common@Knob0", 10),
@@ -107,13 +80,8 @@ int g_list4Row = -1;
 bool locked() { return EngSetup_Locked(); }
 bool levelAction(int a) { return a == GPI_ACT_FORMAT || a == GPI_ACT_ASPECT || a == GPI_ACT_LEVELENABLE; }
 bool type256() { return SYS_TargetSwrType == 256; }
-// The switchers whose second format converter can delay a frame.
-bool fcDelayType()
-{
-    const int t = SYS_TargetSwrType;
-    return isFCBoardExist(2) && (t == 64 || t == 128 || t == 512 || t == 1024);
-}
-bool nearFormat(int code) { return code == 0x1087 || code == 0x1088; }
+bool fcDelayType() { return GpiHL_FrameDelayType(); }
+bool nearFormat(int code) { return GpiHL_NearFrameDelay(code); }
 int fcGroups() { return type256() ? 1 : 2; }
 
 GpiFormatEntry* tableOf(int action)
@@ -225,22 +193,6 @@ void rowNames()
         for (int r = 0; r < rows; ++r)
             LS_SetData(l, 0, r, wk_listname_tbl[r]);
         LS_SetNData(l, rows);
-    }
-}
-
-// The "H" and "L" boxes left of the high and low lists of the format-converter pages.
-void drawLabels()
-{
-    for (int i = 0; i < 2; ++i) {
-        const GpiHLHeader& h = H_L_header[i];
-        TDL_FillRectS(h.left, h.top, h.right, h.top + 21, 0x003241);
-        TDL_FillRectS(h.left, h.top + 23, h.right - 1, h.bottom - 1, 0x005A6E);
-        TDL_LineVS(h.right + 1, h.top, 21, 0x00141E);
-        TDL_LineVS(h.right, h.top + 23, H_L_hight, 0x003246);
-        TDL_LineVS(h.right + 1, h.top + 23, H_L_hight, 0x328CA0);
-        TDL_LineHS(h.left, h.top + 22, 35, 0x146E82);
-        TDL_LineHS(h.left, h.bottom, 35, 0x00465A);
-        TDL_SymbolCS(h.left, h.top + 27, h.right, h.bottom, wk_HighLow[i], 5, 0xFFFFFF);
     }
 }
 
@@ -488,12 +440,10 @@ int hlset_fc_create(int on)
     g_live = TrgtPnlGpiIn != nullptr;
     if (!g_live)
         return -1;
-    H_L_header[0].bottom = type256() ? 215 : 237;
-    H_L_header[1].bottom = type256() ? 315 : 337;
-    H_L_hight = type256() ? 42 : 64;
+    GpiHL_SetLabelGeometry(type256());
     list1Disp();
     sendFc("add");
-    drawLabels();
+    GpiHL_DrawLabels();
     rowNames();
     HLDraw = 1;
     memset(TrgtFC, 0, sizeof TrgtFC);
@@ -520,9 +470,8 @@ int hlset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     switch (type) {
     case MSG_TICK:
         if (g_fc && HLDraw) {
-            drawLabels();
-            for (const GpiHLHeader& h : H_L_header)
-                TDL_UpdateRect(h.left, h.top, h.right + 1, h.bottom);
+            GpiHL_DrawLabels();
+            GpiHL_UpdateLabels();
             HLDraw = 0;
         }
         break;
@@ -560,10 +509,12 @@ int hlset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 }  // namespace
 
-void GpiHL_SetFormatFlags(int swrType, bool fcPage)
+void GpiHL_SetFormatFlags(int swrType, bool fcPage) { GpiHL_SetFormatFlagsOf(IN_SCU_HL_Format, swrType, fcPage); }
+
+void GpiHL_SetFormatFlagsOf(GpiFormatEntry* table, int swrType, bool fcPage)
 {
     const bool wide = swrType == 512 || swrType == 1024;
-    for (GpiFormatEntry* r = IN_SCU_HL_Format; r->code != -1; ++r)
+    for (GpiFormatEntry* r = table; r->code != -1; ++r)
         switch (r->code) {
         case 0x1080: case 0x1081: case 0x1089: case 0x108B: case 0x108F: case 0x1090: case 0x1091:
             r->allowed = wide ? 0 : 1;
@@ -575,6 +526,43 @@ void GpiHL_SetFormatFlags(int swrType, bool fcPage)
             break;
         default: break;
         }
+}
+
+bool GpiHL_FrameDelayType()
+{
+    const int t = SYS_TargetSwrType;
+    return isFCBoardExist(2) && (t == 64 || t == 128 || t == 512 || t == 1024);
+}
+
+bool GpiHL_NearFrameDelay(int code) { return code == 0x1087 || code == 0x1088; }
+
+void GpiHL_SetLabelGeometry(bool oneGroup)
+{
+    H_L_header[0].bottom = oneGroup ? 215 : 237;
+    H_L_header[1].bottom = oneGroup ? 315 : 337;
+    H_L_hight = oneGroup ? 42 : 64;
+}
+
+void GpiHL_DrawLabels()
+{
+    static const char* const kHighLow[2] = {"H", "L"};
+    for (int i = 0; i < 2; ++i) {
+        const GpiHLHeader& h = H_L_header[i];
+        TDL_FillRectS(h.left, h.top, h.right, h.top + 21, 0x003241);
+        TDL_FillRectS(h.left, h.top + 23, h.right - 1, h.bottom - 1, 0x005A6E);
+        TDL_LineVS(h.right + 1, h.top, 21, 0x00141E);
+        TDL_LineVS(h.right, h.top + 23, H_L_hight, 0x003246);
+        TDL_LineVS(h.right + 1, h.top + 23, H_L_hight, 0x328CA0);
+        TDL_LineHS(h.left, h.top + 22, 35, 0x146E82);
+        TDL_LineHS(h.left, h.bottom, 35, 0x00465A);
+        TDL_SymbolCS(h.left, h.top + 27, h.right, h.bottom, kHighLow[i], 5, 0xFFFFFF);
+    }
+}
+
+void GpiHL_UpdateLabels()
+{
+    for (const GpiHLHeader& h : H_L_header)
+        TDL_UpdateRect(h.left, h.top, h.right + 1, h.bottom);
 }
 
 GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code)

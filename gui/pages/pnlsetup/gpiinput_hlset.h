@@ -16,12 +16,6 @@
 
 enum { GPIHL_ITEMS = 21, GPIHL_FC_GROUPS = 2, GPIHL_FRAME_DELAY = 0x109F };
 
-// One item of the high and low lists: code -1 ends a table; allowed 1: offered in list 4.
-struct GpiFormatEntry {
-    int32_t code;
-    char name[64];
-    int32_t allowed;
-};
 struct PnlGpiInHLEntry {
     char number[4];
     GpiFormatEntry* item;  // null: empty entry
@@ -30,6 +24,19 @@ struct PnlGpiInHLEntry {
 struct GpiHLHeader {
     int32_t top, left, right, bottom;
 };
+
+// The rows every H/L Set page has (widgets/rows.h): an H Set and L Set pair from button id under
+// the page's prefix, the value list, the high and low lists of the plain page and those of the
+// format-converter pages.
+#define GPIHL_SET_BUTTONS(id, group, prefix)                                                  \
+    BT_BUTTON(id, "H Set", group, BTT_EXECUTE, BT_GRID(id), prefix "@H Set#*"),               \
+        BT_BUTTON((id) + 1, "L Set", group, BTT_EXECUTE, BT_GRID((id) + 1), prefix "@L Set#*")
+#define GPIHL_VALUE_LIST \
+    LS_ROW(4, 2, 11, 403, 76, LS_COLS("No", "Item"), LS_COLS(35, 210), LS_COLS(999), 0, 1, 0, 76, 329, 0)
+#define GPIHL_SIDE_LIST(id, y) \
+    LS_ROW(id, 2, 1, 100, y, LS_COLS("", "Item"), LS_COLS(35, 260), LS_COLS(999), 0, 1, 1, 0, 0, 0)
+#define GPIHL_FC_LIST(id, rows, y) \
+    LS_ROW(id, 2, rows, 135, y, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0)
 
 extern GpiFormatEntry IN_SCU_HL_Format[];
 extern GpiFormatEntry IN_SCU_HL_Aspect[];
@@ -47,6 +54,17 @@ extern int HLDraw;
 
 // The allowed flags of the format items for the switcher type (fcPage: Frame Delay too).
 void GpiHL_SetFormatFlags(int swrType, bool fcPage);
+// The same on another copy of the format items.
+void GpiHL_SetFormatFlagsOf(GpiFormatEntry* table, int swrType, bool fcPage);
+// Whether the target switcher's second format converter can delay a frame, and the 1080i
+// system formats a Frame Delay on it goes with.
+bool GpiHL_FrameDelayType();
+bool GpiHL_NearFrameDelay(int code);
+// The "H" and "L" boxes left of the high and low lists of a format-converter page: their
+// height (the shorter boxes with one converter group), drawn, and the screen brought up to date.
+void GpiHL_SetLabelGeometry(bool oneGroup);
+void GpiHL_DrawLabels();
+void GpiHL_UpdateLabels();
 // The first row of table with code, allowed or not; null when absent.
 GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code);
 
