@@ -1,7 +1,8 @@
 // The DCU GPI set-up with the real programs: the page opened by its page-jump number shows the
 // port procsim's panel assigns to a GPI input; an aux override set on the page reaches the panel
-// as its write and comes back as the input's text; a test fire reaches the panel as the DCU's;
-// puts the rules refuse leave the panel's store as it was.
+// as its write and comes back as the input's text; so does an output's key snapshot event set on
+// GPI Output Assign, whose Test Fire reaches the panel as the DCU's fire; puts the rules refuse
+// leave the panel's store as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,6 +12,7 @@
 #include "draw/window_internal.h"
 #include "e2e/road_fixture.h"
 #include "pages/dcusetup/gpiinassign.h"
+#include "pages/dcusetup/gpioutassign.h"
 #include "pages/pagegroups.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -20,13 +22,14 @@ using namespace road;
 namespace {
 
 const std::string kIn = "Engineering Setup@DCU@GPI Input Assign@";
+const std::string kOut = "Engineering Setup@DCU@GPI Output Assign@";
 const std::string kFire = "Engineering Setup@DCU@GPI Output Assign@Test Fire";
 const std::string kPort = "Engineering Setup@DCU2@Input Config@";
 
 std::vector<PageRecord> rows()
 {
     std::vector<PageRecord> v;
-    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_DcuGpiInput})
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_DcuGpiInput, PageRows_DcuGpiOutput})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -71,6 +74,38 @@ TEST_F(Kw4DcuGpiInRoad, AnAuxOverrideSetOnThePageReachesThePanelAndComesBack)
         << GPIInput[2].actionText;
     EXPECT_STREQ(LS_GetData(1, 3, 2), "Aux 5 O'ride Src 17");
     EXPECT_STREQ(LS_GetData(1, 2, 2), "SCU2");
+
+    // Output 4: SCU1's M/E2 K3 snapshot recall 2 on a rising edge, 10 frames wide at F2.
+    GL_CreatePage = win_field_page_id("7354.00");
+    ASSERT_TRUE(pump([] { return GL_NowPage == DCUGPIOUT_PAGE; }));
+    NB_SendValue2(1, 4);
+    ASSERT_TRUE(pump([] { return DcuGpiOutNowline1 == 3; }));
+    press(112, 272);  // SCU1
+    press(112, 448);  // _RISING
+    ASSERT_TRUE(pump([] { return strcmp(TmpGPIOutput.source, "SCU1") == 0 && DcuOutActNowNum == 18; }));
+    NB_SendValue2(2, 7);  // "M/E2 K3 SS ? Rcl"
+    ASSERT_TRUE(pump([] { return DcuGpiOutNowKnob == nb_engsetup_dcu_gpioutputassign_scu_notst_ss; }));
+    NB_SendValue2(3, 10);
+    NB_SendValue2(4, 2);
+    NB_SendValue2(5, 2);
+    ASSERT_TRUE(pump([] { return strcmp(TmpGPIOutput.value, "0x0002") == 0 && strcmp(TmpGPIOutput.timing, "F2") == 0; }));
+    control_.received();
+    press(602, 360);  // Action Set
+    EXPECT_TRUE(pump([] { return sent("put " + kOut + "4#0x02,0x01,0x0011,0x0002,0x0A,0x01,0x0313"); }))
+        << sentText();
+    const std::string set = "00 0C A5 00 04 02 01 00 11 00 02 00 0A 00 01 03 13";
+    const std::string wrote = control_.receivedUntil(set);
+    EXPECT_NE(wrote.find(set), std::string::npos) << wrote;
+    EXPECT_TRUE(pump([] { return strcmp(GPIOutput[3].actionText, "M/E2 K3 SS 2 Rcl") == 0; }))
+        << GPIOutput[3].actionText;
+    EXPECT_STREQ(LS_GetData(1, 4, 3), "_RISING");
+    EXPECT_STREQ(LS_GetData(1, 5, 3), "F2");
+    EXPECT_STREQ(LS_GetData(1, 6, 3), "10");
+    control_.received();
+    press(602, 448);  // Test Fire
+    const std::string fire = "panel 00 04 00 06 00 0B 80 05 02 04";
+    const std::string fired = control_.receivedUntil(fire);
+    EXPECT_NE(fired.find(fire), std::string::npos) << fired;
 }
 
 TEST_F(Kw4DcuGpiInRoad, ATestFireReachesThePanelAndRefusedPutsChangeNothing)
