@@ -91,7 +91,7 @@ const KnobDef* knobsOf(int kind)
     }
 }
 
-const GpiFormatEntry* selectedValue()
+GpiFormatEntry* selectedValue()
 {
     return DcuHLActNowline >= 0 && DcuHLActNowline < DcuHLActNowNum ? DcuGPIHLactdisp[DcuHLActNowline].row : nullptr;
 }
@@ -222,7 +222,7 @@ GpiFormatEntry* otherOf(GpiFormatEntry* table, const GpiFormatEntry* e)
 
 void mainSet(bool high)
 {
-    GpiFormatEntry* e = const_cast<GpiFormatEntry*>(selectedValue());
+    GpiFormatEntry* e = selectedValue();
     DcuGpiInRecord& r = *TrgtGPI;
     const int kind = kindOf(r);
     if (!e || !levelKind(kind))

@@ -246,6 +246,28 @@ TEST_F(DcuGpiHLPage, AnEdgeActionByTallyEmptiesThePage)
     EXPECT_EQ(EngSetupTest_Lines(), Lines{});
 }
 
+// A locked page keeps its Set buttons grey, also after a tally of its input.
+TEST_F(DcuGpiHLPage, TheLockKeepsTheSetButtonsGrey)
+{
+    Page_SetTable(nullptr);
+    setupmenu_init();
+    Page_SetTable(table_.data());
+    int k = 0;
+    while (k < SetupMenu_Max && SetupMenu[k].id != DCUGPIIN_HL_PAGE)
+        ++k;
+    ASSERT_LT(k, SetupMenu_Max);
+    ASSERT_EQ(SetupMenu[k].lockable, 1);
+    SetupMenu[k].locked = 1;
+    SetupLock.enabled = 1;
+    open(DCUGPIIN_HL_PAGE, 2, "0x01,0x01,0x1087,0x1088,0xF001");
+    ASSERT_GT(DcuHLActNowNum, 0);
+    for (int id : {49, 50})
+        EXPECT_TRUE(grey(id)) << id;
+    tally((kInput + "2").c_str(), "0x01,0x01,0x1082,0x1088,0xF001");
+    for (int id : {49, 50})
+        EXPECT_TRUE(grey(id)) << id;
+}
+
 // The three pages drawn whole, checked by eye.
 TEST_F(DcuGpiHLPage, DrawnWhole)
 {
