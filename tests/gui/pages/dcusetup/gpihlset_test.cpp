@@ -249,16 +249,7 @@ TEST_F(DcuGpiHLPage, AnEdgeActionByTallyEmptiesThePage)
 // A locked page keeps its Set buttons grey, also after a tally of its input.
 TEST_F(DcuGpiHLPage, TheLockKeepsTheSetButtonsGrey)
 {
-    Page_SetTable(nullptr);
-    setupmenu_init();
-    Page_SetTable(table_.data());
-    int k = 0;
-    while (k < SetupMenu_Max && SetupMenu[k].id != DCUGPIIN_HL_PAGE)
-        ++k;
-    ASSERT_LT(k, SetupMenu_Max);
-    ASSERT_EQ(SetupMenu[k].lockable, 1);
-    SetupMenu[k].locked = 1;
-    SetupLock.enabled = 1;
+    lockPage(DCUGPIIN_HL_PAGE);
     open(DCUGPIIN_HL_PAGE, 2, "0x01,0x01,0x1087,0x1088,0xF001");
     ASSERT_GT(DcuHLActNowNum, 0);
     for (int id : {49, 50})

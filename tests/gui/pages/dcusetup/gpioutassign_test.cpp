@@ -228,16 +228,7 @@ TEST_F(DcuGpiOutPage, SourceAndTriggerPickTheListAndKnobs)
         EXPECT_EQ(DcuGpiOutNowline2 >= 0 ? TmpGPIOutput.action : nullptr, DcuGPIOutAct[DcuGpiOutNowline2].row);
     }
     // Locked: the status set whatever the event, and the buttons grey.
-    Page_SetTable(nullptr);
-    setupmenu_init();
-    Page_SetTable(table_.data());
-    int k = 0;
-    while (k < SetupMenu_Max && SetupMenu[k].id != DCUGPIOUT_PAGE)
-        ++k;
-    ASSERT_LT(k, SetupMenu_Max);
-    ASSERT_EQ(SetupMenu[k].lockable, 1);
-    SetupMenu[k].locked = 1;
-    SetupLock.enabled = 1;
+    lockPage(DCUGPIOUT_PAGE);
     enter(DCUGPIOUT_PAGE);
     EXPECT_EQ(DcuGpiOutNowKnob, nb_engsetup_dcu_gpioutputassign_scu_st);
     for (int id : {17, 21, 38, 49, 53, 54})

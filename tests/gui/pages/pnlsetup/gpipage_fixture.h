@@ -45,6 +45,20 @@ protected:
         SYS_3DMode = saved3D_;
         GpiAction_SetSimulShown(SYS_TargetSwrType);
     }
+    // The set-up menu built from the installed pages, and the row of page locked.
+    void lockPage(PageId page)
+    {
+        Page_SetTable(nullptr);
+        setupmenu_init();
+        Page_SetTable(table_.data());
+        int k = 0;
+        while (k < SetupMenu_Max && SetupMenu[k].id != page)
+            ++k;
+        ASSERT_LT(k, SetupMenu_Max);
+        ASSERT_EQ(SetupMenu[k].lockable, 1);
+        SetupMenu[k].locked = 1;
+        SetupLock.enabled = 1;
+    }
     static void pressPath(const std::string& path, const char* value)
     {
         SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
