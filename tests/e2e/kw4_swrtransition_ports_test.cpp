@@ -79,14 +79,14 @@ TEST_F(Kw4SwrTransitionRoad, ALinkBusWriteReachesProcsimAndItsEchoListsTheSlot)
     const std::string path = "Engineering Setup@Switcher@Link@Internal Bus Link@Link Bus Assign";
     ASSERT_GE(observer(path), 0);
     // Subscribing lists every slot of the set-up target's switcher.
-    ASSERT_EQ(lastLineUntil(path + "#63,0,0,0"), path + "#63,0,0,0");
+    ASSERT_EQ(lastLineUntil(path + "#64,0,0,0"), path + "#64,0,0,0");
     control_.received();
     SendAll(watch_, "put " + path + "#1,1,0,0\n");
     const std::string got = control_.receivedUntil("20 91 2A 00 ", kEventWaitMs);
     EXPECT_NE(got.find("20 91 2A 00 01 01 01 00 00 00 00\n"), std::string::npos) << got;
     // Master "M/E-1 Program"; an enabled slot's empty slave bus reads as "P/P Program" (52) and
     // its table byte 0 as table 1.
-    EXPECT_EQ(lastLineUntil(path + "#0,1,52,1"), path + "#0,1,52,1");
+    EXPECT_EQ(lastLineUntil(path + "#1,1,52,1"), path + "#1,1,52,1");
 }
 
 }  // namespace

@@ -348,7 +348,8 @@ int qlx_dec_buslink_linkbusassign(ClientReqDataQueue_t*, CmdString_t* node, char
         IntLinkBusAssign_t& e = IntLinkBusAssign[swr][s];
         if (e.h.sendcount == 0)
             continue;
-        snprintf(line, sizeof line, "%u,%u,%u,%u", (unsigned)s, (unsigned)e.master, (unsigned)e.slave,
+        // Listed as link 1 to 64, the numbering of the put and of the page.
+        snprintf(line, sizeof line, "%u,%u,%u,%u", (unsigned)s + 1, (unsigned)e.master, (unsigned)e.slave,
                  (unsigned)e.table);
         if (node)
             setup_list_line(node, line);

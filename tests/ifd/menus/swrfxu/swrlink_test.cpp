@@ -119,8 +119,8 @@ TEST_F(SwrLinkRows, LinkBusAssignWritesASlotAndListsTheSlotsTheSwitcherReports)
     EXPECT_TRUE(queued().empty());  // the list is the cache's
     const Lines first = pass(1);
     ASSERT_EQ(first.size(), 64u);
-    EXPECT_EQ(first.front(), kIbl + "Link Bus Assign#0,0,0,0");
-    EXPECT_EQ(first.back(), kIbl + "Link Bus Assign#63,0,0,0");
+    EXPECT_EQ(first.front(), kIbl + "Link Bus Assign#1,0,0,0");
+    EXPECT_EQ(first.back(), kIbl + "Link Bus Assign#64,0,0,0");
     EXPECT_TRUE(pass(1).empty());
 
     // The switcher's echo of slot 1 and 3: [enable][mbank][1][sbank][mbus][sbus][table]. An
@@ -128,19 +128,19 @@ TEST_F(SwrLinkRows, LinkBusAssignWritesASlotAndListsTheSlotsTheSwitcherReports)
     report(head(11, 0x91, 0x2A, {0, 1, 1, 1, 0, 0, 0, 0}));
     report(head(11, 0x91, 0x2A, {2, 1, 2, 1, 0x0C, 0x07, 0x20, 3}));
     report({2, 3, 11, 0x20, 0x91, 0x2A, 4, 1, 1, 1, 1, 0, 0, 0});  // switcher 2: not the target
-    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#0,1,52,1", kIbl + "Link Bus Assign#2,20,199,4"}));
+    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#1,1,52,1", kIbl + "Link Bus Assign#3,20,199,4"}));
     // A bus the master list does not hold keeps the field; enable 0 clears the slot.
     report(head(11, 0x91, 0x2A, {2, 1, 2, 1, 0x0C, 0x04, 0x7F, 0}));
-    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#2,20,199,1"}));
+    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#3,20,199,1"}));
     report(head(11, 0x91, 0x2A, {2, 0, 2, 1, 0x0C, 0x07, 0x20, 3}));
-    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#2,0,0,0"}));
+    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#3,0,0,0"}));
 
     // Without a set-up target the list is refused until one is set.
     report(head(11, 0x91, 0x2A, {5, 1, 1, 1, 0, 0, 0, 0}));
     SetupTarget = 0;
     EXPECT_TRUE(pass(1).empty());
     SetupTarget = 1;
-    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#5,1,52,1"}));
+    EXPECT_EQ(pass(1), (Lines{kIbl + "Link Bus Assign#6,1,52,1"}));
 }
 
 TEST_F(SwrLinkRows, LinkTableAssignWritesAnEntryAndANewSubscriberGetsEveryEntry)
