@@ -187,6 +187,8 @@
     X(PageRows_DcuGpiInputHL) \
     X(PageRows_SwrIBusLink) \
     X(PageRows_SwrTransCurve) \
+    X(PageRows_SwrColorMix) \
+    X(PageRows_SwrGpiLink) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -47,25 +47,16 @@ const char* IBusLink_BusName(int n)
 
 const char* IBusLink_ShownName(int r, char* buf, int size)
 {
-    const char* name = IBusLink_BusName(r + 1);
-    const int type = SYS_TargetSwrType;
-    if ((type == 512 || type == 1024) && has(name, "MON")) return "--";
-    if (type == 256 && r < 68) {
-        // "… Utility 1 …" is shown cut after "Utility".
-        if (const char* u = strstr(name, "Utility 1")) {
-            snprintf(buf, size, "%.*s", (int)(u - name) + 7, name);
-            return buf;
-        }
-    }
-    return name;
+    // "… Utility 1 …" is shown cut after "Utility" on the first 68 buses.
+    return SwrLink_BusShown(IBusLink_BusName(r + 1), r < 68, buf, size).name;
 }
 
 bool IBusLink_Greyed(int r)
 {
     const char* name = IBusLink_BusName(r + 1);
     const int type = SYS_TargetSwrType;
-    if ((type == 512 || type == 1024) && has(name, "MON")) return true;
-    if (type == 256) return has(name, "FXU Utility") || has(name, "Utility 2");
+    if (SwrLink_BusShown(name, false, nullptr, 0).greyed) return true;
+    if (type == 256) return false;
     static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
     static const int kMe[4] = {1, 2, 3, 0};
     for (int b = 0; b < 4; ++b) {

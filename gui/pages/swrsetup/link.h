@@ -12,5 +12,14 @@ enum {
     SWRLINK_KEYLINK_PAGE = 0x73360007,
 };
 
+// A bus of the link pages as the set-up target's type shows it: on types 512 and 1024 a "MON"
+// bus reads "--" and is greyed; on type 256 an "FXU Utility" or "Utility 2" bus is greyed, and
+// "Utility 1" is cut after "Utility" where cut asks for it (buf holds the cut name).
+struct SwrLinkBusShown {
+    const char* name;
+    bool greyed;
+};
+SwrLinkBusShown SwrLink_BusShown(const char* name, bool cut, char* buf, int size);
+
 extern ButtonDef bt_engsetup_switcher_link[];
 extern const PageRecord PageRows_SwrLink[];

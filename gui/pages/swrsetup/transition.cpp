@@ -38,6 +38,41 @@ int SwrTrans_BankOfPath(const char* path)
     return -1;
 }
 
+void SwrTrans_StoreBusToggle(int row, const char* value)
+{
+    if (row < 0 || row >= SWRTRANS_BANKS || !value) return;
+    TransStatusRow& t = TransStatus[row];
+    if (strcmp(value, "true") == 0) qlx_strncpy(t.bustoggle, "On", sizeof t.bustoggle);
+    else if (strcmp(value, "false") == 0) qlx_strncpy(t.bustoggle, "Off", sizeof t.bustoggle);
+}
+
+int SwrTrans_BankProc(const SwrTransBankPage& page, int type, MsgArg ax, MsgArg bx)
+{
+    const bool row = (int)bx >= 0 && (int)bx < SWRTRANS_BANKS;
+    switch (type) {
+    case MSG_TALLY:
+        if (ax) page.tally((const char*)ax, bx ? (const char*)bx : "");
+        break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1 && row) {
+            page.choose((int)bx);
+            NB_SetDispVar(1, (int)bx + 1);
+        }
+        break;
+    case LMSG_KNOBVAR:
+        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= SWRTRANS_BANKS) {
+            LS_SetNowLine(1, (int)bx - 1);
+            page.choose((int)bx - 1);
+        }
+        break;
+    case LMSG_BTNSEL:
+        if (ax) page.press((const char*)ax, bx ? (const char*)bx : "");
+        break;
+    default: break;
+    }
+    return 0;
+}
+
 // ================================================================ tables
 
 ButtonDef bt_engsetup_switcher_transition[] = {
@@ -131,10 +166,7 @@ void store(int leaf, int r, const char* value)
     switch (leaf) {
     case 0: qlx_strncpy(t.preview, value, sizeof t.preview); break;
     case 1: qlx_strncpy(t.keytrans, value, sizeof t.keytrans); break;
-    case 2:
-        if (strcmp(value, "true") == 0) qlx_strncpy(t.bustoggle, "On", sizeof t.bustoggle);
-        else if (strcmp(value, "false") == 0) qlx_strncpy(t.bustoggle, "Off", sizeof t.bustoggle);
-        break;
+    case 2: SwrTrans_StoreBusToggle(r, value); break;
     default:
         if (strcmp(value, "true") == 0) qlx_strncpy(t.splitfader, "Enable", sizeof t.splitfader);
         else if (strcmp(value, "false") == 0) qlx_strncpy(t.splitfader, "Disable", sizeof t.splitfader);
@@ -209,28 +241,8 @@ int trans_create(int on)
 
 int trans_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    switch (type) {
-    case MSG_TALLY:
-        if (ax) tally((const char*)ax, (const char*)bx);
-        break;
-    case LMSG_LISTSEL:
-        if ((int)ax == kList && validRow((int)bx)) {
-            refreshButtons((int)bx);
-            NB_SetDispVar(1, (int)bx + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(kList, (int)bx - 1);
-            refreshButtons((int)bx - 1);
-        }
-        break;
-    case LMSG_BTNSEL:
-        if (ax) press((const char*)ax, bx ? (const char*)bx : "");
-        break;
-    default: break;
-    }
-    return 0;
+    static const SwrTransBankPage kPage = {tally, refreshButtons, press};
+    return SwrTrans_BankProc(kPage, type, ax, bx);
 }
 
 }  // namespace

@@ -34,6 +34,19 @@ bool SwrTrans_IsSub(int row);
 bool SwrTrans_Runs(int row);
 // The row of the bank a tally path names, the sub banks tested first; -1 for none.
 int SwrTrans_BankOfPath(const char* path);
+// A Bus Toggle tally value stored in row's field: "true" as "On", "false" as "Off", any other
+// value leaves it.
+void SwrTrans_StoreBusToggle(int row, const char* value);
+
+// The controller steps of a page of the eight bank rows (list 1, knob 1 "Bank"): tallies with
+// their value ("" for none), the row chosen by the list or the knob (the other one follows),
+// and button presses.
+struct SwrTransBankPage {
+    void (*tally)(const char* path, const char* value);
+    void (*choose)(int row);
+    void (*press)(const char* path, const char* value);
+};
+int SwrTrans_BankProc(const SwrTransBankPage& page, int type, MsgArg ax, MsgArg bx);
 
 extern ButtonDef bt_engsetup_switcher_transition[];
 extern const PageRecord PageRows_SwrTransition[];

@@ -6,6 +6,8 @@
 
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/pagegroups.h"
+#include "pages/swrsetup/colormix.h"
+#include "pages/swrsetup/gpilink.h"
 #include "pages/swrsetup/ibuslink.h"
 #include "pages/swrsetup/link.h"
 #include "pages/swrsetup/linkset.h"
@@ -42,7 +44,7 @@ TEST_F(SwrLinkTab, TheSwitcherTabsOpenTheirPages)
 TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
 {
     const ButtonDef* tables[] = {bt_engsetup_switcher_link, bt_engsetup_switcher_transition,
-                                 bt_engsetup_switcher_link_ibuslink};
+                                 bt_engsetup_switcher_link_ibuslink, bt_engsetup_switcher_link_gpilink};
     int jumps = 0;
     for (const ButtonDef* t : tables)
         for (const ButtonDef* b = t; b->id; ++b) {
@@ -52,12 +54,12 @@ TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
             for (const PageId* n = PageTable_NotYetBuilt; *n; ++n) listed = listed || *n == target;
             bool built = false;
             for (const PageRecord* g : {PageRows_SwrLink, PageRows_SwrTransition, PageRows_SwrLinkSet, PageRows_SwrIBusLink,
-                                      PageRows_SwrTransCurve})
+                                      PageRows_SwrTransCurve, PageRows_SwrColorMix, PageRows_SwrGpiLink})
                 for (const PageRecord* r = g; r->id != PAGE_END; ++r) built = built || r->id == target;
             EXPECT_TRUE(listed != built) << std::hex << target;
             ++jumps;
         }
-    EXPECT_EQ(jumps, 8);
+    EXPECT_EQ(jumps, 9);
 }
 
 }  // namespace
