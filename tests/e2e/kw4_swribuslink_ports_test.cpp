@@ -61,6 +61,11 @@ TEST_F(Kw4SwrIBusLinkRoad, BusSetReachesProcsimAsTheLinkBusWrite)
     })) << sentText();
     const std::string got = control_.receivedUntil("20 91 2A 00 ", kEventWaitMs);
     EXPECT_NE(got.find("20 91 2A 00 01 01 01 00 00 00 00\n"), std::string::npos) << got;
+    // The echo comes back as link 1 and the shown link row takes it, not its neighbour's.
+    EXPECT_TRUE(pump([] {
+        const char* master = LS_GetData(1, 1, 0);
+        return IBusLink[0].master == 1 && master && strcmp(master, "M/E-1 Program") == 0;
+    })) << IBusLink[0].master << " " << IBusLink[1].master;
 
     GL_CreatePage = 0x00110000;
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x00110000u; }));
