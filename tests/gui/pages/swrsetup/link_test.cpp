@@ -62,4 +62,34 @@ TEST_F(SwrLinkTab, EveryJumpReachesABuiltPageOrOneListedAsNotBuilt)
     EXPECT_EQ(jumps, 9);
 }
 
+TEST(SwrLinkTabTable, EveryTransitionAndLinkPageIsInTheAssembledTableUnderItsTab)
+{
+    PageId bad = 0;
+    const int rows = PageTable_Assemble(&bad);
+    ASSERT_GE(rows, 1) << std::hex << bad;
+    const struct {
+        PageId id;
+        const char* tab;
+        const char* name;
+    } cases[] = {
+        {0x73340000, "Transition", "Transition"},        {0x73340001, "Transition", "Preset Color Mix"},
+        {0x73340002, "Transition", "Transition Curve"},  {0x73360000, "Link", "Link"},
+        {0x73360001, "Link", "Internal Bus Link"},       {0x73360002, "Link", "Link Bus Select"},
+        {0x73360003, "Link", "Link Table Select"},       {0x73360004, "Link", "GPI Link"},
+        {0x73360005, "Link", "GPI Link Adjust"},         {0x73360006, "Link", "M/E Link"},
+        {0x73360007, "Link", "Key Transition Link"},
+    };
+    for (const auto& c : cases) {
+        const PageRecord* found = nullptr;
+        for (int i = 0; i < rows && !found; ++i)
+            if (PageTable[i].id == c.id) found = &PageTable[i];
+        ASSERT_NE(found, nullptr) << std::hex << c.id;
+        EXPECT_STREQ(found->names[2], c.tab) << std::hex << c.id;
+        const char* last = nullptr;
+        for (const char* n : found->names)
+            if (n) last = n;
+        EXPECT_STREQ(last, c.name) << std::hex << c.id;
+    }
+}
+
 }  // namespace
