@@ -1,4 +1,4 @@
-// Engineering Setup > Router/Tally > Parallel Tally and its Set sub-page.
+// Engineering Setup > Router/Tally > Parallel Tally and Serial Tally, each with its sub-page.
 #include "pages/rttlysetup/tally.h"
 
 #include <cstdio>
@@ -69,6 +69,70 @@ KnobDef nb_engsetup_rttly_paratly_set[] = {
     NB_END,
 };
 #undef PARA_SHOW
+
+#define SERIAL "Engineering Setup@Router/Tally@Serial Tally"
+#define SERIAL_TYPE SERIAL "@Tally Type@"
+#define SRC SERIAL "@Source Assign"
+#define TALLY_GROUP "Engineering Setup@Router/Tally@Group Tally@Tally Group"
+
+#define SERIAL_TYPES_LIST(rows, single, report) \
+    LS_ROW(1, 5, rows, 100, 76, LS_COLS("Serial Tally Port", "Tally Type", "", "", ""), LS_COLS(150, 70, 70, 70, 70), \
+           LS_COLS(1, 999), 0, single, report, 0, 0, 0)
+#define SERIAL_PORT_BUTTONS(first, y1, y2, path)                                                              \
+    BT_BUTTON(first, "DCU1\nPort1", "Serial Tally Port", BTT_SELECT, BT_RECT(112, y1, 196, y2), path "#DCU1 Port1"), \
+    BT_BUTTON(first + 1, "DCU1\nPort2", "Serial Tally Port", BTT_SELECT, BT_RECT(210, y1, 294, y2),                  \
+              path "#DCU1 Port2"),                                                                                   \
+    BT_BUTTON(first + 2, "DCU2\nPort1", "Serial Tally Port", BTT_SELECT, BT_RECT(308, y1, 392, y2),                  \
+              path "#DCU2 Port1"),                                                                                   \
+    BT_BUTTON(first + 3, "DCU2\nPort2", "Serial Tally Port", BTT_SELECT, BT_RECT(406, y1, 490, y2),                  \
+              path "#DCU2 Port2"),                                                                                   \
+    BT_BUTTON(first + 4, "SCU Editor\nPanel Port", "Serial Tally Port", BTT_SELECT, BT_RECT(504, y1, 588, y2),       \
+              path "#SCU Editor Panel Port")
+#define SERIAL_TYPE_BUTTON(id, name, x, y) \
+    BT_BUTTON(id, name, "Tally Type", BTT_TOGGLE, BT_RECT(x, y, x + 84, y + 65), "LOCAL@" SERIAL_TYPE name "#*")
+
+ListDef ls_engsetup_rttly_serialtly[] = {
+    SERIAL_TYPES_LIST(5, 1, 0),
+    LS_END,
+};
+ButtonDef bt_engsetup_rttly_serialtly[] = {
+    SERIAL_PORT_BUTTONS(17, 272, 337, "LOCAL@" SERIAL "@Serial Tally Port"),
+    BT_JUMPTO(22, "Source\nAssign", nullptr, BT_RECT(602, 272, 686, 337), "73670001"),
+    BT_BUTTON(33, "Group1-4", "Tally Group", BTT_TOGGLE, BT_RECT(112, 360, 196, 425), "LOCAL@" TALLY_GROUP "#Gp1-4"),
+    BT_BUTTON(34, "Group5-8", "Tally Group", BTT_TOGGLE, BT_RECT(210, 360, 294, 425), "LOCAL@" TALLY_GROUP "#Gp5-8"),
+    SERIAL_TYPE_BUTTON(35, "R1", 308, 360),
+    SERIAL_TYPE_BUTTON(36, "R2", 406, 360),
+    SERIAL_TYPE_BUTTON(37, "R3", 504, 360),
+    SERIAL_TYPE_BUTTON(38, "R4", 602, 360),
+    SERIAL_TYPE_BUTTON(51, "G1", 308, 448),
+    SERIAL_TYPE_BUTTON(52, "G2", 406, 448),
+    SERIAL_TYPE_BUTTON(53, "G3", 504, 448),
+    SERIAL_TYPE_BUTTON(54, "G4", 602, 448),
+    BT_END,
+};
+
+ListDef ls_engsetup_rttly_serialtly_srcassign[] = {
+    SERIAL_TYPES_LIST(1, 1, 1),
+    LS_ROW(2, 3, 8, 100, 126, LS_COLS("Bit No", "Source", ""), LS_COLS(50, 60, 150), LS_COLS(1, 999), 0, 1, 0, 126,
+           324, 0),
+    LS_END,
+};
+ButtonDef bt_engsetup_rttly_serialtly_srcassign[] = {
+    SERIAL_PORT_BUTTONS(33, 360, 425, "LOCAL@" SRC "@Serial Tally Port"),
+    BT_BUTTON(49, "Source\nAddress\nSet", nullptr, BTT_EXECUTE, BT_RECT(112, 448, 196, 513),
+              "LOCAL@" SRC "@Source Address Set#*"),
+    BT_BUTTON(50, "Clear", nullptr, BTT_EXECUTE, BT_RECT(210, 448, 294, 513), "LOCAL@" SRC "@Clear#*"),
+    BT_BUTTON(51, "All Clear", nullptr, BTT_EXECUTE, BT_RECT(308, 448, 392, 513), "LOCAL@" SRC "@All Clear#*"),
+    BT_END,
+};
+KnobDef nb_engsetup_rttly_serialtly_srcassign[] = {
+    NB_ROW(1, "Bit No", NBF_INT, 1, 128, "Panel@Common@Knob0", 10),
+    NB_ROW(2, "Source Address", NBF_INT, 1, 1024, "Panel@Common@Knob1", 10),
+    NB_END,
+};
+#undef SERIAL_TYPES_LIST
+#undef SERIAL_PORT_BUTTONS
+#undef SERIAL_TYPE_BUTTON
 
 // ================================================================ steps
 
@@ -285,10 +349,394 @@ int paratlyset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 }  // namespace
 
+// ================================================================ serial tally
+
+const char SerialTlyPortlist[RTTLY_SERIAL_PORTS][23] = {"DCU1 Port1", "DCU1 Port2", "DCU2 Port1", "DCU2 Port2",
+                                                         "SCU Editor Panel Port"};
+const char SerialTlySrcPortCmd[RTTLY_SERIAL_PORTS][64] = {"DCU1@Port1", "DCU1@Port2", "DCU2@Port1", "DCU2@Port2",
+                                                          "SCU@Editor Panel Port"};
+SerialTallyRecord SerialTly[RTTLY_SERIAL_PORTS];
+SerialTallySrcRecord SerialTlySrc[RTTLY_SERIAL_PORTS][RTTLY_SERIAL_BITS];
+int TallyGroup = 0, SerialTlySelect = 0, SerialTlySrcPort = 0, SerialTlySrcSelect = 0, SerialTlySrcAddress = 0;
+
+namespace {
+
+const int SerialTlySrcListID = 2;
+// The type buttons in table order R1, G1, R2, G2 … G4 and their ids.
+const char* const kTypeButtonName[8] = {"R1", "G1", "R2", "G2", "R3", "G3", "R4", "G4"};
+const int kTypeButtonId[8] = {35, 51, 36, 52, 37, 53, 38, 54};
+
+EngSetupSubs g_serialSubs, g_srcSubs;
+
+// A whole decimal number in lo..hi, else -1.
+int number(const char* text, int lo, int hi)
+{
+    if (!text || !*text)
+        return -1;
+    char* end = nullptr;
+    const long v = strtol(text, &end, 10);
+    return *end || v < lo || v > hi ? -1 : (int)v;
+}
+
+int portByName(const char* name)
+{
+    for (int i = 0; name && i < RTTLY_SERIAL_PORTS; ++i)
+        if (strcmp(SerialTlyPortlist[i], name) == 0)
+            return i;
+    return -1;
+}
+
+// The first port whose table text the path holds, -1 for none.
+int portInPath(const char* path, const char (*texts)[64])
+{
+    for (int i = 0; path && i < RTTLY_SERIAL_PORTS; ++i)
+        if (strstr(path, texts[i]))
+            return i;
+    return -1;
+}
+int portNameInPath(const char* path)
+{
+    for (int i = 0; path && i < RTTLY_SERIAL_PORTS; ++i)
+        if (strstr(path, SerialTlyPortlist[i]))
+            return i;
+    return -1;
+}
+
+void freeSlots(SerialTallyRecord& t, int from)
+{
+    for (int s = from; s < RTTLY_SERIAL_SLOTS; ++s) {
+        put(t.type_name[s], "-");
+        t.type[s] = 0;
+    }
+}
+
+void pointTypeCells(int row, int port)
+{
+    const SerialTallyRecord& t = SerialTly[port];
+    LS_SetData(1, 0, row, t.port);
+    for (int s = 0; s < RTTLY_SERIAL_SLOTS; ++s)
+        LS_SetData(1, s + 1, row, t.type_name[s]);
+}
+
+int clampPort(int port) { return port >= 0 && port < RTTLY_SERIAL_PORTS ? port : 0; }
+
+bool holdsType(const SerialTallyRecord& t, int index)
+{
+    for (int s = 0; s < RTTLY_SERIAL_SLOTS; ++s)
+        if (t.type[s] == index)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool RtTly_SerialTypes(int port, const char* value)
+{
+    EngSetupFields f(value, RTTLY_SERIAL_SLOTS);
+    if (port < 0 || port >= RTTLY_SERIAL_PORTS || !f.ok)
+        return false;
+    SerialTallyRecord& t = SerialTly[port];
+    int slot = 0;
+    for (int i = 0; i < RTTLY_SERIAL_SLOTS; ++i) {
+        const int index = number(f.at(i), 0, 16);
+        if (index < 0)
+            return false;
+        if (index) {
+            put(t.type_name[slot], SerialTlyTypetbl[index]);
+            t.type[slot++] = index;
+        }
+    }
+    freeSlots(t, slot);
+    return true;
+}
+
+int RtTly_SerialBitLine(const char* path, const char* value)
+{
+    const int port = portInPath(path, SerialTlySrcPortCmd);
+    EngSetupFields f(value, 3);
+    if (port < 0 || !f.ok)
+        return -1;
+    const int bit = number(f.at(0), 0, RTTLY_SERIAL_BITS - 1);
+    if (bit < 0)
+        return -1;
+    SerialTallySrcRecord& b = SerialTlySrc[port][bit];
+    if (number(f.at(1), 1, RTTLY_ADDRS) > 0) {
+        qlx_strncpy(b.source, f.at(1), 5);
+        qlx_strncpy(b.name, f.at(2), 17);
+    } else {
+        b.source[0] = b.name[0] = '\0';
+    }
+    return bit;
+}
+
+std::string RtTly_SerialToggle(int port, int index)
+{
+    const SerialTallyRecord& t = SerialTly[clampPort(port)];
+    std::string v;
+    int n = 0;
+    bool held = false;
+    for (int s = 0; s < RTTLY_SERIAL_SLOTS && strcmp(t.type_name[s], "-") != 0; ++s) {
+        if (t.type[s] == index) {
+            held = true;
+            continue;
+        }
+        v += (n++ ? "," : "") + std::to_string(t.type[s]);
+    }
+    if (n == RTTLY_SERIAL_SLOTS)
+        return "";
+    if (!held)
+        v += (n++ ? "," : "") + std::to_string(index);
+    for (; n < RTTLY_SERIAL_SLOTS; ++n)
+        v += n ? ",0" : "0";
+    return v;
+}
+
+void RtTly_SerialReset()
+{
+    for (int p = 0; p < RTTLY_SERIAL_PORTS; ++p) {
+        put(SerialTly[p].port, SerialTlyPortlist[p]);
+        freeSlots(SerialTly[p], 0);
+        for (int b = 0; b < RTTLY_SERIAL_BITS; ++b) {
+            SerialTallySrcRecord& r = SerialTlySrc[p][b];
+            snprintf(r.bit, sizeof r.bit, "%d", b + 1);
+            r.source[0] = r.name[0] = '\0';
+        }
+    }
+    TallyGroup = SerialTlySelect = SerialTlySrcPort = SerialTlySrcSelect = SerialTlySrcAddress = 0;
+}
+
+namespace {
+
+// ---- Serial Tally ----
+
+void serialtly_buttondisp()
+{
+    SerialTlySelect = clampPort(LS_GetNowLine(1));
+    const SerialTallyRecord& t = SerialTly[SerialTlySelect];
+    SendDummyTally("LOCAL@" SERIAL "@Serial Tally Port", SerialTlyPortlist[SerialTlySelect]);
+    const int shift = TallyGroup == 1 ? 8 : 0;
+    for (int b = 0; b < 8; ++b) {
+        const int index = b + 1 + shift;
+        BT_SetCaption(kTypeButtonId[b], SerialTlyTypetbl[index]);
+        SendDummyTally((std::string("LOCAL@" SERIAL_TYPE) + kTypeButtonName[b]).c_str(),
+                       Bool(holdsType(t, index)));
+    }
+}
+
+void serialtly_group()
+{
+    BT_SetStatus(33, TallyGroup == 1 ? BTS_OFF : BTS_ON);
+    BT_SetStatus(34, TallyGroup == 1 ? BTS_ON : BTS_OFF);
+    serialtly_buttondisp();
+}
+
+int serialtly_create(int on)
+{
+    if (!on)
+        return g_serialSubs.removeAll();
+    for (const char* name : SerialTlyPortlist)
+        g_serialSubs.add(SERIAL_TYPE "%s", name);
+    g_serialSubs.add("%s", TALLY_GROUP);
+    for (int p = 0; p < RTTLY_SERIAL_PORTS; ++p) {
+        put(SerialTly[p].port, SerialTlyPortlist[p]);
+        freeSlots(SerialTly[p], 0);
+        pointTypeCells(p, p);
+    }
+    LS_SetNData(1, RTTLY_SERIAL_PORTS);
+    LS_SetNowLine(1, 0);
+    SerialTlySelect = 0;
+    if (TallyGroup != 1)
+        TallyGroup = 0;
+    serialtly_group();
+    EngSetup_LockButtons({17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 51, 52, 53, 54});
+    return 0;
+}
+
+void serialtly_tallytypeput(const char* path)
+{
+    const char* tail = strrchr(path, '@');
+    int b = 0;
+    while (tail && b < 8 && strcmp(tail + 1, kTypeButtonName[b]) != 0)
+        ++b;
+    if (!tail || b == 8)
+        return;
+    const int port = clampPort(LS_GetNowLine(1));
+    const std::string v = RtTly_SerialToggle(port, b + 1 + (TallyGroup == 1 ? 8 : 0));
+    if (!v.empty())
+        Net_SendCommandFormat("put " SERIAL_TYPE "%s#%s", SerialTlyPortlist[port], v.c_str());
+}
+
+int serialtly_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    const char* path = (const char*)ax;
+    if (type == MSG_TALLY && path && strncmp(path, SERIAL_TYPE, strlen(SERIAL_TYPE)) == 0) {
+        const int port = portByName(path + strlen(SERIAL_TYPE));
+        if (port >= 0 && RtTly_SerialTypes(port, (const char*)bx)) {
+            LS_RedrawData(1);
+            if (port == LS_GetNowLine(1))
+                serialtly_buttondisp();
+        }
+    } else if (type == LMSG_LISTSEL && (int)ax == 1) {
+        if ((int)bx >= 0 && (int)bx < RTTLY_SERIAL_PORTS)
+            LS_SetNowLine(1, (int)bx);
+        serialtly_buttondisp();
+    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SERIAL "@Serial Tally Port")) {
+        const int port = portByName((const char*)bx);
+        if (port >= 0) {
+            LS_SetNowLine(1, port);
+            serialtly_buttondisp();
+        }
+    } else if (type == LMSG_BTNSEL && path && strstr(path, "LOCAL@" SERIAL "@Tally Type")) {
+        serialtly_tallytypeput(path);
+    } else if (type == LMSG_BTNSEL && path && strstr(path, "LOCAL@" TALLY_GROUP)) {
+        TallyGroup = bx && strcmp((const char*)bx, "Gp5-8") == 0 ? 1 : 0;
+        serialtly_group();
+    }
+    return 0;
+}
+
+// ---- Source Assign ----
+
+void srcShowPort()
+{
+    pointTypeCells(0, SerialTlySrcPort);
+    LS_SetNData(1, 1);
+    LS_RedrawData(1);
+    SendDummyTally("LOCAL@" SRC "@Serial Tally Port", SerialTlyPortlist[SerialTlySrcPort]);
+}
+
+void srcPointBits()
+{
+    for (int b = 0; b < RTTLY_SERIAL_BITS; ++b) {
+        const SerialTallySrcRecord& r = SerialTlySrc[SerialTlySrcPort][b];
+        LS_SetData(SerialTlySrcListID, 0, b, r.bit);
+        LS_SetData(SerialTlySrcListID, 1, b, r.source);
+        LS_SetData(SerialTlySrcListID, 2, b, r.name);
+    }
+    LS_SetNData(SerialTlySrcListID, RTTLY_SERIAL_BITS);
+    LS_RedrawData(SerialTlySrcListID);
+}
+
+// Knob 2 from the current bit: its source when it has one, else no value.
+void srcKnobFromBit()
+{
+    const int now = LS_GetNowLine(SerialTlySrcListID);
+    SerialTlySrcSelect = now >= 0 && now < RTTLY_SERIAL_BITS ? now : 0;
+    const int a = number(SerialTlySrc[SerialTlySrcPort][SerialTlySrcSelect].source, 1, RTTLY_ADDRS);
+    SerialTlySrcAddress = a > 0 ? a : 0;
+    if (SerialTlySrcAddress)
+        NB_SetVar(2, SerialTlySrcAddress);
+    else
+        NB_InvalidVar(2);
+}
+
+void srcSendBit(int address)
+{
+    if (SerialTlySrcSelect < 0 || SerialTlySrcSelect >= RTTLY_SERIAL_BITS)
+        return;
+    Net_SendCommandFormat("put " SRC "@%s@Bit#%d,%d", SerialTlySrcPortCmd[SerialTlySrcPort], SerialTlySrcSelect,
+                          address);
+}
+
+int srcAllClearYes(MsgArg port)
+{
+    Net_SendCommandFormat("put " SRC "@%s@All Clear#", SerialTlySrcPortCmd[clampPort((int)port)]);
+    return 0;
+}
+
+int srcassign_create(int on)
+{
+    if (!on)
+        return g_srcSubs.removeAll();
+    SerialTlySrcPort = clampPort(SerialTlySelect);
+    // Reached by page number, the port rows may not have been written yet.
+    for (int p = 0; p < RTTLY_SERIAL_PORTS; ++p) {
+        put(SerialTly[p].port, SerialTlyPortlist[p]);
+        if (!SerialTly[p].type_name[0][0])
+            freeSlots(SerialTly[p], 0);
+    }
+    for (const char* name : SerialTlyPortlist)
+        g_srcSubs.add(SERIAL_TYPE "%s", name);
+    g_srcSubs.add("%s", TALLY_GROUP);
+    for (const char* cmd : SerialTlySrcPortCmd)
+        g_srcSubs.add(SRC "@%s@List", cmd);
+    srcShowPort();
+    for (auto& port : SerialTlySrc)
+        for (int b = 0; b < RTTLY_SERIAL_BITS; ++b)
+            snprintf(port[b].bit, sizeof port[b].bit, "%d", b + 1);
+    srcPointBits();
+    LS_SetNowLine(SerialTlySrcListID, 0);
+    SerialTlySrcSelect = 0;
+    NB_SetVar(1, 1);
+    srcKnobFromBit();
+    EngSetup_LockButtons({33, 34, 35, 36, 37, 49, 50, 51});
+    if (EngSetup_Locked())
+        NB_PopTable2(&nb_engsetup_rttly_serialtly_srcassign[1]);
+    return 0;
+}
+
+int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    const char* path = (const char*)ax;
+    if (type == MSG_TALLY && path && strstr(path, SERIAL_TYPE)) {
+        const int port = portNameInPath(path);
+        if (port >= 0 && RtTly_SerialTypes(port, (const char*)bx) && port == SerialTlySrcPort)
+            srcShowPort();
+    } else if (type == MSG_TALLY && path && strstr(path, SRC)) {
+        const int bit = RtTly_SerialBitLine(path, (const char*)bx);
+        if (bit < 0)
+            return 0;
+        srcPointBits();
+        const int now = LS_GetNowLine(SerialTlySrcListID);
+        if (bit != now)
+            NB_SetVar(1, now + 1);
+        srcKnobFromBit();
+    } else if (type == LMSG_LISTSEL && (int)ax == SerialTlySrcListID) {
+        const int r = (int)bx;
+        if (r < 0 || r >= RTTLY_SERIAL_BITS)
+            return 0;
+        LS_SetNowLine(SerialTlySrcListID, r);
+        NB_SetVar(1, r + 1);
+        srcKnobFromBit();
+    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Serial Tally Port")) {
+        const int port = portByName((const char*)bx);
+        if (port < 0)
+            return 0;
+        SerialTlySrcPort = port;
+        srcShowPort();
+        srcPointBits();
+        srcKnobFromBit();
+    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Source Address Set")) {
+        if (SerialTlySrcAddress >= 1 && SerialTlySrcAddress <= RTTLY_ADDRS)
+            srcSendBit(SerialTlySrcAddress);
+    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Clear")) {
+        srcSendBit(0);
+    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@All Clear")) {
+        EngSetup_ConfirmWindow("Source Assign Table",
+                               "This operation will cause Source Assign\nTable to be cleared.\n\nContinue?",
+                               srcAllClearYes, SerialTlySrcPort);
+    } else if (type == LMSG_KNOBVAR && (int)ax == 1) {
+        const int v = (int)bx;
+        if (v >= 1 && v <= RTTLY_SERIAL_BITS) {
+            SerialTlySrcSelect = v - 1;
+            LS_SetNowLine(SerialTlySrcListID, SerialTlySrcSelect);
+        }
+    } else if (type == LMSG_KNOBVAR && (int)ax == 2) {
+        const int v = (int)bx;
+        if (v >= 1 && v <= RTTLY_ADDRS)
+            SerialTlySrcAddress = v;
+    }
+    return 0;
+}
+
+}  // namespace
+
 // ================================================================ pages
 
 ProcDef pc_engsetup_rttly_paratly = {paratly_proc, paratly_create};
 ProcDef pc_engsetup_rttly_paratly_set = {paratlyset_proc, paratlyset_create};
+ProcDef pc_engsetup_rttly_serialtly = {serialtly_proc, serialtly_create};
+ProcDef pc_engsetup_rttly_serialtly_srcassign = {srcassign_proc, srcassign_create};
 
 #define RTTLY_OUT_ROW(id, frame, name, ...)                                                                      \
     PAGE_GROUP_ROW(id, PAGE_NAMES("Engineering Setup", "Router/Tally", __VA_ARGS__), frame,                     \
@@ -298,6 +746,11 @@ ProcDef pc_engsetup_rttly_paratly_set = {paratlyset_proc, paratlyset_create};
 const PageRecord PageRows_RtTlyOut[] = {
     RTTLY_OUT_ROW(RTTLY_PARA_PAGE, ENGSETUP_RTTLY_MAIN(6), paratly, "Parallel Tally"),
     RTTLY_OUT_ROW(RTTLY_PARA_SET_PAGE, ENGSETUP_RTTLY_SUB(RTTLY_PARA_PAGE, 6), paratly_set, "Parallel Tally", "Set"),
+    PAGE_GROUP_ROW(RTTLY_SERIAL_PAGE, PAGE_NAMES("Engineering Setup", "Router/Tally", "Serial Tally"),
+                   ENGSETUP_RTTLY_MAIN(7), PAGE_LS(ls_engsetup_rttly_serialtly), PAGE_BT(bt_engsetup_rttly_serialtly),
+                   PAGE_NB(nb_non), PAGE_PC(pc_engsetup_rttly_serialtly)),
+    RTTLY_OUT_ROW(RTTLY_SERIAL_SRC_PAGE, ENGSETUP_RTTLY_SUB(RTTLY_SERIAL_PAGE, 7), serialtly_srcassign, "Serial Tally",
+                  "Source Assign"),
     PAGE_ROWS_END,
 };
 #undef RTTLY_OUT_ROW
