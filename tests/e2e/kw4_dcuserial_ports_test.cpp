@@ -1,8 +1,9 @@
 // The DCU serial ports with the real programs: the Serial Port Assign page lists the ports
 // procsim's panel reports active, a device type and an SCU chosen for a DCU2 port reach the
 // panel as their writes and the list shows them once the echo is back; a P-Bus device name set
-// by a client reaches the panel and its echo; Port Setting opens the port's device page, whose
-// constant set there reaches the panel and shows once its echo is back.
+// on the P-Bus page of a port of my panel's SCU reaches the panel and shows on the P-Bus
+// Timeline page; Port Setting opens the port's device page, whose constant set there reaches the
+// panel and shows once its echo is back.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,9 +11,13 @@
 #include <vector>
 
 #include "e2e/road_fixture.h"
+#include "base/device.h"
+#include "draw/window.h"
+#include "pages/dcusetup/pbus.h"
 #include "pages/dcusetup/serial.h"
 #include "pages/dcusetup/serialdev.h"
 #include "base/message.h"
+#include "pages/opsetup/device_pbus_timeline.h"
 #include "pages/pagegroups.h"
 #include "widgets/ls.h"
 
@@ -27,7 +32,7 @@ std::vector<PageRecord> rows()
 {
     std::vector<PageRecord> v;
     for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_DcuSerial, PageRows_DcuPbus,
-                                      PageRows_DcuSerialDev})
+                                      PageRows_DcuSerialDev, PageRows_DevicePbusTimeline})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -43,6 +48,25 @@ protected:
             status += p == 4 || p == 9 ? " 01" : " 00";
         openRoad(rows(), {status});
     }
+    // The Serial Port Assign page showing DCU2's two active ports.
+    void showDcu2()
+    {
+        Serial_NowDCU = 0;
+        GL_CreatePage = DCUSETUP_SERIAL_PAGE;
+        ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_SERIAL_PAGE; }));
+        tap(252, 392);  // DCU2
+        ASSERT_TRUE(pump([] { return Serial_NowDCU == 1 && Serial_NowListCount[1] == 2; }))
+            << Serial_NowListCount[1];
+    }
+    // Row `type` of the device type list touched, then Device Type Set, with what procsim
+    // received until then forgotten.
+    void setType(int type)
+    {
+        tap(590, 109 + 22 * type);
+        ASSERT_TRUE(pump([type] { return Serial_NowDeviceType == type; })) << Serial_NowDeviceType;
+        control_.received();
+        tap(154, 480);
+    }
     static std::string cell(int column, int row)
     {
         const char* t = LS_GetData(1, column, row);
@@ -52,17 +76,10 @@ protected:
 
 TEST_F(Kw4DcuSerialRoad, ATypeAndAnScuChosenOnThePageReachThePanelAndComeBack)
 {
-    Serial_NowDCU = 0;
-    GL_CreatePage = DCUSETUP_SERIAL_PAGE;
-    ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_SERIAL_PAGE; }));
-    tap(252, 392);  // DCU2
-    ASSERT_TRUE(pump([] { return Serial_NowDCU == 1 && Serial_NowListCount[1] == 2; })) << Serial_NowListCount[1];
+    ASSERT_NO_FATAL_FAILURE(showDcu2());
     EXPECT_EQ(cell(1, 0), "2-4");
     EXPECT_EQ(cell(1, 1), "3-3");
-    tap(590, 173);  // list 2: "DDR ZD9P"
-    ASSERT_TRUE(pump([] { return Serial_NowDeviceType == 3; })) << Serial_NowDeviceType;
-    control_.received();
-    tap(154, 480);  // Device Type Set
+    ASSERT_NO_FATAL_FAILURE(setType(3));  // "DDR ZD9P"
     ASSERT_TRUE(pump([] { return sent("put " + kDcu2 + "Device Type Set@4#DDR ZD9P"); })) << sentText();
     const std::string type = "panel 00 04 00 06 00 0C B0 10 04 03";
     std::string got = control_.receivedUntil(type);
@@ -78,14 +95,8 @@ TEST_F(Kw4DcuSerialRoad, ATypeAndAnScuChosenOnThePageReachThePanelAndComeBack)
 
 TEST_F(Kw4DcuSerialRoad, PortSettingOpensTheDevicePageWhoseConstantReachesThePanelAndComesBack)
 {
-    Serial_NowDCU = 0;
-    GL_CreatePage = DCUSETUP_SERIAL_PAGE;
-    ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_SERIAL_PAGE; }));
-    tap(252, 392);  // DCU2
-    ASSERT_TRUE(pump([] { return Serial_NowDCU == 1 && Serial_NowListCount[1] == 2; })) << Serial_NowListCount[1];
-    tap(590, 173);  // list 2: "DDR ZD9P"
-    ASSERT_TRUE(pump([] { return Serial_NowDeviceType == 3; })) << Serial_NowDeviceType;
-    tap(154, 480);  // Device Type Set
+    ASSERT_NO_FATAL_FAILURE(showDcu2());
+    ASSERT_NO_FATAL_FAILURE(setType(3));  // "DDR ZD9P"
     ASSERT_TRUE(pump([] { return cell(2, 0) == "DDR ZD9P"; })) << cell(2, 0);
     tap(448, 480);  // Port Setting
     ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_DDRZD9P_PAGE; })) << std::hex << GL_NowPage;
@@ -101,16 +112,51 @@ TEST_F(Kw4DcuSerialRoad, PortSettingOpensTheDevicePageWhoseConstantReachesThePan
     Serial_NowDCU = 0;
 }
 
-TEST_F(Kw4DcuSerialRoad, APbusNameSetByAClientReachesThePanelAndComesBack)
+TEST_F(Kw4DcuSerialRoad, APbusNameSetOnThePbusPageReachesThePanelAndShowsOnTheTimeline)
 {
-    const std::string name = "Engineering Setup@DCU@Serial Port Assign@P-Bus@2@5@Name Set";
-    ASSERT_GE(observer(name), 0);
+    // DCU2 port 9 made a P-Bus port of SCU 1, my panel's.
+    ASSERT_NO_FATAL_FAILURE(showDcu2());
+    tap(150, 131);  // list 1: "3-3", port 9
+    ASSERT_TRUE(pump([] { return Serial_NowPortAssign[1] == 1; })) << Serial_NowPortAssign[1];
+    ASSERT_NO_FATAL_FAILURE(setType(1));  // "P-Bus"
+    const std::string type = "panel 00 04 00 06 00 0C B0 10 09 01";
+    std::string got = control_.receivedUntil(type);
+    EXPECT_NE(got.find(type), std::string::npos) << got;
+    ASSERT_TRUE(pump([] { return cell(2, 1) == "P-Bus"; })) << cell(2, 1);
+    tap(350, 392);  // SCU1
+    const std::string scu = "panel 00 04 00 06 00 0C B0 12 09 01";
+    got = control_.receivedUntil(scu);
+    EXPECT_NE(got.find(scu), std::string::npos) << got;
+    ASSERT_TRUE(pump([] { return cell(4, 1) == "1"; })) << cell(4, 1);
+    tap(448, 480);  // Port Setting
+    ASSERT_TRUE(pump([] { return GL_NowPage == DCUSETUP_PBUS_PAGE; })) << std::hex << GL_NowPage;
+
+    // Device 5 named on the P-Bus page.
+    const std::string name = "Engineering Setup@DCU@Serial Port Assign@P-Bus@1@5@Name Set";
+    ASSERT_TRUE(pump([&] { return sent("add " + name); })) << sentText();
+    SendMessage(LMSG_LISTSEL, 2, 5, 0, 0);
+    ASSERT_EQ(SerialPortPbusNowDevice, 5);
     control_.received();
-    SendAll(watch_, "put " + name + "#CAM 5\n");
-    const std::string want = "panel 00 04 00 0E 00 0C B1 01 02 05 43 41 4D 20 35 00 00 00";
-    const std::string got = control_.receivedUntil(want);
+    tap(154, 480);  // Name Set
+    ASSERT_TRUE(pump([] { return GetWindow() == WIN_KEYBOARD; }));
+    WindowProc(MSG_KEY, 12, 0, 0, 0);  // Clear
+    for (const char* c = "cam 5"; *c; ++c)
+        WindowProc(MSG_KEY, *c, 0, 0, 0);
+    WindowProc(MSG_KEY, 13, 0, 0, 0);
+    ASSERT_TRUE(pump([&] { return sent("put " + name + "#cam 5"); })) << sentText();
+    const std::string want = "panel 00 04 00 0E 00 0C B1 01 01 05 63 61 6D 20 35 00 00 00";
+    got = control_.receivedUntil(want);
     EXPECT_NE(got.find(want), std::string::npos) << got;
-    EXPECT_NE(lastLineUntil(name + "#CAM 5"), "");
+    ASSERT_TRUE(pump([] { return strcmp(SerialPortPbusDevice[5].name, "cam 5") == 0; }))
+        << SerialPortPbusDevice[5].name;
+
+    // The P-Bus Timeline page of my panel reads the name its SCU holds.
+    ASSERT_EQ(SYS_MyPnl, 1);
+    GL_CreatePage = 0x53210000;
+    ASSERT_TRUE(pump([] { return GL_NowPage == 0x53210000 && strcmp(PbusTL_Dev[5].name, "cam 5") == 0; }))
+        << std::hex << GL_NowPage << " [" << PbusTL_Dev[5].name << "]";
+    EXPECT_EQ(cell(1, 5), "cam 5");
+    Serial_NowDCU = 0;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The Router/Tally Parallel Tally pages with the real programs: a Set made on the Set page
-// reaches procsim's panel as the address and type writes of the port, and their echoes come
-// back through the daemon's cache into the Parallel Tally list.
+// The Router/Tally Parallel and Serial Tally pages with the real programs: a Set made on the
+// Set page reaches procsim's panel as the address and type writes of the port, and their echoes
+// come back through the daemon's cache into the Parallel Tally list; a bit's source address set
+// on Source Assign reaches the panel as the bit write, and its echo fills the bit's row.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -32,13 +33,19 @@ protected:
     {
         RoadTest::TearDown();
         RtTly_ParaReset();
+        RtTly_SerialReset();
     }
 };
 
-TEST_F(Kw4RtTlyOutRoad, ASetReachesThePanelAndItsEchoFillsTheRow)
+TEST_F(Kw4RtTlyOutRoad, ParallelAndSerialSetsReachThePanelAndTheirEchoesFillTheRows)
 {
-    ASSERT_NO_FATAL_FAILURE(openRoad(paraRows(), {}));
+    // DCU1 Port1's bit 128 has source 1, so its list's arrival shows on the page.
+    std::string bits = "seed panel 00 04 01 04 00 0C 95 00";
+    for (int b = 0; b < RTTLY_SERIAL_BITS; ++b)
+        bits += b + 1 < RTTLY_SERIAL_BITS ? " FF FF" : " 00 01";
+    ASSERT_NO_FATAL_FAILURE(openRoad(paraRows(), {bits}));
     RtTly_ParaReset();
+    RtTly_SerialReset();
     tally("Page", "7366.01");
     ASSERT_TRUE(pump([] { return GL_NowPage == RTTLY_PARA_SET_PAGE; })) << std::hex << GL_NowPage;
     NB_SendValue2(1, 5);
@@ -58,6 +65,26 @@ TEST_F(Kw4RtTlyOutRoad, ASetReachesThePanelAndItsEchoFillsTheRow)
     EXPECT_STREQ(ParaTly[0][0].address, "5");
     EXPECT_STREQ(ParaTly[0][0].name, "IN005");
     EXPECT_STREQ(LS_GetData(1, 3, 0), "IN005");
+
+    tally("Page", "7367.01");
+    ASSERT_TRUE(pump([] { return GL_NowPage == RTTLY_SERIAL_SRC_PAGE && strcmp(SerialTlySrc[0][127].source, "1") == 0; }))
+        << std::hex << GL_NowPage << " [" << SerialTlySrc[0][127].source << "]";
+    NB_SendValue2(2, 12);
+    NB_SendValue2(1, 20);
+    ASSERT_TRUE(pump([] { return SerialTlySrcSelect == 19 && SerialTlySrcAddress == 12; }))
+        << SerialTlySrcSelect << " " << SerialTlySrcAddress;
+    control_.received();
+    const ButtonRecord* set = FindButton(49);
+    ASSERT_NE(set, nullptr);
+    tap((set->x1 + set->x2) / 2, (set->y1 + set->y2) / 2);
+    EXPECT_TRUE(sent("put Engineering Setup@Router/Tally@Serial Tally@Source Assign@DCU1@Port1@Bit#19,12"))
+        << sentText();
+    const std::string bit = "panel 00 04 00 09 00 0C 95 30 00 00 13 00 0C";
+    const std::string written = control_.receivedUntil(bit);
+    EXPECT_NE(written.find(bit), std::string::npos) << written;
+    ASSERT_TRUE(pump([] { return strcmp(SerialTlySrc[0][19].source, "12") == 0; })) << SerialTlySrc[0][19].source;
+    EXPECT_STREQ(SerialTlySrc[0][19].name, "IN012");
+    EXPECT_STREQ(LS_GetData(2, 1, 19), "12");
 }
 
 }  // namespace
