@@ -75,9 +75,9 @@ KnobDef nb_engsetup_rttly_paratly_set[] = {
 #define SRC SERIAL "@Source Assign"
 #define TALLY_GROUP "Engineering Setup@Router/Tally@Group Tally@Tally Group"
 
-#define SERIAL_TYPES_LIST(rows, single, report) \
+#define SERIAL_TYPES_LIST(rows, single, report, sb_bottom) \
     LS_ROW(1, 5, rows, 100, 76, LS_COLS("Serial Tally Port", "Tally Type", "", "", ""), LS_COLS(150, 70, 70, 70, 70), \
-           LS_COLS(1, 999), 0, single, report, 0, 0, 0)
+           LS_COLS(1, 999), 0, single, report, sb_bottom ? 76 : 0, sb_bottom, 0)
 #define SERIAL_PORT_BUTTONS(first, y1, y2, path)                                                              \
     BT_BUTTON(first, "DCU1\nPort1", "Serial Tally Port", BTT_SELECT, BT_RECT(112, y1, 196, y2), path "#DCU1 Port1"), \
     BT_BUTTON(first + 1, "DCU1\nPort2", "Serial Tally Port", BTT_SELECT, BT_RECT(210, y1, 294, y2),                  \
@@ -92,7 +92,7 @@ KnobDef nb_engsetup_rttly_paratly_set[] = {
     BT_BUTTON(id, name, "Tally Type", BTT_TOGGLE, BT_RECT(x, y, x + 84, y + 65), "LOCAL@" SERIAL_TYPE name "#*")
 
 ListDef ls_engsetup_rttly_serialtly[] = {
-    SERIAL_TYPES_LIST(5, 1, 0),
+    SERIAL_TYPES_LIST(5, 1, 0, 207),
     LS_END,
 };
 ButtonDef bt_engsetup_rttly_serialtly[] = {
@@ -112,7 +112,7 @@ ButtonDef bt_engsetup_rttly_serialtly[] = {
 };
 
 ListDef ls_engsetup_rttly_serialtly_srcassign[] = {
-    SERIAL_TYPES_LIST(1, 1, 1),
+    SERIAL_TYPES_LIST(1, 1, 1, 0),
     LS_ROW(2, 3, 8, 100, 126, LS_COLS("Bit No", "Source", ""), LS_COLS(50, 60, 150), LS_COLS(1, 999), 0, 1, 0, 126,
            324, 0),
     LS_END,

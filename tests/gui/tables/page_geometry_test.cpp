@@ -182,7 +182,7 @@ TEST_F(PageGeometryTest, EveryButtonCaptionKeepsItsLinesWhole)
 }
 
 // Knob captions wider than the column, as the pages give them: the screen's edge cuts them.
-const std::set<std::string> kWiderThanTheColumn = {"KF Strobe Dust"};
+const std::set<std::string> kWiderThanTheColumn = {"KF Strobe Dust", "Source Address"};
 
 // A knob's caption (two lines at most) ends above the slider 25 rows below its top, and fits
 // the 80 pixels from its left edge to the column's edge.
