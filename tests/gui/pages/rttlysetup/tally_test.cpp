@@ -17,6 +17,7 @@
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "support/screenshot.h"
 #include "tables/pagetable.h"
+#include "widgets/ba.h"
 #include "widgets/nb.h"
 
 namespace {
@@ -214,6 +215,14 @@ TEST_F(RtTlyParaPages, ThePagesAreReachedByButtonAndPageNumber)
     EXPECT_EQ(mine(), (Lines{"remove " + P + "List"}));
 }
 
+// A picture starts with the access lamps off, whatever an earlier test in the process left lit.
+void lampsOff()
+{
+    BA_SetUsbAccess(0);
+    BA_SetFtpAccess(0);
+    BA_SetHDDAccess(0);
+}
+
 long paraPicture(const char* name)
 {
     return shot::compareWithReference(std::string("gui/pages/rttlysetup/data/") + name, 0, 0, 800, 600,
@@ -223,6 +232,7 @@ long paraPicture(const char* name)
 TEST_F(RtTlyParaPages, PicturesOfBothPages)
 {
     shot::BoardDepthScreen screen;
+    lampsOff();
     enter(RTTLY_PARA_PAGE);
     line("KILL");
     for (int p = 1; p <= 12; ++p)
@@ -515,6 +525,7 @@ TEST_F(RtTlySerialPages, ThePagesAreReachedByTabButtonAndPageNumber)
 TEST_F(RtTlySerialPages, PicturesOfBothPages)
 {
     shot::BoardDepthScreen screen;
+    lampsOff();
     enter(RTTLY_SERIAL_PAGE);
     types("DCU1 Port1", "0,0,1,4");
     types("DCU1 Port2", "3,5,7,16");
