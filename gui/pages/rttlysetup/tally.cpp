@@ -386,18 +386,12 @@ int portByName(const char* name)
     return -1;
 }
 
-// The first port whose table text the path holds, -1 for none.
-int portInPath(const char* path, const char (*texts)[64])
+// The first port whose text in the table (names or commands) the path holds, -1 for none.
+template <size_t N>
+int portInPath(const char* path, const char (&texts)[RTTLY_SERIAL_PORTS][N])
 {
     for (int i = 0; path && i < RTTLY_SERIAL_PORTS; ++i)
         if (strstr(path, texts[i]))
-            return i;
-    return -1;
-}
-int portNameInPath(const char* path)
-{
-    for (int i = 0; path && i < RTTLY_SERIAL_PORTS; ++i)
-        if (strstr(path, SerialTlyPortlist[i]))
             return i;
     return -1;
 }
@@ -679,7 +673,7 @@ int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     const char* path = (const char*)ax;
     if (type == MSG_TALLY && path && strstr(path, SERIAL_TYPE)) {
-        const int port = portNameInPath(path);
+        const int port = portInPath(path, SerialTlyPortlist);
         if (port >= 0 && RtTly_SerialTypes(port, (const char*)bx) && port == SerialTlySrcPort)
             srcShowPort();
     } else if (type == MSG_TALLY && path && strstr(path, SRC)) {
