@@ -189,6 +189,7 @@
     X(PageRows_SwrTransCurve) \
     X(PageRows_SwrColorMix) \
     X(PageRows_SwrGpiLink) \
+    X(PageRows_FxuSetup) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

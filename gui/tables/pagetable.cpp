@@ -21,12 +21,22 @@ const PageId PageTable_NotYetBuilt[] = {
     // frame-memory generation the switcher runs.
     0x71510000,
     // The FXU and Router/Tally set-up groups' tabs not built yet.
-    0x73410000,
     0x73610000,
     0x73620000,  // Router/Tally's Group Tally and Serial Tally
     // The switcher set-up pages not built yet.
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
+    // The effects units' GPI Input and GPI Output pages, opened from Device Interface.
+    0x73440001,
+    0x73440003,
+    0x73440004,
+    0x73440006,
+    0x73440007,
+    0x73440009,
+    0x73440010,
+    0x73440012,
+    // The DCU set-up tab not built yet.
+    0x73540000,  // GPI Output Assign
     0,
 };
 
