@@ -141,6 +141,107 @@ SIGNED_MEMBER(fxu_enc_type_mode_transitionh, {0xE0, KEEP}, {0xEB, KEEP})
 SIGNED_MEMBER(fxu_enc_type_mode_transitionv, {0xE1, KEEP}, {0xEC, KEEP})
 #undef SIGNED_MEMBER
 
+namespace {
+
+// The initial crop items: cmd2 0 to 3 left, right, top, bottom of 16:9, 4 to 7 of 4:3; every
+// message carries these four bytes in front of the value, reads included.
+const uint8_t kInitialCropLead[4] = {0x00, 0x01, 0x00, 0x80};
+enum { kInitialCrop43 = 4 };
+
+CmdData_t* initialcrop_node(ClientReqData_t* req, CmdData_t** out, int item)
+{
+    CmdData_t* node = cmddata_append(out);
+    if (!node) return nullptr;
+    fxu_pack_fxuheader_nohostcm(req, node);
+    put_be16(node->data + N_CMD2, (uint16_t)(item + (req->num_arg2 ? kInitialCrop43 : 0)));
+    memcpy(node->data + node->length, kInitialCropLead, sizeof kInitialCropLead);
+    grow(node, (int)sizeof kInitialCropLead);
+    return node;
+}
+
+int initialcrop_unrouted()
+{
+    Log_Output(3, kModule, "fxu_enc_setup_initialcrop: create command error.");
+    return -1;
+}
+
+}  // namespace
+
+int fxu_enc_setup_initialcrop(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!req || !req->cmdargp) return -1;
+    CmdData_t* node = initialcrop_node(req, out, req->cmdargp->cmd2);
+    if (!node) return -1;
+    const int id = req->cmdid;
+    const int routed = fxu_update_cmddata_hostcm(req, node, nullptr, nullptr);
+    if (id < CMD_ADD || id > CMD_INITREAD || (id >= 9 && id <= 11)) return -1;
+    if (routed <= 0) return initialcrop_unrouted();
+    if (id == CMD_ASSIGN) {
+        for (CmdData_t* p = node; p; p = p->next) p->data[N_CMD1] = (uint8_t)((p->data[N_CMD1] | 0x80) + 1);
+        return 0;
+    }
+    if (id != CMD_PUT && id != CMD_SET) return 0;
+    int result = 0;
+    bool refused = false;
+    for (CmdData_t* p = node; p; p = p->next) {
+        char text[REQ_VALUE_SIZE];
+        ifd_strncpy(text, req->value, sizeof text);
+        if (p->length + 2 > CMDDATA_SIZE) return -1;
+        result = fxu_convert_short_std(p->data + 1, text, FXU_CONV_TOMSG, req->cmdargp->scvindex, p->data[N_HOST], 0);
+        if (result < 0) {
+            refused = true;
+            continue;
+        }
+        grow(p, 2);
+        // A relative step goes out as the item's step command.
+        p->data[N_CMD1] = (uint8_t)((p->data[N_CMD1] | 0x80) + (result == 1 ? 1 : 0));
+    }
+    return refused ? -1 : result;
+}
+
+int fxu_enc_setup_initialcrop_unity(ClientReqData_t* req, CmdData_t** out)
+{
+    if (!req || !req->cmdargp) return -1;
+    if (req->cmdid != CMD_PUT && req->cmdid != CMD_SET) return -1;
+    static const uint16_t kUnity[2][4] = {{0xC000, 0x3FFF, 0x23FF, 0xDC00}, {0xD000, 0x2FFF, 0x23FF, 0xDC00}};
+    const uint16_t* unity = kUnity[req->num_arg2 ? 1 : 0];
+    for (int item = 0; item < 4; ++item) {
+        CmdData_t* node = initialcrop_node(req, out, item);
+        if (!node) return -1;
+        put_be16(node->data + node->length, unity[item]);
+        grow(node, 2);
+        node->data[N_CMD1] = (uint8_t)(node->data[N_CMD1] | 0x80);
+        if (fxu_update_cmddata_hostcm(req, node, nullptr, nullptr) <= 0) return initialcrop_unrouted();
+    }
+    return 0;
+}
+
+int fxu_dec_setup_initialcrop(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
+{
+    if (value && size > 0) value[0] = '\0';
+    const int len = blk->length;
+    if (len < 9 || be16(blk->cmd_array) + 2 > len) return -1;
+    uint8_t buf[BRIDGE_MSG_MAX] = {};
+    if (fxu_dec_pack_fxucommand(be16(blk->cmd_array) + 2, blk->cmd_array, buf) < 0) {
+        Log_Output(0, kModule, "fxu_dec_setup_initialcrop: fxu_dec_pack_fxucommand returns -1, EXIT");
+        return -1;
+    }
+    // The mirror reads the item by its first two data bytes and puts the value after them; the
+    // two lead bytes that follow in the read would stand where the value goes.
+    if (buf[N_BC] != 4 + (int)sizeof kInitialCropLead) return -1;
+    buf[N_BC] = (uint8_t)(buf[N_BC] - 2);
+    buf[N_CMD1] &= 0x7F;
+    if (buf[N_CH] == 0) return -1;
+    const int flag = fxu_bridgefunc_bufaccess(RD_DATA, buf);
+    if (flag < 0) return -1;
+    if (!TallyMode && !(flag & BUFHEAD_NEEDSEND)) return 0;
+    if (buf[N_BC] < 4 + (int)sizeof kInitialCropLead) return 0;
+    if (fxu_convert_short_std(buf + 1, value, FXU_CONV_TOTEXT, blk->scvindex, buf[N_HOST], size) < 0 && value &&
+        size > 0)
+        value[0] = '\0';
+    return 0;
+}
+
 int fxu_enc_reset_corner(ClientReqData_t* req, CmdData_t** out)
 {
     CmdData_t* node = cmddata_append(out);

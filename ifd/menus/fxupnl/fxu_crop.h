@@ -18,6 +18,17 @@ int fxu_enc_type_mode_transitionh(ClientReqData_t* req, CmdData_t** out);  // th
 int fxu_enc_type_mode_transitionv(ClientReqData_t* req, CmdData_t** out);
 // put and set: the bare head with the write bit (0); every other command id -1.
 int fxu_enc_reset_corner(ClientReqData_t* req, CmdData_t** out);
+// Initial crop of an input (unit in num_arg1, aspect in num_arg2: 0 16:9, 1 4:3, whose items are
+// cmd2 + 4). Every message carries 00 01 00 80 before the value. put and set append the value
+// by the row's scaling (cmd1 0x8D; a "diff" step 0x8E, result 1); assign sends 0x8E alone; the
+// reads the four bytes alone. -1 for ids 9 to 11 and outside 2 to 12, a value the scaling
+// refuses, or no routed unit (logged "create command error.").
+int fxu_enc_setup_initialcrop(ClientReqData_t* req, CmdData_t** out);
+// The crop value the mirror holds for a subscription of these rows (its read carries the four
+// lead bytes, of which the mirror takes the first two as the item's index).
+int fxu_dec_setup_initialcrop(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size);
+// Unity, put and set only: the four items of the aspect written with their unity values.
+int fxu_enc_setup_initialcrop_unity(ClientReqData_t* req, CmdData_t** out);
 // The status message (cmd1 0x34, cmd2 0xA0: the type) and the push-button message (0x32/0xA0),
 // or for "null" and an empty value the push button alone (off). 0; -1 for a refused command id
 // and for a type name neither table knows (logged, nothing sent).

@@ -2,6 +2,7 @@
 // effects-unit port enables: most name their unit and channel through the common word, which
 // the routing reads. Rows whose handlers other menu areas own join later.
 #include "core/tree.h"
+#include "menus/fxupnl/fxu_crop.h"
 #include "menus/fxupnl/fxu_geffect.h"
 #include "menus/fxupnl/rows.h"
 #include "menus/fxupnl/fxu_setup.h"
@@ -34,6 +35,9 @@ extern const CmdArg_t kGlobalEffect_Ch1Ch4_N3DMode[];
 extern const CmdArg_t kGlobalEffect_Ch1Ch4_N3DMode_Parallax[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Input[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Input_SystemPhase[];
+extern const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop[];
+extern const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop_Aspect[];
+extern const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop_All[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter_VideoKey[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Input_TbcCenter_ExternalVideo[];
 extern const CmdArg_t kEngineeringSetup_Fxu_Output[];
@@ -289,8 +293,37 @@ const CmdArg_t kEngineeringSetup_Fxu_Input[] = {
     MENU_LEAF("FXU4 Matte Illegal Color Limit", CW(CW_NUMARG1, 6) | 0x61u << 24, 0x02, 0x09, fxu_enc_byte_std_with_cm01, fxu_dec_byte_std_noconv_cm),
     MENU_NODE("System Phase", 0, kEngineeringSetup_Fxu_Input_SystemPhase),
     MENU_NODE("TBC Center", 0, kEngineeringSetup_Fxu_Input_TbcCenter),
+    MENU_NODE("FXU1 Initial Crop", CW(CW_NUMARG1, 3) | 0x61u << 24, kEngineeringSetup_Fxu_Input_InitialCrop),
+    MENU_NODE("FXU2 Initial Crop", CW(CW_NUMARG1, 4) | 0x61u << 24, kEngineeringSetup_Fxu_Input_InitialCrop),
+    MENU_NODE("FXU3 Initial Crop", CW(CW_NUMARG1, 5) | 0x61u << 24, kEngineeringSetup_Fxu_Input_InitialCrop),
+    MENU_NODE("FXU4 Initial Crop", CW(CW_NUMARG1, 6) | 0x61u << 24, kEngineeringSetup_Fxu_Input_InitialCrop),
     CMDARG_END,
 };
+
+// Engineering Setup@FXU@Input@FXU1 Initial Crop: the aspect in num_arg2 (the 4:3 items follow
+// the four 16:9 ones).
+const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop[] = {
+    MENU_NODE("16:9", CW(CW_NUMARG2, 0), kEngineeringSetup_Fxu_Input_InitialCrop_Aspect),
+    MENU_NODE("4:3", CW(CW_NUMARG2, 1), kEngineeringSetup_Fxu_Input_InitialCrop_Aspect),
+    CMDARG_END,
+};
+const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop_Aspect[] = {
+    MENU_NODE("All", 0, kEngineeringSetup_Fxu_Input_InitialCrop_All),
+    CMDARG_END,
+};
+
+// Engineering Setup@FXU@Input@FXU1 Initial Crop@16:9@All
+#define INITIAL_CROP(name, cmd2, scv) \
+    MENU_ROW(name, 0, 0x0D, cmd2, nullptr, fxu_enc_setup_initialcrop, fxu_dec_setup_initialcrop, scv)
+const CmdArg_t kEngineeringSetup_Fxu_Input_InitialCrop_All[] = {
+    INITIAL_CROP("Left", 0, 104),
+    INITIAL_CROP("Right", 1, 104),
+    INITIAL_CROP("Top", 2, 109),
+    INITIAL_CROP("Bottom", 3, 109),
+    MENU_LEAF("Unity", 0, 0x0D, 0, fxu_enc_setup_initialcrop_unity, nullptr),
+    CMDARG_END,
+};
+#undef INITIAL_CROP
 
 // Engineering Setup@FXU@Input@System Phase
 const CmdArg_t kEngineeringSetup_Fxu_Input_SystemPhase[] = {

@@ -10,6 +10,7 @@
 
 #include "ifd/menus/fxupnl/fxu_fixture.h"
 #include "bridge/fxu_items.h"
+#include "menus/fxupnl/fxu_crop.h"
 #include "menus/fxupnl/fxu_geffect.h"
 #include "menus/fxupnl/fxu_setup.h"
 #include "menus/fxupnl/pnl_keyrows.h"
@@ -160,13 +161,15 @@ TEST_F(FxuRows, EveryRowReadsAnItemTheMirrorHolds)
         }
         ASSERT_FALSE(reads.empty()) << l.path;
         BridgeDecFunc want = width_of(l.row);
-        // Rows whose reads carry their index byte (GPI port, texture pattern); the monitor
-        // outputs are read by output number behind the bare head.
+        // Rows whose reads carry their index byte (GPI port, texture pattern) or, the initial
+        // crop, the four bytes that lead its value; the monitor outputs are read by output
+        // number behind the bare head.
         const CmdEncFunc e = l.row->enc;
         const int index = e == fxu_enc_gpitrigger || e == fxu_enc_gpioutaction ||
                                   e == fxu_enc_gpiinaction || e == fxu_enc_texturename
                               ? 1
-                              : 0;
+                          : e == fxu_enc_setup_initialcrop ? 4
+                                                           : 0;
         for (const Bytes& m : reads) {
             ASSERT_GE(m.size(), 7u + index) << l.path;
             EXPECT_EQ(m[1], 8) << l.path;
