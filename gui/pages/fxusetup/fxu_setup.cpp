@@ -525,10 +525,8 @@ void tbcTally(const char* path, const char* value)
         return;
     }
     const char* p = TBC "@External Video@Ch";
-    if (strncmp(path, p, strlen(p)) != 0) return;
-    const char* rest = path + strlen(p);
-    const int d = rest[0] - '0';
-    if (rest[1] || d < tbcFirstChannel() + 1 || d > 8) return;
+    const int d = groupOf(path, p, 8, "") + 1;
+    if (d < tbcFirstChannel() + 1) return;
     qlx_strncpy(tbccenter_ls_ch[d - 1].value, value, sizeof tbccenter_ls_ch[0].value);
     tbcShow();
     LS_RedrawData(2);

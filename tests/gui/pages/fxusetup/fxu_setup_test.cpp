@@ -18,6 +18,7 @@
 #include "support/buttons.h"
 #include "support/screenshot.h"
 #include "tables/pagetable.h"
+#include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -427,6 +428,24 @@ TEST_F(FxuSetupPage, TbcGreysByModelAndSdiFlag)
     }
 }
 
+// A flag that flips while the page is shown takes effect at the next entry; the page in between
+// keeps what it greyed on entry.
+TEST_F(FxuSetupPage, TbcSdiFlagFlippingWhileShownCountsFromTheNextEntry)
+{
+    enter(kTbc);
+    GL_FxuSdiIF[0] = 0;
+    select(0);
+    SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+    EXPECT_FALSE(grey(49) || grey(52));
+    Net_TestReset();
+    press(50);
+    EXPECT_EQ(lines(), (Lines{"put " + IN + "TBC Center@Video/Key@FXU1#0.5H"}));
+    leave();
+    enter(kTbc);
+    EXPECT_TRUE(grey(49) && grey(52));
+    EXPECT_EQ(listStatus(1, 0, 0), LST_GREY);
+}
+
 TEST_F(FxuSetupPage, DualTbcServesFourGroupsOnItsOwnButtons)
 {
     GL_FxuSdiIFDP[1] = 0;
@@ -688,6 +707,10 @@ TEST_F(FxuSetupPage, PicturesOfThePages)
     };
     for (const auto& c : cases) {
         resetPageState();
+        // The title's access lamps belong to no page (an earlier test may leave one lit).
+        BA_SetUsbAccess(0);
+        BA_SetFtpAccess(0);
+        BA_SetHDDAccess(0);
         enter(c.page);
         c.fill();
         h_.pass(3);
