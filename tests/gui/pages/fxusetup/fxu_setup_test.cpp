@@ -657,6 +657,30 @@ TEST_F(FxuSetupPage, LockedDeviceInterfaceStillOpensTheGpiPages)
     EXPECT_FALSE(cut(52));
 }
 
+// The buttons served by the button object alone put on the page's own menu path ("~").
+TEST_F(FxuSetupPage, ButtonsOfTheirOwnPutOnThePagesMenuPath)
+{
+    const struct {
+        PageId page;
+        int button;
+        std::string line;
+    } cases[] = {
+        {kInput, 38, "put " + IN + "FXU1 Matte Illegal Color Limit#true"},
+        {kInput | DP, 54, "put " + IN + "FXU4 Matte Illegal Color Limit#true"},
+        {kDevice, 17, "put " + DEV + "FXU1 Editor Protocol#FXU"},
+        {kDevice, 35, "put " + DEV + "FXU2 Editor Port Setting#Common"},
+        {kDevice | DP, 51, "put " + DEV + "FXU4 Editor Port Setting#Common"},
+        {kDevice | DP, 18, "put " + DEV + "FXU2 Editor Protocol#VTR"},
+    };
+    for (const auto& c : cases) {
+        enter(c.page);
+        Net_TestReset();
+        press(c.button);
+        EXPECT_EQ(lines(), Lines{c.line}) << c.button;
+        leave();
+    }
+}
+
 // ---------------------------------------------------------------- page table
 
 TEST_F(FxuSetupPage, TheTenPagesAreInThePageTable)
