@@ -1,7 +1,8 @@
-// The effects-unit Monitor Output page with the real programs: procsim plays effects units 1 and
-// 2 of model 2, the page-jump number "7343.01" opens the page, output 3 set to Ch4 Key reaches
-// unit 1 as its monitor-select word and the echo shows on the output's row; leaving removes the
-// page's subscriptions.
+// The effects-unit set-up pages with the real programs: procsim plays effects units 1 and 2 of
+// model 2. The page-jump number "7343.01" opens Monitor Output: output 3 set to Ch4 Key reaches
+// unit 1 as its monitor-select word and the echo shows on the output's row. "7341" opens Input:
+// Unity at 4:3 for FXU2 reaches unit 2 as its four crop words and their echoes show on FXU2's
+// row. Leaving removes the pages' subscriptions.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,8 +29,20 @@ protected:
         for (const PageRecord* group : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_FxuSetup})
             for (const PageRecord* r = group; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
-        for (FxuMonSelRow& m : MonSel) m.output[0] = 0;
+        resetPages();
         openFxuRoad(rows, {}, 2);
+    }
+    void TearDown() override
+    {
+        FxuRoadTest::TearDown();
+        resetPages();
+    }
+    // The pages' state outlives them: every run starts from none.
+    static void resetPages()
+    {
+        for (FxuMonSelRow& m : MonSel) m.output[0] = 0;
+        for (int g = 0; g < FXUSETUP_GROUPS; ++g) InputKnobSel[g] = InputKnob[g] = InputAspect[g] = 0;
+        InputSysPhaseSel = 0;
     }
     void touchButton(int id)
     {
@@ -41,7 +54,7 @@ protected:
 
 const std::string kMon = "Engineering Setup@FXU@Output@Monitor Output@FXU1";
 
-TEST_F(Kw4FxuSetupRoad, MonitorOutputSetReachesTheUnitAndItsEchoShowsOnTheRow)
+TEST_F(Kw4FxuSetupRoad, MonitorOutputSetAndCropUnityReachTheUnitsAndTheirEchoesShow)
 {
     GL_CreatePage = win_field_page_id("7343.01");
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73430001u && sent("add " + kMon); })) << sentText();
@@ -58,11 +71,28 @@ TEST_F(Kw4FxuSetupRoad, MonitorOutputSetReachesTheUnitAndItsEchoShowsOnTheRow)
     EXPECT_TRUE(pump([] { return strcmp(MonSel[2].output, "Ch4 Key") == 0; })) << MonSel[2].output;
     EXPECT_STREQ(LS_GetData(1, 1, 2), "Ch4 Key");
 
+
+    const std::string crop = "Engineering Setup@FXU@Input@FXU2 Initial Crop@4:3@All@";
+    GL_CreatePage = win_field_page_id("7341");
+    ASSERT_TRUE(pump([&] { return GL_NowPage == 0x73410000u && sent("add " + crop + "Bottom"); })) << sentText();
+    ASSERT_NO_FATAL_FAILURE(touchButton(53));
+    ASSERT_TRUE(pump([] { return InputAspect[1] == 1; }));
+    control_.received();
+    ASSERT_NO_FATAL_FAILURE(touchButton(51));
+    ASSERT_TRUE(pump([&] { return sent("put " + crop + "Unity#true"); })) << sentText();
+    // Bottom is the last of the four words (its value DC 00).
+    const std::string words = control_.receivedUntil("00 01 00 80 DC 00\n", kEventWaitMs);
+    EXPECT_NE(words.find("proc 04 08 0A "), std::string::npos) << words;
+    for (const char* v : {"D0 00\n", "2F FF\n", "23 FF\n"}) EXPECT_NE(words.find(std::string("00 01 00 80 ") + v), std::string::npos) << v << words;
+    // The cells, cleared on entry, show the echoes of the four writes.
+    EXPECT_TRUE(pump([] { return Input[1].top[0] && Input[1].left[0] && Input[1].right[0] && Input[1].bottom[0]; }))
+        << Input[1].top << "|" << Input[1].left << "|" << Input[1].right << "|" << Input[1].bottom;
+
     GL_CreatePage = 0x00110000;
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x00110000u; }));
-    ASSERT_TRUE(pump([] { return sent("remove " + kMon); })) << sentText();
-    EXPECT_EQ(unbalancedSubscriptions([](const std::string& p) { return p.find("@Monitor Output@") != std::string::npos; }),
-              "");
+    // The removes leave over the next passes: until every add has its remove.
+    const auto mine = [](const std::string& p) { return p.find("Engineering Setup@FXU@") != std::string::npos; };
+    EXPECT_TRUE(pump([&] { return unbalancedSubscriptions(mine).empty(); })) << unbalancedSubscriptions(mine);
 }
 
 }  // namespace
