@@ -126,6 +126,7 @@ ButtonDef bt_engsetup_fxu_input_dp[] = {
 namespace {
 
 const char* const kEdge[4] = {"Top", "Left", "Right", "Bottom"};
+const char* const kFxuName[FXUSETUP_GROUPS] = {"FXU1", "FXU2", "FXU3", "FXU4"};
 const char* const kAspect[2] = {"16:9", "4:3"};
 
 struct InputVariant {
@@ -298,8 +299,7 @@ void drawInputFrames()
         }
         return;
     }
-    static const char* const kNames[4] = {"FXU1", "FXU2", "FXU3", "FXU4"};
-    for (int g = 0; g < 4; ++g) TDL_SymbolCS(112, 163 + 88 * g, 196, 255 + 88 * g, kNames[g], 5, kWhite);
+    for (int g = 0; g < 4; ++g) TDL_SymbolCS(112, 163 + 88 * g, 196, 255 + 88 * g, kFxuName[g], 5, kWhite);
 }
 
 int input_enter(const InputVariant& v)
@@ -309,13 +309,13 @@ int input_enter(const InputVariant& v)
     for (int g = 0; g < n; ++g) {
         addEdges(g, 0);
         addEdges(g, 1);
-        snprintf(Input[g].name, sizeof Input[g].name, "FXU%d", g + 1);
+        qlx_strncpy(Input[g].name, kFxuName[g], sizeof Input[g].name);
         for (int e = 0; e < 4; ++e) edgeCell(g, e)[0] = 0;
     }
     for (int g = 0; g < n; ++g) lightAspect(g);
     for (int g = 0; g < n; ++g) {
         g_inSubs.add(FIN "@System Phase@FXU%d Phase", g + 1);
-        snprintf(InputSysPhase[g].name, sizeof InputSysPhase[g].name, "FXU%d", g + 1);
+        qlx_strncpy(InputSysPhase[g].name, kFxuName[g], sizeof InputSysPhase[g].name);
         InputSysPhase[g].phase[0] = 0;
     }
     if (!v.groups.dp) {
@@ -871,7 +871,7 @@ void monSetButton()
 
 void monLightGroup()
 {
-    char v[4];
+    char v[12];
     snprintf(v, sizeof v, "%d", fxuselid);
     SendDummyTally(LMON "@Select", v);
 }
