@@ -178,6 +178,21 @@ size_t EffectsIndexBytes(const Bytes& body)
     }
 }
 
+// The index bytes after cmd2 of a switcher's GPI items (ea 0x20, cmd1 0x17): the GPI bit of the
+// trigger types (kinds 0 and 2), bit and slot of the actions (1 and 3), bit, slot and converter
+// of the FC format assignment (4).
+size_t SwitcherIndexBytes(const Bytes& body)
+{
+    if (body.size() < 3 || body[0] != 0x20 || (body[1] & 0x7F) != 0x17)
+        return 0;
+    switch (body[2]) {
+    case 0: case 2: return 1;
+    case 1: case 3: return 2;
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
 size_t AddressLength(const Parsed& p)
 {
     const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
@@ -195,6 +210,8 @@ size_t AddressLength(const Parsed& p)
     size_t def = p.kind == HostKind::Panel ? p.body.size() - 1 : 3;
     if (p.kind == HostKind::Effects)
         def += EffectsIndexBytes(p.body);
+    if (p.kind == HostKind::Switcher)
+        def += SwitcherIndexBytes(p.body);
     return def < p.body.size() ? def : p.body.size() - 1;
 }
 
