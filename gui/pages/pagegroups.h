@@ -190,6 +190,7 @@
     X(PageRows_SwrColorMix) \
     X(PageRows_SwrGpiLink) \
     X(PageRows_FxuSetup) \
+    X(PageRows_SwrGpi) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -1,0 +1,64 @@
+#pragma once
+// Engineering Setup > Switcher > Device Interface > GPI Output (0x73370004): the source, trigger
+// with pulse width and timing, and source event of each of the target switcher's 8 GPI outputs,
+// and their test fire. The page edits a copy of the selected output and sends it on Action Set
+// as the output's trigger and action; the list shows only what the switcher reports. The action
+// rows are the switcher's output tables (pages/dcusetup/gpi_unit_tables.h): their three words
+// are the action's arguments, the third (aux) the kind of number the action takes.
+#include <cstdint>
+
+#include "base/page.h"
+#include "pages/dcusetup/gpi_unit_tables.h"
+#include "widgets/bt.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
+#include "widgets/pc.h"
+
+enum { SWRGPI_OUTPUT_PAGE = 0x73370004, SWRGPI_PORTS = 8, SWRGPI_OUT_ACTCELLS = 25 };
+
+// One output as the page keeps it.
+struct SwrGpiOutRecord {
+    char port[3];         // "1" to "8"
+    char trigger[14];     // "NOP", "Status", "_RISING", "_FALLING", "_ANY" or " "
+    char source[14];      // "M/E-1", "M/E-2", "M/E-3", "P/P", "Common" or " "
+    GpiInputAction* action;
+    GpiInputAction* table;
+    int32_t reg;          // register number, 0 none
+    char width[4];        // pulse width in decimal, " " for 0
+    int32_t timing;       // 0 "-", 1 "F1", 2 "F2"; 255 unknown
+    char actionText[64];  // " " without a row
+};
+struct SwrGpiActCell {
+    char number[4];
+    GpiInputAction* row;
+};
+
+extern SwrGpiOutRecord SwrGpiOut[SWRGPI_PORTS];
+extern SwrGpiOutRecord TmpSwrGpiOut;
+extern SwrGpiActCell SwrGpiOutAct[SWRGPI_OUT_ACTCELLS];
+extern const KnobDef* SwrGpiOutNowKnob;
+
+// The largest register of a row's number kind (1 and 5: 99, 2: 4), 0 for a row without one.
+int SwrGpi_RegMax(const GpiInputAction* row);
+// The text a record shows: " " without a row; else the source prefix ("M/E-2 ", none for the
+// common source) and the row's name with its first "?" the register; " " for a row that takes a
+// number but has no "?".
+void SwrGpi_ActionName(char* out, int size, const char* source, const GpiInputAction* row, int reg);
+// The numbered list of a table's shown rows (at most max): the cells filled.
+int SwrGpi_ActList(SwrGpiActCell* cells, int max, GpiInputAction* table);
+// The first cell whose row has the code and the two first words of row, or -1.
+int SwrGpi_ActPosition(const SwrGpiActCell* cells, int count, const GpiInputAction* row);
+
+// A tally of the output page into the records: false when it is none of the page's or does not
+// read (the records unchanged then); *port the output it named (0-based).
+bool SwrGpiOut_Take(const char* path, const char* value, int* port);
+
+extern ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[];
+extern ListDef ls_engsetup_switcher_deviceinterface_gpioutput[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_st[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_st_reg[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_noreg[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_reg[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_any_noreg[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_any_reg[];
+extern ProcDef pc_engsetup_switcher_deviceinterface_gpioutput;

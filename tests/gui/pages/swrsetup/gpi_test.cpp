@@ -1,0 +1,212 @@
+// The switcher GPI Output page: what it subscribes and gives back, the trigger and action
+// tallies it shows (and those it ignores), the action list of each source and trigger, the
+// lines Action Set and Test Fire send and the "Please Set" window, and the page drawn whole.
+#include "pages/swrsetup/gpi.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/pages/pnlsetup/gpipage_fixture.h"
+#include "support/screenshot.h"
+
+namespace {
+
+const std::string kOut = "Engineering Setup@Switcher@Device Interface@GPI Output@";
+const std::string kOutLocal = "LOCAL@" + kOut;
+using gpipage::Lines;
+
+class SwrGpiOutPage : public gpipage::GpiPageTest {
+protected:
+    void SetUp() override { installGroups({PageRows_SwrDeviceInterface, PageRows_SwrGpi}); }
+    static void trig(int p, const char* value) { tally((kOut + "Trigger Type@" + std::to_string(p)).c_str(), value); }
+    static void act(int p, const char* value)
+    {
+        tally((kOut + "Action Type@" + std::to_string(p) + "@1").c_str(), value);
+    }
+    static void press(const std::string& suffix, const char* value) { pressPath(kOutLocal + suffix, value); }
+    static void pick(int list, int row) { touch(list, row); }
+    static int status(int list, int column, int row) { return cellStatus(list, column, row); }
+    static Lines actionList()
+    {
+        Lines out;
+        for (int i = 0; i < LS_GetNData(2); ++i)
+            out.push_back(cell(2, 1, i));
+        return out;
+    }
+    static Lines puts() { return putsUnder(kOut); }
+};
+
+bool pageLine(const std::string& l)
+{
+    return l.find("GPI Output@") != std::string::npos && l.find("LOCAL@") == std::string::npos;
+}
+
+// Entering adds the 8 trigger types and the 8 first actions; leaving removes them, in order.
+TEST_F(SwrGpiOutPage, SubscribesAndGivesBackItsPaths)
+{
+    enter(SWRGPI_OUTPUT_PAGE);
+    Lines in;
+    for (const std::string& l : EngSetupTest_Lines())
+        if (pageLine(l))
+            in.push_back(l);
+    ASSERT_EQ(in.size(), 16u);
+    EXPECT_EQ(in[0], "add " + kOut + "Trigger Type@1");
+    EXPECT_EQ(in[7], "add " + kOut + "Trigger Type@8");
+    EXPECT_EQ(in[8], "add " + kOut + "Action Type@1@1");
+    EXPECT_EQ(in[15], "add " + kOut + "Action Type@8@1");
+    Net_TestReset();
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    h_.pass();
+    Lines out;
+    for (const std::string& l : EngSetupTest_Lines())
+        if (l.rfind("remove ", 0) == 0 && pageLine(l))
+            out.push_back(l.substr(7));
+    ASSERT_EQ(out.size(), 16u);
+    for (size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out[i], in[i].substr(4)) << i;
+}
+
+// Trigger and action tallies fill their rows; those that do not read change nothing.
+TEST_F(SwrGpiOutPage, TalliesFillTheirRows)
+{
+    enter(SWRGPI_OUTPUT_PAGE);
+    trig(3, "Positive Pulse,0A,01");
+    trig(4, "No Operation,0x00,0x00");
+    trig(5, "Toggle,0x00,0x02");
+    trig(6, "Tally,0x00,0x00");
+    act(3, "5,2,1,3");
+    act(4, "0,7,7,7");
+    act(6, "19,0,0,0");
+    act(5, "14,4,0,12");
+    const struct {
+        int row;
+        const char* action;
+        const char* trigger;
+        const char* timing;
+        const char* width;
+        int grey;
+    } rows[] = {
+        {2, "M/E-2 K2 SS 3 Rcl", "_RISING", "F1", "10", 0},
+        {3, "No Action", "NOP", " ", " ", 1},
+        {4, "M/E-2 Effect 12 Rcl", "_ANY", "F2", " ", 0},
+        {5, "Error Make", "Status", " ", " ", 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(cell(1, 1, r.row), r.action);
+        EXPECT_EQ(cell(1, 2, r.row), r.trigger);
+        EXPECT_EQ(cell(1, 3, r.row), r.timing);
+        EXPECT_EQ(cell(1, 4, r.row), r.width);
+        EXPECT_EQ(status(1, 1, r.row), r.grey);
+    }
+    EXPECT_EQ(SwrGpiOut[3].table, OUT_SWR_NoAct);
+    EXPECT_STREQ(SwrGpiOut[5].source, "Common");
+    EXPECT_STREQ(SwrGpiOut[2].source, "M/E-2");
+
+    for (const char* v : {"Positive Pulse,0A", "Positive Pulse,0A,01,0", "Positive Pulse,0G,01"})
+        trig(3, v);
+    tally((kOut + "Trigger Type@9").c_str(), "Tally,0,0");
+    tally((kOut + "Trigger Type@3@1").c_str(), "Tally,0,0");
+    for (const char* v : {"5,2,1", "5,2,1,3,0", "5,2,x,3"})
+        act(3, v);
+    tally((kOut + "Action Type@9@1").c_str(), "0,0,0,0");
+    tally((kOut + "Action Type@3@9").c_str(), "0,0,0,0");
+    tally(("LOCAL@" + kOut + "Action Type@3@1").c_str(), "0,0,0,0");
+    EXPECT_EQ(cell(1, 1, 2), "M/E-2 K2 SS 3 Rcl");
+    EXPECT_EQ(cell(1, 2, 2), "_RISING");
+    EXPECT_EQ(cell(1, 4, 2), "10");
+    // A code no table has leaves the row without an action.
+    act(3, "9,2,1,3");
+    EXPECT_EQ(cell(1, 1, 2), " ");
+    EXPECT_EQ(SwrGpiOut[2].action, nullptr);
+}
+
+// The action list follows the edited source and trigger.
+TEST_F(SwrGpiOutPage, SourceAndTriggerChooseTheActionList)
+{
+    enter(SWRGPI_OUTPUT_PAGE);
+    press("Source", "Common");
+    press("Trigger Type", "_RISING");
+    EXPECT_EQ(actionList(), (Lines{"No Action"}));
+    press("Trigger Type", "Status");
+    EXPECT_EQ(actionList(), (Lines{"Error Make", "Error Break", "No Action"}));
+    press("Source", "P/P");
+    EXPECT_EQ(actionList(), (Lines{"DSK1 On", "DSK2 On", "DSK3 On", "DSK4 On", "No Action"}));
+    EXPECT_EQ(SwrGpiOutNowKnob, nb_engsetup_switcher_deviceinterface_gpioutput_st);
+    press("Trigger Type", "_ANY");
+    EXPECT_EQ(SwrGpiOutNowKnob, nb_engsetup_switcher_deviceinterface_gpioutput_any_noreg);
+    EXPECT_EQ(LS_GetNData(2), 22);
+}
+
+// Action Set sends the edited output's trigger and action; what is missing opens the window.
+TEST_F(SwrGpiOutPage, ActionSetAndTestFire)
+{
+    enter(SWRGPI_OUTPUT_PAGE);
+    pick(1, 3);
+    press("Action Set", "*");
+    EXPECT_EQ(GetWindow(), WIN_MBOX);
+    EXPECT_STREQ(Window_BoxText(), "Please Set Target, Trigger Type.");
+    CloseWindow();
+    EXPECT_EQ(puts(), Lines{});
+
+    press("Source", "M/E-1");
+    press("Trigger Type", "_FALLING");
+    press("Action Set", "*");
+    EXPECT_STREQ(Window_BoxText(), "Please Set Pulse Width, Pulse Timing.");
+    CloseWindow();
+    EXPECT_EQ(puts(), Lines{});
+    knob(3, 12);
+    knob(4, 2);
+    press("Action Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Trigger Type@4#Negative Pulse,0x0C,0x02", "Action Type@4@1#1,1,0,0"}));
+
+    // A register action asks for its number; "_ANY" sends no width.
+    press("Trigger Type", "_ANY");
+    const Lines list = actionList();
+    int ss = -1;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == "K3 SS ? Rcl")
+            ss = (int)i;
+    ASSERT_GE(ss, 0);
+    knob(2, ss + 1);
+    EXPECT_EQ(SwrGpiOutNowKnob, nb_engsetup_switcher_deviceinterface_gpioutput_any_reg);
+    press("Action Set", "*");
+    EXPECT_STREQ(Window_BoxText(), "Please Set Reg No.");
+    CloseWindow();
+    knob(5, 4);
+    knob(4, 3);
+    press("Action Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Trigger Type@4#Toggle,0x00,0x00", "Action Type@4@1#5,1,2,4"}));
+
+    press("Test Fire", "*");
+    EXPECT_EQ(puts(), (Lines{"Test Fire@4#"}));
+    pick(1, 0);
+    press("Test Fire", "*");
+    EXPECT_EQ(puts(), (Lines{"Test Fire@1#"}));
+}
+
+// The Device Interface page's jump reaches the page; the page drawn whole, checked by eye.
+TEST_F(SwrGpiOutPage, DrawnWhole)
+{
+    shot::BoardDepthScreen deep;
+    enter(0x73370000);
+    ASSERT_EQ(CreatePage(SWRGPI_OUTPUT_PAGE), 0);
+    h_.pass();
+    trig(1, "Positive Pulse,0x0A,0x01");
+    act(1, "1,1,0,0");
+    trig(2, "Negative Pulse,0x3C,0x00");
+    act(2, "5,0,2,3");
+    trig(3, "Tally,0x00,0x00");
+    act(3, "20,0,0,0");
+    trig(4, "No Operation,0x00,0x00");
+    act(4, "0,0,0,0");
+    pick(1, 1);
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/swrsetup/data/gpioutput.png", 0, 0, 800, 600,
+                                         "KW4_SWRGPI_WRITE_REFERENCE"),
+              0);
+}
+
+}  // namespace
