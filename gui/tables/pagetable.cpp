@@ -35,6 +35,9 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73440009,
     0x73440010,
     0x73440012,
+    0x73340001,  // Transition's Preset Color Mix
+    0x73360004,  // Link's GPI Link and GPI Link Adjust
+    0x73360005,
     // The DCU set-up tab not built yet.
     0x73540000,  // GPI Output Assign
     0,

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "base/device.h"
 #include "base/netlink.h"
+#include "draw/window.h"
 #include "base/tallyparse.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/gpiinput.h"
@@ -12,15 +15,38 @@
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
+SwrGpiInRecord SwrGpiIn[SWRGPI_ENTRIES];
+SwrGpiInRecord TmpSwrGpiIn;
+int SwrGpiInNowLine1 = 0;
+const KnobDef* SwrGpiInNowKnob = nullptr;
+static SwrGpiActCell SwrGpiInAct[SWRGPI_IN_ACTCELLS];
 SwrGpiOutRecord SwrGpiOut[SWRGPI_PORTS];
 SwrGpiOutRecord TmpSwrGpiOut;
 SwrGpiActCell SwrGpiOutAct[SWRGPI_OUT_ACTCELLS];
 const KnobDef* SwrGpiOutNowKnob = nullptr;
 
+#define SWR_GPIIN "Engineering Setup@Switcher@Device Interface@GPI Input"
+#define SWR_GPIIN_LOCAL "LOCAL@" SWR_GPIIN
 #define SWR_GPIOUT "Engineering Setup@Switcher@Device Interface@GPI Output"
 #define SWR_GPIOUT_LOCAL "LOCAL@" SWR_GPIOUT
 // A button of the page's own places: 84 by 65 from its top left corner.
 #define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
+
+ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput[] = {
+    BT_BUTTON(33, "M/E-1", "Target", BTT_SELECT, AT(112, 360), SWR_GPIIN_LOCAL "@Target#M/E-1"),
+    BT_BUTTON(34, "M/E-2", "Target", BTT_SELECT, AT(210, 360), SWR_GPIIN_LOCAL "@Target#M/E-2"),
+    BT_BUTTON(35, "M/E-3", "Target", BTT_SELECT, AT(308, 360), SWR_GPIIN_LOCAL "@Target#M/E-3"),
+    BT_BUTTON(36, "P/P", "Target", BTT_SELECT, AT(406, 360), SWR_GPIIN_LOCAL "@Target#P/P"),
+    BT_BUTTON(37, "Common\n/Setup", "Target", BTT_SELECT, AT(504, 360), SWR_GPIIN_LOCAL "@Target#Common/Setup"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), SWR_GPIIN_LOCAL "@Action Set#*"),
+    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), SWR_GPIIN_LOCAL "@Trigger Type#_RISING"),
+    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), SWR_GPIIN_LOCAL "@Trigger Type#_FALLING"),
+    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), SWR_GPIIN_LOCAL "@Trigger Type#_ANY"),
+    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), SWR_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
+    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), SWR_GPIIN_LOCAL "@Trigger Type#NOP"),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), SWR_GPIIN_LOCAL "@H/L Set#*"),
+    BT_END,
+};
 
 ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
     BT_BUTTON(33, "M/E-1", "Source", BTT_SELECT, AT(112, 360), SWR_GPIOUT_LOCAL "@Source#M/E-1"),
@@ -38,6 +64,23 @@ ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
     BT_END,
 };
 #undef AT
+
+ListDef ls_engsetup_switcher_deviceinterface_gpiinput[] = {
+    LS_ROW(1, 4, 11, 100, 76, LS_COLS("Port", "No", "Action", "Trigger"), LS_COLS(45, 25, 195, 60), LS_COLS(2, 1, 999),
+           0, 1, 0, 76, 340, 0),
+    LS_ROW(2, 2, 11, 473, 76, LS_COLS("No", "Action"), LS_COLS(23, 157), LS_COLS(999), 0, 1, 0, 76, 340, 0),
+    LS_END,
+};
+
+#define KNOB_PORT NB_ROW(1, "Port", NBF_INT, 1, SWRGPI_PORTS, "Panel@Common@Knob0", 10)
+#define KNOB_NO NB_ROW(2, "No", NBF_INT, 1, 8, "Panel@Common@Knob1", 10)
+#define KNOB_ACTION NB_ROW(3, "Action", NBF_INT, 1, SWRGPI_IN_ACTCELLS, "Panel@Common@Knob2", 10)
+KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_noreg[] = {KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_END};
+KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
+    KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_ROW(4, "Reg No", NBF_INT, 1, 99, "Panel@Common@Knob3", 10), NB_END};
+#undef KNOB_PORT
+#undef KNOB_NO
+#undef KNOB_ACTION
 
 ListDef ls_engsetup_switcher_deviceinterface_gpioutput[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("Port", "Action", "Trigger", "", ""), LS_COLS(70, 170, 56, 22, 22),
@@ -98,7 +141,7 @@ void SwrGpi_ActionName(char* out, int size, const char* source, const GpiInputAc
 int SwrGpi_ActList(SwrGpiActCell* cells, int max, GpiInputAction* table)
 {
     for (int i = 0; i < max; ++i) {
-        snprintf(cells[i].number, sizeof cells[i].number, "%d", i + 1);
+        snprintf(cells[i].number, sizeof cells[i].number, "%d", (i + 1) % 1000);
         cells[i].row = nullptr;
     }
     int n = 0;
@@ -141,6 +184,562 @@ int numberAfter(const char* path, const char* prefix)
     return rest && tallyparse::number(rest, 10, &v) ? v : -1;
 }
 
+// The place of the row whose text field is s among the five of a page's triggers or targets.
+template <typename Row>
+int indexOf(const Row (&rows)[5], const char* const Row::*field, const char* s)
+{
+    for (int i = 0; i < 5; ++i)
+        if (is(s, rows[i].*field))
+            return i;
+    return -1;
+}
+
+// List 2: the numbered shown rows of table; the cells filled.
+int showActList(SwrGpiActCell* cells, int max, GpiInputAction* table)
+{
+    LS_ClearData(2);
+    const int n = SwrGpi_ActList(cells, max, table);
+    for (int i = 0; i < n; ++i) {
+        LS_SetData(2, 0, i, cells[i].number);
+        LS_SetData(2, 1, i, cells[i].row->name);
+    }
+    LS_SetNData(2, n);
+    return n;
+}
+
+// "<port>@<slot>" in decimal.
+bool portAndSlot(const char* rest, int* p, int* n)
+{
+    char pbuf[8] = "", sbuf[8] = "";
+    return rest && sscanf(rest, "%7[0-9]@%7[0-9]", pbuf, sbuf) == 2 && strlen(pbuf) + strlen(sbuf) + 1 == strlen(rest) &&
+           tallyparse::number(pbuf, 10, p) && tallyparse::number(sbuf, 10, n);
+}
+
+// An action value: exactly four decimal words.
+bool fourWords(const char* value, int* w)
+{
+    EngSetupFields f(value, 4);
+    if (!f.ok)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        if (!tallyparse::number(f.at(i), 10, &w[i]))
+            return false;
+    return true;
+}
+
+// ================================================================ GPI Input
+
+const char kInRoot[] = SWR_GPIIN;
+const char kInTarget[] = SWR_GPIIN_LOCAL "@Target";
+const char kInTrigger[] = SWR_GPIIN_LOCAL "@Trigger Type";
+const char kInActionSet[] = SWR_GPIIN_LOCAL "@Action Set";
+const char kInHLSet[] = SWR_GPIIN_LOCAL "@H/L Set";
+
+struct InTrigger {
+    const char* local;
+    const char* wire;
+};
+const InTrigger kInTriggers[5] = {
+    {"NOP", "No Operation"}, {"_LEVEL", "Level"}, {"_RISING", "Rising Edge"},
+    {"_FALLING", "Falling Edge"}, {"_ANY", "Any Edge"},
+};
+struct InTarget {
+    const char* name;
+    GpiInputAction* edge;
+    GpiInputAction* level;
+};
+const InTarget kInTargets[5] = {
+    {"M/E-1", IN_SWR_ME1_notLevel, IN_SWR_ME1_Level}, {"M/E-2", IN_SWR_ME2_notLevel, IN_SWR_ME2_Level},
+    {"M/E-3", IN_SWR_ME3_notLevel, IN_SWR_ME3_Level}, {"P/P", IN_SWR_PP_notLevel, IN_SWR_PP_Level},
+    {"Common/Setup", IN_SWR_CMN_notLevel, IN_SWR_CMN_Level},
+};
+enum { kInPP = 3, kInCommon = 4 };
+// Codes of the level actions and their High/Low values.
+enum { kFormat = 21, kAspect16x9 = 22, kAspect4x3 = 23, kLevelEnable = 24, kSideFlags = 28, kAspect = 999,
+       kEnable = 101, kDisable = 102 };
+
+int inTriggerOf(const char* local) { return indexOf(kInTriggers, &InTrigger::local, local); }
+int inTargetOf(const char* name) { return indexOf(kInTargets, &InTarget::name, name); }
+
+int SwrGpiInNowLine2 = 0, SwrGpiInActNum = 0;
+
+GpiInputAction* inTableFor(const char* target, const char* trigger)
+{
+    const int g = inTargetOf(target), t = inTriggerOf(trigger);
+    if (g < 0 || t < 0)
+        return nullptr;
+    return t == 1 ? kInTargets[g].level : kInTargets[g].edge;
+}
+
+// The table an action tally names with the record's trigger.
+GpiInputAction* inTallyTable(const char* trigger, int code, int w2, int w3)
+{
+    const int t = inTriggerOf(trigger);
+    if (t < 0)
+        return nullptr;
+    auto bit = [](int w) { return w == 1 ? kInPP : w == 2 ? 0 : w == 4 ? 1 : w == 8 ? 2 : -1; };
+    const bool bitw3 = w3 == 1 || w3 == 2 || w3 == 4 || w3 == 8 || w3 == 16 || w3 == 32 || w3 == 64 || w3 == 128;
+    if (code == 0)
+        return IN_SWR_NoAct;
+    if (t != 1) {
+        if (code >= 1 && code <= 7) {
+            const int b = w2 == 0 || w2 == 4 ? kInPP : w2 == 1 || w2 == 5 ? 0 : w2 == 2 || w2 == 6 ? 1 : w2 == 3 || w2 == 7 ? 2 : -1;
+            return b < 0 ? nullptr : kInTargets[b].edge;
+        }
+        if ((code >= 10 && code <= 12) || (code >= 29 && code <= 33))
+            return IN_SWR_CMN_notLevel;
+        if ((code >= 13 && code <= 18) || code == 25) {
+            const int b = w2 >= 16 ? bit(w2 / 16) : bit(w2);
+            if (w2 == 0 && bitw3)
+                return IN_SWR_CMN_notLevel;
+            return b < 0 ? nullptr : kInTargets[b].edge;
+        }
+        return nullptr;
+    }
+    if (code == kFormat)
+        return IN_SWR_CMN_Level;
+    if (code == kLevelEnable)
+        return w2 == 0 || w2 == 1 ? IN_SWR_CMN_Level : nullptr;
+    if (code == kSideFlags) {
+        const int b = w2 == 0 ? kInPP : w2 >= 1 && w2 <= 3 ? w2 - 1 : -1;
+        return b < 0 ? nullptr : kInTargets[b].level;
+    }
+    if (code == kAspect) {
+        if (w2 == 255 && (w3 == 1 || w3 == 255))
+            return IN_SWR_CMN_Level;
+        const int b = bit(w2);
+        return b < 0 ? nullptr : kInTargets[b].level;
+    }
+    return nullptr;
+}
+
+GpiInputAction* inTallyRow(GpiInputAction* table, int code, int w2, int w3)
+{
+    for (GpiInputAction* r = table; r && r->code != -1; ++r) {
+        if (r->code == code && (int)r->target == w2 && (int)r->regkind == w3)
+            return r;
+        if (code == kAspect && (int)r->target == w2 && ((int)r->regkind == w3 || w3 == 1) && r->shown == 1)
+            return r;
+        if (code == kLevelEnable && r->code == kLevelEnable && r->shown == 1 && w2 < 2)
+            return r;
+        if (code == kFormat && r->shown == 1)
+            return r;
+    }
+    return nullptr;
+}
+
+const char* inTargetText(const GpiInputAction* table)
+{
+    for (const InTarget& g : kInTargets)
+        if (table && (table == g.edge || table == g.level))
+            return g.name;
+    return " ";
+}
+
+GpiFormatEntry* formatEntry(GpiFormatEntry* table, int code, bool allowedOnly)
+{
+    for (GpiFormatEntry* e = table; e->code != -1; ++e)
+        if (e->code == code && (!allowedOnly || e->allowed == 1))
+            return e;
+    return nullptr;
+}
+
+void resetIn(int i)
+{
+    SwrGpiInRecord& r = SwrGpiIn[i];
+    r = SwrGpiInRecord{};
+    snprintf(r.port, sizeof r.port, "%d", i / 8 + 1);
+    snprintf(r.number, sizeof r.number, "%d", i % 8 + 1);
+    snprintf(r.trigger, sizeof r.trigger, " ");
+    snprintf(r.target, sizeof r.target, " ");
+    snprintf(r.actionText, sizeof r.actionText, " ");
+}
+
+void inRow(int i)
+{
+    const SwrGpiInRecord& r = SwrGpiIn[i];
+    const bool first = i % 8 == 0;
+    LS_SetData(1, 0, i, first ? r.port : " ");
+    LS_SetData(1, 1, i, r.number);
+    LS_SetData(1, 2, i, r.actionText);
+    LS_SetData(1, 3, i, first && inTriggerOf(r.trigger) >= 0 ? r.trigger : " ");
+    LS_SetStatus(1, 2, i, is(r.trigger, "NOP") ? 1 : 0);
+}
+
+void inList2(GpiInputAction* table) { SwrGpiInActNum = showActList(SwrGpiInAct, SWRGPI_IN_ACTCELLS, table); }
+
+void inList2Line(int n)
+{
+    SwrGpiInNowLine2 = n;
+    GpiPage_SelectRow(2, n);
+}
+
+void inLight()
+{
+    EngSetup_Light(kInTarget, inTargetOf(TmpSwrGpiIn.target) >= 0 ? TmpSwrGpiIn.target : "false");
+    EngSetup_Light(kInTrigger, inTriggerOf(TmpSwrGpiIn.trigger) >= 0 ? TmpSwrGpiIn.trigger : "false");
+    BT_SetDisable(54, is(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
+}
+
+void inKnobSet(int n)
+{
+    if (n > 90)
+        return;
+    const GpiInputAction* row = n >= 0 && n < SwrGpiInActNum ? SwrGpiInAct[n].row : nullptr;
+    const bool reg = !locked() && SwrGpi_RegMax(row) > 0;
+    const KnobDef* set = reg ? nb_engsetup_switcher_deviceinterface_gpiinput_reg
+                             : nb_engsetup_switcher_deviceinterface_gpiinput_noreg;
+    if (set != SwrGpiInNowKnob) {
+        NB_Create((void*)set, "");
+        SwrGpiInNowKnob = set;
+    }
+    NB_SetMinMax(3, 1, SwrGpiInActNum > 0 ? SwrGpiInActNum : 1);
+    if (reg)
+        NB_SetMinMax(4, 1, SwrGpi_RegMax(row));
+}
+
+void inKnobValues(int r, int pos, int reg)
+{
+    NB_SetVar(1, r / 8 + 1);
+    NB_SetVar(2, r % 8 + 1);
+    pos + 1 >= 1 ? NB_SetVar(3, pos + 1) : NB_InvalidVar(3);
+    if (!locked())
+        reg >= 1 && reg <= 99 ? NB_SetVar(4, reg) : NB_InvalidVar(4);
+}
+
+void inGreyOut()
+{
+    if (locked())
+        return;
+    if (SYS_TargetSwrType == 512 || SYS_TargetSwrType == 1024) {
+        BT_SetDisable(38, 0);
+    } else if (isDualProc_DualLink()) {
+        const int n = SwrGpiInNowLine2;
+        const bool format = n >= 0 && n < SwrGpiInActNum && is(SwrGpiInAct[n].row->name, "Format");
+        BT_SetDisable(38, format ? 1 : 0);
+    }
+}
+
+void inLoad(int r)
+{
+    if (r < 0 || r >= SWRGPI_ENTRIES)
+        return;
+    TmpSwrGpiIn = SwrGpiIn[r];
+    inList2(TmpSwrGpiIn.table);
+    const int pos = SwrGpi_ActPosition(SwrGpiInAct, SwrGpiInActNum, TmpSwrGpiIn.action);
+    inList2Line(pos < 0 ? 0 : pos);
+    inLight();
+    inKnobSet(SwrGpiInNowLine2);
+    inKnobValues(r, SwrGpiInNowLine2, TmpSwrGpiIn.reg);
+}
+
+bool inTrigTally(const char* path, const char* value, int* entry)
+{
+    if (pathFields(path) != 6)
+        return false;
+    const int p = numberAfter(path, SWR_GPIIN "@Trigger Type@");
+    if (p < 1 || p > SWRGPI_PORTS)
+        return false;
+    *entry = (p - 1) * 8;
+    for (const InTrigger& t : kInTriggers)
+        if (is(value, t.wire))
+            for (int i = 0; i < 8; ++i)
+                snprintf(SwrGpiIn[*entry + i].trigger, sizeof SwrGpiIn[0].trigger, "%s", t.local);
+    return true;
+}
+
+bool inActTally(const char* path, const char* value, int* entry)
+{
+    int p = 0, n = 0;
+    if (pathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIIN "@Action Type@"), &p, &n))
+        return false;
+    int w[4];
+    if (!fourWords(value, w) || p < 1 || p > SWRGPI_PORTS || n < 1 || n > 8)
+        return false;
+    int aspect = 0;
+    if (w[0] == kAspect16x9 || w[0] == kAspect4x3) {
+        aspect = w[0];
+        w[0] = kAspect;
+    }
+    if (w[0] == 0)
+        w[1] = w[2] = w[3] = 0;
+    *entry = (p - 1) * 8 + (n - 1);
+    SwrGpiInRecord& r = SwrGpiIn[*entry];
+    r.table = inTallyTable(r.trigger, w[0], w[1], w[2]);
+    r.action = inTallyRow(r.table, w[0], w[1], w[2]);
+    r.reg = w[3];
+    snprintf(r.target, sizeof r.target, "%s", r.table == IN_SWR_NoAct ? " " : inTargetText(r.table));
+    SwrGpi_ActionName(r.actionText, sizeof r.actionText, r.target, r.action, r.reg);
+    if (w[0] == kFormat) {
+        r.high = formatEntry(IN_SWR_HL_Format, w[1], true);
+        r.low = formatEntry(IN_SWR_HL_Format, w[2], true);
+    } else if (w[0] == kAspect) {
+        if (!r.action) {
+            r.high = r.low = nullptr;
+        } else if (aspect) {
+            r.high = formatEntry(IN_SWR_HL_Aspect, aspect, false);
+            r.low = formatEntry(IN_SWR_HL_Aspect, aspect == kAspect16x9 ? kAspect4x3 : kAspect16x9, false);
+        }
+    } else if (w[0] == kLevelEnable) {
+        r.high = w[1] == 0 ? formatEntry(IN_SWR_HL_Set, kEnable, false)
+                 : w[1] == 1 ? formatEntry(IN_SWR_HL_Set, kDisable, false) : nullptr;
+        r.low = w[1] == 0 ? formatEntry(IN_SWR_HL_Set, kDisable, false)
+                : w[1] == 1 ? formatEntry(IN_SWR_HL_Set, kEnable, false) : nullptr;
+    }
+    return true;
+}
+
+void inActionSet()
+{
+    const SwrGpiInRecord& t = TmpSwrGpiIn;
+    const int port = atoi(t.port), no = atoi(t.number);
+    if (port < 0 || no < 0)
+        return;
+    std::string added;
+    auto need = [&](const char* what) {
+        if (!added.empty())
+            added += ", ";
+        added += what;
+    };
+    const int trig = inTriggerOf(t.trigger);
+    if (inTargetOf(t.target) < 0)
+        need("Target");
+    if (trig < 0)
+        need("Trigger Type");
+    bool illegal = false;
+    if (t.action && SwrGpi_RegMax(t.action)) {
+        if (t.reg == 0)
+            need("Reg No");
+        if (t.reg == 100 || t.reg == 200 || t.reg == 300)
+            illegal = true;
+    }
+    if (!added.empty() || illegal) {
+        static char text[160];
+        std::string m = added.empty() ? "Reg No. Illegal" : "Please Set " + added + (illegal ? ", \nAnd Reg No. Illegal" : "");
+        snprintf(text, sizeof text, "%s.", m.c_str());
+        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
+        return;
+    }
+    const GpiInputAction* a = t.action;
+    if (!a)
+        return;
+    int w[4] = {a->code, (int)a->target, (int)a->regkind, t.reg};
+    if (trig == 1) {
+        Net_SendCommandFormat("put %s@Trigger Type@%d#%s", kInRoot, port, "Level");
+        w[3] = 0;
+        switch (a->code) {
+        case 0: break;
+        case kFormat:
+            w[1] = t.high && t.low ? t.high->code : 4;
+            w[2] = t.high && t.low ? t.low->code : 4;
+            break;
+        case kLevelEnable:
+            w[1] = t.high && t.low && t.high->code == kEnable && t.low->code == kDisable ? 0 : 1;
+            w[2] = 0;
+            break;
+        case kSideFlags: break;
+        case kAspect: w[0] = t.high ? t.high->code : kAspect16x9; break;
+        default: return;
+        }
+    } else {
+        Net_SendCommandFormat("put %s@Trigger Type@%d#%s", kInRoot, port, kInTriggers[trig].wire);
+    }
+    Net_SendCommandFormat("put %s@Action Type@%d@%d#%d,%d,%d,%d", kInRoot, port, no, w[0], w[1], w[2], w[3]);
+}
+
+void inHLSet()
+{
+    const int type = SYS_TargetSwrType;
+    const int line = LS_GetNowLine(1);
+    const bool format = line >= 0 && line < SWRGPI_ENTRIES && is(SwrGpiIn[line].actionText, "Format");
+    if ((type == 64 || type == 128 || type == 256) && format && SYS_3DMode != 1)
+        GL_CreatePage = type == 256 ? SWRGPI_HL_PAGE_FC_E : SWRGPI_HL_PAGE_FC;
+    else
+        GL_CreatePage = SWRGPI_HL_PAGE;
+}
+
+// A Target or Trigger Type button: the edited table follows the pair.
+void inTableChange()
+{
+    GpiInputAction* table = inTableFor(TmpSwrGpiIn.target, TmpSwrGpiIn.trigger);
+    if (table == TmpSwrGpiIn.table)
+        return;
+    TmpSwrGpiIn.table = table;
+    TmpSwrGpiIn.reg = 0;
+    TmpSwrGpiIn.high = TmpSwrGpiIn.low = nullptr;
+    inList2(table);
+    inList2Line(0);
+    TmpSwrGpiIn.action = SwrGpiInActNum ? SwrGpiInAct[0].row : nullptr;
+    inKnobSet(0);
+    inKnobValues(SwrGpiInNowLine1, 0, 0);
+}
+
+void inPickAction(int n)
+{
+    TmpSwrGpiIn.reg = 0;
+    TmpSwrGpiIn.high = TmpSwrGpiIn.low = nullptr;
+    if (n >= 0 && n < SwrGpiInActNum && SwrGpiInAct[n].row)
+        TmpSwrGpiIn.action = SwrGpiInAct[n].row;
+    SwrGpiInNowLine2 = n;
+    inKnobSet(n);
+    inKnobValues(SwrGpiInNowLine1, n, 0);
+}
+
+void inMoveTo(int line)
+{
+    if (line < 0 || line >= SWRGPI_ENTRIES)
+        return;
+    GpiPage_SelectRow(1, line);
+    SwrGpiInNowLine1 = line;
+    inLoad(line);
+    inGreyOut();
+}
+
+void inKnob(int id, int v)
+{
+    const int line = SwrGpiInNowLine1, port = line / 8 + 1, no = line % 8 + 1;
+    if (id == 1 && v >= 1 && v <= SWRGPI_PORTS && v != port)
+        inMoveTo((v - 1) * 8 + (no - 1));
+    else if (id == 2 && v >= 1 && v <= 8 && v != no)
+        inMoveTo((port - 1) * 8 + (v - 1));
+    else if (id == 3 && v >= 1 && v <= SwrGpiInActNum && v - 1 != SwrGpiInNowLine2) {
+        GpiPage_SelectRow(2, v - 1);
+        inPickAction(v - 1);
+    } else if (id == 4)
+        TmpSwrGpiIn.reg = v;
+}
+
+void inSubscriptions(const char* verb)
+{
+    for (int p = 1; p <= SWRGPI_PORTS; ++p)
+        Net_SendCommandFormat("%s %s@Trigger Type@%d", verb, kInRoot, p);
+    for (int p = 1; p <= SWRGPI_PORTS; ++p)
+        for (int n = 1; n <= 8; ++n)
+            Net_SendCommandFormat("%s %s@Action Type@%d@%d", verb, kInRoot, p, n);
+}
+
+void inTableFlags()
+{
+    const int type = SYS_TargetSwrType;
+    const bool sideFlags = type == 16 || type == 32 || type == 64 || type == 128 || type == 512 || type == 1024;
+    for (int g = 0; g < 4; ++g) {
+        for (GpiInputAction* r = kInTargets[g].level; r->code != -1; ++r)
+            if (strstr(r->name, "Side Flags"))
+                r->shown = sideFlags ? 1 : 0;
+        for (GpiInputAction* r = kInTargets[g].edge; r->code != -1; ++r)
+            if (strncmp(r->name, "Sub ", 4) == 0)
+                r->shown = 0;
+    }
+}
+
+int inCreate(int on)
+{
+    if (!on) {
+        inSubscriptions("remove");
+        return 1;
+    }
+    inTableFlags();
+    for (int i = 0; i < SWRGPI_ENTRIES; ++i) {
+        resetIn(i);
+        inRow(i);
+    }
+    LS_SetNData(1, SWRGPI_ENTRIES);
+    SwrGpi_ActList(SwrGpiInAct, SWRGPI_IN_ACTCELLS, nullptr);
+    SwrGpiInActNum = 0;
+    SwrGpiInNowLine2 = 0;
+    LS_SetNData(2, 0);
+    TmpSwrGpiIn = SwrGpiIn[0];
+    SwrGpiInNowKnob = nullptr;
+    BT_SetDisable(54, 1);
+    inSubscriptions("add");
+    EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
+    inGreyOut();
+    return 0;
+}
+
+void inTally(const char* path, const char* value)
+{
+    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common") || !strstr(path, kInRoot))
+        return;
+    SwrGpiInNowLine1 = LS_GetNowLine(1);
+    int entry = -1;
+    bool trigger = false;
+    if (!SwrGpiIn_Take(path, value, &entry, &trigger))
+        return;
+    bool affected = false;
+    if (trigger) {
+        for (int i = entry; i < entry + 8; ++i) {
+            inRow(i);
+            LS_SetStatus(1, 2, i, is(value, "No Operation") ? 1 : 0);
+        }
+        affected = SwrGpiInNowLine1 / 8 == entry / 8;
+    } else {
+        inRow(entry);
+        affected = SwrGpiInNowLine1 == entry;
+    }
+    LS_RedrawData(1);
+    inGreyOut();
+    if (affected) {
+        inLoad(SwrGpiInNowLine1);
+        if (trigger)
+            BT_SetDisable(54, is(value, "Level") ? 0 : 1);
+    }
+}
+
+void inButton(MsgArg ax, const char* b)
+{
+    if (IsPath(ax, kInActionSet)) {
+        inActionSet();
+        inGreyOut();
+        return;
+    }
+    SwrGpiInNowLine1 = LS_GetNowLine(1);
+    if (IsPath(ax, kInTarget)) {
+        snprintf(TmpSwrGpiIn.target, sizeof TmpSwrGpiIn.target, "%s", b);
+        EngSetup_Light(kInTarget, b);
+        inTableChange();
+    } else if (IsPath(ax, kInTrigger)) {
+        snprintf(TmpSwrGpiIn.trigger, sizeof TmpSwrGpiIn.trigger, "%s", b);
+        EngSetup_Light(kInTrigger, b);
+        inTableChange();
+    } else if (is((const char*)ax, kInHLSet)) {
+        inHLSet();
+    }
+}
+
+int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    switch (type) {
+    case MSG_TALLY: inTally((const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1) {
+            SwrGpiInNowLine1 = (int)bx;
+            inLoad((int)bx);
+            inGreyOut();
+        } else if ((int)ax == 2) {
+            SwrGpiInNowLine1 = LS_GetNowLine(1);
+            inPickAction((int)bx);
+            inGreyOut();
+        }
+        break;
+    case LMSG_KNOBVAR: inKnob((int)ax, (int)bx); break;
+    case LMSG_KNOBUPPER:
+        if ((int)ax == 2 && SwrGpiInNowLine1 / 8 + 1 < SWRGPI_PORTS)
+            inMoveTo((SwrGpiInNowLine1 / 8 + 1) * 8);
+        break;
+    case LMSG_KNOBLOWER:
+        if ((int)ax == 2 && SwrGpiInNowLine1 / 8 + 1 > 1)
+            inMoveTo((SwrGpiInNowLine1 / 8 - 1) * 8 + 7);
+        break;
+    case LMSG_BTNSEL:
+        if (ax && bx && strstr((const char*)ax, SWR_GPIIN))
+            inButton(ax, (const char*)bx);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
 // ================================================================ GPI Output
 
 const char kOutRoot[] = SWR_GPIOUT;
@@ -169,20 +768,8 @@ const OutSource kOutSources[5] = {
     {"Common", OUT_SWR_NoAct, OUT_SWR_CMN_Status},
 };
 
-int outTriggerOf(const char* local)
-{
-    for (int i = 0; i < 5; ++i)
-        if (is(local, kOutTriggers[i].local))
-            return i;
-    return -1;
-}
-int outSourceOf(const char* name)
-{
-    for (int i = 0; i < 5; ++i)
-        if (is(name, kOutSources[i].name))
-            return i;
-    return -1;
-}
+int outTriggerOf(const char* local) { return indexOf(kOutTriggers, &OutTrigger::local, local); }
+int outSourceOf(const char* name) { return indexOf(kOutSources, &OutSource::name, name); }
 bool pulse(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING") || is(trigger, "_ANY"); }
 bool edge(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING"); }
 
@@ -259,16 +846,7 @@ void outRow(int i)
     LS_SetStatus(1, 1, i, is(r.trigger, "NOP") ? 1 : 0);
 }
 
-void outList2(GpiInputAction* table)
-{
-    LS_ClearData(2);
-    SwrGpiOutActNum = SwrGpi_ActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, table);
-    for (int i = 0; i < SwrGpiOutActNum; ++i) {
-        LS_SetData(2, 0, i, SwrGpiOutAct[i].number);
-        LS_SetData(2, 1, i, SwrGpiOutAct[i].row->name);
-    }
-    LS_SetNData(2, SwrGpiOutActNum);
-}
+void outList2(GpiInputAction* table) { SwrGpiOutActNum = showActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, table); }
 
 void outList2Line(int n)
 {
@@ -376,22 +954,9 @@ bool outTrigTally(const char* path, const char* value, int* port)
 
 bool outActTally(const char* path, const char* value, int* port)
 {
-    if (pathFields(path) != 7)
-        return false;
-    const char* rest = tallyparse::after(path, SWR_GPIOUT "@Action Type@");
-    EngSetupFields f(value, 4);
-    if (!rest || !f.ok)
-        return false;
-    int p = 0, slot = 0;
-    char pbuf[8] = "", sbuf[8] = "";
-    if (sscanf(rest, "%7[0-9]@%7[0-9]", pbuf, sbuf) != 2 || !tallyparse::number(pbuf, 10, &p) ||
-        !tallyparse::number(sbuf, 10, &slot) || strlen(pbuf) + strlen(sbuf) + 1 != strlen(rest))
-        return false;
-    int w[4];
-    for (int i = 0; i < 4; ++i)
-        if (!tallyparse::number(f.at(i), 10, &w[i]))
-            return false;
-    if (p < 1 || p > SWRGPI_PORTS || slot < 1 || slot > 8)
+    int p = 0, slot = 0, w[4];
+    if (pathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIOUT "@Action Type@"), &p, &slot) ||
+        !fourWords(value, w) || p < 1 || p > SWRGPI_PORTS || slot < 1 || slot > 8)
         return false;
     if (w[0] == 0)
         w[1] = w[2] = w[3] = 0;
@@ -571,6 +1136,18 @@ int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 }  // namespace
 
+bool SwrGpiIn_Take(const char* path, const char* value, int* entry, bool* trigger)
+{
+    if (!path || !value)
+        return false;
+    *trigger = tallyparse::begins(path, SWR_GPIIN "@Trigger Type@");
+    if (*trigger)
+        return inTrigTally(path, value, entry);
+    if (tallyparse::begins(path, SWR_GPIIN "@Action Type@"))
+        return inActTally(path, value, entry);
+    return false;
+}
+
 bool SwrGpiOut_Take(const char* path, const char* value, int* port)
 {
     if (!path || !value)
@@ -582,9 +1159,14 @@ bool SwrGpiOut_Take(const char* path, const char* value, int* port)
     return false;
 }
 
+ProcDef pc_engsetup_switcher_deviceinterface_gpiinput = {inProc, inCreate};
 ProcDef pc_engsetup_switcher_deviceinterface_gpioutput = {outProc, outCreate};
 
 const PageRecord PageRows_SwrGpi[] = {
+    PAGE_GROUP_ROW(SWRGPI_INPUT_PAGE, PAGE_NAMES("Engineering Setup", "Switcher", "Device Interface", "GPI Input"),
+                   ENGSETUP_SWITCHER_SUB(0x73370000, 7), PAGE_LS(ls_engsetup_switcher_deviceinterface_gpiinput),
+                   PAGE_BT(bt_engsetup_switcher_deviceinterface_gpiinput), PAGE_NB(nb_non),
+                   PAGE_PC(pc_engsetup_switcher_deviceinterface_gpiinput)),
     PAGE_GROUP_ROW(SWRGPI_OUTPUT_PAGE, PAGE_NAMES("Engineering Setup", "Switcher", "Device Interface", "GPI Output"),
                    ENGSETUP_SWITCHER_SUB(0x73370000, 7), PAGE_LS(ls_engsetup_switcher_deviceinterface_gpioutput),
                    PAGE_BT(bt_engsetup_switcher_deviceinterface_gpioutput), PAGE_NB(nb_non),

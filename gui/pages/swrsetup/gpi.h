@@ -1,4 +1,10 @@
 #pragma once
+// Engineering Setup > Switcher > Device Interface > GPI Input (0x73370002): the trigger type of
+// each of the target switcher's 8 GPI inputs and the 8 numbered entries of each, with their
+// target, action and register. The page edits a copy of the selected entry and sends the port's
+// trigger and the entry's action on Action Set; the list shows only what the switcher reports.
+// Level actions take their High and Low values on the H/L Set pages the page opens.
+//
 // Engineering Setup > Switcher > Device Interface > GPI Output (0x73370004): the source, trigger
 // with pulse width and timing, and source event of each of the target switcher's 8 GPI outputs,
 // and their test fire. The page edits a copy of the selected output and sends it on Action Set
@@ -14,7 +20,25 @@
 #include "widgets/nb.h"
 #include "widgets/pc.h"
 
-enum { SWRGPI_OUTPUT_PAGE = 0x73370004, SWRGPI_PORTS = 8, SWRGPI_OUT_ACTCELLS = 25 };
+enum {
+    SWRGPI_INPUT_PAGE = 0x73370002, SWRGPI_HL_PAGE = 0x73370003, SWRGPI_HL_PAGE_FC = 0x73370103,
+    SWRGPI_HL_PAGE_FC_E = 0x73370203, SWRGPI_OUTPUT_PAGE = 0x73370004, SWRGPI_PORTS = 8, SWRGPI_ENTRIES = 64,
+    SWRGPI_IN_ACTCELLS = 92, SWRGPI_OUT_ACTCELLS = 25
+};
+
+// One input entry (port, No) as the page keeps it.
+struct SwrGpiInRecord {
+    char port[3];         // "1" to "8"
+    char number[4];       // "1" to "8"
+    char trigger[14];     // "NOP", "_LEVEL", "_RISING", "_FALLING", "_ANY" or " "
+    char target[14];      // "M/E-1", "M/E-2", "M/E-3", "P/P", "Common/Setup" or " "
+    GpiInputAction* action;
+    GpiInputAction* table;
+    int32_t reg;          // register number, 0 none
+    GpiFormatEntry* high;  // High and Low of a level action, or none
+    GpiFormatEntry* low;
+    char actionText[64];  // " " without a row
+};
 
 // One output as the page keeps it.
 struct SwrGpiOutRecord {
@@ -33,6 +57,10 @@ struct SwrGpiActCell {
     GpiInputAction* row;
 };
 
+extern SwrGpiInRecord SwrGpiIn[SWRGPI_ENTRIES];
+extern SwrGpiInRecord TmpSwrGpiIn;
+extern int SwrGpiInNowLine1;
+extern const KnobDef* SwrGpiInNowKnob;
 extern SwrGpiOutRecord SwrGpiOut[SWRGPI_PORTS];
 extern SwrGpiOutRecord TmpSwrGpiOut;
 extern SwrGpiActCell SwrGpiOutAct[SWRGPI_OUT_ACTCELLS];
@@ -49,10 +77,20 @@ int SwrGpi_ActList(SwrGpiActCell* cells, int max, GpiInputAction* table);
 // The first cell whose row has the code and the two first words of row, or -1.
 int SwrGpi_ActPosition(const SwrGpiActCell* cells, int count, const GpiInputAction* row);
 
+// A trigger or action tally of the input page into the records: false when it is none of the
+// page's or does not read (the records unchanged then); *entry the entry it named (0-based; a
+// trigger tally names its port's first entry) and *trigger whether it was a trigger type.
+bool SwrGpiIn_Take(const char* path, const char* value, int* entry, bool* trigger);
+
 // A tally of the output page into the records: false when it is none of the page's or does not
 // read (the records unchanged then); *port the output it named (0-based).
 bool SwrGpiOut_Take(const char* path, const char* value, int* port);
 
+extern ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput[];
+extern ListDef ls_engsetup_switcher_deviceinterface_gpiinput[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_noreg[];
+extern KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[];
+extern ProcDef pc_engsetup_switcher_deviceinterface_gpiinput;
 extern ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[];
 extern ListDef ls_engsetup_switcher_deviceinterface_gpioutput[];
 extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_st[];

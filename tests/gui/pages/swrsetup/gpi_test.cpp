@@ -1,3 +1,7 @@
+// The switcher GPI Input page: its 72 subscriptions, the trigger and action tallies of each
+// entry with the table, row and High/Low they name, the lists of each target and trigger, Action
+// Set and its messages, the knobs moving across ports, the H/L Set page it chooses, the locked
+// page, and the page drawn whole.
 // The switcher GPI Output page: what it subscribes and gives back, the trigger and action
 // tallies it shows (and those it ignores), the action list of each source and trigger, the
 // lines Action Set and Test Fire send and the "Please Set" window, and the page drawn whole.
@@ -16,6 +20,248 @@ namespace {
 const std::string kOut = "Engineering Setup@Switcher@Device Interface@GPI Output@";
 const std::string kOutLocal = "LOCAL@" + kOut;
 using gpipage::Lines;
+
+const std::string kIn = "Engineering Setup@Switcher@Device Interface@GPI Input@";
+const std::string kInLocal = "LOCAL@" + kIn;
+
+class SwrGpiInPage : public gpipage::GpiPageTest {
+protected:
+    void SetUp() override
+    {
+        installGroups({PageRows_SwrDeviceInterface, PageRows_SwrGpi});
+        SYS_TargetSwrType = 128;
+        savedPage_ = GL_CreatePage;
+    }
+    void TearDown() override
+    {
+        GL_CreatePage = savedPage_;
+        gpipage::GpiPageTest::TearDown();
+    }
+    static void trig(int p, const char* value) { tally((kIn + "Trigger Type@" + std::to_string(p)).c_str(), value); }
+    static void act(int p, int n, const char* value)
+    {
+        tally((kIn + "Action Type@" + std::to_string(p) + "@" + std::to_string(n)).c_str(), value);
+    }
+    static void press(const std::string& suffix, const char* value) { pressPath(kInLocal + suffix, value); }
+    static Lines actionList()
+    {
+        Lines out;
+        for (int i = 0; i < LS_GetNData(2); ++i)
+            out.push_back(cell(2, 1, i));
+        return out;
+    }
+    static int actionRow(const char* name)
+    {
+        for (int i = 0; i < LS_GetNData(2); ++i)
+            if (cell(2, 1, i) == name)
+                return i;
+        return -1;
+    }
+    static Lines puts() { return putsUnder(kIn); }
+    PageId savedPage_ = 0;
+};
+
+TEST_F(SwrGpiInPage, SubscribesAndGivesBackItsPaths)
+{
+    enter(SWRGPI_INPUT_PAGE);
+    Lines in;
+    for (const std::string& l : EngSetupTest_Lines())
+        if (l.find("GPI Input@") != std::string::npos && l.find("LOCAL@") == std::string::npos)
+            in.push_back(l);
+    ASSERT_EQ(in.size(), 72u);
+    EXPECT_EQ(in[0], "add " + kIn + "Trigger Type@1");
+    EXPECT_EQ(in[8], "add " + kIn + "Action Type@1@1");
+    EXPECT_EQ(in[17], "add " + kIn + "Action Type@2@2");
+    EXPECT_EQ(in[71], "add " + kIn + "Action Type@8@8");
+    Net_TestReset();
+    ASSERT_EQ(CreatePage(0x00110000), 0);
+    h_.pass();
+    Lines out;
+    for (const std::string& l : EngSetupTest_Lines())
+        if (l.rfind("remove ", 0) == 0 && l.find("GPI Input@") != std::string::npos)
+            out.push_back(l.substr(7));
+    ASSERT_EQ(out.size(), 72u);
+    for (size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out[i], in[i].substr(4)) << i;
+}
+
+TEST_F(SwrGpiInPage, TalliesNameTableRowAndValues)
+{
+    enter(SWRGPI_INPUT_PAGE);
+    trig(3, "No Operation");
+    for (int i = 16; i < 24; ++i) {
+        EXPECT_STREQ(SwrGpiIn[i].trigger, "NOP") << i;
+        EXPECT_EQ(cell(1, 3, i), i == 16 ? "NOP" : " ") << i;
+        EXPECT_EQ(cellStatus(1, 2, i), 1) << i;
+    }
+    EXPECT_EQ(cell(1, 0, 16), "3");
+    EXPECT_EQ(cell(1, 0, 17), " ");
+    EXPECT_EQ(cellStatus(1, 2, 24), 0);
+
+    trig(2, "Rising Edge");
+    act(2, 4, "13,4,0,7");
+    EXPECT_EQ(SwrGpiIn[11].table, IN_SWR_ME2_notLevel);
+    ASSERT_NE(SwrGpiIn[11].action, nullptr);
+    EXPECT_STREQ(SwrGpiIn[11].action->name, "SS ? Rcl");
+    EXPECT_EQ(cell(1, 2, 11), "M/E-2 SS 7 Rcl");
+    EXPECT_STREQ(SwrGpiIn[11].target, "M/E-2");
+
+    trig(1, "Level");
+    act(1, 1, "22,4,0,0");
+    const SwrGpiInRecord& a = SwrGpiIn[0];
+    EXPECT_EQ(a.table, IN_SWR_ME2_Level);
+    ASSERT_NE(a.action, nullptr);
+    EXPECT_STREQ(a.action->name, "Aspect");
+    ASSERT_TRUE(a.high && a.low);
+    EXPECT_STREQ(a.high->name, "16:9");
+    EXPECT_STREQ(a.low->name, "4:3");
+    act(1, 2, "21,3,7,0");
+    ASSERT_TRUE(SwrGpiIn[1].high && SwrGpiIn[1].low);
+    EXPECT_STREQ(SwrGpiIn[1].high->name, "1080i/50");
+    EXPECT_STREQ(SwrGpiIn[1].low->name, "1080PsF/24");
+    EXPECT_EQ(cell(1, 2, 1), "Format");
+    act(1, 3, "24,1,0,0");
+    ASSERT_TRUE(SwrGpiIn[2].high && SwrGpiIn[2].low);
+    EXPECT_STREQ(SwrGpiIn[2].high->name, "Disable");
+
+    // Tallies that do not read change nothing.
+    for (const char* v : {"13,4,0", "13,4,0,7,0", "13,x,0,7"})
+        act(2, 4, v);
+    act(9, 4, "0,0,0,0");
+    act(2, 9, "0,0,0,0");
+    tally((kIn + "Action Type@2@4@1").c_str(), "0,0,0,0");
+    tally((kIn + "Trigger Type@3@1").c_str(), "Level");
+    trig(3, "Sideways");
+    EXPECT_EQ(cell(1, 2, 11), "M/E-2 SS 7 Rcl");
+    EXPECT_STREQ(SwrGpiIn[16].trigger, "NOP");
+    // A code no table has: no row, no text.
+    act(2, 4, "40,4,0,7");
+    EXPECT_EQ(SwrGpiIn[11].action, nullptr);
+    EXPECT_EQ(cell(1, 2, 11), " ");
+}
+
+TEST_F(SwrGpiInPage, ActionSetSendsTriggerAndAction)
+{
+    enter(SWRGPI_INPUT_PAGE);
+    trig(1, "Level");
+    act(1, 1, "22,4,0,0");
+    touch(1, 0);
+    Net_TestReset();
+    press("Action Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Trigger Type@1#Level", "Action Type@1@1#22,4,0,0"}));
+
+    // An edge trigger on P/P with a key snapshot: its register first.
+    touch(1, 9);
+    press("Action Set", "*");
+    EXPECT_STREQ(Window_BoxText(), "Please Set Target, Trigger Type.");
+    CloseWindow();
+    press("Target", "P/P");
+    press("Trigger Type", "_FALLING");
+    const int ss = actionRow("DSK2 SS ? Rcl");
+    ASSERT_GE(ss, 0);
+    knob(3, ss + 1);
+    EXPECT_EQ(SwrGpiInNowKnob, nb_engsetup_switcher_deviceinterface_gpiinput_reg);
+    EXPECT_EQ(knobMax(4), 4);
+    press("Action Set", "*");
+    EXPECT_STREQ(Window_BoxText(), "Please Set Reg No.");
+    CloseWindow();
+    knob(4, 300);
+    press("Action Set", "*");
+    EXPECT_STREQ(Window_BoxText(), "Reg No. Illegal.");
+    CloseWindow();
+    EXPECT_EQ(puts(), Lines{});
+    knob(4, 3);
+    press("Action Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Trigger Type@2#Falling Edge", "Action Type@2@2#5,0,1,3"}));
+}
+
+TEST_F(SwrGpiInPage, LevelListsFollowTheSwitcherType)
+{
+    SYS_TargetSwrType = 256;
+    enter(SWRGPI_INPUT_PAGE);
+    press("Trigger Type", "_LEVEL");
+    for (const char* target : {"M/E-1", "M/E-2", "M/E-3", "P/P"}) {
+        press("Target", target);
+        EXPECT_EQ(actionList(), (Lines{"Aspect", "No Action"})) << target;
+    }
+    press("Target", "Common/Setup");
+    EXPECT_EQ(actionList(), (Lines{"Format", "Aspect", "Level Enable", "No Action"}));
+    // The edge lists offer no sub-bank rows.
+    press("Trigger Type", "_RISING");
+    press("Target", "M/E-3");
+    EXPECT_EQ(actionRow("Sub Cut"), -1);
+    EXPECT_GE(actionRow("Cut"), 0);
+}
+
+TEST_F(SwrGpiInPage, KnobsMoveAcrossPortsAndHLSetChoosesItsPage)
+{
+    enter(SWRGPI_INPUT_PAGE);
+    touch(1, 23);  // port 3, No 8
+    SendMessage(LMSG_KNOBUPPER, 2, 0, 0, 0);
+    EXPECT_EQ(LS_GetNowLine(1), 24);
+    EXPECT_EQ(knobValue(1), 4);
+    EXPECT_EQ(knobValue(2), 1);
+    SendMessage(LMSG_KNOBLOWER, 2, 0, 0, 0);
+    EXPECT_EQ(LS_GetNowLine(1), 23);
+    touch(1, 63);
+    SendMessage(LMSG_KNOBUPPER, 2, 0, 0, 0);
+    EXPECT_EQ(LS_GetNowLine(1), 63);
+    knob(1, 2);
+    EXPECT_EQ(LS_GetNowLine(1), 15);
+    knob(2, 3);
+    EXPECT_EQ(LS_GetNowLine(1), 10);
+
+    trig(4, "Level");
+    act(4, 2, "21,3,7,0");
+    touch(1, 25);
+    const struct {
+        int type, mode3d;
+        PageId page;
+    } cases[] = {{128, 0, SWRGPI_HL_PAGE_FC}, {64, 0, SWRGPI_HL_PAGE_FC}, {256, 0, SWRGPI_HL_PAGE_FC_E},
+                 {128, 1, SWRGPI_HL_PAGE}, {512, 0, SWRGPI_HL_PAGE}};
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = c.type;
+        SYS_3DMode = c.mode3d;
+        GL_CreatePage = 0;
+        pressPath(kInLocal + "H/L Set", "*");
+        EXPECT_EQ(GL_CreatePage, c.page) << c.type << " " << c.mode3d;
+    }
+    GL_CreatePage = 0;
+}
+
+TEST_F(SwrGpiInPage, ALockedPageOffersNoRegisterAndKeepsItsButtons)
+{
+    EngSetupTest_LockPage(SWRGPI_INPUT_PAGE);
+    enter(SWRGPI_INPUT_PAGE);
+    for (int id : {33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53})
+        EXPECT_TRUE(grey(id)) << id;
+    trig(1, "Falling Edge");
+    act(1, 1, "13,1,0,5");
+    touch(1, 0);
+    EXPECT_EQ(SwrGpiInNowKnob, nb_engsetup_switcher_deviceinterface_gpiinput_noreg);
+    EXPECT_TRUE(grey(54));
+    trig(1, "Level");
+    EXPECT_FALSE(grey(54));
+}
+
+TEST_F(SwrGpiInPage, DrawnWhole)
+{
+    shot::BoardDepthScreen deep;
+    enter(0x73370000);
+    ASSERT_EQ(CreatePage(SWRGPI_INPUT_PAGE), 0);
+    h_.pass();
+    trig(1, "Rising Edge");
+    act(1, 1, "13,4,0,7");
+    act(1, 2, "1,1,0,0");
+    trig(2, "Level");
+    act(2, 1, "21,3,7,0");
+    trig(3, "No Operation");
+    touch(1, 0);
+    h_.pass(5);
+    EXPECT_EQ(shot::compareWithReference("gui/pages/swrsetup/data/gpiinput.png", 0, 0, 800, 600,
+                                         "KW4_SWRGPI_WRITE_REFERENCE"),
+              0);
+}
 
 class SwrGpiOutPage : public gpipage::GpiPageTest {
 protected:
