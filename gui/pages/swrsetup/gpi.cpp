@@ -84,7 +84,7 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
 
 ListDef ls_engsetup_switcher_deviceinterface_gpioutput[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("Port", "Action", "Trigger", "", ""), LS_COLS(70, 170, 56, 22, 22),
-           LS_COLS(999), 0, 1, 0, 0, 0, 0),
+           LS_COLS(999), 0, 1, 0, 76, 273, 0),
     LS_ROW(2, 2, 11, 488, 76, LS_COLS("No", "Action"), LS_COLS(25, 140), LS_COLS(999), 0, 1, 0, 76, 340, 0),
     LS_END,
 };
