@@ -543,27 +543,9 @@ void GpiHL_SetLabelGeometry(bool oneGroup)
     H_L_hight = oneGroup ? 42 : 64;
 }
 
-void GpiHL_DrawLabels()
-{
-    static const char* const kHighLow[2] = {"H", "L"};
-    for (int i = 0; i < 2; ++i) {
-        const GpiHLHeader& h = H_L_header[i];
-        TDL_FillRectS(h.left, h.top, h.right, h.top + 21, 0x003241);
-        TDL_FillRectS(h.left, h.top + 23, h.right - 1, h.bottom - 1, 0x005A6E);
-        TDL_LineVS(h.right + 1, h.top, 21, 0x00141E);
-        TDL_LineVS(h.right, h.top + 23, H_L_hight, 0x003246);
-        TDL_LineVS(h.right + 1, h.top + 23, H_L_hight, 0x328CA0);
-        TDL_LineHS(h.left, h.top + 22, 35, 0x146E82);
-        TDL_LineHS(h.left, h.bottom, 35, 0x00465A);
-        TDL_SymbolCS(h.left, h.top + 27, h.right, h.bottom, kHighLow[i], 5, 0xFFFFFF);
-    }
-}
+void GpiHL_DrawLabels() { GpiHL_DrawBoxes(H_L_header, H_L_hight); }
 
-void GpiHL_UpdateLabels()
-{
-    for (const GpiHLHeader& h : H_L_header)
-        TDL_UpdateRect(h.left, h.top, h.right + 1, h.bottom);
-}
+void GpiHL_UpdateLabels() { GpiHL_UpdateBoxes(H_L_header); }
 
 GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code)
 {
@@ -571,6 +553,27 @@ GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code)
         if (r->code == code)
             return r;
     return nullptr;
+}
+
+void GpiHL_DrawBoxes(const GpiHLHeader* boxes, int height)
+{
+    for (int i = 0; i < 2; ++i) {
+        const GpiHLHeader& h = boxes[i];
+        TDL_FillRectS(h.left, h.top, h.right, h.top + 21, 0x003241);
+        TDL_FillRectS(h.left, h.top + 23, h.right - 1, h.bottom - 1, 0x005A6E);
+        TDL_LineVS(h.right + 1, h.top, 21, 0x00141E);
+        TDL_LineVS(h.right, h.top + 23, height, 0x003246);
+        TDL_LineVS(h.right + 1, h.top + 23, height, 0x328CA0);
+        TDL_LineHS(h.left, h.top + 22, 35, 0x146E82);
+        TDL_LineHS(h.left, h.bottom, 35, 0x00465A);
+        TDL_SymbolCS(h.left, h.top + 27, h.right, h.bottom, wk_HighLow[i], 5, 0xFFFFFF);
+    }
+}
+
+void GpiHL_UpdateBoxes(const GpiHLHeader* boxes)
+{
+    for (int i = 0; i < 2; ++i)
+        TDL_UpdateRect(boxes[i].left, boxes[i].top, boxes[i].right + 1, boxes[i].bottom);
 }
 
 ProcDef pc_engsetup_panel_devinterface_gpiinput_hlset = {hlset_proc, hlset_create};

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/page.h"
+#include "pages/pnlsetup/gpi_hlboxes.h"
 #include "pages/pnlsetup/gpiinput.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -19,10 +20,6 @@ enum { GPIHL_ITEMS = 21, GPIHL_FC_GROUPS = 2, GPIHL_FRAME_DELAY = 0x109F };
 struct PnlGpiInHLEntry {
     char number[4];
     GpiFormatEntry* item;  // null: empty entry
-};
-// A label box beside the high and low lists of the format-converter pages.
-struct GpiHLHeader {
-    int32_t top, left, right, bottom;
 };
 
 // The rows every H/L Set page has (widgets/rows.h): an H Set and L Set pair from button id under

@@ -9,7 +9,9 @@
 #include "base/netlink.h"
 #include "draw/window.h"
 #include "base/tallyparse.h"
+#include "draw/tdl.h"
 #include "pages/pagegroups.h"
+#include "pages/pnlsetup/gpi_hlboxes.h"
 #include "pages/pnlsetup/gpiinput.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "widgets/pagekit.h"
@@ -20,6 +22,7 @@ SwrGpiInRecord TmpSwrGpiIn;
 int SwrGpiInNowLine1 = 0;
 const KnobDef* SwrGpiInNowKnob = nullptr;
 static SwrGpiActCell SwrGpiInAct[SWRGPI_IN_ACTCELLS];
+int32_t TrgtSWRFC[SWRGPI_ENTRIES * 2][2];
 SwrGpiOutRecord SwrGpiOut[SWRGPI_PORTS];
 SwrGpiOutRecord TmpSwrGpiOut;
 SwrGpiActCell SwrGpiOutAct[SWRGPI_OUT_ACTCELLS];
@@ -63,7 +66,6 @@ ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
     BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, AT(602, 448), SWR_GPIOUT_LOCAL "@Test Fire#*"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_switcher_deviceinterface_gpiinput[] = {
     LS_ROW(1, 4, 11, 100, 76, LS_COLS("Port", "No", "Action", "Trigger"), LS_COLS(45, 25, 195, 60), LS_COLS(2, 1, 999),
@@ -81,6 +83,55 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
 #undef KNOB_PORT
 #undef KNOB_NO
 #undef KNOB_ACTION
+
+#define SWR_HL_LOCAL SWR_GPIIN_LOCAL "@H/L Set"
+ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset[] = {
+    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),
+    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),
+    BT_END,
+};
+#define SWR_HL_FC_BUTTONS                                                                                   \
+    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),                    \
+        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),                \
+        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, AT(308, 448), SWR_HL_LOCAL "@FC1@H Set#*"),     \
+        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, AT(406, 448), SWR_HL_LOCAL "@FC1@L Set#*")
+ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[] = {
+    SWR_HL_FC_BUTTONS,
+    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, AT(504, 448), SWR_HL_LOCAL "@FC2@H Set#*"),
+    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, AT(602, 448), SWR_HL_LOCAL "@FC2@L Set#*"),
+    BT_END,
+};
+ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[] = {SWR_HL_FC_BUTTONS, BT_END};
+#undef SWR_HL_FC_BUTTONS
+#undef AT
+
+#define SWR_HL_ENTRY \
+    LS_ROW(1, 3, 1, 100, 76, LS_COLS("Port", "No", "Action"), LS_COLS(45, 35, 215), LS_COLS(999), 0, 1, 1, 0, 0, 0)
+#define SWR_HL_ITEMS \
+    LS_ROW(4, 2, 11, 403, 76, LS_COLS("No", "Item"), LS_COLS(35, 210), LS_COLS(999), 0, 1, 1, 76, 340, 0)
+ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset[] = {
+    SWR_HL_ENTRY,
+    LS_ROW(2, 2, 1, 100, 150, LS_COLS("", "Item"), LS_COLS(35, 260), LS_COLS(999), 0, 1, 1, 0, 0, 0),
+    LS_ROW(3, 2, 1, 100, 224, LS_COLS("", "Item"), LS_COLS(35, 260), LS_COLS(999), 0, 1, 1, 0, 0, 0),
+    SWR_HL_ITEMS,
+    LS_END,
+};
+#define SWR_HL_FC_LIST(id, rows, y) \
+    LS_ROW(id, 2, rows, 135, y, LS_COLS("Item", ""), LS_COLS(130, 130), LS_COLS(999), 0, 1, 1, 0, 0, 0)
+ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[] = {
+    SWR_HL_ENTRY, SWR_HL_FC_LIST(2, 3, 150), SWR_HL_FC_LIST(3, 3, 250), SWR_HL_ITEMS, LS_END,
+};
+ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[] = {
+    SWR_HL_ENTRY, SWR_HL_FC_LIST(2, 2, 150), SWR_HL_FC_LIST(3, 2, 250), SWR_HL_ITEMS, LS_END,
+};
+#undef SWR_HL_ENTRY
+#undef SWR_HL_ITEMS
+#undef SWR_HL_FC_LIST
+
+KnobDef nb_engsetup_switcher_devinterface_gpiinput_hlset[] = {
+    NB_ROW(1, "No", NBF_INT, 1, SWRGPI_HL_ITEMS, "Panel@Common@Knob0", 10),
+    NB_END,
+};
 
 ListDef ls_engsetup_switcher_deviceinterface_gpioutput[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("Port", "Action", "Trigger", "", ""), LS_COLS(70, 170, 56, 22, 22),
@@ -740,6 +791,437 @@ int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     return 0;
 }
 
+// ================================================================ GPI Input H/L Set
+
+const char kHLLocal[] = SWR_GPIIN_LOCAL "@H/L Set";
+const char kFcRoot[] = "Engineering Setup@Switcher@Device Interface@FC Format Assign";
+const char kFcSignalFormat[] = "read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format";
+const char kUnset[] = " ----- ";
+const char* const kHLRowNames[3] = {"SWR", "FC Input1-8", "FC Input9-16"};
+enum { kFrameDelay = 20 };
+
+SwrGpiInRecord* TrgtSwrGpiIn = nullptr;
+SwrGpiHLCell SwrGpiInHLList4[SWRGPI_HL_ITEMS];
+int SwrGpiInHLActNum = 0, hlLine4 = 0, hlCode = 0;
+bool hlFc = false;
+GpiHLHeader SwrH_L_header[2] = {{150, 100, 133, 237}, {250, 100, 133, 337}};
+int SwrH_L_hight = 64;
+bool SwrHLDraw = false;
+
+bool type256() { return SYS_TargetSwrType == 256; }
+bool fcDelayType()
+{
+    const int t = SYS_TargetSwrType;
+    return isFCBoardExist(2) && (t == 64 || t == 128 || t == 512 || t == 1024);
+}
+bool hlLine() { return SwrGpiInNowLine1 >= 0 && SwrGpiInNowLine1 < SWRGPI_ENTRIES; }
+bool levelCode(int c) { return c == kFormat || c == kAspect || c == kLevelEnable; }
+int32_t* fcPair(int entry, int group) { return TrgtSWRFC[entry * 2 + group - 1]; }
+
+void hlFormatFlags()
+{
+    const int t = SYS_TargetSwrType;
+    const bool small = t == 512 || t == 1024;
+    for (GpiFormatEntry* e = IN_SWR_HL_Format; e->code != -1; ++e) {
+        for (const char* n : {"480i/59.94", "576i/50", "1080PsF/25", "1080PsF/29.97", "1080i/60", "1080PsF/24", "1080PsF/30"})
+            if (is(e->name, n))
+                e->allowed = small ? 0 : 1;
+        if (is(e->name, "Frame Delay"))
+            e->allowed = !small && isFCBoardExist(2) && (t == 64 || t == 128) ? 1 : 0;
+        if (is(e->name, "1080P/50") || is(e->name, "1080P/59.94"))
+            e->allowed = 1;
+    }
+}
+
+GpiFormatEntry* hlTable(int code)
+{
+    if (code == kFormat) {
+        hlFormatFlags();
+        return IN_SWR_HL_Format;
+    }
+    return code == kAspect ? IN_SWR_HL_Aspect : code == kLevelEnable ? IN_SWR_HL_Set : nullptr;
+}
+
+void hlButtons(bool on)
+{
+    const int last = hlFc ? (type256() ? 52 : 54) : 50;
+    for (int id = 49; id <= last; ++id)
+        BT_SetDisable(id, on && !locked() ? 0 : 1);
+}
+
+void hlList23()
+{
+    if (!SwrGpiInHLActNum || !TrgtSwrGpiIn)
+        return;
+    const GpiFormatEntry* h = TrgtSwrGpiIn->high;
+    const GpiFormatEntry* l = TrgtSwrGpiIn->low;
+    LS_SetData(2, 1, 0, h ? h->name : " ");
+    LS_SetData(3, 1, 0, l ? l->name : " ");
+    const int red = h && h == l ? 2 : 0;
+    LS_SetStatus(2, 1, 0, red);
+    LS_SetStatus(3, 1, 0, red);
+    LS_RedrawData(2);
+    LS_RedrawData(3);
+}
+
+void hlFcRows()
+{
+    if (!TrgtSwrGpiIn)
+        return;
+    const int entry = (int)(TrgtSwrGpiIn - SwrGpiIn);
+    for (int g = 1; g <= (type256() ? 1 : 2); ++g) {
+        const int32_t* pair = fcPair(entry, g);
+        const GpiFormatEntry* e[2] = {nullptr, nullptr};
+        for (int k = 0; k < 2; ++k)
+            if (pair[k] >= 0 && pair[k] <= 11)
+                e[k] = formatEntry(IN_SWR_HL_Format, pair[k], false);
+        for (int k = 0; k < 2; ++k) {
+            LS_SetData(2 + k, 1, g, e[k] ? e[k]->name : kUnset);
+            LS_SetStatus(2 + k, 1, g, e[k] && e[0] && e[1] && pair[0] == pair[1] ? 2 : 0);
+        }
+    }
+    LS_RedrawData(2);
+    LS_RedrawData(3);
+}
+
+void hlFcMarks()
+{
+    if (locked()) {
+        hlButtons(false);
+        return;
+    }
+    const int entry = (int)(TrgtSwrGpiIn - SwrGpiIn);
+    for (int g = 1; g <= (type256() ? 1 : 2); ++g) {
+        const int32_t* pair = fcPair(entry, g);
+        for (int k = 0; k < 2; ++k)
+            LS_SetStatus(2 + k, 0, g, pair[0] == pair[1] ? 2 : 0);
+    }
+}
+
+void hlRowLabels()
+{
+    const int rows = type256() ? 2 : 3;
+    for (int l = 2; l <= 3; ++l) {
+        for (int r = 0; r < rows; ++r)
+            LS_SetData(l, 0, r, kHLRowNames[r]);
+        LS_SetNData(l, rows);
+    }
+    SwrHLDraw = true;
+}
+
+void hlSelect4(int r)
+{
+    hlLine4 = r;
+    GpiPage_SelectRow(4, r);
+    if (SwrGpiInHLActNum)
+        NB_SetVar(1, r + 1);
+}
+
+// The entry again: list 1, the item list of its action, the buttons, the knob and the values.
+void hlShow(bool keepLine)
+{
+    SwrGpiInRecord& t = *TrgtSwrGpiIn;
+    LS_SetData(1, 0, 0, t.port);
+    LS_SetData(1, 1, 0, t.number);
+    LS_SetData(1, 2, 0, t.actionText);
+    LS_SetNData(1, 1);
+    LS_RedrawData(1);
+    const int code = t.action ? t.action->code : 0;
+    if (hlFc) {
+        hlRowLabels();
+    } else {
+        LS_SetData(2, 0, 0, "H");
+        LS_SetData(3, 0, 0, "L");
+        LS_SetNData(2, 1);
+        LS_SetNData(3, 1);
+    }
+    GpiFormatEntry* table = hlTable(code);
+    LS_ClearData(4);
+    SwrGpiInHLActNum = 0;
+    for (GpiFormatEntry* e = table; e && e->code != -1 && SwrGpiInHLActNum < SWRGPI_HL_ITEMS; ++e)
+        if (e->allowed == 1) {
+            SwrGpiHLCell& c = SwrGpiInHLList4[SwrGpiInHLActNum];
+            snprintf(c.number, sizeof c.number, "%d", (SwrGpiInHLActNum + 1) % 100);
+            c.item = e;
+            LS_SetData(4, 0, SwrGpiInHLActNum, c.number);
+            LS_SetData(4, 1, SwrGpiInHLActNum, e->name);
+            ++SwrGpiInHLActNum;
+        }
+    LS_SetNData(4, SwrGpiInHLActNum);
+    if (table)
+        NB_Create((void*)nb_engsetup_switcher_devinterface_gpiinput_hlset, "");
+    else
+        NB_CreateBlank();
+    hlButtons(true);
+    if (SwrGpiInHLActNum)
+        NB_SetMinMax(1, 1, SwrGpiInHLActNum);
+    hlSelect4(keepLine && code == hlCode ? hlLine4 : 0);
+    hlCode = code;
+    hlList23();
+}
+
+void hlClear()
+{
+    for (int l = 2; l <= 4; ++l) {
+        LS_ClearData(l);
+        LS_SetNData(l, 0);
+    }
+    SwrGpiInHLActNum = 0;
+    hlButtons(false);
+    NB_CreateBlank();
+}
+
+void hlPut(int a, int b, int c, int d)
+{
+    Net_SendCommandFormat("put %s@Action Type@%s@%s#%d,%d,%d,%d", kInRoot, TrgtSwrGpiIn->port, TrgtSwrGpiIn->number,
+                          a, b, c, d);
+}
+
+// The item of list 4's line, or null when the line, the entry or its action is missing.
+GpiFormatEntry* hlItem()
+{
+    if (!TrgtSwrGpiIn || !TrgtSwrGpiIn->action || hlLine4 < 0 || hlLine4 >= SwrGpiInHLActNum)
+        return nullptr;
+    return SwrGpiInHLList4[hlLine4].item;
+}
+
+void hlSet(bool high)
+{
+    GpiFormatEntry* e = hlItem();
+    if (!e)
+        return;
+    SwrGpiInRecord& t = *TrgtSwrGpiIn;
+    const GpiInputAction* a = t.action;
+    switch (a->code) {
+    case kFormat:
+        (high ? t.high : t.low) = e;
+        hlPut(kFormat, t.high ? t.high->code : 4, t.low ? t.low->code : 4, 0);
+        hlList23();
+        break;
+    case kAspect:
+        hlPut((high ? e->code == kAspect16x9 : e->code == kAspect4x3) ? kAspect16x9 : kAspect4x3, (int)a->target,
+              (int)a->regkind, 0);
+        break;
+    case kLevelEnable: hlPut(kLevelEnable, (high ? e->code == kDisable : e->code == kEnable) ? 1 : 0, 0, 0); break;
+    default: break;
+    }
+}
+
+void hlFcEnable(int r)
+{
+    if (locked() || !fcDelayType() || !TrgtSwrGpiIn || !TrgtSwrGpiIn->high || !TrgtSwrGpiIn->low || r < 0 ||
+        r >= SwrGpiInHLActNum || !SwrGpiInHLList4[r].item)
+        return;
+    if (SwrGpiInHLList4[r].item->code == kFrameDelay) {
+        for (int id = 49; id <= 52; ++id)
+            BT_SetDisable(id, 1);
+        const auto near = [](const GpiFormatEntry* e) { return e->code == 3 || e->code == 4; };
+        BT_SetDisable(53, near(TrgtSwrGpiIn->high) ? 0 : 1);
+        BT_SetDisable(54, near(TrgtSwrGpiIn->low) ? 0 : 1);
+    } else {
+        for (int id = 49; id <= 54; ++id)
+            BT_SetDisable(id, 0);
+    }
+}
+
+void hlFcSet(const char* path)
+{
+    const bool h = strstr(path, "@H Set") != nullptr, l = strstr(path, "@L Set") != nullptr;
+    GpiFormatEntry* e = h || l ? hlItem() : nullptr;
+    if (e) {
+        const int group = strstr(path, "@FC2") && !strstr(path, "@FC1") ? 2 : 1;
+        int32_t* pair = fcPair((int)(TrgtSwrGpiIn - SwrGpiIn), group);
+        int code = e->code;
+        const GpiFormatEntry* mine = h ? TrgtSwrGpiIn->high : TrgtSwrGpiIn->low;
+        if (group == 2 && fcDelayType() && code == kFrameDelay && mine && (mine->code == 3 || mine->code == 4))
+            code = mine->code;
+        const auto orFour = [](int32_t c) { return c > 11 || c < 0 ? 4 : c; };
+        pair[h ? 0 : 1] = code;
+        Net_SendCommandFormat("put %s@FC%d@%s@%s#%d,%d", kFcRoot, group, TrgtSwrGpiIn->port, TrgtSwrGpiIn->number,
+                              h ? code : orFour(pair[0]), h ? orFour(pair[1]) : code);
+        hlFcRows();
+    } else if (h || l) {
+        return;
+    }
+    if (fcDelayType() || !(h || l))
+        Net_SendCommandFormat("%s", kFcSignalFormat);
+}
+
+// "Engineering Setup@Switcher@Device Interface@FC Format Assign@FC<g>@<p>@<n>".
+bool hlFcTally(const char* path, const char* value)
+{
+    const size_t base = strlen(kFcRoot) + 3;  // the 63 characters up to "FC"
+    if (strncmp(path, kFcRoot, strlen(kFcRoot)) != 0 || strncmp(path + strlen(kFcRoot), "@FC", 3) != 0 ||
+        strlen(path) != base + 5 || path[base + 1] != '@' || path[base + 3] != '@')
+        return false;
+    const int g = path[base] - '0', p = path[base + 2] - '0', n = path[base + 4] - '0';
+    EngSetupFields f(value, 2);
+    int hi = 0, lo = 0;
+    if (g < 1 || g > 2 || p < 1 || p > 8 || n < 1 || n > 8 || !f.ok || !tallyparse::number(f.at(0), 10, &hi) ||
+        !tallyparse::number(f.at(1), 10, &lo))
+        return true;
+    const int entry = (p - 1) * 8 + (n - 1);
+    fcPair(entry, g)[0] = hi;
+    fcPair(entry, g)[1] = lo;
+    if (TrgtSwrGpiIn && entry == TrgtSwrGpiIn - SwrGpiIn)
+        hlFcRows();
+    return true;
+}
+
+void hlSubscriptions(const char* verb)
+{
+    Net_SendCommandFormat("%s %s@Trigger Type@%s", verb, kInRoot, TrgtSwrGpiIn->port);
+    Net_SendCommandFormat("%s %s@Action Type@%s@%s", verb, kInRoot, TrgtSwrGpiIn->port, TrgtSwrGpiIn->number);
+}
+void hlFcSubscriptions(const char* verb)
+{
+    for (int g = 1; g <= 2; ++g)
+        for (int p = 1; p <= 8; ++p)
+            for (int n = 1; n <= 8; ++n)
+                Net_SendCommandFormat("%s %s@FC%d@%d@%d", verb, kFcRoot, g, p, n);
+}
+
+int hlCreateWith(int on, bool fc)
+{
+    hlFc = fc;
+    if (!on) {
+        if (hlLine()) {
+            TrgtSwrGpiIn = &SwrGpiIn[SwrGpiInNowLine1];
+            hlSubscriptions("remove");
+            if (fc)
+                hlFcSubscriptions("remove");
+        }
+        TrgtSwrGpiIn = nullptr;
+        return 1;
+    }
+    for (int id = 49; id <= (fc ? 54 : 50); ++id)
+        BT_SetDisable(id, 1);
+    TrgtSwrGpiIn = nullptr;
+    SwrGpiInHLActNum = 0;
+    hlLine4 = 0;
+    if (!hlLine())
+        return 0;
+    if (fc) {
+        SwrH_L_header[0].bottom = type256() ? 215 : 237;
+        SwrH_L_header[1].bottom = type256() ? 315 : 337;
+        SwrH_L_hight = type256() ? 42 : 64;
+    }
+    SwrGpiInRecord& t = SwrGpiIn[SwrGpiInNowLine1];
+    if (!t.action)
+        return 0;
+    TrgtSwrGpiIn = &t;
+    const int code = t.action->code;
+    hlCode = code;
+    if (fc) {
+        GpiHL_DrawBoxes(SwrH_L_header, SwrH_L_hight);
+        hlShow(false);
+        hlFcMarks();
+    } else if (levelCode(code)) {
+        hlShow(false);
+    } else {
+        LS_SetData(1, 0, 0, t.port);
+        LS_SetData(1, 1, 0, t.number);
+        LS_SetData(1, 2, 0, t.actionText);
+        LS_SetNData(1, 1);
+        if (code == kSideFlags) {
+            LS_SetData(2, 0, 0, "H");
+            LS_SetData(2, 1, 0, "Off");
+            LS_SetData(3, 0, 0, "L");
+            LS_SetData(3, 1, 0, "On");
+            LS_SetNData(2, 1);
+            LS_SetNData(3, 1);
+        }
+    }
+    hlSubscriptions("add");
+    if (fc) {
+        hlFcSubscriptions("add");
+        for (auto& pair : TrgtSWRFC)
+            pair[0] = pair[1] = -1;
+        hlFcRows();
+    }
+    return 0;
+}
+int hlCreate(int on) { return hlCreateWith(on, false); }
+int hlFcCreate(int on) { return hlCreateWith(on, true); }
+
+void hlTally(const char* path, const char* value)
+{
+    if (!TrgtSwrGpiIn || !TrgtSwrGpiIn->action || TrgtSwrGpiIn->action->code == kSideFlags)
+        return;
+    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
+        return;
+    if (!strstr(path, hlFc ? "Engineering Setup@Switcher@Device Interface" : kInRoot))
+        return;
+    int entry = -1;
+    bool trigger = false;
+    if (SwrGpiIn_Take(path, value, &entry, &trigger)) {
+        const int mine = (int)(TrgtSwrGpiIn - SwrGpiIn);
+        if (trigger ? entry / 8 != mine / 8 : entry != mine)
+            return;
+        const GpiInputAction* a = TrgtSwrGpiIn->action;
+        if (!a) {
+            hlClear();
+            return;
+        }
+        if (levelCode(a->code)) {
+            hlShow(true);
+            if (hlFc) {
+                GpiHL_DrawBoxes(SwrH_L_header, SwrH_L_hight);
+                hlFcMarks();
+                hlFcRows();
+            }
+        } else {
+            hlClear();
+        }
+        return;
+    }
+    if (hlFc)
+        hlFcTally(path, value);
+}
+
+int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+{
+    switch (type) {
+    case MSG_TICK:
+        if (hlFc && SwrHLDraw) {
+            GpiHL_UpdateBoxes(SwrH_L_header);
+            SwrHLDraw = false;
+        }
+        break;
+    case MSG_TALLY: hlTally((const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 4 && (int)bx >= 0 && (int)bx < SwrGpiInHLActNum) {
+            hlLine4 = (int)bx;
+            NB_SetVar(1, hlLine4 + 1);
+            if (hlFc)
+                hlFcEnable(hlLine4);
+        }
+        break;
+    case LMSG_KNOBVAR:
+        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= SwrGpiInHLActNum) {
+            hlSelect4((int)bx - 1);
+            if (hlFc)
+                hlFcEnable(hlLine4);
+        }
+        break;
+    case LMSG_BTNSEL: {
+        const char* path = (const char*)ax;
+        if (!path || !TrgtSwrGpiIn)
+            break;
+        const std::string fc1 = std::string(kHLLocal) + "@FC1@", fc2 = std::string(kHLLocal) + "@FC2@";
+        if (hlFc && (tallyparse::begins(path, fc1.c_str()) || tallyparse::begins(path, fc2.c_str())))
+            hlFcSet(path);
+        else if (strstr(path, "@H/L Set@H Set"))
+            hlSet(true);
+        else if (strstr(path, "@H/L Set@L Set"))
+            hlSet(false);
+        break;
+    }
+    default: break;
+    }
+    return 0;
+}
+
 // ================================================================ GPI Output
 
 const char kOutRoot[] = SWR_GPIOUT;
@@ -1160,6 +1642,8 @@ bool SwrGpiOut_Take(const char* path, const char* value, int* port)
 }
 
 ProcDef pc_engsetup_switcher_deviceinterface_gpiinput = {inProc, inCreate};
+ProcDef pc_engsetup_switcher_deviceinterface_gpiinput_hlset = {hlProc, hlCreate};
+ProcDef pc_engsetup_switcher_deviceinterface_gpiinput_hlset_fc = {hlProc, hlFcCreate};
 ProcDef pc_engsetup_switcher_deviceinterface_gpioutput = {outProc, outCreate};
 
 const PageRecord PageRows_SwrGpi[] = {
@@ -1167,6 +1651,18 @@ const PageRecord PageRows_SwrGpi[] = {
                    ENGSETUP_SWITCHER_SUB(0x73370000, 7), PAGE_LS(ls_engsetup_switcher_deviceinterface_gpiinput),
                    PAGE_BT(bt_engsetup_switcher_deviceinterface_gpiinput), PAGE_NB(nb_non),
                    PAGE_PC(pc_engsetup_switcher_deviceinterface_gpiinput)),
+#define SWR_HL_ROW(id, ls, bt, pc)                                                                          \
+    PAGE_GROUP_ROW(id, PAGE_NAMES("Engineering Setup", "Switcher", "Device Interface", "GPI Input", "H/L Set"), \
+                   ENGSETUP_SWITCHER_SUB(SWRGPI_INPUT_PAGE, 7), PAGE_LS(ls), PAGE_BT(bt), PAGE_NB(nb_non), PAGE_PC(pc))
+    SWR_HL_ROW(SWRGPI_HL_PAGE, ls_engsetup_switcher_deviceinterface_gpiinput_hlset,
+               bt_engsetup_switcher_deviceinterface_gpiinput_hlset, pc_engsetup_switcher_deviceinterface_gpiinput_hlset),
+    SWR_HL_ROW(SWRGPI_HL_PAGE_FC, ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc,
+               bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc,
+               pc_engsetup_switcher_deviceinterface_gpiinput_hlset_fc),
+    SWR_HL_ROW(SWRGPI_HL_PAGE_FC_E, ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e,
+               bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e,
+               pc_engsetup_switcher_deviceinterface_gpiinput_hlset_fc),
+#undef SWR_HL_ROW
     PAGE_GROUP_ROW(SWRGPI_OUTPUT_PAGE, PAGE_NAMES("Engineering Setup", "Switcher", "Device Interface", "GPI Output"),
                    ENGSETUP_SWITCHER_SUB(0x73370000, 7), PAGE_LS(ls_engsetup_switcher_deviceinterface_gpioutput),
                    PAGE_BT(bt_engsetup_switcher_deviceinterface_gpioutput), PAGE_NB(nb_non),

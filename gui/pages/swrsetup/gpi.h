@@ -5,6 +5,10 @@
 // trigger and the entry's action on Action Set; the list shows only what the switcher reports.
 // Level actions take their High and Low values on the H/L Set pages the page opens.
 //
+// Its H/L Set pages (0x73370003; 0x73370103 and 0x73370203 for a Format action on the switchers
+// with format converters) set the High and Low of the entry's level action, the FC pages also
+// the formats each format-converter group takes; every H Set or L Set is sent at once.
+//
 // Engineering Setup > Switcher > Device Interface > GPI Output (0x73370004): the source, trigger
 // with pulse width and timing, and source event of each of the target switcher's 8 GPI outputs,
 // and their test fire. The page edits a copy of the selected output and sends it on Action Set
@@ -23,8 +27,17 @@
 enum {
     SWRGPI_INPUT_PAGE = 0x73370002, SWRGPI_HL_PAGE = 0x73370003, SWRGPI_HL_PAGE_FC = 0x73370103,
     SWRGPI_HL_PAGE_FC_E = 0x73370203, SWRGPI_OUTPUT_PAGE = 0x73370004, SWRGPI_PORTS = 8, SWRGPI_ENTRIES = 64,
-    SWRGPI_IN_ACTCELLS = 92, SWRGPI_OUT_ACTCELLS = 25
+    SWRGPI_IN_ACTCELLS = 92, SWRGPI_OUT_ACTCELLS = 25, SWRGPI_HL_ITEMS = 21
 };
+
+// A cell of the H/L Set pages' item list.
+struct SwrGpiHLCell {
+    char number[4];
+    GpiFormatEntry* item;
+};
+// The FC values of every entry: pair ((port - 1) x 8 + (No - 1)) x 2 + (group - 1), {High, Low}
+// codes, -1 none.
+extern int32_t TrgtSWRFC[SWRGPI_ENTRIES * 2][2];
 
 // One input entry (port, No) as the page keeps it.
 struct SwrGpiInRecord {
@@ -91,6 +104,15 @@ extern ListDef ls_engsetup_switcher_deviceinterface_gpiinput[];
 extern KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_noreg[];
 extern KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[];
 extern ProcDef pc_engsetup_switcher_deviceinterface_gpiinput;
+extern ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset[];
+extern ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[];
+extern ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[];
+extern ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset[];
+extern ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[];
+extern ListDef ls_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[];
+extern KnobDef nb_engsetup_switcher_devinterface_gpiinput_hlset[];
+extern ProcDef pc_engsetup_switcher_deviceinterface_gpiinput_hlset;
+extern ProcDef pc_engsetup_switcher_deviceinterface_gpiinput_hlset_fc;
 extern ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[];
 extern ListDef ls_engsetup_switcher_deviceinterface_gpioutput[];
 extern KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_st[];

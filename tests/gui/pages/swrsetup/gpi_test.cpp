@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,6 +262,182 @@ TEST_F(SwrGpiInPage, DrawnWhole)
     EXPECT_EQ(shot::compareWithReference("gui/pages/swrsetup/data/gpiinput.png", 0, 0, 800, 600,
                                          "KW4_SWRGPI_WRITE_REFERENCE"),
               0);
+}
+
+// The H/L Set pages, opened on the GPI Input page's entry of list 1's line.
+class SwrGpiHLPage : public SwrGpiInPage {
+protected:
+    void SetUp() override
+    {
+        SwrGpiInPage::SetUp();
+        savedBoard_ = GL_FCBoard[1];
+    }
+    void TearDown() override
+    {
+        GL_FCBoard[1] = savedBoard_;
+        SwrGpiInPage::TearDown();
+    }
+    // The GPI Input page with entry (port, No) holding action, then the H/L Set page id.
+    void open(PageId id, int port, int no, const char* action)
+    {
+        enter(SWRGPI_INPUT_PAGE);
+        trig(port, "Level");
+        act(port, no, action);
+        touch(1, (port - 1) * 8 + (no - 1));
+        ASSERT_EQ(CreatePage(id), 0);
+        h_.pass();
+        Net_TestReset();
+    }
+    static Lines items()
+    {
+        Lines out;
+        for (int i = 0; i < LS_GetNData(4); ++i)
+            out.push_back(cell(4, 1, i));
+        return out;
+    }
+    static int itemRow(const char* name)
+    {
+        for (int i = 0; i < LS_GetNData(4); ++i)
+            if (cell(4, 1, i) == name)
+                return i;
+        return -1;
+    }
+    void pickItem(const char* name)
+    {
+        const int r = itemRow(name);
+        ASSERT_GE(r, 0) << name;
+        touch(4, r);
+    }
+    static Lines fcPuts() { return putsUnder("Engineering Setup@Switcher@Device Interface@FC Format Assign@"); }
+    int savedBoard_ = 0;
+};
+
+TEST_F(SwrGpiHLPage, FormatItemsFollowTheSwitcherType)
+{
+    SYS_TargetSwrType = 1024;
+    open(SWRGPI_HL_PAGE, 2, 3, "21,3,7,0");
+    EXPECT_EQ(items(), (Lines{"720P/50", "720P/59.94", "1080i/50", "1080i/59.94", "1080PsF/23.976", "1080P/50",
+                              "1080P/59.94"}));
+    EXPECT_EQ(knobMax(1), 7);
+    SYS_TargetSwrType = 128;
+    GL_FCBoard[1] = 1;
+    open(SWRGPI_HL_PAGE_FC, 2, 3, "21,3,7,0");
+    EXPECT_EQ(items().size(), 15u);
+    EXPECT_EQ(items().back(), "Frame Delay");
+}
+
+TEST_F(SwrGpiHLPage, HAndLSetSendTheEntrysAction)
+{
+    open(SWRGPI_HL_PAGE, 2, 3, "21,11,7,0");
+    EXPECT_EQ(cell(1, 2, 0), "Format");
+    EXPECT_EQ(cell(2, 1, 0), "720P/50");
+    EXPECT_EQ(cell(3, 1, 0), "1080PsF/24");
+    pickItem("1080i/50");
+    pressPath(kInLocal + "H/L Set@H Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Action Type@2@3#21,3,7,0"}));
+    EXPECT_EQ(cell(2, 1, 0), "1080i/50");
+    EXPECT_EQ(cellStatus(2, 1, 0), 0);
+    pickItem("1080i/50");
+    pressPath(kInLocal + "H/L Set@L Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Action Type@2@3#21,3,3,0"}));
+    EXPECT_EQ(cellStatus(2, 1, 0), 2);
+    EXPECT_EQ(cellStatus(3, 1, 0), 2);
+
+    // A High without a Low: list 3 blank, L side sent as 4.
+    open(SWRGPI_HL_PAGE, 4, 1, "21,3,40,0");
+    EXPECT_EQ(cell(2, 1, 0), "1080i/50");
+    EXPECT_EQ(cell(3, 1, 0), " ");
+    pickItem("1080i/59.94");
+    pressPath(kInLocal + "H/L Set@H Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Action Type@4@1#21,4,4,0"}));
+
+    // Aspect and Level Enable send their code words; the record waits for the tally.
+    open(SWRGPI_HL_PAGE, 1, 1, "22,4,0,0");
+    pickItem("4:3");
+    pressPath(kInLocal + "H/L Set@H Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Action Type@1@1#23,4,0,0"}));
+    EXPECT_EQ(cell(2, 1, 0), "16:9");
+    open(SWRGPI_HL_PAGE, 1, 2, "24,0,0,0");
+    pickItem("Enable");
+    pressPath(kInLocal + "H/L Set@L Set", "*");
+    EXPECT_EQ(puts(), (Lines{"Action Type@1@2#24,1,0,0"}));
+}
+
+TEST_F(SwrGpiHLPage, ATallyThatEndsTheLevelActionClearsTheLists)
+{
+    open(SWRGPI_HL_PAGE, 2, 3, "21,3,7,0");
+    ASSERT_GT(LS_GetNData(4), 0);
+    act(2, 3, "28,1,1,0");
+    EXPECT_EQ(LS_GetNData(4), 0);
+    EXPECT_EQ(LS_GetNData(2), 0);
+    EXPECT_TRUE(grey(49));
+    EXPECT_TRUE(grey(50));
+    // An entry without an action: nothing shown, nothing subscribed.
+    enter(SWRGPI_INPUT_PAGE);
+    touch(1, 40);
+    Net_TestReset();
+    ASSERT_EQ(CreatePage(SWRGPI_HL_PAGE), 0);
+    h_.pass();
+    for (const std::string& l : EngSetupTest_Lines())
+        EXPECT_EQ(l.find("add "), std::string::npos) << l;
+}
+
+TEST_F(SwrGpiHLPage, FcPagesKeepEachGroupsFormats)
+{
+    SYS_TargetSwrType = 64;
+    GL_FCBoard[1] = 1;
+    open(SWRGPI_HL_PAGE_FC, 2, 3, "21,3,11,0");
+    const std::string fc = "Engineering Setup@Switcher@Device Interface@FC Format Assign@FC";
+    EXPECT_EQ(cell(2, 1, 2), " ----- ");
+    tally((fc + "2@2@3").c_str(), "20,4");
+    EXPECT_EQ(cell(2, 1, 2), " ----- ");
+    EXPECT_EQ(cell(3, 1, 2), "1080i/59.94");
+    for (const char* bad : {"2@2@9", "3@2@3", "2@2@3@1", "12@2@3", "2@23@3"})
+        tally((fc + bad).c_str(), "1,1");
+    tally((fc + "2@2@3").c_str(), "1,1,1");
+    EXPECT_EQ(cell(3, 1, 2), "1080i/59.94");
+
+    // Frame Delay with High 1080i/50 and Low 720P/50: only the FC2 High may take it.
+    pickItem("Frame Delay");
+    for (int id : {49, 50, 51, 52, 54})
+        EXPECT_TRUE(grey(id)) << id;
+    EXPECT_FALSE(grey(53));
+    pressPath(kInLocal + "H/L Set@FC2@H Set", "*");
+    const Lines sent = EngSetupTest_Lines();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format"),
+              sent.end());
+    EXPECT_EQ(fcPuts(), (Lines{"FC2@2@3#3,4"}));
+    pickItem("1080i/50");
+    pressPath(kInLocal + "H/L Set@FC1@L Set", "*");
+    Lines got = EngSetupTest_Lines();
+    EXPECT_NE(std::find(got.begin(), got.end(), "put " + std::string("Engineering Setup@Switcher@Device Interface@"
+                                                                      "FC Format Assign@FC1@2@3#4,3")),
+              got.end());
+    EXPECT_EQ(cell(3, 1, 1), "1080i/50");
+}
+
+TEST_F(SwrGpiHLPage, DrawnWhole)
+{
+    shot::BoardDepthScreen deep;
+    GL_FCBoard[1] = 1;
+    const struct {
+        PageId page;
+        int type;
+        const char* action;
+        const char* file;
+    } cases[] = {{SWRGPI_HL_PAGE, 128, "22,4,0,0", "gpiinput_hlset.png"},
+                 {SWRGPI_HL_PAGE_FC, 128, "21,3,7,0", "gpiinput_hlset_fc.png"},
+                 {SWRGPI_HL_PAGE_FC_E, 256, "21,3,7,0", "gpiinput_hlset_fc_e.png"}};
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = c.type;
+        open(c.page, 1, 2, c.action);
+        tally("Engineering Setup@Switcher@Device Interface@FC Format Assign@FC1@1@2", "4,4");
+        h_.pass(5);
+        EXPECT_EQ(shot::compareWithReference(std::string("gui/pages/swrsetup/data/") + c.file, 0, 0, 800, 600,
+                                             "KW4_SWRGPI_WRITE_REFERENCE"),
+                  0)
+            << c.file;
+    }
 }
 
 class SwrGpiOutPage : public gpipage::GpiPageTest {
