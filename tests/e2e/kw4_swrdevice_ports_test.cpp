@@ -1,7 +1,8 @@
 // The switcher's Device Interface pages with the real programs: AUX Control reached through the
 // page-jump window sends one write for each marked port and shows procsim's echoes; a channel's
 // aux bus set on FXU SDI I/F reaches procsim's store and comes back in the row; a port set on
-// Remote Assign reaches procsim and the Device Interface list follows it.
+// Remote Assign reaches procsim and the Device Interface list follows it; a GPI output set on the
+// GPI Output page reaches procsim and its row follows the echo, and its Test Fire fires once.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "e2e/road_fixture.h"
 #include "pages/pagegroups.h"
 #include "pages/swrsetup/device_interface.h"
+#include "pages/swrsetup/gpi.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 
@@ -23,7 +25,8 @@ namespace {
 std::vector<PageRecord> rows()
 {
     std::vector<PageRecord> v;
-    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_SwrDeviceInterface})
+    for (const PageRecord* groups :
+         {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_SwrDeviceInterface, PageRows_SwrGpi})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -111,7 +114,7 @@ TEST_F(Kw4SwrDeviceRoad, AChannelsAuxBusReachesProcsimAndComesBackInItsRow)
     EXPECT_TRUE(pump([] { return strcmp(FxuSdiInf[12].auxbus, "Aux7") == 0; })) << FxuSdiInf[12].auxbus;
 }
 
-TEST_F(Kw4SwrDeviceRoad, RemoteAssignReachesProcsimAndTheDeviceInterfaceListFollows)
+TEST_F(Kw4SwrDeviceRoad, RemoteAssignAndAGpiOutputReachProcsimAndThePagesFollow)
 {
     jump(SWRDEV_REMOTEASSIGN_PAGE);
     ASSERT_TRUE(pump([] { return sent("add Engineering Setup@Switcher@Device Interface@Remote Assign@REMOTE1"); }));
@@ -126,6 +129,49 @@ TEST_F(Kw4SwrDeviceRoad, RemoteAssignReachesProcsimAndTheDeviceInterfaceListFoll
     jump(SWRDEV_PAGE);
     ASSERT_TRUE(pump([] { return strcmp(RemoteAssignStatus[0].setting, "AUX") == 0; })) << RemoteAssignStatus[0].setting;
     EXPECT_STREQ(LS_GetData(1, 1, 0), "AUX");
+
+    // The GPI Output page by its page-jump number; entering it fires nothing.
+    const std::string out = "Engineering Setup@Switcher@Device Interface@GPI Output@";
+    control_.received();
+    ASSERT_EQ(CreateWindow(WIN_PAGEJUMP, "Page", 0, 0, 0, 0), 0);
+    h_.pass();
+    for (char c : std::string("7337.4"))
+        pressKey(c == '.' ? 26 : 16 + (c - '0'));
+    pressKey(32);  // Enter
+    ASSERT_TRUE(pump([] { return GL_NowPage == SWRGPI_OUTPUT_PAGE; })) << std::hex << GL_NowPage;
+    ASSERT_TRUE(pump([out] { return sent("add " + out + "Action Type@8@1"); }));
+    touchRow(2);  // output 3
+    ASSERT_TRUE(pump([] { return LS_GetNowLine(1) == 2; }));
+    ASSERT_NO_FATAL_FAILURE(touchButton(33));  // M/E-1
+    ASSERT_NO_FATAL_FAILURE(touchButton(50));  // _FALLING
+    SendMessage(LMSG_KNOBVAR, 3, 12, 0, 0);    // pulse width 12
+    SendMessage(LMSG_KNOBVAR, 4, 2, 0, 0);     // F2
+    ASSERT_NO_FATAL_FAILURE(touchButton(38));  // Action Set
+    EXPECT_TRUE(sent("put " + out + "Trigger Type@3#Negative Pulse,0x0C,0x02")) << sentText();
+    // The trigger (kind 2) and the action (kind 3, slot 1) of GPI bit 4.
+    const std::string gpi = control_.receivedUntil("20 97 03 04 01 01 01 00 00", kEventWaitMs);
+    EXPECT_NE(gpi.find("20 97 02 04 02 0C 02"), std::string::npos) << gpi;
+    EXPECT_EQ(gpi.find("23 80"), std::string::npos) << gpi;
+    EXPECT_TRUE(pump([] { return strcmp(SwrGpiOut[2].trigger, "_FALLING") == 0 && strcmp(SwrGpiOut[2].width, "12") == 0; }))
+        << SwrGpiOut[2].trigger << "|" << SwrGpiOut[2].width;
+    EXPECT_TRUE(pump([] { return strcmp(SwrGpiOut[2].actionText, "M/E-1 Cut") == 0; })) << SwrGpiOut[2].actionText;
+    EXPECT_STREQ(LS_GetData(1, 3, 2), "F2");
+
+    // Test Fire on line 4 (output 5): one fire in procsim's log.
+    touchRow(4);
+    ASSERT_TRUE(pump([] { return LS_GetNowLine(1) == 4; }));
+    control_.received();
+    ASSERT_NO_FATAL_FAILURE(touchButton(54));
+    EXPECT_TRUE(sent("put " + out + "Test Fire@5#")) << sentText();
+    // Output 3 set again: what procsim receives up to its action holds every fire sent before.
+    touchRow(2);
+    ASSERT_TRUE(pump([] { return LS_GetNowLine(1) == 2; }));
+    ASSERT_NO_FATAL_FAILURE(touchButton(38));
+    const std::string fired = control_.receivedUntil("20 97 03 04 01 01 01 00 00", kEventWaitMs);
+    size_t fires = 0;
+    for (size_t at = fired.find("03 03 23 80 05"); at != std::string::npos; at = fired.find("03 03 23 80 05", at + 1))
+        ++fires;
+    EXPECT_EQ(fires, 1u) << fired;
 }
 
 }  // namespace
