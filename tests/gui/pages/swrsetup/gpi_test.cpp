@@ -25,6 +25,36 @@ using gpipage::Lines;
 const std::string kIn = "Engineering Setup@Switcher@Device Interface@GPI Input@";
 const std::string kInLocal = "LOCAL@" + kIn;
 
+// The pages switch the shown and allowed flags of the shared tables as they build their lists;
+// each test puts them back for the tests that follow.
+class SwrGpiTableFlags {
+public:
+    SwrGpiTableFlags()
+    {
+        for (GpiInputAction* t : kTables)
+            for (GpiInputAction* r = t; r->code != -1; ++r)
+                shown_.push_back(r->shown);
+        for (GpiFormatEntry* e = IN_SWR_HL_Format; e->code != -1; ++e)
+            allowed_.push_back(e->allowed);
+    }
+    ~SwrGpiTableFlags()
+    {
+        size_t i = 0;
+        for (GpiInputAction* t : kTables)
+            for (GpiInputAction* r = t; r->code != -1; ++r)
+                r->shown = shown_[i++];
+        i = 0;
+        for (GpiFormatEntry* e = IN_SWR_HL_Format; e->code != -1; ++e)
+            e->allowed = allowed_[i++];
+    }
+
+private:
+    static constexpr GpiInputAction* kTables[8] = {IN_SWR_ME1_notLevel, IN_SWR_ME2_notLevel, IN_SWR_ME3_notLevel,
+                                                   IN_SWR_PP_notLevel,  IN_SWR_ME1_Level,    IN_SWR_ME2_Level,
+                                                   IN_SWR_ME3_Level,    IN_SWR_PP_Level};
+    std::vector<int32_t> shown_, allowed_;
+};
+
 class SwrGpiInPage : public gpipage::GpiPageTest {
 protected:
     void SetUp() override
@@ -38,6 +68,7 @@ protected:
         GL_CreatePage = savedPage_;
         gpipage::GpiPageTest::TearDown();
     }
+    SwrGpiTableFlags flags_;
     static void trig(int p, const char* value) { tally((kIn + "Trigger Type@" + std::to_string(p)).c_str(), value); }
     static void act(int p, int n, const char* value)
     {
