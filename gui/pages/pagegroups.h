@@ -161,6 +161,7 @@
     X(PageRows_SwrInput) \
     X(PageRows_SwrKpvwConfig) \
     X(PageRows_SwrOutput) \
+    X(PageRows_RtTlyRouter) \
     X(PageRows_RtTlyTables) \
     X(PageRows_RtTlyOut) \
     X(PageRows_SwrOutClip) \

@@ -23,6 +23,8 @@ const PageId PageTable_NotYetBuilt[] = {
     // The FXU and Router/Tally set-up groups' tabs not built yet.
     0x73610000,
     0x73620000,  // Router/Tally's Group Tally and Serial Tally
+    0x73410000,
+    0x73670000,
     // The switcher set-up pages not built yet.
     0x73370002,  // Device Interface's GPI Input
     0x73370004,  // Device Interface's GPI Output
