@@ -85,6 +85,18 @@ bool number_upto(const std::string& t, unsigned long max, unsigned long* out)
 
 // One value of a byte or 16-bit writer: put and set the decimal value (a value that is not one,
 // or is too large, leaves nothing sent: -1), assign the bare write head, the reads the head.
+// A matrix address: a number, or the range of the router the switcher takes ("889-1024", as
+// the Router page's knobs send it), whose first address is the one written.
+bool matrix_address(const std::string& t, unsigned long* out)
+{
+    const size_t dash = t.find('-');
+    if (dash == std::string::npos)
+        return number_upto(t, 0xFFFF, out);
+    unsigned long last = 0;
+    return number_upto(t.substr(0, dash), 0xFFFF, out) && number_upto(t.substr(dash + 1), 0xFFFF, &last) &&
+           last >= *out;
+}
+
 int item_message(ClientReqData_t* req, CmdData_t** out, uint16_t cmd, bool wide)
 {
     if (!req || !out || no_verb(req->cmdid))
@@ -261,7 +273,7 @@ int sys_enc_tally_matrix(ClientReqData_t* req, CmdData_t** out)
         if (!sw || n != 6)
             return -1;
         for (int i = 0; i < 4; ++i)
-            if (!number_upto(f[1 + i], 0xFFFF, &v[i]))
+            if (!(i < 2 ? number_upto(f[1 + i], 0xFFFF, &v[i]) : matrix_address(f[1 + i], &v[i])))
                 return -1;
         if (!number_upto(f[5], 0xFF, &v[4]))
             return -1;
