@@ -1,7 +1,9 @@
 // The Router/Tally Parallel and Serial Tally pages with the real programs: a Set made on the
 // Set page reaches procsim's panel as the address and type writes of the port, and their echoes
 // come back through the daemon's cache into the Parallel Tally list; a bit's source address set
-// on Source Assign reaches the panel as the bit write, and its echo fills the bit's row.
+// on Source Assign reaches the panel as the bit write, and its echo fills the bit's row. On the
+// same run the Group Tally page's presses reach the panel as the group codes, and the buttons
+// follow the echoes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +12,7 @@
 
 #include "e2e/road_fixture.h"
 #include "pages/pagegroups.h"
+#include "pages/rttlysetup/router.h"
 #include "pages/rttlysetup/tally.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -21,7 +24,7 @@ namespace {
 std::vector<PageRecord> paraRows()
 {
     std::vector<PageRecord> v;
-    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_RtTlyOut})
+    for (const PageRecord* groups : {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_RtTlyOut, PageRows_RtTlyRouter})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -34,6 +37,21 @@ protected:
         RoadTest::TearDown();
         RtTly_ParaReset();
         RtTly_SerialReset();
+        RtTly_RouterReset();
+    }
+    // The lit groups of the Group Tally page, "1" or "0" for groups 1 to 8.
+    static std::string groups()
+    {
+        std::string s;
+        for (int id : {33, 34, 35, 36, 49, 50, 51, 52})
+            s += BT_GetOnOff(id) ? '1' : '0';
+        return s;
+    }
+    void pressGroup(int id)
+    {
+        const ButtonRecord* b = FindButton(id);
+        ASSERT_NE(b, nullptr) << id;
+        tap((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
     }
 };
 
@@ -85,6 +103,31 @@ TEST_F(Kw4RtTlyOutRoad, ParallelAndSerialSetsReachThePanelAndTheirEchoesFillTheR
     ASSERT_TRUE(pump([] { return strcmp(SerialTlySrc[0][19].source, "12") == 0; })) << SerialTlySrc[0][19].source;
     EXPECT_STREQ(SerialTlySrc[0][19].name, "IN012");
     EXPECT_STREQ(LS_GetData(2, 1, 19), "12");
+
+    // Group Tally: Group2 from no group, Group3 beside it, Group3 again; each code reaches the
+    // panel and its echo lights the buttons.
+    tally("Page", "7362.00");
+    ASSERT_TRUE(pump([] { return GL_NowPage == RTTLY_GROUP_PAGE; })) << std::hex << GL_NowPage;
+    const struct {
+        int button;
+        const char* value;
+        const char* frame;
+        const char* lit;
+    } steps[] = {
+        {34, "Gp2", "panel 00 04 00 05 00 0C 90 01 07", "01000000"},
+        {35, "Gp2-3", "panel 00 04 00 05 00 0C 90 01 06", "01100000"},
+        {35, "Gp2", "panel 00 04 00 05 00 0C 90 01 07", "01000000"},
+    };
+    for (const auto& st : steps) {
+        control_.received();
+        ASSERT_NO_FATAL_FAILURE(pressGroup(st.button));
+        EXPECT_TRUE(sent(std::string("put Engineering Setup@Router/Tally@Group Tally@Tally Group#") + st.value))
+            << sentText();
+        const std::string panel = control_.receivedUntil(st.frame);
+        EXPECT_NE(panel.find(st.frame), std::string::npos) << st.value << " " << panel;
+        const std::string want = st.lit;
+        EXPECT_TRUE(pump([&] { return groups() == want; })) << st.value << " " << groups();
+    }
 }
 
 }  // namespace
