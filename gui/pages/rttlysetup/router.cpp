@@ -44,7 +44,7 @@ KnobDef nb_engsetup_rttly_router_namegroup[] = {
     NB_END,
 };
 ListDef ls_engsetup_rttly_router[] = {
-    LS_ROW(1, 2, 5, 100, 76, LS_COLS("Unit #", "Device"), LS_COLS(80, 150), LS_COLS(999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 2, 5, 100, 76, LS_COLS("Unit #", "Device"), LS_COLS(80, 150), LS_COLS(999), 0, 1, 0, 76, 210, 0),
     LS_ROW(2, 5, 4, 100, 218, LS_COLS("Device", "Matrix Size", "Source", "Destination", "Level"),
            LS_COLS(90, 120, 120, 120, 100), LS_COLS(999), 0, 1, 1, 0, 0, 0),
     LS_ROW(3, 2, 1, 390, 76, LS_COLS("Item", "Setting"), LS_COLS(160, 150), LS_COLS(999), 0, 1, 1, 0, 0, 0),
@@ -74,7 +74,7 @@ KnobDef nb_engsetup_rttly_router_externalboxassign[] = {
     NB_END,
 };
 ListDef ls_engsetup_rttly_router_externalboxassign[] = {
-    LS_ROW(1, 2, 5, 100, 76, LS_COLS("Unit #", "Device"), LS_COLS(80, 150), LS_COLS(999), 0, 1, 0, 0, 0, 0),
+    LS_ROW(1, 2, 5, 100, 76, LS_COLS("Unit #", "Device"), LS_COLS(80, 150), LS_COLS(999), 0, 1, 0, 76, 210, 0),
     LS_ROW(2, 6, 4, 100, 218, LS_COLS("No", "Device", "Matrix Size", "Source", "Destination", "Level"),
            LS_COLS(40, 105, 120, 120, 120, 45), LS_COLS(999), 0, 1, 0, 218, 328, 0),
     LS_END,
