@@ -3,7 +3,8 @@
 // come back through the daemon's cache into the Parallel Tally list; a bit's source address set
 // on Source Assign reaches the panel as the bit write, and its echo fills the bit's row. On the
 // same run the Group Tally page's presses reach the panel as the group codes, and the buttons
-// follow the echoes.
+// follow the echoes; and a box size on External Box Assign reaches the panel and its echoes fill
+// the box's row.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -128,6 +129,23 @@ TEST_F(Kw4RtTlyOutRoad, ParallelAndSerialSetsReachThePanelAndTheirEchoesFillTheR
         const std::string want = st.lit;
         EXPECT_TRUE(pump([&] { return groups() == want; })) << st.value << " " << groups();
     }
+
+    // External Box Assign: 16x1 for box 2 writes its source width, destination width and
+    // enable, and the echoes show the box's size in its row.
+    tally("Page", "7361.01");
+    ASSERT_TRUE(pump([] { return GL_NowPage == RTTLY_EXTBOX_PAGE; })) << std::hex << GL_NowPage;
+    ASSERT_NO_FATAL_FAILURE(pressGroup(34));
+    ASSERT_TRUE(pump([] { return RouRouExtNowline == 3; }));
+    control_.received();
+    ASSERT_NO_FATAL_FAILURE(pressGroup(51));
+    const std::string enable = "panel 00 04 00 05 00 0C 82 15 01";
+    const std::string box = control_.receivedUntil(enable);
+    EXPECT_NE(box.find("panel 00 04 00 05 00 0C 82 11 10"), std::string::npos) << box;
+    EXPECT_NE(box.find("panel 00 04 00 05 00 0C 82 12 01"), std::string::npos) << box;
+    EXPECT_NE(box.find(enable), std::string::npos) << box;
+    EXPECT_TRUE(pump([] { return strcmp(RouRouExtStatus[3][RTTLY_EXT_SIZE], "16x1") == 0; }))
+        << RouRouExtStatus[3][RTTLY_EXT_SRCW] << " " << RouRouExtStatus[3][RTTLY_EXT_ENABLE];
+    EXPECT_STREQ(LS_GetData(2, 2, 3), "16x1");
 }
 
 }  // namespace

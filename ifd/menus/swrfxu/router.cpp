@@ -468,7 +468,12 @@ const CmdArg_t kBoxRows[] = {
     CMDARG_END,
 };
 #define BOX(name, b) MENU_NODE(name, CW(CW_NUMARG1, b), kBoxRows)
-const CmdArg_t kBoxAssignRows[] = {BOX("1", 0), BOX("2", 1), BOX("3", 2), BOX("4", 3), CMDARG_END};
+// The boxes by number and by the names the External Box Assign page writes below it.
+const CmdArg_t kBoxAssignRows[] = {
+    BOX("1", 0), BOX("2", 1), BOX("3", 2), BOX("4", 3),
+    BOX("External Box 1", 0), BOX("External Box 2", 1), BOX("External Box 3", 2), BOX("External Box 4", 3),
+    CMDARG_END,
+};
 
 const CmdArg_t kRouterRows[] = {
     LEAF("Matrix", kCmdMatrix, sys_enc_tally_matrix, sys_dec_tally_matrix),

@@ -89,6 +89,9 @@ TEST_F(RouterSetupRows, WritersSendTheirItemsAndRefuseBadValues)
         {"put " + kRtr + "Matrix#SWR1,136x138,Undefined,1,2", {}},
         {"put " + kRtr + "External Box 2@Src Width#16", {wr(0x211, {16})}},
         {"put " + kRtr + "External Box Assign@2@Dst Width#1", {wr(0x212, {1})}},
+        {"put " + kRtr + "External Box Assign@External Box 2@Src Width#16", {wr(0x211, {16})}},
+        {"put " + kRtr + "External Box Assign@External Box 4@Src Addr#900", {wr(0x233, {3, 0x84})}},
+        {"put " + kRtr + "External Box Assign@External Box 5@Level#1", {}},
         {"put " + kRtr + "External Box 2@Enable#true", {wr(0x215, {1})}},
         {"put " + kRtr + "External Box 1@Enable#false", {wr(0x205, {0})}},
         {"put " + kRtr + "External Box 3@Level#2", {wr(0x220, {2})}},
@@ -199,8 +202,10 @@ TEST_F(RouterSetupRows, EveryRowReadsItsOwnPlace)
     }
     // The twins of a box read the same place.
     for (int b = 1; b <= 4; ++b) {
-        process_client_command(("get " + kRtr + "External Box Assign@" + std::to_string(b) + "@Src Addr").c_str(), 1);
-        EXPECT_EQ(owner[panel().at(0)], kRtr + "External Box " + std::to_string(b) + "@Src Addr");
+        for (const std::string& twin : {std::to_string(b), "External Box " + std::to_string(b)}) {
+            process_client_command(("get " + kRtr + "External Box Assign@" + twin + "@Src Addr").c_str(), 1);
+            EXPECT_EQ(owner[panel().at(0)], kRtr + "External Box " + std::to_string(b) + "@Src Addr") << twin;
+        }
         process_client_command(("get Option@Setup@Tally@ExtBox" + std::to_string(b) + "@Enable").c_str(), 1);
         EXPECT_EQ(owner[panel().at(0)], kRtr + "External Box " + std::to_string(b) + "@Enable");
     }
