@@ -85,10 +85,15 @@ bool number_upto(const std::string& t, unsigned long max, unsigned long* out)
 
 // One value of a byte or 16-bit writer: put and set the decimal value (a value that is not one,
 // or is too large, leaves nothing sent: -1), assign the bare write head, the reads the head.
-// A matrix address: a number, or the range of the router the switcher takes ("889-1024", as
-// the Router page's knobs send it), whose first address is the one written.
+// A matrix address: a number, the range of the router the switcher takes ("889-1024", as
+// the Router page's knobs send it), whose first address is the one written, or "Undefined",
+// the Router page's text for no address (65535).
 bool matrix_address(const std::string& t, unsigned long* out)
 {
+    if (t == "Undefined") {
+        *out = 0xFFFF;
+        return true;
+    }
     const size_t dash = t.find('-');
     if (dash == std::string::npos)
         return number_upto(t, 0xFFFF, out);
