@@ -20,14 +20,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The File menu's Frame Memory tab: the page lookup turns it into the page of the
     // frame-memory generation the switcher runs.
     0x71510000,
-    // The FXU and Router/Tally set-up groups' tabs not built yet.
-    0x73610000,
-    0x73620000,  // Router/Tally's Group Tally and Serial Tally
-    0x73410000,
-    0x73670000,
-    // The switcher set-up pages not built yet.
-    0x73370002,  // Device Interface's GPI Input
-    0x73370004,  // Device Interface's GPI Output
     // The effects units' GPI Input and GPI Output pages, opened from Device Interface.
     0x73440001,
     0x73440003,
@@ -37,11 +29,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73440009,
     0x73440010,
     0x73440012,
-    0x73340001,  // Transition's Preset Color Mix
-    0x73360004,  // Link's GPI Link and GPI Link Adjust
-    0x73360005,
-    // The DCU set-up tab not built yet.
-    0x73540000,  // GPI Output Assign
     0,
 };
 
