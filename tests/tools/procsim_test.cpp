@@ -302,18 +302,25 @@ protected:
         ASSERT_TRUE(ctl_->statusBecomes("ok panel=1 proc=1"));
     }
 
-    void TearDown() override
+    void TearDown() override { stop(); }
+
+    // procsim ended and its folder gone; start() may run again.
+    void stop()
     {
         ctl_.reset();
-        for (int fd : {proc_, panel_, procListen_})
-            if (fd >= 0)
-                close(fd);
+        for (int* fd : {&proc_, &panel_, &procListen_}) {
+            if (*fd >= 0)
+                close(*fd);
+            *fd = -1;
+        }
         if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
         }
+        pid_ = -1;
         if (!dir_.empty())
             std::system(("rm -rf '" + dir_ + "'").c_str());
+        dir_.clear();
     }
 
     // Exit status once procsim ended, or -1 when it is still running after the time.
@@ -350,36 +357,45 @@ protected:
 
 TEST_F(ProcsimTest, VdTickArrivesFramedPacedAndCanBeSwitchedOff)
 {
-    start();
-    Bytes stream = ReadFor(panel_, 500);
-    // Cut the stream at the counts: every item is the panel's VD message with a running VD byte.
-    size_t pos = 0, ticks = 0;
-    int lastVd = -1;
-    while (pos + 2 <= stream.size()) {
-        size_t count = stream[pos] << 8 | stream[pos + 1];
-        ASSERT_EQ(count, 9u) << "at byte " << pos;
-        if (pos + 2 + count > stream.size())
-            break;
-        Bytes item(stream.begin() + pos + 2, stream.begin() + pos + 11);
-        EXPECT_EQ(ToHex(Bytes(item.begin(), item.end() - 1)), "00 04 00 05 00 0B 80 00");
-        if (lastVd >= 0) {
-            EXPECT_EQ(item[8], (lastVd + 1) & 0xFF);
+    // Half a second of ticks: the board's period (16 to 20 ms apart gives 25 to 31) and a short
+    // one of the tests (2 ms: up to 250). The bounds only catch a missing or runaway tick, or a
+    // period that was not taken.
+    struct Case {
+        std::vector<std::string> args;
+        size_t least, most;
+    };
+    for (const Case& c : {Case{{}, 8, 45}, Case{{"--tick-ms", "2"}, 46, 260}}) {
+        SCOPED_TRACE(c.args.empty() ? "default period" : c.args[1] + " ms");
+        stop();
+        start(c.args);
+        Bytes stream = ReadFor(panel_, 500);
+        // Cut the stream at the counts: every item is the panel's VD message with a running VD byte.
+        size_t pos = 0, ticks = 0;
+        int lastVd = -1;
+        while (pos + 2 <= stream.size()) {
+            size_t count = stream[pos] << 8 | stream[pos + 1];
+            ASSERT_EQ(count, 9u) << "at byte " << pos;
+            if (pos + 2 + count > stream.size())
+                break;
+            Bytes item(stream.begin() + pos + 2, stream.begin() + pos + 11);
+            EXPECT_EQ(ToHex(Bytes(item.begin(), item.end() - 1)), "00 04 00 05 00 0B 80 00");
+            if (lastVd >= 0) {
+                EXPECT_EQ(item[8], (lastVd + 1) & 0xFF);
+            }
+            lastVd = item[8];
+            ++ticks;
+            pos += 11;
         }
-        lastVd = item[8];
-        ++ticks;
-        pos += 11;
-    }
-    // 16 to 20 ms apart gives 25 to 31 in half a second; the bounds only catch a missing or
-    // runaway tick.
-    EXPECT_GE(ticks, 8u);
-    EXPECT_LE(ticks, 45u);
-    EXPECT_TRUE(ReadFor(proc_, 100).empty()) << "the tick belongs to the panel link only";
+        EXPECT_GE(ticks, c.least);
+        EXPECT_LE(ticks, c.most);
+        EXPECT_TRUE(ReadFor(proc_, 100).empty()) << "the tick belongs to the panel link only";
 
-    ASSERT_EQ((*ctl_)("tick off"), "ok");
-    ReadFor(panel_, 100); // ticks written before the answer
-    EXPECT_TRUE(ReadFor(panel_, 300).empty());
-    ASSERT_EQ((*ctl_)("tick on"), "ok");
-    EXPECT_EQ(ToHex(ReadBytes(panel_, 8)), "00 09 00 04 00 05 00 0B");
+        ASSERT_EQ((*ctl_)("tick off"), "ok");
+        ReadFor(panel_, 100); // ticks written before the answer
+        EXPECT_TRUE(ReadFor(panel_, 300).empty());
+        ASSERT_EQ((*ctl_)("tick on"), "ok");
+        EXPECT_EQ(ToHex(ReadBytes(panel_, 8)), "00 09 00 04 00 05 00 0B");
+    }
 }
 
 struct WriteCase {
@@ -635,6 +651,7 @@ TEST(ProcsimStart, RefusesBadArgumentsAndTakenPorts)
     ASSERT_GE(holder, 0);
     const std::vector<std::vector<std::string>> cases = {
         {"--panel-port", "0"}, {"--proc-port", "70000"}, {"--frobnicate"},
+        {"--tick-ms", "0"}, {"--tick-ms", "101"}, {"--tick-ms", "4x"}, {"--tick-ms", ""},
         {"--control-port", std::to_string(taken)}, {"--panel-port", std::to_string(taken), "--control-port",
                                                     std::to_string(FreePort())},
         {"--script", "/nonexistent/script", "--control-port", std::to_string(FreePort())},

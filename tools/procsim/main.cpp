@@ -20,10 +20,21 @@ static void Usage(FILE* f)
 {
     std::fprintf(f,
                  "usage: procsim [--host H] [--panel-port P] [--proc-port P] [--control-port P]\n"
-                 "               [--log FILE] [--script FILE] [--no-tick] [--check]\n"
+                 "               [--log FILE] [--script FILE] [--no-tick] [--tick-ms N] [--check]\n"
                  "Listens on --host:panel-port as the control panel (default 127.0.0.1:9801), connects to\n"
                  "--host:proc-port as the processors (default 9800), control lines on --host:control-port\n"
-                 "(default 9811): send|raw|split|drop|restore|wait|tick|sleep|status|received|quit.\n");
+                 "(default 9811): send|raw|split|drop|restore|wait|tick|sleep|status|received|quit.\n"
+                 "--tick-ms N: the panel's VD every N ms (1 to 100, default 17).\n");
+}
+
+static bool ParseTickMs(const char* text, int& ms)
+{
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!*text || *end || v < 1 || v > kTickMsMax)
+        return false;
+    ms = static_cast<int>(v);
+    return true;
 }
 
 static bool ParsePort(const char* text, uint16_t& port)
@@ -50,6 +61,11 @@ int main(int argc, char** argv)
         } else if (a == "--help" || a == "-h") {
             Usage(stdout);
             return 0;
+        } else if (hasValue && a == "--tick-ms") {
+            if (!ParseTickMs(argv[++i], opt.tickMs)) {
+                std::fprintf(stderr, "procsim: bad VD period '%s' (1 to %d ms)\n", argv[i], kTickMsMax);
+                return 2;
+            }
         } else if (hasValue && a == "--host") {
             opt.host = argv[++i];
         } else if (hasValue && a == "--log") {

@@ -23,8 +23,6 @@
 namespace {
 using std::chrono::milliseconds;
 
-// The panel's VD comes every 16 to 20 ms; 17 ms sits inside that window with room on both sides.
-constexpr milliseconds kTickPeriod{17};
 constexpr milliseconds kProcRetry{200};
 constexpr milliseconds kConnectTimeout{2000};
 constexpr milliseconds kSplitDelay{50};
@@ -137,7 +135,10 @@ bool ProcSim::Source::finished() const
     return eof && in.empty() && out.empty();
 }
 
-ProcSim::ProcSim(const Options& opt) : opt_(opt), tickOn_(opt.tick) {}
+ProcSim::ProcSim(const Options& opt)
+    : opt_(opt), tickOn_(opt.tick), tickPeriod_(std::clamp(opt.tickMs, 1, kTickMsMax))
+{
+}
 
 ProcSim::~ProcSim()
 {
@@ -305,7 +306,7 @@ void ProcSim::linkUp(Link& l, int fd)
     l.overflowNoted = false;
     Notice(std::string(LinkName(l.id)) + " link up");
     if (l.id == LinkId::Panel)
-        nextTick_ = Clock::now() + kTickPeriod;
+        nextTick_ = Clock::now() + tickPeriod_;
 }
 
 void ProcSim::linkDown(Link& l)
@@ -394,9 +395,9 @@ void ProcSim::sendTick(Clock::time_point now)
     std::string why;
     queueOnLink(panel_, FrameItem(vd), now, why);
     DdrTick(*this);
-    nextTick_ += kTickPeriod;
+    nextTick_ += tickPeriod_;
     if (nextTick_ <= now) // fell behind (stopped, suspended): pick up the beat from now
-        nextTick_ = now + kTickPeriod;
+        nextTick_ = now + tickPeriod_;
 }
 
 // ---------------------------------------------------------------- control

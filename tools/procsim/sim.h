@@ -14,6 +14,9 @@
 #include "hosts.h"
 #include "link.h"
 
+constexpr int kTickMsDefault = 17;
+constexpr int kTickMsMax = 100;
+
 struct Options {
     std::string host = "127.0.0.1";
     uint16_t panelPort = 9801;
@@ -22,6 +25,9 @@ struct Options {
     std::string logFile;
     std::string scriptFile;
     bool tick = true;
+    // The VD period. The panel sends its VD every 16 to 20 ms; 17 sits inside that window with
+    // room on both sides. Tests that only wait for the daemon's paced traffic run a shorter one.
+    int tickMs = kTickMsDefault;
     bool checkOnly = false;  // --check: read the script through and end
 };
 
@@ -94,6 +100,7 @@ private:
     bool procConnecting_ = false;
     Clock::time_point procNextTry_{}, procConnectDeadline_{};
     bool tickOn_ = true;
+    std::chrono::milliseconds tickPeriod_{kTickMsDefault};
     Clock::time_point nextTick_{};
     uint8_t vdByte_ = 0;
     std::list<std::unique_ptr<Source>> sources_;
