@@ -40,7 +40,7 @@ protected:
             const std::string src = std::string(PANEL_RESOURCE_DIR) + "/" + name;
             ASSERT_EQ(0, symlink(src.c_str(), root_.at(std::string("/") + name).c_str())) << name;
         }
-        sim_ = Proc(root_.path(), "procsim", {});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs());
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");

@@ -147,7 +147,7 @@ protected:
             if (l.find_first_not_of(" \t") != std::string::npos && l[l.find_first_not_of(" \t")] != '#')
                 lines.push_back(l);
         ASSERT_FALSE(lines.empty());
-        sim_ = Process(root.path(), "procsim", {});
+        sim_ = Process(root.path(), "procsim", RoadSimArgs());
         ASSERT_TRUE(ctl_.open());
         size_t i = 0;
         for (; i < lines.size() && lines[i].rfind("wait", 0) != 0; ++i)

@@ -185,7 +185,7 @@ inline void startRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& te
                       const std::string& ini = "", const std::vector<std::string>& seed = {})
 {
     root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n" + ini);
-    sim = Process(root.path(), "procsim", {"--no-tick"});
+    sim = Process(root.path(), "procsim", RoadSimArgs({"--no-tick"}));
     ASSERT_TRUE(ctl.open());
     for (const auto& s : seed)
         ASSERT_EQ(ctl.send(s), "ok\n") << s;

@@ -34,7 +34,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", ini);
-        sim_ = Proc(root_.path(), "procsim", {});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs());
         ASSERT_TRUE(control_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(control_.send("wait panel 15000\nwait proc 15000\n", "ok\nok\n"), "ok\nok\n");

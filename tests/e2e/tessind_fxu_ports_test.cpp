@@ -23,7 +23,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "AnalogDataPolling=0\nInitialRead=0\n");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
+        sim_ = road::Process(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         ASSERT_TRUE(ctl_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),

@@ -64,7 +64,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", ini);
-        sim_ = Proc(root_.path(), "procsim", simArgs);
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs(simArgs));
         ASSERT_TRUE(ctl_.open());
         for (const std::string& s : seeds)
             ASSERT_EQ(ctl_.send(s), "ok\n") << s;

@@ -38,7 +38,7 @@ protected:
         root_.layOutBoard();
         // Every log line, so that the tests can see what the daemon did.
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\nInitialRead=0\n");
-        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),

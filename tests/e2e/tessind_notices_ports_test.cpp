@@ -24,7 +24,7 @@ protected:
         bool initread = name.find("InitialRead") != std::string::npos;
         root_.write("/usr/local/lib/Tessind/Tessind.ini",
                     std::string("ReadTallyDataInterval=3\n") + (initread ? "" : "InitialRead=0\n"));
-        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});

@@ -17,7 +17,7 @@ protected:
     {
         // The links, not the initial read, are under test: it would add its own traffic.
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         control_ = connect_port(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});

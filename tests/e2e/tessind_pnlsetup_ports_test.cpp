@@ -29,7 +29,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", ini);
-        sim_ = Proc(root_.path(), "procsim", {});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs());
         ASSERT_TRUE(ctl_.open());
         for (const std::string& s : seeds)
             ASSERT_EQ(ctl_.send(s), "ok\n") << s;

@@ -27,7 +27,7 @@ protected:
         root_.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root_.at("/usr/local/sbin/qumo").c_str()), 0);
         root_.mkdir("/mnt/data");
-        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),

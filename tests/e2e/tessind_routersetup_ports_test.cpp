@@ -19,7 +19,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "TallyInit=0\nAuxInit=0\n");
-        sim_ = Proc(root_.path(), "procsim", {});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs());
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000", "ok\nok\n", 32000), "ok\nok\n");

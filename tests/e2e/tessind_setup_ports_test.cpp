@@ -16,7 +16,7 @@ TEST(TessindSetup, NetworkListKillThenHostsAndResentOnChange)
     root.write("/tmp/hosts", "# installation\n10.1.2.1 SWR1\n10.1.1.1 PNL1\n");
     root.write("/usr/local/etc/menuconfig/hosts", "10.1.3.2 FXU2\n10.1.2.2 SWR2\n");
     // Both programs are stopped by their handles, also when an assertion ends the test early.
-    Proc sim(root.path(), "procsim", {"--no-tick"});
+    Proc sim(root.path(), "procsim", RoadSimArgs({"--no-tick"}));
     SimControl control;
     ASSERT_TRUE(control.open());
     Proc tessind(root.path(), "Tessind", {"127.0.0.1"});

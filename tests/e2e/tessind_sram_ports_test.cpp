@@ -51,7 +51,7 @@ TEST_F(TessindSramBlank, BlankPanelGetsEveryDefaultAtTheInitialRead)
     root_.layOutBoard();
     root_.mkdir("/tmp");  // the work hosts file's folder
     root_.write("/usr/local/lib/Tessind/Tessind.ini", "LogInitLevel=0\n");
-    sim_ = road::Process(root_.path(), "procsim", {});
+    sim_ = road::Process(root_.path(), "procsim", RoadSimArgs());
     ASSERT_TRUE(ctl_.open());
     ASSERT_EQ(ctl_.send("sram fill FF"), "ok\n");
     tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
@@ -130,7 +130,7 @@ protected:
         root_.mkdir("/usr/local/sbin");
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root_.at("/usr/local/sbin/qumo").c_str()), 0);
         root_.mkdir("/mnt/data");
-        sim_ = road::Process(root_.path(), "procsim", {"--no-tick"});
+        sim_ = road::Process(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         ASSERT_TRUE(ctl_.open());
         tessind_ = road::Process(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n", 32000),

@@ -20,7 +20,7 @@ protected:
     {
         // The links, not the initial read, are under test: it would add its own traffic.
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
-        sim_ = Proc(root_.path(), "procsim", {"--no-tick"});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs({"--no-tick"}));
         ASSERT_TRUE(ctl_.open());
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});
         ASSERT_EQ(ctl_.send("wait panel 15000\nwait proc 15000\ntick on", "ok\nok\nok\n"), "ok\nok\nok\n");

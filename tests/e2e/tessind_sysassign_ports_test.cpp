@@ -18,7 +18,7 @@ protected:
     {
         root_.layOutBoard();
         root_.write("/usr/local/lib/Tessind/Tessind.ini", "ReadTallyDataInterval=1\n");
-        sim_ = Proc(root_.path(), "procsim", {});
+        sim_ = Proc(root_.path(), "procsim", RoadSimArgs());
         control_ = ConnectPort(9811);
         ASSERT_GE(control_, 0);
         tessind_ = Proc(root_.path(), "Tessind", {"127.0.0.1"});

@@ -138,6 +138,15 @@ void RemoveCommonArea(const std::string& path)
 
 std::string Proc::output() const { return ReadFile(out_); }
 
+const int kRoadTickMs = 2;
+
+std::vector<std::string> RoadSimArgs(std::vector<std::string> more, int tickMs)
+{
+    more.push_back("--tick-ms");
+    more.push_back(std::to_string(tickMs > 0 ? tickMs : kRoadTickMs));
+    return more;
+}
+
 RunResult RunToEnd(const std::string& root, const std::string& prog,
                    const std::vector<std::string>& args, int timeoutMs)
 {

@@ -18,6 +18,16 @@ constexpr int kEventWaitMs = 30000;
 // many thousands of reads answered batch by batch, far beyond one event.
 constexpr int kInitialReadWaitMs = 8 * kEventWaitMs;
 
+// procsim's VD period in the end-to-end tests (its --tick-ms). The daemon paces its panel and
+// processor traffic by the VD (a byte budget a VD, a few initial-read rows a wake-up), so a
+// shorter period makes the simulated field rate faster while the daemon's pacing stays as it
+// is: the initial read ends in a fraction of the time. A test that sets the daemon's VD counts
+// against a clock of its own starts procsim with its board period instead (kBoardTickMs).
+extern const int kRoadTickMs;
+constexpr int kBoardTickMs = 17;
+// procsim's arguments for an end-to-end test: `more`, then the VD period (kRoadTickMs if 0).
+std::vector<std::string> RoadSimArgs(std::vector<std::string> more = {}, int tickMs = 0);
+
 // One program of PANEL_BIN_DIR running with PANEL_ROOT and the working folder set to root;
 // stdout and stderr go to <root>/<prog>.out. The destructor stops it (SIGTERM, then SIGKILL).
 // Tessind leaves its Common Area (shared memory and semaphore) in the system when it ends, as
