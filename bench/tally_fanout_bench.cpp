@@ -733,6 +733,9 @@ int run(TestRoot& root, bool process, bool scale = false)
         if (process && kind != kSingleTick && kind != kSingleBetween)
             sends.start(program.pid());
         double cpu0 = cpu_s();
+        // The daemon in this process: what held its lines, counted by the daemon itself.
+        const bool ownDaemon = !process && !gMinimal;
+        const SendHeldLines held0 = ownDaemon ? sendq_held_lines() : SendHeldLines{};
         gInWindow = true;
         auto start = Clock::now();
         auto vd = start;
@@ -893,14 +896,21 @@ int run(TestRoot& root, bool process, bool scale = false)
             for (size_t b = (size_t)(limitUs / kBucketUs); b < hist.size(); ++b)
                 lateVd += hist[b];
             printf("          late lines (more than %s VD after their notice): %llu of %llu "
-                   "(%.3f%%)%s\n",
+                   "(%.3f%%)\n",
                    kind == kSingleBetween ? "two" : "one", (unsigned long long)lateVd,
-                   (unsigned long long)lines, lines ? 100.0 * (double)lateVd / (double)lines : 0.0,
-                   lateVd && !gMinimal
-                       ? "; no budget of the daemon holds a text client's line (its per-VD byte "
-                         "budget is the panel's and processors' links', its queue bound drops a "
-                         "client that does not read)"
-                       : "");
+                   (unsigned long long)lines, lines ? 100.0 * (double)lateVd / (double)lines : 0.0);
+        }
+        if (ownDaemon) {
+            // The budgets that may hold a text client's line past the pass of its VD: the
+            // client's own socket (it reads slower than its lines come) and the queue bound
+            // that drops such a client. The tally pass runs every VD here, and the per-VD byte
+            // budget paces the panel and processor links only.
+            const SendHeldLines held1 = sendq_held_lines();
+            printf("          held by budgets: %llu lines waited for a client's full socket, %llu "
+                   "went with clients dropped over their queue bound (%d lines or %d MB)\n",
+                   (unsigned long long)(held1.waited - held0.waited),
+                   (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_MAX_NODES,
+                   CLIENT_SENDQ_MAX_BYTES >> 20);
         }
         const int who = gMinimal ? 1 : process && !scale ? 0 : -1;
         if (who >= 0) {
@@ -946,6 +956,23 @@ int run(TestRoot& root, bool process, bool scale = false)
                proc_status_kb(program.pid(), "VmHWM:"));
     // The readers keep the client sockets drained until the daemon has gone.
     stop_daemon();
+    if (process && !scale) {
+        // The program writes what held its lines past their pass in its log as it ends (no
+        // line: nothing did).
+        const std::string log = ReadFile(root.at("/var/log2/Tessind.log"));
+        const size_t started = log.rfind("Tessind: started");
+        const size_t at = started == std::string::npos
+                              ? started
+                              : log.find("client lines waited for a full client socket", started);
+        unsigned long long waited = 0, dropped = 0;
+        const size_t from = at == std::string::npos ? at : log.rfind("Tessind: [", at);
+        if (from != std::string::npos)
+            sscanf(log.c_str() + from, "Tessind: [%llu] client lines waited for a full client "
+                                       "socket, [%llu]", &waited, &dropped);
+        printf("  held by budgets over the whole run (the program's own count): %llu lines "
+               "waited for a client's full socket, %llu went with clients dropped over their "
+               "queue bound\n", waited, dropped);
+    }
     gStop = true;
     for (auto& t : readers)
         t.join();

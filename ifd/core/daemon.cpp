@@ -234,5 +234,12 @@ int Tessind_Main(int argc, char** argv)
         return 0;
     Log_Output(2, kStartModule, "Tessind: started, server address [%s].", sock_set.srv_addr);
     socket_io(&sock_set);
+    // What held text clients' lines past their pass: only a client's own slow reading does.
+    const SendHeldLines held = sendq_held_lines();
+    if (held.waited || held.dropped)
+        Log_Output(2, kStartModule,
+                   "Tessind: [%llu] client lines waited for a full client socket, [%llu] went with "
+                   "clients dropped over their queue bound.",
+                   (unsigned long long)held.waited, (unsigned long long)held.dropped);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <sys/uio.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 #include <cerrno>
@@ -421,6 +423,21 @@ int ifd_queue_pie_bytes(int pie, const uint8_t* bytes, int len)
 }
 
 namespace {
+std::atomic<uint64_t> gHeldWaited{0}, gHeldDropped{0};
+// Lines each text client's queue kept after the last write pass.
+int32_t gKeptAfterPass[SENDQ_CLIENTS];
+
+// A text client's write pass took its queue from `before` lines to `after`: the lines that were
+// not there at the last pass's end and are still queued wait for the first time. Lines leave from
+// the head, so the ones kept last time go first.
+void note_kept(int cid, int32_t before, int32_t after)
+{
+    const int32_t old = std::max(0, gKeptAfterPass[cid] - (before - after));
+    if (after > old)
+        gHeldWaited.fetch_add((uint64_t)(after - old), std::memory_order_relaxed);
+    gKeptAfterPass[cid] = after;
+}
+
 // Writes every client queue of one kind; a client whose queue outgrows its bound is dropped.
 int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int module)
 {
@@ -430,15 +447,20 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
     }
     int* fds = kind == 0 ? ss->client_fd : kind == 1 ? ss->bin_client_fd : ss->pie_fd;
     for (int i = 0; i < MAX_CLIENTS; ++i) {
+        const int32_t before = queues[i].nodes;
         write_client_queue(&queues[i], fds[i], i, kind);
+        if (kind == 0)
+            note_kept(i, before, queues[i].nodes);
         if (queues[i].head && queues[i].shared_nodes)
             detach_shared(&queues[i]);
         if (fds[i] == 0 || (queues[i].nodes <= CLIENT_SENDQ_MAX_NODES &&
                             queues[i].bytes <= CLIENT_SENDQ_MAX_BYTES))
             continue;
         static const char kWhy[] = "its send queue is full, the peer does not read";
-        if (kind == 0)
+        if (kind == 0) {
+            gHeldDropped.fetch_add((uint64_t)queues[i].nodes, std::memory_order_relaxed);
             net_drop_client(ss, i, kWhy);
+        }
         else if (kind == 1)
             net_drop_bin_client(ss, i, kWhy);
         else
@@ -492,8 +514,15 @@ void sendq_free_all(SendQueue* q)
 
 void remove_all_client_sendqueue(int cid)
 {
-    if (cid >= 0 && cid < SENDQ_CLIENTS)
+    if (cid >= 0 && cid < SENDQ_CLIENTS) {
         sendq_free_all(&Clientsendqueue[cid]);
+        gKeptAfterPass[cid] = 0;
+    }
+}
+
+SendHeldLines sendq_held_lines()
+{
+    return {gHeldWaited.load(std::memory_order_relaxed), gHeldDropped.load(std::memory_order_relaxed)};
 }
 
 void remove_all_binclient_sendqueue(int cid)

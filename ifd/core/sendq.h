@@ -99,6 +99,16 @@ int send_client_command(SOCK_SET* ss);
 int send_bin_command(SOCK_SET* ss);
 int send_pie_command(SOCK_SET* ss);
 
+// Text client lines that a write pass could not hand to the client's socket (it was full: the
+// client reads slower than its lines come), each counted the first pass it waited; and lines that
+// went unsent with a client dropped over its queue bound. Since the start; readable from another
+// thread (the fan-out bench).
+struct SendHeldLines {
+    uint64_t waited;
+    uint64_t dropped;
+};
+SendHeldLines sendq_held_lines();
+
 void sendq_free_all(SendQueue* q);
 void remove_all_client_sendqueue(int cid);
 void remove_all_binclient_sendqueue(int cid);

@@ -335,3 +335,67 @@ TEST_F(IfdClientQueue, FullSocketIsLoggedOncePerStall)
     EXPECT_EQ(CountInFile(log, said), before + 2);
     close(stuck);
 }
+
+// What held a client's lines past their pass: each line that waits for a full socket is counted
+// the first pass it waits, however many passes it waits; the lines that go with a client dropped
+// over its queue bound are counted as dropped; a client that takes everything adds nothing.
+TEST_F(IfdClientQueue, LinesHeldPastTheirPassAreCountedOnceEach)
+{
+    const std::string line = "Held@Line#1234\r\n";
+    auto queue = [&](int cid, int n) {
+        for (int i = 0; i < n; ++i)
+            ifd_queue_client_text(cid, line.data(), (int)line.size());
+    };
+    const SendHeldLines start = sendq_held_lines();
+    auto waited = [&] { return sendq_held_lines().waited - start.waited; };
+    auto dropped = [&] { return sendq_held_lines().dropped - start.dropped; };
+
+    int reader = attach(2);
+    queue(2, 50);
+    send_client_command(&sock_set);
+    EXPECT_EQ(drain(reader, 65536).size(), 50 * line.size());
+    EXPECT_EQ(waited(), 0u) << "every line went in its pass";
+
+    int slow = attach(1);
+    int small = 2048;
+    setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+    queue(1, 2000);
+    send_client_command(&sock_set);
+    const uint64_t kept = (uint64_t)Clientsendqueue[1].nodes;
+    ASSERT_GT(kept, 0u) << "the socket took everything: nothing to count";
+    EXPECT_EQ(waited(), kept);
+    send_client_command(&sock_set);
+    send_client_command(&sock_set);
+    EXPECT_EQ(waited(), kept) << "a line that waits again is not counted again";
+    queue(1, 5);
+    send_client_command(&sock_set);
+    EXPECT_EQ(waited(), kept + 5);
+    std::string got;
+    for (int pass = 0; pass < 20000 && Clientsendqueue[1].nodes > 0; ++pass) {
+        got += drain(slow, 65536);
+        send_client_command(&sock_set);
+    }
+    got += drain(slow, 65536);
+    EXPECT_EQ(got.size(), 2005 * line.size());
+    EXPECT_EQ(waited(), kept + 5) << "lines that waited and then went are not counted again";
+    EXPECT_EQ(dropped(), 0u);
+
+    int stuck = attach(3);
+    const int total = CLIENT_SENDQ_MAX_NODES + 5000;
+    queue(3, total);
+    const uint64_t before = waited();
+    send_client_command(&sock_set);
+    ASSERT_EQ(sock_set.client_fd[3], 0) << "not dropped";
+    std::string taken;
+    char buf[65536];
+    ssize_t n;
+    while ((n = read(stuck, buf, sizeof buf)) > 0)
+        taken.append(buf, (size_t)n);
+    // A line cut by the last write did not reach the client whole: it went with the client.
+    const uint64_t unsent = (uint64_t)total - taken.size() / line.size();
+    EXPECT_EQ(dropped(), unsent);
+    EXPECT_EQ(waited() - before, unsent) << "the dropped lines had waited in that pass";
+    close(stuck);
+    close(slow);
+    close(reader);
+}
