@@ -180,12 +180,13 @@ inline long recordingWriter(int link, int fd, const void* data, size_t n)
 // Starts procsim (its store filled with `seed` first) and the daemon on root, the daemon without
 // its initial read (the tests play the panel's start themselves; the read would add its own
 // traffic) and with `ini` as its further settings, and waits until both links are up and procsim
-// ticks. Call through ASSERT_NO_FATAL_FAILURE.
+// ticks (every tickMs, the road tests' period when 0). Call through ASSERT_NO_FATAL_FAILURE.
 inline void startRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& tessind,
-                      const std::string& ini = "", const std::vector<std::string>& seed = {})
+                      const std::string& ini = "", const std::vector<std::string>& seed = {},
+                      int tickMs = 0)
 {
     root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n" + ini);
-    sim = Process(root.path(), "procsim", RoadSimArgs({"--no-tick"}));
+    sim = Process(root.path(), "procsim", RoadSimArgs({"--no-tick"}, tickMs));
     ASSERT_TRUE(ctl.open());
     for (const auto& s : seed)
         ASSERT_EQ(ctl.send(s), "ok\n") << s;
@@ -271,14 +272,14 @@ class RoadTest : public wfix::PageObjectTest {
 protected:
     // Installs the page table, starts procsim and the daemon (with `ini` as its further
     // settings), plays the panel's start and links kw4 to the daemon. `seed` lines fill procsim's
-    // store before anything reads it.
+    // store before anything reads it. tickMs: procsim's VD period (the road tests' when 0).
     void openRoad(std::vector<PageRecord> rows, const std::vector<std::string>& seed,
-                  const std::string& ini = "")
+                  const std::string& ini = "", int tickMs = 0)
     {
         install(std::move(rows));
         devices_ = DeviceModelSnapshot::now();
         devicesTaken_ = true;
-        ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, ini, seed));
+        ASSERT_NO_FATAL_FAILURE(startRoad(h_.root(), sim_, control_, tessind_, ini, seed, tickMs));
         ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
 
         strcpy(saved_, GL_ServerAddress);

@@ -142,8 +142,14 @@ const int kRoadTickMs = 2;
 
 std::vector<std::string> RoadSimArgs(std::vector<std::string> more, int tickMs)
 {
+    if (tickMs <= 0) {
+        // PANEL_ROAD_TICK_MS runs the tests at another period (the board's 17, to compare).
+        const char* env = getenv("PANEL_ROAD_TICK_MS");
+        const int asked = env ? atoi(env) : 0;
+        tickMs = asked >= 1 && asked <= 100 ? asked : kRoadTickMs;
+    }
     more.push_back("--tick-ms");
-    more.push_back(std::to_string(tickMs > 0 ? tickMs : kRoadTickMs));
+    more.push_back(std::to_string(tickMs));
     return more;
 }
 
