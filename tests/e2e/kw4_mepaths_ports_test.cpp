@@ -31,7 +31,10 @@ protected:
         WipeSS_ResetState();
         saved_ = {GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3], SYS_RefSwrType,
                   SYS_FmemV6};
-        openRoad(meGroupRows(), {});
+        // The board's VD: the walk touches button after button a few passes apart, and at a
+        // faster one the switcher's echo of a key type touched on one page reaches the next,
+        // which then names that type's items the switcher does not keep.
+        openRoad(meGroupRows(), {}, "", kBoardTickMs);
     }
     void TearDown() override
     {
