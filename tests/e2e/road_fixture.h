@@ -186,6 +186,10 @@ inline void startRoad(TestRoot& root, Process& sim, SimControl& ctl, Process& te
                       int tickMs = 0)
 {
     root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n" + ini);
+    // A daemon that traces (log level 0) writes lines every VD: at a short VD its rotated log
+    // drops what a test has yet to read, so such a road keeps the board's VD.
+    if (tickMs == 0 && ini.find("LogInitLevel=0\n") != std::string::npos)
+        tickMs = kBoardTickMs;
     sim = Process(root.path(), "procsim", RoadSimArgs({"--no-tick"}, tickMs));
     ASSERT_TRUE(ctl.open());
     for (const auto& s : seed)
