@@ -39,6 +39,7 @@
     X(PageRows_ErrorInfo) \
     X(PageRows_DiagErrorInfo) \
     X(PageRows_DiagOnlineManual) \
+    X(PageRows_DiagLanStatus) \
     X(PageRows_DiagEngineering) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \

@@ -11,7 +11,6 @@
 PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
-    0x74310000,  // the Diag tab System Info
     0x61130000,  // the Key Frame Path tab: no page is specified for it
     // The M/E Misc Key Priority and Next Key Priority tabs, panes and the key pages' Key
     // Priority button: no page is specified for them.

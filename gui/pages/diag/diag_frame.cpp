@@ -19,3 +19,8 @@ HFDef hf_diag_online_manual[] = {
     HF_ROW(1, "Online\nManual", 0x74210000),
     HF_END,
 };
+
+HFDef hf_diag_system_info_lanstatus[] = {
+    HF_ROW(1, "LAN\nStatus", 0x74310000),
+    HF_END,
+};

@@ -6,3 +6,4 @@
 extern VFDef vf_diag[];
 extern HFDef hf_diag_errorinfo[];
 extern HFDef hf_diag_online_manual[];
+extern HFDef hf_diag_system_info_lanstatus[];

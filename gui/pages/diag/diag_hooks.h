@@ -34,9 +34,9 @@ int SD_SWR_MaintenanceInfo(const char* item, const char* value);
 int SD_FXU_MaintenanceInfo(const char* item, const char* value);
 int SD_PNL_MaintenanceInfo(const char* item, const char* value);
 
-// ---- Self-diagnosis notices and the LAN status table, as the status receivers hand them on
-// (selfdiag.cpp; the status entries and the error log in selfdiag.h). The LAN status table is
-// not kept yet: the three ethernet entries accept the notice and change nothing.
+// ---- Self-diagnosis notices, as the status receivers hand them on (selfdiag.cpp; the status
+// entries and the error log in selfdiag.h); the Ethernet Status notices go to the LAN Status
+// page's link flags (lanstatus.cpp) whichever page is shown.
 
 // (rest of the path after the notice prefix, value)
 int SelfDiag_SWR_Tally(const char* item, const char* value);

@@ -26,6 +26,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
+#include "pages/diag/versionscan.h"
 #include "pages/pagegroups.h"
 #include "services/filexfer.h"
 #include "services/fmdataport.h"
@@ -54,7 +55,6 @@ const char kHddFormat[] = "LOCAL@Zelk Engineering Menu@HDD Format";
 const char kConfReboot[] = "LOCAL@Zelk Engineering Menu@Conf Reboot";
 const char kQuit[] = "LOCAL@Zelk Engineering Menu@Quit";
 const char kReboot[] = "LOCAL@Zelk Engineering Menu@Reboot";
-const char kVersionDir[] = "/var/tmp/version/";
 const unsigned kWhite = 0xFFFFFF;
 
 ButtonDef bt_zelk_engineering_menu[] = {
@@ -82,34 +82,6 @@ bool onPage() { return GL_NowPage == ENG_PAGE; }
 
 void setText(char* dst, const char* text) { qlx_strncpy(dst, text, 16); }
 
-// A device name becomes a local file name: only letters, digits, "_" and "-" may reach it.
-bool safeName(const char* name)
-{
-    if (!name || !*name)
-        return false;
-    for (const char* p = name; *p; ++p)
-        if (!((*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z') || (*p >= '0' && *p <= '9') || *p == '_' ||
-              *p == '-'))
-            return false;
-    return true;
-}
-
-std::string versionFile(const char* name) { return PanelPath(std::string(kVersionDir) + name); }
-
-// The version file counts only as a regular file of its own; a link is never followed.
-bool versionArrived(const char* name)
-{
-    struct stat st;
-    return safeName(name) && lstat(versionFile(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// unlink removes a link itself, never what it points at.
-void removeVersion(const char* name)
-{
-    if (safeName(name))
-        unlink(versionFile(name).c_str());
-}
-
 int rowOfName(const char* name)
 {
     for (int i = 0; i < DeviceInfoMax; ++i)
@@ -136,24 +108,6 @@ void addRow(const char* name, const char* id, int procStatus, const char* lan, c
 }
 
 const char* swrName(int n) { return (n > 0 && n < DEV_NAMES) ? SYS_SwrName[n] : ""; }
-const char* fxuName(int n) { return (n > 0 && n < DEV_NAMES) ? SYS_FxuName[n] : ""; }
-
-// The device a processor number (1 to 6) stands for, as the rows are laid out.
-const char* deviceOfProc(int n)
-{
-    const int pnl = (SYS_MyPnl > 0 && SYS_MyPnl < DEV_NAMES) ? SYS_MyPnl : 0;
-    const int s1 = SYS_PnlAssign[pnl][0], s2 = SYS_PnlAssign[pnl][1];
-    const int a1 = (s1 > 0 && s1 < DEV_NAMES) ? s1 : 0, a2 = (s2 > 0 && s2 < DEV_NAMES) ? s2 : 0;
-    switch (n) {
-    case 1: return swrName(s1);
-    case 2: return swrName(s2);
-    case 3: return fxuName(SYS_SwrAssign[a1][0]);
-    case 4: return fxuName(SYS_SwrAssign[a1][1]);
-    case 5: return is1080P_3G_FXU() ? fxuName(SYS_SwrAssign[a1][2]) : fxuName(SYS_SwrAssign[a2][0]);
-    case 6: return is1080P_3G_FXU() ? fxuName(SYS_SwrAssign[a1][3]) : fxuName(SYS_SwrAssign[a2][1]);
-    default: return nullptr;
-    }
-}
 
 void buildRows()
 {
@@ -171,7 +125,7 @@ void buildRows()
     for (int n = 3; n <= 6; ++n) {
         if (n >= 5 && !is1080P_3G_FXU() && SYS_DualProc != 1)
             break;
-        const char* name = deviceOfProc(n);
+        const char* name = Diag_DeviceOfProc(n, is1080P_3G_FXU());
         if (name && *name)
             addRow(name, GetFXUNameToID(name, id, sizeof id), n, "Not Connected", " -- ");
     }
@@ -196,16 +150,11 @@ void fillList()
 void askVersion(int row, bool showScan)
 {
     EngDeviceRow& r = DeviceInfo[row];
-    if (!safeName(r.name)) {
+    if (!VersionScan_NameOk(r.name)) {
         Log_Output(5, 24, "engineering menu: device name unfit for a file name, not scanned");
         return;
     }
-    r.busy = 1;
-    removeVersion(r.name);
-    char dest[128];
-    snprintf(dest, sizeof dest, "MYHOST:%s%s", kVersionDir, r.name);
-    if (File_ExecTransfer(r.version, dest, version_result, row) < 0)
-        r.busy = 0;
+    r.busy = VersionScan_Start(r.version, r.name, version_result, row) ? 1 : 0;
     if (showScan) {
         r.lan_state = 3;
         setText(r.lan_text, "Scanning");
@@ -247,7 +196,7 @@ int pc_zelk_engineering_menu_create(int on)
 void processorStatus(const char* path, const char* value)
 {
     const int n = atoi(path);
-    const char* name = deviceOfProc(n);
+    const char* name = Diag_DeviceOfProc(n, is1080P_3G_FXU());
     if (!name || !*name)
         return;
     const int row = rowOfName(name);
@@ -261,26 +210,11 @@ void processorStatus(const char* path, const char* value)
 
 void initialReadStatus(const char* value)
 {
-    if (!value)
+    const char *name = nullptr, *text = nullptr;
+    if (!Diag_InitialReadStatus(value, DeviceInfoMax > 0 ? DeviceInfo[0].name : nullptr, is1080P_3G_FXU(), &name,
+                                &text))
         return;
-    char buf[64];
-    qlx_strncpy(buf, value, sizeof buf);
-    char* parts[2] = {nullptr, nullptr};
-    if (SplitVars(buf, parts, 2) != 2)
-        return;
-    const char* text = nullptr;
-    if (strcmp(parts[1], "end") == 0)
-        text = "Connected";
-    else if (strcmp(parts[1], "start") == 0 || strcmp(parts[1], "process") == 0)
-        text = "Initializing";
-    if (!text)
-        return;
-    const char* name = parts[0];
-    if (strcmp(parts[0], "PNL") == 0)
-        name = DeviceInfoMax > 0 ? DeviceInfo[0].name : nullptr;
-    else if (strlen(parts[0]) == 1 && parts[0][0] >= '1' && parts[0][0] <= '6')
-        name = deviceOfProc(parts[0][0] - '0');
-    const int row = name ? rowOfName(name) : -1;
+    const int row = rowOfName(name);
     if (row < 0)
         return;
     setText(DeviceInfo[row].ctrl_text, text);
@@ -475,15 +409,7 @@ int version_result(int, int row, const char* status, const char*)
     if (!onPage() || row < 1 || row >= DeviceInfoMax)
         return -1;
     EngDeviceRow& r = DeviceInfo[row];
-    r.busy = 0;
-    if (status && strncmp(status, "OK", 2) == 0 && versionArrived(r.name)) {
-        r.lan_state = 1;
-        setText(r.lan_text, "Connected");
-        removeVersion(r.name);
-    } else {
-        r.lan_state = 0;
-        setText(r.lan_text, "Not Connected");
-    }
+    VersionScan_Result(status, r.name, &r.busy, &r.lan_state, r.lan_text);
     fillList();
     return 0;
 }

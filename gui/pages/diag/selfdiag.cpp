@@ -1024,7 +1024,3 @@ const char* SelfDiag_GetLog(int row)
         return nullptr;
     return reinterpret_cast<const char*>(&Log[row]);
 }
-
-int MAC_Swr_ethernet_status(const char*) { return 0; }
-int MAC_Fxu_ethernet_status(const char*) { return 0; }
-int MAC_Pnl_ethernet_status(const char*) { return 0; }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "base/device.h"
 #include "app/status.h"
+#include "base/netlink.h"
+#include "draw/pane.h"
+#include "draw/window.h"
 #include "widgets/ba.h"
 
 namespace diagfix {
@@ -56,6 +61,25 @@ inline void setDevice(DeviceRecord& d, const char* name, const char* id, int mod
     strcpy(d.name, name);
     strcpy(d.id, id);
     d.model_type = model;
+}
+
+// Closes every window and pane a test left open.
+inline void closeAll()
+{
+    while (GetWindow())
+        CloseWindow();
+    while (int id = Pane_GetActiveID())
+        Pane_Quit(id);
+}
+
+// The lines waiting on the daemon link that hold part.
+inline std::vector<std::string> queued(const char* part)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : Net_PeekTextQueue())
+        if (l.find(part) != std::string::npos)
+            out.push_back(l);
+    return out;
 }
 
 }  // namespace diagfix

@@ -28,6 +28,9 @@
 
 namespace {
 
+using diagfix::closeAll;
+using diagfix::queued;
+
 class EngMenuTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -67,26 +70,11 @@ protected:
         strcpy(GL_ImportDataPath, import_);
         Net_TestReset();
     }
-    static void closeAll()
-    {
-        while (GetWindow())
-            CloseWindow();
-        while (int id = Pane_GetActiveID())
-            Pane_Quit(id);
-    }
     void enter()
     {
         CreatePage(ENG_PAGE);
         h_.pass(2);
         ASSERT_EQ(GL_NowPage, ENG_PAGE);
-    }
-    static std::vector<std::string> queued(const char* part)
-    {
-        std::vector<std::string> out;
-        for (const std::string& l : Net_PeekTextQueue())
-            if (l.find(part) != std::string::npos)
-                out.push_back(l);
-        return out;
     }
     static void select(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "true", 0, 0); }
     // Confirms the open yes/no box.
@@ -344,7 +332,8 @@ TEST_F(EngMenuTest, RebootAndLogSamplingGoThroughTheStandIns)
 
 namespace {
 
-// The hidden engineering menu and the Online Manual tab are reached by the page jump.
+// The hidden engineering menu and the Online Manual and LAN Status tabs are reached by the
+// page jump.
 TEST_F(EngMenuTest, PageJumpReachesTheDiagAndEngineeringPages)
 {
     struct Case {
@@ -353,6 +342,7 @@ TEST_F(EngMenuTest, PageJumpReachesTheDiagAndEngineeringPages)
     } cases[] = {
         {{16 + 9, 16 + 9, 16 + 9, 16 + 9, 32}, ENG_PAGE},
         {{16 + 7, 16 + 4, 16 + 2, 16 + 1, 32}, 0x74210000},
+        {{16 + 7, 16 + 4, 16 + 3, 16 + 1, 32}, 0x74310000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
