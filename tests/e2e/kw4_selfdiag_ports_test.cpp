@@ -2,7 +2,9 @@
 // the switcher's status file through the file-access stand-in; procsim plays a fan-stop report
 // of SWR1, which the daemon turns into the notice. The entry goes into error, the title shows
 // the popup, touching the title opens Error Status with the row, Error Log lists it and the
-// maintenance table holds it; the status file's lines land in the switcher's entries.
+// maintenance table holds it; the status file's lines land in the switcher's entries. The LAN
+// Status page fetches the version files over the same stand-in and takes SWR1's Ethernet
+// report.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,7 +18,9 @@
 #include "app/status.h"
 #include "e2e/road_fixture.h"
 #include "support/procs.h"
+#include "support/screenshot.h"
 #include "gui/pages/diag/diag_devices.h"
+#include "pages/diag/lanstatus.h"
 #include "pages/diag/maintenance.h"
 #include "pages/diag/selfdiag.h"
 #include "pages/pagegroups.h"
@@ -36,6 +40,8 @@ protected:
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_DiagErrorInfo; r->id != PAGE_END; ++r)
             rows.push_back(*r);
+        rows.push_back(PageRows_DiagLanStatus[0]);
+        lanstat::LanStatus_Preset();
         rows.push_back({kOther, {"Diag", "Other"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
         SelfDiag_Reset();
         Maintenance_Preset();
@@ -65,6 +71,7 @@ protected:
         devices_.reset();
         SelfDiag_Reset();
         Maintenance_Preset();
+        lanstat::LanStatus_Preset();
         GL_ErrorPopup = popup_;
         GL_ErrorPopup_On = 0;
     }
@@ -128,6 +135,73 @@ TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceT
     ASSERT_EQ(mine.size(), 2u);
     EXPECT_NE(mine[0].find("FAN-R1"), std::string::npos) << mine[0];
     EXPECT_EQ(mine[1], "Fuse Error");
+}
+
+TEST_F(Kw4SelfDiagRoad, LanStatusShowsTheReachableSwitcherAndBlinksTheUnitsDataLines)
+{
+    using namespace lanstat;
+    // SWR1 runs FXU1 and FXU2; the file-access stand-in holds SWR1's version file only.
+    diagfix::setDevice(DEV_Fxu[0], "FXU1", "FXU001D001", 1);
+    diagfix::setDevice(DEV_Fxu[1], "FXU2", "FXU002D001", 1);
+    SYS_FxuMax = 2;
+    SYS_SwrAssign[1][0] = 1, SYS_SwrAssign[1][1] = 2;
+    DeviceStructure();
+    ASSERT_EQ(SYS_MyFxuMax, 2);
+    h_.root().write("/.hosts/SWR001D001/VERSION.DAT", "1.00\n");
+    // As the start leaves it: the daemon link up, kw4 registered for the switcher's notices and
+    // following the processors' status.
+    GL_ProcStatus[0] = 1;
+    SelfDiag_Refresh_All();
+    for (int n = 1; n <= 6; ++n)
+        Net_SendCommandFormat("add Info@Processor Status@%d", n);
+    ASSERT_TRUE(pump([] { return GL_ProcStatus[1] == 1; })) << "no processor status";
+    ASSERT_EQ(CreatePage(LAN_PAGE), 0);
+    for (const char* n : {"SWR1", "FXU1", "FXU2"})
+        ASSERT_TRUE(pump([n] { return sent(std::string("put Info@Self Diagnosis Notice@") + n + "@Ethernet#true"); }))
+            << n;
+    auto rowOf = [](const char* name) {
+        for (int i = 0; i < DeviceInfoMax; ++i)
+            if (strcmp(DeviceInfo[i].name, name) == 0)
+                return i;
+        return -1;
+    };
+    const int swr = rowOf("SWR1"), fxu1 = rowOf("FXU1"), fxu2 = rowOf("FXU2");
+    ASSERT_GT(swr, 0);
+    ASSERT_GT(fxu1, 0);
+    ASSERT_GT(fxu2, 0);
+    ASSERT_TRUE(pump([&] { return !DeviceInfo[swr].busy && !DeviceInfo[fxu1].busy && !DeviceInfo[fxu2].busy; },
+                     kEventWaitMs))
+        << "the version fetches did not end";
+    EXPECT_STREQ(DeviceInfo[swr].scan_text, "Connected");
+    EXPECT_STREQ(DeviceInfo[fxu1].scan_text, "Not Connected");
+    EXPECT_STREQ(DeviceInfo[fxu2].scan_text, "Not Connected");
+    // The units' data lines blink: each turns red within the next blink periods.
+    for (int line : {22, 23}) {
+        const LanLineRow& l = diag_line_info[Diag_line_tbl_check(line)];
+        EXPECT_TRUE(pump([&] {
+            const uint32_t px = shot::at(Screen, (l.x1 + l.x2) / 2, (l.y1 + l.y2) / 2);
+            return (px >> 16) > 0xC0 && (px & 0xFFFF) < 0x4040;
+        })) << "data line " << line << " error bits " << std::hex << diag_LAN_line_status_frag << " mask "
+               << diag_LAN_mac_status_frag << " state " << std::dec << diag_line_info[line].state;
+    }
+    EXPECT_FALSE(diag_LAN_line_status_frag & (1u << 20)) << "SWR1's data line";
+
+    // SWR1 reports its link to FXU1 in error (the report may overtake the request).
+    const bool reported = Eventually([&] {
+        EXPECT_EQ(control_.send("send proc 01 03 06 20 1B 0B 01 00 01"), "ok\n");
+        return pump([] { return Diag_LineStatusErr[0] == 1 && Diag_LineStatusConect[0] == 1; }, 500);
+    });
+    ASSERT_TRUE(reported) << "kw4 sent:\n" << sentText();
+    EXPECT_TRUE(diag_LAN_line_status_frag & (1u << 14)) << "FXU1's control line from SWR1";
+
+    EXPECT_EQ(DeviceInfo[swr].state, 1);
+    EXPECT_FALSE(diag_LAN_line_status_frag & (1u << 18)) << "SWR1's control line";
+    // The panel reports switcher 1 lost (the daemon tells its clients nothing of its own when
+    // procsim goes away): SWR1's control line goes into error.
+    EXPECT_EQ(control_.send("send panel 00 04 00 06 00 0B 80 02 01 80"), "ok\n");
+    EXPECT_TRUE(pump([&] { return DeviceInfo[swr].state == 0; }, kEventWaitMs)) << "kw4 sent:\n" << sentText();
+    h_.pass(2, 10);
+    EXPECT_TRUE(diag_LAN_line_status_frag & (1u << 18)) << "SWR1's control line";
 }
 
 }  // namespace
