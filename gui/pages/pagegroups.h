@@ -41,6 +41,7 @@
     X(PageRows_DiagOnlineManual) \
     X(PageRows_DiagLanStatus) \
     X(PageRows_DiagEngineering) \
+    X(PageRows_MaintMain) \
     X(PageRows_ColorChecker) \
     X(PageRows_MeKey) \
     X(PageRows_MeFillSource) \
