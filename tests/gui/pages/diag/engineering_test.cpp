@@ -20,6 +20,7 @@
 #include "services/fmdataport.h"
 #include "pages/diag/engineering.h"
 #include "support/buttons.h"
+#include "services/filexfer.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
 #include "util/log.h"
@@ -69,6 +70,8 @@ protected:
         SYS_DualProc = dualProc_;
         strcpy(GL_ImportDataPath, import_);
         Net_TestReset();
+        // The version fetches that no daemon answered: their access lamp would stay lit.
+        File_Reset();
     }
     void enter()
     {

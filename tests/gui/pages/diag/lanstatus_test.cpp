@@ -22,6 +22,7 @@
 #include "draw/window.h"
 #include "gui/pages/diag/diag_devices.h"
 #include "pages/diag/lanstatus.h"
+#include "services/filexfer.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
 #include "util/syspath.h"
@@ -70,6 +71,8 @@ protected:
         GL_DIAG_MENU_DEMO = demo_;
         LanStatus_Preset();
         Net_TestReset();
+        // The version fetches that no daemon answered: their access lamp would stay lit.
+        File_Reset();
     }
     // PNL1 with SWR1 (units FXU1, FXU2) and SWR2 (FXU3, FXU4), or all four units on SWR1 in
     // 1080p 3G; the devices past the setup's counts exist but are not mine.
