@@ -57,6 +57,9 @@ protected:
         myAllMax_ = SYS_MyAllMax;
         memcpy(proc_, GL_ProcStatus, sizeof proc_);
         demo_ = GL_DIAG_MENU_DEMO;
+        // The diagram runs for tens of seconds of the fake clock: no screen saver may take over.
+        saver_ = GL_ScreenSaverInterval;
+        GL_ScreenSaverInterval = 0;
         install({1, 2, false, 512});
         Net_TestReset();
     }
@@ -69,6 +72,7 @@ protected:
         SYS_MyAllMax = myAllMax_;
         memcpy(GL_ProcStatus, proc_, sizeof proc_);
         GL_DIAG_MENU_DEMO = demo_;
+        GL_ScreenSaverInterval = saver_;
         LanStatus_Preset();
         Net_TestReset();
         // The version fetches that no daemon answered: their access lamp would stay lit.
@@ -164,6 +168,7 @@ protected:
     int myAllMax_ = 0;
     int proc_[7];
     int demo_ = 0;
+    int saver_ = 0;
 };
 
 TEST_F(LanStatusTest, EntryListsMyDevicesAsksTheirEthernetAndFetchesTheirVersions)
