@@ -37,8 +37,9 @@ const char kErrorDevice[] = "LOCAL@Maintenance@Latest Error@Device";
         BT_BUTTON(50, "FXU2", "Device", BTT_SELECT, BT_RECT(210, 448, 294, 513), path "#FXU2"),          \
         BT_BUTTON(51, "FXU3", "Device", BTT_SELECT, BT_RECT(308, 448, 392, 513), path "#FXU3"),          \
         BT_BUTTON(52, "FXU4", "Device", BTT_SELECT, BT_RECT(406, 448, 490, 513), path "#FXU4")
+// The Circuit Board button reaches down to 171 so that its whole face answers a touch.
 #define MAINT_GROUP_BUTTONS                                                                \
-    BT_JUMPTO(17, "Circuit\nBoard", nullptr, BT_RECT(105, 106, 195, 169), "63190002"),     \
+    BT_JUMPTO(17, "Circuit\nBoard", nullptr, BT_RECT(105, 106, 195, 171), "63190002"),     \
         BT_JUMPTO(18, "PSU", nullptr, BT_RECT(105, 177, 195, 242), "63190003"),            \
         BT_JUMPTO(19, "Fan", nullptr, BT_RECT(105, 247, 195, 312), "63190004")
 
