@@ -28,19 +28,6 @@ const PageId PageTable_NotYetBuilt[] = {
     0x73440009,
     0x73440010,
     0x73440012,
-    // The FXU and Router/Tally set-up groups' tabs not built yet.
-    0x73410000,
-    0x73610000,
-    0x73620000,  // Router/Tally's Group Tally and Serial Tally
-    0x73670000,
-    // The switcher set-up pages not built yet.
-    0x73340001,  // Transition's Preset Color Mix
-    0x73360004,  // Link's GPI Link and GPI Link Adjust
-    0x73360005,
-    0x73370002,  // Device Interface's GPI Input
-    0x73370004,  // Device Interface's GPI Output
-    // The DCU set-up tab not built yet.
-    0x73540000,  // GPI Output Assign
     // The maintenance pages not built yet: Circuit Board, PSU, Fan and Board Config.
     0x63190002,
     0x63190003,
