@@ -67,10 +67,16 @@ TEST_F(Kw4RelinkRoad, AKilledAndRestartedDaemonServesThePageOnScreen)
     ASSERT_NO_FATAL_FAILURE(playPanelStart(control_));
     ASSERT_TRUE(pump([] { return sent("add " + kType1); }, kEventWaitMs)) << sentText();
     EXPECT_TRUE(sent("put Info@Status Report#true"));
-    // Every subscription and knob assign the page made goes to the new daemon too.
-    ASSERT_TRUE(pump([&] { return subscriptions().size() >= before.size(); }, kEventWaitMs));
-    for (const std::string& line : before)
-        EXPECT_TRUE(sent(line)) << line;
+    // Every subscription and knob assign the page made goes to the new daemon too. They do not
+    // all come at once: some follow the installation the new daemon reports.
+    auto missing = [&] {
+        std::vector<std::string> out;
+        for (const std::string& line : before)
+            if (!sent(line))
+                out.push_back(line);
+        return out;
+    };
+    EXPECT_TRUE(pump([&] { return missing().empty(); }, kEventWaitMs)) << ::testing::PrintToString(missing());
 
     // The switcher turns the key to a chroma key: its change notice reaches the page.
     ASSERT_EQ(control_.send("seed proc 01 03 04 01 62 05 04\nsend proc 01 03 04 01 E2 05 04", "ok\nok\n"), "ok\nok\n");
