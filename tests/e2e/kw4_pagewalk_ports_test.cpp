@@ -147,7 +147,9 @@ protected:
             if (l.find_first_not_of(" \t") != std::string::npos && l[l.find_first_not_of(" \t")] != '#')
                 lines.push_back(l);
         ASSERT_FALSE(lines.empty());
-        sim_ = Process(root.path(), "procsim", RoadSimArgs());
+        // The board's VD: a faster one let a walk's put to an effects unit arrive while the
+        // daemon knew no unit to route it to (refused once in a fresh clone's run).
+        sim_ = Process(root.path(), "procsim", RoadSimArgs({}, kBoardTickMs));
         ASSERT_TRUE(ctl_.open());
         size_t i = 0;
         for (; i < lines.size() && lines[i].rfind("wait", 0) != 0; ++i)
