@@ -2,7 +2,9 @@
 // headless on a page with many subscriptions, and after its start-up has settled the bench reads
 // kw4's CPU time over a minute from /proc (every thread: a timer thread counts too). It prints
 // the share of one core, the passes a second (voluntary context switches) and what kw4 drew and
-// moved on its links meanwhile, with the machine's load.
+// moved on its links meanwhile, with the machine's load; the daemon's CPU per VD beside a bare
+// loop's, woken by the same tick, and (where perf counts the daemon's writes) beside a bare loop
+// that also writes as often as the daemon did.
 //
 // kw4 is its own loop (Kw4_Start, Kw4_Pass until the end, Kw4_End, as its main runs them) in a
 // child of this program, so that the page it ends its start-up on can be chosen: the program
@@ -240,6 +242,9 @@ int main(int argc, char** argv)
         rc = 1;
     } else {
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+        // The daemon's writes meanwhile (its links' paced writes, client lines), where perf is there.
+        SendCounter sends;
+        sends.start(tessind.pid());
         const std::string loadBefore = load();
         const Cpu a = cpuOf(kw4);
         const Cpu da = cpuOf(tessind.pid());
@@ -249,6 +254,7 @@ int main(int argc, char** argv)
         const Cpu b = cpuOf(kw4);
         const Cpu db = cpuOf(tessind.pid());
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        const long sent = sends.stop();
         const std::string loadAfter = load();
         // What it did meanwhile: stop it and read its counts.
         kill(kw4, SIGTERM);
@@ -277,10 +283,24 @@ int main(int argc, char** argv)
             fds -= 2;  // . and ..
         }
         const double floorUs = measure_wake_floor(fds > 0 ? fds : 1, 5, kProcsimVdMs * 1000);
+        const double daemonUs = (double)(db.ns - da.ns) / 1e3 / vds;
         printf("  the daemon: cpu %.3f %% of a core, %.2f us per VD; the bare loop (select() over "
                "%d idle sockets, woken by the tick): %.2f us per VD (%.2fx)\n",
-               100.0 * (double)(db.ns - da.ns) / (s * 1e9), (double)(db.ns - da.ns) / 1e3 / vds,
-               fds, floorUs, floorUs > 0 ? (double)(db.ns - da.ns) / 1e3 / vds / floorUs : 0.0);
+               100.0 * (double)(db.ns - da.ns) / (s * 1e9), daemonUs, fds, floorUs,
+               floorUs > 0 ? daemonUs / floorUs : 0.0);
+        printf("  the daemon's wake-ups: %.2f a VD\n", (double)(db.wakes - da.wakes) / vds);
+        // What the daemon owes its links each VD whatever it costs (the analog poll's re-reads
+        // to the processors), written by the bare loop too: the floor of a daemon that does it.
+        if (sent >= 0) {
+            const double perVd = (double)sent / vds;
+            const double writingUs =
+                measure_wake_floor(fds > 0 ? fds : 1, 5, kProcsimVdMs * 1000, perVd);
+            printf("  the daemon's writes: %.2f a VD; the bare loop writing as often: %.2f us per "
+                   "VD (%.2fx)\n",
+                   perVd, writingUs, writingUs > 0 ? daemonUs / writingUs : 0.0);
+        } else {
+            printf("  the daemon's writes not counted (no perf)\n");
+        }
     }
     kill(kw4, SIGTERM);
     int status = 0;

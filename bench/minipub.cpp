@@ -8,6 +8,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <unordered_map>
@@ -161,10 +162,12 @@ int minipub_serve(const MiniPubLines& lines)
         pass.clear();
         for (int i : changed) {
             queued[(size_t)i] = 0;
-            const int v = value[(size_t)i];
-            if (v <= 0 || v >= lines.values)
+            const uint16_t* lo = lines.raw.data() + lines.first[(size_t)i];
+            const uint16_t* hi = lines.raw.data() + lines.first[(size_t)i + 1];
+            const uint16_t* k = std::lower_bound(lo, hi, (uint16_t)value[(size_t)i]);
+            if (k == hi || *k != value[(size_t)i])
                 continue;
-            const size_t s = (size_t)i * (size_t)lines.values + (size_t)v;
+            const size_t s = (size_t)(k - lines.raw.data());
             pass.append(lines.text, lines.at[s], lines.at[s + 1] - lines.at[s]);
         }
         changed.clear();

@@ -13,9 +13,11 @@
 struct MiniPubLines {
     // The notice of an item without its two value bytes, one per item (0-based).
     std::vector<std::string> notices;
-    // The line item i shows for value v (1 to values - 1), CR LF included: text[at[i * values + v]
-    // ..at[i * values + v + 1]); an item's value 0 has no line.
-    int values = 0;
+    // The values of item i that have a line: raw[first[i]] .. raw[first[i + 1] - 1], rising;
+    // the line of raw[k], CR LF included, is text[at[k] .. at[k + 1]). A value without one has
+    // no line.
+    std::vector<uint32_t> first;
+    std::vector<uint16_t> raw;
     std::string text;
     std::vector<uint32_t> at;
 };

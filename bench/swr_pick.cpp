@@ -24,10 +24,54 @@ SwrItems gSwr;
 namespace {
 std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 
+// Its switcher's change notice with value v of the item `read` reads, padded to a bridge message.
+std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v)
+{
+    std::vector<uint8_t> m = read;
+    m[4] |= 0x80;
+    m.push_back((uint8_t)(v >> 8));
+    m.push_back((uint8_t)v);
+    m[2] = (uint8_t)(m.size() - 3);
+    return m;
+}
+
+// The text block b shows with value v in the mirror (the mirror keeps v).
+std::string shown_by(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, uint16_t v)
+{
+    std::vector<uint8_t> m = notice_of(read, v);
+    m.resize(BRIDGE_MSG_MAX);
+    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
+    char text[TALLY_VALUE_SIZE] = "";
+    b->strp->dec(b, b->strp, text, sizeof text);
+    return text;
+}
+
+// A value's text is sent only when it differs from the last one sent, so an item's runs go from
+// value to value by the next one that shows another text (a scaled row shows several alike).
+// The first value after `from` whose text differs from from's, looked for this many values on;
+// -1 when there is none.
+enum { kNextTextWithin = 4096 };
+int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int from,
+              std::string* text = nullptr)
+{
+    const std::string was = shown_by(b, read, (uint16_t)from);
+    for (int v = from + 1; v <= 0xFFFF && v <= from + kNextTextWithin; ++v) {
+        std::string t = shown_by(b, read, (uint16_t)v);
+        if (t != was) {
+            if (text)
+                *text = std::move(t);
+            return v;
+        }
+    }
+    return -1;
+}
+
 // Takes leaf l when it reads one 16-bit item no item taken reads and gives a line for a notice:
-// the daemon's own parser and tally pass run here on a notice of it. Without anyDecoder only rows
-// that show the value as a plain number are taken.
-bool take_leaf(const SwrLeaf& l, bool anyDecoder)
+// the daemon's own parser and tally pass run here on a notice of it, for the first value that
+// shows another text than the mirror's 0 and for the next that shows another again. Without anyDecoder only rows that show the value as a plain
+// number are taken. `steps`: how many such notices must each give a line (the runs of a row whose
+// later values fold back onto a shown text, as a flag row's do, may give none for the second).
+bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
 {
     // procsim answers the frame memory's items from its own model of the stills, not from what
     // was played: those are left out.
@@ -38,17 +82,29 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder)
     std::vector<std::vector<uint8_t>> r = swr_take_proc_messages();
     ok = ok && r.size() == 1 && r[0].size() == 6 && r[0][0] == 1 && r[0][1] == 3 &&
          std::find(gSeen.begin(), gSeen.end(), r[0]) == gSeen.end();
-    for (uint16_t v : {(uint16_t)1, (uint16_t)2}) {
+    ClientReqDataQueue_t* b = Clientdmb;
+    while (b && b->next)
+        b = b->next;
+    // The texts' hashes come from the looking itself: another write of the item after its last
+    // notice would leave it marked for the next leaf's tally pass.
+    std::vector<uint16_t> seq{0};
+    std::vector<uint64_t> hashes;
+    if (ok) {
+        const std::string t = shown_by(b, r[0], 0);
+        hashes.push_back(swr_text_hash(t.data(), t.size()));
+    }
+    for (int k = 0; k < steps && ok; ++k) {
+        std::string t;
+        const int v = next_text(b, r[0], seq.back(), &t);
+        ok = v > 0;
         if (!ok)
             break;
-        std::vector<uint8_t> m = r[0];
-        m[4] |= 0x80;
-        m.push_back((uint8_t)(v >> 8));
-        m.push_back((uint8_t)v);
-        m[2] = (uint8_t)(m.size() - 3);
+        seq.push_back((uint16_t)v);
+        hashes.push_back(swr_text_hash(t.data(), t.size()));
+        std::vector<uint8_t> m = notice_of(r[0], (uint16_t)v);
         m.resize(BRIDGE_MSG_MAX);
         remove_all_client_sendqueue(0);
-        ok = qlx_bridgefunc_bufaccess(WR_DATA, m.data()) >= 0;
+        ok = ok && qlx_bridgefunc_bufaccess(WR_DATA, m.data()) >= 0;
         read_tallydata();
         const SendQueueNode* n = Clientsendqueue[0].head;
         ok = ok && n && !n->next && std::string(n->data, (size_t)n->length).rfind(l.path + "#", 0) == 0;
@@ -59,10 +115,10 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder)
         swr_take_proc_messages();
         return false;
     }
-    ClientReqDataQueue_t* b = Clientdmb;
-    while (b && b->next)
-        b = b->next;
     gSwr.blocks.push_back(b);
+    gSwr.seqs.push_back(seq);
+    gSwr.seqHashes.push_back(hashes);
+    gSwr.seqEnd.push_back(false);
     gSeen.push_back(r[0]);
     gSwr.paths.push_back(l.path);
     gSwr.reads.push_back(r[0]);
@@ -106,12 +162,11 @@ int swr_pick_among(const std::set<std::string>& paths, int most)
     const std::vector<SwrLeaf>* all = leaves();
     int taken = 0;
     for (size_t i = 0; all && i < all->size() && taken < most; ++i)
-        if (paths.count((*all)[i].path) && take_leaf((*all)[i], true))
+        if (paths.count((*all)[i].path) && take_leaf((*all)[i], true, 1))
             ++taken;
     return taken;
 }
 
-// The text item n (1-based) shows for value v, as its row's decoder gives it.
 uint64_t swr_text_hash(const char* t, size_t n)
 {
     uint64_t h = 1469598103934665603ull;
@@ -121,37 +176,46 @@ uint64_t swr_text_hash(const char* t, size_t n)
 }
 uint64_t swr_shown_hash(int n, uint16_t v)
 {
-    std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
-    m[4] |= 0x80;
-    m.push_back((uint8_t)(v >> 8));
-    m.push_back((uint8_t)v);
-    m[2] = (uint8_t)(m.size() - 3);
-    m.resize(BRIDGE_MSG_MAX);
-    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
-    ClientReqDataQueue_t* b = gSwr.blocks[(size_t)n - 1];
-    char text[TALLY_VALUE_SIZE] = "";
-    b->strp->dec(b, b->strp, text, sizeof text);
-    return swr_text_hash(text, strlen(text));
+    const std::string t = swr_shown_text(n, v);
+    return swr_text_hash(t.data(), t.size());
 }
 
+// The text item n (1-based) shows for value v, as its row's decoder gives it.
 std::string swr_shown_text(int n, uint16_t v)
 {
-    std::vector<uint8_t> m = swr_notice(n, v);
-    m.resize(BRIDGE_MSG_MAX);
-    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
-    ClientReqDataQueue_t* b = gSwr.blocks[(size_t)n - 1];
-    char text[TALLY_VALUE_SIZE] = "";
-    b->strp->dec(b, b->strp, text, sizeof text);
-    return text;
+    return shown_by(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], v);
 }
 
-std::vector<uint8_t> swr_notice(int n, uint16_t v)
+namespace {
+// Where step seq of item n lies among the values found.
+size_t seq_at(int n, int seq)
 {
-    std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
-    m[4] |= 0x80;
-    m.push_back((uint8_t)(v >> 8));
-    m.push_back((uint8_t)v);
-    m[2] = (uint8_t)(m.size() - 3);
-    return m;
+    std::vector<uint16_t>& vals = gSwr.seqs[(size_t)n - 1];
+    while ((int)vals.size() <= seq && !gSwr.seqEnd[(size_t)n - 1]) {
+        std::string t;
+        const int v =
+            next_text(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], vals.back(), &t);
+        if (v < 0) {
+            gSwr.seqEnd[(size_t)n - 1] = true;
+        } else {
+            vals.push_back((uint16_t)v);
+            gSwr.seqHashes[(size_t)n - 1].push_back(swr_text_hash(t.data(), t.size()));
+        }
+    }
+    if (seq < (int)vals.size())
+        return (size_t)seq;
+    // Past its last text: back and forth over the last two.
+    const int last = (int)vals.size() - 1;
+    return (size_t)((seq - last) % 2 ? last - 1 : last);
+}
+}  // namespace
+
+uint16_t swr_seq_value(int n, int seq) { return gSwr.seqs[(size_t)n - 1][seq_at(n, seq)]; }
+
+uint64_t swr_seq_hash(int n, int seq)
+{
+    const size_t at = seq_at(n, seq);
+    return gSwr.seqHashes[(size_t)n - 1][at];
 }
 
+std::vector<uint8_t> swr_notice(int n, uint16_t v) { return notice_of(gSwr.reads[(size_t)n - 1], v); }

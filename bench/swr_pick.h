@@ -17,6 +17,11 @@ struct SwrItems {
     std::vector<std::vector<uint8_t>> reads;       // the switcher's read of each (host message)
     std::unordered_map<std::string, int> index;    // path -> item number (1-based)
     std::vector<ClientReqDataQueue_t*> blocks;     // their subscriptions in this process
+    // The values an item's runs go through, as far as found (see swr_seq_value), and whether
+    // they end there.
+    std::vector<std::vector<uint16_t>> seqs;
+    std::vector<std::vector<uint64_t>> seqHashes;  // the hash of each one's text
+    std::vector<bool> seqEnd;
 };
 extern SwrItems gSwr;
 
@@ -24,7 +29,15 @@ extern SwrItems gSwr;
 bool swr_pick_items(int count);
 // Adds, after those found, at most `most` more suitable items whose paths are among `paths`
 // (items another program subscribes, so that it sees their changes too); how many it added.
+// Their player picks its own values, so one notice of each that gives a line is enough.
 int swr_pick_among(const std::set<std::string>& paths, int most);
+// The value of step `seq` of item n's runs: step 0 is 0 (the mirror's value before any notice),
+// each next step the first value after the one before that shows another text; past the last
+// such value the steps go back and forth over the last two. Two steps in a row never show the
+// same text, so each gives a line.
+uint16_t swr_seq_value(int n, int seq);
+// The hash (swr_text_hash) of the text step seq of item n shows.
+uint64_t swr_seq_hash(int n, int seq);
 // The switcher's change notice of item n (1-based) with value v: a host message, no count.
 std::vector<uint8_t> swr_notice(int n, uint16_t v);
 // The text item n shows for value v, and a hash of a text.

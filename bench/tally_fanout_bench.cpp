@@ -23,8 +23,9 @@
 // after the subscriptions includes the 31 clients' receive slots, filled by their adds.
 // Then the scale runs, of the real program only: 100, 1000 and every qualifying item of the tree
 // (about 5700), each for 1 and for 31 clients: the subscriptions' set-up (daemon CPU per
-// subscription and per block), a closed run of 3 s, and the daemon's CPU per VD over 2 s of ticks
-// with nothing changing. --idle-s=S runs only every item x 31 clients with S s of such ticks, and
+// subscription and per block), a closed run of 3 s (at 100 items x 31 clients also the run of 10
+// changes a VD and its late lines), and the daemon's CPU per VD over 2 s of ticks with nothing
+// changing. --idle-s=S runs only every item x 31 clients with S s of such ticks, and
 // again without the analog poll (the time on a processor from the kernel's schedstat).
 // Bounded (about 3 min at the default VD); stops each daemon through its emergency port at the end.
 #include <arpa/inet.h>
@@ -100,6 +101,9 @@ int gIdleS = 2;  // ticks with nothing changing after a scale run's closed run
 constexpr int kReaders = 8;
 constexpr int kTenChanges = 10;       // items changing a VD in the run of a few changes
 constexpr int kTenMs = 4000;
+// The scale run in progress also has the run of a few changes a VD after its closed run (at 100
+// items x 31 clients: the few changes among few subscriptions).
+bool gScaleTen = false;
 // The run in progress is of the least server (bench/minipub) in the daemon's place, and its lines.
 bool gMinimal = false;
 MiniPubLines gMiniLines;
@@ -110,7 +114,13 @@ struct Figures {
     double cpuPerLineUs = 0, p50 = 0, p99 = 0, linesPerS = 0;
     uint64_t lines = 0, late = 0;
 };
-Figures gFig[2][5];
+// [2]: the other build of the program (--base=NAME), when asked for. gScaleFig: the closed run of
+// every item x 31 clients, by the same index.
+Figures gFig[3][5];
+Figures gScaleFig[3];
+// The program the real runs start from the bin folder: Tessind, or the other build.
+const char* gProgram = "Tessind";
+const char* gBase = nullptr;
 constexpr int kBucketUs = 10;         // latency histogram resolution
 constexpr int kBuckets = 200000;      // up to 2 s
 
@@ -153,15 +163,11 @@ void put_tick(std::vector<uint8_t>& out, uint8_t vv)
 // (the decoders share the mirror and their buffers with the daemon's thread).
 std::atomic<uint64_t>* gShown = nullptr;
 
-// A change notice of item n (1-based) with value v: the write bit set, as the panel (or, for
-// the real program's items, the switcher) reports.
-void put_notice(std::vector<uint8_t>& out, int n, uint16_t v)
+// A change notice of item n (1-based) with the value of its step `seq` (swr_seq_value): the
+// write bit set, as the switcher reports.
+void put_notice(std::vector<uint8_t>& out, int n, int seq)
 {
-    std::vector<uint8_t> m = gSwr.reads[(size_t)n - 1];
-    m[4] |= 0x80;
-    m.push_back((uint8_t)(v >> 8));
-    m.push_back((uint8_t)v);
-    m[2] = (uint8_t)(m.size() - 3);
+    const std::vector<uint8_t> m = swr_notice(n, swr_seq_value(n, seq));
     out.push_back((uint8_t)(m.size() >> 8));
     out.push_back((uint8_t)m.size());
     out.insert(out.end(), m.begin(), m.end());
@@ -231,19 +237,15 @@ struct PanelDriver {
         out.clear();
         int64_t t = now_ns();
         for (int i : items) {
-            // The next value that shows another text: a value the clients hold already is not
-            // sent to them again (a scaled item shows several values alike).
-            const int cur = gItemSeq[(size_t)i].load(std::memory_order_relaxed);
-            int v = cur + 1;
-            const std::atomic<uint64_t>* shown = gShown + (size_t)i * gMaxSeq;
-            while (cur > 0 && v < gMaxSeq && shown[v].load() == shown[cur].load())
-                ++v;
+            // The item's next step: it shows another text than the clients hold (a value they
+            // hold already is not sent to them again).
+            const int v = gItemSeq[(size_t)i].load(std::memory_order_relaxed) + 1;
             if (v >= gMaxSeq)
                 return false;
             gSentNs[(size_t)i * gMaxSeq + (size_t)v].store(t, std::memory_order_release);
             gDelivered[(size_t)i].store(0, std::memory_order_relaxed);
             gItemSeq[(size_t)i].store(v, std::memory_order_release);
-            put_notice(out, i + 1, (uint16_t)v);
+            put_notice(out, i + 1, v);
         }
         // Switcher notices come on the processor link, the tick on the panel link.
         bool ok = write_all(proc, out.data(), out.size());
@@ -461,6 +463,44 @@ long proc_status_kb(pid_t pid, const char* key)
     return -1;
 }
 long proc_rss_kb(pid_t pid) { return proc_status_kb(pid, "VmRSS:"); }
+// The anonymous resident memory of a process by where it lies: the heap (brk), the program's
+// own zero-filled data (its mirrors among it) and the other anonymous mappings (large blocks,
+// further malloc arenas, stacks).
+struct AnonParts {
+    long heap = 0, bss = 0, other = 0;
+};
+AnonParts proc_anon_parts(pid_t pid)
+{
+    AnonParts a;
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line, name, lastFile;
+    long* into = nullptr;
+    while (std::getline(f, line)) {
+        unsigned long lo, hi;
+        char perms[8];
+        int used = 0;
+        if (sscanf(line.c_str(), "%lx-%lx %7s %*s %*s %*s%n", &lo, &hi, perms, &used) == 3 &&
+            line.find(':') != std::string::npos && line.find(' ') < line.find(':')) {
+            name = line.substr((size_t)used);
+            name.erase(0, name.find_first_not_of(' '));
+            if (name == "[heap]")
+                into = &a.heap;
+            else if (name.empty())
+                // A nameless mapping right after the program's file is its zero-filled data.
+                into = lastFile.find("Tessind") != std::string::npos ? &a.bss : &a.other;
+            else if (name[0] == '[')
+                into = &a.other;
+            else
+                into = nullptr;
+            lastFile = name;
+            continue;
+        }
+        long kb = 0;
+        if (into && sscanf(line.c_str(), "Anonymous: %ld kB", &kb) == 1)
+            *into += kb;
+    }
+    return a;
+}
 // The process's time on a processor in seconds, to the nanosecond where the kernel keeps
 // schedstat (the tick counts of stat are 10 ms steps: too coarse for a quiet daemon).
 double proc_sched_s(pid_t pid)
@@ -471,62 +511,6 @@ double proc_sched_s(pid_t pid)
         return (double)ns / 1e9;
     return proc_cpu_s(pid);
 }
-
-// perf counting the process's send calls over a run; -1 when perf cannot be had.
-struct SendCounter {
-    pid_t perf = -1;
-    std::string out;
-    void start(pid_t pid)
-    {
-        static char tmpl[] = "/tmp/tally_fanout_perf.XXXXXX";
-        char name[sizeof tmpl];
-        memcpy(name, tmpl, sizeof tmpl);
-        int fd = mkstemp(name);
-        if (fd < 0)
-            return;
-        close(fd);
-        out = name;
-        perf = fork();
-        if (perf == 0) {
-            std::string p = std::to_string(pid);
-            int devnull = open("/dev/null", O_WRONLY);
-            if (devnull >= 0) {
-                dup2(devnull, 1);
-                dup2(devnull, 2);
-            }
-            execlp("perf", "perf", "stat", "-x,", "-o", name, "-e",
-                   "syscalls:sys_enter_sendto,syscalls:sys_enter_sendmsg,syscalls:sys_enter_writev",
-                   "-p", p.c_str(), (char*)nullptr);
-            _exit(127);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // perf attaches
-    }
-    long stop()
-    {
-        if (perf <= 0)
-            return -1;
-        kill(perf, SIGINT);
-        int st = 0;
-        waitpid(perf, &st, 0);
-        perf = -1;
-        std::ifstream f(out);
-        std::string line;
-        long sum = 0;
-        bool any = false;
-        while (std::getline(f, line)) {
-            if (line.empty() || line[0] == '#' || line.find("syscalls:") == std::string::npos)
-                continue;
-            char* end = nullptr;
-            long v = strtol(line.c_str(), &end, 10);
-            if (end != line.c_str()) {
-                sum += v;
-                any = true;
-            }
-        }
-        unlink(out.c_str());
-        return any ? sum : -1;  // perf ends by the interrupt it was sent
-    }
-};
 
 void reset_items()
 {
@@ -557,7 +541,7 @@ int run(TestRoot& root, bool process, bool scale = false)
     std::thread daemon;
     Proc program;
     if (process)
-        program = Proc(root.path(), "Tessind", {"127.0.0.1"});
+        program = Proc(root.path(), gProgram, {"127.0.0.1"});
     else if (gMinimal)
         daemon = std::thread([] { minipub_serve(gMiniLines); });
     else
@@ -573,6 +557,10 @@ int run(TestRoot& root, bool process, bool scale = false)
         if (process) {
             if (!program.waitExit(5000))
                 program.stop();
+            // The other build leaves its Common Area as Tessind does; Proc takes away only
+            // Tessind's.
+            if (gProgram == gBase)
+                RemoveCommonArea(std::string(PANEL_BIN_DIR) + "/" + gProgram);
         } else {
             daemon.join();
             if (gMinimal)
@@ -616,6 +604,7 @@ int run(TestRoot& root, bool process, bool scale = false)
 
     const long rss0 = process ? proc_rss_kb(program.pid()) : 0;
     const long anon0 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
+    const AnonParts parts0 = process ? proc_anon_parts(program.pid()) : AnonParts{};
     // Subscriptions: every client adds every item.
     std::vector<int> clients;
     for (int c = 0; c < gClients; ++c) {
@@ -670,17 +659,21 @@ int run(TestRoot& root, bool process, bool scale = false)
     }
     const long rss1 = process ? proc_rss_kb(program.pid()) : 0;
     const long anon1 = process ? proc_status_kb(program.pid(), "RssAnon:") : 0;
+    const AnonParts parts1 = process ? proc_anon_parts(program.pid()) : AnonParts{};
     const double setupCpu = process ? proc_sched_s(program.pid()) - setupCpu0 : 0;
     if (scale) {
-        printf("tally_fanout scale: %d items x %d client%s (Tessind as its own process), VD every "
-               "%.1f ms\n", gItems, gClients, gClients == 1 ? "" : "s", gVdUs / 1000.0);
-        printf("  set-up: %d subscriptions in %.3f s, daemon CPU %.2f us per subscription, "
-               "%.2f us per block\n",
-               gItems * gClients, setupS, 1e6 * setupCpu / (gItems * gClients),
-               1e6 * setupCpu / gItems);
+        printf("tally_fanout scale: %d items x %d client%s (%s), VD every %.1f ms\n", gItems,
+               gClients, gClients == 1 ? "" : "s",
+               gMinimal ? "the least server" : (std::string(gProgram) + " as its own process").c_str(),
+               gVdUs / 1000.0);
+        if (process)
+            printf("  set-up: %d subscriptions in %.3f s, daemon CPU %.2f us per subscription, "
+                   "%.2f us per block\n",
+                   gItems * gClients, setupS, 1e6 * setupCpu / (gItems * gClients),
+                   1e6 * setupCpu / gItems);
     } else if (process) {
-        printf("tally_fanout (Tessind as its own process): %d switcher items x %d text clients on "
-               "loopback, VD every %.1f ms\n", gItems, gClients, gVdUs / 1000.0);
+        printf("tally_fanout (%s as its own process): %d switcher items x %d text clients on "
+               "loopback, VD every %.1f ms\n", gProgram, gItems, gClients, gVdUs / 1000.0);
         const size_t mirrorsKb = (sizeof QlxBuf + sizeof FxuBuf) / 1024;
         printf("  set-up: %d subscriptions in %.2f s; resident %ld KB before, %ld KB after: %.2f KB "
                "per subscribed item (%d items), mirrors %zu KB\n",
@@ -691,6 +684,12 @@ int run(TestRoot& root, bool process, bool scale = false)
         printf("          of it the daemon's own (anonymous) memory %ld KB before, %ld KB after; "
                "the goal 2 x mirrors + 1 KB an item is %zu KB\n",
                anon0, anon1, 2 * mirrorsKb + (size_t)gItems);
+        printf("          by where it lies, before -> after: heap %ld -> %ld KB, the program's "
+               "zero-filled data (mirrors, client buffers) %ld -> %ld KB, other %ld -> %ld KB; %.1f bytes a "
+               "subscription in all, %.1f of them heap\n",
+               parts0.heap, parts1.heap, parts0.bss, parts1.bss, parts0.other, parts1.other,
+               1024.0 * (anon1 - anon0) / ((double)gItems * gClients),
+               1024.0 * (parts1.heap - parts0.heap) / ((double)gItems * gClients));
     } else if (gMinimal) {
         printf("tally_fanout, the least server (bench/minipub: one epoll thread, every changed line "
                "preformatted, one write a client a tick): %d switcher items x %d text clients on "
@@ -708,7 +707,9 @@ int run(TestRoot& root, bool process, bool scale = false)
     enum Kind { kClosed, kTen, kSingleTick, kSingleBetween, kOpen };
     const Kind kinds[] = {kClosed, kTen, kSingleTick, kSingleBetween, kOpen};
     const char* names[] = {"closed", "ten", "single", "single", "open"};
-    const int runs = scale ? 1 : gMinimal ? 4 : 5;  // the least server has no open run
+    // The least server has no open run; a scale run has the closed one, and the run of a few
+    // changes where asked.
+    const int runs = scale ? (gScaleTen ? 2 : 1) : gMinimal ? 4 : 5;
     int tenCursor = 0;
     clockid_t daemonClock;
     bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
@@ -912,9 +913,10 @@ int run(TestRoot& root, bool process, bool scale = false)
                    (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_MAX_NODES,
                    CLIENT_SENDQ_MAX_BYTES >> 20);
         }
-        const int who = gMinimal ? 1 : process && !scale ? 0 : -1;
-        if (who >= 0) {
-            Figures& f = gFig[who][kind];
+        const int who = gMinimal ? 1 : !process ? -1 : gProgram == gBase ? 2 : 0;
+        const bool every = scale && gClients == kFloorClients && gItems == (int)gSwr.paths.size();
+        if (who >= 0 && (!scale || (every && kind == kClosed))) {
+            Figures& f = scale ? gScaleFig[who] : gFig[who][kind];
             f.have = true;
             f.cpuPerLineUs = window ? 1e6 * cpu / (double)window : 0;
             f.p50 = percentile_ms(hist, lines, 0.50);
@@ -926,7 +928,7 @@ int run(TestRoot& root, bool process, bool scale = false)
     }
 
     // Nothing changes: the panel's tick alone wakes the daemon, once a VD.
-    if (scale && ok) {
+    if (scale && ok && process) {
         const int vds = gIdleS * 1000000 / gVdUs;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         double cpu0 = cpu_s();
@@ -990,14 +992,51 @@ int run(TestRoot& root, bool process, bool scale = false)
 }  // namespace
 
 namespace {
-// The texts every value of the first `items` items shows, `seqs` values each.
+// One line of a side-by-side summary: a daemon's figures beside the least server's.
+void print_beside(const char* what, const Figures& d, const Figures& m)
+{
+    if (!d.have || !m.have)
+        return;
+    printf("  %-38s CPU per line %.3f | %.3f us (%.2fx), p50 %.2f | %.2f ms, p99 %.2f | "
+           "%.2f ms, late lines %llu | %llu of %llu | %llu\n",
+           what, d.cpuPerLineUs, m.cpuPerLineUs,
+           m.cpuPerLineUs > 0 ? d.cpuPerLineUs / m.cpuPerLineUs : 0.0, d.p50, m.p50, d.p99, m.p99,
+           (unsigned long long)d.late, (unsigned long long)m.late, (unsigned long long)d.lines,
+           (unsigned long long)m.lines);
+}
+
+// The texts every step of the first `items` items shows, `seqs` steps each.
 std::unique_ptr<std::atomic<uint64_t>[]> shown_table(int items, int seqs)
 {
     std::unique_ptr<std::atomic<uint64_t>[]> t(new std::atomic<uint64_t>[(size_t)items * seqs]);
     for (int n = 1; n <= items; ++n)
         for (int v = 1; v < seqs; ++v)
-            t[(size_t)(n - 1) * seqs + (size_t)v].store(swr_shown_hash(n, (uint16_t)v));
+            t[(size_t)(n - 1) * seqs + (size_t)v].store(swr_seq_hash(n, v));
     return t;
+}
+
+// The least server's lines of the first `items` items, for their first `steps` steps.
+MiniPubLines mini_lines(int items, int steps)
+{
+    MiniPubLines m;
+    for (int n = 1; n <= items; ++n) {
+        std::vector<uint8_t> z = swr_notice(n, 0);
+        m.notices.emplace_back((const char*)z.data(), z.size() - 2);
+        m.first.push_back((uint32_t)m.raw.size());
+        std::vector<uint16_t> vals;
+        for (int k = 1; k < steps; ++k)
+            vals.push_back(swr_seq_value(n, k));
+        std::sort(vals.begin(), vals.end());
+        vals.erase(std::unique(vals.begin(), vals.end()), vals.end());
+        for (uint16_t v : vals) {
+            m.raw.push_back(v);
+            m.at.push_back((uint32_t)m.text.size());
+            m.text += gSwr.paths[(size_t)n - 1] + "#" + swr_shown_text(n, v) + "\r\n";
+        }
+    }
+    m.first.push_back((uint32_t)m.raw.size());
+    m.at.push_back((uint32_t)m.text.size());
+    return m;
 }
 }  // namespace
 
@@ -1011,6 +1050,10 @@ int main(int argc, char** argv)
             noScale = true;
             continue;
         }
+        if (strncmp(argv[i], "--base=", 7) == 0 && argv[i][7] && !strchr(argv[i] + 7, '/')) {
+            gBase = argv[i] + 7;
+            continue;
+        }
         double ms = 0;
         int s = 0;
         if (sscanf(argv[i], "--vd-ms=%lf", &ms) == 1 && ms >= 1 && ms <= 100) {
@@ -1019,11 +1062,14 @@ int main(int argc, char** argv)
             idleOnly = s;
         } else {
             fprintf(stderr,
-                    "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale]\n"
+                    "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale] [--base=NAME]\n"
                     "  --vd-ms=N  VD period in ms, 1 to 100; 17 by default\n"
                     "  --idle-s=S only the daemon's idle cost: every item x 31 clients subscribed, "
                     "S seconds of ticks with nothing changing\n"
-                    "  --no-scale the runs at 1000 items x 31 clients only\n",
+                    "  --no-scale the runs at 1000 items x 31 clients only\n"
+                    "  --base=NAME also runs NAME, another build of the program in the same bin\n"
+                    "             folder, wherever the program runs (1000 x 31 and every item x 31),\n"
+                    "             and prints it beside\n",
                     argv[0]);
             return 2;
         }
@@ -1033,9 +1079,13 @@ int main(int argc, char** argv)
     // would hold the panel link to the initial-read budget and keep the text port closed).
     root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
     // Every qualifying item of the tree, for the scale runs; the main runs take the first 1000.
-    constexpr int kScaleSeqs = 512;
+    // Steps enough for a scale run's closed run and its run of a few changes (an item out of
+    // steps ends the run); every step's value and text are found here, before any daemon runs.
+    constexpr int kScaleSeqs = 4096;
     swr_pick_items(1 << 20);
     const int every = (int)gSwr.paths.size();
+    printf("tally_fanout items: %d switcher rows of the tree read one 16-bit item each and give a "
+           "line for a change (the main runs take the first %d)\n", every, gItems);
     if (every < gItems) {
         fprintf(stderr, "tally_fanout: only %d switcher items found\n", every);
         return 1;
@@ -1048,22 +1098,13 @@ int main(int argc, char** argv)
     if (!idleOnly)
         mainShown = shown_table(gItems, gMaxSeq);
     scaleShown = shown_table(every, kScaleSeqs);
-    // The least server's lines, while the picking's subscriptions give the texts.
+    // The least server's lines, while the picking's subscriptions give the texts: for the main
+    // runs, and for the closed run of every item (3 s: fewer steps than a VD each).
+    MiniPubLines scaleMini;
     if (!idleOnly) {
-        constexpr int kMiniValues = 2048;  // more than any item gets in the runs it takes part in
-        gMiniLines.values = kMiniValues;
-        gMiniLines.at.reserve((size_t)gItems * kMiniValues + 1);
-        for (int n = 1; n <= gItems; ++n) {
-            std::vector<uint8_t> m = swr_notice(n, 0);
-            gMiniLines.notices.emplace_back((const char*)m.data(), m.size() - 2);
-            for (int v = 0; v < kMiniValues; ++v) {
-                gMiniLines.at.push_back((uint32_t)gMiniLines.text.size());
-                if (v > 0)
-                    gMiniLines.text += gSwr.paths[(size_t)n - 1] + "#" +
-                                       swr_shown_text(n, (uint16_t)v) + "\r\n";
-            }
-        }
-        gMiniLines.at.push_back((uint32_t)gMiniLines.text.size());
+        gMiniLines = mini_lines(gItems, 2048);  // more than any item gets in the runs it takes part in
+        if (!noScale)
+            scaleMini = mini_lines(every, 2 * kScaleClosedMs * 1000 / gVdUs + 16);
     }
     // The picking's own subscriptions and values go before the daemon starts on the mirror.
     subscribe_clear_all();
@@ -1074,6 +1115,11 @@ int main(int argc, char** argv)
         measure_floor();
         rc = getenv("TALLY_FANOUT_PROCESS_ONLY") ? 0 : run(root, false);
         rc = run(root, true) || rc;
+        if (gBase) {
+            gProgram = gBase;
+            rc = run(root, true) || rc;
+            gProgram = "Tessind";
+        }
         // The least server on the same ports, the same driver and the same lines.
         gMinimal = true;
         rc = run(root, false) || rc;
@@ -1083,18 +1129,10 @@ int main(int argc, char** argv)
                                            "single, in the VD"};
         printf("side by side, %d items x %d clients, VD %.1f ms (the daemon as its own program | the "
                "least server):\n", gItems, gClients, gVdUs / 1000.0);
-        for (int k = 0; k < 4; ++k) {
-            const Figures& d = gFig[0][k];
-            const Figures& m = gFig[1][k];
-            if (!d.have || !m.have)
-                continue;
-            printf("  %-24s CPU per line %.3f | %.3f us (%.2fx), p50 %.2f | %.2f ms, p99 %.2f | "
-                   "%.2f ms, late lines %llu | %llu of %llu | %llu\n",
-                   kRun[k], d.cpuPerLineUs, m.cpuPerLineUs,
-                   m.cpuPerLineUs > 0 ? d.cpuPerLineUs / m.cpuPerLineUs : 0.0, d.p50, m.p50, d.p99,
-                   m.p99, (unsigned long long)d.late, (unsigned long long)m.late,
-                   (unsigned long long)d.lines, (unsigned long long)m.lines);
-        }
+        for (int who : {0, 2})
+            for (int k = 0; k < 4 && (who == 0 || gBase); ++k)
+                print_beside(who == 0 ? kRun[k] : (std::string(kRun[k]) + ", " + gBase).c_str(),
+                             gFig[who][k], gFig[1][k]);
     }
     if (noScale)
         return rc;
@@ -1113,7 +1151,28 @@ int main(int argc, char** argv)
         for (int c : clients) {
             gItems = items;
             gClients = c;
+            gScaleTen = !idleOnly && items == 100 && c == kFloorClients;
             rc = run(root, true, true) || rc;
+            gScaleTen = false;
+            if (items != every || c != kFloorClients || idleOnly)
+                continue;
+            if (gBase) {
+                gProgram = gBase;
+                rc = run(root, true, true) || rc;
+                gProgram = "Tessind";
+            }
+            // The least server at every item, the same closed run.
+            gMiniLines = std::move(scaleMini);
+            gMinimal = true;
+            rc = run(root, false, true) || rc;
+            gMinimal = false;
+            gMiniLines = MiniPubLines();
+            printf("side by side, closed run of every item (%d) x %d clients, VD %.1f ms (the "
+                   "daemon as its own program | the least server):\n",
+                   every, kFloorClients, gVdUs / 1000.0);
+            print_beside("closed", gScaleFig[0], gScaleFig[1]);
+            if (gBase)
+                print_beside((std::string("closed, ") + gBase).c_str(), gScaleFig[2], gScaleFig[1]);
         }
     if (idleOnly) {
         // The same without the analog poll (which re-reads the scaled items, a few every VD, as

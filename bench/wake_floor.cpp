@@ -1,6 +1,9 @@
 #include "wake_floor.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <netinet/in.h>
 #include <sys/select.h>
 #include <sys/socket.h>
@@ -9,7 +12,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,11 +51,14 @@ bool loopback_pairs(int n, std::vector<int>& near, std::vector<int>& far)
     return (int)near.size() == n;
 }
 
-double measure_wake_floor(int fds, int seconds, int vdUs)
+double measure_wake_floor(int fds, int seconds, int vdUs, double writesPerWake)
 {
     std::vector<int> near, far;
     double perWake = -1;
-    if (loopback_pairs(fds, near, far)) {
+    // The peer of the floor's own writes is one more pair, outside the watched set.
+    if (loopback_pairs(fds + 1, near, far)) {
+        const int out = near.back();
+        near.pop_back();
         std::atomic<bool> stop{false};
         std::atomic<int> wakes{0};
         std::atomic<double> cpu{0};
@@ -67,8 +78,12 @@ double measure_wake_floor(int fds, int seconds, int vdUs)
                 if (select(maxfd + 1, &rd, nullptr, nullptr, &tv) <= 0)
                     continue;
                 for (int fd : near)
-                    if (FD_ISSET(fd, &rd) && recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0)
-                        wakes.fetch_add(1, std::memory_order_relaxed);
+                    if (FD_ISSET(fd, &rd) && recv(fd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
+                        const int n = wakes.fetch_add(1, std::memory_order_relaxed);
+                        static const uint8_t kReread[16] = {0x00, 0x06, 0x01, 0x03, 0x03, 0x01};
+                        if (std::floor((n + 1) * writesPerWake) > std::floor(n * writesPerWake))
+                            (void)!send(out, kReread, sizeof kReread, MSG_NOSIGNAL | MSG_DONTWAIT);
+                    }
             }
             clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
             cpu = (double)(t1.tv_sec - t0.tv_sec) + (double)(t1.tv_nsec - t0.tv_nsec) / 1e9;
@@ -95,3 +110,54 @@ double measure_wake_floor(int fds, int seconds, int vdUs)
     return perWake;
 }
 
+void SendCounter::start(pid_t pid)
+{
+    static char tmpl[] = "/tmp/bench_sends.XXXXXX";
+    char name[sizeof tmpl];
+    memcpy(name, tmpl, sizeof tmpl);
+    int fd = mkstemp(name);
+    if (fd < 0)
+        return;
+    close(fd);
+    out = name;
+    perf = fork();
+    if (perf == 0) {
+        std::string p = std::to_string(pid);
+        int devnull = open("/dev/null", O_WRONLY);
+        if (devnull >= 0) {
+            dup2(devnull, 1);
+            dup2(devnull, 2);
+        }
+        execlp("perf", "perf", "stat", "-x,", "-o", name, "-e",
+               "syscalls:sys_enter_sendto,syscalls:sys_enter_sendmsg,syscalls:sys_enter_writev",
+               "-p", p.c_str(), (char*)nullptr);
+        _exit(127);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // perf attaches
+}
+
+long SendCounter::stop()
+{
+    if (perf <= 0)
+        return -1;
+    kill(perf, SIGINT);
+    int st = 0;
+    waitpid(perf, &st, 0);
+    perf = -1;
+    std::ifstream f(out);
+    std::string line;
+    long sum = 0;
+    bool any = false;
+    while (std::getline(f, line)) {
+        if (line.empty() || line[0] == '#' || line.find("syscalls:") == std::string::npos)
+            continue;
+        char* end = nullptr;
+        long v = strtol(line.c_str(), &end, 10);
+        if (end != line.c_str()) {
+            sum += v;
+            any = true;
+        }
+    }
+    unlink(out.c_str());
+    return any ? sum : -1;  // perf ends by the interrupt it was sent
+}

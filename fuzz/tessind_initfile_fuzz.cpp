@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     read_tallydata();
     send_paced_links(&sock_set);
     send_client_command(&sock_set);
-    lineslot_reset(&Clientbuf[cid]);
+    client_rest_reset(&Clientbuf[cid]);
     subscribe_forget_client(cid);
     remove_all_client_sendqueue(cid);
     remove_all_panel_sendqueue();

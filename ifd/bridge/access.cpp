@@ -53,12 +53,7 @@ void bufhead_apply(int mode, BufHead_t* h, uint8_t* flag, int max_mode)
         *flag = h->flag;
         break;
     case SUB_SENDCOUNT:
-        if (h->sendcount - 1 <= 0) {
-            h->sendcount = 0;
-            h->flag &= (uint8_t)~BUFHEAD_NEEDSEND;
-        } else {
-            --h->sendcount;
-        }
+        bufhead_sent(h);
         *flag = h->flag;
         break;
     case WR_PIEINQUIRY_ON: h->flag |= BUFHEAD_PIEINQUIRY; *flag = h->flag; break;

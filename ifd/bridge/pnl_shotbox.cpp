@@ -15,6 +15,7 @@ int32_t IsMasterSnapshotRegChangedAll = 0;
 int32_t IsMasterEffectRegChangedAll = 0;
 
 namespace {
+uint64_t gRegisterWrites = 0;
 
 constexpr long kHead = (long)sizeof(BufHead_t);
 constexpr long item(long width) { return kHead + width; }
@@ -83,6 +84,7 @@ int register_value(const Form& f, int mode, uint8_t* itemp, uint8_t* at, int sen
         // No write of these registers goes on to the plug-in editors.
         *flag = (uint8_t)(h->flag & ~BUFHEAD_PIEINQUIRY);
         *mark = 1;
+        ++gRegisterWrites;
         Log_Output(0, f.module, "%s: WR_DATA, flag == %u, refcount = %d", f.name, h->flag,
                    h->refcount);
         return (int)f.width;
@@ -223,6 +225,8 @@ int panel_dec_ms_snapshot_msg(int mode, uint8_t* msg)
 {
     return panel_table_dispatch(mode, msg, Pnltbl_MS_SnapShot, 4, MsSnapshotBuf);
 }
+
+uint64_t panel_register_writes() { return gRegisterWrites; }
 
 void panel_shotbox_clear()
 {

@@ -10,6 +10,8 @@
 extern int32_t IsShotboxRegChangedAll;
 extern int32_t IsMasterSnapshotRegChangedAll;
 extern int32_t IsMasterEffectRegChangedAll;
+// Register writes so far: moves with every raise of one of the three marks.
+uint64_t panel_register_writes();
 
 enum { SHOTBOX_LABEL = 8, SHOTBOX_CONTENTS = 136, MS_CONTENTS = 90, MS_REGISTERS = 100,
        SHOTBOX_REGISTERS = 99 };

@@ -1,6 +1,7 @@
 #pragma once
 // Receive framing of the daemon's links, kept apart from the sockets so that it can be driven
-// from memory (tests, fuzzing). Every connection has one fixed receive slot with a cursor.
+// from memory (tests, fuzzing). A slot is a fixed receive buffer with a cursor: one for each
+// item link, and one all text clients share (each keeps only its unfinished line between receives).
 //   Text clients: lines cut at CR or LF.
 //   Panel, processor and plug-in editor links: items of a 16-bit big-endian byte count and that
 //   many message bytes; binary clients: the same with a little-endian count.

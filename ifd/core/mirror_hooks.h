@@ -15,6 +15,18 @@ static_assert(sizeof(BufHead_t) == 3, "item head layout");
 
 enum { BUFHEAD_INQUIRE = 0x01, BUFHEAD_NEEDSEND = 0x02, BUFHEAD_PIEINQUIRY = 0x80 };
 
+// One of the item's subscribers had its line (SUB_SENDCOUNT): the need-send mark goes with the
+// last of them.
+inline void bufhead_sent(BufHead_t* h)
+{
+    if (h->sendcount - 1 <= 0) {
+        h->sendcount = 0;
+        h->flag &= (uint8_t)~BUFHEAD_NEEDSEND;
+    } else {
+        --h->sendcount;
+    }
+}
+
 enum BufAccessMode_t {
     WR_INQUIREBIT_ON = 0,
     WR_INQUIREBIT_OFF = 1,

@@ -30,7 +30,7 @@ int gConnectStatus = 0;
 uint8_t procstatus_pnl = 128;
 int ClientNetConf[CLIENT_TABLE];
 
-LineSlot Clientbuf[CLIENT_TABLE];
+ClientRest Clientbuf[CLIENT_TABLE];
 ItemSlot BinClientbuf[CLIENT_TABLE];
 ItemSlot PIEbuf[CLIENT_TABLE];
 ItemSlot Procbuf;
@@ -139,6 +139,8 @@ void end_quiet_refusal_run(long long now)
 // A count that waited a minute is written, also when no refusal follows to bring it out.
 void flush_proc_refusals()
 {
+    if (gRefusals.count == 0 && gRefusals.nnamed == 0)
+        return;  // no run, nothing counted: nothing waits for the clock
     long long now = now_ms();
     if (gRefusals.count > 0 && now - gRefusals.count_since >= kRefusalCountMs)
         log_refusal_count(now);
@@ -247,18 +249,14 @@ void close_proc_link(SOCK_SET* ss)
 }
 
 // A receive slot is reset only when it holds something: a slot no connection has used is then
-// never written, and its pages never become resident (93 slots of 16 KB, most never used).
-void reset_if_used(LineSlot* s)
-{
-    if (s->cur != 0 || s->buf[0] != '\0')
-        lineslot_reset(s);
-}
-
+// never written, and its pages never become resident (64 slots of 16 KB, most never used).
 void reset_if_used(ItemSlot* s)
 {
     if (s->cur != 0 || s->skip != 0)
         itemslot_reset(s);
 }
+
+void reset_if_used(ClientRest* r) { client_rest_reset(r); }
 
 void forget_text_client(SOCK_SET* ss, int cid)
 {
@@ -742,9 +740,23 @@ int recv_command(SOCK_SET* ss, fd_set* rd)
     return 0;
 }
 
+void client_rest_reset(ClientRest* r)
+{
+    ifd_free(r->text);
+    r->text = nullptr;
+    r->cur = 0;
+}
+
 int recv_client_command(int sock, int cid)
 {
-    LineSlot* s = &Clientbuf[cid];
+    // The shared slot takes the client's rest, then the receive after it; what is left
+    // unfinished goes back to the client's rest.
+    static LineSlot shared;
+    LineSlot* s = &shared;
+    ClientRest* r = &Clientbuf[cid];
+    if (r->cur > 0)
+        memcpy(s->buf, r->text, (size_t)r->cur);
+    s->cur = r->cur;
     int ask = lineslot_ask(s, InitInfo.ClientRecvSize);
     if (ask == 0) {
         // The slot is full of one line without CR or LF: the client is treated as closed.
@@ -762,6 +774,18 @@ int recv_client_command(int sock, int cid)
                s->buf + s->cur);
     ClientCtx ctx = {cid, sock};
     lineslot_take(s, (int)n, client_line_sink, &ctx);
+    if (sock_set.client_fd[cid] != sock)
+        return 0;  // the client went away on one of its lines: its rest has been emptied
+    if (s->cur != r->cur) {
+        client_rest_reset(r);
+        if (s->cur > 0) {
+            r->text = (char*)ifd_malloc_raw((size_t)s->cur);
+            memcpy(r->text, s->buf, (size_t)s->cur);
+            r->cur = s->cur;
+        }
+    } else if (s->cur > 0) {
+        memcpy(r->text, s->buf, (size_t)s->cur);
+    }
     return 0;
 }
 

@@ -46,8 +46,16 @@ extern uint8_t procstatus_pnl;
 // Per text client: the network-configuration flag.
 extern int ClientNetConf[CLIENT_TABLE];
 
-// Receive slots, one a connection.
-extern LineSlot Clientbuf[CLIENT_TABLE];
+// A text client's unfinished line between its receives (cur bytes at text, a heap block of its
+// own; none: null). The receive itself goes to one slot all text clients share, so that a client
+// keeps a few bytes between receives rather than pages of a slot of its own.
+struct ClientRest {
+    char* text;
+    int cur;
+};
+extern ClientRest Clientbuf[CLIENT_TABLE];
+void client_rest_reset(ClientRest* r);
+// Receive slots, one a connection (text clients: the rest above).
 extern ItemSlot BinClientbuf[CLIENT_TABLE];
 extern ItemSlot PIEbuf[CLIENT_TABLE];
 extern ItemSlot Procbuf;

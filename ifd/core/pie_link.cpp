@@ -26,6 +26,9 @@ enum { kAcceptModule = 26, kRecvModule = 28, kPieModule = 94 };
 enum { kFrameHead = 10, kFrameMsgMax = 0xFFFF - 8 };
 uint8_t gFrame[kFrameHead + kFrameMsgMax];
 
+// The editor slots the loop's receive and notify steps have looked at since the start.
+uint64_t gPieSlotsLooked = 0;
+
 void slot_free(int pie) { pie_comm_status[pie] = PieCommStatus_t{-3, 0, 0}; }
 
 bool connected(int pie) { return pie >= 0 && pie < PIE_SLOTS && (PIEbitmap & (1u << pie)); }
@@ -176,7 +179,10 @@ int accept_inet_plug_in_editor(SOCK_SET* ss)
 
 void pie_recv_step(SOCK_SET* ss, fd_set* rd)
 {
-    for (int pie = 0; pie < PIE_SLOTS; ++pie) {
+    // Only the slots of connected editors: every editor's socket is in one from its accept on.
+    for (uint32_t left = PIEbitmap; left; left &= left - 1) {
+        const int pie = __builtin_ctz(left);
+        ++gPieSlotsLooked;
         int fd = ss->pie_fd[pie];
         if (fd <= 0 || fd >= FD_SETSIZE || !FD_ISSET(fd, rd))
             continue;
@@ -188,6 +194,8 @@ void pie_recv_step(SOCK_SET* ss, fd_set* rd)
         after_close();
     }
 }
+
+uint64_t pie_slots_looked() { return gPieSlotsLooked; }
 
 void net_drop_pie(SOCK_SET* ss, int pie, const char* why)
 {
@@ -249,9 +257,9 @@ int pie_alldata_notify(int pie)
 
 void pie_notify_pass()
 {
-    for (int pie = 0; pie < PIE_SLOTS; ++pie) {
-        if (!connected(pie))
-            continue;
+    for (uint32_t left = PIEbitmap; left; left &= left - 1) {
+        const int pie = __builtin_ctz(left);
+        ++gPieSlotsLooked;
         int s = pie_comm_status[pie].state;
         if (s == -1 || s == 0 || s == 1)
             pie_alldata_notify(pie);

@@ -40,6 +40,9 @@ void net_drop_pie(SOCK_SET* ss, int pie, const char* why);
 int pie_alldata_notify(int pie);
 // The loop's pass: a step for every connected editor that has not finished.
 void pie_notify_pass();
+// The editor slots the receive and notify steps have looked at since the start: only those of
+// connected editors.
+uint64_t pie_slots_looked();
 
 // Applies WR_PIEINQUIRY_ON / WR_PIEINQUIRY_OFF to every item of the set; 0.
 int pie_data_set_inquiry(int mode);

@@ -1,6 +1,7 @@
 #include "core/sendpace.h"
 
 #include <sys/socket.h>
+#include <sys/uio.h>
 
 #include <cerrno>
 #include <cstring>
@@ -113,7 +114,15 @@ struct LinkNames {
     int short_level;         // level of the normal queue's short-write line
 };
 
+// What one write of a link queue gathers: the nodes from the head on that the budget reaches
+// (the last one perhaps cut by it), at most this many.
+enum { kLinkGather = 64 };
+
 // Writes one queue within *budget; state_mine is the send state a short write leaves.
+// The head nodes the budget reaches leave in one gathered write: the peer reads the same bytes
+// in the same order as from a write a node, and every node's outcome (dump, count, short write,
+// error) is that of its own write. A write that ends on a node boundary goes on from the next
+// node as a write of its own would.
 void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, long* bytes,
                  const char* fn, const char* link, const char* err_gap, int module,
                  int short_level)
@@ -129,36 +138,58 @@ void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, 
             Log_Output(3, module, "%s: no socket available for %s, cannot send.", fn, link);
             return;
         }
-        int ask = n->length < *budget ? n->length : *budget;
-        ssize_t sent = send(fd, n->data, (size_t)ask, MSG_NOSIGNAL | MSG_DONTWAIT);
+        struct iovec iov[kLinkGather];
+        int count = 0, asked = 0;
+        for (SendQueueNode* g = n; g && count < kLinkGather && asked < *budget; g = g->next) {
+            if (!g->data || g->length <= 0)
+                break;  // freed when the loop reaches it
+            const int ask = g->length < *budget - asked ? g->length : *budget - asked;
+            iov[count].iov_base = g->data;
+            iov[count].iov_len = (size_t)ask;
+            ++count;
+            asked += ask;
+        }
+        struct msghdr m;
+        memset(&m, 0, sizeof m);
+        m.msg_iov = iov;
+        m.msg_iovlen = (size_t)count;
+        ssize_t sent = sendmsg(fd, &m, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (sent < 0) {
             Log_Output(5, module, "%s: ERROR on send()%sreturns [%d], errno [%d].", fn, err_gap,
                        (int)sent, errno);
             *state = state_mine;
             return;
         }
-        // Each write is dumped at the trace level only (one line an item); above it the poll's
-        // re-reads leave a count a minute.
-        if (log_get_loglevel() <= LOG_TRACE) {
-            char prefix[64];
-            snprintf(prefix, sizeof prefix, "%s: data == ", fn);
-            ifd_log_dump(LOG_TRACE, module, prefix, (const uint8_t*)n->data, (int)sent);
-        } else if (n->reread && sent == n->length) {
-            count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn, module);
+        for (int i = 0; i < count; ++i) {
+            n = q->head;
+            const int got = sent < n->length ? (int)sent : n->length;
+            if (got == 0 && i > 0)
+                break;  // the next node's own write finds the socket full
+            sent -= got;
+            // Each write is dumped at the trace level only (one line an item); above it the
+            // poll's re-reads leave a count a minute.
+            if (log_get_loglevel() <= LOG_TRACE) {
+                char prefix[64];
+                snprintf(prefix, sizeof prefix, "%s: data == ", fn);
+                ifd_log_dump(LOG_TRACE, module, prefix, (const uint8_t*)n->data, got);
+            } else if (n->reread && got == n->length) {
+                count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn,
+                             module);
+            }
+            *budget -= got;
+            *bytes -= got;
+            if (got < n->length) {
+                Log_Output(short_level, module, "%s: nsend [%d] != length [%d] on send().", fn,
+                           got, n->length);
+                const int left = n->length - got;
+                memmove(n->data, n->data + got, (size_t)left);
+                n->length = left;
+                *state = state_mine;
+                return;
+            }
+            sendq_unlink_free(q, n);
+            *state = SENDINFO_NONE;
         }
-        *budget -= (int)sent;
-        *bytes -= sent;
-        if (sent < n->length) {
-            Log_Output(short_level, module, "%s: nsend [%d] != length [%d] on send().", fn,
-                       (int)sent, n->length);
-            int left = n->length - (int)sent;
-            memmove(n->data, n->data + sent, (size_t)left);
-            n->length = left;
-            *state = state_mine;
-            return;
-        }
-        sendq_unlink_free(q, n);
-        *state = SENDINFO_NONE;
     }
 }
 

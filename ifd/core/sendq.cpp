@@ -1,5 +1,6 @@
 #include "core/sendq.h"
 
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "core/log.h"
 #include "core/net.h"
@@ -24,7 +26,8 @@ SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsendqueue;
 
 struct SendQueueSlab {
     SendQueueSlab* next;
-    SendQueueNode node[SENDQ_SLAB_NODES];
+    int32_t cap;  // nodes it holds
+    SendQueueNode node[1];
 };
 
 namespace {
@@ -34,11 +37,14 @@ SendQueueNode* pool_take(SendQueue* q)
     if (n) {
         q->spare = n->next;
     } else {
-        if (!q->fill || q->fill_at == SENDQ_SLAB_NODES) {
+        if (!q->fill || q->fill_at == q->fill->cap) {
             SendQueueSlab* next = q->fill ? q->fill->next : q->slabs;
             if (!next) {
-                next = (SendQueueSlab*)ifd_pool_alloc(sizeof(SendQueueSlab));
+                const int32_t cap = q->slabs ? SENDQ_SLAB_NODES : SENDQ_FIRST_SLAB_NODES;
+                next = (SendQueueSlab*)ifd_pool_alloc(offsetof(SendQueueSlab, node) +
+                                                      (size_t)cap * sizeof(SendQueueNode));
                 next->next = nullptr;
+                next->cap = cap;
                 if (q->fill)
                     q->fill->next = next;
                 else
@@ -87,8 +93,26 @@ void pool_give(SendQueue* q, SendQueueNode* n)
 }
 }  // namespace
 
+namespace {
+// The client queues of each kind that may hold nodes, a bit a client: a queue gets its bit with
+// its first node, and loses it at the write pass that finds it empty.
+uint32_t gFilled[3];
+
+void note_filled(SendQueue* q)
+{
+    const SendQueue* const kinds[3] = {Clientsendqueue, BinClientsendqueue, PIEsendqueue};
+    for (int k = 0; k < 3; ++k)
+        if (q >= kinds[k] && q < kinds[k] + SENDQ_CLIENTS) {
+            gFilled[k] |= 1u << (q - kinds[k]);
+            return;
+        }
+}
+}  // namespace
+
 SendQueueNode* sendq_append(SendQueue* q)
 {
+    if (!q->head)
+        note_filled(q);
     // Every field is set here: the node needs no zero fill.
     SendQueueNode* n = pool_take(q);
     n->prev = q->tail;
@@ -108,39 +132,111 @@ SendQueueNode* sendq_append(SendQueue* q)
 }
 
 namespace {
-// Room of a chunk: the lines of a pass of a thousand changed items fit one.
-enum { kChunkBytes = 64 << 10 };
-// The chunk new lines go to.
+// Room of the kept chunk (the lines of a pass of a few changed items) and of a larger one (the
+// lines of a pass of a thousand changed items fit one).
+enum { kKeptChunkBytes = 4096 - (int)offsetof(SendShared, text), kChunkBytes = 64 << 10 };
+// The kept chunk, and the chunk new lines go to (the kept one or a larger one).
+SendShared* gKeptChunk = nullptr;
 SendShared* gChunk = nullptr;
+
+// The run of lines made for the same clients and not yet in their queues: it holds a reference
+// on its chunk, so that the chunk is not filled again under it.
+struct PendingRun {
+    uint32_t to = 0;
+    SendShared* chunk = nullptr;
+    char* text = nullptr;
+    int32_t length = 0;
+    int32_t lines = 0;
+};
+PendingRun gRun;
+
+// A chunk of `size` bytes of text. Larger ones are pages of their own: freed, they leave the
+// process at once rather than stay resident among the heap's free blocks.
+SendShared* chunk_new(int size)
+{
+    SendShared* c = nullptr;
+    if (size > kKeptChunkBytes) {
+        const long page = sysconf(_SC_PAGESIZE);
+        const size_t bytes = (offsetof(SendShared, text) + (size_t)size + (size_t)page - 1) /
+                             (size_t)page * (size_t)page;
+        void* m = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m != MAP_FAILED) {
+            c = (SendShared*)m;
+            c->mapped = 1;
+            c->size = (int32_t)(bytes - offsetof(SendShared, text));
+            ++gIfd_alloc_count;  // counts as a block, as a heap one does
+        }
+    }
+    if (!c) {
+        c = (SendShared*)ifd_malloc_raw(offsetof(SendShared, text) + (size_t)size);
+        c->mapped = 0;
+        c->size = size;
+    }
+    c->refs = 0;
+    c->used = 0;
+    return c;
+}
+
+void chunk_free(SendShared* c)
+{
+    if (c == gKeptChunk)
+        return;
+    if (c == gChunk)
+        gChunk = gKeptChunk;
+    if (c->mapped) {
+        munmap(c, offsetof(SendShared, text) + (size_t)c->size);
+        --gIfd_alloc_count;
+    } else {
+        ifd_free(c);
+    }
+}
 
 void chunk_release(SendShared* c)
 {
     if (!c || --c->refs > 0)
         return;
-    if (c == gChunk)
-        c->used = 0;  // held by no node: filled again from its start
-    else
-        ifd_free(c);
+    if (c == gKeptChunk) {
+        if (c == gChunk)
+            c->used = 0;  // held by no node: filled again from its start
+        return;
+    }
+    chunk_free(c);
 }
 }  // namespace
 
-SendLine sendq_line_make(const char* text, int len)
+char* sendq_line_room(int len)
 {
-    if (gChunk && gChunk->refs <= 0)
+    if (!gKeptChunk)
+        gKeptChunk = chunk_new(kKeptChunkBytes);
+    if (!gChunk)
+        gChunk = gKeptChunk;
+    if (gChunk->refs <= 0)
         gChunk->used = 0;
-    if (!gChunk || gChunk->size - gChunk->used < len) {
-        if (gChunk && gChunk->refs <= 0)
-            ifd_free(gChunk);
-        const int size = len > kChunkBytes ? len : kChunkBytes;
-        gChunk = (SendShared*)ifd_malloc_raw(offsetof(SendShared, text) + (size_t)size);
-        gChunk->refs = 0;
-        gChunk->size = size;
-        gChunk->used = 0;
+    if (gChunk->size - gChunk->used < len) {
+        // A line made for no client leaves a chunk no node holds.
+        if (gChunk->refs <= 0)
+            chunk_free(gChunk);
+        if (gKeptChunk->refs <= 0 && gKeptChunk->size >= len) {
+            gChunk = gKeptChunk;
+            gChunk->used = 0;
+        } else {
+            gChunk = chunk_new(len > kChunkBytes ? len : kChunkBytes);
+        }
     }
+    return gChunk->text + gChunk->used;
+}
+
+SendLine sendq_line_done(int len)
+{
     SendLine line = {gChunk, gChunk->text + gChunk->used, len};
-    memcpy(line.text, text, (size_t)len);
     gChunk->used += len;
     return line;
+}
+
+SendLine sendq_line_make(const char* text, int len)
+{
+    memcpy(sendq_line_room(len), text, (size_t)len);
+    return sendq_line_done(len);
 }
 
 namespace {
@@ -260,17 +356,23 @@ void detach_shared(SendQueue* q)
     }
 }
 
+// Nodes longer than this on average leave as segments of their own rather than copied together.
+enum { kGatherAbove = 512 };
+
 // Writes one client's queue; kind 0 text, 1 binary, 2 editor. The nodes at the head leave
 // together in one gathering write (as many as fit one call); the rest of a node cut by a short
 // write stays at its front, and the client's turn ends on an error or a short write.
+uint64_t gQueuesWritten = 0;
+
 void write_client_queue(SendQueue* q, int fd, int cid, int kind)
 {
+    ++gQueuesWritten;
     static const char* const fn[] = {"send_client_command", "send_bin_command", "send_pie_command"};
     static const int mod[] = {kClientSendModule, kBinSendModule, kPieSendModule};
     static struct iovec iov[CLIENT_WRITE_MAX_IOV];
-    // The nodes of one write are copied together: one segment for the kernel to take rather
-    // than a segment a line (a write holds at most CLIENT_WRITE_MAX_BYTES unless it is a single
-    // node, which goes as it is).
+    // The nodes of one write, when they are short, are copied together: one segment for the
+    // kernel to take rather than a segment a line (a write holds at most CLIENT_WRITE_MAX_BYTES
+    // unless it is a single node, which goes as it is).
     static char stage[CLIENT_WRITE_MAX_BYTES];
     const bool printText = kind == 0 && log_get_loglevel() <= 1;
     const bool logText = kind == 0 && (printText || Log_Keeps(1));
@@ -300,7 +402,10 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
         }
         if (cnt == 0)
             return;
-        if (cnt > 1) {
+        // Runs of the tally pass's lines are long: they go as they lie in their chunks, and only
+        // nodes of a few lines each (replies) are copied together.
+        const bool gather = cnt > 1 && total < (size_t)cnt * kGatherAbove;
+        if (gather) {
             size_t at = 0;
             for (int i = 0; i < cnt; ++i) {
                 memcpy(stage + at, iov[i].iov_base, iov[i].iov_len);
@@ -312,7 +417,7 @@ void write_client_queue(SendQueue* q, int fd, int cid, int kind)
         struct msghdr mh;
         memset(&mh, 0, sizeof mh);
         mh.msg_iov = iov;
-        mh.msg_iovlen = 1;
+        mh.msg_iovlen = gather ? 1 : (size_t)cnt;
         ssize_t sent = sendmsg(fd, &mh, MSG_NOSIGNAL | MSG_DONTWAIT);
         // A full socket is said once until the client takes something again: a slow reader
         // meets it on every pass.
@@ -356,6 +461,7 @@ SendQueueNode* alloc_client_sendqueue(int cid)
 {
     if (cid < 0 || cid >= SENDQ_CLIENTS)
         return nullptr;
+    sendq_lines_flush();
     return sendq_append(&Clientsendqueue[cid]);
 }
 
@@ -381,28 +487,66 @@ int ifd_queue_client_text(int cid, const char* text, int len)
     return queue_copy(&Clientsendqueue[cid], n, text, len);
 }
 
+namespace {
+// `lines` lines of a chunk, `length` bytes at `text`, at the end of the queue: they join its last
+// node when it ends where they begin.
+void queue_shared(SendQueue* q, SendShared* chunk, char* text, int32_t length, int32_t lines)
+{
+    SendQueueNode* t = q->tail;
+    if (t && t->shared == chunk && t->data + t->length == text) {
+        t->length += length;
+        t->counted += length;
+        t->lines += lines;
+        q->nodes += lines;
+        q->bytes += length;
+        return;
+    }
+    SendQueueNode* n = sendq_append(q);
+    ++chunk->refs;
+    ++q->shared_nodes;
+    n->shared = chunk;
+    n->data = text;
+    n->length = length;
+    n->counted = length;
+    n->lines = lines;
+    q->nodes += lines - 1;  // sendq_append counted one
+    q->bytes += length;
+}
+}  // namespace
+
+void sendq_lines_flush()
+{
+    if (!gRun.to)
+        return;
+    const PendingRun run = gRun;
+    gRun = PendingRun();
+    for (uint32_t to = run.to; to; to &= to - 1) {
+        const int c = __builtin_ctz(to);
+        queue_shared(&Clientsendqueue[c], run.chunk, run.text, run.length, run.lines);
+    }
+    chunk_release(run.chunk);
+}
+
+void ifd_queue_clients_line(uint32_t to, const SendLine& line)
+{
+    if (!to)
+        return;
+    if (gRun.to == to && gRun.chunk == line.chunk && gRun.text + gRun.length == line.text) {
+        gRun.length += line.length;
+        ++gRun.lines;
+        return;
+    }
+    sendq_lines_flush();
+    ++line.chunk->refs;
+    gRun = {to, line.chunk, line.text, line.length, 1};
+}
+
 int ifd_queue_client_line(int cid, const SendLine& line)
 {
     if (cid < 0 || cid >= SENDQ_CLIENTS)
         return -1;
-    SendQueue* q = &Clientsendqueue[cid];
-    SendQueueNode* t = q->tail;
-    if (t && t->shared == line.chunk && t->data + t->length == line.text) {
-        t->length += line.length;
-        t->counted += line.length;
-        ++t->lines;
-        ++q->nodes;
-        q->bytes += line.length;
-        return 0;
-    }
-    SendQueueNode* n = sendq_append(q);
-    ++line.chunk->refs;
-    ++q->shared_nodes;
-    n->shared = line.chunk;
-    n->data = line.text;
-    n->length = line.length;
-    n->counted = line.length;
-    q->bytes += line.length;
+    sendq_lines_flush();
+    queue_shared(&Clientsendqueue[cid], line.chunk, line.text, line.length, 1);
     return 0;
 }
 
@@ -446,7 +590,16 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
         return -1;
     }
     int* fds = kind == 0 ? ss->client_fd : kind == 1 ? ss->bin_client_fd : ss->pie_fd;
-    for (int i = 0; i < MAX_CLIENTS; ++i) {
+    // Only the queues that may hold nodes: an empty one has nothing to write, hold or give back,
+    // and is within its bound.
+    for (uint32_t left = gFilled[kind] & ((1u << MAX_CLIENTS) - 1); left; left &= left - 1) {
+        const int i = __builtin_ctz(left);
+        if (!queues[i].head && queues[i].nodes == 0) {
+            gFilled[kind] &= ~(1u << i);
+            if (kind == 0)
+                gKeptAfterPass[i] = 0;
+            continue;
+        }
         const int32_t before = queues[i].nodes;
         write_client_queue(&queues[i], fds[i], i, kind);
         if (kind == 0)
@@ -472,8 +625,11 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
 
 int send_client_command(SOCK_SET* ss)
 {
+    sendq_lines_flush();
     return send_kind(ss, 0, Clientsendqueue, "send_client_command", kClientSendModule);
 }
+
+uint64_t sendq_queues_written() { return gQueuesWritten; }
 
 int send_bin_command(SOCK_SET* ss)
 {
@@ -515,6 +671,7 @@ void sendq_free_all(SendQueue* q)
 void remove_all_client_sendqueue(int cid)
 {
     if (cid >= 0 && cid < SENDQ_CLIENTS) {
+        sendq_lines_flush();
         sendq_free_all(&Clientsendqueue[cid]);
         gKeptAfterPass[cid] = 0;
     }

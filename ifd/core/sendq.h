@@ -10,11 +10,14 @@ struct SOCK_SET;
 // The lines of the tally pass, formatted once into chunks that every subscriber's queue shares:
 // a client's node holds a run of its lines that lie together in one chunk (the lines of one pass
 // for a client that gets them all are one node and leave in one write). A chunk lives while a node
-// holds part of it; the newest one is filled again once no node holds it.
+// holds part of it. One small chunk is kept and filled again once no node holds it; the larger
+// ones a pass of many lines needs are mapped pages of their own, handed back to the system as
+// soon as no node holds them, so that an idle daemon keeps no pass's worth of text.
 struct SendShared {
-    int32_t refs;  // nodes holding part of it
-    int32_t size;  // bytes of text
+    int32_t refs;    // nodes holding part of it
+    int32_t size;    // bytes of text
     int32_t used;
+    int32_t mapped;  // 1: pages of its own (unmapped when freed), 0: a heap block
     char text[1];
 };
 // One line in a chunk: `length` bytes at `text`.
@@ -38,8 +41,10 @@ struct SendQueueNode {
 // Nodes come from slabs of their own queue, not one heap block each: replies and the runs of the
 // tally pass's lines make a node or two per client each pass, and a client's nodes lying together
 // keep the write pass's walk cheap.
-// An empty queue keeps one small slab: 31 clients hold a few KB between bursts, not tens.
-enum { SENDQ_SLAB_NODES = 64, SENDQ_KEEP_SLABS = 1 };
+// A queue's first slab is small and the only one an empty queue keeps: a pass gives a client a
+// node or two, so 31 clients hold a few KB between bursts; a burst takes full slabs, given back
+// once the queue is empty again.
+enum { SENDQ_FIRST_SLAB_NODES = 4, SENDQ_SLAB_NODES = 64, SENDQ_KEEP_SLABS = 1 };
 struct SendQueueSlab;
 
 struct SendQueue {
@@ -47,7 +52,8 @@ struct SendQueue {
     SendQueueNode* tail;
     int32_t nodes;  // lines queued: a node of several shared lines counts each
     int64_t bytes;  // bytes of the nodes queued through the queueing functions
-    // Node memory: slabs (at most SENDQ_KEEP_SLABS kept once the queue is empty), the slab and
+    // Node memory: slabs (the first of SENDQ_FIRST_SLAB_NODES nodes, the others of
+    // SENDQ_SLAB_NODES; at most SENDQ_KEEP_SLABS kept once the queue is empty), the slab and
     // slot the next fresh node comes from, and nodes given back since the queue was last empty.
     SendQueueSlab* slabs;
     SendQueueSlab* fill;
@@ -85,9 +91,22 @@ int ifd_queue_client_text(int cid, const char* text, int len);
 // Copies a line of len bytes into the current chunk; queue it with ifd_queue_client_line to any
 // number of clients, right after (the next line made may take the chunk's place).
 SendLine sendq_line_make(const char* text, int len);
+// The same without the copy: room for a line of at most len bytes in the current chunk, which
+// the caller writes in place and then takes with sendq_line_done (with its own length, at most
+// len). Nothing else may make a line in between.
+char* sendq_line_room(int len);
+SendLine sendq_line_done(int len);
 // The line at the end of text client cid's queue: joins the last node when it ends where the line
 // begins, else a new node holds it; 0 or -1.
 int ifd_queue_client_line(int cid, const SendLine& line);
+// The line to every text client of `to` (bit c: client c). Lines made one after the other for the
+// same clients lie together in their chunk: they gather into one run, and each client's queue
+// takes the run at once (one node, or the growth of its last) when anything else is queued to a
+// text client, at a write pass, or at sendq_lines_flush. A client's lines keep their order.
+void ifd_queue_clients_line(uint32_t to, const SendLine& line);
+// Every client's queue takes the run gathered so far (the tally pass ends with it, so that its
+// lines are in the queues once it returns).
+void sendq_lines_flush();
 // Queues a copy of len bytes to binary client cid; 0 or -1.
 int ifd_queue_binclient_bytes(int cid, const uint8_t* bytes, int len);
 // Queues a copy of len bytes to plug-in editor pie; 0 or -1.
@@ -98,6 +117,9 @@ int send_command(SOCK_SET* ss);
 int send_client_command(SOCK_SET* ss);
 int send_bin_command(SOCK_SET* ss);
 int send_pie_command(SOCK_SET* ss);
+// The client queues (of every kind) the write passes have written from since the start: a queue
+// with nothing in it is passed over.
+uint64_t sendq_queues_written();
 
 // Text client lines that a write pass could not hand to the client's socket (it was full: the
 // client reads slower than its lines come), each counted the first pass it waited; and lines that

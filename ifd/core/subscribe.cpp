@@ -26,6 +26,10 @@ enum { kShowModule = 49, kRemoveModule = 50, kTallyModule = 59 };
 ClientReqDataQueue_t* gTail = nullptr;
 uint32_t gTallyLastVd = 0;
 uint32_t gAnalogLastVd = 0;
+// Where the analog poll goes on: after the block of this list place (0: from the start), at the
+// first analog block after it. The cursor is a hint on the analog chain (an analog block at or
+// near that place, or unset), so that the poll walks only analog blocks.
+uint64_t gAnalogAfter = 0;
 ClientReqDataQueue_t* gAnalogCursor = nullptr;
 char gValue[TALLY_VALUE_SIZE];
 
@@ -284,6 +288,7 @@ struct HeadCapture {
     size_t reached = 0;  // heads reported, each time (a message may reach only heads kept already)
     bool unresolved = false;
     bool unreported = false;  // a head came from a mirror of its own, whose marks are not reported
+    bool other_host = false;  // a message of the read is not for the switchers' mirror
 };
 HeadCapture* gCapture = nullptr;
 
@@ -323,6 +328,8 @@ void walk_items(int len, const uint8_t* framed, int mode, HeadCapture* cap = nul
                 break;
             memcpy(msg, m + at, (size_t)size);
             size_t before = cap ? cap->reached : 0;
+            if (cap && host != 1 && host != 2 && host != 128)
+                cap->other_host = true;
             if (host == 0)
                 gMirrorHooks.panel(mode, msg);
             else if (host == 1 || host == 2 || host == 128)
@@ -373,7 +380,27 @@ std::vector<CmdDecFunc>& state_decoders()
     return d;
 }
 
-bool is_gated(CmdDecFunc dec) { return in_set(gated_decoders(), dec); }
+// Gated decoders that answer without a mark while a setting of theirs says so (a debug setting
+// that stands in values for a missing unit): while it does, their nodes are ungated ones.
+struct GatedUnless {
+    CmdDecFunc dec;
+    bool (*answers_unmarked)();
+};
+std::vector<GatedUnless>& gated_unless()
+{
+    static std::vector<GatedUnless> d;
+    return d;
+}
+
+bool is_gated(CmdDecFunc dec)
+{
+    if (!in_set(gated_decoders(), dec))
+        return false;
+    for (const GatedUnless& g : gated_unless())
+        if (g.dec == dec)
+            return !g.answers_unmarked();
+    return true;
+}
 
 // The counted decoders and their sources' counts (a few sources, each once; a decoder knows its
 // source by its place).
@@ -452,7 +479,8 @@ void count_node(Block* b, CmdDecFunc dec, int by)
         }
     }
     else if (!is_gated(dec))
-        b->ungated = (uint16_t)(b->ungated + by);
+        // A setting that changed under a node (tests) must not wrap the count round.
+        b->ungated = (uint16_t)(by < 0 && b->ungated == 0 ? 0 : b->ungated + by);
 }
 
 // The value a node's clients hold, if any.
@@ -472,6 +500,9 @@ void forget_sent(CmdString_t* n)
 
 bool is_state(CmdDecFunc dec) { return in_set(state_decoders(), dec); }
 
+// `reported` of a block whose send counts the pass takes down on its kept heads.
+constexpr uint8_t kHeadsTakenDirect = 2;
+
 // Heads a block keeps at most: a list's read of every item of its banks on both switchers
 // (160 for the program buses' configuration) is known too; beyond, the block is looked at.
 constexpr size_t kMaxBlockHeads = 512;
@@ -488,7 +519,9 @@ void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
     }
     b->nheads = (uint16_t)cap.heads.size();
     b->heads_epoch = gMirrorEpoch;
-    b->reported = !cap.unreported;
+    // Every report reached a head of its own: a counting walk reaches each kept head once.
+    const bool once_each = cap.reached == cap.heads.size();
+    b->reported = cap.unreported ? 0 : !cap.other_host && once_each ? kHeadsTakenDirect : 1;
 }
 
 bool any_marked(const ClientReqDataQueue_t* b)
@@ -501,9 +534,24 @@ bool any_marked(const ClientReqDataQueue_t* b)
 
 void reclass(ClientReqDataQueue_t* b);
 
+// A one-shot request joined the node. On a counted node it is answered as the node's first
+// decode is (once, whatever the sources did), then it waits on the sources with the node: its
+// decoder can give nothing new before they move. On any other node the pass looks at the block
+// until the request is answered.
+void wait_oneshot(ClientReqDataQueue_t* b, const CmdString_t* n)
+{
+    if (is_counted(n->dec)) {
+        b->count_due = 1;
+        gCountedJoined = true;
+    } else {
+        b->oneshot_maybe = 1;
+    }
+}
+
 // True when the tally pass may pass over the block: every node's decoder answers only for a
 // marked item or is a counted one whose sources did not move, none of the block's items is
-// marked, no one-shot request waits on it, and its decoders did not fail the last time.
+// marked, no one-shot request waits on a node of it that is not counted, and its decoders did
+// not fail the last time.
 bool block_unchanged(ClientReqDataQueue_t* b, uint64_t sources_moved)
 {
     if ((b->counted && counted_due(b, sources_moved)) || b->ungated || b->dec_failed || !b->strp)
@@ -517,7 +565,7 @@ bool block_unchanged(ClientReqDataQueue_t* b, uint64_t sources_moved)
     }
     if (b->oneshot_maybe) {
         for (const CmdString_t* n = b->strp; n; n = n->next)
-            if (n->oneshot)
+            if (n->oneshot && !is_counted(n->dec))
                 return false;
         b->oneshot_maybe = 0;
         reclass(b);
@@ -526,7 +574,8 @@ bool block_unchanged(ClientReqDataQueue_t* b, uint64_t sources_moved)
 }
 
 // The items' marks matter only to blocks with a gated node; a block of counted nodes alone waits
-// on its sources' counts.
+// on its sources' counts, and so does a one-shot request on a counted node (`oneshot_maybe` is
+// raised only by one on another node).
 bool needs_look(const Block* b)
 {
     const bool gated = b->nodes > b->ungated + b->counted;
@@ -716,7 +765,7 @@ void free_block(ClientReqDataQueue_t* b)
     if (b->scvindex != -1 && Clientdmb_analogcnt > 0)
         --Clientdmb_analogcnt;
     if (gAnalogCursor == b)
-        gAnalogCursor = b->next;
+        gAnalogCursor = b->anext;
     read_remove(b);
     gAnalog.remove(b);
     gLooked.remove(b);
@@ -850,25 +899,24 @@ void note_sent(CmdString_t* n, bool quiet, const char* value, size_t lv, uint32_
     n->sent_len = (uint16_t)lv;
 }
 
-// Queues "path" "value" CR LF to the node's clients that the value is for: the line is made once
-// into the pass's chunk and its bytes are shared by every client's queue.
+// Queues "path" "value" CR LF to the node's clients that the value is for: the line is written
+// once, in place in the pass's chunk, and its bytes are shared by every client's queue (the lines
+// of the pass for the same clients go into their queues together).
 void queue_line(const Block* b, CmdString_t* n, const char* value)
 {
-    static char line[REQ_ARG_SIZE + TALLY_VALUE_SIZE + 3];
     size_t lp = strnlen(n->strp, REQ_ARG_SIZE), lv = strnlen(value, TALLY_VALUE_SIZE - 1);
     const bool quiet = b->analog || is_state(n->dec);
     const uint32_t to = recipients(n, quiet, value, lv);
     if (!to)
         return;
     note_sent(n, quiet, value, lv, to);
+    const int len = (int)(lp + lv + 2);
+    char* line = sendq_line_room(len);
     memcpy(line, n->strp, lp);
     memcpy(line + lp, value, lv);
     line[lp + lv] = '\r';
     line[lp + lv + 1] = '\n';
-    const SendLine shared = sendq_line_make(line, (int)(lp + lv + 2));
-    for (int c = 0; c < 32; ++c)
-        if (to & (1u << c))
-            ifd_queue_client_line(c, shared);
+    ifd_queue_clients_line(to, sendq_line_done(len));
 }
 }  // namespace
 
@@ -917,7 +965,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         if (n) {
             if (once && !(n->cid & bit)) {
                 n->oneshot |= bit;
-                b->oneshot_maybe = 1;
+                wait_oneshot(b, n);
                 reclass(b);
             }
             if (req->cmdid == CMD_ADD)
@@ -957,7 +1005,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     n->due = bit;
     if (once) {
         n->oneshot = bit;
-        b->oneshot_maybe = 1;
+        wait_oneshot(b, n);
     }
     take_scvindex(b, req->cmdargp);
     if (len > 0) {
@@ -1036,9 +1084,13 @@ void merge_taken(size_t first, size_t added)
 {
     if (gTake.size() == added)
         return;
-    std::sort(gTake.begin() + (long)added, gTake.end(), BySeq());
-    std::inplace_merge(gTake.begin() + (long)first, gTake.begin() + (long)added, gTake.end(),
-                       BySeq());
+    // The blocks of marks that came in list order (a run of notices of one list, mostly) are
+    // in order already: neither the sort nor the merge (and its buffer) is needed.
+    const auto from = gTake.begin() + (long)added;
+    if (!std::is_sorted(from, gTake.end(), BySeq()))
+        std::sort(from, gTake.end(), BySeq());
+    if ((long)added > (long)first && BySeq()(*from, *(from - 1)))
+        std::inplace_merge(gTake.begin() + (long)first, from, gTake.end(), BySeq());
 }
 
 // Heads marked by the decoders of this pass from `from` on: their blocks after the one being
@@ -1065,7 +1117,7 @@ void keep_marked()
     size_t kept = 0;
     for (const BufHead_t* h : gChanged) {
         // A head no block reads any more may be gone too: it is not looked at.
-        if (is_queued(h) || !head_read(h) || !(h->flag & BUFHEAD_NEEDSEND))
+        if (!head_read(h) || !(h->flag & BUFHEAD_NEEDSEND) || is_queued(h))
             continue;
         gQueued.insert(QueuedEntry{h});
         gChanged[kept++] = h;
@@ -1080,19 +1132,24 @@ uint64_t gPassMoved = 0;
 
 // A block decoded for some of its nodes passes over the others that cannot give anything new, as
 // a block of them alone would be: a gated node while none of the block's items is marked, a
-// counted node while its sources stood still. A node with a one-shot request is decoded.
-// Only a block of mixed classes can hold such nodes (the others are decoded or passed over whole).
+// counted node while its sources stood still. A node with a one-shot request is decoded unless
+// it is a counted one (the request waits on its sources).
+// Only a block of mixed classes, or one a one-shot request waits on, can hold such nodes (the
+// others are decoded or passed over whole).
 struct QuietNodes {
     const Block* b;
     bool mixed = gPassOver && b->nodes > b->ungated &&
-                 (b->ungated || b->dec_failed || (b->counted && b->counted < b->nodes));
+                 (b->ungated || b->dec_failed || b->oneshot_maybe ||
+                  (b->counted && b->counted < b->nodes));
     int marked = -1;  // whether an item of the block is marked, once asked (-1 not yet)
     bool quiet(const CmdString_t* n)
     {
-        if (!mixed || n->oneshot)
+        if (!mixed)
             return false;
         if (const CountedDecoder* c = counted_entry(n->dec))
             return !b->count_due && !(gPassMoved >> c->source & 1);
+        if (n->oneshot)
+            return false;
         if (!is_gated(n->dec))
             return false;
         if (marked < 0) {
@@ -1102,6 +1159,21 @@ struct QuietNodes {
         return !marked;
     }
 };
+
+// A node of the block gave a value: every item of its read has one subscriber fewer to send to.
+// A read of switcher items whose kept heads are still valid takes them down here, each once, as
+// the walk through the switchers' mirror would (whose only other work, at trace level, is its
+// trace lines); any other read goes through the mirrors.
+void sendcount_down(Block* b)
+{
+    if (b->reported == kHeadsTakenDirect && b->heads_epoch == gMirrorEpoch &&
+        log_get_loglevel() > 0 && !Log_Keeps(0)) {
+        for (uint16_t i = 0; i < b->nheads; ++i)
+            bufhead_sent(head_at(b, i));
+        return;
+    }
+    sub_sendcount_from_tallybuf(b->length, b->cmd_array);
+}
 
 // One block of the pass: every node's decoder in order, its line to the node's clients.
 void decode_block(Block* b)
@@ -1138,7 +1210,7 @@ void decode_block(Block* b)
             // A counted decoder fails on its source's state: it is tried again once that moves.
             failed = failed || !is_counted(n->dec);
         } else if (gValue[0]) {
-            sub_sendcount_from_tallybuf(b->length, b->cmd_array);
+            sendcount_down(b);
             queue_line(b, n, gValue);
             countdown = true;
         }
@@ -1218,6 +1290,7 @@ int read_tallydata()
         }
     }
     gInPass = false;
+    sendq_lines_flush();
     for (Block* b : gGone) {
         ifd_free(b->heads);
         ifd_free(b);
@@ -1234,10 +1307,6 @@ int read_analogdata()
     uint32_t vd = gPnl_VdCount;
     if (vd == gAnalogLastVd)
         return 0;
-    // The cursor is never left on a freed block (free_block moves it on); unset, it starts at
-    // the head.
-    if (!gAnalogCursor)
-        gAnalogCursor = Clientdmb;
     int count = Clientdmb_analogcnt;
     int step = InitInfo.AnalogDataPollingAdjustCmd;
     int waitmax = InitInfo.AnalogDataPollingWaitVdMax;
@@ -1253,13 +1322,16 @@ int read_analogdata()
         blocks = step > 0 ? count / step + 1 : InitInfo.AnalogDataPollingCmdNum;
     }
     gAnalogLastVd = vd;
-    // From the cursor on, only the analog blocks (the others are passed over): the cursor stays
-    // on the list's next block after the last one taken, or is unset at the list's end.
+    // From the first analog block after the last one taken on (the others are passed over), or
+    // from the first one after the list's end. The chain is in list order, and the cursor never
+    // left on a freed block (free_block moves it on): from the cursor the place is a few steps.
     int taken = 0;
     Block* last = nullptr;
-    Block* from = gAnalogCursor;
-    while (from && !from->analog)
-        from = from->next;
+    Block* from = gAnalogCursor ? gAnalogCursor : gAnalog.head;
+    while (from && from->aprev && from->aprev->seq > gAnalogAfter)
+        from = from->aprev;
+    while (from && from->seq <= gAnalogAfter)
+        from = from->anext;
     for (Block* b = from; b && taken < blocks; b = b->anext) {
         if (b->strp && b->strp->oneshot == 0) {
             add_reread_to_sendqueue(b->length, b->cmd_array);
@@ -1267,10 +1339,14 @@ int read_analogdata()
             last = b;
         }
     }
-    if (taken < blocks)
-        gAnalogCursor = nullptr;
-    else if (last)
-        gAnalogCursor = last->next;
+    if (taken < blocks) {
+        gAnalogAfter = 0;
+        gAnalogCursor = gAnalog.head;
+    } else if (last) {
+        // After the list's last block the next poll starts at its head.
+        gAnalogAfter = last->next ? last->seq : 0;
+        gAnalogCursor = last->next ? last->anext : gAnalog.head;
+    }
     return 0;
 }
 
@@ -1307,12 +1383,20 @@ void bufhead_marked(BufHead_t* h)
     queue_head(h);
 }
 
-void tally_register_gated_decoder(CmdDecFunc dec) { add_to_set(gated_decoders(), dec); }
+void tally_register_gated_decoder(CmdDecFunc dec, bool (*answers_unmarked)())
+{
+    if (!dec || in_set(gated_decoders(), dec))
+        return;
+    gated_decoders().push_back(dec);
+    if (answers_unmarked)
+        gated_unless().push_back(GatedUnless{dec, answers_unmarked});
+}
 
-TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs)
+TallyGatedDecoders::TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs,
+                                       bool (*answers_unmarked)())
 {
     for (CmdDecFunc d : decs)
-        tally_register_gated_decoder(d);
+        tally_register_gated_decoder(d, answers_unmarked);
 }
 
 void tally_register_state_decoder(CmdDecFunc dec) { add_to_set(state_decoders(), dec); }
@@ -1389,6 +1473,8 @@ void subscribe_clear_all()
     }
     Clientdmb_analogcnt = 0;
     gTallyLastVd = gAnalogLastVd = 0;
+    gAnalogAfter = 0;
+    gAnalogCursor = nullptr;
     gByHead.clear();
     gChanged.clear();
     gQueued.clear();

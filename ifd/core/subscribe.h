@@ -85,8 +85,11 @@ struct ClientReqDataQueue_t {
     uint8_t needread;
     uint8_t dec_failed;
     uint8_t oneshot_maybe;
-    // Whether every head's marks are reported to the pass (bufhead_marked), whether the pass
-    // looks at the block on every run, whether it left the list during a pass (freed after it).
+    // Whether every head's marks are reported to the pass (bufhead_marked; 2: besides, the read
+    // is of switcher items alone, each of its messages reaching heads none of the others
+    // reaches, so that a line's send count is taken down on the kept heads directly), whether
+    // the pass looks at the block on every run, whether it left the list during a pass (freed
+    // after it).
     uint8_t reported;
     uint8_t looked;
     uint8_t gone;
@@ -101,10 +104,13 @@ struct ClientReqDataQueue_t {
 
 // Decoders that give a value only while the item of their block's first read message carries
 // the need-send mark (or TallyMode is set), and change nothing otherwise: a block whose nodes
-// all have one is skipped by the tally pass while none of its items is marked.
-void tally_register_gated_decoder(CmdDecFunc dec);
+// all have one is skipped by the tally pass while none of its items is marked. A decoder that
+// answers without a mark while a setting says so names it (`answers_unmarked`): its nodes made
+// meanwhile are decoded on every pass.
+void tally_register_gated_decoder(CmdDecFunc dec, bool (*answers_unmarked)() = nullptr);
 struct TallyGatedDecoders {
-    TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs);
+    TallyGatedDecoders(std::initializer_list<CmdDecFunc> decs,
+                       bool (*answers_unmarked)() = nullptr);
 };
 // Decoders whose value is a state that a pass may give again unchanged (not an event such as a
 // knob's detents or a page request): a node of such a decoder, like every node of a block the

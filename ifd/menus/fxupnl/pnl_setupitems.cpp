@@ -402,9 +402,15 @@ int pnl_enc_sramope_importpath(ClientReqData_t* req, CmdData_t** out)
 
 int pnl_dec_sramope_importpath(ClientReqDataQueue_t*, CmdString_t*, char* value, int size)
 {
-    // Only a path: an empty field is no setting.
-    if (!qualifies(SramOpeImportPath.h) || SramOpeImportPath.v[0] == 0)
+    // Only a path: an empty field is no setting. Its mark is taken down as a sent value's would
+    // be, so that the pass does not decode it again until the field changes.
+    if (!qualifies(SramOpeImportPath.h))
         return empty(value, size);
+    if (SramOpeImportPath.v[0] == 0) {
+        if (SramOpeImportPath.h.flag & BUFHEAD_NEEDSEND)
+            count_down(SramOpeImportPath.h);
+        return empty(value, size);
+    }
     return dec_ope(value, size, kImportPathItem);
 }
 

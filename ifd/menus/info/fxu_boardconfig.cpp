@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "core/mirror_hooks.h"
 #include "core/parser.h"
+#include "core/subscribe.h"
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/fxu_route.h"
 #include "menus/syspnl/sysconf.h"
@@ -79,7 +80,9 @@ int fxu_dec_info_board_config(ClientReqDataQueue_t* blk, CmdString_t* node, char
     int host = unit_host(node->num_arg1, who);
     if (!host)
         return -1;
-    buf[kHost] = (uint8_t)host;
+    // The unit the read holds (the one the record named when the row was subscribed), so that
+    // the pass may wait on that item's marks.
+    buf[kHost] = m[kHost];
     buf[kCmd1] &= 0x7F;
     int flag = fxu_bridgefunc_bufaccess(RD_DATA, buf);
     if (flag < 0)
@@ -94,3 +97,7 @@ int fxu_dec_info_board_config(ClientReqDataQueue_t* blk, CmdString_t* node, char
     }
     return 0;
 }
+
+namespace {
+const TallyGatedDecoders kBoardConfigGated{fxu_dec_info_board_config};
+}  // namespace

@@ -88,6 +88,11 @@ int info_dec_xptbus2button(ClientReqDataQueue_t* blk, CmdString_t*, char* value,
     return 0;
 }
 
+namespace {
+// The button count reads its block's one panel item.
+const TallyGatedDecoders kXptButtonsGated{info_dec_xptbus2button};
+}  // namespace
+
 int alldelete_enc_snapshot_pnl()
 {
     const uint8_t snapshot[] = {0x00, 0, kFirst, 0, kLast};

@@ -221,7 +221,9 @@ int qlx_dec_info_board_config(ClientReqDataQueue_t* blk, CmdString_t* node, char
         Log_Output(3, kModule, "qlx_dec_info_board_config: target SWR%d is not available.", sw);
         return -1;
     }
-    rec[0] = (uint8_t)h;
+    // The item the read holds (its host is the one the record gave when the row was subscribed),
+    // so that the pass may wait on that item's marks.
+    rec[0] = blk->cmd_array[2];
     int bc = rec[2];
     int flag = qlx_bridgefunc_bufaccess(RD_DATA, rec);
     if (flag < 0) return -1;
@@ -234,3 +236,7 @@ int qlx_dec_info_board_config(ClientReqDataQueue_t* blk, CmdString_t* node, char
     if (value && size > 0) snprintf(value, (size_t)size, "%s", buf);
     return flag;
 }
+
+namespace {
+const TallyGatedDecoders kBoardConfigGated{qlx_dec_info_board_config};
+}  // namespace

@@ -28,6 +28,13 @@ const CmdArg_t kFxuSet[] = {
     SWR_NODE("FXU Set", 0, kFxuHoursRows),
     SWR_END,
 };
+// An effects unit's registration row also takes the request of its Ethernet report, which the
+// LAN status page sends for every effects unit it lists.
+const CmdArg_t kFxuUnitRows[] = {
+    SWR_NODE("FXU Set", 0, kFxuHoursRows),
+    SWR_ROW("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr, -1),
+    SWR_END,
+};
 const CmdArg_t kSwr2Rows[] = {
     SWR_NODE("Set", CW(CW_EA, 0x20), kHoursRows),
     SWR_NODE("FXU Set", 0, kFxuHoursRows),
@@ -45,9 +52,9 @@ const CmdArg_t kSwr1Rows[] = {
     {name, CW(CW_NUMARG1, unit), 0, 0, sub, info_enc_self_diagnosis, nullptr, -1, 0, 0, 0}
 const CmdArg_t kSelfDiagRows[] = {
     SELFDIAG_UNIT("PNL", 0, kFxuSet),      SELFDIAG_UNIT("SWR1", 1, kSwr1Rows),
-    SELFDIAG_UNIT("SWR2", 2, kSwr2Rows),   SELFDIAG_UNIT("FXU1", 3, kFxuSet),
-    SELFDIAG_UNIT("FXU2", 4, kFxuSet),     SELFDIAG_UNIT("FXU3", 5, kFxuSet),
-    SELFDIAG_UNIT("FXU4", 6, kFxuSet),     SWR_END,
+    SELFDIAG_UNIT("SWR2", 2, kSwr2Rows),   SELFDIAG_UNIT("FXU1", 3, kFxuUnitRows),
+    SELFDIAG_UNIT("FXU2", 4, kFxuUnitRows), SELFDIAG_UNIT("FXU3", 5, kFxuUnitRows),
+    SELFDIAG_UNIT("FXU4", 6, kFxuUnitRows), SWR_END,
 };
 #undef SELFDIAG_UNIT
 

@@ -608,6 +608,13 @@ int shotbox_dec_register_list(ClientReqDataQueue_t* blk, CmdString_t* node, char
     return 1;
 }
 
+namespace {
+// The register lists answer only after a register write raised their list's mark.
+const TallyCountedDecoders kRegisterListsCounted(panel_register_writes,
+                                                 {pnl_dec_ms_snapshot_register_list,
+                                                  shotbox_dec_register_list});
+}  // namespace
+
 // ---- rows -------------------------------------------------------------------------------------
 
 namespace {

@@ -302,6 +302,16 @@ int qlx_dec_buslink_masterbuslist(ClientReqDataQueue_t*, CmdString_t* node, char
     return 1;
 }
 
+namespace {
+// The list answers while its head owes sends: a set-up mark raises them, each pass's list lowers
+// them by one. The count differs from the last one seen whenever either moved.
+uint64_t master_bus_changes()
+{
+    return setup_mark_count() << 8 | (uint8_t)IntBusLinkMasterBus.sendcount;
+}
+const TallyCountedDecoders kMasterBusCounted(master_bus_changes, {qlx_dec_buslink_masterbuslist});
+}  // namespace
+
 int qlx_enc_buslink_linkbusassign(ClientReqData_t* req, CmdData_t** out)
 {
     static const char* const kWho = "qlx_enc_buslink_linkbusassign";

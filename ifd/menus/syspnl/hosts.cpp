@@ -74,12 +74,17 @@ void fill_host(HostInfo_t* h, uint8_t n1, uint8_t n2, uint8_t n3, uint8_t n4)
 }
 
 uint64_t gNetConfChanges = 0;
+// The clients of the list rows. Kept beside the list, not only in its nodes' heads: a client
+// that subscribed while the list was empty is counted all the same, and every list built
+// afterwards is sent to it.
+int gNetConfSubscribers = 0;
 
-// Frees the list; the count of the heads that held it.
+// Frees the list; the count of its subscribers, which every node of the next list takes.
 int free_netconf()
 {
     ++gNetConfChanges;
-    return conf_queue_free(&NetConf);
+    conf_queue_free(&NetConf);
+    return gNetConfSubscribers;
 }
 
 void append_host(const HostInfo_t* h, int maxref)
@@ -123,7 +128,11 @@ bool begin_work_save(SaveFile& save)
 }
 }  // namespace
 
-void netconf_clear() { free_netconf(); }
+void netconf_clear()
+{
+    free_netconf();
+    gNetConfSubscribers = 0;
+}
 
 uint64_t netconf_changes() { return gNetConfChanges; }
 
@@ -304,11 +313,15 @@ int sys_enc_netconf_list(ClientReqData_t* req, CmdData_t**)
         load_hostfile();
         return 0;
     case CMD_SUBSCRIBED:
+        if (gNetConfSubscribers < INT8_MAX)
+            ++gNetConfSubscribers;
         for (ConfQueue_t* n = NetConf; n; n = n->next)
             setup_ref_up(&n->head);
         ++gNetConfChanges;
         return 0;
     case CMD_UNSUBSCRIBED:
+        if (gNetConfSubscribers > 0)
+            --gNetConfSubscribers;
         for (ConfQueue_t* n = NetConf; n; n = n->next)
             setup_ref_down(&n->head);
         ++gNetConfChanges;

@@ -30,7 +30,7 @@ extern const char* const kRintavPath;
 // The factory hosts file's board path.
 extern const char* const kFactoryHostsPath;
 
-// Frees the host list.
+// Frees the host list and forgets its subscribers (the start of the menu tables).
 void netconf_clear();
 // Moves with every change of NetConf or of its nodes' heads (never back): the list rows are
 // decoded only after it moved.

@@ -528,4 +528,8 @@ const CmdArg_t kAssignRows[] = {
 TreeArea gAssignArea("Engineering Setup@System@System Config", kAssignRows);
 // The operation mode reads its block's one item as the panel's byte rows do.
 TallyGatedDecoders gSysModeGated({sys_dec_sysopemode});
+// The assign rows answer only for marked items, except in DebugMode, where a unit that does not
+// answer is stood in on every pass.
+bool assign_stands_in() { return InitInfo.DebugMode != 0; }
+TallyGatedDecoders gAssignGated({sys_dec_panelassign, sys_dec_switcherassign}, assign_stands_in);
 }  // namespace

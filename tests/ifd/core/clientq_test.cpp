@@ -117,42 +117,53 @@ std::string drain(int fd, size_t chunk)
 
 TEST_F(IfdClientQueue, SlowReaderGetsEveryLineInOrder)
 {
-    int slow = attach(1);
-    int fast = attach(2);
-    int small = 2048;
-    setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
     // Shared lines (one copy for both clients) and lines of their own, interleaved: a line cut
-    // by the slow client's short write must still reach the other client whole.
-    std::string want1, want2;
-    for (int i = 0; i < 3000; ++i) {
-        std::string l = numbered(i);
-        if (i % 3 == 0) {
-            ifd_queue_client_text(1, l.data(), (int)l.size());
-            want1 += l;
-        } else {
-            const SendLine s = sendq_line_make(l.data(), (int)l.size());
-            ifd_queue_client_line(1, s);
-            ifd_queue_client_line(2, s);
-            want1 += l;
-            want2 += l;
+    // by the slow client's short write must still reach the other client whole. Every third
+    // line of its own gives nodes of a line each (copied together into one write); every 500th
+    // gives long runs of shared lines between them, that leave as segments of their own.
+    for (int own : {3, 500}) {
+        SCOPED_TRACE(own);
+        int slow = attach(1);
+        int fast = attach(2);
+        int small = 2048;
+        setsockopt(slow, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        std::string want1, want2;
+        for (int i = 0; i < 3000; ++i) {
+            std::string l = numbered(i);
+            if (i % own == 0) {
+                ifd_queue_client_text(1, l.data(), (int)l.size());
+                want1 += l;
+            } else {
+                const SendLine s = sendq_line_make(l.data(), (int)l.size());
+                if (own == 3) {
+                    ifd_queue_client_line(1, s);
+                    ifd_queue_client_line(2, s);
+                } else {
+                    ifd_queue_clients_line(1u << 1 | 1u << 2, s);
+                }
+                want1 += l;
+                want2 += l;
+            }
         }
+        std::string got1, got2;
+        for (int pass = 0; pass < 20000 && got1.size() < want1.size(); ++pass) {
+            send_client_command(&sock_set);
+            got2 += drain(fast, 65536);
+            char buf[97];  // a reader that takes a little at a time
+            ssize_t n = read(slow, buf, sizeof buf);
+            if (n > 0)
+                got1.append(buf, (size_t)n);
+        }
+        EXPECT_EQ(got1, want1);
+        EXPECT_EQ(got2, want2);
+        EXPECT_EQ(Clientsendqueue[1].nodes, 0);
+        EXPECT_EQ(Clientsendqueue[1].bytes, 0);
+        EXPECT_NE(sock_set.client_fd[1], 0);
+        close(slow);
+        close(fast);
+        for (int cid : {1, 2})
+            net_drop_client(&sock_set, cid, "case end");
     }
-    std::string got1, got2;
-    for (int pass = 0; pass < 20000 && got1.size() < want1.size(); ++pass) {
-        send_client_command(&sock_set);
-        got2 += drain(fast, 65536);
-        char buf[97];  // a reader that takes a little at a time
-        ssize_t n = read(slow, buf, sizeof buf);
-        if (n > 0)
-            got1.append(buf, (size_t)n);
-    }
-    EXPECT_EQ(got1, want1);
-    EXPECT_EQ(got2, want2);
-    EXPECT_EQ(Clientsendqueue[1].nodes, 0);
-    EXPECT_EQ(Clientsendqueue[1].bytes, 0);
-    EXPECT_NE(sock_set.client_fd[1], 0);
-    close(slow);
-    close(fast);
 }
 
 TEST_F(IfdClientQueue, FullSocketForManyPassesDoesNotDelayOthers)
@@ -224,6 +235,45 @@ TEST_F(IfdClientQueue, SharedLinesOfAPassAreOneNodeAndCountEach)
     close(peer);
 }
 
+// A pass of many lines takes chunks beyond the kept one; once every client has its lines, none
+// of them is left (the daemon keeps no pass's worth of text between passes).
+TEST_F(IfdClientQueue, LargePassLeavesNoChunkBehind)
+{
+    int big = 1 << 20;
+    int a = attach(3), b = attach(4);
+    for (int fd : {a, b})
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
+    for (int cid : {3, 4})
+        setsockopt(sock_set.client_fd[cid], SOL_SOCKET, SO_SNDBUF, &big, sizeof big);
+    // A first small pass: what stays from it is kept whatever the size of the passes after it.
+    ifd_queue_clients_line(1u << 3 | 1u << 4, sendq_line_make("First@Line#1\r\n", 14));
+    send_client_command(&sock_set);
+    std::string want = "First@Line#1\r\n";
+    EXPECT_EQ(drain(a, 65536), want);
+    EXPECT_EQ(drain(b, 65536), want);
+    const int before = ifd_get_memalloccnt();
+    want.clear();
+    for (int i = 0; i < 4000; ++i) {
+        const std::string l = numbered(i);
+        ifd_queue_clients_line(1u << 3 | 1u << 4, sendq_line_make(l.data(), (int)l.size()));
+        want += l;
+    }
+    ASSERT_GT(want.size(), (size_t)(64 << 10));  // more than one large chunk
+    std::string gotA, gotB;
+    for (int i = 0; i < 100 && (Clientsendqueue[3].nodes || Clientsendqueue[4].nodes); ++i) {
+        send_client_command(&sock_set);
+        gotA += drain(a, 65536);
+        gotB += drain(b, 65536);
+    }
+    gotA += drain(a, 65536);
+    gotB += drain(b, 65536);
+    EXPECT_EQ(gotA, want);
+    EXPECT_EQ(gotB, want);
+    EXPECT_EQ(ifd_get_memalloccnt(), before);
+    close(a);
+    close(b);
+}
+
 TEST_F(IfdClientQueue, PeerOverTheByteBoundIsDropped)
 {
     int peer = attach(6);
@@ -264,7 +314,9 @@ TEST_F(IfdClientQueue, NodeMemoryIsReusedAndGivenBack)
     }
     // Every node and its text count as blocks, as separate heap nodes did.
     EXPECT_EQ(ifd_get_memalloccnt(), before + 2 * lines);
-    EXPECT_EQ(Clientsendqueue[7].nslabs, 21);
+    // A small first slab, then full ones.
+    EXPECT_EQ(Clientsendqueue[7].nslabs,
+              1 + (lines - SENDQ_FIRST_SLAB_NODES + SENDQ_SLAB_NODES - 1) / SENDQ_SLAB_NODES);
     std::string got;
     for (int i = 0; i < 1000 && Clientsendqueue[7].nodes > 0; ++i) {
         send_client_command(&sock_set);
@@ -398,4 +450,102 @@ TEST_F(IfdClientQueue, LinesHeldPastTheirPassAreCountedOnceEach)
     close(stuck);
     close(slow);
     close(reader);
+}
+
+// Lines queued for several clients at once gather into runs; whatever comes between them (a line
+// for other clients, a text of a client's own, a chunk that fills, a client that goes) must leave
+// every client with exactly its own lines in the order they were made, counted line by line.
+TEST_F(IfdClientQueue, LinesForSeveralClientsKeepEachClientsOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> masks;  // the clients of each line, round and round
+        int ownEvery;                 // every n-th line a text of client 1's own (0: none)
+        int bigEvery;                 // every n-th line long enough to fill a chunk soon (0: none)
+        int dropAt;                   // client 3 goes after this many lines (-1: stays)
+    };
+    const Case cases[] = {
+        {"one set of clients", {0x1e}, 0, 0, -1},
+        {"sets that alternate", {0x1e, 0x06, 0x1e, 0x10}, 0, 0, -1},
+        {"own texts between", {0x1e, 0x0a}, 7, 0, -1},
+        {"chunks that fill", {0x1e, 0x1e, 0x0c}, 0, 5, -1},
+        {"a client that goes", {0x1e, 0x08, 0x1e}, 11, 9, 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int peer[5] = {-1, -1, -1, -1, -1};
+        for (int cid = 1; cid <= 4; ++cid)
+            peer[cid] = attach(cid);
+        std::string want[5];
+        int lines[5] = {};
+        for (int i = 0; i < 400; ++i) {
+            if (i == c.dropAt) {
+                net_drop_client(&sock_set, 3, "test");
+                want[3].clear();
+                lines[3] = 0;
+            }
+            std::string l = numbered(i);
+            if (c.bigEvery && i % c.bigEvery == 0)
+                l.insert(0, std::string(9000, 'b'));
+            const uint32_t to = c.masks[(size_t)i % c.masks.size()] &
+                                ~(sock_set.client_fd[3] ? 0u : 1u << 3);
+            ifd_queue_clients_line(to, sendq_line_make(l.data(), (int)l.size()));
+            for (int cid = 1; cid <= 4; ++cid)
+                if (to & (1u << cid)) {
+                    want[cid] += l;
+                    ++lines[cid];
+                }
+            if (c.ownEvery && i % c.ownEvery == 0) {
+                const std::string own = "Own@Line#" + std::to_string(i) + "\r\n";
+                ifd_queue_client_text(1, own.data(), (int)own.size());
+                want[1] += own;
+                ++lines[1];
+            }
+        }
+        sendq_lines_flush();
+        for (int cid = 1; cid <= 4; ++cid) {
+            EXPECT_EQ(Clientsendqueue[cid].nodes, lines[cid]) << "client " << cid;
+            EXPECT_EQ(Clientsendqueue[cid].bytes, (int64_t)want[cid].size()) << "client " << cid;
+        }
+        std::string got[5];
+        for (int pass = 0; pass < 10000; ++pass) {
+            send_client_command(&sock_set);
+            bool all = true;
+            for (int cid = 1; cid <= 4; ++cid) {
+                got[cid] += drain(peer[cid], 65536);
+                all = all && got[cid].size() >= want[cid].size();
+            }
+            if (all)
+                break;
+        }
+        for (int cid = 1; cid <= 4; ++cid) {
+            EXPECT_EQ(got[cid], want[cid]) << "client " << cid;
+            EXPECT_EQ(Clientsendqueue[cid].nodes, 0) << "client " << cid;
+            EXPECT_EQ(Clientsendqueue[cid].shared_nodes, 0) << "client " << cid;
+        }
+        TearDown();
+        for (int fd : peer)
+            if (fd >= 0)
+                close(fd);
+    }
+}
+
+// A write pass looks only at the queues that hold something: with every queue empty it writes
+// from none, and with one client's line waiting from that queue alone; the line still arrives.
+TEST_F(IfdClientQueue, WritePassPassesOverEmptyQueues)
+{
+    const int peer = attach(5);
+    attach(6);
+    send_command(&sock_set);
+    const uint64_t before = sendq_queues_written();
+    send_command(&sock_set);
+    EXPECT_EQ(sendq_queues_written(), before);
+    const std::string line = "Quiet@Pass#1\r\n";
+    ifd_queue_client_text(5, line.data(), (int)line.size());
+    send_command(&sock_set);
+    EXPECT_EQ(sendq_queues_written(), before + 1);
+    char buf[64];
+    EXPECT_EQ(read(peer, buf, sizeof buf), (ssize_t)line.size());
+    send_command(&sock_set);
+    EXPECT_EQ(sendq_queues_written(), before + 1);
 }

@@ -54,8 +54,33 @@ TEST(IfdCommandLine, ParameterCheck)
     EXPECT_EQ(strlen(addr), 511u);
 }
 
+namespace {
+// The daemon's handlers stay with the process they are installed in: the test program gets its
+// own back when a test that installs them ends (the daemon's child reaper would take a later
+// death test's child from under it).
+class IfdSignalsKept {
+public:
+    IfdSignalsKept()
+    {
+        for (int sig = 1; sig < NSIG; ++sig)
+            kept_[sig] = sigaction(sig, nullptr, &old_[sig]) == 0;
+    }
+    ~IfdSignalsKept()
+    {
+        for (int sig = 1; sig < NSIG; ++sig)
+            if (kept_[sig])
+                sigaction(sig, &old_[sig], nullptr);
+    }
+
+private:
+    struct sigaction old_[NSIG] = {};
+    bool kept_[NSIG] = {};
+};
+}  // namespace
+
 TEST(IfdSignals, PipeAndSentSignalsAreSurvived)
 {
+    IfdSignalsKept kept;
     register_sighandler();
     int sv[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, sv), 0);

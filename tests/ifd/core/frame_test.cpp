@@ -12,6 +12,7 @@
 #include "core/frame.h"
 #include "core/ini.h"
 #include "core/log.h"
+#include "core/util.h"
 #include "core/net.h"
 #include "support/testroot.h"
 
@@ -295,16 +296,34 @@ TEST_F(IfdFrame, ClientReceiveAndOverlongLine)
     int sv[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0, sv), 0);
     sock_set.client_fd[4] = sv[0];
-    lineslot_reset(&Clientbuf[4]);
-    const char two[] = "put A#1\nput B#2\r\nput C";
-    ASSERT_EQ(write(sv[1], two, strlen(two)), (ssize_t)strlen(two));
-    EXPECT_EQ(recv_client_command(sv[0], 4), 0);
-    std::vector<std::pair<int, std::string>> want = {{4, "put A#1"}, {4, "put B#2"}};
-    EXPECT_EQ(g_client_lines, want);
-    EXPECT_EQ(Clientbuf[4].cur, 5);
+    sock_set.client_fd[5] = sv[1];
+    client_rest_reset(&Clientbuf[4]);
+    // Two clients' receives in turn: each one's unfinished line waits for its own next receive.
+    struct Step {
+        int from;  // the client written to and read (4 on sv[0], 5 on sv[1])
+        const char* bytes;
+        std::vector<std::pair<int, std::string>> lines;
+        const char* rest;
+    } steps[] = {
+        {4, "put A#1\nput B#2\r\nput C", {{4, "put A#1"}, {4, "put B#2"}}, "put C"},
+        {5, "get D\nget", {{5, "get D"}}, "get"},
+        {4, "#3\r\nput E", {{4, "put C#3"}}, "put E"},  // a rest as long as before, new bytes
+        {5, " F\n", {{5, "get F"}}, ""},
+        {4, "#4\n", {{4, "put E#4"}}, ""},
+    };
+    for (const Step& st : steps) {
+        g_client_lines.clear();
+        const int fd = st.from == 4 ? sv[1] : sv[0];
+        ASSERT_EQ(write(fd, st.bytes, strlen(st.bytes)), (ssize_t)strlen(st.bytes));
+        EXPECT_EQ(recv_client_command(st.from == 4 ? sv[0] : sv[1], st.from), 0) << st.bytes;
+        EXPECT_EQ(g_client_lines, st.lines) << st.bytes;
+        const ClientRest& r = Clientbuf[st.from];
+        EXPECT_EQ(std::string(r.text ? r.text : "", (size_t)r.cur), st.rest) << st.bytes;
+    }
+    sock_set.client_fd[5] = 0;
 
     // 16367 bytes without CR or LF fill the slot; the client is then treated as closed.
-    lineslot_reset(&Clientbuf[4]);
+    client_rest_reset(&Clientbuf[4]);
     std::string chunk(1000, 'x');
     int rc = 0, rounds = 0;
     while (rc == 0 && rounds++ < 40) {
@@ -314,6 +333,7 @@ TEST_F(IfdFrame, ClientReceiveAndOverlongLine)
     }
     EXPECT_EQ(rc, ERR_CONN_CLOSED);
     EXPECT_EQ(Clientbuf[4].cur, RECV_SLOT_SIZE - 1);
+    client_rest_reset(&Clientbuf[4]);
     sock_set.client_fd[4] = 0;
     close(sv[0]);
     close(sv[1]);
@@ -323,15 +343,15 @@ TEST_F(IfdFrame, InitializeEmptiesEveryUsedSlot)
 {
     // Unused slots are left as they are (never written, never resident); used ones, whatever
     // they hold, come back empty.
+    Clientbuf[3].text = (char*)ifd_malloc_raw(5);
     Clientbuf[3].cur = 5;
-    Clientbuf[9].buf[0] = 'y';
     BinClientbuf[2].skip = 7;
     BinClientbuf[30].cur = 11;
     PIEbuf[4].cur = 9;
     recvbuf_initialize();
     for (int i = 0; i < CLIENT_TABLE; ++i) {
         EXPECT_EQ(Clientbuf[i].cur, 0) << i;
-        EXPECT_EQ(Clientbuf[i].buf[0], '\0') << i;
+        EXPECT_EQ(Clientbuf[i].text, nullptr) << i;
         EXPECT_EQ(BinClientbuf[i].cur | BinClientbuf[i].skip, 0) << i;
         EXPECT_EQ(PIEbuf[i].cur | PIEbuf[i].skip, 0) << i;
     }

@@ -17,7 +17,12 @@
 namespace {
 
 long long gClock = 0;
-long long fake_now() { return gClock; }
+int gClockReads = 0;
+long long fake_now()
+{
+    ++gClockReads;
+    return gClock;
+}
 
 class ProcRefusals : public ::testing::Test {
 protected:
@@ -114,6 +119,29 @@ TEST_F(ProcRefusals, AStoppedBurstIsCountedAtTheNextWakeUpAndThenForgotten)
     EXPECT_TRUE(added().empty());
     net_note_proc_refusal(peer, true);
     EXPECT_EQ(added().size(), 1u);
+}
+
+// The wake-ups look at the clock for refusals only while a run or a count waits for its minute.
+TEST_F(ProcRefusals, WakeUpsWithoutARunReadNoClock)
+{
+    SOCK_SET ss{};
+    fd_set none;
+    FD_ZERO(&none);
+    int reads = gClockReads;
+    for (int i = 0; i < 3; ++i)
+        treat_connect_request(&ss, &none);
+    EXPECT_EQ(gClockReads, reads);
+    net_note_proc_refusal(addr("192.168.5.6"), false);
+    net_note_proc_refusal(addr("192.168.5.6"), false);
+    ASSERT_EQ(added().size(), 1u);
+    reads = gClockReads;
+    gClock += 60000;
+    treat_connect_request(&ss, &none);
+    EXPECT_GT(gClockReads, reads);
+    EXPECT_EQ(added().size(), 1u);  // the count of the run that ended
+    reads = gClockReads;
+    treat_connect_request(&ss, &none);
+    EXPECT_EQ(gClockReads, reads);
 }
 
 // Many peers rotating their addresses, with the link open and down by turns, for ten minutes:

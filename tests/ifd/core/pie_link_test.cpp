@@ -358,3 +358,24 @@ TEST_F(IfdPieLink, AnEditorThatNeverReadsIsDropped)
     EXPECT_EQ(PIEsendqueue[6].head, nullptr);
 }
 }  // namespace
+
+// The loop's editor steps look only at the slots of connected editors: none without one, and a
+// connected editor's data still goes out.
+TEST_F(IfdPieLink, LoopStepsLookOnlyAtConnectedEditors)
+{
+    fd_set none;
+    FD_ZERO(&none);
+    uint64_t before = pie_slots_looked();
+    pie_recv_step(&sock_set, &none);
+    pie_notify_pass();
+    EXPECT_EQ(pie_slots_looked(), before);
+    connectEditor(9);
+    gInitReadCount_pnl = -2;
+    gInitReadCount_qlx[0] = -2;
+    pie_comm_status[9].state = 0;
+    before = pie_slots_looked();
+    pie_recv_step(&sock_set, &none);
+    pie_notify_pass();
+    EXPECT_EQ(pie_slots_looked(), before + 2);
+    EXPECT_NE(PIEsendqueue[9].head, nullptr);
+}

@@ -24,8 +24,9 @@
 namespace {
 // Panel items 0 to 15, read as {0, 10, 0, 2, 0, item}. Items 0 to 11 are counted and marked
 // through the bridges' head functions (their marks are reported); 12 to 15 by this mirror
-// itself, as a mirror of its own would.
-enum { kItems = 16, kOwnFrom = 12 };
+// itself, as a mirror of its own would. The same items are read as switcher items too, as
+// {1, 3, 3, 0, 2, item} (a path's item kSwr + i), through the same heads.
+enum { kItems = 16, kOwnFrom = 12, kSwr = 100 };
 struct Item {
     BufHead_t h;
     uint16_t v;
@@ -196,7 +197,12 @@ std::vector<PathDef> make_paths()
         {"News@3", {3}, counted, {}},        {"News", {}, counted, {}},
         {"Other@7-8", {7, 8}, counted_other, {}},
         {"ListToo@0", {0}, listing, {}},     {"News@0", {0}, counted, {}},
-        {"Twice@5", {5, 5}, gated, {}},
+        {"NewsToo", {}, counted, {}},        {"Twice@5", {5, 5}, gated, {}},
+        {"Swr@0", {kSwr + 0}, gated, {}},    {"SwrPair@2-3", {kSwr + 2, kSwr + 3}, gated, {}},
+        {"SwrTwice@1", {kSwr + 1, kSwr + 1}, gated, {}},
+        {"SwrPanel@10-11", {kSwr + 10, 11}, gated, {}},
+        {"SwrOwn@12", {kSwr + 12}, gated, {}}, {"SwrChain@6", {kSwr + 6}, chain, {}},
+        {"SwrSilent@10", {kSwr + 10}, silent, {}},
     };
     for (PathDef& d : p) {
         d.row.name = d.path;
@@ -215,7 +221,10 @@ std::vector<uint8_t> read_of(const std::vector<int>& items)
 {
     std::vector<uint8_t> f;
     for (int i : items)
-        f.insert(f.end(), {0, 6, 0, 10, 0, 2, 0, (uint8_t)i});
+        if (i >= kSwr)
+            f.insert(f.end(), {0, 6, 1, 3, 3, 0, 2, (uint8_t)(i - kSwr)});
+        else
+            f.insert(f.end(), {0, 6, 0, 10, 0, 2, 0, (uint8_t)i});
     return f;
 }
 
@@ -260,6 +269,7 @@ protected:
         gCountedDecodes = 0;
         gOther.clear();
         gMirrorHooks.panel = fake_panel;
+        gMirrorHooks.swr = fake_panel;
     }
     static void request(int cmdid, int cid, int k)
     {
@@ -377,6 +387,14 @@ TEST_F(TallyChanged, CasesGiveEveryClientTheBytesOfAWalkOfEveryBlock)
          "a0:0 a0:1 e p w1 p a0:14 p w11 p w0 p"},
         {"a read of several items", "a0:11 a1:2 w9 p w3 p w0 w1 p"},
         {"an empty read beside others", "a0:15 g1:15 a0:0 w0 p p"},
+        {"switcher reads beside panel reads of the same items",
+         "a0:0 a1:23 a2:24 a0:2 w0 w2 p p w3 w0 p p"},
+        {"switcher reads reaching an item twice, mixed with a panel item, of a mirror of its own",
+         "a0:25 a1:26 a2:27 a0:14 w1 w10 w11 w12 p p w1 p"},
+        {"a switcher item shared with a block that never sends stays marked",
+         "a0:29 a1:26 w10 p p w10 p"},
+        {"a switcher read's decoder marks another item", "a0:28 a1:6 w6 p p p"},
+        {"cleared mirrors under switcher reads", "a0:23 a1:24 e w0 p w2 p a0:23 w0 p"},
     };
     for (const auto& c : cases)
         same_as_every_block(c.name, c.script);
@@ -460,7 +478,10 @@ TEST_F(TallyChanged, QuietPassDecodesOnlyWhatItMustLookAt)
 // of that item once: it is passed over while the item is quiet.
 TEST_F(TallyChanged, AReadThatReachesOneItemTwiceIsPassedOverWhileItIsQuiet)
 {
-    request(CMD_ADD, 0, (int)paths().size() - 1);
+    const auto twice = std::find_if(paths().begin(), paths().end(), [](const PathDef& d) {
+        return strcmp(d.path, "Twice@5") == 0;
+    });
+    request(CMD_ADD, 0, (int)(twice - paths().begin()));
     read_tallydata();
     remove_all_client_sendqueue(0);
     gDecodes = 0;
@@ -500,15 +521,56 @@ TEST_F(TallyChanged, CountedDecodersRunOnlyWhenTheirSourceMoved)
     EXPECT_EQ(got.second[0], "News@3#x\r\n|");
     EXPECT_EQ(got.second[1], "News@3#x\r\n|");
     EXPECT_EQ(pass().first, 0);
-    // A one-shot request waits on the looked-at set until the decoder gives a value, as before.
+    // A one-shot request is decoded once, then waits on the source like the node's subscribers.
     request(CMD_GET, 2, 17);
-    for (int p = 0; p < 2; ++p)
-        EXPECT_EQ(pass().first, 1) << p;
+    EXPECT_EQ(pass().first, 1);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(pass().first, 0) << p;
     news("News#", "z");
     got = pass();
     EXPECT_EQ(got.first, 2);
     EXPECT_EQ(got.second[2], "News#z\r\n|");
     EXPECT_EQ(pass().first, 0);
+}
+
+// A one-shot request on a counted node is decoded once as it comes, then waits on the source with
+// the node: nothing of its block is decoded again until the source moves, and the change still
+// answers it and the subscribers with the same line. A get that makes its node and one that joins
+// another client's node alike.
+TEST_F(TallyChanged, AWaitingOneShotOnACountedNodeWaitsOnItsSource)
+{
+    const struct {
+        const char* name;
+        bool new_node;   // the get makes the node (no one subscribes to NewsToo)
+        std::vector<std::string> lines;  // what clients 0 and 2 get at the change
+    } cases[] = {
+        {"a get on another client's node", false, {"NewsToo#t\r\n|", "NewsToo#t\r\n|"}},
+        {"a get that makes the node", true, {"|", "NewsToo#t\r\n|"}},
+    };
+    for (const auto& c : cases) {
+        reset();
+        request(CMD_ADD, 0, 17);  // News, and NewsToo below: one block of counted nodes
+        if (!c.new_node)
+            request(CMD_ADD, 0, 21);
+        EXPECT_EQ(subscribe_block_count(), 1) << c.name;
+        pass();
+        EXPECT_EQ(pass().first, 0) << c.name;
+        request(CMD_GET, 2, 21);
+        EXPECT_GT(pass().first, 0) << c.name << ": the get is decoded as it comes";
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(pass().first, 0) << c.name << ", pass " << p;
+        news("NewsToo#", "t");
+        auto got = pass();
+        EXPECT_GT(got.first, 0) << c.name;
+        EXPECT_EQ(got.second[0], c.lines[0]) << c.name;
+        EXPECT_EQ(got.second[2], c.lines[1]) << c.name;
+        EXPECT_EQ(pass().first, 0) << c.name;
+        // Answered: the one-shot client is gone from the node, the subscriber stays.
+        news("NewsToo#", "u");
+        got = pass();
+        EXPECT_EQ(got.second[2], "|") << c.name;
+        EXPECT_EQ(got.second[0], c.new_node ? "|" : "NewsToo#u\r\n|") << c.name;
+    }
 }
 
 // Each counted block waits on its own decoders' sources: a move of one source, or a new node of

@@ -196,6 +196,35 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
     EXPECT_EQ(polled, (std::vector<int>{5, 7, 5}));
 }
 
+// The poll takes the analog blocks in list order past the others, a block that becomes analog
+// behind the place it goes on from included.
+TEST_F(TallyPass, AnalogPollTakesTheNextAnalogBlockInListOrder)
+{
+    InitInfo.AnalogDataPolling = 1;
+    request(CMD_ADD, "A", 0, read_of({1}), &kAnalogRow);
+    request(CMD_ADD, "N", 0, read_of({2}));
+    request(CMD_ADD, "M", 0, read_of({3}));
+    request(CMD_ADD, "C", 0, read_of({4}), &kAnalogRow);
+    request(CMD_ADD, "P", 0, read_of({5}));
+    std::vector<int> polled;
+    auto poll = [&] {
+        gPnl_VdCount += 3;
+        const int before = Panelsendqueue.nodes;
+        read_analogdata();
+        if (Panelsendqueue.nodes == before + 1)
+            polled.push_back(((const uint8_t*)Panelsendqueue.tail->data)[7]);
+    };
+    poll();
+    // M's read gains an analog row: its block joins the poll between A and C.
+    request(CMD_ADD, "M level", 0, read_of({3}), &kAnalogRow);
+    ASSERT_EQ(Clientdmb_analogcnt, 3);
+    poll();
+    poll();
+    poll();  // nothing analog after C: this poll finds none, the next starts at the head
+    poll();
+    EXPECT_EQ(polled, (std::vector<int>{1, 3, 4, 1}));
+}
+
 TEST_F(TallyPass, PassKeepsListOrderAndFollowsEveryChangeOfWhatMayBePassedOver)
 {
     for (int i : {1, 2, 3, 4})

@@ -1,8 +1,13 @@
 // Paced panel and processor queues: the VD gate, the budget split, half-written heads, the
 // channel rewrite, host routing and the removal of one host's messages.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -308,3 +313,135 @@ TEST_F(SendPace, DualProcessorModeLetsOtherCommandsThroughToClosedUnits1And2)
 }
 
 }  // namespace
+
+namespace {
+// A connected loopback TCP pair on a port of the system's choosing.
+bool sendpace_loopback_pair(std::vector<int>* near, std::vector<int>* far)
+{
+    int ls = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t alen = sizeof a;
+    bool ok = ls >= 0 && bind(ls, (sockaddr*)&a, sizeof a) == 0 && listen(ls, 1) == 0 &&
+              getsockname(ls, (sockaddr*)&a, &alen) == 0;
+    if (ok) {
+        int c = socket(AF_INET, SOCK_STREAM, 0);
+        ok = c >= 0 && connect(c, (sockaddr*)&a, sizeof a) == 0;
+        if (c >= 0)
+            near->push_back(c);
+        int s = ok ? accept(ls, nullptr, nullptr) : -1;
+        ok = ok && s >= 0;
+        if (s >= 0)
+            far->push_back(s);
+    }
+    if (ls >= 0)
+        close(ls);
+    return ok;
+}
+
+// The writes a peer of a record socket sees: one record a write.
+std::vector<int> sendpace_records(int fd)
+{
+    std::vector<int> sizes;
+    char buf[65536];
+    for (ssize_t n; (n = recv(fd, buf, sizeof buf, MSG_DONTWAIT)) > 0;)
+        sizes.push_back((int)n);
+    return sizes;
+}
+}  // namespace
+
+// The messages a VD's budget reaches leave in one write of their link, the one the budget cuts
+// included; what is left of it goes first at the next VD. A record socket shows the writes.
+TEST_F(SendPace, OneWriteALinkAPass)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> sizes;  // framed item sizes, queued on the normal panel queue
+        int budget;
+        std::vector<std::vector<int>> records;  // the writes of each VD
+    } cases[] = {
+        {"two re-reads of a poll", {8, 8}, 256, {{16}}},
+        {"the budget cuts the third", {100, 100, 100}, 256, {{256}, {44}}},
+        {"one larger than the budget", {300, 10}, 256, {{256}, {54}}},
+        {"many small ones", std::vector<int>(100, 6), 256, {{256}, {256}, {88}}},
+        {"more than one write gathers", std::vector<int>(100, 6), 1000, {{384, 216}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close(peer[0]);
+        close(peer[1]);
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, peer), 0);
+        sock_set.panel_fd = sock_set.proc_fd = peer[0];
+        sendpace_set_budget(c.budget);
+        for (int size : c.sizes)
+            queue(item(0, size - 2), SENDQUE_MODE_NORMAL);
+        for (const std::vector<int>& vd : c.records) {
+            ++gPnl_VdCount;
+            send_paced_links(&sock_set);
+            EXPECT_EQ(sendpace_records(peer[1]), vd);
+        }
+        EXPECT_EQ(Panelsendqueue.head, nullptr);
+        EXPECT_EQ(PanelSendInfo, SENDINFO_NONE);
+    }
+}
+
+// A peer that reads slowly takes part of a write, ending inside a message or between two: every
+// byte still arrives once, in queue order, and the processor link's top pointer stays on the
+// first message not partly written. Loopback TCP with a small send buffer cuts writes anywhere.
+TEST_F(SendPace, FullSocketCutsAGatheredWriteAnywhere)
+{
+    std::vector<int> near, far;
+    ASSERT_TRUE(sendpace_loopback_pair(&near, &far));
+    int small = 2048;
+    ASSERT_EQ(setsockopt(near[0], SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+    sock_set.panel_fd = sock_set.proc_fd = near[0];
+    sendpace_set_budget(60000);
+    // Message i: 202 + i % 5 * 250 bytes framed, its bytes after the head all (i % 250): a head
+    // node's original size can be told from its last byte.
+    auto whole = [](const SendQueueNode* n) {
+        return 202 + (uint8_t)n->data[n->length - 1] % 5 * 250;
+    };
+    std::vector<uint8_t> expect;
+    for (int i = 0; i < 200; ++i) {
+        std::vector<uint8_t> v = item(1, 200 + i % 5 * 250, (uint8_t)(i % 250));
+        queue(v, SENDQUE_MODE_NORMAL);
+        expect.insert(expect.end(), v.begin(), v.end());
+    }
+    std::vector<uint8_t> got;
+    auto take = [&](size_t most) {
+        char buf[65536];
+        ssize_t n = recv(far[0], buf, std::min(most, sizeof buf), MSG_DONTWAIT);
+        if (n > 0)
+            got.insert(got.end(), buf, buf + n);
+    };
+    int vds = 0, inside = 0;
+    while (Procsendqueue.head && vds++ < 5000) {
+        ++gPnl_VdCount;
+        send_paced_links(&sock_set);
+        if (ProcSendInfo == SENDINFO_NORMAL && Procsendqueue.head->length < whole(Procsendqueue.head))
+            ++inside;
+        const SendQueueNode* first = Procsendqueue.head;
+        if (first && ProcSendInfo == SENDINFO_NORMAL)
+            first = first->next;
+        EXPECT_EQ(Procsendcmd_top, first ? first->data : nullptr);
+        // The peer's next bytes.
+        pollfd p = {far[0], POLLIN, 0};
+        if (poll(&p, 1, 10000) <= 0)
+            break;
+        take(65536);
+    }
+    while (got.size() < expect.size()) {
+        pollfd p = {far[0], POLLIN, 0};
+        if (poll(&p, 1, 10000) <= 0)
+            break;
+        take(65536);
+    }
+    EXPECT_EQ(Procsendqueue.head, nullptr);
+    EXPECT_GT(inside, 0);  // some writes ended inside a message
+    EXPECT_EQ(got, expect);
+    for (int fd : near)
+        close(fd);
+    for (int fd : far)
+        close(fd);
+}

@@ -40,6 +40,8 @@ protected:
         subscribe_clear_all();
         pnl_mirror_clear();
         panel_core_items_init();  // the panel items outside the mirror (modes, channels)
+        // No knob keeps another test's assignment: a channel change sends each one again.
+        memset(Knobdmb, 0, sizeof Knobdmb);
         menu_encdec_init();
         ifd_install_hooks();
         fxu_bridgefunc_init();

@@ -2,16 +2,19 @@
 // The daemon's state for tests that send panel rows' lines through the parser: empty panel send
 // queue and pacing, no subscriptions, an empty panel mirror, the hooks installed and the panel's
 // processor status up. The panel's own items (page switch, set-up, router...) are cleared too:
-// a subscription dropped without its counts leaves them behind.
+// a subscription dropped without its counts leaves them behind. No knob keeps an assignment of
+// another test: a channel change sends every assigned knob's message again.
 #include "bridge/pnl_bridge.h"
 #include "bridge/pnl_items.h"
 #include "core/net.h"
+#include "core/parser.h"
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
 #include "core/wiring.h"
 #include "core/tree.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ inline void PanelRowsReset()
     subscribe_clear_all();
     pnl_mirror_clear();
     panel_core_items_init();
+    memset(Knobdmb, 0, sizeof Knobdmb);
     ifd_install_hooks();
     procstatus_pnl = 129;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -160,6 +161,41 @@ TEST_F(SelfDiagRequests, RegisteringAnEffectsUnitOrThePanelAsksForItsWholeReport
     Msgs q = sent("put Info@Self Diagnosis Notice@PNL#true");
     EXPECT_EQ(q.size(), 53u);
     EXPECT_EQ(q.back(), (Bytes{0, 4, 0, 5, 0, 11, 0, 0x1C, 2}));
+}
+
+// An effects unit's Ethernet request asks the unit the record names for the row (unit + 2 the
+// row's index) for its Ethernet report only, with the unit's selector; it registers nothing.
+TEST_F(SelfDiagRequests, EffectsUnitEthernetRequestAsksThatUnitOnly)
+{
+    auto ether = [](int host, uint8_t x) { return Bytes{(uint8_t)host, 8, 5, 0x01, 0x70, 0x00, 0x15, x}; };
+    const struct {
+        const char* row;
+        uint8_t mode;
+        Msgs want;
+    } cases[] = {
+        {"FXU1", 2, {ether(3, 1)}},
+        {"FXU2", 2, {ether(4, 1)}},
+        {"FXU3", 2, {ether(5, 2)}},
+        {"FXU4", 4, {ether(6, 1)}},  // Single Proc 3G: selector 1 for every unit
+    };
+    uint32_t registered[7];
+    memcpy(registered, SelfDiagnosis_cid, sizeof registered);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        mode(c.mode);
+        const std::string row = std::string("Info@Self Diagnosis Notice@") + c.row + "@Ethernet";
+        int rc = -1;
+        EXPECT_EQ(sent("put " + row + "#true", &rc), c.want);
+        EXPECT_GE(rc, 0);
+        EXPECT_EQ(sent("put " + row + "#false"), Msgs{});
+        EXPECT_EQ(sent("get " + row), Msgs{});
+    }
+    EXPECT_EQ(memcmp(registered, SelfDiagnosis_cid, sizeof registered), 0);
+    // The record names the units the other way round: FXU1's row reaches the unit on host 4.
+    SysConf[0].host_id[CI_FXU1] = 2;
+    SysConf[0].host_id[CI_FXU2] = 1;
+    mode(2);
+    EXPECT_EQ(sent("put Info@Self Diagnosis Notice@FXU1@Ethernet#true"), (Msgs{ether(4, 1)}));
 }
 
 TEST_F(SelfDiagRequests, OperationHourRows)

@@ -4,6 +4,7 @@
 // leaves of a row table.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,16 @@
 #include "menus/syspnl/sysconf.h"
 #include "support/proc_queue.h"
 
-// The daemon's state for the switcher rows: every pass a tally pass, queues, subscriptions and
-// the panel mirror empty, the hooks installed, both switcher links open. 0, or the switcher
-// bridge's failure.
+// The daemon's state for the switcher rows: every pass a tally pass, the processors' and the
+// panel's queues, subscriptions and the panel mirror empty, no knob assigned, the hooks
+// installed, both switcher links open. 0, or the switcher bridge's failure.
 inline int swr_start_state()
 {
     inifile_set_defaults(&InitInfo);
     InitInfo.ReadTallyDataInterval = 0;
     remove_all_proc_sendqueue();
+    remove_all_panel_sendqueue();
+    memset(Knobdmb, 0, sizeof Knobdmb);
     sendpace_reset();
     subscribe_clear_all();
     pnl_mirror_clear();

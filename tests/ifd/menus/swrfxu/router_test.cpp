@@ -19,9 +19,11 @@
 #include <vector>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/initread.h"
 #include "core/parser.h"
 #include "menus/syspnl/hosts.h"
+#include "support/procs.h"
 #include "support/testroot.h"
 #include "../fxupnl/pnl_rows_fixture.h"
 #include "../syspnl/syspnl_fixture.h"
@@ -81,6 +83,8 @@ TEST_F(RouterSetupRows, WritersSendTheirItemsAndRefuseBadValues)
         {"put " + kRtr + "Matrix#SWR1,128x128,1,1,256", {}},
         {"put " + kRtr + "Matrix#SWR1,128,1,1,1", {}},
         {"put " + kRtr + "Matrix#SWR1,128x128,1,1", {}},
+        // What the Router page sends before it has read the matrix.
+        {"put " + kRtr + "Matrix#SWR1,136x138,,,,", {}},
         {"put " + kRtr + "Matrix#SWR1,136x138,889-1024,1-138,2",
          {wr(0x100, {2}), wr(0x101, {0, 136}), wr(0x102, {0, 138}), wr(0x103, {3, 0x79}), wr(0x104, {0, 1})}},
         {"put " + kRtr + "Matrix#SWR1,136x138,9-1,1,2", {}},
@@ -226,11 +230,19 @@ protected:
     void SetUp() override
     {
         inifile_set_defaults(&InitInfo);
+        // A board whose disk keeps the log, with the recording stand-in as the replay client.
+        root_.layOutBoard();
         root_.installTool("/usr/local/sbin/dravik");
-        root_.mkdir("/mnt/usb/usb1");
         root_.mkdir("/mnt/data");
+        unsetenv("LOGLEVEL");
+        ASSERT_EQ(log_initialize(), 0);
+        // A request an earlier test had refused is refused again without a word.
+        parser_forget_refusals();
         gExecLoadPid = 0;
     }
+    // The daemon log's lines written since `seen` bytes of it.
+    std::string logged_since(size_t seen) { return ReadFile(root_.at("/var/log2/Tessind.log")).substr(seen); }
+    size_t log_size() { return ReadFile(root_.at("/var/log2/Tessind.log")).size(); }
     void TearDown() override
     {
         finish();
@@ -269,32 +281,36 @@ TEST_F(RouterExecLoad, LoadsOnlyFilesOnTheUsbMedia)
     root_.mkdir("/mnt/usb/usb2");
     ASSERT_EQ(symlink(root_.at("/etc").c_str(), root_.at("/mnt/usb/usb2/out").c_str()), 0);
     const std::string long_dir = "/mnt/usb/usb1/" + std::string(300, 'a');
+    const std::string refused = "commandsetup_enc_execload: refused load folder [";
     const struct {
         std::string line;
         std::string replayed;  // the file dravik got, "" none
         std::string copy;      // the stored copy's board path
+        std::string logged;    // what a refusal logs
     } cases[] = {
-        {"put " + kRtr + "Tally Load#true", "/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat"},
-        {"set " + kRtr + "Tally Load#/mnt/usb/usb1", "/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat"},
-        {"put " + kRtr + "Aux Load#/mnt/usb/usb1/", "/mnt/usb/usb1/auxinit.dat", "/mnt/data/auxinit.dat"},
-        {"put " + kRtr + "Tally Load#TRUE", "", ""},
-        {"put " + kRtr + "Tally Load#true ", "", ""},
-        {"put " + kRtr + "Tally Load#../etc", "", ""},
-        {"put " + kRtr + "Tally Load#/mnt/usb/usb1/../../../etc", "", ""},
-        {"put " + kRtr + "Tally Load#/mnt/usb/usb2/out", "", ""},
-        {"put " + kRtr + "Tally Load#" + long_dir, "", ""},
-        {"put " + kRtr + "Tally Load#/mnt/usb/usb3", "", ""},  // no such file
-        {"get " + kRtr + "Tally Load#true", "", ""},
+        {"put " + kRtr + "Tally Load#true", "/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat", ""},
+        {"set " + kRtr + "Tally Load#/mnt/usb/usb1", "/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat", ""},
+        {"put " + kRtr + "Aux Load#/mnt/usb/usb1/", "/mnt/usb/usb1/auxinit.dat", "/mnt/data/auxinit.dat", ""},
+        {"put " + kRtr + "Tally Load#TRUE", "", "", refused + "TRUE]."},
+        {"put " + kRtr + "Tally Load#true ", "", "", refused + "true ]."},
+        {"put " + kRtr + "Tally Load#../etc", "", "", refused + "../etc]."},
+        {"put " + kRtr + "Tally Load#/mnt/usb/usb1/../../../etc", "", "", refused + "/mnt/usb/usb1/../../../etc]."},
+        {"put " + kRtr + "Tally Load#/mnt/usb/usb2/out", "", "", refused + "/mnt/usb/usb2/out]."},
+        {"put " + kRtr + "Tally Load#" + long_dir, "", "", refused + long_dir.substr(0, 300) + "]."},
+        {"put " + kRtr + "Tally Load#/mnt/usb/usb3", "", "",  // no such file
+         "initial_read: ERROR, could not open file [/mnt/usb/usb3/tallyinit.dat]."},
+        {"get " + kRtr + "Tally Load#true", "", "", "commandsetup_enc_execload: only PUT/SET are available."},
     };
     for (const auto& k : cases) {
         root_.remove("/mnt/data/tallyinit.dat");
         root_.remove("/mnt/data/auxinit.dat");
-        const size_t before = dravik_calls().size();
+        const size_t before = dravik_calls().size(), seen = log_size();
         process_client_command(k.line.c_str(), 0);
         finish();
         const std::vector<std::string> calls = dravik_calls();
         if (k.replayed.empty()) {
             EXPECT_EQ(calls.size(), before) << k.line;
+            EXPECT_NE(logged_since(seen).find(k.logged + "\n"), std::string::npos) << k.line << "\n" << logged_since(seen);
             EXPECT_FALSE(root_.exists("/mnt/data/tallyinit.dat")) << k.line;
             EXPECT_FALSE(root_.exists("/mnt/data/auxinit.dat")) << k.line;
             continue;
@@ -316,9 +332,13 @@ TEST_F(RouterExecLoad, ASecondLoadWaitsForTheFirstReplay)
         _exit(0);
     }
     gExecLoadPid = busy;
-    const size_t before = dravik_calls().size();
+    const size_t before = dravik_calls().size(), seen = log_size();
     process_client_command(("put " + kRtr + "Tally Load#true").c_str(), 0);
     EXPECT_EQ(dravik_calls().size(), before);
+    EXPECT_NE(logged_since(seen).find("commandsetup_enc_execload: a load still replays (pid " + std::to_string(busy) +
+                                      "), refused.\n"),
+              std::string::npos)
+        << logged_since(seen);
     EXPECT_FALSE(root_.exists("/mnt/data/tallyinit.dat"));
     kill(busy, SIGTERM);
     waitpid(busy, nullptr, 0);

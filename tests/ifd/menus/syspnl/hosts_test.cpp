@@ -354,3 +354,78 @@ TEST_F(HostsTest, DefineMessage)
 }
 
 }  // namespace
+
+// A client that subscribed while the list was empty (no hosts file yet, or one whose every line
+// is refused) is still a subscriber: the list that is built later, from the file or from the
+// panel's address, reaches it once; after it unsubscribed, a new list reaches nobody.
+TEST_F(HostsTest, AListBuiltAfterAnEmptyOneReachesItsSubscribers)
+{
+    InitInfo.ReadTallyDataInterval = 0;
+    subscribe_clear_all();
+    const std::string path = "Engineering Setup@System@Network Config@List";
+    const std::string p = path + "#";
+    struct Case {
+        const char* name;
+        const char* before;  // the work file at subscription; null: none
+        void (*build)(TestRoot&);
+        std::vector<std::string> list;
+    };
+    const std::vector<std::string> plan = {
+        p + "KILL\r\n",
+        p + "PNL005D001,PNL1,10.5.1.1,10.133.1.1,\r\n",
+        p + "PNL005D002,PNL2,10.5.1.2,10.133.1.2,\r\n",
+        p + "PNL005D003,PNL3,10.5.1.3,10.133.1.3,\r\n",
+        p + "PNL005D004,PNL4,10.5.1.4,10.133.1.4,\r\n",
+        p + "SWR005D001,SWR1,10.5.2.1,10.133.2.1,\r\n",
+        p + "SWR005D002,SWR2,10.5.2.2,10.133.2.2,\r\n",
+        p + "FXU005D001,FXU1,10.5.3.1,10.133.3.1,\r\n",
+        p + "FXU005D002,FXU2,10.5.3.2,10.133.3.2,\r\n",
+        p + "FXU005D003,FXU3,10.5.3.3,10.133.3.3,\r\n",
+        p + "FXU005D004,FXU4,10.5.3.4,10.133.3.4,\r\n"};
+    const std::vector<std::string> two = {p + "KILL\r\n",
+                                          p + "PNL005D001,PNL1,10.5.1.1,10.133.1.1,\r\n",
+                                          p + "SWR005D001,SWR1,10.5.2.1,10.133.2.1,\r\n"};
+    auto fromFile = [](TestRoot& r) {
+        r.write("/tmp/hosts", "10.5.1.1\n10.5.2.1\n");
+        load_hostfile();
+    };
+    auto fromAddress = [](TestRoot&) { ASSERT_EQ(set_defaulthostinfo(), 0); };
+    const Case kCases[] = {
+        {"no file, then a file", nullptr, fromFile, two},
+        {"refused lines, then a file", "0.0.0.0\n0.0.0.0\n", fromFile, two},
+        {"no file, then the address plan", nullptr, fromAddress, plan},
+        {"refused lines, then the address plan", "0.0.0.0\n", fromAddress, plan},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        set_panel_address(10, 5, 1, 1);
+        if (c.before)
+            root_.write("/tmp/hosts", c.before);
+        else
+            root_.remove("/tmp/hosts");
+        for (int cid : {1, 2})
+            ASSERT_EQ(process_client_command(("add " + path).c_str(), cid), 0);
+        read_tallydata();
+        ASSERT_EQ(NetConf, nullptr);
+        for (int cid : {1, 2})
+            EXPECT_TRUE(take_lines(cid).empty()) << cid;
+
+        c.build(root_);
+        read_tallydata();
+        for (int cid : {1, 2})
+            EXPECT_EQ(take_lines(cid), c.list) << cid;
+        read_tallydata();
+        for (int cid : {1, 2})
+            EXPECT_TRUE(take_lines(cid).empty()) << cid;
+
+        for (int cid : {1, 2})
+            ASSERT_EQ(process_client_command(("remove " + path).c_str(), cid), 0);
+        take_lines(1), take_lines(2);
+        c.build(root_);
+        read_tallydata();
+        for (int cid : {1, 2})
+            EXPECT_TRUE(take_lines(cid).empty()) << cid;
+        netconf_clear();
+    }
+    subscribe_clear_all();
+}
