@@ -10,26 +10,8 @@ using psfix::Bytes;
 using psfix::ProcsimForms;
 using ProcsimEffectRegs = ProcsimForms;
 
-Bytes timeline(int id, const Bytes& data)
-{
-    const size_t count = data.size() + 3;
-    Bytes m = {0, 4, (uint8_t)(count >> 8), (uint8_t)count, 0x10, 0x00, (uint8_t)id};
-    m.insert(m.end(), data.begin(), data.end());
-    return m;
-}
-
-// The register status notice of (region, register).
-Bytes status(int region, int reg, const char* name, uint8_t attr, int duration)
-{
-    Bytes d = {(uint8_t)region, (uint8_t)(reg >> 8), (uint8_t)reg};
-    char n[8] = {};
-    memcpy(n, name, strlen(name) < 8 ? strlen(name) : 8);
-    d.insert(d.end(), n, n + 8);
-    d.push_back(attr);
-    d.push_back((uint8_t)(duration >> 8));
-    d.push_back((uint8_t)duration);
-    return timeline(32, d);
-}
+using psfix::timeline;
+const auto status = psfix::effectStatus;
 }  // namespace
 
 TEST_F(ProcsimEffectRegs, CommandsChangeRegistersAndReportThem)

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +44,28 @@ inline bool readable(int fd, int ms)
     return poll(&p, 1, ms) > 0;
 }
 
+// A panel timeline message (aid 0x1000) of the one-byte command form.
+inline Bytes timeline(int id, const Bytes& data)
+{
+    const size_t count = data.size() + 3;
+    Bytes m = {0, 4, (uint8_t)(count >> 8), (uint8_t)count, 0x10, 0x00, (uint8_t)id};
+    m.insert(m.end(), data.begin(), data.end());
+    return m;
+}
+
+// The panel's register status notice of an effect register (region, register).
+inline Bytes effectStatus(int region, int reg, const char* name, uint8_t attr, int duration)
+{
+    Bytes d = {(uint8_t)region, (uint8_t)(reg >> 8), (uint8_t)reg};
+    char n[8] = {};
+    memcpy(n, name, strlen(name) < 8 ? strlen(name) : 8);
+    d.insert(d.end(), n, n + 8);
+    d.push_back(attr);
+    d.push_back((uint8_t)(duration >> 8));
+    d.push_back((uint8_t)duration);
+    return timeline(32, d);
+}
+
 class ProcsimForms : public ::testing::Test {
 protected:
     void SetUp() override
@@ -56,7 +79,7 @@ protected:
         ASSERT_GE(procListen_, 0);
         pid_ = fork();
         if (pid_ == 0) {
-            int out = open("/dev/null", O_WRONLY);
+            int out = open(outputFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             dup2(out, 1);
             dup2(out, 2);
             std::string pp = std::to_string(panelPort), rp = std::to_string(procPort_),
@@ -91,6 +114,9 @@ protected:
             waitpid(pid_, nullptr, 0);
         }
     }
+
+    // Where procsim's stdout and stderr go.
+    virtual std::string outputFile() const { return "/dev/null"; }
 
     static void send_item(int fd, const Bytes& msg)
     {

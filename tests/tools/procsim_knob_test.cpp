@@ -51,6 +51,18 @@ TEST_F(ProcsimKnob, ATurnWritesTheBoundItemsAndAReleasedKnobWritesNothing)
         EXPECT_EQ(control(bad).rfind("error ", 0), 0u) << bad;
 }
 
+// The panel's menu knob item reports a turn and keeps no value: a page that reads it again
+// (its knob column built anew) finds no detents and does not take the turn twice.
+TEST_F(ProcsimKnob, TheMenuKnobItemReadsNoDetentsAfterATurn)
+{
+    const Bytes report = {0, 4, 0, 5, 0, 0x0B, 0x80, 0x01, 2};
+    send_item(panel_, assignment(2, {report}));
+    ASSERT_EQ(control("knob 2 10"), "ok 1");
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 0x0B, 0x80, 0x01, 2, 0, 10}));
+    send_item(panel_, {0, 4, 0, 5, 0, 0x0B, 0x00, 0x01, 2});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 0x0B, 0x00, 0x01, 2, 0, 0}));
+}
+
 // An effects unit's 16-bit item goes to the knob in its step form (cmd1 one above the item's):
 // each turn adds to what the unit holds and comes back as the item's absolute write.
 TEST_F(ProcsimKnob, ATurnStepsAnEffectsUnitItem)

@@ -28,6 +28,37 @@ TEST_F(ProcsimForms, MultiByteSetupItemsKeepTheirWholeValue)
     EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 14, 0x22, 0x00, 0, 0, 1, 0}));
 }
 
+// Each switcher's router matrix is answered as a panel that has just started (level 1, 128 by 128
+// from address 1) until a write replaces an item; the other items keep their answer.
+TEST_F(ProcsimForms, RouterMatrixAnswersAsAStartedPanelUntilWritten)
+{
+    const struct {
+        uint8_t cmd;
+        Bytes value;
+    } items[] = {{0x00, {1}}, {0x01, {0, 128}}, {0x02, {0, 128}}, {0x03, {0, 1}}, {0x04, {0, 1}}};
+    const auto answer = [](uint8_t cmd, const Bytes& value) {
+        Bytes m = {0, 4, 0, (uint8_t)(4 + value.size()), 0, 12, 0x01, cmd};
+        m.insert(m.end(), value.begin(), value.end());
+        return m;
+    };
+    for (uint8_t sw : {0x00, 0x10})
+        for (const auto& it : items) {
+            send_item(panel_, {0, 4, 0, 4, 0, 12, 0x01, (uint8_t)(sw | it.cmd)});
+            EXPECT_EQ(next_item(panel_), answer((uint8_t)(sw | it.cmd), it.value)) << std::hex << (sw | it.cmd);
+        }
+    // Switcher 2's source width written: echoed, then read back; its level keeps the default.
+    send_item(panel_, {0, 4, 0, 6, 0, 12, 0x81, 0x11, 0, 136});
+    EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 6, 0, 12, 0x81, 0x11, 0, 136}));
+    send_item(panel_, {0, 4, 0, 4, 0, 12, 0x01, 0x11});
+    EXPECT_EQ(next_item(panel_), answer(0x11, {0, 136}));
+    send_item(panel_, {0, 4, 0, 4, 0, 12, 0x01, 0x10});
+    EXPECT_EQ(next_item(panel_), answer(0x10, {1}));
+    // 0x105 and 0x115 are no matrix items: unanswered, as any item the store does not hold.
+    send_item(panel_, {0, 4, 0, 4, 0, 12, 0x01, 0x05});
+    send_item(panel_, {0, 4, 0, 4, 0, 12, 0x01, 0x03});
+    EXPECT_EQ(next_item(panel_), answer(0x03, {0, 1}));
+}
+
 }  // namespace
 
 namespace {
@@ -149,4 +180,38 @@ TEST_F(ProcsimForms, LinkTableClearEmptiesItsPairs)
     EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 8, 0, 12, 0x50, 0x02, 3, 0, 8, 255})) << "nothing before it";
 }
 
+}  // namespace
+
+namespace {
+// The panel's system configuration (aid 10 command 8, panel 1) as a started panel answers it:
+// each switcher and each effects unit (devices 17 to 20) by the unit's own number, which the
+// daemon turns into the unit's host; a device outside the six stays unanswered; a seeded entry
+// is answered instead.
+TEST_F(ProcsimForms, SystemConfigurationNamesEachUnitByItsOwnNumber)
+{
+    const auto read = [](uint8_t device) { return Bytes{0, 4, 0, 6, 0, 10, 0x00, 0x08, 1, device}; };
+    const auto answer = [](uint8_t device, uint8_t unit) {
+        return Bytes{0, 4, 0, 7, 0, 10, 0x00, 0x08, 1, device, unit};
+    };
+    const struct {
+        uint8_t device, unit;
+    } started[] = {{1, 1}, {2, 2}, {17, 1}, {18, 2}, {19, 3}, {20, 4}};
+    for (const auto& c : started) {
+        send_item(panel_, read(c.device));
+        EXPECT_EQ(next_item(panel_), answer(c.device, c.unit)) << "device " << (int)c.device;
+    }
+    // Device 3 is none of the six: no answer, so the next answer is device 1's.
+    send_item(panel_, read(3));
+    send_item(panel_, read(1));
+    EXPECT_EQ(next_item(panel_), answer(1, 1));
+    // A single-switcher panel seeded without switcher 2 and effects unit 4.
+    ASSERT_EQ(control("seed panel 00 04 00 07 00 0A 80 08 01 02 00"), "ok");
+    ASSERT_EQ(control("seed panel 00 04 00 07 00 0A 80 08 01 14 00"), "ok");
+    send_item(panel_, read(2));
+    EXPECT_EQ(next_item(panel_), answer(2, 0));
+    send_item(panel_, read(20));
+    EXPECT_EQ(next_item(panel_), answer(20, 0));
+    send_item(panel_, read(19));
+    EXPECT_EQ(next_item(panel_), answer(19, 3));
+}
 }  // namespace

@@ -10,7 +10,14 @@
 // row without one; the page opened may be a variant of the same group) or "refuse <group>
 // <reason>" for a group the installation cannot serve (listed, not visited); "#" lines are
 // comments. "gap <group> touch|knob <reason>" after a page line names a check known to fail on
-// that page: it is reported with the reason and does not fail the road. --groups lists the
+// that page: it is reported with the reason and does not fail the road. "touch <page id>
+// <button id>" opens that page and touches that button, as an operator does on the way (a
+// set-up target chosen, a page that opens only from a button); "touch <page id> list <list id>
+// <row>" touches that row of the page's list (0 the first row shown); "touch <page id> <button
+// id> write" touches a button of the page's own whose press writes to a processor: the touch
+// fails unless procsim receives a write. The walk goes on from
+// where the touch left the program, and the next page line takes its page as opened when the
+// touch has already brought it up. --groups lists the
 // groups with their pages. For each page one line goes to
 // stdout: "road <id> <group>: ..." with "page", "write", "echo" and "knob" each "ok" or what
 // went wrong; the exit status is 1 when a page did not open, a touch wrote nothing or showed no
@@ -23,6 +30,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,6 +51,7 @@
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"
+#include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "touch.h"
 
@@ -210,6 +220,83 @@ PageId parseId(const std::string& text)
     return (PageId)page << 16 | sub;
 }
 
+// A touch line: page `id` opened, then a touch on its button `button` once it is live and
+// enabled (or on row `row` of its list `list`, the row's first cell, as the list lays its rows
+// out: one header row, then rows of LS_ROW_H pixels), and passes until the links have gone quiet
+// behind what the touch sent. False (with a line) when the page did not open or has no such
+// button or row to touch.
+template <typename Stop>
+bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
+{
+    const PageId want = parseId(s.id);
+    // A page already shown stays as it is: a touch before may have chosen its row.
+    if (GL_NowPage != want)
+        GL_CreatePage = want;
+    const bool opened = passUntil(3000, ended, [&] { return GL_NowPage == want && !GL_CreatePage; });
+    settle(250, 1500, ended);
+    if (*ended)
+        return false;
+    if (s.button)
+        printf("road %s touch %d:", s.id.c_str(), s.button);
+    else
+        printf("road %s touch list %d row %d:", s.id.c_str(), s.list, s.row);
+    if (!opened) {
+        printf(" page not opened (on %X)\n", GL_NowPage);
+        return false;
+    }
+    ButtonRecord target{};
+    std::string what;
+    if (s.button) {
+        int i = 0;
+        while (i < BT_MAX && Button[i].id > 0 && Button[i].id != s.button)
+            ++i;
+        if (i >= BT_MAX || Button[i].id != s.button || Button[i].enable != BTE_ENABLED) {
+            printf(" no enabled button %d on the page\n", s.button);
+            return false;
+        }
+        target = Button[i];
+        what = target.slot[0].path[0] ? target.slot[0].path : "(no item)";
+    } else {
+        const ListRecord* l = nullptr;
+        for (int i = 0; i < LS_MAX && List[i].id > 0; ++i)
+            if (List[i].id == s.list)
+                l = &List[i];
+        if (!l || s.row >= l->rows || l->top_line + s.row >= l->n_data) {
+            printf(" no row %d listed in list %d\n", s.row, s.list);
+            return false;
+        }
+        target.x1 = target.x2 = l->x + 4;
+        target.y1 = target.y2 = l->y + LS_ROW_H * (s.row + 1) + LS_ROW_H / 2;
+        const char* cell = LS_GetData(s.list, 0, l->top_line + s.row);
+        what = std::string("row ") + (cell ? cell : "");
+    }
+    std::vector<std::string> items;
+    if (s.write && ctl)
+        ctl->ask("received", &items);
+    const uint32_t writes = Net_Writes();
+    Demo_QueueTouch(target);
+    passUntil(1500, ended, [&] { return Net_Writes() != writes || GL_CreatePage || GL_NowPage != want; });
+    // A write the touch makes: until procsim has it.
+    bool wrote = false;
+    if (s.write && ctl) {
+        uint32_t asked = Kw4_GetTicks();
+        passUntil(3000, ended, [&] {
+            if (Kw4_GetTicks() - asked >= 40) {
+                asked = Kw4_GetTicks();
+                items.clear();
+                ctl->ask("received", &items);
+                wrote = hasWrite(items);
+            }
+            return wrote;
+        });
+    }
+    settle(300, 3000, ended, true);
+    printf(" %s, now on %X.%X%s\n", what.c_str(), GL_NowPage >> 16, GL_NowPage & 0xFFFF,
+           !s.write ? "" : wrote ? ", write ok" : ", no write");
+    fflush(stdout);
+    return !s.write || wrote;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -244,6 +331,9 @@ int main(int argc, char** argv)
     struct Stop {
         std::string id, group, reason;
         std::string touchGap, knobGap;  // a check known to fail here, with the reason
+        int button = 0;                 // a touch line: the button touched on page id,
+        int list = 0, row = 0;          // or the row of that list (button 0)
+        bool write = false;             // the touch must reach procsim as a write
     };
     std::vector<Stop> stops;
     int lineNo = 0;
@@ -251,6 +341,7 @@ int main(int argc, char** argv)
         ++lineNo;
         std::istringstream in(line);
         std::string verb, id, group;
+        int button = 0;
         in >> verb;
         if (verb.empty() || verb[0] == '#')
             continue;
@@ -267,6 +358,23 @@ int main(int argc, char** argv)
             std::string reason;
             std::getline(in, reason);
             (id == "touch" ? stops.back().touchGap : stops.back().knobGap) = reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '));
+        } else if (verb == "touch" && in >> id && parseId(id) && in >> group) {
+            int list = 0, row = -1;
+            if (group == "list" && in >> list >> row && list > 0 && row >= 0)
+                stops.push_back({id, "", "", "", "", 0, list, row});
+            else if (group != "list" && (button = atoi(group.c_str())) > 0) {
+                std::string check;
+                stops.push_back({id, "", "", "", "", button});
+                if (in >> check && check == "write")
+                    stops.back().write = true;
+                else if (!check.empty()) {
+                    fprintf(stderr, "kw4road: %s:%d: not a touch line\n", roadFile.c_str(), lineNo);
+                    return 2;
+                }
+            } else {
+                fprintf(stderr, "kw4road: %s:%d: not a touch line\n", roadFile.c_str(), lineNo);
+                return 2;
+            }
         } else if (verb == "refuse" && in >> group && findGroup(group)) {
             std::string reason;
             std::getline(in, reason);
@@ -288,7 +396,7 @@ int main(int argc, char** argv)
         }
     }
     if (readOnly) {
-        printf("kw4road: %s reads: %zu page groups\n", roadFile.c_str(), stops.size());
+        printf("kw4road: %s reads: %zu page groups\n", roadFile.c_str(), sizeof kGroups / sizeof kGroups[0]);
         return 0;
     }
     if (!shots.empty())
@@ -323,15 +431,27 @@ int main(int argc, char** argv)
     }
 
     int failures = 0;
+    bool touched = false;  // the line before was a touch
     for (const Stop& s : stops) {
         if (s.id.empty()) {
             printf("road - %s: not served: %s\n", s.group.c_str(), s.reason.c_str());
             continue;
         }
+        if (s.button || s.list) {
+            if (!touchOn(s, &ended, &ctl))
+                ++failures;
+            if (ended)
+                return 1;
+            touched = true;
+            continue;
+        }
         const PageId want = parseId(s.id), before = GL_NowPage;
-        GL_CreatePage = want;
-        bool opened = false;
-        PageId openedId = 0;
+        // A page the touch before has brought up is taken as it stands.
+        bool opened = touched && inGroup(*findGroup(s.group), GL_NowPage);
+        touched = false;
+        PageId openedId = GL_NowPage;
+        if (!opened)
+            GL_CreatePage = want;
         for (const uint32_t end = Kw4_GetTicks() + 3000; !opened && Kw4_GetTicks() < end;) {
             if (Kw4_Pass())
                 return 1;
@@ -416,16 +536,20 @@ int main(int argc, char** argv)
             const KnobRecord& k = Knob[0];
             const bool atEnd = k.min <= k.max ? was >= k.max : was <= k.max;
             const int turn = atEnd ? -1 : 1;
+            // A knob on the panel's own menu knob item moves 1 / scale a detent: it is turned a
+            // whole unit of what it shows, so that the page takes the new value.
+            const bool panelKnob = strncmp(k.path, "Panel@Common@Knob", 17) == 0;
+            const int unit = panelKnob && k.knob_scale >= 1 ? (int)std::ceil(k.knob_scale - 1e-9) : 1;
             // The daemon's knob assignment for the page may reach procsim after the page has
             // settled: a knob bound to nothing yet is turned again until it is.
-            std::string answer = ctl.ask("knob 0 " + std::to_string(turn));
+            std::string answer = ctl.ask("knob 0 " + std::to_string(unit * turn));
             uint32_t tried = Kw4_GetTicks();
             passUntil(1500, &ended, [&] {
                 if (answer != "ok 0")
                     return true;
                 if (Kw4_GetTicks() - tried >= 50) {
                     tried = Kw4_GetTicks();
-                    answer = ctl.ask("knob 0 " + std::to_string(turn));
+                    answer = ctl.ask("knob 0 " + std::to_string(unit * turn));
                 }
                 return false;
             });
@@ -434,34 +558,51 @@ int main(int argc, char** argv)
             const bool bound = answer != "ok 0" && answer.compare(0, 3, "ok ") == 0;
             // One detent is one unit of the item's word, which a value shown with two decimals
             // may not show: a knob that shows nothing new is turned on, to 100 detents.
-            int detents = turn;
+            int detents = unit * turn;
             if (bound && !passUntil(600, &ended, [&] { return Knob[0].value != was; }) && !ended &&
-                k.min != k.max) {
+                k.min != k.max && !panelKnob) {
                 ctl.ask("knob 0 " + std::to_string(99 * turn));
                 detents = 100 * turn;
                 passUntil(1500, &ended, [&] { return Knob[0].value != was; });
             }
+            // The value turned to: a panel knob's the one the turn steps to within the range; a
+            // daemon item's its echo. Once the page has taken it (and sent what it sends on a
+            // new value) the knob must still show it.
+            double target = Knob[0].value;
+            if (panelKnob && k.knob_scale > 0) {
+                const double lo = k.min <= k.max ? k.min : k.max, hi = k.min <= k.max ? k.max : k.min;
+                target = std::min(hi, std::max(lo, was + detents / k.knob_scale));
+            }
+            if (bound && !ended)
+                settle(250, 1500, &ended);
             if (ended)
                 return 1;
+            const double shown = Knob[0].value;
+            const bool moved = shown != was && std::fabs(shown - target) < 1e-6;
             if (answer == "ok 0" || answer.compare(0, 3, "ok ") != 0) {
                 report += ", knob unbound (" + answer + ")";
             } else {
-                char v[128];
-                if (Knob[0].value == was && k.min == k.max)
-                    snprintf(v, sizeof v, "%g -> %g (range %g..%g)", was, Knob[0].value, k.min, k.max);
+                char v[160];
+                if (shown == was && k.min == k.max)
+                    snprintf(v, sizeof v, "%g -> %g (range %g..%g)", was, shown, k.min, k.max);
+                else if (!moved && shown != was)
+                    snprintf(v, sizeof v, "%g -> %g, turned to %g (%d detents)", was, shown, target, detents);
                 else
-                    snprintf(v, sizeof v, "%g -> %g (%d detents)", was, Knob[0].value, detents);
-                report += Knob[0].value != was ? std::string(", knob ok ") + v : std::string(", knob no echo ") + v;
-                if (Knob[0].value == was && !s.knobGap.empty())
+                    snprintf(v, sizeof v, "%g -> %g (%d detents)", was, shown, detents);
+                report += moved ? std::string(", knob ok ") + v : std::string(", knob no echo ") + v;
+                if (!moved && !s.knobGap.empty())
                     report += " (known gap: " + s.knobGap + ")";
-                else if (Knob[0].value == was)
+                else if (!moved)
                     ++failures;
             }
-            // The turn back: a knob bound to the panel's own menu item would move the next page.
+            // The turn back, its echo taken here: a knob bound to the panel's own menu item would
+            // move the next page. An unbound knob was not turned.
             const double turned = Knob[0].value;
-            ctl.ask("knob 0 " + std::to_string(-detents));
-            if (bound && turned != was)
-                passUntil(1000, &ended, [&] { return Knob[0].value != turned; });
+            if (bound) {
+                ctl.ask("knob 0 " + std::to_string(-detents));
+                if (turned != was)
+                    passUntil(1000, &ended, [&] { return Knob[0].value != turned; });
+            }
             settle(100, 500, &ended);
             if (ended)
                 return 1;

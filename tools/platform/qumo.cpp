@@ -7,8 +7,11 @@
 // compressed staging copies, the register conversion tools (run as argument vectors), and the
 // pictures' stand-in conversions into stills and back and the field inversion. Paths on this
 // host are checked again (links may have been planted after the daemon looked); another host's
-// files live in <root>/.hosts/<host>/. Messages on the main and panel FIFOs are written to
-// <root>/qumo.log as hex lines. It ends when the daemon's end of the notify channel closes.
+// files live in <root>/.hosts/<host>/, each file a job lands there is announced to the
+// processors through the daemon (see announce_put), and a register file a job copies from there
+// is asked of its processor first, which writes what it holds (see fetch_from). Messages on the
+// main and panel FIFOs are written to <root>/qumo.log as hex lines. It ends when the daemon's
+// end of the notify channel closes.
 // A test can plant failures in <root>/qumo-fail, one line "<kind in hex> <file name> <result
 // code> <times>": the first <times> jobs of that kind whose first place has that file name end
 // with the code and are not carried out. <root>/qumo-space, when present, holds the bytes its jobs
@@ -23,6 +26,7 @@
 #include <fnmatch.h>
 #include <poll.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/prctl.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
@@ -79,6 +83,13 @@ std::string hex(const uint8_t* p, int n)
 }
 
 uint32_t be32(const uint8_t* p) { return (uint32_t)be16(p) << 16 | be16(p + 2); }
+
+long long mono_ms()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
 
 bool write_all(int fd, const uint8_t* p, size_t n)
 {
@@ -572,6 +583,109 @@ int run_convert(const Place& p, std::vector<std::string>* out)
     return WIFEXITED(st) && WEXITSTATUS(st) == 0 ? RES_OK : RES_COMMAND;
 }
 
+int g_request = -1;    // the request channel to the daemon
+int g_panelfifo = -1;  // the panel FIFO: the panel's answers the daemon relays
+
+// The file of a place at the top of another host's folder ("" for any other place).
+std::string host_file(const Place& p, const std::string& at)
+{
+    const std::string dir = g_root + "/.hosts/" + p.host + "/";
+    if (p.mine() || at.compare(0, dir.size(), dir) != 0)
+        return "";
+    const std::string file = at.substr(dir.size());
+    return file.find('/') == std::string::npos && p.host.size() + 1 + file.size() <= 256 ? file : "";
+}
+
+// A panel file-transfer message (aid 1, the action, status 0, then "<host>:<file>") to the
+// processors: through the request channel (command 48) the daemon forwards it to the panel link.
+void send_filexfer(uint8_t action, const std::string& text)
+{
+    std::vector<uint8_t> m(QUMO_HEAD_SIZE + 8 + text.size());
+    put_be16(&m[0], (uint16_t)(m.size() - 2));
+    m[2] = QUMO_ID_MAIN;
+    m[3] = QUMO_ID_DAEMON_REQ;
+    m[4] = QUMO_CMD_FWD_FILEXFER;
+    uint8_t* p = &m[QUMO_HEAD_SIZE];
+    p[0] = 0;
+    p[1] = 4;
+    put_be16(p + 2, (uint16_t)(4 + text.size()));
+    put_be16(p + 4, 1);
+    p[6] = action;
+    p[7] = 0;
+    memcpy(p + 8, text.data(), text.size());
+    write_all(g_request, m.data(), m.size());
+}
+
+// A file put on a processor's side is announced to that processor as a real installation's
+// transfer ends (action 0x10), where procsim, playing every processor, reads the file. Files in
+// sub-folders are no processor's registers and are not announced.
+void announce_put(const Place& dst, const std::string& at)
+{
+    const std::string file = host_file(dst, at);
+    if (file.empty() || g_request < 0)
+        return;
+    const std::string text = dst.host + ":" + file;
+    note("announce " + text);
+    send_filexfer(0x10, text);
+}
+
+// Register files a processor writes out of what it holds when it is asked for them.
+bool register_file_name(const std::string& file)
+{
+    static const char* const kinds[] = {"SKF", "PTL", "PSB", "PMS", "PMT", "PMR",
+                                        "SSS", "SWS", "SDS", "SKS", "DSS", "DKF"};
+    const size_t dot = file.rfind('.');
+    if (dot == std::string::npos || file.rfind('_', dot) == std::string::npos)
+        return false;
+    const std::string ext = file.substr(dot + 1);
+    for (const char* k : kinds)
+        if (strcasecmp(ext.c_str(), k) == 0)
+            return true;
+    return false;
+}
+
+// Before a register file on a processor's side is copied, the processor is asked for it
+// (action 0x12) as a real processor is before it uploads a register: it writes what it holds
+// as that file and answers as the panel answers an upload (aid 1, action 0x11, status, size,
+// then the same text), relayed by the daemon to the panel FIFO (command 49). The copy waits
+// for that answer; with none (no processor on the link) it takes what lies there.
+void fetch_from(const Place& src)
+{
+    const std::string file = host_file(src, src.at);
+    if (file.empty() || g_request < 0 || g_panelfifo < 0 || !register_file_name(file))
+        return;
+    const std::string text = src.host + ":" + file;
+    note("fetch " + text);
+    send_filexfer(0x12, text);
+    const long long until = mono_ms() + 3000;
+    for (long long left; (left = until - mono_ms()) > 0;) {
+        pollfd p = {g_panelfifo, POLLIN, 0};
+        if (poll(&p, 1, (int)left) <= 0)
+            continue;
+        uint8_t buf[QUMO_BUF_SIZE];
+        const ssize_t n = read(g_panelfifo, buf, sizeof buf);
+        if (n <= 0)
+            continue;
+        note("panel " + hex(buf, (int)n));
+        for (ssize_t pos = 0; pos + 2 <= n;) {
+            const ssize_t total = be16(buf + pos) + 2;
+            const uint8_t* m = buf + pos;
+            pos += total;
+            if (pos > n || total < QUMO_HEAD_SIZE + 10 || m[4] != QUMO_CMD_PNL_FILEXFER)
+                continue;
+            const uint8_t* pm = m + QUMO_HEAD_SIZE;
+            const size_t count = be16(pm + 2);
+            if (be16(pm + 4) != 1 || pm[6] != 0x11 || count < 6 || 4 + count > (size_t)(total - QUMO_HEAD_SIZE))
+                continue;
+            if (std::string((const char*)pm + 10, count - 6) == text) {
+                note("fetched " + text + " status " + std::to_string(pm[7]));
+                return;
+            }
+        }
+    }
+    note("fetch " + text + " unanswered");
+}
+
 std::map<std::string, int> g_planted;  // failures given so far, by rule
 
 // The result code of a planted failure for this job, or -1.
@@ -671,8 +785,15 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
     switch (kind) {
     case 0xF0000000:  // transfer
     case 0xF000000B:  // copy
+    case 0xF000000F: {  // frame-memory put
+        const std::string to = target_of(a, b);
+        fetch_from(a);
+        const int r = copy_file(a.at, to);
+        if (r == RES_OK)
+            announce_put(b, to);
+        return r;
+    }
     case 0xF0000016:  // frame-memory get
-    case 0xF000000F:  // frame-memory put
     // A still's compressed staging copy and back: the stand-in has no still codec, so the
     // bytes travel unchanged and a test finds the still it stored at the far end.
     case 0xF0000026:  // compress
@@ -702,11 +823,11 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         std::string to = target_of(a, b);
         if (mkdirs(parent_of(to)) != 0)
             return RES_MOVE;
-        if (rename(a.at.c_str(), to.c_str()) == 0)
-            return RES_OK;
-        if (errno != EXDEV || copy_tree(a.at, to) != RES_OK)
+        if (rename(a.at.c_str(), to.c_str()) != 0 &&
+            (errno != EXDEV || copy_tree(a.at, to) != RES_OK || remove_tree(a.at) != 0))
             return RES_MOVE;
-        return remove_tree(a.at) == 0 ? RES_OK : RES_MOVE;
+        announce_put(b, to);
+        return RES_OK;
     }
     case 0xF0000009:  // remove
         return unlink(a.at.c_str()) == 0 ? RES_OK : RES_REMOVE;
@@ -904,6 +1025,7 @@ int main(int argc, char** argv)
     Link l;
     l.notify = ch[0].fd[0];
     l.request = ch[1].fd[0];
+    g_request = l.request;
     mkdirs(ifd_path("/tmp"));
     int number = (int)(getpid() & 0x3FFF) * 2;
     char tail[32];
@@ -915,6 +1037,7 @@ int main(int argc, char** argv)
     l.mainfifo = make_fifo(l.main_path);
     l.panelfifo = make_fifo(l.panel_path);
     l.server = make_fifo(l.server_path);
+    g_panelfifo = l.panelfifo;
     if (l.notify <= 0 || l.mainfifo < 0 || l.panelfifo < 0 || l.server < 0) {
         fprintf(stderr, "qumo: link not made\n");
         return 1;

@@ -3,8 +3,9 @@
 // tool). Every call appends its argument vector as one line to <root>/platform-calls.log.
 // The answer is the file <root>/.standin/<name>: first line the exit code (optionally followed
 // by a blank and a delay in seconds), the rest printed on standard output. Without one, the
-// file tools (rm, touch, mkdir, grep, cat) act on the files below the root (cat without
-// operands copies its standard input), and every other tool succeeds silently. Nothing
+// file tools (rm, touch, mkdir, grep, cat, cmp) act on the files below the root (cat without
+// operands copies its standard input; cmp exits 0 for equal files, 1 for different ones), and
+// every other tool succeeds silently. Nothing
 // outside the root is touched. Without an answer file, "hwclock --show" prints the time in the
 // tool's own form, and "sh fennrow PROGRAM SCRATCH" (the maker's date script) writes the
 // program file's modification date as "Mon DD YYYY HH:MM:SS" (or the first line of
@@ -168,6 +169,17 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             fputs(all.str().c_str(), stdout);
         }
         return 0;
+    }
+    if (name == "cmp") {
+        if (operands.size() < 2)
+            return 2;
+        std::ifstream a(mapped(operands[0]), std::ios::binary), b(mapped(operands[1]), std::ios::binary);
+        if (!a || !b)
+            return 2;
+        std::stringstream da, db;
+        da << a.rdbuf();
+        db << b.rdbuf();
+        return da.str() == db.str() ? 0 : 1;
     }
     if (name == "grep") {
         if (operands.size() < 2)

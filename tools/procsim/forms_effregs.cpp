@@ -14,9 +14,10 @@ struct Reg {
     uint8_t name[8] = {};
     uint8_t attr = 0;  // bit 0 stored, bit 1 locked, bit 7 effect dissolve
     uint16_t duration = 0;
+    Bytes body;  // a panel macro's entry lines (the macro region only)
     bool operator==(const Reg& o) const
     {
-        return memcmp(name, o.name, 8) == 0 && attr == o.attr && duration == o.duration;
+        return memcmp(name, o.name, 8) == 0 && attr == o.attr && duration == o.duration && body == o.body;
     }
 };
 struct EffectStore {
@@ -158,6 +159,34 @@ bool EffectRegForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         return true;
     default: return false;
     }
+}
+
+bool EffectRegLoad(int region, int reg, const uint8_t name[8], uint8_t attr, uint16_t duration, ItemSink& out,
+                   const Bytes* body)
+{
+    if (region < 0 || region > 128 || reg < 0 || reg >= registers(region))
+        return false;
+    Reg r;
+    memcpy(r.name, name, 8);
+    r.attr = attr;
+    r.duration = duration;
+    if (body)
+        r.body = *body;
+    put(out, region, reg, r);
+    return true;
+}
+
+bool EffectRegHeld(int region, int reg, uint8_t name[8], uint8_t* attr, uint16_t* duration, Bytes* body)
+{
+    auto it = store().regs.find({region, reg});
+    if (it == store().regs.end() || !(it->second.attr & 1))
+        return false;
+    memcpy(name, it->second.name, 8);
+    *attr = it->second.attr;
+    *duration = it->second.duration;
+    if (body)
+        *body = it->second.body;
+    return true;
 }
 
 void EffectRegReport(ItemSink& out)

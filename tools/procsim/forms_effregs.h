@@ -19,3 +19,11 @@ void EffectRegReport(ItemSink& out);
 // (decimal; attribute hexadecimal, default 01 stored) stores a register and sends its notice,
 // "clear" empties the store. The reply ("ok\n" or "error ...\n").
 std::string EffectRegControl(const std::string& rest, ItemSink& out);
+// A register loaded from a file: name, attribute (bit 0 stored, bit 1 locked, bit 7 effect
+// dissolve), duration and, for a panel macro (the macro region), its entry lines; its notice
+// goes out when it changed. False for a region or register the panel does not keep.
+// Copy, move, swap and delete carry a macro's lines with its register.
+bool EffectRegLoad(int region, int reg, const uint8_t name[8], uint8_t attr, uint16_t duration, ItemSink& out,
+                   const Bytes* body = nullptr);
+// The register as held: false when it is not stored (never stored, deleted or cleared).
+bool EffectRegHeld(int region, int reg, uint8_t name[8], uint8_t* attr, uint16_t* duration, Bytes* body = nullptr);

@@ -38,17 +38,16 @@ bool SelfDiagValue(int group, bool sub, Bytes* value)
     }
 }
 
-int HostOfDevice(int device)
+// The system configuration's entry of a device (switchers 1 and 2, effects units 1 to 4 as
+// devices 17 to 20): the unit's own number, as a started panel holds it; the daemon finds each
+// effects unit's host from it (unit number + 2).
+int UnitOfDevice(int device)
 {
-    switch (device) {
-    case 1: return 1;
-    case 2: return 2;
-    case 17: return 3;
-    case 18: return 4;
-    case 19: return 5;
-    case 20: return 6;
-    default: return -1;
-    }
+    if (device == 1 || device == 2)
+        return device;
+    if (device >= 17 && device <= 20)
+        return device - 16;
+    return -1;
 }
 }  // namespace
 
@@ -71,8 +70,8 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
         value = {1};  // resume mode Resume, start-up mode User
     } else if (aid == 10 && cmd == 7 && len == 8) {
         value = {0};  // Single Proc: the switchers' messages keep their own hosts
-    } else if (aid == 10 && cmd == 8 && len == 10 && HostOfDevice(m[9]) > 0) {
-        value = {static_cast<uint8_t>(HostOfDevice(m[9]))};
+    } else if (aid == 10 && cmd == 8 && len == 10 && UnitOfDevice(m[9]) > 0) {
+        value = {static_cast<uint8_t>(UnitOfDevice(m[9]))};
     } else if (aid == 10 && cmd >= 9 && cmd <= 11 && len == 8) {
         value = {1};  // panel 1 is the network, tally and GPI master
     } else if (aid == 11 && cmd == 2 && len == 9 && m[8] >= 1 && m[8] <= 6 && gConfigAsked) {
@@ -80,6 +79,10 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
     } else if (aid == 11 && cmd == 0x1B && (len == 10 || len == 11)) {
         if (!SelfDiagValue(m[9], len == 11, &value))
             return false;
+    } else if (aid == 12 && len == 8 && (cmd & 0xFFEF) >= 0x100 && (cmd & 0xFFEF) <= 0x104) {
+        // Each switcher's router matrix: level 1, 128 sources and destinations from address 1.
+        static const Bytes kMatrix[5] = {{1}, {0x00, 0x80}, {0x00, 0x80}, {0x00, 0x01}, {0x00, 0x01}};
+        value = kMatrix[(cmd & 0xFFEF) - 0x100];
     } else if (aid == 11 && cmd == 0x1C && len == 9 && (m[8] == 1 || m[8] == 2)) {
         value = {0x00, 0x01};  // the port's Ethernet link is up
     } else {

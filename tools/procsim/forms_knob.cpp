@@ -30,6 +30,13 @@ Bytes withStep(Bytes m, int step)
     return m;
 }
 
+// One of the panel's menu knob items Knob0 to Knob4 (aid 0x000B, command 1, the knob index).
+bool commonKnob(const Bytes& m)
+{
+    return m.size() >= 9 && KindOfHost(m[0]) == HostKind::Panel && (m[4] << 8 | m[5]) == 0x000B &&
+           ((m[6] << 8 | m[7]) & 0x7FFF) == 0x0001 && m[8] <= 4;
+}
+
 bool parseInt(const std::string& word, long lo, long hi, long& v)
 {
     if (word.empty() || word.size() > 7)
@@ -75,6 +82,13 @@ std::string KnobControl(const std::string& rest, ItemSink& out, std::vector<Byte
             HostKind kind = KindOfHost(m[0]);
             written.push_back(m);
             OnHostMessage(kind == HostKind::Panel ? LinkId::Panel : LinkId::Proc, kind, m.data(), m.size(), out);
+            // The panel's menu knob items report a turn, not a value: once reported, a read of
+            // one finds no detents, so that a page that reads it again does not take the turn twice.
+            if (commonKnob(m)) {
+                const Bytes none = withStep(item, 0);
+                std::string why;
+                SeedHostMessage(none.data(), none.size(), why);
+            }
             ++writes;
         }
     return "ok " + std::to_string(writes) + "\n";

@@ -1,5 +1,7 @@
 #include "forms_macro.h"
 
+#include "forms_pmacro.h"
+
 #include <array>
 #include <map>
 #include <sstream>
@@ -65,10 +67,18 @@ std::string MacroControl(const std::string& rest, ItemSink& out)
         attachments().clear();
         return "ok\n";
     }
+    std::string rest2;
+    std::getline(in, rest2);
+    const std::string registerReply = PanelMacroControl(verb, rest2, out);
+    if (!registerReply.empty())
+        return registerReply;
+    in.clear();
+    in.str(rest2);
     long block, b1, b2, reg, timing;
     if (verb != "attach" || !(in >> block >> b1 >> b2 >> reg >> timing) || block < 0 || block > 255 ||
         b1 < 0 || b1 > 0xFFFF || b2 < 0 || b2 > 0xFFFF || reg < 0 || reg > 255 || timing < 0 || timing > 255)
-        return "error usage: macro attach <block> <button1> <button2> <register> <timing> | macro clear\n";
+        return "error usage: macro attach <block> <button1> <button2> <register> <timing> | macro clear | "
+               "macro store <register> <name> [locked] | macro line <register> <entry>\n";
     const Attachment a = {static_cast<uint8_t>(block), static_cast<uint8_t>(b1 >> 8), static_cast<uint8_t>(b1),
                           static_cast<uint8_t>(b2 >> 8), static_cast<uint8_t>(b2), static_cast<uint8_t>(reg),
                           static_cast<uint8_t>(timing)};

@@ -199,3 +199,29 @@ bool RegisterForm(LinkId link, const uint8_t* msg, size_t len, ItemSink* out)
     }
     return true;
 }
+
+bool RegisterLoad(int k, int r, const uint8_t label[8], bool locked, const Bytes& contents, ItemSink& out)
+{
+    if (k < 0 || k > 2 || r < (k < 2 ? 0 : 1) || r > 99)
+        return false;
+    Register& g = reg_of(k, r);
+    std::copy(label, label + 8, g.label.begin());
+    g.attr = static_cast<uint8_t>(kStored | (locked ? kLocked : 0));
+    std::fill(g.contents.begin(), g.contents.end(), 0);
+    std::copy(contents.begin(), contents.begin() + std::min(contents.size(), g.contents.size()), g.contents.begin());
+    send_register(LinkId::Panel, &out, k, r);
+    return true;
+}
+
+bool RegisterHeld(int k, int r, uint8_t label[8], bool* locked, Bytes* contents)
+{
+    if (k < 0 || k > 2)
+        return false;
+    auto it = kind(k).regs.find(r);
+    if (it == kind(k).regs.end() || !(it->second.attr & kStored))
+        return false;
+    std::copy(it->second.label.begin(), it->second.label.end(), label);
+    *locked = it->second.attr & kLocked;
+    contents->assign(it->second.contents.begin(), it->second.contents.end());
+    return true;
+}

@@ -13,3 +13,9 @@
 // True when msg (one host message from the host byte) is an aid 13 or 15 panel message, which
 // is then taken; out null: a seed (stored, nothing sent).
 bool RegisterForm(LinkId link, const uint8_t* msg, size_t len, ItemSink* out);
+// A register loaded from a file (kind 0 master snapshot, 1 master timeline, 2 shotbox): label,
+// lock and contents (cut or zero-filled to the kind's size), marked stored; its items come back
+// as change notices on the panel link. False for a register the panel does not keep.
+bool RegisterLoad(int kind, int r, const uint8_t label[8], bool locked, const Bytes& contents, ItemSink& out);
+// The register as held (kind as above): false when it is not stored.
+bool RegisterHeld(int kind, int r, uint8_t label[8], bool* locked, Bytes* contents);

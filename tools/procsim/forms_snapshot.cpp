@@ -42,6 +42,7 @@ std::string subKey(int sw, int item, int bank)
 {
     return "k/" + std::to_string(sw) + "/" + std::to_string(item) + "/" + std::to_string(bank);
 }
+std::string fxuKey(int host, int ch) { return "f/" + std::to_string(host) + "/" + std::to_string(ch); }
 
 int regionOfCode(int c)
 {
@@ -362,7 +363,7 @@ bool switcherForm(const uint8_t* m, size_t len, Notices& n)
 
 void fxuRegisterNotices(Notices& n, int host, int ch, int r)
 {
-    Reg& g = regs()["f/" + std::to_string(host) + "/" + std::to_string(ch)][r];
+    Reg& g = regs()[fxuKey(host, ch)][r];
     n.fxu(host, ch, 0x10, 0x30, with({(uint8_t)r}, labelBytes(g.label)));
     n.fxu(host, ch, 0x10, 0x01, {(uint8_t)r, (uint8_t)(g.stored ? 1 : 0)});
     n.fxu(host, ch, 0x10, 0x02, {(uint8_t)r, (uint8_t)(g.lock ? 1 : 0)});
@@ -381,7 +382,7 @@ bool effectsForm(const uint8_t* m, size_t len, Notices& n)
     const int key = m[6];
     const uint8_t* d = m + 7;
     const size_t dn = len - 7;
-    auto& regsOf = regs()["f/" + std::to_string(host) + "/" + std::to_string(ch)];
+    auto& regsOf = regs()[fxuKey(host, ch)];
     const uint8_t chbit = (uint8_t)(1 << ch);
     if (!write) {
         int r = dn ? d[0] : 0;
@@ -416,7 +417,7 @@ bool effectsForm(const uint8_t* m, size_t len, Notices& n)
         int dch = ch;
         for (int i = 0; i < 4; ++i)
             if (d[2] & (1 << i)) dch = i;
-        auto& dst = regs()["f/" + std::to_string(host) + "/" + std::to_string(dch)];
+        auto& dst = regs()[fxuKey(host, dch)];
         transfer(regsOf, d[0], dst, d[1], key == 0x10 ? 0 : key == 0x11 ? 1 : 2);
         fxuRegisterNotices(n, host, ch, d[0]);
         fxuRegisterNotices(n, host, dch, d[1]);
@@ -451,4 +452,64 @@ bool SnapshotForm(LinkId link, const uint8_t* msg, size_t len, ItemSink* out)
     if (kind == HostKind::Effects && msg[1] == 8)
         return effectsForm(msg, len, n);
     return false;
+}
+
+namespace {
+
+std::string keyOf(const SnapshotRef& r)
+{
+    switch (r.kind) {
+    case SnapshotRef::Main: return mainKey(r.host, r.bank);
+    case SnapshotRef::Sub: return subKey(r.host, r.item, r.bank);
+    default: return fxuKey(r.host, r.bank);
+    }
+}
+
+}  // namespace
+
+void SnapshotLoad(const SnapshotRef& r, const uint8_t name[8], bool locked, uint16_t duration,
+                  const Bytes& body, ItemSink& out)
+{
+    Reg& g = regs()[keyOf(r)][r.reg];
+    g = Reg();
+    g.label = nameOf(name, 8);
+    g.stored = true;
+    g.lock = locked;
+    g.duration = duration;
+    if (body.size() == SNAPSHOT_BODY) {
+        g.dissolve = body[0];
+        g.autotrans = body[1];
+        g.gpi = body[2];
+        g.pattern = body[3] << 8 | body[4];
+        memcpy(g.hold, body.data() + 5, sizeof g.hold);
+    }
+    Notices n(LinkId::Proc, &out);
+    switch (r.kind) {
+    case SnapshotRef::Main: mainRegisterNotices(n, r.host, r.bank, r.reg); break;
+    case SnapshotRef::Sub: subRegisterNotices(n, r.host, r.item, r.bank, r.reg); break;
+    case SnapshotRef::Fxu: fxuRegisterNotices(n, r.host, r.bank, r.reg); break;
+    }
+}
+
+bool SnapshotHeld(const SnapshotRef& r, uint8_t name[8], bool* locked, uint16_t* duration, Bytes* body)
+{
+    auto owner = regs().find(keyOf(r));
+    if (owner == regs().end())
+        return false;
+    auto it = owner->second.find(r.reg);
+    if (it == owner->second.end() || !it->second.stored)
+        return false;
+    const Reg& g = it->second;
+    memset(name, 0, 8);
+    memcpy(name, g.label.data(), g.label.size() < 8 ? g.label.size() : 8);
+    *locked = g.lock;
+    *duration = (uint16_t)g.duration;
+    body->assign(SNAPSHOT_BODY, 0);
+    (*body)[0] = g.dissolve;
+    (*body)[1] = g.autotrans;
+    (*body)[2] = g.gpi;
+    (*body)[3] = (uint8_t)(g.pattern >> 8);
+    (*body)[4] = (uint8_t)g.pattern;
+    memcpy(body->data() + 5, g.hold, sizeof g.hold);
+    return true;
 }

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "forms_registers.h"
+#include "forms_regfile.h"
 #include "forms_fmem.h"
 #include "forms_fxupnl.h"
 #include "forms_initread.h"
+#include "forms_unitdiag.h"
 #include "forms_knob.h"
 #include "forms_pnlsetup.h"
 #include "forms_effregs.h"
@@ -18,6 +20,7 @@
 #include "forms_snapshot.h"
 #include "forms_sram.h"
 #include "forms_macro.h"
+#include "forms_boardexist.h"
 #include "forms_buslink.h"
 #include "forms_testfire.h"
 #include "forms_ddr.h"
@@ -573,7 +576,7 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     if (FxuSelectForm(link, msg, len, out))
         return;
     if (SnapshotForm(link, msg, len, &out) || RegisterForm(link, msg, len, &out) ||
-        SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out) || DdrForm(link, msg, len, out) ||
+        RegisterFileForm(link, msg, len, out) || SramForm(link, msg, len, &out) || MacroForm(link, msg, len, out) || DdrForm(link, msg, len, out) ||
         BusLinkForm(link, msg, len, out))
         return;
     if (TestFireForm(link, msg, len))
@@ -614,6 +617,6 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
             answered = true;
         }
     }
-    if (!answered)
+    if (!answered && !BoardExistDefault(link, msg, len, out) && !UnitSelfDiagDefault(link, msg, len, out))
         InitReadDefault(link, msg, len, out);
 }
