@@ -278,7 +278,6 @@ void Page_Resubscribe()
         return;
     }
     // A page already asked for subscribes as it comes.
-    if (!GL_CreatePage && GL_NowPage)
-        GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
 }
 

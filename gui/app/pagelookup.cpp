@@ -376,7 +376,8 @@ bool refusedRow(PageId id)
             (id >> 20) == 0x143 || (id >> 20) == 0x144 || id == 0x14620000)
             return true;
     }
-    if (!c.dpdl && top16 == 0x7344 && (id & 0xFF) > 6)
+    // The third and fourth effects unit, and the dual-link GPI pages, exist only in dual link.
+    if (!c.dpdl && top16 == 0x7344 && ((id & 0xFF) > 6 || ((id & 0xF00) == 0x100 && (id & 0xFF) != 0)))
         return true;
     if (id == 0x73210024 && SYS_RefPnlType != 0x200)
         return true;

@@ -23,12 +23,6 @@
 #include "util/syspath.h"
 #include "widgets/ba.h"
 
-int GL_ScreenSaverPTN_Mode = 17;
-int GL_ScreenSaverVariable_speed = 0;
-int GL_ScreenSaverPath_Time = 5;
-char GL_Scr_disp_name[10][64] = {"QLX-1444"};
-char GL_Scr_disp_ImagePath[64] = "/mnt/data/SSrc";
-int GL_SSver_PVW = 0;
 const char S_SYS_Name[] = "Zelk Production Switcher System";
 
 namespace {
@@ -671,9 +665,11 @@ int EndScreenSaver()
         return 0;
     }
     UnHackMessage(0);
+    // Off before the page is made again: a page whose creation ends the saver (Maintenance with
+    // the saver's knob) would otherwise end it again, page within page.
     SSav = 0;
-    CreatePage(GL_NowPage);
     GL_ScreenSaver_Now = 0;
+    CreatePage(GL_NowPage);
     SSavCnt = clampInterval();
     SDL_ShowCursor(SDL_ENABLE);
     SSav_Disp = 0;

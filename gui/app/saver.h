@@ -6,13 +6,8 @@
 
 #include "base/globals.h"
 
-// Settings (operation set-up tallies and the saver's set-up page).
-extern int GL_ScreenSaverPTN_Mode;        // pattern 0 to 17; 0 the classic picture
-extern int GL_ScreenSaverVariable_speed;  // 0 to 9: the fade step of the image patterns
-extern int GL_ScreenSaverPath_Time;       // seconds an image stays
-extern char GL_Scr_disp_name[10][64];     // names the patterns show (not always terminated)
-extern char GL_Scr_disp_ImagePath[64];    // board folder of the images SSrc_<n>.<ext>
-extern int GL_SSver_PVW;                  // 1: start at once as a preview (cleared here)
+// Its settings are kept by the set-up page.
+#include "pages/diag/screensaver.h"
 
 // The system name the saver shows.
 extern const char S_SYS_Name[];

@@ -250,7 +250,7 @@ void meconfig_proc(const char* path, const char* value)
         return;
     GL_MEConfigMP2[bank] = mp2;
     if (GL_NowPage && GL_NowPage != 0x73310000u)
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
 }
 
 // 6. ------------------------------------------------------------------------------------------
@@ -747,7 +747,7 @@ void bkgdexternalhdd_protcol_bkup_proc(const char* path, const char* value)
         ExtHDDResults_Free();
         BkgdHDDTransfer_Set(0x25620000u, 0);
         BkgdHDDTransfer_PaneQuit();
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     } else if (!strcmp(item, "Restore") || !strcmp(item, "Restore Append") || !strcmp(item, "Backup") ||
                !strcmp(item, "Backup Append")) {
         GL_ExternalHDD_Error_Tly_Check(path, value);
@@ -774,6 +774,16 @@ void mode_3d_proc(const char* path, const char* value)
 
 }  // namespace
 
+void Status_ResetSwitcherConfig()
+{
+    memset(g_outputs, 0, sizeof g_outputs);
+    g_programCount = 0;
+    memset(GL_SwConfKeyAssign, 0, sizeof GL_SwConfKeyAssign);
+    memset(GL_MEConfigMP2, 0, sizeof GL_MEConfigMP2);
+    memset(GL_MEConfigType, 0, sizeof GL_MEConfigType);
+    for (int i = 0; i < 4; ++i)
+        GL_MEAssign[i] = GL_MainSubAssign[i] = 255;
+}
 
 void Status_Reset()
 {
@@ -786,13 +796,7 @@ void Status_Reset()
     GL_FileProcessing = 0;
     g_autoConnected = 1, g_autoRequest = 0;
     GL_AutoLoad = 0;
-    memset(g_outputs, 0, sizeof g_outputs);
-    g_programCount = 0;
-    memset(GL_SwConfKeyAssign, 0, sizeof GL_SwConfKeyAssign);
-    memset(GL_MEConfigMP2, 0, sizeof GL_MEConfigMP2);
-    memset(GL_MEConfigType, 0, sizeof GL_MEConfigType);
-    for (int i = 0; i < 4; ++i)
-        GL_MEAssign[i] = GL_MainSubAssign[i] = 255;
+    Status_ResetSwitcherConfig();
     GL_FMPair = 0;
     GL_FMThumbFetchDeferred = 0;
     GL_InitialPage = 0x110000;

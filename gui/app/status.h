@@ -10,3 +10,6 @@
 int InfoProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
 // Back to the start values (tests).
 void Status_Reset();
+// Only the switcher configuration they keep (bank outputs, program list, key assign, M/E
+// modes and row assigns) back to the start values, the rest as it is (tests).
+void Status_ResetSwitcherConfig();

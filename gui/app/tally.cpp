@@ -340,8 +340,10 @@ int networkList(const char* path, const char* value)
     snprintf(r.address3, sizeof r.address3, "%.23s", v.f[4]);
     if (recs == DEV_Swr && fresh)
         for (int k = 0; k < 2; ++k)
-            if (strcmp(r.name, k ? "SWR2" : "SWR1") == 0)
+            if (strcmp(r.name, k ? "SWR2" : "SWR1") == 0) {
                 memcpy(r.function, SYS_PresetSwrFunction[k], sizeof r.function);
+                r.model_type = SYS_PresetSwrModelType[k];
+            }
     DeviceStructure();
     return GO_ON;
 }

@@ -37,6 +37,7 @@ int SYS_SignalFormat, SYS_ScreenAspect, SYS_TargetSwrType;
 int SYS_FmemV6, SYS_FmemAncillary, SYS_3DMode, SYS_DualProc, SYS_SetupTarget;
 int SYS_FXUReference;
 int SYS_PresetSwrFunction[2][256];
+int SYS_PresetSwrModelType[2];
 int GL_FxuModel[2], GL_FxuSdiIF[2];
 int GL_ProcStatus[7];
 int GL_MEConfigType[4];
@@ -81,6 +82,7 @@ void Device_Preset()
     preset(DEV_Pnl[0], "PNL1", "PNL001D001", 0);
     preset(DEV_Swr[0], "SWR1", "SWR001D001", 1);
     memcpy(DEV_Swr[0].function, SYS_PresetSwrFunction[0], sizeof DEV_Swr[0].function);
+    DEV_Swr[0].model_type = SYS_PresetSwrModelType[0];
     preset(DEV_Fxu[0], "FXU1", "FXU001D001", 2);
     preset(DEV_Dcu[0], "DCU1", nullptr, -1);
     preset(DEV_Dcu[1], "DCU2", nullptr, -1);

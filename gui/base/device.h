@@ -59,6 +59,10 @@ extern int SYS_FXUReference;
 // ("SWR1Functions", "SWR2Functions") into the records of SWR1 and SWR2 whenever they are made:
 // the daemon carries no line for them.
 extern int SYS_PresetSwrFunction[2][256];
+// The model types of switchers 1 and 2, preset from kw4.ini ("SWR1ModelCode", "SWR2ModelCode",
+// a model code as the license reports it) into their records whenever they are made: the
+// daemon serves no switcher's model code. 0 leaves the model unknown.
+extern int SYS_PresetSwrModelType[2];
 extern int GL_FxuModel[2], GL_FxuSdiIF[2];
 extern int GL_ProcStatus[7];
 // Configuration type of the banks (0 PGM/PST, 1 to 3 M/E-1 to M/E-3): 1 "Standard",

@@ -1,11 +1,13 @@
 #include "base/files.h"
 
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -523,3 +525,50 @@ int SetTouchBeep()
 }
 
 
+
+namespace {
+// Removes what lies in the open folder (and closes it), never following a link.
+void emptyFolder(int dirfd)
+{
+    DIR* d = fdopendir(dirfd);
+    if (!d) {
+        close(dirfd);
+        return;
+    }
+    while (dirent* e = readdir(d)) {
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
+            continue;
+        struct stat st;
+        if (fstatat(dirfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = openat(dirfd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0)
+                emptyFolder(sub);
+            unlinkat(dirfd, e->d_name, AT_REMOVEDIR);
+        } else {
+            unlinkat(dirfd, e->d_name, 0);
+        }
+    }
+    closedir(d);
+}
+}  // namespace
+
+int RemoveTree(const char* boardPath)
+{
+    if (!boardPath || !*boardPath)
+        return -1;
+    const std::string path = PanelPath(boardPath);
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? 0 : -1;
+    if (S_ISDIR(st.st_mode)) {
+        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0)
+            emptyFolder(fd);
+        rmdir(path.c_str());
+    } else {
+        unlink(path.c_str());  // a file or a link in the folder's place
+    }
+    return lstat(path.c_str(), &st) == 0 ? -1 : 0;
+}

@@ -20,6 +20,10 @@ int FileCounterUp();
 int FileCounterDown();
 // Flushes the file systems twice ("Sync...", "...done"). 0.
 int UsbSync();
+// Removes the board path and everything below it without following a link: a link met on the
+// way (the path itself included) is removed, never what it points at. 0 when nothing is left
+// there, else -1.
+int RemoveTree(const char* boardPath);
 
 // ---------------------------------------------------------------- USB media
 enum { USB_INFO_MAX = 32 };

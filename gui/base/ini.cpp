@@ -109,7 +109,7 @@ bool iniNumber(const char* key, const char* value, int def, int lo, int hi, int*
 
 // The keys that no table above holds.
 const char* const kOtherKeys[] = {"LogFileName", "LogLevel", "FXUDebugMode", "SWR1Functions",
-                                  "SWR2Functions"};
+                                  "SWR2Functions", "SWR1ModelCode", "SWR2ModelCode"};
 
 // "SWRnFunctions": the switcher's function flags as a comma-separated list of flag numbers (0
 // to 255), "" for none. A list that does not read leaves every flag clear and says so.
@@ -133,6 +133,18 @@ void applyFunctions(int unit, const char* key, const char* value)
     }
     memcpy(SYS_PresetSwrFunction[unit], flags, sizeof flags);
     printf("kw4.ini: %s = [%s]\n", key, value);
+}
+
+// "SWRnModelCode": the switcher's model code, "" for none. A code of no switcher model leaves the
+// model unknown and says so.
+void applyModelCode(int unit, const char* key, const char* value)
+{
+    const int type = Device_ModelType(DEVKIND_SWR, value);
+    SYS_PresetSwrModelType[unit] = type;
+    if (*value && !type)
+        printf("kw4.ini: %s = [%s] is not a switcher model code\n", key, value);
+    else
+        printf("kw4.ini: %s = [%s] (model type %d)\n", key, value, type);
 }
 
 // True when the key is one of the settings (a gated preset included, set or not).
@@ -164,6 +176,8 @@ bool applySetting(const char* key, const char* value, int& fxuDebug)
             printf("kw4.ini: Log Level = [%d]\n", level);
     } else if (strcmp(key, "SWR1Functions") == 0 || strcmp(key, "SWR2Functions") == 0) {
         applyFunctions(key[3] - '1', key, value);
+    } else if (strcmp(key, "SWR1ModelCode") == 0 || strcmp(key, "SWR2ModelCode") == 0) {
+        applyModelCode(key[3] - '1', key, value);
     } else if (strcmp(key, "FXUDebugMode") == 0) {
         if (iniNumber(key, value, 0, 0, 1, &fxuDebug))
             printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);

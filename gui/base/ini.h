@@ -29,6 +29,8 @@ extern int GL_ContinuousLoad;        // "ContinuousLoad": ms, 0 off
 extern int GL_InstallWaitLimit;
 // "SWR1Functions", "SWR2Functions": the function flags switchers 1 and 2 report, a comma-separated
 // list of flag numbers (SYS_PresetSwrFunction, device.h).
+// "SWR1ModelCode", "SWR2ModelCode": the model codes of switchers 1 and 2 ("QLX9444A"), "" for
+// none (SYS_PresetSwrModelType, device.h).
 // "LogLevel" goes to Log_SetLevel; "FXUDebugMode" unlocks the presets GL_FxuSdiIF, GL_FxuModel
 // and SYS_FXUReference (device.h) for the keys after it.
 

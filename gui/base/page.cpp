@@ -28,6 +28,12 @@ void Page_InstallTable(PageRecord* rows) { PageTableRows = g_programTable = rows
 
 void Page_SetTable(PageRecord* rows) { PageTableRows = rows ? rows : g_programTable; }
 
+void Page_AskAgain()
+{
+    if (!GL_CreatePage && GL_NowPage)
+        GL_CreatePage = GL_NowPage;
+}
+
 namespace {
 // By type, as the composition root registers them.
 ObjectFuncs g_objectFuncs[OBJ_TYPE_MAX + 1];

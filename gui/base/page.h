@@ -53,6 +53,10 @@ extern PageRecord* Page;
 extern PageId GL_NowPage, GL_PrevPage;
 extern const char* const* GL_NowTree;
 extern PageId GL_CreatePage;
+// The page on screen is made again on a coming pass (a change under it: a setting, a folder, an
+// effects unit), unless another page is asked for already: that one is made from the new state
+// anyway, and the operator's request for it is not lost. Nothing while no page is on screen.
+void Page_AskAgain();
 extern int OmoteFlag, OmoteChange;
 extern PageId GL_OmoteNowPage, GL_OmotePrevPage, GL_UraNowPage, GL_UraPrevPage;
 extern char NowTopMenu[256];

@@ -151,6 +151,15 @@ int setupmenu_init()
     return 0;
 }
 
+int SetupMenu_EntryOf(uint32_t page)
+{
+    const uint32_t id = page & 0xFFFF00FFu;
+    for (int k = 0; k < SetupMenu_Max; ++k)
+        if (SetupMenu[k].id == id)
+            return k;
+    return -1;
+}
+
 int IsSetupLock(uint32_t id)
 {
     for (int k = 0; k < SetupMenu_Max; ++k) {

@@ -36,6 +36,9 @@ extern int SetupMenu_SideFlagsBtnID, SetupMenu_MP2MainSubAssignID, SetupMenu_MP2
 // empty code, nothing locked). 0. Called once by init.
 int setupmenu_init();
 
+// The entry of a page: a configuration variant (bits 15 to 8 set) shares its page's entry.
+// -1 when the page has none.
+int SetupMenu_EntryOf(uint32_t page);
 // 1 when the first entry with this page id is locked and the lock is on (SetupLock_id is then
 // that entry), else 0.
 int IsSetupLock(uint32_t id);

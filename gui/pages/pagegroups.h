@@ -42,7 +42,17 @@
     X(PageRows_DiagLanStatus) \
     X(PageRows_DiagEngineering) \
     X(PageRows_MaintMain) \
+    X(PageRows_MaintBoardConfig) \
+    X(PageRows_MaintLists) \
     X(PageRows_ColorChecker) \
+    X(PageRows_DiagUsbBitmap) \
+    X(PageRows_DiagScreenSaver) \
+    X(PageRows_DiagAutoExec) \
+    X(PageRows_DiagAllPageMenu) \
+    X(PageRows_DiagDeviceType) \
+    X(PageRows_DiagUsbCheck) \
+    X(PageRows_DiagLcdCheck) \
+    X(PageRows_DiagServiceList) \
     X(PageRows_MeKey) \
     X(PageRows_MeFillSource) \
     X(PageRows_MeKeyTrans) \
@@ -194,6 +204,7 @@
     X(PageRows_SwrGpiLink) \
     X(PageRows_FxuSetup) \
     X(PageRows_SwrGpi) \
+    X(PageRows_FxuGpi) \
     X(PageRows_PdfViewer)
 
 #define PAGE_GROUP_DECLARE(rows) extern const PageRecord rows[];

@@ -390,7 +390,7 @@ int loadEnded(int, int, const char*, const char*)
         }
     BkgdFileTransfer_Set(0, 0);
     PaneProgress_RestoreQuit();
-    GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
     Err_Clear();
     if (SYS_FmemV6)
         moveStills();
@@ -493,7 +493,7 @@ int AutoLoad_Start(const char* device)
     }
     if (!s_runLabel)
         loadEnded(0, 0, nullptr, nullptr);  // nothing to send: the load ends now
-    GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
     s_stills.clear();
     return 0;
 }

@@ -19,20 +19,6 @@ const PageId PageTable_NotYetBuilt[] = {
     // The File menu's Frame Memory tab: the page lookup turns it into the page of the
     // frame-memory generation the switcher runs.
     0x71510000,
-    // The effects units' GPI Input and GPI Output pages, opened from Device Interface.
-    0x73440001,
-    0x73440003,
-    0x73440004,
-    0x73440006,
-    0x73440007,
-    0x73440009,
-    0x73440010,
-    0x73440012,
-    // The maintenance pages not built yet: Circuit Board, PSU, Fan and Board Config.
-    0x63190002,
-    0x63190003,
-    0x63190004,
-    0x63190009,
     0,
 };
 

@@ -452,12 +452,12 @@ void chooseBottomLeft()
             Default_enable = 1;
         }
     } else if (nameIs(0, "Engineering Setup") && id != kLockPage) {
-        for (int k = 0; k < SetupMenu_Max; ++k)
-            if (SetupMenu[k].id == id && SetupMenu[k].lockable) {
-                SetupLock_id = k;
-                SetupLock_enable = 1;
-                break;
-            }
+        // A configuration variant is locked with its page.
+        const int k = SetupMenu_EntryOf(id);
+        if (k >= 0 && SetupMenu[k].lockable) {
+            SetupLock_id = k;
+            SetupLock_enable = 1;
+        }
     }
 }
 

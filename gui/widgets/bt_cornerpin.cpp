@@ -40,6 +40,12 @@ int BT_CornerPinning(int* corner)
     return Pinning;
 }
 
+void BT_ResetCornerPinning()
+{
+    Pinning = 0;
+    Corner = 0;
+}
+
 int bt_tly_corner_pinning(ButtonRecord* b, int slot, const char* path, const char* value)
 {
     if (slot != 0)

@@ -17,3 +17,5 @@ int bt_sel_roll_splitmode(ButtonRecord* button);
 
 // The corner pinning words, for checks: pinning on (0 or 1) and the corner (0 to 4).
 int BT_CornerPinning(int* corner);
+// Both words as the program starts them: pinning off, the top left corner (tests).
+void BT_ResetCornerPinning();

@@ -333,7 +333,7 @@ int KP_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
     case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
     case LMSG_SBSEL: scroll((int)ax, (int)cx); break;
     case LMSG_PATHSELSEL: pathSelected((int)ax, (int)bx); break;
-    case LMSG_FXUREFCHANGE: GL_CreatePage = GL_NowPage; break;
+    case LMSG_FXUREFCHANGE: Page_AskAgain(); break;
     default: break;
     }
     return 0;

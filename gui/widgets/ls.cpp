@@ -21,7 +21,7 @@ static bool var_set = false;
 
 // A touch this soon after the last release keeps the value of the previous touch.
 #define LS_QUICK_MS 150
-#define ROW_H 22
+#define ROW_H LS_ROW_H
 
 namespace {
 

@@ -12,6 +12,7 @@
 #define LS_MAX 4
 #define LS_COLUMNS 12
 #define LS_ROWS 12000
+#define LS_ROW_H 22  // pixels of a list row, the header row included
 
 // Definition record; a table ends at the first record whose id is 0 or negative.
 struct ListDef {

@@ -9,12 +9,19 @@
 #include <fstream>
 
 #include "base/clock.h"
+#include "base/device.h"
 #include "app/mainloop.h"
 #include "base/message.h"
 #include "app/saver.h"
 #include "services/dropdirs.h"
 #include "app/page.h"
+#include "base/files.h"
+#include "widgets/ba.h"
+#include "widgets/bt_knob.h"
 #include "app/startup.h"
+#include "app/status.h"
+#include "services/autoload.h"
+#include "services/filexfer.h"
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "util/log.h"
@@ -109,12 +116,25 @@ void clearScreenState()
     // The drop-folder check counts time across passes: an earlier test's passes must not move
     // when it next looks (its Find would land in a later test's queue).
     DropDirs_Reset();
+    // A file an earlier test left counted, or an access lamp it left lit, would show in a later
+    // test's pictures: the program starts with none.
+    FileCounter = 0;
+    BA_SetUsbAccess(0);
+    BA_SetFtpAccess(0);
+    BA_SetHDDAccess(0);
+    // The corner pinning words outlive their page: a later test's pinning tally without a
+    // corner select would build an earlier test's corner.
+    BT_ResetCornerPinning();
 }
 }  // namespace
 
 Kw4Harness::~Kw4Harness()
 {
     clearScreenState();
+    // The auto-load search the first Auto Load tally starts asks the daemon for files: left
+    // waiting, a later test's link drop would end them and send their answer on its link.
+    AutoLoad_Reset();
+    File_Reset();
     flushEvents();
     FakeClock::uninstall();
     if (!oldCwd_.empty() && chdir(oldCwd_.c_str()) != 0) {
@@ -131,6 +151,13 @@ void Kw4Harness::start()
     MBDown = 0;
     MBDownBefore = MBDownNow = 0;
     TCStampCount = 0;
+    // The switcher configuration the standing tallies keep (the program list holds 24 and
+    // refuses more): an earlier test's list would keep a later test's rows out, and its key
+    // assign would mark a later page's tabs.
+    Status_ResetSwitcherConfig();
+    // The reference channel comes with the daemon's first tallies; until then there is none (a
+    // channel an earlier test left would move a later test's register look-ups to its group).
+    SYS_FXUReference = 0;
     // The log level is the program's from its start: a start that found the disk in error raised
     // it for good (a later start only sets it from a LogLevel line).
     Log_SetLevel(0);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "support/devicefacts.h"
 #include "support/testroot.h"
 
 // A clock the test moves: Kw4_GetTicks() returns now, Kw4_Delay(ms) adds ms to it.
@@ -65,6 +66,8 @@ public:
     static void flushEvents();
 
 private:
+    // Made first and put back last: the device facts this run's tallies set go with it.
+    DeviceFactsKeeper facts_;
     std::unique_ptr<TestRoot> root_;
     std::string work_;
     std::string oldCwd_;

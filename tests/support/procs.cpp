@@ -292,6 +292,23 @@ std::string ReadRotatedLog(const std::string& path)
     return all + ReadFile(path);
 }
 
+LogMark::LogMark(std::string path) : path_(std::move(path))
+{
+    const std::string all = ReadRotatedLog(path_);
+    // The last lines carry their time stamps and counters: long enough to be found only once.
+    const size_t keep = 512;
+    tail_ = all.size() > keep ? all.substr(all.size() - keep) : all;
+}
+
+std::string LogMark::since() const
+{
+    std::string all = ReadRotatedLog(path_);
+    if (tail_.empty())
+        return all;
+    const size_t at = all.rfind(tail_);
+    return at == std::string::npos ? all : all.substr(at + tail_.size());
+}
+
 Fd::~Fd() { reset(); }
 
 Fd& Fd::operator=(Fd&& o) noexcept

@@ -100,6 +100,19 @@ int CountInFile(const std::string& path, const std::string& text);
 // A log file with the generations its writer rotated away (path.9 ... path.0), oldest first:
 // a long run's early lines are kept only there.
 std::string ReadRotatedLog(const std::string& path);
+// A place in a rotated log that a later read finds again after the writer rotated: the lines
+// written since the mark. A trace-level daemon fills all its generations within a minute, so an
+// offset into the log read whole points past the newer lines once the oldest generation is gone.
+class LogMark {
+public:
+    explicit LogMark(std::string path);
+    // Everything written after the mark; the whole log when the mark itself was rotated away.
+    std::string since() const;
+
+private:
+    std::string path_;
+    std::string tail_;
+};
 
 // Owns a descriptor: closed when the holder goes.
 class Fd {

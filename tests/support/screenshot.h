@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -80,8 +81,20 @@ inline long compareWithReference(const std::string& reference, int x, int y, int
     if (want.empty() || rw != w || rh != h)
         return -1;
     long differ = 0;
-    for (size_t i = 0; i < px.size(); ++i)
-        differ += want[i] != px[i];
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (size_t i = 0; i < px.size(); ++i) {
+        if (want[i] == px[i])
+            continue;
+        ++differ;
+        const int i_x = (int)(i % w), i_y = (int)(i / w);
+        x0 = i_x < x0 ? i_x : x0;
+        x1 = i_x > x1 ? i_x : x1;
+        y0 = i_y < y0 ? i_y : y0;
+        y1 = i_y > y1 ? i_y : y1;
+    }
+    if (differ)
+        fprintf(stderr, "%s: %ld pixels differ within (%d,%d)-(%d,%d)\n", name.c_str(), differ,
+                x + x0, y + y0, x + x1, y + y1);
     return differ;
 }
 

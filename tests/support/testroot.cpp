@@ -78,12 +78,23 @@ void TestRoot::remove(const std::string& boardPath) const { unlink(at(boardPath)
 
 void TestRoot::mkdir(const std::string& boardPath) const { mkdirs(at(boardPath)); }
 
+namespace {
+// A link to a program that was not built would make the board's tool "missing" and turn a
+// test's check into a disk error or a failed command far from the cause: say it here.
+void linkProgram(const char* program, const std::string& link)
+{
+    if (access(program, X_OK) != 0)
+        throw std::runtime_error(std::string("program not built: ") + program);
+    if (symlink(program, link.c_str()) != 0)
+        throw std::runtime_error("cannot install " + link);
+}
+}  // namespace
+
 void TestRoot::installTool(const std::string& boardPath) const
 {
     mkdirs(dirOf(at(boardPath)));
     unlink(at(boardPath).c_str());
-    if (symlink(PANEL_BIN_DIR "/standin", at(boardPath).c_str()) != 0)
-        throw std::runtime_error("cannot install stand-in " + boardPath);
+    linkProgram(PANEL_BIN_DIR "/standin", at(boardPath));
 }
 
 void TestRoot::answer(const std::string& tool, int exitCode, const std::string& output) const
@@ -110,8 +121,7 @@ void TestRoot::layOutBoard() const
     // The initial-read client replays for real: the program itself, not the recording stand-in.
     mkdirs(at("/usr/local/sbin"));
     unlink(at("/usr/local/sbin/dravik").c_str());
-    if (symlink(PANEL_BIN_DIR "/dravik", at("/usr/local/sbin/dravik").c_str()) != 0)
-        throw std::runtime_error("cannot install dravik");
+    linkProgram(PANEL_BIN_DIR "/dravik", at("/usr/local/sbin/dravik"));
     write("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0", "");
     write("/proc/cmdline", "root=/dev/hda1 ro quiet\n");
     write("/proc/version", "Linux version 2.6.32 (build@board)\n");

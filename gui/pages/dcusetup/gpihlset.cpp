@@ -258,6 +258,10 @@ void fcSet(int g, bool high)
 
 void button(const char* path)
 {
+    // The set buttons are grey while the page is locked; a touch that reaches here all the
+    // same changes nothing.
+    if (locked())
+        return;
     for (int g = 0; g < 2; ++g)
         if (g_groups && strncmp(path, kFcButtons[g], strlen(kFcButtons[g])) == 0) {
             fcSet(g, IsPath((MsgArg)path, (std::string(kFcButtons[g]) + "H Set").c_str()));

@@ -490,32 +490,27 @@ void sourceTally(const char* value)
 
 bool portTally(const char* path, const char* value)
 {
-    for (int d = 0; d < 2; ++d) {
-        char prefix[64];
-        snprintf(prefix, sizeof prefix, "%s@", kPortPaths[d]);
-        int port = 0;
-        if (!EngSetup_IndexedPath(path, prefix, DCUGPIIN_PORTS, nullptr, &port))
-            continue;
-        const long v = hexOf(value);
-        if (v < 0)
-            return true;
-        for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
-            DcuGpiInRecord& r = GPIInput[i];
-            if (v >= 1 && v <= DCUGPIIN_INPUTS ? i == v - 1 : (r.portDcu == d + 1 && r.portNo == port + 1)) {
-                const bool set = v >= 1 && v <= DCUGPIIN_INPUTS;
-                r.portDcu = set ? d + 1 : 0;
-                r.portNo = set ? port + 1 : 0;
-                if (set)
-                    snprintf(r.portText, sizeof r.portText, "%d-%d", (d + 1) & 3, (port + 1) & 0x7F);
-                else
-                    snprintf(r.portText, sizeof r.portText, " - ");
-                list1Row(i);
-            }
-        }
-        LS_RedrawData(1);
+    int d = 0, port = 0;
+    if (!DcuPortConf_PortOf(kPortPaths, DCUGPIIN_PORTS, path, &d, &port))
+        return false;
+    const long v = hexOf(value);
+    if (v < 0)
         return true;
+    for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
+        DcuGpiInRecord& r = GPIInput[i];
+        if (v >= 1 && v <= DCUGPIIN_INPUTS ? i == v - 1 : (r.portDcu == d + 1 && r.portNo == port + 1)) {
+            const bool set = v >= 1 && v <= DCUGPIIN_INPUTS;
+            r.portDcu = set ? d + 1 : 0;
+            r.portNo = set ? port + 1 : 0;
+            if (set)
+                snprintf(r.portText, sizeof r.portText, "%d-%d", (d + 1) & 3, (port + 1) & 0x7F);
+            else
+                snprintf(r.portText, sizeof r.portText, " - ");
+            list1Row(i);
+        }
     }
-    return false;
+    LS_RedrawData(1);
+    return true;
 }
 
 void gpiTally(const char* path, const char* value)

@@ -385,28 +385,23 @@ void testFire() { Net_SendCommandFormat("put %s@Test Fire#%s", kPath, TmpGPIOutp
 
 bool portTally(const char* path, const char* value)
 {
-    for (int d = 0; d < 2; ++d) {
-        char prefix[64];
-        snprintf(prefix, sizeof prefix, "%s@", kPortPaths[d]);
-        int row = 0;
-        if (!EngSetup_IndexedPath(path, prefix, DCUGPIOUT_PORTS, nullptr, &row))
-            continue;
-        const long v = hexOf(value);
-        if (v < 0 || v > 0xFF)
-            return true;
-        // A port carries one output: whatever it carried before lets go of it.
-        for (int i = 0; i < DCUGPIOUT_OUTPUTS; ++i) {
-            const DcuGpiOutRecord& r = GPIOutput[i];
-            const bool here = r.portDcu == d + 1 && r.portRow == row + 1;
-            if (i == v - 1 ? !here : here) {
-                DcuGpiOut_SetPort(i, i == v - 1 ? d + 1 : 0, row + 1);
-                list1Row(i);
-            }
-        }
-        LS_RedrawData(1);
+    int d = 0, row = 0;
+    if (!DcuPortConf_PortOf(kPortPaths, DCUGPIOUT_PORTS, path, &d, &row))
+        return false;
+    const long v = hexOf(value);
+    if (v < 0 || v > 0xFF)
         return true;
+    // A port carries one output: whatever it carried before lets go of it.
+    for (int i = 0; i < DCUGPIOUT_OUTPUTS; ++i) {
+        const DcuGpiOutRecord& r = GPIOutput[i];
+        const bool here = r.portDcu == d + 1 && r.portRow == row + 1;
+        if (i == v - 1 ? !here : here) {
+            DcuGpiOut_SetPort(i, i == v - 1 ? d + 1 : 0, row + 1);
+            list1Row(i);
+        }
     }
-    return false;
+    LS_RedrawData(1);
+    return true;
 }
 
 void gpiTally(const char* path, const char* value)

@@ -218,6 +218,8 @@ int pbus_create(int on)
         return 1;
     }
     gSubscribed = gBack = false;
+    // Usable once a P-Bus port of an SCU is found below.
+    EngSetup_Disable({49, 50, 51}, 1);
     const long port = l ? wholeIn(l->port, 1, DCUSETUP_PORTS) : -1;
     if (port < 0)
         return 0;
@@ -231,6 +233,7 @@ int pbus_create(int on)
     Serial_NowScuNO = l->scu[0] - '0';
     subscriptions("add");
     gSubscribed = true;
+    EngSetup_Disable({49, 50, 51}, 0);
     presetTables();
     showDevices();
     showCommands();
@@ -272,7 +275,9 @@ int pbus_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_BTNSEL: {
         const char* path = (const char*)ax;
-        if (!path)
+        // Without a P-Bus port of an SCU there is no device to address, and a locked page
+        // changes nothing: its set buttons are grey then.
+        if (!path || !gSubscribed || EngSetup_Locked())
             break;
         if (strcmp(path, PBUS_LOCAL "@Name@Set") == 0)
             nameSet();

@@ -57,21 +57,28 @@ void DcuPortConf_Buttons(const DcuPortConfPage& page, bool gpiMode, int nowDcu)
     EngSetup_LockButtons({50, 51, 52, 53, 54});
 }
 
+bool DcuPortConf_PortOf(const char* const paths[2], int ports, const char* path, int* d, int* row)
+{
+    for (int i = 0; i < 2; ++i) {
+        char prefix[64];
+        snprintf(prefix, sizeof prefix, "%s@", paths[i]);
+        if (EngSetup_IndexedPath(path, prefix, ports, nullptr, row)) {
+            *d = i;
+            return true;
+        }
+    }
+    return false;
+}
+
 namespace {
 
 void tally(const DcuPortConfPage& page, const char* path, const char* value)
 {
     if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
-    for (int d = 0; d < 2; ++d) {
-        char prefix[64];
-        snprintf(prefix, sizeof prefix, "%s@", page.paths[d]);
-        int r = 0;
-        if (EngSetup_IndexedPath(path, prefix, page.ports, nullptr, &r)) {
-            page.take(d + 1, r + 1, value);
-            return;
-        }
-    }
+    int d = 0, r = 0;
+    if (DcuPortConf_PortOf(page.paths, page.ports, path, &d, &r))
+        page.take(d + 1, r + 1, value);
 }
 
 }  // namespace

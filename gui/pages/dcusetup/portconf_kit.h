@@ -25,6 +25,9 @@ struct DcuPortConfPage {
 void DcuPortConf_Subscribe(const DcuPortConfPage& page, const char* verb);
 // "verb path@n" for n = 1 to count: the rows of one numbered family.
 void DcuPortConf_SubscribeRows(const char* verb, const char* path, int count);
+// The DCU (0 or 1) and port row (0-based) of a tally path "paths[d]@<row>", row 1 to ports as
+// the path has it; false for a path of neither DCU.
+bool DcuPortConf_PortOf(const char* const paths[2], int ports, const char* path, int* d, int* row);
 // A port value as it comes (hex, 0 to 0xFF): false when it does not read.
 bool DcuPortConf_Value(const char* text, long* value);
 // Row g of list 2: the GPI record's number and title, grey while a port carries it.

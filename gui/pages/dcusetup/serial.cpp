@@ -294,6 +294,32 @@ void nowType(int index, bool setKnob)
         NB_SetVar(2, index + 1);
 }
 
+// The unit, port and type the device type list last took from the now port. A tally that
+// leaves all three as they were (another port's, a name, the page's own reads answered) keeps
+// the type chosen in the list since, which Device Type Set sends.
+struct TypeSource {
+    int dcu;
+    char port[sizeof DcuSerialPortLine::port];
+    char type[sizeof DcuSerialPortLine::type];
+};
+TypeSource g_typeSource = {-1, "", ""};
+
+void followPortType(bool last)
+{
+    const DcuSerialPortLine* l = NowPort();
+    g_typeSource.dcu = shown();
+    snprintf(g_typeSource.port, sizeof g_typeSource.port, "%s", l ? l->port : "");
+    snprintf(g_typeSource.type, sizeof g_typeSource.type, "%s", l ? l->type : "");
+    nowType(typeIndex(last), true);
+}
+
+bool portTypeChanged()
+{
+    const DcuSerialPortLine* l = NowPort();
+    return g_typeSource.dcu != shown() || strcmp(g_typeSource.port, l ? l->port : "") != 0 ||
+           strcmp(g_typeSource.type, l ? l->type : "") != 0;
+}
+
 // Knob 1 and list 1 on the shown DCU's now line (no value when nothing is listed).
 void followNowLine()
 {
@@ -310,10 +336,15 @@ void followNowLine()
     }
 }
 
-void redrawAll()
+// Everything from the tables; with keepChoice the type chosen in the list stays while the now
+// port and its type are unchanged.
+void redrawAll(bool keepChoice)
 {
     followNowLine();
-    nowType(typeIndex(true), true);
+    if (!keepChoice || portTypeChanged())
+        followPortType(true);
+    else
+        nowType(Serial_NowDeviceType, true);
     showList1();
     showList2();
     portSetting();
@@ -347,7 +378,7 @@ void tally(const char* path, const char* value)
     }
     rebuild(t.dcu);
     if (t.dcu == shown())
-        redrawAll();
+        redrawAll(true);
 }
 
 // ---- selections
@@ -360,7 +391,7 @@ void selectDcu(const char* value)
         Serial_NowDCU = 1;
     else
         return;
-    redrawAll();
+    redrawAll(false);
 }
 
 void selectLine(int row, bool fromList)
@@ -379,7 +410,7 @@ void selectLine(int row, bool fromList)
     Serial_NowPortAssign[d] = row;
     LS_SetNowLine(1, row);
     NB_SetVar(1, row + 1);
-    nowType(typeIndex(false), true);
+    followPortType(false);
     LS_RedrawData(2);
     if (fromList)
         LS_RedrawData(1);
@@ -518,7 +549,7 @@ int serial_create(int on)
         Net_SendCommandFormat("read %s@Active Status", SerialPortPagepath[d]);
     subscriptions("add");
     resetTally();
-    redrawAll();
+    redrawAll(false);
     if (G_hidariya) {
         TDL_PutS(507, 150, G_hidariya);
         TDL_UpdateRect(507, 150, 507 + G_hidariya->w, 150 + G_hidariya->h);

@@ -11,6 +11,14 @@
 const char* const MaintDeviceName[MAINT_DEVICES] = {"SWR1", "SWR2", "FXU1", "FXU2", "FXU3", "FXU4", "PNL"};
 int32_t DEV_np = -1;
 
+int Maint_DeviceOfName(const char* name)
+{
+    for (int d = 0; name && d < MAINT_DEVICES; ++d)
+        if (strcmp(name, MaintDeviceName[d]) == 0)
+            return d;
+    return -1;
+}
+
 const CardName CardTable[] = {
     {0x0100, "JN-22"},   {0x0101, "JN-22"},   {0x0300, "HAZ-50"},  {0x0400, "QF-24"},   {0x0500, "NWA-71"},
     {0x0600, "TWL-28"},  {0x0700, "UF-27"},   {0x0800, "ZRA-15"},  {0x0900, "GQ-745"},  {0x0A00, "ZHL-773"},

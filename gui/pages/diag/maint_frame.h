@@ -12,6 +12,18 @@
 // Device index of every maintenance page: 0 SWR1, 1 SWR2, 2 to 5 FXU1 to FXU4, 6 my panel.
 enum { MAINT_SWR1 = 0, MAINT_SWR2 = 1, MAINT_FXU1 = 2, MAINT_PNL = 6 };
 extern const char* const MaintDeviceName[MAINT_DEVICES];
+// The index of a device name, -1 for a name no device has (or null).
+int Maint_DeviceOfName(const char* name);
+
+// The device buttons of the Main, Latest Error and Circuit Board pages on a page's path.
+#define MAINT_DEVICE_BUTTONS(path)                                                                          \
+    BT_BUTTON(33, "SWR1", "Device", BTT_SELECT, BT_RECT(112, 360, 196, 425), path "#SWR1"),              \
+        BT_BUTTON(34, "SWR2", "Device", BTT_SELECT, BT_RECT(210, 360, 294, 425), path "#SWR2"),          \
+        BT_BUTTON(35, "PNL", "Device", BTT_SELECT, BT_RECT(308, 360, 392, 425), path "#PNL"),            \
+        BT_BUTTON(49, "FXU1", "Device", BTT_SELECT, BT_RECT(112, 448, 196, 513), path "#FXU1"),          \
+        BT_BUTTON(50, "FXU2", "Device", BTT_SELECT, BT_RECT(210, 448, 294, 513), path "#FXU2"),          \
+        BT_BUTTON(51, "FXU3", "Device", BTT_SELECT, BT_RECT(308, 448, 392, 513), path "#FXU3"),          \
+        BT_BUTTON(52, "FXU4", "Device", BTT_SELECT, BT_RECT(406, 448, 490, 513), path "#FXU4")
 
 // The selected device, -1 none; kept while the program runs.
 extern int32_t DEV_np;

@@ -29,14 +29,6 @@ const unsigned kWhite = 0xFFFFFF, kBack = 0x100E18, kFrame = 0x3C5096, kHeading 
 const char kMainDevice[] = "LOCAL@Maintenance@Main@Device";
 const char kErrorDevice[] = "LOCAL@Maintenance@Latest Error@Device";
 
-#define MAINT_DEVICE_BUTTONS(path)                                                                          \
-    BT_BUTTON(33, "SWR1", "Device", BTT_SELECT, BT_RECT(112, 360, 196, 425), path "#SWR1"),              \
-        BT_BUTTON(34, "SWR2", "Device", BTT_SELECT, BT_RECT(210, 360, 294, 425), path "#SWR2"),          \
-        BT_BUTTON(35, "PNL", "Device", BTT_SELECT, BT_RECT(308, 360, 392, 425), path "#PNL"),            \
-        BT_BUTTON(49, "FXU1", "Device", BTT_SELECT, BT_RECT(112, 448, 196, 513), path "#FXU1"),          \
-        BT_BUTTON(50, "FXU2", "Device", BTT_SELECT, BT_RECT(210, 448, 294, 513), path "#FXU2"),          \
-        BT_BUTTON(51, "FXU3", "Device", BTT_SELECT, BT_RECT(308, 448, 392, 513), path "#FXU3"),          \
-        BT_BUTTON(52, "FXU4", "Device", BTT_SELECT, BT_RECT(406, 448, 490, 513), path "#FXU4")
 // The Circuit Board button reaches down to 171 so that its whole face answers a touch.
 #define MAINT_GROUP_BUTTONS                                                                \
     BT_JUMPTO(17, "Circuit\nBoard", nullptr, BT_RECT(105, 106, 195, 171), "63190002"),     \
@@ -566,14 +558,6 @@ void draw_error(int device)
 
 namespace {
 
-int deviceOfName(const char* name)
-{
-    for (int d = 0; name && d < MAINT_DEVICES; ++d)
-        if (strcmp(name, MaintDeviceName[d]) == 0)
-            return d;
-    return -1;
-}
-
 int createWith(int on, const char* path)
 {
     if (!on)
@@ -592,7 +576,7 @@ int procWith(int type, MsgArg ax, MsgArg bx, const char* path, void (*draw)(int)
         GL_RedrawMenu6319 = 0;
     } else if (type == LMSG_BTNSEL && IsPath(ax, path)) {
         const char* value = (const char*)bx;
-        const int d = deviceOfName(value);
+        const int d = Maint_DeviceOfName(value);
         if (d >= 0) {
             DEV_np = d;
             GL_RedrawMenu6319 = 1;

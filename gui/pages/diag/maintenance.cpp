@@ -30,6 +30,7 @@ void setText(char (&field)[N], const char* text)
 {
     qlx_strncpy(field, text, N);
 }
+}  // namespace
 
 const SlotRule TRZ3444_SLOT[] = {
     {1, 0, ""},        {2, 254, "LKZ-52"}, {3, 256, "JN-22"},       {4, 0, "JN-22/82"},  {5, 0, "GQ-749"},
@@ -60,6 +61,8 @@ const SlotRule JOR3444_SLOT[] = {
 };
 const SlotRule JOR9444A_SLOT[] = {
     {1, 255, "PWQ-05"}, {2, 254, "LKZ-04"}, {3, 253, "LKZ-04"}, {4, 256, "JN-82"}, {-1, 0, nullptr}};
+
+namespace {
 const SlotRule HNQ9474B_SLOT[] = {
     {1, 0, "Front"}, {2, 0, "Rear"}, {3, 0, "FPGA#1"}, {4, 0, "FPGA#2"}, {-1, 0, nullptr}};
 const SlotRule HNQ9264E_SLOT[] = {

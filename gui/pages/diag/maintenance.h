@@ -62,6 +62,11 @@ struct SlotRule {
     const char* name;
 };
 
+// The slot tables of the switcher and effects-unit models whose boards the Board Config page
+// sets.
+extern const SlotRule TRZ3444_SLOT[], TRZ3444SF_SLOT[], QLX9444A_SLOT[], QLX9444ASF_SLOT[], JOR3444_SLOT[],
+    JOR9444A_SLOT[];
+
 // The maintenance model selector of a device (0 SWR1, 1 SWR2, 2 to 5 FXU1 to FXU4, 6 my panel).
 int GetMAC_SelInfo_check(int device);
 // True when the device has maintenance data to show.

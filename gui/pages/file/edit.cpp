@@ -485,7 +485,7 @@ int mm_single_delete_sel()
 int mm_register_rename_result()
 {
     refresh();
-    GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
     return 0;
 }
 

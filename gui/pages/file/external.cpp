@@ -870,7 +870,7 @@ int xport_import_result3(int, int, const char*, const char*)
     if (Err_GetMax() > 0)
         GL_CreatePage = 0x99000000;
     else if (BkgdFileTransfer_Check(0) && GL_NowPage != 0x71620000)
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     clearBackground();
     return 0;
 }

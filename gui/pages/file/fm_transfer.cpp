@@ -384,6 +384,6 @@ int fm_xferlist_result_display(XferNode* list, int load)
         return 1;
     }
     if (BkgdFileTransfer_Check(0))
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     return 0;
 }

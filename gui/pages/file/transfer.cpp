@@ -418,7 +418,7 @@ int xferlist_result_display()
         GL_CreatePage = 0x99000000;
         listed = 1;
     } else if (BkgdFileTransfer_Check(0)) {
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     }
     if (AutoLoad)
         AutoLoadRequest = GL_ContinuousLoad;

@@ -183,7 +183,7 @@ int importResult(int, int, const char*, const char*)
     if (Err_GetMax() > 0)
         GL_CreatePage = 0x99000000;
     else if (BkgdFileTransfer_Check(0))
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     if (BkgdFileTransfer_Check(0)) {
         BkgdFileTransfer_Set(0, 0);
         PaneProgress_RestoreQuit();

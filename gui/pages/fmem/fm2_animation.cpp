@@ -508,7 +508,7 @@ int pc_fmem2_still_createkeyframe_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx
         break;
     case LMSG_FMFOLDERCHANGE:
         if (ax == 0) {
-            GL_CreatePage = GL_NowPage;
+            Page_AskAgain();
         } else if ((FmFolderArea*)ax == Fm2Page.Folder_area) {
             Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);
             rebuildAnimations();

@@ -1104,7 +1104,7 @@ int pc_fmem2_clip_ancillaryenable_proc(int type, MsgArg ax, MsgArg bx, MsgArg, M
         break;
     case LMSG_FMFOLDERCHANGE:
         if (ax == 0) {
-            GL_CreatePage = GL_NowPage;
+            Page_AskAgain();
         } else if (area && (FmFolderArea*)ax == Fm2Page.Folder_area) {
             Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);
             init_recall_file_list(FM2_KIND_CLIP);

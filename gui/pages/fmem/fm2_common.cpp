@@ -388,7 +388,7 @@ void fm2_recall_proc(int kind, int type, MsgArg ax, MsgArg bx, MsgArg)
         break;
     case LMSG_FMFOLDERCHANGE:
         if (ax == 0) {
-            GL_CreatePage = GL_NowPage;
+            Page_AskAgain();
         } else if ((FmFolderArea*)ax == Fm2Page.Folder_area) {
             s_rebuildPending = false;
             Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);

@@ -891,7 +891,7 @@ void backgroundEnd(int caption)
     Progressbar_Restore_Caption = caption;
     GL_Progressbar_Restore_End = 1;
     BA_SetHDDAccess(0);
-    GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
     GL_fmem2_externalhdd_backuprestore_init("remove");
 }
 }  // namespace

@@ -733,7 +733,7 @@ int fileProc(int type, MsgArg ax, MsgArg bx, MsgArg cx)
     case LMSG_PANEQUIT: fm2_find_pane_quit(ax, bx, &findExec); break;
     case LMSG_FMFOLDERCHANGE:
         if (ax == 0) {
-            GL_CreatePage = GL_NowPage;
+            Page_AskAgain();
         } else if ((FmFolderArea*)ax == Fm2Page.Folder_area) {
             s_rebuildPending = 0;
             Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);

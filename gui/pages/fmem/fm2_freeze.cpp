@@ -567,7 +567,7 @@ void freeze_folder_set()
 void freeze_folder_change(MsgArg ax)
 {
     if (ax == 0)
-        GL_CreatePage = GL_NowPage;
+        Page_AskAgain();
     else if ((FmFolderArea*)ax == Fm2Page.Folder_area)
         Fm2Page.Folder_id = FMCtrl_GetFolderId(Fm2Page.Folder_area->selected);
 }

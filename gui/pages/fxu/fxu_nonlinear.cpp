@@ -224,7 +224,7 @@ int picker_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax && bx && strcmp((const char*)ax, kType) == 0)
             picker_tally((const char*)bx);
         break;
-    case LMSG_FXUREFCHANGE: GL_CreatePage = GL_NowPage; break;
+    case LMSG_FXUREFCHANGE: Page_AskAgain(); break;
     default: break;
     }
     return 0;

@@ -1096,7 +1096,7 @@ int pc_me_fxuwipe_modify_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             modify_input((int)ax, *(const double*)bx);
         break;
     case LMSG_KNOBDEFAULT: modify_default((int)ax - 1); break;
-    case LMSG_FXUREFCHANGE: GL_CreatePage = GL_NowPage; break;
+    case LMSG_FXUREFCHANGE: Page_AskAgain(); break;
     default: break;
     }
     return 0;

@@ -383,7 +383,7 @@ int pc_me_key_trans_fxuwipead_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, Ms
         default: break;
         }
         break;
-    case LMSG_FXUREFCHANGE: GL_CreatePage = GL_NowPage; break;
+    case LMSG_FXUREFCHANGE: Page_AskAgain(); break;
     default: break;
     }
     return 0;

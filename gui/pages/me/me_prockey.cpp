@@ -319,7 +319,7 @@ bool aspect_changed()
 {
     if (memcmp(Old_SYS_RefSwrScreenAspect, SYS_RefSwrScreenAspect, sizeof Old_SYS_RefSwrScreenAspect) == 0)
         return false;
-    GL_CreatePage = GL_NowPage;
+    Page_AskAgain();
     return true;
 }
 

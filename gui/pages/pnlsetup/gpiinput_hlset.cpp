@@ -453,10 +453,9 @@ int hlset_fc_create(int on)
     selectList4(0);
     list23Disp();
     fcDisp();
-    if (!locked()) {
-        enableButtons(true);
+    enableButtons(true);  // grey while locked
+    if (!locked())
         equalPairs();
-    }
     knobCreate();
     knobShow();
     sendPort("add");
@@ -494,7 +493,8 @@ int hlset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_BTNSEL: {
         const char* path = (const char*)ax;
-        if (!path)
+        // A locked page's set buttons are grey; a touch that reaches here changes nothing.
+        if (!path || locked())
             break;
         if (g_fc && (strncmp(path, kFcButtons1, sizeof kFcButtons1 - 1) == 0 || strncmp(path, kFcButtons2, sizeof kFcButtons2 - 1) == 0))
             fcSet(path);

@@ -166,7 +166,7 @@ int SwrGpi_RegMax(const GpiInputAction* row)
 {
     if (!row)
         return 0;
-    return row->aux == 2 ? 4 : row->aux == 1 || row->aux == 5 ? 99 : 0;
+    return row->aux == 2 ? 4 : row->aux == 1 || row->aux == 5 ? 99 : row->aux == 6 ? 399 : 0;
 }
 
 void SwrGpi_ActionName(char* out, int size, const char* source, const GpiInputAction* row, int reg)
@@ -213,13 +213,35 @@ int SwrGpi_ActPosition(const SwrGpiActCell* cells, int count, const GpiInputActi
     return -1;
 }
 
-namespace {
+void SwrGpiIn_KnobSet(const GpiInputAction* row, int count, const KnobDef* noreg, const KnobDef* reg,
+                      const KnobDef** now)
+{
+    const int max = SwrGpi_RegMax(row);
+    const bool withReg = !EngSetup_Locked() && max > 0;
+    const KnobDef* set = withReg ? reg : noreg;
+    if (set != *now) {
+        NB_Create((void*)set, "");
+        *now = set;
+    }
+    NB_SetMinMax(3, 1, count > 0 ? count : 1);
+    if (withReg)
+        NB_SetMinMax(4, 1, max);
+}
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
-bool locked() { return EngSetup_Locked(); }
+const SwrGpiTrigger SwrGpiInTriggers[5] = {
+    {"NOP", "No Operation"}, {"_LEVEL", "Level"}, {"_RISING", "Rising Edge"},
+    {"_FALLING", "Falling Edge"}, {"_ANY", "Any Edge"},
+};
 
-// The "@" fields of a path.
-int pathFields(const char* path)
+int SwrGpiIn_TriggerOf(const char* local)
+{
+    for (int i = 0; local && i < 5; ++i)
+        if (strcmp(local, SwrGpiInTriggers[i].local) == 0)
+            return i;
+    return -1;
+}
+
+int SwrGpi_PathFields(const char* path)
 {
     int n = 1;
     for (const char* p = path; *p; ++p)
@@ -227,13 +249,143 @@ int pathFields(const char* path)
     return n;
 }
 
-// The whole decimal number after prefix, or -1.
-int numberAfter(const char* path, const char* prefix)
+int SwrGpi_NumberAfter(const char* path, const char* prefix)
 {
     const char* rest = tallyparse::after(path, prefix);
     int v = -1;
     return rest && tallyparse::number(rest, 10, &v) ? v : -1;
 }
+
+int SwrGpiIn_TakeTrigger(SwrGpiInRecord* entries, const char* root, const char* path, const char* value)
+{
+    if (SwrGpi_PathFields(path) != 6)
+        return 0;
+    const int p = SwrGpi_NumberAfter(path, (std::string(root) + "@Trigger Type@").c_str());
+    if (p < 1 || p > SWRGPI_PORTS)
+        return 0;
+    for (const SwrGpiTrigger& t : SwrGpiInTriggers)
+        if (value && strcmp(value, t.wire) == 0)
+            for (int i = 0; i < 8; ++i)
+                snprintf(entries[(p - 1) * 8 + i].trigger, sizeof entries[0].trigger, "%s", t.local);
+    return p;
+}
+
+int SwrGpi_ShowActList(SwrGpiActCell* cells, int max, GpiInputAction* table)
+{
+    LS_ClearData(2);
+    const int n = SwrGpi_ActList(cells, max, table);
+    for (int i = 0; i < n; ++i) {
+        LS_SetData(2, 0, i, cells[i].number);
+        LS_SetData(2, 1, i, cells[i].row->name);
+    }
+    LS_SetNData(2, n);
+    return n;
+}
+
+void SwrGpiIn_Reset(SwrGpiInRecord& r, int i)
+{
+    r = SwrGpiInRecord{};
+    snprintf(r.port, sizeof r.port, "%d", i / 8 % 10 + 1);
+    snprintf(r.number, sizeof r.number, "%d", i % 8 + 1);
+    snprintf(r.trigger, sizeof r.trigger, " ");
+    snprintf(r.target, sizeof r.target, " ");
+    snprintf(r.actionText, sizeof r.actionText, " ");
+}
+
+void SwrGpiIn_ShowRow(const SwrGpiInRecord& r, int i)
+{
+    const bool first = i % 8 == 0;
+    LS_SetData(1, 0, i, first ? r.port : " ");
+    LS_SetData(1, 1, i, r.number);
+    LS_SetData(1, 2, i, r.actionText);
+    LS_SetData(1, 3, i, first && SwrGpiIn_TriggerOf(r.trigger) >= 0 ? r.trigger : " ");
+    LS_SetStatus(1, 2, i, strcmp(r.trigger, "NOP") == 0 ? 1 : 0);
+}
+
+void SwrGpiHL_ShowCells(const GpiFormatEntry* high, const GpiFormatEntry* low)
+{
+    LS_SetData(2, 1, 0, high ? high->name : " ");
+    LS_SetData(3, 1, 0, low ? low->name : " ");
+    const int red = high && high == low ? 2 : 0;
+    LS_SetStatus(2, 1, 0, red);
+    LS_SetStatus(3, 1, 0, red);
+    LS_RedrawData(2);
+    LS_RedrawData(3);
+}
+
+void SwrGpiHL_ShowEntry(const SwrGpiInRecord& r)
+{
+    LS_SetData(1, 0, 0, r.port);
+    LS_SetData(1, 1, 0, r.number);
+    LS_SetData(1, 2, 0, r.actionText);
+    LS_SetNData(1, 1);
+    LS_RedrawData(1);
+}
+
+int SwrGpiHL_ShowItems(SwrGpiHLCell* cells, int max, GpiFormatEntry* table)
+{
+    LS_ClearData(4);
+    int n = 0;
+    for (GpiFormatEntry* e = table; e && e->code != -1 && n < max; ++e)
+        if (e->allowed == 1) {
+            SwrGpiHLCell& c = cells[n];
+            snprintf(c.number, sizeof c.number, "%d", (n + 1) % 100);
+            c.item = e;
+            LS_SetData(4, 0, n, c.number);
+            LS_SetData(4, 1, n, e->name);
+            ++n;
+        }
+    LS_SetNData(4, n);
+    return n;
+}
+
+void SwrGpiHL_SelectItem(int r, int count)
+{
+    GpiPage_SelectRow(4, r);
+    if (count)
+        NB_SetVar(1, r + 1);
+}
+
+void SwrGpiHL_ClearLists()
+{
+    for (int l = 2; l <= 4; ++l) {
+        LS_ClearData(l);
+        LS_SetNData(l, 0);
+    }
+}
+
+GpiFormatEntry* SwrGpiHL_Entry(GpiFormatEntry* table, int code, bool allowedOnly)
+{
+    for (GpiFormatEntry* e = table; e->code != -1; ++e)
+        if (e->code == code && (!allowedOnly || e->allowed == 1))
+            return e;
+    return nullptr;
+}
+
+GpiFormatEntry* SwrGpiHL_Table(const SwrGpiHLTables& tables, int code)
+{
+    if (code == tables.formatCode) {
+        const int t = SYS_TargetSwrType;
+        const bool small = t == 512 || t == 1024;
+        for (GpiFormatEntry* e = tables.format; e->code != -1; ++e)
+            for (const SwrGpiHLRule* r = tables.formatRules; r && r->name; ++r) {
+                if (strcmp(e->name, r->name) != 0)
+                    continue;
+                switch (r->when) {
+                case SWRGPI_HL_NOT_SMALL: e->allowed = small ? 0 : 1; break;
+                case SWRGPI_HL_ALWAYS: e->allowed = 1; break;
+                case SWRGPI_HL_WITH_FC2: e->allowed = (t == 64 || t == 128) && isFCBoardExist(2) ? 1 : 0; break;
+                }
+            }
+        return tables.format;
+    }
+    return code == tables.aspectCode ? tables.aspect : code == tables.levelEnableCode ? tables.levelEnable : nullptr;
+}
+
+namespace {
+
+bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
+bool locked() { return EngSetup_Locked(); }
 
 // The place of the row whose text field is s among the five of a page's triggers or targets.
 template <typename Row>
@@ -245,18 +397,7 @@ int indexOf(const Row (&rows)[5], const char* const Row::*field, const char* s)
     return -1;
 }
 
-// List 2: the numbered shown rows of table; the cells filled.
-int showActList(SwrGpiActCell* cells, int max, GpiInputAction* table)
-{
-    LS_ClearData(2);
-    const int n = SwrGpi_ActList(cells, max, table);
-    for (int i = 0; i < n; ++i) {
-        LS_SetData(2, 0, i, cells[i].number);
-        LS_SetData(2, 1, i, cells[i].row->name);
-    }
-    LS_SetNData(2, n);
-    return n;
-}
+int showActList(SwrGpiActCell* cells, int max, GpiInputAction* table) { return SwrGpi_ShowActList(cells, max, table); }
 
 // "<port>@<slot>" in decimal.
 bool portAndSlot(const char* rest, int* p, int* n)
@@ -286,14 +427,7 @@ const char kInTrigger[] = SWR_GPIIN_LOCAL "@Trigger Type";
 const char kInActionSet[] = SWR_GPIIN_LOCAL "@Action Set";
 const char kInHLSet[] = SWR_GPIIN_LOCAL "@H/L Set";
 
-struct InTrigger {
-    const char* local;
-    const char* wire;
-};
-const InTrigger kInTriggers[5] = {
-    {"NOP", "No Operation"}, {"_LEVEL", "Level"}, {"_RISING", "Rising Edge"},
-    {"_FALLING", "Falling Edge"}, {"_ANY", "Any Edge"},
-};
+const SwrGpiTrigger (&kInTriggers)[5] = SwrGpiInTriggers;
 struct InTarget {
     const char* name;
     GpiInputAction* edge;
@@ -309,7 +443,7 @@ enum { kInPP = 3, kInCommon = 4 };
 enum { kFormat = 21, kAspect16x9 = 22, kAspect4x3 = 23, kLevelEnable = 24, kSideFlags = 28, kAspect = 999,
        kEnable = 101, kDisable = 102 };
 
-int inTriggerOf(const char* local) { return indexOf(kInTriggers, &InTrigger::local, local); }
+int inTriggerOf(const char* local) { return SwrGpiIn_TriggerOf(local); }
 int inTargetOf(const char* name) { return indexOf(kInTargets, &InTarget::name, name); }
 
 int SwrGpiInNowLine2 = 0, SwrGpiInActNum = 0;
@@ -387,35 +521,9 @@ const char* inTargetText(const GpiInputAction* table)
     return " ";
 }
 
-GpiFormatEntry* formatEntry(GpiFormatEntry* table, int code, bool allowedOnly)
-{
-    for (GpiFormatEntry* e = table; e->code != -1; ++e)
-        if (e->code == code && (!allowedOnly || e->allowed == 1))
-            return e;
-    return nullptr;
-}
+void resetIn(int i) { SwrGpiIn_Reset(SwrGpiIn[i], i); }
 
-void resetIn(int i)
-{
-    SwrGpiInRecord& r = SwrGpiIn[i];
-    r = SwrGpiInRecord{};
-    snprintf(r.port, sizeof r.port, "%d", i / 8 + 1);
-    snprintf(r.number, sizeof r.number, "%d", i % 8 + 1);
-    snprintf(r.trigger, sizeof r.trigger, " ");
-    snprintf(r.target, sizeof r.target, " ");
-    snprintf(r.actionText, sizeof r.actionText, " ");
-}
-
-void inRow(int i)
-{
-    const SwrGpiInRecord& r = SwrGpiIn[i];
-    const bool first = i % 8 == 0;
-    LS_SetData(1, 0, i, first ? r.port : " ");
-    LS_SetData(1, 1, i, r.number);
-    LS_SetData(1, 2, i, r.actionText);
-    LS_SetData(1, 3, i, first && inTriggerOf(r.trigger) >= 0 ? r.trigger : " ");
-    LS_SetStatus(1, 2, i, is(r.trigger, "NOP") ? 1 : 0);
-}
+void inRow(int i) { SwrGpiIn_ShowRow(SwrGpiIn[i], i); }
 
 void inList2(GpiInputAction* table) { SwrGpiInActNum = showActList(SwrGpiInAct, SWRGPI_IN_ACTCELLS, table); }
 
@@ -437,16 +545,8 @@ void inKnobSet(int n)
     if (n > 90)
         return;
     const GpiInputAction* row = n >= 0 && n < SwrGpiInActNum ? SwrGpiInAct[n].row : nullptr;
-    const bool reg = !locked() && SwrGpi_RegMax(row) > 0;
-    const KnobDef* set = reg ? nb_engsetup_switcher_deviceinterface_gpiinput_reg
-                             : nb_engsetup_switcher_deviceinterface_gpiinput_noreg;
-    if (set != SwrGpiInNowKnob) {
-        NB_Create((void*)set, "");
-        SwrGpiInNowKnob = set;
-    }
-    NB_SetMinMax(3, 1, SwrGpiInActNum > 0 ? SwrGpiInActNum : 1);
-    if (reg)
-        NB_SetMinMax(4, 1, SwrGpi_RegMax(row));
+    SwrGpiIn_KnobSet(row, SwrGpiInActNum, nb_engsetup_switcher_deviceinterface_gpiinput_noreg,
+                     nb_engsetup_switcher_deviceinterface_gpiinput_reg, &SwrGpiInNowKnob);
 }
 
 void inKnobValues(int r, int pos, int reg)
@@ -486,23 +586,16 @@ void inLoad(int r)
 
 bool inTrigTally(const char* path, const char* value, int* entry)
 {
-    if (pathFields(path) != 6)
-        return false;
-    const int p = numberAfter(path, SWR_GPIIN "@Trigger Type@");
-    if (p < 1 || p > SWRGPI_PORTS)
-        return false;
-    *entry = (p - 1) * 8;
-    for (const InTrigger& t : kInTriggers)
-        if (is(value, t.wire))
-            for (int i = 0; i < 8; ++i)
-                snprintf(SwrGpiIn[*entry + i].trigger, sizeof SwrGpiIn[0].trigger, "%s", t.local);
-    return true;
+    const int p = SwrGpiIn_TakeTrigger(SwrGpiIn, SWR_GPIIN, path, value);
+    if (p)
+        *entry = (p - 1) * 8;
+    return p != 0;
 }
 
 bool inActTally(const char* path, const char* value, int* entry)
 {
     int p = 0, n = 0;
-    if (pathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIIN "@Action Type@"), &p, &n))
+    if (SwrGpi_PathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIIN "@Action Type@"), &p, &n))
         return false;
     int w[4];
     if (!fourWords(value, w) || p < 1 || p > SWRGPI_PORTS || n < 1 || n > 8)
@@ -522,20 +615,20 @@ bool inActTally(const char* path, const char* value, int* entry)
     snprintf(r.target, sizeof r.target, "%s", r.table == IN_SWR_NoAct ? " " : inTargetText(r.table));
     SwrGpi_ActionName(r.actionText, sizeof r.actionText, r.target, r.action, r.reg);
     if (w[0] == kFormat) {
-        r.high = formatEntry(IN_SWR_HL_Format, w[1], true);
-        r.low = formatEntry(IN_SWR_HL_Format, w[2], true);
+        r.high = SwrGpiHL_Entry(IN_SWR_HL_Format, w[1], true);
+        r.low = SwrGpiHL_Entry(IN_SWR_HL_Format, w[2], true);
     } else if (w[0] == kAspect) {
         if (!r.action) {
             r.high = r.low = nullptr;
         } else if (aspect) {
-            r.high = formatEntry(IN_SWR_HL_Aspect, aspect, false);
-            r.low = formatEntry(IN_SWR_HL_Aspect, aspect == kAspect16x9 ? kAspect4x3 : kAspect16x9, false);
+            r.high = SwrGpiHL_Entry(IN_SWR_HL_Aspect, aspect, false);
+            r.low = SwrGpiHL_Entry(IN_SWR_HL_Aspect, aspect == kAspect16x9 ? kAspect4x3 : kAspect16x9, false);
         }
     } else if (w[0] == kLevelEnable) {
-        r.high = w[1] == 0 ? formatEntry(IN_SWR_HL_Set, kEnable, false)
-                 : w[1] == 1 ? formatEntry(IN_SWR_HL_Set, kDisable, false) : nullptr;
-        r.low = w[1] == 0 ? formatEntry(IN_SWR_HL_Set, kDisable, false)
-                : w[1] == 1 ? formatEntry(IN_SWR_HL_Set, kEnable, false) : nullptr;
+        r.high = w[1] == 0 ? SwrGpiHL_Entry(IN_SWR_HL_Set, kEnable, false)
+                 : w[1] == 1 ? SwrGpiHL_Entry(IN_SWR_HL_Set, kDisable, false) : nullptr;
+        r.low = w[1] == 0 ? SwrGpiHL_Entry(IN_SWR_HL_Set, kDisable, false)
+                : w[1] == 1 ? SwrGpiHL_Entry(IN_SWR_HL_Set, kEnable, false) : nullptr;
     }
     return true;
 }
@@ -818,29 +911,17 @@ bool hlLine() { return SwrGpiInNowLine1 >= 0 && SwrGpiInNowLine1 < SWRGPI_ENTRIE
 bool levelCode(int c) { return c == kFormat || c == kAspect || c == kLevelEnable; }
 int32_t* fcPair(int entry, int group) { return TrgtSWRFC[entry * 2 + group - 1]; }
 
-void hlFormatFlags()
-{
-    const int t = SYS_TargetSwrType;
-    const bool small = t == 512 || t == 1024;
-    for (GpiFormatEntry* e = IN_SWR_HL_Format; e->code != -1; ++e) {
-        for (const char* n : {"480i/59.94", "576i/50", "1080PsF/25", "1080PsF/29.97", "1080i/60", "1080PsF/24", "1080PsF/30"})
-            if (is(e->name, n))
-                e->allowed = small ? 0 : 1;
-        if (is(e->name, "Frame Delay"))
-            e->allowed = !small && isFCBoardExist(2) && (t == 64 || t == 128) ? 1 : 0;
-        if (is(e->name, "1080P/50") || is(e->name, "1080P/59.94"))
-            e->allowed = 1;
-    }
-}
+// The Format items whose showing follows the switcher.
+const SwrGpiHLRule kHLFormatRules[] = {
+    {"480i/59.94", SWRGPI_HL_NOT_SMALL},    {"576i/50", SWRGPI_HL_NOT_SMALL},       {"1080PsF/25", SWRGPI_HL_NOT_SMALL},
+    {"1080PsF/29.97", SWRGPI_HL_NOT_SMALL}, {"1080i/60", SWRGPI_HL_NOT_SMALL},      {"1080PsF/24", SWRGPI_HL_NOT_SMALL},
+    {"1080PsF/30", SWRGPI_HL_NOT_SMALL},    {"1080P/50", SWRGPI_HL_ALWAYS},         {"1080P/59.94", SWRGPI_HL_ALWAYS},
+    {"Frame Delay", SWRGPI_HL_WITH_FC2},    {nullptr, SWRGPI_HL_ALWAYS},
+};
+const SwrGpiHLTables kHLTables = {kFormat, kAspect, kLevelEnable, IN_SWR_HL_Format,
+                                  IN_SWR_HL_Aspect, IN_SWR_HL_Set, kHLFormatRules};
 
-GpiFormatEntry* hlTable(int code)
-{
-    if (code == kFormat) {
-        hlFormatFlags();
-        return IN_SWR_HL_Format;
-    }
-    return code == kAspect ? IN_SWR_HL_Aspect : code == kLevelEnable ? IN_SWR_HL_Set : nullptr;
-}
+GpiFormatEntry* hlTable(int code) { return SwrGpiHL_Table(kHLTables, code); }
 
 void hlButtons(bool on)
 {
@@ -853,15 +934,7 @@ void hlList23()
 {
     if (!SwrGpiInHLActNum || !TrgtSwrGpiIn)
         return;
-    const GpiFormatEntry* h = TrgtSwrGpiIn->high;
-    const GpiFormatEntry* l = TrgtSwrGpiIn->low;
-    LS_SetData(2, 1, 0, h ? h->name : " ");
-    LS_SetData(3, 1, 0, l ? l->name : " ");
-    const int red = h && h == l ? 2 : 0;
-    LS_SetStatus(2, 1, 0, red);
-    LS_SetStatus(3, 1, 0, red);
-    LS_RedrawData(2);
-    LS_RedrawData(3);
+    SwrGpiHL_ShowCells(TrgtSwrGpiIn->high, TrgtSwrGpiIn->low);
 }
 
 void hlFcRows()
@@ -874,7 +947,7 @@ void hlFcRows()
         const GpiFormatEntry* e[2] = {nullptr, nullptr};
         for (int k = 0; k < 2; ++k)
             if (pair[k] >= 0 && pair[k] <= 11)
-                e[k] = formatEntry(IN_SWR_HL_Format, pair[k], false);
+                e[k] = SwrGpiHL_Entry(IN_SWR_HL_Format, pair[k], false);
         for (int k = 0; k < 2; ++k) {
             LS_SetData(2 + k, 1, g, e[k] ? e[k]->name : kUnset);
             LS_SetStatus(2 + k, 1, g, e[k] && e[0] && e[1] && pair[0] == pair[1] ? 2 : 0);
@@ -912,20 +985,14 @@ void hlRowLabels()
 void hlSelect4(int r)
 {
     hlLine4 = r;
-    GpiPage_SelectRow(4, r);
-    if (SwrGpiInHLActNum)
-        NB_SetVar(1, r + 1);
+    SwrGpiHL_SelectItem(r, SwrGpiInHLActNum);
 }
 
 // The entry again: list 1, the item list of its action, the buttons, the knob and the values.
 void hlShow(bool keepLine)
 {
     SwrGpiInRecord& t = *TrgtSwrGpiIn;
-    LS_SetData(1, 0, 0, t.port);
-    LS_SetData(1, 1, 0, t.number);
-    LS_SetData(1, 2, 0, t.actionText);
-    LS_SetNData(1, 1);
-    LS_RedrawData(1);
+    SwrGpiHL_ShowEntry(t);
     const int code = t.action ? t.action->code : 0;
     if (hlFc) {
         hlRowLabels();
@@ -936,18 +1003,7 @@ void hlShow(bool keepLine)
         LS_SetNData(3, 1);
     }
     GpiFormatEntry* table = hlTable(code);
-    LS_ClearData(4);
-    SwrGpiInHLActNum = 0;
-    for (GpiFormatEntry* e = table; e && e->code != -1 && SwrGpiInHLActNum < SWRGPI_HL_ITEMS; ++e)
-        if (e->allowed == 1) {
-            SwrGpiHLCell& c = SwrGpiInHLList4[SwrGpiInHLActNum];
-            snprintf(c.number, sizeof c.number, "%d", (SwrGpiInHLActNum + 1) % 100);
-            c.item = e;
-            LS_SetData(4, 0, SwrGpiInHLActNum, c.number);
-            LS_SetData(4, 1, SwrGpiInHLActNum, e->name);
-            ++SwrGpiInHLActNum;
-        }
-    LS_SetNData(4, SwrGpiInHLActNum);
+    SwrGpiInHLActNum = SwrGpiHL_ShowItems(SwrGpiInHLList4, SWRGPI_HL_ITEMS, table);
     if (table)
         NB_Create((void*)nb_engsetup_switcher_devinterface_gpiinput_hlset, "");
     else
@@ -962,10 +1018,7 @@ void hlShow(bool keepLine)
 
 void hlClear()
 {
-    for (int l = 2; l <= 4; ++l) {
-        LS_ClearData(l);
-        LS_SetNData(l, 0);
-    }
+    SwrGpiHL_ClearLists();
     SwrGpiInHLActNum = 0;
     hlButtons(false);
     NB_CreateBlank();
@@ -1412,9 +1465,9 @@ void outLoad(int r)
 
 bool outTrigTally(const char* path, const char* value, int* port)
 {
-    if (pathFields(path) != 6)
+    if (SwrGpi_PathFields(path) != 6)
         return false;
-    const int p = numberAfter(path, SWR_GPIOUT "@Trigger Type@");
+    const int p = SwrGpi_NumberAfter(path, SWR_GPIOUT "@Trigger Type@");
     EngSetupFields f(value, 3);
     if (p < 1 || p > SWRGPI_PORTS || !f.ok)
         return false;
@@ -1437,7 +1490,7 @@ bool outTrigTally(const char* path, const char* value, int* port)
 bool outActTally(const char* path, const char* value, int* port)
 {
     int p = 0, slot = 0, w[4];
-    if (pathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIOUT "@Action Type@"), &p, &slot) ||
+    if (SwrGpi_PathFields(path) != 7 || !portAndSlot(tallyparse::after(path, SWR_GPIOUT "@Action Type@"), &p, &slot) ||
         !fourWords(value, w) || p < 1 || p > SWRGPI_PORTS || slot < 1 || slot > 8)
         return false;
     if (w[0] == 0)

@@ -243,6 +243,8 @@ void reenteredButtons(bool reentered)
         EngSetup_Disable({49, 50, 53}, 1);
         return;
     }
+    if (locked())
+        return;
     EngSetup_Disable({49, 50}, 0);
     BT_SetDisable(53, fcUsable(SwitcherInputNowline) ? 0 : 1);
 }
@@ -374,7 +376,9 @@ void inputTally(const char* a, const char* b)
 void inputPress(const char* a)
 {
     const int i = SwitcherInputNowline;
-    if (!a || !validInput(i)) return;
+    // The set buttons are grey while the page is locked; a touch that reaches here changes
+    // nothing.
+    if (!a || !validInput(i) || locked()) return;
     if (strcmp(a, "LOCAL@Input@Input Phase Adjust") == 0) {
         InputPhaseAdj = !InputPhaseAdj;
     } else if (strcmp(a, "LOCAL@" SWIN "@Through Mode") == 0) {
@@ -441,10 +445,8 @@ int input_create(int on)
     NB_SetDispVar(1, SwitcherInputNowline + 1);
     refreshConverter();
     if (noPhaseModel()) BT_SetCutoff(49, 1);
-    if (tt() == 64 || tt() == 128 || tt() == 256 || tt() == 512 || tt() == 1024)
-        EngSetup_LockButtons({49, 50, 52, 53});
-    else
-        EngSetup_LockButtons({49, 50, 52});
+    // 53 is on the converter models' variants only; the lock greys it wherever it is shown.
+    EngSetup_LockButtons({49, 50, 52, 53});
     return 0;
 }
 

@@ -75,47 +75,12 @@ const char kExecute[] = "LOCAL@Engineering Setup@System@Install@Install@Execute"
 
 bool nameUsable(const char* name) { return KW4_CALL(Install_NameUsableHook, 0, name) == 1; }
 
-// Removes what lies in the open folder, never following a link.
-void emptyFolder(int dirfd)
-{
-    DIR* d = fdopendir(dirfd);
-    if (!d) {
-        close(dirfd);
-        return;
-    }
-    while (dirent* e = readdir(d)) {
-        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
-            continue;
-        struct stat st;
-        if (fstatat(dirfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openat(dirfd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-            if (sub >= 0)
-                emptyFolder(sub);
-            unlinkat(dirfd, e->d_name, AT_REMOVEDIR);
-        } else {
-            unlinkat(dirfd, e->d_name, 0);
-        }
-    }
-    closedir(d);
-}
 }  // namespace
 
 int Install_ResetFolder(const char* boardPath)
 {
+    RemoveTree(boardPath);
     const std::string path = PanelPath(boardPath);
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) {
-            const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-            if (fd >= 0)
-                emptyFolder(fd);
-            rmdir(path.c_str());
-        } else {
-            unlink(path.c_str());  // a file or link in the folder's place
-        }
-    }
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
         return -1;
     return 0;

@@ -265,6 +265,7 @@ int nfsconf_create(int on)
     Net_SendCommandFormat("read %s", kMountPointPath);
     Net_SendCommandFormat("read %s", kMountOptionPath);
     showNfsSettings();
+    EngSetup_LockButtons({17, 18, 19, 36, 38});
     return 0;
 }
 
@@ -276,6 +277,10 @@ int nfsconf_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             showNfsSettings();
         break;
     case LMSG_BTNSEL:
+        // Its buttons are grey while the page is locked; a touch that reaches here changes
+        // nothing.
+        if (EngSetup_Locked())
+            break;
         if (IsPath(ax, kCfgServer)) {
             CreateWindow(WIN_KEYBOARD, "Server Address", (MsgArg)GL_NFS_Server, (MsgArg)typedServer, 16, 0);
         } else if (IsPath(ax, kCfgMountPoint)) {

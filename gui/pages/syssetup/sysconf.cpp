@@ -276,7 +276,7 @@ int sysconf_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         SysConfTly_ZBusRemote(path, value);
         SysConfTly_FMDataPort(path, value);
         if (configurationMoved())
-            GL_CreatePage = GL_NowPage;
+            Page_AskAgain();
         return 0;
     }
     case LMSG_LISTSEL:

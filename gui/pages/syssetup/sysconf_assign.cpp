@@ -315,7 +315,7 @@ int pnlassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             if (ran.remote)
                 setRemoteButtons();
             if (sysconf_is_9444x() != SysConf9444X)
-                GL_CreatePage = GL_NowPage;
+                Page_AskAgain();
         }
         return 0;
     case LMSG_LISTSEL:
@@ -553,7 +553,7 @@ int swrassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
                 setSwitcherButtons();
             NB_SetMinMax(1, 1, SysConfSwrMax > 1 ? SysConfSwrMax : 1);
             if (sysconf_is_9444x() != SysConf9444X)
-                GL_CreatePage = GL_NowPage;
+                Page_AskAgain();
         }
         return 0;
     case LMSG_LISTSEL:

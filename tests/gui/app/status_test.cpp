@@ -12,6 +12,7 @@
 #include "draw/pane.h"
 #include "services/filexfer.h"
 #include "widgets/kf.h"
+#include "support/devicefacts.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ std::string topTitle()
 
 class StatusReceivers : public ::testing::Test {
 protected:
+    // The model types and modes the tallies of a test set.
+    DeviceFactsKeeper facts_;
     void SetUp() override
     {
         Net_TestReset();
@@ -151,6 +154,12 @@ TEST_F(StatusReceivers, MeConfigCreatesThePageOnlyOnAChange)
     tally("Engineering Setup@Switcher@Config@M/E Config@P/P", "DSK");
     EXPECT_EQ(GL_MEConfigType[0], 4);
     EXPECT_EQ(isMP2Setting(), 1);
+    // A page the operator asked for in the same pass is made, not the one on screen again: it
+    // reads the new setting as it comes.
+    GL_CreatePage = 0x73630000;
+    tally("Engineering Setup@Switcher@Config@M/E Config@M/E-1", "Standard");
+    EXPECT_EQ(GL_MEConfigMP2[1], 0);
+    EXPECT_EQ(GL_CreatePage, 0x73630000u);
 }
 
 TEST_F(StatusReceivers, RowAssignmentsAndMainSubStatus)

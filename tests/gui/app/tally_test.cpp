@@ -17,6 +17,7 @@
 #include "draw/pane.h"
 #include "pages/me/me_hooks.h"
 #include "widgets/kf.h"
+#include "support/devicefacts.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ int tally(const std::string& path, const std::string& value)
 
 class GlobalTally : public ::testing::Test {
 protected:
+    // The model types and modes the tallies of a test set.
+    DeviceFactsKeeper facts_;
     void SetUp() override
     {
         ResetCoreTallyState();
@@ -278,6 +281,19 @@ TEST_F(GlobalTally, NetworkListKillThenOneEffectsUnit)
     tally("Engineering Setup@System@Network Config@List", "SWR001D001,SWR1,a,b");  // 4 fields
     tally("Engineering Setup@System@Network Config@List", "DCU001D001,DCU1,a,b,c");
     EXPECT_EQ(SYS_SwrMax, 8);
+}
+
+TEST_F(GlobalTally, NetworkListSwitchersTakeTheirPresetModels)
+{
+    SYS_PresetSwrModelType[0] = 16, SYS_PresetSwrModelType[1] = 8;
+    tally("Engineering Setup@System@Network Config@List", "KILL");
+    for (const char* line : {"SWR002D001,SWR2,a,b,c", "SWR001D001,SWR1,a,b,c", "SWR003D001,SWR3,a,b,c"})
+        tally("Engineering Setup@System@Network Config@List", line);
+    SYS_PresetSwrModelType[0] = SYS_PresetSwrModelType[1] = 0;
+    ASSERT_EQ(SYS_SwrMax, 3);
+    EXPECT_EQ(Device_Find(DEVKIND_SWR, "SWR1")->model_type, 16);
+    EXPECT_EQ(Device_Find(DEVKIND_SWR, "SWR2")->model_type, 8);
+    EXPECT_EQ(Device_Find(DEVKIND_SWR, "SWR3")->model_type, 0);
 }
 
 TEST_F(GlobalTally, MyPanelFromTheMenuCpuAddress)

@@ -381,7 +381,8 @@ TEST_F(IniTest, DemoSettingsNameEveryKey)
          {"I/FAddress", "ChatteringTime", "RegistDataPath", "TempFile", "FormatCommand", "DebugMode",
           "LogFileName", "LoopCounter", "NextVersion", "LogLevel", "FXUDebugMode", "FXUDebugSdiIF1",
           "FXUDebugSdiIF2", "FXUDebugModel1", "FXUDebugModel2", "FXUDebugRefCH",
-          "InitialReadPopupDisable", "ContinuousLoad", "SWR1Functions", "SWR2Functions"})
+          "InitialReadPopupDisable", "ContinuousLoad", "SWR1Functions", "SWR2Functions", "SWR1ModelCode",
+          "SWR2ModelCode"})
         EXPECT_NE(content.find(std::string("\n") + key + "="), std::string::npos) << key;
     std::string out = load(content);
     // The effects-unit presets stay off in the demo: the simulated units report themselves.
@@ -424,4 +425,30 @@ TEST_F(IniTest, SwitcherFunctionListsPresetTheirFlags)
         }
     }
     memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
+}
+
+TEST_F(IniTest, SwitcherModelCodesPresetTheirModelType)
+{
+    struct Case {
+        const char* value;
+        int type;
+        const char* said;  // after "= [value]"
+    } cases[] = {
+        {"QLX9444A", 16, " (model type 16)"},     {"QLX9444ASF", 32, " (model type 32)"},
+        {"TRZ3444", 4, " (model type 4)"},        {"TRZ3444SF", 8, " (model type 8)"},
+        {"QLX1444", 256, " (model type 256)"},    {"", 0, " (model type 0)"},
+        {"JOR3444", 0, " is not a switcher model code"},
+        {"qlx9444a", 0, " is not a switcher model code"},
+    };
+    for (const Case& c : cases) {
+        for (const char* key : {"SWR1ModelCode", "SWR2ModelCode"}) {
+            const int unit = key[3] - '1';
+            SYS_PresetSwrModelType[0] = SYS_PresetSwrModelType[1] = 99;
+            const std::string out = load(std::string(key) + "=" + c.value + "\n");
+            EXPECT_EQ(SYS_PresetSwrModelType[unit], c.type) << key << "=" << c.value;
+            EXPECT_EQ(SYS_PresetSwrModelType[1 - unit], 99) << key;
+            EXPECT_EQ(out, std::string("kw4.ini: ") + key + " = [" + c.value + "]" + c.said + "\n");
+        }
+    }
+    SYS_PresetSwrModelType[0] = SYS_PresetSwrModelType[1] = 0;
 }

@@ -146,7 +146,8 @@ std::vector<std::string> linesOf(const char* caption)
 }
 
 // Captions wider than the face that shows them, as the pages give them: they wrap there.
-const std::set<std::string> kWiderThanAnyFace = {"Setup>PNL\n10Key Reg Assign", "Secondary CCR"};
+const std::set<std::string> kWiderThanAnyFace = {"Setup>PNL\n10Key Reg Assign", "Secondary CCR",
+                                                 "QLX-9444ASF", "QLX-9444GSF", "QLX-9444XSF"};
 
 // A wrapped caption breaks only where it has its own line breaks, and every line is drawn
 // within the face, pressed (one pixel narrower and lower) as released.

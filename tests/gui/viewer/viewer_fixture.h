@@ -53,6 +53,9 @@ protected:
         ASSERT_EQ(chdir(work_.c_str()), 0);
         screen_ = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0xff0000, 0xff00, 0xff, 0);
         SPDF_Screen = screen_;
+        // The vertical arrows as a lone dialog has them: the manual's page lends the program's
+        // images, which a later start of the program in this process has freed.
+        SPDF_SB_up_on = SPDF_SB_up_off = SPDF_SB_dw_on = SPDF_SB_dw_off = nullptr;
         sdlpdfdlg_Init();
         vlib::clearRecentErrors();
         SPDF_fill_color = SPDF_stroke_color = 0xff000000u;

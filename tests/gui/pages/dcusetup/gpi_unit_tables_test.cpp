@@ -72,6 +72,22 @@ size_t rowsOf(const GpiInputAction* t)
     return n;
 }
 
+// The shown flag of every row and of the end mark, table by table, as the program starts:
+// pages set these flags when they are created (the switcher's GPI page hides the edge tables'
+// "Sub " rows), so they are read at load, before any test has shown a page.
+std::vector<std::vector<int>> shownAtStart()
+{
+    std::vector<std::vector<int>> all;
+    for (const UnitTable& t : kUnitTables) {
+        std::vector<int> flags;
+        for (size_t i = 0; i <= rowsOf(t.rows); ++i)
+            flags.push_back(t.rows[i].shown);
+        all.push_back(flags);
+    }
+    return all;
+}
+const std::vector<std::vector<int>> kShownAtStart = shownAtStart();
+
 int marks(const char* s, char c)
 {
     int n = 0;
@@ -93,7 +109,9 @@ int keyOf(const std::string& name)
 
 TEST(GpiUnitTables, EveryTableEndsInNoActionWithItsRowCount)
 {
-    for (const UnitTable& t : kUnitTables) {
+    for (size_t ti = 0; ti < sizeof kUnitTables / sizeof kUnitTables[0]; ++ti) {
+        const UnitTable& t = kUnitTables[ti];
+        const std::vector<int>& shown = kShownAtStart[ti];
         SCOPED_TRACE(t.name);
         const size_t n = rowsOf(t.rows);
         ASSERT_EQ(n, t.count);
@@ -101,13 +119,13 @@ TEST(GpiUnitTables, EveryTableEndsInNoActionWithItsRowCount)
         EXPECT_STREQ(last.name, "No Action");
         EXPECT_EQ(last.code, 0);
         EXPECT_EQ(last.target | last.regkind | last.aux, 0u);
-        EXPECT_EQ(t.rows[n].shown, 0);
+        EXPECT_EQ(shown[n], 0);
         std::set<std::tuple<int, unsigned, unsigned>> words;
         std::set<std::string> names;
         for (size_t i = 0; i < n; ++i) {
             const GpiInputAction& r = t.rows[i];
             SCOPED_TRACE(r.name);
-            EXPECT_EQ(r.shown, 1);
+            EXPECT_EQ(shown[i], 1);
             EXPECT_TRUE(words.insert({r.code, r.target, r.regkind}).second) << "words twice";
             EXPECT_TRUE(names.insert(r.name).second) << "name twice";
             EXPECT_EQ(i + 1 == n, r.code == 0) << "only the last row is No Action";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
+#include "pages/syssetup/engsetup_frame.h"
 #include "support/screenshot.h"
 
 namespace {
@@ -246,17 +247,30 @@ TEST_F(DcuGpiHLPage, AnEdgeActionByTallyEmptiesThePage)
     EXPECT_EQ(EngSetupTest_Lines(), Lines{});
 }
 
-// A locked page keeps its Set buttons grey, also after a tally of its input.
-TEST_F(DcuGpiHLPage, TheLockKeepsTheSetButtonsGrey)
+// The three variants share one set-up menu entry: locked, each keeps its Set buttons grey, also
+// after a tally of its input and a value chosen, and a Set that reaches it sends nothing.
+TEST_F(DcuGpiHLPage, TheLockKeepsTheSetButtonsOfEveryVariantGreyAndSilent)
 {
-    lockPage(DCUGPIIN_HL_PAGE);
-    open(DCUGPIIN_HL_PAGE, 2, "0x01,0x01,0x1087,0x1088,0xF001");
-    ASSERT_GT(DcuHLActNowNum, 0);
-    for (int id : {49, 50})
-        EXPECT_TRUE(grey(id)) << id;
-    tally((kInput + "2").c_str(), "0x01,0x01,0x1082,0x1088,0xF001");
-    for (int id : {49, 50})
-        EXPECT_TRUE(grey(id)) << id;
+    const struct {
+        int type;
+        PageId page;
+        int last;  // the last Set button
+    } cases[] = {
+        {128, DCUGPIIN_HL_PAGE, 50},
+        {128, DCUGPIIN_HL_PAGE_FC, 54},
+        {256, DCUGPIIN_HL_PAGE_FC_E, 52},
+    };
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = c.type;
+        lockPage(DCUGPIIN_HL_PAGE);
+        open(c.page, 2, "0x01,0x01,0x1087,0x1088,0xF001");
+        ASSERT_EQ(GL_NowPage, c.page);
+        ASSERT_TRUE(EngSetup_Locked()) << std::hex << c.page;
+        ASSERT_GT(DcuHLActNowNum, 0);
+        tally((kInput + "2").c_str(), "0x01,0x01,0x1082,0x1088,0xF001");
+        choose("720P/50");
+        expectLockedSets(c.page, c.last, kLocal);
+    }
 }
 
 // The three pages drawn whole, checked by eye.

@@ -213,6 +213,44 @@ TEST_F(DcuSerialPage, ButtonsSendForTheNowPort)
     EXPECT_EQ(BT_GetOnOff(36), 1);
 }
 
+// The type chosen in list 2 waits for Device Type Set through every tally that leaves the now
+// port and its type as they were (the page's own reads answered late, other ports, names);
+// only a new type of the now port replaces it.
+TEST_F(DcuSerialPage, AChosenTypeOutlivesTalliesThatLeaveTheNowPortsTypeAlone)
+{
+    const struct {
+        std::string path;
+        const char* value;
+        const char* sent;  // the type Device Type Set sends after the tally
+    } cases[] = {
+        {kDcu2 + "Device Type Set@9", "VTR", "DDR Odetics"},
+        {kDcu2 + "Device Type Set@4", "DDR ZD9P", "DDR Odetics"},  // a read answered again
+        {kDcu2 + "Name Set@4", "ZZ", "DDR Odetics"},
+        {kDcu2 + "SCU Select@4", "SCU1", "DDR Odetics"},
+        {kDcu2 + "Active Status", nullptr, "DDR Odetics"},
+        {kDcu1 + "Device Type Set@4", "VTR", "DDR Odetics"},
+        {kDcu2 + "Device Type Set@4", "VTR", "VTR"},  // another panel's change
+    };
+    for (const auto& c : cases) {
+        enterEmpty();
+        const std::string status = statusOf({{4, 1}, {9, 1}});
+        tally(kDcu2 + "Active Status", status);
+        port(kDcu2, 4, "DDR ZD9P", "SCU2", "ZD");
+        port(kDcu2, 9, "Mixer ESAM-II", "SCU3", "MX");
+        press("DCU Select", "DCU2");
+        touch(1, 0);
+        touch(2, 6);
+        tally(c.path, c.value ? c.value : status.c_str());
+        Net_TestReset();
+        press("Device Type Set", "*");
+        EXPECT_EQ(sent(), Lines{"put " + kDcu2 + "Device Type Set@4#" + c.sent}) << c.path;
+        EXPECT_EQ(LS_GetNowLine(2), Serial_NowDeviceType) << c.path;
+    }
+    // Another row of list 1 shows that port's type again.
+    touch(1, 1);
+    EXPECT_EQ(Serial_NowDeviceType, 8);
+}
+
 TEST_F(DcuSerialPage, PortSettingOpensTheTypesPage)
 {
     enterEmpty();

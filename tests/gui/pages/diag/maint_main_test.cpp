@@ -13,6 +13,7 @@
 #include "base/message.h"
 #include "base/page.h"
 #include "gui/pages/diag/diag_devices.h"
+#include "gui/pages/diag/maint_fixture.h"
 #include "pages/diag/maint_frame.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
@@ -20,61 +21,10 @@
 
 namespace {
 
-using diagfix::closeAll;
+using maintfix::MaintModels;
 
-struct MaintModels {
-    int swr1, swr2, fxu1, pnl;  // model types, 0 unknown; -1 not mine
-};
-
-class MaintMainTest : public ::testing::Test {
+class MaintMainTest : public maintfix::MaintPageTest {
 protected:
-    void SetUp() override
-    {
-        h_.start();
-        GL_InitProgress = 0;
-        closeAll();
-        h_.pass();
-        Maintenance_Preset();
-        devNp_ = DEV_np;
-        DEV_np = -1;
-    }
-    void TearDown() override
-    {
-        closeAll();
-        CreatePage(0x00110000);
-        h_.pass();
-        Maintenance_Preset();
-        DEV_np = devNp_;
-    }
-    void install(const MaintModels& m)
-    {
-        using diagfix::setDevice;
-        setDevice(DEV_Pnl[0], "PNL1", "PNL001D001", m.pnl < 0 ? 1 : m.pnl);
-        setDevice(DEV_Swr[0], "SWR1", "SWR001D001", m.swr1);
-        setDevice(DEV_Swr[1], "SWR2", "SWR002D001", m.swr2 < 0 ? 0 : m.swr2);
-        setDevice(DEV_Fxu[0], "FXU1", "FXU001D001", m.fxu1 < 0 ? 0 : m.fxu1);
-        SYS_PnlMax = 1, SYS_SwrMax = 2, SYS_FxuMax = 1;
-        memset(DEV_MyPnl, 0, sizeof DEV_MyPnl);
-        memset(DEV_MySwr, 0, sizeof DEV_MySwr);
-        memset(DEV_MyFxu, 0, sizeof DEV_MyFxu);
-        DEV_MyPnl[0] = &DEV_Pnl[0];
-        DEV_MySwr[0] = &DEV_Swr[0];
-        SYS_MyPnlMax = 1, SYS_MySwrMax = 1, SYS_MyFxuMax = 0;
-        if (m.swr2 >= 0)
-            DEV_MySwr[SYS_MySwrMax++] = &DEV_Swr[1];
-        if (m.fxu1 >= 0)
-            DEV_MyFxu[SYS_MyFxuMax++] = &DEV_Fxu[0];
-    }
-    static void board(int d, int i, int slot, const char* state, int id, const char* temp, int degrees, int function = 0)
-    {
-        CircuitBoardEntry& b = GL_CircuitBoard[d][i];
-        b.slot = slot;
-        strcpy(b.state, state);
-        b.board_id = id;
-        strcpy(b.temp_state, temp);
-        b.temperature = degrees;
-        b.function = function;
-    }
     static void psu(int d, int i, int number, const char* hoursState, int hours, const char* ac = "OK")
     {
         PsuEntry& p = GL_PSU[d][i];
@@ -87,24 +37,6 @@ protected:
         strcpy(p.fan, "OK");
         strcpy(p.temperature, "OK");
     }
-    static void fan(int d, int i, const char* id, const char* state, int speed, int hours = 0)
-    {
-        FanEntry& f = GL_Fan[d][i];
-        strcpy(f.id, id);
-        strcpy(f.speed_state, state);
-        f.speed = speed;
-        strcpy(f.hours_state, "OK");
-        f.hours = hours;
-    }
-    void shoot(const std::string& name)
-    {
-        if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
-            gen::writePng(std::string(dir) + "/" + name, 800, 600, shot::grab(0, 0, 800, 600));
-    }
-
-    Kw4Harness h_;
-    diagfix::SavedDevices saved_;
-    int devNp_ = -1;
 };
 
 TEST_F(MaintMainTest, WithoutMaintenanceDataTheButtonsAreOffAndSwitcherOnesTableIsDrawn)

@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "pages/diag/allpage.h"
 #include "pages/diag/maintenance.h"
+#include "support/devicefacts.h"
 
 TEST(MaintenanceTest, PresetMarksEveryRowOfEveryDeviceUnknown)
 {
@@ -75,6 +76,9 @@ protected:
         AllPage_Reset();
         Page_SetTable(nullptr);
     }
+    // A walk stopped before its end keeps the walk's model types, as the program does until the
+    // walk ends; they and the ones set above go back when the test ends.
+    DeviceFactsKeeper facts_;
     PageId step()
     {
         GL_CreatePage = 0;

@@ -770,7 +770,7 @@ protected:
     }
     static double knob(int id)
     {
-        for (int i = 0; i < NB_MAX; ++i)
+        for (int i = 0; i < NB_MAX && Knob[i].id != -1; ++i)  // the column ends at id -1
             if (Knob[i].id == id)
                 return Knob[i].value;
         return -1;

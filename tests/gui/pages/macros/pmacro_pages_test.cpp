@@ -39,10 +39,11 @@ constexpr PageId kLock = 0x54120000, kCopy = 0x54130000, kDelete = 0x54160000, k
                  kOnline = 0x71420002, kOffline = 0x71420003, kFileMacro = 0x71420001, kTimeline = 0x54410000,
                  kRewind = 0x54410001;
 
-// The live knob of this id: its value, or -1 when the column has none.
+// The live knob of this id: its value, or -1 when the column has none. The column ends at the
+// first id -1; entries past it are an earlier column's.
 const KnobRecord* knobOf(int id)
 {
-    for (int i = 0; i < NB_MAX; i++)
+    for (int i = 0; i < NB_MAX && Knob[i].id != -1; i++)
         if (Knob[i].id == id)
             return &Knob[i];
     return nullptr;

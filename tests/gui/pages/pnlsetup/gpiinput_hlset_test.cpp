@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
+#include "pages/syssetup/engsetup_frame.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "support/screenshot.h"
 
@@ -287,15 +288,30 @@ TEST_F(PnlGpiHLSetPage, TheSmallConverterPageHasNoSecondGroup)
     EXPECT_EQ(putsUnder(kFc), Lines{});
 }
 
-TEST_F(PnlGpiHLSetPage, SetupLockGreysTheSetButtons)
+// The three variants share one set-up menu entry: locked, each keeps its Set buttons grey, also
+// after a tally of its port and an item chosen, and a Set that reaches it sends nothing.
+TEST_F(PnlGpiHLSetPage, SetupLockGreysAndSilencesTheSetButtonsOfEveryVariant)
 {
-    EngSetupTest_LockPage(GPIINPUT_HL_PAGE);
-    open(GPIINPUT_HL_PAGE, 1, "0x01,0x1087,0x1088,0xF001");
-    for (int id : {49, 50})
-        EXPECT_TRUE(grey(id)) << id;
-    port(1, "0x01,0x1087,0x1081,0xF001");
-    for (int id : {49, 50})
-        EXPECT_TRUE(grey(id)) << id;
+    const struct {
+        PageId page;
+        int type;
+        int last;  // the last Set button
+    } cases[] = {
+        {GPIINPUT_HL_PAGE, 64, 50},
+        {GPIINPUT_HL_PAGE_128, 64, 54},
+        {GPIINPUT_HL_PAGE_256, 256, 52},
+    };
+    for (const auto& c : cases) {
+        SYS_TargetSwrType = c.type;
+        EngSetupTest_LockPage(GPIINPUT_HL_PAGE);
+        open(c.page, 1, "0x01,0x1087,0x1088,0xF001");
+        ASSERT_EQ(GL_NowPage, c.page);
+        ASSERT_TRUE(EngSetup_Locked()) << std::hex << c.page;
+        port(1, "0x01,0x1087,0x1081,0xF001");
+        fc(1, 1, "0x1087,0x1081");
+        choose("720P/50");
+        expectLockedSets(c.page, c.last, kHL);
+    }
 }
 
 // The three pages drawn whole, checked by eye.

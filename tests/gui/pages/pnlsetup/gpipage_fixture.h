@@ -76,6 +76,18 @@ protected:
     }
     static int cellStatus(int list, int column, int row) { return List[list - 1].status[row][column]; }
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
+    // An H/L Set page held by the setup lock: its Set buttons 49 to last are grey, and the
+    // six Sets under localPrefix, pressed all the same, send nothing.
+    static void expectLockedSets(PageId page, int last, const std::string& localPrefix)
+    {
+        for (int id = 49; id <= last; ++id)
+            EXPECT_TRUE(grey(id)) << std::hex << page << std::dec << " " << id;
+        Net_TestReset();
+        for (const char* set : {"H Set", "L Set", "FC1@H Set", "FC1@L Set", "FC2@H Set", "FC2@L Set"})
+            pressPath(localPrefix + set, "*");
+        EXPECT_EQ(EngSetupTest_Lines(), Lines{}) << std::hex << page;
+        EngSetupTest_CloseAll();
+    }
     // The put lines under prefix sent since the queue was last looked at, without "put prefix".
     static Lines putsUnder(const std::string& prefix)
     {

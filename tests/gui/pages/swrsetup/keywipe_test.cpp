@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "base/globals.h"
 #include "draw/pane.h"
 #include "gui/pages/page_jump.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
@@ -40,6 +41,7 @@ protected:
     {
         for (auto& m : MEConfig)
             m[0] = 0;
+        SYS_AutoStore = 0;  // the Auto Store tally also lights the title bar's mark
         SwrConfigTest::TearDown();
     }
     static int count(const Lines& lines, const std::string& part)
