@@ -88,7 +88,8 @@ protected:
         PaneRegion_InitID(FM_GROUP);
         regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
     }
-    std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
+    std::string logPath() { return h_.root().at("/var/log2/Tessind.log"); }
+    std::string log() { return ReadRotatedLog(logPath()); }
     std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
     bool idle(int ms = kEventWaitMs)
     {

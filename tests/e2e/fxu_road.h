@@ -19,16 +19,9 @@ protected:
     void openFxuRoad(const std::vector<PageRecord>& rows, const std::vector<std::string>& seed, int M)
     {
         saved_ = FxuInstallation::now();
-        std::vector<std::string> all = fxuUnitSeeds(M);
-        all.insert(all.end(), seed.begin(), seed.end());
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, all));
-        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, seed));
+        ASSERT_NO_FATAL_FAILURE(readFxuUnits(M));
         control_.receivedUntil("\n\n", 300);
-        ASSERT_TRUE(readInstallation([M] {
-            return SYS_FXUReference == 0x01 && GL_FxuModel[0] == M && GL_FxuModel[1] == M && SYS_MyFxuMax > 0 &&
-                   GL_FxuSdiIF[0] == 0;
-        })) << "reference " << SYS_FXUReference << " models " << GL_FxuModel[0] << "," << GL_FxuModel[1]
-            << " units of mine " << SYS_MyFxuMax << " SDI " << GL_FxuSdiIF[0];
         sentText().clear();
     }
     void TearDown() override

@@ -27,7 +27,7 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
     for (int n : {1, 2, 6, 7, 131})
         h_.root().remove("/.hosts/SWR001D001/FMEM_" + std::string(n < 10 ? "00" : n < 100 ? "0" : "") +
                          std::to_string(n) + ".ZF2");
-    const size_t before = log().size();
+    const LogMark before(logPath());
     selectFmGroup();
     ASSERT_NO_FATAL_FAILURE(arrow(FDEV_HDD, FDEV_REGISTER, &AllLoad_PaneID));
     ASSERT_TRUE(idle(40000)) << sentText() << log();
@@ -39,7 +39,7 @@ TEST_F(Kw4AllFmem, SaveToShowOneAndLoadItBack)
     // The move is the load's last line: the daemon may log it a moment after kw4 sent it.
     std::string l;
     EXPECT_TRUE(Eventually([&] {
-        l = log().substr(before);
+        l = before.since();
         return l.find("Frame Mem@Folder@Move Still#0,MCREDITS,1") != std::string::npos;
     }, kEventWaitMs));
     const size_t deleteAll = l.find("Frame Mem@File@Delete Thumbnail@All");

@@ -84,7 +84,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     btn(ALL_CMD "Category@EFFECT");
     btn(ALL_CMD "Category@SHOTBOX");
     btn(ALL_CMD "CLR Before Load");
-    const size_t before = log().size();
+    const LogMark before(h_.root().at("/var/log2/Tessind.log"));
     btn(ALL_CMD "L to R");
     yes(&AllLoad_PaneID);
     ASSERT_TRUE(pump([] { return AllLoadCount == 0; })) << road::sentText();
@@ -93,7 +93,7 @@ TEST_F(Kw4AllPage, SaveAllThenLoadWithClearBeforeLoad)
     EXPECT_GE(FakeClock::now - lastFind, 5000u);
     ASSERT_TRUE(idle()) << road::sentText() << log();
     EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), "edited");
-    const std::string l = log().substr(before);
+    const std::string l = before.since();
     const size_t clear = l.find("Register@All Delete@Effect@MP2");
     const size_t shot = l.find("Register@All Delete@Shotbox");
     const size_t transfer = l.find("File@Transfer@Transfer");

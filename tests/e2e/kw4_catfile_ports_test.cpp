@@ -1,7 +1,9 @@
 // The category File pages on the real road: kw4 with the daemon, procsim and the file-access
 // helper's stand-in on loopback. A save of effect register 5 with only M/E-1 selected puts the
 // register's bytes on the data disk and keeps the other region's old file, a load brings the
-// file back into the register, a set-up save puts the version files beside the set-up files,
+// file back into the register and the switcher's register list shows it by the file's name and
+// lock, a save after the register changed on the switcher takes it as the switcher holds it
+// and loads back whole after a clear, a set-up save puts the version files beside the set-up files,
 // a cache name that climbs out of the tree never reaches the stand-in, and an M/E page shows
 // the inhibit text while the transfer runs.
 #include <sys/stat.h>
@@ -14,7 +16,9 @@
 #include "e2e/kw4_daemon_fixture.h"
 #include "gui/pages/file/file_fixture.h"
 #include "support/procs.h"
+#include "support/screenshot.h"
 #include "services/fmmodel.h"
+#include "services/regcache.h"
 #include "widgets/ba.h"
 
 using namespace filefix;
@@ -69,6 +73,24 @@ protected:
         return pump([] { return FileXferList == nullptr && !BkgdFileTransfer_Check(0) && File_QueueCount() == 0; });
     }
     std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
+    // Register 5 of both M/E banks on the Effect page, taken across by the arrow.
+    void moveRegisterFive(const char* arrow)
+    {
+        jump("7121");
+        ASSERT_TRUE(pump([] { return ListB[4].cells != nullptr; }));
+        row(1, 4);
+        row(2, 4);
+        btn(arrow);
+        ASSERT_TRUE(transferDone()) << road::sentText() << log();
+    }
+    // With KW4_TEST_SCREENSHOT_DIR set, the Effect page as it stands, kept under that name.
+    void effectPagePicture(const char* name)
+    {
+        if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR")) {
+            jump("7121");
+            gen::writePng(std::string(dir) + "/" + name + ".png", 800, 600, shot::grab(0, 0, 800, 600));
+        }
+    }
 
     road::Process sim_, tessind_;
     SimControl ctl_;
@@ -78,6 +100,11 @@ protected:
 
 TEST_F(Kw4CatFile, SaveLoadAndTheOtherRegionsFile)
 {
+    // My switcher of the second frame-memory generation, so that the clip transition pages are
+    // offered below.
+    const auto pumper = [&](const std::function<bool()>& c) { return pump(c); };
+    ASSERT_NO_FATAL_FAILURE(kw4road::readSecondGeneration(pumper));
+    ASSERT_TRUE(pump([] { return SYS_MyFxuMax > 0; })) << "no effects unit of mine";
     TestRoot& root = h_.root();
     root.write("/.hosts/SWR001D001/ME1_005.SKF", "register me1");
     root.write("/.hosts/SWR001D001/ME2_005.SKF", "register me2");
@@ -95,10 +122,7 @@ TEST_F(Kw4CatFile, SaveLoadAndTheOtherRegionsFile)
     // While the transfer runs, the M/E Misc Clip Transition page shows its bank's top with the
     // inhibit text.
     ASSERT_EQ(BkgdFileTransfer_Check(0x71210000), 1);
-    const int savedV6 = SYS_FmemV6;
-    SYS_FmemV6 = 1;  // the clip transition pages are offered
     ASSERT_EQ(CreatePage(0x11760001), 0);
-    SYS_FmemV6 = savedV6;
     h_.pass(3);
     EXPECT_EQ(Page->id, 0x11700000u);
     int white = 0;
@@ -111,16 +135,45 @@ TEST_F(Kw4CatFile, SaveLoadAndTheOtherRegionsFile)
     EXPECT_EQ(file(kEff + "ME2/OLD.ME2_005.SKF"), "old me2 file");
     EXPECT_EQ(Err_GetMax(), 0);
 
-    // Load: the edited file replaces the register file.
-    root.write(kEff + "ME1/OPEN.ME1_005.SKF", "edited on disk");
-    jump("7121");
-    ASSERT_TRUE(pump([] { return ListB[4].cells != nullptr; }));
-    row(1, 4);
-    row(2, 4);
-    btn(FILE_CMD "R to L");
-    ASSERT_TRUE(transferDone()) << road::sentText() << log();
-    EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), "edited on disk");
+    // Load: the edited file replaces the register file, and the switcher's register list
+    // shows the register by the file's name and lock, as the list line the daemon sends on.
+    Net_SendCommand("add Effect@Effect@Attribute@List@M/E-1");
+    ASSERT_TRUE(pump([] { return Register_Tally_Effect(0, 98) != nullptr; })) << road::sentText();
+    EXPECT_EQ(Register_Exist_Effect(0, 4), 0);
+    // The switcher's register file: "ZREG", layout 1, locked, the name, no duration, three
+    // bytes of contents.
+    const std::string edited("ZREG\x01\x01" "EDITED\0\0" "\0\0" "\0\0\0\x03" "abc", 23);
+    root.write(kEff + "ME1/OPEN.ME1_005.SKF", edited);
+    ASSERT_NO_FATAL_FAILURE(moveRegisterFive(FILE_CMD "R to L"));
+    EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), edited);
     EXPECT_EQ(file("/.hosts/SWR001D001/ME2_005.SKF"), "register me2");
+    ASSERT_TRUE(pump([] { return Register_Exist_Effect(0, 4) == 1; })) << log();
+    EXPECT_STREQ(Register_Name_Effect(0, 4), "EDITED");
+    EXPECT_EQ(Register_Lock_Effect(0, 4), 1);
+    EXPECT_STREQ(Register_Tally_Effect(0, 4), "5,,EDITED,L,,0");
+    ASSERT_NO_FATAL_FAILURE(effectPagePicture("catfile_loaded"));
+
+    // Save, clear and load again: the save takes the register as the switcher holds it now
+    // (renamed, locked, effect dissolve, a duration), written by the switcher as its file when
+    // asked, not the file the last load left on its side.
+    ASSERT_EQ(ctl_.send("effect store 1 5 SAVED 83 40"), "ok\n");
+    ASSERT_TRUE(pump([] { return Register_Name_Effect(0, 4) && std::string(Register_Name_Effect(0, 4)) == "SAVED"; }))
+        << log();
+    ASSERT_NO_FATAL_FAILURE(moveRegisterFive(FILE_CMD "L to R"));
+    const std::string saved("ZREG\x01\x81" "SAVED\0\0\0" "\0\x28" "\0\0\0\0", 20);
+    EXPECT_EQ(file(kEff + "ME1/SAVED.ME1_005.SKF"), saved);
+    EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), saved);
+
+    // Cleared on the switcher, the register leaves the list; the load brings it back whole.
+    ASSERT_EQ(ctl_.send("effect store 1 5 SAVED 00"), "ok\n");
+    ASSERT_TRUE(pump([] { return Register_Exist_Effect(0, 4) == 0; })) << log();
+    root.write("/.hosts/SWR001D001/ME1_005.SKF", "stale");
+    ASSERT_NO_FATAL_FAILURE(moveRegisterFive(FILE_CMD "R to L"));
+    EXPECT_EQ(file("/.hosts/SWR001D001/ME1_005.SKF"), saved);
+    ASSERT_TRUE(pump([] { return Register_Exist_Effect(0, 4) == 1; })) << log();
+    EXPECT_STREQ(Register_Name_Effect(0, 4), "SAVED");
+    EXPECT_EQ(Register_Lock_Effect(0, 4), 1);
+    ASSERT_NO_FATAL_FAILURE(effectPagePicture("catfile_saved_loaded"));
 }
 
 TEST_F(Kw4CatFile, SetupSavePutsTheVersionFilesBeside)

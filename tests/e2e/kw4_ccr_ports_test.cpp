@@ -43,10 +43,9 @@ class Kw4CcrRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        saved_ = SYS_RefSwrType;
-        SYS_RefSwrType = 1;
         // CCR1's input process video gain (ea 0x16, cmd1 0x21, cmd2 8) holds 0x2000.
         openRoad(rows(), {"seed proc 01 03 05 16 21 08 20 00"});
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
     }
     void TearDown() override
     {
@@ -54,7 +53,6 @@ protected:
             Pane_Quit(id);
         Ccr_PaneID = 0;
         RoadTest::TearDown();
-        SYS_RefSwrType = saved_;
     }
     void touch(int x, int y)
     {
@@ -85,7 +83,6 @@ protected:
                 return &Knob[i];
         return nullptr;
     }
-    int saved_ = 0;
 };
 
 TEST_F(Kw4CcrRoad, UnityFromTheTopMenuReachesProcsimAndThePageShowsItsValues)
@@ -125,7 +122,7 @@ TEST_F(Kw4CcrRoad, UnityFromTheTopMenuReachesProcsimAndThePageShowsItsValues)
 TEST_F(Kw4CcrRoad, EveryPathOfThePagesAndTheirUnitiesIsWalkedByTheDaemon)
 {
     for (int model : {1, 1024}) {
-        SYS_RefSwrType = model;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(model));
         for (const PageRecord* r = PageRows_Ccr; r->id != PAGE_END; ++r) {
             if (model != 1024 && (r->id & 0xFFFF) == 0x0100)
                 continue;  // the combined clip page is the 512 and 1024 models' only

@@ -34,17 +34,15 @@ class Kw4CopySwapRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        saved_ = SYS_RefSwrType;
-        SYS_RefSwrType = 128;
         // M/E-1 Key1 is a luminance key, M/E-2 Key1 a chroma key.
         openRoad(rows(), {"seed proc 01 03 04 01 62 05 01", "seed proc 01 03 04 02 62 05 04"});
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(128));
     }
     void TearDown() override
     {
         if (GetWindow())
             CloseWindow();
         RoadTest::TearDown();
-        SYS_RefSwrType = saved_;
         SelectA = SelectB = 0;
     }
     void touch(int x, int y)
@@ -73,7 +71,6 @@ protected:
         ASSERT_TRUE(pump([&] { return GL_NowPage == id; })) << std::hex << id << " shows " << GL_NowPage;
         h_.pass(3);
     }
-    int saved_ = 0;
 };
 
 TEST_F(Kw4CopySwapRoad, MeCopyFromTheTopMenuReachesProcsimAndMe2ShowsTheEcho)
@@ -146,11 +143,12 @@ TEST_F(Kw4CopySwapRoad, ColourCopyIsStoredAndEchoedToBothSides)
 
 TEST_F(Kw4CopySwapRoad, ConverterCopyInSendsThePairsInTheSwitchersOrder)
 {
-    // Both converter boards, frame delay on: the block lies on the first board.
-    const int savedBoards[2] = {GL_FCBoard[0], GL_FCBoard[1]};
-    const int savedDelay = SYS_FrameDelayMode;
-    GL_FCBoard[0] = GL_FCBoard[1] = 1;
-    SYS_FrameDelayMode = 1;
+    // Both converter boards (slots 5 and 4 of this model) in, and the converters' signal
+    // format the switcher reports makes the frame delay on: the block lies on the first board.
+    ASSERT_NO_FATAL_FAILURE(readBoards({4, 5}, [] { return GL_FCBoard[0] == 1 && GL_FCBoard[1] == 1; }));
+    ASSERT_EQ(control_.send("seed proc 01 03 0C 20 9A 16 04 01 00 00 01 00 00 01 00"), "ok\n");
+    Net_SendCommand("add Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format");
+    ASSERT_TRUE(pump([] { return SYS_FrameDelayMode == 1; })) << "no frame delay";
     open(0x31210000);
     SendMessage(LMSG_KNOBVAR, 3, 4, 0, 0);
     SendMessage(LMSG_KNOBVAR, 1, 1, 0, 0);
@@ -167,9 +165,6 @@ TEST_F(Kw4CopySwapRoad, ConverterCopyInSendsThePairsInTheSwitchersOrder)
     EXPECT_LT(p1, p2);
     EXPECT_LT(p2, p3);
     EXPECT_LT(p3, p4);
-    GL_FCBoard[0] = savedBoards[0];
-    GL_FCBoard[1] = savedBoards[1];
-    SYS_FrameDelayMode = savedDelay;
     EXPECT_TRUE(tessind_.running());
 }
 

@@ -46,9 +46,7 @@ protected:
         std::string status = "seed panel 00 04 00 22 00 0C B0 1F";
         for (int p = 1; p <= 30; ++p)
             status += p == 4 || p == 9 ? " 01" : " 00";
-        // The board's VD: the type and SCU choices race the page's reads at a faster one
-        // (the choice is lost now and then).
-        openRoad(rows(), {status}, "", kBoardTickMs);
+        openRoad(rows(), {status});
     }
     // The Serial Port Assign page showing DCU2's two active ports.
     void showDcu2()

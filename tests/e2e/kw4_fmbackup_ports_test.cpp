@@ -96,7 +96,9 @@ protected:
                 rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
-        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        // My switcher of a model with the frame-memory backup, of the second generation.
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(16, "SWR1Functions=8\n"));
+        ASSERT_EQ(SYS_FmemV6, 1) << "not the second generation";
         mine();
         Net_SendCommand("put Info@Status Report#true");
         Net_SendCommand("add 16@Frame Mem@Status@Max Register");
@@ -124,10 +126,9 @@ protected:
         SYS_FmemV6 = 0;
     }
     // The switcher of mine (from the daemon's device model), the reference of the page frame's
-    // selector, of a model with the frame-memory backup (no processor line carries the model).
+    // selector.
     static void mine()
     {
-        DEV_MySwr[0]->model_type = 16;
         PaneRegion_InitID(32);
         for (RegionCell* c = RegionBtn[32].btn; c && c->id >= 0; ++c)
             if (c->id == 896)

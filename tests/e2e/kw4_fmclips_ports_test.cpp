@@ -76,7 +76,12 @@ protected:
         }
         for (std::istringstream in(lines); std::getline(in, lines);)
             ASSERT_NE(control_.send(lines + "\n").find("ok"), std::string::npos) << lines;
-        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        if (model_) {
+            ASSERT_NO_FATAL_FAILURE(readSwitcherModel(model_, "SWR1Functions=8\n"));
+            ASSERT_EQ(SYS_FmemV6, 1) << "not the second generation";
+        } else {
+            ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        }
         fmwalk::startModel();
     }
     void TearDown() override
@@ -94,8 +99,6 @@ protected:
         Fm2Freeze_Reset();
         Recombine_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
-        SYS_FmemV6 = 0;
-        SYS_RefSwrType = 0;
         SYS_FmemAncillary = 0;
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
@@ -162,6 +165,13 @@ protected:
         }, kEventWaitMs)) << got;
     }
     fm2fix::TabMemory tabs_;
+    int model_ = 0;  // my switcher's model type, 0 unknown
+};
+
+// My switcher of a model with ancillary playback.
+class Kw4FmClipsModel16 : public Kw4FmClips {
+protected:
+    Kw4FmClipsModel16() { model_ = 16; }
 };
 
 TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
@@ -264,11 +274,11 @@ TEST_F(Kw4FmClips, TheMeOneClipPageRecallsWithTheMeTabs)
 
 // Every button of the clip, file and folder pages touched (greyed ones too): each line they
 // send resolves in the daemon.
-TEST_F(Kw4FmClips, EveryPathThePagesSendIsServedByTheDaemon)
+TEST_F(Kw4FmClipsModel16, EveryPathThePagesSendIsServedByTheDaemon)
 {
     ASSERT_TRUE(clipsLoaded()) << sentText();
-    SYS_RefSwrType = 16;  // a model with ancillary playback
-    SYS_FmemAncillary = 1;
+    // The unit configuration tells of ancillary playback.
+    ASSERT_NO_FATAL_FAILURE(readUnitConfig(4));
     for (PageId page : {0x25210000u, 0x25220000u, 0x25230000u, 0x25250000u, 0x25440000u, 0x25450000u, 0x25460000u,
                         0x25510000u, 0x11760001u}) {
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;

@@ -57,7 +57,12 @@ protected:
             rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
-        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        if (model_) {
+            ASSERT_NO_FATAL_FAILURE(readSwitcherModel(model_, "SWR1Functions=8\n"));
+            ASSERT_EQ(SYS_FmemV6, 1) << "not the second generation";
+        } else {
+            ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        }
         fmwalk::startModel();
     }
     void TearDown() override
@@ -74,8 +79,6 @@ protected:
         Fm2FieldInvert_Reset();
         Fm2CreateKf_Reset();
         Fm2Page = {nullptr, nullptr, 0, 0, 0, 0};
-        SYS_FmemV6 = 0;
-        SYS_RefSwrType = 0;
         GL_FreezeStore = GL_FreezeStore_Exec = 0;
     }
     std::string log() { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")); }
@@ -96,6 +99,13 @@ protected:
     // The model lists the still of this register name.
     static bool stored(const char* name) { return FMCtrl2_ExistRegName(name) != 0; }
     fm2fix::TabMemory tabs_;
+    int model_ = 0;  // my switcher's model type, 0 unknown
+};
+
+// My switcher of a model whose frame memory has the field invert page.
+class Kw4Fmem2Model1 : public Kw4Fmem2 {
+protected:
+    Kw4Fmem2Model1() { model_ = 1; }
 };
 
 TEST_F(Kw4Fmem2, TheModelIsBuiltFromTheDaemonAndFetchesItsThumbnails)
@@ -198,13 +208,13 @@ TEST_F(Kw4Fmem2, AFrozenPictureStoredUnderATypedNameBecomesAStill)
     EXPECT_EQ(FM2_GetDefaultFname(), next) << "the typed name takes no default number";
 }
 
-TEST_F(Kw4Fmem2, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
+TEST_F(Kw4Fmem2Model1, FieldInvertOfTwoStillsRunsThroughProcsimUntilThePaneCloses)
 {
     // The whole model first: the touches below find the stills by their places in the list.
     ASSERT_TRUE(pump([] { return stored("MLOGO") && stored("MBARS") && stored("MCREDITS") && stored("MPAIR1"); }))
         << sentText();
-    SYS_RefSwrType = 1;  // a model whose frame memory has the page, on an HD line
-    DEV_Swr[0].active_line = 4;
+    // On an HD line.
+    ASSERT_NO_FATAL_FAILURE(setVideoFormat("SWR1", "29.97/59.94,1080i", 4));
     ASSERT_EQ(effwin::jump(h_, "2517"), 0);
     ASSERT_EQ(GL_NowPage, 0x25170000u);
     // The field list holds every still of the normal area, main side first: BARS (register 1),
@@ -250,11 +260,11 @@ TEST_F(Kw4Fmem2, CreateKeyFrameLearnsTheUserRegionsFromTheSwitcher)
 // Every button of the freeze, composite, animation record, create key frame, field invert,
 // reposition and lock pages touched (greyed ones too): each line they send, and each knob path
 // they bind, resolves in the daemon.
-TEST_F(Kw4Fmem2, EveryPathThePagesSendIsServedByTheDaemon)
+TEST_F(Kw4Fmem2Model1, EveryPathThePagesSendIsServedByTheDaemon)
 {
     ASSERT_TRUE(pump([] { return stored("MLOGO"); })) << sentText();
-    SYS_RefSwrType = 1;
-    DEV_Swr[0].active_line = 4;
+    // On an HD line.
+    ASSERT_NO_FATAL_FAILURE(setVideoFormat("SWR1", "29.97/59.94,1080i", 4));
     for (PageId page : {0x25120000u, 0x25130000u, 0x25130001u, 0x25130002u, 0x25140000u, 0x25150000u, 0x25170000u,
                         0x25310000u, 0x25320000u}) {
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;

@@ -89,14 +89,14 @@ TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
     ASSERT_EQ(names(1), (std::vector<std::string>{"LOGO", "PAIR1", "ZEBRA"}));
     ListSelB = 2;
     dual_knob_num(1);
-    const size_t before = log().size();
+    const LogMark before(logPath());
     ASSERT_EQ(fm_dual_b2a_sel(), 0);
     ASSERT_TRUE(pump([] { return sentText().find("Frame Mem@Folder@Move Still#0,MZEBRA,") != std::string::npos; }))
         << sentText();
     EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR001D001/FMEM_003.ZF2")), "bars");
-    EXPECT_TRUE(Eventually([&] { return log().find("Frame Mem@Folder@Move Still#0,MZEBRA,", before) != std::string::npos; },
+    EXPECT_TRUE(Eventually([&] { return before.since().find("Frame Mem@Folder@Move Still#0,MZEBRA,") != std::string::npos; },
                            kEventWaitMs));
-    EXPECT_EQ(log().find("line [put 16@Frame Mem@Folder@Move Still", before), std::string::npos) << log();
+    EXPECT_EQ(before.since().find("line [put 16@Frame Mem@Folder@Move Still"), std::string::npos) << before.since();
     EXPECT_FALSE(h_.root().exists("/.hosts/SWR001D001/FMEM_010.ZF2")) << "the planted file is never loaded";
 }
 

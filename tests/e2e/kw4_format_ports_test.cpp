@@ -78,9 +78,8 @@ TEST_F(Kw4FormatRoad, StartUpRowsAreServedAndAReferenceExecutedComesBackUnmarked
     EXPECT_EQ(refusedLines(text, [&](const std::string& l) { return l.find(F) != std::string::npos; }), "");
 
     // The Format tab's page is the converter variant for procsim's switcher.
-    ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0; })) << "no switcher of mine";
-    // procsim's switcher reports no model line: it is given the model with converters here.
-    DEV_MySwr[0]->model_type = 64;
+    // No processor line carries the switcher's model: kw4.ini names the model with converters.
+    ASSERT_NO_FATAL_FAILURE(readSwitcherModel(64));
     GL_CreatePage = 0x73130000;
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73130000; }));
     // The converter variant's buttons stand: its converter popups (34, 35).
@@ -135,16 +134,16 @@ TEST_F(Kw4FormatRoad, AspectPutsReachProcsimAndTheListsShowTheEchoes)
     EXPECT_EQ(lastLineUntil(F + "Switcher Aspect#SWR1,16:9,4:3,16:9,16:9,16:9"),
               F + "Switcher Aspect#SWR1,16:9,4:3,16:9,16:9,16:9");
 
-    // The effects units of the road's record (its first unit named FXU3, host 3): channel 3 at
-    // 4:3 goes to the unit with the channel byte 04.
+    // The effects units of the road's record (its first unit FXU1, host 3): channel 3 at 4:3
+    // goes to the unit with the channel byte 04.
     ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
     const int units = observer(F + "FXU Aspect");
     ASSERT_GE(units, 0);
     control_.received();
-    SendAll(units, "put " + F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9\n");
+    SendAll(units, "put " + F + "FXU Aspect#FXU1,16:9,16:9,4:3,16:9\n");
     got = control_.receivedUntil("proc 03 08 05 08 80 00 81 01\n", kEventWaitMs);
     EXPECT_NE(got.find("proc 03 08 05 04 80 00 81 00"), std::string::npos) << got;
-    EXPECT_EQ(lastLineUntil(F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9"), F + "FXU Aspect#FXU3,16:9,16:9,4:3,16:9");
+    EXPECT_EQ(lastLineUntil(F + "FXU Aspect#FXU1,16:9,16:9,4:3,16:9"), F + "FXU Aspect#FXU1,16:9,16:9,4:3,16:9");
 }
 
 // The Aspect pages: M/E-2 of SWR1 at 4:3 on Switcher Aspect and channel 3 of my first unit at

@@ -119,17 +119,21 @@ protected:
         // The installer's waits for the daemon's results count kw4's clock, which here moves
         // only by them: each poll step takes its own time for real, so the wait lasts until the
         // daemon's answer comes however loaded the machine is (its bound, 300 s, as in the
-        // program); the longer fixed waits between steps pass at once.
+        // program); the longer fixed waits between steps pass at once. The install runs from
+        // the passes after the touch: the real poll steps last until its outcome shows.
         FakeClock::onDelay = [](uint32_t ms) {
             if (ms <= kPollMs)
                 usleep(ms * 1000);
         };
         Kw4Harness::mouseDown(x, y);
         Kw4Harness::mouseUp(x, y);
-        FakeClock::onDelay = nullptr;
         h_.pass(5, 10);
         pump([] { return GetWindow() == WIN_MBOX && !strstr(Window_BoxText(), "Target:"); });
-        return GetWindow() ? Window_BoxText() : "";
+        FakeClock::onDelay = nullptr;
+        std::string errors;
+        for (int i = 0; i < Err_GetMax(); ++i)
+            errors += std::string("\n") + Err_GetText(i);
+        return (GetWindow() ? Window_BoxText() : "") + errors;
     }
     // No host tool but the stand-ins of the search and the sync ran since call `from`.
     void onlyStandInsRan(size_t from)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ protected:
     void SetUp() override
     {
         KF_Init();
+        memset(BtnNo, 0, sizeof BtnNo);  // the Region Select page keeps the buttons it was told
         std::vector<PageRecord> rows = {PageRows_KeyFrameFxuUserPgm[0], PageRows_KeyFrameTlAssign[0],
                                         PageRows_KeyFrameRegionSelect[0]};
         // The selection: reference FXU2, FXU2 selected; button 1 holds USER1 and FXU2.

@@ -148,13 +148,9 @@ TEST_F(Kw4MeKeyRoad, Key2StatusPanesShowKey2sValuesAfterKey1)
                             "seed proc 01 03 04 01 62 01 01",
                             "ok\nok\nok\nok\nok\n"),
               "ok\nok\nok\nok\nok\n");
-    // kw4 knows switcher 1 is up (its start-up sets, not played here, would tell it): the
-    // panes that lead somewhere are drawn as soon as a page is built.
-    struct SwitcherUp {
-        int saved = GL_ProcStatus[1];
-        SwitcherUp() { GL_ProcStatus[1] = 1; }
-        ~SwitcherUp() { GL_ProcStatus[1] = saved; }
-    } up;
+    // kw4 knows switcher 1 is up, from the processors' status through the daemon: the panes
+    // that lead somewhere are drawn as soon as a page is built.
+    ASSERT_NO_FATAL_FAILURE(readProcessorStatus());
     // The key source pane; one colour throughout when nothing is drawn in it.
     auto sourcePane = [] {
         for (int i = 0; i < ST_MAX && Status[i].id > 0; ++i)

@@ -154,8 +154,7 @@ TEST_F(Kw4MeMiscRoad, RateKnobOfMe1WritesTheRateAndTheCellShowsTheEcho)
 // left out): the daemon's log names no refused line of the pages' own paths.
 TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
 {
-    for (int b = 0; b < 4; ++b)
-        GL_MEConfigType[b] = 3;  // the Sub pages show
+    ASSERT_NO_FATAL_FAILURE(readBankTypes(3));  // the Sub pages show
     std::vector<PageId> ids;
     for (const PageRecord* t : {PageRows_MeMisc, PageRows_MiscTransition})
         for (const PageRecord* r = t; r->id != PAGE_END; ++r)
@@ -214,16 +213,7 @@ TEST_F(Kw4MeMiscRoad, EveryPageSendsOnlyPathsTheDaemonServes)
                   return false;
               }),
               "");
-    auto since = std::chrono::steady_clock::now();
-    ASSERT_TRUE(pump([&] {
-        const auto now = std::chrono::steady_clock::now();
-        if (GL_NowPage == 0x00110000u && !GL_CreatePage)
-            return now - since > std::chrono::seconds(1);
-        since = now;
-        if (!GL_CreatePage)
-            CreatePage(0x00110000);
-        return false;
-    }, kEventWaitMs));
+    ASSERT_TRUE(stayOnTopMenu());
     EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
                   return path.find("@Misc@") != std::string::npos || path.rfind("Snapshot@Snapshot@Current", 0) == 0 ||
                          path.rfind("Panel@Bank@Snapshot", 0) == 0;

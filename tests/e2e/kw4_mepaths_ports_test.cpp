@@ -6,7 +6,6 @@
 // path reaches a row.)
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -143,19 +142,8 @@ TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServe
     EXPECT_EQ(refusedLines(log, [&](const std::string& l) { return l.find(marker) == std::string::npos && pagesOwn(l); }),
               "");
 
-    // Back on the top menu every subscription the pages made has been removed again. (The
-    // panel's echo of an earlier top-menu choice can still bring back that menu's last page: the
-    // top menu is asked for again until it has stayed for a second).
-    auto since = std::chrono::steady_clock::now();
-    ASSERT_TRUE(pump([&] {
-        const auto now = std::chrono::steady_clock::now();
-        if (GL_NowPage == 0x00110000u && !GL_CreatePage)
-            return now - since > std::chrono::seconds(1);
-        since = now;
-        if (!GL_CreatePage)
-            CreatePage(0x00110000);
-        return false;
-    }, kEventWaitMs));
+    // Back on the top menu every subscription the pages made has been removed again.
+    ASSERT_TRUE(stayOnTopMenu());
     EXPECT_EQ(unbalancedSubscriptions([](const std::string& path) {
                   return path.find("Processed Key") != std::string::npos || path.find("Wipe") != std::string::npos ||
                          path.rfind("Snapshot@", 0) == 0;

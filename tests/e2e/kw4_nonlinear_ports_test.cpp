@@ -113,8 +113,8 @@ TEST_F(Kw4NonLinearRoad, EveryTypePageAndCornerPinningSendOnlyPathsTheDaemonServ
             ids.push_back(r->id);
     ASSERT_EQ(ids.size(), 26u);
     for (int hd : {0, 1}) {
-        DEV_Fxu[0].active_line = hd ? 3 : 1;
-        SYS_SignalFormat = hd;
+        ASSERT_NO_FATAL_FAILURE(setVideoFormat("FXU1", hd ? "29.97/59.94,720p" : "29.97/59.94,480i", hd ? 3 : 1));
+        ASSERT_EQ(SYS_SignalFormat, hd);
         for (PageId id : ids) {
             ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
             h_.pass(3);

@@ -47,7 +47,6 @@ class Kw4OpSetupRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        savedModel_ = SYS_RefSwrType;
         resetPages();
         openRoad(rows(), {});
     }
@@ -56,10 +55,8 @@ protected:
         if (GetWindow())
             CloseWindow();
         RoadTest::TearDown();
-        SYS_RefSwrType = savedModel_;
         resetPages();
     }
-    int savedModel_ = 0;
     void open(PageId id)
     {
         GL_CreatePage = id;
@@ -204,7 +201,7 @@ bool pagesOwn(const std::string& path)
 TEST_F(Kw4OpSetupRoad, EveryPathThePagesSendOrSubscribeIsWalkedByTheDaemon)
 {
     for (int model : {32, 64, 256}) {
-        SYS_RefSwrType = model;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(model));
         for (PageId id : {0x51110000u, 0x51110001u, 0x23110000u, 0x32110000u, 0x32120000u, 0x32130000u, 0x32210000u}) {
             open(id);
             // Every button of the page (page jumps left out), greyed ones too.

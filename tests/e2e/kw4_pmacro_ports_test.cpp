@@ -1,9 +1,12 @@
-// The panel macro road with real programs: procsim's panel holds macro register 7 and the
-// file-access helper's stand-in serves the panel's PNL_0007.PMR. The Lock page's Off Line Edit
-// fetches it into the editor, a changed entry is stored as register 12 and the register page
-// sends it to the panel as PNL_0012.PMR. The on-line editor asks the panel for event data and
-// lists what procsim answers.
+// The panel macro road with real programs: procsim's panel holds macro register 7 with its
+// entries, and the file-access helper's stand-in asks it for PNL_0007.PMR. The Lock page's Off
+// Line Edit fetches it into the editor, a changed entry is stored as register 12 and the
+// register page sends it to the panel as PNL_0012.PMR, which procsim's panel takes into its
+// register 12: listed under the new name and, opened again, holding the changed entry. The
+// on-line editor asks the panel for event data and lists what procsim answers.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -62,11 +65,11 @@ protected:
 
 TEST_F(Kw4PanelMacro, OffLineEditFetchesEditsAndStoresIntoAnotherRegister)
 {
-    ASSERT_EQ(ctl_.send("effect store 68 7 Seven"), "ok\n");
+    ASSERT_EQ(ctl_.send("macro store 7 Seven"), "ok\n");
+    ASSERT_EQ(ctl_.send("macro line 7 Event?,MECut,ME?,ME1"), "ok\n");
+    ASSERT_EQ(ctl_.send("macro line 7 Event?,KeyCut,ME?,ME2,Key?,Key1,Direction?,ToOn"), "ok\n");
     ASSERT_TRUE(pump([] { return Register_Tally_Macro(0, 6) != nullptr; })) << log();
-    h_.root().write("/.hosts/PNL001D001/PNL_0007.PMR",
-                    "PNL 0001PNL_0007.PMRSeven\r\nEvent?,MECut,ME?,ME1\r\nEvent?,KeyCut,ME?,ME2,Key?,Key1,"
-                    "Direction?,ToOn\r\n");
+    ASSERT_FALSE(h_.root().exists("/.hosts/PNL001D001/PNL_0007.PMR"));
     ASSERT_EQ(0, CreatePage(kLock));
     settle();
     SendMessage(LMSG_KNOBVAR, 1, 7, 0, 0);
@@ -84,15 +87,13 @@ TEST_F(Kw4PanelMacro, OffLineEditFetchesEditsAndStoresIntoAnotherRegister)
     btn("LOCAL@File@Macro@Off Line Edit@Set");
     GL_PrevPage = kLock;
     macro_offline_store_sel(12);
-    ASSERT_TRUE(pump([&] { return !onPanel("PNL_0012.PMR").empty(); })) << log();
-    EXPECT_EQ("PNL 0001PNL_0012.PMRMCRO12\r\nEvent?,MECut,ME?,ME3\r\nEvent?,KeyCut,ME?,ME2,Key?,Key1,"
-              "Direction?,ToOn\r\n",
-              onPanel("PNL_0012.PMR"));
+    const std::string stored = "PNL 0001PNL_0012.PMRMCRO12\nEvent?,MECut,ME?,ME3\nEvent?,KeyCut,ME?,ME2,Key?,Key1,"
+                               "Direction?,ToOn\n";
+    ASSERT_TRUE(pump([&] { return onPanel("PNL_0012.PMR") == stored; })) << onPanel("PNL_0012.PMR") << log();
     ASSERT_TRUE(pump([&] { return !h_.root().exists(MacroEditFile); })) << log();
     EXPECT_EQ(kLock, GL_NowPage);
     EXPECT_STREQ("MCRO12", MacroC[11].name);
-    // The panel's new register line keeps the row.
-    ASSERT_EQ(ctl_.send("effect store 68 12 MCRO12"), "ok\n");
+    // The panel took the file into register 12 and reports it: the row keeps the name.
     ASSERT_TRUE(pump([] {
         const char* l = Register_Tally_Macro(0, 11);
         return l && strstr(l, "MCRO12");
@@ -100,6 +101,15 @@ TEST_F(Kw4PanelMacro, OffLineEditFetchesEditsAndStoresIntoAnotherRegister)
     h_.pass(3);
     EXPECT_STREQ("MCRO12", LS_GetData(1, 1, 11));
     EXPECT_STREQ("", MacroC[11].state) << Register_Tally_Macro(0, 11);
+
+    // Opened again with the panel's file gone, register 12 comes from the panel as changed.
+    ASSERT_EQ(0, unlink(h_.root().at("/.hosts/PNL001D001/PNL_0012.PMR").c_str()));
+    SendMessage(LMSG_KNOBVAR, 1, 12, 0, 0);
+    btn("LOCAL@File@Single@OfflineEdit");
+    ASSERT_TRUE(pump([] { return GL_NowPage == kOffline; })) << log();
+    ASSERT_EQ(2, MacroOffline_Entries());
+    EXPECT_STREQ("MECut", LS_GetData(1, 2, 0));
+    EXPECT_NE(nullptr, strstr(LS_GetData(1, 3, 0), "ME3")) << LS_GetData(1, 3, 0);
 }
 
 TEST_F(Kw4PanelMacro, OnLineEditListsWhatThePanelAnswers)

@@ -4,7 +4,9 @@
 // the popup, touching the title opens Error Status with the row, Error Log lists it and the
 // maintenance table holds it; the status file's lines land in the switcher's entries. The LAN
 // Status page fetches the version files over the same stand-in and takes SWR1's Ethernet
-// report.
+// report. With SWR1 of model 16 and two units, procsim answers the units' self-diagnosis
+// reads: the maintenance page shows their statuses, and a unit's fan-stop report turns its fan
+// row to "Error" on the next tick.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -19,8 +21,8 @@
 #include "e2e/road_fixture.h"
 #include "support/procs.h"
 #include "support/screenshot.h"
-#include "gui/pages/diag/diag_devices.h"
 #include "pages/diag/lanstatus.h"
+#include "pages/diag/maint_frame.h"
 #include "pages/diag/maintenance.h"
 #include "pages/diag/selfdiag.h"
 #include "pages/pagegroups.h"
@@ -41,6 +43,9 @@ protected:
         for (const PageRecord* r = PageRows_DiagErrorInfo; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         rows.push_back(PageRows_DiagLanStatus[0]);
+        for (const PageRecord* g : {PageRows_MaintMain, PageRows_MaintLists})
+            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
+                rows.push_back(*r);
         lanstat::LanStatus_Preset();
         rows.push_back({kOther, {"Diag", "Other"}, {{OBJ_BA, &base_main, 0}, {0, nullptr, 0}}, 0});
         SelfDiag_Reset();
@@ -51,16 +56,9 @@ protected:
         ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", h_.root().at("/usr/local/sbin/qumo").c_str()), 0);
         h_.root().mkdir("/var/tmp");
         openRoad(rows, {});
-        // kw4's picture of the installation, as its start-up stages would leave it: PNL1 runs
-        // SWR1 (model type 1), without effects units.
-        devices_.reset(new diagfix::SavedDevices);
-        diagfix::setDevice(DEV_Pnl[0], "PNL1", "PNL001D001", 1);
-        diagfix::setDevice(DEV_Swr[0], "SWR1", "SWR001D001", 1);
-        SYS_PnlMax = SYS_SwrMax = 1;
-        SYS_MyPnl = 1;
-        SYS_PnlAssign[1][0] = 1, SYS_PnlAssign[1][1] = 0;
-        memset(SYS_SwrAssign[1], 0, sizeof SYS_SwrAssign[1]);
-        DeviceStructure();
+        // The installation as kw4's start reads it: PNL1 runs SWR1 (model type 1), without
+        // effects units.
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         ASSERT_EQ(SYS_MySwrMax, 1);
         ASSERT_TRUE(pump([&] { return ReadRotatedLog(h_.root().at("/var/log2/Tessind.log")).find("index channel open") != std::string::npos; }, kEventWaitMs))
             << "the file-access stand-in did not start";
@@ -68,7 +66,6 @@ protected:
     void TearDown() override
     {
         RoadTest::TearDown();
-        devices_.reset();
         SelfDiag_Reset();
         Maintenance_Preset();
         lanstat::LanStatus_Preset();
@@ -83,7 +80,6 @@ protected:
         return n;
     }
     int popup_ = 0;
-    std::unique_ptr<diagfix::SavedDevices> devices_;
 };
 
 TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceTable)
@@ -140,21 +136,15 @@ TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceT
 TEST_F(Kw4SelfDiagRoad, LanStatusShowsTheReachableSwitcherAndBlinksTheUnitsDataLines)
 {
     using namespace lanstat;
-    // SWR1 runs FXU1 and FXU2; the file-access stand-in holds SWR1's version file only.
-    diagfix::setDevice(DEV_Fxu[0], "FXU1", "FXU001D001", 1);
-    diagfix::setDevice(DEV_Fxu[1], "FXU2", "FXU002D001", 1);
-    SYS_FxuMax = 2;
-    SYS_SwrAssign[1][0] = 1, SYS_SwrAssign[1][1] = 2;
-    DeviceStructure();
+    // SWR1 runs FXU1 and FXU2 (model 0, type 1); the file-access stand-in holds SWR1's version
+    // file only.
+    ASSERT_NO_FATAL_FAILURE(readFxuUnits(0));
     ASSERT_EQ(SYS_MyFxuMax, 2);
     h_.root().write("/.hosts/SWR001D001/VERSION.DAT", "1.00\n");
     // As the start leaves it: the daemon link up, kw4 registered for the switcher's notices and
     // following the processors' status.
-    GL_ProcStatus[0] = 1;
     SelfDiag_Refresh_All();
-    for (int n = 1; n <= 6; ++n)
-        Net_SendCommandFormat("add Info@Processor Status@%d", n);
-    ASSERT_TRUE(pump([] { return GL_ProcStatus[1] == 1; })) << "no processor status";
+    ASSERT_NO_FATAL_FAILURE(readProcessorStatus());
     ASSERT_EQ(CreatePage(LAN_PAGE), 0);
     for (const char* n : {"SWR1", "FXU1", "FXU2"})
         ASSERT_TRUE(pump([n] { return sent(std::string("put Info@Self Diagnosis Notice@") + n + "@Ethernet#true"); }))
@@ -202,6 +192,65 @@ TEST_F(Kw4SelfDiagRoad, LanStatusShowsTheReachableSwitcherAndBlinksTheUnitsDataL
     EXPECT_TRUE(pump([&] { return DeviceInfo[swr].state == 0; }, kEventWaitMs)) << "kw4 sent:\n" << sentText();
     h_.pass(2, 10);
     EXPECT_TRUE(diag_LAN_line_status_frag & (1u << 18)) << "SWR1's control line";
+}
+
+TEST_F(Kw4SelfDiagRoad, TheUnitsReportsFillTheMaintenancePageAndAFanStopShowsOnTheNextTick)
+{
+    // SWR1 of model 16 runs FXU1 and FXU2 of model type 4 (their model 2).
+    ASSERT_NO_FATAL_FAILURE(readSwitcherModel(16));
+    ASSERT_NO_FATAL_FAILURE(readFxuUnits(2));
+    ASSERT_EQ(SYS_MyFxuMax, 2);
+    ASSERT_TRUE(pump([] { return DEV_MyFxu[0]->model_type == 4 && DEV_MyFxu[1]->model_type == 4; }))
+        << DEV_MyFxu[0]->model_type << "," << DEV_MyFxu[1]->model_type;
+    // The panel assigns effects units 1 and 2 to hosts 3 and 4 and reports both open.
+    EXPECT_EQ(control_.send("send panel 00 04 00 07 00 0A 80 08 01 11 01"), "ok\n");
+    EXPECT_EQ(control_.send("send panel 00 04 00 07 00 0A 80 08 01 12 02"), "ok\n");
+    EXPECT_EQ(control_.send("send panel 00 04 00 06 00 0B 80 02 03 81"), "ok\n");
+    EXPECT_EQ(control_.send("send panel 00 04 00 06 00 0B 80 02 04 81"), "ok\n");
+    SelfDiag_Refresh_All();
+    for (const char* n : {"FXU1", "FXU2"})
+        ASSERT_TRUE(pump([n] { return sent(std::string("put Info@Self Diagnosis Notice@") + n + "#true"); })) << n;
+    // procsim's answers to both units' reads land in their tables: every summary row is well.
+    auto allOk = [](int device) {
+        const std::vector<MaintCell> rows = Maint_MainRows(device);
+        for (const MaintCell& r : rows)
+            if (r.a != "OK")
+                return false;
+        return rows.size() == 6;
+    };
+    // The assignment may reach the daemon after the registration: registered again until
+    // the units' reports arrive.
+    const bool filled = Eventually([&] {
+        if (pump([&] { return allOk(2) && allOk(3); }, 3000))
+            return true;
+        Net_SendCommand("put Info@Self Diagnosis Notice@FXU1#true");
+        Net_SendCommand("put Info@Self Diagnosis Notice@FXU2#true");
+        return false;
+    });
+    ASSERT_TRUE(filled) << "procsim received:\n" << receivedFor(500);
+    const std::vector<MaintCell> rows = Maint_MainRows(2);
+    EXPECT_EQ(rows[1].b, "Slot 8 JN-82  (40)");
+    EXPECT_EQ(rows[3].b, "PowerB (10000h)");
+    EXPECT_EQ(rows[5].b, "FAN-R1 (10000h)");
+
+    ASSERT_EQ(CreatePage(0x63190000), 0);
+    h_.pass(3);
+    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Maintenance@Main@Device", (MsgArg) "FXU1", 0, 0);
+    ASSERT_TRUE(pump([] { return GL_RedrawMenu6319 == 0; }));
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/maint_road_units.png", 800, 600, shot::grab(0, 0, 800, 600));
+
+    // FXU1 reports its right fan stopped; the page redraws on the tick after the notice.
+    EXPECT_EQ(control_.send("send proc 03 08 07 01 70 00 14 01 00 00"), "ok\n");
+    ASSERT_TRUE(pump([] { return std::string(GL_Fan[2][1].speed_state) == "NG"; }, kEventWaitMs))
+        << "kw4 sent:\n" << sentText();
+    EXPECT_TRUE(pump([] { return GL_RedrawMenu6319 == 0; }));
+    const std::vector<MaintCell> after = Maint_MainRows(2);
+    EXPECT_EQ(after[4].a, "Error");
+    EXPECT_EQ(after[4].b, "FAN-R1");
+    EXPECT_TRUE(allOk(3)) << "FXU2 keeps its report";
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/maint_road_fanstop.png", 800, 600, shot::grab(0, 0, 800, 600));
 }
 
 }  // namespace

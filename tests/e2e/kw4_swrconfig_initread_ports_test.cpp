@@ -140,8 +140,9 @@ TEST_F(Kw4SwrConfigInitRead, TheInitialReadAsksForTheConfigAndThePageShowsProcsi
     // The start-up receivers: M/E-1 in Multi Program 2; of the key assignment M/E-1's Key2 on
     // the main side (PGM1, on Out3, background BkgdB) and Key3 on the sub side (PGM2, on Out1,
     // background Sub Clean), nothing else.
-    ASSERT_TRUE(pump([] { return GL_MEConfigMP2[1] == 1 && GL_SwConfKeyAssign[1] != 0; }))
-        << GL_MEConfigType[1] << " " << (int)GL_SwConfKeyAssign[1];
+    // The keys' lines arrive one by one: the wait holds for both assigned keys.
+    ASSERT_TRUE(pump([] { return GL_MEConfigMP2[1] == 1 && GL_SwConfKeyAssign[1] == 1 && GL_SwConfKeyAssign[2] == 2; }))
+        << GL_MEConfigType[1] << " " << (int)GL_SwConfKeyAssign[1] << " " << (int)GL_SwConfKeyAssign[2];
     EXPECT_EQ(GL_MEConfigType[1], 3);
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(GL_SwConfKeyAssign[i], i == 1 ? 1 : i == 2 ? 2 : 0) << "bank " << i / 4 << " key " << i % 4 + 1;

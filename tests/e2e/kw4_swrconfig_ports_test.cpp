@@ -38,8 +38,9 @@ protected:
         // P/P in Standard, M/E-1's Out1 PGM2 and Out2 CLEAN, as switcher 1 holds them.
         openRoad(rows(), {"seed proc 01 03 05 20 92 0A 00 00", "seed proc 01 03 06 20 92 0B 01 00 01",
                           "seed proc 01 03 06 20 92 0B 01 01 04"});
-        SYS_TargetSwrType = 64;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(64));
         SwcnfNowline = SwcnfOutNowline = 0;
+        Swcnf_SystemPhase[0] = 0;  // the page keeps the last phase it was told
         SwcnfOutNowcell = 1;
         InitialCommand1();
     }

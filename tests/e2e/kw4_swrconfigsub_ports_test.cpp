@@ -37,7 +37,7 @@ protected:
     void SetUp() override
     {
         openRoad(rows(), {});
-        SYS_TargetSwrType = 64;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(64));
         InitialCommand1();
     }
     void touchButton(int id)

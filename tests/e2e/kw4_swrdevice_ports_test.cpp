@@ -36,8 +36,9 @@ class Kw4SwrDeviceRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        openRoad(rows(), {});
-        SYS_TargetSwrType = 1;
+        // procsim's effects units: model 2 on SDI (read once a test plays the units).
+        openRoad(rows(), fxuUnitSeeds(2, 1));
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         InitialCommand1();
     }
     void touchButton(int id)
@@ -94,8 +95,7 @@ TEST_F(Kw4SwrDeviceRoad, AuxControlWritesEveryMarkedPortAndShowsTheEchoes)
 TEST_F(Kw4SwrDeviceRoad, AChannelsAuxBusReachesProcsimAndComesBackInItsRow)
 {
     // Both groups on SDI with model 2 units: every channel can be fed.
-    GL_FxuSdiIF[0] = GL_FxuSdiIF[1] = 1;
-    GL_FxuModel[0] = GL_FxuModel[1] = 2;
+    ASSERT_NO_FATAL_FAILURE(readFxuUnits(2, 1));
     jump(SWRDEV_FXUSDI_PAGE);
     touchRow(12);  // channel 13, "FXU5 Video"
     ASSERT_TRUE(pump([] { return fxusdisel == 12; })) << fxusdisel;

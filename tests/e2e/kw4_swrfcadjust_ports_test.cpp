@@ -36,25 +36,19 @@ class Kw4SwrFcAdjustRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        memcpy(boards_, GL_FCBoard, sizeof boards_);
         // Both boards at line code 4 against the switcher's (0, 1, 0); channel 0's converter on
         // with edge crop.
         openRoad(fcRows(), {"seed proc 01 03 0C 20 9A 16 04 01 00 04 01 00 00 01 00",
                             "seed proc 01 03 05 20 9A 01 00 01", "seed proc 01 03 05 20 9A 06 00 05"});
-        // The model and boards procsim's start does not tell kw4.
-        h_.afterPass = [] {
-            SYS_TargetSwrType = SYS_RefSwrType = 128;
-            GL_FCBoard[0] = GL_FCBoard[1] = 1;
-        };
-        h_.afterPass();
+        // A model with two format-converter boards (slots 5 and 4), both in.
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(128));
+        ASSERT_NO_FATAL_FAILURE(readBoards({4, 5}, [] { return GL_FCBoard[0] == 1 && GL_FCBoard[1] == 1; }));
         SwitcherInputNowline = 0;
         InitialCommand1();
     }
     void TearDown() override
     {
-        h_.afterPass = nullptr;
         RoadTest::TearDown();
-        memcpy(GL_FCBoard, boards_, sizeof boards_);
     }
     void touchButton(int id)
     {
@@ -62,7 +56,6 @@ protected:
         ASSERT_NE(b, nullptr) << id;
         tap((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
     }
-    int boards_[2];
 };
 
 TEST_F(Kw4SwrFcAdjustRoad, LetterBoxReachesProcsimAndANewFormatRebuildsThePage)

@@ -37,7 +37,7 @@ protected:
         // Input 12's video process on, its video gain and black level away from unity.
         openRoad(rows(), {"seed proc 01 03 05 20 A0 10 0B 01", "seed proc 01 03 06 20 A0 88 0B 20 00",
                           "seed proc 01 03 06 20 A0 8B 0B 30 00"});
-        SYS_TargetSwrType = 1;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         SwitcherInputNowline = 11;
         InitialCommand1();
     }

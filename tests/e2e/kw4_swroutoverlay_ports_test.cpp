@@ -44,7 +44,7 @@ protected:
         // Output 3's crop on; output 5's safe title on with Box1 off.
         openRoad(rows(), {"seed proc 01 03 05 20 91 0F 02 01", "seed proc 01 03 05 20 82 00 04 01",
                           "seed proc 01 03 05 20 82 01 04 00"});
-        SYS_TargetSwrType = 1;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         InitialCommand1();
     }
     void touchButton(int id)
@@ -110,7 +110,7 @@ TEST_F(Kw4SwrOutOverlayRoad, Box1TouchedWritesItAndItsEchoBringsTheBox1Knobs)
 
 TEST_F(Kw4SwrOutOverlayRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInTheRow)
 {
-    SYS_TargetSwrType = 256;
+    ASSERT_NO_FATAL_FAILURE(readSwitcherModel(256));
     OutAssignSelect = 2;
     GL_CreatePage = SWROUT_REENTRY_PAGE;
     ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));

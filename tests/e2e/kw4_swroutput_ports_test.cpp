@@ -32,15 +32,9 @@ protected:
     void SetUp() override
     {
         openRoad(rows(), {});
-        target_ = SYS_TargetSwrType;
-        SYS_TargetSwrType = 1;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         SwitcherOutputNowline = 0;
         OutClass = 0;
-    }
-    void TearDown() override
-    {
-        SYS_TargetSwrType = target_;
-        RoadTest::TearDown();
     }
     void touchButton(int id)
     {
@@ -53,7 +47,6 @@ protected:
         LS_SetNowLine(list, row);
         SendMessage(LMSG_LISTSEL, list, row, 0, 0);
     }
-    int target_ = 0;
 };
 
 TEST_F(Kw4SwrOutputRoad, AnAuxBusSetOnOutputFiveReachesProcsimAndComesBackIntoTheList)

@@ -36,7 +36,7 @@ protected:
         for (OutBlankRow& o : OutBlank) o = OutBlankRow{};
         // Output 3's through mode on, its mask end at line 12.
         openRoad(rows(), {"seed proc 01 03 05 20 91 0D 02 01", "seed proc 01 03 05 20 91 0E 02 0C"});
-        SYS_TargetSwrType = 1;
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(1));
         SwitcherOutputNowline = 2;
         InitialCommand1();
     }

@@ -38,10 +38,10 @@ protected:
     void SetUp() override
     {
         SysConf_Reset();
-        // SWR1 reports the dual-processor dual-link function: Dual Proc is offered.
-        saved31_ = SYS_PresetSwrFunction[0][31];
-        SYS_PresetSwrFunction[0][31] = 1;
         openRoad(rows(), {});
+        // SWR1 has the dual-processor dual-link function (its function flags, a kw4.ini setting
+        // no processor line carries): Dual Proc is offered.
+        ASSERT_NO_FATAL_FAILURE(installationSetting("SWR1Functions=31\n"));
     }
     void TearDown() override
     {
@@ -49,7 +49,6 @@ protected:
         if (GetWindow())
             CloseWindow();
         RoadTest::TearDown();
-        SYS_PresetSwrFunction[0][31] = saved31_;
         SysConf_Reset();
     }
     void touch(int x, int y)
@@ -74,7 +73,6 @@ protected:
         ADD_FAILURE() << "no key " << caption;
     }
     static size_t sentAt(const std::string& line, size_t from = 0) { return sentText().find(line + "\n", from); }
-    int saved31_ = 0;
 };
 
 TEST_F(Kw4SysConfRoad, DualProcExecutedReachesProcsimInOrderAndComesBackUnmarked)

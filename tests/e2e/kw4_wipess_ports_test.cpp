@@ -27,17 +27,15 @@ protected:
         MeKey_ResetState();
         ProcKey_ResetState();
         WipeSS_ResetState();
-        savedModel_ = SYS_RefSwrType;
-        SYS_RefSwrType = 64;
         // Register 3 of M/E-1's wipe snapshots is stored, its pattern is 21 (BCD), and it is the
         // bank's current register.
         openRoad(meGroupRows(), {"seed proc 01 03 05 21 D0 03 42 24", "seed proc 01 03 08 21 D5 00 03 42 24 00 21",
                                                           "seed proc 01 03 06 21 D3 0E 42 24 03"});
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(64));
     }
     void TearDown() override
     {
         RoadTest::TearDown();
-        SYS_RefSwrType = savedModel_;
         MeKey_ResetState();
         ProcKey_ResetState();
         WipeSS_ResetState();
@@ -63,7 +61,6 @@ protected:
         ADD_FAILURE() << "no button " << id;
     }
     std::string receivedText() { return ReadUntil(watch_, "\n\n\n", 500); }
-    int savedModel_ = 0;
 };
 
 const int kSlot3 = 8;  // register 3 sits bottom right of the keypad's third row

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "base/banks.h"
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/ini.h"
@@ -37,38 +38,38 @@ constexpr const char* kPanelAddress = "send panel 00 04 00 06 00 09 0A 01 01 01"
 constexpr const char* kPanelSysConfig = "send panel 00 04 00 07 00 0A 80 08 01 01 01";
 constexpr const char* kSwitcherOpen = "send panel 00 04 00 06 00 0B 80 02 01 81";
 
-// Effects units 1 and 2 in this panel's system config with their links open, single-processor
-// mode, unit 1 channel 1 and unit 2 channel 2 selected, the reference on unit 1 channel 1; and
-// procsim's answer to these lines.
+// Effects units 1 and 2 in this panel's system config, each entry the unit's own number (as
+// procsim's own answer to the daemon's initial read has them), with their links open (hosts 3
+// and 4), single-processor mode, unit 1 channel 1 and unit 2 channel 2 selected, the reference
+// on unit 1 channel 1; and procsim's answer to these lines.
 inline const char* const kFxuRoadUnits =
-    "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 11 01\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 12 02\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
     "send panel 00 04 00 05 00 0A 80 07 00\nsend panel 00 04 00 07 00 08 80 00 00 00 21\n"
     "send panel 00 04 00 07 00 08 81 00 00 00 01";
 inline const char* const kFxuRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\n";
 
 // A Dual Simul installation beside switcher 1: this panel's system config with switcher 2 and
-// all four effects-unit places (hosts 3 to 6) with their links open (the entries name the units:
-// places 1 and 2 units 3 and 4 as kFxuRoadUnits has them, places 3 and 4, switcher 2's, units 1
-// and 2), system operation mode Dual Simul, the effects-unit channels as kFxuRoadUnits sets
-// them; and procsim's answer. The seed makes procsim answer reads of the operation mode the same
+// effects units 1 to 4 (each entry the unit's own number; hosts 3 to 6) with their links open,
+// system operation mode Dual Simul, the effects-unit channels as kFxuRoadUnits sets them; and
+// procsim's answer. The seed makes procsim answer reads of the operation mode the same
 // way. The mode comes first: the daemon takes a status of switcher 2 or effects units 3 and 4
 // only from a panel it knows in a dual mode, and drops it before.
 inline const char* const kDualSimulSeed = "seed panel 00 04 00 05 00 0A 80 07 02";
 inline const char* const kDualSimulRoadUnits =
     "send panel 00 04 00 05 00 0A 80 07 02\n"
     "send panel 00 04 00 07 00 0A 80 08 01 02 02\nsend panel 00 04 00 06 00 0B 80 02 02 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 11 03\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 12 04\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 13 01\nsend panel 00 04 00 06 00 0B 80 02 05 81\n"
-    "send panel 00 04 00 07 00 0A 80 08 01 14 02\nsend panel 00 04 00 06 00 0B 80 02 06 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 11 01\nsend panel 00 04 00 06 00 0B 80 02 03 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 12 02\nsend panel 00 04 00 06 00 0B 80 02 04 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 13 03\nsend panel 00 04 00 06 00 0B 80 02 05 81\n"
+    "send panel 00 04 00 07 00 0A 80 08 01 14 04\nsend panel 00 04 00 06 00 0B 80 02 06 81\n"
     "send panel 00 04 00 07 00 08 80 00 00 00 21\n"
     "send panel 00 04 00 07 00 08 81 00 00 00 01";
 inline const char* const kDualSimulRoadUnitsAnswer = "ok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\nok\n";
 
 // The panel items that `send panel` lines play, as procsim seeds: the daemon reads the system
 // config and the address again after the panel's start, and procsim then answers what was
-// played instead of its defaults (which put units 5 and 6 on the third and fourth places).
+// played instead of its own answers.
 inline std::vector<std::string> panelSeedsOf(const std::string& lines)
 {
     std::vector<std::string> out;
@@ -80,8 +81,8 @@ inline std::vector<std::string> panelSeedsOf(const std::string& lines)
 }
 
 // What effects units 1 and 2 (hosts 3 and 4) report of themselves as procsim seeds: unit model
-// `model`; and switcher 1's SDI I/F setting of both units (not SDI).
-inline std::vector<std::string> fxuUnitSeeds(int model)
+// `model`; and switcher 1's SDI I/F setting of both units (1 SDI, 0 dedicated).
+inline std::vector<std::string> fxuUnitSeeds(int model, int sdi = 0)
 {
     std::vector<std::string> out;
     char line[80];
@@ -89,20 +90,22 @@ inline std::vector<std::string> fxuUnitSeeds(int model)
         snprintf(line, sizeof line, "seed proc %02X 08 08 01 70 00 05 00 00 00 %02X", host, model);
         out.push_back(line);
     }
-    out.push_back("seed proc 01 03 04 20 50 00 00");
-    out.push_back("seed proc 01 03 04 20 50 01 00");
+    for (int unit = 0; unit <= 1; ++unit) {
+        snprintf(line, sizeof line, "seed proc 01 03 04 20 50 %02X %02X", unit, sdi);
+        out.push_back(line);
+    }
     return out;
 }
 
-// kw4's device model and installation globals, taken before a road and put back after it: the
-// start-up reads of a road fill them from the daemon, and later tests in the process start from
-// what they found.
+// kw4's device model and installation globals (bank types and converter boards among them),
+// taken before a road and put back after it: the start-up reads of a road fill them from the
+// daemon, and later tests in the process start from what they found.
 struct DeviceModelSnapshot {
     DeviceRecord pnl[DEV_MAX], swr[DEV_MAX], fxu[DEV_MAX], dcu[2];
     DeviceRecord *myPnl[DEV_MAX], *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myAll[3 * DEV_MAX];
     int counts[7], myPnl_, roles[4], pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
     int refs[12], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
-    int presetFunctions[2][256];
+    int presetFunctions[2][256], presetModelTypes[2], meTypes[4], meMp2[4], fcBoards[2], outBoards[2], frameDelay;
     static DeviceModelSnapshot now()
     {
         DeviceModelSnapshot s;
@@ -140,7 +143,10 @@ private:
         keep(back, pnlAssign, SYS_PnlAssign), keep(back, swrAssign, SYS_SwrAssign);
         keep(back, refSwrAspect, SYS_RefSwrScreenAspect), keep(back, refFxuLine, SYS_RefFxuActiveLine);
         keep(back, fxuModel, GL_FxuModel), keep(back, fxuSdi, GL_FxuSdiIF), keep(back, procStatus, GL_ProcStatus);
-        keep(back, presetFunctions, SYS_PresetSwrFunction);
+        keep(back, presetFunctions, SYS_PresetSwrFunction), keep(back, presetModelTypes, SYS_PresetSwrModelType);
+        keep(back, meTypes, GL_MEConfigType), keep(back, meMp2, GL_MEConfigMP2);
+        keep(back, fcBoards, GL_FCBoard), keep(back, outBoards, GL_OutBoard);
+        keep(back, frameDelay, SYS_FrameDelayMode);
     }
 };
 
@@ -252,6 +258,43 @@ inline void installationSetting(const std::string& line)
     Device_Preset();
 }
 
+// The kw4.ini line naming a model code of switcher `unit` (1 or 2) of this model type: no
+// processor item carries a switcher's model code, so the program takes it from its settings.
+inline std::string switcherModelSetting(int unit, int type)
+{
+    static const struct {
+        int type;
+        const char* code;
+    } kCodes[] = {{1, "QLX9444"},     {2, "QLX9444SF"},   {4, "TRZ3444"},    {8, "TRZ3444SF"},
+                  {16, "QLX9444A"},   {32, "QLX9444ASF"}, {64, "QLX9444G"},  {128, "QLX9444GSF"},
+                  {256, "QLX1444"},   {512, "QLX9444X"},  {1024, "QLX9444XSF"}};
+    for (const auto& c : kCodes)
+        if (c.type == type && Device_ModelType(DEVKIND_SWR, c.code) == type)
+            return "SWR" + std::to_string(unit) + "ModelCode=" + c.code + "\n";
+    ADD_FAILURE() << "no switcher model code of model type " << type;
+    return "";
+}
+
+// Switcher 1's banks (set-up item 0x12/0x0A, P/P 0 and M/E-1 to M/E-3 1 to 3) each in bank
+// type `code` (0 Standard, 1 Multi Program, 3 DSK, 4 Multi Program 2), as procsim seeds.
+inline std::vector<std::string> bankTypeSeeds(int code)
+{
+    std::vector<std::string> out;
+    char line[48];
+    for (int bank = 0; bank < 4; ++bank) {
+        snprintf(line, sizeof line, "seed proc 01 03 05 20 92 0A %02X %02X", bank, code);
+        out.push_back(line);
+    }
+    return out;
+}
+
+// kw4's start-up reads of the banks' M/E Config, as the program subscribes them.
+inline void sendBankSettingReads()
+{
+    for (const char* bank : MeBankWords)
+        Net_SendCommandFormat("add Engineering Setup@Switcher@Config@M/E Config@%s", bank);
+}
+
 // The real daemon and procsim on a laid-out board root, the panel's start played.
 class DaemonRoadTest : public ::testing::Test {
 protected:
@@ -320,6 +363,115 @@ protected:
         ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_FmemV6 == 1; })) << "no switcher of mine";
     }
     static void installationSetting(const std::string& line) { road::installationSetting(line); }
+    // My switcher (SWR1) of this model type, read as the program reads its installation: the
+    // model code from kw4.ini (with `more` settings), the rest through the daemon. The set-up
+    // target is the daemon's (both switchers), so the target's model is the same. Call again to
+    // change the model: the read follows kw4's new start-up reads.
+    void readSwitcherModel(int type, const std::string& more = "")
+    {
+        ASSERT_NO_FATAL_FAILURE(installationSetting(switcherModelSetting(1, type) + more));
+        ASSERT_TRUE(readInstallation([type] {
+            return SYS_MySwrMax > 0 && SYS_RefSwrType == type && SYS_TargetSwrType == type;
+        })) << "no switcher of mine of model type " << type << ": " << SYS_MySwrMax << " of mine, reference "
+            << SYS_RefSwrType << ", target " << SYS_TargetSwrType;
+    }
+    // Effects units 1 and 2 of model `model` on switcher 1's SDI I/F setting `sdi`, as the road's
+    // units report them (kFxuRoadUnits, procsim's store given fxuUnitSeeds), read as the program
+    // reads its installation.
+    void readFxuUnits(int model, int sdi = 0)
+    {
+        for (const std::string& seed : fxuUnitSeeds(model, sdi))
+            ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+        ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
+        ASSERT_TRUE(readInstallation([model, sdi] {
+            return SYS_FXUReference == 0x01 && GL_FxuModel[0] == model && GL_FxuModel[1] == model &&
+                   SYS_MyFxuMax > 0 && GL_FxuSdiIF[0] == sdi && GL_FxuSdiIF[1] == sdi;
+        })) << "reference " << SYS_FXUReference << " models " << GL_FxuModel[0] << "," << GL_FxuModel[1]
+            << " units of mine " << SYS_MyFxuMax << " SDI " << GL_FxuSdiIF[0] << "," << GL_FxuSdiIF[1];
+    }
+    // The processors' status, followed as the start leaves kw4 (GL_ProcStatus[0]): each
+    // processor's status item subscribed, passes until switcher 1's link is open as procsim's
+    // panel start reports it.
+    void readProcessorStatus()
+    {
+        GL_ProcStatus[0] = 1;
+        for (int n = 1; n <= 6; ++n)
+            Net_SendCommandFormat("add Info@Processor Status@%d", n);
+        ASSERT_TRUE(pump([] { return GL_ProcStatus[1] == 1; })) << "no processor status";
+    }
+    // Switcher 1's format-converter boards in these slots, as its self-diagnosis reports them
+    // (procsim's store given each slot's board "OK"), read once kw4 registers for the
+    // switcher's notices; passes until `read` holds. The slots follow the switcher's model.
+    void readBoards(const std::vector<int>& slots, const std::function<bool()>& read)
+    {
+        for (int slot : slots) {
+            char seed[64];
+            snprintf(seed, sizeof seed, "seed proc 01 03 07 20 1B 00 %02X 00 00 00", slot);
+            ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+        }
+        Net_SendCommand("put Info@Self Diagnosis Notice@SWR1#true");
+        ASSERT_TRUE(pump(read)) << "boards " << GL_FCBoard[0] << "," << GL_FCBoard[1];
+    }
+    // A device's video format ("29.97/59.94,1080i"; device SWR1, FXU1 ...) set through the
+    // daemon as the Format page sets it: procsim's echo tells kw4 the device's active line
+    // (1 480i ... 4 1080i ... 6 1080p), with what follows from it.
+    void setVideoFormat(const std::string& device, const std::string& format, int line)
+    {
+        const std::string item = "Engineering Setup@System@Format@Video Format@" + device;
+        Net_SendCommand(("add " + item).c_str());
+        Net_SendCommand(("put " + item + "#" + format).c_str());
+        const int kind = device.rfind("FXU", 0) == 0   ? DEVKIND_FXU
+                         : device.rfind("SWR", 0) == 0 ? DEVKIND_SWR
+                                                       : DEVKIND_PNL;
+        ASSERT_TRUE(pump([&] {
+            const DeviceRecord* r = Device_Find(kind, device.c_str());
+            return r && r->active_line == line;
+        })) << device << " " << format;
+    }
+    // Every bank of switcher 1 in kw4's bank type `type` (1 Standard, 2 Multi Program, 3 Multi
+    // Program 2, 4 DSK): procsim's store given the banks' types (bankTypeSeeds), then read from
+    // the daemon as the start reads them.
+    void readBankTypes(int type)
+    {
+        static const int kSwitcherCode[5] = {-1, 0, 1, 4, 3};
+        ASSERT_TRUE(type >= 1 && type <= 4) << type;
+        for (const std::string& seed : bankTypeSeeds(kSwitcherCode[type]))
+            ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+        sendBankSettingReads();
+        ASSERT_TRUE(pump([type] {
+            for (int t : GL_MEConfigType)
+                if (t != type)
+                    return false;
+            return true;
+        })) << "banks " << GL_MEConfigType[0] << " " << GL_MEConfigType[1] << " " << GL_MEConfigType[2] << " "
+            << GL_MEConfigType[3];
+    }
+    // Switcher 1's unit configuration (its CCR Config word, bit 2 ancillary playback), held by
+    // procsim and read from the daemon as the start reads it.
+    void readUnitConfig(int word)
+    {
+        char seed[64];
+        snprintf(seed, sizeof seed, "seed proc 01 03 05 20 10 20 %02X %02X", (word >> 8) & 0xFF, word & 0xFF);
+        ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+        Net_SendCommand("add 16@Engineering Setup@System@Install@Unit Config@CCR Config");
+        ASSERT_TRUE(pump([word] { return SYS_FmemAncillary == ((word & 4) ? 1 : 0); }))
+            << "ancillary playback " << SYS_FmemAncillary;
+    }
+    // Passes until the top menu has stayed for a second (the panel's echo of an earlier top-menu
+    // choice can still bring back that menu's last page: the top menu is asked for again).
+    bool stayOnTopMenu()
+    {
+        auto since = std::chrono::steady_clock::now();
+        return pump([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (GL_NowPage == 0x00110000u && !GL_CreatePage)
+                return now - since > std::chrono::seconds(1);
+            since = now;
+            if (!GL_CreatePage)
+                CreatePage(0x00110000);
+            return false;
+        });
+    }
     // Runs kw4 passes (10 ms of its clock each) until cond holds or ms of real time passed.
     bool pump(const std::function<bool()>& cond, int ms = kEventWaitMs)
     {

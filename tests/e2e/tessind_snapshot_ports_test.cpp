@@ -19,9 +19,9 @@ protected:
     void start(const std::vector<std::string>& seed)
     {
         ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n", seed));
-        const std::string lines = "send panel 00 04 00 07 00 0A 80 08 01 11 03\n"
+        const std::string lines = "send panel 00 04 00 07 00 0A 80 08 01 11 01\n"
                                   "send panel 00 04 00 06 00 0B 80 02 03 81\n"
-                                  "send panel 00 04 00 07 00 0A 80 08 01 12 04\n"
+                                  "send panel 00 04 00 07 00 0A 80 08 01 12 02\n"
                                   "send panel 00 04 00 06 00 0B 80 02 04 81";
         ASSERT_EQ(ctl_.send(lines, "ok\nok\nok\nok\n"), "ok\nok\nok\nok\n");
         client_.reset(ConnectPort(10001));
