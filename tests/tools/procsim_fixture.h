@@ -70,25 +70,40 @@ class ProcsimForms : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        uint16_t panelPort = 0, dummy = 0;
-        procListen_ = listen_free(&procPort_);
-        int a = listen_free(&panelPort), b = listen_free(&controlPort_);
-        close(a);
-        close(b);
-        (void)dummy;
-        ASSERT_GE(procListen_, 0);
-        pid_ = fork();
-        if (pid_ == 0) {
-            int out = open(outputFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            dup2(out, 1);
-            dup2(out, 2);
-            std::string pp = std::to_string(panelPort), rp = std::to_string(procPort_),
-                        cp = std::to_string(controlPort_);
-            execl(PANEL_BIN_DIR "/procsim", "procsim", "--no-tick", "--panel-port", pp.c_str(),
-                  "--proc-port", rp.c_str(), "--control-port", cp.c_str(), (char*)nullptr);
-            _exit(121);
+        uint16_t panelPort = 0;
+        // The panel and control ports are free when picked but are let go before procsim binds
+        // them: when another program takes one in between, procsim ends at once and is
+        // started again on new ports. A slow start (a loaded machine, the checked build) is
+        // waited for.
+        bool linked = false;
+        for (int attempt = 0; attempt < 3 && !linked; ++attempt) {
+            if (procListen_ >= 0) close(procListen_);
+            procListen_ = listen_free(&procPort_);
+            int a = listen_free(&panelPort), b = listen_free(&controlPort_);
+            close(a);
+            close(b);
+            ASSERT_GE(procListen_, 0);
+            pid_ = fork();
+            if (pid_ == 0) {
+                int out = open(outputFile().c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                dup2(out, 1);
+                dup2(out, 2);
+                std::string pp = std::to_string(panelPort), rp = std::to_string(procPort_),
+                            cp = std::to_string(controlPort_);
+                execl(PANEL_BIN_DIR "/procsim", "procsim", "--no-tick", "--panel-port", pp.c_str(),
+                      "--proc-port", rp.c_str(), "--control-port", cp.c_str(), (char*)nullptr);
+                _exit(121);
+            }
+            for (int waited = 0; waited < 30000 && !linked; waited += 100) {
+                if (readable(procListen_, 100)) {
+                    linked = true;
+                } else if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+                    pid_ = -1;
+                    break;
+                }
+            }
         }
-        ASSERT_TRUE(readable(procListen_, 5000));
+        ASSERT_TRUE(linked) << "procsim did not connect to its processor port";
         proc_ = accept(procListen_, nullptr, nullptr);
         for (int i = 0; i < 250 && panel_ < 0; ++i) {
             int fd = socket(AF_INET, SOCK_STREAM, 0);
