@@ -52,6 +52,10 @@ protected:
         GL_FxuSdiIF[0] = GL_FxuSdiIF[1] = 0;
         GL_FxuModel[0] = GL_FxuModel[1] = 0;
         SYS_FXUReference = 0;
+        // The switcher presets (function lists, model codes) outlive the read: a model code
+        // left here would make every later test's switcher of that model.
+        memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
+        memset(SYS_PresetSwrModelType, 0, sizeof SYS_PresetSwrModelType);
         Log_SetLevel(0);
     }
     // Writes kw4.ini, reads it and returns what the read printed.

@@ -170,10 +170,13 @@ protected:
             *t->first = t->second;
         tabs_.clear();
     }
-    // Shows the page and draws it once; the queue starts empty.
+    // Shows the page and draws it once; the queue starts empty. A page asked for before (a
+    // remake a tally asked for while no pass ran) is dropped: the main loop would have made it
+    // before this page, which is the one asked for last.
     void enter(PageId id)
     {
         Net_TestReset();
+        GL_CreatePage = 0;
         ASSERT_EQ(CreatePage(id), 0);
         h_.pass();
     }
