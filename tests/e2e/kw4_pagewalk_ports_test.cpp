@@ -259,6 +259,10 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
         std::vector<int> knobs;
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
             knobs.push_back(Knob[i].id);
+        // A touch can change what a knob's value means (a mode that picks the item's scaling):
+        // its echo is let in before the knobs turn, as an operator's hand is slower than it.
+        if (!ids.empty() && !knobs.empty())
+            pump([] { return false; }, 30);
         for (int kid : knobs) {
             backTo(id);
             for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
