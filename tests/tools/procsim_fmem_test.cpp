@@ -76,6 +76,47 @@ TEST_F(ProcsimFmem, RegisterCountAndFreeRegistersAreAnswered)
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 200 - 6}));
 }
 
+// The control lines set an installation's frame memory up: emptied, a folder named, a still
+// stored into it; the reads (registers, free count, folders, clips) then answer what they set.
+TEST_F(ProcsimFmem, ControlLinesEmptyTheFrameMemoryNameAFolderAndStoreAStill)
+{
+    auto folderName = [&](uint8_t id) {
+        send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x91, id});
+        return next_item(proc_);
+    };
+    auto freeCount = [&] {
+        send_item(proc_, {1, 3, 3, 0x14, 0x01, 0x83});
+        return next_item(proc_);
+    };
+    ASSERT_EQ(control("fmem clear"), "ok");
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x80, 0});
+    EXPECT_EQ(next_item(proc_), bank0({}));
+    EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 200}));
+    EXPECT_EQ(folderName(0), cat({1, 3, 12, 0x14, 0x80, 0x91, 0}, name_bytes("Default.", 8)));
+    EXPECT_EQ(folderName(1), cat({1, 3, 12, 0x14, 0x80, 0x91, 1}, name_bytes("", 8)));
+    send_item(proc_, {1, 3, 3, 0x14, 0x00, 0x08});
+    EXPECT_TRUE(next_item(proc_, 300).empty()) << "no clips";
+
+    ASSERT_EQ(control("fmem folder 1 NEWS"), "ok");
+    ASSERT_EQ(control("fmem still 3 MTOWN 1"), "ok");
+    EXPECT_EQ(folderName(1), cat({1, 3, 12, 0x14, 0x80, 0x91, 1}, name_bytes("NEWS", 8)));
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x80, 0});
+    EXPECT_EQ(next_item(proc_), bank0({3}));
+    EXPECT_EQ(sense(3), sensed(3, 0x01, "MTOWN"));
+    send_item(proc_, {1, 3, 4, 0x14, 0x00, 0x90, 0});
+    const Bytes folders = next_item(proc_);
+    ASSERT_EQ(folders.size(), 7u + 128u);
+    EXPECT_EQ(folders[7 + 3], 1);
+    EXPECT_EQ(folders[7 + 2], 0xFF);
+    EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 199}));
+
+    for (const char* bad : {"fmem", "fmem clear now", "fmem folder", "fmem folder 1", "fmem folder 0 MINE",
+                            "fmem folder 12 X", "fmem folder 1 NINECHARS", "fmem folder 1 A B", "fmem still",
+                            "fmem still 200 MX", "fmem still 1 TENLETTERS", "fmem stills 1 MX"})
+        EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
+    EXPECT_EQ(folderName(0), cat({1, 3, 12, 0x14, 0x80, 0x91, 0}, name_bytes("Default.", 8))) << "kept";
+}
+
 TEST_F(ProcsimFmem, ThumbnailDeleteAndRenameChangeTheStills)
 {
     Bytes single = cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("MBARS", 9));

@@ -316,11 +316,35 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 
 std::string FmemControl(const std::string& rest)
 {
+    std::istringstream in(rest);
+    std::string verb;
+    in >> verb;
+    if (verb == "clear") {
+        std::string extra;
+        if (in >> extra)
+            return "error usage: fmem clear\n";
+        Fmem& f = fm();
+        f.stills.clear();
+        f.clips.clear();
+        for (auto& name : f.folders) name.clear();
+        f.folders[0] = "Default.";
+        return "ok\n";
+    }
+    if (verb == "folder") {
+        // Folder 0 is the default folder: its name stays.
+        int id = -1;
+        std::string name, extra;
+        if (!(in >> id >> name) || (in >> extra) || id < 1 || id > 11 || name.size() > 8)
+            return "error usage: fmem folder <1-11> <name>\n";
+        fm().folders[id] = name;
+        return "ok\n";
+    }
     char name[32] = "";
     int reg = -1, folder = 0;
     const int got = std::sscanf(rest.c_str(), " still %d %31s %d", &reg, name, &folder);
-    if (got < 2 || reg < 0 || reg >= kRegisters || !name[0] || std::strlen(name) > 9 || folder < 0 || folder > 11)
-        return "error usage: fmem still <register> <name> [<folder>]\n";
+    if (verb != "still" || got < 2 || reg < 0 || reg >= kRegisters || !name[0] || std::strlen(name) > 9 ||
+        folder < 0 || folder > 11)
+        return "error usage: fmem still <register> <name> [<folder>] | fmem clear | fmem folder <1-11> <name>\n";
     fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
     return "ok\n";
 }

@@ -17,8 +17,10 @@
 bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
 // Back to the start-up stills and folders.
 void FmemReset();
-// Control line "fmem still <register> <name> [<folder>]": stores a register (a clip frame is
-// one named M or S, the clip name and four digits); nothing is sent, the reads find it.
+// Control lines after "fmem"; nothing is sent, the reads find what they set:
+// "still <register> <name> [<folder>]" stores a register (a clip frame is one named M or S, the
+// clip name and four digits); "clear" empties the frame memory (no stills, no clips, every
+// folder but the default folder "Default." unnamed); "folder <1-11> <name>" names a folder.
 std::string FmemControl(const std::string& rest);
 
 // The control line after "hdd": "hold on" keeps the external disk's later notices waiting,
