@@ -51,27 +51,29 @@ protected:
             rows_.push_back(r);
         Page_SetTable(rows_.data());
         kept_.reset(new regpages::RegionRowsKept({FM_GROUP}));
-        savedV6_ = SYS_FmemV6;
         snprintf(savedImport_, sizeof savedImport_, "%s", GL_ImportDataPath);
         strcpy(GL_ImportDataPath, "/mnt/usb/usb1/");
-        SYS_FmemV6 = 1;
-        // The switchers' frame memory: 20 empty registers and the folder "NEWS" (id 1).
         FMCtrl_InitClipStillList();
         FMCtrl_Quit();
         FMCtrl_InitClipStillList();
-        SYS_FmemRegMax = 20;
-        FmemReg = (FmemRegRecord*)GDL_Calloc(20, sizeof(FmemRegRecord));
-        FmemReg2 = (FmemRegRecord*)GDL_Calloc(20, sizeof(FmemRegRecord));
-        strcpy(Folder_list[1].name, "NEWS");
-        Folder_list[1].free = 0;
-        Folder_num = 2;
+        // The switchers' frame memory as procsim holds it: no stills and the folder "NEWS" (id 1).
+        for (const char* line : {"fmem clear", "fmem folder 1 NEWS"})
+            ASSERT_EQ(ctl_.send(line), "ok\n") << line;
+        // My switcher of the second generation: its start reads the register count, the
+        // registers and the folders from the daemon.
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        ASSERT_TRUE(pump([] {
+            return SYS_FmemRegMax == 200 && Folder_num == 2 && !strcmp(Folder_list[1].name, "NEWS") &&
+                   Folder_list[1].id == 1 && Still_num == 0;
+        })) << "registers " << SYS_FmemRegMax << " folders " << Folder_num << "\n" << sentText() << log();
+        swr_ = mySwitcher();
         FmList_Reset();
         Xport_Reset();
         PaneRegion_InitID(FM_GROUP);
         regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 0)});
         h_.root().write("/mnt/usb/usb1/CITY.TIF", kTif);
         h_.root().write("/mnt/usb/usb1/a,b.TIF", kTif);
-        h_.root().write("/mnt/data/XPORT/SWR000D001/MOLD.FMEM_001.ZF2", "left from before");
+        h_.root().write("/mnt/data/XPORT/" + swr_ + "/MOLD.FMEM_001.ZF2", "left from before");
         ctl_.received();  // procsim's record starts here
     }
     void TearDown() override
@@ -80,7 +82,6 @@ protected:
         FmList_Reset();
         FMCtrl_InitClipStillList();
         FMCtrl_Quit();
-        SYS_FmemV6 = savedV6_;
         strcpy(GL_ImportDataPath, savedImport_);
         kept_.reset();
         Err_Clear();
@@ -104,7 +105,7 @@ protected:
 
     std::vector<PageRecord> rows_;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
-    int savedV6_ = 0;
+    std::string swr_;  // my switcher's device id, as the daemon's network list names it
     char savedImport_[256] = "";
 };
 
@@ -129,9 +130,9 @@ TEST_F(Kw4ExtFile, ImportFilesTheStillExportBringsItBackAndACommaNameIsRefused)
     ASSERT_TRUE(finished()) << sentText() << log();
 
     // Switcher 1's first free register holds the still; the work folder is gone.
-    EXPECT_EQ(ReadFile(h_.root().at("/.hosts/SWR000D001/FMEM_001.ZF2")), std::string("ZST1\0\0\0\0", 8) + kTif)
+    EXPECT_EQ(ReadFile(h_.root().at("/.hosts/" + swr_ + "/FMEM_001.ZF2")), std::string("ZST1\0\0\0\0", 8) + kTif)
         << sentText() << log();
-    EXPECT_FALSE(h_.root().exists("/.hosts/SWR000D001/FMEM_002.ZF2")) << "no key channel, no key still";
+    EXPECT_FALSE(h_.root().exists("/.hosts/" + swr_ + "/FMEM_002.ZF2")) << "no key channel, no key still";
     EXPECT_FALSE(h_.root().exists("/var/tmp/XPORT"));
     // The still is filed into NEWS: the move reaches the switcher as a folder write of MCITY.
     EXPECT_NE(sentAt("put Frame Mem@Folder@Move Still#0,MCITY,"), std::string::npos) << sentText();
@@ -144,12 +145,15 @@ TEST_F(Kw4ExtFile, ImportFilesTheStillExportBringsItBackAndACommaNameIsRefused)
     EXPECT_EQ(GL_CreatePage, 0x99000000u);
     GL_CreatePage = 0;
 
-    // The switcher now reports the still as TOWN in register 0; exported it lies on the card.
-    FmemReg[0].stored = 1;
-    strcpy(FmemReg[0].name, "MTOWN");
-    Still_list = (FmStill*)GDL_Realloc(Still_list, sizeof(FmStill));
-    Still_list[0] = {0, -1, 0};
-    Still_num = 1;
+    // The switcher now holds the still as TOWN in register 0 of the default folder (its
+    // register and folder statuses, read as kw4 reads them); exported it lies on the card.
+    ASSERT_EQ(ctl_.send("fmem still 0 MTOWN 0"), "ok\n");
+    Net_SendCommand("read 16@Frame Mem@Status@Register Status@0");
+    Net_SendCommand("read 16@Frame Mem@Status@Folder Status@0");
+    ASSERT_TRUE(pump([] {
+        return SYS_FmemRegMax > 0 && FmemReg[0].stored && !strcmp(FmemReg[0].name, "MTOWN") && Still_num == 1 &&
+               Still_list[0].main == 0 && Still_list[0].folder == 0;
+    })) << sentText() << log();
     ASSERT_EQ(xport_folA_change(1), 0);  // DEFAULT
     ASSERT_EQ(ListMaxA, 1);
     LS_SetFromN(1, 0, 1, 0);

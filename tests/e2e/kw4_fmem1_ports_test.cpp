@@ -33,8 +33,10 @@ protected:
         for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
+        savedStoreFree_ = SYS_StoreFree;
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
-        SYS_FmemV6 = 0;  // no folders
+        // My switcher of the first generation: no folders.
+        ASSERT_NO_FATAL_FAILURE(readFrameMemoryGeneration(false));
         // The model as the register reports build it.
         model_.reset(64);
         model_.reg("Mimage001", 0);
@@ -44,11 +46,13 @@ protected:
     void TearDown() override
     {
         road::RoadTest::TearDown();
+        SYS_StoreFree = savedStoreFree_;
         model_.clear();
         FM_ResetState();
     }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
     fm2fix::Model model_;
+    int savedStoreFree_ = 0;
 };
 
 TEST_F(Kw4Fmem1, AStillTouchedOnTheChosenPairReachesProcsimAndItsEchoNamesTheOutput)
@@ -94,7 +98,12 @@ TEST_F(Kw4Fmem1, AFreezeStoredAsMyPicReachesProcsimAsTheDeleteThenTheStore)
     ASSERT_EQ(effwin::jump(h_, "2121"), 0);
     ASSERT_EQ(GL_NowPage, 0x21210000u);
     pumpFor(300);
-    SYS_StoreFree = 10;  // the status tallies of this fixture report no count
+    // The switcher's frame memory holds the model's three stills; the free registers come from
+    // its status tally as the program's start subscribes it: 200 registers less those three.
+    for (const char* line : {"fmem clear", "fmem still 0 Mimage001", "fmem still 1 Simage001", "fmem still 2 Mlogo"})
+        ASSERT_EQ(control_.send(line), "ok\n") << line;
+    Net_SendCommand("add Frame Mem@Status@Store Number Sense");
+    ASSERT_TRUE(pump([] { return SYS_StoreFree == 197; })) << "free registers " << SYS_StoreFree;
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);
     ASSERT_TRUE(pump([] { return BT_GetVisible(49) == BTE_ENABLED; }, kEventWaitMs)) << road::sentText();

@@ -355,13 +355,16 @@ protected:
         sendInstallationReads();
         return pump(read, ms);
     }
-    // My switcher with the second frame-memory generation (switcher 1's function flags, a
-    // kw4.ini setting no processor line carries), read as the program reads its installation.
-    void readSecondGeneration()
+    // My switcher with the second frame-memory generation, or the first (without folders) when
+    // !second: switcher 1's function flags (flag 8), a kw4.ini setting no processor line
+    // carries, read as the program reads its installation.
+    void readFrameMemoryGeneration(bool second)
     {
-        ASSERT_NO_FATAL_FAILURE(installationSetting("SWR1Functions=8\n"));
-        ASSERT_TRUE(readInstallation([] { return SYS_MySwrMax > 0 && SYS_FmemV6 == 1; })) << "no switcher of mine";
+        ASSERT_NO_FATAL_FAILURE(installationSetting(second ? "SWR1Functions=8\n" : "SWR1Functions=\n"));
+        ASSERT_TRUE(readInstallation([second] { return SYS_MySwrMax > 0 && SYS_FmemV6 == (second ? 1 : 0); }))
+            << "no switcher of mine of frame-memory generation " << (second ? 2 : 1);
     }
+    void readSecondGeneration() { ASSERT_NO_FATAL_FAILURE(readFrameMemoryGeneration(true)); }
     static void installationSetting(const std::string& line) { road::installationSetting(line); }
     // My switcher (SWR1) of this model type, read as the program reads its installation: the
     // model code from kw4.ini (with `more` settings), the rest through the daemon. The set-up
