@@ -21,6 +21,10 @@ using namespace road;
 
 namespace {
 
+// Switcher 1's 3D mode (set-up item 0x3F/0x00, 0 2D), as procsim seeds it.
+constexpr const char* k2DSeed = "seed proc 01 03 04 20 BF 00 00";
+constexpr const char* k3DMode = "Engineering Setup@System@Format@3D Mode@SWR1";
+
 int cx(int id) { return 154 + 98 * ((id - 1) % 16); }
 int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
 
@@ -42,14 +46,22 @@ protected:
                                  "seed proc 03 08 05 01 34 00 50 00", "seed proc 03 08 05 02 34 00 50 00",
                                  "seed proc 03 08 05 04 34 00 50 01", "seed proc 03 08 05 08 34 00 50 00"})
             seed.push_back(line);
+        seed.push_back(k2DSeed);
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, seed));
         ASSERT_EQ(control_.send(kFxuRoadUnits, kFxuRoadUnitsAnswer), kFxuRoadUnitsAnswer);
         control_.receivedUntil("\n\n", 300);
         ASSERT_TRUE(readInstallation([] { return GL_FxuModel[0] == 2 && GL_FxuModel[1] == 2 && SYS_MyFxuMax > 0; }))
             << "models " << GL_FxuModel[0] << "," << GL_FxuModel[1] << " units of mine " << SYS_MyFxuMax;
         sentText().clear();
-        // No 3D or dual-link operation, and the grouping as the units tally it.
-        SYS_3DMode = 0;
+        // Switcher 1 in 2D, as the start reads its 3D mode (single-processor operation, no dual
+        // link, came with kFxuRoadUnits).
+        ASSERT_GE(observer(k3DMode), 0);
+        Net_SendCommand((std::string("add ") + k3DMode).c_str());
+        ASSERT_EQ(lastLineUntil(std::string(k3DMode) + "#2D"), std::string(k3DMode) + "#2D");
+        ASSERT_TRUE(pump([] { return SYS_3DMode == 0; }));
+        // The grouping as the units tally it. kw4 starts with no channel combined; an earlier
+        // road's tallies may have left a grouping behind, which would answer the wait for the
+        // units' tally before it came: that is cleared first.
         memset(SYS_CombineCh, 0, sizeof SYS_CombineCh);
         memset(SYS_Combine, 0, sizeof SYS_Combine);
         GE_ResetState();

@@ -56,11 +56,12 @@ class Kw4KeyFrames : public RoadTest {
 protected:
     void SetUp() override
     {
-        SYS_FrameRate = 30;
         KF_Init();
         openRoad({PageRows_KeyFrameTimeline[0],
                   {kMisc, {"Misc"}, {{OBJ_PC, &wfix::recorder(), 0}, {0, nullptr, 0}}, 0}},
                  {seededEffect(), "timeline store 02 01 02 00 00 00 00 00"});
+        // The timecodes count frames at the system format's rate.
+        ASSERT_NO_FATAL_FAILURE(readSystemFormat());
     }
     void TearDown() override
     {

@@ -42,16 +42,9 @@ protected:
         qlx_strncpy(Tly_ButtonTally, "", sizeof Tly_ButtonTally);
         qlx_strncpy(system_tallytype, "R1", sizeof system_tallytype);
         Mainte_LCDBright = 0;
-        rate_ = SYS_FrameRate;
         // With the effects units, whose default key-frame duration the Effect Mode page sets.
         openFxuRoad(rows(), {}, 2);
     }
-    void TearDown() override
-    {
-        FxuRoadTest::TearDown();
-        SYS_FrameRate = rate_;
-    }
-    int rate_ = 30;
     void jump(const char* number, PageId id)
     {
         SendDummyTally((std::string("Page#") + number).c_str());
@@ -110,7 +103,8 @@ TEST_F(Kw4PnlOperationRoad, LcdBrightnessKnobReachesThePanelAndTheEchoComesBack)
 
 TEST_F(Kw4PnlOperationRoad, DefaultDurationReachesTheEffectsUnit)
 {
-    SYS_FrameRate = 30;
+    // The durations count frames at the system format's rate.
+    ASSERT_NO_FATAL_FAILURE(readSystemFormat());
     jump("7326.02", OPERATION_EFFECTMODE_PAGE);
     control_.received();
     EffectMode_DurationEntered("50:00");  // 1500 frames

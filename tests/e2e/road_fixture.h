@@ -104,7 +104,7 @@ struct DeviceModelSnapshot {
     DeviceRecord pnl[DEV_MAX], swr[DEV_MAX], fxu[DEV_MAX], dcu[2];
     DeviceRecord *myPnl[DEV_MAX], *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myAll[3 * DEV_MAX];
     int counts[7], myPnl_, roles[4], pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
-    int refs[12], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
+    int refs[13], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
     int presetFunctions[2][256], presetModelTypes[2], meTypes[4], meMp2[4], fcBoards[2], outBoards[2], frameDelay;
     static DeviceModelSnapshot now()
     {
@@ -129,14 +129,14 @@ private:
         keep(back, myPnl, DEV_MyPnl), keep(back, mySwr, DEV_MySwr), keep(back, myFxu, DEV_MyFxu);
         keep(back, myAll, DEV_MyAll);
         int* const c[7] = {&SYS_PnlMax, &SYS_SwrMax, &SYS_FxuMax, &SYS_MyPnlMax, &SYS_MySwrMax, &SYS_MyFxuMax, &SYS_MyAllMax};
-        int* const r[12] = {&SYS_RefPnlType, &SYS_RefPnlActiveLine, &SYS_RefSwrType, &SYS_RefSwrActiveLine,
+        int* const r[13] = {&SYS_RefPnlType, &SYS_RefPnlActiveLine, &SYS_RefSwrType, &SYS_RefSwrActiveLine,
                             &SYS_RefSwrSignalFormat, &SYS_RefFxuType, &SYS_SignalFormat, &SYS_ScreenAspect,
-                            &SYS_TargetSwrType, &SYS_FXUReference, &SYS_FXUChannel, &SYS_MyPnl};
+                            &SYS_TargetSwrType, &SYS_FXUReference, &SYS_FXUChannel, &SYS_MyPnl, &SYS_FrameRate};
         int* const f[9] = {&SYS_FmemV6, &SYS_FmemAncillary, &SYS_3DMode, &SYS_DualProc, &SYS_SetupTarget,
                            &SYS_MyFxu1, &SYS_MyFxu2, &SYS_MyFxu1S, &SYS_MyFxu2S};
         for (int i = 0; i < 7; ++i)
             keep(back, counts[i], *c[i]);
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 13; ++i)
             keep(back, refs[i], *r[i]);
         for (int i = 0; i < 9; ++i)
             keep(back, flags[i], *f[i]);
@@ -288,6 +288,11 @@ inline std::vector<std::string> bankTypeSeeds(int code)
     return out;
 }
 
+// My panel's video format, the system format, as procsim's panel holds it (set-up item 0x0006:
+// format code 0 with scan 0 is 1080i, rate code 1 29.97/59.94).
+constexpr const char* kPanelFormatSeed = "seed panel 00 04 00 07 00 0A 80 06 00 01 00";
+constexpr const char* kPanelFormatText = "29.97/59.94,1080i";
+
 // kw4's start-up reads of the banks' M/E Config, as the program subscribes them.
 inline void sendBankSettingReads()
 {
@@ -430,6 +435,19 @@ protected:
             const DeviceRecord* r = Device_Find(kind, device.c_str());
             return r && r->active_line == line;
         })) << device << " " << format;
+    }
+    // The system video format (kPanelFormatSeed) read as the start reads it: the daemon serves
+    // procsim's panel format to a text client, and kw4, subscribed to the panels' formats,
+    // counts frames at its rate (30 a second).
+    void readSystemFormat()
+    {
+        ASSERT_EQ(control_.send(kPanelFormatSeed), "ok\n");
+        const std::string item = "Engineering Setup@System@Format@Video Format@PNL1";
+        ASSERT_GE(observer(item), 0);
+        for (const char* panel : {"PNL1", "PNL2", "PNL3", "PNL4"})
+            Net_SendCommandFormat("add Engineering Setup@System@Format@Video Format@%s", panel);
+        EXPECT_EQ(lastLineUntil(item + "#" + kPanelFormatText), item + "#" + kPanelFormatText);
+        ASSERT_TRUE(pump([] { return SYS_FrameRate == 30; })) << "frame rate " << SYS_FrameRate;
     }
     // Every bank of switcher 1 in kw4's bank type `type` (1 Standard, 2 Multi Program, 3 Multi
     // Program 2, 4 DSK): procsim's store given the banks' types (bankTypeSeeds), then read from
