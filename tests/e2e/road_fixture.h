@@ -402,12 +402,12 @@ protected:
         ASSERT_EQ(SYS_MyPnl, number);
         ASSERT_TRUE(sent("add " + mode + SYS_PnlName[number])) << sentText();
     }
-    // My panel (panel 1) of this model type, read as the program reads its installation: the
-    // model code from kw4.ini (no processor item carries a panel's), the rest through the daemon.
+    // My panel (panel 1) of this model type: the model code from kw4.ini (no processor item
+    // carries a panel's), which panel is mine from the daemon's menu CPU address. Only that read
+    // of the start's: the whole start would keep the daemon busy long after.
     void readPanelModel(int type)
     {
         ASSERT_NO_FATAL_FAILURE(installationSetting(modelCodeSetting("PNL1", type)));
-        sendInstallationReads();
         ASSERT_NO_FATAL_FAILURE(readMyPanel(1));
         ASSERT_TRUE(pump([type] { return SYS_MyPnlMax > 0 && SYS_RefPnlType == type; }))
             << "no panel of mine of model type " << type << ": " << SYS_MyPnlMax << " of mine, type " << SYS_RefPnlType;

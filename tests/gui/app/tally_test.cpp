@@ -303,8 +303,8 @@ TEST_F(GlobalTally, NetworkListPanelsTakeTheirPresetModels)
     const int presets[4] = {1, 16, 512, 2};
     memcpy(SYS_PresetPnlModelType, presets, sizeof presets);
     tally("Engineering Setup@System@Network Config@List", "KILL");
-    for (const char* line : {"PNL002D001,PNL2,a,b,c", "PNL001D001,PNL1,a,b,c", "PNL004D001,PNL4,a,b,c",
-                             "PNL005D001,PNL5,a,b,c", "PNL006D001,PNL12,a,b,c"})
+    for (const char* line : {"PNL001D002,PNL2,a,b,c", "PNL001D001,PNL1,a,b,c", "PNL001D004,PNL4,a,b,c",
+                             "PNL001D005,PNL5,a,b,c", "PNL001D012,PNL12,a,b,c"})
         tally("Engineering Setup@System@Network Config@List", line);
     memset(SYS_PresetPnlModelType, 0, sizeof SYS_PresetPnlModelType);
     ASSERT_EQ(SYS_PnlMax, 5);
@@ -315,7 +315,7 @@ TEST_F(GlobalTally, NetworkListPanelsTakeTheirPresetModels)
     EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL12")->model_type, 0);
     EXPECT_EQ(SYS_MyPnl, 1);
     EXPECT_EQ(SYS_RefPnlType, 1);
-    tally("Engineering Setup@System@Network Config@List", "PNL002D001,PNL2,x,y,z");
+    tally("Engineering Setup@System@Network Config@List", "PNL001D002,PNL2,x,y,z");
     EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL2")->model_type, 16) << "the same device again";
 }
 
