@@ -344,6 +344,8 @@ int networkList(const char* path, const char* value)
                 memcpy(r.function, SYS_PresetSwrFunction[k], sizeof r.function);
                 r.model_type = SYS_PresetSwrModelType[k];
             }
+    if (recs == DEV_Pnl && fresh && begins(r.name, "PNL") && r.name[3] >= '1' && r.name[3] <= '4' && !r.name[4])
+        r.model_type = SYS_PresetPnlModelType[r.name[3] - '1'];
     DeviceStructure();
     return GO_ON;
 }

@@ -38,6 +38,7 @@ int SYS_FmemV6, SYS_FmemAncillary, SYS_3DMode, SYS_DualProc, SYS_SetupTarget;
 int SYS_FXUReference;
 int SYS_PresetSwrFunction[2][256];
 int SYS_PresetSwrModelType[2];
+int SYS_PresetPnlModelType[4];
 int GL_FxuModel[2], GL_FxuSdiIF[2];
 int GL_ProcStatus[7];
 int GL_MEConfigType[4];
@@ -80,6 +81,7 @@ void Device_Preset()
     memset(DEV_MyFxu, 0, sizeof DEV_MyFxu);
     memset(DEV_MyAll, 0, sizeof DEV_MyAll);
     preset(DEV_Pnl[0], "PNL1", "PNL001D001", 0);
+    DEV_Pnl[0].model_type = SYS_PresetPnlModelType[0];
     preset(DEV_Swr[0], "SWR1", "SWR001D001", 1);
     memcpy(DEV_Swr[0].function, SYS_PresetSwrFunction[0], sizeof DEV_Swr[0].function);
     DEV_Swr[0].model_type = SYS_PresetSwrModelType[0];

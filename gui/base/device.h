@@ -63,6 +63,9 @@ extern int SYS_PresetSwrFunction[2][256];
 // a model code as the license reports it) into their records whenever they are made: the
 // daemon serves no switcher's model code. 0 leaves the model unknown.
 extern int SYS_PresetSwrModelType[2];
+// The model types of panels 1 to 4, preset from kw4.ini ("PNL1ModelCode" ... "PNL4ModelCode") into
+// their records whenever they are made: the daemon serves no panel's model code either.
+extern int SYS_PresetPnlModelType[4];
 extern int GL_FxuModel[2], GL_FxuSdiIF[2];
 extern int GL_ProcStatus[7];
 // Configuration type of the banks (0 PGM/PST, 1 to 3 M/E-1 to M/E-3): 1 "Standard",

@@ -108,8 +108,9 @@ bool iniNumber(const char* key, const char* value, int def, int lo, int hi, int*
 }
 
 // The keys that no table above holds.
-const char* const kOtherKeys[] = {"LogFileName", "LogLevel", "FXUDebugMode", "SWR1Functions",
-                                  "SWR2Functions", "SWR1ModelCode", "SWR2ModelCode"};
+const char* const kOtherKeys[] = {"LogFileName",   "LogLevel",      "FXUDebugMode",  "SWR1Functions",
+                                  "SWR2Functions", "SWR1ModelCode", "SWR2ModelCode", "PNL1ModelCode",
+                                  "PNL2ModelCode", "PNL3ModelCode", "PNL4ModelCode"};
 
 // "SWRnFunctions": the switcher's function flags as a comma-separated list of flag numbers (0
 // to 255), "" for none. A list that does not read leaves every flag clear and says so.
@@ -135,14 +136,14 @@ void applyFunctions(int unit, const char* key, const char* value)
     printf("kw4.ini: %s = [%s]\n", key, value);
 }
 
-// "SWRnModelCode": the switcher's model code, "" for none. A code of no switcher model leaves the
-// model unknown and says so.
-void applyModelCode(int unit, const char* key, const char* value)
+// "SWRnModelCode", "PNLnModelCode": the device's model code, "" for none. A code of no model of
+// that kind leaves the model unknown and says so.
+void applyModelCode(int kind, int* preset, const char* key, const char* value)
 {
-    const int type = Device_ModelType(DEVKIND_SWR, value);
-    SYS_PresetSwrModelType[unit] = type;
+    const int type = Device_ModelType(kind, value);
+    *preset = type;
     if (*value && !type)
-        printf("kw4.ini: %s = [%s] is not a switcher model code\n", key, value);
+        printf("kw4.ini: %s = [%s] is not a %s model code\n", key, value, kind == DEVKIND_PNL ? "panel" : "switcher");
     else
         printf("kw4.ini: %s = [%s] (model type %d)\n", key, value, type);
 }
@@ -177,7 +178,9 @@ bool applySetting(const char* key, const char* value, int& fxuDebug)
     } else if (strcmp(key, "SWR1Functions") == 0 || strcmp(key, "SWR2Functions") == 0) {
         applyFunctions(key[3] - '1', key, value);
     } else if (strcmp(key, "SWR1ModelCode") == 0 || strcmp(key, "SWR2ModelCode") == 0) {
-        applyModelCode(key[3] - '1', key, value);
+        applyModelCode(DEVKIND_SWR, &SYS_PresetSwrModelType[key[3] - '1'], key, value);
+    } else if (strncmp(key, "PNL", 3) == 0 && key[3] >= '1' && key[3] <= '4' && strcmp(key + 4, "ModelCode") == 0) {
+        applyModelCode(DEVKIND_PNL, &SYS_PresetPnlModelType[key[3] - '1'], key, value);
     } else if (strcmp(key, "FXUDebugMode") == 0) {
         if (iniNumber(key, value, 0, 0, 1, &fxuDebug))
             printf("kw4.ini: FXUDebugMode = [%d]\n", fxuDebug);

@@ -31,6 +31,8 @@ extern int GL_InstallWaitLimit;
 // list of flag numbers (SYS_PresetSwrFunction, device.h).
 // "SWR1ModelCode", "SWR2ModelCode": the model codes of switchers 1 and 2 ("QLX9444A"), "" for
 // none (SYS_PresetSwrModelType, device.h).
+// "PNL1ModelCode" ... "PNL4ModelCode": the model codes of panels 1 to 4 ("HNQ9474"), "" for none
+// (SYS_PresetPnlModelType, device.h).
 // "LogLevel" goes to Log_SetLevel; "FXUDebugMode" unlocks the presets GL_FxuSdiIF, GL_FxuModel
 // and SYS_FXUReference (device.h) for the keys after it.
 

@@ -60,7 +60,9 @@ protected:
             for (const PageRecord* r = g; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
+        // My panel's video format, 1080i at 29.97/59.94 (aid 10, command 6: line code 0, rate 1,
+        // scan 0); procsim answers its operation mode Single Proc itself.
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {road::kPanelFormatSeed}, "LogInitLevel=0\n"));
         // The clips' frames, before the model reads the registers.
         std::string lines;
         for (int f = 1; f <= 10; ++f) {
@@ -236,13 +238,15 @@ TEST_F(Kw4FmClips, AutoExtractionOfAPlainClipRunsToCompletion)
 {
     ASSERT_TRUE(clipsLoaded()) << sentText();
     fm2panes::PlainConfig plain;
-    SYS_MyPnl = 1;
-    strcpy(SYS_PnlName[1], "PNL1");
+    ASSERT_NO_FATAL_FAILURE(readMyPanel(1));
     ASSERT_EQ(CreatePage(0x25420000), 0);
-    h_.pass(3);
-    // The operation mode and format the page reads, as a plain 1080i installation answers.
-    tally("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Normal");
-    tally("Engineering Setup@System@Format@Video Format@PNL1", "0,1080i/59.94");
+    // The page reads my panel's operation mode and then its format: a single-processor 1080i
+    // installation, as procsim answers them.
+    ASSERT_TRUE(pump([] { return AutoExtract_isDualSimul == 0 && AutoExtract_isSupportFormat == 1; }))
+        << "dual simul " << AutoExtract_isDualSimul << ", format supported " << AutoExtract_isSupportFormat << "\n"
+        << sentText();
+    EXPECT_TRUE(sent("read Engineering Setup@System@System Config@System Operation Mode@PNL1"));
+    EXPECT_TRUE(sent("read Engineering Setup@System@Format@Video Format@PNL1"));
     const int i = cardOf("C002", 1);
     ASSERT_GE(i, 0);
     if (list()->current != i)

@@ -32,7 +32,6 @@ class Kw4TenKeyRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        saved_ = {SYS_RefPnlType, SYS_PnlMFFP};
         TenKey_Reset();
         memset(BtnNo, 0, sizeof BtnNo);
         openRoad(rows(), {});
@@ -42,13 +41,10 @@ protected:
     {
         deep_.reset();
         RoadTest::TearDown();
-        SYS_RefPnlType = saved_[0];
-        SYS_PnlMFFP = saved_[1];
         TenKey_Reset();
         memset(BtnNo, 0, sizeof BtnNo);
         GL_WBT_Mode = 0;
     }
-    std::vector<int> saved_;
     std::unique_ptr<shot::BoardDepthScreen> deep_;
 };
 
@@ -58,8 +54,10 @@ TEST_F(Kw4TenKeyRoad, ASetReachesThePanelAndItsEchoCaptionsTheButton)
     // The start-up keeps the buttons' items subscribed.
     for (int n = 1; n <= 22; ++n)
         Net_SendCommandFormat("add %s%d", path.c_str(), n);
-    SYS_RefPnlType = 1;
-    SYS_PnlMFFP = 0;
+    // A panel of model type 1 whose compact key units hold no multi-function work pad: the ten
+    // keys of the standard layout.
+    ASSERT_NO_FATAL_FAILURE(readPanelModel(1));
+    ASSERT_NO_FATAL_FAILURE(readKeyUnits());
     SendDummyTally("Page#7321.07");
     ASSERT_TRUE(pump([] { return GL_NowPage == 0x73210007u; })) << std::hex << GL_NowPage;
     EXPECT_TRUE(pump([&] { return sentText().find("read " + path + "22\n") != std::string::npos; })) << sentText();

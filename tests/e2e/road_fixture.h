@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -105,7 +106,8 @@ struct DeviceModelSnapshot {
     DeviceRecord *myPnl[DEV_MAX], *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myAll[3 * DEV_MAX];
     int counts[7], myPnl_, roles[4], pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
     int refs[13], refSwrAspect[5], refFxuLine[4], flags[9], fxuModel[2], fxuSdi[2], procStatus[7];
-    int presetFunctions[2][256], presetModelTypes[2], meTypes[4], meMp2[4], fcBoards[2], outBoards[2], frameDelay;
+    int presetFunctions[2][256], presetModelTypes[2], presetPnlModelTypes[4], meTypes[4], meMp2[4], fcBoards[2],
+        outBoards[2], frameDelay, workPad;
     static DeviceModelSnapshot now()
     {
         DeviceModelSnapshot s;
@@ -144,6 +146,7 @@ private:
         keep(back, refSwrAspect, SYS_RefSwrScreenAspect), keep(back, refFxuLine, SYS_RefFxuActiveLine);
         keep(back, fxuModel, GL_FxuModel), keep(back, fxuSdi, GL_FxuSdiIF), keep(back, procStatus, GL_ProcStatus);
         keep(back, presetFunctions, SYS_PresetSwrFunction), keep(back, presetModelTypes, SYS_PresetSwrModelType);
+        keep(back, presetPnlModelTypes, SYS_PresetPnlModelType), keep(back, workPad, SYS_PnlMFFP);
         keep(back, meTypes, GL_MEConfigType), keep(back, meMp2, GL_MEConfigMP2);
         keep(back, fcBoards, GL_FCBoard), keep(back, outBoards, GL_OutBoard);
         keep(back, frameDelay, SYS_FrameDelayMode);
@@ -258,22 +261,30 @@ inline void installationSetting(const std::string& line)
     Device_Preset();
 }
 
-// The kw4.ini line naming a model code of switcher `unit` (1 or 2) of this model type: no
-// processor item carries a switcher's model code, so the program takes it from its settings.
-inline std::string switcherModelSetting(int unit, int type)
+// The kw4.ini line naming a model code of device `name` ("SWR1", "PNL2") of this model type: no
+// processor item carries a switcher's or a panel's model code, so the program takes it from its
+// settings.
+inline std::string modelCodeSetting(const std::string& name, int type)
 {
     static const struct {
-        int type;
+        int kind, type;
         const char* code;
-    } kCodes[] = {{1, "QLX9444"},     {2, "QLX9444SF"},   {4, "TRZ3444"},    {8, "TRZ3444SF"},
-                  {16, "QLX9444A"},   {32, "QLX9444ASF"}, {64, "QLX9444G"},  {128, "QLX9444GSF"},
-                  {256, "QLX1444"},   {512, "QLX9444X"},  {1024, "QLX9444XSF"}};
+    } kCodes[] = {{DEVKIND_SWR, 1, "QLX9444"},     {DEVKIND_SWR, 2, "QLX9444SF"},   {DEVKIND_SWR, 4, "TRZ3444"},
+                  {DEVKIND_SWR, 8, "TRZ3444SF"},   {DEVKIND_SWR, 16, "QLX9444A"},   {DEVKIND_SWR, 32, "QLX9444ASF"},
+                  {DEVKIND_SWR, 64, "QLX9444G"},   {DEVKIND_SWR, 128, "QLX9444GSF"}, {DEVKIND_SWR, 256, "QLX1444"},
+                  {DEVKIND_SWR, 512, "QLX9444X"},  {DEVKIND_SWR, 1024, "QLX9444XSF"}, {DEVKIND_PNL, 1, "HNQ9474"},
+                  {DEVKIND_PNL, 2, "HNQ9474A"},    {DEVKIND_PNL, 4, "HNQ3477"},     {DEVKIND_PNL, 8, "HNQ3475"},
+                  {DEVKIND_PNL, 16, "HNQ3477A"},   {DEVKIND_PNL, 32, "HNQ3475A"},   {DEVKIND_PNL, 64, "HNQ5474"},
+                  {DEVKIND_PNL, 128, "HNQ5478"},   {DEVKIND_PNL, 256, "HNQ5476"},   {DEVKIND_PNL, 512, "HNQ9474B"}};
+    const int kind = name.rfind("PNL", 0) == 0 ? DEVKIND_PNL : DEVKIND_SWR;
     for (const auto& c : kCodes)
-        if (c.type == type && Device_ModelType(DEVKIND_SWR, c.code) == type)
-            return "SWR" + std::to_string(unit) + "ModelCode=" + c.code + "\n";
-    ADD_FAILURE() << "no switcher model code of model type " << type;
+        if (c.kind == kind && c.type == type && Device_ModelType(kind, c.code) == type)
+            return name + "ModelCode=" + c.code + "\n";
+    ADD_FAILURE() << "no model code of " << name << " of model type " << type;
     return "";
 }
+
+inline std::string switcherModelSetting(int unit, int type) { return modelCodeSetting("SWR" + std::to_string(unit), type); }
 
 // Switcher 1's banks (set-up item 0x12/0x0A, P/P 0 and M/E-1 to M/E-3 1 to 3) each in bank
 // type `code` (0 Standard, 1 Multi Program, 3 DSK, 4 Multi Program 2), as procsim seeds.
@@ -382,6 +393,47 @@ protected:
             return SYS_MySwrMax > 0 && SYS_RefSwrType == type && SYS_TargetSwrType == type;
         })) << "no switcher of mine of model type " << type << ": " << SYS_MySwrMax << " of mine, reference "
             << SYS_RefSwrType << ", target " << SYS_TargetSwrType;
+    }
+    // My panel as the daemon names it: the menu CPU's address read as the start reads it, passes
+    // until kw4 took the answer (it moves its operation-mode subscription to my panel's name).
+    // Panel items are answered in the order they were asked: whatever kw4 asked of the panel
+    // before has come too.
+    void readMyPanel(int number = 1)
+    {
+        const size_t from = sentText().size();
+        Net_SendCommand("read Info@IP Address@Menu CPU");
+        const std::string mode = "Engineering Setup@System@System Config@System Operation Mode@";
+        ASSERT_TRUE(pump([&] {
+            const size_t at = sentText().find("remove " + mode, std::min(from, sentText().size()));
+            return at != std::string::npos && sentText().find("\nadd " + mode, at) != std::string::npos;
+        })) << "the menu CPU's address did not come\n" << sentText();
+        ASSERT_EQ(SYS_MyPnl, number);
+        ASSERT_TRUE(sent("add " + mode + SYS_PnlName[number])) << sentText();
+    }
+    // My panel (panel 1) of this model type: the model code from kw4.ini (no processor item
+    // carries a panel's), which panel is mine from the daemon's menu CPU address. Only that read
+    // of the start's: the whole start would keep the daemon busy long after.
+    void readPanelModel(int type)
+    {
+        ASSERT_NO_FATAL_FAILURE(installationSetting(modelCodeSetting("PNL1", type)));
+        ASSERT_NO_FATAL_FAILURE(readMyPanel(1));
+        ASSERT_TRUE(pump([type] { return SYS_MyPnlMax > 0 && SYS_RefPnlType == type; }))
+            << "no panel of mine of model type " << type << ": " << SYS_MyPnlMax << " of mine, type " << SYS_RefPnlType;
+    }
+    // The panel's eight compact key units as procsim's store holds them (module codes `modules`
+    // in each unit, 0x43 a multi-function work pad), subscribed as the start subscribes them;
+    // passes until their answers came.
+    void readKeyUnits(uint8_t modules = 0)
+    {
+        for (int unit = 0; unit < 8; ++unit) {
+            char seed[96];
+            snprintf(seed, sizeof seed, "seed panel 00 04 00 0D 00 02 80 00 %02X %02X 00 00 00 00 00 00 00", unit,
+                     modules);
+            ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+            Net_SendCommandFormat("add Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@%d", unit);
+        }
+        ASSERT_NO_FATAL_FAILURE(readMyPanel());
+        ASSERT_EQ(SYS_PnlMFFP, modules == 0x43 ? 1 : 0) << "multi-function work pad";
     }
     // Effects units 1 and 2 of model `model` on switcher 1's SDI I/F setting `sdi`, as the road's
     // units report them (kFxuRoadUnits, procsim's store given fxuUnitSeeds), read as the program

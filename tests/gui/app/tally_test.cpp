@@ -296,6 +296,29 @@ TEST_F(GlobalTally, NetworkListSwitchersTakeTheirPresetModels)
     EXPECT_EQ(Device_Find(DEVKIND_SWR, "SWR3")->model_type, 0);
 }
 
+// Panels 1 to 4 take their kw4.ini model when their record is made, and my panel's model is the
+// reference panel type; a record already made keeps its model.
+TEST_F(GlobalTally, NetworkListPanelsTakeTheirPresetModels)
+{
+    const int presets[4] = {1, 16, 512, 2};
+    memcpy(SYS_PresetPnlModelType, presets, sizeof presets);
+    tally("Engineering Setup@System@Network Config@List", "KILL");
+    for (const char* line : {"PNL001D002,PNL2,a,b,c", "PNL001D001,PNL1,a,b,c", "PNL001D004,PNL4,a,b,c",
+                             "PNL001D005,PNL5,a,b,c", "PNL001D012,PNL12,a,b,c"})
+        tally("Engineering Setup@System@Network Config@List", line);
+    memset(SYS_PresetPnlModelType, 0, sizeof SYS_PresetPnlModelType);
+    ASSERT_EQ(SYS_PnlMax, 5);
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL1")->model_type, 1);
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL2")->model_type, 16);
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL4")->model_type, 2);
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL5")->model_type, 0);
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL12")->model_type, 0);
+    EXPECT_EQ(SYS_MyPnl, 1);
+    EXPECT_EQ(SYS_RefPnlType, 1);
+    tally("Engineering Setup@System@Network Config@List", "PNL001D002,PNL2,x,y,z");
+    EXPECT_EQ(Device_Find(DEVKIND_PNL, "PNL2")->model_type, 16) << "the same device again";
+}
+
 TEST_F(GlobalTally, MyPanelFromTheMenuCpuAddress)
 {
     tally("Info@IP Address@Menu CPU", "10.0.0.2");

@@ -52,10 +52,11 @@ protected:
         GL_FxuSdiIF[0] = GL_FxuSdiIF[1] = 0;
         GL_FxuModel[0] = GL_FxuModel[1] = 0;
         SYS_FXUReference = 0;
-        // The switcher presets (function lists, model codes) outlive the read: a model code
-        // left here would make every later test's switcher of that model.
+        // The device presets (function lists, model codes) outlive the read: a model code left
+        // here would make every later test's switcher or panel of that model.
         memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
         memset(SYS_PresetSwrModelType, 0, sizeof SYS_PresetSwrModelType);
+        memset(SYS_PresetPnlModelType, 0, sizeof SYS_PresetPnlModelType);
         Log_SetLevel(0);
     }
     // Writes kw4.ini, reads it and returns what the read printed.
@@ -386,7 +387,7 @@ TEST_F(IniTest, DemoSettingsNameEveryKey)
           "LogFileName", "LoopCounter", "NextVersion", "LogLevel", "FXUDebugMode", "FXUDebugSdiIF1",
           "FXUDebugSdiIF2", "FXUDebugModel1", "FXUDebugModel2", "FXUDebugRefCH",
           "InitialReadPopupDisable", "ContinuousLoad", "SWR1Functions", "SWR2Functions", "SWR1ModelCode",
-          "SWR2ModelCode"})
+          "SWR2ModelCode", "PNL1ModelCode", "PNL2ModelCode", "PNL3ModelCode", "PNL4ModelCode"})
         EXPECT_NE(content.find(std::string("\n") + key + "="), std::string::npos) << key;
     std::string out = load(content);
     // The effects-unit presets stay off in the demo: the simulated units report themselves.
@@ -431,28 +432,61 @@ TEST_F(IniTest, SwitcherFunctionListsPresetTheirFlags)
     memset(SYS_PresetSwrFunction, 0, sizeof SYS_PresetSwrFunction);
 }
 
-TEST_F(IniTest, SwitcherModelCodesPresetTheirModelType)
+// Each model code key presets its own device's model type (the kinds' codes kept apart) and no
+// other device's.
+TEST_F(IniTest, ModelCodesPresetTheirDevicesModelType)
 {
     struct Case {
         const char* value;
         int type;
         const char* said;  // after "= [value]"
-    } cases[] = {
+    };
+    const Case switchers[] = {
         {"QLX9444A", 16, " (model type 16)"},     {"QLX9444ASF", 32, " (model type 32)"},
         {"TRZ3444", 4, " (model type 4)"},        {"TRZ3444SF", 8, " (model type 8)"},
         {"QLX1444", 256, " (model type 256)"},    {"", 0, " (model type 0)"},
         {"JOR3444", 0, " is not a switcher model code"},
+        {"HNQ9474", 0, " is not a switcher model code"},
         {"qlx9444a", 0, " is not a switcher model code"},
     };
-    for (const Case& c : cases) {
-        for (const char* key : {"SWR1ModelCode", "SWR2ModelCode"}) {
-            const int unit = key[3] - '1';
-            SYS_PresetSwrModelType[0] = SYS_PresetSwrModelType[1] = 99;
-            const std::string out = load(std::string(key) + "=" + c.value + "\n");
-            EXPECT_EQ(SYS_PresetSwrModelType[unit], c.type) << key << "=" << c.value;
-            EXPECT_EQ(SYS_PresetSwrModelType[1 - unit], 99) << key;
-            EXPECT_EQ(out, std::string("kw4.ini: ") + key + " = [" + c.value + "]" + c.said + "\n");
-        }
-    }
-    SYS_PresetSwrModelType[0] = SYS_PresetSwrModelType[1] = 0;
+    const Case panels[] = {
+        {"HNQ9474", 1, " (model type 1)"},         {"HNQ9474A", 2, " (model type 2)"},
+        {"HNQ9474B", 512, " (model type 512)"},    {"HNQ3477A", 16, " (model type 16)"},
+        {"HNQ3475", 8, " (model type 8)"},         {"", 0, " (model type 0)"},
+        {"QLX9444", 0, " is not a panel model code"},
+        {"hnq9474", 0, " is not a panel model code"},
+    };
+    struct Kind {
+        std::vector<const char*> keys;
+        const Case* cases;
+        size_t n;
+        int* presets;
+        int count;
+    } kinds[] = {
+        {{"SWR1ModelCode", "SWR2ModelCode"}, switchers, sizeof switchers / sizeof *switchers, SYS_PresetSwrModelType, 2},
+        {{"PNL1ModelCode", "PNL2ModelCode", "PNL3ModelCode", "PNL4ModelCode"}, panels, sizeof panels / sizeof *panels,
+         SYS_PresetPnlModelType, 4},
+    };
+    for (const Kind& k : kinds)
+        for (size_t c = 0; c < k.n; ++c)
+            for (const char* key : k.keys) {
+                const int unit = key[3] - '1';
+                for (int i = 0; i < 2; ++i)
+                    SYS_PresetSwrModelType[i] = 99;
+                for (int i = 0; i < 4; ++i)
+                    SYS_PresetPnlModelType[i] = 99;
+                const Case& cs = k.cases[c];
+                const std::string out = load(std::string(key) + "=" + cs.value + "\n");
+                EXPECT_EQ(k.presets[unit], cs.type) << key << "=" << cs.value;
+                for (int i = 0; i < 2; ++i)
+                    if (&SYS_PresetSwrModelType[i] != &k.presets[unit])
+                        EXPECT_EQ(SYS_PresetSwrModelType[i], 99) << key << " switcher " << i + 1;
+                for (int i = 0; i < 4; ++i)
+                    if (&SYS_PresetPnlModelType[i] != &k.presets[unit])
+                        EXPECT_EQ(SYS_PresetPnlModelType[i], 99) << key << " panel " << i + 1;
+                EXPECT_EQ(out, std::string("kw4.ini: ") + key + " = [" + cs.value + "]" + cs.said + "\n");
+            }
+    // A panel number beyond the four is no key.
+    const std::string out = load("PNL5ModelCode=HNQ9474\n");
+    EXPECT_EQ(out.find("model type"), std::string::npos) << out;
 }
