@@ -2,8 +2,8 @@
 // output 3 lights the crop button, touching it writes the crop off for output index 2 and the
 // echo clears the row; on Safe Title, Box1 of output 5 touched writes Box1 on and its echo
 // brings the Box1 knob set; on Simple P/P Re-Entry Assign, Set for output 3 with primary input 12
-// writes the re-entry of output index 2 and the echo shows in its row. Leaving gives back every
-// subscription.
+// writes the re-entry of output index 2 and the echo shows in its row, the row assignable because
+// procsim's output 3 carries a P/P bank output. Leaving gives back every subscription.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,6 +15,7 @@
 #include "e2e/road_fixture.h"
 #include "pages/pagegroups.h"
 #include "pages/swrsetup/outcrop.h"
+#include "pages/swrsetup/outfcassign.h"
 #include "pages/swrsetup/outreentry.h"
 #include "pages/swrsetup/outsafe.h"
 #include "widgets/bt.h"
@@ -30,7 +31,7 @@ std::vector<PageRecord> rows()
     std::vector<PageRecord> v;
     for (const PageRecord* groups :
          {PageRows_TopMenu, PageRows_EngSetupFrame, PageRows_SwrOutput, PageRows_SwrOutCrop, PageRows_SwrOutSafe,
-          PageRows_SwrOutReEntry})
+          PageRows_SwrOutReEntry, PageRows_SwrOutFcAssign})
         for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
             v.push_back(*r);
     return v;
@@ -60,6 +61,15 @@ protected:
         pumpFor(300);  // the removes go out with the next passes
         EXPECT_EQ(unbalancedSubscriptions([&](const std::string& p) { return p.find(leafPart) != std::string::npos; }),
                   "");
+    }
+    // Until the daemon's initial read of switcher 1 is over: a page entered before has taken
+    // the output ports as they stood (a port becomes assignable on Re-Entry Assign only through
+    // a source line that finds its assignment there).
+    void waitInitialRead()
+    {
+        ASSERT_TRUE(Eventually([&] {
+            return daemonLog().find("qlx_init_read: Switcher[1] Initial Read Finished") != std::string::npos;
+        }, 30000)) << daemonLog();
     }
     static std::string knobs()
     {
@@ -108,21 +118,130 @@ TEST_F(Kw4SwrOutOverlayRoad, Box1TouchedWritesItAndItsEchoBringsTheBox1Knobs)
     leave("@Safe Title@");
 }
 
-TEST_F(Kw4SwrOutOverlayRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInTheRow)
+// FC Output Assign on switcher 1 of model type 64 (its model code from kw4.ini) with its
+// format-converter board in: the daemon's initial read takes the output ports from procsim, FC
+// Outputs 1 and 2 sit on outputs 15 and 16 (offsets 0 and 1), outputs 15 to 22 carry AUX5 to
+// AUX12 and outputs 39 and 40 AUX39 and AUX40.
+std::vector<std::string> fcSeeds()
 {
-    ASSERT_NO_FATAL_FAILURE(readSwitcherModel(256));
+    std::vector<std::string> out = {"seed proc 01 03 05 20 9A 04 10 00", "seed proc 01 03 05 20 9A 04 11 01",
+                                    "seed proc 01 03 05 20 B4 26 09 26", "seed proc 01 03 05 20 B4 27 09 27"};
+    char line[48];
+    for (int port = 14; port <= 21; ++port) {
+        snprintf(line, sizeof line, "seed proc 01 03 05 20 B4 %02X 09 %02X", port, port - 10);
+        out.push_back(line);
+    }
+    return out;
+}
+
+class Kw4SwrOutFcAssignRoad : public Kw4SwrOutOverlayRoad {
+protected:
+    void SetUp() override
+    {
+        // The output tables outlive the pages: what an earlier road left is dropped.
+        for (OutAssignRow& o : OutAssign) {
+            strcpy(o.number, "0");
+            o.cls = 0;
+        }
+        OutSourceMax[0] = OutSourceMax[1] = 0;
+        openRoad(rows(), fcSeeds(), "InitialRead=1\nTallyInit=0\nAuxInit=0\n");
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(64));
+        InitialCommand1();
+    }
+    static std::string cell(int list, int column, int row)
+    {
+        const char* t = LS_GetData(list, column, row);
+        return t ? t : "(none)";
+    }
+    static std::string fcRows()
+    {
+        std::string s;
+        for (int r = 0; r < SWROUT_FC_OUTPUTS; ++r)
+            s += cell(1, 0, r) + "," + cell(1, 1, r) + "," + cell(1, 2, r) + "|";
+        return s;
+    }
+    static std::string choiceRows()
+    {
+        std::string s;
+        for (int r = 0; r < SWROUT_FC_CHOICES; ++r)
+            s += cell(2, 0, r) + "," + cell(2, 1, r) + "|";
+        return s;
+    }
+};
+
+TEST_F(Kw4SwrOutFcAssignRoad, TheConverterOutputsShowTheirOutputsNamesAndOutNumbers17To22MovesThePair)
+{
+    // Through Output Assign, as the operator comes once the start is over: its lists take the
+    // ports the initial read brought.
+    ASSERT_NO_FATAL_FAILURE(waitInitialRead());
+    ASSERT_NO_FATAL_FAILURE(readBoards({10}, [] { return GL_FCBoard[0] == 1; }));
+    SwitcherOutputNowline = 0;
+    OutClass = 0;
+    GL_CreatePage = SWROUT_ASSIGN_PAGE;
+    ASSERT_TRUE(pump([] { return (GL_NowPage & 0xFFFF00FFu) == SWROUT_ASSIGN_PAGE; })) << std::hex << GL_NowPage;
+    ASSERT_TRUE(pump([] {
+        return OutAssign[38].cls == 1 && strcmp(OutAssign[38].number, "38") == 0 && OutAssign[14].cls == 1 &&
+               strcmp(OutAssign[14].number, "4") == 0;
+    })) << OutAssign[14].number << "," << OutAssign[38].number << "\n" << sentText();
+    GL_CreatePage = SWROUT_FCASSIGN_PAGE;
+    ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_FCASSIGN_PAGE; })) << std::hex << GL_NowPage;
+    const std::string pair = "1,15,AUX5|2,16,AUX6|3,39,AUX39|4,40,AUX40|";
+    const std::string choices = "17,AUX7|18,AUX8|19,AUX9|20,AUX10|21,AUX11|22,AUX12|";
+    ASSERT_TRUE(pump([&] { return fcRows() == pair && choiceRows() == choices; })) << fcRows() << "\n"
+                                                                                 << choiceRows() << "\n"
+                                                                                 << sentText();
+    EXPECT_EQ(FCOutAssign, 0);
+    EXPECT_EQ(BT_GetOnOff(49), 1);
+    // Out# 17-22 puts FC Outputs 1 and 2 on outputs 17 and 18 (offsets 2 and 3); the echoes
+    // bring the rows.
+    control_.received();
+    ASSERT_NO_FATAL_FAILURE(touchButton(50));
+    const std::string write = "proc 01 03 05 20 9A 04 11 03\n";
+    const std::string got = control_.receivedUntil(write, kEventWaitMs);
+    EXPECT_NE(got.find("proc 01 03 05 20 9A 04 10 02\n"), std::string::npos) << got;
+    EXPECT_NE(got.find(write), std::string::npos) << got;
+    EXPECT_TRUE(pump([] { return fcRows() == "1,17,AUX7|2,18,AUX8|3,39,AUX39|4,40,AUX40|" && FCOutAssign == 1; }))
+        << fcRows() << " " << FCOutAssign;
+    EXPECT_EQ(BT_GetOnOff(50), 1);
+    leave("@Output Assign@");
+}
+
+// Simple P/P Re-Entry Assign on a switcher of model type 256 (its model code from kw4.ini): the
+// daemon's initial read takes the output ports from procsim, and output 3 carries P/P Out 1, which
+// the P/P bank's output assignment names PGM1, so the row may be assigned; its re-entry is No
+// Assign.
+class Kw4SwrOutReEntryRoad : public Kw4SwrOutOverlayRoad {
+protected:
+    void SetUp() override
+    {
+        openRoad(rows(),
+                 {"seed proc 01 03 06 20 92 0B 00 00 00", "seed proc 01 03 04 20 B3 02 6C",
+                  "seed proc 01 03 04 20 BE 02 00"},
+                 "InitialRead=1\nTallyInit=0\nAuxInit=0\n");
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(256));
+        InitialCommand1();
+    }
+};
+
+TEST_F(Kw4SwrOutReEntryRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInTheRow)
+{
+    ASSERT_NO_FATAL_FAILURE(waitInitialRead());
     OutAssignSelect = 2;
     GL_CreatePage = SWROUT_REENTRY_PAGE;
     ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));
     ASSERT_TRUE(pump([] { return sent("add Engineering Setup@Switcher@Output@ReEntryAssign@23"); })) << sentText();
     EXPECT_EQ(ReEntryAssignSelect, 2);
+    ASSERT_TRUE(pump([] { return OutAssignEnable[2] == 1 && FindButton(51) && FindButton(51)->enable == BTE_ENABLED; }))
+        << (LS_GetData(1, 1, 2) ? LS_GetData(1, 1, 2) : "(none)") << "\n" << sentText();
+    EXPECT_STREQ(LS_GetData(1, 1, 2), "P/P PGM1");
+    EXPECT_TRUE(pump([] { return LS_GetData(1, 2, 2) && std::string(LS_GetData(1, 2, 2)) == "No Assign"; }))
+        << (LS_GetData(1, 2, 2) ? LS_GetData(1, 2, 2) : "(none)");
+    EXPECT_EQ(ReEntryAssignClear[2], 0);
     // Primary 12 chosen by touch in the source list (its thirteenth row).
     tap(520, 108 + 12 * 22);
     ASSERT_TRUE(pump([] { return LS_GetSelected(2) == 12; })) << LS_GetSelected(2);
     control_.received();
-    // Set stays greyed until procsim's signal tables name a PGM/PST bank output on output 3,
-    // which this road does not seed: the page's own message stands for the touch.
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@ReEntry Assign@Set", (MsgArg) "*", 0, 0);
+    ASSERT_NO_FATAL_FAILURE(touchButton(51));  // Set
     EXPECT_TRUE(pump([] { return sent("put Engineering Setup@Switcher@Output@ReEntryAssign@2#12"); })) << sentText();
     const std::string write = "proc 01 03 04 20 BE 02 0C\n";
     const std::string got = control_.receivedUntil(write, kEventWaitMs);

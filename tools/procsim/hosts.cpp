@@ -238,11 +238,51 @@ Bytes Compose(const Parsed& p, int unit, int channel, const Bytes& addr, const B
     return m;
 }
 
+// A switcher's output ports (ea 0x20): a port's assignment is written and reported in one of two
+// forms, cmd1 0xB3 (port, signal: class 1) and 0xB4 (port, class, signal: the edit preview, the
+// preset bus and the aux buses), and read by one message, cmd1 0x33 with the port. The store
+// keeps each form under its own address; a port holds the form written last.
+constexpr uint8_t kPortShort = 0x33, kPortClassed = 0x34;
+bool IsOutPort(const Parsed& p)
+{
+    return p.kind == HostKind::Switcher && p.body.size() >= 3 && p.body[0] == 0x20 &&
+           (p.body[1] == kPortShort || p.body[1] == kPortClassed);
+}
+
+// A port written in one form forgets what the other form held.
+void ForgetOtherPortForm(const Parsed& p)
+{
+    if (!IsOutPort(p) || p.body.size() < 4)
+        return;
+    const Bytes other = {0x20, p.body[1] == kPortShort ? kPortClassed : kPortShort, p.body[2]};
+    for (int unit : p.units)
+        store().values.erase(StoreKey(p.kind, unit, 0, other));
+}
+
+// A port's read is answered with the form the port holds, as the switcher reports an
+// assignment (write bit set); false when the port holds nothing.
+bool OutPortRead(LinkId link, const Parsed& p, ItemSink& out)
+{
+    if (!IsOutPort(p) || p.body[1] != kPortShort || p.body.size() != 3)
+        return false;
+    const int unit = p.units.front();
+    for (uint8_t form : {kPortShort, kPortClassed}) {
+        const Bytes addr = {0x20, form, p.body[2]};
+        auto it = store().values.find(StoreKey(p.kind, unit, 0, addr));
+        if (it != store().values.end()) {
+            out.sendItem(link, Compose(p, unit, 0, addr, it->second, true));
+            return true;
+        }
+    }
+    return false;
+}
+
 // Stores a write; with `out` every stored copy is echoed back as a change notice.
 void StoreWrite(LinkId link, const Parsed& p, ItemSink* out)
 {
     if (p.body.size() < 2)
         return;
+    ForgetOtherPortForm(p);
     size_t alen = AddressLength(p);
     Bytes addr(p.body.begin(), p.body.begin() + alen), value(p.body.begin() + alen, p.body.end());
     const std::set<Bytes>& known = store().known[static_cast<int>(p.kind)];
@@ -601,6 +641,8 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
     // A read: the address is all it carries; answer what the store holds (first unit of a
     // group, each asked channel).
     store().known[static_cast<int>(p.kind)].insert(p.body);
+    if (OutPortRead(link, p, out))
+        return;
     int unit = p.units.front();
     bool answered = false;
     for (int ch : p.channels) {
