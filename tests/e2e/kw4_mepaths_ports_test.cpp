@@ -28,8 +28,6 @@ protected:
         MeKey_ResetState();
         ProcKey_ResetState();
         WipeSS_ResetState();
-        saved_ = {GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3], SYS_RefSwrType,
-                  SYS_FmemV6};
         // The board's VD: the walk touches button after button a few passes apart, and at a
         // faster one the switcher's echo of a key type touched on one page reaches the next,
         // which then names that type's items the switcher does not keep.
@@ -38,10 +36,6 @@ protected:
     void TearDown() override
     {
         RoadTest::TearDown();
-        for (int b = 0; b < 4; ++b)
-            GL_MEConfigType[b] = saved_[b];
-        SYS_RefSwrType = saved_[4];
-        SYS_FmemV6 = saved_[5];
         MeKey_ResetState();
         ProcKey_ResetState();
         WipeSS_ResetState();
@@ -73,7 +67,28 @@ protected:
             h_.pass();
         }
     }
-    std::array<int, 6> saved_{};
+    // My switcher of this model type read as the program reads its installation, every bank in
+    // Multi Program 2 (so that its SUB pages show) and of the second frame-memory generation (the
+    // resizer items are served on it only), from the top menu. Each read sends the program's
+    // start-up reads again, and with them its own start-up subscriptions (the SUB banks'
+    // register lists among them): those are not the pages' business, so what the read sent is
+    // cut from the record again once it is all out. (A page the panel's late echo brings back
+    // meanwhile is left again before the cut, so its adds and removes go together.)
+    void readInstallationOf(int model)
+    {
+        ASSERT_TRUE(stayOnTopMenu());
+        ASSERT_TRUE(pump([] { return Net_TextQueueCount() == 0; }));
+        const size_t before = sentText().size();
+        ASSERT_NO_FATAL_FAILURE(readBankTypes(3));
+        ASSERT_NO_FATAL_FAILURE(readSecondGeneration());
+        ASSERT_NO_FATAL_FAILURE(readSwitcherModel(model));
+        ASSERT_EQ(SYS_FmemV6, 1) << model;
+        for (int t : GL_MEConfigType)
+            ASSERT_EQ(t, 3) << model;
+        ASSERT_TRUE(stayOnTopMenu());
+        ASSERT_TRUE(pump([] { return Net_TextQueueCount() == 0; }));
+        sentText().resize(before);
+    }
 };
 
 // A refused line of the daemon's log that names a path below a bank or "Snapshot@": the
@@ -105,15 +120,10 @@ bool pagesOwn(const std::string& l)
 
 TEST_F(Kw4MePaths, EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServes)
 {
-    // Every bank set up for multi program 2, so that its SUB pages show.
-    for (int b = 0; b < 4; ++b)
-        GL_MEConfigType[b] = 3;
-    // The resizer items are served on the new frame-memory generation only.
-    SYS_FmemV6 = 1;
     const std::vector<PageId> ids = meWipeAndProcKeyIds();
     int shown = 0;
     for (int model : {64, 256, 1024}) {
-        SYS_RefSwrType = model;
+        ASSERT_NO_FATAL_FAILURE(readInstallationOf(model));
         for (PageId id : ids) {
             // The small model refuses the pages it has not got (checked on their own).
             if (CreatePage(id) != 0) {

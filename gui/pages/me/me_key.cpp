@@ -482,7 +482,14 @@ const char* const KeyType_TypeStr[6] = {"Luminance", "Linear", "Chroma", "Color 
 char TransTypeStr[2][16];
 
 namespace {
-enum { kWipePattern = 4, kKeyWipePattern = 5 };
+enum { kLuminance = 0, kLinear = 1, kChroma = 2, kColorVector = 3, kWipePattern = 4, kKeyWipePattern = 5 };
+
+// The key types whose clean mode and key position the switcher keeps: the Clean Mode and Key
+// Position buttons grey for the others. From a page entry until the key's type tally the type
+// is still the one last reported (another key's, maybe), and the buttons are not greyed yet:
+// a touch or the knob column taken over then sends nothing for a type without the item.
+bool hasCleanMode(int type) { return type == kLuminance || type == kLinear || type == kColorVector; }
+bool hasKeyPosition(int type) { return type >= kLuminance && type <= kColorVector; }
 const char* const MatteAdj_MixPtnStr[2] = {"Key Wipe", "Edge Pattern"};
 const char* const ZabtonAdj_ZabtonPtnStr[3] = {"Key Wipe", "Edge Pattern", "Mask Pattern"};
 
@@ -537,6 +544,8 @@ void keytype_buttons()
 
 void keytype_knob_assign()
 {
+    if (!hasKeyPosition(S.type))
+        return;
     char path[CMD_LINE_SIZE + 32];
     const char* type = KeyType_TypeStr[S.type];
     snprintf(path, sizeof path, "%sH Phase@%s", KeyType_PositionCmd, type);
@@ -640,10 +649,11 @@ void keytype_tally(const char* path, const char* value)
 void keytype_local(const char* path, long knobOnly)
 {
     if (strcmp(path, "LOCAL@M/E@Key@Type@Clean Mode") == 0) {
-        Net_SendCommandFormat("put %s%s#%s", KeyType_CleanModeCmd, KeyType_TypeStr[S.type],
-                              ToggleBool(S.clean[S.type]));
+        if (hasCleanMode(S.type))
+            Net_SendCommandFormat("put %s%s#%s", KeyType_CleanModeCmd, KeyType_TypeStr[S.type],
+                                  ToggleBool(S.clean[S.type]));
     } else if (strcmp(path, "LOCAL@M/E@Key@Type@Key Position") == 0) {
-        if (knobOnly != 1)
+        if (knobOnly != 1 && hasKeyPosition(S.type))
             Net_SendCommandFormat("put %s%s#%s", KeyType_PositionCmd, KeyType_TypeStr[S.type],
                                   ToggleBool(S.position[S.type]));
         keytype_knob_assign();

@@ -196,6 +196,45 @@ TEST_F(MeKeyTest, CleanModeFollowsTheCurrentTypeOnly)
     EXPECT_EQ(BT_GetOnOff(33), 0);
 }
 
+// From a page entry until the key's type tally the type is the one last reported, here on Key1,
+// and Clean Mode and Key Position are not greyed yet: touched then, they send the item of that
+// type on Key2, and nothing for a type whose clean mode or key position the switcher does not
+// keep (whose buttons grey once the type is known), nor do the knobs name such an item.
+TEST_F(MeKeyTest, TypeStillUnknownOnEntryNamesOnlyItemsThatTypeHas)
+{
+    const struct {
+        const char* type;
+        bool clean, position;
+    } kCases[] = {
+        {"Luminance", true, true},     {"Linear", true, true},        {"Chroma", false, true},
+        {"Color Vector", true, true},  {"Wipe Pattern", false, false}, {"Key Wipe Pattern", false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.type);
+        MeKey_ResetState();
+        enter(0x11110000);
+        tally("M/E-1@Key1@Type@Key Type", c.type);
+        enter(0x11210000);
+        ASSERT_EQ(BT_GetVisible(33), 0);
+        ASSERT_EQ(BT_GetVisible(35), 0);
+        const std::string clean = std::string("M/E-1@Key2@Type@Clean Mode@") + c.type;
+        const std::string position = std::string("M/E-1@Key2@Type@Key Position@") + c.type;
+        press(33);
+        EXPECT_EQ(queued("put M/E-1@Key2@"), c.clean ? std::vector<std::string>{"put " + clean + "#true"}
+                                          : std::vector<std::string>{});
+        Net_TestReset();
+        press(35);
+        EXPECT_EQ(queued("put M/E-1@Key2@"), c.position ? std::vector<std::string>{"put " + position + "#true"}
+                                             : std::vector<std::string>{});
+        ASSERT_EQ(BT_GetKnobAssign(), 35);
+        for (const auto& k : {std::make_pair(1, "H Phase@"), std::make_pair(2, "Left@"), std::make_pair(3, "Right@")}) {
+            ASSERT_NE(knob(k.first), nullptr);
+            EXPECT_EQ(knob(k.first)->path,
+                      c.position ? std::string("M/E-1@Key2@Type@Key Position@") + k.second + c.type : "LOCAL");
+        }
+    }
+}
+
 TEST_F(MeKeyTest, BadTalliesLeaveTheStateAlone)
 {
     enter(0x11110000);
