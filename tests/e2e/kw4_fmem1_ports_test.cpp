@@ -9,12 +9,12 @@
 
 #include "base/device.h"
 #include "base/netlink.h"
+#include "app/startup.h"
 #include "app/tally.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "e2e/road_fixture.h"
-#include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "services/fmmodel.h"
 #include "widgets/bt.h"
@@ -29,29 +29,50 @@ protected:
     void SetUp() override
     {
         FM_ResetState();
+        // kw4 starts without a frame-memory table: the start's reads below build it.
+        FMCtrl_Quit();
+        FMCtrl_InitClipStillList();
         std::vector<PageRecord> rows;
         for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         // The daemon at its trace level: the tests read the lines it received in its log.
         savedStoreFree_ = SYS_StoreFree;
         ASSERT_NO_FATAL_FAILURE(openRoad(rows, {}, "LogInitLevel=0\n"));
-        // My switcher of the first generation: no folders.
+        // The switcher's frame memory: the pair image001 (main and key) in registers 0 and 1,
+        // the lone main still logo in register 2.
+        for (const char* line : {"fmem clear", "fmem still 0 Mimage001", "fmem still 1 Simage001", "fmem still 2 Mlogo"})
+            ASSERT_EQ(control_.send(line), "ok\n") << line;
+        // My switcher of the first generation: no folders. Its start reads the register count
+        // first, then subscribes the register statuses, whose stored registers kw4 asks the
+        // names of.
         ASSERT_NO_FATAL_FAILURE(readFrameMemoryGeneration(false));
-        // The model as the register reports build it.
-        model_.reset(64);
-        model_.reg("Mimage001", 0);
-        model_.reg("Simage001", 0);
-        model_.reg("Mlogo", 0);
+        ASSERT_TRUE(pump([] { return SYS_FmemRegMax == 200; })) << "registers " << SYS_FmemRegMax;
+        InitialCommand1();
+        ASSERT_TRUE(pump([] { return holds({"Mimage001", "Simage001", "Mlogo"}); }))
+            << "registers " << SYS_FmemRegMax << " stills " << Still_num << "\n" << road::sentText();
     }
     void TearDown() override
     {
         road::RoadTest::TearDown();
         SYS_StoreFree = savedStoreFree_;
-        model_.clear();
+        // The table the start built goes with this road.
+        FMCtrl_InitClipStillList();
+        FMCtrl_Quit();
         FM_ResetState();
     }
+    // kw4's table holds these stored registers from register 0 on, and no other.
+    static bool holds(std::vector<std::string> names)
+    {
+        if (!FmemReg)
+            return false;
+        for (int i = 0; i < SYS_FmemRegMax; ++i) {
+            const bool want = i < (int)names.size();
+            if (FmemReg[i].stored != (want ? 1 : 0) || (want && names[i] != FmemReg[i].name))
+                return false;
+        }
+        return true;
+    }
     std::string log() { return ReadFile(h_.root().at("/var/log2/Tessind.log")); }
-    fm2fix::Model model_;
     int savedStoreFree_ = 0;
 };
 
@@ -98,11 +119,8 @@ TEST_F(Kw4Fmem1, AFreezeStoredAsMyPicReachesProcsimAsTheDeleteThenTheStore)
     ASSERT_EQ(effwin::jump(h_, "2121"), 0);
     ASSERT_EQ(GL_NowPage, 0x21210000u);
     pumpFor(300);
-    // The switcher's frame memory holds the model's three stills; the free registers come from
-    // its status tally as the program's start subscribes it: 200 registers less those three.
-    for (const char* line : {"fmem clear", "fmem still 0 Mimage001", "fmem still 1 Simage001", "fmem still 2 Mlogo"})
-        ASSERT_EQ(control_.send(line), "ok\n") << line;
-    Net_SendCommand("add Frame Mem@Status@Store Number Sense");
+    // The free registers come from the switcher's status tally the program's start subscribed:
+    // its 200 registers less the three stills it holds.
     ASSERT_TRUE(pump([] { return SYS_StoreFree == 197; })) << "free registers " << SYS_StoreFree;
     // Freeze Enable, then Frame: each waits for its echo through the daemon.
     touch(150, 300);
