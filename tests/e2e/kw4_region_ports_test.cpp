@@ -28,7 +28,7 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        // The assignment below is program-wide: later tests find none.
+        // The assignment and operation mode read below are program-wide: later tests find none.
         tally("Engineering Setup@System@System Config@Panel Assign", "KILL");
         tally("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Single Proc");
         RoadTest::TearDown();
@@ -38,10 +38,16 @@ protected:
 TEST_F(Kw4RegionRoad, SwitcherCellsCarryTheNamesTheDaemonReported)
 {
     ASSERT_TRUE(pump([] { return SYS_SwrMax == 2; }, kEventWaitMs)) << "the network list did not arrive";
-    // Which switchers are this panel's: the daemon does not serve the assignment items yet, so
-    // the page sees them as their tallies would come (main switcher 1, sub switcher 2, dual).
-    tally("Engineering Setup@System@System Config@Panel Assign", "1,1,2,0,0,0");
-    tally("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Dual Proc");
+    // Which switchers are this panel's, as the start reads them: my panel (its operation mode
+    // Dual Proc) and its assignment, which the daemon builds from the panel's system
+    // configuration (panel 1's switchers 1 and 2), both seeded in procsim.
+    for (const char* seed : {"seed panel 00 04 00 05 00 0A 80 07 03", "seed panel 00 04 00 07 00 0A 80 08 01 02 02"})
+        ASSERT_EQ(control_.send(seed), "ok\n") << seed;
+    ASSERT_NO_FATAL_FAILURE(readMyPanel(1));
+    Net_SendCommand("add Engineering Setup@System@System Config@Panel Assign");
+    ASSERT_TRUE(pump([] { return SYS_MySwrMax == 2; }, kEventWaitMs))
+        << "switchers of mine " << SYS_MySwrMax << ", dual " << SYS_DualProc << ", assigned " << SYS_PnlAssign[1][0]
+        << "," << SYS_PnlAssign[1][1] << "\n" << sentText();
     ASSERT_EQ(SYS_MySwrMax, 2);
 
     const int id = PaneRegion_Create(0, 1);
