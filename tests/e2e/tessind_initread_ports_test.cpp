@@ -232,4 +232,30 @@ TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
         EXPECT_EQ(Count(got, w), 1u) << w << got;
 }
 
+// Each unit's initial read asks it for a fresh self-diagnosis report, no client registered for
+// its notices: the switchers their slot reads, the panel its board and Ethernet inquiries.
+TEST_F(TessindInitRead, EveryUnitsReadAsksForItsSelfDiagnosis)
+{
+    start("TallyInit=0\nAuxInit=0\n", {}, {"seed panel 00 04 00 05 00 0A 80 07 02"});
+    for (const char* u : kUnits)
+        ASSERT_TRUE(finished(u, 1)) << u << log();
+    std::vector<std::string> want;
+    for (const char* swr : {"01", "02"})
+        for (const char* item : {"04 20 1B 00 00", "04 20 1B 00 1F", "03 20 1B 07"})
+            want.push_back(std::string("\nproc ") + swr + " 03 " + item + "\n");
+    // The panel's first fan-speed inquiry and both Ethernet ports.
+    for (const char* inquiry : {"07 00 0B 00 1B 00 01 01", "05 00 0B 00 1C 01", "05 00 0B 00 1C 02"})
+        want.push_back(std::string("\npanel 00 04 00 ") + inquiry + "\n");
+    std::string got;
+    Eventually([&] {
+        got += ctl_.received();
+        for (const std::string& w : want)
+            if (Count(got, w) == 0)
+                return false;
+        return true;
+    });
+    for (const std::string& w : want)
+        EXPECT_EQ(Count(got, w), 1u) << w;
+}
+
 }  // namespace

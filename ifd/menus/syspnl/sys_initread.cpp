@@ -12,7 +12,9 @@
 #include "menus/fxupnl/fxu_header.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupmem.h"
+#include "menus/info/selfdiag.h"
 #include "menus/swr/header.h"
+#include "menus/swr/modes.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/sysconf.h"
@@ -57,6 +59,18 @@ int sys_enc_setup_datetime_host(ClientReqData_t* req, CmdData_t** out)
     return 0;
 }
 
+// The initial read's self-diagnosis steps: the panel (0), a switcher (1, 2) or an effects unit
+// (3 to 6) is asked for a fresh report, as a registration for its notices asks.
+static void read_self_diagnosis(int host)
+{
+    if (host == 0)
+        pnl_read_self_diagnosis(0);
+    else if (host <= 2)
+        swr_read_self_diagnosis(host);
+    else
+        fxu_read_self_diagnosis(host);
+}
+
 void sys_initread_install()
 {
     InitReadHooks h{};
@@ -81,6 +95,7 @@ void sys_initread_install()
     h.connection = connection;
     h.swr2_runs = swr2_runs;
     h.fxu34_runs = fxu34_runs;
+    h.self_diagnosis = read_self_diagnosis;
     gInitReadHooks = h;
     pnl_setupmem_install();
 }
