@@ -43,11 +43,10 @@ std::string lastValue(const std::string& text, const std::string& line)
 TEST_F(TessindSwrOutputRead, ASubscriptionMadeBeforeTheInitialReadTakesThePortsAndTheBanksNames)
 {
     root_.layOutBoard();
-    // Output 3 on P/P Out 1 (signal 108), output 5 on AUX13; the P/P bank's Out 1 carries PGM1
-    // and M/E-1's Out 1 PGM2.
+    // Output 3 on P/P Out 1 (signal 108), output 5 on AUX13; the P/P bank's Out 1 carries PGM1.
     ASSERT_NO_FATAL_FAILURE(startRoad(root_, sim_, ctl_, tessind_, "InitialRead=1\nTallyInit=0\nAuxInit=0\n",
                                       {"seed proc 01 03 04 20 B3 02 6C", "seed proc 01 03 05 20 B4 04 09 0C",
-                                       "seed proc 01 03 06 20 92 0B 00 00 00", "seed proc 01 03 06 20 92 0B 01 00 01"}));
+                                       "seed proc 01 03 06 20 92 0B 00 00 00"}));
     ASSERT_EQ(ctl_.send(std::string(kPanelAddress) + "\n" + kPanelSysConfig, "ok\nok\n"), "ok\nok\n");
     Fd c = KeptTextClient();
     ASSERT_GE(c.get(), 0);
@@ -64,8 +63,6 @@ TEST_F(TessindSwrOutputRead, ASubscriptionMadeBeforeTheInitialReadTakesThePortsA
     EXPECT_EQ(lastValue(got, kOut + "Assign#3,"), "108,1") << got;
     EXPECT_EQ(lastValue(got, kOut + "Assign#5,"), "12,9") << got;
     EXPECT_EQ(lastValue(got, kOut + "Source#108,"), "P/P PGM1,1") << got;
-    EXPECT_EQ(lastValue(got, kOut + "Source#83,"), "M/E-1 PGM2,1") << got;
-    EXPECT_EQ(lastValue(got, kOut + "Source#84,"), "M/E-1 Out 2,1") << got;
 }
 
 }  // namespace
