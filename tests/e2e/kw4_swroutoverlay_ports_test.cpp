@@ -3,7 +3,9 @@
 // echo clears the row; on Safe Title, Box1 of output 5 touched writes Box1 on and its echo
 // brings the Box1 knob set; on Simple P/P Re-Entry Assign, Set for output 3 with primary input 12
 // writes the re-entry of output index 2 and the echo shows in its row, the row assignable because
-// procsim's output 3 carries a P/P bank output. Leaving gives back every subscription.
+// procsim's output 3 carries a P/P bank output; a Re-Entry Assign page entered before the daemon's
+// initial read of switcher 1 takes the ports and bank names the read brings. Leaving gives back
+// every subscription.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -62,14 +64,21 @@ protected:
         EXPECT_EQ(unbalancedSubscriptions([&](const std::string& p) { return p.find(leafPart) != std::string::npos; }),
                   "");
     }
-    // Until the daemon's initial read of switcher 1 is over: a page entered before has taken
-    // the output ports as they stood (a port becomes assignable on Re-Entry Assign only through
-    // a source line that finds its assignment there).
-    void waitInitialRead()
+    // How often the daemon logged switcher 1's initial read `what` ("Start" or "Finished").
+    int reads(const char* what)
     {
-        ASSERT_TRUE(Eventually([&] {
-            return daemonLog().find("qlx_init_read: Switcher[1] Initial Read Finished") != std::string::npos;
-        }, 30000)) << daemonLog();
+        const std::string log = daemonLog(), line = std::string("Switcher[1] Initial Read ") + what;
+        int n = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++n;
+        return n;
+    }
+    // Until switcher 1's initial reads are over (the start runs one, and another when the panel's
+    // start reports the switcher again).
+    void waitReadsOver()
+    {
+        ASSERT_TRUE(Eventually([&] { return reads("Start") > 0 && reads("Finished") == reads("Start"); }, 30000))
+            << daemonLog();
     }
     static std::string knobs()
     {
@@ -171,9 +180,8 @@ protected:
 
 TEST_F(Kw4SwrOutFcAssignRoad, TheConverterOutputsShowTheirOutputsNamesAndOutNumbers17To22MovesThePair)
 {
-    // Through Output Assign, as the operator comes once the start is over: its lists take the
-    // ports the initial read brought.
-    ASSERT_NO_FATAL_FAILURE(waitInitialRead());
+    // Through Output Assign, entered as soon as kw4 knows the switcher's model, whether or not the
+    // daemon's initial read is over: its lists take the ports the read brings.
     ASSERT_NO_FATAL_FAILURE(readBoards({10}, [] { return GL_FCBoard[0] == 1; }));
     SwitcherOutputNowline = 0;
     OutClass = 0;
@@ -225,7 +233,6 @@ protected:
 
 TEST_F(Kw4SwrOutReEntryRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInTheRow)
 {
-    ASSERT_NO_FATAL_FAILURE(waitInitialRead());
     OutAssignSelect = 2;
     GL_CreatePage = SWROUT_REENTRY_PAGE;
     ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));
@@ -250,6 +257,44 @@ TEST_F(Kw4SwrOutReEntryRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInT
         << (LS_GetData(1, 2, 2) ? LS_GetData(1, 2, 2) : "(none)");
     EXPECT_EQ(ReEntryAssignClear[2], 1);
     leave("@ReEntryAssign@");
+}
+
+// Switcher 1 closes, procsim moves output 3 meanwhile and the page is entered; switcher 1 opening
+// again runs the daemon's initial read, whose port answers reach the page: output 3 on M/E-1 Out 1
+// shows the M/E-1 bank's name PGM1 for it and stays greyed; back on P/P Out 1 it shows the P/P
+// bank's name PGM1 and becomes assignable (the source table the port answers bring again is
+// followed by the banks' names).
+TEST_F(Kw4SwrOutReEntryRoad, APageEnteredBeforeTheInitialReadTakesThePortsTheReadBrings)
+{
+    ASSERT_NO_FATAL_FAILURE(waitReadsOver());
+    OutAssignSelect = 2;
+    const struct {
+        const char* signal;
+        const char* name;
+        int assignable;
+    } kCases[] = {{"53", "M/E-1 PGM1", 0}, {"6C", "P/P PGM1", 1}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(control_.send(std::string("send panel 00 04 00 06 00 0B 80 02 01 80\nseed proc 01 03 04 20 B3 02 ") +
+                                    c.signal,
+                                "ok\nok\n"),
+                  "ok\nok\n");
+        GL_CreatePage = SWROUT_REENTRY_PAGE;
+        ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));
+        ASSERT_TRUE(pump([] { return sent("add Engineering Setup@Switcher@Output@ReEntryAssign@23"); }));
+        pumpFor(300);
+        const int finished = reads("Finished");
+        ASSERT_EQ(control_.send("send panel 00 04 00 06 00 0B 80 02 01 81"), "ok\n");
+        ASSERT_TRUE(pump([&] { return reads("Finished") > finished; }, 30000)) << daemonLog();
+        EXPECT_TRUE(pump([&] {
+            return LS_GetData(1, 1, 2) && std::string(LS_GetData(1, 1, 2)) == c.name &&
+                   OutAssignEnable[2] == c.assignable;
+        })) << (LS_GetData(1, 1, 2) ? LS_GetData(1, 1, 2) : "(none)") << " " << (int)OutAssignEnable[2];
+        pumpFor(300);  // what the read's last answers bring
+        EXPECT_STREQ(LS_GetData(1, 1, 2), c.name);
+        EXPECT_EQ(OutAssignEnable[2], c.assignable);
+        leave("@ReEntryAssign@");
+    }
 }
 
 }  // namespace

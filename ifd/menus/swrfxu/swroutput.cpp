@@ -311,13 +311,19 @@ int sys_dec_swroutsource(ClientReqDataQueue_t* blk, CmdString_t* node, char* val
 {
     copy_text(value, "", size);
     char line[64];
+    // The table sent again for a port's report names the banks' outputs as the table does: the
+    // bank lines follow it whether or not their items changed, else the table's names would stay.
+    bool renames = false;
     if (SwrOutSrc.sendcount != 0) {
+        renames = SwrOutSrcPortMarked;
         for (const InputSignal_t* r = val_outputsignal_new; r->text; ++r) {
             snprintf(line, sizeof line, "%d,%s,%d", r->signal, r->text, r->cls);
             setup_list_line(node, line);
             copy_text(value, line, size);
         }
         setup_sendcount_down(&SwrOutSrc);
+        if (SwrOutSrc.sendcount == 0)
+            SwrOutSrcPortMarked = false;
     }
     if (!sys_search_my_connection()) {
         Log_Output(3, kModule, "sys_dec_swroutsource: sys_search_my_connection error.");
@@ -328,7 +334,7 @@ int sys_dec_swroutsource(ClientReqDataQueue_t* blk, CmdString_t* node, char* val
     swrconfig_meoutputs(blk, node, text, marked);
     static const int kFirstSignal[4] = {108, 83, 91, 99};
     for (int bank = 0; bank < 4; ++bank) {
-        if (!marked[bank])
+        if (!marked[bank] && !renames)
             continue;
         for (int o = 0; o < 6; ++o) {
             if (!text[bank][o][0])

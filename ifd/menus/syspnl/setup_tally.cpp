@@ -112,6 +112,7 @@ int sys_dec_swroutassigntally(int swr, int port, int cls, int signal)
         }
     setup_mark(&o.h);
     setup_mark(&SwrOutSrc);
+    SwrOutSrcPortMarked = true;
     return 0;
 }
 

@@ -25,6 +25,7 @@ int32_t IsRtrTblAssignChanged = 0, IsWiringChanged = 0, IsTallyEnableInfoChanged
         IsSerialTallyInfoSCU_Changed = 1;
 
 BufHead_t SwrOutSrc, XptSrc, AuxBus, ExtBusLinkMasterBus, IntBusLinkMasterBus;
+bool SwrOutSrcPortMarked = false;
 BufHead_t RtrBus, RtrSrcList;
 SwrOutAssign_t SwrOutAssign[SETUP_SWR][SETUP_OUTPORTS];
 XptAssign_t XptAssign[SETUP_SWR][SETUP_XPT_PAIRS];
@@ -166,6 +167,7 @@ void menu_encdec_init()
     SIC_RtrDestinationNameCount = 0;
     Log_Output(0, kCacheModule, "menu_encdec_init: ENTER");
     memset(&SwrOutSrc, 0, sizeof SwrOutSrc);
+    SwrOutSrcPortMarked = false;
     memset(&XptSrc, 0, sizeof XptSrc);
     memset(&AuxBus, 0, sizeof AuxBus);
     memset(&RtrBus, 0, sizeof RtrBus);

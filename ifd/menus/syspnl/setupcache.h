@@ -83,6 +83,9 @@ struct ExtLink_t { BufHead_t h; uint16_t v[5]; };
 #pragma pack(pop)
 
 extern BufHead_t SwrOutSrc, XptSrc, AuxBus, ExtBusLinkMasterBus, IntBusLinkMasterBus;
+// SwrOutSrc was marked by a port's assignment reported since its table was last sent: the
+// table goes out again, and the banks' output names with it (they replace the table's names).
+extern bool SwrOutSrcPortMarked;
 // The router name lists' item (destinations and sources share it) and the router source A-list's.
 extern BufHead_t RtrBus, RtrSrcList;
 extern SwrOutAssign_t SwrOutAssign[SETUP_SWR][SETUP_OUTPORTS];

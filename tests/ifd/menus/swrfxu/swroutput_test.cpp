@@ -189,9 +189,16 @@ TEST_F(SwrOutputRows, SourceListsTheNamesAndTheCurrentMeaningOfTheMeOutputs)
     ASSERT_EQ(next.size(), 6u);
     EXPECT_EQ(next[0], kOut + "Source#83,M/E-1 PGM1,1");
     EXPECT_EQ(next[3], kOut + "Source#86,M/E-1 Out 4,1");
-    // A port report marks the name list again.
+    // A port report marks the name list again, and the banks' outputs follow it, whether or not
+    // they changed: else the list's names would replace what the banks report (a port answer of
+    // the initial read to a page subscribed before it).
     report({1, 3, 4, 0x20, 0xB3, 0, 83});
-    EXPECT_EQ(pass(1).size(), 96u);
+    const Lines again = pass(1);
+    ASSERT_EQ(again.size(), 120u);
+    EXPECT_EQ(Lines(again.begin(), again.begin() + 96), Lines(first.begin(), first.begin() + 96));
+    EXPECT_EQ(again[102], kOut + "Source#83,M/E-1 PGM1,1");
+    EXPECT_EQ(again[105], kOut + "Source#86,M/E-1 Out 4,1");
+    EXPECT_TRUE(pass(1).empty());
 }
 
 TEST_F(SwrOutputRows, WithoutTheConnectionRecordSourceIsRefused)
