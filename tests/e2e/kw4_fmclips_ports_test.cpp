@@ -1,12 +1,15 @@
 // The frame-memory clip and file pages against the real daemon and procsim: procsim holds the
 // clips C001 (10 frames, main and sub) and C002 (3 frames) in folder 0; the model builds them from
-// the daemon's register tallies. Clip Recall and the M/E-1 clip page recall C001 onto FM1; Play
-// trims C001 to frames 2..7 and procsim's deletes leave the model's clip with 6 frames; Move
-// takes C002 into the second folder and the list follows the model; Auto Extraction of C002
-// reaches procsim and its progress and post-process notices end on "Extraction was completed.".
-// Every path the pages send resolves in the daemon.
+// the daemon's register tallies. Clip Recall and the M/E-1 clip page recall C001 onto FM1 and
+// procsim's switcher cues it there (its first frame shown, start and stop at its ends); Play
+// sets the points to frames 2 and 7 and trims C001 to them, procsim's deletes leave the model's
+// clip with 6 frames and the trim's recall cues what is left; Move takes C002 into the second
+// folder and the list follows the model; Auto Extraction of C002 reaches procsim and its
+// progress and post-process notices end on "Extraction was completed.". Every path the pages
+// send resolves in the daemon.
 #include <sys/stat.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +169,29 @@ protected:
             return proc && panel;
         }, kEventWaitMs)) << got;
     }
+    // FM1 as kw4 holds it from the switcher's reports: the clip it shows (kw4 names the output
+    // after the clip's middle frame, whatever frame the switcher reported), the clip's frame
+    // count and the start and stop points.
+    // A stop of -1 stands for the clip's last frame, a frame count of 0 for any count.
+    static bool fm1Shows(const char* clip, int frames, int start, int stop)
+    {
+        const Fm2OutInfo* o = FM2_GetOutInfo(0);
+        const Fm2ClipStatus* c = FM2_GetClipStatus(0);
+        return o && o->clip && c && c->clip >= 0 && !strcmp(FMCtrl_GetClipName(c->clip), clip) && !c->sub &&
+               (!frames || o->frames == frames) && o->start == start && o->stop == (stop < 0 ? o->frames - 1 : stop);
+    }
+    static std::string fm1Text()
+    {
+        const Fm2OutInfo* o = FM2_GetOutInfo(0);
+        const FmOutRecord* r = FM2_GetOutRecord(0);
+        const Fm2ClipStatus* c = FM2_GetClipStatus(0);
+        if (!o)
+            return std::string("FM1 holds ") + r->name + " (" + r->state + "), clip " + std::to_string(c->clip) +
+                   ", C001 " + std::to_string(clipIdx("C001")) + " of " +
+                   std::to_string(clipIdx("C001") >= 0 ? FMCtrl_GetClipFrameNum(clipIdx("C001"), 0) : 0) + " frames";
+        return std::string("FM1 shows ") + o->name + (o->clip ? " (clip)" : "") + ", " + std::to_string(o->frames) +
+               " frames, start " + std::to_string(o->start) + ", stop " + std::to_string(o->stop);
+    }
     fm2fix::TabMemory tabs_;
     int model_ = 0;  // my switcher's model type, 0 unknown
 };
@@ -181,13 +207,19 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     ASSERT_TRUE(clipsLoaded()) << sentText();
     ASSERT_NO_FATAL_FAILURE(recallC001On(0x25210000));
 
-    // Play: FM1 shows C001 with start 2 and stop 7; Trim and Yes.
+    // procsim's switcher cues the recalled clip: FM1 shows its first frame, the start and stop
+    // points take in the whole clip (frames 0 and 9).
+    EXPECT_TRUE(pump([] { return fm1Shows("C001", 10, 0, 9); }, kEventWaitMs)) << fm1Text();
+
+    // Play: the page's subscriptions find FM1 as the switcher reports it. The start and stop
+    // points set to frames 2 and 7 as the clip time-code pane's entries set them, through the
+    // daemon to the switcher and back; Trim and Yes.
     ASSERT_EQ(CreatePage(0x25220000), 0);
     h_.pass(5);
-    fm2fix::clipTally(1, "MC0010005");
-    tally("Frame Mem@Clip@Start TC@FM1", "0,4,2");
-    tally("Frame Mem@Clip@Stop TC@FM1", "0,4,7");
-    h_.pass(3);
+    ASSERT_TRUE(pump([] { return fm1Shows("C001", 10, 0, 9); }, kEventWaitMs)) << fm1Text();
+    ASSERT_EQ(FM2_ClipStartSet(0, 2), 0);
+    ASSERT_EQ(FM2_ClipStopSet(0, 7), 0);
+    ASSERT_TRUE(pump([] { return fm1Shows("C001", 10, 2, 7); }, kEventWaitMs)) << fm1Text();
     sentText().clear();
     EXPECT_EQ(clip_trim_sel(), 0);
     CloseWindow();
@@ -205,6 +237,8 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
         return c >= 0 && FMCtrl_GetClipFrameNum(c, 0) == 6;
     }, kEventWaitMs)) << "procsim's notices shrink the clip";
     EXPECT_EQ(FMCtrl_GetClipFrameNum(clipIdx("C001"), 1), 10) << "the sub side is not on FM1";
+    // The trim's recall cues what is left of the clip: frames 3 to 8, now 0 to 5.
+    EXPECT_TRUE(pump([] { return fm1Shows("C001", 6, 0, 5); }, kEventWaitMs)) << fm1Text();
 
     // Move: C002 into the second folder.
     ASSERT_EQ(CreatePage(0x25440000), 0);
@@ -283,14 +317,33 @@ TEST_F(Kw4FmClipsModel16, EveryPathThePagesSendIsServedByTheDaemon)
     ASSERT_TRUE(clipsLoaded()) << sentText();
     // The unit configuration tells of ancillary playback.
     ASSERT_NO_FATAL_FAILURE(readUnitConfig(4));
+    // Before each page's walk the switcher holds C001 on FM1 with the start point at frame 2:
+    // the recall (procsim cues the clip, its points at its ends) and the start's put go through
+    // the daemon, each waited for in turn (the start's echo comes after the recall's reports).
+    // The Play page's Trim (start 2, the switcher's stop at the clip's end) takes frames 1 and 2
+    // off and the model follows procsim's deletes: later pages find C001 from frame 3 on (the
+    // Rename page's first frame is MC0010003). From the Delete page's walk on C001 is on its way
+    // out and the lines go without a wait, as the walks before them had them. Only what the
+    // walks send is looked for below.
+    std::string walked;
+    bool held = true;
     for (PageId page : {0x25210000u, 0x25220000u, 0x25230000u, 0x25250000u, 0x25440000u, 0x25450000u, 0x25460000u,
                         0x25510000u, 0x11760001u}) {
         ASSERT_EQ(CreatePage(page), 0) << std::hex << page;
         h_.pass(3);
-        fm2fix::clipTally(1, "MC0010005");
-        tally("Frame Mem@Clip@Start TC@FM1", "0,4,2");
+        Net_SendCommand("put Frame Mem@Clip@Recall@FM1#0,MC001");
+        if (held)
+            ASSERT_TRUE(pump([] { return fm1Shows("C001", 0, 0, -1); }, kEventWaitMs))
+                << std::hex << page << " " << fm1Text();
+        Net_SendCommand("put Frame Mem@Clip@Start TC@FM1#0,4,2");
+        if (held)
+            ASSERT_TRUE(pump([] { return fm1Shows("C001", 0, 2, -1); }, kEventWaitMs))
+                << std::hex << page << " " << fm1Text();
         h_.pass(2);
+        const size_t from = sentText().size();
         ASSERT_NO_FATAL_FAILURE(fmwalk::touchEveryButton(h_, page, {BTT_JUMP, BTT_FIND}));
+        walked += sentText().substr(from);
+        held = held && page != 0x25450000u;
     }
     ASSERT_EQ(CreatePage(0x25110000), 0);
     const std::string marker = "read Frame Mem@Edit@No Such Item";
@@ -308,9 +361,9 @@ TEST_F(Kw4FmClipsModel16, EveryPathThePagesSendIsServedByTheDaemon)
           "put Frame Mem@Clip@Out Time@FM1#0,2", "put Frame Mem@Clip@Play@FM1#0,1", "put Frame Mem@Clip@Loop@FM1#0,",
           "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#", "put Frame Mem@Clip@Rec Name@PROC1#0,Mwalk",
           "put Frame Mem@Clip@Ancillary Playback Enable#", "put Frame Mem@Clip@Delete#1,MC001",
-          "put Frame Mem@Clip@Rename Sequence#1", "put Frame Mem@File@Rename Thumbnail@Single#MC0010001,Mwalk0000",
+          "put Frame Mem@Clip@Rename Sequence#1", "put Frame Mem@File@Rename Thumbnail@Single#MC0010003,Mwalk0000",
           "put Frame Mem@Folder@Rename#"})
-        EXPECT_NE(sentText().find(want), std::string::npos) << want;
+        EXPECT_NE(walked.find(want), std::string::npos) << want;
 }
 
 }  // namespace

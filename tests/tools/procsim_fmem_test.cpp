@@ -1,7 +1,8 @@
 // procsim's frame memory with the test playing the daemon: a store takes the next free
 // register, thumbnail delete and rename change the stills and answer with the register bank,
-// and moving a still or renaming a folder is answered as the switcher does; the external disk's
-// run counts down and waits, while held, for the control line.
+// and moving a still or renaming a folder is answered as the switcher does; a clip recall cues
+// the clip on its output; the external disk's run counts down and waits, while held, for the
+// control line.
 #include "procsim_fixture.h"
 
 #include <cstring>
@@ -185,6 +186,77 @@ TEST_F(ProcsimFmem, ClipRenameKeepsTheFolderAndDeleteRemovesIt)
     Bytes only = next_item(proc_);
     EXPECT_EQ(Bytes(only.end() - 5, only.end()), name_bytes("CLIPX", 5));
     EXPECT_TRUE(next_item(proc_, 300).empty());
+}
+
+// A clip recall cues the clip on its output: the recall comes back as any write does, then the
+// switcher reports the output's picture (its first frame, select 5; ea 0x15 for odd outputs),
+// its out time and its start and stop points, the clip's first and last frame. A pair recall
+// cues both outputs of the pair, each with its side; an unknown clip is only echoed. Reads
+// answer what the reports stored.
+TEST_F(ProcsimFmem, AClipRecallCuesTheClipOnItsOutput)
+{
+    // C001: three main frames (stored out of frame order) and two sub frames; C002 one main frame.
+    for (const char* line : {"fmem still 12 MC0010003", "fmem still 10 MC0010001", "fmem still 11 MC0010002",
+                             "fmem still 20 SC0010001", "fmem still 21 SC0010002", "fmem still 30 MC0020001"})
+        ASSERT_EQ(control(line), "ok") << line;
+    auto recall = [](uint8_t out, uint8_t first, const char* clip) {
+        return cat({1, 3, 9, 0x14, 0xC0, out, first}, name_bytes(clip, 5));
+    };
+    // The reports of output o cued to frame `name` of a clip of `frames` frames.
+    auto cued = [](uint8_t o, const char* name, uint8_t frames) {
+        return std::vector<Bytes>{cat({1, 3, 14, (uint8_t)(o & 1 ? 0x15 : 0x14), 0xA0, o, 0, 5}, name_bytes(name, 9)),
+                                  {1, 3, 6, 0x14, 0xC2, o, 4, 0, 0},
+                                  {1, 3, 6, 0x14, 0xC3, o, 4, 0, 0},
+                                  {1, 3, 6, 0x14, 0xC4, o, 4, 0, (uint8_t)(frames - 1)}};
+    };
+    auto join = [](std::vector<Bytes> a, const std::vector<Bytes>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        Bytes sent;
+        std::vector<Bytes> reports;
+    } cases[] = {
+        {"main side on FM1", recall(0, 'M', "C001"), cued(0, "MC0010001", 3)},
+        {"sub side on FM4", recall(3, 'S', "C001"), cued(3, "SC0010001", 2)},
+        {"pair on FM5&6", recall(4, 0xCD, "C001"), join(cued(4, "MC0010001", 3), cued(5, "SC0010001", 2))},
+        {"a clip with no frames", recall(6, 'M', "C009"), {}},
+        {"a side with no frames", recall(7, 'S', "C002"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        send_item(proc_, c.sent);
+        EXPECT_EQ(next_item(proc_), c.sent) << "the recall's echo";
+        for (const Bytes& r : c.reports)
+            EXPECT_EQ(next_item(proc_), r);
+        EXPECT_TRUE(next_item(proc_, 300).empty()) << "nothing more";
+    }
+
+    // Reads of the reported items: the picture by its read key (ea, 0x20, output, 0), the points
+    // by theirs (0x14, 0x43 / 0x44, output); write bit clear.
+    const struct {
+        Bytes read, answer;
+    } reads[] = {
+        {{1, 3, 4, 0x14, 0x20, 0, 0}, cat({1, 3, 14, 0x14, 0x20, 0, 0, 5}, name_bytes("MC0010001", 9))},
+        {{1, 3, 4, 0x15, 0x20, 3, 0}, cat({1, 3, 14, 0x15, 0x20, 3, 0, 5}, name_bytes("SC0010001", 9))},
+        {{1, 3, 3, 0x14, 0x43, 3}, {1, 3, 6, 0x14, 0x43, 3, 4, 0, 0}},
+        {{1, 3, 3, 0x14, 0x44, 0}, {1, 3, 6, 0x14, 0x44, 0, 4, 0, 2}},
+        {{1, 3, 3, 0x14, 0x44, 5}, {1, 3, 6, 0x14, 0x44, 5, 4, 0, 1}},
+    };
+    for (const auto& r : reads) {
+        send_item(proc_, r.read);
+        EXPECT_EQ(next_item(proc_), r.answer);
+    }
+
+    // The clip's first frame deleted, a new recall cues what is left of it.
+    send_item(proc_, cat({1, 3, 13, 0x14, 0x83, 0x01, 0}, name_bytes("MC0010001", 9)));
+    next_item(proc_);
+    next_item(proc_);
+    send_item(proc_, recall(0, 'M', "C001"));
+    next_item(proc_);
+    for (const Bytes& r : cued(0, "MC0010002", 2))
+        EXPECT_EQ(next_item(proc_), r);
 }
 
 // The external disk's runs: the acceptance (the command with the partition and result 0), then

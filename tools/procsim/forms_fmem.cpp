@@ -146,6 +146,51 @@ size_t disk_release(ItemSink& out, size_t n)
     return sent;
 }
 
+// The frames of a clip on one side ('M' main, 'S' sub): the stills named side, clip name and
+// four digits, by frame number.
+std::map<int, std::string> clip_frames(char side, const std::string& clip)
+{
+    std::map<int, std::string> frames;
+    if (clip.empty())
+        return frames;
+    for (const auto& [reg, s] : fm().stills) {
+        const std::string& r = s.name;
+        if (r.size() != 1 + clip.size() + 4 || r[0] != side || r.compare(1, clip.size(), clip) != 0)
+            continue;
+        const std::string digits = r.substr(1 + clip.size());
+        if (digits.find_first_not_of("0123456789") == std::string::npos)
+            frames[std::stoi(digits)] = r;
+    }
+    return frames;
+}
+
+// A clip recalled onto output o (0 to 7) of one side. The switcher cues the clip: the output
+// shows its first frame, the playback position is that frame and the start and stop points
+// take in the whole clip (frames 0 and count - 1), as an operator finds a clip just recalled.
+// Each item is stored and reported as the switcher reports a change: the output's picture
+// (ea 0x14, 0x15 for odd outputs, the output's read key, then select 5, a clip frame, and the
+// frame's register name), then its out time, start and stop time codes (ea 0x14, mode 4 and
+// the frame), so the picture's report, which clears an output's points, comes first. A clip
+// with no frames on that side leaves the output as it was.
+void cue_clip(LinkId link, ItemSink& out, uint8_t host, uint8_t o, char side, const std::string& clip)
+{
+    const std::map<int, std::string> frames = clip_frames(side, clip);
+    if (frames.empty() || o > 7)
+        return;
+    const uint8_t ea = o & 1 ? 0x15 : 0x14;
+    StoreAndReport(link, message(host, cat({ea, 0xA0, o, 0, 5}, name_field(frames.begin()->second, 9))), out);
+    const unsigned last = static_cast<unsigned>(frames.size() - 1);
+    const struct {
+        uint8_t cmd1;
+        unsigned frame;
+    } points[] = {{0xC2, 0}, {0xC3, 0}, {0xC4, last}};
+    for (const auto& pt : points)
+        StoreAndReport(link,
+                       message(host, {0x14, pt.cmd1, o, 4, static_cast<uint8_t>(pt.frame >> 8),
+                                      static_cast<uint8_t>(pt.frame)}),
+                       out);
+}
+
 }  // namespace
 
 void FmemReset()
@@ -204,6 +249,20 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
     }
     if (ea != 0x14 && ea != 0x15)
         return false;
+    if (cmd1 == 0xC0 && n >= 6) {
+        // Clip recall onto output cmd2: the side letter and the clip's name, or 0xCD in place of
+        // the letter for a pair, both sides onto the pair's two outputs. The recall itself is an
+        // item like any other (stored and echoed); the switcher then reports the cued outputs.
+        StoreAndReport(link, Bytes(msg, msg + len), out);
+        const std::string clip = text_of(d + 1, 5);
+        if (d[0] == 0xCD) {
+            cue_clip(link, out, host, cmd2 & 0xFE, 'M', clip);
+            cue_clip(link, out, host, cmd2 | 1, 'S', clip);
+        } else if (d[0] == 'M' || d[0] == 'S') {
+            cue_clip(link, out, host, cmd2, static_cast<char>(d[0]), clip);
+        }
+        return true;
+    }
     if (cmd1 == 0x00 && cmd2 == 0x80 && n == 1 && (d[0] <= 44 || (d[0] >= 128 && d[0] <= 172))) {
         send(link, out, host, cat({ea, 0x80, 0x80, d[0]}, register_bank(bank_of(d[0]))));
         return true;

@@ -1,12 +1,14 @@
 #pragma once
 // What the switchers' frame memory answers: a few stored stills (register, attribute, name,
 // folder), clips and twelve folders; a clip's move into a folder, which moves its frames; the
-// register count, free registers, status, name sense, internal table and ancillary reads; a field invert bank answered with a step a register and
-// the bank's end; store, thumbnail and clip delete and rename, folder rename, delete and move
-// still with the notices a switcher sends; for auto extract a run of progress notices up to 65535 followed
-// by the closing event; for the external disk's backup, restore and format the acceptance
-// event, then a run of progress notices of the amount still to do, from 65535 down to 0, sent at
-// once or, while held, one control step at a time.
+// register count, free registers, status, name sense, internal table and ancillary reads; a
+// field invert bank answered with a step a register and the bank's end; store, thumbnail and
+// clip delete and rename, folder rename, delete and move still with the notices a switcher
+// sends; a clip recall, which cues the clip on its output (its first frame shown, the start and
+// stop points at the clip's ends), each item reported as it changes; for auto extract a run of
+// progress notices up to 65535 followed by the closing event; for the external disk's backup,
+// restore and format the acceptance event, then a run of progress notices of the amount still
+// to do, from 65535 down to 0, sent at once or, while held, one control step at a time.
 #include <cstddef>
 #include <cstdint>
 #include <string>

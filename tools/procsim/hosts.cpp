@@ -604,12 +604,17 @@ bool FxuSelectForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
             alloc[channels[i]] = own;
     Bytes m = {msg[0], 3, 10, 0x28, 0xA0};
     m.insert(m.end(), alloc, alloc + 8);
-    Parsed p;
-    if (Parse(m.data(), m.size(), p))
-        StoreWrite(link, p, &out);
+    StoreAndReport(link, m, out);
     return true;
 }
 }  // namespace
+
+void StoreAndReport(LinkId link, const Bytes& msg, ItemSink& out)
+{
+    Parsed p;
+    if (Parse(msg.data(), msg.size(), p))
+        StoreWrite(link, p, &out);
+}
 
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {

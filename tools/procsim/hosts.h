@@ -32,6 +32,10 @@ public:
 // store and come back as change notices with the write bit (one a switcher for host 0x80, one a
 // unit and channel for effects units); reads of stored items are answered.
 void OnHostMessage(LinkId link, HostKind kind, const uint8_t* msg, size_t len, ItemSink& out);
+// Stores one switcher or effects-unit write (a host message with the write bit) in the item
+// store and sends it on `link` as the change notice of each unit it names: for what a
+// processor changes by itself, so that reads and subscriptions both find it.
+void StoreAndReport(LinkId link, const Bytes& msg, ItemSink& out);
 // Stores the host messages of `msg` as if they had been written, without an echo. False with a
 // reason for a message that does not split or is too short.
 bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why);
