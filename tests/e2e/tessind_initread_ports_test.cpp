@@ -86,6 +86,19 @@ protected:
             return std::find(c.begin(), c.end(), line) != c.end();
         }, ms);
     }
+    // What procsim received until each of `want` has come (or the wait ran out).
+    std::string receivedEach(const std::vector<std::string>& want)
+    {
+        std::string got;
+        Eventually([&] {
+            got += ctl_.received();
+            for (const std::string& w : want)
+                if (Count(got, w) == 0)
+                    return false;
+            return true;
+        });
+        return got;
+    }
     // A text client the daemon keeps (it closes those it refuses at once).
     Fd client() { return KeptTextClient(); }
 
@@ -220,14 +233,7 @@ TEST_F(TessindInitRead, TheWalkOfAFreshStartReadsTheMarkedRows)
             want.push_back(std::string("\npanel 00 04 00 05 00 0C ") + kind + " " + port + "\n");
     // A walk's last reads may still be on their way (the panel link's budget sends them over
     // the next VDs after its "Finished" line): wait until each has come.
-    std::string got;
-    Eventually([&] {
-        got += ctl_.received();
-        for (const std::string& w : want)
-            if (Count(got, w) == 0)
-                return false;
-        return true;
-    });
+    const std::string got = receivedEach(want);
     for (const std::string& w : want)
         EXPECT_EQ(Count(got, w), 1u) << w << got;
 }
@@ -246,14 +252,7 @@ TEST_F(TessindInitRead, EveryUnitsReadAsksForItsSelfDiagnosis)
     // The panel's first fan-speed inquiry and both Ethernet ports.
     for (const char* inquiry : {"07 00 0B 00 1B 00 01 01", "05 00 0B 00 1C 01", "05 00 0B 00 1C 02"})
         want.push_back(std::string("\npanel 00 04 00 ") + inquiry + "\n");
-    std::string got;
-    Eventually([&] {
-        got += ctl_.received();
-        for (const std::string& w : want)
-            if (Count(got, w) == 0)
-                return false;
-        return true;
-    });
+    const std::string got = receivedEach(want);
     for (const std::string& w : want)
         EXPECT_EQ(Count(got, w), 1u) << w;
 }
