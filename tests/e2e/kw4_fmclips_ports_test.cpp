@@ -185,6 +185,8 @@ protected:
         const Fm2OutInfo* o = FM2_GetOutInfo(0);
         const FmOutRecord* r = FM2_GetOutRecord(0);
         const Fm2ClipStatus* c = FM2_GetClipStatus(0);
+        if (!o && (!r || !c))
+            return "FM1 has no output record";
         if (!o)
             return std::string("FM1 holds ") + r->name + " (" + r->state + "), clip " + std::to_string(c->clip) +
                    ", C001 " + std::to_string(clipIdx("C001")) + " of " +

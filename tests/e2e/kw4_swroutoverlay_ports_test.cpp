@@ -65,14 +65,7 @@ protected:
                   "");
     }
     // How often the daemon logged switcher 1's initial read `what` ("Start" or "Finished").
-    int reads(const char* what)
-    {
-        const std::string log = daemonLog(), line = std::string("Switcher[1] Initial Read ") + what;
-        int n = 0;
-        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++n;
-        return n;
-    }
+    size_t reads(const char* what) { return Count(daemonLog(), std::string("Switcher[1] Initial Read ") + what); }
     // Until switcher 1's initial reads are over (the start runs one, and another when the panel's
     // start reports the switcher again).
     void waitReadsOver()
@@ -283,7 +276,7 @@ TEST_F(Kw4SwrOutReEntryRoad, APageEnteredBeforeTheInitialReadTakesThePortsTheRea
         ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));
         ASSERT_TRUE(pump([] { return sent("add Engineering Setup@Switcher@Output@ReEntryAssign@23"); }));
         pumpFor(300);
-        const int finished = reads("Finished");
+        const size_t finished = reads("Finished");
         ASSERT_EQ(control_.send("send panel 00 04 00 06 00 0B 80 02 01 81"), "ok\n");
         ASSERT_TRUE(pump([&] { return reads("Finished") > finished; }, 30000)) << daemonLog();
         EXPECT_TRUE(pump([&] {

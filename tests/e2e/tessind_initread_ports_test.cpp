@@ -28,14 +28,6 @@ const char* const kUnits[] = {"pnl_init_read: Panel Initial Read",
                               "fxu_init_read: FXU[3] Initial Read",
                               "fxu_init_read: FXU[4] Initial Read"};
 
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 // A TCP connection to 127.0.0.1:port from the local address `from` (127.0.0.2 stands for a
 // host elsewhere on the network); -1 if it cannot be made.
 int ConnectFrom(const char* from, int port)

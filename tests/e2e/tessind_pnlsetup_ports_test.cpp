@@ -15,14 +15,6 @@ namespace {
 const std::string kBorder = "FXU@Edge@Border/Crop@Border";
 const std::string kZBus = "Engineering Setup@System@System Config@Z-Bus Remote";
 
-size_t Count(const std::string& text, const std::string& what)
-{
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 class TessindPnlSetup : public ::testing::Test {
 protected:
     void start(const std::string& ini, const std::vector<std::string>& seeds)

@@ -276,13 +276,15 @@ std::string ReadFile(const std::string& path)
     return ss.str();
 }
 
-int CountInFile(const std::string& path, const std::string& text)
+size_t Count(const std::string& text, const std::string& what)
 {
-    std::string all = ReadFile(path);
-    int n = 0;
-    for (size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++n;
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
     return n;
 }
+
+int CountInFile(const std::string& path, const std::string& text) { return static_cast<int>(Count(ReadFile(path), text)); }
 
 std::string ReadRotatedLog(const std::string& path)
 {

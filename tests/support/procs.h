@@ -95,6 +95,8 @@ bool ClosedWithin(int fd, int ms);
 bool Eventually(const std::function<bool()>& cond, int ms = kEventWaitMs);
 // Contents of a file ("" when it does not exist).
 std::string ReadFile(const std::string& path);
+// How often `what` occurs in text (overlapping occurrences counted).
+size_t Count(const std::string& text, const std::string& what);
 // How often text occurs in a file.
 int CountInFile(const std::string& path, const std::string& text);
 // A log file with the generations its writer rotated away (path.9 ... path.0), oldest first:
