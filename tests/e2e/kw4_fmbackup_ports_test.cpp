@@ -147,15 +147,19 @@ protected:
     // until procsim has received the switcher's backup command.
     void startDiskBackup()
     {
+        // The switcher's external disk: ready, its model name, five partitions.
+        for (const char* seed : {"seed proc 01 03 04 20 88 10 00", "seed proc 01 03 07 20 88 11 44 49 53 4B",
+                                 "seed proc 01 03 04 20 88 14 05"})
+            ASSERT_EQ(control_.send(seed), "ok\n") << seed;
         ASSERT_EQ(CreatePage(kHddBackup), 0);
         h_.pass(3);
         mine();
         SendMessage(LMSG_PANEREGION, 0, 0, 0, 0);
         ASSERT_EQ(HDDdev[4], 16);
-        // The disk's answers as the pages expect them (procsim has no disk).
-        tally("16@Frame Mem@External HDD@Status", "0");
-        tally("16@Frame Mem@External HDD@Model Name", "0,DISK");
-        tally("16@Frame Mem@External HDD@Partition Info", "5");
+        // Refresh Status reads the disk's status, then its model name and partitions.
+        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@External HDD@Refresh Status#1", 0, 0, 0);
+        ASSERT_TRUE(pump([] { return HDDPartitionMax == 5 && !strcmp(HDDModelName, "DISK"); }, kEventWaitMs))
+            << HDDPartitionMax << " " << HDDModelName;
         SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);  // partition 3
         control_.receivedUntil("\n\n", 50);
         SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@External HDD@Backup Replace", 0, 0, 0);
