@@ -2,7 +2,8 @@
 // clips C001 (10 frames, main and sub) and C002 (3 frames) in folder 0; the model builds them from
 // the daemon's register tallies. Clip Recall and the M/E-1 clip page recall C001 onto FM1 and
 // procsim's switcher cues it there (its first frame shown, start and stop at its ends); Play
-// sets the points to frames 2 and 7 and trims C001 to them, procsim's deletes leave the model's
+// sets the points to frames 2 and 7, plays FM1 to its stop point, cues it back to its start
+// and trims C001 to them, procsim's deletes leave the model's
 // clip with 6 frames and the trim's recall cues what is left; Move takes C002 into the second
 // folder and the list follows the model; Auto Extraction of C002 reaches procsim and its
 // progress and post-process notices end on "Extraction was completed.". Every path the pages
@@ -222,6 +223,16 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     ASSERT_EQ(FM2_ClipStartSet(0, 2), 0);
     ASSERT_EQ(FM2_ClipStopSet(0, 7), 0);
     ASSERT_TRUE(pump([] { return fm1Shows("C001", 10, 2, 7); }, kEventWaitMs)) << fm1Text();
+    // Play runs FM1 from its position frame by frame to the stop point, where the switcher
+    // reports the play off; Cue takes it back to the start point.
+    const Fm2ClipStatus* fm1 = FM2_GetClipStatus(0);
+    ASSERT_EQ(fm1->out_time, 0);
+    press(448, 480);  // Play
+    ASSERT_TRUE(pump([&] { return fm1->play == 1; }, kEventWaitMs)) << "the play's echo";
+    ASSERT_TRUE(pump([&] { return fm1->play == 0; }, kEventWaitMs)) << "played to its end";
+    EXPECT_EQ(fm1->out_time, 7);
+    press(252, 480);  // Cue
+    ASSERT_TRUE(pump([&] { return fm1->out_time == 2; }, kEventWaitMs)) << fm1->out_time;
     sentText().clear();
     EXPECT_EQ(clip_trim_sel(), 0);
     CloseWindow();

@@ -1,8 +1,8 @@
 // procsim's frame memory with the test playing the daemon: a store takes the next free
 // register, thumbnail delete and rename change the stills and answer with the register bank,
 // and moving a still or renaming a folder is answered as the switcher does; a clip recall cues
-// the clip on its output; the external disk's run counts down and waits, while held, for the
-// control line.
+// the clip on its output, which then plays, stops, loops and takes its points; the external
+// disk's run counts down and waits, while held, for the control line.
 #include "procsim_fixture.h"
 
 #include <cstring>
@@ -257,6 +257,87 @@ TEST_F(ProcsimFmem, AClipRecallCuesTheClipOnItsOutput)
     next_item(proc_);
     for (const Bytes& r : cued(0, "MC0010002", 2))
         EXPECT_EQ(next_item(proc_), r);
+}
+
+// A cued clip plays: each VD moves the output's position on by a frame, reported as its out
+// time (mode 4, the frame), up to the stop point, where the play state is reported off (in the
+// form of the write that started it: both outputs of a dual play end with one report) or, with
+// the output's loop on, the position goes back to the start point. Rewind, FF and Cue move the
+// position at once; Set puts a point at the position, Clear takes it away.
+TEST_F(ProcsimFmem, ACuedClipPlaysToItsStopPointAndLoopsBackToItsStart)
+{
+    for (const char* line : {"fmem still 10 MC0010001", "fmem still 11 MC0010002", "fmem still 12 MC0010003",
+                             "fmem still 20 SC0010001", "fmem still 21 SC0010002", "fmem still 22 SC0010003"})
+        ASSERT_EQ(control(line), "ok") << line;
+    auto write = [](std::initializer_list<uint8_t> body) {
+        Bytes m = {1, 3, (uint8_t)body.size()};
+        m.insert(m.end(), body);
+        return m;
+    };
+    auto at = [&](uint8_t o, uint8_t frame) { return write({0x14, 0xC2, o, 4, 0, frame}); };
+    // Everything procsim sends on the processor link until `last` (included), at most n items.
+    auto until = [this](const Bytes& last, size_t n = 40) {
+        std::vector<Bytes> got;
+        while (got.size() < n) {
+            got.push_back(next_item(proc_));
+            if (got.back() == last || got.back().empty())
+                break;
+        }
+        return got;
+    };
+    // FM1 shows the main side of C001 (frames 0 to 2), FM3 and FM4 its pair.
+    send_item(proc_, cat({1, 3, 9, 0x14, 0xC0, 0, 'M'}, name_bytes("C001", 5)));
+    send_item(proc_, cat({1, 3, 9, 0x14, 0xC0, 2, 0xCD}, name_bytes("C001", 5)));
+    until(write({0x14, 0xC4, 3, 4, 0, 2}));
+    ASSERT_EQ(control("tick on"), "ok");
+
+    // Played to the clip's end, then off.
+    send_item(proc_, write({0x14, 0xC1, 0, 1}));
+    const Bytes off = write({0x14, 0xC1, 0, 0});
+    EXPECT_EQ(until(off), (std::vector<Bytes>{write({0x14, 0xC1, 0, 1}), at(0, 1), at(0, 2), off}));
+    EXPECT_TRUE(next_item(proc_, 200).empty()) << "stopped at its end";
+
+    // The transport and the points.
+    const struct {
+        const char* what;
+        Bytes sent, report;
+    } steps[] = {
+        {"Rewind", write({0x14, 0xC2, 0, 0, 0, 0}), at(0, 0)},
+        {"FF", write({0x14, 0xC2, 0, 1, 0, 0}), at(0, 2)},
+        {"a frame past the end", write({0x14, 0xC2, 0, 4, 0, 9}), at(0, 2)},
+        {"the knob's frame", at(0, 1), at(0, 1)},
+        {"Start Set", write({0x14, 0xC3, 0, 6}), write({0x14, 0xC3, 0, 4, 0, 1})},
+        {"FF again", write({0x14, 0xC2, 0, 1, 0, 0}), at(0, 2)},
+        {"Cue", write({0x14, 0xC2, 0, 2, 0, 0}), at(0, 1)},
+        {"Stop Clear", write({0x14, 0xC4, 0, 0}), write({0x14, 0xC4, 0, 0})},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.what);
+        send_item(proc_, st.sent);
+        EXPECT_EQ(next_item(proc_), st.report);
+    }
+    // Looped, from the start point (frame 1) to the clip's end and back, until stopped.
+    send_item(proc_, write({0x14, 0x80, 0x18, 0, 1}));
+    EXPECT_EQ(next_item(proc_), write({0x14, 0x80, 0x18, 0, 1})) << "the loop's echo";
+    send_item(proc_, write({0x14, 0xC1, 0, 1}));
+    std::vector<Bytes> looped = until(at(0, 1), 6);
+    EXPECT_EQ(looped, (std::vector<Bytes>{write({0x14, 0xC1, 0, 1}), at(0, 2), at(0, 1)}));
+    send_item(proc_, off);
+    looped = until(off);
+    ASSERT_FALSE(looped.empty());
+    EXPECT_EQ(looped.back(), off);
+    EXPECT_TRUE(next_item(proc_, 200).empty()) << "stopped where it stood";
+
+    // FM3&4 played as one (dual play): both move on, one report ends them.
+    send_item(proc_, write({0x14, 0xC1, 0x82, 1}));
+    const Bytes dualOff = write({0x14, 0xC1, 0x82, 0});
+    EXPECT_EQ(until(dualOff), (std::vector<Bytes>{write({0x14, 0xC1, 0x82, 1}), at(2, 1), at(3, 1), at(2, 2),
+                                                  at(3, 2), dualOff}));
+    EXPECT_TRUE(next_item(proc_, 200).empty());
+    ASSERT_EQ(control("tick off"), "ok");
+    // An output with no clip keeps a transport write as any item.
+    send_item(proc_, write({0x14, 0xC2, 6, 1, 0, 0}));
+    EXPECT_EQ(next_item(proc_), write({0x14, 0xC2, 6, 1, 0, 0}));
 }
 
 // The external disk's runs: the acceptance (the command with the partition and result 0), then

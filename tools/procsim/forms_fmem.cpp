@@ -1,5 +1,6 @@
 #include "forms_fmem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -172,11 +174,78 @@ std::map<int, std::string> clip_frames(char side, const std::string& clip)
 // frame's register name), then its out time, start and stop time codes (ea 0x14, mode 4 and
 // the frame), so the picture's report, which clears an output's points, comes first. A clip
 // with no frames on that side leaves the output as it was.
+// What an output shows of a cued clip and where its playback stands. Points are frame numbers
+// of the clip (0 the first), -1 when not set.
+struct Playback {
+    LinkId link = LinkId::Proc;
+    int frames = 0;  // 0: no clip cued on the output
+    int position = 0, start = -1, stop = -1;
+    bool loop = false;
+    bool playing = false;
+    Bytes started;  // the Play write that started it (ea, cmd1, cmd2, state), its end reported so
+};
+std::map<std::pair<uint8_t, uint8_t>, Playback>& playbacks()  // by host and output
+{
+    static std::map<std::pair<uint8_t, uint8_t>, Playback> p;
+    return p;
+}
+
+Bytes frame_of(int v) { return {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}; }
+
+// The output's position (out time), as the switcher reports it: mode 4 and the frame.
+void report_position(ItemSink& out, uint8_t host, uint8_t o, const Playback& p)
+{
+    StoreAndReport(p.link, message(host, cat({0x14, 0xC2, o, 4}, frame_of(p.position))), out);
+}
+
+// A point (cmd1 0xC3 start, 0xC4 stop): mode 4 and the frame, or mode 0 when cleared.
+void report_point(ItemSink& out, uint8_t host, uint8_t o, uint8_t cmd1, int frame, LinkId link)
+{
+    StoreAndReport(link, message(host, frame < 0 ? Bytes{0x14, cmd1, o, 0} : cat({0x14, cmd1, o, 4}, frame_of(frame))),
+                   out);
+}
+
+// The end of a playback: the play state reported off in the form of the write that started it.
+void end_play(ItemSink& out, uint8_t host, Playback& p)
+{
+    if (!p.playing)
+        return;
+    p.playing = false;
+    Bytes off = p.started;
+    off[3] &= 0x80;
+    StoreAndReport(p.link, message(host, off), out);
+}
+
+// The outputs a clip transport write names: cmd2 with 0x80 both outputs of a pair (0x80 plus
+// the pair's first output), the pair flag (bit 7 of the first data byte) both outputs of the
+// pair of cmd2, else output cmd2 alone.
+std::vector<uint8_t> transport_outputs(uint8_t cmd2, uint8_t first)
+{
+    if (cmd2 & 0x80)
+        return (cmd2 & 0x7F) < 8 ? std::vector<uint8_t>{static_cast<uint8_t>(cmd2 & 0x7E),
+                                                          static_cast<uint8_t>((cmd2 & 0x7E) | 1)}
+                                 : std::vector<uint8_t>{};
+    if (cmd2 > 7)
+        return {};
+    if (first & 0x80)
+        return {static_cast<uint8_t>(cmd2 & 0xFE), static_cast<uint8_t>(cmd2 | 1)};
+    return {cmd2};
+}
+
 void cue_clip(LinkId link, ItemSink& out, uint8_t host, uint8_t o, char side, const std::string& clip)
 {
     const std::map<int, std::string> frames = clip_frames(side, clip);
     if (frames.empty() || o > 7)
         return;
+    Playback& p = playbacks()[{host, o}];
+    end_play(out, host, p);
+    const bool loop = p.loop;
+    p = Playback{};
+    p.link = link;
+    p.frames = static_cast<int>(frames.size());
+    p.start = 0;
+    p.stop = p.frames - 1;
+    p.loop = loop;
     const uint8_t ea = o & 1 ? 0x15 : 0x14;
     StoreAndReport(link, message(host, cat({ea, 0xA0, o, 0, 5}, name_field(frames.begin()->second, 9))), out);
     const unsigned last = static_cast<unsigned>(frames.size() - 1);
@@ -262,6 +331,59 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
             cue_clip(link, out, host, cmd2, static_cast<char>(d[0]), clip);
         }
         return true;
+    }
+    if (ea == 0x14 && cmd1 == 0x80 && cmd2 == 0x18 && n >= 2) {
+        // Loop of an output (the output in the first byte, the pair flag on the state): kept for
+        // the playback, stored and echoed as any write.
+        for (uint8_t o : transport_outputs(d[0], d[1]))
+            playbacks()[{host, o}].loop = (d[1] & 0x7F) != 0;
+        return false;
+    }
+    if (ea == 0x14 && cmd1 == 0xC1 && n >= 1) {
+        // Play (state 1) or stop (0) of the outputs named; the write is stored and echoed as
+        // any write, the cued outputs start or stop playing.
+        for (uint8_t o : transport_outputs(cmd2, d[0])) {
+            Playback& p = playbacks()[{host, o}];
+            if (!p.frames)
+                continue;
+            p.playing = (d[0] & 0x7F) != 0;
+            p.link = link;
+            p.started = {ea, cmd1, cmd2, d[0]};
+        }
+        return false;
+    }
+    if (ea == 0x14 && (cmd1 == 0xC2 || cmd1 == 0xC3 || cmd1 == 0xC4) && n >= 1) {
+        // The position (out time) and the start and stop points of cued outputs: Rewind (mode 0)
+        // to the first frame, FF (1) to the last, Cue (2) to the start point, stopping the
+        // playback, mode 4 to the frame given; Set (6) puts a point at the position, mode 0
+        // clears it, mode 4 sets it to the frame given. The switcher reports the result, mode 4
+        // and the frame (a point cleared: mode 0). Outputs with no clip keep the write as it is.
+        const int mode = d[0] & 0x7F;
+        const int frame = n >= 3 ? (d[1] << 8 | d[2]) : 0;
+        bool cued = false;
+        for (uint8_t o : transport_outputs(cmd2, d[0])) {
+            Playback& p = playbacks()[{host, o}];
+            if (!p.frames)
+                continue;
+            const int given = frame < p.frames ? frame : p.frames - 1;
+            if (cmd1 == 0xC2) {
+                if (mode != 0 && mode != 1 && mode != 2 && mode != 4)
+                    continue;
+                if (mode == 2)
+                    end_play(out, host, p);
+                p.position = mode == 0 ? 0 : mode == 1 ? p.frames - 1 : mode == 2 ? (p.start < 0 ? 0 : p.start) : given;
+                p.link = link;
+                report_position(out, host, o, p);
+            } else {
+                if (mode != 0 && mode != 4 && mode != 6)
+                    continue;
+                int& point = cmd1 == 0xC3 ? p.start : p.stop;
+                point = mode == 0 ? -1 : mode == 6 ? p.position : given;
+                report_point(out, host, o, cmd1, point, link);
+            }
+            cued = true;
+        }
+        return cued;
     }
     if (cmd1 == 0x00 && cmd2 == 0x80 && n == 1 && (d[0] <= 44 || (d[0] >= 128 && d[0] <= 172))) {
         send(link, out, host, cat({ea, 0x80, 0x80, d[0]}, register_bank(bank_of(d[0]))));
@@ -406,6 +528,37 @@ std::string FmemControl(const std::string& rest)
         return "error usage: fmem still <register> <name> [<folder>] | fmem clear | fmem folder <1-11> <name>\n";
     fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
     return "ok\n";
+}
+
+void FmemTick(ItemSink& out)
+{
+    std::vector<std::pair<uint8_t, Playback*>> ended;
+    for (auto& [key, p] : playbacks()) {
+        if (!p.playing || !p.frames)
+            continue;
+        const int first = p.start < 0 ? 0 : p.start;
+        const int last = p.stop < 0 || p.stop >= p.frames ? p.frames - 1 : p.stop;
+        if (p.position < last) {
+            ++p.position;
+        } else if (p.loop) {
+            p.position = first;
+        } else {
+            ended.emplace_back(key.first, &p);
+            continue;
+        }
+        report_position(out, key.first, key.second, p);
+    }
+    // Both outputs of a pair started by one write end with one report.
+    std::vector<Bytes> reported;
+    for (auto& [host, p] : ended) {
+        const Bytes msg = cat({host}, p->started);
+        if (std::find(reported.begin(), reported.end(), msg) != reported.end()) {
+            p->playing = false;
+            continue;
+        }
+        reported.push_back(msg);
+        end_play(out, host, *p);
+    }
 }
 
 std::string FmemDiskControl(const std::string& rest, ItemSink& out)

@@ -5,7 +5,8 @@
 // field invert bank answered with a step a register and the bank's end; store, thumbnail and
 // clip delete and rename, folder rename, delete and move still with the notices a switcher
 // sends; a clip recall, which cues the clip on its output (its first frame shown, the start and
-// stop points at the clip's ends), each item reported as it changes; for auto extract a run of
+// stop points at the clip's ends), each item reported as it changes; play, stop, loop, cue,
+// rewind, fast forward and the start and stop points on a cued output; for auto extract a run of
 // progress notices up to 65535 followed by the closing event; for the external disk's backup,
 // restore and format the acceptance event, then a run of progress notices of the amount still
 // to do, from 65535 down to 0, sent at once or, while held, one control step at a time.
@@ -17,6 +18,10 @@
 
 // True when msg (a switcher message, from the host byte) was a frame-memory request it handled.
 bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);
+// Moves each playing clip on by one frame (its position reported); at its stop point (the
+// clip's last frame when none is set) a looped clip goes back to its start point, any other
+// stops and its play state is reported off. Called at every VD tick of the panel link.
+void FmemTick(ItemSink& out);
 // Back to the start-up stills and folders.
 void FmemReset();
 // Control lines after "fmem"; nothing is sent, the reads find what they set:

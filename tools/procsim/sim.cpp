@@ -395,6 +395,7 @@ void ProcSim::sendTick(Clock::time_point now)
     std::string why;
     queueOnLink(panel_, FrameItem(vd), now, why);
     DdrTick(*this);
+    FmemTick(*this);
     nextTick_ += tickPeriod_;
     if (nextTick_ <= now) // fell behind (stopped, suspended): pick up the beat from now
         nextTick_ = now + tickPeriod_;
