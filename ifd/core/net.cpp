@@ -351,14 +351,17 @@ int bin_item_sink(void* ctx, const uint8_t* item, int count)
 
 // One receive for a read function: the byte count, 0 when nothing is there (EWOULDBLOCK,
 // logged; EINTR), -1 when the peer has closed (logged). cid < 0 for the panel and processor links.
-ssize_t recv_some(int sock, void* at, int ask, const char* fn, int module, int cid)
+// `more`: a further receive after one that filled its room, which must not wait; nothing there
+// is then the expected end and not logged.
+ssize_t recv_some(int sock, void* at, int ask, const char* fn, int module, int cid, bool more = false)
 {
-    ssize_t n = recv(sock, at, (size_t)ask, 0);
+    ssize_t n = recv(sock, at, (size_t)ask, more ? MSG_DONTWAIT : 0);
     char who[48] = "";
     if (cid >= 0)
         snprintf(who, sizeof who, " (cid == [%d]):", cid);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        Log_Output(3, module, "%s:%s EWOULDBLOCK on socket [%d].", fn, who, sock);
+        if (!more)
+            Log_Output(3, module, "%s:%s EWOULDBLOCK on socket [%d].", fn, who, sock);
         return 0;
     }
     if (n < 0 && errno == EINTR)
@@ -370,19 +373,30 @@ ssize_t recv_some(int sock, void* at, int ask, const char* fn, int module, int c
     return n;
 }
 
-// Reads a panel or processor link into its slot; 0 or ERR_CONN_CLOSED.
-int recv_link(int sock, ItemSlot* slot, ItemLinkKind kind, const char* fn, int module)
+// Slot-fulls a link is read for in one wake-up at most.
+constexpr int kLinkReadsAWakeUp = 16;
+
+// Reads a panel or processor link into its slot; 0 or ERR_CONN_CLOSED. While a receive fills
+// the slot's room the link is read again, up to kLinkReadsAWakeUp times: a burst of notices
+// that came together (a switcher's changes written just before the VD) reaches this VD's pass
+// whole, rather than one slot-full a pass. `linkfd` is the link's descriptor in the socket set:
+// an item that closes the link ends the reading.
+int recv_link(int sock, const int* linkfd, ItemSlot* slot, ItemLinkKind kind, const char* fn, int module)
 {
-    int room = itemslot_room(slot);
-    if (room <= 0) {
-        Log_Output(4, module, "%s: recvbuf size == 0. recvbuf should be initialized", fn);
-        itemslot_reset(slot);
-        return 0;
+    for (int i = 0; i < kLinkReadsAWakeUp; ++i) {
+        int room = itemslot_room(slot);
+        if (room <= 0) {
+            Log_Output(4, module, "%s: recvbuf size == 0. recvbuf should be initialized", fn);
+            itemslot_reset(slot);
+            return 0;
+        }
+        ssize_t n = recv_some(sock, slot->buf + slot->cur, room, fn, module, -1, i > 0);
+        if (n <= 0)
+            return n < 0 ? ERR_CONN_CLOSED : 0;
+        itemslot_take(slot, (int)n, kind, link_item_sink, nullptr);
+        if (n < room || *linkfd != sock)
+            return 0;
     }
-    ssize_t n = recv_some(sock, slot->buf + slot->cur, room, fn, module, -1);
-    if (n <= 0)
-        return n < 0 ? ERR_CONN_CLOSED : 0;
-    itemslot_take(slot, (int)n, kind, link_item_sink, nullptr);
     return 0;
 }
 
@@ -806,12 +820,12 @@ int recv_bin_command(int sock, int cid)
 
 int recv_panel_command(int sock)
 {
-    return recv_link(sock, &Panelbuf, LINK_PANEL, "recv_panel_command", kPanelRecvModule);
+    return recv_link(sock, &sock_set.panel_fd, &Panelbuf, LINK_PANEL, "recv_panel_command", kPanelRecvModule);
 }
 
 int recv_proc_command(int sock)
 {
-    return recv_link(sock, &Procbuf, LINK_PROC, "recv_proc_command", kProcRecvModule);
+    return recv_link(sock, &sock_set.proc_fd, &Procbuf, LINK_PROC, "recv_proc_command", kProcRecvModule);
 }
 
 int process_proc_command(int len, const uint8_t* msg)

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -219,6 +220,48 @@ TEST_F(IfdNet, EveryPassesLinesReachTheClientInThatPass)
     }
     EXPECT_EQ(held, 0) << "passes whose lines waited for the client's acknowledgement";
     close(c);
+}
+
+// A burst of notices larger than the link's receive slot that lies in the daemon's socket at a
+// wake-up is taken whole in that wake-up, so the VD's pass after it sees every notice, not one
+// slot-full a VD; what comes after the burst is taken at the next wake-up as it arrives.
+TEST_F(IfdNet, ABurstOfNoticesIsTakenWholeInOneWakeUp)
+{
+    static int swr_messages;
+    swr_messages = 0;
+    gIfdHooks.swr_msg = [](const uint8_t*, int) { return ++swr_messages, 0; };
+    int panel_listen = listen_on(PORT_PANEL);
+    ASSERT_GE(panel_listen, 0);
+    int proc = dial(PORT_PROC);
+    ASSERT_GE(proc, 0);
+    EXPECT_TRUE(wakeUntil([] { return gConnectStatus == (CONNECT_PANEL | CONNECT_PROC); }));
+    int panel = accept(panel_listen, nullptr, nullptr);
+    ASSERT_GE(panel, 0);
+    const int before = swr_messages;
+
+    // 5000 switcher messages of one data byte, each with its count: 30000 bytes, about two
+    // slot-fulls.
+    std::vector<uint8_t> burst;
+    for (int i = 0; i < 5000; ++i)
+        burst.insert(burst.end(), {0x00, 0x04, 0x01, 0x03, 0x01, (uint8_t)i});
+    ASSERT_EQ(write(proc, burst.data(), burst.size()), (ssize_t)burst.size());
+    int waiting = 0;
+    for (int i = 0; i < 1000 && waiting < (int)burst.size(); ++i) {
+        ASSERT_EQ(ioctl(sock_set.proc_fd, FIONREAD, &waiting), 0);
+        if (waiting < (int)burst.size())
+            usleep(1000);
+    }
+    ASSERT_EQ(waiting, (int)burst.size()) << "the burst is not in the daemon's socket yet";
+    ASSERT_EQ(socket_io_wakeup(&sock_set, 0), 0);
+    EXPECT_EQ(swr_messages - before, 5000) << "one wake-up took part of the burst";
+
+    // One more message after it, on its own.
+    ASSERT_EQ(write(proc, burst.data(), 6), 6);
+    EXPECT_TRUE(wakeUntil([&] { return swr_messages - before == 5001; }));
+    EXPECT_NE(sock_set.proc_fd, 0);
+    close(proc);
+    close(panel);
+    close(panel_listen);
 }
 
 TEST_F(IfdNet, UnknownServerNameDoesNotStopTheClients)
