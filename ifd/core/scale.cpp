@@ -171,6 +171,19 @@ const char* skip_blanks(const char* t)
 
 long decimal_int(const char* t) { return strtol(skip_blanks(t), nullptr, 10); }
 
+// The decimal digits of u at p; the end of them.
+char* put_digits(char* p, uint32_t u)
+{
+    char t[10];
+    int n = 0;
+    do {
+        t[n++] = (char)('0' + u % 10);
+        u /= 10;
+    } while (u);
+    while (n) *p++ = t[--n];
+    return p;
+}
+
 void put_zero_text(char* text, int decimals, int size)
 {
     std::string s = "   0";
@@ -284,11 +297,27 @@ int SCV_Long2String(int32_t* value, char* text, int32_t format, int size)
         else if (cls == P100 || cls == N100) pad = " ";
         else pad = "";
     }
-    char num[32];
-    if (negzero) snprintf(num, sizeof num, "%d", 0);
-    else snprintf(num, sizeof num, nosign ? "%d" : "%+d", I);
-    if (e == 0) snprintf(text, (size_t)size, "%s%s", pad, num);
-    else snprintf(text, (size_t)size, "%s%s.%0*d", pad, num, e, D);
+    // The pad, the whole number ("%d", or "%+d" with the sign) and e decimals ("%0*d"), put
+    // together by hand: every shown number of a pass comes through here.
+    char out[48];
+    char* p = out;
+    for (const char* q = pad; *q; ++q) *p++ = *q;
+    if (negzero) {
+        *p++ = '0';
+    } else {
+        if (I < 0) *p++ = '-';
+        else if (!nosign) *p++ = '+';
+        p = put_digits(p, (uint32_t)(I < 0 ? -(int64_t)I : I));
+    }
+    if (e > 0) {
+        *p++ = '.';
+        for (int k = e - 1; k >= 0; --k, D /= 10) p[k] = (char)('0' + D % 10);
+        p += e;
+    }
+    size_t len = (size_t)(p - out);
+    if (len > (size_t)size - 1) len = (size_t)size - 1;
+    memcpy(text, out, len);
+    text[len] = '\0';
     return 1;
 }
 

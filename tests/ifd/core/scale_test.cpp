@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <vector>
+
 #include <string>
 
 namespace {
@@ -116,6 +120,50 @@ TEST(ScaleTest, LongToStringRoundsInPlaceAndRefusesOutOfRange)
     char small[4];
     SCV_Long2String(&v, small, 0x82, sizeof small);
     EXPECT_STREQ(small, "   ");
+}
+
+// After its pad of blanks every text is the rounded value as the C formatter writes it: the
+// whole number ("%d", "%+d" with the sign; "-0" for a negative value above -1), a dot and the
+// decimals ("%0*d"); a smaller buffer takes the same text cut. Values over the whole range and
+// at the rounding and width edges, every decimal count, with and without the sign.
+TEST(ScaleTest, LongToStringWritesTheRoundedValueAsTheFormatterWould)
+{
+    std::vector<int32_t> values = {1, -1, 4, -4, 5, -5, 499999, 500000, -500000, 999999, 1000000, -1000000,
+                                   9999999, 10000000, -9999999, -10000000, 99999999, 100000000, -99999999,
+                                   -100000000, SCV_SATURATE, -SCV_SATURATE, 123456789, -123456789, 45, 450,
+                                   4500, 45000, 450000, -450000};
+    uint32_t x = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        x = x * 1103515245u + 12345u;
+        values.push_back((int32_t)(x % (2u * SCV_SATURATE + 1)) - SCV_SATURATE);
+    }
+    for (int32_t value : values)
+        for (int32_t format = 0; format <= 0x87; format += (format & 0x0F) == 7 ? 0x79 : 1) {
+            SCOPED_TRACE(testing::Message() << value << " format 0x" << std::hex << format);
+            int32_t v = value;
+            char full[32];
+            ASSERT_EQ(SCV_Long2String(&v, full, format, sizeof full), 1);
+            const int e = (format & 0x0F) > 6 ? 6 : format & 0x0F;
+            const int32_t I = v / 1000000, D = std::abs(v % 1000000) / (int32_t)std::pow(10, 6 - e);
+            char number[32];
+            const char* sign = v < 0 && I == 0 && D ? "-" : (format & 0x80) || (I == 0 && D == 0) ? "" : I >= 0 ? "+" : "";
+            if (e)
+                snprintf(number, sizeof number, "%s%d.%0*d", sign, I, e, D);
+            else
+                snprintf(number, sizeof number, "%s%d", sign, I);
+            const std::string text = full;
+            const size_t start = text.find_first_not_of(' ');
+            ASSERT_NE(start, std::string::npos);
+            EXPECT_EQ(text.substr(start), number);
+            for (int size : {9, 5, 2, 1}) {
+                char cut[32];
+                memset(cut, 'x', sizeof cut);
+                int32_t again = value;
+                SCV_Long2String(&again, cut, format, size);
+                EXPECT_EQ(std::string(cut), text.substr(0, (size_t)size - 1)) << "size " << size;
+                EXPECT_EQ(cut[size], 'x') << "written past a buffer of " << size;
+            }
+        }
 }
 
 TEST(ScaleTest, UnknownIdsLeaveTheValueUntouched)
