@@ -145,6 +145,12 @@ char* ifd_strncpy(char* dst, const char* src, size_t size)
     return dst;
 }
 
+void ifd_copy_text(char* dst, const char* src, int size)
+{
+    if (dst && size > 0)
+        ifd_strncpy(dst, src ? src : "", (size_t)size);
+}
+
 char* ifd_strncat(char* dst, const char* src, size_t size)
 {
     if (!dst || size == 0)

@@ -37,6 +37,9 @@ void ifd_clear_written(void* p, size_t n);
 
 // Copies at most size - 1 characters and always terminates; returns dst.
 char* ifd_strncpy(char* dst, const char* src, size_t size);
+// A decoder's text into dst of size bytes (nothing when size is 0 or less; a null src is the
+// empty text), cut to fit and always ended.
+void ifd_copy_text(char* dst, const char* src, int size);
 // Terminates dst at size - 1, then appends what fits within size; returns dst.
 char* ifd_strncat(char* dst, const char* src, size_t size);
 

@@ -9,6 +9,7 @@
 #include "core/bytes.h"
 #include "core/log.h"
 #include "core/mirror_hooks.h"
+#include "core/util.h"
 #include "core/parser.h"
 #include "core/subscribe.h"
 #include "menus/fxupnl/fxu_dualproc.h"
@@ -28,11 +29,6 @@ bool is_read_id(int id)
 {
     return id == CMD_ADD || id == CMD_REMOVE || id == CMD_GET || id == CMD_READ ||
            id == CMD_INITREAD;
-}
-
-void copy_text(char* out, const char* text, int size)
-{
-    if (out && size > 0) snprintf(out, (size_t)size, "%s", text);
 }
 
 // The unit a channel group t reads from.
@@ -186,9 +182,9 @@ int dec_mode(ClientReqDataQueue_t* blk, char* value, int size, int code, const c
     uint8_t buf[BRIDGE_MSG_MAX] = {};
     const int flag = read_first(blk, name, buf);
     if (flag < 0) return -1;
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     if (!wanted(flag) || buf[N_BC] < 5) return 0;
-    copy_text(value, buf[N_DATA] == code ? "true" : "false", size);
+    ifd_copy_text(value, buf[N_DATA] == code ? "true" : "false", size);
     return 0;
 }
 
@@ -259,7 +255,7 @@ int fxu_enc_combine_status(ClientReqData_t* req, CmdData_t** out) { return fxu_e
 
 int fxu_dec_combine_status(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     Walk w{blk->cmd_array, blk->length};
     const uint8_t* framed;
     int framedlen;
@@ -301,7 +297,7 @@ int fxu_dec_combine_status(ClientReqDataQueue_t* blk, CmdString_t*, char* value,
     bool on = false;
     for (int bit = 1; bit < 0x100; bit <<= 1)
         if ((channels & bit) && fxu_read_combine_status(bit & 0x0F ? bit : bit >> 4, t) == 1) on = true;
-    copy_text(value, on ? "true" : "false", size);
+    ifd_copy_text(value, on ? "true" : "false", size);
     return 0;
 }
 
@@ -352,7 +348,7 @@ int fxu_enc_combiner_priority(ClientReqData_t* req, CmdData_t** out)
 
 int fxu_dec_combiner_priority(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     Walk w{blk->cmd_array, blk->length};
     const uint8_t* framed;
     int framedlen;
@@ -383,7 +379,7 @@ int fxu_dec_combiner_priority(ClientReqDataQueue_t* blk, CmdString_t* node, char
             const int n = i + 1 + (!is_fxu_dualprocmode() && t != 0 ? 4 : 0);
             char text[8];
             snprintf(text, sizeof text, "Ch%d", n);
-            copy_text(value, text, size);
+            ifd_copy_text(value, text, size);
             return 0;
         }
     return 0;
@@ -410,12 +406,12 @@ int fxu_enc_combiner_priority_1(ClientReqData_t* req, CmdData_t** out) { return 
 int fxu_enc_combiner_priority_2(ClientReqData_t* req, CmdData_t** out) { return enc_priority_n(req, out); }
 int fxu_dec_combiner_priority_1(ClientReqDataQueue_t*, CmdString_t*, char* value, int size)
 {
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     return 0;
 }
 int fxu_dec_combiner_priority_2(ClientReqDataQueue_t*, CmdString_t*, char* value, int size)
 {
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     return 0;
 }
 
@@ -531,11 +527,11 @@ int fxu_dec_combine_gpselect(ClientReqDataQueue_t* blk, CmdString_t*, char* valu
     uint8_t buf[BRIDGE_MSG_MAX] = {};
     const int flag = read_first_checked(blk, "fxu_dec_combine_gpselect", buf);
     if (flag < 0) return -1;
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     if (!wanted(flag) || buf[N_BC] < 5) return 0;
     char text[8];
     snprintf(text, sizeof text, "%d", buf[N_DATA]);
-    copy_text(value, text, size);
+    ifd_copy_text(value, text, size);
     return 0;
 }
 

@@ -300,11 +300,6 @@ int nonlinear_pos_id(int cmd2, int m, bool sd)
 
 bool is_sd_code(int code) { return code == 3 || code == 4; }
 
-void copy_text(char* dst, const char* src, int size)
-{
-    if (dst && size > 0) ifd_strncpy(dst, src ? src : "", (size_t)size);
-}
-
 }  // namespace
 
 int fxu_pack_fxuheader(const ClientReqData_t* req, CmdData_t* node)
@@ -444,10 +439,10 @@ int fxu_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
     const char* t = valentry_find_num(tbl, *last_bytes(msg, 1));
     if (!t) {
         Log_Output(3, kModule, "fxu_convert_byte_std: could not found [0x%02X].", msg[M_DATA]);
-        copy_text(text, "", size);
+        ifd_copy_text(text, "", size);
         return -1;
     }
-    copy_text(text, t, size);
+    ifd_copy_text(text, t, size);
     return 0;
 }
 
@@ -486,7 +481,7 @@ int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host
             memcpy(&w, last_bytes(msg, 2), 2);
             char buf[16];
             snprintf(buf, sizeof buf, "%d", w >> 8);
-            copy_text(text, buf, size);
+            ifd_copy_text(text, buf, size);
             return 0;
         }
         bool sd = is_sd_code(fxu_read_videoformat(1));
@@ -513,7 +508,7 @@ int fxu_convert_short_std(uint8_t* msg, char* text, int dir, int scvid, int host
     scv_para2asc(&w, buf, id, sizeof buf);
     const char* s = buf;
     while (*s == ' ') s++;
-    copy_text(text, s, size);
+    ifd_copy_text(text, s, size);
     return 0;
 }
 
@@ -553,7 +548,7 @@ int fxu_convert_long_std(uint8_t* msg, char* text, int dir, int host, int size)
     memcpy(&f, last_bytes(msg, 4), 4);  // the mirror keeps it in host order
     char buf[64];
     snprintf(buf, sizeof buf, "%3.4f", (double)(f / scale));
-    copy_text(text, buf, size);
+    ifd_copy_text(text, buf, size);
     return 0;
 }
 
@@ -576,7 +571,7 @@ int fxu_convert_byte_knob(uint8_t* msg, char* text, int dir, int size)
     const char* t = tbl ? valentry_find_num(tbl, b) : nullptr;
     char buf[8];
     snprintf(buf, sizeof buf, "%d", b);
-    copy_text(text, t ? t : buf, size);
+    ifd_copy_text(text, t ? t : buf, size);
     return 0;
 }
 
@@ -616,10 +611,10 @@ int fxu_dec_convert_kfPath_arg2(uint8_t* msg, char* text, int num_arg2, int size
     const char* t = tbl ? valentry_find_num(tbl, key) : nullptr;
     if (!t) {
         Log_Output(3, kModule, "fxu_dec_convert_kfPath: could not found [0x%02X].", msg[M_DATA]);
-        copy_text(text, "", size);
+        ifd_copy_text(text, "", size);
         return -1;
     }
-    copy_text(text, t, size);
+    ifd_copy_text(text, t, size);
     return 0;
 }
 

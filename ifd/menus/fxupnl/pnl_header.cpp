@@ -63,11 +63,6 @@ bool is_read_id(int cmdid)
            cmdid == CMD_INITREAD;
 }
 
-void copy_text(char* dst, const char* src, int size)
-{
-    if (dst && size > 0) ifd_strncpy(dst, src ? src : "", (size_t)size);
-}
-
 struct ConvRow {
     uint16_t aid, lo, hi;
     PnlByteConv_t conv;
@@ -543,16 +538,16 @@ int pnl_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
     if (!c->table) {
         char buf[8];
         snprintf(buf, sizeof buf, c->fmt, b);
-        copy_text(text, buf, size);
+        ifd_copy_text(text, buf, size);
         return 0;
     }
     const char* t = valentry_find_num(c->table, b);
     if (!t) {
         Log_Output(0, kModule, "pnl_convert_byte_std: could not found [0x%02X].", b);
-        copy_text(text, "", size);
+        ifd_copy_text(text, "", size);
         return -1;
     }
-    copy_text(text, t, size);
+    ifd_copy_text(text, t, size);
     return 0;
 }
 
@@ -579,7 +574,7 @@ int pnl_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
     else scv_para2asc(&w, buf, scvindex, sizeof buf);
     const char* s = buf;
     while (*s == ' ') s++;
-    copy_text(text, s, size);
+    ifd_copy_text(text, s, size);
     return 0;
 }
 
@@ -591,7 +586,7 @@ int pnl_dec_read_record(ClientReqDataQueue_t* blk, uint8_t* rec, const char* who
 int pnl_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_byte_std");
     if (flag < 0) return -1;
     if (gate(flag)) pnl_convert_byte_std(rec + 1, value, PNL_CONV_TOTEXT, size);
@@ -601,7 +596,7 @@ int pnl_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int s
 int pnl_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_short_std");
     if (flag < 0) return -1;
     if (gate(flag)) pnl_convert_short_std(rec + 1, value, PNL_CONV_TOTEXT, blk->scvindex, size);
@@ -611,13 +606,13 @@ int pnl_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int 
 int pnl_dec_commonknob(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_commonknob");
     if (flag < 0) return -1;
     if (gate(flag)) {
         char buf[16];
         snprintf(buf, sizeof buf, "%d", (int16_t)be16(rec + 9));
-        copy_text(value, buf, size);
+        ifd_copy_text(value, buf, size);
     }
     return 0;
 }
@@ -627,7 +622,7 @@ namespace {
 int dec_fxuch(ClientReqDataQueue_t* blk, char* value, int size, bool ref, const char* who)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, who);
     if (flag < 0) return -1;
     if (gate(flag)) {
@@ -636,7 +631,7 @@ int dec_fxuch(ClientReqDataQueue_t* blk, char* value, int size, bool ref, const 
         char buf[16];
         if (ref) snprintf(buf, sizeof buf, "%02X%02X%02X%02X", 0, 0, b2, b3);
         else snprintf(buf, sizeof buf, "%02X%02X%02X%02X", d[0], d[1], b2, b3);
-        copy_text(value, buf, size);
+        ifd_copy_text(value, buf, size);
     }
     return 0;
 }
@@ -647,7 +642,7 @@ void record_text(const uint8_t* rec, int from, char* value, int size)
     int end = 4 + be16(rec + 2);
     int n = end - from;
     if (n <= 0 || size <= 0) {
-        copy_text(value, "", size);
+        ifd_copy_text(value, "", size);
         return;
     }
     if (n > size - 1) n = size - 1;
@@ -672,7 +667,7 @@ int pnl_dec_fxuselch(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int s
 int pnl_dec_topmenu(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_topmenu");
     if (flag < 0) return -1;
     if (!(flag & BUFHEAD_NEEDSEND)) return 0;
@@ -689,18 +684,18 @@ int pnl_dec_topmenu(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, i
 int pnl_dec_ipaddr(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     if (read_record(blk, rec, "pnl_dec_ipaddr") < 0) return -1;
     char buf[20];
     snprintf(buf, sizeof buf, "%d.%d.%d.%d", rec[6], rec[7], rec[8], rec[9]);
-    copy_text(value, buf, size);
+    ifd_copy_text(value, buf, size);
     return 0;
 }
 
 int pnl_dec_versioninfo(ClientReqDataQueue_t* blk, CmdString_t*, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_record(blk, rec, "pnl_dec_versioninfo");
     if (flag < 0) return -1;
     if (flag & BUFHEAD_NEEDSEND) record_text(rec, 9, value, size);

@@ -183,11 +183,7 @@ uint16_t tail16(const uint8_t* rec)
 
 uint8_t tail8(const uint8_t* rec) { return rec[3 + rec[2] - 1]; }
 
-void copy_text(char* dst, const char* src, int size)
-{
-    if (!dst || size <= 0) return;
-    snprintf(dst, (size_t)size, "%s", src);
-}
+void copy_text(char* dst, const char* src, int size) { ifd_copy_text(dst, src, size); }
 
 bool plain_number(const char* text, long* v)
 {

@@ -322,12 +322,6 @@ SwrByteConv_t choose(const uint8_t* msg, int dir)
     return kNone;
 }
 
-void copy_text(char* dst, const char* src, int size)
-{
-    if (!dst || size <= 0) return;
-    snprintf(dst, (size_t)size, "%s", src);
-}
-
 // A whole decimal integer (optional sign), nothing else.
 bool parse_long(const char* text, int base, long long* v)
 {
@@ -446,14 +440,14 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
         default: return -1;
         }
     }
-    copy_text(text, "", size);
+    ifd_copy_text(text, "", size);
     int b = msg[1 + bc];
     char buf[32];
     switch (p.form) {
     case SWR_CONV_TABLE:
         for (const ValEntry_t* r = p.table; r->text; r++)
             if (r->num == b) {
-                copy_text(text, r->text, size);
+                ifd_copy_text(text, r->text, size);
                 return 0;
             }
         Log_Output(0, kModule, "qlx_convert_byte_std: could not found [0x%02X].", b);
@@ -466,7 +460,7 @@ int qlx_convert_byte_std(uint8_t* msg, char* text, int dir, int size)
         Log_Output(0, kModule, "qlx_convert_byte_std: could not found [0x%02X].", b);
         return -1;
     }
-    copy_text(text, buf, size);
+    ifd_copy_text(text, buf, size);
     return 0;
 }
 
@@ -494,7 +488,7 @@ int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
             put_be16(wp, (uint16_t)n);
         } else {
             snprintf(buf, sizeof buf, "%u", tail_word(msg));
-            copy_text(text, buf, size);
+            ifd_copy_text(text, buf, size);
         }
         return 0;
     }
@@ -505,7 +499,7 @@ int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
         id = edge_width_id(ea, c, id);
     else if (ea == QLX_EA_SETUP && c == 8 && s == 24 && dir == QLX_CONV_TOTEXT) {
         snprintf(buf, sizeof buf, "%u", tail_word(msg));
-        copy_text(text, buf, size);
+        ifd_copy_text(text, buf, size);
         return 0;
     }
     if (dir == QLX_CONV_TOBYTE) {
@@ -526,8 +520,8 @@ int qlx_convert_short_std(uint8_t* msg, char* text, int dir, int scvindex, int s
     scv_para2asc(&w, buf, id, sizeof buf);
     const char* t = buf;
     while (*t == ' ') t++;
-    copy_text(text, "", size);
-    copy_text(text, t, size);
+    ifd_copy_text(text, "", size);
+    ifd_copy_text(text, t, size);
     return 0;
 }
 
@@ -805,7 +799,7 @@ int qlx_enc_defaultrecall(ClientReqData_t* req, CmdData_t** out)
 int qlx_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_first(blk, node, rec, nullptr, "qlx_dec_byte_std");
     if (flag < 0) return -1;
     if (!gate(flag)) return 0;
@@ -815,7 +809,7 @@ int qlx_dec_byte_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, 
 int qlx_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_first(blk, node, rec, nullptr, "qlx_dec_short_std");
     if (flag < 0) return -1;
     if (!gate(flag)) return 0;
@@ -825,7 +819,7 @@ int qlx_dec_short_std(ClientReqDataQueue_t* blk, CmdString_t* node, char* value,
 int qlx_dec_byte_std_setup(int, const uint8_t* framed, char* value, CmdString_t* node, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX], plain[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_setup(framed, node, rec, plain, "qlx_dec_byte_std_setup");
     if (flag < 0) return -1;
     qlx_convert_byte_std(rec + 1, value, QLX_CONV_TOTEXT, size);
@@ -837,7 +831,7 @@ int qlx_dec_short_std_setup(int, const uint8_t* framed, char* value, int scvinde
                             CmdString_t* node, int size)
 {
     static uint8_t rec[BRIDGE_MSG_MAX], plain[BRIDGE_MSG_MAX];
-    copy_text(value, "", size);
+    ifd_copy_text(value, "", size);
     int flag = read_setup(framed, node, rec, plain, "qlx_dec_short_std_setup");
     if (flag < 0) return -1;
     qlx_convert_short_std(rec + 1, value, QLX_CONV_TOTEXT, scvindex, size);
