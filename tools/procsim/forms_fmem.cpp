@@ -166,14 +166,6 @@ std::map<int, std::string> clip_frames(char side, const std::string& clip)
     return frames;
 }
 
-// A clip recalled onto output o (0 to 7) of one side. The switcher cues the clip: the output
-// shows its first frame, the playback position is that frame and the start and stop points
-// take in the whole clip (frames 0 and count - 1), as an operator finds a clip just recalled.
-// Each item is stored and reported as the switcher reports a change: the output's picture
-// (ea 0x14, 0x15 for odd outputs, the output's read key, then select 5, a clip frame, and the
-// frame's register name), then its out time, start and stop time codes (ea 0x14, mode 4 and
-// the frame), so the picture's report, which clears an output's points, comes first. A clip
-// with no frames on that side leaves the output as it was.
 // What an output shows of a cued clip and where its playback stands. Points are frame numbers
 // of the clip (0 the first), -1 when not set.
 struct Playback {
@@ -232,6 +224,14 @@ std::vector<uint8_t> transport_outputs(uint8_t cmd2, uint8_t first)
     return {cmd2};
 }
 
+// A clip recalled onto output o (0 to 7) of one side. The switcher cues the clip: the output
+// shows its first frame, the playback position is that frame and the start and stop points
+// take in the whole clip (frames 0 and count - 1), as an operator finds a clip just recalled.
+// Each item is stored and reported as the switcher reports a change: the output's picture
+// (ea 0x14, 0x15 for odd outputs, the output's read key, then select 5, a clip frame, and the
+// frame's register name), then its out time, start and stop time codes (ea 0x14, mode 4 and
+// the frame), so the picture's report, which clears an output's points, comes first. A clip
+// with no frames on that side leaves the output as it was.
 void cue_clip(LinkId link, ItemSink& out, uint8_t host, uint8_t o, char side, const std::string& clip)
 {
     const std::map<int, std::string> frames = clip_frames(side, clip);
@@ -248,16 +248,9 @@ void cue_clip(LinkId link, ItemSink& out, uint8_t host, uint8_t o, char side, co
     p.loop = loop;
     const uint8_t ea = o & 1 ? 0x15 : 0x14;
     StoreAndReport(link, message(host, cat({ea, 0xA0, o, 0, 5}, name_field(frames.begin()->second, 9))), out);
-    const unsigned last = static_cast<unsigned>(frames.size() - 1);
-    const struct {
-        uint8_t cmd1;
-        unsigned frame;
-    } points[] = {{0xC2, 0}, {0xC3, 0}, {0xC4, last}};
-    for (const auto& pt : points)
-        StoreAndReport(link,
-                       message(host, {0x14, pt.cmd1, o, 4, static_cast<uint8_t>(pt.frame >> 8),
-                                      static_cast<uint8_t>(pt.frame)}),
-                       out);
+    report_position(out, host, o, p);
+    report_point(out, host, o, 0xC3, p.start, link);
+    report_point(out, host, o, 0xC4, p.stop, link);
 }
 
 }  // namespace
