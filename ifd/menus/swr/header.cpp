@@ -83,7 +83,13 @@ uint16_t prefix_map(uint16_t hostinfo) { return (uint16_t)(hostinfo & QLX_HOSTMA
 
 int is_swr_dualprocmode() { return pnl_read_simulmode() == kPnlModeDualProc ? 1 : 0; }
 
-int qlx_is_dualmode() { return is_pnl_dualsimulmode() || is_swr_dualprocmode(); }
+// Dual simultaneous (2) or dual processor (3); asked for by every switcher decode, so the
+// panel's mode is read once.
+int qlx_is_dualmode()
+{
+    const int mode = pnl_read_simulmode();
+    return mode == 2 || mode == kPnlModeDualProc ? 1 : 0;
+}
 
 int qlx_extract_keyid(uint8_t* cmd, int keyid)
 {
