@@ -5,6 +5,7 @@
 // on kKnownRefusals, with the reason the daemon has no row for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -116,6 +117,15 @@ std::set<std::string> refusals(const std::string& log)
             out.insert(l.substr(a + 8, b - a - 8));
     }
     return out;
+}
+
+// A knob's value one detent on, kept inside its range as a turn keeps it: a knob whose value
+// has not come back yet starts from 0, which can lie outside the range.
+double turned(const KnobRecord& k)
+{
+    const double v = k.value + (k.knob_scale ? 1 / k.knob_scale : 1);
+    const double lo = std::min(k.min, k.max), hi = std::max(k.min, k.max);
+    return lo < hi ? std::min(std::max(v, lo), hi) : v;
 }
 
 bool touchable(const ButtonRecord& b)
@@ -261,8 +271,12 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
             knobs.push_back(Knob[i].id);
         // A touch can change what a knob's value means (a mode that picks the item's scaling):
         // its echo is let in before the knobs turn, as an operator's hand is slower than it.
+        // The echo takes the daemon's VD to procsim, procsim's VD back and the daemon's VD to
+        // kw4; the daemon holds the new mode before kw4 does, and a turn in between is scaled by
+        // kw4's old mode and checked by the daemon's new one. Eight board VDs cover the round
+        // (30 ms fell right into it).
         if (!ids.empty() && !knobs.empty())
-            pump([] { return false; }, 30);
+            pump([] { return false; }, 8 * kBoardTickMs);
         for (int kid : knobs) {
             backTo(id);
             for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
@@ -272,7 +286,7 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
                 if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
                     SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
                 else
-                    NB_SendValue2(k.id, k.value + (k.knob_scale ? 1 / k.knob_scale : 1));
+                    NB_SendValue2(k.id, turned(k));
                 h_.pass(3);
                 ++turns;
                 break;
