@@ -106,6 +106,7 @@ TEST_F(Kw4FormatRoad, StartUpRowsAreServedAndAReferenceExecutedComesBackUnmarked
         if (ms == FORMAT_REF_DELAY_MS)
             usleep(50000);
     };
+    const size_t mark = sentText().size();
     const std::string exec = "LOCAL@Format@Execute";
     SendMessage(LMSG_BTNSEL, (MsgArg)exec.c_str(), (MsgArg) "*", 0, 0);
     ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
@@ -114,7 +115,14 @@ TEST_F(Kw4FormatRoad, StartUpRowsAreServedAndAReferenceExecutedComesBackUnmarked
     const std::string write = std::string("proc 01 03 04 20 90 0A ") + (strcmp(other, "BB") == 0 ? "01" : "00");
     const std::string got = control_.receivedUntil(write + "\n", kEventWaitMs);
     EXPECT_NE(got.find(write), std::string::npos) << got;
-    EXPECT_TRUE(pump([&] { return strcmp(Format_tly[r].reference, other) == 0; })) << Format_tly[r].reference;
+    // The page reads the references again after the put; the daemon answers a read with "--" at
+    // once and with the value once the switcher's answer is in, which can come after the put's
+    // echo: the row is looked at once the read's value is in.
+    const std::string reread = "read " + F + "Reference@SWR1\n";
+    EXPECT_TRUE(pump([&] {
+        return sentText().find(reread, mark) != std::string::npos && strcmp(Format_tly[r].reference, other) == 0 &&
+               strcmp(Format[r].reference, other) == 0;
+    })) << Format_tly[r].reference << " " << Format[r].reference;
     h_.pass(3);
     EXPECT_STREQ(Format[r].reference, other);
     EXPECT_EQ(List[0].status[r][3], LST_NORMAL);
