@@ -13,7 +13,7 @@ namespace {
 
 const int kModule = 7;
 
-enum { kPnlModeDualProc = 3 };
+enum { kPnlModeDualSimul = 2, kPnlModeDualProc = 3 };
 
 uint8_t row_cmd1(const ClientReqData_t* req) { return (uint8_t)(req->cmdargp->cmd1 & 0xFF); }
 uint8_t row_cmd2(const ClientReqData_t* req) { return (uint8_t)(req->cmdargp->cmd2 & 0xFF); }
@@ -83,12 +83,11 @@ uint16_t prefix_map(uint16_t hostinfo) { return (uint16_t)(hostinfo & QLX_HOSTMA
 
 int is_swr_dualprocmode() { return pnl_read_simulmode() == kPnlModeDualProc ? 1 : 0; }
 
-// Dual simultaneous (2) or dual processor (3); asked for by every switcher decode, so the
-// panel's mode is read once.
+// Asked for by every switcher decode: the panel's mode is read once.
 int qlx_is_dualmode()
 {
     const int mode = pnl_read_simulmode();
-    return mode == 2 || mode == kPnlModeDualProc ? 1 : 0;
+    return mode == kPnlModeDualSimul || mode == kPnlModeDualProc ? 1 : 0;
 }
 
 int qlx_extract_keyid(uint8_t* cmd, int keyid)
