@@ -2,15 +2,18 @@
 // headless on a page with many subscriptions, and after its start-up has settled the bench reads
 // kw4's CPU time over a minute from /proc (every thread: a timer thread counts too). It prints
 // the share of one core, the passes a second (voluntary context switches) and what kw4 drew and
-// moved on its links meanwhile, with the machine's load; the daemon's CPU per VD beside a bare
-// loop's, woken by the same tick, and (where perf counts the daemon's writes) beside a bare loop
-// that also writes as often as the daemon did.
+// moved on its links meanwhile, with the machine's load; the daemon's CPU per VD, in rounds, each
+// beside a bare loop's woken by the same tick and (where perf counts the daemon's writes) beside
+// a bare loop that also writes as often as the daemon did to a peer woken to read them.
 //
 // kw4 is its own loop (Kw4_Start, Kw4_Pass until the end, Kw4_End, as its main runs them) in a
 // child of this program, so that the page it ends its start-up on can be chosen: the program
 // takes that page from an item the panel gives.
 //
-//   kw4_idle_bench [--seconds=N (60)] [--page=HEX (11110000, M/E-1 Key1 Type)]
+//   kw4_idle_bench [--seconds=N (60)] [--page=HEX (11110000, M/E-1 Key1 Type)] [--no-poll]
+//
+// --no-poll switches the daemon's analog poll off ("AnalogDataPolling=0"): what the daemon
+// costs an idle VD without the re-reads it owes the processors.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -18,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/mainloop.h"
 #include "wake_floor.h"
@@ -40,8 +45,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int gSeconds = 60;
+bool gNoPoll = false;
 PageId gPage = 0x11110000;
 constexpr int kSettleSeconds = 5;  // after the page is shown: its reads answered, links quiet
+constexpr int kCountSeconds = 5;   // the daemon's writes counted
+constexpr int kRoundSeconds = 15;  // a daemon stretch, each beside the bare loops
+constexpr int kFloorSeconds = 5;   // each bare loop's run
 constexpr int kProcsimVdMs = 17;  // procsim's VD tick
 
 // The panel's start as procsim plays it to the daemon: its address, switcher 1 in its system
@@ -172,11 +181,15 @@ bool parseArgs(int argc, char** argv)
         unsigned page = 0;
         if (sscanf(argv[i], "--seconds=%d", &gSeconds) == 1 && gSeconds >= 1)
             continue;
+        if (strcmp(argv[i], "--no-poll") == 0) {
+            gNoPoll = true;
+            continue;
+        }
         if (sscanf(argv[i], "--page=%x", &page) == 1 && page) {
             gPage = page;
             continue;
         }
-        fprintf(stderr, "usage: %s [--seconds=N] [--page=HEX]\n", argv[0]);
+        fprintf(stderr, "usage: %s [--seconds=N] [--page=HEX] [--no-poll]\n", argv[0]);
         return false;
     }
     return true;
@@ -190,7 +203,8 @@ int main(int argc, char** argv)
     signal(SIGPIPE, SIG_IGN);
     TestRoot root;
     root.layOutBoard();
-    root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\n");
+    root.write("/usr/local/lib/Tessind/Tessind.ini",
+               gNoPoll ? "InitialRead=0\nAnalogDataPolling=0\n" : "InitialRead=0\n");
     // kw4 logs every line it sends at level 1: the bench counts its subscriptions there.
     const std::string work = root.path() + "/work";
     root.mkdir("/work");
@@ -242,19 +256,51 @@ int main(int argc, char** argv)
         rc = 1;
     } else {
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
-        // The daemon's writes meanwhile (its links' paced writes, client lines), where perf is there.
+        int fds = 0;
+        if (DIR* d = opendir(("/proc/" + std::to_string(tessind.pid()) + "/fd").c_str())) {
+            while (readdir(d))
+                ++fds;
+            closedir(d);
+            fds -= 2;  // . and ..
+        }
+        fds = fds > 0 ? fds : 1;
+        // The daemon's writes (its links' paced writes, client lines), where perf is there. perf's
+        // system-call tracepoints slow every call the daemon makes, so they are counted over a
+        // stretch of their own, before the daemon's CPU is read.
         SendCounter sends;
         sends.start(tessind.pid());
+        const auto c0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(kCountSeconds));
+        const long sent = sends.stop();
+        const double countedVds =
+            std::chrono::duration<double>(Clock::now() - c0).count() * 1000.0 / kProcsimVdMs;
+        const double perVd = sent >= 0 ? (double)sent / countedVds : -1;
         const std::string loadBefore = load();
         const Cpu a = cpuOf(kw4);
-        const Cpu da = cpuOf(tessind.pid());
         const int threads = threadsOf(kw4);
         const auto t0 = Clock::now();
-        std::this_thread::sleep_for(std::chrono::seconds(gSeconds));
+        // Rounds of the daemon's CPU over a stretch beside the bare loops measured right after
+        // it: the machine's own state (frequency, idle depth, neighbours) moves between runs.
+        const int rounds = gSeconds >= 2 * kRoundSeconds ? gSeconds / kRoundSeconds : 1;
+        std::vector<double> daemonUs, floorUs, writingUs;
+        double daemonNs = 0, daemonS = 0, daemonWakes = 0;
+        for (int r = 0; r < rounds; ++r) {
+            const Cpu da = cpuOf(tessind.pid());
+            const auto w0 = Clock::now();
+            std::this_thread::sleep_for(std::chrono::seconds(gSeconds / rounds));
+            const Cpu db = cpuOf(tessind.pid());
+            const double ws = std::chrono::duration<double>(Clock::now() - w0).count();
+            daemonNs += (double)(db.ns - da.ns);
+            daemonS += ws;
+            daemonWakes += (double)(db.wakes - da.wakes);
+            daemonUs.push_back((double)(db.ns - da.ns) / 1e3 / (ws * 1000.0 / kProcsimVdMs));
+            floorUs.push_back(measure_wake_floor(fds, kFloorSeconds, kProcsimVdMs * 1000));
+            writingUs.push_back(perVd > 0 ? measure_wake_floor(fds, kFloorSeconds,
+                                                               kProcsimVdMs * 1000, perVd)
+                                          : -1);
+        }
         const Cpu b = cpuOf(kw4);
-        const Cpu db = cpuOf(tessind.pid());
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-        const long sent = sends.stop();
         const std::string loadAfter = load();
         // What it did meanwhile: stop it and read its counts.
         kill(kw4, SIGTERM);
@@ -269,38 +315,48 @@ int main(int argc, char** argv)
                100.0 * (double)(b.ns - a.ns) / (s * 1e9), (double)(b.ns - a.ns) / 1e6, b.ticks - a.ticks,
                (double)(b.wakes - a.wakes) / s);
         if (counted)
-            printf("  since the page showed (%d s more): %u screen updates, %u link events\n",
-                   kSettleSeconds + gSeconds, end.updates - shown.updates, end.net - shown.net);
+            printf("  since the page showed (%.0f s more): %u screen updates, %u link events\n",
+                   kSettleSeconds + kCountSeconds + s, end.updates - shown.updates,
+                   end.net - shown.net);
         printf("  goal: below 0.1 %% of a core\n");
         // The daemon meanwhile, woken by procsim's tick every 17 ms and kw4's traffic, beside a
-        // bare loop in select() over as many idle sockets woken by the same tick.
-        const double vds = s * 1000.0 / kProcsimVdMs;
-        int fds = 0;
-        if (DIR* d = opendir(("/proc/" + std::to_string(tessind.pid()) + "/fd").c_str())) {
-            while (readdir(d))
-                ++fds;
-            closedir(d);
-            fds -= 2;  // . and ..
-        }
-        const double floorUs = measure_wake_floor(fds > 0 ? fds : 1, 5, kProcsimVdMs * 1000);
-        const double daemonUs = (double)(db.ns - da.ns) / 1e3 / vds;
-        printf("  the daemon: cpu %.3f %% of a core, %.2f us per VD; the bare loop (select() over "
-               "%d idle sockets, woken by the tick): %.2f us per VD (%.2fx)\n",
-               100.0 * (double)(db.ns - da.ns) / (s * 1e9), daemonUs, fds, floorUs,
-               floorUs > 0 ? daemonUs / floorUs : 0.0);
-        printf("  the daemon's wake-ups: %.2f a VD\n", (double)(db.wakes - da.wakes) / vds);
-        // What the daemon owes its links each VD whatever it costs (the analog poll's re-reads
-        // to the processors), written by the bare loop too: the floor of a daemon that does it.
-        if (sent >= 0) {
-            const double perVd = (double)sent / vds;
-            const double writingUs =
-                measure_wake_floor(fds > 0 ? fds : 1, 5, kProcsimVdMs * 1000, perVd);
-            printf("  the daemon's writes: %.2f a VD; the bare loop writing as often: %.2f us per "
-                   "VD (%.2fx)\n",
-                   perVd, writingUs, writingUs > 0 ? daemonUs / writingUs : 0.0);
-        } else {
+        // bare loop in select() over as many idle sockets woken by the same tick; and, since the
+        // daemon owes its links writes each VD whatever it costs (the analog poll's re-reads to
+        // the processors), beside the bare loop writing as often to a peer woken to read them.
+        const double vds = daemonS * 1000.0 / kProcsimVdMs;
+        printf("  the daemon%s: cpu %.3f %% of a core, %.2f us per VD, %.2f wake-ups a VD\n",
+               gNoPoll ? " (analog poll off)" : "", 100.0 * daemonNs / (daemonS * 1e9),
+               daemonNs / 1e3 / vds, daemonWakes / vds);
+        if (perVd >= 0)
+            printf("  the daemon's writes: %.2f a VD (counted over %d s of their own)\n", perVd,
+                   kCountSeconds);
+        else
             printf("  the daemon's writes not counted (no perf)\n");
+        for (int r = 0; r < rounds; ++r) {
+            printf("  round %d: the daemon %.2f us per VD; the bare loop (select() over %d idle "
+                   "sockets, woken by the tick) %.2f us (%.2fx)",
+                   r + 1, daemonUs[r], fds, floorUs[r],
+                   floorUs[r] > 0 ? daemonUs[r] / floorUs[r] : 0.0);
+            if (writingUs[r] > 0)
+                printf("; writing as often %.2f us (%.2fx)", writingUs[r], daemonUs[r] / writingUs[r]);
+            printf("\n");
         }
+        auto median = [](std::vector<double> v) {
+            std::sort(v.begin(), v.end());
+            const size_t n = v.size();
+            return n == 0 ? 0.0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        };
+        std::vector<double> toFloor, toWriting;
+        for (int r = 0; r < rounds; ++r) {
+            if (floorUs[r] > 0)
+                toFloor.push_back(daemonUs[r] / floorUs[r]);
+            if (writingUs[r] > 0)
+                toWriting.push_back(daemonUs[r] / writingUs[r]);
+        }
+        printf("  median of the rounds: %.2fx the bare loop", median(toFloor));
+        if (!toWriting.empty())
+            printf(", %.2fx the bare loop writing as often", median(toWriting));
+        printf("\n");
     }
     kill(kw4, SIGTERM);
     int status = 0;

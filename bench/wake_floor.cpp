@@ -62,6 +62,21 @@ double measure_wake_floor(int fds, int seconds, int vdUs, double writesPerWake)
         std::atomic<bool> stop{false};
         std::atomic<int> wakes{0};
         std::atomic<double> cpu{0};
+        // The far end of the writes reads them as a processor does, waiting in select(): each
+        // write wakes it, and waking a sleeper is part of what the write costs the writer.
+        std::thread reader;
+        if (writesPerWake > 0)
+            reader = std::thread([&, in = far.back()] {
+                char buf[256];
+                while (!stop.load(std::memory_order_relaxed)) {
+                    fd_set rd;
+                    FD_ZERO(&rd);
+                    FD_SET(in, &rd);
+                    timeval tv{0, 100000};
+                    if (select(in + 1, &rd, nullptr, nullptr, &tv) > 0)
+                        (void)!recv(in, buf, sizeof buf, MSG_DONTWAIT);
+                }
+            });
         std::thread waiter([&] {
             char buf[256];
             timespec t0{}, t1{};
@@ -100,6 +115,8 @@ double measure_wake_floor(int fds, int seconds, int vdUs, double writesPerWake)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stop = true;
         waiter.join();
+        if (reader.joinable())
+            reader.join();
         if (wakes.load() > 0)
             perWake = 1e6 * cpu.load() / wakes.load();
     }

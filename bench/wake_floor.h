@@ -9,8 +9,9 @@
 // microseconds by an 11-byte tick that it reads, for `seconds`. Its CPU per wake-up (thread
 // clock) in microseconds, the floor of the daemon's CPU per idle VD; -1 when the sockets could
 // not be had.
-// With writesPerWake above 0 the loop also writes one small message to a loopback peer on that
-// share of its wake-ups (the writes a daemon owes its links each VD, its analog poll's re-reads).
+// With writesPerWake above 0 the loop also writes one small message on that share of its
+// wake-ups to a loopback peer that waits in select() and reads it (the writes a daemon owes its
+// links each VD, its analog poll's re-reads, and the processor woken to read them).
 double measure_wake_floor(int fds, int seconds, int vdUs, double writesPerWake = 0);
 // n loopback connections made here: near the accepted ends, far the connecting ones; false (with
 // what was made in the two lists) when not all could be had.
