@@ -1,6 +1,8 @@
 #pragma once
 // Bus name tables, filled by the standing bus-name tallies; every entry is a heap string
-// (an empty one until its name arrives), given back at program end.
+// (an empty one until its name arrives), given back at program end. Pages may keep an entry's
+// pointer (in a list cell, say): a new name is written into the entry's own room, and an entry
+// that needs more room stays readable, with its old name, until program end.
 enum {
     BUS_EXTMASTER_MAX = 203,
     BUS_INTMASTER_MAX = 203,
@@ -17,6 +19,6 @@ extern char* BUS_XptSrc[BUS_XPTSRC_MAX];
 void BusNames_Create();
 // Gives back every string; the entries become null.
 void BusNames_Free();
-// Replaces entry index (0 to size - 1) of a table with a heap copy of name. 0; -1 for an index
-// outside the table or when no copy can be had (the entry keeps its name).
+// Sets entry index (0 to size - 1) of a table to name. 0; -1 for an index outside the table or
+// when no room can be had (the entry keeps its name).
 int BusNames_Set(char** table, int size, int index, const char* name);
