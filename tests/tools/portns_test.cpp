@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -63,25 +64,50 @@ bool NamespacesHere(std::string* said)
     return r.exitCode == 0;
 }
 
-// Runs inside portns (started by the test below): the port and the key the machine holds are
-// free here, loopback answers, and a segment made here is this namespace's own.
-TEST(PortnsChild, DISABLED_InsideTheNamespaces)
+// Runs inside portns when the test below starts this program again with kChildPort set,
+// before any test: the port and the key the machine holds are free here, loopback answers, and
+// a segment made here is this namespace's own. Exits 0 when all hold, else names what failed.
+int InsideTheNamespaces(const char* port, const char* keyFile)
+{
+    int failed = 0;
+    int bound = 0;
+    int fd = Listen(atoi(port), &bound);
+    if (fd < 0) {
+        fprintf(stderr, "inside: port %s is taken inside the namespace\n", port);
+        return 1;
+    }
+    if (ConnectPort(bound, 1) < 0) {
+        fprintf(stderr, "inside: loopback does not answer inside the namespace\n");
+        failed = 1;
+    }
+    key_t key = ftok(keyFile, 1);
+    if (key == (key_t)-1 || shmget(key, 0, 0) != -1) {
+        fprintf(stderr, "inside: the machine's segment is seen inside the namespace\n");
+        failed = 1;
+    }
+    int own = key == (key_t)-1 ? -1 : shmget(key, 4096, IPC_CREAT | IPC_EXCL | 0600);
+    if (own < 0) {
+        fprintf(stderr, "inside: no segment of its own, errno %d\n", errno);
+        failed = 1;
+    } else {
+        shmctl(own, IPC_RMID, nullptr);
+    }
+    close(fd);
+    if (!failed)
+        printf("inside: apart\n");
+    return failed;
+}
+
+__attribute__((constructor)) void RunInsideWhenAsked()
 {
     const char* port = getenv(kChildPort);
     const char* keyFile = getenv(kChildKeyFile);
-    ASSERT_TRUE(port && keyFile);
-    int bound = 0;
-    int fd = Listen(atoi(port), &bound);
-    ASSERT_GE(fd, 0) << "port " << port << " is taken inside the namespace";
-    EXPECT_GE(ConnectPort(bound, 1), 0) << "loopback does not answer inside the namespace";
-    key_t key = ftok(keyFile, 1);
-    ASSERT_NE(key, (key_t)-1);
-    EXPECT_EQ(shmget(key, 0, 0), -1) << "the machine's segment is seen inside the namespace";
-    int own = shmget(key, 4096, IPC_CREAT | IPC_EXCL | 0600);
-    EXPECT_GE(own, 0) << "errno " << errno;
-    if (own >= 0)
-        shmctl(own, IPC_RMID, nullptr);
-    close(fd);
+    if (port && keyFile) {
+        fflush(stdout);
+        const int rc = InsideTheNamespaces(port, keyFile);
+        fflush(stdout);
+        _exit(rc);
+    }
 }
 
 TEST(Portns, ATestInItsNamespacesTakesThePortAndKeyThisMachineHolds)
@@ -100,9 +126,7 @@ TEST(Portns, ATestInItsNamespacesTakesThePortAndKeyThisMachineHolds)
 
     setenv(kChildPort, std::to_string(port).c_str(), 1);
     setenv(kChildKeyFile, root.at("/keyfile").c_str(), 1);
-    RunResult r = RunToEnd(root.path(), "portns",
-                           {TestProgram(), "--gtest_also_run_disabled_tests",
-                            "--gtest_filter=PortnsChild.DISABLED_InsideTheNamespaces"});
+    RunResult r = RunToEnd(root.path(), "portns", {TestProgram()});
     unsetenv(kChildPort);
     unsetenv(kChildKeyFile);
     shmctl(seg, IPC_RMID, nullptr);
@@ -111,7 +135,7 @@ TEST(Portns, ATestInItsNamespacesTakesThePortAndKeyThisMachineHolds)
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(Count(r.output, "portns: own network and IPC namespaces\n"), 1) << r.output;
     EXPECT_EQ(Count(r.output, "portns:"), 1) << r.output;
-    EXPECT_NE(r.output.find("[  PASSED  ] 1 test"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("inside: apart\n"), std::string::npos) << r.output;
 }
 
 // Both ways to the lock form: the build's choice (--lock) and the setting.

@@ -413,7 +413,9 @@ void tps_name(const char* rest, const char* value)
     TexturePtnRecord& p = UserTexturePtn[n - 1];
     snprintf(p.name, sizeof p.name, "%s", value);
     if (TextureFileType == 1) {
+        // The user list may be up before the name came back: a named pattern is one to choose.
         LS_SetData(2, 1, (int)n - 1, p.name);
+        LS_SetHStatus(2, (int)n - 1, p.name[0] ? LST_NORMAL : LST_GREY);
         LS_RedrawData(2);
     }
     if (atoi(CurrentTexturePtn.number) == 100 + n) {

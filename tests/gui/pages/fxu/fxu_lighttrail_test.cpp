@@ -205,7 +205,12 @@ TEST_F(LightTrailTest, NameAndSetTalliesFillTheListsAndBadOnesAreIgnored)
     fxuReference(0x01, 1);
     enter(0x41560001);
     press(49);
+    // The user list is up before any name: its rows are grey, and a row whose name comes back
+    // can be chosen.
+    EXPECT_EQ(List[1].status[0][0], LST_GREY);
     tally((TPS + "Name@FXU1@1").c_str(), "Logo");
+    EXPECT_EQ(List[1].status[0][0], LST_NORMAL);
+    EXPECT_EQ(List[1].status[2][0], LST_GREY);
     tally((TPS + "Name@FXU1@64").c_str(), "0123456789012345678901234567890123456789");
     tally((TPS + "Name@FXU2@2").c_str(), "Second");
     for (const char* n : {"0", "65", "-1", "1x", ""})
