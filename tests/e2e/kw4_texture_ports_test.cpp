@@ -4,6 +4,9 @@
 // assigns them and makes the package, and the helper's conversions, bmap_usr.lst and
 // INSTALL.CFG land in the folder, the two text files equal to golden files byte for byte. A
 // conversion or a file write that fails leaves nothing of the package behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "gui/pages/syssetup/texture_fixture.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/texture_package.h"
+#include "util/log.h"
 
 using namespace fxfix;
 using namespace kw4road;
@@ -174,6 +178,53 @@ TEST_F(Kw4TextureRoad, AFileThatCannotBeWrittenRemovesThePackage)
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         rmdir(h_.root().at(dir + c.blocked).c_str());
+    }
+}
+
+// A link the medium holds in place of the list or the install file (to a file elsewhere, to a
+// folder, or to nothing) is never written through: its target stays byte for byte, the
+// package is removed as for any failed write, and kw4.log says so in one line.
+TEST_F(Kw4TextureRoad, ALinkInTheFilesPlaceIsNeverWrittenThrough)
+{
+    const std::string dir = "/mnt/usb/usb1/pics/";
+    h_.root().write("/etc/victim", "secret\n");
+    h_.root().mkdir("/etc/victimdir");
+    struct {
+        const char* name;
+        const char* target;  // board path the link names
+        const char* title;
+    } cases[] = {
+        {"bmap_usr.lst", "/etc/victim", "Making List File"},
+        {"bmap_usr.lst", "/etc/victimdir", "Making List File"},
+        {"bmap_usr.lst", "/etc/nothing", "Making List File"},
+        {"INSTALL.CFG", "/etc/victim", "Making INSTALL.CFG"},
+    };
+    const std::string kw4Log = h_.root().at("/var/log2/kw4.log");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " -> " + c.target);
+        ASSERT_EQ(symlink(h_.root().at(c.target).c_str(), h_.root().at(dir + c.name).c_str()), 0);
+        Log_Init("/var/log2/kw4.log", 1000000);
+        const size_t before = ReadFile(kw4Log).size();
+        ASSERT_EQ(CreatePage(kFilePage), 0);
+        ASSERT_NO_FATAL_FAILURE(openPics());
+        assign(0, 1);
+        ASSERT_NO_FATAL_FAILURE(makeAndConfirm());
+        ASSERT_TRUE(pump([&] { return pane_top() && pane_top()->title && strcmp(pane_top()->title, c.title) == 0; }))
+            << sentText() << log();
+        EXPECT_EQ(at("/etc/victim"), "secret\n");
+        struct stat st;
+        EXPECT_TRUE(stat(h_.root().at("/etc/victimdir").c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+        EXPECT_FALSE(h_.root().exists("/etc/victimdir/" + std::string(c.name)));
+        EXPECT_FALSE(h_.root().exists("/etc/nothing"));
+        EXPECT_FALSE(h_.root().exists(dir + "logo.zsp"));
+        EXPECT_EQ(lstat(h_.root().at(dir + c.name).c_str(), &st), -1);  // the package and the link are gone
+        const std::string said = ReadFile(kw4Log).substr(before);
+        const std::string line = "Texture Package: [" + dir + c.name + "] is a link; nothing written through it";
+        EXPECT_EQ(Count(said, line), 1u) << said;
+        Log_Init(nullptr, 1000000);
+        while (int id = Pane_GetActiveID())
+            Pane_Quit(id);
+        unlink(h_.root().at(dir + c.name).c_str());
     }
 }
 

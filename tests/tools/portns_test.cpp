@@ -28,14 +28,6 @@ namespace {
 const char kChildPort[] = "PORTNS_TEST_PORT";
 const char kChildKeyFile[] = "PORTNS_TEST_KEY_FILE";
 
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 // A listener on 127.0.0.1 at `port` (0: any free one); -1 when it cannot be bound.
 int Listen(int port, int* bound = nullptr)
 {
@@ -133,8 +125,8 @@ TEST(Portns, ATestInItsNamespacesTakesThePortAndKeyThisMachineHolds)
     close(held);
 
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(Count(r.output, "portns: own network and IPC namespaces\n"), 1) << r.output;
-    EXPECT_EQ(Count(r.output, "portns:"), 1) << r.output;
+    EXPECT_EQ(Count(r.output, "portns: own network and IPC namespaces\n"), 1u) << r.output;
+    EXPECT_EQ(Count(r.output, "portns:"), 1u) << r.output;
     EXPECT_NE(r.output.find("inside: apart\n"), std::string::npos) << r.output;
 }
 
@@ -168,7 +160,7 @@ TEST(Portns, TheLockFormRunsTheCommandOnlyOnceTheMachineWideLockIsFree)
         EXPECT_TRUE(WIFEXITED(p.status()) && WEXITSTATUS(p.status()) == 0);
         const std::string out = p.output();
         EXPECT_EQ(Count(out, "portns: machine-wide port lock /tmp/panel-ports.lock " +
-                                 std::string(c.reason) + "\n"), 1) << out;
+                                 std::string(c.reason) + "\n"), 1u) << out;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "common/savefile.h"
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/setupmenu.h"
@@ -582,15 +584,21 @@ void failure(const char* title, const std::string& text)
     removePackage();
 }
 
+// Written whole or not at all, and never through a link the medium holds under the name (the
+// board runs kw4 as root: a planted link would have the write land on any file it names).
 bool writeText(const char* name, const std::string& text)
 {
     if (!confined())
         return false;
-    FILE* f = FileOpen((std::string(DirPath) + name).c_str(), "w");
-    if (!f)
-        return false;
-    const bool ok = fwrite(text.data(), 1, text.size(), f) == text.size();
-    return FileClose(f) == 0 && ok;
+    const std::string path = std::string(DirPath) + name;
+    FileCounterUp();
+    const int err = save_file_replace(PanelPath(path), text.data(), text.size());
+    FileCounterDown();
+    if (err == ELOOP)
+        Log_Output(3, kModule, "Texture Package: [%s] is a link; nothing written through it", path.c_str());
+    else if (err)
+        Log_Output(3, kModule, "Texture Package: [%s] not written, errno [%d]", path.c_str(), err);
+    return err == 0;
 }
 
 int converted(int, int, const char*, const char*)
