@@ -229,3 +229,46 @@ int save_file_replace(const std::string& path, const void* data, size_t n, int f
     f.commit();
     return f.error();
 }
+
+int append_file_open(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    if (name.empty() || name == "." || name == "..") {
+        errno = EISDIR;
+        return -1;
+    }
+    const int folder = open_folder(dir);
+    if (folder < 0)
+        return -1;
+    // Not blocking: a FIFO planted under the name must not hold the writer in its open.
+    int fd = openat(folder, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    0644);
+    int err = errno;
+    struct stat st;
+    // O_NOFOLLOW fails a link as ELOOP; anything but a plain file is no log either.
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+                    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+        close(fd);
+        fd = -1;
+        err = EINVAL;
+    }
+    close(folder);
+    errno = err;
+    return fd;
+}
+
+FILE* append_file_fopen(const std::string& path)
+{
+    const int fd = append_file_open(path);
+    if (fd < 0)
+        return nullptr;
+    FILE* f = fdopen(fd, "a");
+    if (!f) {
+        const int err = errno;
+        close(fd);
+        errno = err;
+    }
+    return f;
+}

@@ -64,3 +64,11 @@ private:
 
 // Replaces path with the n bytes of data (SaveFile above): 0, or the errno of the failure.
 int save_file_replace(const std::string& path, const void* data, size_t n, int flags = 0);
+
+// Opens path (a mapped board path) to append to, made if missing (mode 0644 before the umask),
+// never through a symbolic link in its place (ELOOP) nor, below the data disk's root, a link in
+// place of a folder on the way: for logs kept where a medium or a setting names the folder.
+// The descriptor, or -1 with errno set.
+int append_file_open(const std::string& path);
+// The same as a stream ("a"); null with errno set.
+FILE* append_file_fopen(const std::string& path);

@@ -2,12 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
+#include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/runner.h"
 #include "util/syspath.h"
@@ -90,6 +93,19 @@ int Log_Init(const char* name, int size)
     return 0;
 }
 
+// A log file opened to append, never through a link in its place (the maintenance log and the
+// log kept on the data disk lie in a folder of the disk's own). A refused link is said once a
+// file, on standard error, as the log itself cannot take the line.
+static FILE* openLog(const char* boardPath)
+{
+    static std::set<std::string> refused;
+    const std::string path = PanelPath(boardPath);
+    FILE* f = append_file_fopen(path);
+    if (!f && errno == ELOOP && refused.insert(path).second)
+        fprintf(stderr, "kw4: log [%s] is a link; nothing written through it\n", boardPath);
+    return f;
+}
+
 int Log_Output(int level, int module, const char* fmt, ...)
 {
     if (level < Level)
@@ -107,7 +123,7 @@ int Log_Output(int level, int module, const char* fmt, ...)
         printf("%s\n", Buf);
     if (!FileName[0])
         return 1;
-    FILE* f = fopen(PanelPath(FileName).c_str(), "a");
+    FILE* f = openLog(FileName);
     if (!f)
         return -1;
     fprintf(f, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour,
@@ -128,7 +144,7 @@ int Log_Output2(int level, const char* text)
         printf("%s\n", text);
     if (!FileName[0])
         return 0;
-    if (FILE* f = fopen(PanelPath(FileName).c_str(), "a")) {
+    if (FILE* f = openLog(FileName)) {
         fprintf(f, "%s\n", text);
         fclose(f);
     }
@@ -269,7 +285,7 @@ int SelfDiag_AddLog(const char* tag, const char* fmt, ...)
     formatMessage(fmt, ap);
     va_end(ap);
     const struct tm tm = nowUtc();
-    FILE* f = fopen(PanelPath(kMaintenanceLog).c_str(), "a");
+    FILE* f = openLog(kMaintenanceLog);
     if (!f)
         return -1;
     fprintf(f, "[%3s %02d %02d:%02d:%02d] [%s]%s\n", kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour,

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "common/savefile.h"
 #include "util/alloc.h"
+#include "util/log.h"
 #include "util/syspath.h"
 
 // ------------------------------------------------------------------ splitting and exec
@@ -311,24 +313,31 @@ int qlx_pclose(FILE* stream)
     return status;
 }
 
+// The output replaces the file whole once the command has ended, never through a link in its
+// place; a failed write leaves the file as it was.
 int qlx_system_and_redirect(const char* cmdline, const char* path)
 {
     if (!cmdline || !path)
         return -1;
-    FILE* out = fopen(PanelPath(path).c_str(), "w");
-    if (!out)
-        return -1;
-    FILE* in = qlx_popen(cmdline, "r");
-    if (!in) {
-        fclose(out);
+    SaveFile out(PanelPath(path), SaveFile::kNoSync);
+    if (!out.ok()) {
+        if (out.error() == ELOOP)
+            Log_Output(3, -1, "qlx_system_and_redirect: [%s] is a link; nothing written through it", path);
         return -1;
     }
+    FILE* in = qlx_popen(cmdline, "r");
+    if (!in)
+        return -1;
     char buf[4096];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, in)) > 0)
-        fwrite(buf, 1, n, out);
-    fclose(out);
-    return qlx_pclose(in);
+        out.write(buf, n);
+    const int status = qlx_pclose(in);
+    if (!out.commit()) {
+        Log_Output(3, -1, "qlx_system_and_redirect: [%s] not written, errno [%d]", path, out.error());
+        return -1;
+    }
+    return status;
 }
 
 // ------------------------------------------------------------------ strings

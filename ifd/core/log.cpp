@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "common/savefile.h"
 #include "core/ini.h"
 #include "core/runner.h"
 #include "core/syspath.h"
@@ -31,6 +33,9 @@ const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const int kMsgBufSize = 16384;
 const size_t kMaxFormat = 16319;
+
+// Log files found to be links, each said once.
+std::set<std::string> RefusedLogs;
 
 std::string main_log_path() { return ifd_path(std::string("/var/log2/") + FileName + ".log"); }
 
@@ -62,12 +67,24 @@ int write_line(int level, int module, const char* msg)
     struct stat st;
     if (stat(file.c_str(), &st) == 0 && st.st_size >= FileSize)
         rotate(file);
-    FILE* f = fopen(file.c_str(), "a");
-    if (!f)
-        return -1;
     time_t now = time(nullptr);
     struct tm tm;
     gmtime_r(&now, &tm);
+    // Never through a link in the log's place (the data disk's log folder is the medium's own).
+    FILE* f = append_file_fopen(file);
+    if (!f) {
+        if (errno == ELOOP && RefusedLogs.insert(file).second) {
+            // Said once a file: in the main log for a data-disk log, else on standard error.
+            char line[4400];
+            snprintf(line, sizeof line, "[%3s %02d %02d:%02d:%02d][%3d] log: [%s] is a link; nothing written through it",
+                     kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, module, file.c_str());
+            FILE* main = file == main_log_path() ? nullptr : append_file_fopen(main_log_path());
+            fprintf(main ? main : stderr, "%s\n", line);
+            if (main)
+                fclose(main);
+        }
+        return -1;
+    }
     fprintf(f, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", kMonths[tm.tm_mon], tm.tm_mday, tm.tm_hour,
             tm.tm_min, tm.tm_sec, module, msg);
     fclose(f);
@@ -286,7 +303,7 @@ void Log_FatalLine(const char* text)
 {
     if (Level > 4 || !MainPath[0])
         return;
-    int fd = open(MainPath, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int fd = open(MainPath, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     long t = (long)time(nullptr);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/savefile.h"
 #include "core/log.h"
 #include "core/syspath.h"
 
@@ -359,16 +360,21 @@ int redirect_impl(const char* cmdline, const char* outpath, bool timed, int seco
     if (!cmdline || !outpath)
         return -1;
     std::string path = ifd_path(outpath);
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log_Output(4, kRunnerModule, "%s : file open error [%s], errno [%d].", who, path.c_str(),
-                   errno);
+    // The output replaces the file whole, never through a link in its place.
+    SaveFile out(path, SaveFile::kOwnerOnly);
+    if (!out.ok()) {
+        if (out.error() == ELOOP)
+            Log_Output(4, kRunnerModule, "%s : [%s] is a link; nothing written through it.", who, path.c_str());
+        else
+            Log_Output(4, kRunnerModule, "%s : file open error [%s], errno [%d].", who, path.c_str(),
+                       out.error());
         return -1;
     }
-    int status = run_and_wait(cmdline, nullptr, fd, timed, seconds, who);
-    if (fsync(fd) < 0 && errno != EINVAL)
-        Log_Output(4, kRunnerModule, "%s : write error, errno [%d].", who, errno);
-    close(fd);
+    int status = run_and_wait(cmdline, nullptr, out.fd(), timed, seconds, who);
+    if (!out.commit()) {
+        Log_Output(4, kRunnerModule, "%s : write error, errno [%d].", who, out.error());
+        return -1;
+    }
     if (status != 0)
         Log_Output(4, kRunnerModule, "%s : pclose error, status [%d].", who, status);
     return status;

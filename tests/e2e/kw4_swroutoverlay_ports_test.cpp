@@ -226,6 +226,8 @@ protected:
 
 TEST_F(Kw4SwrOutReEntryRoad, ReEntrySetWritesTheOutputsPrimaryAndItsEchoShowsInTheRow)
 {
+    // The initial read's pane takes every touch until the read is over, as it does an operator's.
+    ASSERT_NO_FATAL_FAILURE(waitReadsOver());
     OutAssignSelect = 2;
     GL_CreatePage = SWROUT_REENTRY_PAGE;
     ASSERT_TRUE(pump([] { return GL_NowPage == SWROUT_REENTRY_PAGE; }));

@@ -22,6 +22,7 @@
 #include "base/globals.h"
 #include "base/ini.h"
 #include "base/netlink.h"
+#include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/buttons.h"
@@ -583,9 +584,17 @@ protected:
             return l.find(within) != std::string::npos && l.find(marker) == std::string::npos;
         });
     }
+    // The initial read's message pane takes every touch while a unit's read runs; an operator
+    // waits for it to go, and so does a touch (a loaded machine makes the read last).
+    static bool initialReadPaneUp()
+    {
+        const PaneRecord* p = pane_top();
+        return p && p->title && strcmp(p->title, "Initial Read") == 0;
+    }
     // A touch as the board gives it, clear of the chattering time, with the pressed look over.
     void tap(int x, int y)
     {
+        EXPECT_TRUE(pump([] { return !initialReadPaneUp(); }, kInitialReadWaitMs)) << "the initial read never ended";
         Kw4Harness::mouseDown(x, y);
         h_.pass(20, 10);
         Kw4Harness::mouseUp(x, y);
@@ -612,6 +621,7 @@ protected:
             ADD_FAILURE() << "no key " << caption;
             return;
         }
+        EXPECT_TRUE(pump([] { return !initialReadPaneUp(); }, kInitialReadWaitMs)) << "the initial read never ended";
         h_.pass(20, 10);
         Kw4Harness::mouseDown(x, y);
         Kw4Harness::mouseUp(x, y);

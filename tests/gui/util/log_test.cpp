@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "base/ini.h"
 #include "app/mainloop.h"
 #include "base/message.h"
+#include "support/procs.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -319,3 +321,62 @@ TEST_F(LogTest, MaintenanceLogKeepsTenGenerations)
     EXPECT_TRUE(root_.exists("/mnt/data/log/maintenance.log.9"));
     EXPECT_FALSE(root_.exists("/mnt/data/log/maintenance.log.10"));
 }
+
+namespace {
+// A link planted in place of a log (to a file elsewhere, to a folder, to nothing, and a link in
+// place of the data disk's log folder) is never written through: the target stays as it was,
+// and standard error says so once.
+TEST_F(LogTest, ALinkInPlaceOfALogIsNeverWrittenThrough)
+{
+    struct {
+        const char* log;     // board path of the log
+        const char* planted; // board path where the link goes
+        const char* target;  // board path it names
+    } cases[] = {
+        {"/mnt/data/log/kw4.log", "/mnt/data/log/kw4.log", "/etc/victim"},
+        {"/mnt/data/log/kw4.log", "/mnt/data/log/kw4.log", "/etc/victimdir"},
+        {"/mnt/data/log/kw4.log", "/mnt/data/log/kw4.log", "/etc/nothing"},
+        {"/var/log2/kw4.log", "/var/log2/kw4.log", "/etc/victim"},
+        {"/mnt/data/log/maintenance.log", "/mnt/data/log/maintenance.log", "/etc/victim"},
+        {"/mnt/data/log/maintenance.log", "/mnt/data/log", "/etc/victimdir"},
+    };
+    std::string said;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.planted) + " -> " + c.target);
+        root_.write("/etc/victim", "secret\n");
+        root_.mkdir("/etc/victimdir");
+        const bool folder = std::string(c.planted) == "/mnt/data/log";
+        if (folder)
+            rmdir(root_.at(c.planted).c_str());
+        ASSERT_EQ(symlink(root_.at(c.target).c_str(), root_.at(c.planted).c_str()), 0);
+        const bool maintenance = strstr(c.log, "maintenance") != nullptr;
+        testing::internal::CaptureStderr();
+        if (!maintenance)
+            Log_Init(c.log, 1000000);
+        for (int i = 0; i < 3; ++i) {
+            if (maintenance)
+                EXPECT_EQ(SelfDiag_AddLog("PNL", "record %d", i), -1);
+            else
+                EXPECT_EQ(Log_Output(5, 1, "line %d", i), -1);
+        }
+        said += testing::internal::GetCapturedStderr();
+        EXPECT_EQ(read("/etc/victim"), "secret\n");
+        EXPECT_FALSE(root_.exists("/etc/victimdir/kw4.log"));
+        EXPECT_FALSE(root_.exists("/etc/victimdir/maintenance.log"));
+        EXPECT_FALSE(root_.exists("/etc/nothing"));
+        Log_Init(nullptr, 1000000);
+        unlink(root_.at(c.planted).c_str());
+        if (folder)
+            root_.mkdir(c.planted);
+    }
+    // Said once a log, whichever way its link pointed.
+    for (const char* log : {"/mnt/data/log/kw4.log", "/var/log2/kw4.log", "/mnt/data/log/maintenance.log"})
+        EXPECT_EQ(Count(said, std::string("kw4: log [") + log + "] is a link; nothing written through it\n"), 1u)
+            << log << "\n" << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+    // A plain log is written again once the link has gone.
+    openLog("/mnt/data/log/kw4.log");
+    EXPECT_EQ(Log_Output(5, 1, "back"), 0);
+    EXPECT_NE(read("/mnt/data/log/kw4.log").find("back"), std::string::npos);
+}
+}  // namespace

@@ -16,6 +16,7 @@
 #include "support/procs.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
+#include "util/log.h"
 #include "util/runner.h"
 
 namespace {
@@ -349,6 +350,32 @@ TEST(RunnerPipe, RedirectWritesTheOutputIntoABoardFile)
     EXPECT_EQ(qlx_system_and_redirect("/usr/bin/top", "/no/such/folder/f"), -1);
     EXPECT_EQ(qlx_system_and_redirect(nullptr, "/var/log2/top.log"), -1);
     EXPECT_EQ(qlx_system_and_redirect("/usr/bin/top", nullptr), -1);
+}
+
+// A link in place of the output file (to a file elsewhere, a folder, nothing) is never written
+// through: the command's output goes nowhere, the target stays, and the log says so once.
+TEST(RunnerPipe, RedirectNeverWritesThroughALinkInTheFilesPlace)
+{
+    TestRoot root;
+    root.installTool("/usr/bin/top");
+    root.answer("top", 0, "load 0.1\n");
+    root.mkdir("/var/log2");
+    root.write("/etc/victim", "secret\n");
+    root.mkdir("/etc/victimdir");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    for (const char* target : {"/etc/victim", "/etc/victimdir", "/etc/nothing"}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(symlink(root.at(target).c_str(), root.at("/var/log2/top.log").c_str()), 0);
+        EXPECT_EQ(qlx_system_and_redirect("/usr/bin/top -n1 -b", "/var/log2/top.log"), -1);
+        EXPECT_EQ(readFile(root.at("/etc/victim")), "secret\n");
+        EXPECT_FALSE(root.exists("/etc/victimdir/top.log"));
+        EXPECT_FALSE(root.exists("/etc/nothing"));
+        unlink(root.at("/var/log2/top.log").c_str());
+    }
+    const std::string log = readFile(root.at("/var/log2/kw4.log"));
+    EXPECT_EQ(Count(log, "qlx_system_and_redirect: [/var/log2/top.log] is a link; nothing written through it"), 3u)
+        << log;
+    Log_Init(nullptr, 1000000);
 }
 
 TEST(Runner, OpenMaxIsCached)

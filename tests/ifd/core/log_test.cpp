@@ -1,6 +1,7 @@
 // The daemon log: line format, level routing, module switches, rotation, disk-error silence,
 // hex dumps.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -230,4 +231,38 @@ TEST(IfdLogDump, Format)
     char small[8];
     ASSERT_EQ(set_LogCmdData("", small, many, 4, sizeof small), 0);
     EXPECT_STREQ(small, "[AB CD ");  // cut, still terminated
+}
+
+// A link planted in place of the data disk's level log (to a file elsewhere, a folder or
+// nothing), or of its folder, is never written through; the main log says so once.
+TEST_F(IfdLog, ALinkInPlaceOfTheLevelLogIsNeverWrittenThrough)
+{
+    const char* const targets[] = {"/etc/victim", "/etc/victimdir", "/etc/nothing"};
+    for (const char* target : targets) {
+        SCOPED_TRACE(target);
+        root.write("/etc/victim", "secret\n");
+        root.mkdir("/etc/victimdir");
+        ASSERT_EQ(symlink(root.at(target).c_str(), root.at("/mnt/data/log/Tessind_3.log").c_str()), 0);
+        log_initialize();
+        Log_SetLevel(2, 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Log_Output(3, 30, "level file line %d", i), -1);
+        EXPECT_EQ(slurp(root.at("/etc/victim")), "secret\n");
+        EXPECT_FALSE(root.exists("/etc/victimdir/Tessind_3.log"));
+        EXPECT_FALSE(root.exists("/etc/nothing"));
+        unlink(root.at("/mnt/data/log/Tessind_3.log").c_str());
+    }
+    // Said once for the file, in the main log.
+    const std::string line = "log: [" + root.at("/mnt/data/log/Tessind_3.log") + "] is a link; nothing written through it";
+    const std::string main = mainLog();
+    EXPECT_NE(main.find(line), std::string::npos) << main;
+    EXPECT_EQ(main.find(line), main.rfind(line)) << main;
+    EXPECT_EQ(main.find("level file line"), std::string::npos);
+
+    // The folder itself a link on the data disk.
+    rmdir(root.at("/mnt/data/log").c_str());
+    ASSERT_EQ(symlink(root.at("/etc/victimdir").c_str(), root.at("/mnt/data/log").c_str()), 0);
+    EXPECT_EQ(Log_Output(3, 30, "through the folder"), -1);
+    EXPECT_FALSE(root.exists("/etc/victimdir/Tessind_3.log"));
+    unlink(root.at("/mnt/data/log").c_str());
 }

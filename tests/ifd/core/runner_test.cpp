@@ -3,6 +3,7 @@
 #include "core/runner.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/log.h"
 #include "support/testroot.h"
 
 namespace {
@@ -91,6 +93,40 @@ TEST(IfdRunner, RedirectWritesTheOutput)
     EXPECT_EQ(ifd_system_and_redirect(nullptr, "/tmp/out.txt"), -1);
     EXPECT_EQ(ifd_system_and_redirect("/sbin/tool", nullptr), -1);
     EXPECT_EQ(ifd_system_and_redirect("/sbin/tool", "/no/such/dir/out"), -1);
+}
+
+// A link in place of the output file is never written through; the daemon log says so.
+TEST(IfdRunner, RedirectNeverWritesThroughALinkInTheFilesPlace)
+{
+    TestRoot root;
+    root.layOutBoard();
+    root.installTool("/sbin/tool");
+    root.mkdir("/tmp");
+    root.answer("tool", 0, "one\n");
+    root.write("/etc/victim", "secret\n");
+    root.mkdir("/etc/victimdir");
+    log_initialize();
+    for (const char* target : {"/etc/victim", "/etc/victimdir", "/etc/nothing"}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(symlink(root.at(target).c_str(), root.at("/tmp/out.txt").c_str()), 0);
+        EXPECT_EQ(ifd_system_and_redirect("/sbin/tool", "/tmp/out.txt"), -1);
+        EXPECT_EQ(slurp(root.at("/etc/victim")), "secret\n");
+        EXPECT_FALSE(root.exists("/etc/victimdir/out.txt"));
+        EXPECT_FALSE(root.exists("/etc/nothing"));
+        unlink(root.at("/tmp/out.txt").c_str());
+    }
+    const std::string log = slurp(root.at("/var/log2/Tessind.log"));
+    const std::string line = "ifd_system_and_redirect : [" + root.at("/tmp/out.txt") + "] is a link; nothing written through it.";
+    size_t n = 0;
+    for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+        ++n;
+    EXPECT_EQ(n, 3u) << log;
+    // The file itself is written again, owner-only as before.
+    EXPECT_EQ(ifd_system_and_redirect("/sbin/tool", "/tmp/out.txt"), 0);
+    EXPECT_EQ(slurp(root.at("/tmp/out.txt")), "one\n");
+    struct stat st;
+    ASSERT_EQ(stat(root.at("/tmp/out.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(IfdRunner, StreamsReadTheChildAndGiveTheSignalsBack)
