@@ -17,6 +17,7 @@
 #include "core/ini.h"
 #include "core/initread.h"
 #include "core/log.h"
+#include "core/parser.h"
 #include "core/menu_hooks.h"
 #include "core/notices.h"
 #include "core/pie_link.h"
@@ -582,6 +583,7 @@ int treat_connect_request(SOCK_SET* ss, fd_set* rd)
 {
     Log_Output(0, kTreatModule, "treat_connect_request: ENTER");
     flush_proc_refusals();
+    parser_flush_client_refusals();
     if (ready(ss->client_listen_fd, rd))
         accept_inet_client(ss);
     if (ready(ss->bin_client_listen_fd, rd))

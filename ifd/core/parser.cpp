@@ -163,6 +163,70 @@ void log_refusal(int cid, const char* why, const char* line)
                cid, why, safe, cut ? "..." : "");
 }
 
+// Refused lines a client may have logged: a bucket of kClientRefusalBurst lines that refills by
+// kClientRefusalsPerMinute a minute (the flood rule in parser.h).
+struct ClientRefusals {
+    bool used;             // the bucket has been drawn on (else it is full)
+    double lines;          // lines left to log
+    long long refilled_ms; // the bucket's last refill
+    long count;            // refusals counted quietly since count_since
+    long long count_since;
+};
+ClientRefusals gClientRefusals[32];
+long long (*gParserNow)() = ifd_monotonic_ms;
+
+ClientRefusals* client_refusals(int cid) { return cid >= 0 && cid < 32 ? &gClientRefusals[cid] : nullptr; }
+
+void refill(ClientRefusals& r, long long now)
+{
+    if (!r.used) {
+        r.used = true;
+        r.lines = kClientRefusalBurst;
+        r.refilled_ms = now;
+        return;
+    }
+    r.lines += (double)(now - r.refilled_ms) * kClientRefusalsPerMinute / 60000.0;
+    if (r.lines > kClientRefusalBurst)
+        r.lines = kClientRefusalBurst;
+    r.refilled_ms = now;
+}
+
+void log_client_count(int cid, ClientRefusals& r, long long now)
+{
+    Log_Output(LOG_ERROR, kProcessModule,
+               "process_client_command: (cid == [%d]): [%ld] more refused lines not logged in [%lld] s.", cid,
+               r.count, (now - r.count_since) / 1000);
+    r.count = 0;
+    r.count_since = now;
+}
+
+// True when this client's next refusal is counted instead of logged (its bucket is empty).
+bool client_over_budget(int cid)
+{
+    ClientRefusals* r = client_refusals(cid);
+    if (!r)
+        return false;
+    refill(*r, gParserNow());
+    return r->lines < 1;
+}
+
+// A refusal of the client: a line of its bucket, or one more in its count.
+void note_client_refusal(int cid)
+{
+    ClientRefusals* r = client_refusals(cid);
+    if (!r)
+        return;
+    const long long now = gParserNow();
+    refill(*r, now);
+    if (r->lines >= 1) {
+        r->lines -= 1;
+    } else {
+        if (r->count == 0)
+            r->count_since = now;
+        ++r->count;
+    }
+}
+
 bool initread_queue_ready()
 {
     if (InitInfo.InitReadSendQueue <= 0 || (uint32_t)gInitReadCount_pnl <= 32)
@@ -539,12 +603,15 @@ int process_raw_command(const char* rest)
 
 int process_client_command(const char* line, int cid)
 {
+    // A client past its run's lines is refused without a word (each refusal counted).
+    LogQuietScope flooded(client_over_budget(cid));
     const char* rest;
     int id = analyze_client_command(line, &rest);
     if (id == CMD_UNKNOWN) {
         Log_Output(0, kProcessModule, "process_client_command: (cid == [%d]): unknown command, IGNORE.",
                    cid);
         log_refusal(cid, "unknown command", line);
+        note_client_refusal(cid);
         return -1;
     }
     if (id == CMD_RAW) {
@@ -562,8 +629,10 @@ int process_client_command(const char* line, int cid)
     LogQuietScope quiet(gRefused.count(key) != 0);
     memset(&gRequest, 0, sizeof gRequest);
     if (analyze_client_arg(id, &gRequest, rest) != 0) {
-        if (note_refusal(key))
+        if (note_refusal(key)) {
             log_refusal(cid, "path not walked", line);
+            note_client_refusal(cid);
+        }
         return -1;
     }
     gRequest.cmdid = id;
@@ -574,8 +643,10 @@ int process_client_command(const char* line, int cid)
         Log_Output(3, kProcessModule, "process_client_command: encode_command() returns [%d] and EXIT.", r);
         if (gRegistered)
             Log_Output(1, kProcessModule, "process_client_command: (cid == [%d]): registered for the notices.", cid);
-        else if (note_refusal(key))
+        else if (note_refusal(key)) {
             log_refusal(cid, "refused by the row", line);
+            note_client_refusal(cid);
+        }
         return -1;
     }
     return 0;
@@ -593,6 +664,38 @@ int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap)
     return -1;
 }
 
-void parser_forget_refusals() { gRefused.clear(); }
+void parser_forget_refusals()
+{
+    gRefused.clear();
+    for (ClientRefusals& r : gClientRefusals)
+        r = ClientRefusals{};
+}
+
+void parser_flush_client_refusals()
+{
+    const long long now = gParserNow();
+    for (int cid = 0; cid < 32; ++cid) {
+        ClientRefusals& r = gClientRefusals[cid];
+        if (r.count > 0 && now - r.count_since >= kClientRefusalCountMs)
+            log_client_count(cid, r, now);
+    }
+}
+
+void parser_forget_client_refusals(int cid)
+{
+    ClientRefusals* r = client_refusals(cid);
+    if (!r)
+        return;
+    if (r->count > 0)
+        log_client_count(cid, *r, gParserNow());
+    *r = ClientRefusals{};
+}
+
+void parser_set_clock(long long (*now)())
+{
+    gParserNow = now ? now : ifd_monotonic_ms;
+    for (ClientRefusals& r : gClientRefusals)
+        r = ClientRefusals{};
+}
 
 void parser_install_hooks() { gIfdHooks.client_line = hook_client_line; }

@@ -60,8 +60,22 @@ void cmddata_free(CmdData_t* chain);
 int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap);
 
 // A line whose path was refused before is refused without a word (its first refusal was logged
-// in full); this forgets those paths, as a new daemon would.
+// in full); this forgets those paths and fills every client's bucket (below), as a new daemon
+// would.
 void parser_forget_refusals();
+
+// Refused lines are logged per client from a bucket: kClientRefusalBurst lines at once, refilled
+// by kClientRefusalsPerMinute a minute. A client whose bucket is empty has its refused lines
+// handled quietly and counted, the count written at most once a minute, so that one client
+// sending garbage cannot roll the log history away while another client's refusals still show.
+// (A page's refused paths are each logged once anyway; kw4 stays well inside the bucket.) The
+// daemon's loop calls the flush every wake-up; a test gives the clock (null: the monotonic
+// clock), which also fills every bucket again.
+enum { kClientRefusalBurst = 400, kClientRefusalsPerMinute = 240, kClientRefusalCountMs = 60000 };
+void parser_flush_client_refusals();
+void parser_set_clock(long long (*now)());
+// A closed client's run ends: its count (if any) written, the slot's next client starts anew.
+void parser_forget_client_refusals(int cid);
 
 // Gives the socket layer's complete client lines to the parser (the parser only parses lines:
 // link messages and closed clients are wired elsewhere, see core/wiring.h).

@@ -34,11 +34,13 @@ int qumo_proc_hostid(int type)
 
 int bin_frame(const uint8_t* frame, int, int cid) { return process_bin_command(frame, cid); }
 
-// A closed text client leaves its subscriptions and the menu areas' notice bitmaps.
+// A closed text client leaves its subscriptions, the menu areas' notice bitmaps and its run of
+// refused lines (its count written).
 void text_client_closed(int cid)
 {
     subscribe_forget_client(cid);
     selfdiag_forget_client(cid);
+    parser_forget_client_refusals(cid);
 }
 }  // namespace
 

@@ -464,6 +464,53 @@ TEST_F(Parser, APathRefusedOnceIsRefusedQuietlyAfterwards)
     inifile_set_defaults(&InitInfo);
 }
 
+long long gFakeMs = 0;
+long long fakeNow() { return gFakeMs; }
+
+// One client sending garbage gets the bucket's lines, then one count a minute; another client's
+// refusal still shows at once, and a client whose bucket refilled is heard again.
+TEST_F(Parser, AClientFloodingBadLinesIsCountedNotLoggedLineByLine)
+{
+    TestRoot root;
+    root.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    const std::string logPath = root.at("/var/log2/Tessind.log");
+    gFakeMs = 1000000;
+    parser_set_clock(fakeNow);
+    const size_t before = ReadFile(logPath).size();
+    const int flood = 3 * kClientRefusalBurst;
+    for (int i = 0; i < flood; ++i) {
+        const std::string line = (i % 2 ? "put ParserTest@Gone" : "BOGUS ") + std::to_string(i) + "#1";
+        EXPECT_EQ(process_client_command(line.c_str(), 9), -1);
+    }
+    std::string added = ReadFile(logPath).substr(before);
+    EXPECT_EQ(Count(added, "(cid == [9]): path not walked") + Count(added, "(cid == [9]): unknown command, line"),
+              (size_t)kClientRefusalBurst);
+    // Another client is heard.
+    EXPECT_EQ(process_client_command("put ParserTest@Broken#7", 7), -1);
+    EXPECT_EQ(Count(ReadFile(logPath).substr(before), "(cid == [7]): refused by the row, line [put ParserTest@Broken#7]"), 1u);
+    // The count comes once a minute after its first line, not before.
+    gFakeMs += 30000;
+    parser_flush_client_refusals();
+    EXPECT_EQ(Count(ReadFile(logPath).substr(before), "more refused lines"), 0u);
+    gFakeMs += 31000;
+    parser_flush_client_refusals();
+    parser_flush_client_refusals();
+    added = ReadFile(logPath).substr(before);
+    EXPECT_EQ(Count(added, "process_client_command: (cid == [9]): [" + std::to_string(flood - kClientRefusalBurst) +
+                               "] more refused lines not logged in [61] s."),
+              1u)
+        << added.substr(added.size() > 2000 ? added.size() - 2000 : 0);
+    // The whole flood left a bounded log: the bucket's lines and the count.
+    EXPECT_LT(added.size(), (size_t)kClientRefusalBurst * 400);
+    // A minute refilled part of the bucket: the client is heard again.
+    EXPECT_EQ(process_client_command("put ParserTest@Broken#8", 9), -1);
+    EXPECT_EQ(Count(ReadFile(logPath).substr(before), "(cid == [9]): refused by the row, line [put ParserTest@Broken#8]"), 1u);
+    parser_set_clock(nullptr);
+    inifile_set_defaults(&InitInfo);
+}
+
 // A row that registers its client for notices answers -1 so that nothing is subscribed or sent:
 // the line was served, so it leaves no refusal, each time it comes. What the row refuses still
 // shows, and so does a registration of a client id that has no bit.
