@@ -46,7 +46,10 @@ int sys_enc_setup_datetime_host(ClientReqData_t* req, CmdData_t** out)
     if (end == req->value)
         return -1;
     CmdData_t* node = cmddata_append(out);
-    fxu_pack_fxuheader_with_host_cm(req, node, host - 2, 0x0F);
+    // Channel byte 1 as for every set-up message to a unit; the initial read's own step (its
+    // request carries send-channel bit 8) keeps addressing all four channels.
+    const uint8_t channel = (req->fxu_sendcm & 0x100) ? 0x0F : 0x01;
+    fxu_pack_fxuheader_with_host_cm(req, node, host - 2, channel);
     uint8_t* p = node->data;
     p[4] = (uint8_t)((req->cmdargp ? req->cmdargp->cmd1 : 0) | 0x80);
     put_be16(p + 5, req->cmdargp ? req->cmdargp->cmd2 : 0);

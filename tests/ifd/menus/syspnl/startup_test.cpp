@@ -215,6 +215,9 @@ TEST_F(StartUp, DateTimeReachesTheUnitsTheModeAddresses)
     ASSERT_EQ(sent.size(), 6u);
     EXPECT_EQ(sent[0], (Bytes{1, 3, 7, 0x20, 0xC8, 0x90, 0x1A, 0x2B, 0x3C, 0x4D}));
     EXPECT_EQ(Bytes(sent[1].end() - 4, sent[1].end()), (Bytes{0x1A, 0x2B, 0x3C, 0x4D}));
+    // Every effects unit's message: protocol 8, channel byte 1, item 0x90 with the write bit.
+    for (size_t i : {1u, 2u, 4u, 5u})
+        EXPECT_EQ(Bytes(sent[i].begin() + 1, sent[i].begin() + 7), (Bytes{0x08, 0x08, 0x01, 0x80, 0x00, 0x90})) << i;
     set_mode(kSingleProc);
     EXPECT_EQ(run("put Engineering Setup@System@Maintenance@DateTime#5"), 0);
     EXPECT_EQ(hosts(procs()), (std::vector<int>{1, 3, 4}));
