@@ -22,6 +22,7 @@ bool nfs_mount_option_allowed(const std::string& o)
         return false;
     for (const char* p : kNumberOptions)
         if (key == p)
-            return true;
+            // A port is a TCP or UDP port number; the other numbers are counts and times.
+            return key != "port" || std::stol(num) <= 65535;
     return false;
 }

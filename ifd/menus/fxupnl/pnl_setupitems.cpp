@@ -397,6 +397,17 @@ OPE_PAIR(unnecessarythumb, kThumbItem)
 
 int pnl_enc_sramope_importpath(ClientReqData_t* req, CmdData_t** out)
 {
+    // A folder, as the NFS mount point is checked: absolute, printable, never climbing out.
+    if (is_write(req->cmdid)) {
+        const char* v = req->value;
+        bool sound = v[0] == '/' && !strstr(v, "..");
+        for (const char* c = v; sound && *c; ++c)
+            sound = (unsigned char)*c >= 0x20 && (unsigned char)*c <= 0x7E;
+        if (!sound) {
+            Log_Output(3, kModule, "pnl_enc_sramope_importpath: unsound path [%.40s] refused.", v);
+            return -1;
+        }
+    }
     return enc_ope(req, out, kImportPathItem);
 }
 

@@ -170,6 +170,21 @@ TEST_F(PnlSetupItems, LinesBecomeTheirPanelMessages)
     }
 }
 
+// An import path is a folder as the NFS mount point is: one that climbs out, is not absolute or
+// holds a control character is refused, and the field keeps what it held.
+TEST_F(PnlSetupItems, AnImportPathThatIsNoSoundFolderIsRefused)
+{
+    int rc = 0;
+    ASSERT_FALSE(sent("put " + kOpe + "Import Path#/mnt/usb/pics", &rc).empty());
+    ASSERT_EQ(rc, 0);
+    for (const std::string bad : {"/mnt/usb/../../etc", "..", "mnt/usb", "", "/mnt/usb/a\tb", "/mnt/usb/x/.."}) {
+        Msgs m = sent("put " + kOpe + "Import Path#" + bad, &rc);
+        EXPECT_NE(rc, 0) << bad;
+        EXPECT_TRUE(m.empty()) << bad;
+        EXPECT_EQ(std::string(SramOpeImportPath.v), "/mnt/usb/pics") << bad;
+    }
+}
+
 // A path of 3 KB is taken as its first 256 characters, or the line is refused whole: never
 // more than the field.
 TEST_F(PnlSetupItems, AThreeKilobyteImportPathNeverOverrunsItsField)
