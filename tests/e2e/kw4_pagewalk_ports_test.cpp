@@ -235,7 +235,7 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
 {
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
-    int pages = 0, touches = 0, turns = 0;
+    int pages = 0, touches = 0, turns = 0, unvalued = 0;
     size_t seen = 0;
     auto note = [&](PageId id) {
         char at[16];
@@ -283,10 +283,17 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
                 KnobRecord& k = Knob[i];
                 if (k.id != kid)
                     continue;
-                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
+                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0) {
                     SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
-                else
+                } else if (!k.valid && k.path[0] && strncmp(k.path, "LOCAL", 5) != 0) {
+                    // An operator turns a knob from the value it shows: one whose value has not
+                    // come back has none to turn from (from 0, its turn could name a value the
+                    // unit's current mode refuses, as a loaded machine showed).
+                    ++unvalued;
+                    break;
+                } else {
                     NB_SendValue2(k.id, turned(k));
+                }
                 h_.pass(3);
                 ++turns;
                 break;
@@ -310,7 +317,8 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-    std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
+    std::printf("walk: %d pages, %d touches, %d knob turns (%d knobs with no value yet not turned), %lld s\n", pages,
+                touches, turns, unvalued, (long long)secs);
     EXPECT_GT(pages, 100);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
 }
