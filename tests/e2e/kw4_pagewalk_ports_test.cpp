@@ -225,6 +225,32 @@ protected:
         h_.pass(14, 10);
     }
 
+    // Passes for eight board VDs, and on while knobs of the column still get their values, until
+    // none came for eight board VDs (at most kEventWaitMs).
+    void settleKnobs()
+    {
+        auto valid = [] {
+            int n = 0;
+            for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+                n += Knob[i].valid ? 1 : 0;
+            return n;
+        };
+        const auto quiet = std::chrono::milliseconds(8 * kBoardTickMs);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEventWaitMs);
+        auto last = std::chrono::steady_clock::now();
+        int seen = valid();
+        while (std::chrono::steady_clock::now() < end) {
+            pump([] { return false; }, kBoardTickMs);
+            const int now = valid();
+            if (now != seen) {
+                seen = now;
+                last = std::chrono::steady_clock::now();
+            }
+            if (std::chrono::steady_clock::now() - last >= quiet)
+                return;
+        }
+    }
+
     Kw4Harness h_;
     Process sim_, tessind_;
     SimControl ctl_;
@@ -235,7 +261,7 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
 {
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
-    int pages = 0, touches = 0, turns = 0, unvalued = 0;
+    int pages = 0, touches = 0, turns = 0;
     size_t seen = 0;
     auto note = [&](PageId id) {
         char at[16];
@@ -273,27 +299,25 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
         // its echo is let in before the knobs turn, as an operator's hand is slower than it.
         // The echo takes the daemon's VD to procsim, procsim's VD back and the daemon's VD to
         // kw4; the daemon holds the new mode before kw4 does, and a turn in between is scaled by
-        // kw4's old mode and checked by the daemon's new one. Eight board VDs cover the round
-        // (30 ms fell right into it).
-        if (!ids.empty() && !knobs.empty())
-            pump([] { return false; }, 8 * kBoardTickMs);
+        // kw4's old mode and checked by the daemon's new one. Eight board VDs cover the round on
+        // a machine to itself (30 ms fell right into it). A knob whose value has not come back
+        // turns from 0, which can name a value the unit's mode refuses: on a loaded machine the
+        // values come back later, so the walk waits on while they still come.
+        bool unvalued = false;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            unvalued = unvalued || !Knob[i].valid;
+        if (!knobs.empty() && (!ids.empty() || unvalued))
+            settleKnobs();
         for (int kid : knobs) {
             backTo(id);
             for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
                 KnobRecord& k = Knob[i];
                 if (k.id != kid)
                     continue;
-                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0) {
+                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
                     SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
-                } else if (!k.valid && k.path[0] && strncmp(k.path, "LOCAL", 5) != 0) {
-                    // An operator turns a knob from the value it shows: one whose value has not
-                    // come back has none to turn from (from 0, its turn could name a value the
-                    // unit's current mode refuses, as a loaded machine showed).
-                    ++unvalued;
-                    break;
-                } else {
+                else
                     NB_SendValue2(k.id, turned(k));
-                }
                 h_.pass(3);
                 ++turns;
                 break;
@@ -317,8 +341,7 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-    std::printf("walk: %d pages, %d touches, %d knob turns (%d knobs with no value yet not turned), %lld s\n", pages,
-                touches, turns, unvalued, (long long)secs);
+    std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
     EXPECT_GT(pages, 100);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
 }
