@@ -54,6 +54,15 @@ int open_folder(const std::string& dir)
     return fd;
 }
 
+// The folder and the file's name in it; false when the name names no file ("", ".", "..").
+bool split_path(const std::string& path, std::string* dir, std::string* name)
+{
+    const size_t slash = path.rfind('/');
+    *name = slash == std::string::npos ? path : path.substr(slash + 1);
+    *dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return !name->empty() && *name != "." && *name != "..";
+}
+
 // A name no save in the folder has yet, as far as chance goes (the open still makes sure).
 std::string unique_tail()
 {
@@ -72,10 +81,8 @@ std::string unique_tail()
 
 SaveFile::SaveFile(const std::string& path, int flags) : flags_(flags)
 {
-    const size_t slash = path.rfind('/');
-    name_ = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    if (name_.empty() || name_ == "." || name_ == "..") {
+    std::string dir;
+    if (!split_path(path, &dir, &name_)) {
         fail(EISDIR);
         return;
     }
@@ -232,24 +239,22 @@ int save_file_replace(const std::string& path, const void* data, size_t n, int f
 
 int append_file_open(const std::string& path)
 {
-    const size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    if (name.empty() || name == "." || name == "..") {
+    std::string dir, name;
+    if (!split_path(path, &dir, &name)) {
         errno = EISDIR;
         return -1;
     }
     const int folder = open_folder(dir);
     if (folder < 0)
         return -1;
-    // Not blocking: a FIFO planted under the name must not hold the writer in its open.
+    // Not blocking: a FIFO planted under the name must not hold the writer in its open (a plain
+    // file's writes do not heed the flag).
     int fd = openat(folder, name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                     0644);
     int err = errno;
     struct stat st;
     // O_NOFOLLOW fails a link as ELOOP; anything but a plain file is no log either.
-    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-                    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+    if (fd >= 0 && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
         close(fd);
         fd = -1;
         err = EINVAL;
