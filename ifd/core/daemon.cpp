@@ -1,4 +1,5 @@
 #include "core/daemon.h"
+#include "build_stamp.h"
 
 #include <malloc.h>
 #include <sys/wait.h>

@@ -1,5 +1,6 @@
 // Command line, signals and the status report lines of the daemon.
 #include <gtest/gtest.h>
+#include "build_stamp.h"
 #include <sys/socket.h>
 #include <unistd.h>
 
