@@ -319,8 +319,20 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
 
     char line[MM_LINE_MAX + 2];
     bool header = false, content = false;
-    while (fgets(line, sizeof line, file)) {
+    for (long before = ftell(file); fgets(line, sizeof line, file); before = ftell(file)) {
         const size_t len = strlen(line);
+        const long after = ftell(file);
+        if (before >= 0 && after > before && size_t(after - before) > len) {
+            // A NUL byte inside the line: no recorded command holds one, and the rest of it
+            // would be lost on the next save. The command is dropped whole and said.
+            if (line[after - before - 1] != '\n') {
+                int c;
+                while ((c = fgetc(file)) != EOF && c != '\n') {
+                }
+            }
+            Log_Output(3, kModule, "mm_reg%02d: a line holding a NUL byte is dropped.", index + 1);
+            continue;
+        }
         content = content || line[strspn(line, " \t\r\n")] != '\0';
         if (len == sizeof line - 1 && line[len - 1] != '\n') {
             // Longer than any line the writer makes: the rest of it is no line of its own.
@@ -333,8 +345,7 @@ int mm_hdd_bk2register_file(FILE* file, int index, const char* name)
         }
         if (line[0] == '#')
             continue;
-        // Every command is held with its line feed, also one that a NUL byte or the file's end
-        // cut short (the reader sees such a line end at that byte).
+        // Every command is held with its line feed, also one that the file's end cut short.
         if (len > 0 && line[len - 1] != '\n' && !startsWith(line, "Header:")) {
             line[len] = '\n';
             line[len + 1] = '\0';

@@ -289,22 +289,19 @@ TEST_F(MenuMacroFileTest, RoundTripKeepsEveryByte)
     EXPECT_EQ(once, slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg07.tmp")));
 }
 
-// A command cut short by a NUL byte or by the file's end keeps its own line when saved again.
+// A command cut short by the file's end keeps its own line when saved again.
 TEST_F(MenuMacroFileTest, EveryCommandIsSavedOnItsOwnLine)
 {
-    const std::string nul("Header:Z,0,2\nFXU CH:1,2\nEvent:put A\0B#1\nContnue:put C#2\n", 56);
     struct Case {
         const char* what;
         std::string text;
         std::vector<std::string> commands;
     } cases[] = {
-        {"a NUL byte inside a command", nul, {"put A\n", "put C#2\n"}},
         {"no line feed at the file's end", "Header:E,0,2\nFXU CH:1,2\nEvent:put A#1\nContnue:put C#2",
          {"put A#1\n", "put C#2\n"}},
         {"a pause at the file's end", "Header:P,0,2\nFXU CH:1,2\nEvent:put A#1\nContnue:Event@Pause Set#0.5",
          {"put A#1\n", "Event@Pause Set#0.5\n"}},
     };
-    ASSERT_EQ('\0', cases[0].text[35]);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MM_Register_FreeAll();
@@ -329,6 +326,45 @@ TEST_F(MenuMacroFileTest, EveryCommandIsSavedOnItsOwnLine)
     ASSERT_EQ(0, mm_macro_file_save(3));
     const std::string saved = slurp(root_.at("/mnt/data/Menu_Macro_tmp/mm_reg04.tmp"));
     EXPECT_NE(std::string::npos, saved.find("Event:put A#1\nContnue:put C#2\n")) << saved;
+}
+
+// A command holding a NUL byte is dropped whole and said in the log, never kept cut short (the
+// next save would lose the rest of it); the commands around it are kept.
+TEST_F(MenuMacroFileTest, CommandHoldingANulIsDroppedAndSaid)
+{
+    root_.mkdir("/var/log2");
+    Log_SetLevel(0);
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {"inside a continued command",
+         std::string("Header:Z,0,3\nFXU CH:1,2\nEvent:put A#1\nContnue:put B\0C#2\nContnue:put D#3\n", 72),
+         {"put A#1\n", "put D#3\n"}},
+        {"inside the first command",
+         std::string("Header:Z,0,2\nFXU CH:1,2\nEvent:put A\0B#1\nContnue:put C#2\n", 56), {"put C#2\n"}},
+        {"in a line longer than any the writer makes",
+         "Header:Z,0,2\nFXU CH:1,2\nEvent:put " + std::string(1, '\0') + std::string(2000, 'y') +
+             "\nContnue:put C#2\n",
+         {"put C#2\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Log_Init("/var/log2/kw4.log", 1000000);
+        root_.remove("/var/log2/kw4.log");
+        MM_Register_FreeAll();
+        memset(&reg_data[3], 0, sizeof reg_data[3]);
+        loadText(root_, 3, c.text);
+        EXPECT_EQ(c.commands, commandsOf(3));
+        EXPECT_EQ(int(c.commands.size()), reg_data[3].count);
+        const std::string log = slurp(root_.at("/var/log2/kw4.log"));
+        EXPECT_NE(std::string::npos, log.find("mm_reg04: a line holding a NUL byte is dropped.")) << log;
+        ASSERT_EQ(0, mm_macro_file_save(3));
+        mm_macro_file_load(3);
+        EXPECT_EQ(c.commands, commandsOf(3));
+    }
+    Log_Init(nullptr, 1000000);
 }
 
 // Corrupt files: the reader keeps what it can make sense of, counts the commands it holds and
