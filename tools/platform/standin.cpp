@@ -26,7 +26,17 @@
 #include <string>
 #include <vector>
 
+#include "common/savefile.h"
+
 static std::string g_root;
+
+// A write refused because a link stands in the target's place: the target is left as it is.
+static int refusedWrite(const std::string& tool, const std::string& path, int err)
+{
+    fprintf(stderr, "%s: %s: %s\n", tool.c_str(), path.c_str(),
+            err == ELOOP ? "a link in its place is not followed, nothing written" : strerror(err));
+    return 1;
+}
 
 static std::string mapped(const std::string& p)
 {
@@ -63,10 +73,10 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
     }
     if (name == "touch") {
         for (auto& p : operands) {
-            FILE* f = fopen(mapped(p).c_str(), "a");
-            if (!f)
-                return 1;
-            fclose(f);
+            int fd = append_file_open(mapped(p));
+            if (fd < 0)
+                return refusedWrite(name, p, errno);
+            close(fd);
         }
         return 0;
     }
@@ -90,9 +100,12 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         }
         if (dir.empty() || out.empty())
             return 1;
-        FILE* f = fopen(mapped(out).c_str(), "w");
+        // The list replaces the file whole: a link planted in its place is replaced, not
+        // followed.
+        SaveFile save(mapped(out), SaveFile::kNoSync | SaveFile::kReplaceLink);
+        FILE* f = save.stream();
         if (!f)
-            return 1;
+            return refusedWrite(name, out, save.error());
         std::vector<std::string> pending = {""};
         while (!pending.empty()) {
             std::string rel = pending.back();
@@ -124,8 +137,7 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             }
             closedir(d);
         }
-        fclose(f);
-        return 0;
+        return save.commit() ? 0 : refusedWrite(name, out, save.error());
     }
     // Only reading the clock prints it (hwclock without a function reads); --systohc and the
     // other functions are silent, as the tool is.
@@ -146,12 +158,10 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
         std::string line;
         if (fixed && std::getline(fixed, line))
             snprintf(text, sizeof text, "%s", line.c_str());
-        FILE* f = fopen(mapped(args[2]).c_str(), "w");
-        if (!f)
-            return 1;
-        fprintf(f, "%s\n", text);
-        fclose(f);
-        return 0;
+        const std::string body = std::string(text) + "\n";
+        int err = save_file_replace(mapped(args[2]), body.data(), body.size(),
+                                    SaveFile::kNoSync | SaveFile::kReplaceLink);
+        return err ? refusedWrite(name, args[2], err) : 0;
     }
     if (name == "cat") {
         if (operands.empty()) {

@@ -9,6 +9,7 @@
 #include "forms_fmem.h"
 #include "forms_timeline.h"
 
+#include <fcntl.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -184,8 +185,12 @@ bool ProcSim::start(std::string& why)
         return false;
     }
     if (!opt_.logFile.empty()) {
-        log_ = std::fopen(opt_.logFile.c_str(), "w");
+        // Never through a link planted at the log's name.
+        int fd = open(opt_.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        log_ = fd < 0 ? nullptr : fdopen(fd, "w");
         if (!log_) {
+            if (fd >= 0)
+                close(fd);
             why = "cannot open log " + opt_.logFile + ": " + std::strerror(errno);
             return false;
         }
