@@ -21,15 +21,32 @@ mode_t new_file_mode()
     return 0666 & ~mask;
 }
 
-// Opens dir, the folder a file is saved in. Below the data disk's root it is walked down from
-// that root one folder at a time, none of them followed if it is a link (ELOOP), nor left by
-// "..", so the file lands in the real folder on the disk whatever was planted on the way.
+// The roots of the media whose folders a save walks: the data disk, the USB media and the NFS
+// share. A medium's contents are not ours to trust: a link in place of a folder on it could
+// send a save anywhere.
+const char* const kMediumRoots[] = {kDataDiskRoot, "/mnt/usb", "/var/nfs"};
+
+// The medium root dir lies below (mapped), or "" when it lies on none.
+std::string medium_root_of(const std::string& dir)
+{
+    const std::string base = panel_root_from_env();
+    for (const char* m : kMediumRoots) {
+        const std::string root = base + m;
+        if (dir.compare(0, root.size(), root) == 0 && (dir.size() == root.size() || dir[root.size()] == '/'))
+            return root;
+    }
+    return "";
+}
+
+// Opens dir, the folder a file is saved in. Below a medium's root it is walked down from that
+// root one folder at a time, none of them followed if it is a link (ELOOP), nor left by "..",
+// so the file lands in the real folder on the medium whatever was planted on the way.
 // Elsewhere the folder opens as a plain open would find it. -1 with errno set when it cannot.
 int open_folder(const std::string& dir)
 {
     const int how = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const std::string root = panel_root_from_env() + kDataDiskRoot;
-    if (dir.compare(0, root.size(), root) != 0 || (dir.size() > root.size() && dir[root.size()] != '/'))
+    const std::string root = medium_root_of(dir);
+    if (root.empty())
         return open(dir.c_str(), how);
     int fd = open(root.c_str(), how);
     for (size_t at = root.size(); fd >= 0 && at < dir.size();) {

@@ -5,7 +5,7 @@
 // one as it was. Used by both programs: it stands on the C and C++ runtime only.
 //
 // A save never goes through a symbolic link planted for it: a link in the file's place is refused
-// (ELOOP) unless kReplaceLink says to replace it, and below the data disk's root (/mnt/data below
+// (ELOOP) unless kReplaceLink says to replace it, and below a medium's root (/mnt/data, /mnt/usb or /var/nfs below
 // PANEL_ROOT) a link in place of any folder on the way is refused too. The folder is opened by
 // descriptor, walked down from that root, and the private file is made and renamed inside it.
 #include <cstddef>
@@ -66,7 +66,7 @@ private:
 int save_file_replace(const std::string& path, const void* data, size_t n, int flags = 0);
 
 // Opens path (a mapped board path) to append to, made if missing (mode 0644 before the umask),
-// never through a symbolic link in its place (ELOOP) nor, below the data disk's root, a link in
+// never through a symbolic link in its place (ELOOP) nor, below a medium's root, a link in
 // place of a folder on the way: for logs kept where a medium or a setting names the folder.
 // The descriptor, or -1 with errno set.
 int append_file_open(const std::string& path);

@@ -141,37 +141,44 @@ TEST_F(SaveFileTest, ALinkPutInTheFilesPlaceWhileItIsWrittenIsRefused)
     EXPECT_EQ((std::set<std::string>{"reg.txt", "target.txt"}), FolderNames(dir()));
 }
 
-// Below the data disk's root a save refuses a link in place of the file or of any folder on the
-// way, wherever it points: nothing anywhere is written, nothing left behind.
-TEST_F(SaveFileTest, BelowTheDataDiskNoLinkOnTheWayIsFollowed)
+// Below a medium's root (the data disk, a USB medium, the NFS share) a save refuses a link in
+// place of the file or of any folder on the way, wherever it points: nothing anywhere is
+// written, nothing left behind.
+TEST_F(SaveFileTest, BelowAMediumNoLinkOnTheWayIsFollowed)
 {
     struct Case {
         const char* name;
-        const char* link;    // board path replaced by a link ...
-        const char* points;  // ... to this board path
-        const char* save;    // board path saved
+        const char* link;    // path below the medium replaced by a link ...
+        const char* points;  // ... to this board path ("@" is the medium)
+        const char* save;    // path below the medium saved
         int err;
     } cases[] = {
-        {"the file, to a file outside", "/mnt/data/dir/sub/reg.txt", "/outside/reg.txt", "/mnt/data/dir/sub/reg.txt", ELOOP},
-        {"the file, to no file yet", "/mnt/data/dir/sub/reg.txt", "/outside/new.txt", "/mnt/data/dir/sub/reg.txt", ELOOP},
-        {"its folder, to a folder outside", "/mnt/data/dir/sub", "/outside", "/mnt/data/dir/sub/reg.txt", ELOOP},
-        {"a folder further up", "/mnt/data/dir", "/outside", "/mnt/data/dir/sub/reg.txt", ELOOP},
-        {"its folder, to a folder on the disk", "/mnt/data/dir/sub", "/mnt/data/other", "/mnt/data/dir/sub/reg.txt", ELOOP},
-        {"a new file's folder", "/mnt/data/dir/sub", "/outside", "/mnt/data/dir/sub/fresh.txt", ELOOP},
-        {"none, but the path climbs out", nullptr, nullptr, "/mnt/data/dir/sub/../../../../outside/reg.txt", EINVAL},
+        {"the file, to a file outside", "/dir/sub/reg.txt", "/outside/reg.txt", "/dir/sub/reg.txt", ELOOP},
+        {"the file, to no file yet", "/dir/sub/reg.txt", "/outside/new.txt", "/dir/sub/reg.txt", ELOOP},
+        {"its folder, to a folder outside", "/dir/sub", "/outside", "/dir/sub/reg.txt", ELOOP},
+        {"a folder further up", "/dir", "/outside", "/dir/sub/reg.txt", ELOOP},
+        {"its folder, to a folder on the medium", "/dir/sub", "@/other", "/dir/sub/reg.txt", ELOOP},
+        {"a new file's folder", "/dir/sub", "/outside", "/dir/sub/fresh.txt", ELOOP},
+        {"none, but the path climbs out", nullptr, nullptr, "/dir/sub/../../../../../outside/reg.txt", EINVAL},
     };
-    for (const Case& c : cases) {
-        TestRoot root;
-        for (const char* d : {"/mnt/data/dir/sub", "/mnt/data/other", "/outside/sub"})
-            root.write(std::string(d) + "/reg.txt", std::string("kept in ") + d + "\n");
-        root.write("/outside/reg.txt", "kept outside\n");
-        if (c.link) {
-            std::filesystem::remove_all(root.at(c.link));
-            ASSERT_EQ(0, symlink(root.at(c.points).c_str(), root.at(c.link).c_str())) << c.name;
+    for (const std::string medium : {"/mnt/data", "/mnt/usb/KEY1", "/var/nfs"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(medium + ": " + c.name);
+            TestRoot root;
+            for (const std::string d : {medium + "/dir/sub", medium + "/other", std::string("/outside/sub")})
+                root.write(d + "/reg.txt", "kept in " + d + "\n");
+            root.write("/outside/reg.txt", "kept outside\n");
+            if (c.link) {
+                std::string points = c.points;
+                if (points[0] == '@')
+                    points = medium + points.substr(1);
+                std::filesystem::remove_all(root.at(medium + c.link));
+                ASSERT_EQ(0, symlink(root.at(points).c_str(), root.at(medium + c.link).c_str()));
+            }
+            const auto before = TreeSnapshot(root.path());
+            EXPECT_EQ(c.err, save_file_replace(root.at(medium + c.save), new_.data(), new_.size()));
+            EXPECT_EQ(before, TreeSnapshot(root.path()));
         }
-        const auto before = TreeSnapshot(root.path());
-        EXPECT_EQ(c.err, save_file_replace(root.at(c.save), new_.data(), new_.size())) << c.name;
-        EXPECT_EQ(before, TreeSnapshot(root.path())) << c.name;
     }
 }
 
