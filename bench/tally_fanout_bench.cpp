@@ -910,8 +910,8 @@ int run(TestRoot& root, bool process, bool scale = false)
             printf("          held by budgets: %llu lines waited for a client's full socket, %llu "
                    "went with clients dropped over their queue bound (%d lines or %d MB)\n",
                    (unsigned long long)(held1.waited - held0.waited),
-                   (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_MAX_NODES,
-                   CLIENT_SENDQ_MAX_BYTES >> 20);
+                   (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_HARD_NODES,
+                   CLIENT_SENDQ_HARD_BYTES >> 20);
         }
         const int who = gMinimal ? 1 : !process ? -1 : gProgram == gBase ? 2 : 0;
         const bool every = scale && gClients == kFloorClients && gItems == (int)gSwr.paths.size();

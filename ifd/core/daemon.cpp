@@ -182,6 +182,9 @@ int socket_io_wakeup(SOCK_SET* ss, int max_wait_ms)
         if (cfd > maxfd)
             maxfd = cfd;
     }
+    // A client whose socket was full when its queue was written wakes the loop as soon as it
+    // can take more, so that a backlog drains at the pace the clients read, not the loop's.
+    maxfd = sendq_watch_full_sockets(ss, &wr, maxfd);
     // Without the panel link the loop wakes up to retry it; with it, the panel's traffic
     // (and its VD tick) paces the loop.
     int wait = net_panel_wait_ms(ss);

@@ -582,7 +582,55 @@ void note_kept(int cid, int32_t before, int32_t after)
     gKeptAfterPass[cid] = after;
 }
 
-// Writes every client queue of one kind; a client whose queue outgrows its bound is dropped.
+long long (*gClock)() = nullptr;
+long long now_ms() { return gClock ? gClock() : ifd_monotonic_ms(); }
+
+// A client's time over its soft bound: when it went over (0: it is not over), and when it last
+// took bytes while over.
+struct Lag {
+    long long over_since;
+    long long took_at;
+};
+Lag gLag[3][SENDQ_CLIENTS];
+
+// Why a queue's client must go, written into why; false while it may stay.
+bool over_bound(const SendQueue& q, Lag& lag, bool took, char* why, size_t size)
+{
+    const bool hard = q.nodes > CLIENT_SENDQ_HARD_NODES || q.bytes > CLIENT_SENDQ_HARD_BYTES;
+    const bool soft = q.nodes > CLIENT_SENDQ_SOFT_NODES || q.bytes > CLIENT_SENDQ_SOFT_BYTES;
+    if (!soft) {
+        lag.over_since = 0;
+        return false;
+    }
+    const long long now = now_ms();
+    if (lag.over_since == 0)
+        lag.over_since = lag.took_at = now;
+    if (took)
+        lag.took_at = now;
+    const char* what = nullptr;
+    long long ms = 0;
+    if (hard) {
+        what = "its send queue is over the hard bound";
+    } else if (now - lag.took_at >= CLIENT_SENDQ_STALL_MS) {
+        what = "the peer takes nothing, its send queue over the soft bound";
+        ms = now - lag.took_at;
+    } else if (now - lag.over_since >= CLIENT_SENDQ_SOFT_MS) {
+        what = "its send queue stayed over the soft bound";
+        ms = now - lag.over_since;
+    }
+    if (!what)
+        return false;
+    int n = snprintf(why, size, "%s", what);
+    if (ms && n > 0 && (size_t)n < size)
+        n += snprintf(why + n, size - (size_t)n, " for %lld ms", ms);
+    if (n > 0 && (size_t)n < size)
+        snprintf(why + n, size - (size_t)n, ", [%d] lines and [%lld] bytes behind", (int)q.nodes,
+                 (long long)q.bytes);
+    lag.over_since = 0;
+    return true;
+}
+
+// Writes every client queue of one kind; a client whose queue outgrows its bounds is dropped.
 int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int module)
 {
     if (!ss) {
@@ -596,28 +644,30 @@ int send_kind(SOCK_SET* ss, int kind, SendQueue* queues, const char* fn, int mod
         const int i = __builtin_ctz(left);
         if (!queues[i].head && queues[i].nodes == 0) {
             gFilled[kind] &= ~(1u << i);
+            gLag[kind][i].over_since = 0;
             if (kind == 0)
                 gKeptAfterPass[i] = 0;
             continue;
         }
         const int32_t before = queues[i].nodes;
+        const int64_t beforeBytes = queues[i].bytes;
         write_client_queue(&queues[i], fds[i], i, kind);
         if (kind == 0)
             note_kept(i, before, queues[i].nodes);
         if (queues[i].head && queues[i].shared_nodes)
             detach_shared(&queues[i]);
-        if (fds[i] == 0 || (queues[i].nodes <= CLIENT_SENDQ_MAX_NODES &&
-                            queues[i].bytes <= CLIENT_SENDQ_MAX_BYTES))
+        const bool took = queues[i].nodes < before || queues[i].bytes < beforeBytes;
+        char why[160];
+        if (fds[i] == 0 || !over_bound(queues[i], gLag[kind][i], took, why, sizeof why))
             continue;
-        static const char kWhy[] = "its send queue is full, the peer does not read";
         if (kind == 0) {
             gHeldDropped.fetch_add((uint64_t)queues[i].nodes, std::memory_order_relaxed);
-            net_drop_client(ss, i, kWhy);
+            net_drop_client(ss, i, why);
         }
         else if (kind == 1)
-            net_drop_bin_client(ss, i, kWhy);
+            net_drop_bin_client(ss, i, why);
         else
-            net_drop_pie(ss, i, kWhy);
+            net_drop_pie(ss, i, why);
     }
     return 0;
 }
@@ -630,6 +680,25 @@ int send_client_command(SOCK_SET* ss)
 }
 
 uint64_t sendq_queues_written() { return gQueuesWritten; }
+
+void sendq_set_clock(long long (*now)()) { gClock = now; }
+
+int sendq_watch_full_sockets(const SOCK_SET* ss, fd_set* wr, int maxfd)
+{
+    const SendQueue* const kinds[3] = {Clientsendqueue, BinClientsendqueue, PIEsendqueue};
+    const int* const fds[3] = {ss->client_fd, ss->bin_client_fd, ss->pie_fd};
+    for (int k = 0; k < 3; ++k)
+        for (uint32_t left = gFilled[k] & ((1u << MAX_CLIENTS) - 1); left; left &= left - 1) {
+            const int i = __builtin_ctz(left);
+            const int fd = fds[k][i];
+            if (kinds[k][i].head && fd > 0 && fd < FD_SETSIZE) {
+                FD_SET(fd, wr);
+                if (fd > maxfd)
+                    maxfd = fd;
+            }
+        }
+    return maxfd;
+}
 
 int send_bin_command(SOCK_SET* ss)
 {

@@ -3,6 +3,8 @@
 // one write pass at the end of each wake-up (send_command) offers them to the sockets.
 // This holds the client queues (text, binary, plug-in editor) and the heads of the panel and
 // processor queues; the paced panel and processor writes join them with the send-queue layer.
+#include <sys/select.h>
+
 #include <cstdint>
 
 struct SOCK_SET;
@@ -64,10 +66,14 @@ struct SendQueue {
 };
 
 enum { SENDQ_CLIENTS = 32 };
-// A client whose queue grows past this many lines (`nodes`), or this many bytes, is not reading:
-// it is dropped rather than letting its queue take the daemon's memory.
-enum { CLIENT_SENDQ_MAX_NODES = 32768 };
-enum { CLIENT_SENDQ_MAX_BYTES = 8 << 20 };
+// The bounds of a client's queue, in lines (`nodes`) and bytes. A client over the hard bound is
+// dropped at once. A client over the soft bound may stay over it for CLIENT_SENDQ_SOFT_MS while
+// it keeps taking bytes (a reader that lags behind a burst catches up); it is dropped when it is
+// still over at the end of that time, or when it takes nothing for CLIENT_SENDQ_STALL_MS while
+// over (a reader that has stopped). Either way its queue never takes the daemon's memory.
+enum { CLIENT_SENDQ_SOFT_NODES = 32768, CLIENT_SENDQ_HARD_NODES = 131072 };
+enum { CLIENT_SENDQ_SOFT_BYTES = 8 << 20, CLIENT_SENDQ_HARD_BYTES = 32 << 20 };
+enum { CLIENT_SENDQ_SOFT_MS = 10000, CLIENT_SENDQ_STALL_MS = 2000 };
 // At most this many nodes and bytes leave in one write call to a client.
 enum { CLIENT_WRITE_MAX_IOV = 1024, CLIENT_WRITE_MAX_BYTES = 256 << 10 };
 
@@ -130,6 +136,13 @@ struct SendHeldLines {
     uint64_t dropped;
 };
 SendHeldLines sendq_held_lines();
+
+// Adds to wr every client socket whose queue kept lines at its last write pass (its socket was
+// full), so that the loop wakes as soon as one can take more; returns the highest descriptor
+// added, or maxfd when none was.
+int sendq_watch_full_sockets(const SOCK_SET* ss, fd_set* wr, int maxfd);
+// Tests only: the clock of the queue bounds' times (milliseconds); null is the monotonic clock.
+void sendq_set_clock(long long (*now_ms)());
 
 void sendq_free_all(SendQueue* q);
 void remove_all_client_sendqueue(int cid);

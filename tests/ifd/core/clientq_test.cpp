@@ -1,10 +1,12 @@
-// Text client queues: a peer that never reads is dropped once its queue outgrows the bound,
+// Text client queues: a peer that never reads is dropped once its queue outgrows its bounds,
 // lines queued for a client that went away never reach the next client on the same id, and the
 // queues' node memory is reused and given back.
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ protected:
             if (fd > 0)
                 net_drop_client(&sock_set, (int)(&fd - sock_set.client_fd), "test end");
         recvbuf_initialize();
+        sendq_set_clock(nullptr);
     }
     // A client on cid whose peer end is returned.
     int attach(int cid)
@@ -44,7 +47,7 @@ TEST_F(IfdClientQueue, PeerThatNeverReadsIsDropped)
     int peer = attach(2);
     int reader = attach(3);
     const std::string line = "Some@Path#value\r\n";
-    for (int i = 0; i <= CLIENT_SENDQ_MAX_NODES + 5000; ++i) {
+    for (int i = 0; i <= CLIENT_SENDQ_HARD_NODES + 5000; ++i) {
         ifd_queue_client_text(2, line.data(), (int)line.size());
         if (i < 3)
             ifd_queue_client_text(3, line.data(), (int)line.size());
@@ -62,6 +65,93 @@ TEST_F(IfdClientQueue, PeerThatNeverReadsIsDropped)
     EXPECT_EQ(n, 0);
     close(peer);
     close(reader);
+}
+
+namespace {
+long long gFakeNow = 1000;
+long long fakeNow() { return gFakeNow; }
+}  // namespace
+
+// Over the soft bound a client may stay while it keeps taking bytes, up to its time; one that
+// takes nothing goes after the stall time; one back under the bound starts its time afresh.
+// The log line says which rule dropped it and how far behind it was.
+TEST_F(IfdClientQueue, OverTheSoftBoundAClientGetsItsTime)
+{
+    sendq_set_clock(fakeNow);
+    gFakeNow = 1000;
+    const int slow = attach(4);
+    const int stopped = attach(5);
+    const std::string line = "Some@Path#value\r\n";
+    for (int i = 0; i < CLIENT_SENDQ_SOFT_NODES + 30000; ++i) {
+        ifd_queue_client_text(4, line.data(), (int)line.size());
+        ifd_queue_client_text(5, line.data(), (int)line.size());
+    }
+    send_client_command(&sock_set);
+    ASSERT_NE(sock_set.client_fd[4], 0);
+    ASSERT_NE(sock_set.client_fd[5], 0);
+    char buf[4096];
+    // The slow reader takes a little every pass; the stopped one nothing.
+    long long t = 0;
+    for (; t < CLIENT_SENDQ_SOFT_MS - 100; t += 100) {
+        gFakeNow = 1000 + t;
+        ASSERT_GT(read(slow, buf, sizeof buf), 0);
+        send_client_command(&sock_set);
+        if (t + 100 < CLIENT_SENDQ_STALL_MS)
+            EXPECT_NE(sock_set.client_fd[5], 0) << t;
+    }
+    EXPECT_EQ(sock_set.client_fd[5], 0);  // gone after the stall time
+    EXPECT_NE(sock_set.client_fd[4], 0);  // still reading, still within its time
+    ASSERT_GT(Clientsendqueue[4].nodes, CLIENT_SENDQ_SOFT_NODES);
+    gFakeNow = 1000 + CLIENT_SENDQ_SOFT_MS;
+    ASSERT_GT(read(slow, buf, sizeof buf), 0);
+    send_client_command(&sock_set);
+    EXPECT_EQ(sock_set.client_fd[4], 0);  // still over at the end of its time
+    std::ifstream in(root.at("/var/log2/Tessind.log"));
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("client_fd[5] == ["), std::string::npos) << log;
+    EXPECT_NE(log.find("the peer takes nothing, its send queue over the soft bound for 2000 ms, ["),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("its send queue stayed over the soft bound for 10000 ms, ["), std::string::npos)
+        << log;
+    close(slow);
+    close(stopped);
+
+    // Back under the bound, a client's time over it starts again.
+    const int burst = attach(6);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < CLIENT_SENDQ_SOFT_NODES + 10; ++i)
+            ifd_queue_client_text(6, line.data(), (int)line.size());
+        gFakeNow += CLIENT_SENDQ_SOFT_MS / 2;
+        send_client_command(&sock_set);
+        ASSERT_NE(sock_set.client_fd[6], 0) << round;
+        gFakeNow += CLIENT_SENDQ_STALL_MS / 2;
+        while (Clientsendqueue[6].nodes > 0) {
+            while (read(burst, buf, sizeof buf) > 0) {
+            }
+            send_client_command(&sock_set);
+        }
+        ASSERT_NE(sock_set.client_fd[6], 0) << round;
+    }
+    close(burst);
+}
+
+// A client whose socket was full at its pass is watched for room; one with nothing queued is not.
+TEST_F(IfdClientQueue, FullSocketsAreWatchedForRoom)
+{
+    const int full = attach(9);
+    const int idle = attach(10);
+    const std::string big(200000, 'z');
+    ifd_queue_client_text(9, big.data(), (int)big.size());
+    send_client_command(&sock_set);
+    ASSERT_GT(Clientsendqueue[9].nodes, 0);
+    fd_set wr;
+    FD_ZERO(&wr);
+    const int maxfd = sendq_watch_full_sockets(&sock_set, &wr, 0);
+    EXPECT_TRUE(FD_ISSET(sock_set.client_fd[9], &wr));
+    EXPECT_FALSE(FD_ISSET(sock_set.client_fd[10], &wr));
+    EXPECT_EQ(maxfd, sock_set.client_fd[9]);
+    close(full);
+    close(idle);
 }
 
 TEST_F(IfdClientQueue, SlowPeerKeepsItsRest)
@@ -224,7 +314,7 @@ TEST_F(IfdClientQueue, SharedLinesOfAPassAreOneNodeAndCountEach)
     EXPECT_EQ(drain(reader, 65536), want);
     EXPECT_EQ(Clientsendqueue[7].nodes, 0);
     // A peer that never reads is dropped at the line bound, not at a node count.
-    for (int i = 0; i <= CLIENT_SENDQ_MAX_NODES + 5000; ++i) {
+    for (int i = 0; i <= CLIENT_SENDQ_HARD_NODES + 5000; ++i) {
         const std::string l = numbered(i);
         ifd_queue_client_line(8, sendq_line_make(l.data(), (int)l.size()));
     }
@@ -278,10 +368,10 @@ TEST_F(IfdClientQueue, PeerOverTheByteBoundIsDropped)
 {
     int peer = attach(6);
     // Few nodes, many bytes: the byte bound drops it as the node bound would.
-    std::string big(CLIENT_SENDQ_MAX_BYTES / 4 + 1, 'y');
+    std::string big(CLIENT_SENDQ_HARD_BYTES / 4 + 1, 'y');
     for (int i = 0; i < 5; ++i)
         ifd_queue_client_text(6, big.data(), (int)big.size());
-    EXPECT_LT(Clientsendqueue[6].nodes, CLIENT_SENDQ_MAX_NODES);
+    EXPECT_LT(Clientsendqueue[6].nodes, CLIENT_SENDQ_HARD_NODES);
     send_client_command(&sock_set);
     EXPECT_EQ(sock_set.client_fd[6], 0);
     EXPECT_EQ(Clientsendqueue[6].nodes, 0);
@@ -433,7 +523,7 @@ TEST_F(IfdClientQueue, LinesHeldPastTheirPassAreCountedOnceEach)
     EXPECT_EQ(dropped(), 0u);
 
     int stuck = attach(3);
-    const int total = CLIENT_SENDQ_MAX_NODES + 5000;
+    const int total = CLIENT_SENDQ_HARD_NODES + 5000;
     queue(3, total);
     const uint64_t before = waited();
     send_client_command(&sock_set);

@@ -348,9 +348,9 @@ TEST_F(IfdPieLink, GpiOutputWordsAreSwappedForTheEditor)
 TEST_F(IfdPieLink, AnEditorThatNeverReadsIsDropped)
 {
     connectEditor(6);
-    // More than the byte bound stays queued after one write pass.
+    // More than the hard byte bound stays queued after one write pass.
     Bytes msg(4000, 0x55);
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < CLIENT_SENDQ_HARD_BYTES / 4000 + 1000; ++i)
         ifd_queue_pie_bytes(6, msg.data(), (int)msg.size());
     send_pie_command(&sock_set);
     EXPECT_EQ(PIEbitmap & (1u << 6), 0u);
