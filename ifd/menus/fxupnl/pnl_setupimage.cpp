@@ -234,6 +234,9 @@ void host_line(std::string* out, const uint8_t* e)
 
 // The host walk of a received range: the legal entries into the cache and the work hosts
 // file; an illegal entry leaves the file with the entries before it and the table unloaded.
+// While the echo of a table sent from the work hosts file is awaited, a range that holds fewer
+// hosts than were sent in it leaves cache, file and table as they are: the file keeps the
+// engineer's list. The range that reaches the table's end ends the wait.
 int refresh_hosts(int end)
 {
     int legal = 0, rc = 0;
@@ -246,6 +249,19 @@ int refresh_hosts(int end)
                        e[1], e[2], e[3]);
             rc = -1;
             break;
+        }
+    }
+    if (SramSysHostEcho.awaited) {
+        const int covered = (end + 3) / 4 < SRAM_HOSTS ? (end + 3) / 4 : SRAM_HOSTS;
+        const int sent = SramSysHostEcho.hosts < covered ? SramSysHostEcho.hosts : covered;
+        if (end >= kFileAutoConvert)
+            SramSysHostEcho.awaited = 0;
+        if (legal < sent) {
+            Log_Output(3, kModule,
+                       "pnl_set_sramsysdata: the panel's table holds %d of the %d hosts sent, "
+                       "work hostfile [%s] kept.",
+                       legal, sent, InitInfo.HostFileWorkPath);
+            return -1;
         }
     }
     memset(SramSysHostIP.ip, 0, sizeof SramSysHostIP.ip);
@@ -459,6 +475,7 @@ const OpeField kOpeFields[] = {
 int pnl_create_init_data_sys()
 {
     memset(SRAMSetupSysData, 0xFF, sizeof SRAMSetupSysData);
+    SramSysHostEcho.awaited = 0;  // the plan is on file before it is sent
     if (default_hosts() != 0)
         return -1;
     uint8_t* img = SRAMSetupSysData;
@@ -549,6 +566,8 @@ int pnl_create_send_data_sys()
                    InitInfo.HostFileWorkPath);
         return -1;
     }
+    SramSysHostEcho.awaited = 1;
+    SramSysHostEcho.hosts = count;
     uint8_t* img = SRAMSetupSysData;
     img[kFileAutoConvert] = SramSysFileAutoConvert.v;
     img[kDataPort1] = SramSysFM_DataPortDisable[0].v;

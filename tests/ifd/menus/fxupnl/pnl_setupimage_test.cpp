@@ -404,6 +404,38 @@ TEST_F(PnlSetupImage, AutoConfigHostsSurviveThePanelsEcho)
     EXPECT_EQ(log.find("Illegal Host Info."), std::string::npos) << log;
 }
 
+// An echo of a table sent from the work hosts file that holds fewer hosts than were sent (an
+// entry the panel's reader refuses, or the table ended early) never rewrites the work file; the
+// answer that reaches the table's end ends the wait, and later answers are taken as they come.
+TEST_F(PnlSetupImage, AShortEchoKeepsTheWorkFile)
+{
+    panel_address(10, 5, 1, 2);
+    const std::string hosts = "10.5.1.1\n10.5.2.1\n10.5.3.1\n10.5.3.2\n";
+    struct {
+        Bytes entry2;  // what the echo holds in place of the third host
+        const char* file;
+    } cases[] = {
+        {{255, 5, 3, 1}, nullptr},
+        {{10, 133, 3, 1}, nullptr},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, nullptr},
+        {{10, 5, 3, 1}, "10.5.1.1\n10.5.2.1\n10.5.3.1\n10.5.3.2\n"},
+    };
+    for (auto& c : cases) {
+        root_.write("/tmp/hosts", hosts);
+        ASSERT_EQ(pnl_update_sramsysdata(1), 0);
+        Bytes echo = written(queued(), 0, 31);
+        memcpy(echo.data() + 8, c.entry2.data(), 4);
+        answer_image(true, echo);
+        EXPECT_EQ(work(), c.file ? c.file : hosts) << int(c.entry2[0]) << "." << int(c.entry2[1]);
+    }
+    // No echo awaited: a table with a refused entry leaves the hosts before it on file.
+    Bytes block(SRAMSetupSysData, SRAMSetupSysData + 128);
+    const uint8_t refused[4] = {255, 5, 3, 1};
+    memcpy(block.data() + 8, refused, 4);
+    answer(0, block.data(), 128);
+    EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
+}
+
 // A panel holding another layout loses its region settings and is told the daemon's version.
 TEST_F(PnlSetupImage, VersionMismatchResetsTheRegions)
 {
