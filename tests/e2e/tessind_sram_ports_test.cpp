@@ -1,7 +1,8 @@
 // The daemon, procsim and the file-access helper's stand-in as real processes, for the panel's
 // set-up memory and its file transfers: a blank panel gets every default at the initial read,
-// a set-up item written by a client is read back from the panel's memory, and a control-panel
-// download reaches the helper as its request file and start command.
+// a set-up item written by a client is read back from the panel's memory, the hosts of a
+// network auto configuration come back whole from the panel's echo of its host table, and a
+// control-panel download reaches the helper as its request file and start command.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,7 +89,11 @@ TEST_F(TessindSramBlank, BlankPanelGetsEveryDefaultAtTheInitialRead)
 
 class TessindSramItems : public road::DaemonRoadTest {
 protected:
-    void SetUp() override { ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n")); }
+    void SetUp() override
+    {
+        root_.mkdir("/tmp");  // the work hosts file's folder
+        ASSERT_NO_FATAL_FAILURE(openDaemon("AnalogDataPolling=0\n"));
+    }
 };
 
 // A colour written by one client reaches the panel's memory and comes back to another client
@@ -117,6 +122,45 @@ TEST_F(TessindSramItems, ColourIsWrittenAndReadBackFromThePanel)
     SendAll(a.get(), "put Info@System Setup Data@File Load Lock#0A0B0C0D\n");
     lines = ReadUntil(b.get(), "Info@System Setup Data@File Load Lock#0A0B0C0D\r\n", kEventWaitMs);
     EXPECT_NE(lines.find("Info@System Setup Data@File Load Lock#0A0B0C0D\r\n"), std::string::npos) << lines;
+    EXPECT_TRUE(tessind_.running()) << tessind_.output();
+}
+
+// Network Auto Config finds five hosts, one the panel can hold after each kind it cannot; the
+// client's list subscription sends the table to the panel, which echoes it. Every host the
+// panel can hold stays on file and in the list, and the log names the others.
+TEST_F(TessindSramItems, AutoConfigHostsSurviveThePanelsEcho)
+{
+    root_.installTool("/usr/local/sbin/rintav");
+    root_.answer("rintav", 0, "10.1.1.1\n255.1.1.2\n10.129.3.1\n10.2.2.1\n10.1.2.1\n");
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    const std::string list = "Engineering Setup@System@Network Config@List";
+    SendAll(c.get(), "put Engineering Setup@System@Network Config@Network Auto Config#true\n");
+    SendAll(c.get(), "add " + list + "\n");
+    // The table as the panel gets it: the two hosts it can hold, then the end mark.
+    const std::string block0 = "panel 00 04 00 88 00 12 80 00 00 00 00 80 0A 01 01 01 0A 01 02 01 FF FF FF FF";
+    std::string got = ctl_.receivedUntil(block0, kEventWaitMs);
+    EXPECT_NE(got.find(block0), std::string::npos) << got.substr(0, 4000);
+
+    std::string hosts;
+    EXPECT_TRUE(Eventually([&] {
+        hosts = ReadFile(root_.at("/tmp/hosts"));
+        return hosts == "10.1.1.1\n10.1.2.1\n";
+    })) << hosts;
+    std::string lines;
+    EXPECT_TRUE(Eventually([&] {
+        lines += ReadFor(c.get(), 200);
+        const size_t kill = lines.rfind(list + "#KILL");
+        return kill != std::string::npos && lines.find("SWR001D001,SWR1,10.1.2.1,", kill) != std::string::npos;
+    })) << lines;
+    const std::string last = lines.substr(lines.rfind(list + "#KILL"));
+    EXPECT_NE(last.find("PNL001D001,PNL1,10.1.1.1,"), std::string::npos) << last;
+    for (const char* gone : {"255.1.1.2", "10.129.3.1"})
+        EXPECT_EQ(last.find(gone), std::string::npos) << last;
+    const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
+    for (const char* left : {"[255.1.1.2] left out", "[10.129.3.1] left out", "[10.2.2.1] left out"})
+        EXPECT_NE(log.find(left), std::string::npos) << left;
+    EXPECT_EQ(log.find("Illegal Host Info."), std::string::npos);
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }
 

@@ -20,6 +20,7 @@ int32_t IsSramSetupSysDataChanged[SRAM_SYS_BLOCKS];
 int32_t IsSramSetupOpeDataChanged[SRAM_OPE_BLOCKS];
 
 SramHostIP_t SramSysHostIP;
+SramHostEcho_t SramSysHostEcho;
 SramByte_t SramSysFileAutoConvert, SramSysNFS_Enable;
 SramByte_t SramSysFM_DataPortDisable[2];
 SramText17_t SramSysNFS_Server;
@@ -56,6 +57,7 @@ void panel_caches_clear()
     ZERO(IsSramSetupSysDataChanged);
     ZERO(IsSramSetupOpeDataChanged);
     ZERO(SramSysHostIP);
+    ZERO(SramSysHostEcho);
     ZERO(SramSysFileAutoConvert);
     ZERO(SramSysNFS_Enable);
     ZERO(SramSysFM_DataPortDisable);

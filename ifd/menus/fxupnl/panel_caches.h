@@ -33,6 +33,9 @@ struct EffectTempDuration_t { BufHead_t h; uint16_t duration; };
 struct SramByte_t { BufHead_t h; uint8_t v; };
 struct SramWord_t { BufHead_t h; int32_t v; };
 struct SramHostIP_t { BufHead_t h; int32_t ip[SRAM_HOSTS][4]; };
+// The host table sent to the panel from the work hosts file, while the panel's echo of it is
+// awaited (awaited 0: none): hosts, the entries it holds.
+struct SramHostEcho_t { int32_t awaited; int32_t hosts; };
 struct SramText17_t { BufHead_t h; char v[17]; };
 struct SramText32_t { BufHead_t h; char v[32]; };
 struct SramText256_t { BufHead_t h; char v[256]; };
@@ -61,6 +64,7 @@ extern int32_t IsSramSetupOpeDataChanged[SRAM_OPE_BLOCKS];
 
 // Set-up item caches of the system image.
 extern SramHostIP_t SramSysHostIP;
+extern SramHostEcho_t SramSysHostEcho;
 extern SramByte_t SramSysFileAutoConvert, SramSysNFS_Enable;
 extern SramByte_t SramSysFM_DataPortDisable[2];  // switchers 1 and 2
 extern SramText17_t SramSysNFS_Server;

@@ -14,7 +14,6 @@
 #include "core/parser.h"
 #include "core/qumo_link.h"
 #include "core/sendpace.h"
-#include "core/syspath.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupmem.h"
@@ -235,13 +234,14 @@ void host_line(std::string* out, const uint8_t* e)
 
 // The host walk of a received range: the legal entries into the cache and the work hosts
 // file; an illegal entry leaves the file with the entries before it and the table unloaded.
+// While the echo of a table sent from the work hosts file is awaited, a range that holds fewer
+// hosts than were sent in it leaves cache, file and table as they are: the file keeps the
+// engineer's list. The range that reaches the table's end ends the wait.
 int refresh_hosts(int end)
 {
-    memset(SramSysHostIP.ip, 0, sizeof SramSysHostIP.ip);
-    std::string content;
-    int rc = 0;
-    for (int i = 0; i < SRAM_HOSTS && 4 * i < end; ++i) {
-        const uint8_t* e = host_entry(i);
+    int legal = 0, rc = 0;
+    for (; legal < SRAM_HOSTS && 4 * legal < end; ++legal) {
+        const uint8_t* e = host_entry(legal);
         if (e[0] == 0xFF && e[1] == 0xFF && e[2] == 0xFF && e[3] == 0xFF)
             break;
         if (e[0] == 255 || e[1] >= 128) {
@@ -250,8 +250,25 @@ int refresh_hosts(int end)
             rc = -1;
             break;
         }
-        host_cache_set(i, e);
-        host_line(&content, e);
+    }
+    if (SramSysHostEcho.awaited) {
+        const int covered = (end + 3) / 4 < SRAM_HOSTS ? (end + 3) / 4 : SRAM_HOSTS;
+        const int sent = SramSysHostEcho.hosts < covered ? SramSysHostEcho.hosts : covered;
+        if (end >= kFileAutoConvert)
+            SramSysHostEcho.awaited = 0;
+        if (legal < sent) {
+            Log_Output(3, kModule,
+                       "pnl_set_sramsysdata: the panel's table holds %d of the %d hosts sent, "
+                       "work hostfile [%s] kept.",
+                       legal, sent, InitInfo.HostFileWorkPath);
+            return -1;
+        }
+    }
+    memset(SramSysHostIP.ip, 0, sizeof SramSysHostIP.ip);
+    std::string content;
+    for (int i = 0; i < legal; ++i) {
+        host_cache_set(i, host_entry(i));
+        host_line(&content, host_entry(i));
     }
     mark(SramSysHostIP.h);
     if (hostfile_replace_work(content.data(), (long)content.size()) != 0) {
@@ -305,26 +322,20 @@ int default_hosts()
     return 0;
 }
 
-// One work-file line as a table entry: four numbers, the first, second and fourth non-zero
-// and the third 1 to 3 (the failing number printed).
-bool parse_host_line(const char* s, uint8_t* e)
+// Why a host of the work hosts file cannot go into the panel's table as its next entry (at),
+// or null: the panel's reader refuses a first number 255 and a second of 128 or more, the
+// table ends at 160 entries, and a host of another control LAN is no host of this panel's.
+const char* host_not_carried(const uint8_t* e, int lan, int at)
 {
-    int n[4] = {0, 0, 0, 0};
-    for (int k = 0; k < 4; ++k) {
-        char* end;
-        long v = strtol(s, &end, 10);
-        bool bad = end == s || v < 0 || v > 255 || (k < 3 && *end != '.');
-        n[k] = (int)v;
-        if (!bad && (k == 2 ? (v < 1 || v > 3) : v == 0))
-            bad = true;
-        if (bad) {
-            printf("pnl_create_send_data_sys: us%d invalid, [%d].\n", k + 1, n[k]);
-            return false;
-        }
-        e[k] = (uint8_t)v;
-        s = end + 1;
-    }
-    return true;
+    if (at >= SRAM_HOSTS)
+        return "the table is full";
+    if (e[0] == 255)
+        return "first number 255";
+    if (lan != 0 && (e[1] & 0x7F) != lan)
+        return "another control LAN";
+    if (e[1] >= 128)
+        return "second number 128 or more";
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- operation refresh walk
@@ -464,6 +475,7 @@ const OpeField kOpeFields[] = {
 int pnl_create_init_data_sys()
 {
     memset(SRAMSetupSysData, 0xFF, sizeof SRAMSetupSysData);
+    SramSysHostEcho.awaited = 0;  // the plan is on file before it is sent
     if (default_hosts() != 0)
         return -1;
     uint8_t* img = SRAMSetupSysData;
@@ -528,31 +540,34 @@ int pnl_create_init_data_ope()
 
 int pnl_create_send_data_sys()
 {
+    static const char* const kWho = "pnl_create_send_data_sys";
     memset(SRAMSetupSysData, 0xFF, sizeof SRAMSetupSysData);
-    std::string path = ifd_path(InitInfo.HostFileWorkPath);
-    FILE* in = fopen(path.c_str(), "r");
-    if (!in) {
-        Log_Output(3, kModule, "pnl_create_send_data_sys: Could not open hostfile, [%s].",
+    const int lan = pnl_read_ctrllanid();
+    int count = 0;
+    bool read = hostfile_each_line(kWho, [&](const char* line) {
+        const char* s = line + strspn(line, " \t");
+        if (*s == '#') {
+            printf("%s: line for comment. [%.*s].\n", kWho, (int)strcspn(s, "\r\n"), s);
+            return;
+        }
+        HostInfo_t h;
+        uint8_t e[4];
+        if (hostfile_parse_line(s, 0, &h, kWho, e) != 1)
+            return;
+        if (const char* why = host_not_carried(e, lan, count)) {
+            Log_Output(3, kModule, "%s: host [%s] left out of the panel's table, %s.", kWho,
+                       h.cip, why);
+            return;
+        }
+        memcpy(host_entry(count++), e, 4);
+    });
+    if (!read) {
+        Log_Output(3, kModule, "%s: Could not open hostfile, [%s].", kWho,
                    InitInfo.HostFileWorkPath);
         return -1;
     }
-    char line[HOSTFILE_LINE_MAX + 2];
-    int count = 0;
-    while (count < SRAM_HOSTS && fgets(line, sizeof line, in)) {
-        line[strcspn(line, "\r\n")] = 0;
-        const char* s = line;
-        while (*s == ' ' || *s == '\t')
-            ++s;
-        if (*s == '#') {
-            printf("pnl_create_send_data_sys: line for comment. [%s].\n", s);
-            continue;
-        }
-        if (parse_host_line(s, host_entry(count)))
-            ++count;
-        else
-            memset(host_entry(count), 0xFF, 4);
-    }
-    fclose(in);
+    SramSysHostEcho.awaited = 1;
+    SramSysHostEcho.hosts = count;
     uint8_t* img = SRAMSetupSysData;
     img[kFileAutoConvert] = SramSysFileAutoConvert.v;
     img[kDataPort1] = SramSysFM_DataPortDisable[0].v;

@@ -23,6 +23,10 @@ int pnl_create_init_data_sys();
 // Operation image and caches from the defaults (the version into the image only). 0.
 int pnl_create_init_data_ope();
 // System image from the work hosts file and the caches; -1 (logged) when the file cannot be read.
+// The host table takes the hosts of the file (the host list's line rules) that the panel can
+// hold: a host of another control LAN, one with a first number 255 or a second of 128 or more,
+// and any beyond the 160th are left out, each named in the log. Until the panel's echo of the
+// table has come back, an echo holding fewer hosts than were sent leaves the work file alone.
 int pnl_create_send_data_sys();
 // Operation image from the caches. 0.
 int pnl_create_send_data_ope();

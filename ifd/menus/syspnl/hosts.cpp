@@ -136,7 +136,8 @@ void netconf_clear()
 
 uint64_t netconf_changes() { return gNetConfChanges; }
 
-int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
+int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out, const char* who,
+                        uint8_t* numbers)
 {
     const char* p = line;
     while (*p == ' ')
@@ -147,7 +148,7 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
     for (int i = 0; i < 4; ++i) {
         n[i] = read_octet(&p);
         if (n[i] < 0 || (i < 3 && *p != '.')) {
-            printf("load_hostfile: us%d invalid, [%d].\n", i + 1, n[i]);
+            printf("%s: us%d invalid, [%d].\n", who, i + 1, n[i]);
             return 0;
         }
         if (i < 3)
@@ -155,15 +156,15 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
     }
     // An address has exactly four numbers; a fifth, or letters glued on, is not one.
     if (*p && *p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') {
-        printf("load_hostfile: us4 invalid, [%d].\n", n[3]);
+        printf("%s: us4 invalid, [%d].\n", who, n[3]);
         return 0;
     }
     if (n[0] == 0) {
-        printf("load_hostfile: us1 invalid, [%d].\n", n[0]);
+        printf("%s: us1 invalid, [%d].\n", who, n[0]);
         return 0;
     }
     if (n[1] == 0) {
-        printf("load_hostfile: us2 invalid, [%d].\n", n[1]);
+        printf("%s: us2 invalid, [%d].\n", who, n[1]);
         return 0;
     }
     if (ctrllanid != 0 && (n[1] & 0x7F) != ctrllanid) {
@@ -172,28 +173,24 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out)
         return 0;
     }
     if (n[2] < 1 || n[2] > 3) {
-        printf("load_hostfile: us3 invalid, [%d].\n", n[2]);
+        printf("%s: us3 invalid, [%d].\n", who, n[2]);
         return 0;
     }
     if (n[3] == 0) {
-        printf("load_hostfile: us4 invalid, [%d].\n", n[3]);
+        printf("%s: us4 invalid, [%d].\n", who, n[3]);
         return 0;
     }
     fill_host(out, n[0], n[1], n[2], n[3]);
+    for (int i = 0; numbers && i < 4; ++i)
+        numbers[i] = (uint8_t)n[i];
     return 1;
 }
 
-void load_hostfile()
+bool hostfile_each_line(const char* who, const std::function<void(const char* line)>& fn)
 {
-    Log_Output(2, kHostsModule, "load_hostfile: ENTER");
-    int maxref = free_netconf();
     FILE* fp = fopen(work_path().c_str(), "r");
-    if (!fp) {
-        Log_Output(3, kHostsModule, "load_hostfile: Could not open hostfile, [%s].",
-                   InitInfo.HostFileWorkPath);
-        return;
-    }
-    int lan = pnl_read_ctrllanid();
+    if (!fp)
+        return false;
     static char line[HOSTFILE_LINE_MAX + 1];
     while (fgets(line, sizeof line, fp)) {
         size_t len = strlen(line);
@@ -202,15 +199,31 @@ void load_hostfile()
             int c;
             while ((c = fgetc(fp)) != EOF && c != '\n') {
             }
-            Log_Output(3, kHostsModule, "load_hostfile: line over %d characters skipped.",
+            Log_Output(3, kHostsModule, "%s: line over %d characters skipped.", who,
                        HOSTFILE_LINE_MAX);
             continue;
         }
+        fn(line);
+    }
+    fclose(fp);
+    return true;
+}
+
+void load_hostfile()
+{
+    Log_Output(2, kHostsModule, "load_hostfile: ENTER");
+    int maxref = free_netconf();
+    const int lan = pnl_read_ctrllanid();
+    bool read = hostfile_each_line("load_hostfile", [&](const char* line) {
         HostInfo_t h;
         if (hostfile_parse_line(line, lan, &h) == 1)
             append_host(&h, maxref);
+    });
+    if (!read) {
+        Log_Output(3, kHostsModule, "load_hostfile: Could not open hostfile, [%s].",
+                   InitInfo.HostFileWorkPath);
+        return;
     }
-    fclose(fp);
     Log_Output(2, kHostsModule, "load_hostfile: EXIT");
 }
 

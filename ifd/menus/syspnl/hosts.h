@@ -4,6 +4,7 @@
 // tool, and the rows of "Engineering Setup@System@Network Config". The work file is only ever
 // replaced whole (a private file renamed into place).
 #include <cstdint>
+#include <functional>
 
 #include "core/subscribe.h"
 #include "core/tree.h"
@@ -35,9 +36,14 @@ void netconf_clear();
 // Moves with every change of NetConf or of its nodes' heads (never back): the list rows are
 // decoded only after it moved.
 uint64_t netconf_changes();
-// Parses one hosts-file line for the control LAN ctrllanid (0: any); 1 with *out filled for a
-// host line, 0 for a comment or a line that breaks a rule (printed with the failing field).
-int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out);
+// Parses one hosts-file line for the control LAN ctrllanid (0: any); 1 with *out filled (and
+// the four numbers in numbers, when given) for a host line, 0 for a comment or a line that
+// breaks a rule (printed with the failing field, after who).
+int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out,
+                        const char* who = "load_hostfile", uint8_t* numbers = nullptr);
+// Hands every line of the work hosts file to fn, an over-long line dropped whole (logged after
+// who); false when the file cannot be opened.
+bool hostfile_each_line(const char* who, const std::function<void(const char* line)>& fn);
 // Rebuilds NetConf from the work hosts file; every new node is marked for the paths that showed
 // the old list.
 void load_hostfile();

@@ -20,12 +20,14 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/log.h"
 #include "core/wiring.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_setupmem.h"
 #include "menus/syspnl/hosts.h"
 #include "menus/syspnl/setupcache.h"
 #include "support/proc_queue.h"
+#include "support/procs.h"
 #include "support/testroot.h"
 #include "sram_fixture.h"
 
@@ -337,6 +339,101 @@ TEST_F(PnlSetupImage, HostTableRewritesTheWorkFile)
         EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
     }
     EXPECT_EQ(pnl_set_sramsysdata(730, 1), -1);
+}
+
+// The table sent from the work hosts file holds only the hosts the panel's reader takes, under
+// the line rules of the host list; every host left out is named in the log.
+TEST_F(PnlSetupImage, ImageCarriesOnlyHostsThePanelTakes)
+{
+    root_.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    panel_address(10, 1, 0, 1);
+    std::string file = "10.1.1.1\n"
+                       "255.1.1.2\n"         // first number 255
+                       "10.129.3.1\n"        // second number 128 or more, of this LAN all the same
+                       "10.2.2.1\n"          // another control LAN
+                       "10.1.2.1x\n"         // glued to the fourth number
+                       "10.1.2.256\n"        // above 255
+                       " # 10.1.3.3\n" +
+                       std::string(20000, ' ') + "10.1.3.2\n" +  // one over-long line
+                       "\t10.1.2.1 SWR1\n";
+    for (int n = 1; n <= 160; ++n)
+        file += "10.1.3." + std::to_string(n) + "\n";  // 159 fit after the two above
+    root_.write("/tmp/hosts", file);
+    ASSERT_EQ(pnl_create_send_data_sys(), 0);
+    EXPECT_EQ(Bytes(SRAMSetupSysData, SRAMSetupSysData + 12),
+              (Bytes{10, 1, 1, 1, 10, 1, 2, 1, 10, 1, 3, 1}));
+    EXPECT_EQ(Bytes(SRAMSetupSysData + 636, SRAMSetupSysData + 640), (Bytes{10, 1, 3, 158}));
+    const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
+    for (const char* left : {"[255.1.1.2] left out of the panel's table, first number 255",
+                             "[10.129.3.1] left out of the panel's table, second number 128 or more",
+                             "[10.2.2.1] left out of the panel's table, another control LAN",
+                             "[10.1.3.159] left out of the panel's table, the table is full",
+                             "[10.1.3.160] left out of the panel's table, the table is full"})
+        EXPECT_NE(log.find(left), std::string::npos) << left << "\n" << log;
+    EXPECT_NE(log.find("pnl_create_send_data_sys: line over"), std::string::npos);
+}
+
+// Network Auto Config, the list read that sends the hosts to the panel, and the panel's echo of
+// the image: every host the panel can hold is on file afterwards, whatever stood between them.
+TEST_F(PnlSetupImage, AutoConfigHostsSurviveThePanelsEcho)
+{
+    root_.layOutBoard();
+    unsetenv("LOGLEVEL");
+    ASSERT_EQ(log_initialize(), 0);
+    panel_address(10, 1, 0, 1);
+    root_.installTool("/usr/local/sbin/rintav");
+    root_.answer("rintav", 0, "10.1.1.1\n255.1.1.2\n10.129.3.1\n10.2.2.1\n10.1.2.1\n");
+    ClientReqData_t req = {};
+    req.cmdid = CMD_PUT;
+    req.cid = 3;
+    ASSERT_EQ(sys_enc_netconf_exec(&req, nullptr), 0);
+    req.cmdid = CMD_READ;
+    ASSERT_EQ(sys_enc_netconf_list(&req, nullptr), 0);
+    Bytes sent = written(queued(), 0, 31);
+    answer_image(true, sent);
+    EXPECT_EQ(work(), "10.1.1.1\n10.1.2.1\n");
+    std::vector<std::string> listed;
+    for (ConfQueue_t* n = NetConf; n; n = n->next)
+        listed.push_back(static_cast<HostInfo_t*>(n->data)->cip);
+    EXPECT_EQ(listed, (std::vector<std::string>{"10.1.1.1", "10.1.2.1"}));
+    const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
+    for (const char* left : {"[255.1.1.2] left out", "[10.129.3.1] left out", "[10.2.2.1] left out"})
+        EXPECT_NE(log.find(left), std::string::npos) << left << "\n" << log;
+    EXPECT_EQ(log.find("Illegal Host Info."), std::string::npos) << log;
+}
+
+// An echo of a table sent from the work hosts file that holds fewer hosts than were sent (an
+// entry the panel's reader refuses, or the table ended early) never rewrites the work file; the
+// answer that reaches the table's end ends the wait, and later answers are taken as they come.
+TEST_F(PnlSetupImage, AShortEchoKeepsTheWorkFile)
+{
+    panel_address(10, 5, 1, 2);
+    const std::string hosts = "10.5.1.1\n10.5.2.1\n10.5.3.1\n10.5.3.2\n";
+    struct {
+        Bytes entry2;  // what the echo holds in place of the third host
+        const char* file;
+    } cases[] = {
+        {{255, 5, 3, 1}, nullptr},
+        {{10, 133, 3, 1}, nullptr},
+        {{0xFF, 0xFF, 0xFF, 0xFF}, nullptr},
+        {{10, 5, 3, 1}, "10.5.1.1\n10.5.2.1\n10.5.3.1\n10.5.3.2\n"},
+    };
+    for (auto& c : cases) {
+        root_.write("/tmp/hosts", hosts);
+        ASSERT_EQ(pnl_update_sramsysdata(1), 0);
+        Bytes echo = written(queued(), 0, 31);
+        memcpy(echo.data() + 8, c.entry2.data(), 4);
+        answer_image(true, echo);
+        EXPECT_EQ(work(), c.file ? c.file : hosts) << int(c.entry2[0]) << "." << int(c.entry2[1]);
+    }
+    // No echo awaited: a table with a refused entry leaves the hosts before it on file.
+    Bytes block(SRAMSetupSysData, SRAMSetupSysData + 128);
+    const uint8_t refused[4] = {255, 5, 3, 1};
+    memcpy(block.data() + 8, refused, 4);
+    answer(0, block.data(), 128);
+    EXPECT_EQ(work(), "10.5.1.1\n10.5.2.1\n");
 }
 
 // A panel holding another layout loses its region settings and is told the daemon's version.
