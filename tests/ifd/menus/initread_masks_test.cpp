@@ -72,8 +72,10 @@ std::vector<MaskCase> set_up_rows()
         // Start-up settings.
         {start + "List", 0}, {sys + "Initialize@List", 0},
         {start + "Resume@PNL1", 0}, {start + "Resume@PNL4", 0}, {start + "Setup@PNL2", 0},
-        {start + "Init Status@PNL1", kPanel}, {start + "Init Status@PNL3", kPanel}, {start + "Init Status@PNL4", kPanel},
-        {start + "Resume@SWR1", kSwitchers}, {start + "Setup@SWR2", kSwitchers}, {start + "Init Status@SWR1", kSwitchers},
+        {start + "Init Status@PNL1", kPanel}, {start + "Init Status@PNL3", kPanel},
+        {start + "Init Status@PNL4", kPanel},
+        {start + "Resume@SWR1", kSwitchers}, {start + "Setup@SWR2", kSwitchers},
+        {start + "Init Status@SWR1", kSwitchers},
         {start + "Resume@FXU1", kUnits}, {start + "Setup@FXU4", kUnits}, {start + "Init Status@FXU3", kUnits},
         // The panel's versions and the switchers' unit configuration.
         {sys + "Install@Version@MainApp", kPanel}, {sys + "Install@Version@Main2nd", kPanel},
@@ -117,7 +119,8 @@ std::vector<MaskCase> set_up_rows()
         {xpt + "Mixer Xpt Assign", kPanel}, {xpt + "Table Assign", 0},
         {"Option@Setup@Xpt@Assign@0@1", kPanel}, {"Option@Setup@Xpt@Assign@2@64", kPanel},
         {"Option@Setup@Xpt@Assign@4@128", kPanel},
-        {"Option@Setup@Xpt@Shift@0", kPanel}, {"Option@Setup@Xpt@Shift@2", kPanel}, {"Option@Setup@Xpt@Shift@4", kPanel},
+        {"Option@Setup@Xpt@Shift@0", kPanel}, {"Option@Setup@Xpt@Shift@2", kPanel},
+        {"Option@Setup@Xpt@Shift@4", kPanel},
         {"Option@Setup@Xpt@Table@0", 0}, {"Option@Setup@Xpt@Table@93", 0},
         // Aux and router assignment: the panel's rows, the source tables' two-level loop; of the
         // "Option@Setup@Aux" boxes only those the panel holds (delegations of boxes 0 to 2,
@@ -171,7 +174,8 @@ std::vector<MaskCase> set_up_rows()
         {swr + "Key/Wipe@Show Key@Hold Time@Hold Time", kSwitchers},
         {swr + "Key/Wipe/FM@Show Key@Hold Time@Hold Time", kSwitchers},
         {swr + "Key/Wipe/FM/CCR@Show Key@Hold Time@Hold Time", kSwitchers},
-        {swr + "Link@Internal Bus Link@Master Bus List", 0}, {swr + "Link@Internal Bus Link@Link Bus Assign", kSwitchers},
+        {swr + "Link@Internal Bus Link@Master Bus List", 0},
+        {swr + "Link@Internal Bus Link@Link Bus Assign", kSwitchers},
         {swr + "Link@Internal Bus Link@Clear", 0}, {swr + "Link@Internal Bus Link@Link Table Assign", kSwitchers},
         {swr + "Link@GPI Link@Link List@1", kSwitchers}, {swr + "Link@GPI Link@Link List@8", kSwitchers},
         {swr + "Link@GPI Link@Delay@1", kSwitchers}, {swr + "Link@GPI Link@Delay@5", kSwitchers},
@@ -230,7 +234,8 @@ std::vector<MaskCase> set_up_rows()
         // DCU inputs, outputs and GPI.
         {dcu1 + "Input Config@1", kPanel}, {dcu1 + "Input Config@51", kPanel}, {dcu2 + "Input Config@102", kPanel},
         {dcu1 + "Output Config@1", kPanel}, {dcu2 + "Output Config@135", kPanel}, {dcu2 + "Output Config@270", kPanel},
-        {dcu + "GPI Input Assign@1", kPanel}, {dcu + "GPI Input Assign@25", kPanel}, {dcu + "GPI Input Assign@50", kPanel},
+        {dcu + "GPI Input Assign@1", kPanel}, {dcu + "GPI Input Assign@25", kPanel},
+        {dcu + "GPI Input Assign@50", kPanel},
         {dcu + "GPI Output Assign@1", kPanel}, {dcu + "GPI Output Assign@50", kPanel},
         {dcu + "GPI Output Assign@Test Fire", 0},
         {dcu + "FC Format Assign@FC1@1", kPanel}, {dcu + "FC Format Assign@FC2@26", kPanel},
@@ -241,8 +246,10 @@ std::vector<MaskCase> set_up_rows()
         {dcu1 + "Serial Port Assign@Device Type Set@1", kPanel}, {dcu2 + "Serial Port Assign@SCU Select@30", kPanel},
         {dcu1 + "Serial Port Assign@Name Clear", kPanel}, {dcu2 + "Serial Port Assign@Active Status", kPanel},
         {dcu1 + "Serial Port Assign@DDR Odetics@15@TC Sense", kPanel},
-        {dcu + "Serial Port Assign@P-Bus@1@0@Name Set", kPanel}, {dcu + "Serial Port Assign@P-Bus@2@12@Delay@9", kPanel},
-        {dcu + "Serial Port Assign@P-Bus@3@23@Name Clear", kPanel}, {dcu + "Serial Port Assign@P-Bus@3@23@Delay@18", kPanel},
+        {dcu + "Serial Port Assign@P-Bus@1@0@Name Set", kPanel},
+        {dcu + "Serial Port Assign@P-Bus@2@12@Delay@9", kPanel},
+        {dcu + "Serial Port Assign@P-Bus@3@23@Name Clear", kPanel},
+        {dcu + "Serial Port Assign@P-Bus@3@23@Delay@18", kPanel},
     };
     return c;
 }
