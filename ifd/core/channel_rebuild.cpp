@@ -11,7 +11,10 @@ namespace {
 bool by_channel(const ClientReqDataQueue_t* b) { return b->length >= 4 && b->cmd_array[3] == 8; }
 
 // The block's read made again by its first node's encoder, as when it was subscribed; the new
-// read goes to the processors at once, so the clients get the item of the new channel.
+// read goes to the processors at once, so the clients get the item of the new channel. The
+// effects-unit mirror counts a read's references on its item at every unit and channel alike,
+// so the old and the new read hold the same heads: the references held stand as they were, and
+// giving them up and taking them again only indexes the new read's heads for the tally pass.
 void rebuild(ClientReqDataQueue_t* b)
 {
     const CmdString_t* n = b->strp;

@@ -27,9 +27,10 @@ int ifd_memcnt_info(const char* value);
 // Puts every row of every device into the "nothing known" state: states "NG", numbers 0,
 // power-supply numbers -1, error times 0, fan ids empty.
 void Maintenance_Preset();
-// Self-diagnosis notices for the tables: (item text after the notice prefix, value). Return 0.
-// The notice handlers belong to the maintenance pages and are not built yet: these accept the
-// notice and change nothing.
+// Self-diagnosis notices for the tables: (item text after the notice prefix, value). Each first
+// resets the rows of a device whose model changed, then fills the rows the notice names (the
+// switchers' while the panel has one, the effects unit's the notice names, the SCU's on a panel
+// of model type 512) and marks the maintenance page for a redraw when a row changed. Return 0.
 int SD_SWR_MaintenanceInfo(const char* item, const char* value);
 int SD_FXU_MaintenanceInfo(const char* item, const char* value);
 int SD_PNL_MaintenanceInfo(const char* item, const char* value);

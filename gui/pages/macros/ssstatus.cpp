@@ -1,7 +1,8 @@
 // Snapshot > Status (0x63000000): every snapshot register number 1 to 99 on one 10 by 10 grid,
 // across all regions, built from the register list cache alone; for the chosen number the
 // regions that store it, and Lock, Copy (From, To), Delete and Rename of that number in every
-// region that stores it. An operation makes the page busy until a snapshot list line answers.
+// region that stores it. An operation makes the page busy until a tally of the snapshot lists
+// answers or the page is entered again.
 #include "pages/macros/ssstatus.h"
 
 #include <cstdio>
@@ -25,12 +26,10 @@ int SnapshotStatusSel = 0, SnapshotStatusProc = 0, SnapshotFromBuf = 0, Snapshot
 char SnapshotFromStr[128], SnapshotToStr[128];
 int Select_Redraw = 0, Bt_Redraw = 0;
 int Status_Lock_Bt = 0, Status_From_Bt = 0, Status_To_Bt = 0, Status_Delete_Bt = 0, Status_Rename_Bt = 0;
-int SnapshotStatusBusyMs = 0;
 
 namespace {
 
 const char kAttr[] = "Snapshot@Snapshot@Attribute@";
-const int kBusyLimitMs = 3000;
 
 const SnapshotStatusRow& chosen() { return Snapshot_Status[SnapshotStatusSel]; }
 
@@ -41,11 +40,7 @@ void allRedraw()
     Detail_Redraw = Select_Redraw = Bt_Redraw = 1;
 }
 
-void busy()
-{
-    SnapshotStatusProc = 1;
-    SnapshotStatusBusyMs = 0;
-}
+void busy() { SnapshotStatusProc = 1; }
 
 // The cell of register n: (x, y) of its top left.
 void cellOrigin(int n, int* x, int* y)
@@ -236,14 +231,8 @@ void listTally(const char* path, const char* value)
     }
 }
 
-void tick(int ms)
+void tick()
 {
-    // An operation whose answer never comes must not hold the page for good.
-    if (SnapshotStatusProc && (SnapshotStatusBusyMs += ms) >= kBusyLimitMs) {
-        SnapshotStatusProc = 0;
-        snapshot_status_data_init();
-        allRedraw();
-    }
     if (Detail_Redraw)
         snapshot_detail_draw(SnapshotStatusSel, chosen().name, true);
     if (Select_Redraw)
@@ -257,7 +246,6 @@ int statusCreate(int on)
     if (!on)
         return 0;
     SnapshotStatusSel = SnapshotStatusProc = SnapshotFromBuf = SnapshotToBuf = 0;
-    SnapshotStatusBusyMs = 0;
     snapshot_status_data_init();
     snapshot_detail_draw(SnapshotStatusSel, chosen().name, true);
     drawLabels();
@@ -271,7 +259,7 @@ int statusCreate(int on)
 int statusProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
-    case MSG_TICK: tick((int)ax); break;
+    case MSG_TICK: tick(); break;
     case MSG_TALLY:
         if (ax)
             listTally((const char*)ax, (const char*)bx);

@@ -15,10 +15,9 @@ struct SnapshotStatusRow {
     char path_word[24];
 };
 extern SnapshotStatusRow Snapshot_Status[SS_REGS];
-// The chosen row, busy while an operation waits for its answer (and for how long, ms), the
-// From and To numbers (0 none), the two captions, the redraw requests and the disable flags of
-// buttons 49 to 53.
-extern int SnapshotStatusSel, SnapshotStatusProc, SnapshotFromBuf, SnapshotToBuf, SnapshotStatusBusyMs;
+// The chosen row, busy while an operation waits for its answer, the From and To numbers (0
+// none), the two captions, the redraw requests and the disable flags of buttons 49 to 53.
+extern int SnapshotStatusSel, SnapshotStatusProc, SnapshotFromBuf, SnapshotToBuf;
 extern char SnapshotFromStr[128], SnapshotToStr[128];
 extern int Select_Redraw, Bt_Redraw;
 extern int Status_Lock_Bt, Status_From_Bt, Status_To_Bt, Status_Delete_Bt, Status_Rename_Bt;

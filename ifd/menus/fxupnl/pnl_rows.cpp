@@ -54,13 +54,16 @@ const CmdArg_t kRootRows[] = {
     CMDARG_END,
 };
 
+// The panel's versions, read in the panel's initial read.
+#define VERSION_ROW(name, cmd2) MENU_LEAF_READ(name, 0, 3, cmd2, pnl_enc_versioninfo, pnl_dec_versioninfo, 0x1)
 const CmdArg_t kVersionRows[] = {
-    PNL_PAIR("MainApp", 0, 3, 0, versioninfo),
-    PNL_PAIR("Main2nd", 0, 3, 1, versioninfo),
-    PNL_PAIR("Comm0App", 0, 3, 2, versioninfo),
-    PNL_PAIR("Comm02nd", 0, 3, 3, versioninfo),
+    VERSION_ROW("MainApp", 0),
+    VERSION_ROW("Main2nd", 1),
+    VERSION_ROW("Comm0App", 2),
+    VERSION_ROW("Comm02nd", 3),
     CMDARG_END,
 };
+#undef VERSION_ROW
 
 const CmdArg_t kInstallRows[] = {
     MENU_NODE("Version", CW(CW_AID, 11), kVersionRows),

@@ -8,9 +8,10 @@
 // colour 0x80 to 0x82, the mix colour's size and soft 0x84 and 0x85, multi 0x90 and 0x91,
 // aspect 0x92, colours 1 and 2 at 0xA0 and 0xA4, rotation angle and speed 0xB0 and 0xB1.
 //
-// Left out here (own handlers, later work): the mix pattern number, the position pair and the
-// multi switch, which write more than one item. Their levels are here. The default recall of
-// "Color Bkgd", "@Color Bkgd1" and "@Color Bkgd2" joins these rows from rows_defaults.cpp.
+// No handler is given for the colour backgrounds' mix pattern number, position pair and multi
+// switch, which would write more than one item, and no page sends them, so they have no rows;
+// the levels above them are here. The default recall of "Color Bkgd", "@Color Bkgd1" and
+// "@Color Bkgd2" joins these rows from rows_defaults.cpp.
 #include "menus/swr/rows_colbkgd.h"
 
 #include "menus/swr/rows.h"

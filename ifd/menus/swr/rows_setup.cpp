@@ -8,12 +8,12 @@
 // The effect address comes from a level that only this file defines, so it holds whichever
 // file registers the shared levels first.
 //
-// The messages go to the set-up target switcher(s). Left out here (own handlers, later work):
-// M/E Config, M/E Output Assign, the PGM and K-PVW Config lists, modes, bus backgrounds and
-// keys, Side Flags Aspect and Width, the bus toggles, the non-drop keys, the
-// show-key hold time, the link tables, the input
-// and output lists, the Default and Unity resets and the reference output phase. Their levels
-// stay, so their rows join the same nodes (User1-8 Config from rows_userconfig.cpp).
+// The messages go to the set-up target switcher(s). The rows with handlers of their own join
+// the same levels from other files: M/E Config, M/E Output Assign, PGM and K-PVW Config and
+// Side Flags Aspect and Width (swrfxu/swrconfig.cpp), the bus toggles, the show-key hold time
+// and the link tables (swrfxu/swrlink.cpp), the input and output lists, the Default and Unity
+// resets and the reference output phase (swrfxu/swrproc.cpp), the non-drop keys
+// (rows_wipeown.cpp) and User1-8 Config (rows_userconfig.cpp).
 #include "menus/swr/rows_setup.h"
 
 #include "menus/swr/rows.h"
@@ -67,7 +67,6 @@ enum : uint16_t {
     kStrokeMode = 0x06,
     kTransPreview = 0x08,
     kPtnLimitTrans = 0x09,
-    kDskBusSignal = 0x0F,
     kDskAutoDrop = 0x10,
     kFtb = 0x11,
     kShowKeyEnable = 0x13,
@@ -181,28 +180,6 @@ const CmdArg_t k3DConfigRows[] = {
     SWR_END,
 };
 
-// Background signals of the DSK bank's program and key preview outputs (knobs "Bkgd1" to
-// "Bkgd4"): the item takes a first index, 0 below every background level, and the background
-// (num_arg2) as address bytes. The bus-name rows beside them have their own handlers.
-const CmdArg_t kDskSignalRows[] = {
-    SWR_BYTE_N12("Bkgd1", CW(CW_NUMARG2, 0), kOpeSetup, kDskBusSignal),
-    SWR_BYTE_N12("Bkgd2", CW(CW_NUMARG2, 1), kOpeSetup, kDskBusSignal),
-    SWR_BYTE_N12("Bkgd3", CW(CW_NUMARG2, 2), kOpeSetup, kDskBusSignal),
-    SWR_BYTE_N12("Bkgd4", CW(CW_NUMARG2, 3), kOpeSetup, kDskBusSignal),
-    SWR_END,
-};
-const CmdArg_t kDskBkgdRows[] = {
-    SWR_NODE("Bkgd1", kSetup, kDskSignalRows),
-    SWR_NODE("Bkgd2", kSetup, kDskSignalRows),
-    SWR_NODE("Bkgd3", kSetup, kDskSignalRows),
-    SWR_NODE("Bkgd4", kSetup, kDskSignalRows),
-    SWR_END,
-};
-const CmdArg_t kOutputConfigRows[] = {
-    SWR_NODE("Bkgd", 0, kDskBkgdRows),
-    SWR_END,
-};
-
 const CmdArg_t kSystemPhaseRows[] = {
     SWR_SHORT("Phase", kSetup, kTransSetup, kSystemPhase, kScvPhase),
     SWR_END,
@@ -225,8 +202,6 @@ const CmdArg_t kConfigRows[] = {
     SWR_NODE("Side Flags", 0, kSideFlagsRows),
     SWR_NODE("FXU Config", kSetup, kFxuConfigRows),
     SWR_NODE("3D Config", 0, k3DConfigRows),
-    SWR_NODE("PGM Config", 0, kOutputConfigRows),
-    SWR_NODE("K-PVW Config", 0, kOutputConfigRows),
     SWR_END,
 };
 

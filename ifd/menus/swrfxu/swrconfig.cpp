@@ -1,6 +1,6 @@
 // Handlers and rows of the switcher's configuration items with address bytes of their own:
-// M/E Config, M/E Output Assign, the PGM and K-PVW Config background buses, key set-ups and
-// key preview modes (the DSK background signals beside them are standard rows).
+// M/E Config, M/E Output Assign, the PGM and K-PVW Config background buses, key set-ups, key
+// preview modes and the DSK background signals beside them.
 #include "menus/swrfxu/swrconfig.h"
 
 #include <cstdio>
@@ -29,7 +29,7 @@ namespace {
 
 const int kModule = 7;
 enum : uint16_t { kOpeSetup = 0x12, kMeConfig = 0x0A, kMeOutAssign = 0x0B, kBkgdBus = 0x0C, kKeySetup = 0x0D,
-                  kKeyPvwMode = 0x0E, kSideFlagsAspect = 0x15, kSideFlagsWidth = 0x16 };
+                  kKeyPvwMode = 0x0E, kDskBusSignal = 0x0F, kSideFlagsAspect = 0x15, kSideFlagsWidth = 0x16 };
 enum { kSideFlagSources = 128, kScvSideFlagsWidth = 18, kAbsoluteMark = 0x08 };
 
 // One message of the set-up encoder pattern with the given address bytes.
@@ -480,8 +480,23 @@ const CmdArg_t kMeOutAssignRows[] = {
         ME_BUSES("M/E-3", 3, cmd2, enc, dec), ME_KPVWS("M/E-3", 3, cmd2, enc, dec),          \
         PP_BUSES(kpvw3, cmd2, enc, dec)
 
+// Background signals of the DSK bank's program and key preview outputs ("Bkgd1" to "Bkgd4"
+// below each of "Bkgd@Bkgd1" to "Bkgd@Bkgd4"): the item takes a first index, 0 below every
+// parent, and the background (num_arg2) as address bytes.
+#define DSK_SIGNAL(name, bkgd) \
+    CONFIG_ROW(name, CW(CW_NUMARG2, bkgd), kDskBusSignal, qlx_enc_byte_std_with_numarg12, qlx_dec_setup_dskbussigassign)
+const CmdArg_t kDskSignalRows[] = {
+    DSK_SIGNAL("Bkgd1", 0), DSK_SIGNAL("Bkgd2", 1), DSK_SIGNAL("Bkgd3", 2), DSK_SIGNAL("Bkgd4", 3),
+    SWR_END,
+};
+#undef DSK_SIGNAL
+
 const CmdArg_t kBkgdBusRows[] = {
     ALL_BUSES("P/P K-PVW3", kBkgdBus, qlx_enc_setup_bkgdbusassign, qlx_dec_setup_bkgdbusassign),
+    SWR_NODE("Bkgd1", 0, kDskSignalRows),
+    SWR_NODE("Bkgd2", 0, kDskSignalRows),
+    SWR_NODE("Bkgd3", 0, kDskSignalRows),
+    SWR_NODE("Bkgd4", 0, kDskSignalRows),
     SWR_END,
 };
 const CmdArg_t kKeyBusRows[] = {
@@ -496,8 +511,7 @@ const CmdArg_t kModeBusRows[] = {
     SWR_END,
 };
 
-// Below "PGM Config" and "K-PVW Config" alike (the standard rows add the DSK background
-// signals below "Bkgd@Bkgd1" to "Bkgd@Bkgd4").
+// Below "PGM Config" and "K-PVW Config" alike.
 const CmdArg_t kOutputConfigRows[] = {
     SWR_NODE("Bkgd", kSetup, kBkgdBusRows),
     SWR_NODE("Key1", CW(CW_NUMARG2, 1) | SWR_TO_SETUPTARGET, kKeyBusRows),

@@ -497,11 +497,17 @@ int sys_enc_syscon_execute(ClientReqData_t* req, CmdData_t** out)
 }
 
 namespace {
-#define SS_ROW(name, unit) SYS_PAIR(name, CW(CW_NUMARG1, unit), 0, 0, singlesimul)
+// Read at the initial read: "PNL0" in the panel's, the switcher rows in the switchers', the
+// effects-unit rows in the effects units' (each read addresses only the processor it names).
+enum : uint16_t { kReadPanel = 0x1, kReadSwitchers = 0x6, kReadUnits = 0x78 };
+#define SS_ROW(name, unit, mask) \
+    MENU_LEAF_READ(name, CW(CW_NUMARG1, unit), 0, 0, sys_enc_singlesimul, sys_dec_singlesimul, mask)
 const CmdArg_t kSingleSimulRows[] = {
-    SS_ROW("PNL0", 0x41), SS_ROW("PNL1", 0x41), SS_ROW("PNL2", 0x42), SS_ROW("PNL3", 0x43),
-    SS_ROW("PNL4", 0x44), SS_ROW("SWR1", 0x31), SS_ROW("SWR2", 0x32), SS_ROW("FXU1", 0x81),
-    SS_ROW("FXU2", 0x82), SS_ROW("FXU3", 0x83), SS_ROW("FXU4", 0x84), CMDARG_END,
+    SS_ROW("PNL0", 0x41, kReadPanel), SS_ROW("PNL1", 0x41, 0), SS_ROW("PNL2", 0x42, 0),
+    SS_ROW("PNL3", 0x43, 0), SS_ROW("PNL4", 0x44, 0), SS_ROW("SWR1", 0x31, kReadSwitchers),
+    SS_ROW("SWR2", 0x32, kReadSwitchers), SS_ROW("FXU1", 0x81, kReadUnits),
+    SS_ROW("FXU2", 0x82, kReadUnits), SS_ROW("FXU3", 0x83, kReadUnits),
+    SS_ROW("FXU4", 0x84, kReadUnits), CMDARG_END,
 };
 #undef SS_ROW
 

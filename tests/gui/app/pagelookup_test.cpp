@@ -127,14 +127,34 @@ TEST_F(PageLookup, VariantsRefusalsAndHoldingPages)
 
 TEST_F(PageLookup, ConfigurationSwitcherDecidesTheSetupVariant)
 {
-    static DeviceRecord swr;
+    static DeviceRecord swr, swr2;
     memset(&swr, 0, sizeof swr);
+    memset(&swr2, 0, sizeof swr2);
     swr.model_type = 0x40;
     DEV_MySwr[0] = &swr;
     SYS_MySwrMax = 1;
     EXPECT_EQ(look(0x73130000), 0x73130200u);
     swr.model_type = 1;
     EXPECT_EQ(look(0x73130000), 0x73130100u);
+    // Two switchers: one of type 64, 128 or 256 is enough, whichever it is and whatever the
+    // other is.
+    const struct {
+        int first, second;
+        PageId out;
+    } pairs[] = {
+        {1, 0x40, 0x73130200}, {1, 0x80, 0x73130200}, {0x100, 2, 0x73130200},
+        {4, 0x100, 0x73130200}, {0x80, 0x40, 0x73130200}, {1, 2, 0x73130100}, {8, 0, 0x73130100},
+    };
+    DEV_MySwr[1] = &swr2;
+    SYS_MySwrMax = 2;
+    for (const auto& c : pairs) {
+        swr.model_type = c.first;
+        swr2.model_type = c.second;
+        EXPECT_EQ(look(0x73130000), c.out) << std::hex << c.first << " " << c.second;
+    }
+    DEV_MySwr[1] = nullptr;
+    SYS_MySwrMax = 1;
+    swr.model_type = 1;
     // A larger installation keeps the maintenance pages of their own.
     swr.model_type = 0x40;
     EXPECT_EQ(look(0x63190003), 0u);

@@ -209,6 +209,36 @@ TEST_F(FmTransfers, NoSpaceEmptiesTheListAndLoadsSkipNamesInUse)
               nodes());
 }
 
+// Load: selected rows of one name skip both; with only the second switcher selected only its
+// files load, and a row without a file of the second switcher adds nothing.
+TEST_F(FmTransfers, LoadsSkipRowsOfOneNameAndTakeOnlyTheSelectedSwitchers)
+{
+    DevA = FDEV_REGISTER;
+    DevB = FDEV_HDD;
+    fm_list_init(0);
+    fm_set_filetype(FMTYPE_STILL);
+    fm_list_clear(1);
+    finds(1, {file("SWR000D001", "MSUN", "FMEM_001"), file("SWR000D001", "MSUN", "FMEM_005"),
+              file("SWR000D001", "MMOON", "FMEM_003"), file("SWR000D002", "MMOON", "FMEM_003"),
+              file("SWR000D001", "MSTAR", "FMEM_007")});
+    ASSERT_EQ((std::vector<std::string>{"MOON/2", "STAR/1", "SUN/1", "SUN/1"}), rowsOf(1));
+    ListNum = 4;
+    ListSelA = 1;  // not the same first row: something to do
+    ListSelB = 0;
+    int skipped = 0;
+    ASSERT_EQ(0, fm_transfer_build(1, 0, 0, &list_, &skipped));
+    EXPECT_EQ(2, skipped);
+    EXPECT_EQ((std::vector<std::string>{"FRAMEMEM/SWR000D001/MMOON.FMEM_003.ZFM > SWR001D001:FMEM_001.ZFM",
+                                        "FRAMEMEM/SWR000D002/MMOON.FMEM_003.ZFM > SWR002D002:FMEM_001.ZFM",
+                                        "FRAMEMEM/SWR000D001/MSTAR.FMEM_007.ZFM > SWR001D001:FMEM_002.ZFM"}),
+              nodes());
+    File_XferList_RemoveAll(&list_);
+    regpages::select(FM_GROUP, {PaneRegion_GetGrpID(FM_GROUP, 0, 1)});
+    ASSERT_EQ(0, fm_transfer_build(1, 0, 0, &list_, &skipped));
+    EXPECT_EQ(0, skipped);
+    EXPECT_EQ((std::vector<std::string>{"FRAMEMEM/SWR000D002/MMOON.FMEM_003.ZFM > SWR002D002:FMEM_001.ZFM"}), nodes());
+}
+
 TEST_F(FmTransfers, LoadsIntoAFolderMoveEachStillThere)
 {
     strcpy(Folder_list[1].name, "F1");

@@ -1,8 +1,8 @@
 // The snapshot status page: the table from the register list cache, the masks of the regions
 // that store a number, Lock and Unlock, From and To with their captions and one copy a storing
-// region, Delete and Rename, the busy state and its time-out; the master snapshot, status and
-// shotbox, Xpt Hold and clip event pages reached by their tabs, their Edit buttons and the
-// page-jump window; the page drawn whole.
+// region, Delete and Rename, the busy state until an answer or a new entry; the master
+// snapshot, status and shotbox, Xpt Hold and clip event pages reached by their tabs, their Edit
+// buttons and the page-jump window; the page drawn whole.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -110,7 +110,9 @@ TEST_F(StatusPage, NameAndMaskComeFromEveryStoringRegion)
     EXPECT_EQ(SnapshotStatusSel, 6);
 }
 
-TEST_F(StatusPage, ABusyPageFreesItselfWhenNoAnswerComes)
+// An operation that no list line answers holds the page however long it waits; entering the
+// page again frees it.
+TEST_F(StatusPage, ABusyPageWaitsForItsAnswerOrANewEntry)
 {
     ss("M/E-1", 3, "Three");
     enter(kStatus);
@@ -118,9 +120,11 @@ TEST_F(StatusPage, ABusyPageFreesItselfWhenNoAnswerComes)
     btn("LOCAL@Snapshot@Lock@Lock");
     ASSERT_EQ(SnapshotStatusProc, 1);
     EXPECT_EQ(puts(), std::vector<std::string>{"put Snapshot@Snapshot@Lock#2,3,3"});
-    h_.pass(100, 20);  // two seconds: still waiting
+    h_.pass(500, 20);  // ten seconds without an answer
     EXPECT_EQ(SnapshotStatusProc, 1);
-    h_.pass(100, 20);
+    pick(4);
+    EXPECT_EQ(SnapshotStatusSel, 2);
+    enter(kStatus);
     EXPECT_EQ(SnapshotStatusProc, 0);
     pick(4);
     EXPECT_EQ(SnapshotStatusSel, 3);

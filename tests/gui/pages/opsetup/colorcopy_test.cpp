@@ -119,6 +119,11 @@ TEST_F(ColorCopyTest, ValuesNotYetArrivedAreNeverWritten)
 {
     enter(0x31160000);
     pick(2, 1);
+    // A tally below A's path that is none of its three values tells nothing of them.
+    tally((kWipe1 + "@Matte").c_str(), "1");
+    Net_TestReset();
+    pressColour(49);
+    EXPECT_TRUE(colour("put ").empty());
     // Two of A's three values: a copy now would write a stale hue.
     tally((kWipe1 + "@Luminance").c_str(), "10");
     tally((kWipe1 + "@Saturation").c_str(), "20");

@@ -110,6 +110,29 @@ TEST_F(TenKeyPage, EachLayoutNamesItselfAndReadsItsButtons)
     }
 }
 
+// The panel model decides before the work pad: a WBT panel gets layout 1 with the work pad too.
+TEST_F(TenKeyPage, ThePanelModelComesBeforeTheWorkPad)
+{
+    const struct {
+        int type, workpad, layout;
+    } cases[] = {
+        {8, 1, 1}, {4, 1, 1}, {32, 1, 1}, {16, 0, 1}, {1, 1, 2}, {64, 1, 2}, {1, 0, 0}, {64, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SYS_RefPnlType = c.type;
+        SYS_PnlMFFP = c.workpad;
+        EXPECT_EQ(system_type_cheak_10key(), c.layout) << c.type << " " << c.workpad;
+    }
+    // Entered on a type 8 panel with the work pad: the WBT layout, without the work pad buttons.
+    SYS_RefPnlType = 8;
+    SYS_PnlMFFP = 1;
+    TenKey_WorkPadSel = 0;
+    enter(0x73210007);
+    EXPECT_EQ(GL_WBT_Mode, 1);
+    EXPECT_EQ(BT_GetVisible(53), BTE_CUTOFF);
+    EXPECT_EQ(lines(kPath + "@Wbt").front(), "put " + kPath + "@Wbt#true");
+}
+
 TEST_F(TenKeyPage, AssignmentTalliesCaptionTheButtonAndBadOnesChangeNothing)
 {
     open(0);

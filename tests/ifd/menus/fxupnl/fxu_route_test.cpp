@@ -284,6 +284,19 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 const char* const kBorderPath = "FXU@Edge@Border/Crop@Border";
 Bytes border_read(int host, int ch) { return {(uint8_t)host, 8, 4, (uint8_t)ch, 0x32, 0x00, 0x12}; }
+
+// The references the subscriptions hold on the mirror item that a read addresses (the head the
+// counting access reaches last: it counts every unit and channel of the item).
+BufHead_t* g_head = nullptr;
+int references(Bytes read)
+{
+    g_head = nullptr;
+    gBufHeadSink = [](BufHead_t* h) { g_head = h; };
+    fxu_bridgefunc_bufaccess(ADD_REFCOUNT, read.data());
+    gBufHeadSink = nullptr;
+    fxu_bridgefunc_bufaccess(SUB_REFCOUNT, read.data());
+    return g_head ? g_head->refcount : -1;
+}
 Bytes border_on(int host, int ch) { return {(uint8_t)host, 8, 5, (uint8_t)ch, 0xB2, 0x00, 0x12, 0x01}; }
 }  // namespace
 
@@ -295,12 +308,18 @@ TEST_F(FxuRoute, SelectedChannelChangeReadsTheNewChannelsItem)
     std::vector<Bytes> first = queued();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(first[0], border_read(3, 1));
+    const int held = references(border_read(3, 1));
+    EXPECT_GT(held, 0);
     // Unit 1 turns to channel 3 (its nibble 0x4): the subscription reads channel 3 at once.
     selected(0x00008124);
     std::vector<Bytes> again = queued();
     ASSERT_FALSE(again.empty());
     EXPECT_EQ(again[0], border_read(3, 4));
     EXPECT_EQ(subscribe_block_count(), 1);
+    // The mirror counts a path's references on the item of every unit and channel alike, so the
+    // counts stand as they were: none taken twice, none lost.
+    EXPECT_EQ(references(border_read(3, 4)), held);
+    EXPECT_EQ(references(border_read(3, 1)), held);
     // The processor's answer for channel 3 reaches both clients.
     unit_notice(border_on(3, 4));
     read_tallydata();
@@ -317,6 +336,8 @@ TEST_F(FxuRoute, SelectedChannelChangeReadsTheNewChannelsItem)
     process_client_command(("remove " + path).c_str(), 0);
     process_client_command(("remove " + path).c_str(), 1);
     EXPECT_EQ(subscribe_block_count(), 0);
+    EXPECT_EQ(references(border_read(3, 4)), 0);
+    EXPECT_EQ(references(border_read(3, 1)), 0);
 }
 
 // A plain row's copy for a unit the panel selected no channel of never leaves: the path says so
