@@ -11,6 +11,7 @@
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/syssetup/syssetup_hooks.h"
 #include "services/filexfer.h"
+#include "util/log.h"
 
 namespace {
 bool in(int v, std::initializer_list<int> set)
@@ -190,10 +191,15 @@ PageId PageLookup_Remap(PageId id)
         else if (c.dpdl) id = 0x42270100;
     }
     if (inId(id, {0x73160008, 0x73160108})) {
+        // Install keeps its Unit Config button grey for a unit with nothing to set (no page of
+        // a frame alone is shown for it): every other way in is closed as well, the reason
+        // logged. A unit that has something is a switcher or the menu panel.
         const char* unit = Install_SelectedName();
-        if (strncmp(unit, "SWR", 3) == 0) id = 0x73160108;
-        else if (strcmp(unit, "Menu") == 0 && in(c.TT, {1, 2})) id = 0x73160208;
-        else id = 0x73160908;
+        if (!Install_UnitConfigOffered()) {
+            Log_Output(5, 16, "Unit Config: nothing to configure for the selected unit [%s]", unit);
+            return 0;
+        }
+        id = strncmp(unit, "SWR", 3) == 0 ? 0x73160108 : 0x73160208;
     }
     if (id == 0x73310002 && c.mp2)
         id = 0x73310102;

@@ -71,6 +71,8 @@ void Page_SetTable(PageRecord* rows);
 
 int IsObjetype(int type);
 int IsUserPages(PageId id);
+// The pages IsUserPages keeps out of the histories, 0 at the end.
+extern const PageId Page_NotUserPages[];
 int32_t Page_GetKnobAssign();
 int Page_SetKnobAssign(int32_t buttonId);
 

@@ -25,12 +25,17 @@ const uint32_t kGroupFirst[SETUPMENU_GROUPS] = {0x73100001, 0x73200000, 0x733000
 const uint32_t kGroupLast[SETUPMENU_GROUPS] = {0x731FFFFF, 0x732FFFFF, 0x733FFFFF,
                                                0x734FFFFF, 0x735FFFFF, 0x736FFFFF};
 
-const uint32_t kNeverLockable[] = {
+}  // namespace
+
+const uint32_t SetupMenu_NeverLockable[] = {
     0x73110099, 0x73160000, 0x73160001, 0x73160005, 0x73160006, 0x73170001,              // System
     0x73210008, 0x73210011, 0x73210012, 0x73210024, 0x73220010,                          // Panel
     0x73310007, 0x73330008, 0x73360000, 0x73360004, 0x73370000, 0x73370006, 0x73370008,  // Switcher
     0x73430001, 0x73440007, 0x73440008, 0x73440009, 0x73440010, 0x73440011, 0x73440012,  // FXU
+    0,
 };
+
+namespace {
 
 // The position globals by SetupMenuPos, with their pages.
 struct Position {
@@ -52,8 +57,8 @@ int g_offer[SETUP_POS_COUNT];
 
 bool lockable(uint32_t id)
 {
-    for (uint32_t n : kNeverLockable)
-        if (n == id)
+    for (const uint32_t* n = SetupMenu_NeverLockable; *n; ++n)
+        if (*n == id)
             return false;
     return true;
 }

@@ -24,6 +24,8 @@ enum { SETUPMENU_GROUPS = 6 };
 
 extern SetupMenuEntry SetupMenu[SETUPMENU_MAX];
 extern int SetupMenu_Max;
+// The set-up pages the lock page never offers, 0 at the end.
+extern const uint32_t SetupMenu_NeverLockable[];
 extern SetupMenuGroup SetupMenuTbl[SETUPMENU_GROUPS];
 // The entry of the page on screen for the lock tests (the page frame sets it).
 extern int SetupLock_id;

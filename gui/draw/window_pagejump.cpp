@@ -163,8 +163,11 @@ int pagejump_quit(int k)
             return pagejump_refuse();
         if (k == 0) {
             const uint32_t id = win_field_page_id(W.input);
-            if (!(WEnv().pageExists && WEnv().pageExists(id)))
+            if (!(WEnv().pageExists && WEnv().pageExists(id))) {
+                // The page lookup found no page: logged as a refused change of page is.
+                Log_Output(5, 16, "Can't find ID: %Xh", id);
                 return pagejump_refuse();
+            }
             if (WEnv().createPage)
                 WEnv().createPage(id);
         }

@@ -14,6 +14,7 @@
 // | Aux/Mon (0x23)                     | opsetup/ (aux.cpp)      |
 // | CCR (0x24)                         | ccr/                    |
 // | Copy/Swap (0x31), Misc (0x32)      | opsetup/                |
+// | Status (0x33)                      | status/                 |
 // | FXU (0x41)                         | fxu/                    |
 // | Global Effect (0x42)               | geffect/                |
 // | Router (0x51), Device (0x53)       | opsetup/                |
@@ -30,7 +31,8 @@
 // | Diag (0x74), error information     | diag/                   |
 // | the manual viewer                  | viewer/                 |
 //
-// Color Bkgd (0x22), Status (0x33), SP (0x52) and User Setup (0x72) have no folder yet.
+// Color Bkgd (0x22), SP (0x52) and User Setup (0x72) have no folder: no page of theirs is
+// specified (their first pages are on PageTable_NotYetBuilt).
 #include "base/page.h"
 
 #define PAGE_GROUPS(X) \
@@ -69,6 +71,7 @@
     X(PageRows_MiscTransition) \
     X(PageRows_MiscEnable) \
     X(PageRows_MiscSafeTitle) \
+    X(PageRows_StatusFxu) \
     X(PageRows_FxuStatus) \
     X(PageRows_FxuEdge) \
     X(PageRows_FxuVidmod) \

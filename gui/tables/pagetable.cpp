@@ -12,13 +12,15 @@ PageRecord PageTable[PAGE_TABLE_ROWS + 1] = {PAGE_ROWS_END};
 
 const PageId PageTable_NotYetBuilt[] = {
     0x61130000,  // the Key Frame Path tab: no page is specified for it
-    // The M/E Misc Key Priority and Next Key Priority tabs, panes and the key pages' Key
-    // Priority button: no page is specified for them.
-    0x11730000,
-    0x11740000,
-    // The File menu's Frame Memory tab: the page lookup turns it into the page of the
-    // frame-memory generation the switcher runs.
-    0x71510000,
+    // The M/E Misc Key Priority and Next Key Priority tabs and panes of every bank, and the key
+    // pages' Key Priority button (their bank's Key Priority): no page is specified for them.
+    0x11730000, 0x12730000, 0x13730000, 0x14730000,
+    0x11740000, 0x12740000, 0x13740000, 0x14740000,
+    // The first pages of the Color Bkgd, SP and User Setup top menus: no page is specified for
+    // them.
+    0x22100000, 0x52110000, 0x72110000,
+    // Named only by the set-up lock table (never offered for a lock): no page is specified.
+    0x73110099, 0x73160006,
     0,
 };
 

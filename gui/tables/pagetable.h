@@ -23,5 +23,7 @@ struct VFTableRule;
 extern const HFTableRule HF_TableRules[];
 extern const VFTableRule VF_TableRules[];
 
-// Pages that buttons and tabs already name but that no page group builds yet; ends with 0.
+// Pages the program names (a button, tab, pane, top menu or the set-up lock table) that no page
+// group builds, since no page is specified for them; each has its line in the README's list of
+// what kw4 does not do yet. Ends with 0.
 extern const PageId PageTable_NotYetBuilt[];

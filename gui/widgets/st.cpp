@@ -83,9 +83,11 @@ void eachDistinctPath(Fn fn)
         }
 }
 
+}  // namespace
+
 // Jumps are given for M/E-1 / Key1: a third digit of 5 or more names a page of the bank (the
 // bank kept), a lower one a page of the key (bank and key kept).
-uint32_t absoluteJump(uint32_t jump)
+uint32_t ST_JumpPage(uint32_t jump)
 {
     if (!jump)
         return 0;
@@ -93,6 +95,8 @@ uint32_t absoluteJump(uint32_t jump)
         return (GL_NowPage & 0xFF000000u) | (jump & 0x00FFFFFFu);
     return (GL_NowPage & 0xFFF00000u) | (jump & 0x000FFFFFu);
 }
+
+namespace {
 
 void fill(StatusPane& p, const StatusDef& d)
 {
@@ -108,7 +112,7 @@ void fill(StatusPane& p, const StatusDef& d)
     }
     p.dirty = 0;
     p.tallied = 0;
-    p.jump = absoluteJump((uint32_t)d.jump);
+    p.jump = ST_JumpPage((uint32_t)d.jump);
     // With the switcher up, a pane that leads somewhere shows its remembered state at once.
     if (p.jump && GL_ProcStatus[1])
         p.dirty = 1;

@@ -83,6 +83,8 @@ int ST_Create(void* definition, int argument);
 // MSG_TICK draws dirty panes, MSG_DOWN (x, y) jumps, MSG_TALLY (path, value, hash) stores.
 // 0, or -1 for a mode-status value of fewer than three fields (which ends the dispatch).
 int ST_Proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx);
+// The page a pane's jump (given for M/E-1 / Key1) opens from the page on screen; 0 for none.
+uint32_t ST_JumpPage(uint32_t jump);
 // Installs the effects-unit pane table of the current mode status on an effects-unit page. 0.
 int status_get_currentInfo();
 // 1 when any value of the pane is not empty, else 0.

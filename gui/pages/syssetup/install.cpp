@@ -256,16 +256,24 @@ void addRow(const char* name, const char* id, const char* file)
         snprintf(r.file, sizeof r.file, "%s:%s", id, file);
 }
 
+}  // namespace
+
+bool Install_UnitConfigOffered()
+{
+    const char* name = Install_SelectedName();
+    if (strncmp(name, "SWR", 3) == 0) {
+        const int i = UnitConfig_SwitcherIndex(name);
+        return i >= 0 && (unitconfig_swr_ccr(i) || unitconfig_swr_fmdata(i) || unitconfig_swr_ancillary(i));
+    }
+    return strcmp(name, "Menu") == 0 && (SYS_TargetSwrType == 1 || SYS_TargetSwrType == 2);
+}
+
+namespace {
+
 void setButtons()
 {
     const char* name = Install_SelectedName();
-    bool unitConfig = false;
-    if (strncmp(name, "SWR", 3) == 0) {
-        const int i = UnitConfig_SwitcherIndex(name);
-        unitConfig = i >= 0 && (unitconfig_swr_ccr(i) || unitconfig_swr_fmdata(i) || unitconfig_swr_ancillary(i));
-    } else if (strcmp(name, "Menu") == 0) {
-        unitConfig = SYS_TargetSwrType == 1 || SYS_TargetSwrType == 2;
-    }
+    const bool unitConfig = Install_UnitConfigOffered();
     bool texture = false;
     if (strncmp(name, "FXU", 3) == 0)
         for (int i = 0; i < SYS_MyFxuMax && i < DEV_MAX; ++i)

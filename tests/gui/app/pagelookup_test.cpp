@@ -15,6 +15,7 @@
 #include "app/tally.h"
 #include "pages/syssetup/install.h"
 #include "services/filexfer.h"
+#include "gui/tables/lookup_support.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ namespace {
 const PageId kRows[] = {
     0x33110000, 0x33110100, 0x33110200, 0x42110100, 0x42110300, 0x42110600, 0x42110700, 0x42110800,
     0x21100000, 0x21110000, 0x25110000, 0x71210000, 0x11700000, 0x11760001, 0x11160100, 0x11160200,
-    0x11110000, 0x15110000, 0x73130100, 0x73130200, 0x73160108, 0x73160208, 0x73160908, 0x73210024,
+    0x11110000, 0x15110000, 0x73130100, 0x73130200, 0x73160108, 0x73160208, 0x73210024,
     0x32130000, 0x73160005, 0x41110100, 0x41110200, 0x63191000, 0x73330008,
 };
 
@@ -45,20 +46,8 @@ protected:
     {
         Net_TestReset();
         Net_TestSetAutoConnect(false);
-        Device_Preset();
-        Device_ResetMemory();
-        Status_Reset();
-        GlobalTally_Reset();
-        File_Reset();
-        SYS_MySwrMax = SYS_MyFxuMax = SYS_MyPnlMax = 0;
-        SYS_RefSwrType = SYS_TargetSwrType = SYS_RefPnlType = 0;
-        SYS_FmemV6 = SYS_3DMode = SYS_FXUReference = 0;
-        memset(GL_FxuModel, 0, sizeof GL_FxuModel);
-        memset(GL_FxuSdiIF, 0, sizeof GL_FxuSdiIF);
-        GL_AllPageDisplayMode = 0;
+        LookupTest_CleanConfig();
         GL_ScreenSaver_Now = 0;
-        InstallMax = 0;
-        InstallSelect = -1;
     }
     static PageId look(PageId id)
     {
@@ -105,9 +94,21 @@ TEST_F(PageLookup, VariantsRefusalsAndHoldingPages)
         {"SUB page with multi program 2", [] { GL_MEConfigType[1] = 3; }, 0x15110000, 0x15110000},
         {"simultaneous operation", [] { SYS_Simul = 1; }, 0x11110000, 0},
         {"M/E-1 inhibited", [] { SYS_MEOperation[0] = 2; }, 0x11110000, 0},
-        {"unit config of a switcher", [] { strcpy(Install[0].name, "SWR1"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0x73160108},
+        {"unit config of a switcher", [] {
+             static DeviceRecord swr;
+             memset(&swr, 0, sizeof swr);
+             strcpy(swr.name, "SWR1");
+             swr.model_type = 1;  // offers the CCR configuration
+             DEV_MySwr[0] = &swr;
+             SYS_MySwrMax = 1;
+             strcpy(Install[0].name, "SWR1"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0x73160108},
         {"unit config of the menu", [] { strcpy(Install[0].name, "Menu"); InstallMax = 1; InstallSelect = 0; SYS_TargetSwrType = 1; }, 0x73160008, 0x73160208},
-        {"unit config of another unit", [] {}, 0x73160008, 0x73160908},
+        // A unit with nothing to configure (Install greys its button): refused, not a page of
+        // the frame alone.
+        {"unit config of no unit", [] {}, 0x73160008, 0},
+        {"unit config of the menu, other target", [] { strcpy(Install[0].name, "Menu"); InstallMax = 1; InstallSelect = 0; SYS_TargetSwrType = 0x100; }, 0x73160108, 0},
+        {"unit config of a switcher not installed", [] { strcpy(Install[0].name, "SWR2"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0},
+        {"unit config of an effects unit", [] { strcpy(Install[0].name, "FXU1"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0},
         {"extension panel page, other panel", [] { SYS_RefPnlType = 8; }, 0x73210024, 0},
         {"extension panel page, its panel", [] { SYS_RefPnlType = 0x200; }, 0x73210024, 0x73210024},
         {"wipe page of a small switcher", [] { SYS_RefSwrType = 2; }, 0x32130000, 0},

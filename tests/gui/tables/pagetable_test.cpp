@@ -16,6 +16,7 @@
 #include "draw/window_internal.h"
 #include "support/kw4harness.h"
 #include "support/procs.h"
+#include "gui/tables/lookup_support.h"
 #include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "pages/file/fieldinvert.h"
@@ -482,16 +483,7 @@ TEST(PageTableTest, PagesWithoutARecordKeepThePageOnScreen)
         Kw4Harness::mouseUp(x, y);
         h.pass(3, 10);
     };
-    // How often the log says the id has no page.
-    auto logged = [&](PageId id) {
-        char line[40];
-        snprintf(line, sizeof line, "Can't find ID: %Xh", id);
-        const std::string log = ReadFile(h.root().at("/var/log2/kw4.log"));
-        int n = 0;
-        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
-            ++n;
-        return n;
-    };
+    auto logged = [&](PageId id) { return LookupTest_CantFind(h, id); };
     const struct {
         const char* way;
         PageId from;

@@ -265,32 +265,38 @@ TEST_F(UnitConfigPage, Model64HasNoCcrButtonsButKeepsClearAndExecute)
     EXPECT_FALSE(hidden(54));
     tally(kCcr1, "1");
     EXPECT_STREQ(LS_GetData(1, 1, 0), "") << "no CCR cell";
-    // A model without CCR and ancillary has no Clear and Execute either.
-    switchers(512, 16);
-    enter(0x73160108);
-    EXPECT_TRUE(hidden(53));
-    EXPECT_TRUE(hidden(54));
-    EXPECT_TRUE(hidden(35));
 }
 
-TEST_F(UnitConfigPage, WithoutASwitcherNothingIsSent)
+// A unit with nothing to configure, for which Install greys its Unit Config button, gets no
+// page either way in (the page jump's number, the request of the page): the page lookup
+// refuses it and the page on screen stays.
+TEST_F(UnitConfigPage, AUnitWithNothingToConfigureGetsNoPage)
 {
-    select("SWR2");
-    SYS_MySwrMax = 1;  // SWR2 is not mine
-    enter(0x73160108);
-    EXPECT_EQ(unitType, -1);
-    EXPECT_STREQ(LS_GetData(1, 0, 0), "SWR2");
-    for (const std::string& l : lines())
-        EXPECT_EQ(l.find("Unit Config"), std::string::npos) << l;
-    EXPECT_TRUE(disabled(35));
-    EXPECT_TRUE(disabled(36));
-    local("LOCAL@Unit Config@CCR Config", "1");
-    EXPECT_TRUE(disabled(54)) << "no host prefix to send to";
-    Net_TestReset();
-    local("LOCAL@Unit Config@FM Data", "2");
-    local("LOCAL@Unit Config@Execute");
-    EXPECT_EQ(UnitConfig_PaneID, 0);
-    EXPECT_TRUE(lines().empty());
+    const struct {
+        const char* what;
+        int model1;
+        const char* unit;
+        int mine;
+    } cases[] = {
+        {"a model without CCR, frame-memory data or ancillary", 512, "SWR1", 2},
+        {"a switcher not of the installation", 16, "SWR2", 1},
+        {"an effects unit", 16, "FXU1", 2},
+        {"the menu panel with another target", 16, "Menu", 2},
+    };
+    for (const auto& c : cases) {
+        switchers(c.model1, 16);
+        SYS_MySwrMax = c.mine;
+        select(c.unit);
+        enter(0x73160208);
+        EXPECT_FALSE(Install_UnitConfigOffered()) << c.what;
+        for (PageId id : {0x73160008u, 0x73160108u}) {
+            Net_TestReset();
+            EXPECT_EQ(CreatePage(id), -1) << c.what;
+            EXPECT_EQ(GL_NowPage, 0x73160208u) << c.what;
+            for (const std::string& l : lines())
+                EXPECT_EQ(l.find("Unit Config"), std::string::npos) << l;
+        }
+    }
 }
 
 TEST_F(UnitConfigPage, FileAutoConvertFollowsTheSwitcherSoftware)
