@@ -132,9 +132,16 @@ void caption(ButtonRecord* b, SDL_Surface* image, int offset, int font, unsigned
     if (centred)
         TDL_SymbolCS(b->x1 + 10 + m, b->y1 + offset + m, b->x1 + w - 11 + m, b->y1 + h - 1 + m, text,
                      font, colour);
-    else if (w - 10 - m > 0 && h - offset - m > 0)
-        TDL_SymbolBS(b->x1 + 10 + m, b->y1 + offset + m, w - 10 - m, h - offset - m, text, font,
+    else if (w - 10 - m > 0 && h - offset - m > 0) {
+        // A line a little wider than the box after the usual margin starts further left and
+        // stays whole (a model name wrapped its last letter alone onto a line).
+        int pad = 10;
+        const int need = TDL_GetSymbolWidth(text, font);
+        if (need > w - pad - m && need <= w - 4 - m)
+            pad = w - 1 - m - need > 3 ? w - 1 - m - need : 3;
+        TDL_SymbolBS(b->x1 + pad + m, b->y1 + offset + m, w - pad - m, h - offset - m, text, font,
                      colour, 0);
+    }
 }
 
 }  // namespace

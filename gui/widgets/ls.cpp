@@ -64,7 +64,9 @@ int totalWidth(const ListRecord& l)
     return w;
 }
 
-bool hasBar(const ListRecord& l) { return !(l.single && l.report); }
+// A list whose table gives no span for its bar (bottom not below top) has none: its rows are
+// all shown, and a bar of no height stood its arrows at the top of the screen.
+bool hasBar(const ListRecord& l) { return !(l.single && l.report) && l.sb_bottom > l.sb_top; }
 bool pluralShown(const ListRecord& l) { return !l.single && !l.report; }
 bool allShown(const ListRecord& l) { return pluralShown(l) || (l.block && l.report); }
 bool validRow(const ListRecord& l, int row) { return row >= 0 && row < l.n_data; }

@@ -1307,7 +1307,15 @@ int read_analogdata()
     uint32_t vd = gPnl_VdCount;
     if (vd == gAnalogLastVd)
         return 0;
-    int count = Clientdmb_analogcnt;
+    // The pace follows the blocks a poll can re-read: a block whose read still waits for its
+    // one-shot answer is passed over, and counted it would have the few others re-read every VD
+    // (hundreds of a page's reads outstanding, or never answered, left one item read 59 times
+    // a second).
+    int count = 0;
+    for (Block* b = gAnalog.head; b; b = b->anext)
+        count += b->strp && b->strp->oneshot == 0 ? 1 : 0;
+    if (count == 0)
+        return 0;
     int step = InitInfo.AnalogDataPollingAdjustCmd;
     int waitmax = InitInfo.AnalogDataPollingWaitVdMax;
     int blocks;

@@ -122,6 +122,9 @@ void TestRoot::layOutBoard() const
     mkdirs(at("/usr/local/sbin"));
     unlink(at("/usr/local/sbin/dravik").c_str());
     linkProgram(PANEL_BIN_DIR "/dravik", at("/usr/local/sbin/dravik"));
+    // The daemon's program file, whose modification time the Engineering Menu shows.
+    unlink(at("/usr/local/sbin/Tessind").c_str());
+    linkProgram(PANEL_BIN_DIR "/Tessind", at("/usr/local/sbin/Tessind"));
     write("/mnt/data/.HARDDISK_IS_AVAILABLE_1.0.0", "");
     write("/proc/cmdline", "root=/dev/hda1 ro quiet\n");
     write("/proc/version", "Linux version 2.6.32 (build@board)\n");

@@ -22,7 +22,9 @@ const char kSwr[] = "LOCAL@Device Type Setting@SWR";
 const char kRefresh[] = "LOCAL@Device Type Setting@Refresh";
 
 // Seven buttons a row, 94 pixels apart; the groups' rows 80 pixels apart.
-#define DT_RECT(col, row) BT_RECT(112 + 94 * (col), 100 + 80 * (row), 196 + 94 * (col), 165 + 80 * (row))
+// Six buttons a row inside the work area, each wide enough for the longest model name on one
+// line.
+#define DT_RECT(col, row) BT_RECT(112 + 98 * (col), 100 + 80 * (row), 204 + 98 * (col), 165 + 80 * (row))
 #define DT_TYPE(id, caption, group, col, row, path) BT_BUTTON(id, caption, group, BTT_SELECT, DT_RECT(col, row), path)
 
 ButtonDef bt_devicetypesetting[] = {
@@ -32,24 +34,24 @@ ButtonDef bt_devicetypesetting[] = {
     DT_TYPE(20, "HNQ-3475", "Reference PNL Type", 3, 0, "LOCAL@Device Type Setting@PNL#8"),
     DT_TYPE(21, "HNQ-3477A", "Reference PNL Type", 4, 0, "LOCAL@Device Type Setting@PNL#16"),
     DT_TYPE(22, "HNQ-3475A", "Reference PNL Type", 5, 0, "LOCAL@Device Type Setting@PNL#32"),
-    DT_TYPE(23, "HNQ-9474B", "Reference PNL Type", 6, 0, "LOCAL@Device Type Setting@PNL#512"),
-    DT_TYPE(33, "JOR-9444", "Reference FXU Type", 0, 1, "LOCAL@Device Type Setting@FXU#1"),
-    DT_TYPE(34, "YPHG-3264", "Reference FXU Type", 1, 1, "LOCAL@Device Type Setting@FXU#2"),
-    DT_TYPE(35, "JOR-3444", "Reference FXU Type", 2, 1, "LOCAL@Device Type Setting@FXU#4"),
-    DT_TYPE(36, "JOR-9444A", "Reference FXU Type", 3, 1, "LOCAL@Device Type Setting@FXU#8"),
-    DT_TYPE(37, "HNQ-1264", "Reference FXU Type", 4, 1, "LOCAL@Device Type Setting@FXU#32"),
-    DT_TYPE(49, "QLX-9444", "Reference SWR Type", 0, 2, "LOCAL@Device Type Setting@SWR#1"),
-    DT_TYPE(50, "QLX-9444SF", "Reference SWR Type", 1, 2, "LOCAL@Device Type Setting@SWR#2"),
-    DT_TYPE(51, "TRZ-3444", "Reference SWR Type", 2, 2, "LOCAL@Device Type Setting@SWR#4"),
-    DT_TYPE(52, "TRZ-3444SF", "Reference SWR Type", 3, 2, "LOCAL@Device Type Setting@SWR#8"),
-    DT_TYPE(53, "QLX-9444A", "Reference SWR Type", 4, 2, "LOCAL@Device Type Setting@SWR#16"),
-    DT_TYPE(54, "QLX-9444ASF", "Reference SWR Type", 5, 2, "LOCAL@Device Type Setting@SWR#32"),
-    DT_TYPE(55, "QLX-9444G", "Reference SWR Type", 6, 2, "LOCAL@Device Type Setting@SWR#64"),
-    DT_TYPE(56, "QLX-9444GSF", "Reference SWR Type", 0, 3, "LOCAL@Device Type Setting@SWR#128"),
-    DT_TYPE(57, "QLX-1444", "Reference SWR Type", 1, 3, "LOCAL@Device Type Setting@SWR#256"),
-    DT_TYPE(64, "QLX-9444X", "Reference SWR Type", 2, 3, "LOCAL@Device Type Setting@SWR#512"),
-    DT_TYPE(65, "QLX-9444XSF", "Reference SWR Type", 3, 3, "LOCAL@Device Type Setting@SWR#1024"),
-    BT_BUTTON(1, "Device\nRefresh", nullptr, BTT_EXECUTE, DT_RECT(6, 4), "LOCAL@Device Type Setting@Refresh#*"),
+    DT_TYPE(23, "HNQ-9474B", "Reference PNL Type", 0, 1, "LOCAL@Device Type Setting@PNL#512"),
+    DT_TYPE(33, "JOR-9444", "Reference FXU Type", 0, 2, "LOCAL@Device Type Setting@FXU#1"),
+    DT_TYPE(34, "YPHG-3264", "Reference FXU Type", 1, 2, "LOCAL@Device Type Setting@FXU#2"),
+    DT_TYPE(35, "JOR-3444", "Reference FXU Type", 2, 2, "LOCAL@Device Type Setting@FXU#4"),
+    DT_TYPE(36, "JOR-9444A", "Reference FXU Type", 3, 2, "LOCAL@Device Type Setting@FXU#8"),
+    DT_TYPE(37, "HNQ-1264", "Reference FXU Type", 4, 2, "LOCAL@Device Type Setting@FXU#32"),
+    DT_TYPE(49, "QLX-9444", "Reference SWR Type", 0, 3, "LOCAL@Device Type Setting@SWR#1"),
+    DT_TYPE(50, "QLX-9444SF", "Reference SWR Type", 1, 3, "LOCAL@Device Type Setting@SWR#2"),
+    DT_TYPE(51, "TRZ-3444", "Reference SWR Type", 2, 3, "LOCAL@Device Type Setting@SWR#4"),
+    DT_TYPE(52, "TRZ-3444SF", "Reference SWR Type", 3, 3, "LOCAL@Device Type Setting@SWR#8"),
+    DT_TYPE(53, "QLX-9444A", "Reference SWR Type", 4, 3, "LOCAL@Device Type Setting@SWR#16"),
+    DT_TYPE(54, "QLX-9444ASF", "Reference SWR Type", 5, 3, "LOCAL@Device Type Setting@SWR#32"),
+    DT_TYPE(55, "QLX-9444G", "Reference SWR Type", 0, 4, "LOCAL@Device Type Setting@SWR#64"),
+    DT_TYPE(56, "QLX-9444GSF", "Reference SWR Type", 1, 4, "LOCAL@Device Type Setting@SWR#128"),
+    DT_TYPE(57, "QLX-1444", "Reference SWR Type", 2, 4, "LOCAL@Device Type Setting@SWR#256"),
+    DT_TYPE(64, "QLX-9444X", "Reference SWR Type", 3, 4, "LOCAL@Device Type Setting@SWR#512"),
+    DT_TYPE(65, "QLX-9444XSF", "Reference SWR Type", 4, 4, "LOCAL@Device Type Setting@SWR#1024"),
+    BT_BUTTON(1, "Device\nRefresh", nullptr, BTT_EXECUTE, DT_RECT(5, 4), "LOCAL@Device Type Setting@Refresh#*"),
     BT_END,
 };
 

@@ -489,16 +489,21 @@ int g_vpSub = -1;
 // 1 while the full knob set is up.
 int g_vpFull = 0;
 
+// The input's five value levels, each with the verb. "@Unity" is a reset the daemon only
+// writes: a read or an add of it is refused, so none is sent.
+void vpLevels(const char* verb, int i)
+{
+    for (int k = 0; k < 5; ++k) Net_SendCommandFormat("%s %s@%d%s", verb, SwitcherInputVideoprocessPagepath, i + 1, vpLevel(k));
+}
+
 void subscribeVp(int i)
 {
     if (g_vpSub >= 0) {
-        for (int k = 0; k < 5; ++k) Net_SendCommandFormat("remove %s@%d%s", SwitcherInputVideoprocessPagepath, g_vpSub + 1, vpLevel(k));
-        Net_SendCommandFormat("remove %s@%d%s", SwitcherInputVideoprocessPagepath, g_vpSub + 1, vpLevel(6));
+        vpLevels("remove", g_vpSub);
         g_vpSub = -1;
     }
     if (!validInput(i)) return;
-    for (int k = 0; k < 5; ++k) Net_SendCommandFormat("add %s@%d%s", SwitcherInputVideoprocessPagepath, i + 1, vpLevel(k));
-    Net_SendCommandFormat("add %s@%d%s", SwitcherInputVideoprocessPagepath, i + 1, vpLevel(6));
+    vpLevels("add", i);
     g_vpSub = i;
 }
 
@@ -555,11 +560,7 @@ void selectVp(int i, bool chooseKnobs)
         showVpValues();
 }
 
-void rereadVp(int i)
-{
-    for (int k = 0; k < 5; ++k) Net_SendCommandFormat("read %s@%d%s", SwitcherInputVideoprocessPagepath, i + 1, vpLevel(k));
-    Net_SendCommandFormat("read %s@%d%s", SwitcherInputVideoprocessPagepath, i + 1, vpLevel(6));
-}
+void rereadVp(int i) { vpLevels("read", i); }
 
 void vpTally(const char* a, const char* b)
 {
@@ -622,7 +623,7 @@ int vp_create(int on)
     if (!validInput(SwitcherInputNowline)) SwitcherInputNowline = 0;
     Net_SendCommandFormat("read %s@List", SwitcherInputVideoprocessPagepath);
     for (int n = 1; n <= SWRIN_INPUTS; ++n) {
-        for (int k : {0, 1, 2, 3, 4, 6}) Net_SendCommandFormat("read %s@%d%s", SwitcherInputVideoprocessPagepath, n, vpLevel(k));
+        vpLevels("read", n - 1);
         Net_SendCommandFormat("add %s@%d@Video Process", SwitcherInputVideoprocessPagepath, n);
     }
     g_vpSub = -1;

@@ -91,7 +91,8 @@ ButtonDef bt_engsetup_switcher_output_assign3[] = {
 
 ListDef ls_engsetup_switcher_output[] = {
     LS_ROW(1, 2, 15, 100, 76, LS_COLS("Out#", "Output"), LS_COLS(60, 150), LS_COLS(999), 0, 1, 0, 76, 430, 0),
-    LS_ROW(2, 2, 2, 370, 76, LS_COLS("Item", "Setting"), LS_COLS(160, 160), LS_COLS(999), 0, 1, 0, 76, 120, 0),
+    // Its two rows are always all shown: no scroll bar, which stood in the knob column's title.
+    LS_ROW(2, 2, 2, 370, 76, LS_COLS("Item", "Setting"), LS_COLS(160, 160), LS_COLS(999), 0, 1, 0, 0, 0, 0),
     LS_END,
 };
 ListDef ls_engsetup_switcher_output2[] = {

@@ -113,6 +113,8 @@ TEST_F(PageGeometryTest, EveryListsScrollBarStandsBesideItsRows)
         for (const ListDef* d = t.first; d->id > 0; ++d) {
             if (d->single && d->report)
                 continue;  // such a list has no bar
+            if (d->sb_bottom <= d->sb_top && d->sb_top == 0)
+                continue;  // given no span, it has none either: its rows are all shown
             ++checked;
             const int bottom = d->y + 22 * (d->rows + 1) - 1;
             // From the header row down to the last row or a little past it (the pages give

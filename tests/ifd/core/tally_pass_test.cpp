@@ -196,6 +196,25 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
     EXPECT_EQ(polled, (std::vector<int>{5, 7, 5}));
 }
 
+// The poll's pace follows the blocks it can re-read: reads still waiting for their one-shot
+// answer do not make the one subscribed item come every VD.
+TEST_F(TallyPass, AnalogPollPaceCountsOnlyTheBlocksItCanReRead)
+{
+    InitInfo.AnalogDataPolling = 1;
+    for (int i = 1; i <= 60; ++i)
+        request(CMD_READ, ("Once@" + std::to_string(i)).c_str(), 1, read_of({i}), &kAnalogRow);
+    request(CMD_ADD, "Kept", 0, read_of({70}), &kAnalogRow);
+    ASSERT_EQ(Clientdmb_analogcnt, 61);
+    int polls = 0;
+    for (int vd = 0; vd < 12; ++vd) {
+        gPnl_VdCount += 1;
+        const int before = Panelsendqueue.nodes;
+        read_analogdata();
+        polls += Panelsendqueue.nodes - before;
+    }
+    EXPECT_EQ(polls, 4);  // one block alone: every third VD, as with nothing outstanding
+}
+
 // The poll takes the analog blocks in list order past the others, a block that becomes analog
 // behind the place it goes on from included.
 TEST_F(TallyPass, AnalogPollTakesTheNextAnalogBlockInListOrder)

@@ -240,8 +240,11 @@ TEST_F(SwrInputPages, VideoProcessOffOffersOnlyTheInputKnob)
     SwitcherInputNowline = 4;
     enter(SWRIN_VP_PAGE);
     const Lines in = lines();
-    EXPECT_EQ(verb(in, "read").size(), 1u + 80 * 6);
-    EXPECT_EQ(verb(in, "add").size(), 80u + 6);
+    // The five value levels of every input, and none of "@Unity", which the daemon only writes.
+    EXPECT_EQ(verb(in, "read").size(), 1u + 80 * 5);
+    EXPECT_EQ(verb(in, "add").size(), 80u + 5);
+    for (const std::string& l : in)
+        EXPECT_EQ(l.find("@Unity"), std::string::npos) << l;
     EXPECT_EQ(knobs(), (std::vector<std::string>{"Src No"}));
     tally(VP + "List", "5,CAM 5,10.00,20.00,30.00,40.00,50.00");
     EXPECT_EQ(cell(2, 4) + "|" + cell(6, 4), "10.00|50.00");
@@ -252,7 +255,7 @@ TEST_F(SwrInputPages, VideoProcessOffOffersOnlyTheInputKnob)
     EXPECT_EQ(knobs().size(), 6u);
     EXPECT_TRUE(lit(49));
     // The state change reads the input's levels again.
-    EXPECT_EQ(verb(lines(), "read").size(), 6u);
+    EXPECT_EQ(verb(lines(), "read").size(), 5u);
     Net_TestReset();
     knob(2, 12.5);
     EXPECT_EQ(verb(lines(), "put"), (Lines{VP + "5@Y Gain#12.50"}));
@@ -266,11 +269,11 @@ TEST_F(SwrInputPages, VideoProcessOffOffersOnlyTheInputKnob)
     Net_TestReset();
     press("LOCAL@" + VP + "Video Process", "");
     EXPECT_EQ(verb(lines(), "put"), (Lines{VP + "5@Video Process#true"}));
-    // Leaving removes the now line's six and every input's state.
+    // Leaving removes the now line's five and every input's state.
     Net_TestReset();
     CreatePage(0x00110000);
     Lines removes = verb(lines(), "remove");
-    EXPECT_EQ(removes.size(), 1u + 6 + 80);
+    EXPECT_EQ(removes.size(), 1u + 5 + 80);
 }
 
 TEST_F(SwrInputPages, ALockedVideoProcessPageHasNoValueKnobs)
