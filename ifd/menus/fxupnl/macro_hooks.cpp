@@ -5,6 +5,7 @@
 #include "bridge/pnl_macro.h"
 #include "core/parser.h"
 #include "core/tree.h"
+#include "menus/rows.h"
 #include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 
@@ -19,7 +20,7 @@ void pnl_macro_attach_changed(int block)
 void pnl_macro_reread()
 {
     // The attachment list's row: command 1 read with the standard byte encoder.
-    static const CmdArg_t kRow = {"", 0, 1, 0, nullptr, pnl_enc_byte_std, nullptr, 0, 0, 0, 0};
+    static const CmdArg_t kRow = MENU_ROW("", 0, 1, 0, nullptr, pnl_enc_byte_std, nullptr, 0);
     static ClientReqData_t req;
     memset(&req, 0, sizeof req);
     req.cmdargp = &kRow;

@@ -18,6 +18,7 @@
 #include "menus/fxupnl/pnl_header.h"
 #include "menus/fxupnl/pnl_setupmem.h"
 #include "menus/fxupnl/pnl_setupitems.h"
+#include "menus/rows.h"
 #include "menus/syspnl/hosts.h"
 
 const char* const kSramNfsServerDefault = "192.168.0.1";
@@ -113,7 +114,7 @@ int run_request(CmdEncFunc enc, int cmdid, uint16_t aid, uint16_t cmd1, int num_
 {
     static CmdArg_t row;
     static ClientReqData_t req;
-    row = CmdArg_t{"", 0, cmd1, 0, nullptr, enc, nullptr, 0, 0, 0, 0};
+    row = MENU_ROW("", 0, cmd1, 0, nullptr, enc, nullptr, 0);
     memset(&req, 0, sizeof req);
     req.cmdargp = &row;
     req.cmdid = cmdid;

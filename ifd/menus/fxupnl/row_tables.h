@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/tree.h"
+#include "menus/rows.h"
 
 // A name kept for the program's run.
 inline const char* rowtable_keep(const std::string& s)
@@ -27,9 +28,9 @@ inline const CmdArg_t* rowtable_finish(std::vector<CmdArg_t> rows)
 // A level that only opens a table, and a row with its handlers (cmd2 0, no scaling id).
 inline CmdArg_t rowtable_level(const char* name, uint32_t common, const CmdArg_t* sub)
 {
-    return {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0};
+    return MENU_NODE(name, common, sub);
 }
 inline CmdArg_t rowtable_leaf(const char* name, uint32_t common, uint16_t cmd1, CmdEncFunc enc, CmdDecFunc dec)
 {
-    return {name, common, cmd1, 0, nullptr, enc, dec, -1, 0, 0, 0};
+    return MENU_LEAF(name, common, cmd1, 0, enc, dec);
 }

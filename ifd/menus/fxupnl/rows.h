@@ -1,12 +1,10 @@
 #pragma once
-// Row macros of the effects-unit, panel and system menu tables (the switcher side has its own in
-// menus/swr/rows.h). A row names its command and its handler pair; the standard pairs are
-// folded in, so a row spells out only the handlers that are its own.
+// Row macros of the effects-unit, panel and system menu tables, on the shared row vocabulary of
+// menus/rows.h (`MENU_ROW`, `MENU_LEAF`, `MENU_LEAF_READ`, `MENU_NODE`, `menu_numbered`; the
+// switcher side has its own standard pairs in menus/swr/rows.h). A row names its command and
+// its handler pair; the standard pairs are folded in, so a row spells out only the handlers that
+// are its own.
 //
-//   MENU_ROW   every field: name, common word, cmd1, cmd2, sub-table, encoder, decoder, scaling
-//   MENU_LEAF  a leaf with its own handler pair (a decoder of nullptr: the row is written only)
-//   MENU_LEAF_READ  the same, read at the initial read
-//   MENU_NODE  a level that only opens a table, with the common word it sets on the way
 //   FXU_BYTE / FXU_SHORT / FXU_LONG  an effects-unit item of one, two or four bytes through
 //              the standard pair (FXU_SHORT with its scaling id)
 //   FXU_SHORT_BY  a 16-bit item with an encoder of its own, read the standard way
@@ -14,21 +12,8 @@
 //   FXU_PAIR_SUB  the same with the values below its own path
 //   PNL_PAIR   a panel item through pnl_enc_<kind> / pnl_dec_<kind>
 //   SYS_PAIR   a system set-up item through sys_enc_<kind> / sys_dec_<kind>
-//   menu_numbered  a run of numbered rows (ports, devices, registers) as one static table
 // The rows' handlers are declared by the area headers (menus/fxupnl/fxu_std.h, pnl_header.h).
-#include <array>
-
-#include "core/tree.h"
-#include "menus/valentry.h"
-
-#define MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv) \
-    {name, (uint32_t)(common), cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
-#define MENU_LEAF(name, common, cmd1, cmd2, enc, dec) \
-    MENU_ROW(name, common, cmd1, cmd2, nullptr, enc, dec, -1)
-// A leaf that the initial read reads from the devices of mask.
-#define MENU_LEAF_READ(name, common, cmd1, cmd2, enc, dec, mask) \
-    {name, (uint32_t)(common), cmd1, cmd2, nullptr, enc, dec, -1, mask, 0, 0}
-#define MENU_NODE(name, common, sub) MENU_ROW(name, common, 0, 0, sub, nullptr, nullptr, -1)
+#include "menus/rows.h"
 
 #define FXU_BYTE(name, common, cmd1, cmd2) \
     MENU_LEAF(name, common, cmd1, cmd2, fxu_enc_byte_std, fxu_dec_byte_std)
@@ -77,18 +62,3 @@
         MENU_LEAF("6", CW(CW_NUMARG2, 5), cmd1, cmd2, enc, dec),                             \
         MENU_LEAF("7", CW(CW_NUMARG2, 6), cmd1, cmd2, enc, dec),                             \
         MENU_LEAF("8", CW(CW_NUMARG2, 7), cmd1, cmd2, enc, dec)
-
-// Numbered rows: Count copies of proto named first to first + Count - 1 (decimal), the i-th with
-// the value first + i + shift of kind ORed into the prototype's common word, and the end row.
-// Use as a constexpr table: kRows.data().
-template <int Count>
-constexpr std::array<CmdArg_t, Count + 1> menu_numbered(int first, uint32_t kind, int shift, CmdArg_t proto)
-{
-    std::array<CmdArg_t, Count + 1> rows{};
-    for (int i = 0; i < Count; ++i) {
-        rows[i] = proto;
-        rows[i].name = valentry_number_text(first + i);
-        rows[i].common = proto.common | CW(kind, (uint32_t)(first + i + shift));
-    }
-    return rows;  // the last row stays empty: the end of the table
-}

@@ -11,6 +11,7 @@
 #include "core/subscribe.h"
 #include "menus/fxupnl/fxu_dualproc.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/rows.h"
 #include "menus/swr/hd_copyswap.h"
 
 namespace {
@@ -174,23 +175,23 @@ int alldelete_enc_macro(ClientReqData_t* req, CmdData_t**)
 namespace {
 
 const CmdArg_t kXptRows[] = {
-    {"Xpt Button Count", CW(CW_AID, kPanelOperation), kXptButtonCount, 0, nullptr,
-     info_enc_xptbus2button, info_dec_xptbus2button, -1, 0, 0, 0},
+    MENU_LEAF("Xpt Button Count", CW(CW_AID, kPanelOperation), kXptButtonCount, 0, info_enc_xptbus2button,
+              info_dec_xptbus2button),
     CMDARG_END,
 };
 const CmdArg_t kSnapshotMp2[] = {
-    {"MP2", CW(CW_NUMARG1, 1), 0, 0, nullptr, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("MP2", CW(CW_NUMARG1, 1), 0, 0, alldelete_enc_snapshot, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kEffectMp2[] = {
-    {"MP2", CW(CW_NUMARG1, 1), 0, 0, nullptr, alldelete_enc_effect, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("MP2", CW(CW_NUMARG1, 1), 0, 0, alldelete_enc_effect, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kAllDeleteRows[] = {
-    {"Snapshot", 0, 0, 0, kSnapshotMp2, alldelete_enc_snapshot, nullptr, -1, 0, 0, 0},
-    {"Effect", 0, 0, 0, kEffectMp2, alldelete_enc_effect, nullptr, -1, 0, 0, 0},
-    {"Shotbox", 0, 0, 0, nullptr, alldelete_enc_shotbox, nullptr, -1, 0, 0, 0},
-    {"Macro", 0, 0, 0, nullptr, alldelete_enc_macro, nullptr, -1, 0, 0, 0},
+    MENU_ROW("Snapshot", 0, 0, 0, kSnapshotMp2, alldelete_enc_snapshot, nullptr, -1),
+    MENU_ROW("Effect", 0, 0, 0, kEffectMp2, alldelete_enc_effect, nullptr, -1),
+    MENU_LEAF("Shotbox", 0, 0, 0, alldelete_enc_shotbox, nullptr),
+    MENU_LEAF("Macro", 0, 0, 0, alldelete_enc_macro, nullptr),
     CMDARG_END,
 };
 

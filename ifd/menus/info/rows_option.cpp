@@ -11,6 +11,7 @@
 #include "core/parser.h"
 #include "core/subscribe.h"
 #include "core/tree.h"
+#include "menus/rows.h"
 #include "menus/syspnl/sysconf.h"
 
 namespace {
@@ -111,26 +112,24 @@ int debug_show_connectioninfo(ClientReqDataQueue_t*, CmdString_t*, char*, int)
 
 namespace {
 
-#define OPTION_ROW(name, cmd1, cmd2, enc) {name, 0, cmd1, cmd2, nullptr, enc, nullptr, -1, 0, 0, 0}
-const CmdArg_t kLogLevelRows[] = {OPTION_ROW("Set", 2, 3, local_set_option), CMDARG_END};
+const CmdArg_t kLogLevelRows[] = {MENU_LEAF("Set", 0, 2, 3, local_set_option, nullptr), CMDARG_END};
 const CmdArg_t kLogModuleRows[] = {
-    OPTION_ROW("Add", 2, 4, local_set_option),
-    OPTION_ROW("AddAll", 2, 5, local_set_option),
-    OPTION_ROW("Remove", 2, 6, local_set_option),
-    OPTION_ROW("RemoveAll", 2, 7, local_set_option),
+    MENU_LEAF("Add", 0, 2, 4, local_set_option, nullptr),
+    MENU_LEAF("AddAll", 0, 2, 5, local_set_option, nullptr),
+    MENU_LEAF("Remove", 0, 2, 6, local_set_option, nullptr),
+    MENU_LEAF("RemoveAll", 0, 2, 7, local_set_option, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kLogFileRows[] = {
-    {"LogLevel", 0, 0, 0, kLogLevelRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Module", 0, 0, 0, kLogModuleRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("LogLevel", 0, kLogLevelRows),
+    MENU_NODE("Module", 0, kLogModuleRows),
     CMDARG_END,
 };
-const CmdArg_t kTallyModeRows[] = {OPTION_ROW("Set", 0, 0, local_set_tallymode), CMDARG_END};
-const CmdArg_t kTimerCountRows[] = {OPTION_ROW("Set", 5, 12, local_set_sleeptimer), CMDARG_END};
-#undef OPTION_ROW
+const CmdArg_t kTallyModeRows[] = {MENU_LEAF("Set", 0, 0, 0, local_set_tallymode, nullptr), CMDARG_END};
+const CmdArg_t kTimerCountRows[] = {MENU_LEAF("Set", 0, 5, 12, local_set_sleeptimer, nullptr), CMDARG_END};
 // The dump is the row's decoder: a read of the row logs the record and sends no line.
 const CmdArg_t kDebugRows[] = {
-    {"ShowConnection", 0, 0, 0, nullptr, nullptr, debug_show_connectioninfo, -1, 0, 0, 0},
+    MENU_LEAF("ShowConnection", 0, 0, 0, nullptr, debug_show_connectioninfo),
     CMDARG_END,
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Row macros of the switcher menu tables. Every switcher area file builds its own tables and
+// Row macros of the switcher menu tables, on the shared row vocabulary of menus/rows.h. Every switcher area file builds its own tables and
 // registers them with a TreeArea; rows that meet under one parent are merged, so each file
 // hangs its rows below the same bank nodes (SWR_BANKS) without knowing the others. A node
 // that two files share must have a sub-table in both; a leaf is defined by one file only (a
@@ -15,14 +15,15 @@
 // The tree-wide test (tests/ifd/menus/swr/rows_tree_test.cpp, TheWholeTreeKeepsItsInvariants)
 // walks every row: no name twice in a table, every byte row has a conversion, every row reads
 // its own mirror item of its width.
-#include <array>
-
-#include "core/tree.h"
+#include "menus/rows.h"
 #include "menus/swr/std.h"
-#include "menus/valentry.h"
 
+// A leaf with its handler pair and scaling id, and the same read at the initial read from the
+// switchers of mask.
 #define SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv) \
-    {name, common, cmd1, cmd2, nullptr, enc, dec, scv, 0, 0, 0}
+    MENU_ROW(name, common, cmd1, cmd2, nullptr, enc, dec, scv)
+#define SWR_ROW_READ(name, common, cmd1, cmd2, enc, dec, scv, mask) \
+    MENU_ROW_READ(name, common, cmd1, cmd2, nullptr, enc, dec, scv, mask)
 // One-byte item through the value-name tables.
 #define SWR_BYTE(name, common, cmd1, cmd2) \
     SWR_ROW(name, common, cmd1, cmd2, qlx_enc_byte_std, qlx_dec_byte_std, -1)
@@ -39,13 +40,13 @@
 // 16-bit item with the absolute mark in cmd1.
 #define SWR_SHORT_ABS1(name, common, cmd1, cmd2, scv) \
     SWR_ROW(name, common, cmd1, cmd2, qlx_enc_short_abscmd1, qlx_dec_short_std, scv)
-#define SWR_NODE(name, common, sub) {name, common, 0, 0, sub, nullptr, nullptr, -1, 0, 0, 0}
+#define SWR_NODE(name, common, sub) MENU_NODE(name, common, sub)
 // A one-byte switch whose knob values lie below its own path ("@Aspect" and "@Aspect@Aspect").
 #define SWR_BYTE_SUB(name, cmd1, cmd2, sub) \
-    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1, 0, 0, 0}
+    MENU_ROW(name, 0, cmd1, cmd2, sub, qlx_enc_byte_std, qlx_dec_byte_std, -1)
 // The same with num_arg1 as a third address byte ("@Box1" and "@Box1@Box Size" of an output).
 #define SWR_BYTE_N1_SUB(name, cmd1, cmd2, sub) \
-    {name, 0, cmd1, cmd2, sub, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1, 0, 0, 0}
+    MENU_ROW(name, 0, cmd1, cmd2, sub, qlx_enc_byte_std_with_numarg1, qlx_dec_byte_std, -1)
 #define SWR_END CMDARG_END
 
 // A copy of table and everything below it in which no row has a decoder or takes part in the
@@ -55,7 +56,7 @@ const CmdArg_t* swr_write_only(const CmdArg_t* table);
 
 // A bank: its effect address, its default recall (cmd1 4, cmd2 0x20) and its rows.
 #define SWR_BANK(name, ea, sub) \
-    {name, CW(CW_EA, ea), 4, 0x20, sub, qlx_enc_defaultrecall, nullptr, -1, 0, 0, 0}
+    MENU_ROW(name, CW(CW_EA, ea), 4, 0x20, sub, qlx_enc_defaultrecall, nullptr, -1)
 // The banks with their effect address: pgm below program/preset (also "P/P") and its sub bank,
 // me below the three M/E banks and their sub banks; the "BOTH" forms (both halves of a bank at
 // once, 0x70 + bank) take the same rows written only. Ends the table.

@@ -17,7 +17,7 @@ enum : int16_t { kScvLevel = 3, kScvPm100 = 18, kScvPm200 = 22, kScvMulti = 128 
     SWR_ROW(name, 0, cmd1, cmd2, qlx_enc_ccr_mask_short, qlx_dec_short_std, scv)
 #define MB(name, cmd2) SWR_ROW(name, 0, kGen, cmd2, qlx_enc_ccr_mask_byte, qlx_dec_byte_std, -1)
 #define MB_SUB(name, cmd2, sub) \
-    {name, 0, kGen, cmd2, sub, qlx_enc_ccr_mask_byte, qlx_dec_byte_std, -1, 0, 0, 0}
+    MENU_ROW(name, 0, kGen, cmd2, sub, qlx_enc_ccr_mask_byte, qlx_dec_byte_std, -1)
 
 const CmdArg_t kBoxRows[] = {
     MS("Top", kBox, 0x00, kScvPm100),
@@ -69,7 +69,7 @@ const CmdArg_t kAdjustRows[] = {
     MB("Mask Source", 0xFF),
     MB_SUB("Position", 0x15, kPositionRows),
     // Both of the pattern's multi switches (H and V) at once.
-    {"Multi", 0, kGen, 0x22, kMultiRows, qlx_enc_ccr_multi, qlx_dec_byte_std, -1, 0, 0, 0},
+    MENU_ROW("Multi", 0, kGen, 0x22, kMultiRows, qlx_enc_ccr_multi, qlx_dec_byte_std, -1),
     MB_SUB("Aspect", 0x03, kAspectRows),
     MB_SUB("Rotation", 0x06, kRotationRows),
     // The mask pattern selector page below each adjust page: the mask's own pattern items.

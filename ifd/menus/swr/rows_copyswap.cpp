@@ -13,9 +13,9 @@ const uint32_t kSetupEa = CW(CW_EA, 0x20);
 // Each row opens an (empty) level of its own, where the effects units' copy rows join.
 const CmdArg_t kCopySwapBelow[] = {SWR_END};
 const CmdArg_t kCopySwapRows[] = {
-    {"Copy", CW(CW_NUMARG1, 0), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
-    {"Swap", CW(CW_NUMARG1, 1), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
-    {"Undo", CW(CW_NUMARG1, 2), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1, 0, 0, 0},
+    MENU_ROW("Copy", CW(CW_NUMARG1, 0), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1),
+    MENU_ROW("Swap", CW(CW_NUMARG1, 1), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1),
+    MENU_ROW("Undo", CW(CW_NUMARG1, 2), 0x03, 0, kCopySwapBelow, qlx_enc_copyswap, nullptr, -1),
     SWR_END,
 };
 
@@ -56,9 +56,8 @@ const CmdArg_t kFxuWipeMp2[] = {
     SWR_END,
 };
 const CmdArg_t kAllDeleteRows[] = {
-    {"Wipe Snapshot", 0, 0, 0, kWipeMp2, alldelete_enc_wipesnapshot, nullptr, -1, 0, 0, 0},
-    {"FXU Wipe Snapshot", 0, 0, 0, kFxuWipeMp2, alldelete_enc_fxuwipesnapshot, nullptr, -1, 0, 0,
-     0},
+    MENU_ROW("Wipe Snapshot", 0, 0, 0, kWipeMp2, alldelete_enc_wipesnapshot, nullptr, -1),
+    MENU_ROW("FXU Wipe Snapshot", 0, 0, 0, kFxuWipeMp2, alldelete_enc_fxuwipesnapshot, nullptr, -1),
     SWR_ROW("Key Snapshot", 0, 0, 0, alldelete_enc_keysnapshot, nullptr, -1),
     SWR_END,
 };

@@ -11,7 +11,7 @@ const CmdArg_t kNothingBelow[] = {SWR_END};
 
 // A level whose own row recalls its block's defaults (cmd1 4, cmd2 the block kind).
 #define RECALL(name, common, cmd2, sub) \
-    {name, common, 4, cmd2, sub, qlx_enc_defaultrecall, nullptr, -1, 0, 0, 0}
+    MENU_ROW(name, common, 4, cmd2, sub, qlx_enc_defaultrecall, nullptr, -1)
 enum : uint16_t { kKey = 3, kWipe = 5, kFxuWipe = 7, kColorBkgd = 9, kCcr = 13, kPage = 15 };
 
 // The bus is the command byte; no sub-command.

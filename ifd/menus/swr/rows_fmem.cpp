@@ -103,7 +103,7 @@ const CmdArg_t kPositionRows[] = {
 };
 
 const CmdArg_t kPatternAdjustRows[] = {
-    {"Multi", 0, kPtnGen, 0x22, kMultiRows, qlx_enc_fmem_multi, qlx_dec_byte_std, -1, 0, 0, 0},
+    MENU_ROW("Multi", 0, kPtnGen, 0x22, kMultiRows, qlx_enc_fmem_multi, qlx_dec_byte_std, -1),
     SWR_BYTE_SUB("Position", kPtnGen, 0x15, kPositionRows),
     SWR_BYTE_SUB("Aspect", kPtnGen, 0x03, kAspectRows),
     SWR_BYTE_SUB("Rotation Angle", kPtnGen, 0x17, kRotationAngleRows),

@@ -30,10 +30,9 @@ const CmdArg_t kFtpReserveSwr[] = {
     SWR_END,
 };
 const CmdArg_t kStatusRows[] = {
-    {"FTP Put Info", CW(CW_NUMARG1, 0), 0x04, 0x83, kFtpInfoSwr, qlx_enc_fmem_ftpputinfo,
-     nullptr, -1, 0, 0, 0},
-    {"FTP Put Reserve", CW(CW_NUMARG1, 0), 0x04, 0x84, kFtpReserveSwr,
-     qlx_enc_fmem_ftpputreserve, nullptr, -1, 0, 0, 0},
+    MENU_ROW("FTP Put Info", CW(CW_NUMARG1, 0), 0x04, 0x83, kFtpInfoSwr, qlx_enc_fmem_ftpputinfo, nullptr, -1),
+    MENU_ROW("FTP Put Reserve", CW(CW_NUMARG1, 0), 0x04, 0x84, kFtpReserveSwr, qlx_enc_fmem_ftpputreserve, nullptr,
+             -1),
     SWR_END,
 };
 

@@ -29,7 +29,7 @@ enum : uint16_t {
 
 #define OWN(name, common, cmd1, cmd2, enc, dec, scv) SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv)
 #define OWN_SUB(name, common, cmd1, cmd2, enc, dec, scv, sub) \
-    {name, common, cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
+    MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv)
 const CmdArg_t kNothingBelow[] = {SWR_END};
 
 // Channels "1" to "4" of one per-channel item.

@@ -49,7 +49,7 @@ const CmdArg_t kSwr1Rows[] = {
 };
 // Each unit's row registers its clients and carries its sub-rows.
 #define SELFDIAG_UNIT(name, unit, sub) \
-    {name, CW(CW_NUMARG1, unit), 0, 0, sub, info_enc_self_diagnosis, nullptr, -1, 0, 0, 0}
+    MENU_ROW(name, CW(CW_NUMARG1, unit), 0, 0, sub, info_enc_self_diagnosis, nullptr, -1)
 const CmdArg_t kSelfDiagRows[] = {
     SELFDIAG_UNIT("PNL", 0, kFxuSet),      SELFDIAG_UNIT("SWR1", 1, kSwr1Rows),
     SELFDIAG_UNIT("SWR2", 2, kSwr2Rows),   SELFDIAG_UNIT("FXU1", 3, kFxuUnitRows),

@@ -23,7 +23,7 @@ enum : uint16_t {
 #define OWN(name, common, cmd1, cmd2, enc, dec, scv) SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv)
 // A row with its own handler that also has rows below it (or joins a level of that name).
 #define OWN_SUB(name, common, cmd1, cmd2, enc, dec, scv, sub) \
-    {name, common, cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
+    MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv)
 const CmdArg_t kNothingBelow[] = {SWR_END};
 
 // The key position's H phase per key type: both edges at once; each row shows its right edge.

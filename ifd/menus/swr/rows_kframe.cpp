@@ -15,7 +15,7 @@ enum : uint16_t { kPathType = 0x41, kXptType = 0x43, kCurveParam = 0x69 };
 
 #define OWN(name, common, cmd1, cmd2, enc, dec, scv) SWR_ROW(name, common, cmd1, cmd2, enc, dec, scv)
 #define OWN_SUB(name, common, cmd1, cmd2, enc, dec, scv, sub) \
-    {name, common, cmd1, cmd2, sub, enc, dec, scv, 0, 0, 0}
+    MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv)
 
 #define SPLINE_ROW(name, n) \
     OWN(name, CW(CW_NUMARG2, n), kCurveParam, 0, qlx_enc_keyframe_curve_param, qlx_dec_keyframe_curve_param, kScvSpline)

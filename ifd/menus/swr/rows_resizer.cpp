@@ -24,8 +24,7 @@ enum : int16_t {
 #define RB(name, cmd2, code) \
     SWR_ROW(name, CW(CW_NUMARG1, code), kRsz, cmd2, qlx_enc_resizer_byte, qlx_dec_byte_std, -1)
 #define RB_SUB(name, cmd2, code, sub)                                                     \
-    {name, CW(CW_NUMARG1, code), kRsz, cmd2, sub, qlx_enc_resizer_byte, qlx_dec_byte_std, \
-     -1, 0, 0, 0}
+    MENU_ROW(name, CW(CW_NUMARG1, code), kRsz, cmd2, sub, qlx_enc_resizer_byte, qlx_dec_byte_std, -1)
 #define RS(name, cmd2, code, scv) \
     SWR_ROW(name, CW(CW_NUMARG1, code), kRsz, cmd2, qlx_enc_resizer_short, qlx_dec_short_std, scv)
 #define RL(name, code) \

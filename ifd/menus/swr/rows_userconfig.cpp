@@ -13,8 +13,8 @@ enum : uint16_t { kTransSetup = 0x11, kUserConfig = 0x60 };
 
 // Read from both switchers at the initial read.
 #define SWR_USER(name, user)                                                                   \
-    {name, CW(CW_NUMARG1, user), kTransSetup, kUserConfig, nullptr, qlx_enc_setup_userconfig, \
-     qlx_dec_setup_userconfig, -1, 0x6, 0, 0}
+    SWR_ROW_READ(name, CW(CW_NUMARG1, user), kTransSetup, kUserConfig, qlx_enc_setup_userconfig,        \
+                 qlx_dec_setup_userconfig, -1, 0x6)
 const CmdArg_t kUserRows[] = {
     SWR_USER("User1", 5), SWR_USER("User2", 6), SWR_USER("User3", 7), SWR_USER("User4", 8),
     SWR_USER("User5", 9), SWR_USER("User6", 10), SWR_USER("User7", 11), SWR_USER("User8", 12),

@@ -383,7 +383,6 @@ int qlx_dec_swr_fcoptionassign(ClientReqDataQueue_t* blk, CmdString_t* node, cha
 namespace {
 
 const uint16_t kSwitchers = 0x6, kNewerSwitcher = 0x1006;
-#define GPI_ROW(name, common, cmd1, cmd2, enc, dec, ir) {name, common, cmd1, cmd2, nullptr, enc, dec, -1, ir, 0, 0}
 
 // Eight rows 1 to 8: the GPI bit (num_arg2) of a trigger type, or the slot (cmd2) of an action.
 template <CmdEncFunc E, CmdDecFunc D, uint16_t IR, bool Slots>
@@ -394,10 +393,10 @@ struct Eight {
 };
 template <CmdEncFunc E, CmdDecFunc D, uint16_t IR, bool Slots>
 const CmdArg_t Eight<E, D, IR, Slots>::rows[] = {
-    GPI_ROW("1", cw(1), kGpiSetup, c2(1), E, D, IR), GPI_ROW("2", cw(2), kGpiSetup, c2(2), E, D, IR),
-    GPI_ROW("3", cw(3), kGpiSetup, c2(3), E, D, IR), GPI_ROW("4", cw(4), kGpiSetup, c2(4), E, D, IR),
-    GPI_ROW("5", cw(5), kGpiSetup, c2(5), E, D, IR), GPI_ROW("6", cw(6), kGpiSetup, c2(6), E, D, IR),
-    GPI_ROW("7", cw(7), kGpiSetup, c2(7), E, D, IR), GPI_ROW("8", cw(8), kGpiSetup, c2(8), E, D, IR),
+    SWR_ROW_READ("1", cw(1), kGpiSetup, c2(1), E, D, -1, IR), SWR_ROW_READ("2", cw(2), kGpiSetup, c2(2), E, D, -1, IR),
+    SWR_ROW_READ("3", cw(3), kGpiSetup, c2(3), E, D, -1, IR), SWR_ROW_READ("4", cw(4), kGpiSetup, c2(4), E, D, -1, IR),
+    SWR_ROW_READ("5", cw(5), kGpiSetup, c2(5), E, D, -1, IR), SWR_ROW_READ("6", cw(6), kGpiSetup, c2(6), E, D, -1, IR),
+    SWR_ROW_READ("7", cw(7), kGpiSetup, c2(7), E, D, -1, IR), SWR_ROW_READ("8", cw(8), kGpiSetup, c2(8), E, D, -1, IR),
     SWR_END,
 };
 
@@ -419,7 +418,7 @@ const CmdArg_t Ports<Slots>::rows[] = {
     SWR_END,
 };
 
-#define FIRE(n) GPI_ROW(#n, 0, kFireCmd, n, qlx_enc_swr_gpitestfire, qlx_dec_swr_gpitestfire, 0)
+#define FIRE(n) SWR_ROW_READ(#n, 0, kFireCmd, n, qlx_enc_swr_gpitestfire, qlx_dec_swr_gpitestfire, -1, 0)
 const CmdArg_t kTestFireRows[] = {FIRE(1), FIRE(2), FIRE(3), FIRE(4), FIRE(5), FIRE(6), FIRE(7), FIRE(8), SWR_END};
 #undef FIRE
 
@@ -439,7 +438,6 @@ const CmdArg_t kFcFormatRows[] = {
     SWR_NODE("FC2", CW(CW_NUMARG1, 1), Ports<FcSlots::rows>::rows),
     SWR_END,
 };
-#undef GPI_ROW
 
 const CmdArg_t kDeviceInterfaceRows[] = {
     SWR_NODE("GPI Input", CW(CW_EA, kSetupEa), kGpiInputRows),

@@ -423,7 +423,7 @@ const uint32_t kSetup = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;
 const uint16_t kBothSwitchers = 0x6;
 
 #define CONFIG_ROW(name, common, cmd2, enc, dec) \
-    {name, (common) | SWR_TO_SETUPTARGET, kOpeSetup, cmd2, nullptr, enc, dec, -1, kBothSwitchers, 0, 0}
+    SWR_ROW_READ(name, (common) | SWR_TO_SETUPTARGET, kOpeSetup, cmd2, enc, dec, -1, kBothSwitchers)
 
 // ---- M/E Config: bank 1 to 3, the P/P bank 0 under both its names.
 #define MECONFIG(name, bank) \
@@ -441,7 +441,7 @@ const CmdArg_t kOutRows[] = {
     OUTASSIGN("Out4", 3), OUTASSIGN("Out5", 4), OUTASSIGN("Out6", 5),
     SWR_END,
 };
-#define LIST_ROW(cmd2, enc, dec, mask) {"List", SWR_TO_SETUPTARGET, kOpeSetup, cmd2, nullptr, enc, dec, -1, mask, 0, 0}
+#define LIST_ROW(cmd2, enc, dec, mask) SWR_ROW_READ("List", SWR_TO_SETUPTARGET, kOpeSetup, cmd2, enc, dec, -1, mask)
 const CmdArg_t kMeOutAssignRows[] = {
     SWR_NODE("M/E-1", CW(CW_NUMARG1, 1), kOutRows),
     SWR_NODE("M/E-2", CW(CW_NUMARG1, 2), kOutRows),
@@ -533,12 +533,12 @@ const CmdArg_t kKpvwConfigRows[] = {
 // ---- Side Flags: the aspect of every source, the side widths of the banks (the rows right
 // below "Width" address the P/P bank).
 const CmdArg_t kSideWidthRows[] = {
-    {"Left", CW(CW_NUMARG2, 1) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
-     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
-    {"Right", CW(CW_NUMARG2, 2) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
-     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
-    {"All", CW(CW_NUMARG2, 4) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, nullptr, qlx_enc_sideflags_width,
-     qlx_dec_short_std, kScvSideFlagsWidth, 0, 0, 0},
+    SWR_ROW("Left", CW(CW_NUMARG2, 1) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, qlx_enc_sideflags_width,
+            qlx_dec_short_std, kScvSideFlagsWidth),
+    SWR_ROW("Right", CW(CW_NUMARG2, 2) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, qlx_enc_sideflags_width,
+            qlx_dec_short_std, kScvSideFlagsWidth),
+    SWR_ROW("All", CW(CW_NUMARG2, 4) | SWR_TO_SETUPTARGET, kOpeSetup, kSideFlagsWidth, qlx_enc_sideflags_width,
+            qlx_dec_short_std, kScvSideFlagsWidth),
     SWR_END,
 };
 const CmdArg_t kSideWidthBankRows[] = {

@@ -582,9 +582,8 @@ const uint32_t kSetup = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;
 // Read from both switchers at the initial read.
 const uint16_t kSwitchers = 0x6;
 
-#define LINK_ROW(name, common, cmd1, cmd2, enc, dec, ir) {name, common, cmd1, cmd2, nullptr, enc, dec, -1, ir, 0, 0}
 #define TOGGLE(name, bank) \
-    LINK_ROW(name, CW(CW_NUMARG1, bank), kOpeSetup, kBusToggle, qlx_enc_setup_bustoggle, qlx_dec_setup_bustoggle, kSwitchers)
+    SWR_ROW_READ(name, CW(CW_NUMARG1, bank), kOpeSetup, kBusToggle, qlx_enc_setup_bustoggle, qlx_dec_setup_bustoggle, -1, kSwitchers)
 
 const CmdArg_t kBusToggleRows[] = {
     TOGGLE("M/E-1", 1), TOGGLE("M/E-2", 2), TOGGLE("M/E-3", 3), TOGGLE("PGM/PST", 0), TOGGLE("P/P", 0),
@@ -597,8 +596,7 @@ const CmdArg_t kTransitionRows[] = {
 };
 
 const CmdArg_t kHoldTimeRows[] = {
-    LINK_ROW("Hold Time", 0, kOpeSetup, kHoldTime, qlx_enc_setup_showkeyholdtime, qlx_dec_setup_showkeyholdtime,
-             kSwitchers),
+    SWR_ROW_READ("Hold Time", 0, kOpeSetup, kHoldTime, qlx_enc_setup_showkeyholdtime, qlx_dec_setup_showkeyholdtime, -1, kSwitchers),
     SWR_END,
 };
 const CmdArg_t kShowKeyRows[] = {
@@ -611,12 +609,10 @@ const CmdArg_t kKeyWipeRows[] = {
 };
 
 const CmdArg_t kInternalBusLinkRows[] = {
-    LINK_ROW("Master Bus List", 0, 0, 0, qlx_enc_buslink_masterbuslist, qlx_dec_buslink_masterbuslist, 0),
-    LINK_ROW("Link Bus Assign", 0, kTransSetup, kLinkBus, qlx_enc_buslink_linkbusassign, qlx_dec_buslink_linkbusassign,
-             kSwitchers),
-    LINK_ROW("Clear", 0, kTransSetup, kLinkBus, qlx_enc_buslink_linkclear, nullptr, 0),
-    LINK_ROW("Link Table Assign", 0, kTableWrite, 0x00, qlx_enc_buslink_linktableassign,
-             qlx_dec_buslink_linktableassign, kSwitchers),
+    SWR_ROW_READ("Master Bus List", 0, 0, 0, qlx_enc_buslink_masterbuslist, qlx_dec_buslink_masterbuslist, -1, 0),
+    SWR_ROW_READ("Link Bus Assign", 0, kTransSetup, kLinkBus, qlx_enc_buslink_linkbusassign, qlx_dec_buslink_linkbusassign, -1, kSwitchers),
+    SWR_ROW_READ("Clear", 0, kTransSetup, kLinkBus, qlx_enc_buslink_linkclear, nullptr, -1, 0),
+    SWR_ROW_READ("Link Table Assign", 0, kTableWrite, 0x00, qlx_enc_buslink_linktableassign, qlx_dec_buslink_linktableassign, -1, kSwitchers),
     SWR_END,
 };
 
@@ -627,14 +623,14 @@ struct GpiInputs {
 };
 template <uint16_t C2, CmdEncFunc E, CmdDecFunc D, uint16_t IR>
 const CmdArg_t GpiInputs<C2, E, D, IR>::rows[] = {
-    LINK_ROW("1", CW(CW_NUMARG1, 1), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("2", CW(CW_NUMARG1, 2), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("3", CW(CW_NUMARG1, 4), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("4", CW(CW_NUMARG1, 8), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("5", CW(CW_NUMARG1, 16), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("6", CW(CW_NUMARG1, 32), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("7", CW(CW_NUMARG1, 64), kGpiSetup, C2, E, D, IR),
-    LINK_ROW("8", CW(CW_NUMARG1, 128), kGpiSetup, C2, E, D, IR),
+    SWR_ROW_READ("1", CW(CW_NUMARG1, 1), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("2", CW(CW_NUMARG1, 2), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("3", CW(CW_NUMARG1, 4), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("4", CW(CW_NUMARG1, 8), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("5", CW(CW_NUMARG1, 16), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("6", CW(CW_NUMARG1, 32), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("7", CW(CW_NUMARG1, 64), kGpiSetup, C2, E, D, -1, IR),
+    SWR_ROW_READ("8", CW(CW_NUMARG1, 128), kGpiSetup, C2, E, D, -1, IR),
     SWR_END,
 };
 using AllEnableInputs = GpiInputs<kGpiBuses, qlx_enc_gpilink_linkbusallenable, nullptr, 0>;
@@ -646,8 +642,8 @@ std::array<CmdArg_t, 10> bus_select_rows()
     for (int i = 0; i < 8; ++i)
         rows[(size_t)i] = GpiInputs<kGpiBuses, qlx_enc_gpilink_linkbusselect, qlx_dec_gpilink_linkbusselect,
                                     kSwitchers>::rows[i];
-    rows[8] = {"All Enable", CW(CW_NUMARG1, 0), kGpiSetup, kGpiBuses, AllEnableInputs::rows,
-               qlx_enc_gpilink_linkbusallenable, nullptr, -1, 0, 0, 0};
+    rows[8] = MENU_ROW("All Enable", CW(CW_NUMARG1, 0), kGpiSetup, kGpiBuses, AllEnableInputs::rows,
+                       qlx_enc_gpilink_linkbusallenable, nullptr, -1);
     return rows;
 }
 const auto kBusSelectRows = bus_select_rows();
@@ -661,9 +657,9 @@ const CmdArg_t kGpiLinkRows[] = {
 };
 
 constexpr auto kMeLinkSets = swr_indexed<8>(
-    kSwrNumberNames, 0, 0, LINK_ROW(nullptr, 0, kTransSetup, kMeLink, qlx_enc_melink, qlx_dec_melink, kSwitchers));
+    kSwrNumberNames, 0, 0, SWR_ROW_READ(nullptr, 0, kTransSetup, kMeLink, qlx_enc_melink, qlx_dec_melink, -1, kSwitchers));
 constexpr auto kKeyLinkSets = swr_indexed<32>(
-    kSwrNumberNames, 0, 0, LINK_ROW(nullptr, 0, kTransSetup, kKeyLink, qlx_enc_melink, qlx_dec_melink, kSwitchers));
+    kSwrNumberNames, 0, 0, SWR_ROW_READ(nullptr, 0, kTransSetup, kKeyLink, qlx_enc_melink, qlx_dec_melink, -1, kSwitchers));
 const CmdArg_t kMeLinkRows[] = {
     SWR_NODE("Set", 0, kMeLinkSets.data()),
     SWR_END,
@@ -692,7 +688,6 @@ const CmdArg_t kSwitcherRows[] = {
 };
 
 #undef TOGGLE
-#undef LINK_ROW
 
 }  // namespace
 

@@ -523,8 +523,8 @@ namespace {
 
 const uint32_t kSetup = CW(CW_EA, 0x20) | SWR_TO_SETUPTARGET;
 
-#define PROC_LIST(enc, dec) {"List", kSetup, 0, 0, nullptr, enc, dec, -1, 0, 0, 0}
-#define PROC_RESET(name, enc) {name, SWR_TO_SETUPTARGET, 0, 0, nullptr, enc, nullptr, -1, 0, 0, 0}
+#define PROC_LIST(enc, dec) SWR_ROW("List", kSetup, 0, 0, enc, dec, -1)
+#define PROC_RESET(name, enc) SWR_ROW(name, SWR_TO_SETUPTARGET, 0, 0, enc, nullptr, -1)
 
 const CmdArg_t kUnityRows[] = {
     PROC_RESET("Unity", qlx_enc_setup_videoproc_default),
@@ -565,10 +565,9 @@ const CmdArg_t kInputRows[] = {
     SWR_END,
 };
 const CmdArg_t kRefPhaseRows[] = {
-    {"Line", kSetup, kTransSetup, kRefPhaseRow, nullptr, qlx_enc_setup_refoutput_line, qlx_dec_setup_refoutput_line, -1,
-     0, 0, 0},
-    {"Time", kSetup, kTransSetup, kRefPhaseRow, nullptr, qlx_enc_setup_refoutput_time, qlx_dec_setup_refoutput_time,
-     kScvRefTime, 0, 0, 0},
+    SWR_ROW("Line", kSetup, kTransSetup, kRefPhaseRow, qlx_enc_setup_refoutput_line, qlx_dec_setup_refoutput_line, -1),
+    SWR_ROW("Time", kSetup, kTransSetup, kRefPhaseRow, qlx_enc_setup_refoutput_time, qlx_dec_setup_refoutput_time,
+            kScvRefTime),
     SWR_END,
 };
 const CmdArg_t kSafeTitleRows[] = {

@@ -552,8 +552,8 @@ const CmdArg_t kOptSerialRows[] = {
     CMDARG_END,
 };
 const CmdArg_t kOptSetupRows[] = {
-    {"ParaTally", CW(CW_AID, kTallyAid), 0, 0, kOptParaRows, nullptr, nullptr, -1, 0, kPanelRead, 0},
-    {"SerialTally", CW(CW_AID, kTallyAid), 0, 0, kOptSerialRows, nullptr, nullptr, -1, 0, kPanelRead, 0},
+    MENU_NODE_WALK("ParaTally", CW(CW_AID, kTallyAid), kOptParaRows, kPanelRead),
+    MENU_NODE_WALK("SerialTally", CW(CW_AID, kTallyAid), kOptSerialRows, kPanelRead),
     CMDARG_END,
 };
 

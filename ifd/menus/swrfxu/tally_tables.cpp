@@ -637,7 +637,7 @@ const CmdArg_t kOptTallyRows[] = {
 };
 #undef OPTION
 const CmdArg_t kOptSetupRows[] = {
-    {"Tally", CW(CW_AID, kTallyAid), 0, 0, kOptTallyRows, nullptr, nullptr, -1, 0, kPanelRead, 0},
+    MENU_NODE_WALK("Tally", CW(CW_AID, kTallyAid), kOptTallyRows, kPanelRead),
     CMDARG_END,
 };
 

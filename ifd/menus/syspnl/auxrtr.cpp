@@ -888,13 +888,12 @@ constexpr std::array<CmdArg_t, Count + 1> read_first(std::array<CmdArg_t, Count 
         rows[i].initread_mask = 0;
     return rows;
 }
-#define READ_LEVEL(name, common, sub) {name, (uint32_t)(common), 0, 0, sub, nullptr, nullptr, -1, 0, kPanelRead, 0}
 constexpr auto kOptDelegations = menu_numbered<kDelegations>(
     1, CW_NUMARG2, 0, MENU_LEAF_READ("", 0, kCmdAuxAssign, 0, commandsetup_enc_auxassign, nullptr, kPanelRead));
 constexpr auto kOptDelegationsUnread =
     menu_numbered<kDelegations>(1, CW_NUMARG2, 0, MENU_LEAF("", 0, kCmdAuxAssign, 0, commandsetup_enc_auxassign, nullptr));
 constexpr auto kOptBoxes = []() {
-    auto rows = menu_numbered<5>(0, CW_NUMARG1, 0, READ_LEVEL("", 0, kOptDelegations.data()));
+    auto rows = menu_numbered<5>(0, CW_NUMARG1, 0, MENU_NODE_WALK("", 0, kOptDelegations.data(), kPanelRead));
     for (int b = 3; b < 5; ++b) {
         rows[b].sub = kOptDelegationsUnread.data();
         rows[b].traverse_mask = 0;
@@ -906,15 +905,14 @@ constexpr auto kOptShift = read_first<5>(
                      MENU_LEAF_READ("", 0, kCmdAuxShift, 0, commandsetup_enc_auxshiftmode, nullptr, kPanelRead)),
     2);
 const CmdArg_t kOptAuxRows[] = {
-    READ_LEVEL("Assign", 0, kOptBoxes.data()),
-    READ_LEVEL("Shift", 0, kOptShift.data()),
+    MENU_NODE_WALK("Assign", 0, kOptBoxes.data(), kPanelRead),
+    MENU_NODE_WALK("Shift", 0, kOptShift.data(), kPanelRead),
     CMDARG_END,
 };
 const CmdArg_t kOptSetupRows[] = {
-    READ_LEVEL("Aux", CW(CW_AID, kSetupAid), kOptAuxRows),
+    MENU_NODE_WALK("Aux", CW(CW_AID, kSetupAid), kOptAuxRows, kPanelRead),
     CMDARG_END,
 };
-#undef READ_LEVEL
 
 TreeArea gAuxAssignArea("Engineering Setup@Panel", kPanelRows);
 TreeArea gAuxOptionArea("Option@Setup", kOptSetupRows);

@@ -16,6 +16,7 @@
 #include "menus/fxupnl/fxu_std.h"
 #include "menus/fxupnl/headers.h"
 #include "menus/fxupnl/pnl_header.h"
+#include "menus/rows.h"
 #include "menus/swr/header.h"
 #include "menus/swr/std.h"
 #include "menus/syspnl/setup_panel.h"
@@ -613,7 +614,7 @@ int sys_enc_initialize_exec(ClientReqData_t* req, CmdData_t** out)
         Log_Output(3, kModule, "%s: mode [%s] is neither Reset nor All Clear.", who, mode);
         return -1;
     }
-    static CmdArg_t row = {"", 0, 14, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+    static CmdArg_t row = MENU_LEAF("", 0, 14, 0, nullptr, nullptr);
     ClientReqData_t r = with(req, CMD_PUT, mode);
     r.cmdargp = &row;
     r.pid = PID_PANEL;
@@ -702,8 +703,8 @@ int sys_enc_setup_datetime(ClientReqData_t* req, CmdData_t** out)
         Log_Output(3, kModule, "%s: [%s] is no 32-bit hexadecimal time.", who, v);
         return -1;
     }
-    static CmdArg_t swrRow = {"", 0, 0x48, 0x90, nullptr, nullptr, nullptr, -1, 0, 0, 0};
-    static CmdArg_t fxuRow = {"", 0, 0x00, 0x90, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+    static CmdArg_t swrRow = MENU_LEAF("", 0, 0x48, 0x90, nullptr, nullptr);
+    static CmdArg_t fxuRow = MENU_LEAF("", 0, 0x00, 0x90, nullptr, nullptr);
     auto swr = [&](int slot) {
         if (ci->host_id[slot] == 0)
             return 0;
@@ -749,8 +750,8 @@ int sys_enc_setup_datetime(ClientReqData_t* req, CmdData_t** out)
 
 namespace {
 #define UNIT_ROW(name, arg1, kind, word, mask)                                                 \
-    {name, CW(CW_NUMARG1, arg1), 0, 0, nullptr, sys_enc_startup_##word##_##kind,             \
-     sys_dec_startup_##word##_##kind, -1, mask, 0, 0}
+    MENU_LEAF_READ(name, CW(CW_NUMARG1, arg1), 0, 0, sys_enc_startup_##word##_##kind,        \
+                   sys_dec_startup_##word##_##kind, mask)
 // The panel's Init Status rows are read in the panel's initial read (bit 0), every switcher
 // row in the switchers' (bits 1, 2), every effects-unit row in the effects units' (bits 3-6).
 #define UNIT_ROWS(word, pmask)                                                                  \
@@ -766,44 +767,42 @@ const CmdArg_t kSetupRows[] = {UNIT_ROWS(setup, 0)};
 const CmdArg_t kInitStatusRows[] = {UNIT_ROWS(initstatus, 0x01)};
 
 const CmdArg_t kStartUpRows[] = {
-    {"List", 0, 0, 0, nullptr, sys_enc_startup_list, sys_dec_startup_list, -1, 0, 0, 0},
-    {"Resume", 0, 0, 0, kResumeRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Setup", 0, 0, 0, kSetupRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Init Status", 0, 0, 0, kInitStatusRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Setup Define", 0, 0, 0, nullptr, sys_enc_setup_define, sys_dec_setup_define, -1, 0, 0, 0},
-    {"Initial Status Define", 0, 0, 0, nullptr, sys_enc_initialstatus_define,
-     sys_dec_initialstatus_define, -1, 0, 0, 0},
+    MENU_LEAF("List", 0, 0, 0, sys_enc_startup_list, sys_dec_startup_list),
+    MENU_NODE("Resume", 0, kResumeRows),
+    MENU_NODE("Setup", 0, kSetupRows),
+    MENU_NODE("Init Status", 0, kInitStatusRows),
+    MENU_LEAF("Setup Define", 0, 0, 0, sys_enc_setup_define, sys_dec_setup_define),
+    MENU_LEAF("Initial Status Define", 0, 0, 0, sys_enc_initialstatus_define, sys_dec_initialstatus_define),
     CMDARG_END,
 };
 
 const CmdArg_t kInitializeRows[] = {
-    {"List", 0, 0, 0, nullptr, sys_enc_startup_list, sys_dec_startup_list, -1, 0, 0, 0},
-    {"Initialize", 0, 0, 0, nullptr, sys_enc_initialize_exec, sys_dec_initialize_exec, -1, 0, 0,
-     0},
+    MENU_LEAF("List", 0, 0, 0, sys_enc_startup_list, sys_dec_startup_list),
+    MENU_LEAF("Initialize", 0, 0, 0, sys_enc_initialize_exec, sys_dec_initialize_exec),
     CMDARG_END,
 };
 
 // Read in the switchers' initial reads.
 const CmdArg_t kUnitConfigRows[] = {
-    {"CCR Config", 0, 0x10, 0x20, nullptr, sys_enc_unitconfig, sys_dec_unitconfig, -1, 0x06, 0, 0},
-    {"FM Data", 0, 0x10, 0x21, nullptr, sys_enc_unitconfig, sys_dec_unitconfig, -1, 0x06, 0, 0},
+    MENU_LEAF_READ("CCR Config", 0, 0x10, 0x20, sys_enc_unitconfig, sys_dec_unitconfig, 0x06),
+    MENU_LEAF_READ("FM Data", 0, 0x10, 0x21, sys_enc_unitconfig, sys_dec_unitconfig, 0x06),
     CMDARG_END,
 };
 const CmdArg_t kInstallRows[] = {
-    {"Unit Config", CW(CW_EA, 0x20), 0, 0, kUnitConfigRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("Unit Config", CW(CW_EA, 0x20), kUnitConfigRows),
     CMDARG_END,
 };
 
 // MC and Time have no handlers: commands on them fail in the core.
 const CmdArg_t kMcRows[] = {
-    {"List", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-    {"Format", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("List", 0, 0, 0, nullptr, nullptr),
+    MENU_LEAF("Format", 0, 0, 0, nullptr, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kMaintenanceRows[] = {
-    {"DateTime", 0, 0, 0, nullptr, sys_enc_setup_datetime, nullptr, -1, 0, 0, 0},
-    {"MC", 0, 0, 0, kMcRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Time", 0, 0, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("DateTime", 0, 0, 0, sys_enc_setup_datetime, nullptr),
+    MENU_NODE("MC", 0, kMcRows),
+    MENU_LEAF("Time", 0, 0, 0, nullptr, nullptr),
     CMDARG_END,
 };
 

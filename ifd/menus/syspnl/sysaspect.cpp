@@ -146,10 +146,8 @@ uint16_t init_hostbit(const AspectKind& k, int unit)
 void build_one(const AspectKind& k, const ClientReqData_t* client, int cmdid, int unit, int slot,
                const char* aspect, uint16_t hostinfo, CmdData_t** out)
 {
-    static const CmdArg_t kSwrRow = {"Switcher Aspect", 0, 0x10, 0x07, nullptr, nullptr,
-                                     nullptr, -1, 0, 0, 0};
-    static const CmdArg_t kFxuRow = {"FXU Aspect", 0, 0x00, 0x0081, nullptr, nullptr,
-                                     nullptr, -1, 0, 0, 0};
+    static const CmdArg_t kSwrRow = MENU_LEAF("Switcher Aspect", 0, 0x10, 0x07, nullptr, nullptr);
+    static const CmdArg_t kFxuRow = MENU_LEAF("FXU Aspect", 0, 0x00, 0x0081, nullptr, nullptr);
     static ClientReqData_t r;
     memset(&r, 0, sizeof r);
     r.cmdargp = k.swr ? &kSwrRow : &kFxuRow;

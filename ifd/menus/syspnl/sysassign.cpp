@@ -240,9 +240,9 @@ int pnl_dec_masterpanel(const uint8_t* framed, uint8_t* unit)
 int sys_enc_panelassign(ClientReqData_t* req, CmdData_t** out)
 {
     static const CmdArg_t kMasterRows[3] = {
-        {"Network Master", 0, 9, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-        {"Tally Master", 0, 10, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-        {"GPI Master", 0, 11, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+        MENU_LEAF("Network Master", 0, 9, 0, nullptr, nullptr),
+        MENU_LEAF("Tally Master", 0, 10, 0, nullptr, nullptr),
+        MENU_LEAF("GPI Master", 0, 11, 0, nullptr, nullptr),
     };
     static const char* const kMasterNames[3] = {"PNL_NetworkMaster", "PNL_TallyMaster",
                                                 "PNL_GPIMaster"};

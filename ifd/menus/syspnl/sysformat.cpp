@@ -96,9 +96,9 @@ bool format_bytes(const char* value, uint8_t out[3], const char* who)
 int enc_videoformat(Kind k, ClientReqData_t* req, CmdData_t** out, const char* who)
 {
     static const CmdArg_t kRows[3] = {
-        {"Video Format", 0, 6, 0, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-        {"Video Format", 0, 0x10, 0x06, nullptr, nullptr, nullptr, -1, 0, 0, 0},
-        {"Video Format", 0, 0x00, 0x0080, nullptr, nullptr, nullptr, -1, 0, 0, 0},
+        MENU_LEAF("Video Format", 0, 6, 0, nullptr, nullptr),
+        MENU_LEAF("Video Format", 0, 0x10, 0x06, nullptr, nullptr),
+        MENU_LEAF("Video Format", 0, 0x00, 0x0080, nullptr, nullptr),
     };
     ClientReqData_t r = *req;
     r.cmdargp = &kRows[k];
@@ -237,7 +237,7 @@ int build_item(const ItemDesc& s, const ClientReqData_t* client, int cmdid, int 
 {
     // A row of its own with the item's address; the decoder marks it readable for the
     // switcher encoder.
-    CmdArg_t row = {"", 0, s.cmd1, s.cmd2, nullptr, nullptr, qlx_dec_byte_std, -1, 0, 0, 0};
+    CmdArg_t row = MENU_LEAF("", 0, s.cmd1, s.cmd2, nullptr, qlx_dec_byte_std);
     static ClientReqData_t r;
     memset(&r, 0, sizeof r);
     r.cmdargp = &row;
@@ -711,7 +711,7 @@ int sys_enc_format_fcformat(ClientReqData_t* req, CmdData_t** out)
     if (id < CMD_ADD || id > CMD_INITREAD || id == CMD_ASSIGN || id == CMD_UNKNOWN ||
         id == CMD_SUBSCRIBED || id == CMD_UNSUBSCRIBED)
         return -1;
-    static const CmdArg_t kRow = {"FC Format", 0, 0x1A, 0x00, nullptr, nullptr, nullptr, -1, 0, 0, 0};
+    static const CmdArg_t kRow = MENU_LEAF("FC Format", 0, 0x1A, 0x00, nullptr, nullptr);
     ClientReqData_t r = *req;
     r.cmdargp = &kRow;
     r.ea = QLX_EA_SETUP;

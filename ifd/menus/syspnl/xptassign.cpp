@@ -1070,8 +1070,6 @@ constexpr uint16_t kPanelRead = 0x01;
 // Loop rows of both switchers, one index counted from 1.
 constexpr uint16_t kSwitcherLoop = 0x586;
 
-// A level of the initial-read rows: the walk goes down it for the panel.
-#define READ_LEVEL(name, common, sub) {name, (uint32_t)(common), 0, 0, sub, nullptr, nullptr, -1, 0, kPanelRead, 0}
 #define PANEL(name, cmd1, enc, dec) MENU_LEAF(name, CW(CW_AID, kSetupAid), cmd1, 0, enc, dec)
 #define PANEL_READ(name, cmd1, enc, dec) MENU_LEAF_READ(name, CW(CW_AID, kSetupAid), cmd1, 0, enc, dec, kPanelRead)
 
@@ -1194,24 +1192,23 @@ const CmdArg_t kOldRootRows[] = {
 // 0 to 93.
 constexpr auto kOptButtons = menu_numbered<kButtons>(
     1, CW_NUMARG2, 0, MENU_LEAF_READ("", 0, kCmdXptAssign, 0, commandsetup_enc_xptassign, nullptr, kPanelRead));
-constexpr auto kOptTables = menu_numbered<5>(0, CW_NUMARG1, 0, READ_LEVEL("", 0, kOptButtons.data()));
+constexpr auto kOptTables = menu_numbered<5>(0, CW_NUMARG1, 0, MENU_NODE_WALK("", 0, kOptButtons.data(), kPanelRead));
 constexpr auto kOptShift = menu_numbered<5>(
     0, CW_NUMARG1, 0, MENU_LEAF_READ("", 0, kCmdShift, 0, commandsetup_enc_xptshiftmode, nullptr, kPanelRead));
 constexpr auto kOptBlocks =
     menu_numbered<94>(0, CW_NUMARG1, 0, MENU_LEAF("", 0, kCmdTable, 0, commandsetup_enc_xpttblassign, nullptr));
 const CmdArg_t kOptXptRows[] = {
-    READ_LEVEL("Assign", 0, kOptTables.data()),
-    READ_LEVEL("Shift", 0, kOptShift.data()),
+    MENU_NODE_WALK("Assign", 0, kOptTables.data(), kPanelRead),
+    MENU_NODE_WALK("Shift", 0, kOptShift.data(), kPanelRead),
     MENU_NODE("Table", 0, kOptBlocks.data()),
     CMDARG_END,
 };
 const CmdArg_t kOptSetupRows[] = {
-    READ_LEVEL("Xpt", CW(CW_AID, kSetupAid), kOptXptRows),
+    MENU_NODE_WALK("Xpt", CW(CW_AID, kSetupAid), kOptXptRows, kPanelRead),
     CMDARG_END,
 };
 #undef PANEL_READ
 #undef PANEL
-#undef READ_LEVEL
 
 TreeArea gXptAssignArea("Engineering Setup@Panel", kPanelRows);
 TreeArea gXptOldSelectArea("", kOldRootRows);
