@@ -93,6 +93,9 @@ void procstatus_proc(const char* path, const char* value)
         return ignored(path, value);
     if (!strcmp(value, "OK") || !strcmp(value, "NG->OK")) {
         GL_ProcStatus[proc] = 1;
+        // The panel's report of a processor on line came over the daemon's links: they are up.
+        // A program that connected after they opened never hears "CONNECT@Status#OK".
+        GL_ProcStatus[0] = 1;
     } else if (!strcmp(value, "NG") || !strcmp(value, "OK->NG")) {
         GL_ProcStatus[proc] = 0;
         if (proc == 1)

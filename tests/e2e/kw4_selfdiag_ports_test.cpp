@@ -3,8 +3,9 @@
 // of SWR1, which the daemon turns into the notice. The entry goes into error, the title shows
 // the popup, touching the title opens Error Status with the row, Error Log lists it and the
 // maintenance table holds it; the status file's lines land in the switcher's entries. The LAN
-// Status page fetches the version files over the same stand-in and takes SWR1's Ethernet
-// report. With SWR1 of model 16 and two units, procsim answers the units' self-diagnosis
+// Status page, entered by a kw4 that connected after the daemon's links opened, draws my panel,
+// SWR1 and its units connected and nothing else, fetches the version files over the same
+// stand-in and takes SWR1's Ethernet report. With SWR1 of model 16 and two units, procsim answers the units' self-diagnosis
 // reads: the maintenance page shows their statuses, and a unit's fan-stop report turns its fan
 // row to "Error" on the next tick.
 #include <gtest/gtest.h>
@@ -133,7 +134,7 @@ TEST_F(Kw4SelfDiagRoad, AFanStopReachesTheStatusTheLogTheTitleAndTheMaintenanceT
     EXPECT_EQ(mine[1], "Fuse Error");
 }
 
-TEST_F(Kw4SelfDiagRoad, LanStatusShowsTheReachableSwitcherAndBlinksTheUnitsDataLines)
+TEST_F(Kw4SelfDiagRoad, LanStatusDrawsEveryUnitOfMineAndBlinksTheUnreachableDataLines)
 {
     using namespace lanstat;
     // SWR1 runs FXU1 and FXU2 (model 0, type 1); the file-access stand-in holds SWR1's version
@@ -165,6 +166,32 @@ TEST_F(Kw4SelfDiagRoad, LanStatusShowsTheReachableSwitcherAndBlinksTheUnitsDataL
     EXPECT_STREQ(DeviceInfo[swr].scan_text, "Connected");
     EXPECT_STREQ(DeviceInfo[fxu1].scan_text, "Not Connected");
     EXPECT_STREQ(DeviceInfo[fxu2].scan_text, "Not Connected");
+    // kw4 connected after the daemon's links opened: the processors' reports told it they are
+    // up. The diagram holds my panel, SWR1 and its two units, each connected, and nothing else.
+    EXPECT_EQ(GL_ProcStatus[0], 1);
+    EXPECT_EQ(DeviceInfoMax, 4);
+    for (int i = 0; i < DeviceInfoMax; ++i)
+        EXPECT_STREQ(DeviceInfo[i].state_text, "Connected") << DeviceInfo[i].name;
+    ASSERT_TRUE(pump([] { return (diag_LAN_mac_status_frag & 0x00FC) == 0x00C8; }))
+        << "device mask " << std::hex << diag_LAN_mac_status_frag;
+    // The page's background as the screen shows it, from a place the diagram leaves empty.
+    const uint32_t back = shot::at(Screen, 650, 470);
+    auto drawn = [back](int mac) {
+        const LanMacInfo& m = diag_mac_info[mac];
+        return shot::at(Screen, (m.x1 + m.x2) / 2, (m.y1 + m.y2) / 2) != back;
+    };
+    for (int mac : {0, 2, 4, 5})
+        EXPECT_TRUE(drawn(mac)) << diag_mac_info[mac].name;
+    for (int mac : {3, 6, 7})
+        EXPECT_FALSE(drawn(mac)) << diag_mac_info[mac].name;
+    // The link between the menu panel and mine is not in error: drawn green, never red.
+    EXPECT_FALSE(diag_LAN_line_status_frag & 1u) << "menu-panel link";
+    const LanLineRow& link = diag_line_info[Diag_line_tbl_check(0)];
+    h_.pass(120, 10);
+    const uint32_t px = shot::at(Screen, link.x1 + 2, (link.y1 + link.y2) / 2);
+    EXPECT_TRUE(px == 0x00FF00u || px == 0xFFFFFFu) << std::hex << px;
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/lanstatus_road.png", 800, 600, shot::grab(0, 0, 800, 600));
     // The units' data lines blink: each turns red within the next blink periods.
     for (int line : {22, 23}) {
         const LanLineRow& l = diag_line_info[Diag_line_tbl_check(line)];

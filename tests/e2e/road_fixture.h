@@ -450,12 +450,11 @@ protected:
         })) << "reference " << SYS_FXUReference << " models " << GL_FxuModel[0] << "," << GL_FxuModel[1]
             << " units of mine " << SYS_MyFxuMax << " SDI " << GL_FxuSdiIF[0] << "," << GL_FxuSdiIF[1];
     }
-    // The processors' status, followed as the start leaves kw4 (GL_ProcStatus[0]): each
-    // processor's status item subscribed, passes until switcher 1's link is open as procsim's
-    // panel start reports it.
+    // The processors' status, as the start leaves kw4: each processor's status item
+    // subscribed, passes until switcher 1's link is open as procsim's panel start reports it.
+    // kw4 connects after the daemon's links opened: the report itself tells it they are up.
     void readProcessorStatus()
     {
-        GL_ProcStatus[0] = 1;
         for (int n = 1; n <= 6; ++n)
             Net_SendCommandFormat("add Info@Processor Status@%d", n);
         ASSERT_TRUE(pump([] { return GL_ProcStatus[1] == 1; })) << "no processor status";

@@ -116,10 +116,21 @@ TEST_F(TessindPanel, KeyAndTenKeyRowsTravelAndTheirEchoesReadBack)
     const std::string dsk = "Engineering Setup@Panel@Config@DSK Fader Assign@Button Assign@1st Module@Key3";
     const std::string ten = "Engineering Setup@Panel@Config@10 Key Region Assign@Set@3";
     const std::string dur = "Engineering Setup@Panel@Operation@Effect Mode@Default KF Duration@DEV1";
+    const std::string buttons = "Engineering Setup@Panel@Config@DSK Fader Assign@Button Assign@";
+    const std::string fader = "Engineering Setup@Panel@Config@DSK Fader Assign@Fader Assign@";
     const struct {
         std::string path, value, bytes, echo;  // echo "": no subscriber
     } cases[] = {
         {dsk, "M/E-2,Key4", "panel 00 04 00 08 00 0A 90 12 00 02 02 03", dsk + "#M/E-2,Key4"},
+        // The other DSK fader modules' key buttons (module, key) and the modules' faders.
+        {buttons + "2nd Module@Key1", "M/E-3,Key2", "panel 00 04 00 08 00 0A 90 12 01 00 03 01",
+         buttons + "2nd Module@Key1#M/E-3,Key2"},
+        {buttons + "3rd Module@Key2", "P/P,Key4", "panel 00 04 00 08 00 0A 90 12 02 01 00 03",
+         buttons + "3rd Module@Key2#P/P,Key4"},
+        {buttons + "4th Module@Key4", "M/E-1,Key1", "panel 00 04 00 08 00 0A 90 12 03 03 01 00",
+         buttons + "4th Module@Key4#M/E-1,Key1"},
+        {fader + "2nd Module", "Disable", "panel 00 04 00 06 00 0A 90 1C 01 FF", fader + "2nd Module#Disable"},
+        {fader + "4th Module", "Key3", "panel 00 04 00 06 00 0A 90 1C 03 02", fader + "4th Module#Key3"},
         {ten, "USER1,No Assign,FXU2,No Assign", "panel 00 04 00 09 00 0A 90 30 03 04 FF 21 FF",
          ten + "#USER1,No Assign,FXU2,No Assign"},
         {dur, "3601", "panel 00 04 00 09 00 0A 90 21 00 00 02 00 01", dur + "#3601"},
@@ -136,14 +147,17 @@ TEST_F(TessindPanel, KeyAndTenKeyRowsTravelAndTheirEchoesReadBack)
         int writer = client();
         send_text(writer, "put " + c.path + "#" + c.value + "\n");
         std::string got = received_until(c.bytes);
-        EXPECT_NE(got.find(c.bytes + "\n"), std::string::npos) << got;
-        if (watcher >= 0) {
+        const bool arrived = got.find(c.bytes + "\n") != std::string::npos;
+        EXPECT_TRUE(arrived) << c.path << "\n" << got;
+        // A line the daemon refused has no echo to wait for.
+        if (watcher >= 0 && arrived) {
             std::string line;
             for (int i = 0; i < 5 && line != c.echo + "\r\n"; ++i)
                 line = read_until(watcher, "\r\n");
             EXPECT_EQ(line, c.echo + "\r\n");
-            close(watcher);
         }
+        if (watcher >= 0)
+            close(watcher);
         close(writer);
     }
 }

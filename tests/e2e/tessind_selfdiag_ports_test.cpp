@@ -1,6 +1,6 @@
 // The daemon and procsim as real processes: a client that registers for a switcher's or the
 // panel's self-diagnosis makes the daemon read the unit's report, and hears the answers as
-// notices.
+// notices; with both switchers, each switcher's Ethernet row asks that switcher alone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -90,6 +90,52 @@ TEST_F(TessindSelfDiag, ThePanelIsAskedForEveryItemAndEachAnswerReachesTheClient
                              "INFORMATION@PNL Self Diagnosis Notice@Board Status#DCU1,OK\r\n",
                              "INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU2,0001\r\n"})
         EXPECT_NE(lines.find(want), std::string::npos) << want;
+}
+
+// Both switchers (the panel in Dual Proc, its system configuration naming switchers 1 and 2,
+// both links open): each switcher's Ethernet row asks that switcher alone for its four
+// Ethernet reports.
+class TessindSelfDiagTwoSwitchers : public road::DaemonRoadTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(openDaemon());
+        ASSERT_EQ(ctl_.send("send panel 00 04 00 05 00 0A 80 07 03\nsend panel 00 04 00 07 00 0A 80 08 01 02 02\n"
+                            "send panel 00 04 00 06 00 0B 80 02 02 81",
+                            "ok\nok\nok\n"),
+                  "ok\nok\nok\n");
+    }
+};
+
+TEST_F(TessindSelfDiagTwoSwitchers, EachSwitchersEthernetRowAsksThatSwitcher)
+{
+    Fd c(ConnectPort(10001));
+    ASSERT_GE(c.get(), 0);
+    const struct {
+        const char* unit;
+        std::string host, other;  // the switcher's host byte, the other switcher's
+    } cases[] = {{"SWR2", "02", "01"}, {"SWR1", "01", "02"}};
+    for (const auto& u : cases) {
+        const std::string row = std::string("Info@Self Diagnosis Notice@") + u.unit + "@Ethernet";
+        SCOPED_TRACE(row);
+        const std::string first = "proc " + u.host + " 03 04 20 1B 0B 01\n";
+        const std::string last = "proc " + u.host + " 03 04 20 1B 0B 04\n";
+        std::string got;
+        // The panel's start may still be on its way (no record yet): ask again.
+        Eventually([&] {
+            SendAll(c.get(), "put " + row + "#true\n");
+            got += ctl_.receivedUntil(first, 1000);
+            return got.find(first) != std::string::npos;
+        });
+        if (got.find(last) == std::string::npos)
+            got += ctl_.receivedUntil(last, kEventWaitMs);
+        got += ctl_.receivedUntil("never", 300);
+        EXPECT_NE(got.find(last), std::string::npos) << got.substr(0, 400);
+        // The Ethernet reports only, four a put, and nothing for the other switcher.
+        EXPECT_EQ(got.find("proc " + u.other + " 03 04 20 1B "), std::string::npos) << got.substr(0, 400);
+        EXPECT_EQ(count(got, " 20 1B 0B 0"), 4u * count(got, " 20 1B 0B 01\n")) << got.substr(0, 400);
+        EXPECT_EQ(count(got, " 20 1B "), count(got, " 20 1B 0B 0")) << got.substr(0, 400);
+    }
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 enum { kModule = 1016 };
 enum : uint16_t {
-    kDskFaderCmd = 0x1012, kCompactKeyCmd = 0x1058, kKeyTransLinkCmd = 0x1009, kKfDurationCmd = 0x1021,
+    kDskFaderCmd = 0x1012, kDskFaderAssignCmd = 0x101C, kCompactKeyCmd = 0x1058, kKeyTransLinkCmd = 0x1009, kKfDurationCmd = 0x1021,
     kNextTransCmd = 0x1023, kTenKeyCmd = 0x1030, kModeStatusCmd = 0x0008, kUnitConfigCmd = 0x0000,
     kProtectStatusCmd = 0x0007
 };
@@ -434,8 +434,24 @@ const CmdArg_t kDskRows[] = {
     CMDARG_END,
 };
 #undef DSK_ROW
-const CmdArg_t kDskModule[] = {MENU_NODE("1st Module", CW(CW_NUMARG1, 0), kDskRows), CMDARG_END};
-const CmdArg_t kDskAssign[] = {MENU_NODE("Button Assign", 0, kDskModule), CMDARG_END};
+// The four DSK fader modules: the module is the first key of the key button's item (the panel
+// keeps module x 4 + key) and the index of its fader's item.
+#define DSK_MODULES(row)                                                                      \
+    row("1st Module", 0), row("2nd Module", 1), row("3rd Module", 2), row("4th Module", 3), \
+        CMDARG_END
+#define DSK_BUTTONS(name, m) MENU_NODE(name, CW(CW_NUMARG1, m), kDskRows)
+#define DSK_FADER(name, m) \
+    MENU_LEAF(name, CW(CW_NUMARG1, m), kDskFaderAssignCmd, 0, pnl_enc_byte_std_with_numarg1, pnl_dec_byte_std)
+const CmdArg_t kDskModule[] = {DSK_MODULES(DSK_BUTTONS)};
+const CmdArg_t kDskFader[] = {DSK_MODULES(DSK_FADER)};
+#undef DSK_FADER
+#undef DSK_BUTTONS
+#undef DSK_MODULES
+const CmdArg_t kDskAssign[] = {
+    MENU_NODE("Button Assign", 0, kDskModule),
+    MENU_NODE("Fader Assign", 0, kDskFader),
+    CMDARG_END,
+};
 
 // The module's keys by their code: seven rows of four, and FF.
 #define MODULE_ROW(hh) PNL_PAIR(#hh, CW(CW_NUMARG1, 0x##hh), kCompactKeyCmd, 0, ky_assign_data2_with_numarg1)

@@ -28,8 +28,8 @@ const CmdArg_t kFxuSet[] = {
     SWR_NODE("FXU Set", 0, kFxuHoursRows),
     SWR_END,
 };
-// An effects unit's registration row also takes the request of its Ethernet report, which the
-// LAN status page sends for every effects unit it lists.
+// Each switcher's and effects unit's registration row also takes the request of its Ethernet
+// report, which the LAN status page sends for every switcher and unit it lists.
 const CmdArg_t kFxuUnitRows[] = {
     SWR_NODE("FXU Set", 0, kFxuHoursRows),
     SWR_ROW("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr, -1),
@@ -37,6 +37,7 @@ const CmdArg_t kFxuUnitRows[] = {
 };
 const CmdArg_t kSwr2Rows[] = {
     SWR_NODE("Set", CW(CW_EA, 0x20), kHoursRows),
+    SWR_ROW("Ethernet", 0, 0, 0, info_enc_self_diag_ether, nullptr, -1),
     SWR_NODE("FXU Set", 0, kFxuHoursRows),
     SWR_END,
 };

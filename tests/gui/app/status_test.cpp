@@ -61,20 +61,29 @@ protected:
 
 TEST_F(StatusReceivers, ProcessorStatus)
 {
+    // link: entry 0, the daemon's links, after the tally. A processor on line was reported over
+    // them, so they are up even for a program that connected after they opened and never heard
+    // "CONNECT@Status#OK"; a processor off line says nothing of them.
     struct Case {
         const char* path;
         const char* value;
-        int proc, want;
+        int proc, want, link;
     } cases[] = {
-        {"Info@Processor Status@3", "NG->OK", 3, 1}, {"Info@Processor Status@3", "OK->NG", 3, 0},
-        {"Info@Processor Status@6", "OK", 6, 1},     {"Info@Processor Status@6", "odd", 6, 1},
-        {"Info@Processor Status@7", "OK", 0, 0},     {"Info@Processor Status@0", "OK", 0, 0},
-        {"Info@Processor Status@1x", "OK", 1, 0},
+        {"Info@Processor Status@7", "OK", 0, 0, 0},     {"Info@Processor Status@0", "OK", 0, 0, 0},
+        {"Info@Processor Status@1x", "OK", 1, 0, 0},    {"Info@Processor Status@2", "NG", 2, 0, 0},
+        {"Info@Processor Status@6", "odd", 6, 0, 0},    {"Info@Processor Status@3", "NG->OK", 3, 1, 1},
+        {"Info@Processor Status@3", "OK->NG", 3, 0, 1}, {"Info@Processor Status@6", "OK", 6, 1, 1},
+        {"Info@Processor Status@6", "odd", 6, 1, 1},
     };
     for (const Case& c : cases) {
         tally(c.path, c.value);
         EXPECT_EQ(GL_ProcStatus[c.proc], c.want) << c.path << " " << c.value;
+        EXPECT_EQ(GL_ProcStatus[0], c.link) << c.path << " " << c.value;
     }
+    // The daemon's own word still takes everything down.
+    tally("CONNECT@Status", "NG");
+    for (int n = 0; n < 7; ++n)
+        EXPECT_EQ(GL_ProcStatus[n], 0) << n;
 }
 
 TEST_F(StatusReceivers, InitialReadPaneOpensAndClosesWithTheRunningProcessors)

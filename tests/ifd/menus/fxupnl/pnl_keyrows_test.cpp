@@ -83,7 +83,9 @@ Bytes msg(int aid, int cmd, bool write, const Bytes& rest)
 
 TEST_F(PnlKeyRows, LinesBecomeTheirPanelMessages)
 {
-    const std::string dsk = kConfig + "DSK Fader Assign@Button Assign@1st Module@";
+    const std::string buttons = kConfig + "DSK Fader Assign@Button Assign@";
+    const std::string dsk = buttons + "1st Module@";
+    const std::string fader = kConfig + "DSK Fader Assign@Fader Assign@";
     const std::string ten = kConfig + "10 Key Region Assign@Set@";
     const std::string next = "Engineering Setup@Panel@Operation@Custom Button@Next Trans All@";
     const struct {
@@ -97,6 +99,18 @@ TEST_F(PnlKeyRows, LinesBecomeTheirPanelMessages)
         {"put " + dsk + "Key3#M/E-4,Key1", {}},
         {"put " + dsk + "Key3#M/E-1,Key5", {}},
         {"put " + dsk + "Key3#M/E-1", {}},
+        // The other modules: the module is the first key.
+        {"put " + buttons + "2nd Module@Key1#M/E-3,Key2", {msg(10, 0x1012, true, {1, 0, 3, 1})}},
+        {"put " + buttons + "3rd Module@Key4#P/P,Key3", {msg(10, 0x1012, true, {2, 3, 0, 2})}},
+        {"put " + buttons + "4th Module@2#M/E-1,Key4", {msg(10, 0x1012, true, {3, 1, 1, 3})}},
+        {"add " + buttons + "4th Module@Key4", {msg(10, 0x1012, false, {3, 3})}},
+        {"put " + buttons + "4th Module@Key4#M/E-3,Key0", {}},
+        // Each module's fader: one byte a module, by the panel's fader names.
+        {"put " + fader + "1st Module#All", {msg(10, 0x101C, true, {0, 254})}},
+        {"put " + fader + "2nd Module#Key1", {msg(10, 0x101C, true, {1, 0})}},
+        {"put " + fader + "3rd Module#Disable", {msg(10, 0x101C, true, {2, 255})}},
+        {"put " + fader + "4th Module#Key4", {msg(10, 0x101C, true, {3, 3})}},
+        {"add " + fader + "3rd Module", {msg(10, 0x101C, false, {2})}},
         {"put " + kConfig + "Compact Key Module Assign@Module Assign@12#ME1 Key3,No Assign",
          {msg(10, 0x1058, true, {0x12, 19, 255})}},
         {"put " + kConfig + "Compact Key Module Assign@Module Assign@FF#Key1,Default",
@@ -174,6 +188,10 @@ TEST_F(PnlKeyRows, ItemsReadBackInTheirForms)
 {
     const std::string dsk = kConfig + "DSK Fader Assign@Button Assign@1st Module@Key3";
     EXPECT_EQ(tally(dsk, 10, 0x1012, {0, 2, 2, 3}), (std::vector<std::string>{dsk + "#M/E-2,Key4\r\n"}));
+    const std::string dsk4 = kConfig + "DSK Fader Assign@Button Assign@4th Module@Key2";
+    EXPECT_EQ(tally(dsk4, 10, 0x1012, {3, 1, 1, 2}), (std::vector<std::string>{dsk4 + "#M/E-1,Key3\r\n"}));
+    const std::string fader = kConfig + "DSK Fader Assign@Fader Assign@3rd Module";
+    EXPECT_EQ(tally(fader, 10, 0x101C, {2, 254}), (std::vector<std::string>{fader + "#All\r\n"}));
     const std::string ten = kConfig + "10 Key Region Assign@Set@3";
     EXPECT_EQ(tally(ten, 10, 0x1030, {3, 4, 255, 33, 255}),
               (std::vector<std::string>{ten + "#USER1,No Assign,FXU2,No Assign\r\n"}));
@@ -254,7 +272,13 @@ TEST_F(PnlKeyRows, EveryRowReadsItsOwnPlace)
         paths.push_back(families[3].prefix + std::to_string(n));
     for (int n = 1; n <= 12; ++n)
         paths.push_back(kDuration + "DEV" + std::to_string(n));
-    EXPECT_EQ(paths.size(), 4u + 3u + 29u + 16u + 22u + 12u);
+    // The key buttons of the other three modules, and the four modules' faders.
+    for (const char* m : {"2nd Module@", "3rd Module@", "4th Module@"})
+        for (const char* k : {"Key1", "Key2", "Key3", "Key4"})
+            paths.push_back(kConfig + "DSK Fader Assign@Button Assign@" + m + k);
+    for (const char* m : {"1st Module", "2nd Module", "3rd Module", "4th Module"})
+        paths.push_back(kConfig + "DSK Fader Assign@Fader Assign@" + m);
+    EXPECT_EQ(paths.size(), 4u + 3u + 29u + 16u + 22u + 12u + 12u + 4u);
     std::map<Bytes, std::string> owner;
     for (const std::string& p : paths) {
         Msgs m = sent("get " + p);

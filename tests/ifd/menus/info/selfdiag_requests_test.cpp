@@ -53,6 +53,16 @@ protected:
         for (Bytes& b : panel()) m.push_back(b);
         return m;
     }
+    // The unit's Ethernet row: "true" is taken and sends want; "false" and a read send nothing.
+    void expectEthernetRequest(const std::string& unit, const Msgs& want)
+    {
+        const std::string row = "Info@Self Diagnosis Notice@" + unit + "@Ethernet";
+        int rc = -1;
+        EXPECT_EQ(sent("put " + row + "#true", &rc), want);
+        EXPECT_GE(rc, 0);
+        EXPECT_EQ(sent("put " + row + "#false"), Msgs{});
+        EXPECT_EQ(sent("get " + row), Msgs{});
+    }
 };
 
 TEST_F(SelfDiagRequests, PanelInquiryHasEveryItemOnceInItsOrder)
@@ -183,12 +193,7 @@ TEST_F(SelfDiagRequests, EffectsUnitEthernetRequestAsksThatUnitOnly)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         mode(c.mode);
-        const std::string row = std::string("Info@Self Diagnosis Notice@") + c.row + "@Ethernet";
-        int rc = -1;
-        EXPECT_EQ(sent("put " + row + "#true", &rc), c.want);
-        EXPECT_GE(rc, 0);
-        EXPECT_EQ(sent("put " + row + "#false"), Msgs{});
-        EXPECT_EQ(sent("get " + row), Msgs{});
+        expectEthernetRequest(c.row, c.want);
     }
     EXPECT_EQ(memcmp(registered, SelfDiagnosis_cid, sizeof registered), 0);
     // The record names the units the other way round: FXU1's row reaches the unit on host 4.
@@ -196,6 +201,38 @@ TEST_F(SelfDiagRequests, EffectsUnitEthernetRequestAsksThatUnitOnly)
     SysConf[0].host_id[CI_FXU2] = 1;
     mode(2);
     EXPECT_EQ(sent("put Info@Self Diagnosis Notice@FXU1@Ethernet#true"), (Msgs{ether(4, 1)}));
+}
+
+// Each switcher's Ethernet request asks the switcher the record names for the row for its
+// four Ethernet reports (item 0x0B, ports 1 to 4); it registers nothing.
+TEST_F(SelfDiagRequests, EachSwitchersEthernetRequestAsksThatSwitcherOnly)
+{
+    auto ether = [](uint8_t host) {
+        Msgs m;
+        for (uint8_t port = 1; port <= 4; ++port)
+            m.push_back(Bytes{host, 3, 4, 0x20, 0x1B, 0x0B, port});
+        return m;
+    };
+    const struct {
+        const char* row;
+        uint8_t swr1Id, swr2Id;  // the record's host ids of SWR1 and SWR2
+        Msgs want;
+    } cases[] = {
+        {"SWR1", 1, 2, ether(1)},
+        {"SWR2", 1, 2, ether(2)},
+        // The record names the switchers the other way round: SWR2's row reaches host 1.
+        {"SWR2", 2, 1, ether(1)},
+        {"SWR2", 1, 0, {}},  // no second switcher
+    };
+    uint32_t registered[7];
+    memcpy(registered, SelfDiagnosis_cid, sizeof registered);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " ids " + std::to_string(c.swr1Id) + "," + std::to_string(c.swr2Id));
+        SysConf[0].host_id[CI_SWR1] = c.swr1Id;
+        SysConf[0].host_id[CI_SWR2] = c.swr2Id;
+        expectEthernetRequest(c.row, c.want);
+    }
+    EXPECT_EQ(memcmp(registered, SelfDiagnosis_cid, sizeof registered), 0);
 }
 
 TEST_F(SelfDiagRequests, OperationHourRows)
