@@ -2,6 +2,7 @@
 
 int main(int argc, char** argv)
 {
+    Kw4_CatchStopSignals();
     Kw4_Start(argc, argv);
     while (!Kw4_Pass()) {
     }

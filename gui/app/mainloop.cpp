@@ -63,6 +63,10 @@ int cpid = 0;
 static int initcommand1 = 0, initcommand2 = 0, init_menu_macro = 0;
 static bool g_quit = false;
 static bool g_ombrelStarted = false;
+// SIGINT or SIGTERM taken: the next pass ends the loop as the quit event does.
+static volatile sig_atomic_t g_stopSignal = 0;
+
+static void sig_stop(int signo) { g_stopSignal = signo; }
 
 static bool fileExists(const char* boardPath)
 {
@@ -376,6 +380,19 @@ bool idleWait(uint32_t now, uint32_t elapsed)
 
 // ------------------------------------------------------------------ start and loop
 
+void Kw4_CatchStopSignals()
+{
+    // Set whatever was inherited: a program started in the background of a shell finds SIGINT
+    // ignored, and SDL leaves a signal alone that is not at its default, so Ctrl-C or a kill
+    // -INT would leave kw4 running. Installed before SDL starts, which then keeps ours.
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = sig_stop;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
 int Kw4_Start(int argc, char** argv)
 {
     g_quit = false;
@@ -640,6 +657,8 @@ int Kw4_Pass()
 
     if (!passWasQuiet())
         g_idle.quietSince = TickBefore;
+    if (g_stopSignal)
+        g_quit = true;
     return g_quit ? 1 : 0;
 }
 

@@ -34,6 +34,9 @@ void ReformatBuildTime(const char* time, char* out, unsigned size);
 // Test seam: replaces the wheel conversion of an object type (null restores the widget's own).
 void MainLoop_SetWheelConv(int type, WheelConv conv);
 
+// main's own: SIGINT and SIGTERM end the loop at its next pass, with or without a window and
+// whatever the starting shell left them at. Not for programs that drive passes in a test.
+void Kw4_CatchStopSignals();
 // main's start-up sequence after init, up to the loop.
 int Kw4_Start(int argc, char** argv);
 // One pass of the loop; non-zero when the loop must end (quit event).

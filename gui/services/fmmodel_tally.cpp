@@ -426,6 +426,41 @@ void folderStatus(const char* blockText, const char* value)
     }
 }
 
+// Folder names in the order an operator reads them: byte by byte, but a run of digits against a
+// run of digits by its number; equal numbers go on with the rest, and names equal so far end
+// in byte order. Below 0, 0 or above 0 as strcmp.
+int folderNameOrder(const char* a, const char* b)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char *p = a, *q = b;
+    while (*p && *q) {
+        if (digit(*p) && digit(*q)) {
+            while (*p == '0' && digit(p[1]))
+                ++p;
+            while (*q == '0' && digit(q[1]))
+                ++q;
+            const char *ep = p, *eq = q;
+            while (digit(*ep))
+                ++ep;
+            while (digit(*eq))
+                ++eq;
+            if (ep - p != eq - q)
+                return ep - p < eq - q ? -1 : 1;
+            for (; p < ep; ++p, ++q)
+                if (*p != *q)
+                    return (unsigned char)*p < (unsigned char)*q ? -1 : 1;
+            continue;
+        }
+        if (*p != *q)
+            return (unsigned char)*p < (unsigned char)*q ? -1 : 1;
+        ++p;
+        ++q;
+    }
+    if (*p || *q)
+        return *p ? 1 : -1;
+    return strcmp(a, b);
+}
+
 void folderNames(const char* value)
 {
     if (!Folder_list)
@@ -452,7 +487,8 @@ void folderNames(const char* value)
     }
     if (!change)
         return;
-    // Slot 0 stays first; named slots by name, then the empty ones by id.
+    // Slot 0 stays first; named slots by name, a run of digits by its number (FOLDER2 before
+    // FOLDER10), then the empty ones by id.
     for (int i = 2; i < FM_FOLDERS; i++) {
         FmFolder key = Folder_list[i];
         int j = i - 1;
@@ -460,7 +496,7 @@ void folderNames(const char* value)
             if (!a.name[0] != !b.name[0])
                 return a.name[0] != 0;
             if (a.name[0])
-                return strcmp(a.name, b.name) < 0;
+                return folderNameOrder(a.name, b.name) < 0;
             return a.id < b.id;
         };
         while (j >= 1 && before(key, Folder_list[j])) {

@@ -35,6 +35,7 @@
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"
+#include "support/screenshot.h"
 #include "pages/pagegroups.h"
 #include "widgets/fm2.h"
 
@@ -66,7 +67,12 @@ protected:
         // The daemon at its trace level: the tests read the lines it received in its log.
         // My panel's video format, 1080i at 29.97/59.94 (aid 10, command 6: line code 0, rate 1,
         // scan 0); procsim answers its operation mode Single Proc itself.
-        ASSERT_NO_FATAL_FAILURE(openRoad(rows, {road::kPanelFormatSeed}, "LogInitLevel=0\n"));
+        std::vector<std::string> seeds = {road::kPanelFormatSeed};
+        // Dual Proc (aid 10, command 7: 3): the daemon writes the clip transport to host 128,
+        // both switchers of the pair.
+        if (dualProc_)
+            seeds.push_back("seed panel 00 04 00 05 00 0A 80 07 03");
+        ASSERT_NO_FATAL_FAILURE(openRoad(rows, seeds, "LogInitLevel=0\n"));
         // The clips' frames, before the model reads the registers.
         std::string lines;
         for (int f = 1; f <= 10; ++f) {
@@ -78,6 +84,12 @@ protected:
         for (int f = 1; f <= 3; ++f) {
             char m[64];
             snprintf(m, sizeof m, "fmem still %d MC002%04d 0\n", 29 + f, f);
+            lines += m;
+        }
+        // A longer clip, so that a play can be stopped on its way: C003 of 120 frames.
+        for (int f = 1; dualProc_ && f <= 120; ++f) {
+            char m[64];
+            snprintf(m, sizeof m, "fmem still %d MC003%04d 0\n", 39 + f, f);
             lines += m;
         }
         for (std::istringstream in(lines); std::getline(in, lines);)
@@ -136,6 +148,18 @@ protected:
     {
         touch(x, y);
         h_.pass(20);
+    }
+    // Opens the page and makes the card of clip `name` current (a touch on the current card
+    // shows its other side); its cards start at y `cardsTop`.
+    void selectClipCard(PageId page, const char* name, int cardsTop)
+    {
+        ASSERT_EQ(CreatePage(page), 0);
+        h_.pass(5);
+        const int i = cardOf(name, 1);
+        ASSERT_GE(i, 0);
+        if (list()->current != i)
+            press(110 + 80 * (i % 5) + 30, cardsTop + 66 * (i / 5) + 20);
+        ASSERT_EQ(std::string(FM2_GetFileListName(list(), list()->current)), name);
     }
     void recallC001On(PageId page)
     {
@@ -197,6 +221,13 @@ protected:
     }
     fm2fix::TabMemory tabs_;
     int model_ = 0;  // my switcher's model type, 0 unknown
+    bool dualProc_ = false;
+};
+
+// Both switchers run as one pair (Dual Proc), as in the default installation.
+class Kw4FmClipsDualProc : public Kw4FmClips {
+protected:
+    Kw4FmClipsDualProc() { dualProc_ = true; }
 };
 
 // My switcher of a model with ancillary playback.
@@ -254,13 +285,7 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
     EXPECT_TRUE(pump([] { return fm1Shows("C001", 6, 0, 5); }, kEventWaitMs)) << fm1Text();
 
     // Move: C002 into the second folder.
-    ASSERT_EQ(CreatePage(0x25440000), 0);
-    h_.pass(5);
-    const int i = cardOf("C002", 1);
-    ASSERT_GE(i, 0);
-    if (list()->current != i)
-        press(110 + 80 * (i % 5) + 30, 150 + 66 * (i / 5) + 20);
-    ASSERT_EQ(std::string(FM2_GetFileListName(list(), list()->current)), "C002");
+    ASSERT_NO_FATAL_FAILURE(selectClipCard(0x25440000, "C002", 150));
     press(115 + 70 + 10, 320 + 10);  // the destination's second folder
     ASSERT_EQ(Fm2FileSel.Folder_id_to, FMCtrl_GetIsFolderId(1));
     sentText().clear();
@@ -278,6 +303,50 @@ TEST_F(Kw4FmClips, RecallTrimAndMoveGoThroughTheDaemonAndTheModelFollows)
                 return true;
         return false;
     }, kEventWaitMs)) << "and the destination shows it";
+}
+
+// The pair's switchers take the clip transport written to both (host 128) as each switcher does:
+// the recall cues C003 on FM1, Play runs its current time code on frame by frame, Stop holds it
+// where it is, and a second Play runs it to the clip's end, where the play goes off.
+TEST_F(Kw4FmClipsDualProc, RecallPlayStopAndPlayToTheEnd)
+{
+    ASSERT_TRUE(clipsLoaded()) << sentText();
+    ASSERT_TRUE(pump([] { return clipIdx("C003") >= 0 && FMCtrl_GetClipFrameNum(clipIdx("C003"), 0) == 120; }));
+    ASSERT_NO_FATAL_FAILURE(selectClipCard(0x25210000, "C003", 327));
+    std::string got;
+    press(640, 480);  // Recall
+    EXPECT_TRUE(pump([&] {
+        got += receivedFor(20);
+        return got.find("proc 80 03 09 14 C0 00 4D 43 30 30 33") != std::string::npos;
+    }, kEventWaitMs)) << "the recall goes to both switchers:\n" << got;
+    ASSERT_TRUE(pump([] { return fm1Shows("C003", 120, 0, 119); }, kEventWaitMs)) << fm1Text();
+
+    ASSERT_EQ(CreatePage(0x25220000), 0);
+    h_.pass(5);
+    ASSERT_TRUE(pump([] { return fm1Shows("C003", 120, 0, 119); }, kEventWaitMs)) << fm1Text();
+    const Fm2ClipStatus* fm1 = FM2_GetClipStatus(0);
+    ASSERT_EQ(fm1->out_time, 0);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/clip_2522_cued.png", 800, 600, shot::grab(0, 0, 800, 600));
+    press(448, 480);  // Play
+    ASSERT_TRUE(pump([&] { return fm1->play == 1 && fm1->out_time >= 10; }, kEventWaitMs)) << fm1->out_time;
+    EXPECT_LT(fm1->out_time, 119);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/clip_2522_playing.png", 800, 600, shot::grab(0, 0, 800, 600));
+    press(644, 480);  // Stop
+    ASSERT_TRUE(pump([&] { return fm1->play == 0; }, kEventWaitMs)) << "the stop's echo";
+    pumpFor(300);
+    const int held = fm1->out_time;
+    EXPECT_GT(held, 10);
+    EXPECT_LT(held, 119) << "stopped before the end";
+    pumpFor(500);
+    EXPECT_EQ(fm1->out_time, held) << "Stop holds the time code";
+    press(448, 480);  // Play on from there
+    ASSERT_TRUE(pump([&] { return fm1->play == 1; }, kEventWaitMs)) << "the play's echo";
+    ASSERT_TRUE(pump([&] { return fm1->play == 0; }, kEventWaitMs)) << "played to its end";
+    EXPECT_EQ(fm1->out_time, 119);
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/clip_2522_ended.png", 800, 600, shot::grab(0, 0, 800, 600));
 }
 
 // The switcher runs the extraction; the page follows its remaining percent through both stages.

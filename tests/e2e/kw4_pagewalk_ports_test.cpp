@@ -61,8 +61,6 @@ const struct {
     {"^[a-z]+ ([0-9]+@)?Engineering Setup@", kSetUp},
     // The router's level row has an encoder but no command number.
     {" Router@Router Control@Level(#|$)", kNoRow},
-    // Places of a combiner that the installation's grouping (no channels combined) lacks.
-    {"^put Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@(Combiner[0-9] )?Priority[0-9]#Ch[0-9]$", kState},
     // A key transition's FXU wipe size value is a value per channel; the page names none.
     {"^[a-z]+ (Knob[0-9]+#)?(M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Size@Size(#|$)", kNoRow},
     {"^(add|read) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},

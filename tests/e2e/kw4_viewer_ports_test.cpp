@@ -3,6 +3,10 @@
 // came from by another jump; a damaged manual leaves the grey screen and the program runs on.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +15,7 @@
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
 #include "pages/viewer/pdfviewer.h"
+#include "support/screenshot.h"
 #include "pages/pagegroups.h"
 #include "viewer/page.h"
 
@@ -19,6 +24,7 @@ using namespace road;
 namespace {
 
 constexpr PageId kStart = 0x32730000;  // a test page to jump from
+constexpr PageId kDrawn = 0x41000000;  // FXU Status: a page with its frame, tabs and panes
 const char kManual[] = "/mnt/data/doc/UsersGuide_E.pdf";
 
 class Kw4ViewerRoad : public RoadTest {
@@ -30,7 +36,7 @@ protected:
         manual_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         ASSERT_FALSE(manual_.empty());
         openRoad({{kStart, {"Misc"}, {{OBJ_PC, &wfix::recorder(), 0}, {0, nullptr, 0}}, 0},
-                  PageRows_PdfViewer[0]},
+                  PageRows_PdfViewer[0], PageRows_FxuStatus[0]},
                  {});
         h_.root().mkdir("/mnt/data/doc");
         GL_CreatePage = kStart;
@@ -81,6 +87,62 @@ TEST_F(Kw4ViewerRoad, JumpToTheManualTurnPagesAndJumpBack)
     ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER; }));
     EXPECT_EQ(SPDF_Dialog->page, 3);
     EXPECT_EQ(SPDF_Dialog->dpi, 72);
+}
+
+// Heap bytes in use.
+size_t heapInUse() { return mallinfo2().uordblks; }
+
+// The viewer fills the screen and has no Page button: Escape leaves it for the page before,
+// which is drawn again as it was, and the viewer's memory is given back each time.
+TEST_F(Kw4ViewerRoad, EscapeGoesBackToThePageBeforeAndGivesTheMemoryBack)
+{
+    ASSERT_TRUE(gen::writeFile(h_.root().at(kManual), manual_));
+    GL_CreatePage = kDrawn;
+    ASSERT_TRUE(pump([] { return GL_NowPage == kDrawn; }));
+    pumpFor(500);
+    const std::vector<uint32_t> before = shot::grab(0, 0, 800, 600);
+    // A first round lets the libraries make what they keep for the whole run (fonts, caches).
+    jump("9999.5555");
+    ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER && SPDF_Dialog; }));
+    Kw4Harness::key(SDLK_ESCAPE);
+    ASSERT_TRUE(pump([] { return GL_NowPage == kDrawn; })) << "page " << std::hex << GL_NowPage;
+    pumpFor(500);
+    const size_t settled = heapInUse();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        jump("9999.5555");
+        ASSERT_TRUE(pump([] { return GL_NowPage == PAGE_PDFVIEWER && SPDF_Dialog; }));
+        tap(156, 580);  // one page on: the viewer renders another page
+        pumpFor(100);
+        const size_t open = heapInUse();
+        EXPECT_GT(open, settled + 512 * 1024) << "the open viewer holds its page buffers";
+        Kw4Harness::key(SDLK_ESCAPE);
+        ASSERT_TRUE(pump([] { return GL_NowPage == kDrawn; })) << "page " << std::hex << GL_NowPage;
+        EXPECT_EQ(SPDF_Dialog, nullptr);
+        pumpFor(500);
+        const long grown = (long)heapInUse() - (long)settled;
+        EXPECT_LT(std::labs(grown), 64 * 1024) << "heap in use " << heapInUse() << ", settled at " << settled;
+    }
+    if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
+        gen::writePng(std::string(dir) + "/viewer_escape_back.png", 800, 600, shot::grab(0, 0, 800, 600));
+    const std::vector<uint32_t> after = shot::grab(0, 0, 800, 600);
+    // The Prev button names the page left last, as after any page jump: here the page itself.
+    auto outsidePrev = [](size_t i) {
+        const int x = (int)(i % 800), y = (int)(i / 800);
+        return !(x >= 712 && x <= 788 && y >= 570 && y <= 592);
+    };
+    size_t differ = 0;
+    int x0 = 800, y0 = 600, x1 = -1, y1 = -1;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i] || !outsidePrev(i))
+            continue;
+        ++differ;
+        const int x = (int)(i % 800), y = (int)(i / 800);
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+    EXPECT_EQ(differ, 0u) << "the page before is drawn as it was; differs within (" << x0 << "," << y0 << ")-("
+                          << x1 << "," << y1 << ")";
+    EXPECT_EQ(usersguide_pagenum, 4) << "each opening starts on the page left";
 }
 
 TEST_F(Kw4ViewerRoad, TruncatedManualGivesTheGreyScreenAndNoCrash)

@@ -6,6 +6,7 @@
 #include "procsim_fixture.h"
 
 #include <cstring>
+#include <string>
 
 namespace {
 using psfix::Bytes;
@@ -338,6 +339,60 @@ TEST_F(ProcsimFmem, ACuedClipPlaysToItsStopPointAndLoopsBackToItsStart)
     // An output with no clip keeps a transport write as any item.
     send_item(proc_, write({0x14, 0xC2, 6, 1, 0, 0}));
     EXPECT_EQ(next_item(proc_), write({0x14, 0xC2, 6, 1, 0, 0}));
+}
+
+// Host 128, both switchers of a dual-processor pair: each switcher cues the recalled clip on its
+// output and plays it, reporting with its own host; a stop holds both where they stand.
+TEST_F(ProcsimFmem, ATransportToBothSwitchersRunsOnEach)
+{
+    for (int f = 1; f <= 30; ++f)
+        ASSERT_EQ(control("fmem still " + std::to_string(9 + f) + " MC001" + (f < 10 ? "000" : "00") + std::to_string(f)),
+                  "ok");
+    auto msg = [](uint8_t host, std::initializer_list<uint8_t> body) {
+        Bytes m = {host, 3, (uint8_t)body.size()};
+        m.insert(m.end(), body);
+        return m;
+    };
+    auto next = [this](size_t n) {
+        std::vector<Bytes> got;
+        for (size_t i = 0; i < n; ++i)
+            got.push_back(next_item(proc_));
+        return got;
+    };
+    const Bytes recall = cat({0x80, 3, 9, 0x14, 0xC0, 0, 'M'}, name_bytes("C001", 5));
+    send_item(proc_, recall);
+    std::vector<Bytes> cued;
+    for (uint8_t host : {1, 2}) {
+        Bytes echo = recall;
+        echo[0] = host;
+        cued.push_back(echo);
+        cued.push_back(cat({host, 3, 14, 0x14, 0xA0, 0, 0, 5}, name_bytes("MC0010001", 9)));
+        cued.push_back(msg(host, {0x14, 0xC2, 0, 4, 0, 0}));
+        cued.push_back(msg(host, {0x14, 0xC3, 0, 4, 0, 0}));
+        cued.push_back(msg(host, {0x14, 0xC4, 0, 4, 0, 29}));
+    }
+    EXPECT_EQ(next(cued.size()), cued) << "each switcher cues the clip on FM1";
+
+    ASSERT_EQ(control("tick off"), "ok");
+    send_item(proc_, msg(0x80, {0x14, 0xC1, 0, 1}));
+    EXPECT_EQ(next(2), (std::vector<Bytes>{msg(1, {0x14, 0xC1, 0, 1}), msg(2, {0x14, 0xC1, 0, 1})}))
+        << "the play's echo, once for each switcher";
+    ASSERT_EQ(control("tick on"), "ok");
+    EXPECT_EQ(next(2), (std::vector<Bytes>{msg(1, {0x14, 0xC2, 0, 4, 0, 1}), msg(2, {0x14, 0xC2, 0, 4, 0, 1})}))
+        << "both move on a frame a VD";
+    send_item(proc_, msg(0x80, {0x14, 0xC1, 0, 0}));
+    // Position reports of the VDs before the stop came, then its echoes.
+    std::vector<Bytes> stops;
+    for (int n = 0; n < 40 && stops.size() < 2; ++n) {
+        const Bytes got = next_item(proc_);
+        ASSERT_FALSE(got.empty());
+        if (got[4] == 0xC1)
+            stops.push_back(got);
+        else
+            ASSERT_EQ(got[4], 0xC2) << "only positions before the stop";
+    }
+    EXPECT_EQ(stops, (std::vector<Bytes>{msg(1, {0x14, 0xC1, 0, 0}), msg(2, {0x14, 0xC1, 0, 0})}));
+    EXPECT_TRUE(next_item(proc_, 200).empty()) << "stopped where they stood";
 }
 
 // The external disk's runs: the acceptance (the command with the partition and result 0), then

@@ -265,8 +265,30 @@ void FmemReset()
     for (int i = 0; i < 12; ++i) f.folders[i] = "FOLDER" + std::to_string(i);
 }
 
+// A clip transport write: recall, play, the out time and the start and stop points, loop.
+static bool clip_transport(const uint8_t* msg, size_t len)
+{
+    const uint8_t ea = msg[3], cmd1 = msg[4], cmd2 = msg[5];
+    return ((ea == 0x14 || ea == 0x15) && cmd1 == 0xC0) ||
+           (ea == 0x14 && (cmd1 == 0xC1 || cmd1 == 0xC2 || cmd1 == 0xC3 || cmd1 == 0xC4)) ||
+           (ea == 0x14 && cmd1 == 0x80 && cmd2 == 0x18 && len >= 8);
+}
+
 bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 {
+    if (len >= 6 && msg[0] == 0x80 && msg[1] == 3 && clip_transport(msg, len)) {
+        // Host 128 is both switchers of a dual-processor pair: each runs the transport on its
+        // own outputs and reports with its own host, as the item store echoes such a write once
+        // for each switcher. What the store keeps of the write is left to it (false) unless a
+        // switcher's form kept it already.
+        Bytes one(msg, msg + len);
+        bool handled = false;
+        for (uint8_t host : {1, 2}) {
+            one[0] = host;
+            handled = FmemForm(link, one.data(), one.size(), out) || handled;
+        }
+        return handled;
+    }
     if (len < 6 || msg[1] != 3 || (msg[0] != 1 && msg[0] != 2))
         return false;
     uint8_t host = msg[0], ea = msg[3], cmd1 = msg[4], cmd2 = msg[5];

@@ -6,7 +6,8 @@
 // clip delete and rename, folder rename, delete and move still with the notices a switcher
 // sends; a clip recall, which cues the clip on its output (its first frame shown, the start and
 // stop points at the clip's ends), each item reported as it changes; play, stop, loop, cue,
-// rewind, fast forward and the start and stop points on a cued output; for auto extract a run of
+// rewind, fast forward and the start and stop points on a cued output, each also to host 128,
+// where both switchers run it on their own outputs; for auto extract a run of
 // progress notices up to 65535 followed by the closing event; for the external disk's backup,
 // restore and format the acceptance event, then a run of progress notices of the amount still
 // to do, from 65535 down to 0, sent at once or, while held, one control step at a time.

@@ -2,6 +2,8 @@
 // ticks and touches to the viewer's dialog.
 #include "pages/viewer/pdfviewer.h"
 
+#include "base/globals.h"
+#include "base/page.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
@@ -31,9 +33,23 @@ int pc_pdfviewer_create(int on)
     return 1;
 }
 
+// The keyboard's Escape (its key code, as SDL gives it).
+constexpr int kEscape = 27;
+
+// The viewer fills the screen, so it has no Page button: Escape goes back to the page before,
+// as a page jump leaves it; the change of page gives the viewer's memory back.
+static void leave()
+{
+    GL_CreatePage = GL_PrevPage ? GL_PrevPage : GL_InitialPage;
+}
+
 int pc_pdfviewer_proc(int type, MsgArg a, MsgArg b, MsgArg, MsgArg)
 {
     switch (type) {
+    case MSG_KEY:
+        if ((int)a == kEscape)
+            leave();
+        break;
     case MSG_TICK: sdlpdfdlg_buttoncheck(); break;
     case MSG_DOWN: sdlpdfdlg_buttondown((int)a, (int)b); break;
     case MSG_UP: sdlpdfdlg_buttonup((int)a, (int)b); break;

@@ -1,6 +1,7 @@
 #pragma once
 // Page 9999.5555: the operation manual, full screen, through the manual viewer. It has no menu
-// path; other pages open it through GL_CreatePage and it ends when the program changes page.
+// path; other pages open it through GL_CreatePage and it ends when the program changes page,
+// or on Escape, which goes back to the page before it.
 #include "base/message.h"
 
 #define PAGE_PDFVIEWER 0x99995555u

@@ -318,14 +318,11 @@ int fxu_enc_combiner_priority(ClientReqData_t* req, CmdData_t** out)
                        req->value);
             return -1;
         }
+        // A grouping without that place (no channels combined, as a unit starts) gives 255, the
+        // order of no place: the channel is written that, and the row then shows it there.
         int prio[4];
         fxu_read_combine_real_priority(prio, req->ea);
         const int v = prio[req->num_arg1 - 1];
-        if (v == 255) {
-            Log_Output(3, kModule, "fxu_enc_combiner_priority: no place %d in this grouping.",
-                       req->num_arg1);
-            return -1;
-        }
         CmdData_t* node = head(req, out);
         if (!node) return -1;
         append_byte(node, v);
@@ -373,7 +370,6 @@ int fxu_dec_combiner_priority(ClientReqDataQueue_t* blk, CmdString_t* node, char
     for (int i = 0; i < 4; ++i) order[i] = fxu_read_combine_order(1 << i, t);
     fxu_read_combine_real_priority(prio, t);
     const int v = prio[place - 1];
-    if (v == 255) return 0;  // the grouping has no such place
     for (int i = 0; i < 4; ++i)
         if (order[i] == v) {
             const int n = i + 1 + (!is_fxu_dualprocmode() && t != 0 ? 4 : 0);

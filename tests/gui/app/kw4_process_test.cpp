@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -20,9 +23,14 @@ struct ProcRun {
 };
 
 // Starts kw4 in `cwd` (with the daemon address as its argument, none when null); after `runFor`
-// ms sends SIGTERM (SDL turns it into the quit event).
+// ms sends it `signo`, and not before `toolsLog` (when given), where the board's tool stand-ins
+// record their calls, has stayed as it is for a second: while a tool of the start-up runs,
+// SIGINT is ignored as system() ignores it. With
+// `startIgnored` kw4 starts with that signal ignored, as a shell leaves SIGINT to a program it
+// starts in the background.
 ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "dummy",
-               const char* address = "127.0.0.2")
+               const char* address = "127.0.0.2", int signo = SIGTERM, bool startIgnored = false,
+               const std::string& toolsLog = "")
 {
     int pipefd[2];
     if (pipe(pipefd) != 0)
@@ -35,6 +43,8 @@ ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "
         if (chdir(cwd.c_str()) != 0)
             _exit(120);
         setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        if (startIgnored)
+            signal(signo, SIG_IGN);
         execl(PANEL_BIN_DIR "/kw4", "kw4", address, (char*)nullptr);
         _exit(121);
     }
@@ -42,6 +52,8 @@ ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "
     ProcRun r;
     auto start = std::chrono::steady_clock::now();
     bool termSent = false;
+    long toolsSize = -2;
+    long long toolsSince = 0;
     for (;;) {
         pollfd p = {pipefd[0], POLLIN, 0};
         if (poll(&p, 1, 50) > 0) {
@@ -52,8 +64,19 @@ ProcRun runKw4(const std::string& cwd, int runForMs, const char* videoDriver = "
             r.out.append(buf, n);
         }
         auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        if (!termSent && ms > runForMs) {
-            kill(pid, SIGTERM);
+        auto ready = [&] {
+            if (toolsLog.empty())
+                return true;
+            struct stat st;
+            const long size = stat(toolsLog.c_str(), &st) == 0 ? (long)st.st_size : -1;
+            if (size != toolsSize) {
+                toolsSize = size;
+                toolsSince = ms;
+            }
+            return ms - toolsSince >= 1000;
+        };
+        if (!termSent && ms > runForMs && ready()) {
+            kill(pid, signo);
             termSent = true;
         }
         if (ms > runForMs + 20000) {
@@ -94,13 +117,19 @@ TEST(Kw4Process, MissingIniIsFatal)
     EXPECT_NE(r.out.find("Fatal Error: Couldn't load kw4.ini.\n"), std::string::npos) << r.out;
 }
 
-TEST(Kw4Process, RunsWithoutDaemonAndEndsCleanly)
+// A board root with a working folder kw4 can start in, no daemon at its address.
+static void layOutRunnable(TestRoot& root)
 {
-    TestRoot root;
     root.layOutBoard();
     root.mkdir("/work");
     std::ofstream(root.at("/work/kw4.ini")) << "I/FAddress=127.0.0.2\n";
     linkResources(root.at("/work"));
+}
+
+TEST(Kw4Process, RunsWithoutDaemonAndEndsCleanly)
+{
+    TestRoot root;
+    layOutRunnable(root);
     ProcRun r = runKw4(root.at("/work"), 4500);  // past the 3 s start-up wait
     ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
     EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
@@ -110,6 +139,29 @@ TEST(Kw4Process, RunsWithoutDaemonAndEndsCleanly)
     std::string all((std::istreambuf_iterator<char>(calls)), std::istreambuf_iterator<char>());
     EXPECT_NE(all.find("/sbin/sfdisk -l /dev/hdc"), std::string::npos);
     EXPECT_NE(all.find("/bin/grep Recovery /proc/cmdline"), std::string::npos);
+}
+
+// SIGINT ends kw4 as SIGTERM does, also when the shell that started it left the signal ignored:
+// the loop ends at its next pass and the program shuts down as on the quit event.
+TEST(Kw4Process, InterruptAndTerminateEndItCleanly)
+{
+    TestRoot root;
+    layOutRunnable(root);
+    const struct {
+        int signo;
+        bool startIgnored;
+    } kCases[] = {{SIGINT, false}, {SIGINT, true}, {SIGTERM, false}, {SIGTERM, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(strsignal(c.signo)) + (c.startIgnored ? ", started ignored" : ""));
+        const auto start = std::chrono::steady_clock::now();
+        ProcRun r = runKw4(root.at("/work"), 500, "dummy", "127.0.0.2", c.signo, c.startIgnored,
+                           root.at("/platform-calls.log"));
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(WIFEXITED(r.status)) << r.out;
+        EXPECT_EQ(WEXITSTATUS(r.status), 0) << r.out;
+        EXPECT_NE(r.out.find("UsedMemPtr = 0\n"), std::string::npos) << r.out;
+        EXPECT_LT(took, std::chrono::seconds(15)) << "ended only by the test's SIGKILL";
+    }
 }
 
 TEST(Kw4Process, SdlFailureIsFatal)

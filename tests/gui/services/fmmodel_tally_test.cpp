@@ -169,6 +169,23 @@ TEST_F(FmTally, FolderNamesSortAndCount)
     EXPECT_EQ(-1, FMCtrl_GetFolderId(12));
 }
 
+// The folder tabs follow the names' numbers: FOLDER2 before FOLDER10, as a switcher's default
+// names read; letters still go by byte and equal numbers by what follows.
+TEST_F(FmTally, FolderNamesWithNumbersSortByNumber)
+{
+    std::string names;
+    for (int id = 1; id <= 11; ++id)
+        names += (id > 1 ? "," : "") + std::to_string(id) + ",FOLDER" + std::to_string(id);
+    reply("16@Frame Mem@Status@Folder Name Sense", names);
+    ASSERT_EQ(12, FMCtrl_GetFolderNum());
+    for (int p = 1; p <= 11; ++p)
+        EXPECT_EQ("FOLDER" + std::to_string(p), FMCtrl_GetFolderName(p)) << "tab " << p;
+    reply("16@Frame Mem@Status@Folder Name Sense", "1,B2,2,A10,3,A9,4,A09x,5,A9b,6,7,7,10");
+    const char* const kOrder[] = {"7", "10", "A9", "A9b", "A09x", "A10", "B2"};
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_STREQ(kOrder[p - 1], FMCtrl_GetFolderName(p)) << "tab " << p;
+}
+
 TEST_F(FmTally, FolderStatusAndMoveStill)
 {
     sense("1,1,Mone");

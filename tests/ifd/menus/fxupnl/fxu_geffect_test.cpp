@@ -142,8 +142,22 @@ TEST_F(FxuGeffect, PriorityTextsThatNameNoChannelSendNothing)
     unit(3, {0, 1, 1, 0}, {2, 0, 1, 3});
     for (const char* v : {"Ch0", "Ch9", "ch1", "", "Ch1x", "Ch10"})
         EXPECT_TRUE(send(std::string("put Global Effect@Ch1-Ch4@Combiner Priority@Priority1#") + v).empty()) << v;
-    // A place the grouping does not have sends nothing either.
-    EXPECT_TRUE(send("put Global Effect@Ch1-Ch4@Combiner Priority@Priority4#Ch1").empty());
+}
+
+// Units that combine no channels, as they start: every place holds 255, the order of no place.
+// A priority touch writes that order into its channel, and the row then shows that channel.
+TEST_F(FxuGeffect, APlaceTheGroupingLacksWritesTheOrderOfNoPlaceAndShowsIt)
+{
+    unit(3, {0, 0, 0, 0}, {0, 1, 2, 3});
+    subscribe({P "Priority1"});
+    EXPECT_EQ(send("put Global Effect@Ch1-Ch4@Combiner Priority@Priority1#Ch1"),
+              (std::vector<Bytes>{{3, 8, 5, 0x01, 0xB4, 0x00, 0x50, 255}}));
+    unit_notice({3, 8, 5, 0x01, 0xB4, 0x00, 0x50, 255});  // the unit's echo
+    EXPECT_EQ(tallies(), (std::set<std::string>{P "Priority1#Ch1\r\n"}));
+    // A grouping of three has no fourth place: the same order.
+    unit(3, {0, 1, 1, 0}, {2, 0, 1, 3});
+    EXPECT_EQ(send("put Global Effect@Ch1-Ch4@Combiner Priority@Priority4#Ch4"),
+              (std::vector<Bytes>{{3, 8, 5, 0x08, 0xB4, 0x00, 0x50, 255}}));
 }
 
 TEST_F(FxuGeffect, OrderBytesAboveThreeAreSortedLikeAnyOther)
@@ -153,8 +167,8 @@ TEST_F(FxuGeffect, OrderBytesAboveThreeAreSortedLikeAnyOther)
     EXPECT_EQ(priority_text(3, 1), "Ch3");
     EXPECT_EQ(priority_text(3, 2), "Ch1");
     EXPECT_EQ(priority_text(3, 3), "Ch2");
-    // 255 is "no place": channel 4's byte does not make a fourth place.
-    EXPECT_EQ(priority_text(3, 4), "");
+    // The fourth place is 255, the order of no place, which channel 4 holds.
+    EXPECT_EQ(priority_text(3, 4), "Ch4");
 }
 
 TEST_F(FxuGeffect, CombinerModesSendTheirCodesAndShowOnlyTheirOwn)
