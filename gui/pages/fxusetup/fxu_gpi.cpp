@@ -10,7 +10,7 @@
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/gpiinput.h"
+#include "pages/setupkit/gpi_page.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"

@@ -353,10 +353,13 @@ int gpioutput_create(int on)
 
 void portTouched(int row) { selectPort(row, false); }
 
-const GpiPageCalls kCalls = {portTally, portTouched, selectAction, knobTurn, {kActionSet, kTestFire}, {actionSet, testFire},
-                             "@Source",  sourceButton, triggerButton};
+const GpiPageKind kPage = {GPO_LOCAL, nullptr, nullptr, portTally, portTouched, selectAction, knobTurn, nullptr, nullptr,
+                          {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
+                           {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }},
+                           {"@Source", GPI_MATCH_HOLDS, sourceButton},
+                           {"Trigger", GPI_MATCH_HOLDS, triggerButton}}};
 
-int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kCalls, type, ax, bx); }
+int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 
