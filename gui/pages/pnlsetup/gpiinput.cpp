@@ -69,8 +69,6 @@ const char kSourceList[] = "Engineering Setup@Panel@Xpt Assign@Source@List";
 const char kFormatPath[] = "Engineering Setup@System@Format";
 const char kTarget[] = GPI_LOCAL "@Target";
 const char kTrigger[] = GPI_LOCAL "@Trigger Type";
-const char kActionSet[] = GPI_LOCAL "@Action Set";
-const char kHLSet[] = GPI_LOCAL "@H/L Set";
 
 PnlGpiInputSrcRow PnlGpiInputSrcdisp;
 // The selected row of list 2 (-1 none); its entry may be empty.

@@ -68,8 +68,6 @@ namespace {
 const char kPortPath[] = "Engineering Setup@Panel@Device Interface@GPI Output";
 const char kSource[] = GPO_LOCAL "@Source";
 const char kTrigger[] = GPO_LOCAL "@Trigger Type";
-const char kActionSet[] = GPO_LOCAL "@Action Set";
-const char kTestFire[] = GPO_LOCAL "@Test Fire";
 
 // The selected row of list 2 (-1 none).
 int g_list2Row = 0;

@@ -166,8 +166,6 @@ bool fourWords(const char* value, int* w)
 const char kInRoot[] = SWR_GPIIN;
 const char kInTarget[] = SWR_GPIIN_LOCAL "@Target";
 const char kInTrigger[] = SWR_GPIIN_LOCAL "@Trigger Type";
-const char kInActionSet[] = SWR_GPIIN_LOCAL "@Action Set";
-const char kInHLSet[] = SWR_GPIIN_LOCAL "@H/L Set";
 
 const SwrGpiTrigger (&kInTriggers)[5] = SwrGpiInTriggers;
 struct InTarget {
@@ -572,59 +570,52 @@ void inTally(const char* path, const char* value)
     }
 }
 
-void inButton(MsgArg ax, const char* b)
+void inTarget(const char* b)
 {
-    if (IsPath(ax, kInActionSet)) {
-        inActionSet();
-        inGreyOut();
-        return;
-    }
-    SwrGpiInNowLine1 = LS_GetNowLine(1);
-    if (IsPath(ax, kInTarget)) {
-        snprintf(TmpSwrGpiIn.target, sizeof TmpSwrGpiIn.target, "%s", b);
-        EngSetup_Light(kInTarget, b);
-        inTableChange();
-    } else if (IsPath(ax, kInTrigger)) {
-        snprintf(TmpSwrGpiIn.trigger, sizeof TmpSwrGpiIn.trigger, "%s", b);
-        EngSetup_Light(kInTrigger, b);
-        inTableChange();
-    } else if (is((const char*)ax, kInHLSet)) {
-        inHLSet();
-    }
+    snprintf(TmpSwrGpiIn.target, sizeof TmpSwrGpiIn.target, "%s", b);
+    EngSetup_Light(kInTarget, b);
+    inTableChange();
 }
 
-int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void inTrigger(const char* b)
 {
-    switch (type) {
-    case MSG_TALLY: inTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            SwrGpiInNowLine1 = (int)bx;
-            inLoad((int)bx);
-            inGreyOut();
-        } else if ((int)ax == 2) {
-            SwrGpiInNowLine1 = LS_GetNowLine(1);
-            inPickAction((int)bx);
-            inGreyOut();
-        }
-        break;
-    case LMSG_KNOBVAR: inKnob((int)ax, (int)bx); break;
-    case LMSG_KNOBUPPER:
-        if ((int)ax == 2 && SwrGpiInNowLine1 / 8 + 1 < SWRGPI_PORTS)
-            inMoveTo((SwrGpiInNowLine1 / 8 + 1) * 8);
-        break;
-    case LMSG_KNOBLOWER:
-        if ((int)ax == 2 && SwrGpiInNowLine1 / 8 + 1 > 1)
-            inMoveTo((SwrGpiInNowLine1 / 8 - 1) * 8 + 7);
-        break;
-    case LMSG_BTNSEL:
-        if (ax && bx && strstr((const char*)ax, SWR_GPIIN))
-            inButton(ax, (const char*)bx);
-        break;
-    default: break;
-    }
-    return 0;
+    snprintf(TmpSwrGpiIn.trigger, sizeof TmpSwrGpiIn.trigger, "%s", b);
+    EngSetup_Light(kInTrigger, b);
+    inTableChange();
 }
+
+void inPortTouched(int row)
+{
+    SwrGpiInNowLine1 = row;
+    inLoad(row);
+    inGreyOut();
+}
+
+void inActionTouched(int row)
+{
+    SwrGpiInNowLine1 = LS_GetNowLine(1);
+    inPickAction(row);
+    inGreyOut();
+}
+
+// Knob 2 past an end: the first entry of the next port, the last of the previous one.
+void inPortStep(int dir)
+{
+    const int port = SwrGpiInNowLine1 / 8 + 1;
+    if (dir > 0 && port < SWRGPI_PORTS)
+        inMoveTo(port * 8);
+    else if (dir < 0 && port > 1)
+        inMoveTo((port - 2) * 8 + 7);
+}
+
+const GpiPageKind kInPage = {SWR_GPIIN_LOCAL, nullptr, SWR_GPIIN, inTally, inPortTouched, inActionTouched, inKnob,
+                             inPortStep, [] { SwrGpiInNowLine1 = LS_GetNowLine(1); },
+                             {{"@Action Set", GPI_MATCH_PATH, [](const char*) { inActionSet(); inGreyOut(); }},
+                              {"@Target", GPI_MATCH_PATH, inTarget},
+                              {"@Trigger Type", GPI_MATCH_PATH, inTrigger},
+                              {"@H/L Set", GPI_MATCH_PATH, [](const char*) { inHLSet(); }}}};
+
+int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kInPage, type, ax, bx); }
 
 // ================================================================ GPI Input H/L Set
 
@@ -1022,8 +1013,6 @@ int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 const char kOutRoot[] = SWR_GPIOUT;
 const char kOutSource[] = SWR_GPIOUT_LOCAL "@Source";
 const char kOutTrigger[] = SWR_GPIOUT_LOCAL "@Trigger Type";
-const char kOutActionSet[] = SWR_GPIOUT_LOCAL "@Action Set";
-const char kOutTestFire[] = SWR_GPIOUT_LOCAL "@Test Fire";
 const char* const kTimingText[3] = {"-", "F1", "F2"};
 
 struct OutTrigger {
@@ -1374,42 +1363,29 @@ void outTally(const char* path, const char* value)
         outLoad(port);
 }
 
-void outButton(MsgArg ax, const char* b)
+void outSourceButton(const char* b)
 {
-    if (IsPath(ax, kOutActionSet)) {
-        outActionSet();
-    } else if (IsPath(ax, kOutTestFire)) {
-        Net_SendCommandFormat("put %s@Test Fire@%d#", kOutRoot, outNowLine1() + 1);
-    } else if (IsPath(ax, kOutSource)) {
-        snprintf(TmpSwrGpiOut.source, sizeof TmpSwrGpiOut.source, "%s", outSourceOf(b) >= 0 ? b : " ");
-        EngSetup_Light(kOutSource, b);
-        outTableChange();
-    } else if (IsPath(ax, kOutTrigger)) {
-        snprintf(TmpSwrGpiOut.trigger, sizeof TmpSwrGpiOut.trigger, "%s", outTriggerOf(b) >= 0 ? b : " ");
-        EngSetup_Light(kOutTrigger, b);
-        outTableChange();
-    }
+    snprintf(TmpSwrGpiOut.source, sizeof TmpSwrGpiOut.source, "%s", outSourceOf(b) >= 0 ? b : " ");
+    EngSetup_Light(kOutSource, b);
+    outTableChange();
 }
 
-int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void outTriggerButton(const char* b)
 {
-    switch (type) {
-    case MSG_TALLY: outTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            outLoad((int)bx);
-        else if ((int)ax == 2)
-            outPickAction((int)bx);
-        break;
-    case LMSG_KNOBVAR: outKnob((int)ax, (int)bx); break;
-    case LMSG_BTNSEL:
-        if (ax && bx && strstr((const char*)ax, SWR_GPIOUT))
-            outButton(ax, (const char*)bx);
-        break;
-    default: break;
-    }
-    return 0;
+    snprintf(TmpSwrGpiOut.trigger, sizeof TmpSwrGpiOut.trigger, "%s", outTriggerOf(b) >= 0 ? b : " ");
+    EngSetup_Light(kOutTrigger, b);
+    outTableChange();
 }
+
+const GpiPageKind kOutPage = {
+    SWR_GPIOUT_LOCAL, nullptr, SWR_GPIOUT, outTally, outLoad, outPickAction, outKnob, nullptr, nullptr,
+    {{"@Action Set", GPI_MATCH_PATH, [](const char*) { outActionSet(); }},
+     {"@Test Fire", GPI_MATCH_PATH,
+      [](const char*) { Net_SendCommandFormat("put %s@Test Fire@%d#", kOutRoot, outNowLine1() + 1); }},
+     {"@Source", GPI_MATCH_PATH, outSourceButton},
+     {"@Trigger Type", GPI_MATCH_PATH, outTriggerButton}}};
+
+int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kOutPage, type, ax, bx); }
 
 }  // namespace
 
