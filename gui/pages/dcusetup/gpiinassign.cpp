@@ -11,7 +11,8 @@
 #include "base/netlink.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/gpiinput.h"
+#include "pages/setupkit/gpi_hlset.h"
+#include "pages/setupkit/gpi_page.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
@@ -71,8 +72,6 @@ const char kFormat[] = "Engineering Setup@System@Format";
 const char* const kPortPaths[2] = {"Engineering Setup@DCU1@Input Config", "Engineering Setup@DCU2@Input Config"};
 const char kTarget[] = DCU_GPIIN_LOCAL "@Target Device";
 const char kTrigger[] = DCU_GPIIN_LOCAL "@Trigger Type";
-const char kActionSet[] = DCU_GPIIN_LOCAL "@Action Set";
-const char kHLSet[] = DCU_GPIIN_LOCAL "@H/L Set";
 const char kNone[] = "0x0000";
 
 DcuGpiInputSrcRow DcuGpiInputSrcdisp;
@@ -598,38 +597,23 @@ int create(int on)
     return 0;
 }
 
-int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+// List 2 touched on a line other than the chosen one.
+void actionTouched(int row)
 {
-    switch (type) {
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            selectInput((int)bx, false);
-        } else if ((int)ax == 2 && (int)bx != DcuGpiNowline2) {
-            DcuGpiNowline2 = -1;
-            selectAction((int)bx);
-        }
-        break;
-    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        const char* b = (const char*)bx;
-        if (!path || !b)
-            break;
-        if (IsPath(ax, kActionSet))
-            actionSet();
-        else if (IsPath(ax, kHLSet))
-            hlSet();
-        else if (IsPath(ax, kTarget))
-            targetButton(b);
-        else if (IsPath(ax, kTrigger))
-            triggerButton(b);
-        break;
-    }
-    default: break;
-    }
-    return 0;
+    if (row == DcuGpiNowline2)
+        return;
+    DcuGpiNowline2 = -1;
+    selectAction(row);
 }
+
+const GpiPageKind kPage = {DCU_GPIIN_LOCAL, nullptr, nullptr, tally,
+                           [](int row) { selectInput(row, false); }, actionTouched, knobTurn, nullptr, nullptr,
+                           {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
+                            {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }},
+                            {"@Target Device", GPI_MATCH_PATH, targetButton},
+                            {"@Trigger Type", GPI_MATCH_PATH, triggerButton}}};
+
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/page.h"
-#include "pages/dcusetup/gpi_tables.h"
+#include "pages/setupkit/gpi_tables.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

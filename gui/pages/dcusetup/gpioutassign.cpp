@@ -10,6 +10,7 @@
 #include "base/netlink.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
+#include "pages/setupkit/gpi_page.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
@@ -80,8 +81,6 @@ const char kPath[] = DCU_GPIOUT;
 const char* const kPortPaths[2] = {"Engineering Setup@DCU1@Output Config", "Engineering Setup@DCU2@Output Config"};
 const char kSource[] = DCU_GPIOUT_LOCAL "@Source Device";
 const char kTrigger[] = DCU_GPIOUT_LOCAL "@Trigger Type";
-const char kActionSet[] = DCU_GPIOUT_LOCAL "@Action Set";
-const char kTestFire[] = DCU_GPIOUT_LOCAL "@Test Fire";
 const char kNone[] = "0x0000";
 const char* const kTimingTexts[3] = {"F1", "F2", "-"};
 
@@ -458,35 +457,14 @@ int create(int on)
     return 0;
 }
 
-int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
-{
-    switch (type) {
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            selectOutput((int)bx, false);
-        else if ((int)ax == 2)
-            selectAction((int)bx);
-        break;
-    case LMSG_KNOBVAR: knobTurn((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* b = (const char*)bx;
-        if (!ax || !b)
-            break;
-        if (IsPath(ax, kActionSet))
-            actionSet();
-        else if (IsPath(ax, kTestFire))
-            testFire();
-        else if (IsPath(ax, kSource))
-            sourceButton(b);
-        else if (IsPath(ax, kTrigger))
-            triggerButton(b);
-        break;
-    }
-    default: break;
-    }
-    return 0;
-}
+const GpiPageKind kPage = {DCU_GPIOUT_LOCAL, nullptr, nullptr, tally,
+                           [](int row) { selectOutput(row, false); }, selectAction, knobTurn, nullptr, nullptr,
+                           {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
+                            {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }},
+                            {"@Source Device", GPI_MATCH_PATH, sourceButton},
+                            {"@Trigger Type", GPI_MATCH_PATH, triggerButton}}};
+
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/gpiinput.h"
+#include "pages/setupkit/gpi_page.h"
 #include "pages/swrsetup/swrsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
@@ -477,18 +477,10 @@ void inTally(const char* path, const char* value)
     }
 }
 
-void inButton(const char* path, const char* b)
+// A Target or Trigger Type button.
+void inChoice(bool target, const char* b)
 {
     const std::string local = inLocal();
-    if (tallyparse::begins(path, (local + "@Action Set").c_str())) {
-        inActionSetOf(TmpFxuGpiIn);
-        return;
-    }
-    rememberLine1();
-    const bool target = tallyparse::begins(path, (local + "@Target").c_str());
-    const bool trigger = tallyparse::begins(path, (local + "@Trigger Type").c_str());
-    if (!target && !trigger)
-        return;
     char* field = target ? TmpFxuGpiIn.target : TmpFxuGpiIn.trigger;
     const bool targetChanged = target && !is(field, b);
     snprintf(field, sizeof TmpFxuGpiIn.target, "%s", b);
@@ -498,42 +490,51 @@ void inButton(const char* path, const char* b)
     inGreyOut();
 }
 
-int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void inPortTouched(int row)
 {
-    switch (type) {
-    case MSG_TALLY: inTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            *FxuGpiInNowLine1p = (int)bx;
-            inLoad((int)bx);
-            inGreyOut();
-        } else if ((int)ax == 2) {
-            rememberLine1();
-            inPickAction((int)bx);
-            inGreyOut();
-        }
-        break;
-    case LMSG_KNOBVAR:
-        inKnob((int)ax, (int)bx);
-        if ((int)ax == 1 || (int)ax == 2)
-            inGreyOut();
-        break;
-    case LMSG_KNOBUPPER:
-        if ((int)ax == 2 && nowLine1() / 8 + 1 < FXUGPI_PORTS)
-            inMoveTo((nowLine1() / 8 + 1) * 8);
-        break;
-    case LMSG_KNOBLOWER:
-        if ((int)ax == 2 && nowLine1() / 8 + 1 > 1)
-            inMoveTo((nowLine1() / 8 - 1) * 8 + 7);
-        break;
-    case LMSG_BTNSEL:
-        if (ax && bx)
-            inButton((const char*)ax, (const char*)bx);
-        break;
-    default: break;
-    }
-    return 0;
+    *FxuGpiInNowLine1p = row;
+    inLoad(row);
+    inGreyOut();
 }
+
+void inActionTouched(int row)
+{
+    rememberLine1();
+    inPickAction(row);
+    inGreyOut();
+}
+
+void inKnobTurned(int id, int v)
+{
+    inKnob(id, v);
+    if (id == 1 || id == 2)
+        inGreyOut();
+}
+
+// Knob 2 past an end: the first entry of the next port, the last of the previous one.
+void inPortStep(int dir)
+{
+    const int port = nowLine1() / 8 + 1;
+    if (dir > 0 && port < FXUGPI_PORTS)
+        inMoveTo(port * 8);
+    else if (dir < 0 && port > 1)
+        inMoveTo((port - 2) * 8 + 7);
+}
+
+const char* inLocalText()
+{
+    static char text[160];
+    snprintf(text, sizeof text, "LOCAL@%s", FxuGpiInPagepath);
+    return text;
+}
+
+const GpiPageKind kInPage = {nullptr, inLocalText, nullptr, inTally, inPortTouched, inActionTouched, inKnobTurned,
+                             inPortStep, rememberLine1,
+                             {{"@Action Set", GPI_MATCH_BEGINS, [](const char*) { inActionSetOf(TmpFxuGpiIn); }},
+                              {"@Target", GPI_MATCH_BEGINS, [](const char* b) { inChoice(true, b); }},
+                              {"@Trigger Type", GPI_MATCH_BEGINS, [](const char* b) { inChoice(false, b); }}}};
+
+int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kInPage, type, ax, bx); }
 
 int fxu1InCreate(int on) { return inCreateUnit(1, on); }
 int fxu2InCreate(int on) { return inCreateUnit(2, on); }
@@ -1006,28 +1007,26 @@ void outPick(int n)
     NB_SetVar(2, n + 1);
 }
 
-void outButton(const char* path, const char* b)
+void outSourceButton(const char* b)
 {
-    const std::string local = outLocal();
-    if (tallyparse::begins(path, (local + "@Action Set").c_str())) {
-        outActionSet();
-    } else if (tallyparse::begins(path, (local + "@Source").c_str())) {
-        if (!is(b, "Proc")) {
-            TmpFxuGpiOut.table = nullptr;
-            return;
-        }
-        snprintf(TmpFxuGpiOut.source, sizeof TmpFxuGpiOut.source, "Proc");
-        EngSetup_Light((local + "@Source").c_str(), b);
-        outTableChange();
-    } else if (tallyparse::begins(path, (local + "@Trigger Type").c_str())) {
-        if (!outTrigger(b)) {
-            TmpFxuGpiOut.table = nullptr;
-            return;
-        }
-        snprintf(TmpFxuGpiOut.trigger, sizeof TmpFxuGpiOut.trigger, "%s", b);
-        EngSetup_Light((local + "@Trigger Type").c_str(), b);
-        outTableChange();
+    if (!is(b, "Proc")) {
+        TmpFxuGpiOut.table = nullptr;
+        return;
     }
+    snprintf(TmpFxuGpiOut.source, sizeof TmpFxuGpiOut.source, "Proc");
+    EngSetup_Light((outLocal() + "@Source").c_str(), b);
+    outTableChange();
+}
+
+void outTriggerButton(const char* b)
+{
+    if (!outTrigger(b)) {
+        TmpFxuGpiOut.table = nullptr;
+        return;
+    }
+    snprintf(TmpFxuGpiOut.trigger, sizeof TmpFxuGpiOut.trigger, "%s", b);
+    EngSetup_Light((outLocal() + "@Trigger Type").c_str(), b);
+    outTableChange();
 }
 
 void outSubscriptions(const char* verb)
@@ -1074,30 +1073,35 @@ void outTally(const char* path, const char* value)
         outLoad();
 }
 
-int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+// The unit has one output: list 1 stays on its first line.
+void outPortTouched(int row)
 {
-    switch (type) {
-    case MSG_TALLY: outTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx != 0)
-            GpiPage_SelectRow(1, 0);
-        else if ((int)ax == 2)
-            outPick((int)bx);
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 2 && (int)bx != FxuGpiOutNowLine2 + 1 && (int)bx >= 1 && (int)bx <= FxuGpiOutActNum) {
-            outList2Line((int)bx - 1);
-            TmpFxuGpiOut.action = FxuGpiOutAct[(int)bx - 1].row;
-        }
-        break;
-    case LMSG_BTNSEL:
-        if (ax && bx)
-            outButton((const char*)ax, (const char*)bx);
-        break;
-    default: break;
-    }
-    return 0;
+    if (row != 0)
+        GpiPage_SelectRow(1, 0);
 }
+
+void outKnobTurned(int id, int v)
+{
+    if (id == 2 && v != FxuGpiOutNowLine2 + 1 && v >= 1 && v <= FxuGpiOutActNum) {
+        outList2Line(v - 1);
+        TmpFxuGpiOut.action = FxuGpiOutAct[v - 1].row;
+    }
+}
+
+const char* outLocalText()
+{
+    static char text[300];
+    snprintf(text, sizeof text, "LOCAL@%s", FxuGpiOutPagepath);
+    return text;
+}
+
+const GpiPageKind kOutPage = {nullptr, outLocalText, nullptr, outTally, outPortTouched, outPick, outKnobTurned, nullptr,
+                              nullptr,
+                              {{"@Action Set", GPI_MATCH_BEGINS, [](const char*) { outActionSet(); }},
+                               {"@Source", GPI_MATCH_BEGINS, outSourceButton},
+                               {"@Trigger Type", GPI_MATCH_BEGINS, outTriggerButton}}};
+
+int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kOutPage, type, ax, bx); }
 
 int fxu1OutCreate(int on) { return outCreateUnit(1, on); }
 int fxu2OutCreate(int on) { return outCreateUnit(2, on); }

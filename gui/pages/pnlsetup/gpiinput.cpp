@@ -21,7 +21,6 @@ PnlGpiInActEntry PnlGpiInAct[GPIINPUT_OFFERED];
 int PnlGpiInNowLine1 = 0, PnlGpiSrcNowNum = 0;
 const KnobDef* PnlGpiInNowKnob = nullptr;
 PnlGpiInputSrcRow PnlGpiInputSrc[GPIINPUT_SOURCES + 1];
-char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
 const char* const PnlGpiInTrigStr[5] = {"NOP", "_LEVEL", "_RISING", "_FALLING", "_ANY"};
 
 #define GPI_LOCAL "LOCAL@Engineering Setup@Panel@Device Interface@GPI Input"
@@ -70,8 +69,6 @@ const char kSourceList[] = "Engineering Setup@Panel@Xpt Assign@Source@List";
 const char kFormatPath[] = "Engineering Setup@System@Format";
 const char kTarget[] = GPI_LOCAL "@Target";
 const char kTrigger[] = GPI_LOCAL "@Trigger Type";
-const char kActionSet[] = GPI_LOCAL "@Action Set";
-const char kHLSet[] = GPI_LOCAL "@H/L Set";
 
 PnlGpiInputSrcRow PnlGpiInputSrcdisp;
 // The selected row of list 2 (-1 none); its entry may be empty.
@@ -597,10 +594,13 @@ int gpiinput_create(int on)
 
 void portTouched(int row) { selectPort(row, false); }
 
-const GpiPageCalls kCalls = {tally,  portTouched, selectAction, knobTurn, {kActionSet, kHLSet}, {actionSet, hlSet},
-                             "@Target", targetButton, triggerButton};
+const GpiPageKind kPage = {GPI_LOCAL, nullptr, nullptr, tally, portTouched, selectAction, knobTurn, nullptr, nullptr,
+                          {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
+                           {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }},
+                           {"@Target", GPI_MATCH_HOLDS, targetButton},
+                           {"Trigger", GPI_MATCH_HOLDS, triggerButton}}};
 
-int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kCalls, type, ax, bx); }
+int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 
@@ -649,28 +649,6 @@ void GpiInput_SetName(PanelGpiInRow* row)
                    GpiAction_Find(table, row->action, (unsigned)row->target), row->reg, row->auxBus, row->source);
 }
 
-unsigned GpiInput_FormatCode(const char* line, const char* frame)
-{
-    auto is = [](const char* a, const char* b) { return a && b && strcmp(a, b) == 0; };
-    if (is(line, "480i"))
-        return 0x1080;
-    if (is(line, "576i"))
-        return 0x1081;
-    if (is(line, "720p"))
-        return 0x1083;
-    if (is(line, "1080i"))
-        return is(frame, "30/60") ? 0x1089 : is(frame, "25/50") ? 0x1087 : 0x1088;
-    if (is(line, "1080PsF"))
-        return is(frame, "30/60")    ? 0x1091
-               : is(frame, "25/50")  ? 0x108F
-               : is(frame, "24")     ? 0x108B
-               : is(frame, "23.976") ? 0x108A
-                                     : 0x1090;
-    if (is(line, "1080p"))
-        return is(frame, "25/50") ? 0x1092 : is(frame, "29.97/59.94") ? 0x1093 : 0x1088;
-    return 0x1088;
-}
-
 unsigned GpiInput_DefaultFormat(int target)
 {
     if ((unsigned)target != GPI_TGT_SYSTEM)
@@ -708,37 +686,6 @@ int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entr
     return n;
 }
 
-int GpiPage_Proc(const GpiPageCalls& c, int type, MsgArg ax, MsgArg bx)
-{
-    switch (type) {
-    case MSG_TALLY: c.tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            c.port((int)bx);
-        else if ((int)ax == 2)
-            c.action((int)bx);
-        break;
-    case LMSG_KNOBVAR: c.knob((int)ax, (int)bx); break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        const char* b = (const char*)bx;
-        if (!path || !b)
-            break;
-        if (IsPath(ax, c.execute[0]))
-            c.run[0]();
-        else if (IsPath(ax, c.execute[1]))
-            c.run[1]();
-        else if (strstr(path, c.group))
-            c.choose(b);
-        else if (strstr(path, "Trigger"))
-            c.trigger(b);
-        break;
-    }
-    default: break;
-    }
-    return 0;
-}
-
 bool GpiPage_ParseValue(const char* value, int n, long* v, bool* nop)
 {
     char buf[128];
@@ -766,25 +713,6 @@ int GpiPage_PortOf(const char* path)
     char* end = nullptr;
     const long port = strtol(level[4], &end, 10);
     return end == level[4] || *end || port < 1 || port > GPIINPUT_PORTS ? -1 : (int)port;
-}
-
-void GpiPage_SelectRow(int list, int row)
-{
-    for (int i = 0; i < LS_GetNData(list); ++i)
-        LS_SetSelected(list, i, i == row ? 1 : 0);
-    if (row >= 0)
-        LS_SetNowLine(list, row);
-    LS_RedrawData(list);
-}
-
-bool GpiPage_PleaseSet(const char* caption, const char* missing)
-{
-    if (!missing[0])
-        return false;
-    static char text[160];
-    snprintf(text, sizeof text, "Please Set %s.", missing);
-    CreateWindow(WIN_MBOX, caption, 0, (MsgArg)text, 0, 0);
-    return true;
 }
 
 ProcDef pc_engsetup_panel_devinterface_gpiinput = {gpiinput_proc, gpiinput_create};

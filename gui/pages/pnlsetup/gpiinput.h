@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "base/page.h"
-#include "pages/pnlsetup/gpiactions.h"
+#include "pages/setupkit/gpi_actions.h"
+#include "pages/setupkit/gpi_hlset.h"
+#include "pages/setupkit/gpi_page.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -48,7 +50,6 @@ extern PnlGpiInActEntry PnlGpiInAct[GPIINPUT_OFFERED];
 extern int PnlGpiInNowLine1, PnlGpiSrcNowNum;
 extern const KnobDef* PnlGpiInNowKnob;
 extern PnlGpiInputSrcRow PnlGpiInputSrc[GPIINPUT_SOURCES + 1];
-extern char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
 extern const char* const PnlGpiInTrigStr[5];
 
 // The value of a port's tally applied to a copy of row: false when it does not read or names
@@ -65,37 +66,17 @@ void GpiInput_SetName(PanelGpiInRow* row);
 // The format code a System Format port sends when neither level is set (0x1088 without a known
 // format of the switcher or its effects units, or for a target other than the system).
 unsigned GpiInput_DefaultFormat(int target);
-// The format code of a line and frame text ("1080i", "25/50"): 0x1088 for a pair it does not know.
-unsigned GpiInput_FormatCode(const char* line, const char* frame);
 
-// The pieces every GPI page of the panel shares:
+// The pieces the panel's GPI pages share:
 // the entries of list from the shown rows of table, in order (at most max), with their numbers
 // and names; -1 without a table (the entries and the list keep what they had), else the count.
 int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max);
-// The messages of a GPI page with a port list (list 1), an action list (list 2), the knobs, two
-// execute buttons, a group of select buttons (the target or the source) and the trigger types.
-struct GpiPageCalls {
-    void (*tally)(const char* path, const char* value);
-    void (*port)(int row);
-    void (*action)(int row);
-    void (*knob)(int id, int value);
-    const char* execute[2];  // the paths of the execute buttons
-    void (*run[2])();
-    const char* group;  // the level of the select group's path ("@Target", "@Source")
-    void (*choose)(const char* value);
-    void (*trigger)(const char* value);
-};
-int GpiPage_Proc(const GpiPageCalls& calls, int type, MsgArg ax, MsgArg bx);
 // A port's value of exactly n hexadecimal fields (n at most 8) read into v; *nop (may be null)
 // tells whether the first field is the text "0x00". False when it does not read.
 bool GpiPage_ParseValue(const char* value, int n, long* v, bool* nop);
 // The port (1 to 8) of a port tally's path "Engineering Setup@Panel@Device Interface@<page>@<n>";
 // -1 for any other path (other levels, a local or knob path, a port outside 1 to 8).
 int GpiPage_PortOf(const char* path);
-// Selects row of list (-1: none selected).
-void GpiPage_SelectRow(int list, int row);
-// Opens the "Please Set <missing>." message with caption when anything is missing: true then.
-bool GpiPage_PleaseSet(const char* caption, const char* missing);
 
 extern ButtonDef bt_engsetup_panel_devinterface_gpiinput[];
 extern ListDef ls_engsetup_panel_devinterface_gpiinput[];

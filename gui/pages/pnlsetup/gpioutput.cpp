@@ -68,8 +68,6 @@ namespace {
 const char kPortPath[] = "Engineering Setup@Panel@Device Interface@GPI Output";
 const char kSource[] = GPO_LOCAL "@Source";
 const char kTrigger[] = GPO_LOCAL "@Trigger Type";
-const char kActionSet[] = GPO_LOCAL "@Action Set";
-const char kTestFire[] = GPO_LOCAL "@Test Fire";
 
 // The selected row of list 2 (-1 none).
 int g_list2Row = 0;
@@ -353,10 +351,13 @@ int gpioutput_create(int on)
 
 void portTouched(int row) { selectPort(row, false); }
 
-const GpiPageCalls kCalls = {portTally, portTouched, selectAction, knobTurn, {kActionSet, kTestFire}, {actionSet, testFire},
-                             "@Source",  sourceButton, triggerButton};
+const GpiPageKind kPage = {GPO_LOCAL, nullptr, nullptr, portTally, portTouched, selectAction, knobTurn, nullptr, nullptr,
+                          {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
+                           {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }},
+                           {"@Source", GPI_MATCH_HOLDS, sourceButton},
+                           {"Trigger", GPI_MATCH_HOLDS, triggerButton}}};
 
-int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kCalls, type, ax, bx); }
+int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/page.h"
-#include "pages/pnlsetup/gpiactions.h"
+#include "pages/setupkit/gpi_actions.h"
 #include "pages/pnlsetup/gpiinput.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -12,7 +12,7 @@
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/gpiactions.h"
+#include "pages/setupkit/gpi_actions.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -1,6 +1,6 @@
 // The DCU's GPI action tables and their lookups: the table a pair picks, the row a tally names,
 // the numbered list and the text a record shows.
-#include "pages/dcusetup/gpi_tables.h"
+#include "pages/setupkit/gpi_tables.h"
 
 #include <gtest/gtest.h>
 

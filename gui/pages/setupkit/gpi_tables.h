@@ -3,12 +3,12 @@
 // (output) kind and trigger kind the actions a DCU GPI can run or report, the High/Low values of
 // the level actions, the device, trigger and timing identifiers, and the lookups the pages share
 // (the table a pair picks, the row a tally names, the text a record shows, the numbered list).
-// The rows have the panel's GPI row form (pages/pnlsetup/gpiactions.h): for these tables its
+// The rows have the panel's GPI row form (pages/setupkit/gpi_actions.h): for these tables its
 // target word is the region the action works on, its register kind the kind of number the
 // action takes, its aux flag the aux override's two numbers.
 #include <cstdint>
 
-#include "pages/pnlsetup/gpiactions.h"
+#include "pages/setupkit/gpi_actions.h"
 
 // An output row: code, name, region, register kind, shown; code -1 ends a table.
 struct DcuGpiOutputAction {

@@ -1,4 +1,4 @@
-#include "pages/dcusetup/gpi_tables.h"
+#include "pages/setupkit/gpi_tables.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // The GPI action tables of the switcher's and the effects units' own GPI pages: per bank or
 // channel kind and trigger kind the actions a GPI input of the unit runs, the events a GPI
 // output reports, and the High/Low values of the level actions. Inputs and outputs both have
-// the panel's GPI row form (pages/pnlsetup/gpiactions.h); on these tables its three words are
+// the panel's GPI row form (pages/setupkit/gpi_actions.h); on these tables its three words are
 // the unit's own argument words, all decimal:
 //   target   the first word: the bank (M/E number n, 0 for P/P; n + 4 its sub) or the bank bit
 //            m = 2^n (1 for P/P; 16m its sub) or, on common rows, the frame memory or source;
@@ -10,7 +10,7 @@
 //   aux      the third word: the kind of number the action takes (0 none; 1 snapshot, 2 key
 //            snapshot, 5 and 6 effect register).
 // The tables are writable: the pages switch the shown and allowed flags as they build a list.
-#include "pages/dcusetup/gpi_tables.h"
+#include "pages/setupkit/gpi_tables.h"
 
 // ---- the switcher's inputs
 extern GpiInputAction IN_SWR_NoAct[];

@@ -1,7 +1,7 @@
 // The switcher's and the effects units' GPI action tables: every table ends in "No Action", its
 // words stay in the ranges the unit takes, its names carry a "?" exactly where the row takes a
 // number and name the bank, sub and key its words give.
-#include "pages/dcusetup/gpi_unit_tables.h"
+#include "pages/setupkit/gpi_unit_tables.h"
 
 #include <gtest/gtest.h>
 

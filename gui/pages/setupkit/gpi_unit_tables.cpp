@@ -1,4 +1,4 @@
-#include "pages/dcusetup/gpi_unit_tables.h"
+#include "pages/setupkit/gpi_unit_tables.h"
 
 // A row: code, name, the unit's three argument words; every row offered.
 #define W(code, name, p1, p2, p3) {code, name, p1, p2, p3, 1}

@@ -1,4 +1,4 @@
-#include "pages/pnlsetup/gpiactions.h"
+#include "pages/setupkit/gpi_actions.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,49 @@
+#pragma once
+// The GPI pages of every family (the panel's, the switcher's, the effects units' and the device
+// control units' GPI Input and GPI Output pages): the control flow of their messages, written
+// once. Each page has a port list (list 1), an action list (list 2), its knobs, and its buttons
+// under one LOCAL head: the execute buttons (Action Set, H/L Set or Test Fire), the select group
+// of the target or source and the trigger types. A family supplies a descriptor of what is its
+// own (its tally reader, what a list touch or a knob does, its buttons and what each runs) and
+// keeps the names of its tables, records and procedures; only the flow is here.
+#include "base/message.h"
+
+// How a button message's path is matched against a button of the descriptor: the whole path
+// "<local><suffix>", a path that begins with it, or a path that holds the suffix anywhere.
+enum GpiButtonMatch { GPI_MATCH_PATH, GPI_MATCH_BEGINS, GPI_MATCH_HOLDS };
+
+struct GpiPageButton {
+    const char* suffix;  // null ends the buttons
+    GpiButtonMatch match;
+    void (*run)(const char* value);  // the button's value ("M/E-1", "_RISING", "*")
+};
+
+enum { GPI_PAGE_BUTTONS = 6 };
+
+struct GpiPageKind {
+    // The head of the page's LOCAL button paths; a function for the families whose head
+    // follows the unit shown (local is then null).
+    const char* local;
+    const char* (*localOf)();
+    // Button messages whose path does not hold this are not the page's (null: every one is).
+    const char* scope;
+    void (*tally)(const char* path, const char* value);
+    void (*port)(int row);    // list 1 touched
+    void (*action)(int row);  // list 2 touched
+    void (*knob)(int id, int value);
+    // Knob 2 turned past its upper (+1) or lower (-1) end: the next or the previous port (null:
+    // the ends do nothing).
+    void (*portStep)(int dir);
+    // Run once the first button did not match, before the others are tried (may be null).
+    void (*beforeOthers)();
+    // The first that matches runs.
+    GpiPageButton buttons[GPI_PAGE_BUTTONS];
+};
+
+// One message of a GPI page.
+int GpiPage_Proc(const GpiPageKind& kind, int type, MsgArg ax, MsgArg bx);
+
+// Selects row of list (-1: none selected).
+void GpiPage_SelectRow(int list, int row);
+// Opens the "Please Set <missing>." message with caption when anything is missing: true then.
+bool GpiPage_PleaseSet(const char* caption, const char* missing);
