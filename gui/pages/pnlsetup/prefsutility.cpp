@@ -1006,12 +1006,12 @@ int pathNumber(const char* text)
 // ---- the lines and buttons: what follows the row's text and the message's value.
 // A line of a row ("Label@n", "Set@n"), the label lines on the pages with labels only.
 template <void (*F)(int row, const char* value), bool Labels>
-bool rowLine(const char* n, const char* value)
+bool rowLine(const char* text, const char* value)
 {
-    const int number = pathNumber(n);
-    if ((Labels && !P->labels) || number < 0)
+    const int n = pathNumber(text);
+    if ((Labels && !P->labels) || n < 0)
         return false;
-    const int r = rowOfPath(number);
+    const int r = rowOfPath(n);
     if (r >= 0)
         F(r, value);
     return true;
