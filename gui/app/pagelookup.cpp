@@ -139,128 +139,192 @@ PageId holdingPageOf(PageId id)
 }
 }  // namespace
 
-PageId PageLookup_Remap(PageId id)
-{
-    const Config c = config();
-    const int* C = SYS_Combine;
-    const int* K = SYS_CombineCh;
+namespace {
+// ---- Stage 1: the variant of the page the configuration offers. A rule takes the working id
+// and gives the next one (0 refuses it); the rules run in the order listed, each on what the
+// one before gave, as the page rules of the groups do.
+using Rule = PageId (*)(PageId id, const Config& c);
 
-    if (inId(id, {0x24170000, 0x24270000}) && in(c.T, {0x200, 0x400}))
-        id |= 0x100;
-    if (id == 0x42000000) {
-        if (c.d3) id = 0x42000400;
-        else if (c.dpdl) id = 0x42000200;
-        else if (c.M[0] == 5) id = 0x42000100;
+PageId apply(std::initializer_list<Rule> rules, PageId id, const Config& c)
+{
+    for (Rule r : rules) {
+        if (!id)
+            break;
+        id = r(id, c);
     }
-    if (id == 0x42110000) {
-        if (c.d3) id = 0x42111000;
-        else if (c.dpdl) id = 0x42110900;
-        else if (c.M[0] == 5) id = 0x42110800;
-        else id = combineVariant(0x42110000, C, 2);
+    return id;
+}
+
+PageId aspectVariant(PageId id, const Config& c)
+{
+    return inId(id, {0x24170000, 0x24270000}) && in(c.T, {0x200, 0x400}) ? id | 0x100 : id;
+}
+
+PageId combinedChannels12(PageId id, const Config&) { return combineVariant(id, SYS_Combine, 2); }
+PageId combinedChannels56(PageId id, const Config&) { return combineVariant(id, SYS_Combine + 4, 6); }
+// The channel pages of the pairs: 1+2 / 3+4 combined apart from 2+3, or not.
+template <int First>
+PageId pairedChannels(PageId id, const Config&)
+{
+    const int* K = SYS_CombineCh;
+    return ((K[First] && K[First + 1]) || (K[First + 1] && K[First + 2])) ? id | 0x100 : id | 0x200;
+}
+
+// The global effect pages in 3D, dual link and with the paired model 5 unit: the variant bits
+// of the first of these that holds and has a variant, else what `otherwise` gives (or the id).
+struct EffectVariant {
+    PageId id, threeD, dualLink, model5;
+    Rule otherwise;
+};
+const EffectVariant kEffectVariants[] = {
+    {0x42000000, 0x400, 0x200, 0x100, nullptr},
+    {0x42110000, 0x1000, 0x900, 0x800, combinedChannels12},
+    {0x42210000, 0x1000, 0x800, 0, combinedChannels56},
+    {0x42120000, 0x400, 0x300, 0, pairedChannels<1>},
+    {0x42220000, 0x400, 0x300, 0, pairedChannels<5>},
+    {0x42130000, 0x300, 0x200, 0x100, nullptr},
+    {0x42230000, 0x300, 0x100, 0, nullptr},
+    {0x42160000, 0x200, 0x100, 0, nullptr},
+    {0x42260000, 0x200, 0x100, 0, nullptr},
+    {0x42170000, 0x200, 0x100, 0, nullptr},
+    {0x42270000, 0x300, 0x100, 0, nullptr},
+};
+
+PageId effectVariant(PageId id, const Config& c)
+{
+    for (const EffectVariant& v : kEffectVariants) {
+        if (v.id != id)
+            continue;
+        if (c.d3 && v.threeD)
+            return id | v.threeD;
+        if (c.dpdl && v.dualLink)
+            return id | v.dualLink;
+        if (c.M[0] == 5 && v.model5)
+            return id | v.model5;
+        return v.otherwise ? v.otherwise(id, c) : id;
     }
-    if (id == 0x42210000) {
-        if (c.d3) id = 0x42211000;
-        else if (c.dpdl) id = 0x42210800;
-        else id = combineVariant(0x42210000, C + 4, 6);
+    return id;
+}
+
+PageId unitConfig(PageId id, const Config&)
+{
+    if (!inId(id, {0x73160008, 0x73160108}))
+        return id;
+    // Install keeps its Unit Config button grey for a unit with nothing to set (no page of
+    // a frame alone is shown for it): every other way in is closed as well, the reason
+    // logged. A unit that has something is a switcher or the menu panel.
+    const char* unit = Install_SelectedName();
+    if (!Install_UnitConfigOffered()) {
+        Log_Output(5, 16, "Unit Config: nothing to configure for the selected unit [%s]", unit);
+        return 0;
     }
-    if (id == 0x42120000) {
-        if (c.d3) id = 0x42120400;
-        else if (c.dpdl) id = 0x42120300;
-        else id = ((K[1] && K[2]) || (K[2] && K[3])) ? 0x42120100 : 0x42120200;
-    }
-    if (id == 0x42220000) {
-        if (c.d3) id = 0x42220400;
-        else if (c.dpdl) id = 0x42220300;
-        else id = ((K[5] && K[6]) || (K[6] && K[7])) ? 0x42220100 : 0x42220200;
-    }
-    if (id == 0x42130000) {
-        if (c.d3) id = 0x42130300;
-        else if (c.dpdl) id = 0x42130200;
-        else if (c.M[0] == 5) id = 0x42130100;
-    }
-    if (id == 0x42230000) {
-        if (c.d3) id = 0x42230300;
-        else if (c.dpdl) id = 0x42230100;
-    }
-    if (inId(id, {0x42160000, 0x42260000, 0x42170000})) {
-        if (c.d3) id |= 0x200;
-        else if (c.dpdl) id |= 0x100;
-    }
-    if (id == 0x42270000) {
-        if (c.d3) id = 0x42270300;
-        else if (c.dpdl) id = 0x42270100;
-    }
-    if (inId(id, {0x73160008, 0x73160108})) {
-        // Install keeps its Unit Config button grey for a unit with nothing to set (no page of
-        // a frame alone is shown for it): every other way in is closed as well, the reason
-        // logged. A unit that has something is a switcher or the menu panel.
-        const char* unit = Install_SelectedName();
-        if (!Install_UnitConfigOffered()) {
-            Log_Output(5, 16, "Unit Config: nothing to configure for the selected unit [%s]", unit);
-            return 0;
-        }
-        id = strncmp(unit, "SWR", 3) == 0 ? 0x73160108 : 0x73160208;
-    }
-    if (id == 0x73310002 && c.mp2)
-        id = 0x73310102;
-    if (id == 0x33110000)
-        id = c.T == 0x100 ? 0x33110200 : 0x33110100;  // every other model offers MP2
+    return strncmp(unit, "SWR", 3) == 0 ? 0x73160108 : 0x73160208;
+}
+
+PageId multiProgram(PageId id, const Config& c) { return id == 0x73310002 && c.mp2 ? 0x73310102 : id; }
+
+PageId statusVariant(PageId id, const Config& c)
+{
+    if (id != 0x33110000)
+        return id;
+    return c.T == 0x100 ? 0x33110200 : 0x33110100;  // every other model offers MP2
+}
+
+// The effects unit pages by the model and interface of the referenced unit.
+PageId unitModel(PageId id, const Config& c)
+{
     const int Mref = c.M[c.ref], Sref = c.S[c.ref];
     if (inId(id, {0x41110000, 0x41610000}))
-        id |= in(Mref, {1, 2}) ? 0x200 : 0x100;
-    if (id == 0x41210000) {
-        if (is1080P_3G_FXU()) id = 0x41210100;
-        else if (in(Mref, {2, 4}) && Sref == 1) id = 0x41210200;
-        else id = 0x41210100;
-    }
+        return id | (in(Mref, {1, 2}) ? 0x200 : 0x100);
+    if (id == 0x41210000)
+        return !is1080P_3G_FXU() && in(Mref, {2, 4}) && Sref == 1 ? 0x41210200 : 0x41210100;
     if (id == 0x41640000) {
-        if (in(Mref, {0, 3})) id = 0x41640100;
-        else if (in(Mref, {4, 5})) id = 0x41640300;
-        else id = 0x41640200;
+        if (in(Mref, {0, 3}))
+            return 0x41640100;
+        return in(Mref, {4, 5}) ? 0x41640300 : 0x41640200;
     }
+    return id;
+}
+
+PageId frameMemory(PageId id, const Config& c)
+{
     if (inId(id, {0x71510000, 0x71510001}))
-        id |= c.v6 ? 0x200 : 0x100;
-    if (id == 0x71520000 && !c.v6)
-        return 0;
-    if (id == 0x73130000)
-        id = mySwitcherOfType({0x40, 0x80, 0x100}) ? 0x73130200 : 0x73130100;
+        return id | (c.v6 ? 0x200 : 0x100);
+    return id == 0x71520000 && !c.v6 ? 0 : id;
+}
+
+PageId systemSetup(PageId id, const Config&)
+{
+    if (id != 0x73130000)
+        return id;
+    return mySwitcherOfType({0x40, 0x80, 0x100}) ? 0x73130200 : 0x73130100;
+}
+
+// The switcher set-up pages by the target switcher.
+PageId targetSwitcher(PageId id, const Config& c)
+{
     if (id == 0x73310006 && c.TT == 0x100)
-        id = 0x73310106;
+        return 0x73310106;
     if (id == 0x73320000) {
-        if (in(c.TT, {0x40, 0x80})) id = isFCBoardExist(2) ? 0x73320300 : 0x73320200;
-        else if (c.TT == 0x100) id = 0x73320200;
-        else id = 0x73320100;
+        if (in(c.TT, {0x40, 0x80}))
+            return isFCBoardExist(2) ? 0x73320300 : 0x73320200;
+        return c.TT == 0x100 ? 0x73320200 : 0x73320100;
     }
     if (inId(id, {0x73330000, 0x73330001})) {
-        if (in(c.TT, {0x40, 0x80, 0x200, 0x400})) id |= 0x200;
-        else if (c.TT == 0x100) id |= 0x300;
-        else id |= 0x100;
+        if (in(c.TT, {0x40, 0x80, 0x200, 0x400}))
+            return id | 0x200;
+        return id | (c.TT == 0x100 ? 0x300 : 0x100);
     }
-    if (c.dpdl && inId(id, {0x73410000, 0x73410001, 0x73430000, 0x73430001, 0x73440000, 0x73440001,
-                            0x73440003, 0x73440004, 0x73440006}))
+    return id;
+}
+
+PageId dualLinkGpi(PageId id, const Config& c)
+{
+    if (c.dpdl && inId(id, {0x73410000, 0x73410001, 0x73430000, 0x73430001, 0x73440000, 0x73440001, 0x73440003,
+                            0x73440004, 0x73440006}))
+        return id | 0x100;
+    return id;
+}
+
+// The pages of the model 0x100 switcher: the key and M/E config pages of its own.
+PageId model100(PageId id, const Config& c)
+{
+    if (c.T != 0x100)
+        return id;
+    if ((id & ~0x00F00000u) == 0x14060004 || id == 0x14610000)
+        id |= 0x200;
+    else if ((id & ~0x0FF00000u) == 0x10060004 || inId(id & ~0x0F000000u, {0x10610000, 0x10620000}))
         id |= 0x100;
-    if (c.T == 0x100) {
-        if ((id & ~0x00F00000u) == 0x14060004 || id == 0x14610000)
-            id |= 0x200;
-        else if ((id & ~0x0FF00000u) == 0x10060004 || inId(id & ~0x0F000000u, {0x10610000, 0x10620000}))
-            id |= 0x100;
-        if (id >= 0x61130000 && id <= 0x61130012)
-            id |= 0x2000;
-        const uint32_t bank = id >> 24, item = (id >> 16) & 0xFF;
-        if (bank >= 0x11 && bank <= 0x14 && in((int)item, {0x15, 0x25, 0x35, 0x45}) && (id & 0xFFFF) == 0)
-            id |= 0x100;
-    }
+    if (id >= 0x61130000 && id <= 0x61130012)
+        id |= 0x2000;
+    const uint32_t bank = id >> 24, item = (id >> 16) & 0xFF;
+    if (bank >= 0x11 && bank <= 0x14 && in((int)item, {0x15, 0x25, 0x35, 0x45}) && (id & 0xFFFF) == 0)
+        id |= 0x100;
+    return id;
+}
+
+PageId refusedByModel(PageId id, const Config& c)
+{
     if (id == 0x31210000 && !in(c.T, {0x40, 0x80, 0x100}))
         return 0;
-    if (id == 0x63210002 && !c.v6)
-        return 0;
-    if (in(c.T, {0x200, 0x400}) && id >= 0x61130005 && id <= 0x61130012)
-        id |= 0x3000;
-    // 0x21600000 is also the External HDD page of models without the disk, where the disk's
-    // tabs are sent: it is shown, like every other real page.
-    if (holdingPage(id) && id != 0x21600000)
-        return 0;
-    return id;
+    return id == 0x63210002 && !c.v6 ? 0 : id;
+}
+
+PageId modelX(PageId id, const Config& c)
+{
+    return in(c.T, {0x200, 0x400}) && id >= 0x61130005 && id <= 0x61130012 ? id | 0x3000 : id;
+}
+
+// 0x21600000 is also the External HDD page of models without the disk, where the disk's tabs
+// are sent: it is shown, like every other real page.
+PageId notHolding(PageId id, const Config&) { return holdingPage(id) && id != 0x21600000 ? 0 : id; }
+}  // namespace
+
+PageId PageLookup_Remap(PageId id)
+{
+    return apply({aspectVariant, effectVariant, unitConfig, multiProgram, statusVariant, unitModel, frameMemory,
+                  systemSetup, targetSwitcher, dualLinkGpi, model100, refusedByModel, modelX, notHolding},
+                 id, config());
 }
 
 PageId PageLookup_Transfer(PageId id)
@@ -334,112 +398,154 @@ PageId PageLookup_Refuse(PageId id)
 }
 
 namespace {
-// Stage 4: refusals of a row that exists.
-bool refusedRow(PageId id)
-{
-    const Config c = config();
-    const int T = c.T;
-    const uint32_t group = id >> 24;
-    const uint32_t top16 = id >> 16;
+// ---- Stage 4: refusals of a row that exists. A refusal tells whether the installation does not
+// offer the page; the row is refused when one of them does.
+using Refusal = bool (*)(PageId id, const Config& c);
 
-    if (SYS_Simul && (group == 0x11 || group == 0x12))
+bool group(PageId id, uint32_t first, uint32_t last) { return (id >> 24) >= first && (id >> 24) <= last; }
+bool bigModel(const Config& c) { return in(c.T, {0x40, 0x80, 0x100, 0x200, 0x400}); }
+bool smallPanel() { return in(SYS_RefPnlType, {4, 8, 0x10, 0x20}); }
+
+// M/E-1 and M/E-2 under simultaneous operation, and the banks not in use.
+bool bankOff(PageId id, const Config&)
+{
+    const uint32_t g = id >> 24;
+    if (SYS_Simul && (g == 0x11 || g == 0x12))
         return true;
     for (int k = 0; k < 4; ++k)
-        if (SYS_MEOperation[k] && group == 0x11u + k)
+        if (SYS_MEOperation[k] && g == 0x11u + k)
             return true;
+    return false;
+}
 
-    if (id >= 0x41110000 && id <= 0x4177FFFF) {
-        const bool withType8 = isDevFxuOnly(8) || (isDevFxu(8) && isDevFxu(1));
-        const bool only1 = isDevFxuOnly(1);
-        const bool withType20 = isDevFxuOnly(0x20) || (isDevFxu(0x20) && (isDevFxu(8) || isDevFxu(1)));
-        const bool fxu1317 = top16 >= 0x4113 && top16 <= 0x4117;
-        if (withType8) {
-            if (fxu1317 || in((int)top16, {0x4155, 0x4156, 0x4173}))
-                return true;
-        } else if (only1) {
-            if (fxu1317 || in((int)top16, {0x4127, 0x4142, 0x4155, 0x4156}) ||
-                (top16 >= 0x4171 && top16 <= 0x4177))
-                return true;
-        } else if (withType20) {
-            if (in((int)top16, {0x4113, 0x4114, 0x4116, 0x4117, 0x4155, 0x4156, 0x4173}))
-                return true;
-        }
-    }
-    const bool bigModel = in(T, {0x40, 0x80, 0x100, 0x200, 0x400});
-    if ((id & ~0x0FF00000u) == 0x10020004 && !bigModel)
+// The effects unit pages the models of my units do not have.
+bool unitLacks(PageId id, const Config&)
+{
+    if (id < 0x41110000 || id > 0x4177FFFF)
+        return false;
+    const uint32_t top16 = id >> 16;
+    const bool fxu1317 = top16 >= 0x4113 && top16 <= 0x4117;
+    if (isDevFxuOnly(8) || (isDevFxu(8) && isDevFxu(1)))
+        return fxu1317 || in((int)top16, {0x4155, 0x4156, 0x4173});
+    if (isDevFxuOnly(1))
+        return fxu1317 || in((int)top16, {0x4127, 0x4142, 0x4155, 0x4156}) || (top16 >= 0x4171 && top16 <= 0x4177);
+    if (isDevFxuOnly(0x20) || (isDevFxu(0x20) && (isDevFxu(8) || isDevFxu(1))))
+        return in((int)top16, {0x4113, 0x4114, 0x4116, 0x4117, 0x4155, 0x4156, 0x4173});
+    return false;
+}
+
+bool smallModelKey(PageId id, const Config& c) { return (id & ~0x0FF00000u) == 0x10020004 && !bigModel(c); }
+
+// The frame memory groups: 0x21 of the first generation, 0x25 of the second.
+bool frameMemoryGeneration(PageId id, const Config& c)
+{
+    const uint32_t g = id >> 24;
+    if ((g == 0x21 && c.v6) || (g == 0x25 && !c.v6))
         return true;
-    if (group == 0x21 && c.v6)
+    return g == 0x25 && in(c.T, {0x200, 0x400}) && (is1080P_3G() || inId(id, {0x25170000, 0x25470000}));
+}
+
+// The pages the model 0x100 switcher does not have.
+bool model100Lacks(PageId id, const Config& c)
+{
+    if (c.T != 0x100)
+        return false;
+    const uint32_t top16 = id >> 16;
+    const PageId noBank = id & ~0x0F000000u;
+    if (inId(noBank, {0x10320000, 0x10320003, 0x10320004, 0x10420000, 0x10420003, 0x10420004, 0x10140000, 0x10240000,
+                      0x10340000, 0x10440000, 0x10520000, 0x10530000, 0x10550001, 0x10560000, 0x10630000}) ||
+        (id & ~0x0FF00000u) == 0x10060006 || top16 == 0x2220 || id == 0x73440003 || (id >> 20) == 0x143 ||
+        (id >> 20) == 0x144 || id == 0x14620000)
         return true;
-    if (group == 0x25 && !c.v6)
+    if (inId(id, {0x11750000, 0x12750000, 0x13750000, 0x14750000, 0x61130017, 0x61130018, 0x61130019, 0x61130020}) ||
+        group(id, 0x15, 0x18) || id == 0x25470000)
         return true;
-    if (group == 0x25 && in(T, {0x200, 0x400}) && (is1080P_3G() || inId(id, {0x25170000, 0x25470000})))
-        return true;
-    if (T == 0x100) {
-        if (inId(id & ~0x0F000000u, {0x10320000, 0x10320003, 0x10320004, 0x10420000, 0x10420003,
-                                      0x10420004, 0x10140000, 0x10240000, 0x10340000, 0x10440000,
-                                      0x10520000, 0x10530000, 0x10550001, 0x10560000, 0x10630000}) ||
-            (id & ~0x0FF00000u) == 0x10060006 || top16 == 0x2220 || id == 0x73440003 ||
-            (id >> 20) == 0x143 || (id >> 20) == 0x144 || id == 0x14620000)
-            return true;
-    }
-    // The third and fourth effects unit, and the dual-link GPI pages, exist only in dual link.
-    if (!c.dpdl && top16 == 0x7344 && ((id & 0xFF) > 6 || ((id & 0xF00) == 0x100 && (id & 0xFF) != 0)))
-        return true;
-    if (id == 0x73210024 && SYS_RefPnlType != 0x200)
-        return true;
-    if (c.M[0] == 5 && (top16 == 0x4212 || top16 == 0x4217 || ((id >> 20) == 0x422 && SYS_MyFxuMax <= 1)))
-        return true;
+    return (noBank >= 0x10350002 && noBank <= 0x10350004) || (noBank >= 0x10450002 && noBank <= 0x10450004) ||
+           (id & ~0x0FF00000u) == 0x10050005;
+}
+
+// The third and fourth effects unit, and the dual-link GPI pages, exist only in dual link.
+bool singleLinkGpi(PageId id, const Config& c)
+{
+    return !c.dpdl && (id >> 16) == 0x7344 && ((id & 0xFF) > 6 || ((id & 0xF00) == 0x100 && (id & 0xFF) != 0));
+}
+
+bool extensionPanel(PageId id, const Config&) { return id == 0x73210024 && SYS_RefPnlType != 0x200; }
+
+bool pairedUnit(PageId id, const Config& c)
+{
+    const uint32_t top16 = id >> 16;
+    return c.M[0] == 5 && (top16 == 0x4212 || top16 == 0x4217 || ((id >> 20) == 0x422 && SYS_MyFxuMax <= 1));
+}
+
+// The clip pages of the frame memory: the models and line counts that play clips.
+bool clipPages(PageId id, const Config& c)
+{
     if (inId(id, {0x21170000, 0x25170000})) {
-        const bool clipLine =
-            SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3 || c.d3;
-        if (!(in(T, {1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}) && clipLine))
+        const bool clipLine = SYS_MySwrMax <= 0 || !DEV_MySwr[0] || DEV_MySwr[0]->active_line > 3 || c.d3;
+        if (!(in(c.T, {1, 2, 0x10, 0x20, 0x40, 0x80, 0x200, 0x400}) && clipLine))
             return true;
     }
     if (SYS_FmemAncillary && id == 0x25170000)
         return true;
-    if (T == 0x100 && id == 0x25470000)
+    return (c.dpdl || c.spdl) && inId(id, {0x25170000, 0x25470000});
+}
+
+// The SUB banks without multi program 2 on their main bank.
+bool subBankOff(PageId id, const Config&)
+{
+    static const int kBank[4] = {1, 2, 3, 0};
+    return group(id, 0x15, 0x18) && isMP2SettingME(kBank[(id >> 24) - 0x15]) != 1;
+}
+
+bool smallModelPages(PageId id, const Config& c)
+{
+    if (bigModel(c) || (id >> 28) != 1)
+        return false;
+    const uint32_t x = (id >> 24) & 0xF, y = (id >> 20) & 0xF, n = id & 0xF;
+    return x >= 1 && x <= 4 && y >= 1 && y <= 4 && ((id >> 16) & 0xF) == 5 && (id & 0xFFF0) == 0 && n >= 2 && n <= 5;
+}
+
+bool panelPages(PageId id, const Config& c)
+{
+    if (id == 0x73240002 && smallPanel())
         return true;
-    if (T == 0x100 && (inId(id, {0x11750000, 0x12750000, 0x13750000, 0x14750000, 0x61130017, 0x61130018,
-                                 0x61130019, 0x61130020}) ||
-                       (group >= 0x15 && group <= 0x18)))
+    if (id == 0x25250000 && in(c.T, {1, 2, 4, 8, 0x200, 0x400}))
         return true;
-    if (group >= 0x15 && group <= 0x18) {
-        static const int kBank[4] = {1, 2, 3, 0};
-        if (isMP2SettingME(kBank[group - 0x15]) != 1)
+    return id == (smallPanel() ? 0x73260007u : 0x73260008u);
+}
+
+// The clip transition pages of the banks, second-generation frame memory only.
+bool clipTransition(PageId id, const Config& c)
+{
+    if (c.v6 || (id >> 28) != 1)
+        return false;
+    const uint32_t x = (id >> 24) & 0xF, y = (id >> 20) & 0xF;
+    if (((id >> 16) & 0xFF) == 0x76)
+        return true;
+    return x >= 1 && x <= 4 && y >= 1 && y <= 4 && ((id >> 16) & 0xF) == 6 && (id & 0xFFFF) == 7;
+}
+
+bool singleLinkDisk(PageId id, const Config& c) { return c.spdl && (id >> 24) == 0x25; }
+
+bool wipePatternUnit(PageId id, const Config&)
+{
+    const uint32_t top16 = id >> 16;
+    return (top16 == 0x4216 || top16 == 0x4226) && !isDevFxu(8) && !isDevFxu(4);
+}
+
+const Refusal kRefusals[] = {
+    bankOff,       unitLacks,       smallModelKey, frameMemoryGeneration, model100Lacks, singleLinkGpi,
+    extensionPanel, pairedUnit,     clipPages,     subBankOff,            smallModelPages, panelPages,
+    clipTransition, singleLinkDisk, wipePatternUnit,
+};
+
+bool refusedRow(PageId id)
+{
+    const Config c = config();
+    for (Refusal r : kRefusals)
+        if (r(id, c))
             return true;
-    }
-    if (!bigModel && (id >> 28) == 1) {
-        const uint32_t x = (id >> 24) & 0xF, y = (id >> 20) & 0xF, n = id & 0xF;
-        if (x >= 1 && x <= 4 && y >= 1 && y <= 4 && ((id >> 16) & 0xF) == 5 && (id & 0xFFF0) == 0 &&
-            n >= 2 && n <= 5)
-            return true;
-    }
-    if (T == 0x100) {
-        const PageId noBank = id & ~0x0F000000u;
-        if ((noBank >= 0x10350002 && noBank <= 0x10350004) || (noBank >= 0x10450002 && noBank <= 0x10450004) ||
-            (id & ~0x0FF00000u) == 0x10050005)
-            return true;
-    }
-    const bool smallPanel = in(SYS_RefPnlType, {4, 8, 0x10, 0x20});
-    if (id == 0x73240002 && smallPanel)
-        return true;
-    if (id == 0x25250000 && in(T, {1, 2, 4, 8, 0x200, 0x400}))
-        return true;
-    if (!c.v6 && (id >> 28) == 1) {
-        const uint32_t x = (id >> 24) & 0xF, y = (id >> 20) & 0xF;
-        if (((id >> 16) & 0xFF) == 0x76)
-            return true;
-        if (x >= 1 && x <= 4 && y >= 1 && y <= 4 && ((id >> 16) & 0xF) == 6 && (id & 0xFFFF) == 7)
-            return true;
-    }
-    if (id == (smallPanel ? 0x73260007u : 0x73260008u))
-        return true;
-    if ((c.dpdl || c.spdl) && inId(id, {0x25170000, 0x25470000}))
-        return true;
-    if (c.spdl && group == 0x25)
-        return true;
-    if ((top16 == 0x4216 || top16 == 0x4226) && !isDevFxu(8) && !isDevFxu(4))
-        return true;
     return false;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 // anywhere (CONTAINS); its handler gets what follows the text ("" for an exact match). A handler answers whether it took the
 // message: one that did not lets the rows after it try.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "base/tallyparse.h"
@@ -53,6 +54,29 @@ bool dispatch(const R (&table)[N], const char* path, A&&... args)
             if (r.handle(a, args...))
                 return true;
     return false;
+}
+
+// dispatch of a message argument that carries a path or button text; a null one no row takes.
+template <class R, size_t N, class... A>
+bool dispatchArg(const R (&table)[N], intptr_t ax, A&&... args)
+{
+    return ax && dispatch(table, (const char*)ax, args...);
+}
+
+// The handler form most page rows take: what follows the row's text and the message's value.
+using ValueHandler = bool (*)(const char* rest, const char* value);
+// A ValueHandler that hands the value to F, or calls F, and takes every message it gets.
+template <void (*F)(const char* value)>
+bool withValue(const char*, const char* value)
+{
+    F(value);
+    return true;
+}
+template <void (*F)()>
+bool call(const char*, const char*)
+{
+    F();
+    return true;
 }
 
 // The decimal number 1..max that text is, else 0.

@@ -10,6 +10,7 @@
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/me/me_frame.h"
@@ -196,25 +197,42 @@ void sendSource(int p, bool video)
     Net_SendCommandFormat("read %s", KeySourceCmd);
 }
 
-// The lines both layouts take alike; true when the line was one of them.
-bool commonLine(MsgArg ax, const char* v)
+void sourceLine(const char* value)
 {
-    if (IsPath(ax, XptShiftModeCmd)) {
-        shiftLine(v);
-    } else if (IsPath(ax, XptSideFlagsCmd)) {
-        if (v)
-            SideFlagsAssign_SideFlagsAssign = atoi(v);
-    } else if (IsPath(ax, XptSourceCmd)) {
-        if (Xpt_SourceTally(v, 1, false) >= 0)
-            LS_RedrawData(1);
-    } else if (IsPath(ax, XptOutputAssignCmd)) {
-        if (Xpt_OutputAssignTally(v) >= 0)
-            fullPass();
-    } else {
-        return false;
-    }
-    return true;
+    if (Xpt_SourceTally(value, 1, false) >= 0)
+        LS_RedrawData(1);
 }
+
+void outputAssignLine(const char* value)
+{
+    if (Xpt_OutputAssignTally(value) >= 0)
+        fullPass();
+}
+
+// The key source mode buttons send the mode they name.
+void keySourcePressed(const char* mode)
+{
+    if (mode)
+        Net_SendCommandFormat("put %s#%s", KeySourceModeCmd, mode);
+}
+
+void inhibitValue(const char* value) { inhibitLine(value); }
+
+using routes::EXACT;
+using routes::call;
+using routes::withValue;
+using Routes = routes::Route<routes::ValueHandler>;
+
+// The lines both layouts take alike: the shift and side flag lines, which change no row, and
+// the source and output assign lines, which do.
+const Routes kModeLines[] = {
+    {XptShiftModeCmd, EXACT, withValue<shiftLine>},
+    {XptSideFlagsCmd, EXACT, withValue<Xpt_SideFlagsTally>},
+};
+const Routes kSourceLines[] = {
+    {XptSourceCmd, EXACT, withValue<sourceLine>},
+    {XptOutputAssignCmd, EXACT, withValue<outputAssignLine>},
+};
 
 // ================================================================ layout A
 
@@ -303,52 +321,78 @@ int fillsource_create(int on)
     return 0;
 }
 
+void pairLineA(const char* value)
+{
+    const int p = Xpt_AssignTally(value);
+    if (p > 0) {
+        fillRowA(p);
+        LS_RedrawData(1);
+    }
+}
+
+void fillLineA(const char* value)
+{
+    int fields = 0;
+    const int p = keyPair(value, &fields);
+    if (p < 0)
+        return;
+    FillSoueceOrg[FILL] = p;
+    if (target() == SOURCE && mode("Split"))
+        return;
+    if (p != FillSoueceSelect)
+        currentRow(p);
+    FillSoueceSelect_sel = FillSoueceSelect;
+}
+
+// A one-field key source in Split turns Video on.
+void sourceLineA(const char* value)
+{
+    int fields = 0;
+    const int p = keyPair(value, &fields);
+    if (p < 0)
+        return;
+    FillSoueceOrg[SOURCE] = p;
+    if (!(target() == SOURCE && mode("Split")))
+        return;
+    if (fields == 1 && VideoMode == 0) {
+        VideoMode = 1;
+        SendDummyTally(kVideo, "true");
+    }
+    if (p != FillSoueceSelect)
+        currentRow(p);
+    FillSoueceSelect_sel = FillSoueceSelect;
+}
+
+void videoPressedA()
+{
+    VideoMode = VideoMode ? 0 : 1;
+    SendDummyTally(kVideo, VideoMode ? "true" : "false");
+    applyA(FillSoueceOrg[target()]);
+}
+
+const Routes kLinesA[] = {
+    {XptAssignCmd, EXACT, withValue<pairLineA>},
+    {kInhibitCmd, EXACT, withValue<inhibitValue>},
+    {KeyFillCmd, EXACT, withValue<fillLineA>},
+    {KeySourceCmd, EXACT, withValue<sourceLineA>},
+    {KeySourceModeCmd, EXACT, withValue<modeLineA>},
+};
+const Routes kButtonsA[] = {
+    {kAssignA, EXACT, withValue<targetA>},
+    {kVideo, EXACT, call<videoPressedA>},
+    {kKeySource, EXACT, withValue<keySourcePressed>},
+};
+
 int fillsource_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (!known())
         return 0;
     const char* v = (const char*)bx;
     switch (type) {
-    case MSG_TALLY: {
-        int fields = 0;
-        if (commonLine(ax, v)) {
-        } else if (IsPath(ax, XptAssignCmd)) {
-            const int p = Xpt_AssignTally(v);
-            if (p > 0) {
-                fillRowA(p);
-                LS_RedrawData(1);
-            }
-        } else if (IsPath(ax, kInhibitCmd)) {
-            inhibitLine(v);
-        } else if (IsPath(ax, KeyFillCmd)) {
-            const int p = keyPair(v, &fields);
-            if (p < 0)
-                break;
-            FillSoueceOrg[FILL] = p;
-            if (target() == SOURCE && mode("Split"))
-                break;
-            if (p != FillSoueceSelect)
-                currentRow(p);
-            FillSoueceSelect_sel = FillSoueceSelect;
-        } else if (IsPath(ax, KeySourceCmd)) {
-            const int p = keyPair(v, &fields);
-            if (p < 0)
-                break;
-            FillSoueceOrg[SOURCE] = p;
-            if (!(target() == SOURCE && mode("Split")))
-                break;
-            if (fields == 1 && VideoMode == 0) {
-                VideoMode = 1;
-                SendDummyTally(kVideo, "true");
-            }
-            if (p != FillSoueceSelect)
-                currentRow(p);
-            FillSoueceSelect_sel = FillSoueceSelect;
-        } else if (IsPath(ax, KeySourceModeCmd)) {
-            modeLineA(v);
-        }
+    case MSG_TALLY:
+        if (!routes::dispatchArg(kModeLines, ax, v) && !routes::dispatchArg(kSourceLines, ax, v))
+            routes::dispatchArg(kLinesA, ax, v);
         break;
-    }
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             applyA((int)bx + 1);
@@ -360,17 +404,7 @@ int fillsource_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             LS_RedrawData(1);
         }
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, kAssignA)) {
-            targetA(v);
-        } else if (IsPath(ax, kVideo)) {
-            VideoMode = VideoMode ? 0 : 1;
-            SendDummyTally(kVideo, VideoMode ? "true" : "false");
-            applyA(FillSoueceOrg[target()]);
-        } else if (IsPath(ax, kKeySource) && v) {
-            Net_SendCommandFormat("put %s#%s", KeySourceModeCmd, v);
-        }
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtonsA, ax, v); break;
     default: break;
     }
     return 0;
@@ -649,49 +683,65 @@ int fillsource_new_create(int on)
     return 0;
 }
 
+bool subTable() { return XptTableAssignInfo >= 1 && XptTableAssignInfo <= XPT_SUBTABLES; }
+
+void pairLineB(const char* value) { Xpt_AssignTally(value); }
+
+// The main table's inhibits, while no sub table is shown.
+bool inhibitLineB(const char*, const char* value)
+{
+    if (subTable())
+        return false;
+    inhibitLine(value);
+    return true;
+}
+
+// The line of the sub table shown: its buttons' inhibits are the pairs'.
+bool subTableLine(const char*, const char* value)
+{
+    if (!subTable() || !XptSubTableAssignCmd[0])
+        return false;
+    const int b = Xpt_SubTableTally(XptTableAssignInfo, value);
+    if (b > 0) {
+        XptAssign[b].inhibit = SubXptAssign[XptTableAssignInfo - 1][b].inhibit;
+        fillRowB(b);
+        rowPass(b);
+    }
+    return true;
+}
+
+void fillLineB(const char* value) { keyLineB(FILL, value); }
+void sourceLineB(const char* value) { keyLineB(SOURCE, value); }
+
+// The lines that change a row of the table, which is then drawn anew.
+const Routes kLinesB[] = {
+    {kTableAssignCmd, EXACT, withValue<tableAssignLine>},
+    {XptAssignCmd, EXACT, withValue<pairLineB>},
+    {kInhibitCmd, EXACT, inhibitLineB},
+    {XptSubTableAssignCmd, EXACT, subTableLine},
+    {KeyFillCmd, EXACT, withValue<fillLineB>},
+    {KeySourceCmd, EXACT, withValue<sourceLineB>},
+    {KeySourceModeCmd, EXACT, withValue<modeLineB>},
+};
+const Routes kButtonsB[] = {
+    {kTarget, EXACT, withValue<targetB>},
+    {kAssignA, EXACT, withValue<assignB>},
+    {kSetXpt, EXACT, call<setXpt>},
+    {kKeySource, EXACT, withValue<keySourcePressed>},
+};
+
 int fillsource_new_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (!known())
         return 0;
     const char* v = (const char*)bx;
-    const bool sub = XptTableAssignInfo >= 1 && XptTableAssignInfo <= XPT_SUBTABLES;
     switch (type) {
     case MSG_TICK: tickB(); break;
-    case MSG_TALLY: {
-        bool draw = true;
-        if (IsPath(ax, XptShiftModeCmd) || IsPath(ax, XptSideFlagsCmd)) {
-            commonLine(ax, v);
-            draw = false;
-        } else if (commonLine(ax, v)) {
-        } else if (IsPath(ax, kTableAssignCmd)) {
-            tableAssignLine(v);
-        } else if (IsPath(ax, XptAssignCmd)) {
-            Xpt_AssignTally(v);
-        } else if (IsPath(ax, kInhibitCmd)) {
-            if (sub)
-                draw = false;
-            else
-                inhibitLine(v);
-        } else if (sub && XptSubTableAssignCmd[0] && IsPath(ax, XptSubTableAssignCmd)) {
-            const int b = Xpt_SubTableTally(XptTableAssignInfo, v);
-            if (b > 0) {
-                XptAssign[b].inhibit = SubXptAssign[XptTableAssignInfo - 1][b].inhibit;
-                fillRowB(b);
-                rowPass(b);
-            }
-        } else if (IsPath(ax, KeyFillCmd)) {
-            keyLineB(FILL, v);
-        } else if (IsPath(ax, KeySourceCmd)) {
-            keyLineB(SOURCE, v);
-        } else if (IsPath(ax, KeySourceModeCmd)) {
-            modeLineB(v);
-        } else {
-            draw = false;
-        }
-        if (draw)
+    case MSG_TALLY:
+        if (!routes::dispatchArg(kModeLines, ax, v) &&
+            (routes::dispatchArg(kSourceLines, ax, v) || routes::dispatchArg(kLinesB, ax, v)))
             Xpt_Assign_tbl_draw_f = 1;
         break;
-    }
     case LMSG_LISTSEL:
         if ((int)ax == 1 && (int)bx >= 0 && (int)bx < 128) {
             FillSoueceSelect_sel = (int)bx + 1;
@@ -705,16 +755,7 @@ int fillsource_new_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             LS_RedrawData(1);
         }
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, kTarget))
-            targetB(v);
-        else if (IsPath(ax, kAssignA))
-            assignB(v);
-        else if (IsPath(ax, kSetXpt))
-            setXpt();
-        else if (IsPath(ax, kKeySource) && v)
-            Net_SendCommandFormat("put %s#%s", KeySourceModeCmd, v);
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtonsB, ax, v); break;
     default: break;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
@@ -995,15 +996,69 @@ void panelKnob(const char* value)
     chooseRow(r, true);
 }
 
-// The number after prefix in path, or -1.
-int numberAfter(const char* path, const char* prefix)
+// The path number (0 to 999) text is, or -1.
+int pathNumber(const char* text)
 {
-    const size_t n = strlen(prefix);
-    if (strncmp(path, prefix, n) != 0)
-        return -1;
     long long v = 0;
-    return number(path + n, 10, &v) && v >= 0 && v < 1000 ? (int)v : -1;
+    return number(text, 10, &v) && v >= 0 && v < 1000 ? (int)v : -1;
 }
+
+// ---- the lines and buttons: what follows the row's text and the message's value.
+// A line of a row ("Label@n", "Set@n"), the label lines on the pages with labels only.
+template <void (*F)(int row, const char* value), bool Labels>
+bool rowLine(const char* text, const char* value)
+{
+    const int n = pathNumber(text);
+    if ((Labels && !P->labels) || n < 0)
+        return false;
+    const int r = rowOfPath(n);
+    if (r >= 0)
+        F(r, value);
+    return true;
+}
+
+template <int Kind>
+void registerLine(const char* value)
+{
+    registerTally(Kind, value);
+}
+
+void clearPressed() { Net_SendCommandFormat("put %sSet@%d#0,0", P->pre, pathNo(*P->select)); }
+
+bool namePressed(const char*, const char*)
+{
+    if (!P->labels)
+        return false;
+    nameSel();
+    return true;
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::call;
+using routes::withValue;
+
+// The lines of other menus the pages follow.
+const routes::Route<routes::ValueHandler> kLines[] = {
+    {kPanelKnob, EXACT, withValue<panelKnob>},
+    {kOutAssign, EXACT, withValue<outAssignTally>},
+    {kOutSource, EXACT, withValue<outSourceTally>},
+    {kMacroList, EXACT, withValue<registerLine<3>>},
+    {kShotboxList, EXACT, withValue<registerLine<4>>},
+};
+// The page's own rows, below its path.
+const routes::Route<routes::ValueHandler> kRowLines[] = {
+    {"Label@", PREFIX, rowLine<labelTally, true>},
+    {"Set@", PREFIX, rowLine<assignTally, false>},
+};
+// The page's buttons, below its LOCAL path.
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {"Set", EXACT, call<actionSet>},
+    {"Clear", EXACT, call<clearPressed>},
+    {"Name", EXACT, namePressed},
+    {"Reg Name Display", EXACT, call<regNameToggle>},
+    {"Action", EXACT, withValue<action>},
+};
 
 // ---- entering and leaving ----
 
@@ -1098,32 +1153,12 @@ int proc(const UtilPage& page, int type, MsgArg ax, MsgArg bx, MsgArg cx)
     P = &page;
     const char* v = (const char*)bx;
     switch (type) {
-    case MSG_TALLY: {
-        const char* path = (const char*)ax;
-        if (!path)
+    case MSG_TALLY:
+        if (routes::dispatchArg(kLines, ax, v))
             break;
-        char prefix[128];
-        if (strcmp(path, kPanelKnob) == 0) {
-            panelKnob(v);
-        } else if (strcmp(path, kOutAssign) == 0) {
-            outAssignTally(v);
-        } else if (strcmp(path, kOutSource) == 0) {
-            outSourceTally(v);
-        } else if (strcmp(path, kMacroList) == 0) {
-            registerTally(3, v);
-        } else if (strcmp(path, kShotboxList) == 0) {
-            registerTally(4, v);
-        } else if (snprintf(prefix, sizeof prefix, "%sLabel@", P->pre), P->labels && numberAfter(path, prefix) >= 0) {
-            const int r = rowOfPath(numberAfter(path, prefix));
-            if (r >= 0)
-                labelTally(r, v);
-        } else if (snprintf(prefix, sizeof prefix, "%sSet@", P->pre), numberAfter(path, prefix) >= 0) {
-            const int r = rowOfPath(numberAfter(path, prefix));
-            if (r >= 0)
-                assignTally(r, v);
-        }
+        if (const char* row = ax ? tallyparse::after((const char*)ax, P->pre) : nullptr)
+            routes::dispatch(kRowLines, row, v);
         break;
-    }
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             chooseRow((int)bx, false);
@@ -1151,23 +1186,10 @@ int proc(const UtilPage& page, int type, MsgArg ax, MsgArg bx, MsgArg cx)
         }
         break;
     }
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        if (!path)
-            break;
-        const std::string local = P->local;
-        if (IsPath(ax, (local + "Set").c_str()))
-            actionSet();
-        else if (IsPath(ax, (local + "Clear").c_str()))
-            Net_SendCommandFormat("put %sSet@%d#0,0", P->pre, pathNo(*P->select));
-        else if (P->labels && IsPath(ax, (local + "Name").c_str()))
-            nameSel();
-        else if (IsPath(ax, (local + "Reg Name Display").c_str()))
-            regNameToggle();
-        else if (IsPath(ax, (local + "Action").c_str()))
-            action(v);
+    case LMSG_BTNSEL:
+        if (const char* button = ax ? tallyparse::after((const char*)ax, P->local) : nullptr)
+            routes::dispatch(kButtons, button, v);
         break;
-    }
     default: break;
     }
     return 0;

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
@@ -389,15 +390,32 @@ int xptassign_create(int on)
     return 0;
 }
 
+// Audio Follow on the first bank of the run: its bus, or none when it has it already.
+void audioFollowPressed()
+{
+    if (firstBank().audio[0] == 'E')
+        Net_SendCommandFormat("put %s#No Assign", AudioFollowCmd);
+    else
+        Net_SendCommandFormat("put %s#%s", AudioFollowCmd, firstBank().bus);
+}
+
+using routes::EXACT;
+using routes::call;
+using routes::withValue;
+
+const routes::Route<routes::ValueHandler> kTallies[] = {
+    {kTableAssignCmd, EXACT, withValue<tableAssignTally>},
+    {AudioFollowCmd, EXACT, withValue<audioFollowTally>},
+};
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {kTableAssignSet, EXACT, call<tableAssignSet>},
+    {kAudioFollow, EXACT, call<audioFollowPressed>},
+};
+
 int xptassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
-    case MSG_TALLY:
-        if (IsPath(ax, kTableAssignCmd))
-            tableAssignTally((const char*)bx);
-        else if (IsPath(ax, AudioFollowCmd))
-            audioFollowTally((const char*)bx);
-        break;
+    case MSG_TALLY: routes::dispatchArg(kTallies, ax, (const char*)bx); break;
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             selectBank((int)bx);
@@ -416,16 +434,7 @@ int xptassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         else if ((int)ax == 3)
             selectTable((int)bx - 1, false);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, kTableAssignSet)) {
-            tableAssignSet();
-        } else if (IsPath(ax, kAudioFollow)) {
-            if (firstBank().audio[0] == 'E')
-                Net_SendCommandFormat("put %s#No Assign", AudioFollowCmd);
-            else
-                Net_SendCommandFormat("put %s#%s", AudioFollowCmd, firstBank().bus);
-        }
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtons, ax, (const char*)bx); break;
     default: break;
     }
     return 0;
@@ -638,40 +647,81 @@ int xptassign_sub_create(int on)
     return 0;
 }
 
+void pairTally(const char* value)
+{
+    const int p = Xpt_AssignTally(value);
+    if (p > 0) {
+        fillPairRow(p);
+        LS_RedrawData(2);
+    }
+}
+
+void sourceTally(const char* value)
+{
+    if (Xpt_SourceTally(value, 0, false) >= 0) {
+        LS_RedrawData(2);
+        LS_RedrawData(1);
+    }
+}
+
+void xptShiftTally(const char* value) { shiftTally(value, true); }
+void displayShiftTally(const char* value) { shiftTally(value, false); }
+
+// The panel's Button No line (0 to 127) selects that button.
+void buttonNoTally(const char* value)
+{
+    char* end = nullptr;
+    const long n = value ? strtol(value, &end, 10) : -1;
+    if (value && end != value && !*end && n >= 0 && n <= 127)
+        selectButton((int)n + 1, false);
+}
+
+// The editing buttons act on the selected button of the shown table.
+void subOverwrite() { Net_SendCommandFormat("put %s#%d,%d", SubAssignCmd, selectedButton(), XptAssignSelect); }
+void subInsert() { Net_SendCommandFormat("put %s#%d,%d", SubAssignInsertCmd, selectedButton(), XptAssignSelect); }
+void subDelete() { Net_SendCommandFormat("put %s#%d,1", SubAssignDeleteCmd, selectedButton()); }
+void subDefault()
+{
+    Sub_Default_PaneID = PaneYesNo_Create("Default", 1, "Are you sure you want to Default the Button Table?");
+}
+void subInhibit()
+{
+    const int b = selectedButton();
+    Net_SendCommandFormat("put %s#%d,%s", SubInhibitCmd, b, ToggleBool(button(b).inhibit));
+}
+// The shift mode buttons send the mode they name for the shown table.
+template <const char* Cmd>
+void subShift(const char* mode)
+{
+    char table[16];
+    snprintf(table, sizeof table, "Sub %d", SubXptTableNo);
+    Xpt_PutShiftMode(Cmd, table, mode);
+}
+
+const routes::Route<routes::ValueHandler> kSubTallies[] = {
+    {XptAssignCmd, EXACT, withValue<pairTally>},
+    {XptSourceCmd, EXACT, withValue<sourceTally>},
+    {SubAssignInhibitCmd, EXACT, withValue<subTally>},
+    {XptOutputAssignCmd, EXACT, withValue<outputAssignTally>},
+    {XptShiftModeCmd, EXACT, withValue<xptShiftTally>},
+    {DisplayShiftModeCmd, EXACT, withValue<displayShiftTally>},
+    {XptSideFlagsCmd, EXACT, withValue<Xpt_SideFlagsTally>},
+    {XptButtonNoCmd, EXACT, withValue<buttonNoTally>},
+};
+const routes::Route<routes::ValueHandler> kSubButtons[] = {
+    {kSubOverwrite, EXACT, call<subOverwrite>},
+    {kSubInsert, EXACT, call<subInsert>},
+    {kSubDelete, EXACT, call<subDelete>},
+    {kSubDefault, EXACT, call<subDefault>},
+    {kSubInhibit, EXACT, call<subInhibit>},
+    {kSubShift, EXACT, withValue<subShift<XptShiftModeCmd>>},
+    {kSubDisplay, EXACT, withValue<subShift<DisplayShiftModeCmd>>},
+};
+
 int xptassign_sub_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    const char* v = (const char*)bx;
     switch (type) {
-    case MSG_TALLY:
-        if (IsPath(ax, XptAssignCmd)) {
-            const int p = Xpt_AssignTally(v);
-            if (p > 0) {
-                fillPairRow(p);
-                LS_RedrawData(2);
-            }
-        } else if (IsPath(ax, XptSourceCmd)) {
-            if (Xpt_SourceTally(v, 0, false) >= 0) {
-                LS_RedrawData(2);
-                LS_RedrawData(1);
-            }
-        } else if (IsPath(ax, SubAssignInhibitCmd)) {
-            subTally(v);
-        } else if (IsPath(ax, XptOutputAssignCmd)) {
-            outputAssignTally(v);
-        } else if (IsPath(ax, XptShiftModeCmd)) {
-            shiftTally(v, true);
-        } else if (IsPath(ax, DisplayShiftModeCmd)) {
-            shiftTally(v, false);
-        } else if (IsPath(ax, XptSideFlagsCmd)) {
-            if (v)
-                SideFlagsAssign_SideFlagsAssign = atoi(v);
-        } else if (IsPath(ax, XptButtonNoCmd)) {
-            char* end = nullptr;
-            const long n = v ? strtol(v, &end, 10) : -1;
-            if (v && end != v && !*end && n >= 0 && n <= 127)
-                selectButton((int)n + 1, false);
-        }
-        break;
+    case MSG_TALLY: routes::dispatchArg(kSubTallies, ax, (const char*)bx); break;
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             selectButton((int)bx + 1, true);
@@ -686,25 +736,7 @@ int xptassign_sub_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         else if ((int)ax == 3)
             selectPair((int)bx, false);
         break;
-    case LMSG_BTNSEL: {
-        const int b = selectedButton();
-        if (IsPath(ax, kSubOverwrite))
-            Net_SendCommandFormat("put %s#%d,%d", SubAssignCmd, b, XptAssignSelect);
-        else if (IsPath(ax, kSubInsert))
-            Net_SendCommandFormat("put %s#%d,%d", SubAssignInsertCmd, b, XptAssignSelect);
-        else if (IsPath(ax, kSubDelete))
-            Net_SendCommandFormat("put %s#%d,1", SubAssignDeleteCmd, b);
-        else if (IsPath(ax, kSubDefault))
-            Sub_Default_PaneID =
-                PaneYesNo_Create("Default", 1, "Are you sure you want to Default the Button Table?");
-        else if (IsPath(ax, kSubInhibit))
-            Net_SendCommandFormat("put %s#%d,%s", SubInhibitCmd, b, ToggleBool(button(b).inhibit));
-        else if (IsPath(ax, kSubShift) && v)
-            Net_SendCommandFormat("put %s#Sub %d,%s", XptShiftModeCmd, SubXptTableNo, v);
-        else if (IsPath(ax, kSubDisplay) && v)
-            Net_SendCommandFormat("put %s#Sub %d,%s", DisplayShiftModeCmd, SubXptTableNo, v);
-        break;
-    }
+    case LMSG_BTNSEL: routes::dispatchArg(kSubButtons, ax, (const char*)bx); break;
     case LMSG_PANEQUIT:
         if (EngSetup_PaneYes(ax, bx, &Sub_Default_PaneID))
             Net_SendCommandFormat("put Engineering Setup@Panel@Xpt Assign@Sub Default Recall#%d", SubXptTableNo);

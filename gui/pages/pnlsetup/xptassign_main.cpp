@@ -14,6 +14,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
@@ -286,17 +287,18 @@ void shiftTally(const char* value, bool xptShift)
         Net_SendCommandFormat("read %s", kInhibitCmd);
 }
 
-void exchangeTally(const char* path, const char* value)
+// A line under the 3D input link path: "@input" follows it.
+bool exchangeTally(const char* input, const char* value)
 {
-    const size_t n = strlen(TriDMode_InputLink_Cmd);
-    if (strncmp(path, TriDMode_InputLink_Cmd, n) != 0 || path[n] != '@')
-        return;
-    const int a = Xpt_Number(path + n + 1, 1, TRID_INPUTS);
+    if (input[0] != '@')
+        return true;
+    const int a = Xpt_Number(input + 1, 1, TRID_INPUTS);
     if (a < 0)
-        return;
+        return true;
     XptSource[a].exchangeMark = value && strcmp(value, "true") == 0 ? 1 : 0;
     if (a == sourceSelected())
         exchangeField();
+    return true;
 }
 
 void pairAssignSetting(const char* value)
@@ -413,47 +415,82 @@ int xptassign_main_create(int on)
     return 0;
 }
 
-// The pair, source, inhibit, output-assign, Button No and mixer lines, which the Mixer page
-// takes as this page does. Whether the line was one of them.
-bool pairLine(MsgArg ax, const char* v)
+void pairInhibitTally(const char* value) { inhibitTally(value); }
+
+void buttonNoTally(const char* value)
 {
-    if (IsPath(ax, XptAssignCmd))
-        assignTally(v);
-    else if (IsPath(ax, XptSourceCmd))
-        sourceTally(v);
-    else if (IsPath(ax, kInhibitCmd))
-        inhibitTally(v);
-    else if (IsPath(ax, XptOutputAssignCmd))
-        outputAssignTally(v);
-    else if (IsPath(ax, XptButtonNoCmd)) {
-        const int n = Xpt_Number(v, 0, 127);
-        if (n >= 0)
-            selectPair(n + 1, false);
-    } else if (IsPath(ax, MixerXptAssignCmd))
-        mixerTally(v);
-    else
-        return false;
-    return true;
+    const int n = Xpt_Number(value, 0, 127);
+    if (n >= 0)
+        selectPair(n + 1, false);
 }
+
+void xptShiftTally(const char* value) { shiftTally(value, true); }
+void displayShiftTally(const char* value) { shiftTally(value, false); }
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::call;
+using routes::withValue;
+
+// The pair, source, inhibit, output-assign, Button No and mixer lines, which the Mixer page
+// takes as this page does.
+const routes::Route<routes::ValueHandler> kPairLines[] = {
+    {XptAssignCmd, EXACT, withValue<assignTally>},
+    {XptSourceCmd, EXACT, withValue<sourceTally>},
+    {kInhibitCmd, EXACT, withValue<pairInhibitTally>},
+    {XptOutputAssignCmd, EXACT, withValue<outputAssignTally>},
+    {XptButtonNoCmd, EXACT, withValue<buttonNoTally>},
+    {MixerXptAssignCmd, EXACT, withValue<mixerTally>},
+};
+const routes::Route<routes::ValueHandler> kMainLines[] = {
+    {XptShiftModeCmd, EXACT, withValue<xptShiftTally>},
+    {XptSideFlagsCmd, EXACT, withValue<Xpt_SideFlagsTally>},
+    {DisplayShiftModeCmd, EXACT, withValue<displayShiftTally>},
+    {TriDMode_InputLink_Cmd, PREFIX, exchangeTally},
+    {kPairAssignSetting, EXACT, withValue<pairAssignSetting>},
+};
+
+// The Video and Key assign buttons turn their part of the V/K Pair Assign setting on or off
+// (one of the two stays on): 1 both, 2 key only, 3 video only.
+void videoPressed()
+{
+    Net_SendCommandFormat("put %s#%d", kPairAssignSetting, VideoAssign ? 2 : KeyAssign ? 3 : 1);
+}
+void keyPressed() { Net_SendCommandFormat("put %s#%d", kPairAssignSetting, KeyAssign ? 1 : VideoAssign ? 3 : 2); }
+void defaultPressed()
+{
+    Main_Default_PaneID = PaneYesNo_Create("Default", 1, "Are you sure you want to Default the Button Table?");
+}
+void inhibitPressed()
+{
+    Net_SendCommandFormat("put %s#%d,%s", kInhibitCmd, pairSelected(), ToggleBool(XptAssign[pairSelected()].inhibit));
+}
+// The shift mode buttons send the mode they name for the main table.
+template <const char* Cmd>
+void shiftPressed(const char* mode)
+{
+    Xpt_PutShiftMode(Cmd, "Main", mode);
+}
+
+const routes::Route<routes::ValueHandler> kMainButtons[] = {
+    {kVideo, EXACT, call<videoPressed>},
+    {kKey, EXACT, call<keyPressed>},
+    {kOverwrite, EXACT, call<set>},
+    {kInsert, EXACT, call<insert>},
+    {kDelete, EXACT, call<deletePair>},
+    {kDefault, EXACT, call<defaultPressed>},
+    {kInhibit, EXACT, call<inhibitPressed>},
+    {kShift, EXACT, withValue<shiftPressed<XptShiftModeCmd>>},
+    {kDisplay, EXACT, withValue<shiftPressed<DisplayShiftModeCmd>>},
+};
 
 int xptassign_main_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     const char* v = (const char*)bx;
     switch (type) {
     case MSG_TALLY:
-        if (pairLine(ax, v)) {
-        } else if (IsPath(ax, XptShiftModeCmd)) {
-            shiftTally(v, true);
-        } else if (IsPath(ax, XptSideFlagsCmd)) {
-            if (v)
-                SideFlagsAssign_SideFlagsAssign = atoi(v);
-        } else if (IsPath(ax, DisplayShiftModeCmd)) {
-            shiftTally(v, false);
-        } else if (ax && strncmp((const char*)ax, TriDMode_InputLink_Cmd, strlen(TriDMode_InputLink_Cmd)) == 0) {
-            exchangeTally((const char*)ax, v);
-        } else if (IsPath(ax, kPairAssignSetting)) {
-            pairAssignSetting(v);
-        }
+        if (!routes::dispatchArg(kPairLines, ax, v))
+            routes::dispatchArg(kMainLines, ax, v);
         break;
     case LMSG_LISTSEL:
         if ((int)ax == 1)
@@ -467,28 +504,7 @@ int xptassign_main_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         else if ((int)ax == 3)
             selectSource((int)bx, false);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, kVideo))
-            Net_SendCommandFormat("put %s#%d", kPairAssignSetting, VideoAssign ? 2 : KeyAssign ? 3 : 1);
-        else if (IsPath(ax, kKey))
-            Net_SendCommandFormat("put %s#%d", kPairAssignSetting, KeyAssign ? 1 : VideoAssign ? 3 : 2);
-        else if (IsPath(ax, kOverwrite))
-            set();
-        else if (IsPath(ax, kInsert))
-            insert();
-        else if (IsPath(ax, kDelete))
-            deletePair();
-        else if (IsPath(ax, kDefault))
-            Main_Default_PaneID =
-                PaneYesNo_Create("Default", 1, "Are you sure you want to Default the Button Table?");
-        else if (IsPath(ax, kInhibit))
-            Net_SendCommandFormat("put %s#%d,%s", kInhibitCmd, pairSelected(),
-                                  ToggleBool(XptAssign[pairSelected()].inhibit));
-        else if (IsPath(ax, kShift) && v)
-            Net_SendCommandFormat("put %s#Main,%s", XptShiftModeCmd, v);
-        else if (IsPath(ax, kDisplay) && v)
-            Net_SendCommandFormat("put %s#Main,%s", DisplayShiftModeCmd, v);
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kMainButtons, ax, v); break;
     case LMSG_PANEQUIT:
         if (EngSetup_PaneYes(ax, bx, &Main_Default_PaneID)) {
             Net_SendCommandFormat("put %sMain Default Recall#true", kEdit);
@@ -507,6 +523,22 @@ const char kMixerInsert[] = "LOCAL@Mixer Xpt Assign@Insert";
 const char kMixerDelete[] = "LOCAL@Mixer Xpt Assign@Delete";
 const char kMixerClear[] = "LOCAL@Mixer Xpt Assign@Clear";
 enum { MIXER_ROWS = 256 };
+
+// The mixer number chosen set for the selected pair with the edit (0 overwrite, 1 insert,
+// 2 delete), or the pair's mixer cleared.
+template <int Edit>
+void mixerEdit()
+{
+    Net_SendCommandFormat("put %s#%d,%d,%d", MixerXptAssignCmd, pairSelected(), MixerXptNoSelect - 1, Edit);
+}
+void mixerClear() { Net_SendCommandFormat("put %s#%d,-1,0", MixerXptAssignCmd, pairSelected()); }
+
+const routes::Route<routes::ValueHandler> kMixerButtons[] = {
+    {kMixerSet, EXACT, call<mixerEdit<0>>},
+    {kMixerInsert, EXACT, call<mixerEdit<1>>},
+    {kMixerDelete, EXACT, call<mixerEdit<2>>},
+    {kMixerClear, EXACT, call<mixerClear>},
+};
 
 void selectMixer(int n, bool fromList)
 {
@@ -570,9 +602,7 @@ int mixer_create(int on)
 int mixer_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
-    case MSG_TALLY:
-        pairLine(ax, (const char*)bx);
-        break;
+    case MSG_TALLY: routes::dispatchArg(kPairLines, ax, (const char*)bx); break;
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             selectPair((int)bx + 1, true);
@@ -585,18 +615,7 @@ int mixer_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         else if ((int)ax == 3)
             selectMixer((int)bx, false);
         break;
-    case LMSG_BTNSEL: {
-        const int p = pairSelected(), m = MixerXptNoSelect - 1;
-        if (IsPath(ax, kMixerSet))
-            Net_SendCommandFormat("put %s#%d,%d,0", MixerXptAssignCmd, p, m);
-        else if (IsPath(ax, kMixerInsert))
-            Net_SendCommandFormat("put %s#%d,%d,1", MixerXptAssignCmd, p, m);
-        else if (IsPath(ax, kMixerDelete))
-            Net_SendCommandFormat("put %s#%d,%d,2", MixerXptAssignCmd, p, m);
-        else if (IsPath(ax, kMixerClear))
-            Net_SendCommandFormat("put %s#%d,-1,0", MixerXptAssignCmd, p);
-        break;
-    }
+    case LMSG_BTNSEL: routes::dispatchArg(kMixerButtons, ax, (const char*)bx); break;
     default: break;
     }
     return 0;

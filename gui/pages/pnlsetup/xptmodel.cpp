@@ -7,6 +7,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/globals.h"
+#include "base/netlink.h"
 
 XptSourceEntry XptSource[XPT_ENTRIES];
 XptAssignEntry XptAssign[XPT_ENTRIES];
@@ -79,6 +80,18 @@ int Xpt_ShiftFields(const char* value, const char* table, char* mode, size_t siz
         return 0;
     snprintf(mode, size, "%s", f[1]);
     return 1;
+}
+
+void Xpt_SideFlagsTally(const char* value)
+{
+    if (value)
+        SideFlagsAssign_SideFlagsAssign = atoi(value);
+}
+
+void Xpt_PutShiftMode(const char* cmd, const char* table, const char* mode)
+{
+    if (mode)
+        Net_SendCommandFormat("put %s#%s,%s", cmd, table, mode);
 }
 
 int Xpt_InhibitTally(const char* value)

@@ -90,5 +90,10 @@ int Xpt_AssignTally(const char* value);
 int Xpt_OutputAssignTally(const char* value);
 // A main-table inhibit line "pair,word": the pair's inhibit ("true" exactly).
 int Xpt_InhibitTally(const char* value);
+// The Side Flags Button Assign line: its number kept in SideFlagsAssign_SideFlagsAssign.
+void Xpt_SideFlagsTally(const char* value);
+// A shift mode button's mode put for the table ("Main", "Sub n") on the shift path cmd; none
+// for a null mode.
+void Xpt_PutShiftMode(const char* cmd, const char* table, const char* mode);
 // A sub table line "button,pair,word" of table t: pair, texts and inhibit ("true" exactly).
 int Xpt_SubTableTally(int t, const char* value);

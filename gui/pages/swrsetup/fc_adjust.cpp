@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/swrsetup/input.h"
@@ -773,48 +774,114 @@ void modeButton(const Side& p, int leaf, int fn, int button, int view)
     addKnobs(p);
 }
 
+// ---- the buttons: what follows LFC in the button's path, the page's side and the button's value;
+// every one acts on the now line's channel.
+using ButtonHandler = bool (*)(const char* rest, const Side& p, const char* value);
+
+bool fcModePressed(const char*, const Side& p, const char*)
+{
+    if (p.s.output)
+        return false;
+    const int c = chan(p);
+    Net_SendCommandFormat("put %s@FC Mode@%d#%s", p.path, c, fcOn(p, c) ? "false" : "true");
+    return true;
+}
+
+bool defaultPressed(const char*, const Side& p, const char*)
+{
+    const int c = chan(p);
+    Net_SendCommandFormat("put %s@Default#%d", p.path, p.s.output ? c + 16 : c);
+    return true;
+}
+
+// Frame and Field leave the Adaptive function; Adaptive takes its knob.
+bool convertPressed(const char*, const Side& p, const char* value)
+{
+    if (!value)
+        return false;
+    const int c = chan(p);
+    if (strcmp(value, "Frame") == 0 || strcmp(value, "Field") == 0) {
+        p.s.convertSelect = value[1] == 'r' ? 0 : 1;
+        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
+        leaveEnhancer(p);
+    } else if (strcmp(value, "Adaptive") == 0) {
+        removeKnobs(p, 0);
+        Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
+        if (p.s.view == FCVIEW_ENHANCER)
+            dispChange(p, FCVIEW_CONVERT);
+        p.s.convertSelect = 2;
+        p.s.active = FCFN_CONVERT;
+        addKnobs(p);
+    }
+    return true;
+}
+
+bool aspectPressed(const char*, const Side& p, const char* value)
+{
+    if (!value)
+        return false;
+    Net_SendCommandFormat("put %s@Aspect Type@%d#%s", p.path, chan(p), value);
+    leaveEnhancer(p);
+    return true;
+}
+
+// The Center buttons put the position leaf to 0.
+template <const char* Leaf>
+bool centerPressed(const char*, const Side& p, const char*)
+{
+    Net_SendCommandFormat("put %s@%s@%d#0", p.path, Leaf, chan(p));
+    leaveEnhancer(p);
+    return true;
+}
+
+template <int Leaf, int Function, int Button, int View>
+bool modePressed(const char*, const Side& p, const char*)
+{
+    modeButton(p, Leaf, Function, Button, View);
+    return true;
+}
+
+constexpr char kEcPos[] = "EC Pos";
+constexpr char kLbPos[] = "LB Pos";
+
+const routes::Route<ButtonHandler> kButtons[] = {
+    {"FC Mode", routes::EXACT, fcModePressed},
+    {"Default", routes::EXACT, defaultPressed},
+    {"Convert Mode", routes::EXACT, convertPressed},
+    {"Aspect Type", routes::EXACT, aspectPressed},
+    {"EC Pos Mode", routes::EXACT, modePressed<FcLeaf_ECMode, FCFN_ECPOS, 49, FCVIEW_CONVERT>},
+    {"EC Pos Center", routes::EXACT, centerPressed<kEcPos>},
+    {"LB Pos Mode", routes::EXACT, modePressed<FcLeaf_LBMode, FCFN_LBPOS, 51, FCVIEW_CONVERT>},
+    {"LB Pos Center", routes::EXACT, centerPressed<kLbPos>},
+    {"Enhancer Mode", routes::EXACT, modePressed<FcLeaf_Enhancer, FCFN_ENHANCER, 53, FCVIEW_ENHANCER>},
+};
+
 void press(const Side& p, const char* path, const char* value)
 {
     const int c = chan(p);
     if (p.s.upDownMode == 3 || c < 0 || c >= count(p))
         return;
-    const char* leaf = strncmp(path, LFC, strlen(LFC)) == 0 ? path + strlen(LFC) : nullptr;
-    if (!leaf)
-        return;
-    if (!p.s.output && strcmp(leaf, "FC Mode") == 0) {
-        Net_SendCommandFormat("put %s@FC Mode@%d#%s", p.path, c, fcOn(p, c) ? "false" : "true");
-    } else if (strcmp(leaf, "Default") == 0) {
-        Net_SendCommandFormat("put %s@Default#%d", p.path, p.s.output ? c + 16 : c);
-    } else if (strcmp(leaf, "Convert Mode") == 0 && value) {
-        if (strcmp(value, "Frame") == 0 || strcmp(value, "Field") == 0) {
-            p.s.convertSelect = value[1] == 'r' ? 0 : 1;
-            Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
-            leaveEnhancer(p);
-        } else if (strcmp(value, "Adaptive") == 0) {
-            removeKnobs(p, 0);
-            Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
-            if (p.s.view == FCVIEW_ENHANCER)
-                dispChange(p, FCVIEW_CONVERT);
-            p.s.convertSelect = 2;
-            p.s.active = FCFN_CONVERT;
-            addKnobs(p);
-        }
-    } else if (strcmp(leaf, "Aspect Type") == 0 && value) {
-        Net_SendCommandFormat("put %s@Aspect Type@%d#%s", p.path, c, value);
-        leaveEnhancer(p);
-    } else if (strcmp(leaf, "EC Pos Mode") == 0) {
-        modeButton(p, FcLeaf_ECMode, FCFN_ECPOS, 49, FCVIEW_CONVERT);
-    } else if (strcmp(leaf, "EC Pos Center") == 0) {
-        Net_SendCommandFormat("put %s@EC Pos@%d#0", p.path, c);
-        leaveEnhancer(p);
-    } else if (strcmp(leaf, "LB Pos Mode") == 0) {
-        modeButton(p, FcLeaf_LBMode, FCFN_LBPOS, 51, FCVIEW_CONVERT);
-    } else if (strcmp(leaf, "LB Pos Center") == 0) {
-        Net_SendCommandFormat("put %s@LB Pos@%d#0", p.path, c);
-        leaveEnhancer(p);
-    } else if (strcmp(leaf, "Enhancer Mode") == 0) {
-        modeButton(p, FcLeaf_Enhancer, FCFN_ENHANCER, 53, FCVIEW_ENHANCER);
-    }
+    if (const char* leaf = tallyparse::after(path, LFC))
+        routes::dispatch(kButtons, leaf, p, value);
+}
+
+// The leaf each knob of the active function sets; the knobs of another function send nothing.
+struct KnobLeaf {
+    int function, knob;
+    const char* leaf;
+};
+const KnobLeaf kKnobLeaves[] = {
+    {FCFN_ENHANCER, 2, "Detail Gain"}, {FCFN_CONVERT, 2, "Motion Sel"}, {FCFN_ECPOS, 2, "EC Pos"},
+    {FCFN_LBPOS, 2, "LB Pos"},         {FCFN_ENHANCER, 3, "Limiter"},   {FCFN_ENHANCER, 4, "Crisp"},
+    {FCFN_ENHANCER, 5, "Level"},       {FCFN_ENHANCER, 0x12, "Freq"},   {FCFN_ENHANCER, 0x13, "H/V"},
+};
+
+const char* knobLeaf(int function, int knob)
+{
+    for (const KnobLeaf& k : kKnobLeaves)
+        if (k.function == function && k.knob == knob)
+            return k.leaf;
+    return nullptr;
 }
 
 void takeRow(const Side& p, int row)
@@ -841,16 +908,7 @@ void knob(const Side& p, int id, int v)
         buttonStates(p);
         return;
     }
-    const char* leaf = nullptr;
-    if (id == 2)
-        leaf = p.s.active == FCFN_ENHANCER ? "Detail Gain"
-               : p.s.active == FCFN_CONVERT ? "Motion Sel"
-               : p.s.active == FCFN_ECPOS   ? "EC Pos"
-               : p.s.active == FCFN_LBPOS   ? "LB Pos"
-                                            : nullptr;
-    else if (p.s.active == FCFN_ENHANCER)
-        leaf = id == 3 ? "Limiter" : id == 4 ? "Crisp" : id == 5 ? "Level" : id == 0x12 ? "Freq" : id == 0x13 ? "H/V" : nullptr;
-    if (leaf)
+    if (const char* leaf = knobLeaf(p.s.active, id))
         Net_SendCommandFormat("put %s@%s@%d#%d", p.path, leaf, chan(p), v);
 }
 

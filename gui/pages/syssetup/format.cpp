@@ -13,6 +13,7 @@
 #include "base/hooks.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/pane.h"
 #include "pages/syssetup/aspect.h"
 #include "pages/syssetup/engsetup_frame.h"
@@ -638,15 +639,6 @@ int createPage(int on, bool fc)
 int format_create(int on) { return createPage(on, false); }
 int format2_create(int on) { return createPage(on, true); }
 
-// The device named by the last word of a tally path below base, or null.
-const char* deviceAfter(const char* path, const char* base)
-{
-    const size_t n = strlen(base);
-    if (strncmp(path, base, n) != 0)
-        return nullptr;
-    const char* dev = path + n;
-    return indexOf(kDevices, 6, dev) >= 0 ? dev : nullptr;
-}
 
 void referenceChosen(const char* value)
 {
@@ -702,60 +694,100 @@ void converterChosen(int n, int id)
         SET(e.fc2, name);
 }
 
+void listAndDiff()
+{
+    showList();
+    diff();
+}
+
+// A line of one of the rows' devices, the device's name the last word of its path.
+template <void (*F)(const char* device, const char* value), void (*Then)()>
+bool deviceLine(const char* device, const char* value)
+{
+    if (indexOf(kDevices, 6, device) < 0)
+        return false;
+    F(device, value);
+    Then();
+    return true;
+}
+
+bool converterLine(const char* device, const char* value)
+{
+    return g_fc && deviceLine<format2_fcformat_tly, listAndDiff>(device, value);
+}
+
+// My panel's video format line, which names my panel by its number.
+bool panelVideoFormat(const char*, const char* value)
+{
+    char mine[16];
+    snprintf(mine, sizeof mine, "PNL%d", SYS_MyPnl);
+    format_videoformat_tly(mine, value);
+    diff();
+    return true;
+}
+
+template <void (*F)(const char* value)>
+bool aspectLine(const char*, const char* value)
+{
+    F(value);
+    showList();
+    return true;
+}
+
+template <int N>
+bool converterButton(const char*, const char*)
+{
+    if (!g_fc)
+        return false;
+    openConverterPopup(N);
+    return true;
+}
+
+void threeDPressed()
+{
+    EngSetup_ConfirmWindow("Initialize", k3DText, threeDYes);
+    setButtons();  // the lamp follows the tally, not the touch
+}
+
+void referencePressed(const char* reference)
+{
+    if (reference)
+        referenceChosen(reference);
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::call;
+using routes::withValue;
+
+const routes::Route<routes::ValueHandler> kTallies[] = {
+    {VideoFormatPNLCmd, EXACT, panelVideoFormat},
+    {FMT_PATH "Video Format@", PREFIX, deviceLine<format_videoformat_tly, diff>},
+    {FMT_PATH "Reference@", PREFIX, deviceLine<format_reference_tly, diff>},
+    {kSwrAspect, EXACT, aspectLine<format_swraspect_tly>},
+    {kFxuAspect, EXACT, aspectLine<format_fxuaspect_tly>},
+    {FMT_PATH "FC Format@", PREFIX, converterLine},
+    {FMT_PATH "3D Mode@SWR1", EXACT, call<diff>},
+    {FMT_PATH "3D Mode@SWR2", EXACT, call<diff>},
+};
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {kSignalBtn, EXACT, call<openSignalPopup>},
+    {FMT_LOCAL "FC Format1", EXACT, converterButton<1>},
+    {FMT_LOCAL "FC Format2", EXACT, converterButton<2>},
+    {k3DModeBtn, EXACT, call<threeDPressed>},
+    {kRefBtn, EXACT, withValue<referencePressed>},
+    {kClearBtn, EXACT, call<clearEdits>},
+    {kExecuteBtn, EXACT, call<askExecute>},
+};
+
 int format_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
-    case MSG_TALLY: {
-        const char* path = (const char*)ax;
-        const char* value = (const char*)bx;
-        if (!path || !value)
-            return 0;
-        const char* dev;
-        if (strcmp(path, VideoFormatPNLCmd) == 0) {
-            char mine[16];
-            snprintf(mine, sizeof mine, "PNL%d", SYS_MyPnl);
-            format_videoformat_tly(mine, value);
-            diff();
-        } else if ((dev = deviceAfter(path, FMT_PATH "Video Format@"))) {
-            format_videoformat_tly(dev, value);
-            diff();
-        } else if ((dev = deviceAfter(path, FMT_PATH "Reference@"))) {
-            format_reference_tly(dev, value);
-            diff();
-        } else if (strcmp(path, kSwrAspect) == 0) {
-            format_swraspect_tly(value);
-            showList();
-        } else if (strcmp(path, kFxuAspect) == 0) {
-            format_fxuaspect_tly(value);
-            showList();
-        } else if (g_fc && (dev = deviceAfter(path, FMT_PATH "FC Format@"))) {
-            format2_fcformat_tly(dev, value);
-            showList();
-            diff();
-        } else if (strcmp(path, FMT_PATH "3D Mode@SWR1") == 0 || strcmp(path, FMT_PATH "3D Mode@SWR2") == 0) {
-            diff();
-        }
+    case MSG_TALLY:
+        if (bx)
+            routes::dispatchArg(kTallies, ax, (const char*)bx);
         return 0;
-    }
-    case LMSG_BTNSEL:
-        if (IsPath(ax, kSignalBtn)) {
-            openSignalPopup();
-        } else if (g_fc && IsPath(ax, FMT_LOCAL "FC Format1")) {
-            openConverterPopup(1);
-        } else if (g_fc && IsPath(ax, FMT_LOCAL "FC Format2")) {
-            openConverterPopup(2);
-        } else if (IsPath(ax, k3DModeBtn)) {
-            EngSetup_ConfirmWindow("Initialize", k3DText, threeDYes);
-            setButtons();  // the lamp follows the tally, not the touch
-        } else if (IsPath(ax, kRefBtn)) {
-            if (bx)
-                referenceChosen((const char*)bx);
-        } else if (IsPath(ax, kClearBtn)) {
-            clearEdits();
-        } else if (IsPath(ax, kExecuteBtn)) {
-            askExecute();
-        }
-        return 0;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtons, ax, (const char*)bx); return 0;
     case LMSG_LISTSEL:
         if ((int)ax == 1)
             selectRow((int)bx, false);

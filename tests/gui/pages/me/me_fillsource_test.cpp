@@ -303,6 +303,61 @@ TEST_F(MeFillSource, LayoutBAsksForTheKeyValuesAtMostOnceASecondUntilBothAreKnow
     BusNames_Set(BUS_XptSrc, BUS_XPTSRC_MAX, 4, "");
 }
 
+// What each tally and button of the two layouts is taken for: layout B redraws its table on the
+// lines that change a row (not the shift and side flag lines, nor the main table's inhibits
+// while a sub table is shown, nor a line of no row); the Key Source and Video buttons.
+TEST_F(MeFillSource, EachLineAndButtonOfBothLayoutsFindsItsHandler)
+{
+    const std::string sub = kXpt + "Table2 Button Assign@Assign/Inhibit";
+    enter(0x12110003);  // M/E-2 Key1, layout B
+    const struct {
+        const char* table;  // the bank's table line first, null for none
+        std::string path, value;
+        bool redraw;
+    } tallies[] = {
+        {nullptr, kXpt + "Xpt Shift Mode", "Main,Lock", false},
+        {nullptr, kXpt + "Side Flags Button Assign", "3", false},
+        {nullptr, kXpt + "Source@List", "3,Primary 3,CAM3,Orange", true},
+        {nullptr, "Engineering Setup@Switcher@Config@M/E Output Assign@List", "M/E-2,1,2,3,4,5,6", true},
+        {nullptr, kXpt + "Assign", "5,3,4", true},
+        {nullptr, kXpt + "Inhibit", "5,true", true},
+        {"M/E-2,Sub 2", kXpt + "Inhibit", "5,true", false},
+        {"M/E-2,Sub 2", sub, "5,40,false", true},
+        {"M/E-2,Main", sub, "5,40,false", false},
+        {nullptr, "M/E-2@Status@Xpt Assign@K1F", "5", true},
+        {nullptr, "M/E-2@Status@Xpt Assign@K1S", "6,KeySrc", true},
+        {nullptr, "M/E-2@Key1@Type@Key Source", "Self", true},
+        {nullptr, kXpt + "Table Assign", "M/E-1,Sub 5", true},
+        {nullptr, "M/E-2@Key1@Type@Key Priority", "1", false},
+    };
+    for (const auto& l : tallies) {
+        if (l.table)
+            t(kXpt + "Table Assign", l.table);
+        Xpt_Assign_tbl_draw_f = 0;
+        t(l.path, l.value);
+        EXPECT_EQ(Xpt_Assign_tbl_draw_f, l.redraw ? 1 : 0) << l.path << " " << (l.table ? l.table : "");
+    }
+    const struct {
+        PageId page;
+        const char* prefix;
+    } layouts[] = {{0x11100000, "M/E-1@Key1"}, {0x12110003, "M/E-2@Key1"}};
+    for (const auto& k : layouts) {
+        enter(k.page);
+        Net_TestReset();
+        local("LOCAL@FillSource@Key Source", "Split");
+        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@FillSource@Key Source", 0, 0, 0);
+        EXPECT_EQ(lines(), (std::vector<std::string>{std::string("put ") + k.prefix + "@Type@Key Source#Split"}))
+            << std::hex << k.page;
+    }
+    // Layout A's Video button turns the one-field pairs on and off.
+    enter(0x11100000);
+    local("LOCAL@FillSource@Video");
+    EXPECT_EQ(VideoMode, 1);
+    EXPECT_EQ(BT_GetOnOff(51), 1);
+    local("LOCAL@FillSource@Video");
+    EXPECT_EQ(VideoMode, 0);
+}
+
 // Layouts A and B for an M/E key and a DSK, checked by eye.
 TEST_F(MeFillSource, DrawnWhole)
 {

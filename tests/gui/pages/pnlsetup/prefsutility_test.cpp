@@ -375,6 +375,26 @@ TEST_F(PrefsUtilityPages, RegNameDisplayRebuildsTheListAndRereadsRegisterRows)
     EXPECT_EQ(knobValue(2), 1);
 }
 
+// A shotbox register's name reaches the rows that recall it, as a macro's does; a Label line
+// is taken only by the pages with labels.
+TEST_F(PrefsUtilityPages, ShotboxNamesAndLabelsOnlyWhereThePageHasThem)
+{
+    enter(0x73240001);
+    tally(kUtl + "Set@4", "4,2");
+    std::string shotbox = "2,CLOSER";
+    for (int i = 0; i < 41; ++i) shotbox += ",0";
+    tally("Shotbox@Register@Store/Recall@List", shotbox);
+    EXPECT_STREQ(LS_GetData(1, 1, 4), "CLOSER");
+    tally("Shotbox@Register@Store/Recall@List", "3,SHORT,0");
+    EXPECT_STREQ(LS_GetData(1, 1, 4), "CLOSER") << "a line of too few fields";
+
+    enter(0x73240000);
+    tally(kPrefs + "Set@1", "2,1543");
+    tally(kPrefs + "Label@1", "TAKE");
+    EXPECT_STREQ(LS_GetData(1, 1, 1), "Macro Take") << "the action column of a page without labels";
+    for (int c = 0; c < 2; ++c) EXPECT_STRNE(LS_GetData(1, c, 1), "TAKE") << c;
+}
+
 TEST_F(PrefsUtilityPages, PanelKnobStepsAcrossTheBanks)
 {
     enter(0x73240001);

@@ -317,6 +317,66 @@ TEST_F(SwrFcAdjustPage, ReEntrySourceGreysTheNowLineOnModel256)
     for (int id : {17, 18, 21, 33, 49, 53}) EXPECT_FALSE(grey(id)) << id;
 }
 
+// Every button of the page and every knob of each function: the line each sends for the now
+// line's channel, or none. A function's knobs send only while it is the active one.
+TEST_F(SwrFcAdjustPage, EachButtonAndFunctionKnobSendsItsLeaf)
+{
+    const struct {
+        PageId page;
+        const char *leaf, *value;
+        Lines want;
+    } buttons[] = {
+        {SWRFC_INPUT_PAGE, "FC Mode", "*", {"put " + IN + "FC Mode@2#false"}},
+        {SWRFC_OUTPUT_PAGE, "FC Mode", "*", {}},
+        {SWRFC_INPUT_PAGE, "Default", "*", {"put " + IN + "Default#2"}},
+        {SWRFC_OUTPUT_PAGE, "Default", "*", {"put " + OUT + "Default#18"}},
+        {SWRFC_INPUT_PAGE, "Convert Mode", "Frame", {"put " + IN + "Convert Mode@2#Frame"}},
+        {SWRFC_INPUT_PAGE, "Convert Mode", "Field", {"put " + IN + "Convert Mode@2#Field"}},
+        {SWRFC_INPUT_PAGE, "Convert Mode", "Adaptive", {"put " + IN + "Convert Mode@2#Adaptive"}},
+        {SWRFC_INPUT_PAGE, "Convert Mode", "Other", {}},
+        {SWRFC_INPUT_PAGE, "Aspect Type", "Squeeze", {"put " + IN + "Aspect Type@2#Squeeze"}},
+        {SWRFC_INPUT_PAGE, "EC Pos Mode", "*", {"put " + IN + "EC Pos Mode@2#true"}},
+        {SWRFC_INPUT_PAGE, "EC Pos Center", "*", {"put " + IN + "EC Pos@2#0"}},
+        {SWRFC_INPUT_PAGE, "LB Pos Mode", "*", {"put " + IN + "LB Pos Mode@2#true"}},
+        {SWRFC_INPUT_PAGE, "LB Pos Center", "*", {"put " + IN + "LB Pos@2#0"}},
+        {SWRFC_INPUT_PAGE, "Enhancer Mode", "*", {"put " + IN + "Enhancer Mode@2#true"}},
+        {SWRFC_INPUT_PAGE, "Motion Sel", "*", {}},
+    };
+    for (const auto& b : buttons) {
+        SYS_TargetSwrType = SYS_RefSwrType = b.page == SWRFC_OUTPUT_PAGE ? 64 : 128;  // four FC outputs
+        open(b.page, kMode0);
+        const std::string& base = b.page == SWRFC_INPUT_PAGE ? IN : OUT;
+        channel(base, 2, {{"FC Mode", "true"}, {"Aspect Type", "Edge Crop"}});
+        LS_SetNowLine(1, 2);
+        SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);
+        Net_TestReset();
+        press(std::string("LOCAL@FC Adjust@") + b.leaf, b.value);
+        EXPECT_EQ(starting("put Engineering Setup@Switcher@"), b.want) << b.leaf << " " << b.value;
+    }
+
+    const struct {
+        int function, knob;
+        const char* leaf;  // null: the knob sends nothing
+    } knobs[] = {
+        {FCFN_ENHANCER, 2, "Detail Gain"}, {FCFN_CONVERT, 2, "Motion Sel"}, {FCFN_ECPOS, 2, "EC Pos"},
+        {FCFN_LBPOS, 2, "LB Pos"},         {FCFN_NONE, 2, nullptr},         {FCFN_ENHANCER, 3, "Limiter"},
+        {FCFN_ENHANCER, 4, "Crisp"},       {FCFN_ENHANCER, 5, "Level"},     {FCFN_ENHANCER, 0x12, "Freq"},
+        {FCFN_ENHANCER, 0x13, "H/V"},      {FCFN_ENHANCER, 6, nullptr},     {FCFN_CONVERT, 3, nullptr},
+        {FCFN_ECPOS, 0x12, nullptr},       {FCFN_LBPOS, 5, nullptr},
+    };
+    SYS_TargetSwrType = SYS_RefSwrType = 128;
+    open(SWRFC_INPUT_PAGE, kMode0);
+    LS_SetNowLine(1, 2);
+    SendMessage(LMSG_LISTSEL, 1, 2, 0, 0);
+    for (const auto& k : knobs) {
+        FcAdjustIn.active = k.function;
+        Net_TestReset();
+        SendMessage(LMSG_KNOBVAR, k.knob, 7, 0, 0);
+        const Lines want = k.leaf ? Lines{"put " + IN + k.leaf + "@2#7"} : Lines{};
+        EXPECT_EQ(starting("put Engineering Setup@Switcher@"), want) << k.function << " knob " << k.knob;
+    }
+}
+
 // ---------------------------------------------------------------- subscriptions
 
 TEST_F(SwrFcAdjustPage, LeavingRemovesExactlyWhatEnteringAdded)

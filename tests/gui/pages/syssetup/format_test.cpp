@@ -609,3 +609,46 @@ TEST_F(Format2Page, PicturesOfBothVariantsAndTheSignalPopup)
     h_.pass(5);
     EXPECT_EQ(picture("format2_256.png"), 0);
 }
+
+namespace {
+
+// The lines and buttons that only the converter variant takes, and the 3D mode line of either
+// switcher that marks the edits again.
+TEST_F(Format2Page, ConverterLinesAndButtonsOnlyOnTheConverterVariant)
+{
+    enter(FORMAT2_PAGE);
+    reportedFc();
+    select(1);
+    press(LF + "FC Format2", "*");
+    ASSERT_NE(pane_find(Pane_GetActiveID()), nullptr);
+    const int pane = Pane_GetActiveID();
+    Pane_Quit(pane);
+    SendMessage(LMSG_PANEQUIT, pane, 6, 0, 0);
+    EXPECT_STREQ(Format[1].fc1, "720P/59.94");
+    EXPECT_STRNE(Format[1].fc2, "480i/59.94");
+    EXPECT_EQ(Format_Chg, 2);
+    for (const char* swr : {"SWR1", "SWR2"}) {
+        Format_Chg = 99;
+        tally(F + "3D Mode@" + swr, "3D");
+        EXPECT_NE(Format_Chg, 99) << swr << ": the edits marked again";
+    }
+    Format_Chg = 99;
+    tally(F + "3D Mode@FXU1", "3D");
+    tally(F + "Video Format@SWR9", "29.97/59.94,720P");
+    EXPECT_EQ(Format_Chg, 99) << "lines of no row";
+    Format_Chg = 0;
+
+    // The page without converters opens no converter popup and keeps no converter line.
+    enter(FORMAT_PAGE);
+    reported();
+    select(1);
+    for (const char* b : {"FC Format1", "FC Format2"}) {
+        press(LF + b, "*");
+        EXPECT_EQ(pane_find(Pane_GetActiveID()), nullptr) << b;
+    }
+    const std::string fc2 = Format[1].fc2;
+    tally(F + "FC Format@SWR1", "2,1,1,4,1,0");
+    EXPECT_EQ(Format[1].fc2, fc2);
+}
+
+}  // namespace
