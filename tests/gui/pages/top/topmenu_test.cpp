@@ -60,9 +60,9 @@ TEST(TopMenuPage, StartsOnTheTopMenuAndTouchRequestsTheGroupsLastPage)
     EXPECT_STREQ(TopMenu_FieldName(0), "M/E-1");
     EXPECT_STREQ(TopMenu_FieldName(11), "");
 
-    // "STATS": the group's last page is not built yet; the page stays.
-    Kw4Harness::mouseDown(400, 245);
-    Kw4Harness::mouseUp(400, 245);
+    // "COLOR BKGD": the group's first page is not specified, so not built; the page stays.
+    Kw4Harness::mouseDown(312, 190);
+    Kw4Harness::mouseUp(312, 190);
     h.pass(3);
     EXPECT_EQ(GL_NowPage, 0x00110000u);
     EXPECT_NE(readAll(h.root().at("/var/log2/kw4.log")).find("Can't find ID"),
