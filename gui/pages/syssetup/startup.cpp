@@ -14,7 +14,7 @@
 #include "base/hooks.h"
 #include "base/netlink.h"
 #include "pages/macros/mmregs.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -8,7 +8,7 @@
 #include "base/globals.h"
 #include "base/ini.h"
 #include "draw/pane.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/sysconf.h"
 #include "pages/syssetup/sysconf_tables.h"
 #include "util/runner.h"
