@@ -19,7 +19,7 @@
 #include "widgets/rows.h"
 
 const char XptModPath[] = "Engineering Setup@Panel@Config@Program Button@Xpt Module";
-const char XptModBank[4][6] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&XptModBank)[ME_BANKS] = MeBankWords;
 XptModRow XptMod[4];
 int XptModSelect = 0;
 

@@ -72,7 +72,7 @@ const char* const TrTypeListName[3][11] = {
 };
 const char* const BankStr[4] = {"1st Row", "2nd Row", "3rd Row", "4th Row"};
 const char* const AssignStr[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
-const char* const RegionBtnName[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&RegionBtnName)[ME_BANKS] = MeBankWords;
 const char* const group_title[3] = {"Transition Type Button", "NORM / NORM/REV / REV Button",
                                     "PTN LIMIT / LIMIT SET / KF Button"};
 const char RegionTitleName[] = "Bank Select";
