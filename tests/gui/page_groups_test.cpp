@@ -84,7 +84,6 @@ const Crossing kStillCrossing[] = {
     {"pages/ccr/ccr_pages.cpp", "pages/me/me_frame.h"},
     {"pages/diag/autoexec.cpp", "pages/macros/mmrecord.h"},
     {"pages/diag/online_manual.cpp", "pages/viewer/pdfviewer.h"},
-    {"pages/effect/kf_regionselect.cpp", "pages/pnlsetup/pnlsetup_10key.h"},
     {"pages/file/all.cpp", "pages/macros/macro_hooks.h"},
     {"pages/file/all.cpp", "pages/macros/mmregs.h"},
     {"pages/file/edit.cpp", "pages/macros/mmregs.h"},

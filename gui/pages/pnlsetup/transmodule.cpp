@@ -10,7 +10,7 @@
 #include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 #include "pages/pnlsetup/progmodule.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "widgets/bt.h"
