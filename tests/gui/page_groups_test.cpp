@@ -137,6 +137,8 @@ TEST(PageGroupsTest, NoTwoGroupsIncludeEachOther)
     for (const auto& p : pairs)
         if (!gpi.count(p))
             EXPECT_FALSE(pairs.count({p.second, p.first})) << p.first << " and " << p.second << " include each other";
+    for (const auto& p : gpi)
+        EXPECT_TRUE(pairs.count(p)) << p.first << " no longer includes " << p.second << ": take the pair off the list";
 }
 
 TEST(PageGroupsTest, RulesTellGroupsApart)
