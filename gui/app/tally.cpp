@@ -23,7 +23,6 @@
 #include "draw/window.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/me/me_hooks.h"
-#include "pages/opsetup/opsetup_hooks.h"
 #include "services/filexfer.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
@@ -774,7 +773,7 @@ int procKeyRotation(const char* path, const char* value)
 
 int presetColorMixFill(const char* path, const char* value)
 {
-    return OpSetup_PstColMixFilTally(path, value) ? GO_ON : NO_MATCH;
+    return Me_PstColMixFilTally(path, value) ? GO_ON : NO_MATCH;
 }
 
 typedef int (*Handler)(const char* path, const char* value);

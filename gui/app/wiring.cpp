@@ -26,7 +26,7 @@
 #include "pages/fmem/fmem_hooks.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/sysconf.h"
 #include "services/dropdirs.h"

@@ -216,3 +216,17 @@ const char* NumStr(unsigned n)
     }
     return Num[n < 11335 ? n : 11335];
 }
+
+void conv_bar_to_ret(int mode, const char* src, char* dst)
+{
+    char* out = dst;
+    for (const char* p = src; *p; p++) {
+        if (*p != '|')
+            *out++ = *p;
+        else if (mode == 0)
+            *out++ = '\n';
+        else if (mode == 1)
+            *out++ = ' ';
+    }
+    *out = '\0';
+}

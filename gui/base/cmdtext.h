@@ -50,3 +50,7 @@ int Tally_IsLocal();
 
 // Shared decimal text of n (0 to 11334), "--" above. Read only.
 const char* NumStr(unsigned n);
+
+// Copies a caption replacing each "|" by a line feed (mode 0), a blank (mode 1) or nothing
+// (other modes). dst holds strlen(src) + 1.
+void conv_bar_to_ret(int mode, const char* src, char* dst);

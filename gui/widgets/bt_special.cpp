@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/device.h"
 #include "widgets/frameservices.h"
 #include "base/netlink.h"
@@ -128,6 +129,7 @@ int bt_drw_zbus_remote(ButtonRecord* b)
     {"M/E-1", "M/E-2", "M/E-3", "P/P", "", "User1", "User2", "User3", "User4", "RTR", "FXU1", \
      "FXU2", "FXU3", "FXU4", "", "FXU5", "FXU6", "FXU7", "FXU8", ""}
 #define PD_DIRECTORY {"System", "", "", "", "", "", "", ""}
+#define PD_ME_BANKS {MeBankWords[0], MeBankWords[1], MeBankWords[2], MeBankWords[3]}
 
 const PullDownRow PullDown[PULLDOWN_ROWS] = {
     {"Storage L", 1, 2, {"HDD", "Memory\nCard"}},
@@ -138,8 +140,8 @@ const PullDownRow PullDown[PULLDOWN_ROWS] = {
     {"Effect Region2", 5, 5, PD_EFFECT_REGION},
     {"Region All1", 5, 4, PD_REGION_ALL},
     {"Region All2", 5, 4, PD_REGION_ALL},
-    {"Region ME1", 1, 4, {"M/E-1", "M/E-2", "M/E-3", "P/P"}},
-    {"Region ME2", 1, 4, {"M/E-1", "M/E-2", "M/E-3", "P/P"}},
+    {"Region ME1", 1, 4, PD_ME_BANKS},
+    {"Region ME2", 1, 4, PD_ME_BANKS},
     {"Key All1", 1, 4, {"Key1", "Key2", "Key3", "Key4"}},
     {"Key All2", 1, 4, {"Key1", "Key2", "Key3", "Key4"}},
 };

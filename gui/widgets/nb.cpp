@@ -28,6 +28,8 @@
 
 KnobRecord Knob[NB_MAX + 1] = {{-1, nullptr, 0, 0, 0, 0, 0, {0}, 0, 0, 0, 0, 0, 0, nullptr}};
 char GL_KnobSetVar[256];
+
+KnobDef nb_non[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};  // one NB_END row
 int GL_MM_Knob_Protcol = 0;
 
 namespace {

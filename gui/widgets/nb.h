@@ -57,6 +57,8 @@ struct KnobRecord {
 };
 
 // The live column: up to ten knobs and the end mark (id 0 or below).
+// The empty knob column of a page that creates its knobs itself.
+extern KnobDef nb_non[];
 extern KnobRecord Knob[NB_MAX + 1];
 
 // Value text of the selected knob, for the knob input window.

@@ -5,7 +5,9 @@
 #include "base/device.h"
 #include "widgets/ba.h"
 
-bool IsPath(MsgArg ax, const char* what) { return ax && strcmp((const char*)ax, what) == 0; }
+bool IsPath(MsgArg ax, const char* what) { return SameText((const char*)ax, what); }
+
+bool SameText(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
 bool IsTrue(const char* value) { return value && value[0] == 't'; }
 

@@ -61,8 +61,7 @@ const char* st_me_xpt_name(int n, int key)
 
 namespace {
 
-bool is(const char* value, const char* text) { return strcmp(value, text) == 0; }
-bool on(const char* value) { return is(value, "true"); }
+bool on(const char* value) { return SameText(value, "true"); }
 
 // The first 15 characters of a value, for display texts.
 struct Cut {
@@ -118,18 +117,18 @@ SDL_Surface* edgeImage(const StatusPane* p)
     // Main directions 0 to 3, diagonals 4 to 7, by direction class.
     static const int kEightWay[8] = {4, 1, 5, 2, 6, 3, 7, 0};
     const char* type = p->value[0];
-    if (is(type, "Border"))
+    if (SameText(type, "Border"))
         return G_Edge_Border;
-    if (is(type, "Drop Border"))
+    if (SameText(type, "Drop Border"))
         return G_Edge_Drop_border[kEightWay[directionClass(p->value[3])]];
-    if (is(type, "Emboss"))
+    if (SameText(type, "Emboss"))
         return G_Edge_Emboss[kEightWay[directionClass(p->value[5])]];
-    if (is(type, "Shadow")) {
+    if (SameText(type, "Shadow")) {
         const int c = directionClass(p->value[4]);
         static const int kStraight[8] = {-1, 1, -1, 2, -1, 3, -1, 0};
         return c % 2 == 0 && c < 7 ? G_Edge_Shadow[c / 2] : G_Edge_Drop_border[kStraight[c]];
     }
-    if (is(type, "Outline"))
+    if (SameText(type, "Outline"))
         return G_Edge_Outline;
     return G_Edge_Normal;
 }
@@ -144,14 +143,14 @@ int transition(StatusPane* pane, StatusMemory* memory, const char* name, bool of
     const int hl = keyHighlight(6);
     st_drw_background_areaname(p, hl, name);
     const char* type = p->value[0];
-    const bool timecode = is(p->value[6], "Timecode");
+    const bool timecode = SameText(p->value[6], "Timecode");
     char under[64] = "";
-    if (is(type, "Cut")) {
+    if (SameText(type, "Cut")) {
         st_drw_center_image_square(p, "Cut", 0);
-    } else if (is(type, "Mix")) {
+    } else if (SameText(type, "Mix")) {
         st_drw_center_image_square(p, "Mix", 0);
         st_me_rate_text(under, sizeof under, p->value[3], timecode);
-    } else if (is(type, "Wipe") || is(type, "FXU Wipe")) {
+    } else if (SameText(type, "Wipe") || SameText(type, "FXU Wipe")) {
         const bool fxu = type[0] == 'F';
         const char* pattern = p->value[fxu ? 2 : 1];
         const char* rate = p->value[fxu ? 5 : 4];
@@ -199,7 +198,7 @@ void pageCodes(char& bank, char& key)
         return;
     static const char* const kBanks[4] = {"PGM/PST", "M/E-1", "M/E-2", "M/E-3"};
     for (int b = 0; b < 4; ++b)
-        if (is(GL_NowTree[0], kBanks[b]))
+        if (SameText(GL_NowTree[0], kBanks[b]))
             bank = (char)('0' + b);
     const char* k = GL_NowTree[1];
     if ((!strncmp(k, "Key", 3) || !strncmp(k, "DSK", 3)) && k[3] >= '1' && k[3] <= '4' && !k[4])
@@ -273,7 +272,7 @@ struct ProcKeyGroup {
         static const char* const kOne[6] = {"1 2", "2 3", "3 4", "1 2 3", "2 3 4", "1 2 3 4"};
         static const char* const kTwo[6] = {"5 6", "6 7", "7 8", "5 6 7", "6 7 8", "5 6 7 8"};
         for (int i = 0; i < 6; ++i)
-            if (is(groupOne, kOne[i]))
+            if (SameText(groupOne, kOne[i]))
                 return two ? kTwo[i] : kOne[i];
         return groupOne;
     }
@@ -445,19 +444,19 @@ int st_drw_me_key_type1(StatusPane* pane)
     st_drw_background_areaname(p, keyHighlight(1), "Type");
     const char* type = p->value[0];
     const bool inv = on(p->value[3]);
-    if (is(type, "Luminance"))
+    if (SameText(type, "Luminance"))
         return typeSquare(p, "LUM", inv, on(p->value[1]) ? "Clean" : nullptr);
-    if (is(type, "Linear"))
+    if (SameText(type, "Linear"))
         return typeSquare(p, "LIN", inv, on(p->value[6]) ? "Clean" : nullptr);
-    if (is(type, "Chroma"))
-        return typeSquare(p, "CRK", inv, is(p->value[2], "Additive Mix") ? "Add Mix" : nullptr);
-    if (is(type, "Color Vector"))
+    if (SameText(type, "Chroma"))
+        return typeSquare(p, "CRK", inv, SameText(p->value[2], "Additive Mix") ? "Add Mix" : nullptr);
+    if (SameText(type, "Color Vector"))
         return typeSquare(p, "CVK", inv, on(p->value[7]) ? "Clean" : nullptr);
-    if (is(type, "Wipe Pattern")) {
+    if (SameText(type, "Wipe Pattern")) {
         st_drw_bmpimage_strings(p, st_me_pattern_icon(p->value[4]), nullptr);
         return st_drw_under_strings(p, Cut(p->value[4]).s, inv);
     }
-    if (is(type, "Key Wipe Pattern")) {
+    if (SameText(type, "Key Wipe Pattern")) {
         st_drw_bmpimage_strings(p, st_me_pattern_icon(p->value[5]), nullptr);
         char text[20];
         snprintf(text, sizeof text, "K %.13s", p->value[5]);
@@ -486,7 +485,7 @@ int st_drw_me_key_type2(StatusPane* pane)
         {"Key Wipe Pattern", 3, {"Si", "So", " D"}, {18, 19, 20}},
     };
     for (const Rows& r : kRows) {
-        if (!is(p->value[0], r.type))
+        if (!SameText(p->value[0], r.type))
             continue;
         StatusItemList l{};
         l.count = r.count, l.highlighted = hl;
@@ -504,7 +503,7 @@ int st_drw_me_key_edge(StatusPane* pane)
         return -1;
     st_drw_background_areaname(p, keyHighlight(2), "Edge");
     const char* fill = p->value[1];
-    const char* centre = is(fill, "Matte") ? "Matte" : is(fill, "Utility1 Bus") ? "Util 1" : nullptr;
+    const char* centre = SameText(fill, "Matte") ? "Matte" : SameText(fill, "Utility1 Bus") ? "Util 1" : nullptr;
     st_drw_bmpimage_strings(p, edgeImage(p), centre);
     const char* under = nullptr;
     if (RefSwrIs(SWR_9444G_X | SWR_QLX1444)) {
@@ -525,18 +524,18 @@ int st_drw_me_key_mainmask(StatusPane* pane)
     st_drw_background_areaname(p, hl, "Main Mask");
     const bool inv = on(p->value[2]);
     const char* source = p->value[1];
-    if (is(source, "Box")) {
+    if (SameText(source, "Box")) {
         st_drw_center_image_square(p, nullptr, inv);
         st_drw_center_image_effect_mainmask_box(p, inv, strtod(p->value[4], nullptr), strtod(p->value[5], nullptr),
                                                 strtod(p->value[6], nullptr), strtod(p->value[7], nullptr));
         st_drw_under_strings(p, "Box", 0);
-    } else if (is(source, "Pattern")) {
+    } else if (SameText(source, "Pattern")) {
         st_drw_bmpimage_strings(p, st_me_pattern_icon(p->value[3]), nullptr);
         st_drw_under_strings(p, Cut(p->value[3]).s, inv);
     } else {
         st_drw_center_image_square(p, nullptr, inv);
     }
-    if (is(p->value[0], "null"))
+    if (SameText(p->value[0], "null"))
         st_drw_recoats_grayout(p, hl);
     return 0;
 }
@@ -550,17 +549,17 @@ int st_drw_me_key_submask(StatusPane* pane)
     st_drw_background_areaname(p, hl, "Sub Mask");
     const bool inv = on(p->value[2]);
     const char* source = p->value[1];
-    if (is(source, "Wipe")) {
+    if (SameText(source, "Wipe")) {
         st_drw_bmpimage_strings(p, st_me_pattern_icon(p->value[3]), nullptr);
         st_drw_under_strings(p, Cut(p->value[3]).s, inv);
-    } else if (is(source, "Utility1 Bus")) {
+    } else if (SameText(source, "Utility1 Bus")) {
         const int n = st_me_number(p->value[4]);
         if (n < 1 || n > 128)
             return -1;
         st_drw_status_strings_wide(p, st_me_xpt_name(n, 0), inv);
         st_drw_under_strings(p, "Util 1", 0);
     }
-    if (is(p->value[0], "null"))
+    if (SameText(p->value[0], "null"))
         st_drw_recoats_grayout(p, hl);
     return 0;
 }
@@ -571,7 +570,7 @@ int st_drw_me_key_videoproc(StatusPane* pane)
     const int hl = keyHighlight(7);
     st_drw_background_areaname(p, hl, "Video Proc");
     st_drw_status_strings_wide(p, "Key Fill Bus", 0);
-    if (is(p->value[0], "false"))
+    if (SameText(p->value[0], "false"))
         st_drw_recoats_grayout(p, hl);
     return 0;
 }
@@ -581,7 +580,7 @@ int st_drw_me_key_type_keyfill(StatusPane* pane)
     ST_ME_REMEMBER(pane);
     st_drw_background_areaname(p, keyHighlight(1), "Fill");
     const char* fill = p->value[0];
-    if (is(fill, "Key Bus")) {
+    if (SameText(fill, "Key Bus")) {
         const int key = pageKey();
         if (key < 1 || key > 4)
             return -1;
@@ -592,9 +591,9 @@ int st_drw_me_key_type_keyfill(StatusPane* pane)
         st_drw_status_strings_wide(p, slotSourceName(slot), 0);
         return st_drw_under_strings(p, "Key Bus", 0);
     }
-    if (is(fill, "Matte")) {
+    if (SameText(fill, "Matte")) {
         const char* m = p->value[1];
-        st_drw_status_strings_wide(p, is(m, "Flat Color") ? "Flat Color" : is(m, "Mix Color") ? "Mix Color" : nullptr, 0);
+        st_drw_status_strings_wide(p, SameText(m, "Flat Color") ? "Flat Color" : SameText(m, "Mix Color") ? "Mix Color" : nullptr, 0);
         return st_drw_under_strings(p, "Matte", 0);
     }
     return 0;
@@ -612,7 +611,7 @@ int st_drw_me_key_type_source(StatusPane* pane)
     if (n >= 1 && n <= 128)
         st_drw_status_strings_wide(p, slotSourceName(slot), 0);
     const char* mode = p->value[0];
-    if (is(mode, "Self") || is(mode, "Auto Select") || is(mode, "Split"))
+    if (SameText(mode, "Self") || SameText(mode, "Auto Select") || SameText(mode, "Split"))
         st_drw_under_strings(p, mode, 0);
     return 0;
 }

@@ -17,8 +17,7 @@
 
 namespace {
 
-bool is(const char* value, const char* text) { return strcmp(value, text) == 0; }
-bool on(const char* value) { return is(value, "true"); }
+bool on(const char* value) { return SameText(value, "true"); }
 bool starts(const char* value, char c) { return value[0] == c; }
 
 const char* const (&me_data)[ME_BANKS] = MeBankWords;
@@ -34,7 +33,7 @@ int onPage(uint32_t page) { return (GL_NowPage & 0xF0FF0000u) == page ? 1 : 0; }
 int pairOf(const char* type)
 {
     for (int i = 0; i < 4; ++i)
-        if (is(type, kPairs[i]))
+        if (SameText(type, kPairs[i]))
             return i;
     return -1;
 }
@@ -140,7 +139,7 @@ int st_drw_me_misc_transition(StatusPane* pane)
             type = k;
     if (type < 0)
         return -1;
-    const bool timecode = is(p->value[14], "Timecode");
+    const bool timecode = SameText(p->value[14], "Timecode");
     char under[64];
     if (type < 4) {
         st_drw_center_image_square(p, kSquares[type], 0);
@@ -161,7 +160,7 @@ int st_drw_me_misc_video_proc(StatusPane* pane)
     int bank = 0;
     if (GL_NowTree && GL_NowTree[0])
         for (int b = 0; b < 3; ++b)
-            if (is(GL_NowTree[0], me_data[b]))
+            if (SameText(GL_NowTree[0], me_data[b]))
                 bank = b + 1;
     const int slots = isMP2SettingME(bank) == 1 ? 5 : 4;
     static const int kBits[5][2] = {{0, 1}, {0, 2}, {1, 1}, {1, 2}, {1, 4}};

@@ -13,9 +13,8 @@
 
 namespace {
 
-bool is(const char* value, const char* text) { return strcmp(value, text) == 0; }
-bool on(const char* value) { return is(value, "true"); }
-bool off(const char* value) { return is(value, "false"); }
+bool on(const char* value) { return SameText(value, "true"); }
+bool off(const char* value) { return SameText(value, "false"); }
 bool model256() { return RefSwr_Qlx1444(); }
 
 // Page tests: the bank digit is masked out, so main and SUB pages of every bank match.
@@ -81,11 +80,11 @@ int modify(StatusPane* p, int hl, int lines)
     StatusItemList l{};
     l.count = lines, l.highlighted = hl;
     const char* rot = p->value[0];
-    if (is(rot, "Angle"))
+    if (SameText(rot, "Angle"))
         l.label[0] = "Rot Angle";
-    else if (is(rot, "Speed"))
+    else if (SameText(rot, "Speed"))
         l.label[0] = "Rot Speed";
-    else if (is(rot, "Magnitude"))
+    else if (SameText(rot, "Magnitude"))
         l.label[0] = "Rot Mag";
     else
         l.label[0] = "Rotation", l.grey[0] = 1;
@@ -93,9 +92,9 @@ int modify(StatusPane* p, int hl, int lines)
     l.label[2] = "Multi", l.grey[2] = off(p->value[2]);
     if (lines > 3) {
         const char* pair = p->value[3];
-        if (is(pair, "H"))
+        if (SameText(pair, "H"))
             l.label[3] = "Pairing : H";
-        else if (is(pair, "V"))
+        else if (SameText(pair, "V"))
             l.label[3] = "Pairing : V";
         else
             l.label[3] = "Pairing :  ", l.grey[3] = 1;
@@ -170,7 +169,7 @@ int st_drw_me_wipe_pattern_mix(StatusPane* pane)
     StatusItemList l{};
     l.count = 3, l.highlighted = hl;
     const char* mix = p->value[0];
-    if (is(mix, "+ Nam") || is(mix, "- Nam") || is(mix, "Morphing") || is(mix, "Mix")) {
+    if (SameText(mix, "+ Nam") || SameText(mix, "- Nam") || SameText(mix, "Morphing") || SameText(mix, "Mix")) {
         l.label[0] = mix;
     } else {
         l.label[0] = "Mix";
@@ -178,7 +177,7 @@ int st_drw_me_wipe_pattern_mix(StatusPane* pane)
     }
     l.label[1] = "Dust Mix", l.grey[1] = !on(p->value[1]);
     const char* link = p->value[2];
-    l.label[2] = is(link, "Full") ? "Full Link" : is(link, "Semi") ? "Semi Link" : nullptr;
+    l.label[2] = SameText(link, "Full") ? "Full Link" : SameText(link, "Semi") ? "Semi Link" : nullptr;
     return st_drw_status_strings(p, &l);
 }
 
@@ -189,7 +188,7 @@ int st_drw_me_wipe_sub_pattern(StatusPane* pane)
         return -1;
     st_drw_background_areaname(p, 0, "Sub Pattern");
     patternIcon(p, p->value[0]);
-    if (is(p->value[1], "null"))
+    if (SameText(p->value[1], "null"))
         st_drw_recoats_grayout(p, 0);
     return 0;
 }
@@ -251,11 +250,11 @@ int st_drw_me_wipe_edge(StatusPane* pane)
     const char* edge = p->value[0];
     SDL_Surface* icon = G_Edge_Off;
     bool edgeOff = false;
-    if (is(edge, "Soft Border"))
+    if (SameText(edge, "Soft Border"))
         icon = G_Edge_Soft_Border;
-    else if (is(edge, "Soft"))
+    else if (SameText(edge, "Soft"))
         icon = G_Edge_Soft;
-    else if (is(edge, "Border"))
+    else if (SameText(edge, "Border"))
         icon = G_Edge_Border_2;
     else
         edgeOff = true;
@@ -276,7 +275,7 @@ int st_drw_me_wipe_edge_2(StatusPane* pane)
     char line[3][32] = {"", "", ""};
     snprintf(line[2], sizeof line[2], "%s", kTwentyBlanks);
     const char* fill = p->value[1];
-    if (is(fill, "Utility2 Bus")) {
+    if (SameText(fill, "Utility2 Bus")) {
         snprintf(line[0], sizeof line[0], "%s", model256() ? "Util : " : "Util 2 : ");
         const int n = st_me_number(p->value[model256() ? 4 : 3]);
         if (n < 1 || n > 128)
@@ -296,9 +295,9 @@ int st_drw_me_wipe_edge_2(StatusPane* pane)
             // A long name without a blank to split at: its first 15 characters on one line.
             snprintf(line[1], sizeof line[1], "%s", name);
         }
-    } else if (is(fill, "Matte")) {
+    } else if (SameText(fill, "Matte")) {
         const char* m = p->value[2];
-        if (is(m, "Flat Color") || is(m, "Mix Color"))
+        if (SameText(m, "Flat Color") || SameText(m, "Mix Color"))
             qlx_strncpy(line[0], m, sizeof line[0]);
     }
     StatusItemList l{};
@@ -306,7 +305,7 @@ int st_drw_me_wipe_edge_2(StatusPane* pane)
     for (int k = 0; k < 3; ++k)
         l.label[k] = line[k];
     st_drw_status_strings(p, &l);
-    if (is(p->value[0], "null"))
+    if (SameText(p->value[0], "null"))
         st_drw_recoats_grayout(p, hl);
     return 0;
 }

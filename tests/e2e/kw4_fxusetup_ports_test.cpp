@@ -18,7 +18,7 @@
 #include "pages/fxusetup/fxu_gpi.h"
 #include "pages/fxusetup/fxu_setup.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "support/buttons.h"
 #include "widgets/ls.h"
 

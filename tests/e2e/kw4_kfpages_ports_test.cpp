@@ -14,7 +14,7 @@
 #include "support/procs.h"
 #include "draw/window_internal.h"
 #include "e2e/fxu_road.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"
 #include "widgets/kf.h"

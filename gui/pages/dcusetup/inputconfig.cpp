@@ -9,7 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "pages/pagegroups.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

@@ -6,7 +6,7 @@
 
 #include "base/cmdtext.h"
 #include "base/netlink.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/pagekit.h"

@@ -15,7 +15,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/rows.h"
 
 #define DEV_LOCAL "LOCAL@Engineering Setup@DCU@Serial Port Assign@"

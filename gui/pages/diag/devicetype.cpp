@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "base/hooks.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"

@@ -91,10 +91,9 @@ void latest(char (&dst)[N], long a, long b, long c = 0)
         TimeToStr((time_t)t, dst, (int)N);
 }
 
-bool is(const char* s, const char* what) { return strcmp(s, what) == 0; }
 bool isUnit(int d) { return d >= MAINT_FXU1 && d < MAINT_PNL; }
 bool isSwitcher(int d) { return d == MAINT_SWR1 || d == MAINT_SWR2; }
-bool occupied(const CircuitBoardEntry& b) { return b.slot != 0 && !(b.board_id == 0 && is(b.state, "EMPTY")); }
+bool occupied(const CircuitBoardEntry& b) { return b.slot != 0 && !(b.board_id == 0 && SameText(b.state, "EMPTY")); }
 
 int modelOf(int d)
 {
@@ -148,7 +147,7 @@ bool sensorless512(const char* name)
 {
     static const char* const kNames[] = {"RZB-05", "RZB-07A", "WZ-775", "HAZ-08", "HAZ-08A"};
     for (const char* n : kNames)
-        if (is(name, n))
+        if (SameText(name, n))
             return true;
     return false;
 }
@@ -175,17 +174,17 @@ void boardRow(BoardFill& fill, int r, const CircuitBoardEntry& b, bool unitNames
     else
         text(t->temp, "----");
     latest(t->latest, b.board_error_time, b.temp_error_time);
-    if (is(b.state, "EMPTY")) {
+    if (SameText(b.state, "EMPTY")) {
         t->func[0] = t->temp[0] = t->latest[0] = 0;
         boardMarks[r].grey = true;
         return;
     }
-    if (is(b.state, "NG")) {
+    if (SameText(b.state, "NG")) {
         text(t->name, "???");
         text(t->func, "Error");
         t->temp[0] = 0;
     }
-    if (!is(b.temp_state, "OK") && (sensor || rule == SENSOR_ALL_BUT_512))
+    if (!SameText(b.temp_state, "OK") && (sensor || rule == SENSOR_ALL_BUT_512))
         boardMarks[r].yellow |= 1u << 3;
 }
 
@@ -219,12 +218,12 @@ void panelBoards(BoardFill& fill)
             return;
         put(t->slot, "%d", b.board_id);
         text(t->name, b.board_id >= 1 && b.board_id <= 4 ? pnl_tmp_sensorname[b.board_id - 1] : "");
-        if (is(b.temp_state, "EP"))
+        if (SameText(b.temp_state, "EP"))
             text(t->temp, "Error");
         else
             put(t->temp, "%d", b.temperature);
         latest(t->latest, b.temp_error_time, 0);
-        if (!is(b.temp_state, "OK"))
+        if (!SameText(b.temp_state, "OK"))
             boardMarks[r].yellow |= 1u << 3;
     }
 }
@@ -364,7 +363,7 @@ void title(const char* what)
 bool psuResettable(int row)
 {
     return DEV_np >= 0 && DEV_np != MAINT_PNL && row >= 0 && row < MAINT_PSUS && dt_PSU[row].no[0] &&
-           is(dt_PSU[row].exist, "OK");
+           SameText(dt_PSU[row].exist, "OK");
 }
 
 void set_data_psu_fan(int device)
@@ -389,25 +388,25 @@ void set_data_psu_fan(int device)
         text(t.name, isUnit(pd) ? getFXU_PSUNameToID(pd, p.number, name, sizeof name)
                                  : getPSUNameToID(p.number, name, sizeof name));
         text(t.exist, p.exist);
-        text(t.ac, is(p.ac, "OK") ? "OK" : "Error");
-        text(t.dc, is(p.dc, "OK") ? "OK" : "Error");
-        text(t.fan, isSwitcher(pd) && x512(pd) ? "---" : is(p.fan, "OK") ? "OK" : "Error");
-        text(t.temp, is(p.temperature, "OK") ? "OK" : "Error");
+        text(t.ac, SameText(p.ac, "OK") ? "OK" : "Error");
+        text(t.dc, SameText(p.dc, "OK") ? "OK" : "Error");
+        text(t.fan, isSwitcher(pd) && x512(pd) ? "---" : SameText(p.fan, "OK") ? "OK" : "Error");
+        text(t.temp, SameText(p.temperature, "OK") ? "OK" : "Error");
         if (panel)
             text(t.hours, "---");
         else
             put(t.hours, "%ld", (long)p.hours);
         latest(t.latest, p.status_error_time, p.hours_error_time);
         Marks& m = psuMarks[r];
-        if (!is(p.exist, "OK")) {
+        if (!SameText(p.exist, "OK")) {
             t.ac[0] = t.dc[0] = t.fan[0] = t.hours[0] = t.latest[0] = t.temp[0] = 0;
             m.grey = true;
         } else {
-            m.yellow |= (is(p.ac, "NG") ? 1u << 2 : 0) | (is(p.dc, "NG") ? 1u << 3 : 0) | (is(p.fan, "NG") ? 1u << 4 : 0);
+            m.yellow |= (SameText(p.ac, "NG") ? 1u << 2 : 0) | (SameText(p.dc, "NG") ? 1u << 3 : 0) | (SameText(p.fan, "NG") ? 1u << 4 : 0);
             if (!panel && x)
-                m.yellow |= (is(p.temperature, "NG") ? 1u << 5 : 0) | (is(p.hours_state, "NG") ? 1u << 6 : 0);
+                m.yellow |= (SameText(p.temperature, "NG") ? 1u << 5 : 0) | (SameText(p.hours_state, "NG") ? 1u << 6 : 0);
             else if (!panel)
-                m.yellow |= is(p.hours_state, "NG") ? 1u << 5 : 0;
+                m.yellow |= SameText(p.hours_state, "NG") ? 1u << 5 : 0;
         }
         ++r;
     }
@@ -444,7 +443,7 @@ FanLayout fanLayout(int device)
 bool fanResettable(int row)
 {
     return DEV_np >= 0 && DEV_np != MAINT_PNL && row >= 0 && row < boundFanRows() && dt_Fan[row].no[0] &&
-           !is(dt_Fan[row].id, "Z1") && !is(dt_Fan[row].hours, "---");
+           !SameText(dt_Fan[row].id, "Z1") && !SameText(dt_Fan[row].hours, "---");
 }
 
 void set_data_fan(int device)
@@ -469,7 +468,7 @@ void set_data_fan(int device)
         text(t.id, f.id);
         text(t.name, unitNames ? getFXU_FanNameToID(fd, f.id, name, sizeof name)
                                : getFanNameToID(fd, f.id, name, sizeof name));
-        const bool speedBad = !is(f.speed_state, "OK"), hoursBad = !is(f.hours_state, "OK");
+        const bool speedBad = !SameText(f.speed_state, "OK"), hoursBad = !SameText(f.hours_state, "OK");
         switch (layout) {
         case FAN_G:
             put(t.speed, "%d", f.speed);
@@ -513,7 +512,7 @@ void set_data_fan(int device)
             text(t.speed, "--");
         } else {
             const CircuitBoardEntry& b = GL_CircuitBoard[fd][z];
-            text(t.speed, (b.function & 0x8000) || !is(b.state, "OK") ? "Error" : "OK");
+            text(t.speed, (b.function & 0x8000) || !SameText(b.state, "OK") ? "Error" : "OK");
             latest(t.latest, b.board_error_time, 0);
         }
         text(t.hours, "--");

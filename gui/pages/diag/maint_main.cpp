@@ -57,9 +57,8 @@ KnobDef nb_seltdiag_menu[] = {NB_END};
 const CircuitBoardEntry& board(int d, int i) { return GL_CircuitBoard[d][i]; }
 const PsuEntry& psu(int d, int i) { return GL_PSU[d][i]; }
 const FanEntry& fan(int d, int i) { return GL_Fan[d][i]; }
-bool is(const char* text, const char* what) { return strcmp(text, what) == 0; }
 
-bool occupied(const CircuitBoardEntry& b) { return b.slot != 0 && !(b.board_id == 0 && is(b.state, "EMPTY")); }
+bool occupied(const CircuitBoardEntry& b) { return b.slot != 0 && !(b.board_id == 0 && SameText(b.state, "EMPTY")); }
 
 bool isUnit(int d) { return d >= MAINT_FXU1 && d < MAINT_PNL; }
 
@@ -156,11 +155,11 @@ std::string boardComment(int d, const CircuitBoardEntry& b, bool withName)
 Summary boardFunction(MaintLayout layout, int d, int out, int out2)
 {
     Summary s;
-    auto faulty = [](const CircuitBoardEntry& b) { return b.function != 0 || is(b.state, "NG"); };
+    auto faulty = [](const CircuitBoardEntry& b) { return b.function != 0 || SameText(b.state, "NG"); };
     if (layout == MAINT_LAYOUT_P) {
         const CircuitBoardEntry& b = board(MAINT_PNL, 0);
         if (b.slot != 0) {
-            if (is(b.state, "NG"))
+            if (SameText(b.state, "NG"))
                 s.status = "Error", s.comment = "JN-61";
             else if (b.function == 0)
                 s.status = "OK";
@@ -195,8 +194,8 @@ Summary boardTemperature(MaintLayout layout, int d, int out, int out2)
             const CircuitBoardEntry& b = board(MAINT_PNL, i);
             if (b.board_id == 0)
                 continue;
-            s.take(true, is(b.temp_state, "NG"), [] { return std::string(); });
-            if (is(b.temp_state, "NG") || is(b.temp_state, "OK"))
+            s.take(true, SameText(b.temp_state, "NG"), [] { return std::string(); });
+            if (SameText(b.temp_state, "NG") || SameText(b.temp_state, "OK"))
                 hot.consider(b.temperature, true, false, format("%s (%d)", pnl_tmp_sensorname[i], b.temperature));
         }
         if (hot.found)
@@ -209,7 +208,7 @@ Summary boardTemperature(MaintLayout layout, int d, int out, int out2)
     auto scan = [&](int dev, auto filter) {
         for (int i = 0; dev >= 0 && i < MAINT_BOARDS && !s.error(); ++i) {
             const CircuitBoardEntry& b = board(dev, i);
-            s.take(filter(dev, b), is(b.temp_state, "NG"), [] { return std::string(); });
+            s.take(filter(dev, b), SameText(b.temp_state, "NG"), [] { return std::string(); });
         }
     };
     auto hottest = [&](int dev, auto filter) {
@@ -248,8 +247,8 @@ Summary psuFunction(MaintLayout layout, int dev)
     const bool temp = layout != MAINT_LAYOUT_SD && modelWord(dev) == 512;
     for (int i = 0; i < MAINT_PSUS && !s.error(); ++i) {
         const PsuEntry& p = psu(dev, i);
-        const bool fault = !is(p.ac, "OK") || !is(p.dc, "OK") || !is(p.fan, "OK") || (temp && !is(p.temperature, "OK"));
-        s.take(p.number >= 0 && is(p.exist, "OK"), fault, [&] {
+        const bool fault = !SameText(p.ac, "OK") || !SameText(p.dc, "OK") || !SameText(p.fan, "OK") || (temp && !SameText(p.temperature, "OK"));
+        s.take(p.number >= 0 && SameText(p.exist, "OK"), fault, [&] {
             char name[32];
             return layout == MAINT_LAYOUT_SD ? std::string(getPSUNameToID(p.number, name, sizeof name))
                                              : psuName(dev, p.number);
@@ -266,8 +265,8 @@ Summary psuHours(MaintLayout layout, int dev)
     Extreme most;
     for (int i = 0; i < MAINT_PSUS; ++i) {
         const PsuEntry& p = psu(dev, i);
-        const bool pass = p.number >= 0 && (!isUnit(dev) || is(p.exist, "OK"));
-        s.take(pass, is(p.hours_state, "NG"), [] { return std::string(); });
+        const bool pass = p.number >= 0 && (!isUnit(dev) || SameText(p.exist, "OK"));
+        s.take(pass, SameText(p.hours_state, "NG"), [] { return std::string(); });
         if (pass)
             most.consider(p.hours, true, true, format("%s (%ldh)", psuName(dev, p.number).c_str(), (long)p.hours));
     }
@@ -292,7 +291,7 @@ Summary fanSpeed(int dev, bool minimum)
         if (!speedFan(dev, i))
             continue;
         const FanEntry& f = fan(dev, i);
-        s.take(true, is(f.speed_state, minimum ? "NG(Min)" : "NG(Max)"), [] { return std::string(); });
+        s.take(true, SameText(f.speed_state, minimum ? "NG(Min)" : "NG(Max)"), [] { return std::string(); });
         if (minimum || f.speed > 0)
             x.consider(f.speed, !minimum, false, format("%s (%d)", fanName(dev, f.id, false).c_str(), f.speed));
     }
@@ -300,7 +299,7 @@ Summary fanSpeed(int dev, bool minimum)
         s.comment = x.text;
     if (minimum && modelWord(dev) == 128) {
         const int z = GetIndexFANZ1(dev);
-        if (z >= 0 && ((board(dev, z).function & 0x8000) || !is(board(dev, z).state, "OK")))
+        if (z >= 0 && ((board(dev, z).function & 0x8000) || !SameText(board(dev, z).state, "OK")))
             s.status = "Error", s.comment = "FAN-Z1 (NG)";
     }
     return s;
@@ -316,7 +315,7 @@ Summary fanHours(int dev, int first, int count, bool unitNames, bool everyFan)
         if (everyFan ? !fan(dev, i).id[0] : !hoursFan(dev, i))
             continue;
         const FanEntry& f = fan(dev, i);
-        s.take(true, !is(f.hours_state, "OK"), [] { return std::string(); });
+        s.take(true, !SameText(f.hours_state, "OK"), [] { return std::string(); });
         most.consider(f.hours, true, true, format("%s (%ldh)", fanName(dev, f.id, unitNames).c_str(), (long)f.hours));
     }
     if (most.found)
@@ -329,7 +328,7 @@ Summary fanFunction(int dev, bool unitNames)
     Summary s;
     for (int i = 0; dev >= 0 && i < 6 && !s.error(); ++i) {
         const FanEntry& f = fan(dev, i);
-        s.take(f.id[0] != 0, !is(f.speed_state, "OK"), [&] { return fanName(dev, f.id, unitNames); });
+        s.take(f.id[0] != 0, !SameText(f.speed_state, "OK"), [&] { return fanName(dev, f.id, unitNames); });
     }
     return s;
 }
@@ -483,7 +482,7 @@ Latest latestPsu(int dev, bool hours)
     Latest l;
     for (int i = 0; dev >= 0 && i < MAINT_PSUS; ++i) {
         const PsuEntry& p = psu(dev, i);
-        if (p.number != -1 && is(p.exist, "OK"))
+        if (p.number != -1 && SameText(p.exist, "OK"))
             l.consider(hours ? p.hours_error_time : p.status_error_time, psuName(dev, p.number));
     }
     return l;

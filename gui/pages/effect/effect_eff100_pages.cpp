@@ -16,7 +16,7 @@
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_pages.h"
 #include "services/regcache.h"
-#include "pages/file/file_inhibit.h"
+#include "widgets/file_inhibit.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -17,7 +17,7 @@
 #include "pages/effect/effect_pages.h"
 #include "pages/effect/effect_region.h"
 #include "services/regcache.h"
-#include "pages/file/file_inhibit.h"
+#include "widgets/file_inhibit.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

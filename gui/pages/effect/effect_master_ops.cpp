@@ -15,7 +15,7 @@
 #include "draw/window.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_master.h"
-#include "pages/file/file_inhibit.h"
+#include "widgets/file_inhibit.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

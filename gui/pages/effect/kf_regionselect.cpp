@@ -17,7 +17,7 @@
 #include "draw/tdl.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/kf_pages.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"

@@ -15,8 +15,7 @@
 #include "draw/region.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/transfer.h"
-#include "pages/fmem/fmem_inhibit.h"
-#include "pages/me/me_inhibit.h"
+#include "widgets/file_inhibit.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
@@ -641,10 +640,28 @@ int FileGroup_Snapshot() { return gSnapshot(); }
 const PageRecord PageRows_File[] = {
     FILE_CATEGORIES(FILE_DUAL_ROW)
 
-    // The group top pages while a transfer runs: the M/E and frame-memory groups' own, then
-    // those of the other groups.
-    ME_INHIBIT_ROWS
-    FMEM_INHIBIT_ROWS
+    // The group top pages while a transfer runs: the M/E groups' Misc pages and the
+    // frame-memory top pages, then those of the other groups.
+    FILE_INHIBIT_ROW(0x11700000, "M/E-1", "Misc"),
+    FILE_INHIBIT_ROW(0x12700000, "M/E-2", "Misc"),
+    FILE_INHIBIT_ROW(0x13700000, "M/E-3", "Misc"),
+    FILE_INHIBIT_ROW(0x14700000, "PGM/PST", "Misc"),
+    FILE_INHIBIT_ROW(0x15700000, "M/E-1", "Misc"),
+    FILE_INHIBIT_ROW(0x16700000, "M/E-2", "Misc"),
+    FILE_INHIBIT_ROW(0x17700000, "M/E-3", "Misc"),
+    FILE_INHIBIT_ROW(0x18700000, "PGM/PST", "Misc"),
+    FILE_INHIBIT_ROW(0x21100000, "Frame Memory", "Recall"),
+    FILE_INHIBIT_ROW(0x21200000, "Frame Memory", "Edit"),
+    FILE_INHIBIT_ROW(0x21300000, "Frame Memory", "Reposition / Lock"),
+    FILE_INHIBIT_ROW(0x21400000, "Frame Memory", "File"),
+    FILE_INHIBIT_ROW(0x21500000, "Frame Memory", "Animation"),
+    FILE_INHIBIT_ROW(0x21600001, "Frame Memory", "External HDD"),
+    FILE_INHIBIT_ROW(0x25100000, "Frame Memory", "Still"),
+    FILE_INHIBIT_ROW(0x25200000, "Frame Memory", "Clip"),
+    FILE_INHIBIT_ROW(0x25300000, "Frame Memory", "Reposition/Lock"),
+    FILE_INHIBIT_ROW(0x25400000, "Frame Memory", "File"),
+    FILE_INHIBIT_ROW(0x25500000, "Frame Memory", "Folder"),
+    FILE_INHIBIT_ROW(0x25600001, "Frame Memory", "External Device"),
     FILE_INHIBIT_ROW(0x31100000, "Copy/Swap"),
     FILE_INHIBIT_ROW(0x54100000, "Macro", "Register"),
     FILE_INHIBIT_ROW(0x54200000, "Macro", "Attachment"),

@@ -437,17 +437,3 @@ int bkgdfiletransfer_progressbar_restore()
     BkgdFileTransfer_SetPaneID(pane);
     return 0;
 }
-
-namespace {
-int inhibitCreate(int on)
-{
-    if (!on)
-        return 1;
-    TDL_SymbolS(120, 100, FILE_INHIBIT_TEXT, 9, 0xFFFFFF);
-    TDL_UpdateRect(100, 70, 700, 200);
-    return 0;
-}
-int inhibitProc(int, MsgArg, MsgArg, MsgArg, MsgArg) { return 0; }
-}  // namespace
-
-ProcDef pc_file_bkgdfiletransfer = {inhibitProc, inhibitCreate};

@@ -5,7 +5,7 @@
 // show the inhibit notice meanwhile.
 #include "pages/file/filelist.h"
 #include "services/filexfer.h"
-#include "pages/file/file_inhibit.h"
+#include "widgets/file_inhibit.h"
 
 extern XferNode* FileXferList;
 // The File Load Lock item of the category on screen (-1 none); the arrows check it again when

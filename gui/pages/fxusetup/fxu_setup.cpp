@@ -13,7 +13,7 @@
 #include "base/tallyparse.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -209,20 +209,6 @@ char* page_to_name(uint32_t page, char* buffer, int size)
     return buffer;
 }
 
-void conv_bar_to_ret(int mode, const char* src, char* dst)
-{
-    char* out = dst;
-    for (const char* p = src; *p; p++) {
-        if (*p != '|')
-            *out++ = *p;
-        else if (mode == 0)
-            *out++ = '\n';
-        else if (mode == 1)
-            *out++ = ' ';
-    }
-    *out = '\0';
-}
-
 void Favourites_Reset()
 {
     memset(util_pages, 0, sizeof util_pages);

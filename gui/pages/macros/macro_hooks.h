@@ -67,6 +67,3 @@ int add_favorite_put_shortcut_set();
 // decimal number) in the selected button of the current group. Return 0.
 int edit_put_shortcut_page_set(uint32_t page);
 int edit_put_shortcut_macro_set(uint32_t macro);
-// Copies a caption replacing each "|" by a line feed (mode 0), a blank (mode 1) or nothing
-// (other modes). dst holds strlen(src) + 1.
-void conv_bar_to_ret(int mode, const char* src, char* dst);

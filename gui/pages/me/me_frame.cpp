@@ -86,10 +86,6 @@ HFDef hf_me_fxuwipe[] = {
     HF_END,
 };
 
-KnobDef nb_non[] = {
-    NB_END,
-};
-
 const char* me_tree_name(int level)
 {
     return GL_NowTree && level >= 0 && level < 8 && GL_NowTree[level] ? GL_NowTree[level] : "";

@@ -23,10 +23,7 @@ extern HFDef hf_me_wipe[], hf_me_wipe_sub[];
 // Snapshot (written for M/E-1; SUB pages get the SUB offset).
 extern HFDef hf_me_fxuwipe[];
 
-#include "widgets/nb.h"
-
-// The empty knob column of pages whose buttons bring their own knobs.
-extern KnobDef nb_non[];
+#include "widgets/nb.h"  // nb_non, the empty knob column of pages whose buttons bring their own knobs
 
 // Bank (0 M/E-1, 1 M/E-2, 2 M/E-3, 3 PGM/PST) and key (0 to 3; "KeyN" and "DSKN" alike) named
 // by the first two names of the page on screen, compared as whole texts; -1 outside the tables.

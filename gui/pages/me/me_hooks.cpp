@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/cmdtext.h"
+#include "util/runner.h"
 #include "widgets/pagekit.h"
 
 int GL_ProcKeyRotationInfo[16];
@@ -89,4 +90,12 @@ int HSLtoRGB(int format, int* rgb, double hue, double sat, double lum)
     if (rgb)
         *rgb = byteOf(r, 255) << 16 | byteOf(g, 255) << 8 | byteOf(b, 254);
     return legal;
+}
+
+int Me_PstColMixFilTally(const char* path, const char* value)
+{
+    if (!path || !value || !strstr(path, "@Preset Color Mix Fill") || strncmp(path, "LOCAL", 5) == 0)
+        return 0;
+    qlx_strncpy(GL_PstColMixFilStr, value, sizeof GL_PstColMixFilStr);
+    return 1;
 }

@@ -13,6 +13,12 @@ extern int GL_ResizerTly_Rotation_up;
 // names or names no known bank and key, else 0 (also for a value that changes nothing).
 int GL_ProcKey_Rotation(const char* path, const char* value);
 
+// The fill source of the preset colour mix transition, kept from every "@Preset Color Mix Fill"
+// tally into GL_PstColMixFilStr ("Flat Color", "Util2 Bus", ...: the last tallied value, cut to
+// 11 characters), which the knob buttons read. (path, value) of any text tally: stores the value
+// when the path contains "@Preset Color Mix Fill" and is no LOCAL path; 1 when it did, else 0.
+int Me_PstColMixFilTally(const char* path, const char* value);
+
 // Screen colour 0xRRGGBB of a colour given as hue (degrees; from 180 up taken as hue - 360),
 // saturation and luminance (percent) for the standard (0 HD with BT.709, 1 SD with BT.601
 // weights): each channel rounded to hundredths, then cut to 8 bits, blue held to 254. -1 when

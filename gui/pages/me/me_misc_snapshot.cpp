@@ -16,7 +16,6 @@
 #include "pages/me/me_frame.h"
 #include "pages/me/me_misc_area.h"
 #include "pages/me/me_wipess.h"
-#include "pages/opsetup/opsetup_hooks.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"

@@ -17,9 +17,9 @@
 #include "pages/me/me_frame.h"
 #include "pages/me/me_misc_area.h"
 #include "pages/me/me_wipess.h"
-#include "pages/opsetup/opsetup_hooks.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
+#include "pages/me/me_hooks.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/nb_tables.h"
@@ -180,7 +180,7 @@ void trans_tally(const char* path, const char* value)
     } else if (strstr(path, "@Clip Transition Type")) {
         trans_clip_tally(value);
     } else if (strstr(path, "@Preset Color Mix Fill")) {
-        OpSetup_PstColMixFilTally(path, value);
+        Me_PstColMixFilTally(path, value);
     } else if (strstr(path, "@Next Transition")) {
         sendNextTransitionReads(TransTypeCmdHeader);
     }

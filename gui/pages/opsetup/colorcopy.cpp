@@ -358,7 +358,6 @@ const char* pathOf(int row)
     return (isDualProc_DualLink() ? CopyColorCmd_DualProc : CopyColorCmd).path[index];
 }
 
-bool same(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
 void subscribe(const char* verb, const char* path)
 {
@@ -384,11 +383,11 @@ void choose(int side, int row)
     ColorSide& me = g_side[side];
     const ColorSide& other = g_side[1 - side];
     const char* path = pathOf(row);
-    if (!same(me.cmd, other.cmd))
+    if (!SameText(me.cmd, other.cmd))
         subscribe("remove", me.cmd);
     me.cmd = path;
     me.known = 0;
-    if (same(path, other.cmd)) {
+    if (SameText(path, other.cmd)) {
         // One set of subscriptions serves both sides: the other side's values are this item's.
         memcpy(me.value, other.value, sizeof me.value);
         me.known = other.known;
@@ -492,7 +491,7 @@ int color_create(int on)
     ColorSide &a = g_side[0], &b = g_side[1];
     if (!on) {
         subscribe("remove", a.cmd);
-        if (!same(b.cmd, a.cmd))
+        if (!SameText(b.cmd, a.cmd))
             subscribe("remove", b.cmd);
         a = ColorSide();
         b = ColorSide();
@@ -505,7 +504,7 @@ int color_create(int on)
     a.cmd = pathOf(SelectA);
     subscribe("add", a.cmd);
     b.cmd = pathOf(SelectB);
-    if (!same(b.cmd, a.cmd))
+    if (!SameText(b.cmd, a.cmd))
         subscribe("add", b.cmd);
     color_buttons();
     copy_draw_arrow();

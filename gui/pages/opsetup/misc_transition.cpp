@@ -11,7 +11,6 @@
 #include "base/netlink.h"
 #include "base/page.h"
 #include "base/globals.h"
-#include "pages/me/me_frame.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"

@@ -11,7 +11,6 @@
 #include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/macros/macro_hooks.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/opsetup/opsetup_text.h"
 #include "pages/pagegroups.h"

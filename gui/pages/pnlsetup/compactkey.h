@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/page.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 // ---- Compact Key Module Assign. Place p = unit * 4 + slot (0..15 main base, 16..27 extension).
 struct CpChangeRow {

@@ -8,10 +8,10 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
-#include "pages/dcusetup/serial.h"
+#include "pages/setupkit/dcu_serial_tally.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

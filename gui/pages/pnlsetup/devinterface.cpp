@@ -2,7 +2,7 @@
 
 #include "base/device.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "widgets/rows.h"
 
 ButtonDef bt_engsetup_panel_devinterface[] = {

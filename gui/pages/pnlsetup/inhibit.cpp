@@ -10,7 +10,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "pages/pnlsetup/config.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -3,7 +3,7 @@
 // programmable buttons of the panel's menu section, shown twenty-odd at a time in five scroll
 // groups; the list (and knob 3) chooses what the touched button calls up.
 #include "base/page.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 struct MenuPanelFunc {
     char list[15];

@@ -10,7 +10,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/tdl.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -19,7 +19,7 @@
 #include "widgets/rows.h"
 
 const char XptModPath[] = "Engineering Setup@Panel@Config@Program Button@Xpt Module";
-const char XptModBank[4][6] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&XptModBank)[ME_BANKS] = MeBankWords;
 XptModRow XptMod[4];
 int XptModSelect = 0;
 

@@ -2,6 +2,7 @@
 // Engineering Setup > Panel > Config > Link/Program Button: the Xpt Module (0x73210012), Work
 // Pad Module (0x73210010) and Extension Panel (0x73210024) pages. Ordinary buttons set the
 // module's value; the lists follow the tallies.
+#include "base/banks.h"
 #include "base/page.h"
 
 enum {
@@ -11,7 +12,7 @@ enum {
 };
 
 extern const char XptModPath[];
-extern const char XptModBank[4][6];
+extern const char* const (&XptModBank)[ME_BANKS];  // MeBankWords
 // One bank row: number, bank name, the PRE MCRO/POST MCRO function as reported.
 struct XptModRow {
     char no[2];

@@ -4,7 +4,7 @@
 // buttons for effect editing on two block pages (0x73210022) and for macro editing
 // (0x73210023). Each draws its block, takes the touched button and sends what the list chose.
 #include "base/page.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 // A function row: list text, value (sent and tallied), label ('\n' breaks the line).
 struct MultiFunc {

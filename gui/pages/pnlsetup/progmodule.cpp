@@ -11,7 +11,7 @@
 #include "draw/font.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

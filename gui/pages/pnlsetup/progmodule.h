@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "base/message.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 // A function table row: list text, value text (sent and tallied), button label ('\n' breaks
 // the line). The row after the last list row holds "NO ASSIGN"; an all-empty row ends it.

@@ -4,7 +4,7 @@
 // region at a time and sent whole. All Select mode selects and deselects a button's regions on
 // the panel instead. The page keeps no edited copy: it shows what the tallies report.
 #include "base/page.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 extern const char PanelConfig10KeyRegionAssignPath[];
 

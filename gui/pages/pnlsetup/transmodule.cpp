@@ -10,9 +10,9 @@
 #include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 #include "pages/pnlsetup/progmodule.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -72,7 +72,7 @@ const char* const TrTypeListName[3][11] = {
 };
 const char* const BankStr[4] = {"1st Row", "2nd Row", "3rd Row", "4th Row"};
 const char* const AssignStr[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
-const char* const RegionBtnName[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&RegionBtnName)[ME_BANKS] = MeBankWords;
 const char* const group_title[3] = {"Transition Type Button", "NORM / NORM/REV / REV Button",
                                     "PTN LIMIT / LIMIT SET / KF Button"};
 const char RegionTitleName[] = "Bank Select";

@@ -9,12 +9,13 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 #define ROUTER "Engineering Setup@Router/Tally@Router"
 #define EXTBOX ROUTER "@External Box Assign"
@@ -115,7 +116,6 @@ void put(char (&field)[N], const char* text)
 {
     qlx_strncpy(field, text ? text : "", N);
 }
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 const char* text(MsgArg a) { return a ? (const char*)a : ""; }
 
 // A switcher address as shown: "Undefined" for none.
@@ -251,20 +251,20 @@ int router_create(int on)
 
 int router_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && isPath(ax, ROUTER "@Matrix")) {
+    if (type == MSG_TALLY && IsPath(ax, ROUTER "@Matrix")) {
         routermatrix_tly(text(bx));
-    } else if (type == MSG_TALLY && isPath(ax, ROUTER "@Name Grop Assign")) {
+    } else if (type == MSG_TALLY && IsPath(ax, ROUTER "@Name Grop Assign")) {
         routermatrix_namegp_tly(text(bx));
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" ROUTER "@Device")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Device")) {
         routermatrix_device(text(bx));
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" ROUTER "@Matrix Size")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Matrix Size")) {
         const RouterMatrixRecord& r = RouterMatrix[RouterMatrixSelect];
         sendMatrix(r, text(bx), r.source, r.destination, r.level);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" ROUTER "@Tally Load")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Tally Load")) {
         Net_SendCommandFormat("put " ROUTER "@Tally Load#%s", GL_ImportDataPath);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Gp No")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Gp No")) {
         NB_SetVar(1, RouterZbusNameGp);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Set")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Set")) {
         Net_SendCommandFormat("put " ROUTER "@Name Grop Assign#%d", RouterZbusNameGp);
     } else if (type == LMSG_KNOBVAR && BT_GetKnobAssign() == 51) {
         if ((int)ax == 1)
@@ -486,7 +486,7 @@ int extbox_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         } else {
             LS_SetNowLine(2, RouRouExtNowline);
         }
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" EXTBOX "@Device")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" EXTBOX "@Device")) {
         const char* v = text(bx);
         if (strncmp(v, "External Box", 12) == 0 && v[12] >= '1' && v[12] <= '4' && !v[13]) {
             RouRouExtNowline = v[12] - '0' + 1;
@@ -494,7 +494,7 @@ int extbox_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             extKnobs();
         }
         extButtons();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" EXTBOX "@Matrix Size")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" EXTBOX "@Matrix Size")) {
         const char* v = text(bx);
         if (strcmp(v, "No Assign") == 0) {
             extSend("@Enable", "false");
@@ -605,7 +605,7 @@ int group_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (type == MSG_TALLY && ax && strstr((const char*)ax, GROUP "@Tally Group")) {
         grouptally_disp(text(bx));
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" GROUP "@Tally Group")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" GROUP "@Tally Group")) {
         const char* v = text(bx);
         if (strncmp(v, "Gp", 2) == 0 && groupBit(v[2]) && !v[3]) {
             const int g = v[2] - '0';
@@ -614,7 +614,7 @@ int group_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             Net_SendCommandFormat("put " GROUP "@Tally Group#%s", value.c_str());
         }
         groupShow();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" GROUP "@Group Select")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" GROUP "@Group Select")) {
         grouptally_sel_mode();
     }
     return 0;

@@ -13,12 +13,13 @@
 #include "base/netlink.h"
 #include "base/tallyparse.h"
 #include "pages/rttlysetup/rttly_shared.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 #define RT "Engineering Setup@Router/Tally"
 #define WIRING RT "@Wiring"
@@ -217,7 +218,6 @@ bool isKill(const char* value) { return value && strcmp(value, "KILL") == 0; }
 
 std::string wiringKey(int address, const char* level) { return std::to_string(address) + "," + level; }
 
-bool exactPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
 // The knobs of a locked sub-page leave the knob column, one pop a knob.
 void lockKnobs(int count)
@@ -349,13 +349,13 @@ int wiring_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (selection(g_wiring, type, ax, bx))
         return 0;
-    if (type == MSG_TALLY && exactPath(ax, WIRING "@List")) {
+    if (type == MSG_TALLY && IsPath(ax, WIRING "@List")) {
         RtTly_WiringLine((const char*)bx);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" WIRING "@Delete")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" WIRING "@Delete")) {
         const int r = deleteRow(g_wiring);
         if (r >= 0)
             Net_SendCommandFormat("put " WIRING "@Delete#%d,%s", Wiring[r].source_address, Wiring[r].source_level);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" WIRING "@Sort")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" WIRING "@Sort")) {
         // Redraws waiting are served first.
         SendMessage(MSG_TICK, 0, 0, 0, 0);
         RtTly_WiringSort();
@@ -428,7 +428,7 @@ int wiringnew_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (type == LMSG_KNOBVAR) {
         wiringnew_knobvar((int)ax, (int)bx);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" WIRING "@New@Execute")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" WIRING "@New@Execute")) {
         Net_SendCommandFormat("put " WIRING "@New#%s,%s,%s,%s,%s", WiringNew[1].From, WiringNew[1].To,
                               WiringNew[1].Level, WiringNew[0].From, WiringNew[0].Level);
         GL_CreatePage = RTTLY_WIRING_PAGE;
@@ -488,7 +488,7 @@ int wiringmodify_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         else if (knob == 4)
             putNumber(WiringModify[1].Level, v);
         LS_RedrawData(1);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" WIRING "@Modify@Execute")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" WIRING "@Modify@Execute")) {
         if (!*WiringModify[1].Address)
             return 0;
         Net_SendCommandFormat("put " WIRING "@Modify#%s,%s,%s,%s", WiringModify[1].Address, WiringModify[1].Level,
@@ -562,9 +562,9 @@ int tlyenbl_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (selection(g_enable, type, ax, bx))
         return 0;
-    if (type == MSG_TALLY && exactPath(ax, ENBL "@List")) {
+    if (type == MSG_TALLY && IsPath(ax, ENBL "@List")) {
         RtTly_EnableLine((const char*)bx);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" ENBL "@Delete")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ENBL "@Delete")) {
         const int r = deleteRow(g_enable);
         if (r >= 0)
             Net_SendCommandFormat("put " ENBL "@Delete#%s", TlyEnbl[r].number);
@@ -629,18 +629,18 @@ int enableEdit(const EnableEditor& ed, int type, MsgArg ax, MsgArg bx)
     if (type != LMSG_BTNSEL || !ax || !bx)
         return 0;
     const char* value = (const char*)bx;
-    if (exactPath(ax, sub(ed, "Tally Enable").c_str())) {
+    if (IsPath(ax, sub(ed, "Tally Enable").c_str())) {
         put(e.enable, value);
         LS_RedrawData(1);
         EngSetup_Light(sub(ed, "Tally Enable").c_str(), value);
-    } else if (exactPath(ax, sub(ed, "Tally Input").c_str())) {
+    } else if (IsPath(ax, sub(ed, "Tally Input").c_str())) {
         if (strlen(value) > 3) {
             put(e.input_dcu, value + 3);
             enableInputText(e);
         }
         LS_RedrawData(1);
         EngSetup_Light(sub(ed, "Tally Input").c_str(), value);
-    } else if (exactPath(ax, sub(ed, "Execute").c_str())) {
+    } else if (IsPath(ax, sub(ed, "Execute").c_str())) {
         if (ed.record == &TlyEnblNew) {
             Net_SendCommandFormat("put " ENBL "@New#%s,%s,%s,%s,%s,%s", e.destination_address, e.level, e.tally_type,
                                   e.enable, e.input_dcu, e.input_port);
@@ -747,9 +747,9 @@ int tlycopy_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (selection(g_copy, type, ax, bx))
         return 0;
-    if (type == MSG_TALLY && exactPath(ax, COPY "@List")) {
+    if (type == MSG_TALLY && IsPath(ax, COPY "@List")) {
         RtTly_CopyLine((const char*)bx);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" COPY "@Delete")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" COPY "@Delete")) {
         const int r = deleteRow(g_copy);
         if (r >= 0)
             Net_SendCommandFormat("put " COPY "@Delete#%s", TlyCopy[r].number);
@@ -819,7 +819,7 @@ int tlycopynew_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (type == LMSG_KNOBVAR) {
         tlycopynew_knobvar((int)ax, (int)bx);
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" COPY "@New@Execute")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" COPY "@New@Execute")) {
         Net_SendCommandFormat("put " COPY "@New#%s,%s,%s,%s", TlyCopyNew[0].From, TlyCopyNew[0].To,
                               TlyCopyNew[1].From, TlyCopyNew[1].To);
         GL_CreatePage = RTTLY_COPY_PAGE;
@@ -862,7 +862,7 @@ int tlycopymodify_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             putNumber(TlyCopyModify[knob - 1].Address, (int)bx);
             LS_RedrawData(1);
         }
-    } else if (type == LMSG_BTNSEL && exactPath(ax, "LOCAL@" COPY "@Modify@Execute")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" COPY "@Modify@Execute")) {
         const int r = g_copy.current();
         if (r < 0)
             return 0;

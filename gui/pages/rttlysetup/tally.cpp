@@ -10,12 +10,13 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "pages/rttlysetup/rttly_shared.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
+#include "widgets/pagekit.h"
 
 #define PARA "Engineering Setup@Router/Tally@Parallel Tally"
 // The daemon takes Clear under this spelling.
@@ -146,7 +147,6 @@ void put(char (&field)[N], const char* text)
     qlx_strncpy(field, text ? text : "", N);
 }
 const char* dcuText() { return ParaTlyDevice == 1 ? "DCU2" : "DCU1"; }
-bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }
 
 void writeSlotsAndPorts()
 {
@@ -258,15 +258,15 @@ int paratly_create(int on)
 
 int paratly_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && isPath(ax, PARA "@List")) {
+    if (type == MSG_TALLY && IsPath(ax, PARA "@List")) {
         RtTly_ParaLine((const char*)bx);
     } else if (type == LMSG_LISTSEL && (int)ax == 1) {
         const int r = (int)bx;
         if (r >= 0 && r < RTTLY_PARA_ROWS)
             selectRow(r);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" PARA "@Device")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" PARA "@Device")) {
         showDevice(bx ? (const char*)bx : "");
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" PARA "@Clear")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" PARA "@Clear")) {
         const ParallelTallyRecord& p = ParaTly[ParaTlyDevice][ParaTlySelect];
         Net_SendCommandFormat("put " PARA_CLEAR "#%d,%s,%s", ParaTlyDevice + 1, p.slot, p.port);
     } else if (type == LMSG_KNOBVAR && ((int)ax == 1 || (int)ax == 2)) {
@@ -324,11 +324,11 @@ int paratlyset_create(int on)
 
 int paratlyset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" PARA "@Set@Src/Dest")) {
+    if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" PARA "@Set@Src/Dest")) {
         put(ParaTlySet.src_dest, bx ? (const char*)bx : "");
         LS_RedrawData(2);
         SendDummyTally("LOCAL@" PARA "@Set@Src/Dest", ParaTlySet.src_dest);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" PARA "@Set@Execute")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" PARA "@Set@Execute")) {
         Net_SendCommandFormat("put " PARA "@Set#%d,%s,%s,%s,%s,%s,%s", ParaTlyDevice + 1, ParaTlySet.slot,
                               ParaTlySet.port, ParaTlySet.src_dest, ParaTlySet.address, ParaTlySet.level,
                               ParaTlySet.tally_type);
@@ -574,7 +574,7 @@ int serialtly_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if ((int)bx >= 0 && (int)bx < RTTLY_SERIAL_PORTS)
             LS_SetNowLine(1, (int)bx);
         serialtly_buttondisp();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SERIAL "@Serial Tally Port")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SERIAL "@Serial Tally Port")) {
         const int port = portByName((const char*)bx);
         if (port >= 0) {
             LS_SetNowLine(1, port);
@@ -692,7 +692,7 @@ int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         LS_SetNowLine(SerialTlySrcListID, r);
         NB_SetVar(1, r + 1);
         srcKnobFromBit();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Serial Tally Port")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Serial Tally Port")) {
         const int port = portByName((const char*)bx);
         if (port < 0)
             return 0;
@@ -700,12 +700,12 @@ int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         srcShowPort();
         srcPointBits();
         srcKnobFromBit();
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Source Address Set")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Source Address Set")) {
         if (SerialTlySrcAddress >= 1 && SerialTlySrcAddress <= RTTLY_ADDRS)
             srcSendBit(SerialTlySrcAddress);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@Clear")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Clear")) {
         srcSendBit(0);
-    } else if (type == LMSG_BTNSEL && isPath(ax, "LOCAL@" SRC "@All Clear")) {
+    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@All Clear")) {
         EngSetup_ConfirmWindow("Source Assign Table",
                                "This operation will cause Source Assign\nTable to be cleared.\n\nContinue?",
                                srcAllClearYes, SerialTlySrcPort);

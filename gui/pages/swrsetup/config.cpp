@@ -4,20 +4,21 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"
 
-const char SwcnfOutTable[SWCNF_BANKS][8] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&SwcnfOutTable)[SWCNF_BANKS] = MeBankWords;
 const char Swcnf_PGM2K_PVW_Table[6][8] = {"PGM1", "PGM2", "PGM3", "PGM4", "K-PVW1", "K-PVW2"};
 
 char SwcnfOut[SWCNF_BANKS][1 + SWCNF_OUTPUTS][8];

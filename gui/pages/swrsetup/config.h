@@ -3,6 +3,7 @@
 // switching timing and two global switches (Config 0x73310000), and what each of a bank's six
 // outputs carries (M/E Output Assign 0x73310001). The bank output table and the banks' modes
 // are kept between visits; later switcher set-up pages read MEConfig.
+#include "base/banks.h"
 #include "base/page.h"
 #include "widgets/bt.h"
 
@@ -14,7 +15,7 @@ enum {
 };
 
 // The banks in list order; the multi program 2 index of bank row r is SwcnfMp2Bank(r).
-extern const char SwcnfOutTable[SWCNF_BANKS][8];
+extern const char* const (&SwcnfOutTable)[SWCNF_BANKS];  // MeBankWords
 extern const char Swcnf_PGM2K_PVW_Table[6][8];
 int SwcnfMp2Bank(int row);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/banks.h"
 #include "base/busnames.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -14,7 +15,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "pages/swrsetup/config.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -102,7 +103,7 @@ ButtonDef bt_engsetup_switcher_config_logicalme[] = {
 
 // ================================================================ FXU Config tables
 
-const char SwFXUcnfTable[4][6] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const (&SwFXUcnfTable)[ME_BANKS] = MeBankWords;
 const char SwFXUnbrTable[8][3] = {"@1", "@2", "@3", "@4", "@5", "@6", "@7", "@8"};
 const char SwFXUchTable[8][4] = {"Ch1", "Ch2", "Ch3", "Ch4", "Ch5", "Ch6", "Ch7", "Ch8"};
 SwiCnfFXURow SwiCnfFXU[4];

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/banks.h"
 #include "base/busnames.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -13,7 +14,7 @@
 #include "base/netlink.h"
 #include "base/tallyparse.h"
 #include "pages/swrsetup/link.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -57,10 +58,9 @@ bool IBusLink_Greyed(int r)
     const int type = SYS_TargetSwrType;
     if (SwrLink_BusShown(name, false, nullptr, 0).greyed) return true;
     if (type == 256) return false;
-    static const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
     static const int kMe[4] = {1, 2, 3, 0};
     for (int b = 0; b < 4; ++b) {
-        const std::string bank = kBanks[b];
+        const std::string bank = MeBankWords[b];
         for (const char* sub : {" Sub Program", " Sub Preset", " Sub Trans PGM"})
             if (bank + sub == name) return isMP2SettingME(kMe[b]) != 1;
         if (bank + " Utility 2" == name) return isMP2SettingME(kMe[b]) == 1;

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/tdl.h"
 #include "pages/swrsetup/config.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -119,7 +120,6 @@ namespace {
 
 // ================================================================ main page
 
-const char kBanks[SWKW_BANKS][8] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
 // The leaves in the order of the subscriptions, each with its field in KeywipeStatus.
 const char* const kLeaves[] = {"@Key Memory", "@Mask/Border Process", "@Key Priority", "@Xpt Hold Mode",
                                "@Pattern Limit Transition", "@Wipe Edge Default@Soft"};
@@ -131,7 +131,7 @@ int leafCount() { return wipeEdgeShown() ? kLeafCount : kLeafCount - 1; }
 void resetFields()
 {
     for (int r = 0; r < SWKW_BANKS; ++r) {
-        qlx_strncpy(KeywipeStatus[r][0], kBanks[r], sizeof KeywipeStatus[r][0]);
+        qlx_strncpy(KeywipeStatus[r][0], MeBankWords[r], sizeof KeywipeStatus[r][0]);
         for (int f = 1; f < SWKW_FIELDS; ++f)
             qlx_strncpy(KeywipeStatus[r][f], " ", sizeof KeywipeStatus[r][f]);
     }
@@ -160,7 +160,7 @@ void showCells()
 int pathBank(const char* path)
 {
     for (int b = 0; b < SWKW_BANKS; ++b)
-        if (strstr(path, kBanks[b]))
+        if (strstr(path, MeBankWords[b]))
             return b;
     return -1;
 }
@@ -200,7 +200,7 @@ void bindWipeEdge()
         return;
     NB_SetVar(1, SwkwNowline + 1);
     char path[128];
-    snprintf(path, sizeof path, "%s@Wipe Edge Default@Soft@%s", KW, kBanks[SwkwNowline]);
+    snprintf(path, sizeof path, "%s@Wipe Edge Default@Soft@%s", KW, MeBankWords[SwkwNowline]);
     NB_SetCommand_NoAdd(3, path);
 }
 
@@ -270,7 +270,7 @@ void mainPress(const char* a, const char* b)
         char local[128];
         snprintf(local, sizeof local, "%s@%s", LKW, leaf);
         if (!strcmp(a, local)) {
-            Net_SendCommandFormat("put %s@%s@%s#%s", KW, leaf, kBanks[SwkwNowline], b);
+            Net_SendCommandFormat("put %s@%s@%s#%s", KW, leaf, MeBankWords[SwkwNowline], b);
             return;
         }
     }
@@ -367,7 +367,7 @@ void drawAutoDropTable()
     for (int r = 0; r < SWKW_BANKS; ++r) {
         const int y1 = 140 + 80 * r, y2 = y1 + 80;
         TDL_RectS(112, y1, 592, y2, kWhite);
-        TDL_SymbolCS(112, y1, 196, y2, kBanks[r], 5, kWhite);
+        TDL_SymbolCS(112, y1, 196, y2, MeBankWords[r], 5, kWhite);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "base/netlink.h"
 #include "pages/swrsetup/config.h"
 #include "pages/swrsetup/pgmconfig.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/device.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/rows.h"
 

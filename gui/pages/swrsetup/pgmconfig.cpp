@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/message.h"
 #include "base/netlink.h"
 #include "pages/swrsetup/config.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -80,7 +81,6 @@ ButtonDef bt_engsetup_switcher_config_pgm3[] = {
 
 namespace {
 
-const char kBankNames[4][8] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
 
 bool startsWith(const char* s, const char* prefix) { return strncmp(s, prefix, strlen(prefix)) == 0; }
 
@@ -89,7 +89,7 @@ bool startsWith(const char* s, const char* prefix) { return strncmp(s, prefix, s
 int bankOf(const char* name)
 {
     for (int r = 0; r < 4; ++r)
-        if (strstr(name, kBankNames[r]))
+        if (strstr(name, MeBankWords[r]))
             return r;
     return strstr(name, "DSK") ? 3 : -1;
 }
@@ -100,7 +100,7 @@ int mp2BankAtStart(const char* name)
     if (startsWith(name, "P/P"))
         return 0;
     for (int b = 0; b < 3; ++b)
-        if (startsWith(name, kBankNames[b]))
+        if (startsWith(name, MeBankWords[b]))
             return b + 1;
     return -1;
 }

@@ -3,7 +3,7 @@
 // 2): the background and key enables of every program output, one list line per output sorted
 // by bank and output number, greyed where the bank output table does not assign the output.
 #include "base/page.h"
-#include "pages/me/me_misc_keyassign.h"
+#include "pages/setupkit/swcnf_pgm.h"
 
 enum {
     SWCNF_PGM_PAGE = 0x73310002,
@@ -12,7 +12,7 @@ enum {
     SWCNF_PGM_KNOB_ROWS = 16,  // knob 1 reaches rows 1 to 16
 };
 
-// The table is SwcnfPgm of pages/me/me_misc_keyassign.h, which the Key Assign pages read too;
+// The table is SwcnfPgm of pages/setupkit/swcnf_pgm.h, which the Key Assign pages read too;
 // beside it each row's rating: 1 enabled, 0 greyed.
 extern int SwiConfPgmNowline;
 extern int SwiConfPgmNowline_status[SWCNF_PGM_ROWS];

@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

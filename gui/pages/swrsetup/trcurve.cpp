@@ -4,10 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -29,7 +30,6 @@ ButtonDef bt_engsetup_switcher_transition_transitioncurve[] = {
 
 namespace {
 
-const char* const kBanks[4] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
 
 void buttons()
 {
@@ -43,13 +43,13 @@ int trcurve_create(int on)
 {
     // Only M/E-1 is shown, and only it is subscribed: leaving removes what was added.
     if (!on) {
-        Net_SendCommandFormat("remove %s@Fader Curve@%s", TRC, kBanks[0]);
+        Net_SendCommandFormat("remove %s@Fader Curve@%s", TRC, MeBankWords[0]);
         return 1;
     }
     for (char* f : SwiTraTraStatus) qlx_strncpy(f, " ", sizeof SwiTraTraStatus[0]);
     LS_SetData(1, 0, 0, "Fader Curve");
     LS_SetData(1, 1, 0, SwiTraTraStatus[0]);
-    Net_SendCommandFormat("add %s@Fader Curve@%s", TRC, kBanks[0]);
+    Net_SendCommandFormat("add %s@Fader Curve@%s", TRC, MeBankWords[0]);
     buttons();
     EngSetup_LockButtons({17, 18});
     return 0;
@@ -64,12 +64,12 @@ int trcurve_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (strstr(path, "LOCAL") || !strstr(path, TRC) || !strstr(path, "@Fader Curve@")) return 0;
         const char* bank = strstr(path, "@Fader Curve@") + strlen("@Fader Curve@");
         for (int b = 0; b < 4; ++b)
-            if (strcmp(bank, kBanks[b]) == 0) {
+            if (strcmp(bank, MeBankWords[b]) == 0) {
                 qlx_strncpy(SwiTraTraStatus[b], value, sizeof SwiTraTraStatus[b]);
                 buttons();
             }
     } else if (type == LMSG_BTNSEL && strcmp(path, "LOCAL@" TRC "@Fader Curve") == 0) {
-        for (const char* bank : kBanks) Net_SendCommandFormat("put %s@Fader Curve@%s#%s", TRC, bank, value);
+        for (const char* bank : MeBankWords) Net_SendCommandFormat("put %s@Fader Curve@%s#%s", TRC, bank, value);
     }
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/sysconf_tables.h"
 #include "util/runner.h"
 #include "widgets/pagekit.h"

@@ -19,7 +19,7 @@
 #include "base/netlink.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/unitconfig.h"
 #include "services/filexfer.h"
 #include "services/installer.h"

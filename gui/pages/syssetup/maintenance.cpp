@@ -21,7 +21,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -226,7 +226,7 @@ bool NewInstall_ModelText(const char* text, char* out, unsigned size)
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "services/filexfer.h"
 #include "services/installer.h"

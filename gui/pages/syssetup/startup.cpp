@@ -14,7 +14,7 @@
 #include "base/hooks.h"
 #include "base/netlink.h"
 #include "pages/macros/mmregs.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -79,7 +79,6 @@ const char* const kKinds[3] = {"Resume", "Setup", "Init Status"};
 const char kPathHead[] = "Engineering Setup@System@Start Up@";
 const char kAutoLoad[] = "Info@Operation Setup Data@Auto Load";
 
-bool is(const char* a, const char* b) { return strcmp(a, b) == 0; }
 bool begins(const char* a, const char* head) { return strncmp(a, head, strlen(head)) == 0; }
 
 void subscribe(const char* verb)
@@ -121,7 +120,7 @@ int Startup_PathKind(const char* path, char* device, int size)
     char paths[STARTUP_PATHS][STARTUP_PATH_SIZE];
     Startup_Paths(paths);
     for (int i = 0; i < STARTUP_PATHS; ++i)
-        if (is(path, paths[i])) {
+        if (SameText(path, paths[i])) {
             qlx_strncpy(device, strrchr(path, '@') + 1, (unsigned)size);
             return i % 3;
         }
@@ -140,7 +139,7 @@ const std::initializer_list<EngSetupColumn> kCells = {{1, F_MODE}, {2, F_SETUP},
 const char* const kValuePaths[3] = {SU "Start Up Mode", SU "Setup", SU "Initial Status"};
 
 // Setup and Initial Status do not apply while a row resumes.
-bool applies(int row, int field) { return field == F_MODE || !is(Startup[row].mode, "Resume"); }
+bool applies(int row, int field) { return field == F_MODE || !SameText(Startup[row].mode, "Resume"); }
 
 void mark()
 {
@@ -167,9 +166,9 @@ void setButtons()
     if (r >= 0 && r < StartupMax) {
         for (int f = F_MODE; f <= F_INIT; ++f)
             EngSetup_Undecided(kValuePaths[f - 1], EngSetup_Edit(kTable, r, f),
-                               !is(EngSetup_Edit(kTable, r, f), EngSetup_Tly(kTable, r, f)));
+                               !SameText(EngSetup_Edit(kTable, r, f), EngSetup_Tly(kTable, r, f)));
         if (!EngSetup_Locked()) {
-            EngSetup_Disable({49, 50, 51, 52}, is(Startup[r].mode, "Resume"));
+            EngSetup_Disable({49, 50, 51, 52}, SameText(Startup[r].mode, "Resume"));
             BT_SetDisable(33, resumeRefused(Startup[r].name) ? 1 : 0);
         }
     }
@@ -197,7 +196,7 @@ void rebuild()
     for (int i = 0; i < n; ++i) {
         int old = -1;
         for (int r = 0; r < StartupMax && old < 0; ++r)
-            if (is(Startup[r].name, names[i]))
+            if (SameText(Startup[r].name, names[i]))
                 old = r;
         if (old >= 0) {
             edit[i] = Startup[old];
@@ -233,7 +232,7 @@ int execute(MsgArg)
 {
     for (int r = 0; r < StartupMax; ++r)
         for (int f = F_MODE; f <= F_INIT; ++f)
-            if (!is(EngSetup_Edit(kTable, r, f), EngSetup_Tly(kTable, r, f)))
+            if (!SameText(EngSetup_Edit(kTable, r, f), EngSetup_Tly(kTable, r, f)))
                 Net_SendCommandFormat("put %s%s@%s#%s", kPathHead, kKinds[f - 1], Startup[r].name,
                                       EngSetup_Edit(kTable, r, f));
     return 0;
@@ -277,7 +276,7 @@ int startup_create(int on)
 
 void tally(const char* path, const char* value)
 {
-    if (is(path, kAutoLoad)) {
+    if (SameText(path, kAutoLoad)) {
         EngSetup_Light("LOCAL@Info@Operation Setup Data@Auto Load", value);
         return;
     }
@@ -346,7 +345,7 @@ const char kChoicePath[] = IN "Initialize";
 int rowOfName(const char* name)
 {
     for (int r = 0; r < InitializeMax; ++r)
-        if (is(Initialize[r].name, name))
+        if (SameText(Initialize[r].name, name))
             return r;
     return -1;
 }
@@ -355,7 +354,7 @@ int rowOfName(const char* name)
 DeviceRecord* mine(DeviceRecord* const* list, int max, const char* name)
 {
     for (int i = 0; i < max && i < DEV_MAX; ++i)
-        if (list[i] && is(list[i]->name, name))
+        if (list[i] && SameText(list[i]->name, name))
             return list[i];
     return nullptr;
 }
@@ -408,7 +407,7 @@ void choose(const char* v)
     const int r = LS_GetNowLine(1);
     if (r < 0 || r >= InitializeMax)
         return;
-    const char* now = is(Initialize[r].choice, v) ? "" : v;
+    const char* now = SameText(Initialize[r].choice, v) ? "" : v;
     setChoice(r, now);
     if (isDualProc_DualLink()) {
         if (begins(Initialize[r].name, "SWR"))
@@ -429,7 +428,7 @@ void sendChoices(bool panels)
         if (begins(i.name, "PNL") != panels || !i.choice[0])
             continue;
         Net_SendCommandFormat("put Engineering Setup@System@Initialize@Initialize#%s,%s", i.choice, i.name);
-        const bool clear = is(i.choice, "All Clear");
+        const bool clear = SameText(i.choice, "All Clear");
         setChoice(r, "");
         LS_RedrawData(1);
         if (panels && clear)
@@ -455,8 +454,8 @@ void executeInit()
 {
     bool clear = false, reset = false;
     for (int r = 0; r < InitializeMax; ++r) {
-        clear |= is(Initialize[r].choice, "All Clear");
-        reset |= is(Initialize[r].choice, "Reset");
+        clear |= SameText(Initialize[r].choice, "All Clear");
+        reset |= SameText(Initialize[r].choice, "Reset");
     }
     if (!clear && !reset)
         return;

@@ -14,7 +14,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/sysconf_tables.h"
 #include "util/runner.h"
 #include "widgets/pagekit.h"

@@ -8,7 +8,7 @@
 #include "base/globals.h"
 #include "base/ini.h"
 #include "draw/pane.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/sysconf.h"
 #include "pages/syssetup/sysconf_tables.h"
 #include "util/runner.h"
@@ -67,7 +67,6 @@ namespace {
 
 const char* const kNone = "--";
 
-bool is(const char* a, const char* b) { return strcmp(a, b) == 0; }
 
 template <size_t N>
 void put(char (&dst)[N], const char* src)
@@ -115,7 +114,7 @@ SysConfSwrRow fresh(const char* name)
     return r;
 }
 
-const char* other(const char* name) { return is(name, "SWR1") ? "SWR2" : "SWR1"; }
+const char* other(const char* name) { return SameText(name, "SWR1") ? "SWR2" : "SWR1"; }
 
 void setPanelButtons()
 {
@@ -123,10 +122,10 @@ void setPanelButtons()
     if (!p)
         return;
     const SysConfPnlRow& t = SysConfPnl_tly[SysConfPnlSelect];
-    EngSetup_Undecided(kPaSw1, p->sw1, !is(p->sw1, t.sw1));
-    EngSetup_Undecided(kPaSw2, p->sw2, !is(p->sw2, t.sw2));
+    EngSetup_Undecided(kPaSw1, p->sw1, !SameText(p->sw1, t.sw1));
+    EngSetup_Undecided(kPaSw2, p->sw2, !SameText(p->sw2, t.sw2));
     for (int k = 0; k < 3; ++k)
-        EngSetup_Undecided(kPaRolePaths[k], Bool(SysConf_HasRole(*p, kRoles[k])), !is(p->master, t.master));
+        EngSetup_Undecided(kPaRolePaths[k], Bool(SysConf_HasRole(*p, kRoles[k])), !SameText(p->master, t.master));
     EngSetup_Disable({51, 52}, !SysConf_HasRole(*p, "Tally") || EngSetup_Locked());
 }
 
@@ -135,7 +134,7 @@ void setRemoteButtons()
     SysConfPnlRow* p = selectedPanel();
     if (!p)
         return;
-    EngSetup_Undecided(kPaRemote, p->remote, !is(p->remote, SysConfPnl_tly[SysConfPnlSelect].remote));
+    EngSetup_Undecided(kPaRemote, p->remote, !SameText(p->remote, SysConfPnl_tly[SysConfPnlSelect].remote));
 }
 
 void afterPanelEdit()
@@ -147,15 +146,15 @@ void afterPanelEdit()
 void firstSwitcher(const char* v)
 {
     SysConfPnlRow* p = selectedPanel();
-    if (!p || is(p->sw1, v))
+    if (!p || SameText(p->sw1, v))
         return;
-    if (is(p->sw2, v)) {
+    if (SameText(p->sw2, v)) {
         put(p->sw2, p->sw1);
         put(p->sw1, v);
     } else {
         const int n = SysConfSwrMax;
         if (n == 1)
-            SysConfSwr[0] = is(SysConfSwr_tly[0].name, v) ? SysConfSwr_tly[0] : fresh(v);
+            SysConfSwr[0] = SameText(SysConfSwr_tly[0].name, v) ? SysConfSwr_tly[0] : fresh(v);
         else if (const int j = SysConf_FindSwrTly(v); j >= 0)
             SysConfSwr[0] = SysConfSwr_tly[j];
         put(p->sw1, v);
@@ -172,33 +171,33 @@ void secondSwitcher(const char* v)
     SysConfSwrRow& e0 = SysConfSwr[0];
     SysConfSwrRow& e1 = SysConfSwr[1];
     const int n = SysConfSwrMax;
-    if (is(p->sw2, v)) {
+    if (SameText(p->sw2, v)) {
         // Pressed again: no 2nd switcher, and its row goes.
         put(p->sw2, kNone);
-        if (!is(e1.name, v))
+        if (!SameText(e1.name, v))
             e0 = e1;
         e1 = SysConfSwrRow{};
         SysConfSwrNext = 0;
     } else {
-        if (is(p->sw1, v))
-            put(p->sw1, !is(p->sw2, kNone) ? p->sw2 : other(v));
-        if (n == 2 && is(p->sw2, kNone)) {
+        if (SameText(p->sw1, v))
+            put(p->sw1, !SameText(p->sw2, kNone) ? p->sw2 : other(v));
+        if (n == 2 && SameText(p->sw2, kNone)) {
             put(p->sw2, v);
             const int j = SysConf_FindSwrTly(v);
             if (j >= 0) {
                 e1 = SysConfSwr_tly[j];
-                if (is(e1.name, e0.name))
+                if (SameText(e1.name, e0.name))
                     e0 = SysConfSwr_tly[j == 0 ? 1 : 0];
             }
             // A unit serves one switcher only.
             for (char* f1 : e1.fxu)
                 for (const char* f0 : e0.fxu)
-                    if (is(f1, f0))
+                    if (SameText(f1, f0))
                         qlx_strncpy(f1, kNone, 16);
         } else {
             put(p->sw2, v);
             if (n == 1 && SysConfSwrNext == 0) {
-                const bool t0 = is(SysConfSwr_tly[0].name, v), own = is(e0.name, v);
+                const bool t0 = SameText(SysConfSwr_tly[0].name, v), own = SameText(e0.name, v);
                 e1 = t0 != own ? SysConfSwr_tly[0] : fresh(other(e0.name));
                 SysConfSwrNext = 1;
             } else if (n != 1) {
@@ -207,7 +206,7 @@ void secondSwitcher(const char* v)
                 } else {
                     int j = -1;
                     for (int r = 0; r < n && j < 0; ++r)
-                        if (is(e0.name, v) ? !is(SysConfSwr_tly[r].name, v) : is(SysConfSwr_tly[r].name, v))
+                        if (SameText(e0.name, v) ? !SameText(SysConfSwr_tly[r].name, v) : SameText(SysConfSwr_tly[r].name, v))
                             j = r;
                     if (j >= 0)
                         e1 = SysConfSwr_tly[j];
@@ -234,7 +233,7 @@ void masterRole(int kind)
     if (holder[kind] == SysConfPnlSelect) {
         holder[kind] = -1;
     } else {
-        if (kind == 1 && is(p->name, "PNL4")) {
+        if (kind == 1 && SameText(p->name, "PNL4")) {
             PaneMessage_Create("Refused", 2, "PNL4 cannot be set to Tally Master.");
             return;
         }
@@ -369,7 +368,7 @@ const SysConfSwrRow* tallyOf(const SysConfSwrRow& s)
     return r >= 0 ? &SysConfSwr_tly[r] : nullptr;
 }
 
-bool fxuDiffers(const SysConfSwrRow& s, const SysConfSwrRow* t, int f) { return !t || !is(s.fxu[f], t->fxu[f]); }
+bool fxuDiffers(const SysConfSwrRow& s, const SysConfSwrRow* t, int f) { return !t || !SameText(s.fxu[f], t->fxu[f]); }
 
 void setSwitcherButtons4()
 {
@@ -378,19 +377,19 @@ void setSwitcherButtons4()
         return;
     const SysConfSwrRow* t = tallyOf(*s);
     EngSetup_Disable({53}, 1);
-    const bool swr1 = is(s->name, "SWR1");
+    const bool swr1 = SameText(s->name, "SWR1");
     if (swr1) {
         BT_SetCaption(35, "FXU3\n(3rd FXU)");
         BT_SetCaption(36, "FXU4\n(4th FXU)");
         for (int n = 0; n < 4; ++n)
-            EngSetup_Undecided(kSaFxu[n], Bool(is(s->fxu[n], kFxuNames[n])), fxuDiffers(*s, t, n));
+            EngSetup_Undecided(kSaFxu[n], Bool(SameText(s->fxu[n], kFxuNames[n])), fxuDiffers(*s, t, n));
     } else {
         BT_SetCaption(35, "FXU3\n(1st FXU)");
         BT_SetCaption(36, "FXU4\n(2nd FXU)");
         EngSetup_Undecided(kSaFxu[0], False, false);
         EngSetup_Undecided(kSaFxu[1], False, false);
-        EngSetup_Undecided(kSaFxu[2], Bool(is(s->fxu[0], "FXU3")), fxuDiffers(*s, t, 0));
-        EngSetup_Undecided(kSaFxu[3], Bool(is(s->fxu[1], "FXU4")), fxuDiffers(*s, t, 1));
+        EngSetup_Undecided(kSaFxu[2], Bool(SameText(s->fxu[0], "FXU3")), fxuDiffers(*s, t, 0));
+        EngSetup_Undecided(kSaFxu[3], Bool(SameText(s->fxu[1], "FXU4")), fxuDiffers(*s, t, 1));
     }
     if (EngSetup_Locked()) {
         EngSetup_Disable({33, 34, 35, 36}, 1);
@@ -418,18 +417,18 @@ void setSwitcherButtonsNormal()
             fmFixed = true;
         }
     }
-    const bool fmOn = is(s->fmport, SysConfFmDataPortStr[1]);
-    EngSetup_Undecided(kSaFm, Bool(fmOn), !is(s->fmport, t ? t->fmport : SysConf_DerivedFmPort(s->name)));
+    const bool fmOn = SameText(s->fmport, SysConfFmDataPortStr[1]);
+    EngSetup_Undecided(kSaFm, Bool(fmOn), !SameText(s->fmport, t ? t->fmport : SysConf_DerivedFmPort(s->name)));
     if (EngSetup_Locked()) {
         EngSetup_Disable({33, 34, 35, 36, 49, 50, 51, 52, 53}, 1);
         return;
     }
     if (isDualProc_DualLink()) {
         EngSetup_Disable({33, 34, 35, 36, 49, 50, 51, 52}, 1);
-    } else if (is(s->name, SYS_SwrName[1])) {
+    } else if (SameText(s->name, SYS_SwrName[1])) {
         EngSetup_Disable({34, 35, 36, 49, 51, 52}, 1);
         EngSetup_Disable({33, 50}, 0);
-    } else if (is(s->name, "SWR2")) {
+    } else if (SameText(s->name, "SWR2")) {
         EngSetup_Disable({33, 34, 36, 49, 50, 51}, 1);
         EngSetup_Disable({35, 52}, 0);
     } else {
@@ -465,14 +464,14 @@ void chooseUnit(int f, const char* u)
     SysConfSwrRow* s = selectedSwitcher();
     if (!s)
         return;
-    if (is(s->fxu[f], u)) {
+    if (SameText(s->fxu[f], u)) {
         put(s->fxu[f], SysConf_FxuName(0));
     } else {
         char old[16];
         put(old, s->fxu[f]);
         for (int r = 0; r < SysConf_SwrRows(); ++r)
             for (int g = 0; g < 2; ++g)
-                if (is(SysConfSwr[r].fxu[g], u))
+                if (SameText(SysConfSwr[r].fxu[g], u))
                     put(SysConfSwr[r].fxu[g], old);
         put(s->fxu[f], u);
     }
@@ -485,7 +484,7 @@ void toggleUnit4(int n)
     if (!s)
         return;
     int f = n;
-    if (!is(s->name, "SWR1")) {
+    if (!SameText(s->name, "SWR1")) {
         if (n < 2)
             return;
         f = n - 2;
@@ -499,7 +498,7 @@ void toggleFmPort()
     SysConfSwrRow* s = selectedSwitcher();
     if (!s)
         return;
-    put(s->fmport, SysConfFmDataPortStr[!is(s->fmport, SysConfFmDataPortStr[1])]);
+    put(s->fmport, SysConfFmDataPortStr[!SameText(s->fmport, SysConfFmDataPortStr[1])]);
     if (isDualProc_DualLink() && SysConfSwrMax > 1)
         put(SysConfSwr[s == &SysConfSwr[0] ? 1 : 0].fmport, s->fmport);
     afterSwitcherEdit();
@@ -509,7 +508,7 @@ void toggleFmPort()
 bool onlyFirstSwitcher()
 {
     const SysConfPnlRow* p = selectedPanel();
-    return SysConfSwrMax == 2 && p && is(p->sw2, kNone);
+    return SysConfSwrMax == 2 && p && SameText(p->sw2, kNone);
 }
 
 void selectSwitcher(int row)

@@ -25,7 +25,7 @@
 #include "draw/graphics.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "services/filexfer.h"
 #include "util/log.h"

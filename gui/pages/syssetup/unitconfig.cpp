@@ -17,7 +17,7 @@
 #include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "util/runner.h"
 #include "widgets/bt.h"

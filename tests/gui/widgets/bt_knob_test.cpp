@@ -12,7 +12,6 @@
 #include "base/device.h"
 #include "app/tally.h"
 #include "pages/me/me_hooks.h"
-#include "pages/opsetup/opsetup_hooks.h"
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
@@ -447,7 +446,7 @@ TEST_F(SpecialKnobTest, WrongIndexesAreLoggedAndChangeNothing)
 
 TEST_F(SpecialKnobTest, PresetColorMixFillIsKeptBoundedFromItsTally)
 {
-    OpSetup_PstColMixFilTally("M/E-1@Misc@Transition@Preset Color Mix Fill", "Flat Color");
+    Me_PstColMixFilTally("M/E-1@Misc@Transition@Preset Color Mix Fill", "Flat Color");
     EXPECT_STREQ(GL_PstColMixFilStr, "Flat Color");
     const std::string longValue(40, 'f');
     tally("M/E-2@Misc@Transition@Preset Color Mix Fill", longValue.c_str());

@@ -9,7 +9,7 @@
 #include "app/tally.h"
 #include "draw/graphics.h"
 #include "pages/macros/favourites.h"
-#include "pages/opsetup/opsetup_hooks.h"
+#include "pages/me/me_hooks.h"
 #include "util/runner.h"
 #include "widget_fixture.h"
 #include "widgets/bt_internal.h"
@@ -663,9 +663,9 @@ TEST_F(SpecialButtonTest, PresetColorMixFillIsKeptBounded)
     EXPECT_EQ(std::string(GL_PstColMixFilStr), std::string(11, 'x'));
     GlobalTally_Proc("M/E-1@Misc@Transition@Preset Color Mix", "Util2 Bus", 0);
     EXPECT_EQ(std::string(GL_PstColMixFilStr), std::string(11, 'x'));  // not that path
-    OpSetup_PstColMixFilTally("M/E-1@Misc@Transition@Preset Color Mix Fill", "Util2 Bus");
+    Me_PstColMixFilTally("M/E-1@Misc@Transition@Preset Color Mix Fill", "Util2 Bus");
     EXPECT_STREQ(GL_PstColMixFilStr, "Util2 Bus");
-    EXPECT_EQ(OpSetup_PstColMixFilTally(nullptr, "x"), 0);
+    EXPECT_EQ(Me_PstColMixFilTally(nullptr, "x"), 0);
     GL_PstColMixFilStr[0] = 0;
 }
 

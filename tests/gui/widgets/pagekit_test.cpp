@@ -17,6 +17,14 @@ TEST(PageKit, PathTestNeedsTheWholeText)
     EXPECT_FALSE(IsPath((MsgArg)path, "LOCAL@File@Device"));
     EXPECT_FALSE(IsPath((MsgArg)path, "LOCAL@File@Device AB"));
     EXPECT_FALSE(IsPath(0, "LOCAL@File@Device A"));
+    EXPECT_FALSE(IsPath((MsgArg)path, nullptr));
+    struct {
+        const char *a, *b;
+        bool same;
+    } texts[] = {{"On", "On", true},   {"On", "Off", false}, {"On", "On ", false}, {"", "", true},
+                 {nullptr, "", false}, {"", nullptr, false}, {nullptr, nullptr, false}};
+    for (const auto& t : texts)
+        EXPECT_EQ(SameText(t.a, t.b), t.same) << (t.a ? t.a : "null") << " / " << (t.b ? t.b : "null");
     EXPECT_TRUE(IsTrue("true"));
     EXPECT_FALSE(IsTrue("false"));
     EXPECT_FALSE(IsTrue(""));

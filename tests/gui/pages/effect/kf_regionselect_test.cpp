@@ -11,7 +11,7 @@
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/kf_pages.h"
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 #include "pages/pagegroups.h"
 #include "tables/pagetable.h"
 #include "widgets/kf.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "app/page.h"
 #include "pages/macros/favourites.h"

@@ -10,7 +10,8 @@
 #include "base/setupmenu.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "support/screenshot.h"
 #include "widgets/ls.h"
 

@@ -14,7 +14,7 @@
 #include "gui/pages/page_jump.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/pagegroups.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "support/screenshot.h"
 #include "tables/pagetable.h"
 #include "widgets/nb.h"

@@ -13,7 +13,7 @@
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/pagegroups.h"
 #include "pages/rttlysetup/rttly_shared.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "support/screenshot.h"
 #include "tables/pagetable.h"
 #include "widgets/nb.h"

@@ -8,7 +8,8 @@
 
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/swrsetup/colormix.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "pages/swrsetup/transition.h"
 #include "support/buttons.h"
 #include "support/screenshot.h"

@@ -11,7 +11,7 @@
 #include "pages/swrsetup/ibuslink.h"
 #include "pages/swrsetup/link.h"
 #include "pages/swrsetup/linkset.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "pages/swrsetup/transition.h"
 #include "pages/swrsetup/trcurve.h"
 #include "tables/pagetable.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "gui/pages/swrsetup/swrconfig_test.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "pages/swrsetup/transition.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "gui/pages/swrsetup/swrconfig_test.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "pages/swrsetup/trcurve.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

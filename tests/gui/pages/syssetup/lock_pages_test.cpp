@@ -22,7 +22,7 @@
 #include "draw/window.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/lock.h"
 #include "support/screenshot.h"
 #include "widgets/ba.h"

@@ -19,7 +19,7 @@
 #include "gui/pages/syssetup/installation_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "support/buttons.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/maintenance.h"
 #include "util/runner.h"
 #include "services/filexfer.h"

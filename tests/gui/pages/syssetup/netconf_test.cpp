@@ -19,7 +19,7 @@
 #include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/netconf.h"
 #include "tables/pagetable.h"
 #include "util/runner.h"

@@ -13,7 +13,7 @@
 #include "draw/window.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "support/buttons.h"
 #include "tables/pagetable.h"
 #include "widgets/bt.h"

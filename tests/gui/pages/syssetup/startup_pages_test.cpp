@@ -17,7 +17,7 @@
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/mmregs.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/startup.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"

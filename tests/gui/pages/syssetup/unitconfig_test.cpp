@@ -15,7 +15,7 @@
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/pages/syssetup/installation_fixture.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/install.h"
 #include "pages/syssetup/unitconfig.h"
 #include "util/runner.h"

@@ -16,7 +16,7 @@
 #include "draw/window.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/texture_package.h"
 #include "tables/pagetable.h"
 #include "widgets/ls.h"

@@ -1,4 +1,4 @@
-#include "pages/pnlsetup/pnlsetup_10key.h"
+#include "pages/setupkit/tenkey_layout.h"
 
 #include <cstdio>
 #include <cstring>

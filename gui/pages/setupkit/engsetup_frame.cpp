@@ -1,7 +1,7 @@
-// The engineering set-up frame (left tabs, both groups' bottom tabs) and the shared steps of
+// The engineering set-up frame (left tabs, the System and Panel bottom tabs) and the shared steps of
 // the set-up pages: edited and tally copies, marks, LOCAL buttons, confirmation, progress
 // waits and the setup lock.
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
 
 #include <cstdio>
 #include <cstring>
@@ -16,7 +16,6 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/file/file_inhibit.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -60,13 +59,6 @@ HFDef hf_engsetup_panel[] = {
     HF_ROW(6, "Operation", 0x73260000),
     HF_ROW(7, "Mainte-\n nance", 0x73270000),
     HF_END,
-};
-
-// Engineering Setup > System itself is only shown while a file transfer holds the group.
-const PageRecord PageRows_EngSetupFrame[] = {
-    PAGE_GROUP_ROW(0x73100000, PAGE_NAMES("Engineering Setup", "System"), ENGSETUP_SYSTEM_MAIN(0),
-                   PAGE_PC(pc_file_bkgdfiletransfer)),
-    PAGE_ROWS_END,
 };
 
 // ================================================================ edited and tally copies

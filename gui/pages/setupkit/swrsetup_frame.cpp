@@ -1,6 +1,6 @@
 // The bottom tabs of the switcher, effects-unit, DCU and router/tally set-up groups, the empty
 // button table, the indexed tally paths and the subscription record of their pages.
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
 
 #include <cstdarg>
 #include <cstdio>

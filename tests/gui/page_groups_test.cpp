@@ -1,0 +1,253 @@
+// The page groups of gui/pages stand side by side: a group includes its own folder, the set-up
+// kit (pages/setupkit/), pages/pagegroups.h and the floors below, never another group's files.
+// What two groups share lives in the kit or on the widgets floor. And the kit is the only way to
+// the bank words and the text compare: no page or widget file keeps a copy of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/include_graph.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char kKit[] = "setupkit";
+
+// The group of a path relative to gui/ ("pages/<group>/..."), "" for what lies in no group.
+std::string groupOf(const std::string& path)
+{
+    static const std::string pages = "pages/";
+    if (path.rfind(pages, 0) != 0)
+        return "";
+    const size_t slash = path.find('/', pages.size());
+    return slash == std::string::npos ? "" : path.substr(pages.size(), slash - pages.size());
+}
+
+// Why the include (as written, relative to gui/) in file (relative to gui/) crosses from one
+// group into another, or "" when it stays within what the file may use.
+std::string crossing(const std::string& file, const std::string& include)
+{
+    const std::string from = groupOf(file), to = groupOf(include);
+    if (from.empty() || to.empty() || from == to)
+        return "";
+    if (from == kKit)
+        return "the set-up kit leans on no page group";
+    if (to == kKit)
+        return "";
+    return "a page group includes only its own files and the set-up kit";
+}
+
+// The includes that still cross, each to be moved to the kit; the list only shrinks (an entry
+// nothing includes any more fails too).
+struct Crossing {
+    const char* file;
+    const char* include;
+};
+const Crossing kStillCrossing[] = {
+    // The GPI pages of the four device families, on their way to one GPI page kind.
+    {"pages/dcusetup/gpi_tables.h", "pages/pnlsetup/gpiactions.h"},
+    {"pages/dcusetup/gpihlset.cpp", "pages/pnlsetup/gpiinput.h"},
+    {"pages/dcusetup/gpihlset.cpp", "pages/pnlsetup/gpiinput_hlset.h"},
+    {"pages/dcusetup/gpihlset.cpp", "pages/swrsetup/swrsetup_frame.h"},
+    {"pages/dcusetup/gpiinassign.cpp", "pages/pnlsetup/gpiinput.h"},
+    {"pages/dcusetup/gpiinassign.cpp", "pages/swrsetup/swrsetup_frame.h"},
+    {"pages/dcusetup/gpioutassign.cpp", "pages/swrsetup/swrsetup_frame.h"},
+    {"pages/fxusetup/fxu_gpi.cpp", "pages/pnlsetup/gpiinput.h"},
+    {"pages/fxusetup/fxu_gpi.cpp", "pages/swrsetup/swrsetup_frame.h"},
+    {"pages/fxusetup/fxu_gpi.h", "pages/swrsetup/gpi.h"},
+    {"pages/pnlsetup/gpiinput.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/gpiinput_hlset.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/gpioutput.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/swrsetup/gpi.cpp", "pages/pnlsetup/gpi_hlboxes.h"},
+    {"pages/swrsetup/gpi.cpp", "pages/pnlsetup/gpiinput.h"},
+    {"pages/swrsetup/gpi.h", "pages/dcusetup/gpi_unit_tables.h"},
+    // Set-up pages that still name the engineering frame by its old place (the header there
+    // only passes on to the kit's).
+    {"pages/pnlsetup/config.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/prefsutility.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/tenkey.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/xptassign.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/xptassign_main.cpp", "pages/syssetup/engsetup_frame.h"},
+    {"pages/pnlsetup/xptassign_sub.cpp", "pages/syssetup/engsetup_frame.h"},
+    // The fill source list of the M/E pages reads the panel's crosspoint model.
+    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h"},
+    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptmodel.h"},
+    // One-way calls between operation groups (no pair includes each other).
+    {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h"},
+    {"pages/ccr/ccr_pages.cpp", "pages/me/me_frame.h"},
+    {"pages/diag/autoexec.cpp", "pages/macros/mmrecord.h"},
+    {"pages/diag/online_manual.cpp", "pages/viewer/pdfviewer.h"},
+    {"pages/file/all.cpp", "pages/macros/macro_hooks.h"},
+    {"pages/file/all.cpp", "pages/macros/mmregs.h"},
+    {"pages/file/edit.cpp", "pages/macros/mmregs.h"},
+    {"pages/file/file_pagerules.cpp", "pages/macros/macro_hooks.h"},
+    {"pages/file/fm_find.cpp", "pages/fmem/fmem_hooks.h"},
+    {"pages/file/fm_folder.cpp", "pages/fmem/fm2_folder.h"},
+    {"pages/file/macro_edit.cpp", "pages/macros/macro_hooks.h"},
+    {"pages/file/macro_edit.cpp", "pages/macros/pmacro.h"},
+    {"pages/file/macro_edit.cpp", "pages/macros/pmr.h"},
+    {"pages/file/menu_macro.cpp", "pages/macros/mmregs.h"},
+    {"pages/fmem/fm1_recall.cpp", "pages/fxu/fxu_frame.h"},
+    {"pages/fmem/fm2_clip.cpp", "pages/me/me_frame.h"},
+    {"pages/macros/favourites_pages.cpp", "pages/top/topmenu.h"},
+    {"pages/macros/masterss.h", "pages/effect/effect_region.h"},
+    {"pages/opsetup/copyswap.cpp", "pages/ccr/ccr_frame.h"},
+    {"pages/status/fxu_status.cpp", "pages/fxu/fxu_frame.h"},
+    {"pages/syssetup/startup.cpp", "pages/macros/mmregs.h"},
+    {"pages/top/topmenu.cpp", "pages/fmem/fmem_hooks.h"},
+};
+
+TEST(PageGroupsTest, NoGroupIncludesAnothersFiles)
+{
+    const std::vector<SourceInclude> all = source_includes(fs::path(PANEL_SOURCE_DIR) / "gui");
+    ASSERT_GT(all.size(), 100u);  // the tree was found
+    std::set<std::pair<std::string, std::string>> still;
+    for (const Crossing& c : kStillCrossing)
+        still.insert({c.file, c.include});
+    std::set<std::pair<std::string, std::string>> seen;
+    const std::string faults = backward_includes(all, "gui/", [&](const std::string& file, const std::string& include) {
+        const std::string why = crossing(file, include);
+        if (why.empty() || !still.count({file, include}))
+            return why;
+        seen.insert({file, include});
+        return std::string();
+    });
+    EXPECT_EQ(faults, "");
+    for (const auto& s : still)
+        EXPECT_TRUE(seen.count(s)) << "gui/" << s.first << " no longer includes \"" << s.second
+                                   << "\": take it off the list";
+}
+
+// No two groups include each other, the list above included.
+TEST(PageGroupsTest, NoTwoGroupsIncludeEachOther)
+{
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const SourceInclude& i : source_includes(fs::path(PANEL_SOURCE_DIR) / "gui"))
+        if (!crossing(i.file, i.include).empty())
+            pairs.insert({groupOf(i.file), groupOf(i.include)});
+    // Both ways only through the GPI pages (swrsetup/gpi.h and the DCU GPI pages).
+    const std::set<std::pair<std::string, std::string>> gpi = {{"dcusetup", "swrsetup"}, {"swrsetup", "dcusetup"}};
+    for (const auto& p : pairs)
+        if (!gpi.count(p))
+            EXPECT_FALSE(pairs.count({p.second, p.first})) << p.first << " and " << p.second << " include each other";
+    for (const auto& p : gpi)
+        EXPECT_TRUE(pairs.count(p)) << p.first << " no longer includes " << p.second << ": take the pair off the list";
+}
+
+TEST(PageGroupsTest, RulesTellGroupsApart)
+{
+    const struct {
+        const char* file;
+        const char* include;
+        bool allowed;
+    } cases[] = {
+        {"pages/pnlsetup/auxassign.cpp", "pages/setupkit/engsetup_frame.h", true},
+        {"pages/pnlsetup/auxassign.cpp", "pages/syssetup/engsetup_frame.h", false},
+        {"pages/pnlsetup/auxassign.cpp", "pages/pnlsetup/auxassign.h", true},
+        {"pages/pnlsetup/auxassign.cpp", "pages/pagegroups.h", true},
+        {"pages/pnlsetup/auxassign.cpp", "widgets/pagekit.h", true},
+        {"pages/me/me_misc.cpp", "pages/opsetup/opsetup_hooks.h", false},
+        {"pages/setupkit/swrsetup_frame.h", "pages/setupkit/engsetup_frame.h", true},
+        {"pages/setupkit/engsetup_frame.cpp", "pages/file/file_inhibit.h", false},
+        {"pages/setupkit/engsetup_frame.cpp", "widgets/file_inhibit.h", true},
+        {"app/wiring.cpp", "pages/syssetup/startup.h", true},
+        {"tables/pagetable.cpp", "pages/pagegroups.h", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(crossing(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;
+}
+
+// ---------------------------------------------------------------- the kit as the only way
+
+// The four bank names in a row of their own (MeBankWords or MeBankNames of base/banks.h).
+const std::regex kBankArray(R"re(\{\s*"M/E-1"\s*,\s*"M/E-2"\s*,\s*"M/E-3"\s*,\s*"(P/P|PGM/PST)"\s*\})re");
+// A one-line function of two texts (or a message argument and a text) that only compares them
+// whole: SameText and IsPath of widgets/pagekit.h.
+const std::regex kOwnCompare(
+    R"re(^\s*(static\s+)?(inline\s+)?bool\s+\w+\s*\(\s*(const\s+char\s*\*|MsgArg)\s*(\w+)\s*,\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{\s*return\s+[^;{}]*\bstrcmp\s*\(\s*(\(const char\s*\*\)\s*)?(\w+)\s*,\s*(\w+)\s*\)\s*==\s*0\s*;\s*\})re");
+
+// What a line of a page or widget file keeps that the kit has: "" for nothing.
+std::string ownCopy(const std::string& line)
+{
+    if (std::regex_search(line, kBankArray))
+        return "a bank-name array of its own (MeBankWords / MeBankNames, base/banks.h)";
+    std::smatch m;
+    if (std::regex_search(line, m, kOwnCompare)) {
+        const std::string a = m[4], b = m[5], x = m[7], y = m[8];
+        if ((x == a && y == b) || (x == b && y == a))
+            return "a text compare of its own (SameText / IsPath, widgets/pagekit.h)";
+    }
+    return "";
+}
+
+// The files that still keep a compare of their own: the GPI pages, on their way to one kind.
+const char* const kStillOwnCompare[] = {
+    "pages/dcusetup/gpihlset.cpp", "pages/dcusetup/gpiinassign.cpp", "pages/dcusetup/gpioutassign.cpp",
+    "pages/fxusetup/fxu_gpi.cpp",  "pages/swrsetup/gpi.cpp",
+};
+
+TEST(PageKitOnlyTest, NoPageFileKeepsBankNamesOrATextCompareOfItsOwn)
+{
+    const fs::path gui = fs::path(PANEL_SOURCE_DIR) / "gui";
+    const std::set<std::string> still(std::begin(kStillOwnCompare), std::end(kStillOwnCompare));
+    std::set<std::string> seen;
+    std::string faults;
+    for (const char* floor : {"pages", "widgets"})
+        for (const auto& e : fs::recursive_directory_iterator(gui / floor)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+                continue;
+            const std::string rel = fs::relative(e.path(), gui).generic_string();
+            if (rel == "widgets/pagekit.cpp")
+                continue;
+            std::ifstream in(e.path());
+            std::string line;
+            for (int n = 1; std::getline(in, line); ++n) {
+                const std::string why = ownCopy(line);
+                if (why.empty())
+                    continue;
+                if (still.count(rel) && why.find("compare") != std::string::npos) {
+                    seen.insert(rel);
+                    continue;
+                }
+                faults += "gui/" + rel + ":" + std::to_string(n) + ": " + why + "\n";
+            }
+        }
+    ASSERT_TRUE(fs::exists(gui / "widgets/pagekit.cpp"));  // the tree was found
+    EXPECT_EQ(faults, "");
+    for (const std::string& s : still)
+        EXPECT_TRUE(seen.count(s)) << "gui/" << s << " keeps no compare of its own any more: take it off the list";
+}
+
+TEST(PageKitOnlyTest, ScanTellsCopiesFromOtherLines)
+{
+    const struct {
+        const char* line;
+        bool copy;
+    } cases[] = {
+        {R"(const char kBanks[4][8] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};)", true},
+        {R"(    static const char* const kBanks[4] = {"M/E-1","M/E-2","M/E-3","PGM/PST"};)", true},
+        {R"(    {"Region ME1", 1, 4, {"M/E-1", "M/E-2", "M/E-3", "P/P"}},)", true},
+        {R"(const char* const AssignStr[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};)", false},
+        {R"(const char* const kBuses[4] = {"P/P", "M/E-1", "M/E-2", "M/E-3"};)", false},
+        {R"(const char* const (&SwcnfOutTable)[SWCNF_BANKS] = MeBankWords;)", false},
+        {"bool is(const char* a, const char* b) { return strcmp(a, b) == 0; }", true},
+        {"static bool same(const char* a, const char* b) { return a && b && strcmp(b, a) == 0; }", true},
+        {"bool isPath(MsgArg ax, const char* path) { return ax && strcmp((const char*)ax, path) == 0; }", true},
+        {"bool lockedRow(const SsFamily& f, int j) { return strcmp(f.le(1, j), \"L\") == 0; }", false},
+        {"bool isKind(const PanelMacroEvent* e, const char* k) { return e && strcmp(e->kind, k) == 0; }", false},
+        {"bool begins(const char* s, const char* p) { return strncmp(s, p, strlen(p)) == 0; }", false},
+        {"bool fxuOn(int r, int c) { return strcmp(SwiCnfFXU[r].ch[c], \"On\") == 0; }", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ownCopy(c.line).empty(), c.copy) << c.line;
+}
+
+}  // namespace
