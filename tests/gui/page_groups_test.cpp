@@ -52,30 +52,8 @@ struct Crossing {
 };
 const Crossing kStillCrossing[] = {
     // The GPI pages of the four device families, on their way to one GPI page kind.
-    {"pages/dcusetup/gpi_tables.h", "pages/pnlsetup/gpiactions.h"},
-    {"pages/dcusetup/gpihlset.cpp", "pages/pnlsetup/gpiinput.h"},
-    {"pages/dcusetup/gpihlset.cpp", "pages/pnlsetup/gpiinput_hlset.h"},
-    {"pages/dcusetup/gpihlset.cpp", "pages/swrsetup/swrsetup_frame.h"},
-    {"pages/dcusetup/gpiinassign.cpp", "pages/pnlsetup/gpiinput.h"},
-    {"pages/dcusetup/gpiinassign.cpp", "pages/swrsetup/swrsetup_frame.h"},
-    {"pages/dcusetup/gpioutassign.cpp", "pages/swrsetup/swrsetup_frame.h"},
-    {"pages/fxusetup/fxu_gpi.cpp", "pages/pnlsetup/gpiinput.h"},
-    {"pages/fxusetup/fxu_gpi.cpp", "pages/swrsetup/swrsetup_frame.h"},
-    {"pages/fxusetup/fxu_gpi.h", "pages/swrsetup/gpi.h"},
-    {"pages/pnlsetup/gpiinput.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/gpiinput_hlset.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/gpioutput.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/swrsetup/gpi.cpp", "pages/pnlsetup/gpi_hlboxes.h"},
-    {"pages/swrsetup/gpi.cpp", "pages/pnlsetup/gpiinput.h"},
-    {"pages/swrsetup/gpi.h", "pages/dcusetup/gpi_unit_tables.h"},
     // Set-up pages that still name the engineering frame by its old place (the header there
     // only passes on to the kit's).
-    {"pages/pnlsetup/config.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/prefsutility.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/tenkey.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/xptassign.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/xptassign_main.cpp", "pages/syssetup/engsetup_frame.h"},
-    {"pages/pnlsetup/xptassign_sub.cpp", "pages/syssetup/engsetup_frame.h"},
     // The fill source list of the M/E pages reads the panel's crosspoint model.
     {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h"},
     {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptmodel.h"},
@@ -132,13 +110,8 @@ TEST(PageGroupsTest, NoTwoGroupsIncludeEachOther)
     for (const SourceInclude& i : source_includes(fs::path(PANEL_SOURCE_DIR) / "gui"))
         if (!crossing(i.file, i.include).empty())
             pairs.insert({groupOf(i.file), groupOf(i.include)});
-    // Both ways only through the GPI pages (swrsetup/gpi.h and the DCU GPI pages).
-    const std::set<std::pair<std::string, std::string>> gpi = {{"dcusetup", "swrsetup"}, {"swrsetup", "dcusetup"}};
     for (const auto& p : pairs)
-        if (!gpi.count(p))
-            EXPECT_FALSE(pairs.count({p.second, p.first})) << p.first << " and " << p.second << " include each other";
-    for (const auto& p : gpi)
-        EXPECT_TRUE(pairs.count(p)) << p.first << " no longer includes " << p.second << ": take the pair off the list";
+        EXPECT_FALSE(pairs.count({p.second, p.first})) << p.first << " and " << p.second << " include each other";
 }
 
 TEST(PageGroupsTest, RulesTellGroupsApart)

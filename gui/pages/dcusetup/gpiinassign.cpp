@@ -13,7 +13,8 @@
 #include "pages/pagegroups.h"
 #include "pages/setupkit/gpi_hlset.h"
 #include "pages/setupkit/gpi_page.h"
-#include "pages/swrsetup/swrsetup_frame.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

@@ -10,7 +10,8 @@
 #include "draw/window.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

@@ -9,7 +9,8 @@
 #include "base/netlink.h"
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

@@ -21,7 +21,8 @@
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign.h"
 #include "pages/pnlsetup/xptmodel.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 

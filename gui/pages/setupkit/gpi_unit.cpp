@@ -7,7 +7,8 @@
 #include "base/device.h"
 #include "base/tallyparse.h"
 #include "pages/setupkit/gpi_page.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "widgets/ls.h"
 #include "widgets/rows.h"
 

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "support/screenshot.h"
 
 namespace {

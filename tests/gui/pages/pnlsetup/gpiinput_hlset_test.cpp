@@ -10,7 +10,8 @@
 #include <string>
 
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
-#include "pages/syssetup/engsetup_frame.h"
+#include "pages/setupkit/engsetup_frame.h"
+#include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "support/screenshot.h"
 
