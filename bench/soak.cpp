@@ -28,7 +28,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +45,7 @@
 #include <vector>
 
 #include "soak_lines.h"
+#include "stamped_recv.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 #include "core/subscribe.h"
@@ -143,33 +143,17 @@ struct Client {
     void pump(size_t most)
     {
         char buf[4096];
-        char ctl[CMSG_SPACE(sizeof(timespec))];
         size_t taken = 0;
         while (!closed && taken < most) {
-            iovec iov{buf, std::min(sizeof buf, most - taken)};
-            msghdr mh{};
-            mh.msg_iov = &iov;
-            mh.msg_iovlen = 1;
-            mh.msg_control = ctl;
-            mh.msg_controllen = sizeof ctl;
-            ssize_t r = recvmsg(fd, &mh, MSG_DONTWAIT);
+            int64_t ago = 0;
+            ssize_t r = recv_stamped(fd, buf, std::min(sizeof buf, most - taken), &ago);
             if (r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 closed = true;
                 break;
             }
             if (r < 0)
                 break;
-            auto at = Clock::now();
-            for (cmsghdr* c = CMSG_FIRSTHDR(&mh); c; c = CMSG_NXTHDR(&mh, c))
-                if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
-                    timespec ts, wall;
-                    memcpy(&ts, CMSG_DATA(c), sizeof ts);
-                    clock_gettime(CLOCK_REALTIME, &wall);
-                    const long long ago = ((long long)wall.tv_sec - ts.tv_sec) * 1000000000LL +
-                                          (wall.tv_nsec - ts.tv_nsec);
-                    if (ago > 0)
-                        at -= std::chrono::nanoseconds(ago);
-                }
+            const auto at = Clock::now() - std::chrono::nanoseconds(ago);
             lines.take(buf, (size_t)r, [&](const std::string& line) { take(line, at); });
             taken += (size_t)r;
         }
@@ -547,8 +531,7 @@ int main(int argc, char** argv)
                 printf("soak: FAIL client %zu could not connect\n", i);
                 return 1;
             }
-            int one = 1;
-            setsockopt(c.fd, SOL_SOCKET, SO_TIMESTAMPNS, &one, sizeof one);
+            stamp_arrivals(c.fd);
             SendAll(c.fd, adds);
         }
         // When a read of each item was asked (a subscription of its path, by any client: the
