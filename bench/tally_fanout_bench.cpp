@@ -282,17 +282,22 @@ void reader(std::vector<int> fds, ReaderStats* st0)
         for (size_t k = 0; k < pf.size(); ++k) {
             if (!(pf[k].revents & POLLIN))
                 continue;
-            ssize_t r = recv(pf[k].fd, buf.data(), buf.size(), MSG_DONTWAIT);
+            int64_t ago = 0;
+            ssize_t r = recv_stamped(pf[k].fd, buf.data(), buf.size(), &ago);
             if (r <= 0)
                 continue;
             int64_t t = now_ns();
             const int phaseNow = gPhase.load(std::memory_order_acquire);
             ReaderStats* st = st0 + phaseNow;
-            if (lastPhase[k] == phaseNow && t - lastAt[k] > st->maxGapNs)
-                st->maxGapNs = t - lastAt[k];
-            lastAt[k] = t;
-            lastPhase[k] = phaseNow;
             bool window = gInWindow.load(std::memory_order_relaxed);
+            // The wait between two arrivals, by the kernel's stamps (not this reader's lateness),
+            // while the run plays: once it stops, the driver's own pause before the drain ticks
+            // (a backlog's last lines wait for a tick) is no wait of the server's.
+            const int64_t arrived = t - ago;
+            if (window && lastPhase[k] == phaseNow && arrived - lastAt[k] > st->maxGapNs)
+                st->maxGapNs = arrived - lastAt[k];
+            lastAt[k] = arrived;
+            lastPhase[k] = phaseNow;
             std::string& s = rest[k];
             s.append(buf.data(), (size_t)r);
             size_t at = 0;
@@ -877,6 +882,7 @@ int run(TestRoot& root, bool process, bool scale = false)
         int fd = bench_dial(10001, 250);
         if (fd < 0)
             return fail("a text client could not connect");
+        stamp_arrivals(fd);
         clients.push_back(fd);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
