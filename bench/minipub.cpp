@@ -56,7 +56,7 @@ struct Client {
 };
 }  // namespace
 
-int minipub_serve(const MiniPubLines& lines)
+int minipub_serve(const MiniPubLines& lines, std::atomic<long long>* unsentOut, size_t dropAbove)
 {
     std::unordered_map<std::string, int> byNotice;
     for (size_t i = 0; i < lines.notices.size(); ++i)
@@ -171,9 +171,14 @@ int minipub_serve(const MiniPubLines& lines)
             pass.append(lines.text, lines.at[s], lines.at[s + 1] - lines.at[s]);
         }
         changed.clear();
-        for (auto& [fd, c] : clients) {
-            if (pass.empty() && c.rest.empty())
+        long long unsent = 0;
+        for (auto it = clients.begin(); it != clients.end();) {
+            const int fd = it->first;
+            Client& c = it->second;
+            if (pass.empty() && c.rest.empty()) {
+                ++it;
                 continue;
+            }
             iovec iov[2] = {{c.rest.data(), c.rest.size()}, {pass.data(), pass.size()}};
             ssize_t w = writev(fd, iov, 2);
             size_t done = w > 0 ? (size_t)w : 0;
@@ -184,7 +189,16 @@ int minipub_serve(const MiniPubLines& lines)
                 c.rest.erase(0, done);
                 c.rest += pass;
             }
+            if (dropAbove && c.rest.size() > dropAbove) {
+                close(fd);
+                it = clients.erase(it);
+                continue;
+            }
+            unsent += (long long)c.rest.size();
+            ++it;
         }
+        if (unsentOut)
+            unsentOut->store(unsent);
     }
     for (auto& [fd, c] : clients)
         close(fd);

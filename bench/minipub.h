@@ -6,6 +6,8 @@
 // item). It takes the daemon's place on the daemon's ports, so the fan-out bench drives it the
 // same way: it connects to the panel port, listens on the processor and text ports, and ends at
 // a connection to the emergency port.
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,5 +29,8 @@ struct MiniPubLines {
 int bench_listen(int port);
 int bench_dial(int port, int tries);
 
-// Serves until the emergency port is connected to; 0, or 1 when a port could not be had.
-int minipub_serve(const MiniPubLines& lines);
+// Serves until the emergency port is connected to; 0, or 1 when a port could not be had. The
+// bytes its clients have not yet taken are kept in `queued` (when given); a client with more than
+// `dropAbove` of them (when not 0) is dropped.
+int minipub_serve(const MiniPubLines& lines, std::atomic<long long>* queued = nullptr,
+                  size_t dropAbove = 0);

@@ -45,8 +45,10 @@
 #include <vector>
 
 #include "soak_lines.h"
+#include "stamped_recv.h"
 #include "support/procs.h"
 #include "support/testroot.h"
+#include "core/subscribe.h"
 #include "swr_pick.h"
 
 namespace {
@@ -59,10 +61,16 @@ int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
 // The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
 enum class Poll { Off, On, Both } gPoll = Poll::Both;
-constexpr int kKwItems = 16;  // at most, of those kw4 subscribes
 constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
 constexpr int kFlapEveryMs = 6000, kFlapDownMs = 600, kNoticeEveryMs = 17, kBatch = 40;
 constexpr int kSettleMs = 2000;  // an item's value not seen by then is taken as lost
+// A read asked of an item (a subscription's, the daemon's poll) may bring its value again: a
+// repeat line within this time after the ask (from a little before it: kw4 logs its lines after
+// sending them) is the answer. Any other repeat is one no part of the system sends.
+constexpr int kAskedBeforeMs = 500;
+// The longest wait between two lines a reader may meet outside the fault windows (the link
+// drops, and kw4's own pause of its start-up set after the links come back).
+constexpr double kGapMs = 200;
 // Growth allowed after the settled sample, for the last sample and for the trend of the samples
 // after it (least squares, per minute).
 constexpr long kGrowthKb[2] = {2048, 4096};        // Tessind, kw4
@@ -128,21 +136,25 @@ struct Client {
     std::vector<std::vector<std::pair<std::string, Clock::time_point>>> got;
     uint64_t count = 0;
 
-    // Reads what is there (a slow client at most `most` bytes).
+    // Reads what is there (a slow client at most `most` bytes). A line's time is when its bytes
+    // reached the socket (the kernel's stamp of the last segment of each read; reads are small,
+    // a pass or two of lines), not when the soak came to read them: a pause of the soak's own
+    // loop is no wait of the reader's.
     void pump(size_t most)
     {
-        char buf[65536];
+        char buf[4096];
         size_t taken = 0;
         while (!closed && taken < most) {
-            ssize_t r = recv(fd, buf, std::min(sizeof buf, most - taken), MSG_DONTWAIT);
+            int64_t ago = 0;
+            ssize_t r = recv_stamped(fd, buf, std::min(sizeof buf, most - taken), &ago);
             if (r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
                 closed = true;
                 break;
             }
             if (r < 0)
                 break;
-            const auto now = Clock::now();
-            lines.take(buf, (size_t)r, [&](const std::string& line) { take(line, now); });
+            const auto at = Clock::now() - std::chrono::nanoseconds(ago);
+            lines.take(buf, (size_t)r, [&](const std::string& line) { take(line, at); });
             taken += (size_t)r;
         }
     }
@@ -160,16 +172,35 @@ struct Client {
     }
 };
 
-// Lines by path: kw4's (from its log) or its twin's.
-using PathLines = std::map<std::string, std::vector<std::string>>;
-void take_path_line(const std::string& line, const std::set<std::string>& paths, PathLines& out)
+// Lines by path, with when they came: kw4's (from its log) or its twin's.
+using PathLines = std::map<std::string, std::vector<std::pair<std::string, Clock::time_point>>>;
+void take_path_line(const std::string& line, const std::set<std::string>& paths, PathLines& out,
+                    Clock::time_point at)
 {
     size_t h = line.find('#');
     if (h == std::string::npos)
         return;
     std::string p = line.substr(0, h);
     if (paths.count(p))
-        out[p].push_back(line.substr(h + 1));
+        out[p].emplace_back(line.substr(h + 1), at);
+}
+
+// The path of a subscription or read line kw4 logs as it sends it ("[...] add <path>", also
+// "read" and "get"), or empty.
+std::string kw4_asks(const std::string& line, bool* isAdd)
+{
+    if (line.empty() || line[0] != '[')
+        return "";
+    for (const char* verb : {"] add ", "] read ", "] get "}) {
+        size_t a = line.find(verb);
+        if (a != std::string::npos) {
+            *isAdd = verb[2] == 'a';
+            std::string p = line.substr(a + strlen(verb));
+            size_t h = p.find('#');
+            return h == std::string::npos ? p : p.substr(0, h);
+        }
+    }
+    return "";
 }
 
 // kw4's log read as it grows, across its rotations: the file stays open, so that what kw4 wrote
@@ -347,6 +378,9 @@ int main(int argc, char** argv)
     pid_t pids[3] = {-1, -1, -1};
     uint64_t notices = 0, flaps = 0, churns = 0;
     int kwShown = 0;  // played items kw4 subscribes
+    // kw4's paths: all it subscribed, those compared with its twin, those without a line at
+    // either, those it subscribed after its start-up (its twin then too).
+    int kwPathCount = 0, kwTwinPaths = 0, kwQuietPaths = 0, kwLaterPaths = 0;
     int dropped = 0;
     std::vector<std::string> crashes;
     // Memory samples: seconds since the run started, Tessind KB, kw4 KB.
@@ -374,6 +408,7 @@ int main(int argc, char** argv)
         missingShown.push_back(what);
     };
     std::string rootPath, gapLine, gapWorst;
+    std::vector<std::string> gapOver;  // readers that waited longer than kGapMs
     {
         TestRoot root;
         rootPath = root.path();
@@ -464,7 +499,7 @@ int main(int argc, char** argv)
             const int out = dup(1), null = open("/dev/null", O_WRONLY | O_CLOEXEC);
             if (null >= 0)
                 dup2(null, 1);
-            gItems += swr_pick_among(kwPaths, kKwItems);
+            gItems += swr_pick_among(kwPaths, (int)kwPaths.size());
             fflush(stdout);
             if (out >= 0)
                 dup2(out, 1);
@@ -496,10 +531,26 @@ int main(int argc, char** argv)
                 printf("soak: FAIL client %zu could not connect\n", i);
                 return 1;
             }
+            stamp_arrivals(c.fd);
             SendAll(c.fd, adds);
         }
-        // kw4's twin: the same paths as kw4, read at once.
+        // When a read of each item was asked (a subscription of its path, by any client: the
+        // read's answer goes to every subscriber of the path), and which items the daemon's poll
+        // reads again on its own (with the poll on, those it counts as analog).
+        std::vector<std::vector<Clock::time_point>> asked((size_t)gItems);
+        std::vector<bool> polled((size_t)gItems, false);
+        for (size_t n = 0; poll && n < (size_t)gItems; ++n)
+            polled[n] = gSwr.blocks[n]->scvindex != -1;
+        auto ask = [&](const std::string& path, Clock::time_point at) {
+            auto it = gSwr.index.find(path);
+            if (it != gSwr.index.end())
+                asked[(size_t)it->second - 1].push_back(at);
+        };
+        // kw4's twin: the same paths as kw4, read at once; it follows kw4's later subscriptions.
+        // Lines of a path are compared from `compareFrom` on (a later path: once the twin's own
+        // subscription has been answered).
         Fd twin(ConnectPort(10001));
+        std::map<std::string, Clock::time_point> compareFrom;
         if (twin < 0) {
             printf("soak: FAIL kw4's twin could not connect\n");
             return 1;
@@ -515,22 +566,53 @@ int main(int argc, char** argv)
         auto pumpTwin = [&](bool keep) {
             char buf[65536];
             ssize_t r;
-            while ((r = recv(twin, buf, sizeof buf, MSG_DONTWAIT)) > 0)
+            while ((r = recv(twin, buf, sizeof buf, MSG_DONTWAIT)) > 0) {
+                const auto now = Clock::now();
                 twinSplit.take(buf, (size_t)r, [&](const std::string& l) {
                     if (keep)
-                        take_path_line(l, kwPaths, twinLines);
+                        take_path_line(l, kwPaths, twinLines, now);
                 });
+            }
         };
         // kw4's lines of the items it subscribes, as the text clients' (the time is when the
-        // soak read them, a little after kw4 took them).
+        // soak read them, a little after kw4 took them); the reads it asks for, and the paths it
+        // subscribes later, which its twin then subscribes too.
         Client kwClient;
         kwClient.got.resize((size_t)gItems);
+        int kwLater = 0;
+        // kw4's pauses of its send queue (a "KW4WAIT#ms" line of a start-up set: its loop sleeps
+        // that long and takes no line), from when the soak saw it logged.
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> kwPauses;
+        // When kw4 asked for each of its paths (its adds, reads and gets), and when it took each
+        // line of any path: kw4 takes the answers to its own subscriptions too, between the lines
+        // of the played items.
+        std::map<std::string, std::vector<Clock::time_point>> kwAsked;
+        std::vector<Clock::time_point> kwTook;
         auto pumpKw = [&](bool keep) {
             kwLog.poll([&](const std::string& l) {
-                if (!keep || l.empty() || l[0] == '[')
+                if (!keep || l.empty())
                     return;
-                take_path_line(l, kwPaths, kwLines);
-                kwClient.take(l, Clock::now());
+                const auto now = Clock::now();
+                bool isAdd = false;
+                const std::string p = kw4_asks(l, &isAdd);
+                if (!p.empty()) {
+                    ask(p, now);
+                    kwAsked[p].push_back(now);
+                    if (isAdd && kwPaths.insert(p).second) {
+                        ++kwLater;
+                        SendAll(twin, "add " + p + "\n");
+                        compareFrom[p] = now + std::chrono::milliseconds(kSettleMs);
+                    }
+                }
+                const size_t w = l[0] == '[' ? l.find("] KW4WAIT#") : std::string::npos;
+                if (w != std::string::npos)
+                    kwPauses.push_back({now, now + std::chrono::milliseconds(atol(l.c_str() + w + 10))});
+                if (l[0] == '[')
+                    return;
+                if (l.find('#') != std::string::npos)
+                    kwTook.push_back(now);
+                take_path_line(l, kwPaths, kwLines, now);
+                kwClient.take(l, now);
             });
         };
         // The answers to the twin's own subscriptions go to it alone: the comparison starts once
@@ -563,7 +645,16 @@ int main(int argc, char** argv)
         bool killed = false, leftOut = false;
         int churnFd = -1;
         bool flapPanel = false;
+        // The soak's own pauses (its loop away for more than 50 ms: a link drop, a slow answer
+        // of procsim's): nothing is played meanwhile, and kw4's lines, timed when the soak reads
+        // its log, wait for the soak.
+        auto lastPump = Clock::now();
+        std::vector<std::pair<Clock::time_point, Clock::time_point>> soakPauses;
         auto pumpAll = [&] {
+            const auto now = Clock::now();
+            if (now - lastPump > std::chrono::milliseconds(50))
+                soakPauses.push_back({lastPump, now});
+            lastPump = now;
             for (Client& c : clients)
                 if (!c.never)
                     c.pump(c.slow ? 512 : (size_t)-1);
@@ -677,8 +768,11 @@ int main(int argc, char** argv)
                 churnFd = ConnectPort(10001, 50);
                 if (churnFd >= 0) {
                     std::string some;
-                    for (int k = 0; k < 20 && k < gItems; ++k)
-                        some += "add " + gSwr.paths[(size_t)((churns * 7 + (uint64_t)k) % (uint64_t)gItems)] + "#\n";
+                    for (int k = 0; k < 20 && k < gItems; ++k) {
+                        const size_t n = (size_t)((churns * 7 + (uint64_t)k) % (uint64_t)gItems);
+                        some += "add " + gSwr.paths[n] + "#\n";
+                        asked[n].push_back(now);
+                    }
                     SendAll(churnFd, some);
                 }
                 ++churns;
@@ -704,10 +798,16 @@ int main(int argc, char** argv)
             pumpAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        // Drain: until the reading clients (and kw4) have every item's last value, or for 10 s
-        // in which no client took a line (a slow reader still catching up is waited for, 2 min
-        // at most).
+        // Drain: until the reading clients (and kw4) have every item's last value and the last
+        // value played has had its time (a line that comes after the others, a repeat or an
+        // extra one, is counted too), or for 10 s in which no client took a line (a slow reader
+        // still catching up is waited for, 2 min at most).
         const bool ran = crashes.empty() || (pids[1] > 0 && pids[0] > 0);
+        auto lastPlayed = start;
+        for (const auto& p : played)
+            if (!p.empty())
+                lastPlayed = std::max(lastPlayed, p.back().at);
+        const auto countUntil = std::max(lastPlayed, lastReturn) + std::chrono::milliseconds(kSettleMs);
         auto hasLast = [&](const Client& c, size_t n) {
             return played[n].empty() || (!c.got[n].empty() && c.got[n].back().first == played[n].back().text);
         };
@@ -726,7 +826,7 @@ int main(int argc, char** argv)
             }
             for (size_t n = 0; n < (size_t)gItems && all && pids[2] > 0; ++n)
                 all = !kwItem[n] || hasLast(kwClient, n);
-            if (all)
+            if (all && Clock::now() >= countUntil)
                 break;
             if (taken != takenBefore)
                 still = Clock::now();
@@ -755,20 +855,34 @@ int main(int argc, char** argv)
         phase("run done, drained");
 
         // A client's lines of the items (those of `only`) against what was played.
-        auto checkItems = [&](const Client& c, int kind, const std::vector<bool>* only, const std::string& who,
-                              bool repeats) {
+        // A repeat of item n's value at `at` answers a read: one the poll makes of it, or one a
+        // subscription of its path asked for a little before.
+        auto wasAsked = [&](size_t n, Clock::time_point at) {
+            if (polled[n])
+                return true;
+            for (const auto& a : asked[n])
+                if (at >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
+                    at <= a + std::chrono::milliseconds(kSettleMs))
+                    return true;
+            return false;
+        };
+        auto checkItems = [&](const Client& c, int kind, const std::vector<bool>* only, const std::string& who) {
             for (size_t n = 0; n < (size_t)gItems; ++n) {
                 if (played[n].empty() || (only && !(*only)[n]))
                     continue;
                 std::vector<std::string> want, got;
+                std::vector<Clock::time_point> when;
                 for (const Played& p : played[n])
                     want.push_back(p.text);
                 // Lines from before the item's first change answer the subscription.
                 for (const auto& g : c.got[n])
-                    if (g.second >= played[n].front().at)
+                    if (g.second >= played[n].front().at) {
                         got.push_back(g.first);
+                        when.push_back(g.second);
+                    }
                 std::vector<size_t> miss;
-                LineTally t = MatchLines(want, got, c.closed, false, &miss, repeats);
+                LineTally t = MatchLines(want, got, c.closed, false, &miss,
+                                         [&](size_t k) { return wasAsked(n, when[k]); });
                 byKind[kind].add(t);
                 for (size_t m : miss) {
                     char at[32];
@@ -776,9 +890,10 @@ int main(int argc, char** argv)
                     showMissing(kind, who + " never received \"" + gSwr.paths[n] + "#" + played[n][m].text +
                                           "\" (played at " + at + " s)");
                 }
-                if (t.reordered || t.extra)
+                if (t.reordered || t.extra || t.unasked)
                     showMissing(kind, who + ": " + std::to_string(t.reordered) + " reordered, " +
-                                          std::to_string(t.extra) + " extra line(s) of \"" + gSwr.paths[n] + "\"");
+                                          std::to_string(t.extra) + " extra, " + std::to_string(t.unasked) +
+                                          " repeated unasked line(s) of \"" + gSwr.paths[n] + "\"");
             }
         };
         // Every reading client against what was played.
@@ -795,61 +910,102 @@ int main(int argc, char** argv)
                 if (!c.slow)
                     fail("fast client " + std::to_string(i) + " was dropped by the daemon");
             }
-            // The poll's re-reads answer with the value the item holds: a repeat of the last line.
-            checkItems(c, kind, nullptr, std::string(c.slow ? "slow" : "fast") + " client " + std::to_string(i), poll);
+            checkItems(c, kind, nullptr, std::string(c.slow ? "slow" : "fast") + " client " + std::to_string(i));
         }
         // kw4 (when it lived to the end) against what was played of the items it subscribes (it
         // subscribes them again each time the daemon reports its links back, and the daemon then
-        // answers with the value it holds), and against its twin on all its paths.
+        // answers with the value it holds: a repeat that was asked for), and against its twin on
+        // every other path it subscribed: the same lines, no more, no fewer.
         if (pids[2] > 0) {
             clientsOfKind[2] = 1;
-            checkItems(kwClient, 2, &kwItem, "kw4", true);
+            checkItems(kwClient, 2, &kwItem, "kw4");
             playedKw = byKind[2];
-            for (const auto& pl : twinLines) {
-                if (gSwr.index.count(pl.first))
+            for (const std::string& path : kwPaths) {
+                if (gSwr.index.count(path))
                     continue;  // checked above against what was played
+                const auto from = compareFrom.count(path) ? compareFrom[path] : Clock::time_point();
+                std::vector<std::string> want, got;
+                std::vector<Clock::time_point> when;
+                for (const auto& l : twinLines[path])
+                    if (l.second >= from)
+                        want.push_back(l.first);
+                for (const auto& l : kwLines[path])
+                    if (l.second >= from) {
+                        got.push_back(l.first);
+                        when.push_back(l.second);
+                    }
+                if (want.empty() && got.empty()) {
+                    ++kwQuietPaths;
+                    continue;
+                }
+                ++kwTwinPaths;
                 std::vector<size_t> miss;
-                LineTally t = MatchLines(pl.second, kwLines[pl.first], false, true, &miss, true);
+                // kw4 subscribes a path again (the start-up sets, sent again when the links are
+                // back), and the daemon may answer it alone: a line its twin did not get, or one
+                // more of the same, that kw4 asked for.
+                const std::vector<Clock::time_point>& asks = kwAsked[path];
+                auto kwAskedAt = [&](size_t k) {
+                    for (const auto& a : asks)
+                        if (when[k] >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
+                            when[k] <= a + std::chrono::milliseconds(kSettleMs))
+                            return true;
+                    return false;
+                };
+                LineTally t = MatchLines(want, got, false, false, &miss, kwAskedAt, true);
                 twinTally.add(t);
                 byKind[2].add(t);
                 for (size_t m : miss)
-                    showMissing(2, "kw4 never received \"" + pl.first + "#" + pl.second[m] + "\" (its twin did)");
-                if (t.reordered)
-                    showMissing(2, "kw4: " + std::to_string(t.reordered) + " line(s) of \"" + pl.first +
-                                       "\" out of its twin's order");
+                    showMissing(2, "kw4 never received \"" + path + "#" + want[m] + "\" (its twin did)");
+                if (t.reordered || t.extra || t.unasked)
+                    showMissing(2, "kw4: " + std::to_string(t.reordered) + " line(s) of \"" + path +
+                                       "\" out of its twin's order, " + std::to_string(t.extra) +
+                                       " its twin did not have, " + std::to_string(t.unasked) +
+                                       " repeated more often than at its twin");
             }
+            kwPathCount = (int)kwPaths.size();
         }
         phase("lines checked");
         // The longest wait between two lines at each reader while the soak played, outside the
-        // link drops (a wait that spans a drop, or the links' return after it, is not counted).
-        auto longestGap = [&](const Client& c, double* atS) {
-            std::vector<Clock::time_point> t;
+        // fault windows: the link drops (from the drop to both links back) for every reader, and
+        // for kw4 also the pauses of its own send queue (its start-up set, sent again when the
+        // links are back, sleeps its loop for 2 s).
+        auto secs = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+        std::vector<std::pair<double, double>> windows, kwWindows;
+        for (const auto& d : drops)
+            windows.push_back({secs(d.first), secs(d.second)});
+        // The soak's own pauses: nothing was played meanwhile.
+        for (const auto& w : soakPauses)
+            windows.push_back({secs(w.first), secs(w.second)});
+        kwWindows = windows;
+        for (const auto& w : kwPauses)
+            kwWindows.push_back({secs(w.first), secs(w.second)});
+        const size_t kwOwn = kwWindows.size();
+        auto longestGap = [&](const Client& c, bool isKw, double* atS) {
+            std::vector<double> t;
             for (const auto& item : c.got)
                 for (const auto& g : item)
                     if (g.second >= start && g.second <= end)
-                        t.push_back(g.second);
+                        t.push_back(secs(g.second));
+            for (const auto& at : isKw ? kwTook : std::vector<Clock::time_point>())
+                if (at >= start && at <= end)
+                    t.push_back(secs(at));
             std::sort(t.begin(), t.end());
-            double most = 0;
-            for (size_t k = 1; k < t.size(); ++k) {
-                bool spansDrop = false;
-                for (const auto& d : drops)
-                    spansDrop = spansDrop || (d.first < t[k] && d.second > t[k - 1]);
-                const double ms = std::chrono::duration<double, std::milli>(t[k] - t[k - 1]).count();
-                if (!spansDrop && ms > most) {
-                    most = ms;
-                    *atS = std::chrono::duration<double>(t[k - 1] - start).count();
-                }
-            }
-            return most;
+            return LongestGapOutside(t, isKw ? kwWindows : windows, atS);
         };
         {
             std::string per;
             // The longest of each kind, with the client and when it began.
             double worst[3] = {0, 0, 0}, worstAt[3] = {0, 0, 0};
             std::string worstWho[3];
+            std::vector<std::string> over;
             auto one = [&](const Client& c, int kind, const std::string& who) {
                 double at = 0;
-                const double g = longestGap(c, &at);
+                const double g = longestGap(c, kind == 2, &at);
+                if (g > kGapMs) {
+                    char b[96];
+                    snprintf(b, sizeof b, "%s waited %.0f ms from %.2f s", who.c_str(), g, at);
+                    over.push_back(b);
+                }
                 char b[64];
                 snprintf(b, sizeof b, " %s:%.0f", who.c_str(), g);
                 per += b;
@@ -864,7 +1020,7 @@ int main(int argc, char** argv)
                     one(clients[i], clients[i].slow ? 1 : 0, (clients[i].slow ? "slow" : "fast") + std::to_string(i));
             if (pids[2] > 0)
                 one(kwClient, 2, "kw4");
-            gapLine = "soak: longest gap between two lines at each reader outside link drops, ms:" + per;
+            gapLine = "soak: longest gap between two lines at each reader outside the fault windows, ms:" + per;
             gapWorst = "soak: longest gaps:";
             const char* kindName[3] = {"fast", "slow", "kw4"};
             for (int k = 0; k < 3; ++k) {
@@ -874,13 +1030,25 @@ int main(int argc, char** argv)
                 gapWorst += b;
             }
             gapWorst += "; link drops at";
-            for (const auto& d : drops) {
+            for (const auto& d : std::vector<std::pair<double, double>>(windows.begin(), windows.begin() + (long)drops.size())) {
                 char b[64];
-                snprintf(b, sizeof b, " %.2f-%.2f s", std::chrono::duration<double>(d.first - start).count(),
-                         std::chrono::duration<double>(d.second - start).count());
+                snprintf(b, sizeof b, " %.2f-%.2f s", d.first, d.second);
                 gapWorst += b;
             }
+            gapWorst += "; kw4's pauses at";
+            for (size_t k = drops.size() + soakPauses.size(); k < kwOwn; ++k) {
+                char b[64];
+                snprintf(b, sizeof b, " %.2f-%.2f s", kwWindows[k].first, kwWindows[k].second);
+                gapWorst += b;
+            }
+            char b[96];
+            snprintf(b, sizeof b, "; the soak's own pauses over 50 ms (nothing played): %zu",
+                     soakPauses.size());
+            gapWorst += b;
+            for (const std::string& o : over)
+                gapOver.push_back(o);
         }
+        kwLaterPaths = kwLater;
         if (churnFd >= 0)
             close(churnFd);
         for (Client& c : clients)
@@ -909,14 +1077,18 @@ int main(int argc, char** argv)
            "its value has shown (or after %d s, as lost); kw4 is checked on the items it subscribes and "
            "compared with a twin client on its other paths\n",
            kSettleMs / 1000);
-    printf("soak: %-6s %7s %12s %12s %9s %9s %7s\n", "kind", "clients", "expected", "received",
-           "missing", "reordered", "extra");
+    printf("soak: a line that repeats the one before it must answer a read: the daemon's poll of an "
+           "analog item (with the poll on), or a subscription of its path by any client up to %d s "
+           "before; any other repeat is unasked, and fails\n", kSettleMs / 1000);
+    printf("soak: %-6s %7s %12s %12s %9s %9s %7s %8s %8s\n", "kind", "clients", "expected", "received",
+           "missing", "reordered", "extra", "repeats", "unasked");
     const char* kinds[3] = {"fast", "slow", "kw4"};
     for (int k = 0; k < 3; ++k)
-        printf("soak: %-6s %7d %12llu %12llu %9llu %9llu %7llu\n", kinds[k], clientsOfKind[k],
+        printf("soak: %-6s %7d %12llu %12llu %9llu %9llu %7llu %8llu %8llu\n", kinds[k], clientsOfKind[k],
                (unsigned long long)byKind[k].expected, (unsigned long long)byKind[k].received,
                (unsigned long long)byKind[k].missing, (unsigned long long)byKind[k].reordered,
-               (unsigned long long)byKind[k].extra);
+               (unsigned long long)byKind[k].extra, (unsigned long long)byKind[k].repeats,
+               (unsigned long long)byKind[k].unasked);
     for (const std::string& m : missingShown)
         printf("soak: missing: %s\n", m.c_str());
     if (missingNotShown)
@@ -927,11 +1099,20 @@ int main(int argc, char** argv)
            (unsigned long long)byKind[2].expected, (unsigned long long)playedKw.expected, kwShown,
            (unsigned long long)twinTally.expected, (unsigned long long)playedKw.missing,
            (unsigned long long)twinTally.missing);
+    printf("soak: kw4: %d paths subscribed (%d of them after its start-up, then by its twin too): %d "
+           "played, %d compared with its twin, %d without a line at either; %llu lines its twin "
+           "did not get answered kw4's own subscriptions\n",
+           kwPathCount, kwLaterPaths, kwShown, kwTwinPaths, kwQuietPaths,
+           (unsigned long long)twinTally.answers);
     for (int k = 0; k < 3; ++k)
         if (!byKind[k].clean())
             fail(std::string(kinds[k]) + " clients: " + std::to_string(byKind[k].missing) +
                  " missing, " + std::to_string(byKind[k].reordered) + " reordered, " +
-                 std::to_string(byKind[k].extra) + " extra line(s)");
+                 std::to_string(byKind[k].extra) + " extra line(s), " +
+                 std::to_string(byKind[k].unasked) + " repeated unasked");
+    for (const std::string& o : gapOver)
+        fail("a reader waited longer than " + std::to_string((int)kGapMs) +
+             " ms for a line outside the fault windows: " + o);
 
     // Memory over time, and its growth from the settled sample.
     printf("soak: resident KB every %d s:", gSampleEvery);

@@ -1,8 +1,10 @@
 #include "soak_lines.h"
 
+#include <algorithm>
+
 LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std::string>& got,
                      bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt,
-                     bool repeatsAllowed)
+                     const std::function<bool(size_t k)>& asked, bool askedMayDiffer)
 {
     LineTally t;
     t.expected = want.size();
@@ -14,9 +16,14 @@ LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std
                 missingAt->push_back(next);
         }
     };
-    for (const std::string& g : got) {
-        if (repeatsAllowed && next > 0 && want[next - 1] == g && (next == want.size() || want[next] != g))
+    for (size_t k = 0; k < got.size(); ++k) {
+        const std::string& g = got[k];
+        if (next > 0 && want[next - 1] == g && (next == want.size() || want[next] != g)) {
+            ++t.repeats;
+            if (!asked || !asked(k))
+                ++t.unasked;
             continue;
+        }
         size_t j = next;
         while (j < want.size() && want[j] != g)
             ++j;
@@ -27,9 +34,11 @@ LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std
             continue;
         }
         bool earlier = false;
-        for (size_t k = 0; k < next && !earlier; ++k)
-            earlier = want[k] == g;
-        if (earlier)
+        for (size_t e = 0; e < next && !earlier; ++e)
+            earlier = want[e] == g;
+        if (askedMayDiffer && asked && asked(k))
+            ++t.answers;
+        else if (earlier)
             ++t.reordered;
         else if (!extrasAllowed)
             ++t.extra;
@@ -37,4 +46,35 @@ LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std
     if (!tailMayBeCut)
         skip(want.size());
     return t;
+}
+
+double LongestGapOutside(const std::vector<double>& at,
+                         std::vector<std::pair<double, double>> windows, double* from)
+{
+    std::sort(windows.begin(), windows.end());
+    double most = 0;
+    auto piece = [&](double a, double b) {
+        if (b - a > most) {
+            most = b - a;
+            if (from)
+                *from = a;
+        }
+    };
+    size_t w = 0;
+    for (size_t k = 1; k < at.size(); ++k) {
+        double a = at[k - 1];
+        const double b = at[k];
+        // Windows wholly before this wait are behind us for every later one too.
+        while (w < windows.size() && windows[w].second <= a)
+            ++w;
+        for (size_t i = w; i < windows.size() && windows[i].first < b; ++i) {
+            if (windows[i].second <= a)
+                continue;
+            piece(a, std::max(a, windows[i].first));
+            a = std::max(a, windows[i].second);
+        }
+        if (a < b)
+            piece(a, b);
+    }
+    return most * 1000.0;
 }

@@ -2,6 +2,8 @@
 // The soak's line check: what one client received for one item against the lines it had to
 // receive, in order.
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,9 @@ struct LineTally {
     uint64_t missing = 0;    // lines that had to arrive and did not
     uint64_t reordered = 0;  // lines that arrived after a later one
     uint64_t extra = 0;      // lines that match none of them
+    uint64_t repeats = 0;    // lines that repeat the one before them
+    uint64_t unasked = 0;    // of those, repeats that nothing asked for
+    uint64_t answers = 0;    // lines that match none but answer an ask of the client's own
     void add(const LineTally& o)
     {
         expected += o.expected;
@@ -18,16 +23,29 @@ struct LineTally {
         missing += o.missing;
         reordered += o.reordered;
         extra += o.extra;
+        repeats += o.repeats;
+        unasked += o.unasked;
+        answers += o.answers;
     }
-    bool clean() const { return missing == 0 && reordered == 0 && extra == 0; }
+    bool clean() const { return missing == 0 && reordered == 0 && extra == 0 && unasked == 0; }
 };
 
 // Walks `got` against `want`: each line that arrived is the next one wanted, or a later one
 // (those skipped are missing), or an earlier one (reordered), or none (extra, unless extras are
 // allowed). The wanted lines after the last arrival are missing unless the stream may have been
-// cut there (a client the daemon dropped). With repeats allowed, a line that repeats the last one
-// matched (the daemon answering a subscription made again with the value it holds) is neither
-// extra nor reordered. The indices of missing lines go to `missingAt`.
+// cut there (a client the daemon dropped). A line that repeats the last one matched (the daemon
+// sending an item's value again: the answer to a read of it) is a repeat, neither extra nor
+// reordered; `asked` says whether something asked for the item's value by the time line k of
+// `got` came (a subscription's read, the daemon's poll), and a repeat nothing asked for is
+// unasked. Without `asked`, every repeat is unasked. With `askedMayDiffer`, a line that matches
+// none but was asked for is an answer (a client compared with another one that did not ask,
+// answered alone), not an extra one. The indices of missing lines go to `missingAt`.
 LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std::string>& got,
                      bool tailMayBeCut, bool extrasAllowed, std::vector<size_t>* missingAt,
-                     bool repeatsAllowed = false);
+                     const std::function<bool(size_t k)>& asked = nullptr, bool askedMayDiffer = false);
+
+// The longest wait between two arrivals (seconds, rising) that lies outside the fault windows
+// (seconds, from and to): a wait that meets a window counts only its parts before and after it.
+// Its length in ms, and where that part begins in `from`.
+double LongestGapOutside(const std::vector<double>& at,
+                         std::vector<std::pair<double, double>> windows, double* from);

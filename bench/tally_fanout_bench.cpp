@@ -77,6 +77,7 @@
 #include "ifd/menus/swr/swr_fixture.h"
 #include "support/procs.h"
 #include "minipub.h"
+#include "stamped_recv.h"
 #include "wake_floor.h"
 #include "swr_pick.h"
 #include "support/testroot.h"
@@ -106,6 +107,10 @@ constexpr int kTenMs = 4000;
 bool gScaleTen = false;
 // The run in progress is of the least server (bench/minipub) in the daemon's place, and its lines.
 bool gMinimal = false;
+// The run in progress is the overload run (after the subscriptions, nothing else). Whether a
+// run saw a client wait longer than kGapFailMs between two arrivals while lines flowed.
+bool gOverload = false, gGapFailed = false;
+constexpr double kGapFailMs = 200;
 MiniPubLines gMiniLines;
 // Figures kept for the side-by-side summary: [0] the daemon as its own program, [1] the least
 // server; per run kind.
@@ -136,6 +141,7 @@ std::atomic<int> gPhase{0};
 struct ReaderStats {
     std::vector<uint32_t> hist = std::vector<uint32_t>(kBuckets + 1);
     uint64_t lines = 0, inWindow = 0, bad = 0, late = 0;
+    int64_t maxGapNs = 0;  // the longest wait between two arrivals at one of the reader's clients
 };
 std::atomic<bool> gInWindow{false};
 
@@ -263,6 +269,9 @@ struct PanelDriver {
 void reader(std::vector<int> fds, ReaderStats* st0)
 {
     std::vector<std::string> rest(fds.size());
+    // Each client's last arrival and the phase it came in (a wait is measured within a phase).
+    std::vector<int64_t> lastAt(fds.size(), 0);
+    std::vector<int> lastPhase(fds.size(), -1);
     std::vector<pollfd> pf;
     for (int fd : fds)
         pf.push_back(pollfd{fd, POLLIN, 0});
@@ -273,12 +282,22 @@ void reader(std::vector<int> fds, ReaderStats* st0)
         for (size_t k = 0; k < pf.size(); ++k) {
             if (!(pf[k].revents & POLLIN))
                 continue;
-            ssize_t r = recv(pf[k].fd, buf.data(), buf.size(), MSG_DONTWAIT);
+            int64_t ago = 0;
+            ssize_t r = recv_stamped(pf[k].fd, buf.data(), buf.size(), &ago);
             if (r <= 0)
                 continue;
             int64_t t = now_ns();
-            ReaderStats* st = st0 + gPhase.load(std::memory_order_acquire);
+            const int phaseNow = gPhase.load(std::memory_order_acquire);
+            ReaderStats* st = st0 + phaseNow;
             bool window = gInWindow.load(std::memory_order_relaxed);
+            // The wait between two arrivals, by the kernel's stamps (not this reader's lateness),
+            // while the run plays: once it stops, the driver's own pause before the drain ticks
+            // (a backlog's last lines wait for a tick) is no wait of the server's.
+            const int64_t arrived = t - ago;
+            if (window && lastPhase[k] == phaseNow && arrived - lastAt[k] > st->maxGapNs)
+                st->maxGapNs = arrived - lastAt[k];
+            lastAt[k] = arrived;
+            lastPhase[k] = phaseNow;
             std::string& s = rest[k];
             s.append(buf.data(), (size_t)r);
             size_t at = 0;
@@ -525,6 +544,253 @@ void reset_items()
     gInWindow = false;
 }
 
+
+// ---- the overload run ----
+// Every item changes once every gOverloadEvery VDs (more lines a second than a client can take
+// when it reads slowly); most clients read at once, kSlowed read at half the offered byte rate,
+// one never reads. The daemon (as its own program) and the least server take the same run in the
+// same bench run: what each delivers to the readers that keep up, which clients it drops and
+// when, what the backlog costs it in memory, and the longest wait between two arrivals at each
+// reader (over kGapFailMs at a reader that keeps up fails the bench: the loop stood still
+// for all of them, not for the slow reader alone).
+constexpr int kSlowed = 4, kStopped = 1;
+constexpr int kOverloadMs = 14000;
+int gOverloadEvery = 4;
+double gOverloadLineBytes = 64;  // the mean line, from the least server's lines of every item
+
+struct OverloadFigures {
+    bool have = false;
+    double offeredPerS = 0;          // lines a second offered to each client
+    double fastPerS = 0, fastMin = 0;  // delivered to each reader that keeps up (mean, least)
+    double slowedPerS = 0;           // delivered to each slowed reader while it was served
+    int dropped[3] = {0, 0, 0};      // fast, slowed, stopped
+    double droppedAt[3] = {0, 0, 0};  // the first drop of each kind, s into the run
+    long queuedPeakKb = 0;           // the daemon's anonymous memory over its start, or the
+                                     // least server's unsent bytes, at their peak
+    double worstFastGapMs = 0, worstFastGapAt = 0;
+    double cpuPerLineUs = 0;
+};
+OverloadFigures gOverFig[2];  // [0] the daemon as its own program, [1] the least server
+
+// The least server's unsent bytes over all its clients (for the overload run's memory figure).
+std::atomic<long long>* gMiniQueued = nullptr;
+
+struct OverloadReader {
+    int fd = -1;
+    int role = 0;  // 0 keeps up, 1 slowed, 2 stopped
+    uint64_t bytes = 0, lines = 0;
+    double allowance = 0;   // slowed: bytes it may still read
+    int64_t lastNs = 0;     // arrival of the last bytes read
+    double maxGapMs = 0, maxGapAt = 0;
+    double closedAt = -1;   // s into the run when the server dropped it
+};
+
+// Reads a group of clients until gStop: those that keep up take what is there, the slowed take
+// at most their allowance (half the offered bytes a second), the stopped one is never read. An
+// arrival's time is the kernel's stamp of the bytes (the last segment of a read).
+void overload_reader(std::vector<OverloadReader*> mine, int64_t t0Ns, double slowBytesPerS)
+{
+    std::vector<char> buf(1 << 16);
+    int64_t lastTick = now_ns();
+    while (!gStop.load(std::memory_order_relaxed)) {
+        std::vector<pollfd> pf;
+        std::vector<OverloadReader*> who;
+        const int64_t tick = now_ns();
+        const double dt = (double)(tick - lastTick) / 1e9;
+        lastTick = tick;
+        for (OverloadReader* r : mine) {
+            if (r->role == 1)
+                r->allowance = std::min(r->allowance + slowBytesPerS * dt, slowBytesPerS * 0.1);
+            if (r->closedAt >= 0 || r->role == 2 || (r->role == 1 && r->allowance < 1024))
+                continue;
+            pf.push_back(pollfd{r->fd, POLLIN, 0});
+            who.push_back(r);
+        }
+        if (pf.empty() || poll(pf.data(), pf.size(), 5) <= 0) {
+            if (pf.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        for (size_t k = 0; k < pf.size(); ++k) {
+            if (!(pf[k].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            OverloadReader* r = who[k];
+            const size_t most = r->role == 1 ? std::min(buf.size(), (size_t)r->allowance) : buf.size();
+            int64_t ago = 0;
+            const ssize_t n = recv_stamped(r->fd, buf.data(), most, &ago);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+                r->closedAt = (double)(now_ns() - t0Ns) / 1e9;
+                continue;
+            }
+            if (n < 0)
+                continue;
+            const int64_t at = now_ns() - ago;
+            const double gap = (double)(at - std::max(r->lastNs, t0Ns)) / 1e6;
+            if (gap > r->maxGapMs) {
+                r->maxGapMs = gap;
+                r->maxGapAt = (double)(std::max(r->lastNs, t0Ns) - t0Ns) / 1e9;
+            }
+            r->lastNs = at;
+            r->bytes += (uint64_t)n;
+            r->lines += (uint64_t)std::count(buf.data(), buf.data() + n, '\n');
+            if (r->role == 1)
+                r->allowance -= (double)n;
+        }
+    }
+}
+
+// The overload run on a server whose clients have subscribed every item; `pid` is the daemon's
+// (the least server runs in this process: -1). false when a link went or a reader that keeps up
+// waited too long.
+bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid)
+{
+    const int who = pid > 0 ? 0 : 1;
+    std::vector<OverloadReader> rd(clients.size());
+    for (size_t c = 0; c < clients.size(); ++c) {
+        rd[c].fd = clients[c];
+        rd[c].role = c + kStopped >= clients.size() ? 2 : c + kStopped + kSlowed >= clients.size() ? 1 : 0;
+        stamp_arrivals(clients[c]);
+    }
+    // The offered rate: every item once every gOverloadEvery VDs, a line each for every client.
+    const double vdS = gVdUs / 1e6;
+    const double offeredPerS = (double)gItems / (gOverloadEvery * vdS);
+    const double lineBytes = gOverloadLineBytes;
+    const double slowBytesPerS = 0.5 * offeredPerS * lineBytes;
+    const int64_t t0 = now_ns();
+    std::vector<std::thread> readers;
+    for (int r = 0; r < kReaders; ++r) {
+        std::vector<OverloadReader*> mine;
+        for (size_t c = (size_t)r; c < rd.size(); c += kReaders)
+            mine.push_back(&rd[c]);
+        readers.emplace_back(overload_reader, mine, t0, slowBytesPerS);
+    }
+    const long anon0 = pid > 0 ? proc_status_kb(pid, "RssAnon:") : 0;
+    const double cpu0 = pid > 0 ? proc_sched_s(pid) : 0;
+    long peakKb = 0;
+    const auto period = std::chrono::microseconds(gVdUs);
+    const auto start = Clock::now();
+    auto vd = start, nextSample = start;
+    const uint64_t n0 = drv.notices;
+    std::vector<int> slice;
+    bool ok = true;
+    for (int k = 0; ok && Clock::now() - start < std::chrono::milliseconds(kOverloadMs); ++k) {
+        // The tick opens the period; this VD's share of the items follows in 1 ms slices.
+        std::this_thread::sleep_until(vd);
+        ok = drv.tick();
+        const int slices = std::max(1, gVdUs / 1000);
+        const int part = k % gOverloadEvery;
+        const int lo = gItems * part / gOverloadEvery, hi = gItems * (part + 1) / gOverloadEvery;
+        for (int s = 0; s < slices && ok; ++s) {
+            std::this_thread::sleep_until(vd + period * s / slices);
+            slice.clear();
+            for (int i = lo + (hi - lo) * s / slices; i < lo + (hi - lo) * (s + 1) / slices; ++i)
+                slice.push_back(i);
+            ok = drv.notices_for(slice, false) && drv.pump();
+        }
+        if (Clock::now() >= nextSample) {
+            const long kb = pid > 0 ? proc_status_kb(pid, "RssAnon:") - anon0
+                                    : (long)(gMiniQueued ? gMiniQueued->load() >> 10 : 0);
+            peakKb = std::max(peakKb, kb);
+            nextSample += std::chrono::milliseconds(100);
+        }
+        vd += period;
+        if (vd < Clock::now() - period)
+            vd = Clock::now();
+    }
+    const double secs = std::chrono::duration<double>(Clock::now() - start).count();
+    const double cpu = pid > 0 ? proc_sched_s(pid) - cpu0 : 0;
+    const uint64_t offered = drv.notices - n0;
+    gStop = true;
+    for (auto& t : readers)
+        t.join();
+    gStop = false;
+    // A client that never reads sees its end only behind the bytes it left: read them now.
+    for (OverloadReader& r : rd) {
+        if (r.role != 2)
+            continue;
+        std::vector<char> buf(1 << 16);
+        for (auto until = Clock::now() + std::chrono::seconds(3); Clock::now() < until;) {
+            const ssize_t n = recv(r.fd, buf.data(), buf.size(), MSG_DONTWAIT);
+            if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+                r.closedAt = secs;
+                break;
+            }
+            if (n < 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    OverloadFigures& f = gOverFig[who];
+    f = OverloadFigures();
+    f.have = true;
+    f.offeredPerS = (double)offered / secs;
+    f.queuedPeakKb = peakKb;
+    f.fastMin = -1;
+    uint64_t allLines = 0;
+    int fast = 0;
+    double slowedSum = 0;
+    int slowed = 0;
+    std::string gaps;
+    for (size_t c = 0; c < rd.size(); ++c) {
+        const OverloadReader& r = rd[c];
+        allLines += r.lines;
+        const double served = r.closedAt >= 0 ? r.closedAt : secs;
+        if (r.closedAt >= 0) {
+            if (!f.dropped[r.role] || r.closedAt < f.droppedAt[r.role])
+                f.droppedAt[r.role] = r.closedAt;
+            ++f.dropped[r.role];
+        }
+        if (r.role == 0) {
+            const double perS = (double)r.lines / served;
+            f.fastPerS += perS;
+            f.fastMin = f.fastMin < 0 ? perS : std::min(f.fastMin, perS);
+            ++fast;
+            if (r.maxGapMs > f.worstFastGapMs) {
+                f.worstFastGapMs = r.maxGapMs;
+                f.worstFastGapAt = r.maxGapAt;
+            }
+        } else if (r.role == 1) {
+            slowedSum += served > 0 ? (double)r.lines / served : 0;
+            ++slowed;
+        }
+        if (r.role != 2) {
+            char b[48];
+            snprintf(b, sizeof b, " %s%zu:%.0f", r.role == 0 ? "fast" : "slowed", c, r.maxGapMs);
+            gaps += b;
+        }
+    }
+    f.fastPerS = fast ? f.fastPerS / fast : 0;
+    f.slowedPerS = slowed ? slowedSum / slowed : 0;
+    f.cpuPerLineUs = allLines && pid > 0 ? 1e6 * cpu / (double)allLines : 0;
+    printf("tally_fanout overload (%s): every item (%d) x %d clients, each item once every %d VDs "
+           "(%.0f lines/s offered to each client, %.0f bytes a line), VD %.1f ms, %.1f s: %d keep "
+           "up, %d read at half the offered bytes, %d never reads\n",
+           who == 0 ? (std::string(gProgram) + " as its own process").c_str() : "the least server",
+           gItems, (int)clients.size(), gOverloadEvery, f.offeredPerS, lineBytes, gVdUs / 1000.0,
+           secs, fast, slowed, kStopped);
+    printf("  delivered to each reader that keeps up %.0f lines/s (%.1f%% of offered; the least %.0f), "
+           "to each slowed one %.0f lines/s until it was dropped or the run ended\n",
+           f.fastPerS, 100.0 * f.fastPerS / f.offeredPerS, f.fastMin, f.slowedPerS);
+    if (pid > 0)
+        printf("  daemon CPU %.3f us a delivered line, %.0f%% of a core\n", f.cpuPerLineUs, 100.0 * cpu / secs);
+    const char* kRole[3] = {"keeping up", "slowed", "stopped"};
+    printf("  clients dropped (seen when the reader reached the end of its stream; one that never "
+           "reads, at the run's end):");
+    for (int r = 0; r < 3; ++r)
+        if (f.dropped[r])
+            printf(" %d %s (the first at %.2f s)", f.dropped[r], kRole[r], f.droppedAt[r]);
+    printf("%s\n", f.dropped[0] + f.dropped[1] + f.dropped[2] ? "" : " none");
+    printf("  queued memory at its peak: %ld KB (%s)\n", peakKb,
+           pid > 0 ? "the daemon's anonymous resident memory over its start" : "the unsent bytes of its clients");
+    printf("  longest wait between two arrivals at each reader, ms:%s\n", gaps.c_str());
+    if (f.worstFastGapMs > kGapFailMs) {
+        printf("  FAIL a reader that keeps up waited %.0f ms (from %.2f s): over %.0f ms\n",
+               f.worstFastGapMs, f.worstFastGapAt, kGapFailMs);
+        ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 namespace {
@@ -543,7 +809,12 @@ int run(TestRoot& root, bool process, bool scale = false)
     if (process)
         program = Proc(root.path(), gProgram, {"127.0.0.1"});
     else if (gMinimal)
-        daemon = std::thread([] { minipub_serve(gMiniLines); });
+        daemon = std::thread([] {
+            // Under the overload its clients' backlog is bounded as the daemon's hard bound is.
+            static std::atomic<long long> queued{0};
+            gMiniQueued = &queued;
+            minipub_serve(gMiniLines, &queued, gOverload ? (size_t)CLIENT_SENDQ_HARD_BYTES : 0);
+        });
     else
         daemon = std::thread([] {
             static char a0[] = "Tessind", a1[] = "127.0.0.1";
@@ -611,6 +882,7 @@ int run(TestRoot& root, bool process, bool scale = false)
         int fd = bench_dial(10001, 250);
         if (fd < 0)
             return fail("a text client could not connect");
+        stamp_arrivals(fd);
         clients.push_back(fd);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -709,7 +981,7 @@ int run(TestRoot& root, bool process, bool scale = false)
     const char* names[] = {"closed", "ten", "single", "single", "open"};
     // The least server has no open run; a scale run has the closed one, and the run of a few
     // changes where asked.
-    const int runs = scale ? (gScaleTen ? 2 : 1) : gMinimal ? 4 : 5;
+    const int runs = gOverload ? 0 : scale ? (gScaleTen ? 2 : 1) : gMinimal ? 4 : 5;
     int tenCursor = 0;
     clockid_t daemonClock;
     bool haveClock = !process && pthread_getcpuclockid(daemon.native_handle(), &daemonClock) == 0;
@@ -840,8 +1112,10 @@ int run(TestRoot& root, bool process, bool scale = false)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::vector<uint64_t> hist(kBuckets + 1);
         uint64_t lines = 0, window = 0, bad = 0, late = 0;
+        int64_t maxGapNs = 0;
         for (auto& per : stats) {
             const ReaderStats& s = per[(size_t)(1 + 2 * phase)];
+            maxGapNs = std::max(maxGapNs, s.maxGapNs);
             for (size_t b = 0; b < hist.size(); ++b)
                 hist[b] += s.hist[b];
             lines += s.lines;
@@ -877,6 +1151,11 @@ int run(TestRoot& root, bool process, bool scale = false)
                    (unsigned long long)lines,
                    kind == kOpen && lines * 100 < in * gClients * 99
                        ? " (backlogged: grows with the run's length)" : "");
+            // Lines flow all through these runs: a long wait at a client is the server's.
+            printf("          longest wait between two arrivals at a client %.0f ms%s\n",
+                   (double)maxGapNs / 1e6, (double)maxGapNs / 1e6 > kGapFailMs ? " (FAIL: over 200 ms)" : "");
+            if ((double)maxGapNs / 1e6 > kGapFailMs)
+                gGapFailed = true;
             if (lines)
                 printf("          daemon CPU %.3f us per delivered line%s", 1e6 * cpu / (double)window,
                        process ? "" : "\n");
@@ -927,8 +1206,18 @@ int run(TestRoot& root, bool process, bool scale = false)
         }
     }
 
+    if (gOverload && ok) {
+        // The overload's own readers take the clients over.
+        gStop = true;
+        for (auto& t : readers)
+            t.join();
+        readers.clear();
+        gStop = false;
+        gGapFailed = !overload_phase(drv, clients, process ? program.pid() : -1) || gGapFailed;
+        ok = drv.pump();
+    }
     // Nothing changes: the panel's tick alone wakes the daemon, once a VD.
-    if (scale && ok && process) {
+    if (scale && ok && process && !gOverload) {
         const int vds = gIdleS * 1000000 / gVdUs;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         double cpu0 = cpu_s();
@@ -958,10 +1247,23 @@ int run(TestRoot& root, bool process, bool scale = false)
                proc_status_kb(program.pid(), "VmHWM:"));
     // The readers keep the client sockets drained until the daemon has gone.
     stop_daemon();
-    if (process && !scale) {
+    if (process && (!scale || gOverload)) {
         // The program writes what held its lines past their pass in its log as it ends (no
         // line: nothing did).
-        const std::string log = ReadFile(root.at("/var/log2/Tessind.log"));
+        // The log and its older generations (it keeps ten), oldest first.
+        std::string log;
+        for (int g = 9; g >= -1; --g)
+            log += ReadFile(root.at("/var/log2/Tessind.log" + (g >= 0 ? "." + std::to_string(g) : std::string())));
+        if (gOverload) {
+            // Which clients it dropped, by which rule and how far behind.
+            const size_t from = log.rfind("Tessind: started");
+            for (size_t at = log.find("] closed: ", from == std::string::npos ? 0 : from);
+                 at != std::string::npos; at = log.find("] closed: ", at + 1)) {
+                const size_t b = log.rfind("client_fd[", at), e = log.find('\n', at);
+                if (b != std::string::npos)
+                    printf("  dropped: %s\n", log.substr(b, e - b).c_str());
+            }
+        }
         const size_t started = log.rfind("Tessind: started");
         const size_t at = started == std::string::npos
                               ? started
@@ -1044,12 +1346,19 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);  // each figure as it comes, also into a file
     int idleOnly = 0;
-    bool noScale = false;
+    bool noScale = false, overloadOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (strcmp(argv[i], "--no-scale") == 0) {
             noScale = true;
             continue;
         }
+        if (strcmp(argv[i], "--overload") == 0) {
+            overloadOnly = true;
+            continue;
+        }
+        if (sscanf(argv[i], "--overload-every=%d", &gOverloadEvery) == 1 && gOverloadEvery >= 1 &&
+            gOverloadEvery <= 64)
+            continue;
         if (strncmp(argv[i], "--base=", 7) == 0 && argv[i][7] && !strchr(argv[i] + 7, '/')) {
             gBase = argv[i] + 7;
             continue;
@@ -1062,14 +1371,19 @@ int main(int argc, char** argv)
             idleOnly = s;
         } else {
             fprintf(stderr,
-                    "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale] [--base=NAME]\n"
+                    "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale] [--base=NAME] [--overload]\n"
+                    "          [--overload-every=K]\n"
                     "  --vd-ms=N  VD period in ms, 1 to 100; 17 by default\n"
                     "  --idle-s=S only the daemon's idle cost: every item x 31 clients subscribed, "
                     "S seconds of ticks with nothing changing\n"
                     "  --no-scale the runs at 1000 items x 31 clients only\n"
                     "  --base=NAME also runs NAME, another build of the program in the same bin\n"
                     "             folder, wherever the program runs (1000 x 31 and every item x 31),\n"
-                    "             and prints it beside\n",
+                    "             and prints it beside\n"
+                    "  --overload only the overload run: every item x 31 clients, each item once\n"
+                    "             every K VDs (--overload-every, 4 by default), 4 readers at half\n"
+                    "             the offered rate and one that never reads, the daemon and the least\n"
+                    "             server side by side\n",
                     argv[0]);
             return 2;
         }
@@ -1095,21 +1409,66 @@ int main(int argc, char** argv)
     gItemSeq.reset(new std::atomic<int>[every]);
     gDelivered.reset(new std::atomic<int>[every]);
     std::unique_ptr<std::atomic<uint64_t>[]> mainShown, scaleShown;
-    if (!idleOnly)
+    if (!idleOnly && !overloadOnly)
         mainShown = shown_table(gItems, gMaxSeq);
     scaleShown = shown_table(every, kScaleSeqs);
     // The least server's lines, while the picking's subscriptions give the texts: for the main
     // runs, and for the closed run of every item (3 s: fewer steps than a VD each).
+    // The overload run takes the same lines: each item changes about kOverloadMs / K VDs times.
     MiniPubLines scaleMini;
-    if (!idleOnly) {
+    const int overloadSteps = kOverloadMs * 1000 / (gOverloadEvery * gVdUs) + 16;
+    if (overloadOnly) {
+        scaleMini = mini_lines(every, overloadSteps);
+    } else if (!idleOnly) {
         gMiniLines = mini_lines(gItems, 2048);  // more than any item gets in the runs it takes part in
         if (!noScale)
-            scaleMini = mini_lines(every, 2 * kScaleClosedMs * 1000 / gVdUs + 16);
+            scaleMini = mini_lines(every, std::max(2 * kScaleClosedMs * 1000 / gVdUs + 16, overloadSteps));
     }
+    if (scaleMini.at.size() > 1)
+        gOverloadLineBytes = (double)scaleMini.text.size() / (double)(scaleMini.at.size() - 1);
     // The picking's own subscriptions and values go before the daemon starts on the mirror.
     subscribe_clear_all();
     qlx_bridgefunc_init();
     int rc = 0;
+    // The overload run: the daemon as its own program, then the least server, every item x 31
+    // clients.
+    auto overload = [&] {
+        gShown = scaleShown.get();
+        gMaxSeq = kScaleSeqs;
+        gItems = every;
+        gClients = kFloorClients;
+        gOverload = true;
+        // The program logs its drops (level 3) and, as it ends, what held its lines (level 2)
+        // where its disk is there (on a board without one it keeps only level 6 and up): the
+        // board laid out, its log at the level it starts with (2).
+        root.layOutBoard();
+        int r = run(root, true, true);
+        gMiniLines = std::move(scaleMini);
+        gMinimal = true;
+        r = run(root, false, true) || r;
+        gMinimal = false;
+        gOverload = false;
+        scaleMini = std::move(gMiniLines);
+        gMiniLines = MiniPubLines();
+        const OverloadFigures &d = gOverFig[0], &m = gOverFig[1];
+        if (d.have && m.have) {
+            printf("side by side, overload of every item (%d) x %d clients, each item once every %d "
+                   "VDs, VD %.1f ms (the daemon as its own program | the least server):\n",
+                   every, kFloorClients, gOverloadEvery, gVdUs / 1000.0);
+            printf("  offered %.0f | %.0f lines/s a client; delivered to each reader that keeps up "
+                   "%.0f | %.0f lines/s (least %.0f | %.0f), to each slowed one %.0f | %.0f\n",
+                   d.offeredPerS, m.offeredPerS, d.fastPerS, m.fastPerS, d.fastMin, m.fastMin,
+                   d.slowedPerS, m.slowedPerS);
+            printf("  dropped keeping up %d | %d, slowed %d | %d, never reading %d | %d; queued "
+                   "memory at its peak %ld | %ld KB; longest wait at a reader that keeps up %.0f | "
+                   "%.0f ms\n",
+                   d.dropped[0], m.dropped[0], d.dropped[1], m.dropped[1], d.dropped[2], m.dropped[2],
+                   d.queuedPeakKb, m.queuedPeakKb, d.worstFastGapMs, m.worstFastGapMs);
+        }
+        return r || gGapFailed;
+    };
+    if (overloadOnly)
+        return overload();
     if (!idleOnly) {
         gShown = mainShown.get();
         measure_floor();
@@ -1135,7 +1494,7 @@ int main(int argc, char** argv)
                              gFig[who][k], gFig[1][k]);
     }
     if (noScale)
-        return rc;
+        return rc || gGapFailed;
     // Scale: subscribing, the closed run and the idle cost at 100, 1000 and every item, for one
     // client and for 31.
     gShown = scaleShown.get();
@@ -1166,6 +1525,7 @@ int main(int argc, char** argv)
             gMinimal = true;
             rc = run(root, false, true) || rc;
             gMinimal = false;
+            scaleMini = std::move(gMiniLines);
             gMiniLines = MiniPubLines();
             printf("side by side, closed run of every item (%d) x %d clients, VD %.1f ms (the "
                    "daemon as its own program | the least server):\n",
@@ -1180,6 +1540,7 @@ int main(int argc, char** argv)
         root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
         printf("without the analog poll (AnalogDataPolling=0):\n");
         rc = run(root, true, true) || rc;
+        return rc || gGapFailed;
     }
-    return rc;
+    return overload() || rc || gGapFailed;
 }

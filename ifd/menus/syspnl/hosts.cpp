@@ -261,7 +261,11 @@ int set_defaulthostinfo()
 
 int hostfile_replace_work(const char* content, long len)
 {
-    SaveFile save(work_path(), SaveFile::kReplaceLink);
+    // The work file is a scratch copy: rewritten whenever the panel reports its address or its
+    // host table, rebuilt from them after a restart, and read back at once. It is not synced:
+    // the loop that writes it serves every client, and a sync waits for the disk (tenths of a
+    // second on a busy one, each time a link comes back).
+    SaveFile save(work_path(), SaveFile::kReplaceLink | SaveFile::kNoSync);
     if (!begin_work_save(save))
         return -1;
     save.write(content, (size_t)len);

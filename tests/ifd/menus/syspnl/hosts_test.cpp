@@ -243,6 +243,21 @@ TEST_F(HostsTest, TheWorkFileIsReplacedWholeKeepingItsModeAndNeverThroughALink)
     EXPECT_EQ(FileBytes(root_.at("/usr/local/etc/elsewhere")), "kept\n");
 }
 
+// The default plan is written each time the panel reports its address (every return of its
+// link): the loop must not wait for the disk to take it.
+TEST_F(HostsTest, TheWorkFileIsWrittenWithoutWaitingForTheDisk)
+{
+    static int syncs;
+    syncs = 0;
+    SaveFile::fault = [](SaveFile::Step step) { return step == SaveFile::STEP_SYNC ? (++syncs, EIO) : 0; };
+    set_panel_address(10, 5, 1, 3);
+    EXPECT_EQ(set_defaulthostinfo(), 0);
+    EXPECT_EQ(0, hostfile_replace_work("10.5.1.2\n", 9));
+    SaveFile::fault = nullptr;
+    EXPECT_EQ(syncs, 0);
+    EXPECT_EQ(work(), "10.5.1.2\n");
+}
+
 TEST_F(HostsTest, ListAnswerAndNoSwitcherWarning)
 {
     const char* path = "Engineering Setup@System@Network Config@List";

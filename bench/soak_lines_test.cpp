@@ -1,0 +1,76 @@
+// The soak's own checks: a check that cannot fail would let the soak pass whatever the programs
+// do.
+#include "soak_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using V = std::vector<std::string>;
+
+TEST(SoakLines, RepeatsAreCountedAndFailUnlessAskedFor)
+{
+    const struct {
+        const char* what;
+        V want, got;
+        std::vector<bool> asked;  // per line of got; empty: nothing asked
+        uint64_t repeats, unasked, reordered, extra, missing;
+    } kCases[] = {
+        {"in order", {"a", "b", "c"}, {"a", "b", "c"}, {}, 0, 0, 0, 0, 0},
+        {"a repeat nothing asked for", {"a", "b"}, {"a", "a", "b"}, {}, 1, 1, 0, 0, 0},
+        {"a repeat that answers a read", {"a", "b"}, {"a", "a", "b"}, {false, true, false}, 1, 0, 0, 0, 0},
+        {"the last line again", {"a", "b"}, {"a", "b", "b"}, {false, false, false}, 1, 1, 0, 0, 0},
+        {"a value played twice is no repeat", {"a", "a", "b"}, {"a", "a", "b"}, {}, 0, 0, 0, 0, 0},
+        {"an older line is reordered", {"a", "b", "c"}, {"a", "b", "a", "c"}, {}, 0, 0, 1, 0, 0},
+        {"a line never played", {"a", "b"}, {"a", "x", "b"}, {}, 0, 0, 0, 1, 0},
+        {"a skipped line", {"a", "b", "c"}, {"a", "c"}, {}, 0, 0, 0, 0, 1},
+    };
+    for (const auto& c : kCases) {
+        std::function<bool(size_t)> asked;
+        if (!c.asked.empty())
+            asked = [&](size_t k) { return c.asked[k]; };
+        const LineTally t = MatchLines(c.want, c.got, false, false, nullptr, asked);
+        EXPECT_EQ(t.repeats, c.repeats) << c.what;
+        EXPECT_EQ(t.unasked, c.unasked) << c.what;
+        EXPECT_EQ(t.reordered, c.reordered) << c.what;
+        EXPECT_EQ(t.extra, c.extra) << c.what;
+        EXPECT_EQ(t.missing, c.missing) << c.what;
+        EXPECT_EQ(t.clean(), c.unasked + c.reordered + c.extra + c.missing == 0) << c.what;
+    }
+}
+
+// kw4 against its twin: a line only kw4 has answers kw4's own subscription when it asked for
+// the path just before; otherwise it is one more line than the daemon sent to the path.
+TEST(SoakLines, ALineOnlyOneClientHasMustAnswerItsOwnAsk)
+{
+    const V twin = {"a", "b"}, kw = {"a", "z", "b"};
+    LineTally t = MatchLines(twin, kw, false, false, nullptr, [](size_t k) { return k == 1; }, true);
+    EXPECT_EQ(t.answers, 1u);
+    EXPECT_TRUE(t.clean());
+    t = MatchLines(twin, kw, false, false, nullptr, [](size_t) { return false; }, true);
+    EXPECT_EQ(t.extra, 1u);
+    EXPECT_FALSE(t.clean());
+}
+
+TEST(SoakLines, TheLongestGapLeavesOutTheFaultWindows)
+{
+    const struct {
+        const char* what;
+        std::vector<double> at;
+        std::vector<std::pair<double, double>> windows;
+        double ms, from;
+    } kCases[] = {
+        {"no window", {0.0, 0.1, 0.4, 0.5}, {}, 300, 0.1},
+        {"a window over the whole wait", {0.0, 0.1, 0.4, 0.5}, {{0.1, 0.4}}, 100, 0.0},
+        // The reader's catching up after a window counts: 0.3 s of waiting after it ended.
+        {"a wait that goes on after its window", {0.0, 1.0, 1.05}, {{0.1, 0.7}}, 300, 0.7},
+        {"two windows in one wait", {0.0, 2.0}, {{0.1, 0.5}, {0.6, 1.95}}, 100, 0.0},
+        {"windows out of order", {0.0, 2.0}, {{0.6, 1.95}, {0.1, 0.5}}, 100, 0.0},
+        {"a window inside a window", {0.0, 1.0, 1.1}, {{0.05, 0.95}, {0.2, 0.3}}, 100, 1.0},
+    };
+    for (const auto& c : kCases) {
+        double from = -1;
+        EXPECT_NEAR(LongestGapOutside(c.at, c.windows, &from), c.ms, 1e-6) << c.what;
+        EXPECT_NEAR(from, c.from, 1e-9) << c.what;
+    }
+}
+}  // namespace
