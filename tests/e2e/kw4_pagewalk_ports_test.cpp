@@ -401,16 +401,6 @@ const struct {
     {"@Processed Key@Border/Crop@Crop@V$", 9, -9},
 };
 
-// Knob faults outside the knob column, each with its reason: the walk reports them and goes on.
-const Known kKnownKnobFaults[] = {
-    {"@Transition@FTB@Transition Rate$", kNoRow},
-    {"@Transition@FXU Wipe Adjust@Size@Size$", kNoRow},
-    {"^FXU@Non Linear/Corner Pin@Non Linear@", kState},
-    // The installation has effects units 1 and 2 only.
-    {"^Engineering Setup@FXU@Input@System Phase@FXU[3-8] Phase$", kState},
-    {"^Global Effect@Ch1-Ch4@Brick@Brick@(Front|Side H|Side V) Over Lap$",
-     "the daemon writes them, no value comes back; not traced (outside the knob column)"},
-};
 
 
 // Crop values the Border/Crop pages hold on their side of zero when turned down: planted in
@@ -439,7 +429,7 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
     std::set<std::string> done;
     std::set<intptr_t> tappedKnobWords;
     std::string faults;
-    int pages = 0, knobs = 0, unechoed = 0, known = 0, passedOver = 0;
+    int pages = 0, knobs = 0, unechoed = 0, passedOver = 0;
     // Marks a knob the walk cannot turn here, which is not a fault.
     static const char kPassedOver[] = "passed over: ";
     struct Probe {
@@ -583,7 +573,7 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
     };
     // The daemon-path knobs of the shown layer not tested before, turned together; a knob that
     // fails is turned again alone (knobs of one item, such as a position's H and V, race when
-    // written at once), and fails the walk unless a known fault explains it.
+    // written at once), and fails the walk unless it could not be turned here (passed over).
     auto testLayer = [&](PageId id) {
         std::vector<Probe> probes;
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
@@ -630,9 +620,6 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
             if (what.rfind(kPassedOver, 0) == 0) {
                 ++passedOver;
                 std::printf("knob walk: passed over: %s: %s\n", p.path.c_str(), what.c_str() + strlen(kPassedOver));
-            } else if (const char* why = reasonIn(kKnownKnobFaults, p.path)) {
-                ++known;
-                std::printf("knob walk: known (%s): %s: %s\n", why, p.path.c_str(), alone.at(p.id).c_str());
             } else {
                 fault(id, k->id, alone.at(p.id));
             }
@@ -807,8 +794,8 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
         pump([] { return false; }, 5);
     }
     backTo(0x00110000);
-    std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over, %d known faults\n",
-                pages, knobs, unechoed, passedOver, known);
+    std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
+                unechoed, passedOver);
     EXPECT_GT(knobs, 100);
     EXPECT_EQ(faults, "") << "knobs that do not step as turned:\n" << faults;
 }
