@@ -5,6 +5,7 @@
 # roads and the soak's short runs carry their COST where they are added. A name that is no
 # longer a test is passed over.
 set_tests_properties(Kw4PageWalk.EveryLineTheWalkSendsIsServedOrAKnownRefusal PROPERTIES COST 1000)
+set_tests_properties(Kw4PageWalk.EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds PROPERTIES COST 400)
 set_tests_properties(Kw4FxuSetupRoad.MonitorOutputSetAndCropUnityReachTheUnitsAndTheirEchoesShow PROPERTIES COST 300)
 foreach(t
     Kw4MePaths.EveryPageOfEveryBankSubBankAndKeySendsOnlyPathsTheDaemonServes

@@ -458,6 +458,18 @@ void touchDown(int x, int y, int button)
 
 bool pageUnder(uint32_t page, uint32_t mask) { return (GL_NowPage & mask) == page; }
 
+// The crop values of the Border/Crop pages kept on their side of zero.
+double holdCrop(const KnobRecord& k, double v)
+{
+    if (!(pageUnder(0x10050002, 0xF00FFFFF) || GL_NowPage == 0x41110000) || isLocal(k.path) || isPanelKnob(k.path))
+        return v;
+    if ((strstr(k.path, "@Border/Crop@Crop@H") || strstr(k.path, "@Border/Crop@Crop@All")) && v > 0)
+        return 0;
+    if (strstr(k.path, "@Border/Crop@Crop@V") && v < 0)
+        return 0;
+    return v;
+}
+
 // A change made here (wheel or slider); `heldCrop`: wheel down and slider keep the crop
 // values of the Border/Crop pages on their side of zero.
 void applyLocal(KnobRecord& k, double v, bool heldCrop)
@@ -481,12 +493,8 @@ void applyLocal(KnobRecord& k, double v, bool heldCrop)
             postVar(k, &v, 1);
         return;
     }
-    if (heldCrop && (pageUnder(0x10050002, 0xF00FFFFF) || GL_NowPage == 0x41110000)) {
-        if ((strstr(k.path, "@Border/Crop@Crop@H") || strstr(k.path, "@Border/Crop@Crop@All")) && v > 0)
-            v = 0;
-        if (strstr(k.path, "@Border/Crop@Crop@V") && v < 0)
-            v = 0;
-    }
+    if (heldCrop)
+        v = holdCrop(k, v);
     char text[64];
     if (!NB_VarText(k.format, v, text, sizeof text))
         return;  // no text to send for a format this column does not know
@@ -507,6 +515,37 @@ void applyLocal(KnobRecord& k, double v, bool heldCrop)
 // A knob without a range has no place to step to.
 bool canStep(const KnobRecord& k) { return k.max != k.min; }
 
+// The smallest change the value text of a format shows; 0 for a format without a text.
+double stepUnit(int format)
+{
+    switch (format) {
+    case NBF_1DEC: return 0.1;
+    case NBF_2DEC: return 0.01;
+    case NBF_4DEC: return 0.0001;
+    case NBF_INT:
+    case NBF_TIMECODE: return 1;
+    default: return 0;
+    }
+}
+
+// v on the grid of the shown digits (halves away from zero), so that what is written is what
+// the knob goes on from; never -0.
+double onGrid(double v, double unit)
+{
+    if (!std::isfinite(v))
+        return v;
+    const double per = std::round(1 / unit);  // whole steps per unit of value
+    return std::round(v * per) / per + 0.0;
+}
+
+bool sameText(const KnobRecord& k, double a, double b)
+{
+    char ta[64], tb[64];
+    NB_VarText(k.format, a, ta, sizeof ta);
+    NB_VarText(k.format, b, tb, sizeof tb);
+    return strcmp(ta, tb) == 0;
+}
+
 void wheel(bool up, int x, int y)
 {
     if (x < kX1 || x >= 800 || y <= 126 || y >= 535)
@@ -524,12 +563,25 @@ void wheel(bool up, int x, int y)
     before = t;
     if (!canStep(*k))
         return;
+    const double unit = stepUnit(k->format);
+    if (unit == 0)
+        return;  // a format the column cannot write
     double step;
-    if (k->format == NBF_INT || k->format == NBF_TIMECODE)
+    if (k->format == NBF_INT || k->format == NBF_TIMECODE) {
         step = up ? -1 : 1;
-    else
+    } else {
+        // The spacing sets the size, but a detent never moves less than the value's last
+        // shown digit: a slow turn that only moved past digits the text drops would write the
+        // value the item already holds.
         step = (10 / dt) * (up ? k->min - k->max : k->max - k->min) / 100;
-    applyLocal(*k, clampRange(*k, k->value + step), !up);
+        if (std::fabs(step) < unit)
+            step = step < 0 ? -unit : unit;
+    }
+    const double v = clampRange(*k, onGrid(k->value + step, unit));
+    // A knob at the end it is turned towards (or held there) stays and says nothing.
+    if (sameText(*k, up ? v : holdCrop(*k, v), k->value))
+        return;
+    applyLocal(*k, v, !up);
 }
 
 void motion(int x, int left, int right)

@@ -90,24 +90,24 @@ TEST_F(Kw4KnobRoad, WheelWritesTheWordProcsimStoresAndTheKnobShowsTheEcho)
     ASSERT_TRUE(pump([] { return Knob[0].valid == 1 && kfix::shown("Width") == 4; }));
     EXPECT_TRUE(sent("assign Knob0#" + kWidth));
 
-    // The first click after a long pause steps by next to nothing; the second, 10 ms later,
-    // by a hundredth of the range over 10 ms: 4.00 + 0.16.
+    // The first click after a long pause moves the last shown digit; the second, 10 ms later,
+    // a hundredth of the range over 10 ms: 4.01 + 0.16.
     click(0);
     click(10);
-    ASSERT_TRUE(pump([] { return sent("put " + kWidth + "#4.16"); }));
-    EXPECT_TRUE(sent("put " + kWidth + "#4.00"));
+    ASSERT_TRUE(pump([] { return sent("put " + kWidth + "#4.17"); }));
+    EXPECT_TRUE(sent("put " + kWidth + "#4.01"));
     EXPECT_TRUE(sent("read " + kWidth));
-    // 4.16 of 16 is the word 0x428F, written with the absolute mark on cmd2.
-    const std::string w = control_.receivedUntil("proc 01 03 05 01 E2 9A 42 8F\n");
-    EXPECT_NE(w.find("proc 01 03 05 01 E2 9A 42 8F\n"), std::string::npos) << w;
+    // 4.17 of 16 is the word 0x42B8, written with the absolute mark on cmd2.
+    const std::string w = control_.receivedUntil("proc 01 03 05 01 E2 9A 42 B8\n");
+    EXPECT_NE(w.find("proc 01 03 05 01 E2 9A 42 B8\n"), std::string::npos) << w;
     // procsim stores it: a read of the item from another client answers the new word.
     ASSERT_GE(observer(kWidth), 0);
-    EXPECT_EQ(lastLineUntil(kWidth + "#4.16"), kWidth + "#4.16");
+    EXPECT_EQ(lastLineUntil(kWidth + "#4.17"), kWidth + "#4.17");
 
     // The hold of the local change ends and the knob shows what came back.
     ASSERT_TRUE(pump([] { return Knob[0].editing == 0; }));
-    EXPECT_DOUBLE_EQ(kfix::shown("Width"), 4.16);
-    EXPECT_DOUBLE_EQ(Knob[0].value, 4.16);
+    EXPECT_DOUBLE_EQ(kfix::shown("Width"), 4.17);
+    EXPECT_DOUBLE_EQ(Knob[0].value, 4.17);
 }
 
 TEST_F(Kw4KnobRoad, PanelKnobDetentsArriveAsTheKnobsTally)

@@ -3,10 +3,13 @@
 // created once, each of its live buttons touched and each of its knobs turned one detent. Every
 // line kw4 wrote reached the real daemon; a line the daemon refused fails the walk unless it is
 // on kKnownRefusals, with the reason the daemon has no row for it.
+// A second walk turns every knob the pages put up (their own columns and those of their buttons,
+// each knob once) by the wheel from a value in the middle of its range, and at its ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -45,10 +48,12 @@ const char kWriteOnly[] = "the row takes put and set only; the press is served, 
 // The row's item exists only in some states of the processor, which the walk does not set up
 // before touching the page (every page is opened whatever the model's state).
 const char kState[] = "the item does not exist in the processor's present state";
-const struct {
+// A pattern and the reason why what it finds is accepted.
+struct Known {
     const char* path;
     const char* reason;
-} kKnownRefusals[] = {
+};
+const Known kKnownRefusals[] = {
     {"^put Info@Menu Macro@Run#", kNoRow},
     {" PGM/PST@Misc@Transition@FTB@Transition Rate", kNoRow},
     {" Misc@Enable@Port Enable@(FXU Override|On Air Protect|System Manager)", kNoRow},
@@ -94,10 +99,12 @@ const struct {
     {"^put File@Upload@ControlPanel#1007,", "the daemon knows no panel file of that data type"},
 };
 
-const char* knownReason(const std::string& line)
+// The reason of the first pattern of the table that finds something in text, null for none.
+template <size_t N>
+const char* reasonIn(const Known (&table)[N], const std::string& text)
 {
-    for (const auto& k : kKnownRefusals)
-        if (std::regex_search(line, std::regex(k.path)))
+    for (const auto& k : table)
+        if (std::regex_search(text, std::regex(k.path)))
             return k.reason;
     return nullptr;
 }
@@ -146,6 +153,19 @@ protected:
         if (GL_NowPage != id) {
             CreatePage(id);
             h_.pass(2);
+        }
+    }
+    // Shows the page again before each of the buttons (by id) still touchable there, and hands
+    // the button to touch.
+    void onEachButton(PageId id, const std::vector<int>& ids, const std::function<void(ButtonRecord&)>& touch)
+    {
+        for (int bid : ids) {
+            backTo(id);
+            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                if (Button[i].id == bid && touchable(Button[i])) {
+                    touch(Button[i]);
+                    break;
+                }
         }
     }
     void tap(const ButtonRecord& b)
@@ -210,15 +230,10 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
         for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
             if (touchable(Button[i]))
                 ids.push_back(Button[i].id);
-        for (int bid : ids) {
-            backTo(id);
-            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-                if (Button[i].id == bid && touchable(Button[i])) {
-                    tap(Button[i]);
-                    ++touches;
-                    break;
-                }
-        }
+        onEachButton(id, ids, [&](ButtonRecord& b) {
+            tap(b);
+            ++touches;
+        });
         backTo(id);
         std::vector<int> knobs;
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
@@ -260,7 +275,7 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
     std::string unexpected;
     for (const std::string& line : refusals(log)) {
-        const char* why = knownReason(line);
+        const char* why = reasonIn(kKnownRefusals, line);
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
             std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
@@ -272,6 +287,445 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
     EXPECT_GT(pages, 100);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
+}
+
+
+// ---------------------------------------------------------------- knob steps
+
+// The smallest change the value text of a knob's format shows.
+double shownDigit(int format)
+{
+    switch (format) {
+    case NBF_1DEC: return 0.1;
+    case NBF_2DEC: return 0.01;
+    case NBF_4DEC: return 0.0001;
+    default: return 1;
+    }
+}
+
+std::string knobText(const KnobRecord& k, double v)
+{
+    char t[64] = "";
+    NB_VarText(k.format, v, t, sizeof t);
+    return t;
+}
+
+// Knobs whose range the Parts give the other way round (the first bound the larger): wheel down
+// moves them towards the smaller number, except that an integer knob steps +1 on wheel down
+// whatever its orientation. A reversed knob that is not on this list is a transcription fault.
+const struct {
+    const char* path;
+    double first, second;
+} kReversed[] = {
+    {"@(Clip|Y Clip|Key Clip@PROC[0-9]+)$", 109.59, -7.31},  // key, contrast and composite key clips
+    {"@C Clip$", 100, 0},
+    {"@Hue(@PROC[0-9]+)?$", 359.99, 0},  // colours, the composite foreground of a processor too
+    {"@Position$", 359.99, 0},  // edge light positions; 359.99 to 180 without Key Drop and Fine Key
+    {"@Position$", 359.99, 180},
+    {"@Window@Crop$", 100, 0},  // chroma key windows
+    {"@Window@Angle$", 180, 0},
+    {"@Processed Key@Border/Crop@Crop@V$", 3, -3},  // processed-key vertical crops by format
+    {"@Processed Key@Border/Crop@Crop@V$", 2.25, -2.25},
+    {"@Processed Key@Border/Crop@Crop@V$", 9, -9},
+};
+
+
+
+// Crop values the Border/Crop pages hold on their side of zero when turned down: planted in
+// the middle of that side, so that both turns move.
+const struct {
+    const char* path;
+    int side;  // -1 the negative half, +1 the positive half
+} kHeldSide[] = {
+    {"@Border/Crop@Crop@(H|All)$", -1},
+    {"@Border/Crop@Crop@V$", +1},
+};
+
+bool matches(const std::string& path, const char* re) { return std::regex_search(path, std::regex(re)); }
+
+// A knob's definition with the bank, key and channel numbers of its path left out: the same
+// knob on another bank or unit is the same case.
+std::string knobCase(const KnobRecord& k)
+{
+    char head[128];
+    snprintf(head, sizeof head, "%s|%d|%g|%g|", k.caption ? k.caption : "", k.format, k.min, k.max);
+    return head + std::regex_replace(std::string(k.path), std::regex("[0-9]+"), "#");
+}
+
+TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds)
+{
+    std::set<std::string> done;
+    std::set<intptr_t> tappedKnobWords;
+    std::string faults;
+    int pages = 0, knobs = 0, unechoed = 0, passedOver = 0;
+    // Marks a knob the walk cannot turn here, which is not a fault.
+    static const char kPassedOver[] = "passed over: ";
+    struct Probe {
+        int id;
+        std::string path;
+        double lo, hi, unit, mid;
+        int down;  // +1: wheel down raises the number
+        std::string start, after;
+    };
+    auto find = [](int id) -> KnobRecord* {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            if (Knob[i].id == id)
+                return &Knob[i];
+        return nullptr;
+    };
+    auto fault = [&](PageId id, int kid, const std::string& what) {
+        char at[64], range[64] = ": ";
+        snprintf(at, sizeof at, "  %X.%X knob %02X ", id >> 16, id & 0xFFFF, kid);
+        std::string knob = "(gone)";
+        if (const KnobRecord* k = find(kid)) {
+            snprintf(range, sizeof range, " [%g, %g]: ", k->min, k->max);
+            knob = "\"" + std::string(k->caption ? k->caption : "") + "\" " + k->path;
+        }
+        faults += at + knob + range + what + "\n";
+    };
+    // The value text of knob kid for v, "" once the knob has gone.
+    auto textOf = [&](int kid, double v) { return find(kid) ? knobText(*find(kid), v) : std::string(); };
+    auto daemonKnob = [](const KnobRecord& k) {
+        return k.path[0] && strncmp(k.path, "LOCAL", 5) != 0 && strncmp(k.path, "Panel@Common@Knob", 17) != 0;
+    };
+    // One detent of the wheel over the knob's place, a long while after the last one: the
+    // least step the knob's text shows.
+    auto detent = [&](int kid, bool up) {
+        FakeClock::now += 2000;
+        if (find(kid))
+            SendMessage(up ? MSG_WHEELUP : MSG_WHEELDOWN, 750, 82 * (kid & 0xF) + 55, 0, 0);
+    };
+    // The value the knob shows once its hold is over, as text; "" while it has none.
+    auto settledText = [&](int id) -> std::string {
+        KnobRecord* k = find(id);
+        return k && k->valid && !k->editing ? knobText(*k, k->value) : "";
+    };
+    auto putsOf = [](const std::string& path, size_t from) {
+        std::vector<std::string> out;
+        std::istringstream in(sentText().substr(from));
+        const std::string head = "put " + path + "#";
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind(head, 0) == 0)
+                out.push_back(l.substr(head.size()));
+        return out;
+    };
+
+    // Turns the daemon-path knobs of `probes` together: planted in the middle, one detent down
+    // and one up, each sent as one absolute step in the turned direction and shown once it came
+    // back; then at each end a detent towards it sends nothing. The first fault of each knob,
+    // by knob id.
+    auto turnDaemonKnobs = [&](std::vector<Probe> probes) {
+        std::map<int, std::string> bad;
+        auto note = [&](const Probe& p, const std::string& what) { bad.emplace(p.id, what); };
+        auto plant = [&](auto value) {
+            for (auto& p : probes)
+                NB_SendValue2(p.id, value(p));
+            pump(
+                [&] {
+                    for (auto& p : probes)
+                        if (find(p.id) && settledText(p.id) != textOf(p.id, value(p)))
+                            return false;
+                    return true;
+                },
+                3000);
+        };
+        plant([](const Probe& p) { return p.mid; });
+        for (auto& p : probes) {
+            if (!find(p.id) || p.path != find(p.id)->path)
+                note(p, kPassedOver + std::string("the page took the knob elsewhere"));
+            else if (!find(p.id)->valid)
+                note(p, kPassedOver + std::string("its item gives no value in the present state"));
+            else if (settledText(p.id) != textOf(p.id, p.mid))
+                note(p, "the planted " + textOf(p.id, p.mid) + " did not come back (shows \"" +
+                            settledText(p.id) + "\")");
+            p.start = settledText(p.id);
+        }
+        for (bool up : {false, true}) {
+            const size_t from = sentText().size();
+            for (auto& p : probes)
+                if (!bad.count(p.id))
+                    detent(p.id, up);
+            h_.pass();
+            for (auto& p : probes) {
+                if (bad.count(p.id))
+                    continue;
+                if (!find(p.id) || p.path != find(p.id)->path) {
+                    note(p, kPassedOver + std::string("the page took the knob elsewhere"));
+                    continue;
+                }
+                const auto puts = putsOf(p.path, from);
+                p.after = puts.empty() ? p.start : puts[0];
+                // One step: at least the last shown digit, at most the 1 % of the range that
+                // clicks 10 ms apart give.
+                const double moved = (strtod(p.after.c_str(), nullptr) - strtod(p.start.c_str(), nullptr)) *
+                                     (up ? -p.down : p.down);
+                if (puts.size() != 1 || moved < p.unit * 0.999 || moved > std::max(p.unit, (p.hi - p.lo) / 100) * 1.001)
+                    note(p, std::string(up ? "up" : "down") + " from " + p.start + " sent " +
+                                std::to_string(puts.size()) + " puts [" + (puts.empty() ? "" : puts[0]) + "]");
+            }
+            pump(
+                [&] {
+                    for (auto& p : probes)
+                        if (!bad.count(p.id) && settledText(p.id) != p.after)
+                            return false;
+                    return true;
+                },
+                3000);
+            for (auto& p : probes) {
+                if (bad.count(p.id))
+                    continue;
+                if (settledText(p.id) != p.after)
+                    note(p, std::string(up ? "up" : "down") + " from " + p.start + " sent " + p.after + ", shows \"" +
+                                settledText(p.id) + "\"");
+                p.start = settledText(p.id);
+            }
+        }
+        for (bool up : {false, true}) {
+            auto end = [up](const Probe& p) { return (p.down > 0) != up ? p.hi : p.lo; };
+            plant(end);
+            const size_t from = sentText().size();
+            std::vector<const Probe*> turned;
+            for (auto& p : probes)
+                // An end the item does not take (a narrower range in this format) is not turned.
+                if (!bad.count(p.id) && settledText(p.id) == textOf(p.id, end(p))) {
+                    detent(p.id, up);
+                    turned.push_back(&p);
+                }
+            h_.pass(3);
+            for (const Probe* p : turned)
+                if (!putsOf(p->path, from).empty())
+                    note(*p, std::string(up ? "up" : "down") + " at its end " + textOf(p->id, end(*p)) +
+                                 " sent " + putsOf(p->path, from)[0]);
+        }
+        return bad;
+    };
+    // The daemon-path knobs of the shown layer not tested before, turned together; a knob that
+    // fails is turned again alone (knobs of one item, such as a position's H and V, race when
+    // written at once), and fails the walk unless it could not be turned here (passed over).
+    auto testLayer = [&](PageId id) {
+        std::vector<Probe> probes;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
+            KnobRecord& k = Knob[i];
+            if ((k.id >> 4) != NB_GetLayer() || (k.id & 0xF) < 1 || (k.id & 0xF) > 5 || !daemonKnob(k) ||
+                k.min == k.max || !done.insert(knobCase(k)).second)
+                continue;
+            Probe p{k.id, k.path, std::min(k.min, k.max), std::max(k.min, k.max), shownDigit(k.format), 0, 0, "", ""};
+            const bool integer = k.format == NBF_INT || k.format == NBF_TIMECODE;
+            p.down = integer || k.max > k.min ? 1 : -1;
+            bool listed = false, swapped = false;
+            for (const auto& r : kReversed)
+                if (matches(p.path, r.path)) {
+                    listed = listed || (k.min == r.first && k.max == r.second);
+                    swapped = swapped || (k.max == r.first && k.min == r.second);
+                }
+            if (k.min > k.max && !listed)
+                fault(id, k.id, "reversed, but no Part reverses it");
+            if (swapped)
+                fault(id, k.id, "a Part reverses it, the table does not");
+            double a = p.lo, b = p.hi;
+            for (const auto& h : kHeldSide)
+                if (matches(p.path, h.path)) {
+                    a = h.side < 0 ? p.lo : 0;
+                    b = h.side < 0 ? 0 : p.hi;
+                }
+            p.mid = std::round((a + b) / 2 / p.unit) * p.unit + 0.0;
+            probes.push_back(p);
+        }
+        if (probes.empty())
+            return;
+        knobs += (int)probes.size();
+        const auto together = turnDaemonKnobs(probes);
+        for (const auto& p : probes) {
+            if (!together.count(p.id))
+                continue;
+            const auto alone = turnDaemonKnobs({p});
+            if (!alone.count(p.id))
+                continue;
+            KnobRecord* k = find(p.id);
+            if (!k)
+                continue;
+            const std::string& what = alone.at(p.id);
+            if (what.rfind(kPassedOver, 0) == 0) {
+                ++passedOver;
+                std::printf("knob walk: passed over: %s: %s\n", p.path.c_str(), what.c_str() + strlen(kPassedOver));
+            } else {
+                fault(id, k->id, alone.at(p.id));
+            }
+        }
+    };
+    // Tests the knobs of the shown layer whose value the page or the column keeps ("LOCAL" and
+    // panel knob paths): a typed value in the middle, then one detent each way, which the knob
+    // shows moved that way; at each end a detent towards it changes nothing and the page sends
+    // nothing. A "LOCAL@" panel knob also takes one detent of the panel each way, which the page
+    // sends on as a relative step of that sign.
+    auto testLocalLayer = [&](PageId id) {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
+            KnobRecord& k0 = Knob[i];
+            if ((k0.id >> 4) != NB_GetLayer() || (k0.id & 0xF) < 1 || (k0.id & 0xF) > 5 || !k0.path[0] ||
+                daemonKnob(k0) || k0.min == k0.max || !done.insert(knobCase(k0)).second)
+                continue;
+            const int kid = k0.id;
+            const std::string path = k0.path;
+            const double lo = std::min(k0.min, k0.max), hi = std::max(k0.min, k0.max), unit = shownDigit(k0.format);
+            const int down = k0.format == NBF_INT || k0.format == NBF_TIMECODE || k0.max > k0.min ? 1 : -1;
+            const double mid = std::round((lo + hi) / 2 / unit) * unit + 0.0;
+            auto shows = [&] {
+                KnobRecord* k = find(kid);
+                return k && k->valid ? knobText(*k, k->editing ? k->shown : k->value) : std::string();
+            };
+            auto typed = [&](double v) {
+                NB_SendValue2(kid, v);
+                KnobRecord* k = find(kid);
+                return k && pump([&] { return shows() == textOf(kid, v); }, 1500);
+            };
+            const bool diffKnob = strncmp(path.c_str(), "LOCAL@Panel@Common@Knob", 23) == 0;
+            // A number of one or two entries has no middle to turn from (a page sets the range
+            // from its list).
+            if (hi - lo < 2 * unit)
+                continue;
+            ++knobs;
+            const bool valued = typed(mid);
+            if (!valued) {
+                ++unechoed;
+                std::printf("knob walk: %X.%X \"%s\" %s shows no typed value (\"%s\")\n", id >> 16, id & 0xFFFF,
+                            k0.caption ? k0.caption : "", path.c_str(), shows().c_str());
+                if (!diffKnob)
+                    continue;
+            }
+            for (bool up : {false, true}) {
+                if (!valued)
+                    break;
+                const std::string before = shows();
+                // The page may have set the knob anew meanwhile (a list read again): a knob
+                // without a value or at the end it is turned towards is left to the end checks.
+                const double endText = (down > 0) != up ? hi : lo;
+                if (before.empty() || before == textOf(kid, endText))
+                    continue;
+                detent(kid, up);
+                pump([&] { return shows() != before; }, 1500);
+                if (!find(kid))
+                    break;
+                const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * (up ? -down : down);
+                if (!(moved > 0))
+                    fault(id, kid, std::string(up ? "up" : "down") + " from " + before + " shows " + shows());
+            }
+            if (diffKnob && find(kid)) {
+                for (int sign : {1, -1}) {
+                    const size_t from = sentText().size();
+                    const std::string before = shows();
+                    char line[96];
+                    snprintf(line, sizeof line, "send panel 00 04 00 07 00 0B 80 01 %02X %s", path[23] - '0',
+                             sign > 0 ? "00 01" : "FF FF");
+                    ctl_.send(line);
+                    pump([&] { return sentText().find("#diff", from) != std::string::npos; }, 1500);
+                    std::istringstream in(sentText().substr(from));
+                    int steps = 0;
+                    for (std::string l; std::getline(in, l);) {
+                        const size_t at = l.find("#diff");
+                        if (l.rfind("put ", 0) != 0 || at == std::string::npos)
+                            continue;
+                        ++steps;
+                        if (strtod(l.c_str() + at + 5, nullptr) * sign <= 0)
+                            fault(id, kid, "panel detent " + std::to_string(sign) + " sent " + l);
+                    }
+                    if (!steps) {
+                        std::printf("knob walk: %X.%X %s: a panel detent sends no relative step\n", id >> 16,
+                                    id & 0xFFFF, path.c_str());
+                        continue;
+                    }
+                    // The step's echo reaches the knob, moved the way of the detent.
+                    pump([&] { return shows() != before; }, 1500);
+                    if (!find(kid))
+                        break;
+                    const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * sign;
+                    if (shows() == before || !(moved > 0))
+                        fault(id, kid, "panel detent " + std::to_string(sign) + " from \"" + before +
+                                                  "\" shows \"" + shows() + "\"");
+                }
+            }
+            for (bool up : {false, true}) {
+                const double end = (down > 0) != up ? hi : lo;
+                if (!valued || !find(kid) || !typed(end))
+                    continue;
+                const std::string before = shows();
+                const size_t from = sentText().size();
+                detent(kid, up);
+                h_.pass(3);
+                if (!find(kid))
+                    break;
+                if (shows() != before)
+                    fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " shows " + shows());
+                if (sentText().find("put ", from) != std::string::npos)
+                    fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " sent " +
+                                              sentText().substr(sentText().find("put ", from), 120));
+            }
+        }
+    };
+    // Every layer of the column, once its values are in; a column of knobs all tested before is
+    // passed over.
+    auto testColumn = [&](PageId id) {
+        bool fresh = false;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            fresh = fresh || (Knob[i].path[0] && Knob[i].min != Knob[i].max && !done.count(knobCase(Knob[i])));
+        if (!fresh)
+            return;
+        settleKnobs();
+        int layers = 0;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            layers = std::max(layers, Knob[i].id >> 4);
+        for (int n = 0; n <= layers; ++n) {
+            testLayer(id);
+            testLocalLayer(id);
+            if (layers > 0) {
+                Kw4Harness::mouseDown(720, 90);
+                h_.pass(14, 10);
+                Kw4Harness::mouseUp(720, 90);
+                h_.pass(14, 10);
+            }
+        }
+    };
+
+    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
+        const PageId id = r->id;
+        backTo(0x00110000);
+        if (CreatePage(id) != 0 || GL_NowPage != id)
+            continue;
+        ++pages;
+        h_.pass(3);
+        testColumn(id);
+        // The knob sets the page's buttons put up, each once.
+        std::vector<int> ids;
+        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+            if (touchable(Button[i]) && Button[i].knob != 0 && Button[i].knob != -1 &&
+                tappedKnobWords.insert(Button[i].knob).second)
+                ids.push_back(Button[i].id);
+        onEachButton(id, ids, [&](ButtonRecord& b) {
+            const int bid = b.id;
+            // The button's lamp comes back with the daemon's answer; an item of its mode exists
+            // only once the mode is in (a wipe's pairing H).
+            auto lit = [bid] {
+                for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                    if (Button[i].id == bid)
+                        return Button[i].state == BTS_ON || Button[i].state == BTS_NONE;
+                return true;
+            };
+            tap(b);
+            pump(lit, 1500);
+            // A toggle or a choice that was on let the column go: on again, it takes it.
+            if (BT_GetKnobAssign() != bid || !lit()) {
+                tap(b);
+                pump(lit, 1500);
+            }
+            if (BT_GetKnobAssign() == bid)
+                testColumn(id);
+        });
+        pump([] { return false; }, 5);
+    }
+    backTo(0x00110000);
+    std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
+                unechoed, passedOver);
+    EXPECT_GT(knobs, 100);
+    EXPECT_EQ(faults, "") << "knobs that do not step as turned:\n" << faults;
 }
 
 }  // namespace

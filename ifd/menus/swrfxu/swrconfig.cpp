@@ -402,7 +402,7 @@ int qlx_enc_sideflags_width(ClientReqData_t* req, CmdData_t** out)
     const int id = req->cmdid;
     if (put_or_set(id)) {
         rc = put_short(node, req->value, kScvSideFlagsWidth);
-        if (rc >= 0) node->data[5] |= kAbsoluteMark;
+        if (rc == 0) node->data[5] |= kAbsoluteMark;  // a "diff" step (1) goes as a relative one
     } else if (id == QLX_CMD_ASSIGN) {
         node->data[4] |= QLX_WRITEBIT;
     } else if (id == QLX_CMD_DEFAULT) {

@@ -223,9 +223,9 @@ TEST_F(KnobTest, WheelStepsByClickSpacingAndPutsThenReads)
 {
     enterKnobs(kBasic);
     tally("Test@Level", "50");
-    wheel(false, 1, 0);
+    wheel(false, 1, 0);   // far from any earlier click: the last shown digit
     wheel(false, 1, 10);  // 10 ms later: 1 % of the range
-    EXPECT_EQ(lines(), (Lines{"put Test@Level#50.00", "read Test@Level", "put Test@Level#51.00", "read Test@Level"}));
+    EXPECT_EQ(lines(), (Lines{"put Test@Level#50.01", "read Test@Level", "put Test@Level#51.01", "read Test@Level"}));
 
     // The shown value stays the tallied one while the hold lasts; the echo lands there.
     EXPECT_DOUBLE_EQ(shown("Level"), 50);
@@ -233,7 +233,7 @@ TEST_F(KnobTest, WheelStepsByClickSpacingAndPutsThenReads)
     EXPECT_DOUBLE_EQ(shown("Level"), 51);
     Net_TestReset();
     wheel(false, 1, 5);  // 5 ms: 2 %, from the working value
-    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#53.00"}));
+    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#53.01"}));
 
     // 500 ms after the last step the tallied value returns and the next step starts from it.
     tick(499);
@@ -242,12 +242,12 @@ TEST_F(KnobTest, WheelStepsByClickSpacingAndPutsThenReads)
     Net_TestReset();
     wheel(true, 1, 0);  // the first click upwards: far from any earlier one
     wheel(true, 1, 10);
-    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#51.00", "put Test@Level#50.00"}));
+    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#50.99", "put Test@Level#49.99"}));
 
     // Clicks at the same tick count as 1 ms apart; the range holds.
     Net_TestReset();
     wheel(true, 1, 0);
-    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#40.00"}));
+    EXPECT_EQ(queued("put Test@Level#"), (Lines{"put Test@Level#39.99"}));
 
     // An integer knob steps by one, up towards min.
     tally("Test@Count", "4");
@@ -255,6 +255,68 @@ TEST_F(KnobTest, WheelStepsByClickSpacingAndPutsThenReads)
     wheel(true, 2, 1000);
     wheel(false, 2, 1000);
     EXPECT_EQ(queued("put Test@Count#"), (Lines{"put Test@Count#3", "put Test@Count#4"}));
+}
+
+// One detent from a held value: the step the spacing gives, but never less than the last digit
+// the value text shows (a slow turn wrote the value the item already held), and nothing at the
+// end the knob is turned towards. Wheel up runs towards min: upwards on a reversed knob, except
+// that an integer knob steps -1 whatever its orientation.
+TEST_F(KnobTest, OneDetentMovesTheShownValueOrSaysNothingAtItsEnd)
+{
+    static const struct {
+        int format;
+        double min, max, start;
+        bool up;
+        uint32_t afterMs;
+        const char* put;  // nullptr: nothing sent
+    } kCases[] = {
+        {NBF_2DEC, 0, 4, 0, true, 1000, nullptr},       // an edge width at 0, turned down to it
+        {NBF_2DEC, 0, 4, 0, false, 100000, "0.01"},     // a second and more apart: one digit
+        {NBF_2DEC, 0, 4, 4, false, 1000, nullptr},
+        {NBF_2DEC, 0, 4, 2, false, 10, "2.04"},         // 10 ms apart: 1 % of the range
+        {NBF_2DEC, 0, 4, 0.004, true, 1000, nullptr},   // shown as 0.00: already at its end
+        {NBF_2DEC, 0, 4, 0.004, false, 1000, "0.01"},   // on the shown digits from there
+        {NBF_1DEC, 0, 100, 50, false, 100000, "50.1"},
+        {NBF_4DEC, 0, 1, 0.5, true, 100000, "0.4999"},
+        {NBF_2DEC, 109.59, -7.31, 50, true, 100000, "50.01"},  // reversed: up adds
+        {NBF_2DEC, 109.59, -7.31, 109.59, true, 1000, nullptr},
+        {NBF_2DEC, 359.99, 0, 0, false, 1000, nullptr},
+        {NBF_INT, 100, -100, 0, true, 1000, "-1"},      // integer: -1 on wheel up even reversed
+        {NBF_INT, 1, 9, 1, true, 1000, nullptr},
+        {NBF_INT, 1, 9, 9, false, 1000, nullptr},
+        {NBF_INT, 1, 255, 128, false, 1000, "129"},
+        {NBF_TIMECODE, 0, 1000, 0, true, 1000, nullptr},
+    };
+    static KnobDef one[] = {{0x01, "Step", NBF_2DEC, 0, 100, "Step@Value", 0}, NB_END};
+    enterKnobs(kBasic);
+    for (const auto& c : kCases) {
+        one[0].format = c.format;
+        one[0].min = c.min;
+        one[0].max = c.max;
+        NB_Create(one, "");
+        NB_SetVar(1, c.start);
+        Net_TestReset();
+        wheel(c.up, 1, c.afterMs);
+        const std::string what = std::to_string(c.format) + " " + std::to_string(c.min) + ".." +
+                                 std::to_string(c.max) + " from " + std::to_string(c.start) + (c.up ? " up" : " down");
+        if (c.put)
+            EXPECT_EQ(queued("put Step@"), (Lines{std::string("put Step@Value#") + c.put})) << what;
+        else
+            EXPECT_TRUE(queued("put Step@").empty()) << what;
+        tick(500);  // the hold ends before the next case
+    }
+
+    // A panel knob at its end posts nothing either: the Still Recall page took the repeated
+    // first number for a second touch on the entry.
+    static KnobDef no[] = {{0x01, "No", NBF_INT, 1, 5, "Panel@Common@Knob0", 10}, NB_END};
+    NB_Create(no, "");
+    NB_SetVar(1, 1);
+    knobMessages().clear();
+    wheel(true, 1, 1000);
+    EXPECT_TRUE(knobOf(LMSG_KNOBVAR).empty());
+    wheel(false, 1, 1000);
+    ASSERT_EQ(knobOf(LMSG_KNOBVAR).size(), 1u);
+    EXPECT_EQ(knobOf(LMSG_KNOBVAR)[0].arg, 2);
 }
 
 TEST_F(KnobTest, WheelOnPanelAndLocalKnobsPostsToThePage)
@@ -266,10 +328,10 @@ TEST_F(KnobTest, WheelOnPanelAndLocalKnobsPostsToThePage)
     EXPECT_TRUE(lines().empty());
     auto f = knobOf(LMSG_KNOBFVAR);
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_NEAR(f[1].value, 21.0, 0.001);
+    EXPECT_NEAR(f[1].value, 21.01, 0.001);
     EXPECT_EQ(f[1].third, 1);
     EXPECT_EQ(knobOf(LMSG_KNOBVAR).back().arg, 21);
-    EXPECT_NEAR(shown("Panel"), 21.0, 0.001);
+    EXPECT_NEAR(shown("Panel"), 21.01, 0.001);
 
     // A LOCAL knob leaves its value to the page.
     knobMessages().clear();
@@ -304,16 +366,20 @@ TEST_F(KnobTest, BorderCropPagesHoldCropsOnTheirSideOfZero)
 {
     enterKnobs(kCrop);
     tally("M/E-1@Key1@Border/Crop@Crop@H", "-0.5");
-    wheel(false, 1, 0);   // far from any earlier click: almost no step
+    wheel(false, 1, 0);   // far from any earlier click: the last shown digit
     wheel(false, 1, 10);  // one step of 1 would cross zero
-    EXPECT_EQ(queued("put "), (Lines{"put M/E-1@Key1@Border/Crop@Crop@H#-0.50", "put M/E-1@Key1@Border/Crop@Crop@H#0.00"}));
+    EXPECT_EQ(queued("put "), (Lines{"put M/E-1@Key1@Border/Crop@Crop@H#-0.49", "put M/E-1@Key1@Border/Crop@Crop@H#0.00"}));
+    // Held at zero, a further click down says nothing.
+    Net_TestReset();
+    wheel(false, 1, 10);
+    EXPECT_TRUE(queued("put ").empty());
 
     // Wheel up is not held: the vertical crop may go below zero that way.
     tally("M/E-1@Key1@Border/Crop@Crop@V", "0.5");
     Net_TestReset();
     wheel(true, 2, 0);
     wheel(true, 2, 10);
-    EXPECT_EQ(queued("put ").back(), "put M/E-1@Key1@Border/Crop@Crop@V#-0.50");
+    EXPECT_EQ(queued("put ").back(), "put M/E-1@Key1@Border/Crop@Crop@V#-0.51");
 
     // Wheel down never leaves the vertical crop below zero.
     tick(500);

@@ -108,6 +108,16 @@ TEST_F(SwrConfigRows, SideFlagsWidthReadsWithTheAbsoluteMark)
     ASSERT_EQ(put.size(), 1u);
     EXPECT_EQ(Bytes(put[0].begin(), put[0].begin() + 8), (Bytes{1, 3, 7, 0x20, 0x92, 0x1E, 1, 1}));
     EXPECT_EQ(put[0].size(), 10u);
+    // A panel knob's relative step leaves the absolute mark clear: the switcher adds it to the
+    // width (written as absolute, a step of 5 set the width to the bottom of its range).
+    for (const auto& step : {std::pair<const char*, Bytes>{"diff5", {0, 5}}, {"diff-3", {0xFF, 0xFD}}}) {
+        process_client_command(("put " + w + "M/E1@Left#" + step.first).c_str(), 0);
+        const std::vector<Bytes> rel = queued();
+        ASSERT_EQ(rel.size(), 1u) << step.first;
+        Bytes want{1, 3, 7, 0x20, 0x92, 0x16, 1, 1};
+        want.insert(want.end(), step.second.begin(), step.second.end());
+        EXPECT_EQ(rel[0], want) << step.first;
+    }
     for (const char* bad : {"put Engineering Setup@Switcher@Config@Side Flags@Width@M/E4@Left#10",
                             "put Engineering Setup@Switcher@Config@Side Flags@Width@M/E1@Top#10"}) {
         process_client_command(bad, 0);
