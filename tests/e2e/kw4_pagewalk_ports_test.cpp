@@ -2,7 +2,7 @@
 // tools/demo/full.script, the daemon with the demo's settings), kw4 in this process: each page
 // created once, each of its live buttons touched and each of its knobs turned one detent. Every
 // line kw4 wrote reached the real daemon; a line the daemon refused fails the walk unless it is
-// on kKnownRefusals, with the reason the daemon has no row for it.
+// on the table of refused lines (docs/refused-lines.md), with the reason the daemon refuses it.
 // A second walk turns every knob the pages put up (their own columns and those of their buttons,
 // each knob once) by the wheel from a value in the middle of its range, and at its ends.
 #include <gtest/gtest.h>
@@ -34,95 +34,18 @@
 #include "support/procs.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "e2e/refused_lines.h"
 
 using namespace road;
 
 namespace {
 
-// Refused lines the walk accepts: a line the pattern on the left finds. Each has its reason.
-const char kNoRow[] = "no row of the daemon serves it";
-const char kSetUp[] = "set-up pages not built yet";
-// The row is written only: the control's press is served, the read or subscription the page
-// holds for its lamp is refused by the row.
-const char kWriteOnly[] = "the row takes put and set only; the press is served, the read is refused";
-// The row's item exists only in some states of the processor, which the walk does not set up
-// before touching the page (every page is opened whatever the model's state).
-const char kState[] = "the item does not exist in the processor's present state";
-// A pattern and the reason why what it finds is accepted.
-struct Known {
-    const char* path;
-    const char* reason;
-};
-const Known kKnownRefusals[] = {
-    {"^put Info@Menu Macro@Run#", kNoRow},
-    {" PGM/PST@Misc@Transition@FTB@Transition Rate", kNoRow},
-    {" Misc@Enable@Port Enable@(FXU Override|On Air Protect|System Manager)", kNoRow},
-    {" Misc@Enable@(Plug-In Editor|Side Flags)@", kNoRow},
-    {" Misc@Safe Title@[0-9]+@Safe Title", kNoRow},
-    // The switcher's rows have modifier levels 0 to 4; the pages use items up to 9.
-    {"@FXU Wipe@PatternModifier@1@[0-9]+@[5-9](#|$)", kNoRow},
-    // The Key/Wipe page subscribes its list path; its values come from the leaves.
-    {"^(add|remove) Engineering Setup@Switcher@Key/Wipe@List$", kNoRow},
-    {"^[a-z]+ ([0-9]+@)?Engineering Setup@", kSetUp},
-    // The router's level row has an encoder but no command number.
-    {" Router@Router Control@Level(#|$)", kNoRow},
-    // A key transition's FXU wipe size value is a value per channel; the page names none.
-    {"^[a-z]+ (Knob[0-9]+#)?(M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Size@Size(#|$)", kNoRow},
-    {"^(add|read) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
-    {"^(add|read) Aux/Mon@Aux Bus@[0-9]+@Unity$", kWriteOnly},
-    {"^(add|read) (M/E-[0-9]|PGM/PST)@Misc@Video Process@(Utility[0-9]|Bkgd-A|Bkgd-B)@Unity$", kWriteOnly},
-    {"^(add|read) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Video Process@Unity$", kWriteOnly},
-    {"^(add|read) Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@(Video Process@Unity|Freeze@Off)"
-     "@PROC[0-9]+)$",
-     kWriteOnly},
-    {"^(add|read) FXU@Non Linear/Corner Pin@Corner Pinning@Reset Corner$", kWriteOnly},
-    // The Type page subscribes the clean mode and key position of all six key types; only
-    // some types have them.
-    {"^(add|put|read) (M/E-[0-9]|PGM/PST)@(Key|DSK)[0-9]@Type@(Key Position@(Key Wipe Pattern|Wipe Pattern)|Clean Mode@(Key Wipe "
-     "Pattern|Wipe Pattern|Chroma))(#|$)",
-     kState},
-    // A non-linear mode's values follow the unit's present non-linear type.
-    {"^put FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@[A-Za-z ]+(@Form H)?#", kState},
-    // The status pane shows every item with three axes; skew has X and Y only.
-    {"^add FXU@Status@3D Param@Local@Skew@Z$", kNoRow},
-    // The knob-target buttons subscribe their group's level, which has no item.
-    {"^add FXU@Edge@Beveled Edge@Color Adjust$", kNoRow},
-    {"^(add|put) Macro@Reg@On Line Edit@(Recall|Macro Edit Mode)(#|$)", kNoRow},
-    // The editor's other rows refuse lines in the register states earlier tests of the same
-    // process can leave behind; not traced further.
-    {"^(add|put) Macro@Reg@On Line Edit@", "refused in a state other tests leave, not traced"},
-    {"^add Effect@Effect@(Swap|Move|Copy/Merge)@MP2 Auto Correct$", kNoRow},
-    {"^put Info@Auto Load@Data Exist@PNL#", kNoRow},
-    {"^add Macro@Attachment@All Clear$", kNoRow},
-    // The engineering menu's Log Sampling asks the panel for its key log (data type 0x1007),
-    // which the daemon's table of panel files does not hold.
-    {"^put File@Upload@ControlPanel#1007,", "the daemon knows no panel file of that data type"},
-};
-
-// The reason of the first pattern of the table that finds something in text, null for none.
-template <size_t N>
-const char* reasonIn(const Known (&table)[N], const std::string& text)
+// Refused lines the walk accepts: the table of docs/refused-lines.md, a pattern and its reason a
+// row; a refusal no pattern finds fails the walk.
+const std::vector<RefusedLine>& refusedTable()
 {
-    for (const auto& k : table)
-        if (std::regex_search(text, std::regex(k.path)))
-            return k.reason;
-    return nullptr;
-}
-
-// The client line of each refusal in the daemon's log ("..., line [<line>]").
-std::set<std::string> refusals(const std::string& log)
-{
-    std::set<std::string> out;
-    std::istringstream in(log);
-    for (std::string l; std::getline(in, l);) {
-        if (l.find("process_client_command:") == std::string::npos)
-            continue;
-        const size_t a = l.find(", line [");
-        const size_t b = l.rfind(']');
-        if (a != std::string::npos && b != std::string::npos && b > a + 8)
-            out.insert(l.substr(a + 8, b - a - 8));
-    }
-    return out;
+    static const std::vector<RefusedLine> table = LoadRefusedLines(PANEL_SOURCE_DIR "/docs/refused-lines.md");
+    return table;
 }
 
 // A knob's value one detent on, kept inside its range as a turn keeps it: a knob whose value
@@ -274,8 +197,8 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     pump([] { return false; }, 2000);
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
     std::string unexpected;
-    for (const std::string& line : refusals(log)) {
-        const char* why = reasonIn(kKnownRefusals, line);
+    for (const std::string& line : LoggedRefusals(log)) {
+        const char* why = RefusedLineReason(refusedTable(), line);
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
             std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
