@@ -97,6 +97,9 @@ const struct {
      "Matte Adjust@(Color Invert|Mix Pattern))|Pattern Mix@Pattern Mix))$",
      kOutside},
     {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
+    {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|FXU Status|Monitor)$",
+     "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "
+     "procsim gives it no start value, it answers what was written"},
 };
 
 const char* unansweredReason(const std::string& path)
