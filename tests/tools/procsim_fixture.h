@@ -44,6 +44,23 @@ inline bool readable(int fd, int ms)
     return poll(&p, 1, ms) > 0;
 }
 
+// procsim's answer, with start values on, to a read of an item that nothing holds: the read
+// with the item's start value, 40 zero bytes, its count raised (the panel's 16-bit count, the
+// processors' 8-bit one).
+inline Bytes startAnswer(Bytes read)
+{
+    const size_t width = 40;
+    if (read[0] == 0) {
+        const size_t count = (read[2] << 8 | read[3]) + width;
+        read[2] = (uint8_t)(count >> 8);
+        read[3] = (uint8_t)count;
+    } else {
+        read[2] = (uint8_t)(read[2] + width);
+    }
+    read.insert(read.end(), width, 0);
+    return read;
+}
+
 // A panel timeline message (aid 0x1000) of the one-byte command form.
 inline Bytes timeline(int id, const Bytes& data)
 {

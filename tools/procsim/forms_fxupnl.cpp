@@ -81,8 +81,10 @@ bool EffectsStep(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
             value = {(uint8_t)(v >> 8), (uint8_t)v};
         } else if (data == 0 || (data == 1 && m[7] == 0)) {
             // A default (bare, or with the daemon's data byte 0): the unit's defaults are its
-            // own; procsim's is zero, as wide as the item.
-            value.assign(old.empty() ? f->width : old.size(), 0);
+            // own; procsim's is zero, as wide as the item (its group's width while it holds
+            // its start value, zeros of the widest item).
+            const bool start = std::all_of(old.begin(), old.end(), [](uint8_t b) { return b == 0; });
+            value.assign(start ? f->width : old.size(), 0);
         } else {
             return false;
         }

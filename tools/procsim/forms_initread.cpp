@@ -6,8 +6,8 @@ namespace {
 // The menu panel's address the panel reports: panel id 1 on control LAN 1.
 const uint8_t kPanelAddress[4] = {10, 1, 0, 1};
 // Processor statuses are answered only once the daemon has asked for the system configuration
-// that names the processors (its initial read); before that a status read stays unanswered as
-// for any item the store does not hold.
+// that names the processors (its initial read); before that a status read stays unanswered: the
+// panel knows no processor yet.
 bool gConfigAsked = false;
 
 Bytes Answer(const uint8_t* read, size_t len, const Bytes& value)
@@ -74,7 +74,9 @@ bool InitReadDefault(LinkId link, const uint8_t* m, size_t len, ItemSink& out)
         value = {static_cast<uint8_t>(UnitOfDevice(m[9]))};
     } else if (aid == 10 && cmd >= 9 && cmd <= 11 && len == 8) {
         value = {1};  // panel 1 is the network, tally and GPI master
-    } else if (aid == 11 && cmd == 2 && len == 9 && m[8] >= 1 && m[8] <= 6 && gConfigAsked) {
+    } else if (aid == 11 && cmd == 2 && len == 9 && m[8] >= 1 && m[8] <= 6) {
+        if (!gConfigAsked)
+            return true;  // taken, not answered: the panel knows no processor yet
         value = {1};  // the processor's link is open
     } else if (aid == 11 && cmd == 0x1B && (len == 10 || len == 11)) {
         if (!SelfDiagValue(m[9], len == 11, &value))

@@ -12,5 +12,6 @@
 
 #include "hosts.h"
 
-// True when msg (a panel read, from the host byte) got a default answer.
+// True when msg (a panel read, from the host byte) got a default answer, or is a processor's
+// status read that stays unanswered until the configuration was asked for.
 bool InitReadDefault(LinkId link, const uint8_t* msg, size_t len, ItemSink& out);

@@ -24,6 +24,7 @@
 #include "forms_buslink.h"
 #include "forms_testfire.h"
 #include "forms_ddr.h"
+#include "forms_default.h"
 
 const char* LinkName(LinkId link)
 {
@@ -260,7 +261,8 @@ void ForgetOtherPortForm(const Parsed& p)
 }
 
 // A port's read is answered with the form the port holds, as the switcher reports an
-// assignment (write bit set); false when the port holds nothing.
+// assignment (write bit set); a port that holds nothing answers its start, the short form with
+// signal 0, with start values on (false: not answered).
 bool OutPortRead(LinkId link, const Parsed& p, ItemSink& out)
 {
     if (!IsOutPort(p) || p.body[1] != kPortShort || p.body.size() != 3)
@@ -274,7 +276,10 @@ bool OutPortRead(LinkId link, const Parsed& p, ItemSink& out)
             return true;
         }
     }
-    return false;
+    if (!StartValuesOn())
+        return false;
+    out.sendItem(link, Compose(p, unit, 0, {0x20, kPortShort, p.body[2]}, {0}, true));
+    return true;
 }
 
 // Stores a write; with `out` every stored copy is echoed back as a change notice.
@@ -664,6 +669,12 @@ void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSi
             answered = true;
         }
     }
-    if (!answered && !BoardExistDefault(link, msg, len, out) && !UnitSelfDiagDefault(link, msg, len, out))
-        InitReadDefault(link, msg, len, out);
+    if (answered || BoardExistDefault(link, msg, len, out) || UnitSelfDiagDefault(link, msg, len, out) ||
+        InitReadDefault(link, msg, len, out))
+        return;
+    // Nothing holds the item yet: the unit answers with its start value.
+    if (!StartValuesOn() || !HasStartValue(p.kind, p.body))
+        return;
+    for (int ch : p.channels)
+        out.sendItem(link, Compose(p, unit, ch, p.body, ItemStartValue(p.kind, p.body), false));
 }

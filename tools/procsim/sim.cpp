@@ -6,6 +6,7 @@
 #include "forms_macro.h"
 #include "forms_ddr.h"
 #include "forms_effregs.h"
+#include "forms_default.h"
 #include "forms_fmem.h"
 #include "forms_timeline.h"
 
@@ -542,6 +543,8 @@ void ProcSim::execute(Source& s, const std::string& line, Clock::time_point now)
         return reply(s, DdrControl(rest, *this));
     if (verb == "hdd")
         return reply(s, FmemDiskControl(rest, *this));
+    if (verb == "values")
+        return reply(s, StartValuesControl(TakeWord(rest)));
     if (verb == "knob") {
         std::vector<Bytes> written;
         std::string answer = KnobControl(rest, *this, written);

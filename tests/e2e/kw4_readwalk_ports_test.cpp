@@ -1,0 +1,242 @@
+// Every page of kw4's page table on the default installation (procsim playing
+// tools/demo/full.script): each page opened once, and every read and subscription it sends is
+// answered with a value within a few VDs, but the reads on kUnanswered, each with its reason.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/installation_road.h"
+#include "support/tally_log.h"
+
+using namespace road;
+
+namespace {
+
+// Board VDs a read may wait for its value while no other value of its page comes: the daemon
+// paces its processor traffic by the VD, and a page of many items is read over several.
+constexpr int kAnswerVds = 12;
+
+// Reads no value answers, each with its reason.
+const char kNoRow[] = "no row of the daemon serves it: it refuses the line";
+const char kWriteOnly[] = "the row takes put and set only: the daemon refuses its read";
+const char kState[] = "the item does not exist in the processor's present state";
+const char kOtherUnits[] =
+    "the daemon sends nothing for switcher 2, effects units 3 and 4 and panels 2 to 4 in this Dual Proc installation "
+    "of panel 1 (the format rows refused by the row, the others not traced)";
+const char kOutside[] =
+    "the daemon gives no text for procsim's start value 0, which the item's values leave out (as a key's type's "
+    "do); the item's own start value is not built yet";
+const char kNotTraced[] =
+    "procsim answers what reaches it, but no value line comes back from the daemon: not traced yet";
+const struct {
+    const char* path;
+    const char* reason;
+} kUnanswered[] = {
+    {"^Misc@Safe Title@[0-9]+@Safe Title$", kNoRow},
+    {"^Misc@Enable@(Port Enable@(FXU Override|On Air Protect|System Manager)$|Plug-In Editor@|Side Flags@)", kNoRow},
+    {"^PGM/PST@Misc@Transition@FTB@Transition Rate$", kNoRow},
+    {"^Macro@Reg@On Line Edit@(Recall|Macro Edit Mode)$", kNoRow},
+    {"^Effect@Effect@(Swap|Move|Copy/Merge)@MP2 Auto Correct$", kNoRow},
+    {"^FXU@Status@3D Param@Local@Skew@Z$", "skew has X and Y only: no row serves Z"},
+    {"^FXU@Edge@Beveled Edge@Color Adjust$", "a knob-target button's group level, which has no item"},
+    {"^Router@Router Control@Level$", "the router's level row has an encoder but no command number"},
+    {"^Engineering Setup@Switcher@Key/Wipe@List$", "a list path the page subscribes: its values come from its leaves"},
+    {"@Unity(@PROC[0-9]+)?$", kWriteOnly},
+    {"^Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@Freeze@Off@PROC[0-9]+)$",
+     kWriteOnly},
+    {"^FXU@Non Linear/Corner Pin@Corner Pinning@Reset Corner$", kWriteOnly},
+    {"^FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@Split Mode$", kState},
+    {"^Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@", kState},
+    {"^Engineering Setup@.*\\b(SWR2|FXU[34]|PNL[2-4])\\b", kOtherUnits},
+    {"^Engineering Setup@System@Network Config@List$",
+     "the daemon answers it from the panel's hosts file (/usr/local/etc/menuconfig/hosts), which the test root "
+     "does not lay out"},
+    {"^Panel@Common@Knob[0-9]$", "the panel's menu knobs report turns and hold no value until one is turned"},
+    {"^Engineering Setup@Panel@Aux Assign@RTR Mode Set@", kNotTraced},
+    {"^Engineering Setup@Panel@Prefs/Utility@(Key2 Bus Button Assign|Utility Module Assign)@Label@", kNotTraced},
+    {"^Engineering Setup@Panel@Device Interface@(DCU Serial Port Assign@[0-9]+@Plug-in Editor Enbl|P-Bus Control|"
+     "Editor Port Assign|Aux Bus Override Mode)$",
+     kNotTraced},
+    {"^Engineering Setup@DCU[12]?@Serial Port Assign@(DDR (ZD9P|VDCP)@[0-9]+@|P-Bus@[0-9]+@[0-9]+@Name Set$)",
+     kNotTraced},
+    {"^Engineering Setup@Panel@(Config@(DSK Fader Assign@|Key Trans Link@Next Trans Link$)|Operation@Effect Mode@.*"
+     "@MACRO$|Xpt Assign@Side Flags Button Assign$)",
+     kNotTraced},
+    {"^Engineering Setup@(Switcher@Transition@(Preset Color Mix@)?List|Router/Tally@Router@Matrix)$", kNotTraced},
+    {"^(Snapshot@(Wipe|FXU) Snapshot@[^@]+ Sub|Shotbox@Register@Store/Recall|Effect@Master Timeline@Store/Recall)"
+     "@Current Register$",
+     kNotTraced},
+    {"^Snapshot@Key Snapshot@Attribute@Recall Mode#10$", kNotTraced},
+    {"^Frame Mem@(Recall@Recall Thumbnail@FM[0-9]+|Folder@Move Still|Clip@Ancillary Playback Enable)$", kNotTraced},
+    {"^32@Frame Mem@External Device@File Name Data$", kNotTraced},
+    {"^(M/E-[0-9]|PGM/PST) SUB@(Misc@Transition@Next Transition|Wipe@Main Modify@Position@Center)$", kNotTraced},
+    {"^CCR@CCR[0-9]@Luminance Process@Mode$", kNotTraced},
+    {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
+    {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
+    {"^FXU@Non Linear/Corner Pin@Corner Pinning@Corner Pinning@Corner Marker Select$", kNotTraced},
+    // The Type page subscribes the clean mode and key position of all six key types; only some
+    // types have them.
+    {"@(Key|DSK)[0-9]@Type@(Clean Mode@(Chroma|Key Wipe Pattern|Wipe Pattern)|Key Position@(Key Wipe Pattern|Wipe "
+     "Pattern))$",
+     kState},
+    {"@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
+    {"@Wipe@(Main|Sub) Modify@Position@Center$", kNotTraced},
+    {"^(M/E-[0-9]|PGM/PST)@((Key|DSK)[0-9]@(Edge@(Matte Adjust@Color Invert|Zabton Adjust@Zabton Pattern)|"
+     "Transition@((ON|OFF) Transition Type|Wipe Adjust@Direction)|Type@(Chroma Adjust@Auto@(Auto Start|Sample "
+     "Mark)|Matte Adjust@(Color Invert|Mix Pattern)))|Misc@((Next )?Key Priority|Transition@(Clip Transition Type|"
+     "Next Transition|Preset Color Mix Fill|Transition Type@Preset Color Mix))|Wipe@(Edge/Direction@(Edge Fill|"
+     "Matte Adjust@(Color Invert|Mix Pattern))|Pattern Mix@Pattern Mix))$",
+     kOutside},
+    {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
+    {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|FXU Status|Monitor)$",
+     "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "
+     "procsim gives it no start value, it answers what was written"},
+};
+
+const char* unansweredReason(const std::string& path)
+{
+    for (const auto& u : kUnanswered)
+        if (std::regex_search(path, std::regex(u.path)))
+            return u.reason;
+    return nullptr;
+}
+
+// The item path a read or subscription line names: the verb and a knob's "KnobN#" taken away.
+std::string readPath(const std::string& line)
+{
+    const size_t sp = line.find(' ');
+    std::string p = line.substr(sp + 1);
+    static const std::regex knob("^Knob[0-9]+#");
+    p = std::regex_replace(p, knob, "");
+    if (!p.empty() && p.back() == '#')
+        p.pop_back();
+    return p;
+}
+
+bool isRead(const std::string& line)
+{
+    return line.rfind("add ", 0) == 0 || line.rfind("read ", 0) == 0;
+}
+
+class Kw4ReadWalk : public ::testing::Test {
+protected:
+    InstallationRoad road_{"full"};
+};
+
+TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
+{
+    ASSERT_NO_FATAL_FAILURE(road_.start());
+    TallyLog tallies;
+    int pages = 0;
+    std::map<std::string, std::string> missing;  // path -> first page
+    std::map<std::string, std::string> known;
+    int slowest = 0;
+    // The daemon tells a subscriber of an item it serves already nothing new: such an add
+    // finds its value in kw4 from the first one's tally. Adds less removes by path, and the
+    // paths that had a tally, over the whole walk.
+    std::map<std::string, int> held;
+    std::set<std::string> valued;
+    size_t walked = 0, tallied = 0;
+    auto follow = [&] {
+        const size_t end = sentText().rfind('\n');
+        if (end != std::string::npos && end + 1 > walked) {
+            std::istringstream in(sentText().substr(walked, end + 1 - walked));
+            for (std::string l; std::getline(in, l);) {
+                if (l.rfind("add ", 0) == 0)
+                    ++held[readPath(l)];
+                else if (l.rfind("remove ", 0) == 0)
+                    --held[readPath(l)];
+            }
+            walked = end + 1;
+        }
+        for (; tallied < TallyLog::entries().size(); ++tallied)
+            valued.insert(TallyLog::entries()[tallied].path);
+    };
+    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
+        const PageId id = r->id;
+        // The previous page's teardown is left behind on the top menu first: its lines are not
+        // this page's reads.
+        road_.backTo(0x00110000);
+        road_.pump([] { return false; }, kBoardTickMs);
+        follow();
+        const size_t sent = sentText().size();
+        const size_t got = TallyLog::entries().size();
+        const std::map<std::string, int> heldBefore = held;
+        const auto opened = std::chrono::steady_clock::now();
+        if (CreatePage(id) != 0 || GL_NowPage != id)
+            continue;
+        ++pages;
+        std::map<std::string, std::chrono::steady_clock::time_point> asked;
+        std::set<std::string> answered;
+        size_t sentAt = sent, gotAt = got;
+        auto open = [&] {
+            const size_t end = sentText().rfind('\n');
+            if (end != std::string::npos && end + 1 > sentAt) {
+                std::istringstream in(sentText().substr(sentAt, end + 1 - sentAt));
+                for (std::string l; std::getline(in, l);) {
+                    if (!isRead(l))
+                        continue;
+                    const std::string path = readPath(l);
+                    auto h = heldBefore.find(path);
+                    if (l.rfind("add ", 0) == 0 && h != heldBefore.end() && h->second > 0 && valued.count(path))
+                        continue;
+                    asked.emplace(path, std::chrono::steady_clock::now());
+                }
+                sentAt = end + 1;
+            }
+            for (; gotAt < TallyLog::entries().size(); ++gotAt)
+                answered.insert(TallyLog::entries()[gotAt].path);
+            int left = 0;
+            for (const auto& a : asked)
+                left += answered.count(a.first) ? 0 : 1;
+            return left;
+        };
+        // Until every read has its value, or none came for kAnswerVds VDs: a page of many reads
+        // is read over many VDs (the daemon sends a few a VD), its values coming all along.
+        for (auto last = opened;;) {
+            const size_t before = answered.size();
+            if (road_.pump([&] { return open() == 0; }, kBoardTickMs))
+                break;
+            const auto now = std::chrono::steady_clock::now();
+            if (answered.size() != before)
+                last = now;
+            if (now - last >= std::chrono::milliseconds(kAnswerVds * kBoardTickMs) ||
+                now - opened >= std::chrono::milliseconds(kEventWaitMs))
+                break;
+        }
+        const int ms = (int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                  opened).count();
+        slowest = std::max(slowest, ms);
+        char at[16];
+        snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
+        for (const auto& a : asked) {
+            if (answered.count(a.first))
+                continue;
+            if (const char* why = unansweredReason(a.first))
+                known.emplace(a.first, why);
+            else
+                missing.emplace(a.first, at);
+        }
+    }
+    road_.backTo(0x00110000);
+    std::string text;
+    for (const auto& m : missing)
+        text += "  " + m.first + " (page " + m.second + ")\n";
+    for (const auto& k : known)
+        std::printf("read walk: no value, as declared (%s): %s\n", k.second.c_str(), k.first.c_str());
+    std::printf("read walk: %d pages, %zu reads unanswered, %zu on the declared list, slowest page %d ms\n", pages,
+                missing.size(), known.size(), slowest);
+    EXPECT_GT(pages, 100);
+    EXPECT_EQ(text, "") << "reads with no value (none came for " << kAnswerVds << " VDs):\n" << text;
+}
+
+}  // namespace

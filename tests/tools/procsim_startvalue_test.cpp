@@ -1,0 +1,105 @@
+// procsim holds a value for every item once start values are on, with the test playing the
+// daemon: a read of an item that nothing wrote or seeded is answered at once with the item's
+// start value, as a unit holds it from its start; one written since is answered with what was
+// written. Off (procsim's own start) such a read stays unanswered.
+#include <cstring>
+
+#include "procsim_fixture.h"
+
+namespace {
+using psfix::Bytes;
+using ProcsimStartValue = psfix::ProcsimForms;
+
+Bytes withText(Bytes read, const char* text)
+{
+    const size_t n = strlen(text);
+    read.insert(read.end(), text, text + n);
+    if (read[0] == 0)
+        read[3] = (uint8_t)(read[3] + n);
+    return read;
+}
+
+TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
+{
+    ASSERT_EQ(control("values on"), "ok");
+    const struct {
+        const char* what;
+        bool panel;
+        Bytes read, answer;
+    } cases[] = {
+        // M/E-1 Key1's clip (switcher 1) and a CCR item of switcher 2: zeros of the widest
+        // item's width, which each decoder takes its own part of.
+        {"switcher key clip", false, {1, 3, 3, 0x01, 0x62, 0x88}, psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x88})},
+        // A key's type leaves out 0: M/E-1 Key1 starts Luminance (1), M/E-2 Key4's source Self (2).
+        {"key type", false, {1, 3, 3, 0x01, 0x62, 0x05}, {1, 3, 4, 0x01, 0x62, 0x05, 1}},
+        {"key source", false, {2, 3, 3, 0x02, 0x6E, 0x01}, {2, 3, 4, 0x02, 0x6E, 0x01, 2}},
+        {"switcher 2 item", false, {2, 3, 3, 0x16, 0x30, 0x38}, psfix::startAnswer({2, 3, 3, 0x16, 0x30, 0x38})},
+        // Effects-unit items: a byte, a 16-bit and a 32-bit item alike.
+        {"effects byte", false, {3, 8, 4, 0x01, 0x32, 0x00, 0x12}, psfix::startAnswer({3, 8, 4, 0x01, 0x32, 0x00, 0x12})},
+        {"effects 16-bit", false, {4, 8, 4, 0x02, 0x50, 0x00, 0x14}, psfix::startAnswer({4, 8, 4, 0x02, 0x50, 0x00, 0x14})},
+        {"effects 32-bit", false, {5, 8, 4, 0x01, 0x40, 0x00, 0x20}, psfix::startAnswer({5, 8, 4, 0x01, 0x40, 0x00, 0x20})},
+        // A panel item: zeros of the widest panel item.
+        {"panel item", true, {0, 4, 0, 5, 0, 14, 0x22, 0x02, 0}, psfix::startAnswer({0, 4, 0, 5, 0, 14, 0x22, 0x02, 0})},
+        // A bank's M/E operation starts Enable (1, where 0 is Disable).
+        {"M/E operation", true, {0, 4, 0, 5, 0, 10, 0x10, 0x11, 1}, {0, 4, 0, 6, 0, 10, 0x10, 0x11, 1, 1}},
+        // A DCU's parallel input and output configuration leave out 0: they start at 1.
+        {"DCU input config", true, {0, 4, 0, 5, 0, 12, 0x20, 0x00, 4}, {0, 4, 0, 6, 0, 12, 0x20, 0x00, 4, 1}},
+        {"DCU output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 0, 15}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 0, 15, 1}},
+        {"DCU2 output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x10, 1, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x10, 1, 2, 1}},
+        // Names of a bounded length: a DCU serial port's blank, the router's own names.
+        {"DCU serial name", true, {0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, withText({0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, "        ")},
+        {"router destination", true, {0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, "DST 7")},
+        {"router source", true, {0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, "SRC 64")},
+        {"router button", true, {0, 4, 0, 7, 0, 22, 0x00, 0x05, 0, 2, 128},
+         withText({0, 4, 0, 7, 0, 22, 0x00, 0x05, 0, 2, 128}, "SRC 128")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        send_item(c.panel ? panel_ : proc_, c.read);
+        EXPECT_EQ(next_item(c.panel ? panel_ : proc_), c.answer);
+    }
+}
+
+TEST_F(ProcsimStartValue, AWriteReplacesTheStartValueAndAStepStartsFromIt)
+{
+    ASSERT_EQ(control("values on"), "ok");
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x88});
+    EXPECT_EQ(next_item(proc_), psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x88}));
+    // An absolute write of the 16-bit item, then a relative step of 3 from it.
+    send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x00});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x00}));
+    send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x80, 0x00, 0x03});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x03}));
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x88});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0x62, 0x88, 0x01, 0x03}));
+    // A step of an item never written starts from 0.
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x89});
+    next_item(proc_);
+    send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x81, 0x00, 0x02});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x89, 0x00, 0x02}));
+}
+
+TEST_F(ProcsimStartValue, OffAReadOfAnItemNothingHoldsStaysUnanswered)
+{
+    ASSERT_EQ(control("values maybe").rfind("error", 0), 0u);
+    ASSERT_EQ(control("values on"), "ok");
+    ASSERT_EQ(control("values off"), "ok");
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x05});
+    send_item(panel_, {0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7});
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+    // An output port that holds nothing is not answered either.
+    send_item(proc_, {1, 3, 3, 0x20, 0x33, 0x07});
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+    ASSERT_EQ(control("values on"), "ok");
+    send_item(proc_, {1, 3, 3, 0x20, 0x33, 0x07});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 4, 0x20, 0xB3, 0x07, 0}));
+    // On, the items that have no start value stay unanswered: a menu knob of the panel, an
+    // effects-unit link item of a switcher.
+    send_item(panel_, {0, 4, 0, 5, 0, 11, 0x00, 0x01, 2});
+    send_item(proc_, {1, 3, 3, 0x28, 0x00, 0x01});
+    EXPECT_TRUE(next_item(panel_, 300).empty());
+    EXPECT_TRUE(next_item(proc_, 300).empty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "forms_default.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+bool gStartValues = false;
+
+Bytes Text(const char* text)
+{
+    return Bytes(text, text + strlen(text));
+}
+
+// A panel item's start value where zeros do not serve; false for the rest.
+bool PanelStartValue(const Bytes& a, Bytes* value)
+{
+    if (a.size() < 4)
+        return false;
+    const int aid = a[0] << 8 | a[1], cmd = a[2] << 8 | a[3];
+    char name[24];
+    if (aid == 10 && cmd == 0x1011) {
+        *value = {1};  // the bank's operation Enable (0 Disable, 2 Inhibit)
+        return true;
+    }
+    if (aid == 12 && (cmd == 0x2000 || cmd == 0x2010 || cmd == 0x2400 || cmd == 0x2410)) {
+        *value = {1};
+        return true;
+    }
+    if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011)) {
+        *value = Text("        ");
+        return true;
+    }
+    if (aid == 22 && (cmd == 0x0003 || cmd == 0x0004) && a.size() >= 6) {
+        snprintf(name, sizeof name, "%s %d", cmd == 3 ? "DST" : "SRC", a[5]);
+        *value = Text(name);
+        return true;
+    }
+    if (aid == 22 && cmd == 0x0005 && a.size() >= 7) {
+        snprintf(name, sizeof name, "SRC %d", a[6]);
+        *value = Text(name);
+        return true;
+    }
+    return false;
+}
+
+// A switcher item's start value where zeros do not serve; false for the rest.
+bool SwitcherStartValue(const Bytes& a, Bytes* value)
+{
+    if (a.size() != 3 || a[0] > 0x07)
+        return false;
+    // The four keys of each bank (cmd1 0x62, 0x66, 0x6A, 0x6E): fill Key Bus, source Self,
+    // sub mask source Wipe, type Luminance, edge Normal, edge fill Matte.
+    static const struct {
+        uint8_t cmd2, start;
+    } kKeyItems[] = {{0, 1}, {1, 2}, {3, 2}, {5, 1}, {6, 1}, {62, 2}};
+    if (a[1] < 0x62 || a[1] > 0x6E || (a[1] - 0x62) % 4 != 0)
+        return false;
+    for (const auto& k : kKeyItems)
+        if (k.cmd2 == a[2]) {
+            *value = {k.start};
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool HasStartValue(HostKind kind, const Bytes& a)
+{
+    // The panel's menu knob items (aid 11, command 1) report turns and keep no value.
+    if (kind == HostKind::Panel && a.size() >= 4 && a[0] == 0 && a[1] == 11 && a[2] == 0 && a[3] == 1)
+        return false;
+    // A switcher's effects-unit link items (ea 0x28) answer with their value in the place of
+    // an address byte: they answer only what was written.
+    if (kind == HostKind::Switcher && !a.empty() && a[0] == 0x28)
+        return false;
+    return true;
+}
+
+Bytes ItemStartValue(HostKind kind, const Bytes& address)
+{
+    Bytes value;
+    if (kind == HostKind::Panel && PanelStartValue(address, &value))
+        return value;
+    if (kind == HostKind::Switcher && SwitcherStartValue(address, &value))
+        return value;
+    return Bytes(kStartWidth, 0);
+}
+
+bool StartValuesOn()
+{
+    return gStartValues;
+}
+
+std::string StartValuesControl(const std::string& rest)
+{
+    if (rest != "on" && rest != "off")
+        return "error usage: values on|off\n";
+    gStartValues = rest == "on";
+    return "ok\n";
+}
