@@ -50,6 +50,8 @@ const struct {
     {"^FXU@Edge@Beveled Edge@Color Adjust$", "a knob-target button's group level, which has no item"},
     {"^Router@Router Control@Level$", "the router's level row has an encoder but no command number"},
     {"^Engineering Setup@Switcher@Key/Wipe@List$", "a list path the page subscribes: its values come from its leaves"},
+    // The FXU Status page reads each bank's transition type.
+    {"^(M/E-[0-9]|PGM/PST)( SUB)?@Misc@Transition@Transition Type$", kNotTraced},
     {"@Unity(@PROC[0-9]+)?$", kWriteOnly},
     {"^Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@Freeze@Off@PROC[0-9]+)$",
      kWriteOnly},

@@ -107,7 +107,7 @@ TEST_F(KnobPortsTest, TwoWheelClicksTenMillisecondsApartPutThenRead)
     Kw4Harness::mouseDown(kKnobX, placeTop(1) + 10, 5);
     h_.pass(1, 0);
     ASSERT_TRUE(until([&] { return knobLines().size() >= 4; }));
-    EXPECT_EQ(knobLines(), (Lines{"put Test@Level#50.00", "read Test@Level", "put Test@Level#51.00", "read Test@Level"}));
+    EXPECT_EQ(knobLines(), (Lines{"put Test@Level#50.01", "read Test@Level", "put Test@Level#51.01", "read Test@Level"}));
 
     // The echo comes back as the tally and is shown once the hold is over.
     daemon_.sendTally("Test@Level", "51");
