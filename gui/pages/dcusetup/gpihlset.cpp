@@ -62,7 +62,6 @@ bool g_live = false;
 int g_groups = 0;
 DcuGpiInRecord* TrgtGPI = nullptr;
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 int type() { return SYS_TargetSwrType; }
 int input() { return (int)(TrgtGPI - GPIInput); }
@@ -119,7 +118,7 @@ void rowLabels()
         LS_SetNData(3, 1);
         return;
     }
-    const char* const names[3] = {is(TrgtGPI->actionText, "SWR Format") ? "SWR" : "System", "FC Input1-8",
+    const char* const names[3] = {SameText(TrgtGPI->actionText, "SWR Format") ? "SWR" : "System", "FC Input1-8",
                                   "FC Input9-16"};
     for (int l = 2; l <= 3; ++l) {
         for (int row = 0; row <= g_groups; ++row)
@@ -341,7 +340,7 @@ void tally(const char* path, const char* value)
 {
     if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
-    if (is(path, kFormatList)) {
+    if (SameText(path, kFormatList)) {
         DcuGpiIn_FormatTally(value);
         return;
     }

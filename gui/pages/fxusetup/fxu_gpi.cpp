@@ -70,7 +70,6 @@ KnobDef nb_engsetup_fxu_deviceinterface_gpiinput_reg[] = {
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 
 // A hexadecimal field ("0x" allowed) of at most 16 bits.
@@ -95,17 +94,17 @@ std::string inLocal() { return std::string("LOCAL@") + FxuGpiInPagepath; }
 int channelOf(const char* name)
 {
     for (int i = 0; i < 4; ++i)
-        if (is(name, Source_str[i]))
+        if (SameText(name, Source_str[i]))
             return i;
     return -1;
 }
-bool unitTarget(const char* name) { return channelOf(name) >= 0 || is(name, "Proc"); }
+bool unitTarget(const char* name) { return channelOf(name) >= 0 || SameText(name, "Proc"); }
 
 // ---------------------------------------------------------------- triggers and tables
 
 const SwrGpiTrigger (&kInTriggers)[5] = SwrGpiInTriggers;
 int inTriggerOf(const char* local) { return SwrGpiIn_TriggerOf(local); }
-bool level(const char* trigger) { return is(trigger, "_LEVEL"); }
+bool level(const char* trigger) { return SameText(trigger, "_LEVEL"); }
 
 // Action ids of the unit's level actions and their values.
 enum { kFormat = 8, kLevelEnable = 11, kAspect = 16, kAspect16x9 = 9, kAspect4x3 = 10, kEnable = 241,
@@ -136,7 +135,7 @@ GpiInputAction* inTableFor(const char* target, const char* trigger)
         return nullptr;
     if (channelOf(target) >= 0)
         return t == 1 ? IN_FXU_CH_Level : IN_FXU_CH_notLevel;
-    if (is(target, "Proc"))
+    if (SameText(target, "Proc"))
         return t == 1 ? IN_FXU_PROC_Level : IN_FXU_NoAct;
     return nullptr;
 }
@@ -344,7 +343,8 @@ void inGreyOut()
     const GpiInputAction* row = cellRow(FxuGpiInNowLine2);
     if (locked() || !isDualProc_DualLink() || !row)
         return;
-    const bool format = is(TmpFxuGpiIn.target, "Proc") && level(TmpFxuGpiIn.trigger) && is(row->name, "Format");
+    const bool format =
+        SameText(TmpFxuGpiIn.target, "Proc") && level(TmpFxuGpiIn.trigger) && SameText(row->name, "Format");
     BT_SetDisable(38, format && is1080P_3G() ? 1 : 0);
 }
 
@@ -483,7 +483,7 @@ void inChoice(bool target, const char* b)
 {
     const std::string local = inLocal();
     char* field = target ? TmpFxuGpiIn.target : TmpFxuGpiIn.trigger;
-    const bool targetChanged = target && !is(field, b);
+    const bool targetChanged = target && !SameText(field, b);
     snprintf(field, sizeof TmpFxuGpiIn.target, "%s", b);
     EngSetup_Light((local + (target ? "@Target" : "@Trigger Type")).c_str(), b);
     BT_SetDisable(54, level(TmpFxuGpiIn.trigger) ? 0 : 1);
@@ -564,7 +564,7 @@ int FxuGpi_TargetId(const char* name)
 {
     static const int kIds[4] = {1, 2, 4, 8};
     const int c = channelOf(name);
-    return c >= 0 ? kIds[c] : is(name, "Proc") ? kProcId : 0;
+    return c >= 0 ? kIds[c] : SameText(name, "Proc") ? kProcId : 0;
 }
 
 const char* FxuGpi_TargetName(int id)
@@ -872,21 +872,21 @@ int FxuGpiOutNowLine2 = 0, FxuGpiOutActNum = 0;
 
 std::string outRoot() { return FxuGpiOutPagepath; }
 std::string outLocal() { return std::string("LOCAL@") + FxuGpiOutPagepath; }
-bool outTrigger(const char* t) { return is(t, "NOP") || is(t, "Status"); }
+bool outTrigger(const char* t) { return SameText(t, "NOP") || SameText(t, "Status"); }
 
 // The table of a trigger for an action code from a tally.
 GpiInputAction* outTallyTable(const char* trigger, int code)
 {
     if (code == 0 && outTrigger(trigger))
         return OUT_FXU_NoAct;
-    return is(trigger, "Status") && (code == 1 || code == 2) ? OUT_FXU_PROC_Status : nullptr;
+    return SameText(trigger, "Status") && (code == 1 || code == 2) ? OUT_FXU_PROC_Status : nullptr;
 }
 // The table of the source and trigger buttons.
 GpiInputAction* outTableFor(const char* source, const char* trigger)
 {
-    if (!is(source, "Proc"))
+    if (!SameText(source, "Proc"))
         return nullptr;
-    return is(trigger, "NOP") ? OUT_FXU_NoAct : is(trigger, "Status") ? OUT_FXU_PROC_Status : nullptr;
+    return SameText(trigger, "NOP") ? OUT_FXU_NoAct : SameText(trigger, "Status") ? OUT_FXU_PROC_Status : nullptr;
 }
 
 void resetOut(int i)
@@ -908,7 +908,7 @@ void outRow(int i)
     LS_SetData(1, 3, i, " ");
     LS_SetData(1, 4, i, " ");
     if (i == 0)
-        LS_SetStatus(1, 1, i, is(r.trigger, "NOP") ? 1 : 0);
+        LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
 }
 
 void outList2(GpiInputAction* table) { FxuGpiOutActNum = SwrGpi_ShowActList(FxuGpiOutAct, FXUGPI_OUT_ACTCELLS, table); }
@@ -924,7 +924,7 @@ void outLight()
     const FxuGpiOutRecord& t = TmpFxuGpiOut;
     bool known = false;
     for (const auto& s : Source_str)
-        known = known || (is(t.source, s) && !is(s, "false"));
+        known = known || (SameText(t.source, s) && !SameText(s, "false"));
     EngSetup_Light((outLocal() + "@Source").c_str(), known ? t.source : "false");
     EngSetup_Light((outLocal() + "@Trigger Type").c_str(), outTrigger(t.trigger) ? t.trigger : "false");
 }
@@ -950,9 +950,9 @@ bool outTrigTally(const char* value)
     EngSetupFields f(value, 1);
     if (!f.ok)
         return false;
-    if (is(f.at(0), "No Operation"))
+    if (SameText(f.at(0), "No Operation"))
         snprintf(FxuGpiOut[0].trigger, sizeof FxuGpiOut[0].trigger, "NOP");
-    else if (is(f.at(0), "Status"))
+    else if (SameText(f.at(0), "Status"))
         snprintf(FxuGpiOut[0].trigger, sizeof FxuGpiOut[0].trigger, "Status");
     return true;
 }
@@ -975,14 +975,14 @@ void outActionSet()
 {
     const FxuGpiOutRecord& t = TmpFxuGpiOut;
     char missing[128] = "";
-    if (!is(t.source, "Proc"))
+    if (!SameText(t.source, "Proc"))
         GpiAction_Need(missing, sizeof missing, "Source");
     if (!outTrigger(t.trigger))
         GpiAction_Need(missing, sizeof missing, "Trigger Type");
     if (GpiPage_PleaseSet("GPI Output", missing) || !t.action)
         return;
     Net_SendCommandFormat("put %s@Trigger Type@%s#%s", FxuGpiOutPagepath, t.port,
-                          is(t.trigger, "NOP") ? "No Operation" : "Status");
+                          SameText(t.trigger, "NOP") ? "No Operation" : "Status");
     Net_SendCommandFormat("put %s@Action Type@%s#0x%02X", FxuGpiOutPagepath, t.port, (unsigned)t.action->code & 0xFF);
 }
 
@@ -1010,7 +1010,7 @@ void outPick(int n)
 
 void outSourceButton(const char* b)
 {
-    if (!is(b, "Proc")) {
+    if (!SameText(b, "Proc")) {
         TmpFxuGpiOut.table = nullptr;
         return;
     }

@@ -127,7 +127,6 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_any_reg[] = {KNOB_PORT, K
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 
 // The place of the row whose text field is s among the five of a page's triggers or targets.
@@ -135,7 +134,7 @@ template <typename Row>
 int indexOf(const Row (&rows)[5], const char* const Row::*field, const char* s)
 {
     for (int i = 0; i < 5; ++i)
-        if (is(s, rows[i].*field))
+        if (SameText(s, rows[i].*field))
             return i;
     return -1;
 }
@@ -278,7 +277,7 @@ void inLight()
 {
     EngSetup_Light(kInTarget, inTargetOf(TmpSwrGpiIn.target) >= 0 ? TmpSwrGpiIn.target : "false");
     EngSetup_Light(kInTrigger, inTriggerOf(TmpSwrGpiIn.trigger) >= 0 ? TmpSwrGpiIn.trigger : "false");
-    BT_SetDisable(54, is(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
+    BT_SetDisable(54, SameText(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
 }
 
 void inKnobSet(int n)
@@ -307,7 +306,7 @@ void inGreyOut()
         BT_SetDisable(38, 0);
     } else if (isDualProc_DualLink()) {
         const int n = SwrGpiInNowLine2;
-        const bool format = n >= 0 && n < SwrGpiInActNum && is(SwrGpiInAct[n].row->name, "Format");
+        const bool format = n >= 0 && n < SwrGpiInActNum && SameText(SwrGpiInAct[n].row->name, "Format");
         BT_SetDisable(38, format ? 1 : 0);
     }
 }
@@ -436,7 +435,7 @@ void inHLSet()
 {
     const int type = SYS_TargetSwrType;
     const int line = LS_GetNowLine(1);
-    const bool format = line >= 0 && line < SWRGPI_ENTRIES && is(SwrGpiIn[line].actionText, "Format");
+    const bool format = line >= 0 && line < SWRGPI_ENTRIES && SameText(SwrGpiIn[line].actionText, "Format");
     if ((type == 64 || type == 128 || type == 256) && format && SYS_3DMode != 1)
         GL_CreatePage = type == 256 ? SWRGPI_HL_PAGE_FC_E : SWRGPI_HL_PAGE_FC;
     else
@@ -555,7 +554,7 @@ void inTally(const char* path, const char* value)
     if (trigger) {
         for (int i = entry; i < entry + 8; ++i) {
             inRow(i);
-            LS_SetStatus(1, 2, i, is(value, "No Operation") ? 1 : 0);
+            LS_SetStatus(1, 2, i, SameText(value, "No Operation") ? 1 : 0);
         }
         affected = SwrGpiInNowLine1 / 8 == entry / 8;
     } else {
@@ -567,7 +566,7 @@ void inTally(const char* path, const char* value)
     if (affected) {
         inLoad(SwrGpiInNowLine1);
         if (trigger)
-            BT_SetDisable(54, is(value, "Level") ? 0 : 1);
+            BT_SetDisable(54, SameText(value, "Level") ? 0 : 1);
     }
 }
 
@@ -1037,8 +1036,11 @@ const OutSource kOutSources[5] = {
 
 int outTriggerOf(const char* local) { return indexOf(kOutTriggers, &OutTrigger::local, local); }
 int outSourceOf(const char* name) { return indexOf(kOutSources, &OutSource::name, name); }
-bool pulse(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING") || is(trigger, "_ANY"); }
-bool edge(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING"); }
+bool pulse(const char* trigger)
+{
+    return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING") || SameText(trigger, "_ANY");
+}
+bool edge(const char* trigger) { return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING"); }
 
 // The table of a source for a trigger: none when either is not one of the page's.
 GpiInputAction* outTableFor(const char* source, const char* trigger)
@@ -1110,7 +1112,7 @@ void outRow(int i)
     LS_SetData(1, 2, i, known ? r.trigger : " ");
     LS_SetData(1, 3, i, known && pulse(r.trigger) && r.timing >= 0 && r.timing <= 2 ? kTimingText[r.timing] : " ");
     LS_SetData(1, 4, i, known && edge(r.trigger) ? r.width : " ");
-    LS_SetStatus(1, 1, i, is(r.trigger, "NOP") ? 1 : 0);
+    LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
 }
 
 void outList2(GpiInputAction* table) { SwrGpiOutActNum = showActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, table); }
@@ -1148,11 +1150,11 @@ void outKnobSet(int n)
         else if (edge(t))
             outShowKnob(reg ? nb_engsetup_switcher_deviceinterface_gpioutput_reg
                             : nb_engsetup_switcher_deviceinterface_gpioutput_noreg);
-        else if (is(t, "_ANY"))
+        else if (SameText(t, "_ANY"))
             outShowKnob(reg ? nb_engsetup_switcher_deviceinterface_gpioutput_any_reg
                             : nb_engsetup_switcher_deviceinterface_gpioutput_any_noreg);
         else
-            outShowKnob(is(t, "NOP") && reg ? nb_engsetup_switcher_deviceinterface_gpioutput_st_reg
+            outShowKnob(SameText(t, "NOP") && reg ? nb_engsetup_switcher_deviceinterface_gpioutput_st_reg
                                             : nb_engsetup_switcher_deviceinterface_gpioutput_st);
         if (reg)
             NB_SetMinMax(5, 1, SwrGpi_RegMax(row));
@@ -1208,7 +1210,7 @@ bool outTrigTally(const char* path, const char* value, int* port)
         return false;
     SwrGpiOutRecord& r = SwrGpiOut[p - 1];
     for (const OutTrigger& t : kOutTriggers)
-        if (is(f.at(0), t.wire))
+        if (SameText(f.at(0), t.wire))
             snprintf(r.trigger, sizeof r.trigger, "%s", t.local);
     if (width == 0)
         snprintf(r.width, sizeof r.width, " ");
