@@ -27,24 +27,18 @@ DcuGpiInputSrcRow DcuGpiInputSrc[DCUGPIIN_SOURCES + 1];
 
 #define DCU_GPIIN "Engineering Setup@DCU@GPI Input Assign"
 #define DCU_GPIIN_LOCAL "LOCAL@" DCU_GPIIN
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
+// The target devices keep the ids 17 to 19 and sit in the places of 33 to 35.
 ButtonDef bt_engsetup_dcu_gpiinputassign[] = {
-    BT_BUTTON(17, "SCU1", "Target Device", BTT_SELECT, AT(112, 360), DCU_GPIIN_LOCAL "@Target Device#SCU1"),
-    BT_BUTTON(18, "SCU2", "Target Device", BTT_SELECT, AT(210, 360), DCU_GPIIN_LOCAL "@Target Device#SCU2"),
-    BT_BUTTON(19, "SCU3", "Target Device", BTT_SELECT, AT(308, 360), DCU_GPIIN_LOCAL "@Target Device#SCU3"),
-    BT_JUMPTO(37, "Panel >\nDevice I/F", nullptr, AT(504, 360), "73250000"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIIN_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIIN_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIIN_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIIN_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIIN_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), DCU_GPIIN_LOCAL "@H/L Set#*"),
+    BT_BUTTON(17, "SCU1", "Target Device", BTT_SELECT, BT_GRID(33), DCU_GPIIN_LOCAL "@Target Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Target Device", BTT_SELECT, BT_GRID(34), DCU_GPIIN_LOCAL "@Target Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Target Device", BTT_SELECT, BT_GRID(35), DCU_GPIIN_LOCAL "@Target Device#SCU3"),
+    BT_JUMPTO(37, "Panel >\nDevice I/F", nullptr, BT_GRID(37), "73250000"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), DCU_GPIIN_LOCAL "@Action Set#*"),
+    GPI_IN_TRIGGERS(DCU_GPIIN_LOCAL),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, BT_GRID(54), DCU_GPIIN_LOCAL "@H/L Set#*"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_gpiinputassign[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("No", "Port", "Trgt", "Action", "Trigger"), LS_COLS(25, 45, 40, 140, 80),

@@ -24,24 +24,18 @@ const KnobDef* DcuGpiOutNowKnob = nullptr;
 
 #define DCU_GPIOUT "Engineering Setup@DCU@GPI Output Assign"
 #define DCU_GPIOUT_LOCAL "LOCAL@" DCU_GPIOUT
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 ButtonDef bt_engsetup_dcu_gpioutputassign[] = {
-    BT_BUTTON(17, "SCU1", "Source Device", BTT_SELECT, AT(112, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU1"),
-    BT_BUTTON(18, "SCU2", "Source Device", BTT_SELECT, AT(210, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU2"),
-    BT_BUTTON(19, "SCU3", "Source Device", BTT_SELECT, AT(308, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU3"),
-    BT_BUTTON(20, "DCU1", "Source Device", BTT_SELECT, AT(406, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU1"),
-    BT_BUTTON(21, "DCU2", "Source Device", BTT_SELECT, AT(504, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU2"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIOUT_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIOUT_LOCAL "@Trigger Type#Status"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIOUT_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "Test Fire", nullptr, BTT_EXECUTE, AT(602, 448), DCU_GPIOUT_LOCAL "@Test Fire#*"),
+    BT_BUTTON(17, "SCU1", "Source Device", BTT_SELECT, BT_GRID(17), DCU_GPIOUT_LOCAL "@Source Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Source Device", BTT_SELECT, BT_GRID(18), DCU_GPIOUT_LOCAL "@Source Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Source Device", BTT_SELECT, BT_GRID(19), DCU_GPIOUT_LOCAL "@Source Device#SCU3"),
+    BT_BUTTON(20, "DCU1", "Source Device", BTT_SELECT, BT_GRID(20), DCU_GPIOUT_LOCAL "@Source Device#DCU1"),
+    BT_BUTTON(21, "DCU2", "Source Device", BTT_SELECT, BT_GRID(21), DCU_GPIOUT_LOCAL "@Source Device#DCU2"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), DCU_GPIOUT_LOCAL "@Action Set#*"),
+    GPI_OUT_TRIGGERS(DCU_GPIOUT_LOCAL),
+    BT_BUTTON(54, "Test Fire", nullptr, BTT_EXECUTE, BT_GRID(54), DCU_GPIOUT_LOCAL "@Test Fire#*"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_gpioutputassign[] = {
     LS_ROW(1, 7, 7, 100, 76, LS_COLS("No", "Port", "Src", "Action", "Trigger", "", ""),

@@ -27,25 +27,18 @@ char FxuGpiOutPagepath[256] = "";
 
 #define FXU_DI "Engineering Setup@FXU@Device Interface@FXU"
 #define FXU_IN(u) "LOCAL@" FXU_DI #u " GPI Input"
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 // ================================================================ GPI Input tables
 
-#define IN_TARGET(id, x, u, name) BT_BUTTON(id, name, "Target", BTT_SELECT, AT(x, 360), FXU_IN(u) "@Target#" name)
-#define IN_TRIGGERS(u, hl)                                                                                         \
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), FXU_IN(u) "@Action Set#*"),                    \
-        BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), FXU_IN(u) "@Trigger Type#_RISING"),      \
-        BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), FXU_IN(u) "@Trigger Type#_FALLING"),    \
-        BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), FXU_IN(u) "@Trigger Type#_ANY"),            \
-        BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), FXU_IN(u) "@Trigger Type#_LEVEL"),        \
-        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), FXU_IN(u) "@Trigger Type#NOP"),    \
-        BT_JUMPTO(54, "H/L Set", nullptr, AT(602, 448), hl), BT_END
-#define IN_FIVE(u, a, b, c, d, hl)                                                                             \
-    IN_TARGET(33, 112, u, a), IN_TARGET(34, 210, u, b), IN_TARGET(35, 308, u, c), IN_TARGET(36, 406, u, d), \
-        IN_TARGET(37, 504, u, "Proc"), IN_TRIGGERS(u, hl)
+#define IN_TARGET(id, u, name) BT_BUTTON(id, name, "Target", BTT_SELECT, BT_GRID(id), FXU_IN(u) "@Target#" name)
+#define IN_TRIGGERS(u, hl)                                                                       \
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), FXU_IN(u) "@Action Set#*"),  \
+        GPI_IN_TRIGGERS(FXU_IN(u)), BT_JUMPTO(54, "H/L Set", nullptr, BT_GRID(54), hl), BT_END
+#define IN_FIVE(u, a, b, c, d, hl)                                                       \
+    IN_TARGET(33, u, a), IN_TARGET(34, u, b), IN_TARGET(35, u, c), IN_TARGET(36, u, d), \
+        IN_TARGET(37, u, "Proc"), IN_TRIGGERS(u, hl)
 #define IN_THREE(u, a, b, hl) \
-    IN_TARGET(33, 112, u, a), IN_TARGET(34, 210, u, b), IN_TARGET(35, 308, u, "Proc"), IN_TRIGGERS(u, hl)
+    IN_TARGET(33, u, a), IN_TARGET(34, u, b), IN_TARGET(35, u, "Proc"), IN_TRIGGERS(u, hl)
 
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpiinput[] = {IN_FIVE(1, "Ch1", "Ch2", "Ch3", "Ch4", "73440002")};
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpiinput_dp[] = {IN_THREE(1, "Ch1", "Ch2", "73440002")};
@@ -619,8 +612,8 @@ ProcDef pc_engsetup_fxu_deviceinterface_fxu4gpiinput = {inProc, fxu4InCreate};
 
 #define FXU_HL "LOCAL@Engineering Setup@FXU@Device Interface@GPI Input@H/L Set"
 ButtonDef bt_engsetup_fxu_deviceinterface_gpiinput_hlset[] = {
-    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, AT(112, 448), FXU_HL "@H Set#*"),
-    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, AT(210, 448), FXU_HL "@L Set#*"),
+    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, BT_GRID(49), FXU_HL "@H Set#*"),
+    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, BT_GRID(50), FXU_HL "@L Set#*"),
     BT_END,
 };
 #undef FXU_HL
@@ -830,21 +823,21 @@ ProcDef pc_engsetup_fxu_deviceinterface_fxu4gpiinput_hlset = {hlProc, fxu4HLCrea
 
 #define FXU_OUT(u) "LOCAL@" FXU_DI #u " GPI Output"
 #define BT_NEXTVER bt_sel_normal_nextver, bt_drw_normal_nextver, bt_tly_normal
-#define OUT_CH(id, x, u, name) \
-    BT_ROW(id, name, "Source", BTT_SELECT, AT(x, 360), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Source#" name)
-#define OUT_PROC(id, x, u) BT_BUTTON(id, "Proc", "Source", BTT_SELECT, AT(x, 360), FXU_OUT(u) "@Source#Proc")
-#define OUT_PULSE(id, caption, x, u, value) \
-    BT_ROW(id, caption, "Trigger Type", BTT_SELECT, AT(x, 448), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Trigger Type#" value)
+#define OUT_CH(id, u, name) \
+    BT_ROW(id, name, "Source", BTT_SELECT, BT_GRID(id), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Source#" name)
+#define OUT_PROC(id, u) BT_BUTTON(id, "Proc", "Source", BTT_SELECT, BT_GRID(id), FXU_OUT(u) "@Source#Proc")
+#define OUT_PULSE(id, caption, u, value) \
+    BT_ROW(id, caption, "Trigger Type", BTT_SELECT, BT_GRID(id), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Trigger Type#" value)
 #define OUT_REST(u)                                                                                             \
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), FXU_OUT(u) "@Action Set"),                  \
-        OUT_PULSE(49, "_RISING", 112, u, "_RISING"), OUT_PULSE(50, "_FALLING", 210, u, "_FALLING"),             \
-        OUT_PULSE(51, "_ANY", 308, u, "_ANY"),                                                                  \
-        BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), FXU_OUT(u) "@Trigger Type#Status"),    \
-        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), FXU_OUT(u) "@Trigger Type#NOP"), \
-        BT_ROW(54, "Test Fire", nullptr, BTT_EXECUTE, AT(602, 448), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Test Fire#*"), BT_END
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), FXU_OUT(u) "@Action Set"),                  \
+        OUT_PULSE(49, "_RISING", u, "_RISING"), OUT_PULSE(50, "_FALLING", u, "_FALLING"),             \
+        OUT_PULSE(51, "_ANY", u, "_ANY"),                                                                  \
+        BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, BT_GRID(52), FXU_OUT(u) "@Trigger Type#Status"),    \
+        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, BT_GRID(53), FXU_OUT(u) "@Trigger Type#NOP"), \
+        BT_ROW(54, "Test Fire", nullptr, BTT_EXECUTE, BT_GRID(54), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Test Fire#*"), BT_END
 #define OUT_FIVE(u, a, b, c, d) \
-    OUT_CH(33, 112, u, a), OUT_CH(34, 210, u, b), OUT_CH(35, 308, u, c), OUT_CH(36, 406, u, d), OUT_PROC(37, 504, u), OUT_REST(u)
-#define OUT_THREE(u, a, b) OUT_CH(33, 112, u, a), OUT_CH(34, 210, u, b), OUT_PROC(35, 308, u), OUT_REST(u)
+    OUT_CH(33, u, a), OUT_CH(34, u, b), OUT_CH(35, u, c), OUT_CH(36, u, d), OUT_PROC(37, u), OUT_REST(u)
+#define OUT_THREE(u, a, b) OUT_CH(33, u, a), OUT_CH(34, u, b), OUT_PROC(35, u), OUT_REST(u)
 
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpioutput[] = {OUT_FIVE(1, "Ch1", "Ch2", "Ch3", "Ch4")};
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpioutput_dp[] = {OUT_THREE(1, "Ch1", "Ch2")};

@@ -33,38 +33,20 @@ const KnobDef* SwrGpiOutNowKnob = nullptr;
 #define SWR_GPIIN_LOCAL "LOCAL@" SWR_GPIIN
 #define SWR_GPIOUT "Engineering Setup@Switcher@Device Interface@GPI Output"
 #define SWR_GPIOUT_LOCAL "LOCAL@" SWR_GPIOUT
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput[] = {
-    BT_BUTTON(33, "M/E-1", "Target", BTT_SELECT, AT(112, 360), SWR_GPIIN_LOCAL "@Target#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Target", BTT_SELECT, AT(210, 360), SWR_GPIIN_LOCAL "@Target#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Target", BTT_SELECT, AT(308, 360), SWR_GPIIN_LOCAL "@Target#M/E-3"),
-    BT_BUTTON(36, "P/P", "Target", BTT_SELECT, AT(406, 360), SWR_GPIIN_LOCAL "@Target#P/P"),
-    BT_BUTTON(37, "Common\n/Setup", "Target", BTT_SELECT, AT(504, 360), SWR_GPIIN_LOCAL "@Target#Common/Setup"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), SWR_GPIIN_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), SWR_GPIIN_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), SWR_GPIIN_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), SWR_GPIIN_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), SWR_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), SWR_GPIIN_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), SWR_GPIIN_LOCAL "@H/L Set#*"),
+    GPI_BANK_BUTTONS("Target", SWR_GPIIN_LOCAL, "Common\n/Setup", "Common/Setup"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), SWR_GPIIN_LOCAL "@Action Set#*"),
+    GPI_IN_TRIGGERS(SWR_GPIIN_LOCAL),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, BT_GRID(54), SWR_GPIIN_LOCAL "@H/L Set#*"),
     BT_END,
 };
 
 ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
-    BT_BUTTON(33, "M/E-1", "Source", BTT_SELECT, AT(112, 360), SWR_GPIOUT_LOCAL "@Source#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Source", BTT_SELECT, AT(210, 360), SWR_GPIOUT_LOCAL "@Source#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Source", BTT_SELECT, AT(308, 360), SWR_GPIOUT_LOCAL "@Source#M/E-3"),
-    BT_BUTTON(36, "P/P", "Source", BTT_SELECT, AT(406, 360), SWR_GPIOUT_LOCAL "@Source#P/P"),
-    BT_BUTTON(37, "Common", "Source", BTT_SELECT, AT(504, 360), SWR_GPIOUT_LOCAL "@Source#Common"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), SWR_GPIOUT_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), SWR_GPIOUT_LOCAL "@Trigger Type#Status"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), SWR_GPIOUT_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, AT(602, 448), SWR_GPIOUT_LOCAL "@Test Fire#*"),
+    GPI_BANK_BUTTONS("Source", SWR_GPIOUT_LOCAL, "Common", "Common"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), SWR_GPIOUT_LOCAL "@Action Set#*"),
+    GPI_OUT_TRIGGERS(SWR_GPIOUT_LOCAL),
+    BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, BT_GRID(54), SWR_GPIOUT_LOCAL "@Test Fire#*"),
     BT_END,
 };
 
@@ -80,24 +62,23 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
 
 #define SWR_HL_LOCAL SWR_GPIIN_LOCAL "@H/L Set"
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset[] = {
-    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),
-    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),
+    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, BT_GRID(49), SWR_HL_LOCAL "@H Set#*"),
+    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, BT_GRID(50), SWR_HL_LOCAL "@L Set#*"),
     BT_END,
 };
 #define SWR_HL_FC_BUTTONS                                                                                   \
-    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),                    \
-        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),                \
-        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, AT(308, 448), SWR_HL_LOCAL "@FC1@H Set#*"),     \
-        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, AT(406, 448), SWR_HL_LOCAL "@FC1@L Set#*")
+    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, BT_GRID(49), SWR_HL_LOCAL "@H Set#*"),                    \
+        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, BT_GRID(50), SWR_HL_LOCAL "@L Set#*"),                \
+        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(51), SWR_HL_LOCAL "@FC1@H Set#*"),     \
+        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(52), SWR_HL_LOCAL "@FC1@L Set#*")
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[] = {
     SWR_HL_FC_BUTTONS,
-    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, AT(504, 448), SWR_HL_LOCAL "@FC2@H Set#*"),
-    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, AT(602, 448), SWR_HL_LOCAL "@FC2@L Set#*"),
+    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(53), SWR_HL_LOCAL "@FC2@H Set#*"),
+    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(54), SWR_HL_LOCAL "@FC2@L Set#*"),
     BT_END,
 };
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[] = {SWR_HL_FC_BUTTONS, BT_END};
 #undef SWR_HL_FC_BUTTONS
-#undef AT
 
 
 KnobDef nb_engsetup_switcher_devinterface_gpiinput_hlset[] = {
