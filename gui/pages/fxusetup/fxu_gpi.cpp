@@ -10,6 +10,7 @@
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
+#include "pages/setupkit/gpi_hlset.h"
 #include "pages/setupkit/gpi_page.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
@@ -780,32 +781,27 @@ void hlTally(const char* path, const char* value)
     }
 }
 
-int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void hlListTouched(int list, int row)
 {
-    switch (type) {
-    case MSG_TALLY: hlTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 4 && (int)bx >= 0 && (int)bx < FxuGpiInHLActNum) {
-            hlLine4 = (int)bx;
-            NB_SetVar(1, hlLine4 + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= FxuGpiInHLActNum)
-            hlSelect4((int)bx - 1);
-        break;
-    case LMSG_BTNSEL:
-        if (const char* p = (const char*)ax) {
-            if (strstr(p, "@H/L Set@H Set"))
-                hlSet(true);
-            else if (strstr(p, "@H/L Set@L Set"))
-                hlSet(false);
-        }
-        break;
-    default: break;
+    if (list == 4 && row >= 0 && row < FxuGpiInHLActNum) {
+        hlLine4 = row;
+        NB_SetVar(1, hlLine4 + 1);
     }
-    return 0;
 }
+
+void hlKnobTurned(int v)
+{
+    if (v >= 1 && v <= FxuGpiInHLActNum)
+        hlSelect4(v - 1);
+}
+
+void hlHigh(const char*) { hlSet(true); }
+void hlLow(const char*) { hlSet(false); }
+
+const GpiHLKind kHLPage = {nullptr, nullptr, nullptr, hlTally, hlListTouched, hlKnobTurned, nullptr, nullptr,
+                           {{"@H/L Set@H Set", GPI_MATCH_HOLDS, hlHigh}, {"@H/L Set@L Set", GPI_MATCH_HOLDS, hlLow}}};
+
+int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, type, ax, bx); }
 
 int fxu1HLCreate(int on) { return hlCreateUnit(1, on); }
 int fxu2HLCreate(int on) { return hlCreateUnit(2, on); }

@@ -61,6 +61,8 @@ struct GpiPageKind {
 
 // One message of a GPI page.
 int GpiPage_Proc(const GpiPageKind& kind, int type, MsgArg ax, MsgArg bx);
+// Whether a button path is the one of suffix under local (null: "") by match.
+bool GpiPage_Matches(const char* local, const char* suffix, GpiButtonMatch match, const char* path);
 
 // Selects row of list (-1: none selected).
 void GpiPage_SelectRow(int list, int row);

@@ -946,48 +946,50 @@ void hlTally(const char* path, const char* value)
         hlFcTally(path, value);
 }
 
-int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void hlTick()
 {
-    switch (type) {
-    case MSG_TICK:
-        if (hlFc && SwrHLDraw) {
-            GpiHL_UpdateBoxes(SwrH_L_header);
-            SwrHLDraw = false;
-        }
-        break;
-    case MSG_TALLY: hlTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 4 && (int)bx >= 0 && (int)bx < SwrGpiInHLActNum) {
-            hlLine4 = (int)bx;
-            NB_SetVar(1, hlLine4 + 1);
-            if (hlFc)
-                hlFcEnable(hlLine4);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= SwrGpiInHLActNum) {
-            hlSelect4((int)bx - 1);
-            if (hlFc)
-                hlFcEnable(hlLine4);
-        }
-        break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        if (!path || !TrgtSwrGpiIn)
-            break;
-        const std::string fc1 = std::string(kHLLocal) + "@FC1@", fc2 = std::string(kHLLocal) + "@FC2@";
-        if (hlFc && (tallyparse::begins(path, fc1.c_str()) || tallyparse::begins(path, fc2.c_str())))
-            hlFcSet(path);
-        else if (strstr(path, "@H/L Set@H Set"))
-            hlSet(true);
-        else if (strstr(path, "@H/L Set@L Set"))
-            hlSet(false);
-        break;
+    if (hlFc && SwrHLDraw) {
+        GpiHL_UpdateBoxes(SwrH_L_header);
+        SwrHLDraw = false;
     }
-    default: break;
-    }
-    return 0;
 }
+
+void hlListTouched(int list, int row)
+{
+    if (list == 4 && row >= 0 && row < SwrGpiInHLActNum) {
+        hlLine4 = row;
+        NB_SetVar(1, hlLine4 + 1);
+        if (hlFc)
+            hlFcEnable(hlLine4);
+    }
+}
+
+void hlKnobTurned(int v)
+{
+    if (v >= 1 && v <= SwrGpiInHLActNum) {
+        hlSelect4(v - 1);
+        if (hlFc)
+            hlFcEnable(hlLine4);
+    }
+}
+
+bool hlNoEntry() { return !TrgtSwrGpiIn; }
+// A format converter's H Set or L Set: the plain page has none.
+void hlFcButton(const char* path)
+{
+    if (hlFc)
+        hlFcSet(path);
+}
+void hlHigh(const char*) { hlSet(true); }
+void hlLow(const char*) { hlSet(false); }
+
+const GpiHLKind kHLPage = {kHLLocal, nullptr, hlTick, hlTally, hlListTouched, hlKnobTurned, nullptr, hlNoEntry,
+                           {{"@FC1@", GPI_MATCH_BEGINS, hlFcButton},
+                            {"@FC2@", GPI_MATCH_BEGINS, hlFcButton},
+                            {"@H/L Set@H Set", GPI_MATCH_HOLDS, hlHigh},
+                            {"@H/L Set@L Set", GPI_MATCH_HOLDS, hlLow}}};
+
+int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, type, ax, bx); }
 
 // ================================================================ GPI Output
 
