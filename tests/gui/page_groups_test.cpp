@@ -160,17 +160,9 @@ std::string ownCopy(const std::string& line)
     return "";
 }
 
-// The files that still keep a compare of their own: the GPI pages, on their way to one kind.
-const char* const kStillOwnCompare[] = {
-    "pages/dcusetup/gpihlset.cpp", "pages/dcusetup/gpiinassign.cpp", "pages/dcusetup/gpioutassign.cpp",
-    "pages/fxusetup/fxu_gpi.cpp",  "pages/swrsetup/gpi.cpp",
-};
-
 TEST(PageKitOnlyTest, NoPageFileKeepsBankNamesOrATextCompareOfItsOwn)
 {
     const fs::path gui = fs::path(PANEL_SOURCE_DIR) / "gui";
-    const std::set<std::string> still(std::begin(kStillOwnCompare), std::end(kStillOwnCompare));
-    std::set<std::string> seen;
     std::string faults;
     for (const char* floor : {"pages", "widgets"})
         for (const auto& e : fs::recursive_directory_iterator(gui / floor)) {
@@ -186,17 +178,11 @@ TEST(PageKitOnlyTest, NoPageFileKeepsBankNamesOrATextCompareOfItsOwn)
                 const std::string why = ownCopy(line);
                 if (why.empty())
                     continue;
-                if (still.count(rel) && why.find("compare") != std::string::npos) {
-                    seen.insert(rel);
-                    continue;
-                }
                 faults += "gui/" + rel + ":" + std::to_string(n) + ": " + why + "\n";
             }
         }
     ASSERT_TRUE(fs::exists(gui / "widgets/pagekit.cpp"));  // the tree was found
     EXPECT_EQ(faults, "");
-    for (const std::string& s : still)
-        EXPECT_TRUE(seen.count(s)) << "gui/" << s << " keeps no compare of its own any more: take it off the list";
 }
 
 TEST(PageKitOnlyTest, ScanTellsCopiesFromOtherLines)

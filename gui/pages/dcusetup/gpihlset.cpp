@@ -62,7 +62,6 @@ bool g_live = false;
 int g_groups = 0;
 DcuGpiInRecord* TrgtGPI = nullptr;
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 int type() { return SYS_TargetSwrType; }
 int input() { return (int)(TrgtGPI - GPIInput); }
@@ -119,7 +118,7 @@ void rowLabels()
         LS_SetNData(3, 1);
         return;
     }
-    const char* const names[3] = {is(TrgtGPI->actionText, "SWR Format") ? "SWR" : "System", "FC Input1-8",
+    const char* const names[3] = {SameText(TrgtGPI->actionText, "SWR Format") ? "SWR" : "System", "FC Input1-8",
                                   "FC Input9-16"};
     for (int l = 2; l <= 3; ++l) {
         for (int row = 0; row <= g_groups; ++row)
@@ -257,22 +256,16 @@ void fcSet(int g, bool high)
         Net_SendCommandFormat("read %s", kFcSignalFormat);
 }
 
-void button(const char* path)
+// A format converter's H Set or L Set (g 0 or 1); nothing on the plain page.
+void fcButton(int g, const char* path)
 {
-    // The set buttons are grey while the page is locked; a touch that reaches here all the
-    // same changes nothing.
-    if (locked())
-        return;
-    for (int g = 0; g < 2; ++g)
-        if (g_groups && strncmp(path, kFcButtons[g], strlen(kFcButtons[g])) == 0) {
-            fcSet(g, IsPath((MsgArg)path, (std::string(kFcButtons[g]) + "H Set").c_str()));
-            return;
-        }
-    if (IsPath((MsgArg)path, DCU_HL_LOCAL "@H Set"))
-        mainSet(true);
-    else if (IsPath((MsgArg)path, DCU_HL_LOCAL "@L Set"))
-        mainSet(false);
+    if (g_groups)
+        fcSet(g, IsPath((MsgArg)path, (std::string(kFcButtons[g]) + "H Set").c_str()));
 }
+void fc1Button(const char* path) { fcButton(0, path); }
+void fc2Button(const char* path) { fcButton(1, path); }
+void highButton(const char*) { mainSet(true); }
+void lowButton(const char*) { mainSet(false); }
 
 // ---- the selected input
 
@@ -341,7 +334,7 @@ void tally(const char* path, const char* value)
 {
     if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
-    if (is(path, kFormatList)) {
+    if (SameText(path, kFormatList)) {
         DcuGpiIn_FormatTally(value);
         return;
     }
@@ -408,44 +401,39 @@ int createAs(int on, int groups)
 int create(int on) { return createAs(on, 0); }
 int createFc(int on) { return createAs(on, type() == 256 ? 1 : 2); }
 
-int proc(int kind, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+bool live() { return g_live; }
+
+void tick() { GpiHL_LabelsTick(g_groups != 0); }
+
+void listTouched(int list, int row)
 {
-    if (!g_live)
-        return 0;
-    switch (kind) {
-    case MSG_TICK:
-        if (g_groups && HLDraw) {
-            GpiHL_DrawLabels();
-            GpiHL_UpdateLabels();
-            HLDraw = 0;
-        }
-        break;
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 4) {
-            selectValue((int)bx);
-            valueButtons();
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && DcuHLActNowNum > 0) {
-            int v = (int)bx;
-            if (v > DcuHLActNowNum) {
-                v = DcuHLActNowNum;
-                NB_SetVar(1, v);
-            }
-            selectValue(v - 1);
-            valueButtons();
-        }
-        break;
-    case LMSG_BTNSEL:
-        if (ax && strncmp((const char*)ax, kMainButtons, strlen(kMainButtons)) == 0)
-            button((const char*)ax);
-        break;
-    default: break;
+    if (list == 4) {
+        selectValue(row);
+        valueButtons();
     }
-    return 0;
 }
+
+void knobTurned(int v)
+{
+    if (DcuHLActNowNum <= 0)
+        return;
+    if (v > DcuHLActNowNum) {
+        v = DcuHLActNowNum;
+        NB_SetVar(1, v);
+    }
+    selectValue(v - 1);
+    valueButtons();
+}
+
+// The set buttons are grey while the page is locked; a touch that reaches here all the same
+// changes nothing.
+const GpiHLKind kHLPage = {DCU_HL_LOCAL, live, tick, tally, listTouched, knobTurned, kMainButtons, locked,
+                           {{"@FC1@", GPI_MATCH_BEGINS, fc1Button},
+                            {"@FC2@", GPI_MATCH_BEGINS, fc2Button},
+                            {"@H Set", GPI_MATCH_PATH, highButton},
+                            {"@L Set", GPI_MATCH_PATH, lowButton}}};
+
+int proc(int kind, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, kind, ax, bx); }
 
 }  // namespace
 

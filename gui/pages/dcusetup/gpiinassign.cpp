@@ -27,24 +27,18 @@ DcuGpiInputSrcRow DcuGpiInputSrc[DCUGPIIN_SOURCES + 1];
 
 #define DCU_GPIIN "Engineering Setup@DCU@GPI Input Assign"
 #define DCU_GPIIN_LOCAL "LOCAL@" DCU_GPIIN
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
+// The target devices keep the ids 17 to 19 and sit in the places of 33 to 35.
 ButtonDef bt_engsetup_dcu_gpiinputassign[] = {
-    BT_BUTTON(17, "SCU1", "Target Device", BTT_SELECT, AT(112, 360), DCU_GPIIN_LOCAL "@Target Device#SCU1"),
-    BT_BUTTON(18, "SCU2", "Target Device", BTT_SELECT, AT(210, 360), DCU_GPIIN_LOCAL "@Target Device#SCU2"),
-    BT_BUTTON(19, "SCU3", "Target Device", BTT_SELECT, AT(308, 360), DCU_GPIIN_LOCAL "@Target Device#SCU3"),
-    BT_JUMPTO(37, "Panel >\nDevice I/F", nullptr, AT(504, 360), "73250000"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIIN_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIIN_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIIN_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIIN_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIIN_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), DCU_GPIIN_LOCAL "@H/L Set#*"),
+    BT_BUTTON(17, "SCU1", "Target Device", BTT_SELECT, BT_GRID(33), DCU_GPIIN_LOCAL "@Target Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Target Device", BTT_SELECT, BT_GRID(34), DCU_GPIIN_LOCAL "@Target Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Target Device", BTT_SELECT, BT_GRID(35), DCU_GPIIN_LOCAL "@Target Device#SCU3"),
+    BT_JUMPTO(37, "Panel >\nDevice I/F", nullptr, BT_GRID(37), "73250000"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), DCU_GPIIN_LOCAL "@Action Set#*"),
+    GPI_IN_TRIGGERS(DCU_GPIIN_LOCAL),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, BT_GRID(54), DCU_GPIIN_LOCAL "@H/L Set#*"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_gpiinputassign[] = {
     LS_ROW(1, 5, 8, 100, 76, LS_COLS("No", "Port", "Trgt", "Action", "Trigger"), LS_COLS(25, 45, 40, 140, 80),
@@ -77,7 +71,6 @@ const char kNone[] = "0x0000";
 
 DcuGpiInputSrcRow DcuGpiInputSrcdisp;
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 bool smallSwitcher() { return SYS_TargetSwrType == 512 || SYS_TargetSwrType == 1024; }
 long hexOf(const char* s)
@@ -110,9 +103,9 @@ void list1Row(int i)
     LS_SetData(1, 0, i, r.number);
     LS_SetData(1, 1, i, r.portText);
     LS_SetData(1, 2, i, r.target);
-    LS_SetData(1, 3, i, !r.action && !is(r.actionText, "No Action") ? " " : r.actionText);
+    LS_SetData(1, 3, i, !r.action && !SameText(r.actionText, "No Action") ? " " : r.actionText);
     LS_SetData(1, 4, i, r.trigger);
-    const int grey = is(r.trigger, "NOP") ? 1 : 0;
+    const int grey = SameText(r.trigger, "NOP") ? 1 : 0;
     LS_SetStatus(1, 2, i, grey);
     LS_SetStatus(1, 3, i, grey);
 }
@@ -171,7 +164,7 @@ void lightButtons()
 {
     EngSetup_Light(kTarget, dcu_gpiinput_get_trgtid(TmpGPIInput.target) >= 0 ? TmpGPIInput.target : "false");
     EngSetup_Light(kTrigger, dcu_gpiinput_get_trigid(TmpGPIInput.trigger) >= 0 ? TmpGPIInput.trigger : "false");
-    BT_SetDisable(54, is(TmpGPIInput.trigger, "_LEVEL") ? 0 : 1);
+    BT_SetDisable(54, SameText(TmpGPIInput.trigger, "_LEVEL") ? 0 : 1);
 }
 
 void actionSetEnable()
@@ -184,7 +177,7 @@ void actionSetEnable()
         const GpiInputAction* a = selected();
         bool off = false;
         for (const char* n : {"Simul", "System Format", "SWR Format", "FXU Ch1-Ch4 Format", "FXU Ch5-Ch8 Format"})
-            off = off || (a && is(a->name, n));
+            off = off || (a && SameText(a->name, n));
         BT_SetDisable(38, off ? 1 : 0);
     }
 }
@@ -194,11 +187,11 @@ int actionRange()
     const GpiInputAction* a = TmpGPIInput.action;
     if (a == &IN_DCU_NoAct[0])
         return 1;
-    if (is(TmpGPIInput.trigger, "_LEVEL"))
+    if (SameText(TmpGPIInput.trigger, "_LEVEL"))
         return smallSwitcher() ? 16 : 33;
-    if (is(TmpGPIInput.trigger, "_RISING") || is(TmpGPIInput.trigger, "_FALLING"))
+    if (SameText(TmpGPIInput.trigger, "_RISING") || SameText(TmpGPIInput.trigger, "_FALLING"))
         return 113;
-    return is(TmpGPIInput.trigger, "_ANY") || is(TmpGPIInput.trigger, "NOP") ? 112 : 104;
+    return SameText(TmpGPIInput.trigger, "_ANY") || SameText(TmpGPIInput.trigger, "NOP") ? 112 : 104;
 }
 
 void showKnob(const KnobDef* set)
@@ -212,7 +205,7 @@ void showKnob(const KnobDef* set)
 void knobColumn()
 {
     const GpiInputAction* a = TmpGPIInput.action;
-    const bool level = is(TmpGPIInput.trigger, "_LEVEL");
+    const bool level = SameText(TmpGPIInput.trigger, "_LEVEL");
     if (!a || level || locked() || !(a->aux || a->regkind))
         showKnob(nb_engsetup_dcu_gpiinputassign);
     else
@@ -237,7 +230,7 @@ void knobNumbers()
         const long v = hexOf(text);
         v > 0 ? NB_SetVar(id, (int)v) : NB_InvalidVar(id);
     };
-    if (!a || locked() || is(TmpGPIInput.trigger, "_LEVEL"))
+    if (!a || locked() || SameText(TmpGPIInput.trigger, "_LEVEL"))
         return;
     if (a->aux) {
         show(4, TmpGPIInput.aux);
@@ -276,7 +269,7 @@ void selectInput(int row, bool viaKnob)
         LS_RedrawData(1);
     }
     const DcuGpiInRecord& now = GPIInput[row];
-    reload(!viaKnob || !is(before.trigger, now.trigger) || !is(before.target, now.target));
+    reload(!viaKnob || !SameText(before.trigger, now.trigger) || !SameText(before.target, now.target));
 }
 
 void restoreNumbers(const GpiInputAction* a)
@@ -315,7 +308,7 @@ void selectAction(int row)
 
 void targetButton(const char* b)
 {
-    if (dcu_gpiinput_get_trgtid(b) < 0 || is(b, TmpGPIInput.target))
+    if (dcu_gpiinput_get_trgtid(b) < 0 || SameText(b, TmpGPIInput.target))
         return;
     snprintf(TmpGPIInput.target, sizeof TmpGPIInput.target, "%.4s", b);
     const int keep = DcuGpiNowline2;
@@ -332,9 +325,9 @@ void targetButton(const char* b)
 
 void triggerButton(const char* b)
 {
-    if (dcu_gpiinput_get_trigid(b) < 0 || is(b, TmpGPIInput.trigger))
+    if (dcu_gpiinput_get_trigid(b) < 0 || SameText(b, TmpGPIInput.trigger))
         return;
-    const bool level = is(b, "_LEVEL") || is(TmpGPIInput.trigger, "_LEVEL");
+    const bool level = SameText(b, "_LEVEL") || SameText(TmpGPIInput.trigger, "_LEVEL");
     snprintf(TmpGPIInput.trigger, sizeof TmpGPIInput.trigger, "%.63s", b);
     const GpiInputAction* current = TmpGPIInput.action;
     list2Build();
@@ -466,7 +459,7 @@ void hlSet()
 {
     const int type = SYS_TargetSwrType;
     const char* text = GPIInput[DcuGpiNowline1].actionText;
-    const bool format = is(text, "System Format") || is(text, "SWR Format");
+    const bool format = SameText(text, "System Format") || SameText(text, "SWR Format");
     if ((type == 64 || type == 128 || type == 256) && format && SYS_3DMode != 1)
         GL_CreatePage = type == 256 ? DCUGPIIN_HL_PAGE_FC_E : DCUGPIIN_HL_PAGE_FC;
     else
@@ -528,7 +521,7 @@ void tally(const char* path, const char* value)
 {
     if (!path)
         return;
-    if (is(path, kSourceList)) {
+    if (SameText(path, kSourceList)) {
         sourceTally(value);
         return;
     }
@@ -536,7 +529,7 @@ void tally(const char* path, const char* value)
         return;
     char formatList[64];
     snprintf(formatList, sizeof formatList, "%s@List", kFormat);
-    if (is(path, formatList)) {
+    if (SameText(path, formatList)) {
         DcuGpiIn_FormatTally(value);
         return;
     }
@@ -578,11 +571,11 @@ int create(int on)
     const bool small = smallSwitcher();
     const bool p3g = small ? is1080P_3G() : (isSingleProc_DualLink() || isSingleProc_DualLink_FXU());
     for (GpiFormatEntry* e = IN_SCU_Level_HL_Format; e->code != -1; ++e) {
-        if (is(e->name, "1080P/50") || is(e->name, "1080P/59.94"))
+        if (SameText(e->name, "1080P/50") || SameText(e->name, "1080P/59.94"))
             e->allowed = p3g ? 1 : 0;
         for (const char* n : {"480i/59.94", "576i/50", "1080i/60", "1080PsF/24", "1080PsF/25", "1080PsF/29.97",
                               "1080PsF/30"})
-            if (is(e->name, n))
+            if (SameText(e->name, n))
                 e->allowed = small ? 0 : 1;
     }
     DcuSrcNowNum = DcuAuxNowNum = 0;
@@ -639,8 +632,9 @@ bool DcuGpiIn_Take(int n, const char* value)
     r.actionCode = 0;
     snprintf(r.actionText, sizeof r.actionText, " ");
     int kindHigh = 0, kindLow = 0;
-    GpiFormatEntry* high = is(r.trigger, "_LEVEL") ? dcu_gpiinput_get_hlactpoint(f.at(2), table, &kindHigh) : nullptr;
-    GpiFormatEntry* low = is(r.trigger, "_LEVEL") ? dcu_gpiinput_get_hlactpoint(f.at(3), table, &kindLow) : nullptr;
+    const bool level = SameText(r.trigger, "_LEVEL");
+    GpiFormatEntry* high = level ? dcu_gpiinput_get_hlactpoint(f.at(2), table, &kindHigh) : nullptr;
+    GpiFormatEntry* low = level ? dcu_gpiinput_get_hlactpoint(f.at(3), table, &kindLow) : nullptr;
     if (high && low && kindHigh == kindLow) {
         r.action = dcu_gpiinput_get_levelactpoint(f.at(4), table, kindHigh);
         r.high = high;
@@ -650,7 +644,7 @@ bool DcuGpiIn_Take(int n, const char* value)
     } else {
         r.action = dcu_gpiinput_get_actpoint(f.at(2), f.at(4), table);
         r.high = r.low = nullptr;
-        if (r.action && r.action->aux && !is(r.trigger, "_LEVEL")) {
+        if (r.action && r.action->aux && !SameText(r.trigger, "_LEVEL")) {
             snprintf(r.src, sizeof r.src, "%.6s", f.at(3));
             snprintf(r.aux, sizeof r.aux, "0x%04x", (unsigned)((w[4] - 0x600) & 0xFFFF));
             snprintf(r.reg, sizeof r.reg, "%s", kNone);
@@ -683,11 +677,11 @@ unsigned DcuGpiIn_DefaultFormat(unsigned region)
     } sources[] = {{0xF000, SWRFrame, SWRLine}, {0x100F, FXU1Frame, FXU1Line}, {0x10F0, FXU2Frame, FXU2Line}};
     for (const auto& s : sources)
         if (region == s.region)
-            return is(s.frame, " ") ? 0 : formatOf(s.line, s.frame);
+            return SameText(s.frame, " ") ? 0 : formatOf(s.line, s.frame);
     if (region != 0xF001)
         return 0;
     for (const auto& s : sources)
-        if (!is(s.frame, " "))
+        if (!SameText(s.frame, " "))
             return formatOf(s.line, s.frame);
     return 0x1088;
 }
@@ -704,12 +698,12 @@ void DcuGpiIn_FormatTally(const char* value)
         snprintf(frame, 64, "%.63s", f.at(1));
         snprintf(line, 64, "%.63s", f.at(2));
     };
-    if (is(f.at(0), SYS_SwrName[swr]))
+    if (SameText(f.at(0), SYS_SwrName[swr]))
         keep(SWRFrame, SWRLine);
     const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
-    if (fxu1 >= 0 && fxu1 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu1]))
+    if (fxu1 >= 0 && fxu1 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu1]))
         keep(FXU1Frame, FXU1Line);
-    if (fxu2 >= 0 && fxu2 < DEV_NAMES && is(f.at(0), SYS_FxuName[fxu2]))
+    if (fxu2 >= 0 && fxu2 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu2]))
         keep(FXU2Frame, FXU2Line);
 }
 

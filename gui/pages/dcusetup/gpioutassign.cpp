@@ -24,24 +24,18 @@ const KnobDef* DcuGpiOutNowKnob = nullptr;
 
 #define DCU_GPIOUT "Engineering Setup@DCU@GPI Output Assign"
 #define DCU_GPIOUT_LOCAL "LOCAL@" DCU_GPIOUT
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 ButtonDef bt_engsetup_dcu_gpioutputassign[] = {
-    BT_BUTTON(17, "SCU1", "Source Device", BTT_SELECT, AT(112, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU1"),
-    BT_BUTTON(18, "SCU2", "Source Device", BTT_SELECT, AT(210, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU2"),
-    BT_BUTTON(19, "SCU3", "Source Device", BTT_SELECT, AT(308, 272), DCU_GPIOUT_LOCAL "@Source Device#SCU3"),
-    BT_BUTTON(20, "DCU1", "Source Device", BTT_SELECT, AT(406, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU1"),
-    BT_BUTTON(21, "DCU2", "Source Device", BTT_SELECT, AT(504, 272), DCU_GPIOUT_LOCAL "@Source Device#DCU2"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), DCU_GPIOUT_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), DCU_GPIOUT_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), DCU_GPIOUT_LOCAL "@Trigger Type#Status"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), DCU_GPIOUT_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "Test Fire", nullptr, BTT_EXECUTE, AT(602, 448), DCU_GPIOUT_LOCAL "@Test Fire#*"),
+    BT_BUTTON(17, "SCU1", "Source Device", BTT_SELECT, BT_GRID(17), DCU_GPIOUT_LOCAL "@Source Device#SCU1"),
+    BT_BUTTON(18, "SCU2", "Source Device", BTT_SELECT, BT_GRID(18), DCU_GPIOUT_LOCAL "@Source Device#SCU2"),
+    BT_BUTTON(19, "SCU3", "Source Device", BTT_SELECT, BT_GRID(19), DCU_GPIOUT_LOCAL "@Source Device#SCU3"),
+    BT_BUTTON(20, "DCU1", "Source Device", BTT_SELECT, BT_GRID(20), DCU_GPIOUT_LOCAL "@Source Device#DCU1"),
+    BT_BUTTON(21, "DCU2", "Source Device", BTT_SELECT, BT_GRID(21), DCU_GPIOUT_LOCAL "@Source Device#DCU2"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), DCU_GPIOUT_LOCAL "@Action Set#*"),
+    GPI_OUT_TRIGGERS(DCU_GPIOUT_LOCAL),
+    BT_BUTTON(54, "Test Fire", nullptr, BTT_EXECUTE, BT_GRID(54), DCU_GPIOUT_LOCAL "@Test Fire#*"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_gpioutputassign[] = {
     LS_ROW(1, 7, 7, 100, 76, LS_COLS("No", "Port", "Src", "Action", "Trigger", "", ""),
@@ -85,10 +79,9 @@ const char kTrigger[] = DCU_GPIOUT_LOCAL "@Trigger Type";
 const char kNone[] = "0x0000";
 const char* const kTimingTexts[3] = {"F1", "F2", "-"};
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool has(const char* s, const char* part) { return s && strstr(s, part) != nullptr; }
-bool edge(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING"); }
-bool timed(const char* trigger) { return edge(trigger) || is(trigger, "_ANY"); }
+bool edge(const char* trigger) { return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING"); }
+bool timed(const char* trigger) { return edge(trigger) || SameText(trigger, "_ANY"); }
 long hexOf(const char* s)
 {
     char* end = nullptr;
@@ -105,7 +98,7 @@ int widthOf(const char* s)
 int timingOf(const char* s)
 {
     for (int i = 0; i < 3; ++i)
-        if (is(s, kTimingTexts[i]))
+        if (SameText(s, kTimingTexts[i]))
             return i + 1;
     return 0;
 }
@@ -118,11 +111,11 @@ void list1Row(int i)
     LS_SetData(1, 0, i, r.number);
     LS_SetData(1, 1, i, r.portText);
     LS_SetData(1, 2, i, r.source);
-    LS_SetData(1, 3, i, !r.action && !is(r.actionText, "No Action") ? " " : r.actionText);
+    LS_SetData(1, 3, i, !r.action && !SameText(r.actionText, "No Action") ? " " : r.actionText);
     LS_SetData(1, 4, i, r.trigger);
     LS_SetData(1, 5, i, timed(r.trigger) ? r.timing : " ");
     LS_SetData(1, 6, i, edge(r.trigger) ? r.pulseWidth : " ");
-    const int grey = is(r.trigger, "NOP") ? 1 : 0;
+    const int grey = SameText(r.trigger, "NOP") ? 1 : 0;
     LS_SetStatus(1, 2, i, grey);
     LS_SetStatus(1, 3, i, grey);
 }
@@ -246,7 +239,8 @@ void selectOutput(int row, bool viaKnob)
     if (row < 0 || row >= DCUGPIOUT_OUTPUTS)
         return;
     const DcuGpiOutRecord& before = GPIOutput[DcuGpiOutNowline1];
-    const bool differ = !is(before.source, GPIOutput[row].source) || !is(before.trigger, GPIOutput[row].trigger);
+    const bool differ =
+        !SameText(before.source, GPIOutput[row].source) || !SameText(before.trigger, GPIOutput[row].trigger);
     DcuGpiOutNowline1 = row;
     if (viaKnob) {
         LS_SetNowLine(1, row);
@@ -265,7 +259,7 @@ void takeRow(int index)
 
 void sourceButton(const char* b)
 {
-    if (dcu_gpioutput_get_srcid(b) < 0 || is(b, TmpGPIOutput.source))
+    if (dcu_gpioutput_get_srcid(b) < 0 || SameText(b, TmpGPIOutput.source))
         return;
     const bool family = strncmp(b, TmpGPIOutput.source, 3) != 0;
     snprintf(TmpGPIOutput.source, sizeof TmpGPIOutput.source, "%.4s", b);
@@ -280,9 +274,9 @@ void sourceButton(const char* b)
 
 void triggerButton(const char* b)
 {
-    if (dcu_gpioutput_get_trigid(b) < 0 || is(b, TmpGPIOutput.trigger))
+    if (dcu_gpioutput_get_trigid(b) < 0 || SameText(b, TmpGPIOutput.trigger))
         return;
-    const bool status = is(b, "Status") || is(TmpGPIOutput.trigger, "Status");
+    const bool status = SameText(b, "Status") || SameText(TmpGPIOutput.trigger, "Status");
     snprintf(TmpGPIOutput.trigger, sizeof TmpGPIOutput.trigger, "%.63s", b);
     const int keep = DcuGpiOutNowline2;
     list2Build();
@@ -521,7 +515,7 @@ bool DcuGpiOut_Take(int n, const char* value)
     dcu_gpioutput_gpioutput_status_actnameset(r.actionText, sizeof r.actionText, r.action, r.value, (int)w[3]);
     if (!table && w[2] == 0)
         snprintf(r.actionText, sizeof r.actionText, "No Action");
-    if (is(r.trigger, "Status")) {
+    if (SameText(r.trigger, "Status")) {
         snprintf(r.pulseWidth, sizeof r.pulseWidth, " ");
         snprintf(r.timing, sizeof r.timing, " ");
         return true;

@@ -17,7 +17,7 @@ DcuInputPort DCUInput[2][DCUGPIIN_PORTS];
 int NowDCU = 1, GPIListSt = 1, DcuFrom[2] = {0, 0}, DcuTo[2] = {0, 0}, DcuPort[2] = {0, 0}, DcuGPIIn = 0;
 
 #define INCONF_LOCAL "LOCAL@Engineering Setup@DCU@Input Config"
-#define AT(x) BT_RECT(x, 448, (x) + 84, 448 + 65)
+// The bottom row: the first three buttons keep the ids 50 to 52 and sit in the places of 49 to 51.
 
 KnobDef nb_engsetup_dcu_inputconfig[] = {
     NB_ROW(1, "From No", NBF_INT, 1, DCUGPIIN_PORTS, "Panel@Common@Knob0", 10),
@@ -31,16 +31,15 @@ KnobDef nb_engsetup_dcu_inputconfig_gpiinput[] = {
 };
 
 ButtonDef bt_engsetup_dcu_inputconfig[] = {
-    BT_ROW(50, "GPI Input", "@Parallel Input Assign", BTT_KNOB_TARGET, AT(112), BT_NORMAL,
+    BT_ROW(50, "GPI Input", "@Parallel Input Assign", BTT_KNOB_TARGET, BT_GRID(49), BT_NORMAL,
            nb_engsetup_dcu_inputconfig_gpiinput, 0, INCONF_LOCAL "@Parallel Input Assign@GPI Input"),
-    BT_BUTTON(51, "No Assign", "@Parallel Input Assign", BTT_EXECUTE, AT(210),
+    BT_BUTTON(51, "No Assign", "@Parallel Input Assign", BTT_EXECUTE, BT_GRID(50),
               INCONF_LOCAL "@Parallel Input Assign@No Assign#*"),
-    BT_BUTTON(52, "GPI Input\nSet", nullptr, BTT_EXECUTE, AT(308), INCONF_LOCAL "@GPI Input Set#*"),
-    BT_BUTTON(53, "DCU1", "DCU Select", BTT_SELECT, AT(504), INCONF_LOCAL "@DCU Select#DCU1"),
-    BT_BUTTON(54, "DCU2", "DCU Select", BTT_SELECT, AT(602), INCONF_LOCAL "@DCU Select#DCU2"),
+    BT_BUTTON(52, "GPI Input\nSet", nullptr, BTT_EXECUTE, BT_GRID(51), INCONF_LOCAL "@GPI Input Set#*"),
+    BT_BUTTON(53, "DCU1", "DCU Select", BTT_SELECT, BT_GRID(53), INCONF_LOCAL "@DCU Select#DCU1"),
+    BT_BUTTON(54, "DCU2", "DCU Select", BTT_SELECT, BT_GRID(54), INCONF_LOCAL "@DCU Select#DCU2"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_inputconfig[] = {
     LS_ROW(1, 2, 15, 100, 76, LS_COLS("Port No", "Tally/GPI Input"), LS_COLS(70, 170), LS_COLS(999), 0, 1, 0, 76,

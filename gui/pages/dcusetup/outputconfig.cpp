@@ -18,7 +18,7 @@ int NowDCUOut = 1, GPIOutListSt = 1, DcuOutFromSlot[2] = {2, 2}, DcuOutFromPort[
     DcuOutToPort[2] = {1, 1}, DcuOutSlot[2] = {2, 2}, DcuOutPort[2] = {1, 1}, DcuGPIOut = 0;
 
 #define OUTCONF_LOCAL "LOCAL@Engineering Setup@DCU@Output Config"
-#define AT(x) BT_RECT(x, 448, (x) + 84, 448 + 65)
+// The bottom row: the first three buttons keep the ids 50 to 52 and sit in the places of 49 to 51.
 
 KnobDef nb_engsetup_dcu_outputconfig[] = {
     NB_ROW(1, "From Slot", NBF_INT, DCUOUTCONF_FIRSTSLOT, DCUOUTCONF_LASTSLOT, "Panel@Common@Knob0", 10),
@@ -35,16 +35,15 @@ KnobDef nb_engsetup_dcu_outputconfig_gpioutput[] = {
 };
 
 ButtonDef bt_engsetup_dcu_outputconfig[] = {
-    BT_ROW(50, "GPI Output", "@Parallel Output Assign", BTT_KNOB_TARGET, AT(112), BT_NORMAL,
+    BT_ROW(50, "GPI Output", "@Parallel Output Assign", BTT_KNOB_TARGET, BT_GRID(49), BT_NORMAL,
            nb_engsetup_dcu_outputconfig_gpioutput, 0, OUTCONF_LOCAL "@Parallel Output Assign@GPI Output#*"),
-    BT_BUTTON(51, "No Assign", "@Parallel Output Assign", BTT_EXECUTE, AT(210),
+    BT_BUTTON(51, "No Assign", "@Parallel Output Assign", BTT_EXECUTE, BT_GRID(50),
               OUTCONF_LOCAL "@Parallel Output Assign@No Assign#*"),
-    BT_BUTTON(52, "GPI Output\nSet", nullptr, BTT_EXECUTE, AT(308), OUTCONF_LOCAL "@GPI Output Set#*"),
-    BT_BUTTON(53, "DCU1", "DCU Select", BTT_SELECT, AT(504), OUTCONF_LOCAL "@DCU Select#DCU1"),
-    BT_BUTTON(54, "DCU2", "DCU Select", BTT_SELECT, AT(602), OUTCONF_LOCAL "@DCU Select#DCU2"),
+    BT_BUTTON(52, "GPI Output\nSet", nullptr, BTT_EXECUTE, BT_GRID(51), OUTCONF_LOCAL "@GPI Output Set#*"),
+    BT_BUTTON(53, "DCU1", "DCU Select", BTT_SELECT, BT_GRID(53), OUTCONF_LOCAL "@DCU Select#DCU1"),
+    BT_BUTTON(54, "DCU2", "DCU Select", BTT_SELECT, BT_GRID(54), OUTCONF_LOCAL "@DCU Select#DCU2"),
     BT_END,
 };
-#undef AT
 
 ListDef ls_engsetup_dcu_outputconfig[] = {
     LS_ROW(1, 3, 15, 100, 76, LS_COLS("Slot", "Port", "Tally/GPI Output"), LS_COLS(35, 35, 170), LS_COLS(999), 0, 1,

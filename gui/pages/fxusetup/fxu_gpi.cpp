@@ -10,6 +10,7 @@
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
+#include "pages/setupkit/gpi_hlset.h"
 #include "pages/setupkit/gpi_page.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
@@ -27,25 +28,18 @@ char FxuGpiOutPagepath[256] = "";
 
 #define FXU_DI "Engineering Setup@FXU@Device Interface@FXU"
 #define FXU_IN(u) "LOCAL@" FXU_DI #u " GPI Input"
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 // ================================================================ GPI Input tables
 
-#define IN_TARGET(id, x, u, name) BT_BUTTON(id, name, "Target", BTT_SELECT, AT(x, 360), FXU_IN(u) "@Target#" name)
-#define IN_TRIGGERS(u, hl)                                                                                         \
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), FXU_IN(u) "@Action Set#*"),                    \
-        BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), FXU_IN(u) "@Trigger Type#_RISING"),      \
-        BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), FXU_IN(u) "@Trigger Type#_FALLING"),    \
-        BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), FXU_IN(u) "@Trigger Type#_ANY"),            \
-        BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), FXU_IN(u) "@Trigger Type#_LEVEL"),        \
-        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), FXU_IN(u) "@Trigger Type#NOP"),    \
-        BT_JUMPTO(54, "H/L Set", nullptr, AT(602, 448), hl), BT_END
-#define IN_FIVE(u, a, b, c, d, hl)                                                                             \
-    IN_TARGET(33, 112, u, a), IN_TARGET(34, 210, u, b), IN_TARGET(35, 308, u, c), IN_TARGET(36, 406, u, d), \
-        IN_TARGET(37, 504, u, "Proc"), IN_TRIGGERS(u, hl)
+#define IN_TARGET(id, u, name) BT_BUTTON(id, name, "Target", BTT_SELECT, BT_GRID(id), FXU_IN(u) "@Target#" name)
+#define IN_TRIGGERS(u, hl)                                                                       \
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), FXU_IN(u) "@Action Set#*"),  \
+        GPI_IN_TRIGGERS(FXU_IN(u)), BT_JUMPTO(54, "H/L Set", nullptr, BT_GRID(54), hl), BT_END
+#define IN_FIVE(u, a, b, c, d, hl)                                                       \
+    IN_TARGET(33, u, a), IN_TARGET(34, u, b), IN_TARGET(35, u, c), IN_TARGET(36, u, d), \
+        IN_TARGET(37, u, "Proc"), IN_TRIGGERS(u, hl)
 #define IN_THREE(u, a, b, hl) \
-    IN_TARGET(33, 112, u, a), IN_TARGET(34, 210, u, b), IN_TARGET(35, 308, u, "Proc"), IN_TRIGGERS(u, hl)
+    IN_TARGET(33, u, a), IN_TARGET(34, u, b), IN_TARGET(35, u, "Proc"), IN_TRIGGERS(u, hl)
 
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpiinput[] = {IN_FIVE(1, "Ch1", "Ch2", "Ch3", "Ch4", "73440002")};
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpiinput_dp[] = {IN_THREE(1, "Ch1", "Ch2", "73440002")};
@@ -70,7 +64,6 @@ KnobDef nb_engsetup_fxu_deviceinterface_gpiinput_reg[] = {
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 
 // A hexadecimal field ("0x" allowed) of at most 16 bits.
@@ -95,17 +88,17 @@ std::string inLocal() { return std::string("LOCAL@") + FxuGpiInPagepath; }
 int channelOf(const char* name)
 {
     for (int i = 0; i < 4; ++i)
-        if (is(name, Source_str[i]))
+        if (SameText(name, Source_str[i]))
             return i;
     return -1;
 }
-bool unitTarget(const char* name) { return channelOf(name) >= 0 || is(name, "Proc"); }
+bool unitTarget(const char* name) { return channelOf(name) >= 0 || SameText(name, "Proc"); }
 
 // ---------------------------------------------------------------- triggers and tables
 
 const SwrGpiTrigger (&kInTriggers)[5] = SwrGpiInTriggers;
 int inTriggerOf(const char* local) { return SwrGpiIn_TriggerOf(local); }
-bool level(const char* trigger) { return is(trigger, "_LEVEL"); }
+bool level(const char* trigger) { return SameText(trigger, "_LEVEL"); }
 
 // Action ids of the unit's level actions and their values.
 enum { kFormat = 8, kLevelEnable = 11, kAspect = 16, kAspect16x9 = 9, kAspect4x3 = 10, kEnable = 241,
@@ -136,7 +129,7 @@ GpiInputAction* inTableFor(const char* target, const char* trigger)
         return nullptr;
     if (channelOf(target) >= 0)
         return t == 1 ? IN_FXU_CH_Level : IN_FXU_CH_notLevel;
-    if (is(target, "Proc"))
+    if (SameText(target, "Proc"))
         return t == 1 ? IN_FXU_PROC_Level : IN_FXU_NoAct;
     return nullptr;
 }
@@ -344,7 +337,8 @@ void inGreyOut()
     const GpiInputAction* row = cellRow(FxuGpiInNowLine2);
     if (locked() || !isDualProc_DualLink() || !row)
         return;
-    const bool format = is(TmpFxuGpiIn.target, "Proc") && level(TmpFxuGpiIn.trigger) && is(row->name, "Format");
+    const bool format =
+        SameText(TmpFxuGpiIn.target, "Proc") && level(TmpFxuGpiIn.trigger) && SameText(row->name, "Format");
     BT_SetDisable(38, format && is1080P_3G() ? 1 : 0);
 }
 
@@ -483,7 +477,7 @@ void inChoice(bool target, const char* b)
 {
     const std::string local = inLocal();
     char* field = target ? TmpFxuGpiIn.target : TmpFxuGpiIn.trigger;
-    const bool targetChanged = target && !is(field, b);
+    const bool targetChanged = target && !SameText(field, b);
     snprintf(field, sizeof TmpFxuGpiIn.target, "%s", b);
     EngSetup_Light((local + (target ? "@Target" : "@Trigger Type")).c_str(), b);
     BT_SetDisable(54, level(TmpFxuGpiIn.trigger) ? 0 : 1);
@@ -564,7 +558,7 @@ int FxuGpi_TargetId(const char* name)
 {
     static const int kIds[4] = {1, 2, 4, 8};
     const int c = channelOf(name);
-    return c >= 0 ? kIds[c] : is(name, "Proc") ? kProcId : 0;
+    return c >= 0 ? kIds[c] : SameText(name, "Proc") ? kProcId : 0;
 }
 
 const char* FxuGpi_TargetName(int id)
@@ -619,8 +613,8 @@ ProcDef pc_engsetup_fxu_deviceinterface_fxu4gpiinput = {inProc, fxu4InCreate};
 
 #define FXU_HL "LOCAL@Engineering Setup@FXU@Device Interface@GPI Input@H/L Set"
 ButtonDef bt_engsetup_fxu_deviceinterface_gpiinput_hlset[] = {
-    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, AT(112, 448), FXU_HL "@H Set#*"),
-    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, AT(210, 448), FXU_HL "@L Set#*"),
+    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, BT_GRID(49), FXU_HL "@H Set#*"),
+    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, BT_GRID(50), FXU_HL "@L Set#*"),
     BT_END,
 };
 #undef FXU_HL
@@ -787,32 +781,27 @@ void hlTally(const char* path, const char* value)
     }
 }
 
-int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void hlListTouched(int list, int row)
 {
-    switch (type) {
-    case MSG_TALLY: hlTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 4 && (int)bx >= 0 && (int)bx < FxuGpiInHLActNum) {
-            hlLine4 = (int)bx;
-            NB_SetVar(1, hlLine4 + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= FxuGpiInHLActNum)
-            hlSelect4((int)bx - 1);
-        break;
-    case LMSG_BTNSEL:
-        if (const char* p = (const char*)ax) {
-            if (strstr(p, "@H/L Set@H Set"))
-                hlSet(true);
-            else if (strstr(p, "@H/L Set@L Set"))
-                hlSet(false);
-        }
-        break;
-    default: break;
+    if (list == 4 && row >= 0 && row < FxuGpiInHLActNum) {
+        hlLine4 = row;
+        NB_SetVar(1, hlLine4 + 1);
     }
-    return 0;
 }
+
+void hlKnobTurned(int v)
+{
+    if (v >= 1 && v <= FxuGpiInHLActNum)
+        hlSelect4(v - 1);
+}
+
+void hlHigh(const char*) { hlSet(true); }
+void hlLow(const char*) { hlSet(false); }
+
+const GpiHLKind kHLPage = {nullptr, nullptr, nullptr, hlTally, hlListTouched, hlKnobTurned, nullptr, nullptr,
+                           {{"@H/L Set@H Set", GPI_MATCH_HOLDS, hlHigh}, {"@H/L Set@L Set", GPI_MATCH_HOLDS, hlLow}}};
+
+int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, type, ax, bx); }
 
 int fxu1HLCreate(int on) { return hlCreateUnit(1, on); }
 int fxu2HLCreate(int on) { return hlCreateUnit(2, on); }
@@ -830,21 +819,21 @@ ProcDef pc_engsetup_fxu_deviceinterface_fxu4gpiinput_hlset = {hlProc, fxu4HLCrea
 
 #define FXU_OUT(u) "LOCAL@" FXU_DI #u " GPI Output"
 #define BT_NEXTVER bt_sel_normal_nextver, bt_drw_normal_nextver, bt_tly_normal
-#define OUT_CH(id, x, u, name) \
-    BT_ROW(id, name, "Source", BTT_SELECT, AT(x, 360), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Source#" name)
-#define OUT_PROC(id, x, u) BT_BUTTON(id, "Proc", "Source", BTT_SELECT, AT(x, 360), FXU_OUT(u) "@Source#Proc")
-#define OUT_PULSE(id, caption, x, u, value) \
-    BT_ROW(id, caption, "Trigger Type", BTT_SELECT, AT(x, 448), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Trigger Type#" value)
+#define OUT_CH(id, u, name) \
+    BT_ROW(id, name, "Source", BTT_SELECT, BT_GRID(id), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Source#" name)
+#define OUT_PROC(id, u) BT_BUTTON(id, "Proc", "Source", BTT_SELECT, BT_GRID(id), FXU_OUT(u) "@Source#Proc")
+#define OUT_PULSE(id, caption, u, value) \
+    BT_ROW(id, caption, "Trigger Type", BTT_SELECT, BT_GRID(id), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Trigger Type#" value)
 #define OUT_REST(u)                                                                                             \
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), FXU_OUT(u) "@Action Set"),                  \
-        OUT_PULSE(49, "_RISING", 112, u, "_RISING"), OUT_PULSE(50, "_FALLING", 210, u, "_FALLING"),             \
-        OUT_PULSE(51, "_ANY", 308, u, "_ANY"),                                                                  \
-        BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), FXU_OUT(u) "@Trigger Type#Status"),    \
-        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), FXU_OUT(u) "@Trigger Type#NOP"), \
-        BT_ROW(54, "Test Fire", nullptr, BTT_EXECUTE, AT(602, 448), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Test Fire#*"), BT_END
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), FXU_OUT(u) "@Action Set"),                  \
+        OUT_PULSE(49, "_RISING", u, "_RISING"), OUT_PULSE(50, "_FALLING", u, "_FALLING"),             \
+        OUT_PULSE(51, "_ANY", u, "_ANY"),                                                                  \
+        BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, BT_GRID(52), FXU_OUT(u) "@Trigger Type#Status"),    \
+        BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, BT_GRID(53), FXU_OUT(u) "@Trigger Type#NOP"), \
+        BT_ROW(54, "Test Fire", nullptr, BTT_EXECUTE, BT_GRID(54), BT_NEXTVER, 0, 0, FXU_OUT(u) "@Test Fire#*"), BT_END
 #define OUT_FIVE(u, a, b, c, d) \
-    OUT_CH(33, 112, u, a), OUT_CH(34, 210, u, b), OUT_CH(35, 308, u, c), OUT_CH(36, 406, u, d), OUT_PROC(37, 504, u), OUT_REST(u)
-#define OUT_THREE(u, a, b) OUT_CH(33, 112, u, a), OUT_CH(34, 210, u, b), OUT_PROC(35, 308, u), OUT_REST(u)
+    OUT_CH(33, u, a), OUT_CH(34, u, b), OUT_CH(35, u, c), OUT_CH(36, u, d), OUT_PROC(37, u), OUT_REST(u)
+#define OUT_THREE(u, a, b) OUT_CH(33, u, a), OUT_CH(34, u, b), OUT_PROC(35, u), OUT_REST(u)
 
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpioutput[] = {OUT_FIVE(1, "Ch1", "Ch2", "Ch3", "Ch4")};
 ButtonDef bt_engsetup_fxu_deviceinterface_fxu1gpioutput_dp[] = {OUT_THREE(1, "Ch1", "Ch2")};
@@ -872,21 +861,21 @@ int FxuGpiOutNowLine2 = 0, FxuGpiOutActNum = 0;
 
 std::string outRoot() { return FxuGpiOutPagepath; }
 std::string outLocal() { return std::string("LOCAL@") + FxuGpiOutPagepath; }
-bool outTrigger(const char* t) { return is(t, "NOP") || is(t, "Status"); }
+bool outTrigger(const char* t) { return SameText(t, "NOP") || SameText(t, "Status"); }
 
 // The table of a trigger for an action code from a tally.
 GpiInputAction* outTallyTable(const char* trigger, int code)
 {
     if (code == 0 && outTrigger(trigger))
         return OUT_FXU_NoAct;
-    return is(trigger, "Status") && (code == 1 || code == 2) ? OUT_FXU_PROC_Status : nullptr;
+    return SameText(trigger, "Status") && (code == 1 || code == 2) ? OUT_FXU_PROC_Status : nullptr;
 }
 // The table of the source and trigger buttons.
 GpiInputAction* outTableFor(const char* source, const char* trigger)
 {
-    if (!is(source, "Proc"))
+    if (!SameText(source, "Proc"))
         return nullptr;
-    return is(trigger, "NOP") ? OUT_FXU_NoAct : is(trigger, "Status") ? OUT_FXU_PROC_Status : nullptr;
+    return SameText(trigger, "NOP") ? OUT_FXU_NoAct : SameText(trigger, "Status") ? OUT_FXU_PROC_Status : nullptr;
 }
 
 void resetOut(int i)
@@ -908,7 +897,7 @@ void outRow(int i)
     LS_SetData(1, 3, i, " ");
     LS_SetData(1, 4, i, " ");
     if (i == 0)
-        LS_SetStatus(1, 1, i, is(r.trigger, "NOP") ? 1 : 0);
+        LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
 }
 
 void outList2(GpiInputAction* table) { FxuGpiOutActNum = SwrGpi_ShowActList(FxuGpiOutAct, FXUGPI_OUT_ACTCELLS, table); }
@@ -924,7 +913,7 @@ void outLight()
     const FxuGpiOutRecord& t = TmpFxuGpiOut;
     bool known = false;
     for (const auto& s : Source_str)
-        known = known || (is(t.source, s) && !is(s, "false"));
+        known = known || (SameText(t.source, s) && !SameText(s, "false"));
     EngSetup_Light((outLocal() + "@Source").c_str(), known ? t.source : "false");
     EngSetup_Light((outLocal() + "@Trigger Type").c_str(), outTrigger(t.trigger) ? t.trigger : "false");
 }
@@ -950,9 +939,9 @@ bool outTrigTally(const char* value)
     EngSetupFields f(value, 1);
     if (!f.ok)
         return false;
-    if (is(f.at(0), "No Operation"))
+    if (SameText(f.at(0), "No Operation"))
         snprintf(FxuGpiOut[0].trigger, sizeof FxuGpiOut[0].trigger, "NOP");
-    else if (is(f.at(0), "Status"))
+    else if (SameText(f.at(0), "Status"))
         snprintf(FxuGpiOut[0].trigger, sizeof FxuGpiOut[0].trigger, "Status");
     return true;
 }
@@ -975,14 +964,14 @@ void outActionSet()
 {
     const FxuGpiOutRecord& t = TmpFxuGpiOut;
     char missing[128] = "";
-    if (!is(t.source, "Proc"))
+    if (!SameText(t.source, "Proc"))
         GpiAction_Need(missing, sizeof missing, "Source");
     if (!outTrigger(t.trigger))
         GpiAction_Need(missing, sizeof missing, "Trigger Type");
     if (GpiPage_PleaseSet("GPI Output", missing) || !t.action)
         return;
     Net_SendCommandFormat("put %s@Trigger Type@%s#%s", FxuGpiOutPagepath, t.port,
-                          is(t.trigger, "NOP") ? "No Operation" : "Status");
+                          SameText(t.trigger, "NOP") ? "No Operation" : "Status");
     Net_SendCommandFormat("put %s@Action Type@%s#0x%02X", FxuGpiOutPagepath, t.port, (unsigned)t.action->code & 0xFF);
 }
 
@@ -1010,7 +999,7 @@ void outPick(int n)
 
 void outSourceButton(const char* b)
 {
-    if (!is(b, "Proc")) {
+    if (!SameText(b, "Proc")) {
         TmpFxuGpiOut.table = nullptr;
         return;
     }

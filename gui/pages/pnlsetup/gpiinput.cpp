@@ -27,17 +27,9 @@ const char* const PnlGpiInTrigStr[5] = {"NOP", "_LEVEL", "_RISING", "_FALLING", 
 #define GPI_LOCAL "LOCAL@Engineering Setup@Panel@Device Interface@GPI Input"
 
 ButtonDef bt_engsetup_panel_devinterface_gpiinput[] = {
-    BT_BUTTON(33, "M/E-1", "Target", BTT_SELECT, BT_GRID(33), GPI_LOCAL "@Target#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Target", BTT_SELECT, BT_GRID(34), GPI_LOCAL "@Target#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Target", BTT_SELECT, BT_GRID(35), GPI_LOCAL "@Target#M/E-3"),
-    BT_BUTTON(36, "P/P", "Target", BTT_SELECT, BT_GRID(36), GPI_LOCAL "@Target#P/P"),
-    BT_BUTTON(37, "Common\n/Setup", "Target", BTT_SELECT, BT_GRID(37), GPI_LOCAL "@Target#Common/Setup"),
+    GPI_BANK_BUTTONS("Target", GPI_LOCAL, "Common\n/Setup", "Common/Setup"),
     BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), GPI_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, BT_GRID(49), GPI_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, BT_GRID(50), GPI_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, BT_GRID(51), GPI_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, BT_GRID(52), GPI_LOCAL "@Trigger Type#_LEVEL"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, BT_GRID(53), GPI_LOCAL "@Trigger Type#NOP"),
+    GPI_IN_TRIGGERS(GPI_LOCAL),
     BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, BT_GRID(54), GPI_LOCAL "@H/L Set#*"),
     BT_END,
 };

@@ -62,8 +62,6 @@ namespace {
 const char kPortPath[] = "Engineering Setup@Panel@Device Interface@GPI Input";
 const char kFcPath[] = "Engineering Setup@Panel@Device Interface@FC Format Assign";
 const char kFcSignalFormat[] = "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format";
-const char kFcButtons1[] = HL_LOCAL "@FC1@";
-const char kFcButtons2[] = HL_LOCAL "@FC2@";
 const char* const wk_listname_tbl[3] = {"System", "FC Input1-8", "FC Input9-16"};
 const char kUnset[] = " ----- ";
 
@@ -459,50 +457,38 @@ int hlset_fc_create(int on)
     return 0;
 }
 
-int hlset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+bool live() { return g_live; }
+
+void tick() { GpiHL_LabelsTick(g_fc); }
+
+void listTouched(int list, int row)
 {
-    if (!g_live)
-        return 0;
-    switch (type) {
-    case MSG_TICK:
-        if (g_fc && HLDraw) {
-            GpiHL_DrawLabels();
-            GpiHL_UpdateLabels();
-            HLDraw = 0;
-        }
-        break;
-    case MSG_TALLY: tally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if (g_fc && (int)ax != 4)
-            break;
-        if ((int)ax == 4)
-            g_list4Row = (int)bx >= 0 && (int)bx < PnlGpiInHLActNum ? (int)bx : g_list4Row;
-        NB_SetVar(1, (int)bx + 1);
-        if (g_fc)
-            itemButtons();
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1) {
-            selectList4((int)bx - 1);
-            if (g_fc)
-                itemButtons();
-        }
-        break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        // A locked page's set buttons are grey; a touch that reaches here changes nothing.
-        if (!path || locked())
-            break;
-        if (g_fc && (strncmp(path, kFcButtons1, sizeof kFcButtons1 - 1) == 0 || strncmp(path, kFcButtons2, sizeof kFcButtons2 - 1) == 0))
-            fcSet(path);
-        else
-            systemSet(path);
-        break;
-    }
-    default: break;
-    }
-    return 0;
+    if (g_fc && list != 4)
+        return;
+    if (list == 4)
+        g_list4Row = row >= 0 && row < PnlGpiInHLActNum ? row : g_list4Row;
+    NB_SetVar(1, row + 1);
+    if (g_fc)
+        itemButtons();
 }
+
+void knobTurned(int v)
+{
+    selectList4(v - 1);
+    if (g_fc)
+        itemButtons();
+}
+
+// A format converter's button on its page; the plain page hands it to the system's set.
+void fcButton(const char* path) { g_fc ? fcSet(path) : systemSet(path); }
+
+// A locked page's set buttons are grey; a touch that reaches here changes nothing.
+const GpiHLKind kHLPage = {HL_LOCAL, live, tick, tally, listTouched, knobTurned, nullptr, locked,
+                           {{"@FC1@", GPI_MATCH_BEGINS, fcButton},
+                            {"@FC2@", GPI_MATCH_BEGINS, fcButton},
+                            {"", GPI_MATCH_HOLDS, systemSet}}};
+
+int hlset_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, type, ax, bx); }
 
 }  // namespace
 

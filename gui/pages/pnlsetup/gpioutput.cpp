@@ -24,17 +24,9 @@ const char* const PnlGpiOutTimingStr[3] = {"F1", "F2", "-"};
 #define GPO_LOCAL "LOCAL@Engineering Setup@Panel@Device Interface@GPI Output"
 
 ButtonDef bt_engsetup_panel_devinterface_gpioutput[] = {
-    BT_BUTTON(33, "M/E-1", "Source", BTT_SELECT, BT_GRID(33), GPO_LOCAL "@Source#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Source", BTT_SELECT, BT_GRID(34), GPO_LOCAL "@Source#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Source", BTT_SELECT, BT_GRID(35), GPO_LOCAL "@Source#M/E-3"),
-    BT_BUTTON(36, "P/P", "Source", BTT_SELECT, BT_GRID(36), GPO_LOCAL "@Source#P/P"),
-    BT_BUTTON(37, "Common", "Source", BTT_SELECT, BT_GRID(37), GPO_LOCAL "@Source#Common"),
+    GPI_BANK_BUTTONS("Source", GPO_LOCAL, "Common", "Common"),
     BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), GPO_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, BT_GRID(49), GPO_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, BT_GRID(50), GPO_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, BT_GRID(51), GPO_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, BT_GRID(52), GPO_LOCAL "@Trigger Type#Status"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, BT_GRID(53), GPO_LOCAL "@Trigger Type#NOP"),
+    GPI_OUT_TRIGGERS(GPO_LOCAL),
     BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, BT_GRID(54), GPO_LOCAL "@Test Fire#*"),
     BT_END,
 };

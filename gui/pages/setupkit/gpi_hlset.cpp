@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/device.h"
+#include "base/tallyparse.h"
 #include "draw/tdl.h"
 
 GpiHLHeader H_L_header[2] = {{150, 100, 133, 237}, {250, 100, 133, 337}};
@@ -47,6 +48,15 @@ void GpiHL_SetLabelGeometry(bool oneGroup)
 void GpiHL_DrawLabels() { GpiHL_DrawBoxes(H_L_header, H_L_hight); }
 
 void GpiHL_UpdateLabels() { GpiHL_UpdateBoxes(H_L_header); }
+
+void GpiHL_LabelsTick(bool fcPage)
+{
+    if (fcPage && HLDraw) {
+        GpiHL_DrawLabels();
+        GpiHL_UpdateLabels();
+        HLDraw = 0;
+    }
+}
 
 GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code)
 {
@@ -100,4 +110,41 @@ unsigned GpiInput_FormatCode(const char* line, const char* frame)
     if (!strcmp(line, "1080p"))
         return !strcmp(frame, "25/50") ? 0x1092 : !strcmp(frame, "29.97/59.94") ? 0x1093 : 0x1088;
     return 0x1088;
+}
+
+int GpiHL_Proc(const GpiHLKind& k, int type, MsgArg ax, MsgArg bx)
+{
+    if (k.live && !k.live())
+        return 0;
+    switch (type) {
+    case MSG_TICK:
+        if (k.tick)
+            k.tick();
+        break;
+    case MSG_TALLY:
+        if (k.tally)
+            k.tally((const char*)ax, (const char*)bx);
+        break;
+    case LMSG_LISTSEL:
+        if (k.listTouched)
+            k.listTouched((int)ax, (int)bx);
+        break;
+    case LMSG_KNOBVAR:
+        if ((int)ax == 1 && k.knob)
+            k.knob((int)bx);
+        break;
+    case LMSG_BTNSEL: {
+        const char* path = (const char*)ax;
+        if (!path || (k.scope && !tallyparse::begins(path, k.scope)) || (k.refused && k.refused()))
+            break;
+        for (int i = 0; i < GPIHL_BUTTONS && k.buttons[i].suffix; ++i)
+            if (GpiPage_Matches(k.local, k.buttons[i].suffix, k.buttons[i].match, path)) {
+                k.buttons[i].run(path);
+                break;
+            }
+        break;
+    }
+    default: break;
+    }
+    return 0;
 }

@@ -5,7 +5,9 @@
 // target switcher and the lookups over the High/Low value tables.
 #include <cstdint>
 
+#include "base/message.h"
 #include "pages/setupkit/gpi_actions.h"
+#include "pages/setupkit/gpi_page.h"
 
 enum { GPIHL_FRAME_DELAY = 0x109F };
 
@@ -44,6 +46,9 @@ extern const char* const wk_HighLow[2];
 void GpiHL_SetLabelGeometry(bool oneGroup);
 void GpiHL_DrawLabels();
 void GpiHL_UpdateLabels();
+// The tick of a page with those boxes: drawn and brought up to date when HLDraw asks (fcPage: the
+// page shows them).
+void GpiHL_LabelsTick(bool fcPage);
 
 // The allowed flags of the format items of table for the switcher type (fcPage: Frame Delay too).
 void GpiHL_SetFormatFlagsOf(GpiFormatEntry* table, int swrType, bool fcPage);
@@ -58,3 +63,35 @@ GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code);
 extern char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
 // The format code of a line and frame text ("1080i", "25/50"): 0x1088 for a pair it does not know.
 unsigned GpiInput_FormatCode(const char* line, const char* frame);
+
+// ---- The H/L Set page kind: the control flow of its messages, written once. A family's page
+// supplies what is its own (its state, tally reader, value list and knob, and the set buttons
+// with what each runs) and keeps the names of its tables, records and procedures.
+
+struct GpiHLButton {
+    const char* suffix;  // under the kind's local head; null ends the buttons
+    GpiButtonMatch match;
+    void (*run)(const char* path);
+};
+
+enum { GPIHL_BUTTONS = 4 };
+
+struct GpiHLKind {
+    // The head of the page's LOCAL button paths.
+    const char* local;
+    // Whether the page is shown with an input to set (null: always); it takes no message else.
+    bool (*live)();
+    void (*tick)();  // the label boxes brought up to date (may be null)
+    void (*tally)(const char* path, const char* value);
+    void (*listTouched)(int list, int row);
+    void (*knob)(int value);  // knob 1 turned
+    // Button messages whose path does not begin with this are not the page's (null: every one is).
+    const char* scope;
+    // Whether a touch of a set button changes nothing now (the page locked, no input; null: never).
+    bool (*refused)();
+    // The first that matches runs.
+    GpiHLButton buttons[GPIHL_BUTTONS];
+};
+
+// One message of an H/L Set page.
+int GpiHL_Proc(const GpiHLKind& kind, int type, MsgArg ax, MsgArg bx);

@@ -11,22 +11,12 @@
 
 namespace {
 
-bool matches(const GpiPageKind& k, const GpiPageButton& b, const char* path)
-{
-    if (b.match == GPI_MATCH_HOLDS)
-        return strstr(path, b.suffix) != nullptr;
-    const std::string full = std::string(k.localOf ? k.localOf() : k.local ? k.local : "") + b.suffix;
-    if (b.match == GPI_MATCH_BEGINS)
-        return tallyparse::begins(path, full.c_str());
-    return IsPath((MsgArg)path, full.c_str());
-}
-
 void button(const GpiPageKind& k, const char* path, const char* value)
 {
     for (int i = 0; i < GPI_PAGE_BUTTONS && k.buttons[i].suffix; ++i) {
         if (i == 1 && k.beforeOthers)
             k.beforeOthers();
-        if (matches(k, k.buttons[i], path)) {
+        if (GpiPage_Matches(k.localOf ? k.localOf() : k.local, k.buttons[i].suffix, k.buttons[i].match, path)) {
             k.buttons[i].run(value);
             return;
         }
@@ -68,6 +58,16 @@ int GpiPage_Proc(const GpiPageKind& k, int type, MsgArg ax, MsgArg bx)
     default: break;
     }
     return 0;
+}
+
+bool GpiPage_Matches(const char* local, const char* suffix, GpiButtonMatch match, const char* path)
+{
+    if (match == GPI_MATCH_HOLDS)
+        return strstr(path, suffix) != nullptr;
+    const std::string full = std::string(local ? local : "") + suffix;
+    if (match == GPI_MATCH_BEGINS)
+        return tallyparse::begins(path, full.c_str());
+    return IsPath((MsgArg)path, full.c_str());
 }
 
 void GpiPage_SelectRow(int list, int row)

@@ -40,8 +40,29 @@ struct GpiPageKind {
     GpiPageButton buttons[GPI_PAGE_BUTTONS];
 };
 
+// The button rows the families' pages share (widgets/rows.h), under the page's LOCAL head: the
+// banks of the switcher's and the panel's pages (ids 33 to 37, group "Target" or "Source", the
+// last the common one) and the trigger types of a GPI Input page (49 to 53) and of a GPI Output
+// page (Status in place of _LEVEL).
+#define GPI_BANK_BUTTONS(group, local, common, commonValue)                                     \
+    BT_BUTTON(33, "M/E-1", group, BTT_SELECT, BT_GRID(33), local "@" group "#M/E-1"),            \
+        BT_BUTTON(34, "M/E-2", group, BTT_SELECT, BT_GRID(34), local "@" group "#M/E-2"),        \
+        BT_BUTTON(35, "M/E-3", group, BTT_SELECT, BT_GRID(35), local "@" group "#M/E-3"),        \
+        BT_BUTTON(36, "P/P", group, BTT_SELECT, BT_GRID(36), local "@" group "#P/P"),            \
+        BT_BUTTON(37, common, group, BTT_SELECT, BT_GRID(37), local "@" group "#" commonValue)
+#define GPI_TRIGGER_BUTTON(id, caption, local, value) \
+    BT_BUTTON(id, caption, "Trigger Type", BTT_SELECT, BT_GRID(id), local "@Trigger Type#" value)
+#define GPI_TRIGGER_BUTTONS(local, fourth)                                                                    \
+    GPI_TRIGGER_BUTTON(49, "_RISING", local, "_RISING"),                                                      \
+        GPI_TRIGGER_BUTTON(50, "_FALLING", local, "_FALLING"), GPI_TRIGGER_BUTTON(51, "_ANY", local, "_ANY"), \
+        GPI_TRIGGER_BUTTON(52, fourth, local, fourth), GPI_TRIGGER_BUTTON(53, "No\nOperation", local, "NOP")
+#define GPI_IN_TRIGGERS(local) GPI_TRIGGER_BUTTONS(local, "_LEVEL")
+#define GPI_OUT_TRIGGERS(local) GPI_TRIGGER_BUTTONS(local, "Status")
+
 // One message of a GPI page.
 int GpiPage_Proc(const GpiPageKind& kind, int type, MsgArg ax, MsgArg bx);
+// Whether a button path is the one of suffix under local (null: "") by match.
+bool GpiPage_Matches(const char* local, const char* suffix, GpiButtonMatch match, const char* path);
 
 // Selects row of list (-1: none selected).
 void GpiPage_SelectRow(int list, int row);

@@ -33,38 +33,20 @@ const KnobDef* SwrGpiOutNowKnob = nullptr;
 #define SWR_GPIIN_LOCAL "LOCAL@" SWR_GPIIN
 #define SWR_GPIOUT "Engineering Setup@Switcher@Device Interface@GPI Output"
 #define SWR_GPIOUT_LOCAL "LOCAL@" SWR_GPIOUT
-// A button of the page's own places: 84 by 65 from its top left corner.
-#define AT(x, y) BT_RECT(x, y, (x) + 84, (y) + 65)
 
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput[] = {
-    BT_BUTTON(33, "M/E-1", "Target", BTT_SELECT, AT(112, 360), SWR_GPIIN_LOCAL "@Target#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Target", BTT_SELECT, AT(210, 360), SWR_GPIIN_LOCAL "@Target#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Target", BTT_SELECT, AT(308, 360), SWR_GPIIN_LOCAL "@Target#M/E-3"),
-    BT_BUTTON(36, "P/P", "Target", BTT_SELECT, AT(406, 360), SWR_GPIIN_LOCAL "@Target#P/P"),
-    BT_BUTTON(37, "Common\n/Setup", "Target", BTT_SELECT, AT(504, 360), SWR_GPIIN_LOCAL "@Target#Common/Setup"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), SWR_GPIIN_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), SWR_GPIIN_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), SWR_GPIIN_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), SWR_GPIIN_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "_LEVEL", "Trigger Type", BTT_SELECT, AT(406, 448), SWR_GPIIN_LOCAL "@Trigger Type#_LEVEL"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), SWR_GPIIN_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, AT(602, 448), SWR_GPIIN_LOCAL "@H/L Set#*"),
+    GPI_BANK_BUTTONS("Target", SWR_GPIIN_LOCAL, "Common\n/Setup", "Common/Setup"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), SWR_GPIIN_LOCAL "@Action Set#*"),
+    GPI_IN_TRIGGERS(SWR_GPIIN_LOCAL),
+    BT_BUTTON(54, "H/L Set", nullptr, BTT_JUMP, BT_GRID(54), SWR_GPIIN_LOCAL "@H/L Set#*"),
     BT_END,
 };
 
 ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
-    BT_BUTTON(33, "M/E-1", "Source", BTT_SELECT, AT(112, 360), SWR_GPIOUT_LOCAL "@Source#M/E-1"),
-    BT_BUTTON(34, "M/E-2", "Source", BTT_SELECT, AT(210, 360), SWR_GPIOUT_LOCAL "@Source#M/E-2"),
-    BT_BUTTON(35, "M/E-3", "Source", BTT_SELECT, AT(308, 360), SWR_GPIOUT_LOCAL "@Source#M/E-3"),
-    BT_BUTTON(36, "P/P", "Source", BTT_SELECT, AT(406, 360), SWR_GPIOUT_LOCAL "@Source#P/P"),
-    BT_BUTTON(37, "Common", "Source", BTT_SELECT, AT(504, 360), SWR_GPIOUT_LOCAL "@Source#Common"),
-    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, AT(602, 360), SWR_GPIOUT_LOCAL "@Action Set#*"),
-    BT_BUTTON(49, "_RISING", "Trigger Type", BTT_SELECT, AT(112, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_RISING"),
-    BT_BUTTON(50, "_FALLING", "Trigger Type", BTT_SELECT, AT(210, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_FALLING"),
-    BT_BUTTON(51, "_ANY", "Trigger Type", BTT_SELECT, AT(308, 448), SWR_GPIOUT_LOCAL "@Trigger Type#_ANY"),
-    BT_BUTTON(52, "Status", "Trigger Type", BTT_SELECT, AT(406, 448), SWR_GPIOUT_LOCAL "@Trigger Type#Status"),
-    BT_BUTTON(53, "No\nOperation", "Trigger Type", BTT_SELECT, AT(504, 448), SWR_GPIOUT_LOCAL "@Trigger Type#NOP"),
-    BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, AT(602, 448), SWR_GPIOUT_LOCAL "@Test Fire#*"),
+    GPI_BANK_BUTTONS("Source", SWR_GPIOUT_LOCAL, "Common", "Common"),
+    BT_BUTTON(38, "Action Set", nullptr, BTT_EXECUTE, BT_GRID(38), SWR_GPIOUT_LOCAL "@Action Set#*"),
+    GPI_OUT_TRIGGERS(SWR_GPIOUT_LOCAL),
+    BT_BUTTON(54, "Test\nFire", nullptr, BTT_EXECUTE, BT_GRID(54), SWR_GPIOUT_LOCAL "@Test Fire#*"),
     BT_END,
 };
 
@@ -80,24 +62,23 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
 
 #define SWR_HL_LOCAL SWR_GPIIN_LOCAL "@H/L Set"
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset[] = {
-    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),
-    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),
+    BT_BUTTON(49, "H Set", nullptr, BTT_EXECUTE, BT_GRID(49), SWR_HL_LOCAL "@H Set#*"),
+    BT_BUTTON(50, "L Set", nullptr, BTT_EXECUTE, BT_GRID(50), SWR_HL_LOCAL "@L Set#*"),
     BT_END,
 };
 #define SWR_HL_FC_BUTTONS                                                                                   \
-    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, AT(112, 448), SWR_HL_LOCAL "@H Set#*"),                    \
-        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, AT(210, 448), SWR_HL_LOCAL "@L Set#*"),                \
-        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, AT(308, 448), SWR_HL_LOCAL "@FC1@H Set#*"),     \
-        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, AT(406, 448), SWR_HL_LOCAL "@FC1@L Set#*")
+    BT_BUTTON(49, "H Set", "@Item", BTT_EXECUTE, BT_GRID(49), SWR_HL_LOCAL "@H Set#*"),                    \
+        BT_BUTTON(50, "L Set", "@Item", BTT_EXECUTE, BT_GRID(50), SWR_HL_LOCAL "@L Set#*"),                \
+        BT_BUTTON(51, "H Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(51), SWR_HL_LOCAL "@FC1@H Set#*"),     \
+        BT_BUTTON(52, "L Set", "@FC Input1-8", BTT_EXECUTE, BT_GRID(52), SWR_HL_LOCAL "@FC1@L Set#*")
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc[] = {
     SWR_HL_FC_BUTTONS,
-    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, AT(504, 448), SWR_HL_LOCAL "@FC2@H Set#*"),
-    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, AT(602, 448), SWR_HL_LOCAL "@FC2@L Set#*"),
+    BT_BUTTON(53, "H Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(53), SWR_HL_LOCAL "@FC2@H Set#*"),
+    BT_BUTTON(54, "L Set", "@FC Input9-16", BTT_EXECUTE, BT_GRID(54), SWR_HL_LOCAL "@FC2@L Set#*"),
     BT_END,
 };
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset_fc_e[] = {SWR_HL_FC_BUTTONS, BT_END};
 #undef SWR_HL_FC_BUTTONS
-#undef AT
 
 
 KnobDef nb_engsetup_switcher_devinterface_gpiinput_hlset[] = {
@@ -127,7 +108,6 @@ KnobDef nb_engsetup_switcher_deviceinterface_gpioutput_any_reg[] = {KNOB_PORT, K
 
 namespace {
 
-bool is(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 bool locked() { return EngSetup_Locked(); }
 
 // The place of the row whose text field is s among the five of a page's triggers or targets.
@@ -135,7 +115,7 @@ template <typename Row>
 int indexOf(const Row (&rows)[5], const char* const Row::*field, const char* s)
 {
     for (int i = 0; i < 5; ++i)
-        if (is(s, rows[i].*field))
+        if (SameText(s, rows[i].*field))
             return i;
     return -1;
 }
@@ -278,7 +258,7 @@ void inLight()
 {
     EngSetup_Light(kInTarget, inTargetOf(TmpSwrGpiIn.target) >= 0 ? TmpSwrGpiIn.target : "false");
     EngSetup_Light(kInTrigger, inTriggerOf(TmpSwrGpiIn.trigger) >= 0 ? TmpSwrGpiIn.trigger : "false");
-    BT_SetDisable(54, is(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
+    BT_SetDisable(54, SameText(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
 }
 
 void inKnobSet(int n)
@@ -307,7 +287,7 @@ void inGreyOut()
         BT_SetDisable(38, 0);
     } else if (isDualProc_DualLink()) {
         const int n = SwrGpiInNowLine2;
-        const bool format = n >= 0 && n < SwrGpiInActNum && is(SwrGpiInAct[n].row->name, "Format");
+        const bool format = n >= 0 && n < SwrGpiInActNum && SameText(SwrGpiInAct[n].row->name, "Format");
         BT_SetDisable(38, format ? 1 : 0);
     }
 }
@@ -436,7 +416,7 @@ void inHLSet()
 {
     const int type = SYS_TargetSwrType;
     const int line = LS_GetNowLine(1);
-    const bool format = line >= 0 && line < SWRGPI_ENTRIES && is(SwrGpiIn[line].actionText, "Format");
+    const bool format = line >= 0 && line < SWRGPI_ENTRIES && SameText(SwrGpiIn[line].actionText, "Format");
     if ((type == 64 || type == 128 || type == 256) && format && SYS_3DMode != 1)
         GL_CreatePage = type == 256 ? SWRGPI_HL_PAGE_FC_E : SWRGPI_HL_PAGE_FC;
     else
@@ -555,7 +535,7 @@ void inTally(const char* path, const char* value)
     if (trigger) {
         for (int i = entry; i < entry + 8; ++i) {
             inRow(i);
-            LS_SetStatus(1, 2, i, is(value, "No Operation") ? 1 : 0);
+            LS_SetStatus(1, 2, i, SameText(value, "No Operation") ? 1 : 0);
         }
         affected = SwrGpiInNowLine1 / 8 == entry / 8;
     } else {
@@ -567,7 +547,7 @@ void inTally(const char* path, const char* value)
     if (affected) {
         inLoad(SwrGpiInNowLine1);
         if (trigger)
-            BT_SetDisable(54, is(value, "Level") ? 0 : 1);
+            BT_SetDisable(54, SameText(value, "Level") ? 0 : 1);
     }
 }
 
@@ -966,48 +946,50 @@ void hlTally(const char* path, const char* value)
         hlFcTally(path, value);
 }
 
-int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
+void hlTick()
 {
-    switch (type) {
-    case MSG_TICK:
-        if (hlFc && SwrHLDraw) {
-            GpiHL_UpdateBoxes(SwrH_L_header);
-            SwrHLDraw = false;
-        }
-        break;
-    case MSG_TALLY: hlTally((const char*)ax, (const char*)bx); break;
-    case LMSG_LISTSEL:
-        if ((int)ax == 4 && (int)bx >= 0 && (int)bx < SwrGpiInHLActNum) {
-            hlLine4 = (int)bx;
-            NB_SetVar(1, hlLine4 + 1);
-            if (hlFc)
-                hlFcEnable(hlLine4);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= SwrGpiInHLActNum) {
-            hlSelect4((int)bx - 1);
-            if (hlFc)
-                hlFcEnable(hlLine4);
-        }
-        break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        if (!path || !TrgtSwrGpiIn)
-            break;
-        const std::string fc1 = std::string(kHLLocal) + "@FC1@", fc2 = std::string(kHLLocal) + "@FC2@";
-        if (hlFc && (tallyparse::begins(path, fc1.c_str()) || tallyparse::begins(path, fc2.c_str())))
-            hlFcSet(path);
-        else if (strstr(path, "@H/L Set@H Set"))
-            hlSet(true);
-        else if (strstr(path, "@H/L Set@L Set"))
-            hlSet(false);
-        break;
+    if (hlFc && SwrHLDraw) {
+        GpiHL_UpdateBoxes(SwrH_L_header);
+        SwrHLDraw = false;
     }
-    default: break;
-    }
-    return 0;
 }
+
+void hlListTouched(int list, int row)
+{
+    if (list == 4 && row >= 0 && row < SwrGpiInHLActNum) {
+        hlLine4 = row;
+        NB_SetVar(1, hlLine4 + 1);
+        if (hlFc)
+            hlFcEnable(hlLine4);
+    }
+}
+
+void hlKnobTurned(int v)
+{
+    if (v >= 1 && v <= SwrGpiInHLActNum) {
+        hlSelect4(v - 1);
+        if (hlFc)
+            hlFcEnable(hlLine4);
+    }
+}
+
+bool hlNoEntry() { return !TrgtSwrGpiIn; }
+// A format converter's H Set or L Set: the plain page has none.
+void hlFcButton(const char* path)
+{
+    if (hlFc)
+        hlFcSet(path);
+}
+void hlHigh(const char*) { hlSet(true); }
+void hlLow(const char*) { hlSet(false); }
+
+const GpiHLKind kHLPage = {kHLLocal, nullptr, hlTick, hlTally, hlListTouched, hlKnobTurned, nullptr, hlNoEntry,
+                           {{"@FC1@", GPI_MATCH_BEGINS, hlFcButton},
+                            {"@FC2@", GPI_MATCH_BEGINS, hlFcButton},
+                            {"@H/L Set@H Set", GPI_MATCH_HOLDS, hlHigh},
+                            {"@H/L Set@L Set", GPI_MATCH_HOLDS, hlLow}}};
+
+int hlProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiHL_Proc(kHLPage, type, ax, bx); }
 
 // ================================================================ GPI Output
 
@@ -1037,8 +1019,11 @@ const OutSource kOutSources[5] = {
 
 int outTriggerOf(const char* local) { return indexOf(kOutTriggers, &OutTrigger::local, local); }
 int outSourceOf(const char* name) { return indexOf(kOutSources, &OutSource::name, name); }
-bool pulse(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING") || is(trigger, "_ANY"); }
-bool edge(const char* trigger) { return is(trigger, "_RISING") || is(trigger, "_FALLING"); }
+bool pulse(const char* trigger)
+{
+    return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING") || SameText(trigger, "_ANY");
+}
+bool edge(const char* trigger) { return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING"); }
 
 // The table of a source for a trigger: none when either is not one of the page's.
 GpiInputAction* outTableFor(const char* source, const char* trigger)
@@ -1110,7 +1095,7 @@ void outRow(int i)
     LS_SetData(1, 2, i, known ? r.trigger : " ");
     LS_SetData(1, 3, i, known && pulse(r.trigger) && r.timing >= 0 && r.timing <= 2 ? kTimingText[r.timing] : " ");
     LS_SetData(1, 4, i, known && edge(r.trigger) ? r.width : " ");
-    LS_SetStatus(1, 1, i, is(r.trigger, "NOP") ? 1 : 0);
+    LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
 }
 
 void outList2(GpiInputAction* table) { SwrGpiOutActNum = showActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, table); }
@@ -1148,11 +1133,11 @@ void outKnobSet(int n)
         else if (edge(t))
             outShowKnob(reg ? nb_engsetup_switcher_deviceinterface_gpioutput_reg
                             : nb_engsetup_switcher_deviceinterface_gpioutput_noreg);
-        else if (is(t, "_ANY"))
+        else if (SameText(t, "_ANY"))
             outShowKnob(reg ? nb_engsetup_switcher_deviceinterface_gpioutput_any_reg
                             : nb_engsetup_switcher_deviceinterface_gpioutput_any_noreg);
         else
-            outShowKnob(is(t, "NOP") && reg ? nb_engsetup_switcher_deviceinterface_gpioutput_st_reg
+            outShowKnob(SameText(t, "NOP") && reg ? nb_engsetup_switcher_deviceinterface_gpioutput_st_reg
                                             : nb_engsetup_switcher_deviceinterface_gpioutput_st);
         if (reg)
             NB_SetMinMax(5, 1, SwrGpi_RegMax(row));
@@ -1208,7 +1193,7 @@ bool outTrigTally(const char* path, const char* value, int* port)
         return false;
     SwrGpiOutRecord& r = SwrGpiOut[p - 1];
     for (const OutTrigger& t : kOutTriggers)
-        if (is(f.at(0), t.wire))
+        if (SameText(f.at(0), t.wire))
             snprintf(r.trigger, sizeof r.trigger, "%s", t.local);
     if (width == 0)
         snprintf(r.width, sizeof r.width, " ");
