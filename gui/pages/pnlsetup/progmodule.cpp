@@ -15,10 +15,14 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 namespace {
 
 const unsigned kWhite = 0xFFFFFF, kCyan = 0x00DDD4, kFixedGrey = 0x787878, kBackground = 0x100E18;
+
+// List 1 and knob 1 choose the function.
+ListKnob functionLink(const ProgModule& m) { return {1, 1, m.listRows, false}; }
 
 int currentPage(const ProgModule& m) { return m.pages > 1 ? m.state->pageSel : 0; }
 
@@ -325,8 +329,7 @@ int ProgModule_Create(const ProgModule& m, int on)
     s.redraw = 0;
     for (int n = 0; n < m.buttons; ++n)
         drawButton(m, n, n == first);
-    LS_SetNowLine(1, s.assignSelect);
-    NB_SetVar(1, s.assignSelect + 1);
+    ListKnob_Show(functionLink(m), s.assignSelect);
     if ((m.arrowX || m.arrowY) && G_hidariya)
         TDL_PutS(m.arrowX, m.arrowY, G_hidariya);
     TDL_UpdateRect(100, 74, 700, 440);
@@ -372,17 +375,7 @@ int ProgModule_Proc(const ProgModule& m, int type, MsgArg ax, MsgArg bx)
         return 0;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < m.listRows) {
-            NB_SetVar(1, (int)bx + 1);
-            chooseRow(m, (int)bx);  // the row the list has just made current
-        }
-        return 0;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1) {
-            LS_SetNowLine(1, (int)bx - 1);
-            chooseRow(m, LS_GetNowLine(1));
-        }
-        return 0;
+    case LMSG_KNOBVAR: chooseRow(m, ListKnob_Take(functionLink(m), type, ax, bx)); return 0;
     case LMSG_BTNSEL:
         buttonSelected(m, (const char*)ax, (const char*)bx);
         return 0;
