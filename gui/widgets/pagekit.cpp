@@ -4,6 +4,8 @@
 
 #include "base/device.h"
 #include "widgets/ba.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
 
 bool IsPath(MsgArg ax, const char* what) { return SameText((const char*)ax, what); }
 
@@ -56,4 +58,32 @@ bool RefSwrIs(int models)
 {
     const int t = SYS_RefSwrType;
     return t > 0 && (t & (t - 1)) == 0 && (t & models) != 0;
+}
+
+void ListKnob_Show(const ListKnob& k, int row)
+{
+    LS_SetNowLine(k.list, row);
+    NB_SetVar(k.knob, row + 1);
+}
+
+int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
+{
+    if (type == LMSG_LISTSEL && (int)ax == k.list) {
+        const int row = (int)bx;
+        if (row < 0 || row >= k.rows)
+            return -1;
+        if (k.shownOnly)
+            NB_SetDispVar(k.knob, row + 1);
+        else
+            NB_SetVar(k.knob, row + 1);
+        return row;
+    }
+    if (type == LMSG_KNOBVAR && (int)ax == k.knob) {
+        const int row = (int)bx - 1;
+        if (row < 0 || row >= k.rows)
+            return -1;
+        LS_SetNowLine(k.list, row);
+        return row;
+    }
+    return -1;
 }

@@ -44,7 +44,7 @@ class Kw4LinkModulesRoad : public RoadTest {
 protected:
     void SetUp() override
     {
-        *MultiModeSelBlock.state = MultiBlockState{};
+        *MultiModeSelBlock.state = ProgModuleState{};
         Compact_BankSelect_BtnSel = Compact_ModuleSelect_BtnSel = Compact_KeyTrans_ListSel = 0;
         openRoad(linkModRoadRows(), {});
         deep_.reset(new shot::BoardDepthScreen);
@@ -131,7 +131,7 @@ TEST_F(Kw4LinkModulesRoad, AModeSelectWriteReachesThePanelAndItsEchoLabelsTheBut
     const std::string write = "panel 00 04 00 06 00 0A 90 68 03 03";
     const std::string got = control_.receivedUntil(write);
     EXPECT_NE(got.find(write), std::string::npos) << got;
-    ASSERT_TRUE(pump([] { return strcmp(MultiModeSelBlock.records[0][3].label, "MCRO") == 0; })) << sentText();
+    ASSERT_TRUE(pump([] { return strcmp(ProgModule_Record(MultiModeSelBlock, 0, 3).label, "MCRO") == 0; })) << sentText();
     h_.pass(3, 20);
     EXPECT_EQ(shot::compareWithReference("gui/pages/pnlsetup/data/multimodule_modesel_road.png", 0, 0, 800, 600,
                                          kLinkModRoadWrite),

@@ -189,16 +189,9 @@ int meinhibit_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     switch (type) {
     case MSG_TALLY: inhibitTally((const char*)ax, (const char*)bx); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < INHIBIT_BANKS) {
-            inhibitSelect((int)bx);
-            NB_SetVar(1, (int)bx + 1);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= INHIBIT_BANKS) {
-            LS_SetNowLine(1, (int)bx - 1);
-            inhibitSelect((int)bx - 1);
-        }
+        if (const int row = ListKnob_Take({1, 1, INHIBIT_BANKS, false}, type, ax, bx); row >= 0)
+            inhibitSelect(row);
         break;
     case LMSG_BTNSEL: inhibitPress((const char*)ax); break;
     default: break;
@@ -214,8 +207,7 @@ bool missingChannel(int ch) { return ref256() && (ch == 2 || ch == 3); }
 void joySelect(int r)
 {
     InhibitJoyTrackListSel = r;
-    LS_SetNowLine(1, r);
-    NB_SetVar(1, r + 1);
+    ListKnob_Show({1, 1, 8, false}, r);
     EngSetup_Light(JOYTRACK, Bool(strcmp(InhibitJoyTrackTly[r], "On") == 0));
     if (ref256() && !EngSetup_Locked())
         BT_SetDisable(33, missingChannel(r) ? 1 : 0);

@@ -72,6 +72,9 @@ ButtonDef bt_engsetup_panel_config_programbutton_extensionpanel[] = {
 
 namespace {
 
+// List 1 and knob 1 choose the module row.
+const ListKnob kModuleLink = {1, 1, 4, false};
+
 // ================================================================ Xpt Module
 
 // Row r is the panel's bank (r + 1) mod 4: P/P is bank 0 and the fourth row.
@@ -120,8 +123,7 @@ int xpt_create(int on)
         LS_SetData(1, 2, r, XptMod[r].value);
     }
     const int r = XptModSelect >= 0 && XptModSelect < 4 ? XptModSelect : 0;
-    LS_SetNowLine(1, r);
-    NB_SetVar(1, r + 1);
+    ListKnob_Show(kModuleLink, r);
     BT_Create(bt_engsetup_panel_config_programbutton_xptmodule, 0);
     XptModSelect = r;
     EngSetup_LockButtons({17, 18, 19, 20, 21, 22});
@@ -148,16 +150,9 @@ int xpt_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         break;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < 4) {
-            NB_SetVar(1, (int)bx + 1);
-            xptSelect((int)bx);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= 4) {
-            LS_SetNowLine(1, (int)bx - 1);
-            xptSelect(LS_GetNowLine(1));
-        }
+        if (const int row = ListKnob_Take(kModuleLink, type, ax, bx); row >= 0)
+            xptSelect(row);
         break;
     case LMSG_BTNSEL:
         if (IsPath(ax, "LOCAL@Macro") && bx)

@@ -339,20 +339,25 @@ const char FtbModulePath[] = "Engineering Setup@Panel@Config@Program Button@Fade
 
 }  // namespace
 
-//                      path, @Set, buttons, first, rects, funcs, rows, empty, max, clear, arrow,
-//                      saver, set, default, leave, strip, offsets, columns, extra, records, state
-const ProgModule DevCtrlModule = {DevCtrlModulePath, false, 12, 0, RegBtn_DevCtrl_Rect, RegName_DEVCTRL_Tbl,
-                                  123, true, 10, true, true, false, true, true, false, 2, 0,
-                                  ProgModule_StandardOffset, 2, nullptr, Btn_DEVCTRL_No, &DevCtrlState};
-const ProgModule JoyTrackModule = {JoyTrackModulePath, false, 16, 0, RegBtn_JoyTrack_Rect, RegName_JoyTrack_Tbl,
-                                   23, false, 10, true, true, false, true, true, false, 2, 0,
-                                   ProgModule_StandardOffset, 2, nullptr, Btn_JoyTrack_No, &JoyTrackState};
-const ProgModule DskFtbModule = {DSKFTBModulePath, true, 2, 0, RegBtn_DSKFTB_Rect, RegName_DSKFTB_Tbl,
-                                 16, false, 10, false, false, false, false, true, false, 2, 0,
-                                 dskftbOffset, 2, nullptr, Btn_DSKFTB_No, &DskFtbState};
-const ProgModule FtbModule = {FtbModulePath, true, 11, 1, stFtbBtnRect, kFtbFuncs.rows,
-                              20, false, 15, true, false, true, true, false, true, 0, -1,
-                              ftbOffset, 3, ftbText, stFtbModBtnTable, &FtbModState};
+//                      path, block, buttons, first, rects, funcs, rows, empty, max, clear, arrow,
+//                      saver, set, default, leave, strip, offsets, columns, extra, records, state,
+//                      workpad, framed, pages, page names, fixed
+const ProgModule DevCtrlModule = {DevCtrlModulePath, nullptr, 12, 0, RegBtn_DevCtrl_Rect, RegName_DEVCTRL_Tbl,
+                                  123, true, 10, true, 460, 215, false, true, PM_DEFAULT_FIRST_NOW, false, 2, 0,
+                                  ProgModule_StandardOffset, 2, nullptr, Btn_DEVCTRL_No, &DevCtrlState,
+                                  false, false, 1, nullptr, nullptr};
+const ProgModule JoyTrackModule = {JoyTrackModulePath, nullptr, 16, 0, RegBtn_JoyTrack_Rect, RegName_JoyTrack_Tbl,
+                                   23, false, 10, true, 460, 215, false, true, PM_DEFAULT_FIRST_NOW, false, 2, 0,
+                                   ProgModule_StandardOffset, 2, nullptr, Btn_JoyTrack_No, &JoyTrackState,
+                                   false, false, 1, nullptr, nullptr};
+const ProgModule DskFtbModule = {DSKFTBModulePath, "Set", 2, 0, RegBtn_DSKFTB_Rect, RegName_DSKFTB_Tbl,
+                                 16, false, 10, false, 0, 0, false, false, PM_DEFAULT_FIRST_NOW, false, 2, 0,
+                                 dskftbOffset, 2, nullptr, Btn_DSKFTB_No, &DskFtbState,
+                                 false, false, 1, nullptr, nullptr};
+const ProgModule FtbModule = {FtbModulePath, "Set", 11, 1, stFtbBtnRect, kFtbFuncs.rows,
+                              20, false, 15, true, 0, 0, true, true, PM_DEFAULT_KEEPS, true, 0, -1,
+                              ftbOffset, 3, ftbText, stFtbModBtnTable, &FtbModState,
+                              false, false, 1, nullptr, nullptr};
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define CLIP "Engineering Setup@Switcher@Output@Video Clip"
@@ -233,16 +234,9 @@ int clip_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     }
     case MSG_TICK: buttons(); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && validRow((int)bx)) {
-            NB_SetDispVar(1, (int)bx + 1);
-            choose((int)bx);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(1, (int)bx - 1);
-            choose((int)bx - 1);
-        }
+        if (const int row = ListKnob_Take({1, 1, SWROUT_OUTPUTS, true}, type, ax, bx); row >= 0)
+            choose(row);
         break;
     case LMSG_KNOBFVAR: {
         const int id = (int)ax;

@@ -15,6 +15,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define OUT "Engineering Setup@Switcher@Output"
@@ -50,6 +51,8 @@ const char kAssignPath[] = OUT "@Assign";
 EngSetupSubs g_subs;
 
 bool validRow(int r) { return r >= 0 && r < SWROUT_OUTPUTS; }
+// List 1 and knob 1 choose the output.
+const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, false};
 bool cropOn(int r) { return strcmp(OutCrop[r], "ON") == 0; }
 
 void refresh()
@@ -109,8 +112,7 @@ int crop_create(int on)
     OutSourceMax[0] = OutSourceMax[1] = 0;
     OutCropSelect = validRow(SwitcherOutputNowline) ? SwitcherOutputNowline : 0;
     NB_SetMinMax(1, 1, SWROUT_OUTPUTS);
-    LS_SetNowLine(1, OutCropSelect);
-    NB_SetVar(1, OutCropSelect + 1);
+    ListKnob_Show(kOutputLink, OutCropSelect);
     LinkB_Mask = 1;
     LS_RedrawData(1);
     refresh();
@@ -134,16 +136,9 @@ int crop_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && validRow((int)bx)) {
-            NB_SetVar(1, (int)bx + 1);
-            choose((int)bx);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(1, (int)bx - 1);
-            choose((int)bx - 1);
-        }
+        if (const int row = ListKnob_Take(kOutputLink, type, ax, bx); row >= 0)
+            choose(row);
         break;
     case LMSG_BTNSEL:
         if (ax && strcmp((const char*)ax, kButtonPath) == 0)

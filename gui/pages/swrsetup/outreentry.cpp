@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define OUT "Engineering Setup@Switcher@Output"
@@ -69,6 +70,8 @@ const char kClearPath[] = "LOCAL@ReEntry Assign@Clear";
 EngSetupSubs g_subs;
 
 bool validRow(int r) { return r >= 0 && r < SWROUT_REENTRY_OUTPUTS; }
+// List 1 and knob 1 choose the output.
+const ListKnob kOutputLink = {1, 1, SWROUT_REENTRY_OUTPUTS, false};
 
 void buttons()
 {
@@ -192,8 +195,7 @@ int reentry_create(int on)
         TDL_UpdateRect(423, 240, 423 + G_hidariya->w, 240 + G_hidariya->h);
     }
     ReEntryAssignSelect = validRow(OutAssignSelect) ? OutAssignSelect : 0;
-    LS_SetNowLine(1, ReEntryAssignSelect);
-    NB_SetVar(1, ReEntryAssignSelect + 1);
+    ListKnob_Show(kOutputLink, ReEntryAssignSelect);
     NB_SetVar(2, 0);
     LS_RedrawData(1);
     LS_RedrawData(2);
@@ -213,17 +215,15 @@ int reentry_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && validRow((int)bx)) {
-            NB_SetVar(1, (int)bx + 1);
-            choose((int)bx);
+        if (const int row = ListKnob_Take(kOutputLink, type, ax, bx); row >= 0) {
+            choose(row);
         } else if ((int)ax == 2 && (int)bx >= 0 && (int)bx < SWROUT_REENTRY_PORTS) {
             NB_SetVar(2, (int)bx);
         }
         break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(1, (int)bx - 1);
-            choose((int)bx - 1);
+        if (const int row = ListKnob_Take(kOutputLink, type, ax, bx); row >= 0) {
+            choose(row);
         } else if ((int)ax == 2) {
             const int v = (int)bx;
             LS_SetNowLine(2, v < 0 ? 0 : v >= SWROUT_REENTRY_PORTS ? SWROUT_REENTRY_PORTS - 1 : v);

@@ -1,10 +1,13 @@
-// The page kit: the path test, the bank and key names, the family x bank x key walk, the row
-// maker and the model predicates.
+// The page kit: the path test, the list and knob link, the bank and key names, the family x
+// bank x key walk, the row maker and the model predicates.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "base/device.h"
+#include "gui/widgets/widget_fixture.h"
+#include "widgets/ls.h"
+#include "widgets/nb.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
@@ -29,6 +32,78 @@ TEST(PageKit, PathTestNeedsTheWholeText)
     EXPECT_FALSE(IsTrue("false"));
     EXPECT_FALSE(IsTrue(""));
     EXPECT_FALSE(IsTrue(nullptr));
+}
+
+// A page with list 1 (five rows), list 2, knob 1 naming list 1's row and knob 2.
+ListDef ls_link[] = {
+    LS_ROW(1, 2, 5, 438, 76, LS_COLS("No", "Name"), LS_COLS(60, 150), LS_COLS(1, 999), 0, 1, 1, 0, 0, 0),
+    LS_ROW(2, 1, 5, 100, 76, LS_COLS("No"), LS_COLS(60), LS_COLS(1), 0, 1, 1, 0, 0, 0),
+    LS_END,
+};
+KnobDef nb_link[] = {
+    NB_ROW(1, "Row", NBF_INT, 1, 5, "Panel@Common@Knob0", 1),
+    NB_ROW(2, "Other", NBF_INT, 1, 5, "Panel@Common@Knob1", 1),
+    NB_END,
+};
+constexpr PageId kLinkPage = 0x32560000;
+
+const KnobRecord* knob(int id)
+{
+    for (const KnobRecord& k : Knob)
+        if (k.id == id)
+            return &k;
+    return nullptr;
+}
+
+class ListKnobLink : public wfix::PageObjectTest {
+protected:
+    void SetUp() override
+    {
+        install({{kLinkPage, {"Link"}, {{OBJ_LS, ls_link, 0}, {OBJ_NB, nb_link, 0}, {0, nullptr, 0}}, 0}});
+        enter(kLinkPage);
+        for (int list : {1, 2}) {
+            for (int r = 0; r < 5; ++r)
+                LS_SetData(list, 0, r, NumStr((unsigned)(r + 1)));
+            LS_SetNData(list, 5);
+        }
+    }
+};
+
+TEST_F(ListKnobLink, ATouchedRowSetsTheKnobAndATurnedKnobMovesTheRow)
+{
+    const ListKnob link = {1, 1, 5, false}, shown = {1, 1, 5, true};
+    ASSERT_TRUE(knob(1) && knob(2));
+    ListKnob_Show(link, 2);
+    EXPECT_EQ(LS_GetNowLine(1), 2);
+    EXPECT_EQ(knob(1)->value, 3);
+    const struct {
+        const char* what;
+        const ListKnob* link;
+        int type;
+        int ax, bx;
+        int row;             // what the link answers
+        int line;            // list 1's row afterwards
+        double value;        // knob 1's afterwards
+        bool held;           // knob 1 shows a local change (NB_SetDispVar) afterwards
+    } cases[] = {
+        {"row touched", &link, LMSG_LISTSEL, 1, 4, 4, 2, 5, false},
+        {"knob turned", &link, LMSG_KNOBVAR, 1, 2, 1, 1, 3, false},
+        {"row past the last", &link, LMSG_LISTSEL, 1, 5, -1, 2, 3, false},
+        {"knob below the first", &link, LMSG_KNOBVAR, 1, 0, -1, 2, 3, false},
+        {"knob past the last", &link, LMSG_KNOBVAR, 1, 6, -1, 2, 3, false},
+        {"the other list", &link, LMSG_LISTSEL, 2, 1, -1, 2, 3, false},
+        {"the other knob", &link, LMSG_KNOBVAR, 2, 2, -1, 2, 3, false},
+        {"another message", &link, LMSG_BTNSEL, 1, 1, -1, 2, 3, false},
+        {"row touched, shown only", &shown, LMSG_LISTSEL, 1, 0, 0, 2, 1, true},  // last: the hold stays
+    };
+    for (const auto& c : cases) {
+        ListKnob_Show(link, 2);
+        NB_SetVar(1, 3);
+        EXPECT_EQ(ListKnob_Take(*c.link, c.type, c.ax, c.bx), c.row) << c.what;
+        EXPECT_EQ(LS_GetNowLine(1), c.line) << c.what;
+        EXPECT_EQ(knob(1)->value, c.value) << c.what;
+        EXPECT_EQ(knob(1)->editing != 0, c.held) << c.what;
+    }
 }
 
 TEST(PageKit, BankAndKeyNamesReadBack)

@@ -61,8 +61,8 @@ protected:
         deep_.reset(new shot::BoardDepthScreen);
         savedLock_ = SetupLock;
         savedMp2_ = {GL_AllPageDisplayMode, GL_MP_FREE_Mode, SYS_PnlMFFP};
-        for (const MultiBlock* m : {&MultiModeSelBlock, &MultiEffEditBlock, &MultiMacroEditBlock})
-            *m->state = MultiBlockState{};
+        for (const ProgModule* m : {&MultiModeSelBlock, &MultiEffEditBlock, &MultiMacroEditBlock})
+            *m->state = ProgModuleState{};
         Btn_MenuPanel_AssignSelect = 0;
         Compact_BankSelect_BtnSel = Compact_ModuleSelect_BtnSel = Compact_KeyTrans_ListSel = 0;
     }
@@ -159,7 +159,7 @@ TEST_F(LinkModMulti, ModeSelLabelsFollowTheTableAndKeepUnknownValues)
     EXPECT_EQ(LS_GetNData(1), 9);
     EXPECT_STREQ(LS_GetData(1, 1, 5), "FXU Wipe Snapshot");
     EXPECT_EQ(linkModKnobMax(1), 9);
-    const MultiButton* b = MultiModeSelBlock.records[0];
+    const ProgModuleButton* b = MultiModeSelBlock.records;
     const struct {
         std::string path;
         const char* value;
@@ -223,18 +223,18 @@ TEST_F(LinkModMulti, EffEditPlaceTwelveIsFixedOnTheFirstBlockPageOnly)
     EXPECT_EQ(queued("add " + kLmEffMacro + "@Effect P2@15").size(), 1u);
     EXPECT_EQ(LS_GetNData(1), 16);
     EXPECT_EQ(linkModKnobMax(1), 16);
-    const MultiBlockState& s = *MultiEffEditBlock.state;
+    const ProgModuleState& s = *MultiEffEditBlock.state;
     EXPECT_EQ(s.noSet, 1);
     // On "Effect P1" place 12 cannot be touched and its tally is dropped.
     touchRect(Memory_Recall_Rect[12]);
     h_.pass(1, 20);
     EXPECT_EQ(s.noSet, 1);
-    EXPECT_EQ(MultiBlock_HitTest(MultiEffEditBlock, Memory_Recall_Rect[12].x1 + 5, Memory_Recall_Rect[12].y1 + 5), -1);
+    EXPECT_EQ(ProgModule_HitTest(MultiEffEditBlock, Memory_Recall_Rect[12].x1 + 5, Memory_Recall_Rect[12].y1 + 5), -1);
     tallyOf(kLmEffMacro + "@Effect P1@12", "Undo");
-    EXPECT_STREQ(MultiEffEditBlock.records[0][12].label, "SHFT");
+    EXPECT_STREQ(ProgModule_Record(MultiEffEditBlock, 0, 12).label, "SHFT");
     // Its tally on "Effect P2" is kept for that block page.
     tallyOf(kLmEffMacro + "@Effect P2@12", "Delay");
-    EXPECT_STREQ(MultiEffEditBlock.records[1][12].label, "DLY");
+    EXPECT_STREQ(ProgModule_Record(MultiEffEditBlock, 1, 12).label, "DLY");
     // Each block page keeps its own selection.
     touchRect(Memory_Recall_Rect[6]);
     h_.pass(1, 20);
@@ -255,7 +255,7 @@ TEST_F(LinkModMulti, EffEditPlaceTwelveIsFixedOnTheFirstBlockPageOnly)
     blockPage("Effect P1");
     h_.pass(1, 20);
     EXPECT_EQ(s.noSet, 6);
-    EXPECT_STREQ(MultiEffEditBlock.records[0][12].label, "SHFT");
+    EXPECT_STREQ(ProgModule_Record(MultiEffEditBlock, 0, 12).label, "SHFT");
     Net_TestReset();
     button(local("Set"));
     button(local("Default"));
@@ -296,17 +296,17 @@ TEST_F(LinkModMulti, MacroEditTakesTalliesOnlyForItsElevenPlaces)
     std::set<int> assignable;
     for (int p = 0; p < 20; ++p) {
         tallyOf(kLmEffMacro + "@Macro@" + std::to_string(p), "Auto Insert");
-        if (p < 16 && strcmp(MultiMacroEditBlock.records[0][p].label, "AUTO\nINS") == 0)
+        if (p < 16 && strcmp(ProgModule_Record(MultiMacroEditBlock, 0, p).label, "AUTO\nINS") == 0)
             assignable.insert(p);
     }
     EXPECT_EQ(assignable, (std::set<int>{1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 15}));
-    EXPECT_STREQ(MultiMacroEditBlock.records[0][7].label, "STOR");
+    EXPECT_STREQ(ProgModule_Record(MultiMacroEditBlock, 0, 7).label, "STOR");
     tallyOf(kLmEffMacro + "@Macro@4", "Goto Key Frame(Event)");
     tallyOf(kLmEffMacro + "@Macro@6", "Key Frame Loop");  // an Eff Edit value: kept
-    EXPECT_STREQ(MultiMacroEditBlock.records[0][4].label, "GOTO\nEVNT");
-    EXPECT_STREQ(MultiMacroEditBlock.records[0][6].label, "AUTO\nINS");
+    EXPECT_STREQ(ProgModule_Record(MultiMacroEditBlock, 0, 4).label, "GOTO\nEVNT");
+    EXPECT_STREQ(ProgModule_Record(MultiMacroEditBlock, 0, 6).label, "AUTO\nINS");
     tallyOf(kLmEffMacro + "@Macro@6", "NO ASSIGN");
-    EXPECT_STREQ(MultiMacroEditBlock.records[0][6].label, "");
+    EXPECT_STREQ(ProgModule_Record(MultiMacroEditBlock, 0, 6).label, "");
     touchRect(Memory_Recall_Rect[9]);
     h_.pass(2, 20);
     shotOf("multimodule_macroedit");
