@@ -29,7 +29,6 @@ long gPanelBytes = 0;
 long gProcBytes = 0;
 bool gBudgetSet = false;
 int gOverflowLogged = 0;
-bool gQueueRereads = false;  // set while add_reread_to_sendqueue queues
 
 long long (*gNow)() = ifd_monotonic_ms;
 
@@ -41,13 +40,13 @@ struct RereadCount {
 };
 RereadCount gPanelRereads, gProcRereads;
 
-// Counts a re-read written on the link and writes the count once a minute has passed.
-void count_reread(RereadCount* c, const char* fn, int module)
+// Counts re-reads written on the link and writes the count once a minute has passed.
+void count_reread(RereadCount* c, const char* fn, int module, int rereads)
 {
     long long now = gNow();
     if (c->since_ms == 0)
         c->since_ms = now;
-    ++c->count;
+    c->count += rereads;
     if (now - c->since_ms < kRereadCountMs)
         return;
     Log_Output(2, module, "%s: [%ld] periodic re-reads written in [%lld] s (not dumped).", fn,
@@ -174,7 +173,7 @@ void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, 
                 ifd_log_dump(LOG_TRACE, module, prefix, (const uint8_t*)n->data, got);
             } else if (n->reread && got == n->length) {
                 count_reread(module == kProcSendModule ? &gProcRereads : &gPanelRereads, fn,
-                             module);
+                             module, n->lines);
             }
             *budget -= got;
             *bytes -= got;
@@ -235,25 +234,67 @@ int write_link(int fd, SendQueue* nq, SendQueue* iq, int* state, long* bytes, bo
     return 0;
 }
 
+// Drops host messages of `host` from one framed item of len bytes in place; its new length (2 or
+// less: nothing left), its count set.
+int strip_item(uint8_t* d, int len, int host)
+{
+    int out = 2;
+    for (int pos = 2; pos + 3 <= len;) {
+        int size = 3 + d[pos + 2];
+        if (pos + size > len)
+            break;
+        if (d[pos] != host) {
+            memmove(d + out, d + pos, (size_t)size);
+            out += size;
+        }
+        pos += size;
+    }
+    if (out > 2) {
+        d[0] = (uint8_t)((out - 2) >> 8);
+        d[1] = (uint8_t)(out - 2);
+    }
+    return out;
+}
+
+// The same over a link's own re-read node, item by item (each framed by its count); an item left
+// with nothing goes, as a node of its own would. The node's new length.
+int strip_own(SendQueue* q, SendQueueNode* n, int host, long* bytes)
+{
+    uint8_t* d = (uint8_t*)n->data;
+    int out = 0;
+    for (int pos = 0; pos + 2 <= n->length;) {
+        int size = 2 + (d[pos] << 8 | d[pos + 1]);
+        if (size > n->length - pos)
+            size = n->length - pos;
+        memmove(d + out, d + pos, (size_t)size);
+        pos += size;
+        const int kept = strip_item(d + out, size, host);
+        if (kept <= 2) {
+            *bytes -= size;
+            --n->lines;
+            --q->nodes;
+        } else {
+            *bytes -= size - kept;
+            out += kept;
+        }
+    }
+    return out;
+}
+
 // Drops host messages of `host` from nodes after `from` (a half-written head is never passed).
 void strip_host(SendQueue* q, SendQueueNode* from, int host, long* bytes, bool init)
 {
     for (SendQueueNode* n = from; n;) {
         SendQueueNode* next = n->next;
-        uint8_t* d = (uint8_t*)n->data;
         int len = n->length;
-        int out = 2;
-        for (int pos = 2; pos + 3 <= len;) {
-            int size = 3 + d[pos + 2];
-            if (pos + size > len)
-                break;
-            if (d[pos] != host) {
-                memmove(d + out, d + pos, (size_t)size);
-                out += size;
-            }
-            pos += size;
+        int out;
+        if (n->reread == SENDQ_OWN_REREAD) {
+            out = strip_own(q, n, host, bytes);
+            n->length = out;
+        } else {
+            out = strip_item((uint8_t*)n->data, len, host);
+            *bytes -= len - out;
         }
-        *bytes -= len - out;
         if (out <= 2) {
             *bytes -= out;
             bool wasTop = (init ? InitProcsendcmd_top : Procsendcmd_top) == n->data;
@@ -264,8 +305,6 @@ void strip_host(SendQueue* q, SendQueueNode* from, int host, long* bytes, bool i
             }
         } else {
             n->length = out;
-            d[0] = (uint8_t)((out - 2) >> 8);
-            d[1] = (uint8_t)(out - 2);
         }
         n = next;
     }
@@ -374,7 +413,6 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
             continue;
         }
         SendQueueNode* n = append(q, data, len);
-        n->reread = gQueueRereads;
         *bytes += len;
         if (q == &Procsendqueue && q->head == n)
             Procsendcmd_top = data;
@@ -384,12 +422,130 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode)
     return 0;
 }
 
+int sendpace_plan_reread(int total, const uint8_t* items, RereadPlan* plan)
+{
+    for (int pos = 0; pos + 2 < total;) {
+        int count = items[pos] << 8 | items[pos + 1];
+        int size = count + 2;
+        if (count == 0 || size > total - pos)
+            break;
+        const int host = items[pos + 2];
+        if (host != 0 && !((host >= 1 && host <= 6) || (host >= 128 && host <= 130)))
+            return host;
+        RereadItem it;
+        it.at = (uint16_t)pos;
+        it.size = (uint16_t)size;
+        it.host = (uint8_t)host;
+        it.out = (uint32_t)plan->bytes.size();
+        plan->bytes.insert(plan->bytes.end(), items + pos, items + pos + size);
+        int len = size;
+        if (create_real_senddata(&len, plan->bytes.data() + it.out) != 0 || len <= 2)
+            len = 0;
+        plan->bytes.resize(it.out + (size_t)len);
+        it.out_len = (uint16_t)len;
+        plan->items.push_back(it);
+        pos += size;
+    }
+    return -1;
+}
+
+namespace {
+// The poll's re-reads of a VD go into the link's own node while it is the last of the queue:
+// before, each was a heap copy and a node, queued and freed every VD a knob showed.
+struct OwnReread {
+    SendQueueNode node;
+    int cap;
+};
+OwnReread gPanelOwn, gProcOwn;
+
+void set_top_if_head(SendQueue* q, SendQueueNode* n)
+{
+    if (q->head != n)
+        return;
+    if (q == &Procsendqueue)
+        Procsendcmd_top = n->data;
+    if (q == &InitProcsendqueue)
+        InitProcsendcmd_top = n->data;
+}
+
+void queue_reread_item(SendQueue* q, OwnReread* own, const uint8_t* item, int len)
+{
+    SendQueueNode* n = &own->node;
+    const bool queued = q->head == n || n->prev;
+    if (queued && q->tail != n) {
+        // Something came after the last re-reads: these go behind it in a node of their own.
+        char* data = (char*)ifd_malloc((size_t)len + 1);
+        memcpy(data, item, (size_t)len);
+        SendQueueNode* m = append(q, data, len);
+        m->reread = 1;
+        set_top_if_head(q, m);
+        return;
+    }
+    const int held = queued ? n->length : 0;
+    if (held + len > own->cap) {
+        int cap = own->cap * 2 > held + len ? own->cap * 2 : held + len + 256;
+        char* grown = (char*)ifd_pool_alloc((size_t)cap);
+        if (held > 0)
+            memcpy(grown, n->data, (size_t)held);
+        if (Procsendcmd_top == n->data && queued)
+            Procsendcmd_top = grown;
+        ifd_pool_free(n->data);
+        n->data = grown;
+        own->cap = cap;
+    }
+    memcpy(n->data + held, item, (size_t)len);
+    n->length = held + len;
+    if (!queued) {
+        sendq_link_own(q, n);
+        set_top_if_head(q, n);
+    }
+    ++n->lines;
+    ++q->nodes;
+}
+}  // namespace
+
+int sendpace_queue_planned(const uint8_t* read, const RereadPlan& plan, size_t first, size_t n,
+                           int illegal_host)
+{
+    if (!(procstatus_pnl & 1)) {
+        Log_Output(0, kAddModule, "add_to_sendqueue: Panel Proc Status is CLOSE.");
+        return 0;
+    }
+    for (size_t i = first; i < first + n; ++i) {
+        const RereadItem& it = plan.items[i];
+        const bool panel = it.host == 0;
+        if (!panel && !proc_open(it.host, read + it.at + 2, it.size - 2))
+            continue;
+        long* bytes = panel ? &gPanelBytes : &gProcBytes;
+        if (*bytes + it.size > LINK_SENDQ_MAX_BYTES) {
+            if (gOverflowLogged++ % 1000 == 0)
+                Log_Output(4, kAddModule,
+                           "add_to_sendqueue: %s queue full ([%ld] bytes), item of host [%d] "
+                           "dropped.",
+                           panel ? "panel" : "proc", *bytes, it.host);
+            continue;
+        }
+        if (it.out_len <= 2)
+            continue;
+        queue_reread_item(panel ? &Panelsendqueue : &Procsendqueue, panel ? &gPanelOwn : &gProcOwn,
+                          plan.bytes.data() + it.out, it.out_len);
+        *bytes += it.out_len;
+    }
+    if (illegal_host >= 0) {
+        Log_Output(0, kAddModule, "add_to_sendqueue: Illegal Host Id == [%d].", illegal_host);
+        return -1;
+    }
+    return 0;
+}
+
 int add_reread_to_sendqueue(int total, const uint8_t* items)
 {
-    gQueueRereads = true;
-    int r = add_to_sendqueue(total, items, SENDQUE_MODE_NORMAL);
-    gQueueRereads = false;
-    return r;
+    // Made again each call, in memory kept from the last one.
+    static RereadPlan plan;
+    plan.items.clear();
+    plan.bytes.clear();
+    const int illegal = sendpace_plan_reread(total, items, &plan);
+    return sendpace_queue_planned(items, plan, 0, plan.items.size(), illegal);
 }
 
 void sendpace_set_clock(long long (*now)())

@@ -4,7 +4,9 @@
 // the last write pass, within a byte budget a VD shared between the normal and the
 // initial-read queue; a half-written message is always finished before anything else goes out
 // on its link.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "core/sendq.h"
 
@@ -42,6 +44,27 @@ int add_to_sendqueue(int total, const uint8_t* items, int mode);
 // as a page shows a knob, and filled the log while nothing changed): each link writes one line
 // a minute with the number of re-reads it sent. At level 1 or lower they are dumped as any.
 int add_reread_to_sendqueue(int total, const uint8_t* items);
+// A read made ready once for the poll's re-reads: each framed item as add_to_sendqueue would
+// queue it (routed, the channel rewrite done), so that a VD's re-read only copies its bytes.
+struct RereadItem {
+    uint16_t at;       // where the item lies in the read
+    uint16_t size;     // its framed bytes there
+    uint32_t out;      // where its queued bytes lie in the plan's bytes
+    uint16_t out_len;  // their count; 0: the rewrite drops the item
+    uint8_t host;
+};
+struct RereadPlan {
+    std::vector<RereadItem> items;
+    std::vector<uint8_t> bytes;
+};
+// Appends the items of a read of total bytes to plan; the illegal host that ends it, or -1.
+int sendpace_plan_reread(int total, const uint8_t* items, RereadPlan* plan);
+// Queues the items [first, first + n) of plan, made from `read`, as add_reread_to_sendqueue
+// queues that read (illegal_host as sendpace_plan_reread gave it): the status of each link and
+// processor as it stands now, and in the link's own node while it is the queue's last one, so
+// that an idle VD's re-read allocates nothing.
+int sendpace_queue_planned(const uint8_t* read, const RereadPlan& plan, size_t first, size_t n,
+                           int illegal_host);
 // The clock of the re-read counts (monotonic milliseconds); null restores the real one.
 void sendpace_set_clock(long long (*now)());
 

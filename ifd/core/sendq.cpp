@@ -57,6 +57,7 @@ SendQueueNode* pool_take(SendQueue* q)
         n = &q->fill->node[q->fill_at++];
     }
     ++gIfd_alloc_count;  // a node counts as a block, as it did when it was one
+    ++gIfd_alloc_made;
     return n;
 }
 
@@ -107,6 +108,23 @@ void note_filled(SendQueue* q)
             return;
         }
 }
+
+// Links n at q's tail: every field but its length and data set (lines: the ones it holds).
+void link_tail(SendQueue* q, SendQueueNode* n, int32_t reread, int32_t lines)
+{
+    n->prev = q->tail;
+    n->next = nullptr;
+    n->counted = 0;
+    n->shared = nullptr;
+    n->reread = reread;
+    n->lines = lines;
+    if (q->tail)
+        q->tail->next = n;
+    else
+        q->head = n;
+    q->tail = n;
+    q->nodes += lines;
+}
 }  // namespace
 
 SendQueueNode* sendq_append(SendQueue* q)
@@ -115,19 +133,9 @@ SendQueueNode* sendq_append(SendQueue* q)
         note_filled(q);
     // Every field is set here: the node needs no zero fill.
     SendQueueNode* n = pool_take(q);
-    n->prev = q->tail;
-    n->next = nullptr;
     n->length = 0;
-    n->counted = 0;
     n->data = nullptr;
-    n->shared = nullptr;
-    n->lines = 1;
-    if (q->tail)
-        q->tail->next = n;
-    else
-        q->head = n;
-    q->tail = n;
-    ++q->nodes;
+    link_tail(q, n, 0, 1);
     return n;
 }
 
@@ -165,6 +173,7 @@ SendShared* chunk_new(int size)
             c->mapped = 1;
             c->size = (int32_t)(bytes - offsetof(SendShared, text));
             ++gIfd_alloc_count;  // counts as a block, as a heap one does
+            ++gIfd_alloc_made;
         }
     }
     if (!c) {
@@ -273,9 +282,19 @@ void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
     if (n->shared)
         --q->shared_nodes;
     uncount(q, n, n->counted);
+    if (n->reread == SENDQ_OWN_REREAD) {
+        n->prev = n->next = nullptr;
+        n->length = 0;
+        n->lines = 0;
+        if (q->nodes == 0)
+            pool_rewind(q);
+        return;
+    }
     release_data(n);
     pool_give(q, n);
 }
+
+void sendq_link_own(SendQueue* q, SendQueueNode* n) { link_tail(q, n, SENDQ_OWN_REREAD, 0); }
 
 namespace {
 enum { kClientSendModule = 76, kBinSendModule = 75, kPieSendModule = 80 };

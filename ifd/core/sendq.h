@@ -36,7 +36,8 @@ struct SendQueueNode {
     int32_t counted;     // bytes of this node in its queue's byte count
     char* data;          // heap bytes (ifd_malloc); text clients: a terminated text
     SendShared* shared;  // when set, data points into it (not terminated) and is not the node's own
-    int32_t reread;      // 1: a periodic re-read, counted in the log rather than dumped
+    int32_t reread;      // 1: a periodic re-read, counted in the log rather than dumped;
+                         // SENDQ_OWN_REREAD: besides, its link's own node for them (below)
     int32_t lines;       // the lines the node holds (a run of shared lines; 1 for any other)
 };
 
@@ -86,6 +87,11 @@ extern SendQueue Panelsendqueue, InitPanelsendqueue, Procsendqueue, InitProcsend
 // data.
 SendQueueNode* sendq_append(SendQueue* q);
 void sendq_unlink_free(SendQueue* q, SendQueueNode* n);
+// A paced link's own node for the poll's periodic re-reads: not the pool's, its data the link's
+// and kept for the next time. It joins the queue's tail holding no line (its `lines` are what
+// its holder adds, each counted in `nodes` too); sendq_unlink_free takes it out, empty.
+enum { SENDQ_OWN_REREAD = 2 };
+void sendq_link_own(SendQueue* q, SendQueueNode* n);
 
 // Appends an empty node to the client's queue; the caller sets length and data. Null for a cid
 // outside 0 to 31.

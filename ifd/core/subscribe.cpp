@@ -49,11 +49,13 @@ struct BlockChain {
     uint8_t Block::*on;
     Block* head = nullptr;
     Block* tail = nullptr;
+    uint64_t changes = 0;  // blocks that joined or left
 
     void insert(Block* b)
     {
         if (b->*on)
             return;
+        ++changes;
         Block* after = tail;
         while (after && after->seq > b->seq)
             after = after->*prev;
@@ -73,6 +75,7 @@ struct BlockChain {
     {
         if (!(b->*on))
             return;
+        ++changes;
         if (b->*prev)
             (b->*prev)->*next = b->*next;
         else
@@ -93,6 +96,40 @@ BlockChain gLooked{&Block::lprev, &Block::lnext, &Block::looked};
 BlockChain gCounted{&Block::cprev, &Block::cnext, &Block::counted_on};
 // Blocks with a conversion index, for the analog poll.
 BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
+// The poll's re-reads, made once for the blocks of that chain, and again when a block joins or
+// leaves it (a block's read never changes: a new read is a new block): for each block, in chain
+// order, its items in the plan and the illegal host that ends its read (-1: none).
+struct PollBlock {
+    Block* b;
+    uint32_t first;
+    uint32_t count;
+    int32_t illegal;
+};
+std::vector<PollBlock> gPollBlocks;
+RereadPlan gPollPlan;
+uint64_t gPollMadeAt = ~0ull;  // gAnalog.changes when they were made
+
+void make_poll_rereads()
+{
+    if (gPollMadeAt == gAnalog.changes)
+        return;
+    gPollBlocks.clear();
+    gPollPlan.items.clear();
+    gPollPlan.bytes.clear();
+    for (Block* b = gAnalog.head; b; b = b->anext) {
+        PollBlock p{b, (uint32_t)gPollPlan.items.size(), 0, -1};
+        p.illegal = sendpace_plan_reread(b->length, b->cmd_array, &gPollPlan);
+        p.count = (uint32_t)gPollPlan.items.size() - p.first;
+        gPollBlocks.push_back(p);
+    }
+    if (!gAnalog.head) {
+        // Nothing left to poll keeps no memory.
+        std::vector<PollBlock>().swap(gPollBlocks);
+        std::vector<RereadItem>().swap(gPollPlan.items);
+        std::vector<uint8_t>().swap(gPollPlan.bytes);
+    }
+    gPollMadeAt = gAnalog.changes;
+}
 // The indexes are open-addressed tables of one or two pointers an entry, at most half full
 // (linear probing, deletion by shifting the entries after back): a subscribed item costs them a
 // few words rather than a heap node, a bucket and a vector each. An entry's hash is made again
@@ -1307,13 +1344,25 @@ int read_analogdata()
     uint32_t vd = gPnl_VdCount;
     if (vd == gAnalogLastVd)
         return 0;
+    // From the first analog block after the last one taken on (the others are passed over), or
+    // from the first one after the list's end. The chain is in list order, and the cursor never
+    // left on a freed block (free_block moves it on): from the cursor the place is a few steps.
+    Block* from = gAnalogCursor ? gAnalogCursor : gAnalog.head;
+    while (from && from->aprev && from->aprev->seq > gAnalogAfter)
+        from = from->aprev;
+    while (from && from->seq <= gAnalogAfter)
+        from = from->anext;
     // The pace follows the blocks a poll can re-read: a block whose read still waits for its
     // one-shot answer is passed over, and counted it would have the few others re-read every VD
     // (hundreds of a page's reads outstanding, or never answered, left one item read 59 times
-    // a second).
+    // a second). The walk notes the place of the first block in the chain.
     int count = 0;
-    for (Block* b = gAnalog.head; b; b = b->anext)
+    size_t at = 0, place = 0;
+    for (Block* b = gAnalog.head; b; b = b->anext, ++place) {
         count += b->strp && b->strp->oneshot == 0 ? 1 : 0;
+        if (b == from)
+            at = place;
+    }
     if (count == 0)
         return 0;
     int step = InitInfo.AnalogDataPollingAdjustCmd;
@@ -1330,19 +1379,17 @@ int read_analogdata()
         blocks = step > 0 ? count / step + 1 : InitInfo.AnalogDataPollingCmdNum;
     }
     gAnalogLastVd = vd;
-    // From the first analog block after the last one taken on (the others are passed over), or
-    // from the first one after the list's end. The chain is in list order, and the cursor never
-    // left on a freed block (free_block moves it on): from the cursor the place is a few steps.
+    make_poll_rereads();
     int taken = 0;
     Block* last = nullptr;
-    Block* from = gAnalogCursor ? gAnalogCursor : gAnalog.head;
-    while (from && from->aprev && from->aprev->seq > gAnalogAfter)
-        from = from->aprev;
-    while (from && from->seq <= gAnalogAfter)
-        from = from->anext;
-    for (Block* b = from; b && taken < blocks; b = b->anext) {
+    for (Block* b = from; b && taken < blocks; b = b->anext, ++at) {
         if (b->strp && b->strp->oneshot == 0) {
-            add_reread_to_sendqueue(b->length, b->cmd_array);
+            if (at < gPollBlocks.size() && gPollBlocks[at].b == b) {
+                const PollBlock& p = gPollBlocks[at];
+                sendpace_queue_planned(b->cmd_array, gPollPlan, p.first, p.count, p.illegal);
+            } else {
+                add_reread_to_sendqueue(b->length, b->cmd_array);
+            }
             ++taken;
             last = b;
         }

@@ -18,6 +18,7 @@
 #include "core/log.h"
 
 int32_t gIfd_alloc_count = 0;
+uint64_t gIfd_alloc_made = 0;
 
 // Out of memory is waited out rather than reported: callers never test the result. The banner
 // is only formatted once an allocation has failed.
@@ -46,6 +47,7 @@ void* ifd_malloc(size_t size)
         return nullptr;
     void* p = alloc_wait(size, true, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size, 0);
     ++gIfd_alloc_count;
+    ++gIfd_alloc_made;
     return p;
 }
 
@@ -55,6 +57,7 @@ void* ifd_malloc_raw(size_t size)
         return nullptr;
     void* p = alloc_wait(size, false, "## ifd_malloc : malloc error size [%u]. ##", (unsigned)size, 0);
     ++gIfd_alloc_count;
+    ++gIfd_alloc_made;
     return p;
 }
 
@@ -75,6 +78,7 @@ void* ifd_calloc(size_t nmemb, size_t size)
     void* p = alloc_wait(bytes, true, "## ifd_calloc : malloc error nmemb [%u] size [%u]. ##",
                          (unsigned)nmemb, (unsigned)size);
     ++gIfd_alloc_count;
+    ++gIfd_alloc_made;
     return p;
 }
 
@@ -87,6 +91,7 @@ void ifd_free(void* p)
 }
 
 int ifd_get_memalloccnt() { return gIfd_alloc_count; }
+uint64_t ifd_get_memalloc_made() { return gIfd_alloc_made; }
 
 void ifd_print_memalloccnt()
 {

@@ -10,6 +10,9 @@
 
 // Blocks taken by ifd_malloc/ifd_calloc and not yet given back through ifd_free.
 extern int32_t gIfd_alloc_count;
+// Blocks handed out since the start (the same blocks, none taken back): what a stretch of work
+// allocates, when the count above ends where it began.
+extern uint64_t gIfd_alloc_made;
 
 // Zero-filled block of size bytes; null for 0. Waits (100 ms steps) while memory is short.
 void* ifd_malloc(size_t size);
@@ -24,6 +27,7 @@ void ifd_free(void* p);
 void* ifd_pool_alloc(size_t size);
 void ifd_pool_free(void* p);
 int ifd_get_memalloccnt();
+uint64_t ifd_get_memalloc_made();
 void ifd_print_memalloccnt();
 // Sleeps msec milliseconds (select() without descriptors).
 void ifd_wait_msec(int msec);

@@ -2,11 +2,14 @@
 // analog poll's cursor, and which clients a value sent again reaches; on a small panel mirror of
 // this test's own.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/daemon.h"
 #include "core/ini.h"
 #include "core/mirror_hooks.h"
 #include "core/net.h"
@@ -14,6 +17,7 @@
 #include "core/sendpace.h"
 #include "core/sendq.h"
 #include "core/subscribe.h"
+#include "core/util.h"
 #include "support/proc_queue.h"
 
 namespace {
@@ -106,6 +110,13 @@ protected:
         snprintf(req.arg, sizeof req.arg, "%s#", path);
         ASSERT_EQ(add_to_cdmb(&req, (int)read.size(), read.data()), 0);
     }
+    // The item the last read queued on the panel asks for (the re-reads of one pass may share
+    // a node).
+    static int last_item()
+    {
+        const SendQueueNode* t = Panelsendqueue.tail;
+        return ((const uint8_t*)t->data)[t->length - 1];
+    }
     static int lines(int cid)
     {
         int n = Clientsendqueue[cid].nodes;
@@ -177,8 +188,8 @@ TEST_F(TallyPass, AnalogPollCursorGoesOnWhenItsBlockIsFreed)
         int before = Panelsendqueue.nodes;
         read_analogdata();
         if (Panelsendqueue.nodes == before + 1) {
-            polled.push_back(((const uint8_t*)Panelsendqueue.tail->data)[7]);
-            EXPECT_EQ(Panelsendqueue.tail->reread, 1);  // its write is counted, not dumped
+            polled.push_back(last_item());
+            EXPECT_NE(Panelsendqueue.tail->reread, 0);  // its write is counted, not dumped
         }
     };
     poll();
@@ -231,7 +242,7 @@ TEST_F(TallyPass, AnalogPollTakesTheNextAnalogBlockInListOrder)
         const int before = Panelsendqueue.nodes;
         read_analogdata();
         if (Panelsendqueue.nodes == before + 1)
-            polled.push_back(((const uint8_t*)Panelsendqueue.tail->data)[7]);
+            polled.push_back(last_item());
     };
     poll();
     // M's read gains an analog row: its block joins the poll between A and C.
@@ -456,4 +467,88 @@ TEST_F(TallyRepeat, ValuesOfARowThePollDoesNotReadAreEachSentUnlessItsDecoderGiv
     answer("5");
     answer("6");
     EXPECT_EQ(lines(), (L{"", "State@1#5\r\n|State@1#6\r\n|", "", ""}));
+}
+
+// What the poll puts on the link, VD by VD: its re-reads in list order, a read longer than the
+// VD's budget cut and finished on the next VD, other traffic in its place between them. And an
+// idle VD's poll allocates nothing: its re-reads are made once, not a heap block and a node each.
+class AnalogPollWire : public TallyPass {
+protected:
+    int peer[2] = {-1, -1};
+    void SetUp() override
+    {
+        TallyPass::SetUp();
+        InitInfo.AnalogDataPolling = 1;
+        sockset_clear(&sock_set, "");
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, peer), 0);
+        sock_set.panel_fd = peer[0];
+        sendpace_set_budget(20);
+        Pnl2ndboot = 0;
+        procstatus_pnl = 129;  // the clear closed it
+    }
+    void TearDown() override
+    {
+        TallyPass::TearDown();
+        sendpace_reset();
+        close(peer[0]);
+        close(peer[1]);
+        sockset_clear(&sock_set, "");
+    }
+    // One VD: the poll, the paced write; the bytes the peer read, as hex.
+    std::string vd()
+    {
+        ++gPnl_VdCount;
+        read_analogdata();
+        send_paced_links(&sock_set);
+        std::string hex;
+        uint8_t buf[4096];
+        for (ssize_t n; (n = recv(peer[1], buf, sizeof buf, MSG_DONTWAIT)) > 0;)
+            for (ssize_t i = 0; i < n; ++i) {
+                char two[4];
+                snprintf(two, sizeof two, "%02x", buf[i]);
+                hex += two;
+            }
+        return hex;
+    }
+};
+
+TEST_F(AnalogPollWire, SameBytesEachVdAndNoAllocationWhileIdle)
+{
+    request(CMD_ADD, "A", 0, read_of({1, 2}), &kAnalogRow);
+    request(CMD_ADD, "B", 0, read_of({3}), &kAnalogRow);
+    request(CMD_ADD, "C", 0, read_of({4, 5, 6}), &kAnalogRow);
+    remove_all_panel_sendqueue();  // the subscriptions' own first reads
+    std::vector<std::string> got;
+    for (int i = 0; i < 8; ++i) {
+        if (i == 3) {
+            const std::vector<uint8_t> other = {0, 4, 0, 9, 0x77, 0x77};
+            ASSERT_EQ(add_to_sendqueue((int)other.size(), other.data(), SENDQUE_MODE_NORMAL), 0);
+        }
+        got.push_back(vd());
+    }
+    // Read by read: A (items 1, 2), B (3), C (4, 5, 6) and round again, 20 bytes a VD; the
+    // other item queued during the fourth VD goes between C's rest and A.
+    const std::vector<std::string> want = {
+        "0006000a000200010006000a00020002",
+        "0006000a00020003",
+        "0006000a000200040006000a000200050006000a",
+        "000200060004000977770006000a000200010006",
+        "000a000200020006000a00020003",
+        "0006000a000200040006000a000200050006000a",
+        "000200060006000a000200010006000a00020002",
+        "0006000a00020003",
+    };
+    EXPECT_EQ(got, want);
+
+    // Idle: every VD the poll re-reads one block and the link writes it, with no allocation.
+    for (int i = 0; i < 30; ++i)
+        vd();
+    const uint64_t made = ifd_get_memalloc_made();
+    const int held = ifd_get_memalloccnt();
+    int written = 0;
+    for (int i = 0; i < 30; ++i)
+        written += (int)vd().size() / 2;
+    EXPECT_EQ(written, 30 * 16);
+    EXPECT_EQ(ifd_get_memalloc_made(), made);
+    EXPECT_EQ(ifd_get_memalloccnt(), held);
 }

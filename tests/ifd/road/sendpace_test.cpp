@@ -445,3 +445,38 @@ TEST_F(SendPace, FullSocketCutsAGatheredWriteAnywhere)
     for (int fd : far)
         close(fd);
 }
+
+// The re-reads of a pass share their link's own node: a closed processor's messages leave each
+// of its items (an item left empty goes, the node with the last one), and the node comes back
+// for the next pass.
+TEST_F(SendPace, RereadsShareTheLinksOwnNodeAndAClosedHostLeavesEachItem)
+{
+    auto reread = [](const std::vector<uint8_t>& v) {
+        ASSERT_EQ(add_reread_to_sendqueue((int)v.size(), v.data()), 0);
+    };
+    reread(item(1, 8, 0x31));
+    reread(item(2, 8, 0x32));
+    reread(item(1, 8, 0x33));
+    ASSERT_NE(Procsendqueue.head, nullptr);
+    EXPECT_EQ(Procsendqueue.head, Procsendqueue.tail);
+    EXPECT_EQ(Procsendqueue.nodes, 3);
+    EXPECT_EQ(Procsendcmd_top, Procsendqueue.head->data);
+    remove_proc_sendqueue_hostspcfy(1);
+    EXPECT_EQ(Procsendqueue.nodes, 1);
+    EXPECT_EQ(sendpace_proc_bytes(), 10);
+    EXPECT_EQ(Procsendqueue.head->length, 10);
+    EXPECT_EQ(((const uint8_t*)Procsendqueue.head->data)[5], 0x32);
+    EXPECT_EQ(pass(), 10);
+    EXPECT_EQ(Procsendqueue.head, nullptr);
+
+    reread(item(1, 8, 0x31));
+    reread(item(1, 8, 0x33));
+    remove_proc_sendqueue_hostspcfy(1);
+    EXPECT_EQ(Procsendqueue.head, nullptr);
+    EXPECT_EQ(Procsendqueue.nodes, 0);
+    EXPECT_EQ(Procsendcmd_top, nullptr);
+    EXPECT_EQ(sendpace_proc_bytes(), 0);
+    reread(item(2, 8, 0x32));
+    EXPECT_EQ(Procsendcmd_top, Procsendqueue.head->data);
+    EXPECT_EQ(pass(), 10);
+}
