@@ -128,7 +128,8 @@ TEST_F(Kw4AutoExecRoad, ThreeWritesReplayInOrderWithWaitsInRange)
     std::vector<PageId> twice = loop;
     twice.insert(twice.end(), loop.begin(), loop.end());
     EXPECT_EQ(walked, twice);
-    EXPECT_GT(ST_ifd_used_memory, 0) << "the daemon's memory count";
+    // The daemon's memory count answers the walk's request; it may come after the walk's end.
+    EXPECT_TRUE(pump([] { return ST_ifd_used_memory > 0; })) << "the daemon's memory count";
     EXPECT_EQ(Menu5555_ExecLine, -1) << "the walk's visit left Auto Execute stopped";
 }
 

@@ -492,6 +492,14 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
             const double lo = std::min(k0.min, k0.max), hi = std::max(k0.min, k0.max), unit = shownDigit(k0.format);
             const int down = k0.format == NBF_INT || k0.format == NBF_TIMECODE || k0.max > k0.min ? 1 : -1;
             const double mid = std::round((lo + hi) / 2 / unit) * unit + 0.0;
+            // Whether the knob is still the one the test began with: a page may put up another
+            // set under the same knob, or set the range anew from a list that came late.
+            const double min0 = k0.min, max0 = k0.max;
+            const char* const caption0 = k0.caption;
+            auto same = [&] {
+                KnobRecord* k = find(kid);
+                return k && k->path == path && k->min == min0 && k->max == max0 && k->caption == caption0;
+            };
             auto shows = [&] {
                 KnobRecord* k = find(kid);
                 return k && k->valid ? knobText(*k, k->editing ? k->shown : k->value) : std::string();
@@ -526,13 +534,13 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
                     continue;
                 detent(kid, up);
                 pump([&] { return shows() != before; }, 1500);
-                if (!find(kid))
+                if (!same())
                     break;
                 const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * (up ? -down : down);
                 if (!(moved > 0))
                     fault(id, kid, std::string(up ? "up" : "down") + " from " + before + " shows " + shows());
             }
-            if (diffKnob && find(kid)) {
+            if (diffKnob && same()) {
                 for (int sign : {1, -1}) {
                     const size_t from = sentText().size();
                     const std::string before = shows();
@@ -558,7 +566,7 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
                     }
                     // The step's echo reaches the knob, moved the way of the detent.
                     pump([&] { return shows() != before; }, 1500);
-                    if (!find(kid))
+                    if (!same())
                         break;
                     const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * sign;
                     if (shows() == before || !(moved > 0))
@@ -568,13 +576,13 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
             }
             for (bool up : {false, true}) {
                 const double end = (down > 0) != up ? hi : lo;
-                if (!valued || !find(kid) || !typed(end))
+                if (!valued || !same() || !typed(end))
                     continue;
                 const std::string before = shows();
                 const size_t from = sentText().size();
                 detent(kid, up);
                 h_.pass(3);
-                if (!find(kid))
+                if (!same())
                     break;
                 if (shows() != before)
                     fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " shows " + shows());
