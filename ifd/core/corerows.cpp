@@ -35,24 +35,20 @@ int notice_register_row(ClientReqData_t* req, CmdData_t**)
 }
 
 const CmdArg_t kDebugRows[] = {
-    {"Memory count", 0, 0, 0, nullptr, debug_enc_memcount, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("Memory count", 0, 0, 0, debug_enc_memcount, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kInfoRows[] = {
-    {"Status Report", 0, 0, 0, nullptr, notice_register_row<info_enc_statusreport>, nullptr, -1,
-     0, 0, 0},
-    {"Initial Read Status", 0, 0, 0, nullptr, notice_register_row<info_enc_initreadnotify>,
-     nullptr, -1, 0, 0, 0},
+    MENU_LEAF("Status Report", 0, 0, 0, notice_register_row<info_enc_statusreport>, nullptr),
+    MENU_LEAF("Initial Read Status", 0, 0, 0, notice_register_row<info_enc_initreadnotify>, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kMenuMacroRows[] = {
-    {"Report", 0, 0, 0, nullptr, notice_register_row<info_enc_menumacroreport>, nullptr, -1, 0,
-     0, 0},
+    MENU_LEAF("Report", 0, 0, 0, notice_register_row<info_enc_menumacroreport>, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kPanelRows[] = {
-    {"Panel GPI IN Status", 0, 0, 0, nullptr, notice_register_row<pnl_enc_panelgpiinstatus>,
-     nullptr, -1, 0, 0, 0},
+    MENU_LEAF("Panel GPI IN Status", 0, 0, 0, notice_register_row<pnl_enc_panelgpiinstatus>, nullptr),
     CMDARG_END,
 };
 

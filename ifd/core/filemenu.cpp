@@ -727,12 +727,12 @@ int filexfer_enc_transfer_tmp(ClientReqData_t* req, CmdData_t**)
 }
 
 namespace {
-#define FILE_ROW(name, cmd1) {name, 0, cmd1, 0, nullptr, filexfer_enc_transfer, nullptr, -1, 0, 0, 0}
+#define FILE_ROW(name, cmd1) MENU_LEAF(name, 0, cmd1, 0, filexfer_enc_transfer, nullptr)
 
 const CmdArg_t kTransferRows[] = {
     FILE_ROW("Transfer", 1),
     FILE_ROW("Cancel", 2),
-    {"Transfer_test", 0, 0, 0, nullptr, filexfer_enc_transfer_tmp, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("Transfer_test", 0, 0, 0, filexfer_enc_transfer_tmp, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kAccessRows[] = {
@@ -782,19 +782,19 @@ const CmdArg_t kFrameMemoryRows[] = {
     CMDARG_END,
 };
 const CmdArg_t kPortStatusRows[] = {
-    {"SWR1", CW(CW_NUMARG1, 1), 42, 0, nullptr, filexfer_enc_transfer, nullptr, -1, 0, 0, 0},
-    {"SWR2", CW(CW_NUMARG1, 2), 42, 0, nullptr, filexfer_enc_transfer, nullptr, -1, 0, 0, 0},
+    MENU_LEAF("SWR1", CW(CW_NUMARG1, 1), 42, 0, filexfer_enc_transfer, nullptr),
+    MENU_LEAF("SWR2", CW(CW_NUMARG1, 2), 42, 0, filexfer_enc_transfer, nullptr),
     CMDARG_END,
 };
 const CmdArg_t kStatusRows[] = {
-    {"FM Data Port Status", 0, 0, 0, kPortStatusRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("FM Data Port Status", 0, kPortStatusRows),
     CMDARG_END,
 };
 const CmdArg_t kFileMenuRows[] = {
-    {"Transfer", 0, 0, 0, kTransferRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Access", 0, 0, 0, kAccessRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Frame Memory", 0, 0, 0, kFrameMemoryRows, nullptr, nullptr, -1, 0, 0, 0},
-    {"Status", 0, 0, 0, kStatusRows, nullptr, nullptr, -1, 0, 0, 0},
+    MENU_NODE("Transfer", 0, kTransferRows),
+    MENU_NODE("Access", 0, kAccessRows),
+    MENU_NODE("Frame Memory", 0, kFrameMemoryRows),
+    MENU_NODE("Status", 0, kStatusRows),
     CMDARG_END,
 };
 #undef FILE_ROW

@@ -46,8 +46,41 @@ struct CmdArg_t {
     uint16_t reserve;
 };
 
+// The row vocabulary: these macros are the only place that spells a row's eleven fields out,
+// so that a table names a row by what it is and a new field has one place to go (the daemon
+// core's own rows and every menu area; menus/rows.h adds the numbered runs, the areas their
+// standard handler pairs on top).
+//
+//   MENU_ROW_ALL  every field: name, common word, cmd1, cmd2, sub-table, encoder, decoder,
+//                 scaling id, initial-read mask, walk mask (the reserve word is always 0)
+//   MENU_ROW      a row read by no initial read: the fields up to the scaling id
+//   MENU_ROW_READ the same, read at the initial read from the hosts of mask
+//   MENU_LEAF     a leaf with its own handler pair (a decoder of nullptr: the row is written only)
+//   MENU_LEAF_READ  the same, read at the initial read
+//   MENU_NODE     a level that only opens a table, with the common word it sets on the way
+//   MENU_NODE_WALK  the same, walked down at the initial read for the hosts of mask (its rows
+//                 below carry their own masks)
+//
+// The masks: the initial-read mask names the hosts a row is read from (bit 0 the panel, 1 and
+// 2 the switchers, 3 to 6 the effects units) and, for a loop row, the loop bits
+// (menus/syspnl/initloop.h); the walk mask names the hosts for which the initial read goes down
+// a level that reads nothing itself (core/initread.cpp).
+#define MENU_ROW_ALL(name, common, cmd1, cmd2, sub, enc, dec, scv, read, walk) \
+    {name, (uint32_t)(common), cmd1, cmd2, sub, enc, dec, scv, read, walk, 0}
+#define MENU_ROW(name, common, cmd1, cmd2, sub, enc, dec, scv) \
+    MENU_ROW_ALL(name, common, cmd1, cmd2, sub, enc, dec, scv, 0, 0)
+#define MENU_ROW_READ(name, common, cmd1, cmd2, sub, enc, dec, scv, mask) \
+    MENU_ROW_ALL(name, common, cmd1, cmd2, sub, enc, dec, scv, mask, 0)
+#define MENU_LEAF(name, common, cmd1, cmd2, enc, dec) \
+    MENU_ROW(name, common, cmd1, cmd2, nullptr, enc, dec, -1)
+#define MENU_LEAF_READ(name, common, cmd1, cmd2, enc, dec, mask) \
+    MENU_ROW_READ(name, common, cmd1, cmd2, nullptr, enc, dec, -1, mask)
+#define MENU_NODE(name, common, sub) MENU_ROW(name, common, 0, 0, sub, nullptr, nullptr, -1)
+#define MENU_NODE_WALK(name, common, sub, mask) \
+    MENU_ROW_ALL(name, common, 0, 0, sub, nullptr, nullptr, -1, 0, mask)
+
 // The row that ends a table.
-#define CMDARG_END {nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0, 0}
+#define CMDARG_END MENU_ROW_ALL(nullptr, 0, 0, 0, nullptr, nullptr, nullptr, 0, 0, 0)
 
 // Common word of a kind with a value (flags in bits 24-31 ORed in by the caller).
 constexpr uint32_t CW(uint32_t kind, uint32_t value) { return kind << 16 | (value & 0xFFFF); }

@@ -1,7 +1,8 @@
-// The menu areas name their rows through one vocabulary: menus/rows.h spells a row's eleven
-// fields out once (MENU_ROW_ALL) and every other macro and table builds on it, so that no area
-// keeps a row macro of its own with a field order of its own. The scan reads every source file
-// of the menu areas and refuses a brace initialiser of a whole row anywhere else.
+// The daemon names its menu rows through one vocabulary: core/tree.h spells a row's eleven
+// fields out once (MENU_ROW_ALL) and every other macro and table builds on it, so that neither
+// the core nor an area keeps a row macro of its own with a field order of its own. The scan
+// reads every source file of the daemon and refuses a brace initialiser of a whole row anywhere
+// else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -142,10 +143,10 @@ TEST(RowVocabularyTest, TheScanFindsARowSpelledOut)
 
 TEST(RowVocabularyTest, OnlyTheVocabularySpellsARowOut)
 {
-    const fs::path menus = fs::path(PANEL_SOURCE_DIR) / "ifd" / "menus";
+    const fs::path ifd = fs::path(PANEL_SOURCE_DIR) / "ifd";
     int files = 0, vocabulary = 0;
     std::string refused;
-    for (const fs::directory_entry& e : fs::recursive_directory_iterator(menus)) {
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(ifd)) {
         const std::string ext = e.path().extension().string();
         if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
@@ -153,16 +154,16 @@ TEST(RowVocabularyTest, OnlyTheVocabularySpellsARowOut)
         std::ifstream in(e.path());
         std::stringstream text;
         text << in.rdbuf();
-        const std::string rel = fs::relative(e.path(), menus).generic_string();
+        const std::string rel = fs::relative(e.path(), ifd).generic_string();
         for (int line : spelled_rows(text.str())) {
-            if (rel == "rows.h")
+            if (rel == "core/tree.h")
                 ++vocabulary;
             else
-                refused += "ifd/menus/" + rel + ":" + std::to_string(line) + "\n";
+                refused += "ifd/" + rel + ":" + std::to_string(line) + "\n";
         }
     }
     ASSERT_GT(files, 100);  // the tree was found
-    EXPECT_EQ(vocabulary, 1) << "menus/rows.h spells the row out in MENU_ROW_ALL";
+    EXPECT_EQ(vocabulary, 1) << "core/tree.h spells the row out in MENU_ROW_ALL";
     EXPECT_EQ(refused, "") << "rows spelled out field by field; write them with the macros of "
-                              "menus/rows.h (or the area's on top of it)";
+                              "core/tree.h (or menus/rows.h and the area's on top of them)";
 }
