@@ -27,6 +27,8 @@ protected:
         InitInfo.ReadTallyDataInterval = 0;
         PanelRowsReset();
         TallyMode = 0;
+        // The refused paths and the clients' log buckets as a new daemon has them.
+        parser_forget_refusals();
     }
     void TearDown() override
     {

@@ -98,6 +98,8 @@ protected:
         SysConfCount = 0;
         gPnlOwnHostId = 0;
         SetupTarget = 3;
+        // The refused paths and the clients' log buckets start anew, as for a new daemon.
+        parser_forget_refusals();
     }
     // Two switchers run as one system (dual simul); this panel's connection record names
     // switcher 1 and/or 2 as given. The set-up target stays for the test to choose.
