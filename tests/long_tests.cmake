@@ -21,3 +21,5 @@ foreach(shard RANGE 7)
   set_tests_properties(Shards/SwrItemIsolation.ANoticeReachesOnlyTheSubscribersOfItsItem/${shard} PROPERTIES COST 40)
 endforeach()
 set_tests_properties(Kw4ReadWalk.EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds PROPERTIES COST 1000)
+set_tests_properties(Installations/Kw4PageWalkOf.ThePagesOnlyItServesSendServedLinesAndTheirKnobsStep/small
+  PROPERTIES COST 80)

@@ -1,97 +1,83 @@
 #pragma once
-// kw4 in this process on the default installation, as `make run` starts it: procsim playing
-// tools/demo/full.script, the daemon with the demo's settings (without the processors' initial
-// read, whose traffic only slows a test down), and kw4 through its own start-up up to its
-// first page, with the whole page table.
+// kw4 in this process on one of the demo installations, the default one (`full`) unless the
+// test names another, as `make run` starts it: procsim playing tools/demo/<name>.script, the
+// daemon with the demo's settings (without the processors' initial read, whose traffic only
+// slows a test down), and kw4 through its own start-up up to its first page, with the whole
+// page table. A gtest fixture over support/installation_road.h.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstring>
 #include <fstream>
 #include <functional>
+#include <set>
+#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "app/page.h"
-#include "base/globals.h"
-#include "base/netlink.h"
-#include "e2e/road_fixture.h"
-#include "support/kw4harness.h"
-#include "support/procs.h"
+#include "pages/pagegroups.h"
+#include "support/installation_road.h"
 
 namespace road {
 
 class FullInstallationRoad : public ::testing::Test {
 protected:
-    FullInstallationRoad() : h_(Kw4Harness::defaultIni() + ReadFile(PANEL_SOURCE_DIR "/tools/demo/full.kw4.ini")) {}
-    void SetUp() override
-    {
-        TestRoot& root = h_.root();
-        std::string ini = ReadFile(PANEL_SOURCE_DIR "/tools/demo/Tessind.ini");
-        const size_t at = ini.find("\nInitialRead=1");
-        ASSERT_NE(at, std::string::npos);
-        ini[at + 13] = '0';
-        root.write("/usr/local/lib/Tessind/Tessind.ini", ini);
-        // The installation's lines through procsim's control link: its store is filled before
-        // the daemon starts, the rest is played once the daemon's links are up.
-        std::vector<std::string> lines;
-        std::ifstream script(PANEL_SOURCE_DIR "/tools/demo/full.script");
-        for (std::string l; std::getline(script, l);)
-            if (l.find_first_not_of(" \t") != std::string::npos && l[l.find_first_not_of(" \t")] != '#')
-                lines.push_back(l);
-        ASSERT_FALSE(lines.empty());
-        // The board's VD: a faster one let a put to an effects unit arrive while the daemon knew
-        // no unit to route it to (refused once in a fresh clone's run).
-        sim_ = Process(root.path(), "procsim", RoadSimArgs({}, kBoardTickMs));
-        ASSERT_TRUE(ctl_.open());
-        size_t i = 0;
-        for (; i < lines.size() && lines[i].rfind("wait", 0) != 0; ++i)
-            ASSERT_EQ(ctl_.send(lines[i], "\n").compare(0, 2, "ok"), 0) << lines[i];
-        tessind_ = Process(root.path(), "Tessind", {"127.0.0.1"});
-        for (; i < lines.size(); ++i)
-            ASSERT_EQ(ctl_.send(lines[i], "\n", 32000).compare(0, 2, "ok"), 0)
-                << lines[i] << "\nprocsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-
-        h_.start();
-        strcpy(saved_, GL_ServerAddress);
-        strcpy(GL_ServerAddress, "127.0.0.1");
-        Net_TestReset();
-        Net_TestSetWriter(recordingWriter);
-        sentText().clear();
-        // kw4's own start-up: its staged reads of the daemon, up to the first page.
-        ASSERT_TRUE(pump([] { return GL_InitProgress == 0 && SockFD1 > 0 && SockFD2 > 0; }, 30000))
-            << "kw4 did not start on the daemon: progress " << GL_InitProgress << ", links " << SockFD1 << " "
-            << SockFD2 << "\n" << tessind_.output();
-        h_.pass(20, 10);
-    }
-    void TearDown() override
-    {
-        CreatePage(0x00110000);
-        Net_TestReset();
-        if (saved_[0])
-            strcpy(GL_ServerAddress, saved_);
-        tessind_.stop();
-        sim_.stop();
-    }
+    explicit FullInstallationRoad(const std::string& name = "full") : road_(name) {}
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(road_.start()); }
+    void TearDown() override { road_.stop(); }
     // Runs kw4 passes until cond holds or ms of real time passed.
-    bool pump(const std::function<bool()>& cond, int ms)
-    {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            for (int n = 0; n < 5; ++n)
-                h_.pass();
-            if (cond())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return cond();
-    }
+    bool pump(const std::function<bool()>& cond, int ms) { return road_.pump(cond, ms); }
 
-    Kw4Harness h_;
-    Process sim_, tessind_;  // kw4 has a global named Proc
-    SimControl ctl_;
-    char saved_[sizeof GL_ServerAddress] = "";
+    InstallationRoad road_;
+    Kw4Harness& h_ = road_.harness();
+    Process& sim_ = road_.sim();
+    Process& tessind_ = road_.daemon();  // kw4 has a global named Proc
+    SimControl& ctl_ = road_.control();
 };
+
+// The pages of the page groups that installation name serves and the default installation
+// does not: the groups its road opens (`page <group>`) that tools/demo/full.road refuses.
+inline std::set<PageId> PagesOnlyServedBy(const std::string& name)
+{
+    auto groups = [](const std::string& road, const std::string& verb) {
+        std::set<std::string> out;
+        std::ifstream in(std::string(PANEL_SOURCE_DIR "/tools/demo/") + road + ".road");
+        for (std::string l; std::getline(in, l);) {
+            std::istringstream words(l);
+            std::string v, g;
+            if (words >> v >> g && v == verb)
+                out.insert(g);
+        }
+        return out;
+    };
+    const std::set<std::string> served = groups(name, "page"), refused = groups("full", "refuse");
+    struct Group {
+        const char* name;
+        const PageRecord* rows;
+    };
+#define ROAD_GROUP(rows) {#rows + 9, rows},
+    const Group all[] = {PAGE_GROUPS(ROAD_GROUP)};
+#undef ROAD_GROUP
+    std::set<PageId> pages;
+    for (const Group& g : all)
+        if (served.count(g.name) && refused.count(g.name))
+            for (const PageRecord* r = g.rows; r->id != PAGE_END; ++r)
+                pages.insert(r->id);
+    return pages;
+}
+
+// Opens the page of row *id for a walk over only (every page when it is empty): true when kw4
+// shows it and the walk has not been on it yet. A row of only that the page lookup sends on to
+// another page of only (a variant by model or set-up target) is walked as that page (*id
+// becomes it); with every page walked, each row stands for itself.
+inline bool OpenForWalk(PageId* id, const std::set<PageId>& only, std::set<PageId>* walked)
+{
+    if (CreatePage(*id) != 0)
+        return false;
+    if (GL_NowPage != *id) {
+        if (only.empty() || !only.count(GL_NowPage))
+            return false;
+        *id = GL_NowPage;
+    }
+    return walked->insert(*id).second;
+}
 
 }  // namespace road

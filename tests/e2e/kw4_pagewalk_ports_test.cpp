@@ -64,6 +64,11 @@ bool touchable(const ButtonRecord& b)
 
 class Kw4PageWalk : public FullInstallationRoad {
 protected:
+    explicit Kw4PageWalk(const std::string& installation = "full") : FullInstallationRoad(installation) {}
+    // The walks, over the pages of only (every page of the table when it is empty).
+    void walkLines(const std::set<PageId>& only);
+    void walkKnobs(const std::set<PageId>& only);
+
     // Windows and panes a touch opened are closed; the page is shown again when a touch left it.
     void backTo(PageId id)
     {
@@ -128,12 +133,14 @@ protected:
 
 };
 
-TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
+void Kw4PageWalk::walkLines(const std::set<PageId>& only)
 {
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
     int pages = 0, touches = 0, turns = 0;
-    size_t seen = 0;
+    // Over some pages only, the lines kw4 sent before (its start-up, which the walk of every
+    // page judges) are not the walk's.
+    size_t seen = only.empty() ? 0 : sentText().size();
     auto note = [&](PageId id) {
         char at[16];
         snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
@@ -142,10 +149,13 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
             where.emplace(l, at);
         seen = sentText().size();
     };
+    std::set<PageId> walkedIds;
     for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
-        const PageId id = r->id;
+        PageId id = r->id;
+        if (!only.empty() && !only.count(id))
+            continue;
         backTo(0x00110000);
-        if (CreatePage(id) != 0 || GL_NowPage != id)
+        if (!OpenForWalk(&id, only, &walkedIds))
             continue;  // a row the page lookup sends elsewhere (by model or installation)
         ++pages;
         h_.pass(3);
@@ -198,6 +208,8 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
     std::string unexpected;
     for (const std::string& line : LoggedRefusals(log)) {
+        if (!only.empty() && !where.count(line))
+            continue;
         const char* why = RefusedLineReason(refusedTable(), line);
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
@@ -208,9 +220,11 @@ TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
     std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
-    EXPECT_GT(pages, 100);
+    EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
 }
+
+TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal) { walkLines({}); }
 
 
 // ---------------------------------------------------------------- knob steps
@@ -275,7 +289,7 @@ std::string knobCase(const KnobRecord& k)
     return head + std::regex_replace(std::string(k.path), std::regex("[0-9]+"), "#");
 }
 
-TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds)
+void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
 {
     std::set<std::string> done;
     std::set<intptr_t> tappedKnobWords;
@@ -616,10 +630,13 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
         }
     };
 
+    std::set<PageId> walkedIds;
     for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
-        const PageId id = r->id;
+        PageId id = r->id;
+        if (!only.empty() && !only.count(id))
+            continue;
         backTo(0x00110000);
-        if (CreatePage(id) != 0 || GL_NowPage != id)
+        if (!OpenForWalk(&id, only, &walkedIds))
             continue;
         ++pages;
         h_.pass(3);
@@ -655,8 +672,32 @@ TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnd
     backTo(0x00110000);
     std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
                 unechoed, passedOver);
-    EXPECT_GT(knobs, 100);
+    if (only.empty())
+        EXPECT_GT(knobs, 100);
     EXPECT_EQ(faults, "") << "knobs that do not step as turned:\n" << faults;
 }
+
+TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds) { walkKnobs({}); }
+
+// The other installations, on the page groups only they serve (the default one refuses them):
+// the same walks of lines and knobs over those groups' pages.
+class Kw4PageWalkOf : public Kw4PageWalk, public ::testing::WithParamInterface<const char*> {
+protected:
+    Kw4PageWalkOf() : Kw4PageWalk(GetParam()) {}
+};
+
+TEST_P(Kw4PageWalkOf, ThePagesOnlyItServesSendServedLinesAndTheirKnobsStep)
+{
+    const std::set<PageId> only = PagesOnlyServedBy(GetParam());
+    ASSERT_FALSE(only.empty()) << "no page group that only " << GetParam() << " serves";
+    walkLines(only);
+    walkKnobs(only);
+}
+
+// The converter installation's own groups (FC Adjust, FC Output Assign, Simple P/P Re-Entry)
+// open only once its switchers' self-diagnosis has reported the converter board in and, for
+// Re-Entry, the set-up target has moved: its road (tools/demo/converter.road) opens them so.
+INSTANTIATE_TEST_SUITE_P(Installations, Kw4PageWalkOf, ::testing::Values("small"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/full_road.h"
 #include "support/installation_road.h"
 #include "support/tally_log.h"
 
@@ -104,8 +105,20 @@ const struct {
      "procsim gives it no start value, it answers what was written"},
 };
 
-const char* unansweredReason(const std::string& path)
+// Reads left unanswered in one installation only, by what it lacks.
+const struct {
+    const char* installation;
+    const char* path;
+    const char* reason;
+} kUnansweredOf[] = {
+    {"small", "^Engineering Setup@.*@FXU[1-4]$", "this installation has no effects unit: the daemon sends nothing for one"},
+};
+
+const char* unansweredReason(const std::string& installation, const std::string& path)
 {
+    for (const auto& u : kUnansweredOf)
+        if (installation == u.installation && std::regex_search(path, std::regex(u.path)))
+            return u.reason;
     for (const auto& u : kUnanswered)
         if (std::regex_search(path, std::regex(u.path)))
             return u.reason;
@@ -131,10 +144,14 @@ bool isRead(const std::string& line)
 
 class Kw4ReadWalk : public ::testing::Test {
 protected:
-    InstallationRoad road_{"full"};
+    explicit Kw4ReadWalk(const std::string& installation = "full") : installation_(installation), road_(installation) {}
+    // The walk over the pages of only (every page of the table when it is empty).
+    void walk(const std::set<PageId>& only);
+    std::string installation_;
+    InstallationRoad road_;
 };
 
-TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
+void Kw4ReadWalk::walk(const std::set<PageId>& only)
 {
     ASSERT_NO_FATAL_FAILURE(road_.start());
     TallyLog tallies;
@@ -163,8 +180,11 @@ TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
         for (; tallied < TallyLog::entries().size(); ++tallied)
             valued.insert(TallyLog::entries()[tallied].path);
     };
+    std::set<PageId> walkedIds;
     for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
-        const PageId id = r->id;
+        PageId id = r->id;
+        if (!only.empty() && !only.count(id))
+            continue;
         // The previous page's teardown is left behind on the top menu first: its lines are not
         // this page's reads.
         road_.backTo(0x00110000);
@@ -174,7 +194,7 @@ TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
         const size_t got = TallyLog::entries().size();
         const std::map<std::string, int> heldBefore = held;
         const auto opened = std::chrono::steady_clock::now();
-        if (CreatePage(id) != 0 || GL_NowPage != id)
+        if (!OpenForWalk(&id, only, &walkedIds))
             continue;
         ++pages;
         std::map<std::string, std::chrono::steady_clock::time_point> asked;
@@ -223,7 +243,7 @@ TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
         for (const auto& a : asked) {
             if (answered.count(a.first))
                 continue;
-            if (const char* why = unansweredReason(a.first))
+            if (const char* why = unansweredReason(installation_, a.first))
                 known.emplace(a.first, why);
             else
                 missing.emplace(a.first, at);
@@ -237,8 +257,29 @@ TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
         std::printf("read walk: no value, as declared (%s): %s\n", k.second.c_str(), k.first.c_str());
     std::printf("read walk: %d pages, %zu reads unanswered, %zu on the declared list, slowest page %d ms\n", pages,
                 missing.size(), known.size(), slowest);
-    EXPECT_GT(pages, 100);
+    EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(text, "") << "reads with no value (none came for " << kAnswerVds << " VDs):\n" << text;
 }
+
+TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds) { walk({}); }
+
+// The other installations, on the page groups only they serve (the default one refuses them).
+class Kw4ReadWalkOf : public Kw4ReadWalk, public ::testing::WithParamInterface<const char*> {
+protected:
+    Kw4ReadWalkOf() : Kw4ReadWalk(GetParam()) {}
+};
+
+TEST_P(Kw4ReadWalkOf, EveryReadOfThePagesOnlyItServesIsAnswered)
+{
+    const std::set<PageId> only = PagesOnlyServedBy(GetParam());
+    ASSERT_FALSE(only.empty()) << "no page group that only " << GetParam() << " serves";
+    walk(only);
+}
+
+// The converter installation's own groups (FC Adjust, FC Output Assign, Simple P/P Re-Entry)
+// open only once its switchers' self-diagnosis has reported the converter board in and, for
+// Re-Entry, the set-up target has moved: its road (tools/demo/converter.road) opens them so.
+INSTANTIATE_TEST_SUITE_P(Installations, Kw4ReadWalkOf, ::testing::Values("small"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace
