@@ -1,9 +1,12 @@
-// The page groups of gui/pages stand side by side: a group includes its own folder, the set-up
-// kit (pages/setupkit/), pages/pagegroups.h and the floors below, never another group's files.
-// What two groups share lives in the kit or on the widgets floor. And the kit is the only way to
-// the bank words and the text compare: no page or widget file keeps a copy of its own.
+// The page groups of gui/pages stand side by side: a group includes its own folder, the shared
+// folders that no group owns (the set-up kit pages/setupkit/ and the operation-pages kit
+// pages/opkit/), pages/pagegroups.h and the floors below, never another group's files. What two
+// groups share lives in a kit or on the widgets floor; the kits lean on no group. And the
+// widgets floor's kit is the only way to the bank words and the text compare: no page or widget
+// file keeps a copy of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,7 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kKit[] = "setupkit";
+// The folders of gui/pages that no group owns.
+const char* const kShared[] = {"setupkit", "opkit"};
+
+bool isShared(const std::string& folder)
+{
+    return std::find(std::begin(kShared), std::end(kShared), folder) != std::end(kShared);
+}
 
 // The group of a path relative to gui/ ("pages/<group>/..."), "" for what lies in no group.
 std::string groupOf(const std::string& path)
@@ -35,13 +44,11 @@ std::string groupOf(const std::string& path)
 std::string crossing(const std::string& file, const std::string& include)
 {
     const std::string from = groupOf(file), to = groupOf(include);
-    if (from.empty() || to.empty() || from == to)
+    if (from.empty() || to.empty() || from == to || isShared(to))
         return "";
-    if (from == kKit)
-        return "the set-up kit leans on no page group";
-    if (to == kKit)
-        return "";
-    return "a page group includes only its own files and the set-up kit";
+    if (isShared(from))
+        return "pages/" + from + "/ is shared by the groups and leans on none of them";
+    return "a page group includes only its own files and the shared folders (setupkit, opkit)";
 }
 
 // The includes that still cross, each to be moved to the kit; the list only shrinks (an entry
@@ -58,8 +65,6 @@ const Crossing kStillCrossing[] = {
     {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h"},
     {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptmodel.h"},
     // One-way calls between operation groups (no pair includes each other).
-    {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h"},
-    {"pages/ccr/ccr_pages.cpp", "pages/me/me_frame.h"},
     {"pages/diag/autoexec.cpp", "pages/macros/mmrecord.h"},
     {"pages/diag/online_manual.cpp", "pages/viewer/pdfviewer.h"},
     {"pages/file/all.cpp", "pages/macros/macro_hooks.h"},
@@ -67,17 +72,10 @@ const Crossing kStillCrossing[] = {
     {"pages/file/edit.cpp", "pages/macros/mmregs.h"},
     {"pages/file/file_pagerules.cpp", "pages/macros/macro_hooks.h"},
     {"pages/file/fm_find.cpp", "pages/fmem/fmem_hooks.h"},
-    {"pages/file/fm_folder.cpp", "pages/fmem/fm2_folder.h"},
     {"pages/file/macro_edit.cpp", "pages/macros/macro_hooks.h"},
     {"pages/file/macro_edit.cpp", "pages/macros/pmacro.h"},
-    {"pages/file/macro_edit.cpp", "pages/macros/pmr.h"},
     {"pages/file/menu_macro.cpp", "pages/macros/mmregs.h"},
-    {"pages/fmem/fm1_recall.cpp", "pages/fxu/fxu_frame.h"},
-    {"pages/fmem/fm2_clip.cpp", "pages/me/me_frame.h"},
     {"pages/macros/favourites_pages.cpp", "pages/top/topmenu.h"},
-    {"pages/macros/masterss.h", "pages/effect/effect_region.h"},
-    {"pages/opsetup/copyswap.cpp", "pages/ccr/ccr_frame.h"},
-    {"pages/status/fxu_status.cpp", "pages/fxu/fxu_frame.h"},
     {"pages/syssetup/startup.cpp", "pages/macros/mmregs.h"},
     {"pages/top/topmenu.cpp", "pages/fmem/fmem_hooks.h"},
 };
@@ -132,6 +130,14 @@ TEST(PageGroupsTest, RulesTellGroupsApart)
         {"pages/setupkit/engsetup_frame.cpp", "widgets/file_inhibit.h", true},
         {"app/wiring.cpp", "pages/syssetup/startup.h", true},
         {"tables/pagetable.cpp", "pages/pagegroups.h", true},
+        // The operation-pages kit, as the set-up kit.
+        {"pages/ccr/ccr_frame.cpp", "pages/opkit/me_frame.h", true},
+        {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h", false},
+        {"pages/me/me_fillsource.cpp", "pages/opkits/me_frame.h", false},
+        {"pages/opkit/pmr.h", "pages/opkit/pmr_lists.h", true},
+        {"pages/opkit/ccr_tabs.cpp", "widgets/rows.h", true},
+        {"pages/opkit/effect_region.cpp", "pages/effect/effect_frame.h", false},
+        {"tables/tabrules.cpp", "pages/opkit/ccr_tabs.h", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(crossing(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;

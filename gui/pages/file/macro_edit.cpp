@@ -29,7 +29,7 @@
 #include "pages/file/transfer.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "services/filexfer.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"

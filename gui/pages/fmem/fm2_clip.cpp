@@ -22,7 +22,7 @@
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"
 #include "pages/fmem/fmem_hooks.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

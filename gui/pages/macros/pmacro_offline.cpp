@@ -20,7 +20,7 @@
 #include "draw/window.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "util/alloc.h"

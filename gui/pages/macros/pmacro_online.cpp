@@ -18,7 +18,7 @@
 #include "draw/window.h"
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/runner.h"

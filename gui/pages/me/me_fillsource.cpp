@@ -13,7 +13,7 @@
 #include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign_main.h"
 #include "pages/pnlsetup/xptmodel.h"

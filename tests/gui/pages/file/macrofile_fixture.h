@@ -24,7 +24,7 @@
 #include "pages/macros/mmrecord.h"
 #include "pages/macros/mmregs.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "services/fmmodel.h"
 #include "util/alloc.h"
 

@@ -20,7 +20,7 @@
 #include "pages/macros/macro_hooks.h"
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "services/filexfer.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
