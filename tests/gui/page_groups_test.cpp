@@ -61,9 +61,6 @@ const Crossing kStillCrossing[] = {
     // The GPI pages of the four device families, on their way to one GPI page kind.
     // Set-up pages that still name the engineering frame by its old place (the header there
     // only passes on to the kit's).
-    // The fill source list of the M/E pages reads the panel's crosspoint model.
-    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h"},
-    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptmodel.h"},
     // One-way calls between operation groups (no pair includes each other).
     {"pages/diag/autoexec.cpp", "pages/macros/mmrecord.h"},
     {"pages/diag/online_manual.cpp", "pages/viewer/pdfviewer.h"},
@@ -134,6 +131,9 @@ TEST(PageGroupsTest, RulesTellGroupsApart)
         {"pages/ccr/ccr_frame.cpp", "pages/opkit/me_frame.h", true},
         {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h", false},
         {"pages/me/me_fillsource.cpp", "pages/opkits/me_frame.h", false},
+        {"pages/me/me_fillsource.cpp", "pages/setupkit/xptmodel.h", true},
+        {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h", false},
+        {"pages/setupkit/xptmodel.cpp", "pages/opkit/me_frame.h", true},
         {"pages/opkit/pmr.h", "pages/opkit/pmr_lists.h", true},
         {"pages/opkit/ccr_tabs.cpp", "widgets/rows.h", true},
         {"pages/opkit/effect_region.cpp", "pages/effect/effect_frame.h", false},
