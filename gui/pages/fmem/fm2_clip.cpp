@@ -21,7 +21,7 @@
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "pages/opkit/me_frame.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"

@@ -18,7 +18,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/macros/pmacro.h"
 #include "pages/opkit/pmr.h"
 #include "services/regcache.h"

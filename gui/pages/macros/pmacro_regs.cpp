@@ -17,7 +17,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
 #include "pages/opkit/pmr.h"

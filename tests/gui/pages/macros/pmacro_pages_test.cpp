@@ -17,7 +17,7 @@
 #include "draw/window_internal.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/pmacro.h"
 #include "pages/opkit/pmr.h"
