@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "fuzz_check.h"
 
 namespace {

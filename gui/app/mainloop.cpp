@@ -37,7 +37,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "services/regcache.h"
 #include "services/services.h"
 #include "tables/pagetable.h"

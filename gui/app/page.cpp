@@ -11,7 +11,7 @@
 #include "app/pagelookup.h"
 #include "draw/scrollbar.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "draw/tdl.h"
 #include "util/log.h"
 #include "widgets/vf.h"

@@ -8,7 +8,7 @@
 #include "base/device.h"
 #include "app/saver.h"
 #include "app/tally.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "pages/syssetup/syssetup_hooks.h"
 #include "services/filexfer.h"
 #include "util/log.h"

@@ -19,7 +19,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "util/syspath.h"
 #include "widgets/ba.h"
 

@@ -21,7 +21,7 @@
 #include "base/tallyparse.h"
 #include "draw/pane.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/me/me_hooks.h"
 #include "services/filexfer.h"
 #include "widgets/ba.h"

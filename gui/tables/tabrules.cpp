@@ -3,12 +3,12 @@
 #include "tables/pagetable.h"
 #include "widgets/hf.h"
 #include "widgets/vf.h"
-#include "pages/ccr/ccr_frame.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/fmem/fmem_frame.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/geffect/geffect_frame.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/ccr_tabs.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/opsetup/opsetup_frame.h"
 
 const HFTableRule HF_TableRules[] = {

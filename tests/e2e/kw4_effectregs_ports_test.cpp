@@ -13,7 +13,7 @@
 #include "draw/region.h"
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"

@@ -25,7 +25,7 @@
 #include "pages/fmem/fm2_ddr.h"
 #include "pages/fmem/fm2_exthdd.h"
 #include "pages/fmem/fm2_recombine.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"

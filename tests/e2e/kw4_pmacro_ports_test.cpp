@@ -14,9 +14,9 @@
 
 #include "base/device.h"
 #include "e2e/kw4_daemon_fixture.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/macros/pmacro.h"
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "widgets/ls.h"

@@ -14,7 +14,7 @@
 #include "../../tools/gen/pdf_write.h"
 #include "draw/window.h"
 #include "e2e/road_fixture.h"
-#include "pages/viewer/pdfviewer.h"
+#include "pages/groupcalls/pdfviewer.h"
 #include "support/screenshot.h"
 #include "pages/pagegroups.h"
 #include "viewer/page.h"

@@ -21,7 +21,7 @@
 #include "pages/me/me_fillsource.h"
 #include "pages/pnlsetup/xptassign.h"
 #include "pages/pnlsetup/xptassign_main.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "widgets/ls.h"
 #include "widgets/st.h"
 

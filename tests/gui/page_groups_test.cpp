@@ -1,15 +1,16 @@
-// The page groups of gui/pages stand side by side: a group includes its own folder, the set-up
-// kit (pages/setupkit/), pages/pagegroups.h and the floors below, never another group's files.
-// What two groups share lives in the kit or on the widgets floor. And the kit is the only way to
+// The page groups of gui/pages stand side by side: a group includes its own folder, the shared
+// folders that no group owns, pages/pagegroups.h and the floors below, never another group's
+// files. The shared folders are the set-up kit (pages/setupkit/), the operation-pages kit
+// (pages/opkit/) and the calls between groups (pages/groupcalls/, declarations only, each built
+// by the group it names); they lean on no group. And the widgets floor's kit is the only way to
 // the bank words and the text compare: no page or widget file keeps a copy of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/include_graph.h"
@@ -18,7 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kKit[] = "setupkit";
+// The folders of gui/pages that no group owns.
+const char* const kShared[] = {"setupkit", "opkit", "groupcalls"};
+
+bool isShared(const std::string& folder)
+{
+    return std::find(std::begin(kShared), std::end(kShared), folder) != std::end(kShared);
+}
 
 // The group of a path relative to gui/ ("pages/<group>/..."), "" for what lies in no group.
 std::string groupOf(const std::string& path)
@@ -35,83 +42,31 @@ std::string groupOf(const std::string& path)
 std::string crossing(const std::string& file, const std::string& include)
 {
     const std::string from = groupOf(file), to = groupOf(include);
-    if (from.empty() || to.empty() || from == to)
+    if (from.empty() || to.empty() || from == to || isShared(to))
         return "";
-    if (from == kKit)
-        return "the set-up kit leans on no page group";
-    if (to == kKit)
-        return "";
-    return "a page group includes only its own files and the set-up kit";
+    if (isShared(from))
+        return "pages/" + from + "/ is shared by the groups and leans on none of them";
+    return "a page group includes only its own files and the shared folders (setupkit, opkit, groupcalls)";
 }
-
-// The includes that still cross, each to be moved to the kit; the list only shrinks (an entry
-// nothing includes any more fails too).
-struct Crossing {
-    const char* file;
-    const char* include;
-};
-const Crossing kStillCrossing[] = {
-    // The GPI pages of the four device families, on their way to one GPI page kind.
-    // Set-up pages that still name the engineering frame by its old place (the header there
-    // only passes on to the kit's).
-    // The fill source list of the M/E pages reads the panel's crosspoint model.
-    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h"},
-    {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptmodel.h"},
-    // One-way calls between operation groups (no pair includes each other).
-    {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h"},
-    {"pages/ccr/ccr_pages.cpp", "pages/me/me_frame.h"},
-    {"pages/diag/autoexec.cpp", "pages/macros/mmrecord.h"},
-    {"pages/diag/online_manual.cpp", "pages/viewer/pdfviewer.h"},
-    {"pages/file/all.cpp", "pages/macros/macro_hooks.h"},
-    {"pages/file/all.cpp", "pages/macros/mmregs.h"},
-    {"pages/file/edit.cpp", "pages/macros/mmregs.h"},
-    {"pages/file/file_pagerules.cpp", "pages/macros/macro_hooks.h"},
-    {"pages/file/fm_find.cpp", "pages/fmem/fmem_hooks.h"},
-    {"pages/file/fm_folder.cpp", "pages/fmem/fm2_folder.h"},
-    {"pages/file/macro_edit.cpp", "pages/macros/macro_hooks.h"},
-    {"pages/file/macro_edit.cpp", "pages/macros/pmacro.h"},
-    {"pages/file/macro_edit.cpp", "pages/macros/pmr.h"},
-    {"pages/file/menu_macro.cpp", "pages/macros/mmregs.h"},
-    {"pages/fmem/fm1_recall.cpp", "pages/fxu/fxu_frame.h"},
-    {"pages/fmem/fm2_clip.cpp", "pages/me/me_frame.h"},
-    {"pages/macros/favourites_pages.cpp", "pages/top/topmenu.h"},
-    {"pages/macros/masterss.h", "pages/effect/effect_region.h"},
-    {"pages/opsetup/copyswap.cpp", "pages/ccr/ccr_frame.h"},
-    {"pages/status/fxu_status.cpp", "pages/fxu/fxu_frame.h"},
-    {"pages/syssetup/startup.cpp", "pages/macros/mmregs.h"},
-    {"pages/top/topmenu.cpp", "pages/fmem/fmem_hooks.h"},
-};
 
 TEST(PageGroupsTest, NoGroupIncludesAnothersFiles)
 {
     const std::vector<SourceInclude> all = source_includes(fs::path(PANEL_SOURCE_DIR) / "gui");
     ASSERT_GT(all.size(), 100u);  // the tree was found
-    std::set<std::pair<std::string, std::string>> still;
-    for (const Crossing& c : kStillCrossing)
-        still.insert({c.file, c.include});
-    std::set<std::pair<std::string, std::string>> seen;
-    const std::string faults = backward_includes(all, "gui/", [&](const std::string& file, const std::string& include) {
-        const std::string why = crossing(file, include);
-        if (why.empty() || !still.count({file, include}))
-            return why;
-        seen.insert({file, include});
-        return std::string();
-    });
-    EXPECT_EQ(faults, "");
-    for (const auto& s : still)
-        EXPECT_TRUE(seen.count(s)) << "gui/" << s.first << " no longer includes \"" << s.second
-                                   << "\": take it off the list";
+    EXPECT_EQ(backward_includes(all, "gui/", crossing), "");
 }
 
-// No two groups include each other, the list above included.
-TEST(PageGroupsTest, NoTwoGroupsIncludeEachOther)
+// What a group offers the others is declared in pages/groupcalls/ and built in the group: the
+// folder holds headers only, so no group's code hides in a shared folder.
+TEST(PageGroupsTest, GroupCallsHoldDeclarationsOnly)
 {
-    std::set<std::pair<std::string, std::string>> pairs;
-    for (const SourceInclude& i : source_includes(fs::path(PANEL_SOURCE_DIR) / "gui"))
-        if (!crossing(i.file, i.include).empty())
-            pairs.insert({groupOf(i.file), groupOf(i.include)});
-    for (const auto& p : pairs)
-        EXPECT_FALSE(pairs.count({p.second, p.first})) << p.first << " and " << p.second << " include each other";
+    const fs::path calls = fs::path(PANEL_SOURCE_DIR) / "gui/pages/groupcalls";
+    ASSERT_TRUE(fs::is_directory(calls));
+    std::string built;
+    for (const auto& e : fs::recursive_directory_iterator(calls))
+        if (e.is_regular_file() && e.path().extension() != ".h")
+            built += e.path().filename().string() + "\n";
+    EXPECT_EQ(built, "");
 }
 
 TEST(PageGroupsTest, RulesTellGroupsApart)
@@ -132,6 +87,23 @@ TEST(PageGroupsTest, RulesTellGroupsApart)
         {"pages/setupkit/engsetup_frame.cpp", "widgets/file_inhibit.h", true},
         {"app/wiring.cpp", "pages/syssetup/startup.h", true},
         {"tables/pagetable.cpp", "pages/pagegroups.h", true},
+        // The operation-pages kit and the calls between groups, as the set-up kit.
+        {"pages/ccr/ccr_frame.cpp", "pages/opkit/me_frame.h", true},
+        {"pages/ccr/ccr_frame.cpp", "pages/me/me_frame.h", false},
+        {"pages/me/me_fillsource.cpp", "pages/opkits/me_frame.h", false},
+        {"pages/me/me_fillsource.cpp", "pages/setupkit/xptmodel.h", true},
+        {"pages/me/me_fillsource.cpp", "pages/pnlsetup/xptassign_main.h", false},
+        {"pages/setupkit/xptmodel.cpp", "pages/opkit/me_frame.h", true},
+        {"pages/opkit/pmr.h", "pages/opkit/pmr_lists.h", true},
+        {"pages/opkit/ccr_tabs.cpp", "widgets/rows.h", true},
+        {"pages/opkit/effect_region.cpp", "pages/effect/effect_frame.h", false},
+        {"tables/tabrules.cpp", "pages/opkit/ccr_tabs.h", true},
+        {"pages/file/all.cpp", "pages/groupcalls/mmregs.h", true},
+        {"pages/file/all.cpp", "pages/macros/mmregs.h", false},
+        {"pages/opkit/me_frame.cpp", "pages/groupcalls/macro_hooks.h", true},
+        {"pages/groupcalls/mmregs.h", "pages/groupcalls/macro_hooks.h", true},
+        {"pages/groupcalls/mmregs.h", "pages/macros/mmrecord.h", false},
+        {"app/wiring.cpp", "pages/groupcalls/fmem_hooks.h", true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(crossing(c.file, c.include).empty(), c.allowed) << c.file << " -> " << c.include;

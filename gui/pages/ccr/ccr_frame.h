@@ -1,18 +1,12 @@
 #pragma once
-// The colour corrector pages' frame and what every section page shares: the left tabs of the
-// two correctors, the section tabs, the whole-corrector unity question, the section unities
-// and the lists of knob values a unity reset changes (read again after it).
+// The colour corrector pages' frame and what every section page shares: the menu's tabs (of
+// the operation-pages kit, opkit/ccr_tabs.h), the whole-corrector unity question, the section
+// unities and the lists of knob values a unity reset changes (read again after it).
 #include <initializer_list>
 
 #include "base/message.h"
-#include "widgets/hf.h"
+#include "pages/opkit/ccr_tabs.h"  // vf_ccr, hf_ccr
 #include "widgets/pc.h"
-#include "widgets/vf.h"
-
-// Left tabs: 1 "CCR1", 2 "CCR2", 3 and 5 "Copy/Swap" (one of the two hidden by model).
-extern VFDef vf_ccr[];
-// Bottom tabs of the seven sections, written for CCR1; each lights with its section switch.
-extern HFDef hf_ccr[];
 
 // Id of the last whole-corrector unity question; an answer for another pane is ignored.
 extern int Ccr_PaneID;

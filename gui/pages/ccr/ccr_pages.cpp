@@ -1,7 +1,6 @@
 // The page rows of both colour correctors, built from one table of the CCR1 pages: CCR2's
 // pages are the same with the corrector digit 2 in bits 23 to 20.
 #include "pages/ccr/ccr_rows.h"
-#include "pages/me/me_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/pagekit.h"

@@ -13,7 +13,7 @@
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "draw/tdl.h"
-#include "pages/macros/mmrecord.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/pagegroups.h"
 #include "util/log.h"
 #include "util/syspath.h"

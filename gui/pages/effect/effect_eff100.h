@@ -5,7 +5,7 @@
 // register numbers on the knobs.
 #include <cstdint>
 
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 
 enum { EFFXXX_REGS = 99 };
 

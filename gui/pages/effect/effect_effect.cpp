@@ -15,7 +15,7 @@
 #include "draw/window.h"
 #include "pages/effect/effect_frame.h"
 #include "pages/effect/effect_pages.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "services/regcache.h"
 #include "widgets/file_inhibit.h"
 #include "pages/pagegroups.h"

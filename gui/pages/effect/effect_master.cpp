@@ -11,7 +11,7 @@
 #include "draw/graphics.h"
 #include "draw/region.h"
 #include "draw/tdl.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "util/runner.h"
 #include "widgets/nb.h"
 #include "widgets/rows.h"

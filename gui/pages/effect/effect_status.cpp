@@ -10,7 +10,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/effect/effect_pages.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "services/regcache.h"
 #include "util/runner.h"
 #include "widgets/rows.h"

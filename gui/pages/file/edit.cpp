@@ -11,7 +11,7 @@
 #include "draw/window.h"
 #include "pages/file/filelist.h"
 #include "pages/file/transfer.h"
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/mmregs.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -2,7 +2,7 @@
 // list while there is nothing for them to edit.
 #include <sys/stat.h>
 
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/pagegroups.h"
 #include "util/syspath.h"
 

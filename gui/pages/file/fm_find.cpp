@@ -11,7 +11,7 @@
 #include "draw/window.h"
 #include "pages/file/filelist.h"
 #include "pages/file/fm_pages.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"

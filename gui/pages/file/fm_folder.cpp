@@ -20,7 +20,7 @@
 #include "pages/file/filelist.h"
 #include "pages/file/filenames.h"
 #include "pages/file/fm_lists.h"
-#include "pages/fmem/fm2_folder.h"
+#include "pages/opkit/fm_folder_names.h"
 #include "services/filexfer.h"
 #include "util/log.h"
 #include "util/runner.h"

@@ -16,7 +16,7 @@ extern int FolderListSel;  // -1 none
 extern int FolderPageListMax;
 extern int FolderGetRequest;
 extern int FolderDev_PaneID, FolderDir_PaneID, FolderDelete_PaneID, FolderDelete_PaneID2;
-// Names a folder may not take: the frame-memory menu's list (pages/fmem/fm2_folder.h).
+// Names a folder may not take: InvalidFolderName (pages/opkit/fm_folder_names.h).
 
 int folder_init();
 int folder_dir_init();

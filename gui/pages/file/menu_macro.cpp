@@ -16,7 +16,7 @@
 #include "pages/file/filelist.h"
 #include "pages/file/macro_edit.h"
 #include "pages/file/transfer.h"
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/mmregs.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -12,7 +12,6 @@
 #include "pages/fmem/fm2_pages.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
-#include "pages/fxu/fxu_frame.h"
 #include "widgets/ba.h"
 #include "widgets/fm.h"
 #include "widgets/pagekit.h"

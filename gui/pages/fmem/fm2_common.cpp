@@ -11,7 +11,7 @@
 #include "base/timecode.h"
 #include "draw/pane.h"
 #include "draw/window.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/bt.h"

@@ -23,7 +23,7 @@
 #include "draw/window.h"
 #include "pages/fmem/fm2_values.h"
 #include "pages/fmem/fmem_frame.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
 #include "util/log.h"

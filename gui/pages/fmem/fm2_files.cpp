@@ -17,7 +17,7 @@
 #include "draw/window.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fmem_frame.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -21,12 +21,6 @@
 
 Fm2FolderState Fm2Folder = {0, 1, 0};
 
-const char* const InvalidFolderName[] = {
-    "CON",  "PRN",  "AUX",  "CLOCK$", "NUL",  "DEFAULT", "FLASH1", "FLASH2", "PWON_LD", "COM0",
-    "COM1", "COM2", "COM3", "COM4",   "COM5", "COM6",    "COM7",   "COM8",   "COM9",    "LPT0",
-    "LPT1", "LPT2", "LPT3", "LPT4",   "LPT5", "LPT6",    "LPT7",   "LPT8",   "LPT9",    nullptr,
-};
-
 ButtonDef bt_fmem2_folder[] = {
     BT_BUTTON(33, "New", nullptr, BTT_KEYBOARD, BT_RECT(112, 448, 196, 513), "LOCAL@Frame Mem@Folder@New#*"),
     BT_BUTTON(34, "Rename", nullptr, BTT_KEYBOARD, BT_RECT(210, 448, 294, 513), "LOCAL@Frame Mem@Folder@Rename#*"),

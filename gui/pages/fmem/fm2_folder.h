@@ -1,7 +1,8 @@
 #pragma once
 // Frame Memory / Folder: the switcher's twelve frame-memory folders with their counts, and New,
-// Rename and Delete. The name rules are functions of their own for the other folder pages.
+// Rename and Delete, under the reserved names of opkit/fm_folder_names.h.
 #include "base/page.h"
+#include "pages/opkit/fm_folder_names.h"  // InvalidFolderName
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -12,8 +13,6 @@ extern ListDef ls_fmem2_folder[];
 extern KnobDef nb_fmem2_folder[];
 extern ProcDef pc_fmem2_folder;
 
-// The reserved names, compared without regard to case; ends with a null entry.
-extern const char* const InvalidFolderName[];
 
 enum {
     FOLDER_NAME_OK = 0,

@@ -15,7 +15,7 @@
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_values.h"
 #include "pages/fmem/fmem_frame.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -7,7 +7,7 @@
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_pages.h"
 #include "pages/fmem/fmem_frame.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "draw/pane.h"
 #include "widgets/ba.h"
 #include "widgets/pagekit.h"

@@ -1,5 +1,5 @@
 // Frame-memory page hooks used by the application floor.
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 
 #include "base/device.h"
 

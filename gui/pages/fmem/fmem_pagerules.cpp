@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "base/device.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "pages/pagegroups.h"
 
 namespace {

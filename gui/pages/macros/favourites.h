@@ -4,7 +4,7 @@
 // daemon's tallies keep, changed here only by sending "put" lines and storing what comes back.
 #include <cstdint>
 
-#include "pages/macros/macro_hooks.h"  // the shortcut_menu_ tallies, the window's entries
+#include "pages/groupcalls/macro_hooks.h"  // the shortcut_menu_ tallies, the window's entries
 
 enum {
     FAV_GROUPS = 10,

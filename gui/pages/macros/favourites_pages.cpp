@@ -18,7 +18,7 @@
 #include "pages/macros/favpages.h"
 #include "pages/macros/macros_frame.h"
 #include "pages/macros/mmrecord.h"
-#include "pages/top/topmenu.h"
+#include "pages/groupcalls/topmenu.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

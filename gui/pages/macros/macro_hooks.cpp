@@ -1,5 +1,5 @@
 // The editing and running state that the application floor, the page search and the screen saver read.
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 
 int GL_MenuMacro_Edit = 0;
 int GL_MenuMacro_AT_Store = 1;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "base/message.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "pages/macros/macro_hooks.h"
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/macro_hooks.h"
+#include "pages/groupcalls/mmregs.h"
 
 // ---- Recorder.
 extern MenuMacroEvent current_event_data;  // the latest touch's recordable lines
@@ -17,7 +17,6 @@ extern int GL_MenuMacro_Current_No, GL_MM_AT_Store_Enable, GL_MenuMacro_Store, G
 extern uint32_t mm_exit_menu_no;
 extern int SL_Reg_Pause_Auto_Insert, SL_Reg_Recycle, SL_Reg_Event, SL_Reg_PauseTime;
 extern double event_pause_sec;
-extern int GL_MenuMacroUnrestrict;
 extern int event_draw_f;  // a recorded line: the edit page redraws
 // Store refusal waiting for the edit page's next tick: 0 none, 1 locked, 2 too large.
 extern int mm_store_refusal;

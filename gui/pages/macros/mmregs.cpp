@@ -1,5 +1,5 @@
 // Menu macro registers and their files.
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/mmregs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,22 +1,12 @@
 #pragma once
-// The panel macro pages of the Macro menu (register pages, timeline actions) and the macro
-// editors' hand-over: what the pages and their tests share.
+// The panel macro pages of the Macro menu (register pages, attachments, timeline actions): what
+// the pages and their tests share. The hand-over to the macro editors, which the File pages
+// launch too, is in groupcalls/macro_hooks.h.
 #include <cstdint>
 
 #include "base/page.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "widgets/hf.h"
-
-// ---- Hand-over to the editors (written by the launchers, the editors and the send-back).
-extern char GL_MacroEditNoName[128];          // "%d  Name: %s": register from 1, its name
-extern int GL_Macro_Offline_MacroRegNo;       // register the file came from (0-based)
-extern char GL_Macro_Offline_OriginalName[128];
-extern int GL_Macro_Offline_RegStore;         // 1 when opened from the register pages
-extern int MacroOffline_isHDDorMC;            // 1 when the File page took it from a disk or card
-extern int GL_Macro_Offline_StoreSel;         // 1: the store was made on leaving
-extern PageId GL_Macro_Offline_ChangePageID;  // the page asked for when leaving
-extern int GL_Macro_Online_MacroRegNo;        // from 1; 0 none
-extern char GL_Macro_Online_MacroRegName[99][64];
-extern int GL_Macro_Online_EditModeEnable;
 
 // ---- Register pages (pmacro_regs.cpp).
 #define PMACRO_REGISTERS 250

@@ -17,7 +17,7 @@
 #include "base/netlink.h"
 #include "base/page.h"
 #include "base/globals.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"

@@ -11,7 +11,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"

@@ -13,7 +13,7 @@
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_misc_area.h"
 #include "pages/me/me_wipess.h"
 #include "services/regcache.h"

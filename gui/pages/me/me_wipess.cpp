@@ -18,7 +18,7 @@
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_wipe.h"
 #include "services/regcache.h"
 #include "pages/pagegroups.h"

@@ -14,7 +14,7 @@
 #include "base/netlink.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
-#include "pages/ccr/ccr_frame.h"
+#include "pages/opkit/ccr_tabs.h"
 #include "pages/opsetup/opsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"

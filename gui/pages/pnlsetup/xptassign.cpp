@@ -16,7 +16,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/bt.h"

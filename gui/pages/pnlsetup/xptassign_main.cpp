@@ -20,14 +20,13 @@
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int VideoAssign = 0, KeyAssign = 0;
-int XptAssignSet = 0;
 int Main_Default_PaneID = 0;
 int MixerXptNoSelect = 0;
 const char MixerXptAssignCmd[] = "Engineering Setup@Panel@Xpt Assign@Mixer Xpt Assign";

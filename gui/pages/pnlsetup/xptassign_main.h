@@ -12,7 +12,6 @@
 #include "widgets/pc.h"
 
 extern int VideoAssign, KeyAssign;  // the Assign group's Video and Key buttons
-extern int XptAssignSet;            // 1 after the first Set since entry
 extern int Main_Default_PaneID;
 extern int MixerXptNoSelect;  // selected mixer number row, 1 to 256 (0 none yet)
 extern const char MixerXptAssignCmd[];

@@ -15,7 +15,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"

@@ -3,9 +3,9 @@
 // of model 256 (0x33110200), the multi program 2 layout on every other (0x33110100); the
 // 37-pane layout of the page's own number is shown by the all-page display. The Status menu
 // has no tabs of its own: the page stands on the main frame alone.
-#include "pages/fxu/fxu_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
+#include "widgets/nb.h"
 #include "widgets/rows.h"
 #include "widgets/st_fxu.h"
 

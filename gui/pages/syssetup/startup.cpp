@@ -13,7 +13,7 @@
 #include "base/globals.h"
 #include "base/hooks.h"
 #include "base/netlink.h"
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/mmregs.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "util/runner.h"
 #include "widgets/bt.h"

@@ -1,6 +1,6 @@
 // The top menu, page 0x00110000: the first row of PageTable and the page kw4 starts on. A grid
 // of 28 fields, one a top menu, framed "Top Menu", and the Shutdown button.
-#include "pages/top/topmenu.h"
+#include "pages/groupcalls/topmenu.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "services/filexfer.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"

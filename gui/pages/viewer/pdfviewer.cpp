@@ -1,6 +1,6 @@
 // The manual viewer's page: its row of the page table and the page procedure that hands
 // ticks and touches to the viewer's dialog.
-#include "pages/viewer/pdfviewer.h"
+#include "pages/groupcalls/pdfviewer.h"
 
 #include "base/globals.h"
 #include "base/page.h"

@@ -7,7 +7,7 @@
 #include "base/device.h"
 #include "app/page.h"
 #include "draw/pane.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "support/kw4harness.h"
 #include "widgets/pc.h"
 #include "widgets/vf.h"

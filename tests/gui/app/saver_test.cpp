@@ -20,7 +20,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
 #include "util/runner.h"

@@ -15,7 +15,7 @@
 #include "app/status.h"
 #include "app/tally.h"
 #include "base/timecode.h"
-#include "pages/macros/macro_hooks.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "pages/pagegroups.h"
 #include "widgets/kf.h"
 #include "util/log.h"

@@ -12,7 +12,7 @@
 #include "base/page.h"
 #include "draw/pane.h"
 #include "draw/window.h"
-#include "pages/viewer/pdfviewer.h"
+#include "pages/groupcalls/pdfviewer.h"
 #include "support/buttons.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"

@@ -15,7 +15,7 @@
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_pages.h"
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 #include "services/dropdirs.h"
 #include "services/regcache.h"
 #include "pages/effect/effect_frame.h"

@@ -10,7 +10,7 @@
 #include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "gui/pages/file/all_fixture.h"
-#include "pages/macros/mmregs.h"
+#include "pages/groupcalls/mmregs.h"
 #include "support/kw4harness.h"
 
 using namespace allfix;

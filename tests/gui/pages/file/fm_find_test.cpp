@@ -12,7 +12,7 @@
 #include "draw/window.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/fm_find.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "support/screenshot.h"
 
 using namespace fmfilefix;

@@ -21,7 +21,7 @@
 #include "pages/fmem/fm2_folder.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

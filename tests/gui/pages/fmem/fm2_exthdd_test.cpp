@@ -20,7 +20,7 @@
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_exthdd.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "services/filexfer.h"
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"

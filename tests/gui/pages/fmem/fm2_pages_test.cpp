@@ -13,7 +13,7 @@
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_pages.h"
-#include "pages/fmem/fmem_hooks.h"
+#include "pages/groupcalls/fmem_hooks.h"
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"
 

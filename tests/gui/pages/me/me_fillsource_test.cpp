@@ -15,7 +15,7 @@
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_fillsource.h"
 #include "pages/pagegroups.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"

@@ -9,7 +9,7 @@
 #include "base/device.h"
 #include "app/tally.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"

@@ -12,7 +12,7 @@
 #include "app/tally.h"
 #include "gui/pages/me/me_fxuwipe_fixture.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"
 #include "services/filexfer.h"

@@ -17,7 +17,7 @@
 #include "gui/pages/me/me_fxuwipe_fixture.h"
 #include "gui/widgets/knob_fixture.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_fxuedit.h"
 #include "pages/me/me_fxuwipe.h"
 #include "pages/me/me_key.h"

@@ -9,7 +9,7 @@
 
 #include "base/device.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
 #include "pages/pagegroups.h"

@@ -17,7 +17,7 @@
 #include "gui/pages/pnlsetup/xptassign_test.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign_main.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/screenshot.h"

@@ -18,7 +18,7 @@
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign_main.h"
 #include "pages/pnlsetup/xptassign_sub.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

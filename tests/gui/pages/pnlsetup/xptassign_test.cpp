@@ -17,7 +17,7 @@
 #include "gui/pages/pnlsetup/xptassign_test.h"
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/xptassign.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"

@@ -12,7 +12,7 @@
 #include "base/setupmenu.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 #include "widgets/ls.h"
 
 class XptPageTest : public wfix::PageObjectTest {

@@ -14,7 +14,7 @@
 #include "app/page.h"
 #include "app/startup.h"
 #include "draw/tdl.h"
-#include "pages/top/topmenu.h"
+#include "pages/groupcalls/topmenu.h"
 #include "support/kw4harness.h"
 
 namespace {

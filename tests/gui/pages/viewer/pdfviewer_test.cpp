@@ -13,7 +13,7 @@
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
-#include "pages/viewer/pdfviewer.h"
+#include "pages/groupcalls/pdfviewer.h"
 #include "support/kw4harness.h"
 #include "support/screenshot.h"
 #include "pages/pagegroups.h"

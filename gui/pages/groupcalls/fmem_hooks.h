@@ -1,9 +1,9 @@
 #pragma once
-// What the application floor needs of the frame-memory pages.
+// What the application floor and the other page groups need of the frame-memory pages.
 //
-// Built here: the frame-memory find state (shared with the File pages' find; the dispatcher
-// reads the window flag and the pane), the external-disk menu test, and the end mark of the
-// background external-disk restore. The external-disk progress and error tallies are followed
+// Built by the frame-memory pages (pages/fmem/): the frame-memory find state (shared with the
+// File pages' find; the dispatcher reads the window flag and the pane), the external-disk menu
+// test, and the end mark of the background external-disk restore (the top menu reads it). The external-disk progress and error tallies are followed
 // by the external-disk pages (fm2_exthdd.cpp).
 #include <cstdint>
 

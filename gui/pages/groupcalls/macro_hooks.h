@@ -1,13 +1,31 @@
 #pragma once
+// What the application floor and the other page groups call of the macro pages (pages/macros/
+// builds them all), and nothing more: the pages' own headers (favourites.h, mmregs.h,
+// mmrecord.h, pmacro.h) include this one for the entries they implement.
 #include <cstdint>
-// What the application floor calls of the macro pages, and nothing more: the pages' own headers
-// (favourites.h, mmregs.h) include this one for the entries they implement.
+
+#include "base/page.h"  // PageId
 
 extern int GL_MenuMacro_Edit;      // 1 while the menu macro editor records
 extern int GL_MenuMacro_AT_Store;  // 1 while the editor's auto store is on
 extern int GL_MenuMacro_Run;       // 1 while a menu macro plays (the screen saver waits)
 extern int GL_Macro_Online_TrueOrFalse;
 extern int GL_Macro_Offline_Store;
+// 1: the recorder's unrestricted mode, which refuses only the top menu's put lines (switched on
+// the Auto Execute Menu, pages/diag/autoexec.cpp).
+extern int GL_MenuMacroUnrestrict;
+
+// ---- Hand-over to the editors (written by the launchers, the editors and the send-back).
+extern char GL_MacroEditNoName[128];          // "%d  Name: %s": register from 1, its name
+extern int GL_Macro_Offline_MacroRegNo;       // register the file came from (0-based)
+extern char GL_Macro_Offline_OriginalName[128];
+extern int GL_Macro_Offline_RegStore;         // 1 when opened from the register pages
+extern int MacroOffline_isHDDorMC;            // 1 when the File page took it from a disk or card
+extern int GL_Macro_Offline_StoreSel;         // 1: the store was made on leaving
+extern PageId GL_Macro_Offline_ChangePageID;  // the page asked for when leaving
+extern int GL_Macro_Online_MacroRegNo;        // from 1; 0 none
+extern char GL_Macro_Online_MacroRegName[99][64];
+extern int GL_Macro_Online_EditModeEnable;
 
 // ---- Recorder, player and editor (mmrecord.cpp, mmplay.cpp).
 // Every line Net_SendCommand queues, line feed included: held as the current event when the

@@ -1,10 +1,12 @@
 #pragma once
 // The 99 menu macro registers in memory and their text files on the data disk
-// (/mnt/data/Menu_Macro_tmp/mm_regNN.tmp, NN the register number 01 to 99).
+// (/mnt/data/Menu_Macro_tmp/mm_regNN.tmp, NN the register number 01 to 99). Built by the macro
+// pages (pages/macros/mmregs.cpp); the File menu's menu macro pages and the system initialise
+// use them too.
 #include <cstdint>
 #include <cstdio>
 
-#include "pages/macros/macro_hooks.h"  // mm_macro_file_load, MM_Register_FreeAll
+#include "pages/groupcalls/macro_hooks.h"  // mm_macro_file_load, MM_Register_FreeAll
 
 enum {
     MM_REGISTERS = 99,

@@ -1,7 +1,8 @@
 #pragma once
 // The panel macro file (.PMR): a header line naming the register's file, then one entry a line
 // ("Event?", "Continue?" or "#?" and their fields). The menu program never interprets a macro:
-// it reads the file into an event list, lets the operator change it, and writes it back.
+// it reads the file into an event list, lets the operator change it, and writes it back. The
+// Macro menu's editors (pages/macros/) and the File menu's macro pages (pages/file/) use it.
 #include <cstdint>
 #include <string>
 
@@ -56,7 +57,7 @@ extern int OsType;
 // Entries found after the 1024th on the last read (dropped; the editor tells the operator).
 extern int MacroFileDropped;
 
-#include "pages/macros/pmr_lists.h"
+#include "pages/opkit/pmr_lists.h"
 
 // The editor's list: head, tail and count.
 struct PmrList {

@@ -1,4 +1,4 @@
-#include "pages/me/me_frame.h"
+#include "pages/opkit/me_frame.h"
 
 #include <cstring>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The menu program's image of the crosspoint assignment, shared by the Xpt Assign sub-pages
-// and the Key Signal Select pages: the 128 sources, the 128 V/K pairs, the fourteen sub tables'
-// 128 buttons, the M/E output signal names, the shared selections and shift states, the
-// command paths, the tallies that fill the image and the rule that colours crosspoint rows.
+// (pages/pnlsetup/) and the Key Signal Select pages of the M/E menus (pages/me/): the 128
+// sources, the 128 V/K pairs, the fourteen sub tables' 128 buttons, the M/E output signal
+// names, the shared selections and shift states, the command paths, the tallies that fill the
+// image and the rule that colours crosspoint rows.
 // Index n is source, pair or button n; entry 0 stands for none.
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,8 @@ extern int SideFlagsAssign_SideFlagsAssign;  // 255 side flags on
 extern int SubXptTableNo;                    // 1 to 14
 extern int SubXptAssignSelect;               // 0 none yet
 extern int XptAssignSelect;
+// 1 after the first Set of the Main V/K Pair Assign page since a page of the image opened.
+extern int XptAssignSet;
 extern int XptSourceSelect;
 
 extern const char XptSourceCmd[];

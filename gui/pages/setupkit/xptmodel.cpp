@@ -1,4 +1,4 @@
-#include "pages/pnlsetup/xptmodel.h"
+#include "pages/setupkit/xptmodel.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +25,7 @@ int SideFlagsAssign_SideFlagsAssign = -1;
 int SubXptTableNo = 1;
 int SubXptAssignSelect = 0;
 int XptAssignSelect = 1;
+int XptAssignSet = 0;
 int XptSourceSelect = 1;
 
 const char XptSourceCmd[] = "Engineering Setup@Panel@Xpt Assign@Source@List";

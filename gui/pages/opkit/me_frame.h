@@ -1,6 +1,8 @@
 #pragma once
-// The frame every M/E page group shares: the left tabs of the four banks, the bottom tabs of
-// the key menu and (from the widget set) the key pages' status panes.
+// The frame every M/E page shares (pages/me/), and with it the colour corrector pages (the
+// menu names of the page on screen) and the frame-memory clip pages (the banks' Misc tabs): the
+// left tabs of the four banks, the bottom tabs of the key menu and (from the widget set) the key
+// pages' status panes.
 #include "widgets/hf.h"
 #include "widgets/st_me.h"  // st_me_key
 #include "widgets/vf.h"

@@ -1,5 +1,5 @@
 // The value lists of the macro file: row 0 the header, the words in order, -1 the end.
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 
 PmrWord PMR_ME[] = {
     {0, "ME", 1}, {1, "ME1", 1}, {2, "ME2", 1}, {3, "ME3", 1},

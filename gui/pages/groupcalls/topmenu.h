@@ -1,5 +1,6 @@
 #pragma once
-// The top menu page (0x00110000) and the titled group frame that the favourites pages share.
+// The top menu page (0x00110000, pages/top/) and the titled group frame that the favourites
+// pages (pages/macros/) share.
 
 #include "widgets/vf.h"
 

@@ -1,5 +1,5 @@
 // The panel macro file: its symbol and value tables, the reader and the writer.
-#include "pages/macros/pmr.h"
+#include "pages/opkit/pmr.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

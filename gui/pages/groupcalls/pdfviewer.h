@@ -1,7 +1,8 @@
 #pragma once
 // Page 9999.5555: the operation manual, full screen, through the manual viewer. It has no menu
 // path; other pages open it through GL_CreatePage and it ends when the program changes page,
-// or on Escape, which goes back to the page before it.
+// or on Escape, which goes back to the page before it. Built in pages/viewer/; the diagnostics'
+// Online Manual page opens it.
 #include "base/message.h"
 
 #define PAGE_PDFVIEWER 0x99995555u

@@ -1,6 +1,6 @@
 // Effect regions, register rows, lists, block rules and the detail panel of the effect
 // register pages (see effect_region.h).
-#include "pages/effect/effect_region.h"
+#include "pages/opkit/effect_region.h"
 
 #include <cstdio>
 #include <cstdlib>
