@@ -542,14 +542,20 @@ int main(int argc, char** argv)
             const int unit = panelKnob && k.knob_scale >= 1 ? (int)std::ceil(k.knob_scale - 1e-9) : 1;
             // The daemon's knob assignment for the page may reach procsim after the page has
             // settled: a knob bound to nothing yet is turned again until it is.
-            std::string answer = ctl.ask("knob 0 " + std::to_string(unit * turn));
+            // The panel knob under the page's first knob: its place in the column (a page may
+            // leave the first places empty), on the panel's own menu knob item its number.
+            int place = (k.id & 0xF) - 1;
+            if (panelKnob && k.path[17] >= '0' && k.path[17] <= '9')
+                place = k.path[17] - '0';
+            const std::string knob = "knob " + std::to_string(place < 0 ? 0 : place) + " ";
+            std::string answer = ctl.ask(knob + std::to_string(unit * turn));
             uint32_t tried = Kw4_GetTicks();
             passUntil(1500, &ended, [&] {
                 if (answer != "ok 0")
                     return true;
                 if (Kw4_GetTicks() - tried >= 50) {
                     tried = Kw4_GetTicks();
-                    answer = ctl.ask("knob 0 " + std::to_string(unit * turn));
+                    answer = ctl.ask(knob + std::to_string(unit * turn));
                 }
                 return false;
             });
@@ -561,7 +567,7 @@ int main(int argc, char** argv)
             int detents = unit * turn;
             if (bound && !passUntil(600, &ended, [&] { return Knob[0].value != was; }) && !ended &&
                 k.min != k.max && !panelKnob) {
-                ctl.ask("knob 0 " + std::to_string(99 * turn));
+                ctl.ask(knob + std::to_string(99 * turn));
                 detents = 100 * turn;
                 passUntil(1500, &ended, [&] { return Knob[0].value != was; });
             }
@@ -599,7 +605,7 @@ int main(int argc, char** argv)
             // move the next page. An unbound knob was not turned.
             const double turned = Knob[0].value;
             if (bound) {
-                ctl.ask("knob 0 " + std::to_string(-detents));
+                ctl.ask(knob + std::to_string(-detents));
                 if (turned != was)
                     passUntil(1000, &ended, [&] { return Knob[0].value != turned; });
             }
