@@ -271,7 +271,9 @@ void selectTally(const char* v)
     const int p = pairOfName(v);
     if (p >= 0)
         Fm2.select = (Fm2.select & 1) + 2 * p;
-    if (fm2_onMePage())
+    // On an M/E page the clip transition type names the pair; a type that names none ("Off")
+    // is no pair to send on.
+    if (fm2_onMePage() && p >= 0)
         Net_SendCommandFormat("put Frame Mem@Recall@Recall Thumbnail@Select#%s", v);
     if (Fm2.select != old) {
         for (int n = 1; n <= 8; ++n)

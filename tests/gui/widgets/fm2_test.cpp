@@ -87,6 +87,12 @@ TEST_F(Fm2Widget, MeClipTransitionPageSubscribesItsTypeAndRemovesWhatItAdded)
     lines = take();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], "put Frame Mem@Recall@Recall Thumbnail@Select#FM5&6");
+    // A type that names no pair selects nothing and is not sent on as a selection.
+    for (const char* v : {"Off", "", "FM9&10"}) {
+        tally("M/E-2@Misc@Transition@Clip Transition Type", v);
+        EXPECT_EQ(FM2_GetSelect(), 4) << v;
+        EXPECT_TRUE(take().empty()) << v;
+    }
 }
 
 TEST_F(Fm2Widget, PanelHandOverSelectsTheOutputAndReadsItsPair)
