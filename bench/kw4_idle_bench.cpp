@@ -157,16 +157,6 @@ int threadsOf(pid_t pid)
     return n;
 }
 
-std::string load()
-{
-    double l[3] = {0, 0, 0};
-    char s[64];
-    snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
-    if (getloadavg(l, 3) == 3)
-        snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
-    return s;
-}
-
 int countAdds(const std::string& log)
 {
     int n = 0;
@@ -275,7 +265,7 @@ int main(int argc, char** argv)
         const double countedVds =
             std::chrono::duration<double>(Clock::now() - c0).count() * 1000.0 / kProcsimVdMs;
         const double perVd = sent >= 0 ? (double)sent / countedVds : -1;
-        const std::string loadBefore = load();
+        const std::string loadBefore = load_average();
         const Cpu a = cpuOf(kw4);
         const int threads = threadsOf(kw4);
         const auto t0 = Clock::now();
@@ -301,7 +291,7 @@ int main(int argc, char** argv)
         }
         const Cpu b = cpuOf(kw4);
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
-        const std::string loadAfter = load();
+        const std::string loadAfter = load_average();
         // What it did meanwhile: stop it and read its counts.
         kill(kw4, SIGTERM);
         Report last{};

@@ -99,6 +99,7 @@ constexpr int kDrainMs = 400;
 int gMaxSeq = 4096;  // notices an item gets over the whole run (fewer in the shorter scale runs)
 constexpr int kScaleClosedMs = 3000;  // the closed run of a scale run
 int gIdleS = 2;  // ticks with nothing changing after a scale run's closed run
+int gIdleRounds = 1;  // rounds of them, each beside the floors (--idle-s: three)
 constexpr int kReaders = 8;
 constexpr int kTenChanges = 10;       // items changing a VD in the run of a few changes
 constexpr int kTenMs = 4000;
@@ -940,9 +941,15 @@ int run(TestRoot& root, bool process, bool scale = false)
                gVdUs / 1000.0);
         if (process)
             printf("  set-up: %d subscriptions in %.3f s, daemon CPU %.2f us per subscription, "
-                   "%.2f us per block\n",
+                   "%.2f us per block; %.1f bytes a subscription in all (the daemon's anonymous "
+                   "memory), %.1f of them heap, %.1f the program's zero-filled data (the mirrors' "
+                   "pages the adds touch), %.1f other mappings\n",
                    gItems * gClients, setupS, 1e6 * setupCpu / (gItems * gClients),
-                   1e6 * setupCpu / gItems);
+                   1e6 * setupCpu / gItems,
+                   1024.0 * (anon1 - anon0) / ((double)gItems * gClients),
+                   1024.0 * (parts1.heap - parts0.heap) / ((double)gItems * gClients),
+                   1024.0 * (parts1.bss - parts0.bss) / ((double)gItems * gClients),
+                   1024.0 * (parts1.other - parts0.other) / ((double)gItems * gClients));
     } else if (process) {
         printf("tally_fanout (%s as its own process): %d switcher items x %d text clients on "
                "loopback, VD every %.1f ms\n", gProgram, gItems, gClients, gVdUs / 1000.0);
@@ -1216,30 +1223,49 @@ int run(TestRoot& root, bool process, bool scale = false)
         gGapFailed = !overload_phase(drv, clients, process ? program.pid() : -1) || gGapFailed;
         ok = drv.pump();
     }
-    // Nothing changes: the panel's tick alone wakes the daemon, once a VD.
+    // Nothing changes: the panel's tick alone wakes the daemon, once a VD. In rounds, each
+    // beside the bare loops measured right after it (the machine's state moves between rounds):
+    // the loop woken by the same tick, and the loop that also writes as often as the daemon
+    // did (its analog poll's re-reads) to a peer woken to read them.
     if (scale && ok && process && !gOverload) {
-        const int vds = gIdleS * 1000000 / gVdUs;
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        double cpu0 = cpu_s();
-        auto at = Clock::now();
-        auto start = at;
-        for (int i = 0; i < vds && ok; ++i) {
-            at += period;
-            std::this_thread::sleep_until(at);
-            ok = drv.tick() && drv.pump();
-        }
-        double secs = std::chrono::duration<double>(Clock::now() - start).count();
-        double cpu = cpu_s() - cpu0;
-        printf("  idle: %d VDs over %.1f s with nothing changing: daemon CPU %.2f us per VD, "
-               "%.3f%% of a core\n",
-               vds, secs, 1e6 * cpu / vds, 100.0 * cpu / secs);
         const int fds = (int)std::distance(std::filesystem::directory_iterator(
                                                "/proc/" + std::to_string(program.pid()) + "/fd"),
                                            std::filesystem::directory_iterator());
-        const double floorUs = measure_wake_floor(fds, 2, gVdUs);
-        printf("          this machine's floor: one wake-up in select() over %d idle loopback "
-               "sockets and the tick's recv: %.2f us CPU\n",
-               fds, floorUs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (int round = 1; round <= gIdleRounds && ok; ++round) {
+            const int vds = gIdleS * 1000000 / gVdUs;
+            SendCounter sends;
+            sends.start(program.pid());
+            double cpu0 = cpu_s();
+            auto at = Clock::now();
+            auto start = at;
+            for (int i = 0; i < vds && ok; ++i) {
+                at += period;
+                std::this_thread::sleep_until(at);
+                ok = drv.tick() && drv.pump();
+            }
+            double secs = std::chrono::duration<double>(Clock::now() - start).count();
+            double cpu = cpu_s() - cpu0;
+            const long sent = sends.stop();
+            const double perVd = sent >= 0 ? (double)sent / vds : -1;
+            const double us = 1e6 * cpu / vds;
+            printf("  idle, round %d (load %s): %d VDs over %.1f s with nothing changing: daemon "
+                   "CPU %.2f us per VD, %.3f%% of a core",
+                   round, load_average().c_str(), vds, secs, us, 100.0 * cpu / secs);
+            if (perVd >= 0)
+                printf(", %.2f writes a VD", perVd);
+            printf("\n");
+            const double floorUs = measure_wake_floor(fds, gIdleS, gVdUs);
+            const double writingUs = perVd > 0 ? measure_wake_floor(fds, gIdleS, gVdUs, perVd) : -1;
+            printf("          this machine's floor: one wake-up in select() over %d idle loopback "
+                   "sockets and the tick's recv: %.2f us CPU (the daemon %.2fx)",
+                   fds, floorUs, floorUs > 0 ? us / floorUs : 0.0);
+            if (writingUs > 0)
+                printf("; writing as often: %.2f us (the daemon %.2fx)", writingUs, us / writingUs);
+            else if (perVd == 0)
+                printf("; the daemon wrote nothing, so the floor above is also the writing one");
+            printf("\n");
+        }
     }
     if (process && !scale)
         printf("  resident at the end %ld KB (anonymous %ld KB), peak %ld KB\n",
@@ -1500,6 +1526,7 @@ int main(int argc, char** argv)
     gShown = scaleShown.get();
     gMaxSeq = kScaleSeqs;
     gIdleS = idleOnly ? idleOnly : 2;
+    gIdleRounds = idleOnly ? 3 : 1;
     std::vector<int> sizes = {100, 1000, every};
     std::vector<int> clients = {1, 31};
     if (idleOnly) {
@@ -1513,13 +1540,15 @@ int main(int argc, char** argv)
             gScaleTen = !idleOnly && items == 100 && c == kFloorClients;
             rc = run(root, true, true) || rc;
             gScaleTen = false;
-            if (items != every || c != kFloorClients || idleOnly)
+            if (items != every || c != kFloorClients)
                 continue;
             if (gBase) {
                 gProgram = gBase;
                 rc = run(root, true, true) || rc;
                 gProgram = "Tessind";
             }
+            if (idleOnly)
+                continue;
             // The least server at every item, the same closed run.
             gMiniLines = std::move(scaleMini);
             gMinimal = true;
@@ -1540,6 +1569,11 @@ int main(int argc, char** argv)
         root.write("/usr/local/lib/Tessind/Tessind.ini", "InitialRead=0\nAnalogDataPolling=0\n");
         printf("without the analog poll (AnalogDataPolling=0):\n");
         rc = run(root, true, true) || rc;
+        if (gBase) {
+            gProgram = gBase;
+            rc = run(root, true, true) || rc;
+            gProgram = "Tessind";
+        }
         return rc || gGapFailed;
     }
     return overload() || rc || gGapFailed;

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -177,4 +178,14 @@ long SendCounter::stop()
     }
     unlink(out.c_str());
     return any ? sum : -1;  // perf ends by the interrupt it was sent
+}
+
+std::string load_average()
+{
+    double l[3] = {0, 0, 0};
+    char s[64];
+    if (getloadavg(l, 3) != 3)
+        l[0] = l[1] = l[2] = 0;
+    snprintf(s, sizeof s, "%.2f %.2f %.2f", l[0], l[1], l[2]);
+    return s;
 }

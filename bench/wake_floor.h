@@ -25,3 +25,6 @@ struct SendCounter {
     void start(pid_t pid);
     long stop();
 };
+
+// The machine's load averages (1, 5 and 15 minutes) as text, for a figure's line.
+std::string load_average();

@@ -441,7 +441,9 @@ int sendpace_plan_reread(int total, const uint8_t* items, RereadPlan* plan)
         int len = size;
         if (create_real_senddata(&len, plan->bytes.data() + it.out) != 0 || len <= 2)
             len = 0;
-        plan->bytes.resize(it.out + (size_t)len);
+        // A rewrite that changed nothing keeps no copy: the read's own bytes are queued.
+        it.own = len == size && memcmp(plan->bytes.data() + it.out, items + pos, (size_t)size) == 0;
+        plan->bytes.resize(it.own ? it.out : it.out + (size_t)len);
         it.out_len = (uint16_t)len;
         plan->items.push_back(it);
         pos += size;
@@ -528,7 +530,7 @@ int sendpace_queue_planned(const uint8_t* read, const RereadPlan& plan, size_t f
         if (it.out_len <= 2)
             continue;
         queue_reread_item(panel ? &Panelsendqueue : &Procsendqueue, panel ? &gPanelOwn : &gProcOwn,
-                          plan.bytes.data() + it.out, it.out_len);
+                          it.own ? read + it.at : plan.bytes.data() + it.out, it.out_len);
         *bytes += it.out_len;
     }
     if (illegal_host >= 0) {

@@ -52,6 +52,7 @@ struct RereadItem {
     uint32_t out;      // where its queued bytes lie in the plan's bytes
     uint16_t out_len;  // their count; 0: the rewrite drops the item
     uint8_t host;
+    bool own;          // they are the read's own bytes at `at` (the rewrite changed nothing)
 };
 struct RereadPlan {
     std::vector<RereadItem> items;

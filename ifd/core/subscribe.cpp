@@ -27,10 +27,11 @@ ClientReqDataQueue_t* gTail = nullptr;
 uint32_t gTallyLastVd = 0;
 uint32_t gAnalogLastVd = 0;
 // Where the analog poll goes on: after the block of this list place (0: from the start), at the
-// first analog block after it. The cursor is a hint on the analog chain (an analog block at or
-// near that place, or unset), so that the poll walks only analog blocks.
+// first analog block after it.
 uint64_t gAnalogAfter = 0;
-ClientReqDataQueue_t* gAnalogCursor = nullptr;
+// Moves of the nodes that say which analog blocks the poll re-reads (a node made or dropped, a
+// one-shot request set or ended): the poll counts those blocks again only after one.
+uint64_t gNodeMoves = 0;
 char gValue[TALLY_VALUE_SIZE];
 
 // The indexes over the block list, so that subscribing, unsubscribing and the pass cost what
@@ -98,30 +99,58 @@ BlockChain gCounted{&Block::cprev, &Block::cnext, &Block::counted_on};
 BlockChain gAnalog{&Block::aprev, &Block::anext, &Block::analog};
 // The poll's re-reads, made once for the blocks of that chain, and again when a block joins or
 // leaves it (a block's read never changes: a new read is a new block): for each block, in chain
-// order, its items in the plan and the illegal host that ends its read (-1: none).
+// order, where its items begin in the plan, the illegal host that ends its read (-1: none), and whether the
+// poll re-reads it (kept by read_analogdata).
 struct PollBlock {
     Block* b;
-    uint32_t first;
-    uint32_t count;
-    int32_t illegal;
+    uint32_t first;  // its items run to the next block's first
+    int16_t illegal;
+    bool pollable;
 };
 std::vector<PollBlock> gPollBlocks;
 RereadPlan gPollPlan;
 uint64_t gPollMadeAt = ~0ull;  // gAnalog.changes when they were made
 
+// A vector that outgrew its contents by more than an eighth keeps only them.
+// Room for `extra` more in a vector, made before the plan grows into it. It doubles: grown by
+// small steps, the steps it leaves behind in the heap cost more than the room it keeps.
+template <class T>
+void room_for(std::vector<T>& v, size_t extra)
+{
+    const size_t need = v.size() + extra;
+    if (v.capacity() < need)
+        v.reserve(need * 2);
+}
+
+void plan_block(Block* b)
+{
+    room_for(gPollBlocks, 1);
+    room_for(gPollPlan.bytes, b->length);
+    room_for(gPollPlan.items, (size_t)b->length / 3 + 1);
+    PollBlock p{b, (uint32_t)gPollPlan.items.size(), -1, false};
+    p.illegal = (int16_t)sendpace_plan_reread(b->length, b->cmd_array, &gPollPlan);
+    gPollBlocks.push_back(p);
+}
+
 void make_poll_rereads()
 {
     if (gPollMadeAt == gAnalog.changes)
         return;
-    gPollBlocks.clear();
-    gPollPlan.items.clear();
-    gPollPlan.bytes.clear();
-    for (Block* b = gAnalog.head; b; b = b->anext) {
-        PollBlock p{b, (uint32_t)gPollPlan.items.size(), 0, -1};
-        p.illegal = sendpace_plan_reread(b->length, b->cmd_array, &gPollPlan);
-        p.count = (uint32_t)gPollPlan.items.size() - p.first;
-        gPollBlocks.push_back(p);
+    // Blocks that only joined after the last planned one (subscribing, a block at a time) are
+    // planned after it: the blocks behind the chain's tail, as many as it changed since, end
+    // at that block exactly when no other change came.
+    const uint64_t moved = gAnalog.changes - gPollMadeAt;
+    Block* from = gAnalog.tail;
+    for (uint64_t i = 1; from && i < moved && !gPollBlocks.empty(); ++i)
+        from = from->aprev;
+    if (gPollBlocks.empty() || gPollMadeAt == ~0ull || !from || from->aprev != gPollBlocks.back().b) {
+        gPollBlocks.clear();
+        gPollPlan.items.clear();
+        gPollPlan.bytes.clear();
+        from = gAnalog.head;
     }
+    for (Block* b = from; b; b = b->anext)
+        plan_block(b);
     if (!gAnalog.head) {
         // Nothing left to poll keeps no memory.
         std::vector<PollBlock>().swap(gPollBlocks);
@@ -130,8 +159,8 @@ void make_poll_rereads()
     }
     gPollMadeAt = gAnalog.changes;
 }
-// The indexes are open-addressed tables of one or two pointers an entry, at most half full
-// (linear probing, deletion by shifting the entries after back): a subscribed item costs them a
+// The indexes are open-addressed tables of one or two pointers an entry, at most three quarters
+// full (linear probing, deletion by shifting the entries after back): a subscribed item costs them a
 // few words rather than a heap node, a bucket and a vector each. An entry's hash is made again
 // from what it points to, which lives as long as the entry.
 template <class E>
@@ -166,7 +195,7 @@ struct FlatTable {
     }
     void insert(const E& e)
     {
-        if ((count + 1) * 2 > slot.size())
+        if ((count + 1) * 4 > slot.size() * 3)
             rehash(slot.empty() ? 16 : slot.size() * 2);
         put(e);
         ++count;
@@ -311,6 +340,15 @@ std::vector<Block*> gTake;
 std::vector<Block*> gGone;
 
 BufHead_t* head_at(const Block* b, uint16_t i) { return b->nheads == 1 ? b->head1 : b->heads[i]; }
+
+// The heap array of a block's heads, where it has one (a single head is kept in the block).
+void free_heads(Block* b)
+{
+    if (b->nheads > 1)
+        ifd_free(b->heads);
+    b->heads = nullptr;
+    b->nheads = 0;
+}
 
 std::vector<uint32_t*>& bitmaps()
 {
@@ -549,8 +587,9 @@ void keep_heads(ClientReqDataQueue_t* b, const HeadCapture& cap)
 {
     if (cap.unresolved || cap.heads.empty() || cap.heads.size() > kMaxBlockHeads)
         return;
-    b->head1 = cap.heads[0];
-    if (cap.heads.size() > 1) {
+    if (cap.heads.size() == 1) {
+        b->head1 = cap.heads[0];
+    } else {
         b->heads = (BufHead_t**)ifd_malloc_raw(cap.heads.size() * sizeof(BufHead_t*));
         memcpy(b->heads, cap.heads.data(), cap.heads.size() * sizeof(BufHead_t*));
     }
@@ -570,6 +609,12 @@ bool any_marked(const ClientReqDataQueue_t* b)
 }
 
 void reclass(ClientReqDataQueue_t* b);
+
+void set_oneshot(CmdString_t* n, uint32_t clients)
+{
+    n->oneshot = clients;
+    ++gNodeMoves;
+}
 
 // A one-shot request joined the node. On a counted node it is answered as the node's first
 // decode is (once, whatever the sources did), then it waits on the sources with the node: its
@@ -596,7 +641,7 @@ bool block_unchanged(ClientReqDataQueue_t* b, uint64_t sources_moved)
     // The items' marks matter only to the gated nodes: a block of counted nodes alone reads no
     // item, and a mark that no decoder of it takes down must not have it decoded pass after pass.
     if (b->nodes > b->counted) {
-        const bool heads = b->head1 && b->heads_epoch == gMirrorEpoch;
+        const bool heads = b->nheads && b->heads_epoch == gMirrorEpoch;
         if (!heads || (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b)))
             return false;
     }
@@ -617,7 +662,7 @@ bool needs_look(const Block* b)
 {
     const bool gated = b->nodes > b->ungated + b->counted;
     return b->ungated || b->dec_failed || !b->strp || b->oneshot_maybe ||
-           (gated && (!b->head1 || !b->reported || b->heads_epoch != gMirrorEpoch));
+           (gated && (!b->nheads || !b->reported || b->heads_epoch != gMirrorEpoch));
 }
 
 // Puts the block on the looked-at set or takes it off, after anything needs_look reads changed.
@@ -761,9 +806,10 @@ void take_scvindex(ClientReqDataQueue_t* b, const CmdArg_t* row)
 
 CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
 {
-    CmdString_t* n = (CmdString_t*)ifd_malloc(sizeof(CmdString_t));
+    // The path text follows the node in its block.
     size_t l = strnlen(req->arg, sizeof req->arg);
-    n->strp = (char*)ifd_malloc(l + 1);
+    CmdString_t* n = (CmdString_t*)ifd_malloc(sizeof(CmdString_t) + l + 1);
+    n->strp = (char*)(n + 1);
     memcpy(n->strp, req->arg, l);
     const CmdArg_t* row = req->cmdargp;
     if (row) {
@@ -781,6 +827,7 @@ CmdString_t* new_node(ClientReqDataQueue_t* b, const ClientReqData_t* req)
     n->hostinfo = req->hostinfo;
     n->keyid = req->keyid;
     count_node(b, n->dec, 1);
+    ++gNodeMoves;
     CmdString_t** at = &b->strp;
     while (*at)
         at = &(*at)->next;
@@ -801,8 +848,6 @@ void free_block(ClientReqDataQueue_t* b)
         gTail = b->prev;
     if (b->scvindex != -1 && Clientdmb_analogcnt > 0)
         --Clientdmb_analogcnt;
-    if (gAnalogCursor == b)
-        gAnalogCursor = b->anext;
     read_remove(b);
     gAnalog.remove(b);
     gLooked.remove(b);
@@ -813,7 +858,7 @@ void free_block(ClientReqDataQueue_t* b)
         gGone.push_back(b);
         return;
     }
-    ifd_free(b->heads);
+    free_heads(b);
     ifd_free(b);
 }
 
@@ -860,8 +905,8 @@ bool drop_node(ClientReqDataQueue_t* b, CmdString_t* n, const ClientReqData_t* w
     if (*at)
         *at = n->next;
     count_node(b, n->dec, -1);
+    ++gNodeMoves;
     path_remove(b, n);
-    ifd_free(n->strp);
     forget_sent(n);
     ifd_free(n);
     if (!b->strp) {
@@ -880,7 +925,7 @@ bool oneshot_countdown(ClientReqDataQueue_t* b, CmdString_t* n, bool* node_gone)
         uint32_t bit = 1u << c;
         if (!(n->oneshot & bit))
             continue;
-        n->oneshot &= ~bit;
+        set_oneshot(n, n->oneshot & ~bit);
         n->cid &= ~bit;
         if (n->cid == 0) {
             ClientReqData_t who;
@@ -1001,12 +1046,12 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
         n = find_node(b, std::string_view(req->arg, strnlen(req->arg, sizeof req->arg)));
         if (n) {
             if (once && !(n->cid & bit)) {
-                n->oneshot |= bit;
+                set_oneshot(n, n->oneshot | bit);
                 wait_oneshot(b, n);
                 reclass(b);
             }
             if (req->cmdid == CMD_ADD)
-                n->oneshot &= ~bit;
+                set_oneshot(n, n->oneshot & ~bit);
             n->cid |= bit;
             n->due |= bit;  // the answer to the read the caller queues is the client's
             take_scvindex(b, req->cmdargp);
@@ -1041,7 +1086,7 @@ int add_to_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     n->cid = bit;
     n->due = bit;
     if (once) {
-        n->oneshot = bit;
+        set_oneshot(n, bit);
         wait_oneshot(b, n);
     }
     take_scvindex(b, req->cmdargp);
@@ -1083,7 +1128,7 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
             for (CmdString_t* n = b->strp; n;) {
                 CmdString_t* nn = n->next;
                 n->cid &= ~bit;
-                n->oneshot &= ~bit;
+                set_oneshot(n, n->oneshot & ~bit);
                 if (n->cid == 0 && drop_node(b, n, req, b->length, b->cmd_array))
                     break;
                 n = nn;
@@ -1097,7 +1142,7 @@ int remove_from_cdmb(const ClientReqData_t* req, int len, const uint8_t* framed)
     for (CmdString_t* n = first ? first->n : nullptr; n; n = n->same) {
         Block* b = n->blk;
         n->cid &= ~bit;
-        n->oneshot &= ~bit;
+        set_oneshot(n, n->oneshot & ~bit);
         if (n->cid == 0) {
             drop_node(b, n, req, len, framed);
             return 0;
@@ -1190,7 +1235,7 @@ struct QuietNodes {
         if (!is_gated(n->dec))
             return false;
         if (marked < 0) {
-            const bool heads = b->head1 && b->reported && b->heads_epoch == gMirrorEpoch;
+            const bool heads = b->nheads && b->reported && b->heads_epoch == gMirrorEpoch;
             marked = !heads || (b->nheads == 1 ? (b->head1->flag & BUFHEAD_NEEDSEND) != 0 : any_marked(b));
         }
         return !marked;
@@ -1329,13 +1374,35 @@ int read_tallydata()
     gInPass = false;
     sendq_lines_flush();
     for (Block* b : gGone) {
-        ifd_free(b->heads);
+        free_heads(b);
         ifd_free(b);
     }
     gGone.clear();
     keep_marked();
     return 0;
 }
+
+namespace {
+// The blocks the poll re-reads: those whose first node waits for no one-shot answer. Each
+// block's mark and their count are taken again only after the chain or a node moved, so that
+// an idle VD's poll reads the plan alone, not the blocks and nodes it passes.
+int gPollable = 0;
+uint64_t gPollableMoves = ~0ull, gPollableMade = ~0ull;
+
+int pollable_blocks()
+{
+    if (gPollableMoves != gNodeMoves || gPollableMade != gPollMadeAt) {
+        gPollable = 0;
+        for (PollBlock& p : gPollBlocks) {
+            p.pollable = p.b->strp && p.b->strp->oneshot == 0;
+            gPollable += p.pollable ? 1 : 0;
+        }
+        gPollableMoves = gNodeMoves;
+        gPollableMade = gPollMadeAt;
+    }
+    return gPollable;
+}
+}  // namespace
 
 int read_analogdata()
 {
@@ -1344,25 +1411,12 @@ int read_analogdata()
     uint32_t vd = gPnl_VdCount;
     if (vd == gAnalogLastVd)
         return 0;
-    // From the first analog block after the last one taken on (the others are passed over), or
-    // from the first one after the list's end. The chain is in list order, and the cursor never
-    // left on a freed block (free_block moves it on): from the cursor the place is a few steps.
-    Block* from = gAnalogCursor ? gAnalogCursor : gAnalog.head;
-    while (from && from->aprev && from->aprev->seq > gAnalogAfter)
-        from = from->aprev;
-    while (from && from->seq <= gAnalogAfter)
-        from = from->anext;
     // The pace follows the blocks a poll can re-read: a block whose read still waits for its
     // one-shot answer is passed over, and counted it would have the few others re-read every VD
     // (hundreds of a page's reads outstanding, or never answered, left one item read 59 times
-    // a second). The walk notes the place of the first block in the chain.
-    int count = 0;
-    size_t at = 0, place = 0;
-    for (Block* b = gAnalog.head; b; b = b->anext, ++place) {
-        count += b->strp && b->strp->oneshot == 0 ? 1 : 0;
-        if (b == from)
-            at = place;
-    }
+    // a second).
+    make_poll_rereads();
+    const int count = pollable_blocks();
     if (count == 0)
         return 0;
     int step = InitInfo.AnalogDataPollingAdjustCmd;
@@ -1379,29 +1433,28 @@ int read_analogdata()
         blocks = step > 0 ? count / step + 1 : InitInfo.AnalogDataPollingCmdNum;
     }
     gAnalogLastVd = vd;
-    make_poll_rereads();
+    // From the first analog block after the last one taken on (the others are passed over), or
+    // from the chain's head after the list's end; the plan's blocks are in list order.
+    size_t at = (size_t)(std::upper_bound(gPollBlocks.begin(), gPollBlocks.end(), gAnalogAfter,
+                                          [](uint64_t seq, const PollBlock& p) { return seq < p.b->seq; }) -
+                         gPollBlocks.begin());
     int taken = 0;
     Block* last = nullptr;
-    for (Block* b = from; b && taken < blocks; b = b->anext, ++at) {
-        if (b->strp && b->strp->oneshot == 0) {
-            if (at < gPollBlocks.size() && gPollBlocks[at].b == b) {
-                const PollBlock& p = gPollBlocks[at];
-                sendpace_queue_planned(b->cmd_array, gPollPlan, p.first, p.count, p.illegal);
-            } else {
-                add_reread_to_sendqueue(b->length, b->cmd_array);
-            }
+    for (; at < gPollBlocks.size() && taken < blocks; ++at) {
+        const PollBlock& p = gPollBlocks[at];
+        if (p.pollable) {
+            const size_t end = at + 1 < gPollBlocks.size() ? gPollBlocks[at + 1].first
+                                                           : gPollPlan.items.size();
+            sendpace_queue_planned(p.b->cmd_array, gPollPlan, p.first, end - p.first, p.illegal);
             ++taken;
-            last = b;
+            last = p.b;
         }
     }
-    if (taken < blocks) {
+    if (taken < blocks)
         gAnalogAfter = 0;
-        gAnalogCursor = gAnalog.head;
-    } else if (last) {
+    else if (last)
         // After the list's last block the next poll starts at its head.
         gAnalogAfter = last->next ? last->seq : 0;
-        gAnalogCursor = last->next ? last->anext : gAnalog.head;
-    }
     return 0;
 }
 
@@ -1520,7 +1573,7 @@ void subscribe_clear_all()
         while (b->strp) {
             CmdString_t* n = b->strp;
             b->strp = n->next;
-            ifd_free(n->strp);
+            ++gNodeMoves;
             forget_sent(n);
             ifd_free(n);
         }
@@ -1529,7 +1582,6 @@ void subscribe_clear_all()
     Clientdmb_analogcnt = 0;
     gTallyLastVd = gAnalogLastVd = 0;
     gAnalogAfter = 0;
-    gAnalogCursor = nullptr;
     gByHead.clear();
     gChanged.clear();
     gQueued.clear();
@@ -1572,7 +1624,6 @@ int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* fram
         memcpy(nb->cmd_array, framed, (size_t)len);
     nb->length = (uint16_t)len;
     calculate_cs(len, framed, &nb->cmd_cs);
-    nb->head1 = nullptr;
     nb->heads = nullptr;
     nb->nheads = 0;
     nb->heads_epoch = 0;
@@ -1585,9 +1636,7 @@ int subscribe_replace_read(ClientReqDataQueue_t* b, int len, const uint8_t* fram
         nb->next->prev = nb;
     else
         gTail = nb;
-    if (gAnalogCursor == b)
-        gAnalogCursor = nb;
-    ifd_free(b->heads);
+    free_heads(b);
     ifd_free(b);
     read_add(nb);
     for (int i = 0; i < nodes && len > 0; ++i) {

@@ -13,18 +13,12 @@
 
 enum { CDMB_CMD_SIZE = 16368, TALLY_VALUE_SIZE = 512 };
 
+// The fields go widest first, so that a node carries no padding; its path text follows it in the
+// same heap block (strp points there).
 struct CmdString_t {
     char* strp;        // path text (arg of the creating request)
-    uint32_t cid;      // subscribed text clients
-    uint32_t oneshot;  // clients whose subscription ends after one answer
     CmdEncFunc enc;
     CmdDecFunc dec;
-    uint16_t cmd1, cmd2;
-    uint8_t ea;
-    uint16_t num_arg1, num_arg2;
-    uint8_t fxu_chinfo;
-    uint16_t fxu_sendcm, sendhostinfo, hostinfo;
-    uint8_t keyid;
     CmdString_t* next;
     // The node's block, and the next node of the same path text in block order.
     struct ClientReqDataQueue_t* blk;
@@ -37,9 +31,17 @@ struct CmdString_t {
         char* sent_heap;
         char sent_in[8];
     };
-    uint16_t sent_len;
-    uint32_t due;
     uint64_t sent_writes;
+    uint32_t cid;      // subscribed text clients
+    uint32_t oneshot;  // clients whose subscription ends after one answer
+    uint32_t due;
+    uint16_t cmd1, cmd2;
+    uint16_t num_arg1, num_arg2;
+    uint16_t fxu_sendcm, sendhostinfo, hostinfo;
+    uint16_t sent_len;
+    uint8_t ea;
+    uint8_t fxu_chinfo;
+    uint8_t keyid;
 };
 
 struct BufHead_t;
@@ -52,13 +54,16 @@ struct ClientReqDataQueue_t {
     ClientReqDataQueue_t* next;
     CmdString_t* strp;
     // What lets the tally pass pass over a block whose read has not changed: the heads of the
-    // items its read reached when it was made (none: not known, the block is always decoded; one
-    // is kept in the block itself, more in heads), the mirrors' epoch they belong to, nodes whose
+    // items its read reached when it was made (none: not known, the block is always decoded),
+    // the mirrors' epoch they belong to, nodes whose
     // decoder is not one that answers only for a marked item, whether a decoder of the block
     // failed the last time it ran, and whether a node may hold a one-shot request (set with every
-    // one-shot bit, cleared by the pass once it finds none).
-    BufHead_t* head1;
-    BufHead_t** heads;
+    // one-shot bit, cleared by the pass once it finds none). The one head of a read that reaches
+    // one is kept in the block itself (head1), more in a heap array (heads); nheads says which.
+    union {
+        BufHead_t* head1;
+        BufHead_t** heads;
+    };
     // Its place in creation order.
     uint64_t seq;
     // The looked-at blocks, the blocks with a conversion index (for the analog poll) and the

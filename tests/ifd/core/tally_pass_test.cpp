@@ -117,6 +117,16 @@ protected:
         const SendQueueNode* t = Panelsendqueue.tail;
         return ((const uint8_t*)t->data)[t->length - 1];
     }
+    // One poll, 3 VDs after the last (with a few blocks that is the poll's wait): the item its
+    // re-read asks for joins `polled` when it queued one.
+    static void poll_into(std::vector<int>& polled)
+    {
+        gPnl_VdCount += 3;
+        const int before = Panelsendqueue.nodes;
+        read_analogdata();
+        if (Panelsendqueue.nodes == before + 1)
+            polled.push_back(last_item());
+    }
     static int lines(int cid)
     {
         int n = Clientsendqueue[cid].nodes;
@@ -237,13 +247,7 @@ TEST_F(TallyPass, AnalogPollTakesTheNextAnalogBlockInListOrder)
     request(CMD_ADD, "C", 0, read_of({4}), &kAnalogRow);
     request(CMD_ADD, "P", 0, read_of({5}));
     std::vector<int> polled;
-    auto poll = [&] {
-        gPnl_VdCount += 3;
-        const int before = Panelsendqueue.nodes;
-        read_analogdata();
-        if (Panelsendqueue.nodes == before + 1)
-            polled.push_back(last_item());
-    };
+    auto poll = [&] { poll_into(polled); };
     poll();
     // M's read gains an analog row: its block joins the poll between A and C.
     request(CMD_ADD, "M level", 0, read_of({3}), &kAnalogRow);
@@ -253,6 +257,49 @@ TEST_F(TallyPass, AnalogPollTakesTheNextAnalogBlockInListOrder)
     poll();  // nothing analog after C: this poll finds none, the next starts at the head
     poll();
     EXPECT_EQ(polled, (std::vector<int>{1, 3, 4, 1}));
+}
+
+// The poll's plan follows the chain between polls: blocks that join behind the planned ones, a
+// block that leaves among them, and a block whose read waits for a one-shot answer (passed over
+// until the pass has answered it).
+TEST_F(TallyPass, AnalogPollFollowsBlocksThatJoinLeaveOrWaitBetweenPolls)
+{
+    InitInfo.AnalogDataPolling = 1;
+    std::vector<int> polled;
+    auto poll = [&] { poll_into(polled); };
+    request(CMD_ADD, "A", 0, read_of({1}), &kAnalogRow);
+    request(CMD_ADD, "B", 0, read_of({2}), &kAnalogRow);
+    poll();
+    request(CMD_ADD, "C", 0, read_of({3}), &kAnalogRow);
+    request(CMD_ADD, "D", 0, read_of({4}), &kAnalogRow);
+    poll();
+    poll();
+    poll();
+    poll();  // after the list's last block: from the head again
+    EXPECT_EQ(polled, (std::vector<int>{1, 2, 3, 4, 1}));
+
+    polled.clear();
+    ClientReqData_t rm;
+    memset(&rm, 0, sizeof rm);
+    rm.cmdargp = &kAnalogRow;
+    snprintf(rm.arg, sizeof rm.arg, "B#");
+    const std::vector<uint8_t> b = read_of({2});
+    ASSERT_EQ(remove_from_cdmb(&rm, (int)b.size(), b.data()), 0);
+    request(CMD_ADD, "E", 0, read_of({5}), &kAnalogRow);
+    for (int i = 0; i < 4; ++i)
+        poll();
+    EXPECT_EQ(polled, (std::vector<int>{3, 4, 5, 1}));
+
+    // Another client's one-shot read of C: C waits for its answer and is passed over.
+    polled.clear();
+    request(CMD_READ, "C", 1, read_of({3}), &kAnalogRow);
+    poll();
+    poll();
+    EXPECT_EQ(polled, (std::vector<int>{4, 5}));
+    read_tallydata();  // answers it (its value unchanged: no line), which ends the read
+    for (int i = 0; i < 3; ++i)
+        poll();
+    EXPECT_EQ(polled, (std::vector<int>{4, 5, 1, 3, 4}));
 }
 
 TEST_F(TallyPass, PassKeepsListOrderAndFollowsEveryChangeOfWhatMayBePassedOver)

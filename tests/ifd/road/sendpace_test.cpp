@@ -446,6 +446,43 @@ TEST_F(SendPace, FullSocketCutsAGatheredWriteAnywhere)
         close(fd);
 }
 
+// A re-read goes out as the read itself would: an item the rewrite leaves as it is (queued from
+// the read's own bytes) and one it shortens (an effects-unit channel without information taken
+// out, queued from the plan's copy) give the link the same bytes as add_to_sendqueue, VD after VD.
+TEST_F(SendPace, PlannedRereadsWriteWhatTheReadWouldRewrittenOrNot)
+{
+    // A panel item of three sub-messages, the middle one (pid 8, no channel information) dropped
+    // by the rewrite, then a plain panel item.
+    std::vector<uint8_t> read = {0, 19, 0, 4, 0, 15, 0, 4, 0x01,
+                                 0x11, 3, 1, 0xAA, 0x12, 8, 1, 0x00, 0x13, 3, 1, 0xCC};
+    const auto plain = item(0, 8, 0x21);
+    read.insert(read.end(), plain.begin(), plain.end());
+    auto bytes = [&] {
+        ++gPnl_VdCount;
+        send_paced_links(&sock_set);
+        std::string got;
+        char buf[4096];
+        for (ssize_t n; (n = recv(peer[1], buf, sizeof buf, MSG_DONTWAIT)) > 0;)
+            got.append(buf, (size_t)n);
+        return got;
+    };
+    queue(read, SENDQUE_MODE_NORMAL);
+    const std::string want = bytes();
+    ASSERT_EQ(want.size(), read.size() - 4);
+    RereadPlan plan;
+    ASSERT_EQ(sendpace_plan_reread((int)read.size(), read.data(), &plan), -1);
+    ASSERT_EQ(plan.items.size(), 2u);
+    EXPECT_FALSE(plan.items[0].own);
+    EXPECT_TRUE(plan.items[1].own);
+    EXPECT_EQ(plan.bytes.size(), (size_t)plan.items[0].out_len);  // only the rewritten item's copy
+    for (int vd = 0; vd < 3; ++vd) {
+        ASSERT_EQ(sendpace_queue_planned(read.data(), plan, 0, plan.items.size(), -1), 0);
+        EXPECT_EQ(bytes(), want) << vd;
+        ASSERT_EQ(add_reread_to_sendqueue((int)read.size(), read.data()), 0);
+        EXPECT_EQ(bytes(), want) << vd;
+    }
+}
+
 // The re-reads of a pass share their link's own node: a closed processor's messages leave each
 // of its items (an item left empty goes, the node with the last one), and the node comes back
 // for the next pass.
