@@ -137,7 +137,7 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
 {
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
-    int pages = 0, touches = 0, turns = 0;
+    int pages = 0, touches = 0, turns = 0, unvaluedTurns = 0;
     // Over some pages only, the lines kw4 sent before (its start-up, which the walk of every
     // page judges) are not the walk's.
     size_t seen = only.empty() ? 0 : sentText().size();
@@ -190,10 +190,17 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
                 KnobRecord& k = Knob[i];
                 if (k.id != kid)
                     continue;
-                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
+                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0) {
                     SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
-                else
+                } else if (!k.valid) {
+                    // Its value still not in (a slow machine, the sanitizers): a turn would step
+                    // from 0, a value the unit's present mode may refuse; the knob walk turns
+                    // each knob from its held value.
+                    ++unvaluedTurns;
+                    break;
+                } else {
                     NB_SendValue2(k.id, turned(k));
+                }
                 h_.pass(3);
                 ++turns;
                 break;
@@ -219,7 +226,8 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-    std::printf("walk: %d pages, %d touches, %d knob turns, %lld s\n", pages, touches, turns, (long long)secs);
+    std::printf("walk: %d pages, %d touches, %d knob turns, %d knobs left unturned without a value, %lld s\n", pages,
+                touches, turns, unvaluedTurns, (long long)secs);
     EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
 }
@@ -672,8 +680,9 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
     backTo(0x00110000);
     std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
                 unechoed, passedOver);
-    if (only.empty())
+    if (only.empty()) {
         EXPECT_GT(knobs, 100);
+    }
     EXPECT_EQ(faults, "") << "knobs that do not step as turned:\n" << faults;
 }
 

@@ -89,8 +89,16 @@ TEST_F(Kw4ViewerRoad, JumpToTheManualTurnPagesAndJumpBack)
     EXPECT_EQ(SPDF_Dialog->dpi, 72);
 }
 
-// Heap bytes in use.
+// Heap bytes in use (in the checked build, as its allocator counts them: the C library's
+// figures stay at zero there).
+#ifdef __SANITIZE_ADDRESS__
+}  // namespace
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the checks' runtime
+namespace {
+size_t heapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+#else
 size_t heapInUse() { return mallinfo2().uordblks; }
+#endif
 
 // The viewer fills the screen and has no Page button: Escape leaves it for the page before,
 // which is drawn again as it was, and the viewer's memory is given back each time.
