@@ -72,6 +72,14 @@ bool withValue(const char*, const char* value)
     F(value);
     return true;
 }
+// A ValueHandler that hands what follows the row's text and the value to F, and takes every
+// message it gets.
+template <void (*F)(const char* rest, const char* value)>
+bool withRest(const char* rest, const char* value)
+{
+    F(rest, value);
+    return true;
+}
 template <void (*F)()>
 bool call(const char*, const char*)
 {

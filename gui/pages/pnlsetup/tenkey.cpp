@@ -8,6 +8,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/setupkit/engsetup_frame.h"
@@ -303,10 +304,10 @@ void viewRelease()
 
 // ---------------------------------------------------------------- tallies
 
-void assignmentTally(const char* path, const char* value)
+// A button's assignment: digits, its number after the Set path.
+void assignmentTally(const char* digits, const char* value)
 {
     char* end = nullptr;
-    const char* digits = path + sizeof kSetPrefix - 1;
     const long n = strtol(digits, &end, 10);
     if (end == digits || *end)
         return;
@@ -324,12 +325,12 @@ void assignmentTally(const char* path, const char* value)
     RegBtn_try_redraw = 1;
 }
 
-void selectionTally(const char* path, const char* value)
+// A code's selection: digits, its number after the Select path.
+void selectionTally(const char* digits, const char* value)
 {
     if (!RegAllSelect || !value)
         return;
     char* end = nullptr;
-    const char* digits = path + sizeof kSelectPrefix - 1;
     const long c = strtol(digits, &end, 10);
     if (end == digits || *end || c < 0 || c > RegBtn_HighestCode())
         return;
@@ -549,26 +550,46 @@ void touch(int x, int y)
     RegBtn_redraw = 1;
 }
 
+void allSelectLine()
+{
+    allSelectTally();
+    showList1();
+}
+
+void allSelectPressed()
+{
+    switchAllSelect();
+    setGreyOut();
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::call;
+using routes::withRest;
+using routes::withValue;
+// The page's lines: a button's assignment and a code's selection by number, All Select's own.
+const routes::Route<routes::ValueHandler> kLines[] = {
+    {kSetPrefix, PREFIX, withRest<assignmentTally>},
+    {kSelectPrefix, PREFIX, withRest<selectionTally>},
+    {kAllSelect, EXACT, call<allSelectLine>},
+};
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {kSet, EXACT, call<setRegion>},
+    {kClear, EXACT, call<clearRegion>},
+    {kDefault, EXACT, call<defaults>},
+    {kAllSelect, EXACT, call<allSelectPressed>},
+    {kWorkPad, EXACT, withValue<workPad>},
+};
+
 int tenkey_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
     case MSG_TICK: tick((int)ax); return 0;
     case MSG_DOWN: touch((int)ax, (int)bx); return 0;
-    case MSG_TALLY: {
-        const char* path = (const char*)ax;
-        const char* value = (const char*)bx;
-        if (GL_ScreenSaver_Now || !path)
-            return 0;
-        if (strncmp(path, kSetPrefix, sizeof kSetPrefix - 1) == 0) {
-            assignmentTally(path, value);
-        } else if (strncmp(path, kSelectPrefix, sizeof kSelectPrefix - 1) == 0) {
-            selectionTally(path, value);
-        } else if (strcmp(path, kAllSelect) == 0) {
-            allSelectTally();
-            showList1();
-        }
+    case MSG_TALLY:
+        if (!GL_ScreenSaver_Now)
+            routes::dispatchArg(kLines, ax, (const char*)bx);
         return 0;
-    }
     case LMSG_LISTSEL:
         if ((int)ax == 1 && (int)bx >= 0 && (int)bx < 4) {
             selectSlot((int)bx);
@@ -591,20 +612,7 @@ int tenkey_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     }
     case LMSG_BTNSEL:
-        if (!ax)
-            return 0;
-        if (IsPath(ax, kSet)) {
-            setRegion();
-        } else if (IsPath(ax, kClear)) {
-            clearRegion();
-        } else if (IsPath(ax, kDefault)) {
-            defaults();
-        } else if (IsPath(ax, kAllSelect)) {
-            switchAllSelect();
-            setGreyOut();
-        } else if (IsPath(ax, kWorkPad)) {
-            workPad((const char*)bx);
-        }
+        routes::dispatchArg(kButtons, ax, (const char*)bx);
         return 0;
     default: return 0;
     }
