@@ -10,6 +10,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "pages/setupkit/swrsetup_frame.h"
+#include "util/log.h"
 #include "util/runner.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -143,8 +144,14 @@ namespace {
 EngSetupSubs g_routerSubs;
 char g_nameGpText[3];
 
+// A matrix is written whole: until the switcher's matrix has come in (its size, source,
+// destination and level), a knob or a size touch has nothing to write with it.
 void sendMatrix(const RouterMatrixRecord& r, const char* size, const char* src, const char* dst, const char* lvl)
 {
+    if (!size[0] || !src[0] || !dst[0] || !lvl[0]) {
+        Log_Output(2, 10, "Router Matrix: %s's matrix has not come in; nothing written", r.name);
+        return;
+    }
     Net_SendCommandFormat("put " ROUTER "@Matrix#%s,%s,%s,%s,%s", r.name, size, src, dst, lvl);
 }
 

@@ -193,6 +193,22 @@ TEST_F(RtTlyRouterPages, KnobsOfTheSelectedSwitcherSendRangesHeldToTheRouter)
     EXPECT_EQ(mine(), (Lines{"put " + R + "Matrix#SWR1,128x128,Undefined,2,3"}));
 }
 
+TEST_F(RtTlyRouterPages, NothingIsWrittenBeforeTheSwitchersMatrixHasComeIn)
+{
+    RouterMatrix[0] = RouterMatrixRecord{};
+    RouterMatrixSelect = 0;
+    enter(RTTLY_ROUTER_PAGE);
+    ASSERT_NO_FATAL_FAILURE(touch(33));
+    Net_TestReset();
+    press("LOCAL@" + R + "Matrix Size", "136x138");
+    for (int knob : {1, 2, 3})
+        turn(knob, 5);
+    EXPECT_EQ(mine(), Lines{}) << "a write of empty fields, which the daemon refuses";
+    tally(R + "Matrix", "SWR1,136x138,1,2,3");
+    press("LOCAL@" + R + "Matrix Size", "128x128");
+    EXPECT_EQ(mine(), (Lines{"put " + R + "Matrix#SWR1,128x128,1,2,3"}));
+}
+
 TEST_F(RtTlyRouterPages, RangesOfEitherSize)
 {
     const struct {
