@@ -138,6 +138,7 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
     int pages = 0, touches = 0, turns = 0, unvaluedTurns = 0;
+    std::set<std::string> fromNoValue;  // lines of turns from no value
     // Over some pages only, the lines kw4 sent before (its start-up, which the walk of every
     // page judges) are not the walk's.
     size_t seen = only.empty() ? 0 : sentText().size();
@@ -190,19 +191,23 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
                 KnobRecord& k = Knob[i];
                 if (k.id != kid)
                     continue;
-                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0) {
+                const bool valued = k.valid;
+                const size_t sentBefore = sentText().size();
+                if (strncmp(k.path, "LOCAL@Panel@Common@Knob", 23) == 0)
                     SendMessage(MSG_TALLY, (MsgArg)(k.path + 6), (MsgArg) "1", Hash(k.path + 6), 0);
-                } else if (!k.valid) {
-                    // Its value still not in (a slow machine, the sanitizers): a turn would step
-                    // from 0, a value the unit's present mode may refuse; the knob walk turns
-                    // each knob from its held value.
-                    ++unvaluedTurns;
-                    break;
-                } else {
+                else
                     NB_SendValue2(k.id, turned(k));
-                }
                 h_.pass(3);
                 ++turns;
+                // A knob whose value was still not in (a slow machine, the sanitizers) turned
+                // from 0, which can name a value the unit's present mode refuses: its lines are
+                // told apart (the knob walk turns every knob from its held value).
+                if (!valued && strncmp(k.path, "LOCAL@", 6) != 0) {
+                    ++unvaluedTurns;
+                    std::istringstream in(sentText().substr(sentBefore));
+                    for (std::string l; std::getline(in, l);)
+                        fromNoValue.insert(l);
+                }
                 break;
             }
         }
@@ -218,6 +223,8 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
         if (!only.empty() && !where.count(line))
             continue;
         const char* why = RefusedLineReason(refusedTable(), line);
+        if (!why && fromNoValue.count(line))
+            why = "a turn of a knob whose value was not in yet, from 0";
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
             std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
@@ -226,8 +233,8 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
-    std::printf("walk: %d pages, %d touches, %d knob turns, %d knobs left unturned without a value, %lld s\n", pages,
-                touches, turns, unvaluedTurns, (long long)secs);
+    std::printf("walk: %d pages, %d touches, %d knob turns (%d from no value), %lld s\n", pages, touches, turns,
+                unvaluedTurns, (long long)secs);
     EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
 }
