@@ -51,8 +51,6 @@ const struct {
     {"^FXU@Edge@Beveled Edge@Color Adjust$", "a knob-target button's group level, which has no item"},
     {"^Router@Router Control@Level$", "the router's level row has an encoder but no command number"},
     {"^Engineering Setup@Switcher@Key/Wipe@List$", "a list path the page subscribes: its values come from its leaves"},
-    // The FXU Status page reads each bank's transition type.
-    {"^(M/E-[0-9]|PGM/PST)( SUB)?@Misc@Transition@Transition Type$", kNotTraced},
     {"@Unity(@PROC[0-9]+)?$", kWriteOnly},
     {"^Frame Mem@(Reposition/Lock@Reposition@Reposition@Center@FM[0-9]+|Edit@Freeze@Freeze@Off@PROC[0-9]+)$",
      kWriteOnly},
@@ -94,13 +92,13 @@ const struct {
     {"@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
     {"@Wipe@(Main|Sub) Modify@Position@Center$", kNotTraced},
     {"^(M/E-[0-9]|PGM/PST)@((Key|DSK)[0-9]@(Edge@(Matte Adjust@Color Invert|Zabton Adjust@Zabton Pattern)|"
-     "Transition@((ON|OFF) Transition Type|Wipe Adjust@Direction)|Type@(Chroma Adjust@Auto@(Auto Start|Sample "
+     "Transition@Wipe Adjust@Direction|Type@(Chroma Adjust@Auto@(Auto Start|Sample "
      "Mark)|Matte Adjust@(Color Invert|Mix Pattern)))|Misc@((Next )?Key Priority|Transition@(Clip Transition Type|"
      "Next Transition|Preset Color Mix Fill|Transition Type@Preset Color Mix))|Wipe@(Edge/Direction@(Edge Fill|"
      "Matte Adjust@(Color Invert|Mix Pattern))|Pattern Mix@Pattern Mix))$",
      kOutside},
     {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
-    {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|FXU Status|Monitor)$",
+    {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|Monitor)$",
      "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "
      "procsim gives it no start value, it answers what was written"},
 };

@@ -33,6 +33,11 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         // A key's type leaves out 0: M/E-1 Key1 starts Luminance (1), M/E-2 Key4's source Self (2).
         {"key type", false, {1, 3, 3, 0x01, 0x62, 0x05}, {1, 3, 4, 0x01, 0x62, 0x05, 1}},
         {"key source", false, {2, 3, 3, 0x02, 0x6E, 0x01}, {2, 3, 4, 0x02, 0x6E, 0x01, 2}},
+        // A bank's transition type, and a key's OFF type, start at Mix (2): 0 is no type.
+        {"bank transition type", false, {1, 3, 4, 0x01, 0x11, 0, 0}, {1, 3, 5, 0x01, 0x11, 0, 0, 2}},
+        {"key OFF transition type", false, {1, 3, 4, 0x00, 0x11, 2, 1}, {1, 3, 5, 0x00, 0x11, 2, 1, 2}},
+        // The effects-unit channel allocation: every channel free.
+        {"channel allocation", false, {1, 3, 2, 0x28, 0x20}, psfix::startAnswer({1, 3, 2, 0x28, 0x20})},
         {"switcher 2 item", false, {2, 3, 3, 0x16, 0x30, 0x38}, psfix::startAnswer({2, 3, 3, 0x16, 0x30, 0x38})},
         // Effects-unit items: a byte, a 16-bit and a 32-bit item alike.
         {"effects byte", false, {3, 8, 4, 0x01, 0x32, 0x00, 0x12}, psfix::startAnswer({3, 8, 4, 0x01, 0x32, 0x00, 0x12})},
@@ -100,6 +105,29 @@ TEST_F(ProcsimStartValue, OffAReadOfAnItemNothingHoldsStaysUnanswered)
     send_item(proc_, {1, 3, 3, 0x28, 0x00, 0x01});
     EXPECT_TRUE(next_item(panel_, 300).empty());
     EXPECT_TRUE(next_item(proc_, 300).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProcsimStartValue, AChannelSelectAddsToTheAllocationTheSwitcherHolds)
+{
+    ASSERT_EQ(control("values on"), "ok");
+    // Seeded: channel 1 M/E-1 Key1 on air, 2 P/P DSK2, 3 M/E-2's transition.
+    ASSERT_EQ(control("seed proc 01 03 0A 28 20 96 07 21 00 00 00 00 00"), "ok");
+    // M/E-3 Key2 (owner 0x31) selects one channel, 5 (index 4): it is the key's (code 7), the
+    // others stay as they were.
+    send_item(proc_, {1, 3, 6, 0x28, 0xA2, 0x31, 0x14, 0xFF, 0xF0});
+    const Bytes after = {1, 3, 10, 0x28, 0xA0, 0x96, 0x07, 0x21, 0x00, 0x37, 0x00, 0x00, 0x00};
+    EXPECT_EQ(next_item(proc_), after);
+    send_item(proc_, {1, 3, 2, 0x28, 0x20});
+    Bytes read = after;
+    read[4] = 0x20;
+    EXPECT_EQ(next_item(proc_), read);
+    // The key gives the channel up (count 0): channel 5 is free again.
+    send_item(proc_, {1, 3, 6, 0x28, 0xA2, 0x31, 0x0F, 0xFF, 0xF0});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 10, 0x28, 0xA0, 0x96, 0x07, 0x21, 0x00, 0x00, 0x00, 0x00, 0x00}));
 }
 
 }  // namespace

@@ -47,6 +47,12 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
 // A switcher item's start value where zeros do not serve; false for the rest.
 bool SwitcherStartValue(const Bytes& a, Bytes* value)
 {
+    // A bank's transition types (cmd1 0x11: the common type, the local ones and the keys' ON
+    // and OFF types, each with its selector byte) start at Mix, 2.
+    if (a.size() == 4 && a[0] <= 0x07 && a[1] == 0x11) {
+        *value = {2};
+        return true;
+    }
     if (a.size() != 3 || a[0] > 0x07)
         return false;
     // The four keys of each bank (cmd1 0x62, 0x66, 0x6A, 0x6E): fill Key Bus, source Self,
@@ -72,9 +78,10 @@ bool HasStartValue(HostKind kind, const Bytes& a)
     if (kind == HostKind::Panel && a.size() >= 4 && a[0] == 0 && a[1] == 11 && a[2] == 0 && a[3] == 1)
         return false;
     // A switcher's effects-unit link items (ea 0x28) answer with their value in the place of
-    // an address byte: they answer only what was written.
+    // an address byte: they answer only what was written. The channel allocation (0x20) is an
+    // item like any other, every channel free from the start.
     if (kind == HostKind::Switcher && !a.empty() && a[0] == 0x28)
-        return false;
+        return a.size() == 2 && a[1] == 0x20;
     return true;
 }
 

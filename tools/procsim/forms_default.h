@@ -18,7 +18,8 @@
 // out 0 or whose names are of a bounded length start otherwise, and so do the items of a
 // switcher's keys whose values leave out 0 (each bank's four keys, ea 0x00 to 0x07, cmd1 0x62,
 // 0x66, 0x6A, 0x6E): fill (cmd2 0) Key Bus 1, source (1) Self 2, sub mask source (3) Wipe 2,
-// type (5) Luminance 1, edge (6) Normal 1, edge fill (62) Matte 2. Panel items:
+// type (5) Luminance 1, edge (6) Normal 1, edge fill (62) Matte 2; and a bank's transition
+// types (cmd1 0x11, with a selector byte after cmd2) Mix 2. Panel items:
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
 // - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410)
 //   with 1;
@@ -28,7 +29,9 @@
 constexpr size_t kStartWidth = 40;
 // False for the items that have none and stay unanswered until written: the panel's menu knob
 // items (aid 11, command 1), which report turns and keep no value, and a switcher's effects-unit
-// link items (ea 0x28), whose answers carry their value in the place of an address byte.
+// link items (ea 0x28), whose answers carry their value in the place of an address byte, but
+// for the channel allocation (0x28 0x20: eight owner bytes after the address), which starts with
+// every channel free, zeros.
 bool HasStartValue(HostKind kind, const Bytes& address);
 bool StartValuesOn();
 // The control line `values on|off`: "ok", or the usage error.

@@ -593,7 +593,21 @@ bool FxuSelectForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 {
     if (len < 9 || KindOfHost(msg[0]) != HostKind::Switcher || msg[1] != 3 || msg[3] != 0x28 || msg[4] != 0xA2)
         return false;
-    static uint8_t alloc[8];
+    // What the switcher's allocation holds now (a seed or an earlier select), every channel free
+    // when nothing does.
+    uint8_t alloc[8] = {0};
+    Parsed item;
+    item.kind = HostKind::Switcher;
+    item.write = false;
+    item.body = {0x28, 0x20};
+    item.headLen = 3;
+    item.units = {msg[0]};
+    store().known[static_cast<int>(item.kind)].insert(item.body);
+    auto held = store().values.find(StoreKey(item.kind, msg[0], 0, item.body));
+    if (held == store().values.end() && Rekey(item, msg[0], 0))
+        held = store().values.find(StoreKey(item.kind, msg[0], 0, item.body));
+    if (held != store().values.end())
+        std::copy_n(held->second.begin(), std::min<size_t>(8, held->second.size()), alloc);
     const int bank = (msg[5] >> 4) & 0x07, keyid = msg[5] & 0x0F;
     const int code = keyid <= 3 ? keyid + 6 : keyid <= 7 ? keyid - 2 : keyid == 8 ? 1 : -1;
     if (code < 0)

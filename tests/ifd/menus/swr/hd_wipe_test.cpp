@@ -146,6 +146,8 @@ TEST_F(SwrWipeOwn, ReadsBack)
         {"M/E-1@Key1@Transition@Wipe Adjust@Normal/Reverse", {{1, 3, 4, 1, 0xB3, 4, 3}}, "true"},
         {"M/E-1@Wipe@Edge/Direction@Direction@Normal", {{1, 3, 4, 1, 0x9B, 4, 2}}, "true"},
         {"M/E-1@Misc@Transition@Transition Type@Mix", {{1, 3, 5, 1, 0x91, 0, 0, 4}}, "false"},
+        {"M/E-1@Misc@Transition@Transition Type", {{1, 3, 5, 1, 0x91, 0, 0, 2}}, "Mix"},
+        {"PGM/PST@Misc@Transition@Transition Type", {{1, 3, 5, 0, 0x91, 0, 0, 4}}, "Wipe"},
         {"Engineering Setup@Switcher@Transition@Preset Color Mix@Non Drop Key@M/E-2@KEY3",
          {{1, 3, 5, 0x20, 0x92, 7, 2, 4}}, "true"},
     };
