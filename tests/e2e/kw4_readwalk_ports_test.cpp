@@ -79,7 +79,7 @@ const struct {
     {"^Snapshot@Key Snapshot@Attribute@Recall Mode#10$", kNotTraced},
     {"^Frame Mem@(Recall@Recall Thumbnail@FM[0-9]+|Folder@Move Still|Clip@Ancillary Playback Enable)$", kNotTraced},
     {"^32@Frame Mem@External Device@File Name Data$", kNotTraced},
-    {"^(M/E-[0-9]|PGM/PST) SUB@(Misc@Transition@Next Transition|Wipe@Main Modify@Position@Center)$", kNotTraced},
+    {"^(M/E-[0-9]|PGM/PST) SUB@Wipe@Main Modify@Position@Center$", kNotTraced},
     {"^CCR@CCR[0-9]@Luminance Process@Mode$", kNotTraced},
     {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
@@ -91,12 +91,9 @@ const struct {
      kState},
     {"@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
     {"@Wipe@(Main|Sub) Modify@Position@Center$", kNotTraced},
-    {"^(M/E-[0-9]|PGM/PST)@((Key|DSK)[0-9]@(Edge@(Matte Adjust@Color Invert|Zabton Adjust@Zabton Pattern)|"
-     "Transition@Wipe Adjust@Direction|Type@(Chroma Adjust@Auto@(Auto Start|Sample "
-     "Mark)|Matte Adjust@(Color Invert|Mix Pattern)))|Misc@((Next )?Key Priority|Transition@(Clip Transition Type|"
-     "Next Transition|Preset Color Mix Fill|Transition Type@Preset Color Mix))|Wipe@(Edge/Direction@(Edge Fill|"
-     "Matte Adjust@(Color Invert|Mix Pattern))|Pattern Mix@Pattern Mix))$",
-     kOutside},
+    {"^(M/E-[0-9]|PGM/PST)@Misc@Transition@(Clip Transition Type|Preset Color Mix Fill)$",
+     "the Misc Transition page puts its table without clip transitions (this installation has none) in the place "
+     "of the first one and removes the first table's paths before their values come"},
     {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
     {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|Monitor)$",
      "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "

@@ -36,6 +36,19 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         // A bank's transition type, and a key's OFF type, start at Mix (2): 0 is no type.
         {"bank transition type", false, {1, 3, 4, 0x01, 0x11, 0, 0}, {1, 3, 5, 0x01, 0x11, 0, 0, 2}},
         {"key OFF transition type", false, {1, 3, 4, 0x00, 0x11, 2, 1}, {1, 3, 5, 0x00, 0x11, 2, 1, 2}},
+        // A bank's next transition starts with BKGD (bit 0): nothing selected is no start.
+        {"next transition", false, {1, 3, 2, 0x05, 0x10}, {1, 3, 3, 0x05, 0x10, 1}},
+        // Items whose values leave out 0: M/E-1's key priority (1, 2, 3, 4), M/E-2 Key2's edge
+        // matte colour invert (not inverted), M/E-3 Key4's transition wipe direction (Normal),
+        // M/E-1 SUB's wipe edge matte mix pattern (Wipe), Key4's auto chroma (stopped), the
+        // wipe's pattern mix (none) and edge fill (Matte).
+        {"key priority", false, {1, 3, 4, 0x01, 0x1E, 0x03, 0x00}, {1, 3, 5, 0x01, 0x1E, 0x03, 0x00, 0xE4}},
+        {"colour invert", false, {1, 3, 3, 0x02, 0x3A, 0x04}, {1, 3, 4, 0x02, 0x3A, 0x04, 2}},
+        {"wipe direction", false, {1, 3, 3, 0x03, 0x4B, 0x04}, {1, 3, 4, 0x03, 0x4B, 0x04, 2}},
+        {"mix pattern", false, {1, 3, 3, 0x05, 0x37, 0x0C}, {1, 3, 4, 0x05, 0x37, 0x0C, 2}},
+        {"auto chroma", false, {1, 3, 3, 0x03, 0x53, 0x00}, {1, 3, 4, 0x03, 0x53, 0x00, 1}},
+        {"pattern mix", false, {1, 3, 3, 0x01, 0x1B, 0x05}, {1, 3, 4, 0x01, 0x1B, 0x05, 1}},
+        {"edge fill", false, {1, 3, 3, 0x01, 0x1B, 0x49}, {1, 3, 4, 0x01, 0x1B, 0x49, 2}},
         // The effects-unit channel allocation: every channel free.
         {"channel allocation", false, {1, 3, 2, 0x28, 0x20}, psfix::startAnswer({1, 3, 2, 0x28, 0x20})},
         {"switcher 2 item", false, {2, 3, 3, 0x16, 0x30, 0x38}, psfix::startAnswer({2, 3, 3, 0x16, 0x30, 0x38})},

@@ -53,8 +53,36 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = {2};
         return true;
     }
+    // A bank's next transition (cmd1 0x10, no cmd2) starts with BKGD alone, bit 0.
+    if (a.size() == 2 && a[0] <= 0x07 && a[1] == 0x10) {
+        *value = {1};
+        return true;
+    }
+    // A bank's key priority and next key priority (cmd1 0x1E, cmd2 3, selector 0 or 1) start in
+    // key order 1, 2, 3, 4 (two bits a place, 0xE4).
+    if (a.size() == 4 && a[0] <= 0x07 && a[1] == 0x1E && a[2] == 0x03) {
+        *value = {0xE4};
+        return true;
+    }
     if (a.size() != 3 || a[0] > 0x07)
         return false;
+    // The pattern generators of the keys and the bank wipe (cmd1 0x30 to 0x4F, eight a key):
+    // direction and colour invert (cmd2 4) Normal, not inverted, 2; the mix pattern source
+    // (cmd2 12) Key Wipe, or the wipe's own, 2. The keys' auto chroma (cmd1 0x50 to 0x53, cmd2
+    // 0) stopped, no sample mark, 1. The bank wipe (cmd1 0x1B): pattern mix (cmd2 5) none, 1;
+    // edge fill (cmd2 0x49) Matte, 2.
+    if (a[1] >= 0x30 && a[1] <= 0x4F && (a[2] == 0x04 || a[2] == 0x0C)) {
+        *value = {2};
+        return true;
+    }
+    if ((a[1] >= 0x50 && a[1] <= 0x53 && a[2] == 0) || (a[1] == 0x1B && a[2] == 0x05)) {
+        *value = {1};
+        return true;
+    }
+    if (a[1] == 0x1B && a[2] == 0x49) {
+        *value = {2};
+        return true;
+    }
     // The four keys of each bank (cmd1 0x62, 0x66, 0x6A, 0x6E): fill Key Bus, source Self,
     // sub mask source Wipe, type Luminance, edge Normal, edge fill Matte.
     static const struct {

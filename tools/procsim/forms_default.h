@@ -19,7 +19,12 @@
 // switcher's keys whose values leave out 0 (each bank's four keys, ea 0x00 to 0x07, cmd1 0x62,
 // 0x66, 0x6A, 0x6E): fill (cmd2 0) Key Bus 1, source (1) Self 2, sub mask source (3) Wipe 2,
 // type (5) Luminance 1, edge (6) Normal 1, edge fill (62) Matte 2; and a bank's transition
-// types (cmd1 0x11, with a selector byte after cmd2) Mix 2. Panel items:
+// types (cmd1 0x11, with a selector byte after cmd2) Mix 2, its next transition (cmd1 0x10, no
+// cmd2) BKGD 1, its key priorities (cmd1 0x1E, cmd2 3) keys 1 to 4 in order 0xE4, its wipe's
+// pattern mix (0x1B 5) none 1 and edge fill (0x1B 0x49) Matte 2; the pattern generators of the
+// keys and the wipe (cmd1 0x30 to 0x4F): direction or colour invert (cmd2 4) Normal 2, mix
+// pattern source (cmd2 12) Key Wipe 2; the keys' auto chroma (0x50 to 0x53, cmd2 0) stopped 1.
+// Panel items:
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
 // - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410)
 //   with 1;
