@@ -80,7 +80,6 @@ const struct {
     {"^Frame Mem@(Recall@Recall Thumbnail@FM[0-9]+|Folder@Move Still|Clip@Ancillary Playback Enable)$", kNotTraced},
     {"^32@Frame Mem@External Device@File Name Data$", kNotTraced},
     {"^(M/E-[0-9]|PGM/PST) SUB@Wipe@Main Modify@Position@Center$", kNotTraced},
-    {"^CCR@CCR[0-9]@Luminance Process@Mode$", kNotTraced},
     {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
     {"^FXU@Non Linear/Corner Pin@Corner Pinning@Corner Pinning@Corner Marker Select$", kNotTraced},

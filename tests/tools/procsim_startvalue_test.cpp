@@ -49,6 +49,8 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"auto chroma", false, {1, 3, 3, 0x03, 0x53, 0x00}, {1, 3, 4, 0x03, 0x53, 0x00, 1}},
         {"pattern mix", false, {1, 3, 3, 0x01, 0x1B, 0x05}, {1, 3, 4, 0x01, 0x1B, 0x05, 1}},
         {"edge fill", false, {1, 3, 3, 0x01, 0x1B, 0x49}, {1, 3, 4, 0x01, 0x1B, 0x49, 2}},
+        // CCR2's luminance process mode starts at Tint (1).
+        {"luminance process mode", false, {1, 3, 3, 0x17, 0x13, 0x20}, {1, 3, 4, 0x17, 0x13, 0x20, 1}},
         // The effects-unit channel allocation: every channel free.
         {"channel allocation", false, {1, 3, 2, 0x28, 0x20}, psfix::startAnswer({1, 3, 2, 0x28, 0x20})},
         {"switcher 2 item", false, {2, 3, 3, 0x16, 0x30, 0x38}, psfix::startAnswer({2, 3, 3, 0x16, 0x30, 0x38})},

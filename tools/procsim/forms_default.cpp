@@ -64,7 +64,15 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = {0xE4};
         return true;
     }
-    if (a.size() != 3 || a[0] > 0x07)
+    if (a.size() != 3)
+        return false;
+    // The colour correctors' luminance process mode (ea 0x16 and 0x17, cmd1 0x13, cmd2 0x20)
+    // starts at Tint, 1.
+    if ((a[0] == 0x16 || a[0] == 0x17) && a[1] == 0x13 && a[2] == 0x20) {
+        *value = {1};
+        return true;
+    }
+    if (a[0] > 0x07)
         return false;
     // The pattern generators of the keys and the bank wipe (cmd1 0x30 to 0x4F, eight a key):
     // direction and colour invert (cmd2 4) Normal, not inverted, 2; the mix pattern source

@@ -23,7 +23,8 @@
 // cmd2) BKGD 1, its key priorities (cmd1 0x1E, cmd2 3) keys 1 to 4 in order 0xE4, its wipe's
 // pattern mix (0x1B 5) none 1 and edge fill (0x1B 0x49) Matte 2; the pattern generators of the
 // keys and the wipe (cmd1 0x30 to 0x4F): direction or colour invert (cmd2 4) Normal 2, mix
-// pattern source (cmd2 12) Key Wipe 2; the keys' auto chroma (0x50 to 0x53, cmd2 0) stopped 1.
+// pattern source (cmd2 12) Key Wipe 2; the keys' auto chroma (0x50 to 0x53, cmd2 0) stopped 1;
+// the colour correctors' luminance process mode (ea 0x16 and 0x17, 0x13 0x20) Tint 1.
 // Panel items:
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
 // - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410)
