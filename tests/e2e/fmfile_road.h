@@ -3,6 +3,8 @@
 // helper's stand-in. The model comes from procsim (stills LOGO, BARS and the pair PAIR1 in the
 // default folder, CREDITS in FOLDER2), whose packed stills lie on the switcher's host; SHOW1 is
 // an empty directory of the data disk. For *_ports_test.cpp files only.
+#include <dirent.h>
+
 #include <string>
 #include <vector>
 
@@ -91,6 +93,36 @@ protected:
     std::string logPath() { return h_.root().at("/var/log2/Tessind.log"); }
     std::string log() { return ReadRotatedLog(logPath()); }
     std::string file(const std::string& p) { return ReadFile(h_.root().at(p)); }
+    // What a transfer that did not end left behind: the files of folder dir, kw4's queues and
+    // the daemon log's last lines (for a failure's message).
+    std::string transferState(const std::string& dir)
+    {
+        std::string out = "files in " + dir + ":";
+        if (DIR* d = opendir(h_.root().at(dir).c_str())) {
+            while (const dirent* e = readdir(d))
+                if (e->d_name[0] != '.')
+                    out += std::string(" ") + e->d_name;
+            closedir(d);
+        }
+        out += "\nkw4: transfer list " + std::string(FileXferList ? "held" : "empty") + ", file queue " +
+               std::to_string(File_QueueCount()) + ", background transfer " +
+               std::to_string(BkgdFileTransfer_Check(0)) + "\nthe daemon's last log lines:\n";
+        // The last 40 lines but the loop's own of each VD and link.
+        const std::string l = log();
+        std::vector<std::string> kept;
+        for (size_t end = l.size(); end > 0 && kept.size() < 40;) {
+            const size_t at = l.rfind('\n', end - 1);
+            const size_t from = at == std::string::npos ? 0 : at + 1;
+            const std::string line = l.substr(from, end - from);
+            if (line.find("panel_dec_vd") == std::string::npos &&
+                line.find("treat_connect_request") == std::string::npos && !line.empty())
+                kept.push_back(line);
+            end = at == std::string::npos ? 0 : at;
+        }
+        for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+            out += *it + "\n";
+        return out;
+    }
     bool idle(int ms = kEventWaitMs)
     {
         return pump([] { return FileXferList == nullptr && File_QueueCount() == 0 && AllLoadCount == 0 &&

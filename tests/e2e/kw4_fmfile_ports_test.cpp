@@ -58,7 +58,7 @@ TEST_F(Kw4FmFile, SaveRenameOnTheDiskAndLoadIntoAFolder)
     File_XferList_RemoveAll(&built);
     ASSERT_EQ(fm_dual_a2b_sel(), 0);
     ASSERT_TRUE(pump([&] { return h_.root().exists(kShow + "FRAMEMEM/SWR000D001/SPAIR1.FMEM_004.ZFM"); }))
-        << sentText();
+        << transferState(kShow + "FRAMEMEM/SWR000D001") << "\nkw4 sent:\n" << sentText();
     ASSERT_TRUE(settled()) << sentText();
     EXPECT_EQ(ReadFile(h_.root().at(kShow + "FRAMEMEM/SWR000D001/MBARS.FMEM_001.ZFM")), "bars");
     EXPECT_EQ(ReadFile(h_.root().at(kShow + "FRAMEMEM/SWR000D001/MLOGO.FMEM_002.ZFM")), "logo");
