@@ -91,8 +91,10 @@ const struct {
     {"@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
     {"@Wipe@(Main|Sub) Modify@Position@Center$", kNotTraced},
     {"^(M/E-[0-9]|PGM/PST)@Misc@Transition@(Clip Transition Type|Preset Color Mix Fill)$",
-     "the Misc Transition page puts its table without clip transitions (this installation has none) in the place "
-     "of the first one and removes the first table's paths before their values come"},
+     "kw4 in the walk has not had its switcher's device report (the walk runs without the processors' initial "
+     "read), so it takes the first frame-memory generation, which has no clip transitions: the Misc Transition page "
+     "puts its table without them in the first one's place and removes the first table's paths before their values "
+     "come (the road of the installation shows the clip table)"},
     {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
     {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|Monitor)$",
      "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "
