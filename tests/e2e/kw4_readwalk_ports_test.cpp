@@ -23,8 +23,13 @@ using namespace road;
 namespace {
 
 // Board VDs a read may wait for its value while no other value of its page comes: the daemon
-// paces its processor traffic by the VD, and a page of many items is read over several.
+// paces its processor traffic by the VD, and a page of many items is read over several. The
+// checked build runs the programs several times slower: its reads get three times as long.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kAnswerVds = 36;
+#else
 constexpr int kAnswerVds = 12;
+#endif
 
 // Reads no value answers, each with its reason.
 const char kNoRow[] = "no row of the daemon serves it: it refuses the line";
