@@ -24,9 +24,10 @@ namespace {
 
 // Board VDs a read may wait for its value while no other value of its page comes: the daemon
 // paces its processor traffic by the VD, and a page of many items is read over several. The
-// checked build runs the programs several times slower: its reads get three times as long.
+// checked build runs the programs several times slower: its reads get twice as long (three times
+// took the checked walk to 837 of its 900 s).
 #ifdef __SANITIZE_ADDRESS__
-constexpr int kAnswerVds = 36;
+constexpr int kAnswerVds = 24;
 #else
 constexpr int kAnswerVds = 12;
 #endif
