@@ -547,15 +547,19 @@ void reset_items()
 
 
 // ---- the overload run ----
-// Every item changes once every gOverloadEvery VDs (more lines a second than a client can take
-// when it reads slowly); most clients read at once, kSlowed read at half the offered byte rate,
-// one never reads. The daemon (as its own program) and the least server take the same run in the
-// same bench run: what each delivers to the readers that keep up, which clients it drops and
-// when, what the backlog costs it in memory, and the longest wait between two arrivals at each
-// reader (over kGapFailMs at a reader that keeps up fails the bench: the loop stood still
-// for all of them, not for the slow reader alone).
+// A burst of gOverloadMs in which every item changes once every gOverloadEvery VDs (more lines a
+// second than a client can take when it reads slowly); most clients read at once, kSlowed read
+// at half the offered byte rate, one never reads. After the burst nothing changes while the
+// readers go on at their rates until each reader still served has every line the burst offered
+// it (or kOverloadDrainMs more have passed). The daemon (as its own program) and the least server take
+// the same run in the same bench run: what each delivers to the readers that keep up, which
+// clients it drops and when, whether the slowed ones catch up, what the backlog costs it in
+// memory, and the longest wait between two arrivals at each reader (over kGapFailMs at a reader
+// that keeps up fails the bench: the loop stood still for all of them, not for the slow reader
+// alone).
 constexpr int kSlowed = 4, kStopped = 1;
-constexpr int kOverloadMs = 14000;
+int gOverloadMs = 4000;
+constexpr int kOverloadDrainMs = 40000;
 int gOverloadEvery = 4;
 double gOverloadLineBytes = 64;  // the mean line, from the least server's lines of every item
 
@@ -564,6 +568,8 @@ struct OverloadFigures {
     double offeredPerS = 0;          // lines a second offered to each client
     double fastPerS = 0, fastMin = 0;  // delivered to each reader that keeps up (mean, least)
     double slowedPerS = 0;           // delivered to each slowed reader while it was served
+    int caughtUp[2] = {0, 0};        // readers that keep up, slowed: with every line offered
+    double slowedCaughtUpAt = 0;     // the last slowed one to catch up, s after the burst
     int dropped[3] = {0, 0, 0};      // fast, slowed, stopped
     double droppedAt[3] = {0, 0, 0};  // the first drop of each kind, s into the run
     long queuedPeakKb = 0;           // the daemon's anonymous memory over its start, or the
@@ -579,11 +585,14 @@ std::atomic<long long>* gMiniQueued = nullptr;
 struct OverloadReader {
     int fd = -1;
     int role = 0;  // 0 keeps up, 1 slowed, 2 stopped
-    uint64_t bytes = 0, lines = 0;
+    uint64_t bytes = 0;
+    std::atomic<uint64_t> lines{0};
     double allowance = 0;   // slowed: bytes it may still read
     int64_t lastNs = 0;     // arrival of the last bytes read
     double maxGapMs = 0, maxGapAt = 0;
-    double closedAt = -1;   // s into the run when the server dropped it
+    std::atomic<double> closedAt{-1};  // s into the run when the server dropped it
+    std::atomic<double> allAt{-1};     // s into the run when it had every line offered
+    std::atomic<uint64_t> want{0};     // the lines offered to it (set once the burst is over)
 };
 
 // Reads a group of clients until gStop: those that keep up take what is there, the slowed take
@@ -633,7 +642,12 @@ void overload_reader(std::vector<OverloadReader*> mine, int64_t t0Ns, double slo
             }
             r->lastNs = at;
             r->bytes += (uint64_t)n;
-            r->lines += (uint64_t)std::count(buf.data(), buf.data() + n, '\n');
+            const uint64_t lines = r->lines.load(std::memory_order_relaxed) +
+                                   (uint64_t)std::count(buf.data(), buf.data() + n, '\n');
+            r->lines.store(lines, std::memory_order_relaxed);
+            const uint64_t want = r->want.load(std::memory_order_acquire);
+            if (want && lines >= want && r->allAt.load(std::memory_order_relaxed) < 0)
+                r->allAt.store((double)(now_ns() - t0Ns) / 1e9, std::memory_order_relaxed);
             if (r->role == 1)
                 r->allowance -= (double)n;
         }
@@ -674,7 +688,15 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
     const uint64_t n0 = drv.notices;
     std::vector<int> slice;
     bool ok = true;
-    for (int k = 0; ok && Clock::now() - start < std::chrono::milliseconds(kOverloadMs); ++k) {
+    auto sample = [&] {
+        if (Clock::now() < nextSample)
+            return;
+        const long kb = pid > 0 ? proc_status_kb(pid, "RssAnon:") - anon0
+                                : (long)(gMiniQueued ? gMiniQueued->load() >> 10 : 0);
+        peakKb = std::max(peakKb, kb);
+        nextSample += std::chrono::milliseconds(100);
+    };
+    for (int k = 0; ok && Clock::now() - start < std::chrono::milliseconds(gOverloadMs); ++k) {
         // The tick opens the period; this VD's share of the items follows in 1 ms slices.
         std::this_thread::sleep_until(vd);
         ok = drv.tick();
@@ -688,12 +710,7 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
                 slice.push_back(i);
             ok = drv.notices_for(slice, false) && drv.pump();
         }
-        if (Clock::now() >= nextSample) {
-            const long kb = pid > 0 ? proc_status_kb(pid, "RssAnon:") - anon0
-                                    : (long)(gMiniQueued ? gMiniQueued->load() >> 10 : 0);
-            peakKb = std::max(peakKb, kb);
-            nextSample += std::chrono::milliseconds(100);
-        }
+        sample();
         vd += period;
         if (vd < Clock::now() - period)
             vd = Clock::now();
@@ -701,6 +718,29 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
     const double secs = std::chrono::duration<double>(Clock::now() - start).count();
     const double cpu = pid > 0 ? proc_sched_s(pid) - cpu0 : 0;
     const uint64_t offered = drv.notices - n0;
+    std::vector<uint64_t> inBurst(rd.size());
+    for (size_t c = 0; c < rd.size(); ++c) {
+        inBurst[c] = rd[c].lines.load(std::memory_order_relaxed);
+        rd[c].want.store(offered, std::memory_order_release);
+        if (inBurst[c] >= offered)
+            rd[c].allAt = secs;
+    }
+    // The burst is over: the panel goes on ticking with nothing changed while the readers take
+    // what is left for them.
+    const auto drainEnd = Clock::now() + std::chrono::milliseconds(kOverloadDrainMs);
+    while (ok && Clock::now() < drainEnd) {
+        bool waiting = false;
+        for (const OverloadReader& r : rd)
+            waiting = waiting || (r.role != 2 && r.closedAt < 0 && r.allAt < 0);
+        if (!waiting)
+            break;
+        std::this_thread::sleep_until(vd);
+        ok = drv.tick() && drv.pump();
+        sample();
+        vd += period;
+        if (vd < Clock::now() - period)
+            vd = Clock::now();
+    }
     gStop = true;
     for (auto& t : readers)
         t.join();
@@ -734,15 +774,20 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
     std::string gaps;
     for (size_t c = 0; c < rd.size(); ++c) {
         const OverloadReader& r = rd[c];
-        allLines += r.lines;
-        const double served = r.closedAt >= 0 ? r.closedAt : secs;
+        allLines += inBurst[c];
+        const double served = r.closedAt >= 0 ? r.closedAt.load() : secs;
         if (r.closedAt >= 0) {
             if (!f.dropped[r.role] || r.closedAt < f.droppedAt[r.role])
                 f.droppedAt[r.role] = r.closedAt;
             ++f.dropped[r.role];
         }
+        if (r.role != 2 && r.allAt >= 0 && r.closedAt < 0) {
+            ++f.caughtUp[r.role];
+            if (r.role == 1)
+                f.slowedCaughtUpAt = std::max(f.slowedCaughtUpAt, r.allAt - secs);
+        }
         if (r.role == 0) {
-            const double perS = (double)r.lines / served;
+            const double perS = (double)inBurst[c] / std::min(served, secs);
             f.fastPerS += perS;
             f.fastMin = f.fastMin < 0 ? perS : std::min(f.fastMin, perS);
             ++fast;
@@ -751,7 +796,7 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
                 f.worstFastGapAt = r.maxGapAt;
             }
         } else if (r.role == 1) {
-            slowedSum += served > 0 ? (double)r.lines / served : 0;
+            slowedSum += served > 0 ? (double)inBurst[c] / std::min(served, secs) : 0;
             ++slowed;
         }
         if (r.role != 2) {
@@ -764,14 +809,20 @@ bool overload_phase(PanelDriver& drv, const std::vector<int>& clients, pid_t pid
     f.slowedPerS = slowed ? slowedSum / slowed : 0;
     f.cpuPerLineUs = allLines && pid > 0 ? 1e6 * cpu / (double)allLines : 0;
     printf("tally_fanout overload (%s): every item (%d) x %d clients, each item once every %d VDs "
-           "(%.0f lines/s offered to each client, %.0f bytes a line), VD %.1f ms, %.1f s: %d keep "
-           "up, %d read at half the offered bytes, %d never reads\n",
+           "(%.0f lines/s offered to each client, %.0f bytes a line), VD %.1f ms, a burst of %.1f s: "
+           "%d keep up, %d read at half the offered bytes, %d never reads\n",
            who == 0 ? (std::string(gProgram) + " as its own process").c_str() : "the least server",
            gItems, (int)clients.size(), gOverloadEvery, f.offeredPerS, lineBytes, gVdUs / 1000.0,
            secs, fast, slowed, kStopped);
     printf("  delivered to each reader that keeps up %.0f lines/s (%.1f%% of offered; the least %.0f), "
            "to each slowed one %.0f lines/s until it was dropped or the run ended\n",
            f.fastPerS, 100.0 * f.fastPerS / f.offeredPerS, f.fastMin, f.slowedPerS);
+    printf("  after the burst, with every line offered (%llu a client): %d of %d that keep up, %d of "
+           "%d slowed ones",
+           (unsigned long long)offered, f.caughtUp[0], fast, f.caughtUp[1], slowed);
+    if (f.caughtUp[1])
+        printf(" (the last %.1f s after the burst)", f.slowedCaughtUpAt);
+    printf("\n");
     if (pid > 0)
         printf("  daemon CPU %.3f us a delivered line, %.0f%% of a core\n", f.cpuPerLineUs, 100.0 * cpu / secs);
     const char* kRole[3] = {"keeping up", "slowed", "stopped"};
@@ -1194,9 +1245,11 @@ int run(TestRoot& root, bool process, bool scale = false)
             // budget paces the panel and processor links only.
             const SendHeldLines held1 = sendq_held_lines();
             printf("          held by budgets: %llu lines waited for a client's full socket, %llu "
-                   "went with clients dropped over their queue bound (%d lines or %d MB)\n",
+                   "went with clients dropped over their queue bounds (soft %d lines or %d MB for %d s, "
+                   "hard %d nodes or %d MB)\n",
                    (unsigned long long)(held1.waited - held0.waited),
-                   (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_HARD_NODES,
+                   (unsigned long long)(held1.dropped - held0.dropped), CLIENT_SENDQ_SOFT_NODES,
+                   CLIENT_SENDQ_SOFT_BYTES >> 20, CLIENT_SENDQ_SOFT_MS / 1000, CLIENT_SENDQ_HARD_NODES,
                    CLIENT_SENDQ_HARD_BYTES >> 20);
         }
         const int who = gMinimal ? 1 : !process ? -1 : gProgram == gBase ? 2 : 0;
@@ -1385,6 +1438,9 @@ int main(int argc, char** argv)
         if (sscanf(argv[i], "--overload-every=%d", &gOverloadEvery) == 1 && gOverloadEvery >= 1 &&
             gOverloadEvery <= 64)
             continue;
+        if (sscanf(argv[i], "--overload-ms=%d", &gOverloadMs) == 1 && gOverloadMs >= 500 &&
+            gOverloadMs <= 30000)
+            continue;
         if (strncmp(argv[i], "--base=", 7) == 0 && argv[i][7] && !strchr(argv[i] + 7, '/')) {
             gBase = argv[i] + 7;
             continue;
@@ -1398,7 +1454,7 @@ int main(int argc, char** argv)
         } else {
             fprintf(stderr,
                     "usage: %s [--vd-ms=N] [--idle-s=S] [--no-scale] [--base=NAME] [--overload]\n"
-                    "          [--overload-every=K]\n"
+                    "          [--overload-every=K] [--overload-ms=N]\n"
                     "  --vd-ms=N  VD period in ms, 1 to 100; 17 by default\n"
                     "  --idle-s=S only the daemon's idle cost: every item x 31 clients subscribed, "
                     "S seconds of ticks with nothing changing\n"
@@ -1407,8 +1463,10 @@ int main(int argc, char** argv)
                     "             folder, wherever the program runs (1000 x 31 and every item x 31),\n"
                     "             and prints it beside\n"
                     "  --overload only the overload run: every item x 31 clients, each item once\n"
-                    "             every K VDs (--overload-every, 4 by default), 4 readers at half\n"
-                    "             the offered rate and one that never reads, the daemon and the least\n"
+                    "             every K VDs (--overload-every, 4 by default) for a burst of N ms\n"
+                    "             (--overload-ms, 500 to 30000, 4000 by default), 4 readers at half\n"
+                    "             the offered rate and one that never reads, then nothing changes\n"
+                    "             until the readers have their lines; the daemon and the least\n"
                     "             server side by side\n",
                     argv[0]);
             return 2;
@@ -1440,9 +1498,9 @@ int main(int argc, char** argv)
     scaleShown = shown_table(every, kScaleSeqs);
     // The least server's lines, while the picking's subscriptions give the texts: for the main
     // runs, and for the closed run of every item (3 s: fewer steps than a VD each).
-    // The overload run takes the same lines: each item changes about kOverloadMs / K VDs times.
+    // The overload run takes the same lines: each item changes about gOverloadMs / K VDs times.
     MiniPubLines scaleMini;
-    const int overloadSteps = kOverloadMs * 1000 / (gOverloadEvery * gVdUs) + 16;
+    const int overloadSteps = gOverloadMs * 1000 / (gOverloadEvery * gVdUs) + 16;
     if (overloadOnly) {
         scaleMini = mini_lines(every, overloadSteps);
     } else if (!idleOnly) {

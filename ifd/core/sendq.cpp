@@ -124,6 +124,7 @@ void link_tail(SendQueue* q, SendQueueNode* n, int32_t reread, int32_t lines)
         q->head = n;
     q->tail = n;
     q->nodes += lines;
+    ++q->linked;
 }
 }  // namespace
 
@@ -279,6 +280,7 @@ void sendq_unlink_free(SendQueue* q, SendQueueNode* n)
     else
         q->tail = n->prev;
     q->nodes -= n->lines;
+    --q->linked;
     if (n->shared)
         --q->shared_nodes;
     uncount(q, n, n->counted);
@@ -615,7 +617,7 @@ Lag gLag[3][SENDQ_CLIENTS];
 // Why a queue's client must go, written into why; false while it may stay.
 bool over_bound(const SendQueue& q, Lag& lag, bool took, char* why, size_t size)
 {
-    const bool hard = q.nodes > CLIENT_SENDQ_HARD_NODES || q.bytes > CLIENT_SENDQ_HARD_BYTES;
+    const bool hard = q.linked > CLIENT_SENDQ_HARD_NODES || q.bytes > CLIENT_SENDQ_HARD_BYTES;
     const bool soft = q.nodes > CLIENT_SENDQ_SOFT_NODES || q.bytes > CLIENT_SENDQ_SOFT_BYTES;
     if (!soft) {
         lag.over_since = 0;
@@ -743,6 +745,7 @@ void sendq_free_all(SendQueue* q)
     while (q->head)
         sendq_unlink_free(q, q->head);
     q->nodes = 0;
+    q->linked = 0;
     q->bytes = 0;
     q->shared_nodes = 0;
     // A dropped queue keeps no node memory: its peer has gone or its link is down.

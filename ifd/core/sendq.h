@@ -54,6 +54,7 @@ struct SendQueue {
     SendQueueNode* head;
     SendQueueNode* tail;
     int32_t nodes;  // lines queued: a node of several shared lines counts each
+    int32_t linked; // nodes in the list (a run of lines is one)
     int64_t bytes;  // bytes of the nodes queued through the queueing functions
     // Node memory: slabs (the first of SENDQ_FIRST_SLAB_NODES nodes, the others of
     // SENDQ_SLAB_NODES; at most SENDQ_KEEP_SLABS kept once the queue is empty), the slab and
@@ -67,11 +68,14 @@ struct SendQueue {
 };
 
 enum { SENDQ_CLIENTS = 32 };
-// The bounds of a client's queue, in lines (`nodes`) and bytes. A client over the hard bound is
-// dropped at once. A client over the soft bound may stay over it for CLIENT_SENDQ_SOFT_MS while
-// it keeps taking bytes (a reader that lags behind a burst catches up); it is dropped when it is
-// still over at the end of that time, or when it takes nothing for CLIENT_SENDQ_STALL_MS while
-// over (a reader that has stopped). Either way its queue never takes the daemon's memory.
+// The bounds of a client's queue. The soft bound is in lines (`nodes`) and bytes; the hard bound
+// in the memory the queue holds: its bytes, and the nodes in its list (a run of lines from one
+// pass is one node, so a reader behind by many passes holds a node a pass). A client over the
+// hard bound is dropped at once. A client over the soft bound may stay over it for
+// CLIENT_SENDQ_SOFT_MS while it keeps taking bytes (a reader that lags behind a burst catches up);
+// it is dropped when it is still over at the end of that time, or when it takes nothing for
+// CLIENT_SENDQ_STALL_MS while over (a reader that has stopped). Either way its queue never takes
+// the daemon's memory.
 enum { CLIENT_SENDQ_SOFT_NODES = 32768, CLIENT_SENDQ_HARD_NODES = 131072 };
 enum { CLIENT_SENDQ_SOFT_BYTES = 8 << 20, CLIENT_SENDQ_HARD_BYTES = 32 << 20 };
 enum { CLIENT_SENDQ_SOFT_MS = 10000, CLIENT_SENDQ_STALL_MS = 2000 };

@@ -313,14 +313,26 @@ TEST_F(IfdClientQueue, SharedLinesOfAPassAreOneNodeAndCountEach)
     send_client_command(&sock_set);
     EXPECT_EQ(drain(reader, 65536), want);
     EXPECT_EQ(Clientsendqueue[7].nodes, 0);
-    // A peer that never reads is dropped at the line bound, not at a node count.
+    // A peer that never reads is over the soft bound by its lines, though its runs are few nodes;
+    // the hard bound counts the nodes and bytes it holds, so it is not dropped at once but after
+    // the stall time. Lines that come one to a node are dropped at once at the hard node bound
+    // (PeerThatNeverReadsIsDropped).
+    sendq_set_clock(fakeNow);
+    gFakeNow = 1000;
     for (int i = 0; i <= CLIENT_SENDQ_HARD_NODES + 5000; ++i) {
         const std::string l = numbered(i);
         ifd_queue_client_line(8, sendq_line_make(l.data(), (int)l.size()));
     }
+    EXPECT_GT(Clientsendqueue[8].nodes, CLIENT_SENDQ_HARD_NODES);
+    EXPECT_LT(Clientsendqueue[8].linked, 1000);
     send_client_command(&sock_set);
-    EXPECT_EQ(sock_set.client_fd[8], 0);
+    EXPECT_NE(sock_set.client_fd[8], 0) << "dropped at once for lines that lie in few nodes";
+    gFakeNow += CLIENT_SENDQ_STALL_MS;
+    send_client_command(&sock_set);
+    EXPECT_EQ(sock_set.client_fd[8], 0) << "a peer that takes nothing stays";
     EXPECT_EQ(Clientsendqueue[8].nodes, 0);
+    EXPECT_EQ(Clientsendqueue[8].linked, 0);
+    sendq_set_clock(nullptr);
     close(reader);
     close(peer);
 }
