@@ -593,37 +593,41 @@ bool FxuSelectForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
 {
     if (len < 9 || KindOfHost(msg[0]) != HostKind::Switcher || msg[1] != 3 || msg[3] != 0x28 || msg[4] != 0xA2)
         return false;
-    // What the switcher's allocation holds now (a seed or an earlier select), every channel free
-    // when nothing does.
-    uint8_t alloc[8] = {0};
-    Parsed item;
-    item.kind = HostKind::Switcher;
-    item.write = false;
-    item.body = {0x28, 0x20};
-    item.headLen = 3;
-    item.units = {msg[0]};
-    store().known[static_cast<int>(item.kind)].insert(item.body);
-    auto held = store().values.find(StoreKey(item.kind, msg[0], 0, item.body));
-    if (held == store().values.end() && Rekey(item, msg[0], 0))
-        held = store().values.find(StoreKey(item.kind, msg[0], 0, item.body));
-    if (held != store().values.end())
-        std::copy_n(held->second.begin(), std::min<size_t>(8, held->second.size()), alloc);
     const int bank = (msg[5] >> 4) & 0x07, keyid = msg[5] & 0x0F;
     const int code = keyid <= 3 ? keyid + 6 : keyid <= 7 ? keyid - 2 : keyid == 8 ? 1 : -1;
     if (code < 0)
         return true;
     const uint8_t own = (uint8_t)(bank << 4 | code);
-    for (uint8_t& a : alloc)
-        if ((a & 0x7F) == own)
-            a = 0;
     const int count = msg[6] >> 4;
     const int channels[4] = {msg[6] & 0x0F, msg[7] >> 4, msg[7] & 0x0F, msg[8] >> 4};
-    for (int i = 0; i < count && i < 4; ++i)
-        if (channels[i] < 8)
-            alloc[channels[i]] = own;
-    Bytes m = {msg[0], 3, 10, 0x28, 0xA0};
-    m.insert(m.end(), alloc, alloc + 8);
-    StoreAndReport(link, m, out);
+    // Each switcher the select goes to (both for host 0x80) changes its own allocation.
+    const std::vector<int> units = msg[0] == 128 ? std::vector<int>{1, 2} : std::vector<int>{msg[0]};
+    for (int unit : units) {
+        // What the switcher's allocation holds now (a seed or an earlier select), every channel
+        // free when nothing does.
+        uint8_t alloc[8] = {0};
+        Parsed item;
+        item.kind = HostKind::Switcher;
+        item.write = false;
+        item.body = {0x28, 0x20};
+        item.headLen = 3;
+        item.units = {unit};
+        store().known[static_cast<int>(item.kind)].insert(item.body);
+        auto held = store().values.find(StoreKey(item.kind, unit, 0, item.body));
+        if (held == store().values.end() && Rekey(item, unit, 0))
+            held = store().values.find(StoreKey(item.kind, unit, 0, item.body));
+        if (held != store().values.end())
+            std::copy_n(held->second.begin(), std::min<size_t>(8, held->second.size()), alloc);
+        for (uint8_t& a : alloc)
+            if ((a & 0x7F) == own)
+                a = 0;
+        for (int i = 0; i < count && i < 4; ++i)
+            if (channels[i] < 8)
+                alloc[channels[i]] = own;
+        Bytes m = {(uint8_t)unit, 3, 10, 0x28, 0xA0};
+        m.insert(m.end(), alloc, alloc + 8);
+        StoreAndReport(link, m, out);
+    }
     return true;
 }
 }  // namespace
