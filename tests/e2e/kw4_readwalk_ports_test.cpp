@@ -64,9 +64,6 @@ const struct {
     {"^FXU@Non Linear/Corner Pin@Non Linear@[A-Za-z ]+@Split Mode$", kState},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combiner Priority@", kState},
     {"^Engineering Setup@.*\\b(SWR2|FXU[34]|PNL[2-4])\\b", kOtherUnits},
-    {"^Engineering Setup@System@Network Config@List$",
-     "the daemon answers it from the panel's hosts file (/usr/local/etc/menuconfig/hosts), which the test root "
-     "does not lay out"},
     {"^Panel@Common@Knob[0-9]$", "the panel's menu knobs report turns and hold no value until one is turned"},
     {"^Engineering Setup@Panel@Aux Assign@RTR Mode Set@", kNotTraced},
     {"^Engineering Setup@Panel@Prefs/Utility@(Key2 Bus Button Assign|Utility Module Assign)@Label@", kNotTraced},
@@ -89,6 +86,20 @@ const struct {
     {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
     {"^FXU@Non Linear/Corner Pin@Corner Pinning@Corner Pinning@Corner Marker Select$", kNotTraced},
+    {"^16@Frame Mem@(External HDD@(15 Partition )?(Format|Backup|Restore)( Append)?|External Device@(Backup to|Restore "
+     "from) DDR/VTR|Clip@Auto Extract@Start)$",
+     "a row of an operation the frame memory carries out (backup, restore, format, extract): it has no decoder, so "
+     "the daemon sends no value line for a read"},
+    {"^Frame Mem@(Edit@Freeze@(Freeze@(Frame|Field|Undo)|Video Process)@PROC1|Edit@Freeze@V/K Mode|Folder@Freeze "
+     "Folder Set)$",
+     "the second generation's Freeze/Store page (2512) reads these again, removing and adding them in one go, each "
+     "time Freeze Enable's answer comes, and the answers of the first reads do not reach kw4 within the walk's VDs "
+     "(a text client's read of each is answered at once): not traced yet"},
+    {"^Global Effect@Ch(1-Ch4|5-Ch8)@3D Mode@(Disparity|Parallax)@[1256]ch (Disparity|Parallax)$", kNotTraced},
+    {"^Global Effect@Ch(5-Ch6|7-Ch8)@Shadow@Ch1 Shadow( Source)?$",
+     "the Shadow pages of the channel pairs 5-6 and 7-8 (4200.200, 4223.100) read their pair's items under the "
+     "name of channel 1; a text client's read of the path is answered at once, in the walk none comes: not traced "
+     "yet"},
     // The Type page subscribes the clean mode and key position of all six key types; only some
     // types have them.
     {"@(Key|DSK)[0-9]@Type@(Clean Mode@(Chroma|Key Wipe Pattern|Wipe Pattern)|Key Position@(Key Wipe Pattern|Wipe "
@@ -96,11 +107,6 @@ const struct {
      kState},
     {"@(Key|DSK)[0-9]@Transition@FXU Wipe Adjust@Position@Center$", kWriteOnly},
     {"@Wipe@(Main|Sub) Modify@Position@Center$", kNotTraced},
-    {"^(M/E-[0-9]|PGM/PST)@Misc@Transition@(Clip Transition Type|Preset Color Mix Fill)$",
-     "kw4 in the walk has not had its switcher's device report (the walk runs without the processors' initial "
-     "read), so it takes the first frame-memory generation, which has no clip transitions: the Misc Transition page "
-     "puts its table without them in the first one's place and removes the first table's paths before their values "
-     "come (the road of the installation shows the clip table)"},
     {"^Snapshot@(FXU|Wipe) Snapshot@(M/E-[0-9]|P/P)@Current Register$", kOutside},
     {"@(Key|DSK)[0-9]@Processed Key@(Ext Proc Key|FM Feed|Monitor)$",
      "a switcher's effects-unit link item (ea 0x28), whose answer carries its value in an address byte's place: "

@@ -16,6 +16,7 @@
 
 #include "app/page.h"
 #include "app/startup.h"
+#include "base/device.h"
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
@@ -78,6 +79,12 @@ public:
         ASSERT_TRUE(pump([] { return GL_InitProgress == 0 && SockFD1 > 0 && SockFD2 > 0; }, 30000))
             << "kw4 did not start on the daemon: progress " << GL_InitProgress << ", links " << SockFD1 << " "
             << SockFD2 << "\n" << tessind_.output();
+        // The reset of the links above dropped what kw4's start queued for its daemon (its
+        // start-up sets among them): kw4 reads its installation again, as a program that starts
+        // on a running daemon does, and knows its switchers before a test begins.
+        sendInstallationReads();
+        ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0; }, 30000))
+            << "kw4 knows none of its switchers\n" << tessind_.output();
         h_.pass(20, 10);
         started_ = true;
     }
