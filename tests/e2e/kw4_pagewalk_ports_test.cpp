@@ -57,6 +57,25 @@ double turned(const KnobRecord& k)
     return lo < hi ? std::min(std::max(v, lo), hi) : v;
 }
 
+// A knob's shown text as a number to compare: a timecode ("00:00:02", fields of under 100) by
+// its fields in order, any other text by its leading number.
+double shownNumber(const std::string& text)
+{
+    if (text.find(':') == std::string::npos)
+        return strtod(text.c_str(), nullptr);
+    double v = 0;
+    for (const char* at = text.c_str(); *at;) {
+        char* end = nullptr;
+        v = v * 100 + strtod(at, &end);
+        if (end == at)
+            break;
+        at = *end == ':' ? end + 1 : end;
+        if (end == at)
+            break;
+    }
+    return v;
+}
+
 bool touchable(const ButtonRecord& b)
 {
     return b.id > 0 && b.enable == BTE_ENABLED && b.type != BTT_JUMP && b.type != BTT_TAB;
@@ -64,7 +83,29 @@ bool touchable(const ButtonRecord& b)
 
 class Kw4PageWalk : public FullInstallationRoad {
 protected:
-    explicit Kw4PageWalk(const std::string& installation = "full") : FullInstallationRoad(installation) {}
+    explicit Kw4PageWalk(const std::string& installation = "full")
+        : FullInstallationRoad(installation), installation_(installation)
+    {
+    }
+    // A refusal that only this installation's lack of a unit explains, with its reason.
+    const char* refusedHere(const std::string& line) const
+    {
+        static const struct {
+            const char* installation;
+            const char* pattern;
+            const char* why;
+        } kRefusedOf[] = {
+            {"small", "^(add|put|read) Engineering Setup@System@Format@(3D Mode|Reference|Video Format)@FXU[1-4]$",
+             "this installation has no effects unit: the rows of one refuse"},
+            {"converter", "^(add|put|read) Engineering Setup@System@Format@(3D Mode|Reference|Video Format)@FXU[1-4]$",
+             "this installation has no effects unit: the rows of one refuse"},
+        };
+        for (const auto& r : kRefusedOf)
+            if (installation_ == r.installation && std::regex_search(line, std::regex(r.pattern)))
+                return r.why;
+        return nullptr;
+    }
+    const std::string installation_;
     // The walks, over the pages of only (every page of the table when it is empty).
     void walkLines(const std::set<PageId>& only);
     void walkKnobs(const std::set<PageId>& only);
@@ -223,6 +264,8 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
         if (!only.empty() && !where.count(line))
             continue;
         const char* why = RefusedLineReason(refusedTable(), line);
+        if (!why)
+            why = refusedHere(line);
         if (!why && fromNoValue.count(line))
             why = "a turn of a knob whose value was not in yet, from 0";
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
@@ -565,7 +608,7 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
                 pump([&] { return shows() != before; }, 1500);
                 if (!same())
                     break;
-                const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * (up ? -down : down);
+                const double moved = (shownNumber(shows()) - shownNumber(before)) * (up ? -down : down);
                 if (!(moved > 0))
                     fault(id, kid, std::string(up ? "up" : "down") + " from " + before + " shows " + shows());
             }
@@ -597,7 +640,7 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
                     pump([&] { return shows() != before; }, 1500);
                     if (!same())
                         break;
-                    const double moved = (strtod(shows().c_str(), nullptr) - strtod(before.c_str(), nullptr)) * sign;
+                    const double moved = (shownNumber(shows()) - shownNumber(before)) * sign;
                     if (shows() == before || !(moved > 0))
                         fault(id, kid, "panel detent " + std::to_string(sign) + " from \"" + before +
                                                   "\" shows \"" + shows() + "\"");
@@ -710,10 +753,11 @@ TEST_P(Kw4PageWalkOf, ThePagesOnlyItServesSendServedLinesAndTheirKnobsStep)
     walkKnobs(only);
 }
 
-// The converter installation's own groups (FC Adjust, FC Output Assign, Simple P/P Re-Entry)
-// open only once its switchers' self-diagnosis has reported the converter board in and, for
-// Re-Entry, the set-up target has moved: its road (tools/demo/converter.road) opens them so.
-INSTANTIATE_TEST_SUITE_P(Installations, Kw4PageWalkOf, ::testing::Values("small"),
+// The converter installation's FC Adjust and FC Output Assign pages open once its switchers'
+// self-diagnosis has reported the converter board in; its Simple P/P Re-Entry page only once
+// the set-up target has moved to switcher 2, which the walk does not do: its road
+// (tools/demo/converter.road) opens that one.
+INSTANTIATE_TEST_SUITE_P(Installations, Kw4PageWalkOf, ::testing::Values("small", "converter"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

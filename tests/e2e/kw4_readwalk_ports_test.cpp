@@ -120,6 +120,10 @@ const struct {
     const char* reason;
 } kUnansweredOf[] = {
     {"small", "^Engineering Setup@.*@FXU[1-4]$", "this installation has no effects unit: the daemon sends nothing for one"},
+    {"converter", "^Engineering Setup@.*@FXU[1-4]$", "this installation has no effects unit: the daemon sends nothing for one"},
+    {"converter", "^Engineering Setup@Switcher@Output@FC Adjust@LB Pos@[0-3]$",
+     "a letter-box position exists only where the converter's two formats give one: the output converters' present "
+     "formats have none, and the row gives no text"},
 };
 
 const char* unansweredReason(const std::string& installation, const std::string& path)
@@ -284,10 +288,11 @@ TEST_P(Kw4ReadWalkOf, EveryReadOfThePagesOnlyItServesIsAnswered)
     walk(only);
 }
 
-// The converter installation's own groups (FC Adjust, FC Output Assign, Simple P/P Re-Entry)
-// open only once its switchers' self-diagnosis has reported the converter board in and, for
-// Re-Entry, the set-up target has moved: its road (tools/demo/converter.road) opens them so.
-INSTANTIATE_TEST_SUITE_P(Installations, Kw4ReadWalkOf, ::testing::Values("small"),
+// The converter installation's FC Adjust and FC Output Assign pages open once its switchers'
+// self-diagnosis has reported the converter board in; its Simple P/P Re-Entry page only once
+// the set-up target has moved to switcher 2, which the walk does not do: its road
+// (tools/demo/converter.road) opens that one.
+INSTANTIATE_TEST_SUITE_P(Installations, Kw4ReadWalkOf, ::testing::Values("small", "converter"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 }  // namespace

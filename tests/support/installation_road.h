@@ -70,21 +70,32 @@ public:
         for (; i < lines.size(); ++i)
             ASSERT_EQ(ctl_.send(lines[i], "\n", 32000).compare(0, 2, "ok"), 0)
                 << lines[i] << "\nprocsim:\n" << sim_.output() << "Tessind:\n" << tessind_.output();
-        h_.start();
+        // kw4 starts on the running daemon as on the board: what its start queues for the
+        // daemon (its start-up sets first, then the staged start's) goes out as its links come
+        // up, and it knows its switchers before a test begins.
         strcpy(saved_, GL_ServerAddress);
-        strcpy(GL_ServerAddress, "127.0.0.1");
         Net_TestReset();
+        h_.start("127.0.0.1");
         Net_TestSetWriter(recordingWriter);
         sentText().clear();
         ASSERT_TRUE(pump([] { return GL_InitProgress == 0 && SockFD1 > 0 && SockFD2 > 0; }, 30000))
             << "kw4 did not start on the daemon: progress " << GL_InitProgress << ", links " << SockFD1 << " "
             << SockFD2 << "\n" << tessind_.output();
-        // The reset of the links above dropped what kw4's start queued for its daemon (its
-        // start-up sets among them): kw4 reads its installation again, as a program that starts
-        // on a running daemon does, and knows its switchers before a test begins.
-        sendInstallationReads();
         ASSERT_TRUE(pump([] { return SYS_MySwrMax > 0; }, 30000))
             << "kw4 knows none of its switchers\n" << tessind_.output();
+        // What the start sends once it knows its units (the formats of every unit, its device
+        // reports' follow-ups) goes out before a test begins: the links are quiet for half a
+        // second.
+        uint32_t seen = Net_Activity();
+        auto quietSince = std::chrono::steady_clock::now();
+        pump([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (Net_Activity() != seen) {
+                seen = Net_Activity();
+                quietSince = now;
+            }
+            return now - quietSince >= std::chrono::milliseconds(500);
+        }, 30000);
         h_.pass(20, 10);
         started_ = true;
     }

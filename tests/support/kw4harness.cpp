@@ -141,7 +141,7 @@ Kw4Harness::~Kw4Harness()
     }
 }
 
-void Kw4Harness::start()
+void Kw4Harness::start(const char* address)
 {
     // Several tests may run in one process: start each from the program's start state.
     Page_ResetState();
@@ -163,7 +163,7 @@ void Kw4Harness::start()
     Log_SetLevel(0);
     char prog[] = "kw4";
     char addr[32];
-    snprintf(addr, sizeof addr, "%s", kNoDaemon);
+    snprintf(addr, sizeof addr, "%s", address);
     char* argv[] = {prog, addr, nullptr};
     Kw4_Start(2, argv);
 }

@@ -46,8 +46,9 @@ public:
     TestRoot& root() { return *root_; }
     const std::string& workDir() const { return work_; }
 
-    // main's start-up sequence (init, first page, progress pane), as kw4 runs it.
-    void start();
+    // main's start-up sequence (init, first page, progress pane), as kw4 runs it, on the daemon
+    // at `address`.
+    void start(const char* address = kNoDaemon);
     // Runs n passes; each pass first moves the clock by `step` ms. Returns false when the
     // loop asked to end.
     bool pass(int n = 1, uint32_t step = 10);
