@@ -61,19 +61,14 @@ double turned(const KnobRecord& k)
 // its fields in order, any other text by its leading number.
 double shownNumber(const std::string& text)
 {
-    if (text.find(':') == std::string::npos)
-        return strtod(text.c_str(), nullptr);
     double v = 0;
-    for (const char* at = text.c_str(); *at;) {
+    for (const char* at = text.c_str();;) {
         char* end = nullptr;
         v = v * 100 + strtod(at, &end);
-        if (end == at)
-            break;
-        at = *end == ':' ? end + 1 : end;
-        if (end == at)
-            break;
+        if (*end != ':')
+            return v;
+        at = end + 1;
     }
-    return v;
 }
 
 bool touchable(const ButtonRecord& b)
@@ -91,17 +86,17 @@ protected:
     const char* refusedHere(const std::string& line) const
     {
         static const struct {
-            const char* installation;
+            const char* installations;  // a pattern of their names
             const char* pattern;
             const char* why;
         } kRefusedOf[] = {
-            {"small", "^(add|put|read) Engineering Setup@System@Format@(3D Mode|Reference|Video Format)@FXU[1-4]$",
-             "this installation has no effects unit: the rows of one refuse"},
-            {"converter", "^(add|put|read) Engineering Setup@System@Format@(3D Mode|Reference|Video Format)@FXU[1-4]$",
+            {"small|converter",
+             "^(add|put|read) Engineering Setup@System@Format@(3D Mode|Reference|Video Format)@FXU[1-4]$",
              "this installation has no effects unit: the rows of one refuse"},
         };
         for (const auto& r : kRefusedOf)
-            if (installation_ == r.installation && std::regex_search(line, std::regex(r.pattern)))
+            if (std::regex_match(installation_, std::regex(r.installations)) &&
+                std::regex_search(line, std::regex(r.pattern)))
                 return r.why;
         return nullptr;
     }

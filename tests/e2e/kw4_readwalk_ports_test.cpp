@@ -115,12 +115,12 @@ const struct {
 
 // Reads left unanswered in one installation only, by what it lacks.
 const struct {
-    const char* installation;
+    const char* installation;  // a pattern of the installations' names
     const char* path;
     const char* reason;
 } kUnansweredOf[] = {
-    {"small", "^Engineering Setup@.*@FXU[1-4]$", "this installation has no effects unit: the daemon sends nothing for one"},
-    {"converter", "^Engineering Setup@.*@FXU[1-4]$", "this installation has no effects unit: the daemon sends nothing for one"},
+    {"small|converter", "^Engineering Setup@.*@FXU[1-4]$",
+     "this installation has no effects unit: the daemon sends nothing for one"},
     {"converter", "^Engineering Setup@Switcher@Output@FC Adjust@LB Pos@[0-3]$",
      "a letter-box position exists only where the converter's two formats give one: the output converters' present "
      "formats have none, and the row gives no text"},
@@ -129,7 +129,7 @@ const struct {
 const char* unansweredReason(const std::string& installation, const std::string& path)
 {
     for (const auto& u : kUnansweredOf)
-        if (installation == u.installation && std::regex_search(path, std::regex(u.path)))
+        if (std::regex_match(installation, std::regex(u.installation)) && std::regex_search(path, std::regex(u.path)))
             return u.reason;
     for (const auto& u : kUnanswered)
         if (std::regex_search(path, std::regex(u.path)))
