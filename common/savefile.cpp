@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <ctime>
 
-#include "common/panel_root.h"
+#include "common/boardfs.h"
 
 int (*SaveFile::fault)(Step) = nullptr;
 
@@ -19,56 +19,6 @@ mode_t new_file_mode()
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-// The roots of the media whose folders a save walks: the data disk, the USB media and the NFS
-// share. A medium's contents are not ours to trust: a link in place of a folder on it could
-// send a save anywhere.
-const char* const kMediumRoots[] = {kDataDiskRoot, "/mnt/usb", "/var/nfs"};
-
-// The medium root dir lies below (mapped), or "" when it lies on none.
-std::string medium_root_of(const std::string& dir)
-{
-    const std::string base = panel_root_from_env();
-    for (const char* m : kMediumRoots) {
-        const std::string root = base + m;
-        if (dir.compare(0, root.size(), root) == 0 && (dir.size() == root.size() || dir[root.size()] == '/'))
-            return root;
-    }
-    return "";
-}
-
-// Opens dir, the folder a file is saved in. Below a medium's root it is walked down from that
-// root one folder at a time, none of them followed if it is a link (ELOOP), nor left by "..",
-// so the file lands in the real folder on the medium whatever was planted on the way.
-// Elsewhere the folder opens as a plain open would find it. -1 with errno set when it cannot.
-int open_folder(const std::string& dir)
-{
-    const int how = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-    const std::string root = medium_root_of(dir);
-    if (root.empty())
-        return open(dir.c_str(), how);
-    int fd = open(root.c_str(), how);
-    for (size_t at = root.size(); fd >= 0 && at < dir.size();) {
-        const size_t from = at + 1;
-        at = dir.find('/', from);
-        if (at == std::string::npos)
-            at = dir.size();
-        const std::string part = dir.substr(from, at - from);
-        if (part.empty() || part == ".")
-            continue;
-        const int next = part == ".." ? (errno = EINVAL, -1) : openat(fd, part.c_str(), how | O_NOFOLLOW);
-        int err = errno;
-        struct stat st;
-        // A link opened as a folder fails as not a folder; it is told as the link it is.
-        if (next < 0 && err == ENOTDIR && fstatat(fd, part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISLNK(st.st_mode))
-            err = ELOOP;
-        close(fd);
-        fd = next;
-        errno = err;
-    }
-    return fd;
 }
 
 // The folder and the file's name in it; false when the name names no file ("", ".", "..").
@@ -103,7 +53,7 @@ SaveFile::SaveFile(const std::string& path, int flags) : flags_(flags)
         fail(EISDIR);
         return;
     }
-    dir_ = open_folder(dir);
+    dir_ = board_open_folder(dir);
     if (dir_ < 0) {
         fail(errno);
         return;
@@ -261,7 +211,7 @@ int append_file_open(const std::string& path)
         errno = EISDIR;
         return -1;
     }
-    const int folder = open_folder(dir);
+    const int folder = board_open_folder(dir);
     if (folder < 0)
         return -1;
     // Not blocking: a FIFO planted under the name must not hold the writer in its open (a plain
@@ -281,16 +231,4 @@ int append_file_open(const std::string& path)
     return fd;
 }
 
-FILE* append_file_fopen(const std::string& path)
-{
-    const int fd = append_file_open(path);
-    if (fd < 0)
-        return nullptr;
-    FILE* f = fdopen(fd, "a");
-    if (!f) {
-        const int err = errno;
-        close(fd);
-        errno = err;
-    }
-    return f;
-}
+FILE* append_file_fopen(const std::string& path) { return board_fdopen(append_file_open(path), "a"); }

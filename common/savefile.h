@@ -6,7 +6,8 @@
 //
 // A save never goes through a symbolic link planted for it: a link in the file's place is refused
 // (ELOOP) unless kReplaceLink says to replace it, and below a medium's root (/mnt/data, /mnt/usb or /var/nfs below
-// PANEL_ROOT) a link in place of any folder on the way is refused too. The folder is opened by
+// PANEL_ROOT, and the log folder /var/log2) a link in place of any folder on the way is refused too
+// (common/boardfs.h). The folder is opened by
 // descriptor, walked down from that root, and the private file is made and renamed inside it.
 #include <cstddef>
 #include <cstdio>
