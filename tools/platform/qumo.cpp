@@ -149,7 +149,8 @@ bool split_place(const std::string& text, Place* p)
 int mkdirs(const std::string& dir)
 {
     std::string cur;
-    size_t pos = 0;
+    // The levels down to the root are the machine's, whatever they are (a link among them too).
+    size_t pos = dir.compare(0, g_root.size() + 1, g_root + "/") == 0 ? g_root.size() : 0;
     while (pos != std::string::npos) {
         pos = dir.find('/', pos + 1);
         cur = dir.substr(0, pos);

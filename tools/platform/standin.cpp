@@ -43,17 +43,18 @@ static std::string mapped(const std::string& p)
     return (!p.empty() && p[0] == '/') ? g_root + p : p;
 }
 
+// Makes the folder and its parents below the root (the levels down to the root are the
+// machine's, whatever they are).
 static int mkdirs(const std::string& path)
 {
-    std::string cur;
-    std::stringstream ss(path);
+    const bool below = path.compare(0, g_root.size() + 1, g_root + "/") == 0;
+    std::string cur = below ? g_root : !path.empty() && path[0] == '/' ? "" : ".";
+    std::stringstream ss(below ? path.substr(g_root.size()) : path);
     std::string part;
-    if (!path.empty() && path[0] == '/')
-        cur = "/";
     while (std::getline(ss, part, '/')) {
         if (part.empty())
             continue;
-        cur += part + "/";
+        cur += "/" + part;
         if (board_mkdir(cur) != 0)
             return 1;
     }
