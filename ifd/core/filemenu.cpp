@@ -481,22 +481,21 @@ void unlink_request(FileXferReq_t* r)
 // than QUMO_STATUS_LINE_MAX is read to its end and *cut set: it is no entry of its own.
 bool read_status_line(FILE* f, std::string* out, bool* cut)
 {
-    char buf[QUMO_STATUS_LINE_MAX + 1];
     out->clear();
     *cut = false;
-    if (!fgets(buf, sizeof buf, f))
+    int c = getc(f);
+    if (c == EOF)
         return false;
-    *out = buf;
-    if (out->back() != '\n') {
-        int c = getc(f);
-        if (c != '\n' && c != EOF) {
+    for (; c != EOF && c != '\n'; c = getc(f)) {
+        if (out->size() <= QUMO_STATUS_LINE_MAX)
+            out->push_back((char)c);
+        else
             *cut = true;
-            while (c != '\n' && c != EOF)
-                c = getc(f);
-        }
     }
-    while (!out->empty() && (out->back() == '\n' || out->back() == '\r'))
+    while (!out->empty() && out->back() == '\r')
         out->pop_back();
+    if (out->size() > QUMO_STATUS_LINE_MAX)
+        *cut = true;
     return true;
 }
 

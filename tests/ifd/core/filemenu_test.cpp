@@ -331,7 +331,8 @@ TEST_F(FileMenu, AStatusLineIsPassedWholeOrDropped)
     const std::string tooLong = "/mnt/data/" + std::string(240, 'n') + date;
     root_.write("/var/tmp/.qumo/" + hex8(id | 1) + ".status",
                 "/mnt/data/a" + date + "\n" + longest + "\n" + tooLong + "\n" + "/mnt/data/b\rINJECTED" + date +
-                    "\n" + "/mnt/data/c\x01" + date + "\n" + "/mnt/data/d" + date + "\r\n" + tooLong + tooLong);
+                    "\n" + "/mnt/data/c\x01" + date + "\n" + std::string("/mnt/data/nul\0", 14) + date + "\n" +
+                    "/mnt/data/d" + date + "\r\n" + tooLong + tooLong);
     reply(filequeue_top->kind, id | 1, 1, 0);
     const std::string head = "File@Access@Status#" + std::to_string(id) + ",";
     EXPECT_EQ(take(5), (std::vector<std::string>{head + "/mnt/data/a" + date + "\r\n", head + longest + "\r\n",
