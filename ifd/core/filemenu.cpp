@@ -1,6 +1,5 @@
 #include "core/filemenu.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "core/bytes.h"
 #include "core/datapath.h"
 #include "core/log.h"
@@ -19,6 +20,7 @@
 #include "core/parser.h"
 #include "core/qumo_link.h"
 #include "core/sendq.h"
+#include "core/syspath.h"
 #include "core/util.h"
 
 FileXferReq_t* filequeue_top = nullptr;
@@ -82,6 +84,7 @@ const JobRow kJobs[] = {
 const uint16_t kRawCmd1 = 16;
 const uint16_t kFind2Cmd1 = 43;
 const uint16_t kUsbReloadCmd1 = 34, kUsbRefreshCmd1 = 35;
+const uint16_t kCopydirCmd1 = 7, kRmdirCmd1 = 8, kMoveCmd1 = 11;
 
 const char* const kClassHeader[] = {nullptr, "File@Transfer@Status#", "File@Access@Status#",
                                     "File@Frame Memory@Status#",
@@ -256,6 +259,52 @@ int check_place(const std::string& host, const std::string& path, size_t size, b
     return ok == 0 ? 0 : QUMO_RESULT_PATH_INFO;
 }
 
+// Whether the folder on this host is a data folder itself or holds one: such a place is never
+// removed, moved, or copied as a folder (moving /var/tmp would take the job folder away,
+// moving /mnt/usb would empty every medium).
+bool holds_data_folder(const std::string& path)
+{
+    const std::string at = ifd_path(path);
+    for (int i = 0; i < kDataRootCount; ++i)
+        if (datapath_resolves_inside(ifd_path(kDataRoots[i]), at) == 0)
+            return true;
+    return false;
+}
+
+// The "/"-separated levels of a path on another host, without empty and "." levels.
+std::string plain_levels(const std::string& path)
+{
+    std::string out, level;
+    for (size_t i = 0; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') {
+            level += path[i];
+            continue;
+        }
+        if (!level.empty() && level != ".")
+            out += "/" + level;
+        level.clear();
+    }
+    return out;
+}
+
+// Whether a folder job's destination lies inside its source folder (or is it): the copy would
+// copy itself again at every level.
+bool inside_source(const std::string& h1, const std::string& p1, const std::string& h2,
+                   const std::string& p2)
+{
+    if (h1 != h2)
+        return false;
+    if (h1 == DATAPATH_MYHOST) {
+        struct stat st;
+        return stat(ifd_path(p1).c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+               datapath_resolves_inside(ifd_path(p2), ifd_path(p1)) == 0;
+    }
+    // Another host's files are not seen from here: a destination below the source can only be
+    // below a folder.
+    const std::string src = plain_levels(p1), dst = plain_levels(p2);
+    return dst.size() > src.size() && dst.compare(0, src.size(), src) == 0 && dst[src.size()] == '/';
+}
+
 // Parses the value after the label into the request; 0, or the result code of the refusal.
 int parse_fields(const JobRow& row, const char* p, FileXferReq_t* r)
 {
@@ -269,6 +318,9 @@ int parse_fields(const JobRow& row, const char* p, FileXferReq_t* r)
     int bad = check_place(h1, p1, sizeof r->src_path, row.cmd1 == kRawCmd1);
     if (bad)
         return bad;
+    const bool folderJob = row.cmd1 == kCopydirCmd1 || row.cmd1 == kMoveCmd1 || row.cmd1 == kRmdirCmd1;
+    if (folderJob && h1 == DATAPATH_MYHOST && holds_data_folder(p1))
+        return QUMO_RESULT_PATH_INFO;
     ifd_strncpy(r->src_host, h1.c_str(), sizeof r->src_host);
     ifd_strncpy(r->src_path, p1.c_str(), sizeof r->src_path);
     if (row.form == FORM_FIND) {
@@ -293,6 +345,8 @@ int parse_fields(const JobRow& row, const char* p, FileXferReq_t* r)
         return QUMO_RESULT_PACKET_FORMAT;
     if ((bad = check_place(h2, p2, sizeof r->dst_path, false)) != 0)
         return bad;
+    if (folderJob && inside_source(h1, p1, h2, p2))
+        return QUMO_RESULT_PATH_INFO;
     ifd_strncpy(r->dst_host, h2.c_str(), sizeof r->dst_host);
     ifd_strncpy(r->dst_path, p2.c_str(), sizeof r->dst_path);
     if (row.form == FORM_TWO_ARG) {
@@ -324,28 +378,21 @@ std::string request_line(const JobRow& row, const FileXferReq_t* r)
     }
 }
 
-// Created exclusively in the private folder: nothing planted there is ever written through.
+// Made whole in the private folder and renamed into place: whatever lies under the name (left
+// by an earlier daemon with the same pid, or planted) is replaced, never written through.
 bool write_request_file(uint32_t id, const std::string& line)
 {
     if (datapath_jobdir().empty())
         return false;
     std::string path = datapath_reqfile(id);
-    int fd = -1;
-    for (int tries = 0; tries < 2 && fd < 0; ++tries) {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno == EEXIST)
-            unlink(path.c_str());  // left by an earlier daemon with the same pid
-    }
-    if (fd < 0) {
+    const int err = save_file_replace(path, line.data(), line.size(),
+                                      SaveFile::kNoSync | SaveFile::kOwnerOnly | SaveFile::kReplaceLink);
+    if (err) {
         Log_Output(3, kFileModule, "write_request_file: [%s] not created, errno [%d].",
-                   path.c_str(), errno);
+                   path.c_str(), err);
         return false;
     }
-    bool ok = write(fd, line.data(), line.size()) == (ssize_t)line.size();
-    close(fd);
-    if (!ok)
-        unlink(path.c_str());
-    return ok;
+    return true;
 }
 
 void queue_index_command(uint32_t kind, uint32_t idfield, int flag)
@@ -430,30 +477,51 @@ void unlink_request(FileXferReq_t* r)
     ifd_free(r);
 }
 
-// The status file's lines (line ends dropped, empty lines skipped); the file is removed.
+// Reads one line of the status file into out (line end dropped): false at the end. A line longer
+// than QUMO_STATUS_LINE_MAX is read to its end and *cut set: it is no entry of its own.
+bool read_status_line(FILE* f, std::string* out, bool* cut)
+{
+    out->clear();
+    *cut = false;
+    int c = getc(f);
+    if (c == EOF)
+        return false;
+    for (; c != EOF && c != '\n'; c = getc(f)) {
+        if (out->size() <= QUMO_STATUS_LINE_MAX)
+            out->push_back((char)c);
+        else
+            *cut = true;
+    }
+    while (!out->empty() && out->back() == '\r')
+        out->pop_back();
+    if (out->size() > QUMO_STATUS_LINE_MAX)
+        *cut = true;
+    return true;
+}
+
+// The status file's lines (line ends dropped, empty lines skipped); the file is removed. A line
+// that cannot be one whole entry (too long, or holding a control character, which a client
+// would read as a line break) is dropped and logged, never passed on cut into two.
 std::vector<std::string> read_status_file(uint32_t idfield)
 {
     std::vector<std::string> lines;
     std::string path = datapath_statusfile(idfield);
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st;
-    if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (FILE* f = fdopen(fd, "r")) {
-            fd = -1;
-            char buf[256];
-            while (fgets(buf, sizeof buf, f)) {
-                size_t n = strlen(buf);
-                while (n > 0 && (buf[n - 1] == '\n' || buf[n - 1] == '\r'))
-                    buf[--n] = '\0';
-                if (n > 0)
-                    lines.emplace_back(buf, n);
+    // Non-blocking and plain files only: a FIFO under the name never holds the daemon.
+    if (FILE* f = board_fopen_read(path)) {
+        std::string line;
+        bool cut = false;
+        while (read_status_line(f, &line, &cut)) {
+            if (cut || has_control(line)) {
+                Log_Output(3, kFileModule, "read_status_file: [%s] line dropped (%s): [%s].", path.c_str(),
+                           cut ? "longer than a line" : "control character", filexfer_printable(line).c_str());
+                continue;
             }
-            fclose(f);
+            if (!line.empty())
+                lines.push_back(line);
         }
+        fclose(f);
     }
-    if (fd >= 0)
-        close(fd);
-    unlink(path.c_str());
+    board_remove(path);
     return lines;
 }
 }  // namespace
@@ -631,7 +699,7 @@ int ifd_analyze_qumo_indxcmd_command(int len, const uint8_t* msg, SOCK_SET* ss)
     uint32_t code = be32(msg + 5);
     if (code == QUMO_KIND_PROGRESS || code == QUMO_KIND_ROUTE)
         return 0;
-    unlink(datapath_reqfile(req->id).c_str());
+    board_remove(datapath_reqfile(req->id));
     unlink_request(req);
     return 0;
 }

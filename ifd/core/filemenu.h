@@ -25,6 +25,24 @@ enum : uint32_t {
 enum { QUMO_INDEXCMD_SIZE = 14, QUMO_INDEXREPLY_SIZE = 15 };
 enum { FILEXFER_CLASS_TRANSFER = 1, FILEXFER_CLASS_ACCESS = 2, FILEXFER_CLASS_FMEM = 3,
        FILEXFER_CLASS_STATUS = 4 };
+// The longest status-file line the daemon reads as one line (characters before its line end);
+// a longer line, or one holding a control character, is dropped whole, never cut into two.
+enum : size_t { QUMO_STATUS_LINE_MAX = 255 };
+// A refused line's text for a log line: control characters and "\\" as \\xNN, at most max
+// characters of it.
+inline std::string filexfer_printable(const std::string& line, size_t max = 64)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (size_t i = 0; i < line.size() && i < max; ++i) {
+        const unsigned char c = (unsigned char)line[i];
+        if (c < 0x20 || c == 0x7F || c == '\\')
+            out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        else
+            out += (char)c;
+    }
+    return out;
+}
 // Result codes the daemon gives itself for a job it refuses.
 enum { QUMO_RESULT_PACKET_FORMAT = 2, QUMO_RESULT_NO_REQUEST_FILE = 4,
        QUMO_RESULT_ILLEGAL_HOST = 5, QUMO_RESULT_PATH_INFO = 14 };

@@ -1,10 +1,14 @@
 // The daemon, procsim and the file-access helper's stand-in as real processes: the daemon
 // starts the helper, the File menu's jobs move real files in the test root, a listing arrives
 // line by line before its "OK", a conversion tool runs as an argument vector, and places a job
-// may not name are refused with an NG line while nothing is touched.
+// may not name are refused with an NG line while nothing is touched. A FIFO in a data folder
+// holds no job, a folder job never takes a data folder itself nor lands inside its own source,
+// and a listing never splits one name into two entries.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -97,6 +101,19 @@ protected:
             }
         }
         return lines;
+    }
+
+    // A job's lines, one a line, with its job id written as "ID".
+    std::string answer(const std::string& line)
+    {
+        std::string id, out;
+        for (std::string l : job(line, &id)) {
+            const size_t at = l.find("#" + id + ",");
+            if (!id.empty() && at != std::string::npos)
+                l.replace(at + 1, id.size(), "ID");
+            out += (out.empty() ? "" : "\n") + l;
+        }
+        return out;
     }
 
     TestRoot root_;
@@ -402,6 +419,163 @@ TEST_F(TessindQumo, HostilePlacesAreRefusedAndNothingIsTouched)
     std::vector<std::string> got = job("put File@Access@Mkdir#L7,MYHOST:/mnt/data/new/dir", &id);
     EXPECT_EQ(got, std::vector<std::string>{"File@Access@Status#" + id + ",OK"});
     EXPECT_TRUE(root_.exists("/mnt/data/new/dir"));
+}
+
+// A FIFO planted in a data folder (the data disk, a USB medium, the NFS share) is no source of any
+// job: each is refused at once, and the helper goes on serving later jobs.
+TEST_F(TessindQumo, AFifoInADataFolderHoldsNoJob)
+{
+    const char* fifos[] = {"/mnt/data/fifo", "/mnt/usb/usb0/fifo", "/var/nfs/fifo"};
+    for (const char* f : fifos) {
+        root_.mkdir(std::string(f).substr(0, std::string(f).rfind('/')));
+        ASSERT_EQ(mkfifo(root_.at(f).c_str(), 0600), 0) << f;
+    }
+    // Whatever happens, no helper is left waiting in an open of one of them.
+    struct Release {
+        const TestRoot& root;
+        const char* const* names;
+        size_t n;
+        ~Release()
+        {
+            for (size_t i = 0; i < n; ++i) {
+                const int fd = open(root.at(names[i]).c_str(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    close(fd);
+            }
+        }
+    } release{root_, fifos, sizeof fifos / sizeof fifos[0]};
+    struct Case {
+        std::string line, result;
+    };
+    const std::string x = "MYHOST:/var/tmp/XPORT/SWR001D001/";
+    const Case cases[] = {
+        {"put File@Access@Copy#L1,MYHOST:/mnt/data/fifo,MYHOST:/mnt/usb/usb0/copy", "NG([Error] Source File Open)"},
+        {"put File@Access@Copy#L2,MYHOST:/mnt/usb/usb0/fifo,SWR1:/tmp/a.dat", "NG([Error] Source File Open)"},
+        {"put File@Access@Copy#L3,MYHOST:/var/nfs/fifo,MYHOST:/mnt/data/copy", "NG([Error] Source File Open)"},
+        {"put File@Access@MakeVector#L4,MYHOST:/mnt/data/fifo,MYHOST:/mnt/data/a.zsp", "NG([Error] Source File Open)"},
+        {"put File@Frame Memory@TIF2ZFM#L5,MYHOST:/mnt/usb/usb0/fifo," + x + "MA.FMEM_001.ZFM," + x +
+             "SA.FMEM_002.ZFM,3,0,0",
+         "NG([Error] Source File Open)"},
+        {"put File@Frame Memory@ZFM2TIF#L6,MYHOST:/var/nfs/fifo,MYHOST:/mnt/data/a.tif", "NG([Error] Source File Open)"},
+        {"put File@Frame Memory@FieldInvert#L7,MYHOST:/mnt/data/fifo", "NG([Error] Source File Open)"},
+        {"put File@Access@Copydir#L8,MYHOST:/mnt/data/fifo,MYHOST:/mnt/usb/usb0/tree", "NG([Error] Source File Open)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string id;
+        const std::vector<std::string> lines = job(c.line, &id);
+        ASSERT_FALSE(lines.empty()) << "the helper answers " << ReadFile(root_.at("/qumo.log"));
+        EXPECT_EQ(lines.back().substr(lines.back().find('#')), "#" + id + "," + c.result);
+    }
+    for (const char* made : {"/mnt/usb/usb0/copy", "/mnt/data/copy", "/mnt/data/a.zsp", "/mnt/data/a.tif",
+                             "/mnt/usb/usb0/tree", "/.hosts/SWR1/tmp/a.dat"})
+        EXPECT_FALSE(root_.exists(made)) << made;
+    struct stat st;
+    EXPECT_TRUE(lstat(root_.at("/mnt/data/fifo").c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
+    // Later jobs are served.
+    root_.write("/mnt/data/a.dat", "a");
+    EXPECT_EQ(answer("put File@Access@Copy#L9,MYHOST:/mnt/data/a.dat,MYHOST:/mnt/usb/usb0/a.dat"), "File@Access@Status#ID,OK");
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/usb0/a.dat")), "a");
+}
+
+// A data folder itself is never the source of a Move or a Copydir (nor the folder of a Rmdir),
+// and a folder is never copied or moved into itself: the daemon refuses what it can see from the
+// line, the helper what only the folders show (a destination that is the source's own parent, a
+// host's whole folder). Nothing moves, nothing nests, and the job folder stays where it is.
+TEST_F(TessindQumo, AFolderJobNeverTakesADataFolderNorLandsInsideItsSource)
+{
+    root_.write("/mnt/usb/usb0/show.dat", "medium");
+    root_.write("/mnt/data/d/one.dat", "1");
+    root_.mkdir("/mnt/data/d/sub");
+    ASSERT_EQ(symlink(root_.at("/mnt/data/d/sub").c_str(), root_.at("/mnt/data/tosub").c_str()), 0);
+    root_.write("/.hosts/SWR1/dir/reg.dat", "r");
+    const struct {
+        const char* line;
+        const char* why;
+    } cases[] = {
+        {"put File@Access@Move#L1,MYHOST:/var/tmp,MYHOST:/mnt/data/x", "[Error] Path Info"},
+        {"put File@Access@Move#L2,MYHOST:/mnt/usb,MYHOST:/mnt/data/x", "[Error] Path Info"},
+        {"put File@Access@Move#L3,MYHOST:/mnt/usb/,MYHOST:/mnt/data/x", "[Error] Path Info"},
+        {"put File@Access@Copydir#L4,MYHOST:/mnt/data,MYHOST:/mnt/usb/usb0/x", "[Error] Path Info"},
+        {"put File@Access@Copydir#L5,MYHOST:/var/nfs/,MYHOST:/mnt/data/x", "[Error] Path Info"},
+        {"put File@Access@Rmdir#L6,MYHOST:/mnt/usb", "[Error] Path Info"},
+        {"put File@Access@Copydir#L7,MYHOST:/mnt/data/d,MYHOST:/mnt/data/d/sub", "[Error] Path Info"},
+        {"put File@Access@Copydir#L8,MYHOST:/mnt/data/d/,MYHOST:/mnt/data/d", "[Error] Path Info"},
+        {"put File@Access@Copydir#L9,MYHOST:/mnt/data/d,MYHOST:/mnt/data/tosub/", "[Error] Path Info"},
+        {"put File@Access@Move#L10,MYHOST:/mnt/data/d,MYHOST:/mnt/data/d/sub/", "[Error] Path Info"},
+        {"put File@Access@Copydir#L11,SWR1:/dir,SWR1:dir/./sub", "[Error] Path Info"},
+        // What only the helper sees: the destination is the source's parent folder (the copy
+        // would land on the source), or the source is a host's whole folder.
+        {"put File@Access@Copydir#L12,MYHOST:/mnt/data/d,MYHOST:/mnt/data/", "[Error] Dir Operation"},
+        {"put File@Access@Move#L13,SWR1:/,MYHOST:/mnt/data/swr1", "[Error] Dir Operation"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(answer(c.line), std::string("File@Access@Status#ID,NG(") + c.why + ")");
+    }
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/usb0/show.dat")), "medium");
+    EXPECT_FALSE(root_.exists("/mnt/data/x"));
+    EXPECT_FALSE(root_.exists("/mnt/usb/usb0/x"));
+    EXPECT_FALSE(root_.exists("/mnt/data/d/sub/d"));
+    EXPECT_FALSE(root_.exists("/mnt/data/d/sub/sub"));
+    EXPECT_FALSE(root_.exists("/mnt/data/swr1"));
+    EXPECT_EQ(ReadFile(root_.at("/.hosts/SWR1/dir/reg.dat")), "r");
+    EXPECT_FALSE(root_.exists("/.hosts/SWR1/dir/sub"));
+    // The job folder is where it was: jobs go on, and a folder copies and moves elsewhere.
+    EXPECT_EQ(answer("put File@Access@Copydir#L14,MYHOST:/mnt/data/d,MYHOST:/mnt/usb/usb0/"), "File@Access@Status#ID,OK");
+    EXPECT_EQ(ReadFile(root_.at("/mnt/usb/usb0/d/one.dat")), "1");
+    EXPECT_EQ(answer("put File@Access@Move#L15,MYHOST:/mnt/data/d,MYHOST:/mnt/data/e"), "File@Access@Status#ID,OK");
+    EXPECT_EQ(ReadFile(root_.at("/mnt/data/e/one.dat")), "1");
+    EXPECT_EQ(answer("put File@Access@Copydir#L16,SWR1:/dir,SWR1:/dir2"), "File@Access@Status#ID,OK");
+    EXPECT_EQ(ReadFile(root_.at("/.hosts/SWR1/dir2/reg.dat")), "r");
+}
+
+// A name a listing cannot give as one whole entry (a line break in it, or one too long for the
+// daemon's line) is left out, and noted in the helper's log; it never becomes two entries. A
+// comma in a name stays in it: the date, which holds none, is always the entry's last field.
+TEST_F(TessindQumo, AListingNeverSplitsANameIntoTwoEntries)
+{
+    const std::string dir = "/mnt/data/names/";
+    root_.write(dir + "plain.txt", "1");
+    root_.write(dir + "c,d.txt", "2");
+    root_.write(dir + "a\nINJECTED,Thu Dec 15 09:32:43 2026", "3");
+    root_.write(dir + "b\rINJECTED", "4");
+    root_.write(dir + std::string(240, 'n'), "5");
+    // The longest name that still lists whole: its line is the daemon's longest.
+    const std::string longest(255 - dir.size() - 1 - 24, 'm');
+    root_.write(dir + longest, "6");
+    for (const char* line : {"put File@Access@List#L1,MYHOST:/mnt/data/names", "put File@Access@ListFile#L2,MYHOST:/mnt/data/names/",
+                             "put File@Access@Find#L3,MYHOST:/mnt/data/names,*"}) {
+        SCOPED_TRACE(line);
+        std::string id;
+        std::vector<std::string> lines = job(line, &id);
+        ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+        const std::string head = "File@Access@Status#" + id + ",";
+        EXPECT_EQ(lines.back(), head + "OK");
+        lines.pop_back();
+        std::vector<std::string> names;
+        for (const std::string& l : lines) {
+            ASSERT_EQ(l.rfind(head + dir, 0), 0u) << l;
+            const size_t comma = l.rfind(',');
+            EXPECT_EQ(l.size() - comma - 1, 24u) << "a date in the C library's layout: " << l;
+            names.push_back(l.substr(head.size() + dir.size(), comma - head.size() - dir.size()));
+        }
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"c,d.txt", longest, "plain.txt"}));
+    }
+    const std::string notes = ReadFile(root_.at("/qumo.log"));
+    EXPECT_NE(notes.find("a\\x0AINJECTED"), std::string::npos) << notes;
+    EXPECT_NE(notes.find(std::string(240, 'n')), std::string::npos) << notes;
+}
+
+// The helper's log of its messages and jobs never follows a link planted at its name.
+TEST_F(TessindQumo, TheHelpersLogNeverFollowsALink)
+{
+    root_.write("/outside/target", "keep\n");
+    root_.remove("/qumo.log");
+    ASSERT_EQ(symlink(root_.at("/outside/target").c_str(), root_.at("/qumo.log").c_str()), 0);
+    EXPECT_EQ(answer("put File@Access@Mkdir#L1,MYHOST:/mnt/data/new"), "File@Access@Status#ID,OK");
+    EXPECT_EQ(ReadFile(root_.at("/outside/target")), "keep\n");
 }
 
 }  // namespace

@@ -35,12 +35,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/mainloop.h"
+#include "common/boardfs.h"
 #include "app/startup.h"
 #include "base/clock.h"
 #include "draw/pane.h"
@@ -323,8 +323,8 @@ int main(int argc, char** argv)
             args.push_back(argv[i]);
     }
     args.push_back(nullptr);
-    std::ifstream road(roadFile);
-    if (!road) {
+    std::string roadText;
+    if (board_read_file(roadFile, &roadText) != 0) {
         fprintf(stderr, "kw4road: cannot read the road %s\n", roadFile.c_str());
         return 2;
     }
@@ -336,6 +336,7 @@ int main(int argc, char** argv)
         bool write = false;             // the touch must reach procsim as a write
     };
     std::vector<Stop> stops;
+    std::istringstream road(roadText);
     int lineNo = 0;
     for (std::string line; std::getline(road, line);) {
         ++lineNo;
@@ -400,7 +401,7 @@ int main(int argc, char** argv)
         return 0;
     }
     if (!shots.empty())
-        mkdir(shots.c_str(), 0755);
+        board_mkdir(shots);
 
     Kw4_Start((int)args.size() - 1, args.data());
     // The program's own start-up, its staged reads and the progress pane up to the top menu,

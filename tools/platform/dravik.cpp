@@ -13,10 +13,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "dravik_lines.h"
 
 namespace {
@@ -70,7 +72,7 @@ int main(int argc, char** argv)
     const char* r = getenv("PANEL_ROOT");
     std::string root = r && *r && strcmp(r, "/") != 0 ? r : "";
     if (!root.empty())
-        if (FILE* log = fopen((root + "/platform-calls.log").c_str(), "a")) {
+        if (FILE* log = append_file_fopen(root + "/platform-calls.log")) {
             fprintf(log, "%s %s %s %s\n", argv[0], argv[1], argv[2], argv[3]);
             fclose(log);
         }
@@ -82,11 +84,13 @@ int main(int argc, char** argv)
         interval = 0;
     if (per < 1)
         per = 1;
-    std::ifstream in(path);
-    if (!in) {
+    // Non-blocking, plain files only: a FIFO at the name never holds the replay.
+    std::string text;
+    if (board_read_file(path, &text) != 0) {
         fprintf(stderr, "dravik: cannot open %s\n", argv[1]);
         return 1;
     }
+    std::istringstream in(text);
     const std::vector<std::string> lines = dravik_lines(in);
     int fd = connect_daemon();
     if (fd < 0) {

@@ -20,7 +20,9 @@
 //
 // Every file a job writes goes to a private name beside it and takes its real name only once it
 // is complete (common/savefile), so a failed write never leaves a half file under a register's
-// name; finds and listings pass over such private (hidden) names.
+// name; finds and listings pass over such private (hidden) names. Every file and folder a job
+// touches is reached through common/boardfs: a source is a plain file opened non-blocking (a
+// FIFO planted in a data folder must not hold every later job), and no link is followed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -43,6 +45,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "core/bytes.h"
 #include "core/commonarea.h"
@@ -65,7 +68,7 @@ const int kToolSeconds = 30;
 
 void note(const std::string& line)
 {
-    if (FILE* f = fopen((g_root + "/qumo.log").c_str(), "a")) {
+    if (FILE* f = append_file_fopen(g_root + "/qumo.log")) {
         fprintf(f, "%s\n", line.c_str());
         fclose(f);
     }
@@ -146,11 +149,12 @@ bool split_place(const std::string& text, Place* p)
 int mkdirs(const std::string& dir)
 {
     std::string cur;
-    size_t pos = 0;
+    // The levels down to the root are the machine's, whatever they are (a link among them too).
+    size_t pos = dir.compare(0, g_root.size() + 1, g_root + "/") == 0 ? g_root.size() : 0;
     while (pos != std::string::npos) {
         pos = dir.find('/', pos + 1);
         cur = dir.substr(0, pos);
-        if (!cur.empty() && mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST)
+        if (!cur.empty() && board_mkdir(cur) != 0)
             return -1;
     }
     return 0;
@@ -191,22 +195,18 @@ long long g_space = -1;
 void load_space()
 {
     g_space = -1;
-    if (FILE* f = fopen((g_root + "/qumo-space").c_str(), "r")) {
-        long long v = -1;
-        if (fscanf(f, "%lld", &v) == 1 && v >= 0)
-            g_space = v;
-        fclose(f);
-    }
+    std::string text;
+    long long v = -1;
+    if (board_read_file(g_root + "/qumo-space", &text, 64) == 0 && sscanf(text.c_str(), "%lld", &v) == 1 && v >= 0)
+        g_space = v;
 }
 
 void store_space()
 {
     if (g_space < 0)
         return;
-    if (FILE* f = fopen((g_root + "/qumo-space").c_str(), "w")) {
-        fprintf(f, "%lld\n", g_space);
-        fclose(f);
-    }
+    const std::string text = std::to_string(g_space) + "\n";
+    save_file_replace(g_root + "/qumo-space", text.data(), text.size(), SaveFile::kNoSync);
 }
 
 // Writes n bytes to the private file, as far as the disk has room.
@@ -237,7 +237,7 @@ int finish(SaveFile& out, bool written)
 
 int copy_file(const std::string& from, const std::string& to)
 {
-    int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = board_open_read(from);
     if (in < 0)
         return RES_SRC_OPEN;
     if (mkdirs(parent_of(to)) != 0) {
@@ -276,7 +276,7 @@ int copy_file(const std::string& from, const std::string& to)
 int copy_tree(const std::string& from, const std::string& to)
 {
     struct stat st;
-    if (lstat(from.c_str(), &st) != 0)
+    if (board_lstat(from, &st) != 0)
         return RES_SRC_OPEN;
     if (S_ISLNK(st.st_mode))
         return RES_OK;  // links are not carried along: they could lead out of the area
@@ -284,7 +284,7 @@ int copy_tree(const std::string& from, const std::string& to)
         return copy_file(from, to);
     if (mkdirs(to) != 0)
         return RES_MKDIR;
-    DIR* d = opendir(from.c_str());
+    DIR* d = board_opendir(from);
     if (!d)
         return RES_DIR;
     int r = RES_OK;
@@ -297,40 +297,38 @@ int copy_tree(const std::string& from, const std::string& to)
     return r;
 }
 
+// Removes p and what it holds (a link as the link); -1 when nothing is there or it stays.
 int remove_tree(const std::string& p)
 {
     struct stat st;
-    if (lstat(p.c_str(), &st) != 0)
+    if (board_lstat(p, &st) != 0)
         return -1;
-    if (S_ISDIR(st.st_mode)) {
-        if (DIR* d = opendir(p.c_str())) {
-            while (dirent* e = readdir(d)) {
-                std::string n = e->d_name;
-                if (n != "." && n != "..")
-                    remove_tree(p + "/" + n);
-            }
-            closedir(d);
-        }
-        return rmdir(p.c_str());
-    }
-    return unlink(p.c_str());
+    return board_remove_tree(p) == 0 ? 0 : -1;
 }
 
+// A listed entry: "<board path>,<date>", the date in the C library's layout. The date holds no
+// comma and is always there, so a name with a comma reads whole up to the entry's last comma;
+// an entry gone before its date could be read is not listed ("").
 std::string dated(const std::string& boardpath, const std::string& at)
 {
     struct stat st;
     char when[64] = "";
-    if (stat(at.c_str(), &st) == 0) {
-        ctime_r(&st.st_mtime, when);
-        when[strcspn(when, "\n")] = '\0';
-    }
+    if (stat(at.c_str(), &st) != 0 || !ctime_r(&st.st_mtime, when))
+        return "";
+    when[strcspn(when, "\n")] = '\0';
     return boardpath + "," + when;
+}
+
+void add_entry(std::vector<std::string>* out, const std::string& entry)
+{
+    if (!entry.empty())
+        out->push_back(entry);
 }
 
 // Entries of a folder: 0 all, 1 folders, 2 files; a folder's entry ends with "/".
 int list_dir(const Place& p, int which, std::vector<std::string>* out)
 {
-    DIR* d = opendir(p.at.c_str());
+    DIR* d = board_opendir(p.at);
     if (!d)
         return RES_DIR;
     std::string board = p.path.back() == '/' ? p.path : p.path + "/";
@@ -342,7 +340,7 @@ int list_dir(const Place& p, int which, std::vector<std::string>* out)
         if ((which == 1 && !dir) || (which == 2 && dir))
             continue;
         // The menu program tells a sub-folder from a file by its trailing "/".
-        out->push_back(dated(board + n + (dir ? "/" : ""), p.at + "/" + n));
+        add_entry(out, dated(board + n + (dir ? "/" : ""), p.at + "/" + n));
     }
     closedir(d);
     return RES_OK;
@@ -351,7 +349,7 @@ int list_dir(const Place& p, int which, std::vector<std::string>* out)
 void find_below(const std::string& board, const std::string& at, const std::string& pattern,
                 std::vector<std::string>* out, int depth)
 {
-    DIR* d = depth < 16 ? opendir(at.c_str()) : nullptr;
+    DIR* d = depth < 16 ? board_opendir(at) : nullptr;
     if (!d)
         return;
     while (dirent* e = readdir(d)) {
@@ -361,14 +359,27 @@ void find_below(const std::string& board, const std::string& at, const std::stri
         std::string b = board + (board.back() == '/' ? "" : "/") + n;
         std::string a = at + "/" + n;
         struct stat st;
-        if (lstat(a.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+        if (board_lstat(a, &st) != 0 || S_ISLNK(st.st_mode))
             continue;
         if (fnmatch(pattern.c_str(), n.c_str(), FNM_PERIOD) == 0)
-            out->push_back(dated(b, a));
+            add_entry(out, dated(b, a));
         if (S_ISDIR(st.st_mode))
             find_below(b, a, pattern, out, depth + 1);
     }
     closedir(d);
+}
+
+enum { PICTURE_MAX = 64 << 20 };
+
+// A plain source file whole (none beyond PICTURE_MAX): false for a FIFO, a device, a link or a
+// file too large, which no job reads.
+bool read_whole(const std::string& at, std::vector<uint8_t>* out)
+{
+    std::string data;
+    if (board_read_file(at, &data, PICTURE_MAX) != 0)
+        return false;
+    out->assign(data.begin(), data.end());
+    return true;
 }
 
 // A picture's texture file: the stand-in has no texture codec, so it checks the 24-bit BMP
@@ -376,15 +387,9 @@ void find_below(const std::string& board, const std::string& at, const std::stri
 // and the picture's pixel rows as they are. RES_FORMAT for anything that is no such picture.
 int make_vector(const std::string& from, const std::string& to)
 {
-    FILE* in = fopen(from.c_str(), "rb");
-    if (!in)
-        return RES_SRC_OPEN;
     std::vector<uint8_t> bmp;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, in)) > 0 && bmp.size() < (64u << 20))
-        bmp.insert(bmp.end(), buf, buf + n);
-    fclose(in);
+    if (!read_whole(from, &bmp))
+        return RES_SRC_OPEN;
     auto le32 = [&](size_t at) {
         return (uint32_t)bmp[at] | (uint32_t)bmp[at + 1] << 8 | (uint32_t)bmp[at + 2] << 16 |
                (uint32_t)bmp[at + 3] << 24;
@@ -412,20 +417,8 @@ int make_vector(const std::string& from, const std::string& to)
 // its kind and keeps its bytes, an export writes them back, so a round trip gives the file
 // that was imported.
 const char kStillMagic[4] = {'Z', 'S', 'T', '1'};
-enum { STILL_HEAD = 8, PICTURE_MAX = 64 << 20 };
+enum { STILL_HEAD = 8 };
 
-bool read_whole(const std::string& at, std::vector<uint8_t>* out)
-{
-    FILE* in = fopen(at.c_str(), "rb");
-    if (!in)
-        return false;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, in)) > 0 && out->size() < PICTURE_MAX)
-        out->insert(out->end(), buf, buf + n);
-    fclose(in);
-    return true;
-}
 
 int write_whole(const std::string& to, const uint8_t* head, size_t headSize, const std::vector<uint8_t>& body,
                 size_t from)
@@ -518,8 +511,7 @@ int export_still(const Place& src, const Place& dst)
 int invert_fields(const Place& p)
 {
     std::vector<uint8_t> data;
-    struct stat st;
-    if (lstat(p.at.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !read_whole(p.at, &data))
+    if (!read_whole(p.at, &data))
         return RES_SRC_OPEN;
     for (uint8_t& b : data)
         b = (uint8_t)~b;
@@ -691,7 +683,7 @@ std::map<std::string, int> g_planted;  // failures given so far, by rule
 // The result code of a planted failure for this job, or -1.
 int planted_failure(uint32_t kind, const std::string& place)
 {
-    FILE* f = fopen((g_root + "/qumo-fail").c_str(), "r");
+    FILE* f = board_fopen_read(g_root + "/qumo-fail");
     if (!f)
         return -1;
     const std::string name = base_of(place);
@@ -736,11 +728,30 @@ int list_usb_media(std::vector<std::string>* out)
     return RES_OK;
 }
 
+// Whether the place is a data folder itself or holds one (or the private job folder), or is
+// another host's whole folder: such a place is never removed, moved or copied as a folder.
+bool holds_data_folder(const Place& p)
+{
+    if (!p.mine())
+        return datapath_resolves_inside(g_root + "/.hosts/" + p.host, p.at) == 0;
+    for (int i = 0; i < kDataRootCount; ++i)
+        if (datapath_resolves_inside(ifd_path(kDataRoots[i]), p.at) == 0)
+            return true;
+    return datapath_resolves_inside(ifd_path(DATAPATH_JOBDIR), p.at) == 0;
+}
+
+// Whether a folder's copy or move to "to" would land inside the folder itself (or on it): a copy
+// would copy its own copy again at every level.
+bool lands_inside(const Place& src, const std::string& to)
+{
+    return is_dir(src.at) && datapath_resolves_inside(to, src.at) == 0;
+}
+
 // Carries out one job; its result code, with the status lines in out.
 int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
 {
     std::string reqpath = datapath_reqfile(id);
-    int fd = open(reqpath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int fd = board_open_read(reqpath);
     if (fd < 0)
         return RES_NO_REQUEST_FILE;
     char buf[1024];
@@ -817,26 +828,33 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         return invert_fields(a);
     case 0xF0000014:  // a picture's texture file
         return make_vector(a.at, target_of(a, b));
-    case 0xF000000A:  // copy a folder
-        return copy_tree(a.at, target_of(a, b));
+    case 0xF000000A: {  // copy a folder
+        const std::string to = target_of(a, b);
+        if (holds_data_folder(a) || lands_inside(a, to))
+            return RES_DIR;
+        return copy_tree(a.at, to);
+    }
     case 0xF000000C: {  // move
         std::string to = target_of(a, b);
+        if (holds_data_folder(a) || lands_inside(a, to))
+            return RES_DIR;
         if (mkdirs(parent_of(to)) != 0)
             return RES_MOVE;
-        if (rename(a.at.c_str(), to.c_str()) != 0 &&
-            (errno != EXDEV || copy_tree(a.at, to) != RES_OK || remove_tree(a.at) != 0))
+        const int err = board_rename(a.at, to);
+        if (err != 0 && (err != EXDEV || copy_tree(a.at, to) != RES_OK || remove_tree(a.at) != 0))
             return RES_MOVE;
         announce_put(b, to);
         return RES_OK;
     }
-    case 0xF0000009:  // remove
-        return unlink(a.at.c_str()) == 0 ? RES_OK : RES_REMOVE;
+    case 0xF0000009: {  // remove
+        struct stat st;
+        return board_lstat(a.at, &st) == 0 && board_remove(a.at) == 0 ? RES_OK : RES_REMOVE;
+    }
     case 0xF0000007:  // make a folder
         return mkdirs(a.at) == 0 ? RES_OK : RES_MKDIR;
     case 0xF0000008:  // remove a folder with what it holds (never a data folder itself)
-        for (int i = 0; i < kDataRootCount; ++i)
-            if (datapath_resolves_inside(ifd_path(kDataRoots[i]), a.at) == 0)
-                return RES_DIR;
+        if (holds_data_folder(a))
+            return RES_DIR;
         return remove_tree(a.at) == 0 ? RES_OK : RES_DIR;
     case 0xF0000003:
         return list_dir(a, 0, out);
@@ -899,6 +917,35 @@ void reply(Link& l, uint32_t code, uint32_t idfield, int b13, int result)
     l.out_buf.insert(l.out_buf.end(), m, m + sizeof m);
 }
 
+// Whether a status line reaches the daemon as the one line it is: no control character (a line
+// break would make a second, false entry) and no longer than the daemon reads as one line.
+bool whole_line(const std::string& line)
+{
+    if (line.size() > QUMO_STATUS_LINE_MAX)
+        return false;
+    for (char c : line)
+        if ((unsigned char)c < 0x20 || c == 0x7F)
+            return false;
+    return true;
+}
+
+// Writes the job's status file, one line each; a line that cannot travel whole is left out and
+// noted. 1 when a file was written.
+int write_status(uint32_t idfield, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& s : lines) {
+        if (whole_line(s))
+            text += s + "\n";
+        else
+            note("status line left out (cannot be listed whole): " + filexfer_printable(s, 512));
+    }
+    if (text.empty())
+        return 0;
+    return save_file_replace(datapath_statusfile(idfield), text.data(), text.size(),
+                             SaveFile::kNoSync | SaveFile::kOwnerOnly) == 0;
+}
+
 void index_command(Link& l, const uint8_t* m, int total)
 {
     if (total < QUMO_INDEXCMD_SIZE || m[4] != QUMO_CMD_INDEX)
@@ -916,20 +963,7 @@ void index_command(Link& l, const uint8_t* m, int total)
     load_space();
     int r = run_job(kind, id & ~1u, &lines);
     store_space();
-    int listed = 0;
-    if (!lines.empty()) {
-        std::string path = datapath_statusfile(id | 1);
-        int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            for (auto& s : lines) {
-                std::string t = s + "\n";
-                write_all(fd, (const uint8_t*)t.data(), t.size());
-            }
-            close(fd);
-            listed = 1;
-        }
-    }
-    reply(l, kind, id | 1, listed, r);
+    reply(l, kind, id | 1, write_status(id | 1, lines), r);
 }
 
 void read_index(Link& l)
@@ -967,6 +1001,7 @@ void read_server(Link& l)
         return;
     close_index(l);
     l.daemon_pid = pid;
+    // The daemon's index FIFOs: raw opens of FIFOs, non-blocking, never through a link.
     l.idx_in = open(index_path(pid, 1).c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     note("registered daemon " + std::to_string(pid));
 }
@@ -979,9 +1014,11 @@ void read_fifo(int fd, const char* who)
         note(std::string(who) + " " + hex(buf, (int)n));
 }
 
+// The link's own FIFOs, made here owner-only: opened raw (they are no plain files), non-blocking
+// and never through a link.
 int make_fifo(const std::string& path)
 {
-    unlink(path.c_str());
+    board_remove(path);
     if (mkfifo(path.c_str(), 0600) != 0)
         return -1;
     return open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -1005,7 +1042,7 @@ int main(int argc, char** argv)
     std::string call;
     for (int i = 0; i < argc; ++i)
         call += (i ? " " : "") + std::string(argv[i]);
-    if (FILE* log = fopen((g_root + "/platform-calls.log").c_str(), "a")) {
+    if (FILE* log = append_file_fopen(g_root + "/platform-calls.log")) {
         fprintf(log, "%s\n", call.c_str());
         fclose(log);
     }
@@ -1090,8 +1127,8 @@ int main(int argc, char** argv)
             close_index(l);
     }
     close_index(l);
-    unlink(l.main_path.c_str());
-    unlink(l.panel_path.c_str());
-    unlink(l.server_path.c_str());
+    board_remove(l.main_path);
+    board_remove(l.panel_path);
+    board_remove(l.server_path);
     return 0;
 }

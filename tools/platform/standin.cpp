@@ -21,11 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 
 static std::string g_root;
@@ -43,18 +43,19 @@ static std::string mapped(const std::string& p)
     return (!p.empty() && p[0] == '/') ? g_root + p : p;
 }
 
+// Makes the folder and its parents below the root (the levels down to the root are the
+// machine's, whatever they are).
 static int mkdirs(const std::string& path)
 {
-    std::string cur;
-    std::stringstream ss(path);
+    const bool below = path.compare(0, g_root.size() + 1, g_root + "/") == 0;
+    std::string cur = below ? g_root : !path.empty() && path[0] == '/' ? "" : ".";
+    std::stringstream ss(below ? path.substr(g_root.size()) : path);
     std::string part;
-    if (!path.empty() && path[0] == '/')
-        cur = "/";
     while (std::getline(ss, part, '/')) {
         if (part.empty())
             continue;
-        cur += part + "/";
-        if (mkdir(cur.c_str(), 0755) != 0 && errno != EEXIST)
+        cur += "/" + part;
+        if (board_mkdir(cur) != 0)
             return 1;
     }
     return 0;
@@ -68,7 +69,7 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             operands.push_back(a);
     if (name == "rm") {
         for (auto& p : operands)
-            unlink(mapped(p).c_str());
+            board_remove(mapped(p));
         return 0;
     }
     if (name == "touch") {
@@ -111,7 +112,7 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             std::string rel = pending.back();
             pending.pop_back();
             std::string full = mapped(dir) + "/" + rel;
-            DIR* d = opendir(full.c_str());
+            DIR* d = board_opendir(full);
             if (!d)
                 continue;
             while (dirent* e = readdir(d)) {
@@ -154,10 +155,9 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             return 1;
         char text[64];
         strftime(text, sizeof text, "%b %d %Y %H:%M:%S", gmtime(&st.st_mtime));
-        std::ifstream fixed(g_root + "/.standin/fennrow");
-        std::string line;
-        if (fixed && std::getline(fixed, line))
-            snprintf(text, sizeof text, "%s", line.c_str());
+        std::string fixed;
+        if (board_read_file(g_root + "/.standin/fennrow", &fixed) == 0 && !fixed.empty())
+            snprintf(text, sizeof text, "%s", fixed.substr(0, fixed.find('\n')).c_str());
         const std::string body = std::string(text) + "\n";
         int err = save_file_replace(mapped(args[2]), body.data(), body.size(),
                                     SaveFile::kNoSync | SaveFile::kReplaceLink);
@@ -171,32 +171,28 @@ static int fileTool(const std::string& name, const std::vector<std::string>& arg
             return 0;
         }
         for (auto& p : operands) {
-            std::ifstream in(mapped(p), std::ios::binary);
-            if (!in)
+            std::string all;
+            if (board_read_file(mapped(p), &all) != 0)
                 return 1;
-            std::stringstream all;
-            all << in.rdbuf();
-            fputs(all.str().c_str(), stdout);
+            fputs(all.c_str(), stdout);
         }
         return 0;
     }
     if (name == "cmp") {
         if (operands.size() < 2)
             return 2;
-        std::ifstream a(mapped(operands[0]), std::ios::binary), b(mapped(operands[1]), std::ios::binary);
-        if (!a || !b)
+        std::string da, db;
+        if (board_read_file(mapped(operands[0]), &da) != 0 || board_read_file(mapped(operands[1]), &db) != 0)
             return 2;
-        std::stringstream da, db;
-        da << a.rdbuf();
-        db << b.rdbuf();
-        return da.str() == db.str() ? 0 : 1;
+        return da == db ? 0 : 1;
     }
     if (name == "grep") {
         if (operands.size() < 2)
             return 2;
-        std::ifstream in(mapped(operands[1]));
-        if (!in)
+        std::string all;
+        if (board_read_file(mapped(operands[1]), &all) != 0)
             return 2;
+        std::istringstream in(all);
         std::string line;
         int found = 1;
         while (std::getline(in, line))
@@ -228,19 +224,21 @@ int main(int argc, char** argv)
             line += ' ';
         line += argv[i];
     }
-    if (FILE* log = fopen((g_root + "/platform-calls.log").c_str(), "a")) {
+    // The call records never follow a link planted at their names.
+    if (FILE* log = append_file_fopen(g_root + "/platform-calls.log")) {
         fprintf(log, "%s\n", line.c_str());
         fclose(log);
     }
-    if (FILE* log = fopen((g_root + "/platform-argv.log").c_str(), "a")) {
+    if (FILE* log = append_file_fopen(g_root + "/platform-argv.log")) {
         for (int i = 0; i < argc; ++i)
             fprintf(log, "%s[%s]", i ? " " : "", argv[i]);
         fprintf(log, "\n");
         fclose(log);
     }
 
-    std::ifstream answer(g_root + "/.standin/" + name);
-    if (answer) {
+    std::string answerText;
+    if (board_read_file(g_root + "/.standin/" + name, &answerText) == 0) {
+        std::istringstream answer(answerText);
         int code = 0;
         std::string first;
         std::getline(answer, first);

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "forms_effregs.h"
 #include "forms_pmacro.h"
 #include "forms_registers.h"
@@ -150,14 +152,10 @@ bool plain_name(const std::string& s)
 
 bool read_file(const std::string& path, Bytes* out)
 {
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Plain files only, opened non-blocking: a FIFO at a register's name never holds the simulator.
+    int fd = board_open_read(path);
     if (fd < 0)
         return false;
-    struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return false;
-    }
     uint8_t buf[4096];
     ssize_t n;
     // A file far beyond the largest register (a macro's text) is read only as far as shows it
@@ -320,27 +318,12 @@ int HeldRegisterFile(const std::string& host, const std::string& fileName, Regis
 namespace {
 
 // Writes the file under a private name beside it and renames it into place once complete, so a
-// reader never finds half a register file.
+// reader never finds half a register file (SaveFile).
 bool write_file(const std::string& root, const std::string& dir, const std::string& file, const Bytes& data)
 {
-    mkdir((root + "/.hosts").c_str(), 0755);
-    mkdir(dir.c_str(), 0755);
-    const std::string tmp = dir + "/." + file + ".part", at = dir + "/" + file;
-    int fd = open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t w = write(fd, data.data() + done, data.size() - done);
-        if (w <= 0)
-            break;
-        done += (size_t)w;
-    }
-    if (close(fd) != 0 || done != data.size() || rename(tmp.c_str(), at.c_str()) != 0) {
-        unlink(tmp.c_str());
-        return false;
-    }
-    return true;
+    board_mkdir(root + "/.hosts");
+    board_mkdir(dir);
+    return save_file_replace(dir + "/" + file, data.data(), data.size(), SaveFile::kNoSync) == 0;
 }
 
 // The panel's answer to a fetch: aid 1, upload ready, the status, the file's size, then the

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/boardfs.h"
+
 namespace {
 const size_t kImage = 16256;
 const size_t kMaxPiece = 1024;
@@ -83,7 +85,8 @@ std::string SramControl(const std::string& line)
         return "ok\n";
     }
     if (verb == "load") {
-        FILE* f = arg.empty() ? nullptr : fopen(arg.c_str(), "rb");
+        // Plain files only, opened non-blocking: a FIFO never holds the simulator.
+        FILE* f = arg.empty() ? nullptr : board_fopen_read(arg);
         if (!f)
             return "error cannot read '" + arg + "'\n";
         size_t n = fread(image(), 1, kImage, f);

@@ -9,6 +9,7 @@
 #include "forms_default.h"
 #include "forms_fmem.h"
 #include "forms_timeline.h"
+#include "common/boardfs.h"
 
 #include <fcntl.h>
 #include <sys/select.h>
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -163,12 +163,14 @@ bool ProcSim::start(std::string& why)
     controlAddr_ = panelAddr_;
     controlAddr_.sin_port = htons(opt_.controlPort);
     if (!opt_.scriptFile.empty()) {
-        std::ifstream f(opt_.scriptFile);
-        if (!f) {
+        // Plain files only, opened non-blocking: a FIFO at the name never holds the start.
+        std::string text;
+        if (board_read_file(opt_.scriptFile, &text) != 0) {
             why = "cannot read script " + opt_.scriptFile;
             return false;
         }
         auto s = std::make_unique<Source>();
+        std::istringstream f(text);
         for (std::string line; std::getline(f, line);) {
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
@@ -187,11 +189,8 @@ bool ProcSim::start(std::string& why)
     }
     if (!opt_.logFile.empty()) {
         // Never through a link planted at the log's name.
-        int fd = open(opt_.logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        log_ = fd < 0 ? nullptr : fdopen(fd, "w");
+        log_ = board_fopen_write(opt_.logFile);
         if (!log_) {
-            if (fd >= 0)
-                close(fd);
             why = "cannot open log " + opt_.logFile + ": " + std::strerror(errno);
             return false;
         }

@@ -317,6 +317,29 @@ TEST_F(FileMenu, PortStatusOfTheSecondSwitcher)
                                                 std::to_string(id) + ",1\r\n"});
 }
 
+// A status-file line reaches the client as the one line it is, or not at all: a line longer
+// than the daemon reads as one, or holding a control character (a client would take a carriage
+// return for a line end), is dropped whole instead of becoming a cut name and a second entry.
+TEST_F(FileMenu, AStatusLineIsPassedWholeOrDropped)
+{
+    ASSERT_EQ(process_client_command("put File@Access@List#L1,MYHOST:/mnt/data", 5), 0);
+    take(5);
+    const uint32_t id = filequeue_top->id;
+    const std::string date = ",Thu Dec 15 09:32:43 2026";
+    const std::string longest = "/mnt/data/" + std::string(255 - 10 - date.size(), 'w') + date;
+    ASSERT_EQ(longest.size(), 255u);
+    const std::string tooLong = "/mnt/data/" + std::string(240, 'n') + date;
+    root_.write("/var/tmp/.qumo/" + hex8(id | 1) + ".status",
+                "/mnt/data/a" + date + "\n" + longest + "\n" + tooLong + "\n" + "/mnt/data/b\rINJECTED" + date +
+                    "\n" + "/mnt/data/c\x01" + date + "\n" + std::string("/mnt/data/nul\0", 14) + date + "\n" +
+                    "/mnt/data/d" + date + "\r\n" + tooLong + tooLong);
+    reply(filequeue_top->kind, id | 1, 1, 0);
+    const std::string head = "File@Access@Status#" + std::to_string(id) + ",";
+    EXPECT_EQ(take(5), (std::vector<std::string>{head + "/mnt/data/a" + date + "\r\n", head + longest + "\r\n",
+                                                  head + "/mnt/data/d" + date + "\r\n", head + "OK\r\n"}));
+    EXPECT_FALSE(root_.exists("/var/tmp/.qumo/" + hex8(id | 1) + ".status"));
+}
+
 TEST_F(FileMenu, PlacesAJobMayNotNameAreRefusedWithItsNgLine)
 {
     root_.write("/mnt/data/a.dat", "data");
