@@ -864,7 +864,8 @@ void dirlist_status(FileRequest* req, uint32_t job, const char* result)
     XferNode* n = node_of_job(req, job);
     if (!n)
         return;
-    if (const char* comma = strchr(result, ',')) {
+    // The date is last and holds no comma: a name may hold one.
+    if (const char* comma = strrchr(result, ',')) {
         const std::string path(result, comma);
         char date[32];
         reformat_date(comma + 1, date);

@@ -125,6 +125,21 @@ TEST_F(FileTest, FieldsTheLineCannotCarryAreRefused)
     EXPECT_TRUE(take().empty());
 }
 
+TEST_F(FileTest, AFolderListKeepsANameWithACommaWhole)
+{
+    // The date (last) holds no comma; the name before it may.
+    XferNode*& list = list_;
+    File_XferList_Add(&list, "MYHOST:/mnt/usb/d1", "");
+    File_ExecListDirList(&list, recordCall, 0);
+    const std::vector<std::string> lines = take();
+    ASSERT_EQ(lines.size(), 1u);
+    reply(pathOf(lines[0]), "L" + std::to_string(labelOf(lines[0])) + ",78");
+    reply(statusOf(lines[0]), "78,/mnt/usb/d1/a,b.txt,Thu Dec 15 09:32:43 2026");
+    const std::vector<FileMsg> got = msgsOf(LMSG_FILESTATUS);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].text, "/mnt/usb/d1/a,b.txt");
+}
+
 TEST_F(FileTest, FindGivesEntriesWithTheirDateThenEnds)
 {
     const int label = File_ExecFind("MYHOST:/mnt/usb", "*.*.*", recordCall, 4);
