@@ -47,32 +47,23 @@ void answer(int offset, const uint8_t* bytes, size_t size)
     panel_bridgefunc_bufaccess(WR_DATA, gMsg);
 }
 
-// The hosts of the work file that the panel's table cannot hold (as the table is built).
-std::set<std::array<uint8_t, 4>> hosts_not_carried()
+using Host = std::array<uint8_t, 4>;
+
+// The hosts of the work file, and those of them the panel's table cannot hold (as the table
+// is built from it).
+void file_hosts(std::set<Host>* all, std::set<Host>* others)
 {
-    std::set<std::array<uint8_t, 4>> out;
     PanelHostTable table;
     table.lan = pnl_read_ctrllanid();
     hostfile_each_line("fuzz", [&](const char* line) {
         HostInfo_t h;
-        std::array<uint8_t, 4> e;
-        if (hostfile_parse_line(line + strspn(line, " \t"), 0, &h, "fuzz", e.data()) == 1 && table.take(e.data()))
-            out.insert(e);
+        Host e;
+        if (hostfile_parse_line(line + strspn(line, " \t"), 0, &h, "fuzz", e.data()) != 1)
+            return;
+        all->insert(e);
+        if (table.take(e.data()))
+            others->insert(e);
     });
-    return out;
-}
-
-// Every host of the work file, whoever carries it.
-std::set<std::array<uint8_t, 4>> hosts_on_file()
-{
-    std::set<std::array<uint8_t, 4>> out;
-    hostfile_each_line("fuzz", [&](const char* line) {
-        HostInfo_t h;
-        std::array<uint8_t, 4> e;
-        if (hostfile_parse_line(line + strspn(line, " \t"), 0, &h, "fuzz", e.data()) == 1)
-            out.insert(e);
-    });
-    return out;
 }
 }  // namespace
 
@@ -112,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz_write_file(ifd_path(InitInfo.HostFileWorkPath), data, n);
     data += n;
     size -= n;
-    const std::set<std::array<uint8_t, 4>> kept = hosts_not_carried();
+    std::set<Host> before, kept;
+    file_hosts(&before, &kept);
 
     if (mode & 1) {
         pnl_update_sramsysdata(1);
@@ -133,9 +125,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         pos += len;
     }
 
-    const std::set<std::array<uint8_t, 4>> after = hosts_on_file();
+    std::set<Host> after, unused;
+    file_hosts(&after, &unused);
     for (const auto& e : kept)
         check(after.count(e) == 1);
+    // The panel's echo of what it was sent, and nothing else: every host stays on file.
+    if ((mode & 1) && size < 3)
+        check(after == before);
     for (ConfQueue_t* q = NetConf; q; q = q->next) {
         const HostInfo_t* h = static_cast<const HostInfo_t*>(q->data);
         check(h != nullptr);
