@@ -375,6 +375,20 @@ TEST_F(RouterExecLoad, AFifoInPlaceOfTheFileIsRefusedWithoutHoldingTheDaemon)
         EXPECT_FALSE(root_.exists("/mnt/data/tallyinit.dat"));
         EXPECT_FALSE(root_.exists("/mnt/data/auxinit.dat"));
     }
+    // The stored copies the daemon replays whenever the panel link opens.
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        ASSERT_EQ(mkfifo(root_.at(name).c_str(), 0600), 0) << name;
+    InitInfo.InitialRead = 0;
+    const size_t before = dravik_calls().size(), at = log_size();
+    EXPECT_TRUE(ReturnsWithin(10, [] { initial_load_data(); }));
+    EXPECT_EQ(dravik_calls().size(), before);
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        EXPECT_NE(logged_since(at).find(std::string("initial_read: ERROR, [") + name + "] is not a plain file, refused.\n"),
+                  std::string::npos)
+            << logged_since(at);
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        root_.remove(name);
+
     // The backup reads the name again after the replay started: a FIFO put there meanwhile.
     const size_t seen = log_size();
     EXPECT_TRUE(ReturnsWithin(10, [] { backup_initfile("/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat"); }));
