@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/ini_number.h"
 #include "core/log.h"
 #include "core/syspath.h"
@@ -222,7 +223,7 @@ int load_inifile_from(const char* path)
 {
     inifile_set_defaults(&InitInfo);
     ini_refusals_clear();
-    FILE* f = fopen(path, "r");
+    FILE* f = board_fopen_read(path);
     if (!f) {
         printf("Tessind: could not open INI file [%s], use default value.\n", path);
         return 0;

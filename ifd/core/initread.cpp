@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <map>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "core/ini.h"
 #include "core/log.h"
 #include "core/menu_hooks.h"
@@ -347,10 +349,16 @@ int initial_read(const char* path, int cmdnum, int delay)
 {
     Log_Output(0, kInitReadModule, "initial_read: ENTER");
     std::string host = ifd_path(path);
-    int fd = open(host.c_str(), O_RDONLY);
+    // Non-blocking and plain files only: a FIFO named like the file on a medium would hold the
+    // daemon's loop in the open.
+    int fd = board_open_read(host);
+    const int err = errno;
     Log_Output(0, kInitReadModule, "initial_read: open file, path == [%s], fd == [%d].", path, fd);
     if (fd < 0) {
-        Log_Output(3, kInitReadModule, "initial_read: ERROR, could not open file [%s].", path);
+        if (err == EINVAL || err == ELOOP)
+            Log_Output(3, kInitReadModule, "initial_read: ERROR, [%s] is not a plain file, refused.", path);
+        else
+            Log_Output(3, kInitReadModule, "initial_read: ERROR, could not open file [%s].", path);
         return -1;
     }
     close(fd);

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "core/ini.h"
 #include "core/runner.h"
@@ -39,19 +40,21 @@ std::set<std::string> RefusedLogs;
 
 std::string main_log_path() { return ifd_path(std::string("/var/log2/") + FileName + ".log"); }
 
-// Keeps the file plus ten old generations: file -> .0 -> .1 ... -> .9 (dropped).
+// Keeps the file plus ten old generations: file -> .0 -> .1 ... -> .9 (dropped). Renamed and
+// removed in folders reached without following a link: a log folder that is a link moves or
+// drops nothing outside it.
 void rotate(const std::string& file)
 {
     char from[4200], to[4200];
     for (int n = 9; n >= 1; --n) {
         snprintf(to, sizeof to, "%s.%d", file.c_str(), n);
         snprintf(from, sizeof from, "%s.%d", file.c_str(), n - 1);
-        unlink(to);
-        rename(from, to);
+        board_remove(to);
+        board_rename(from, to);
     }
     snprintf(to, sizeof to, "%s.0", file.c_str());
-    unlink(to);
-    rename(file.c_str(), to);
+    board_remove(to);
+    board_rename(file, to);
 }
 
 int write_line(int level, int module, const char* msg)

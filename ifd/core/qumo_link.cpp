@@ -11,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/boardfs.h"
 #include "core/bytes.h"
 #include "core/commonarea.h"
 #include "core/filemenu.h"
@@ -112,6 +113,9 @@ bool make_fifo(const std::string& path)
     return true;
 }
 
+// Raw on purpose: these are the FIFOs the daemon made itself (owner-only), opened as FIFOs
+// without blocking or following a link, and checked to be ours; the board's file calls take
+// plain files only.
 int open_fifo(const std::string& path, int mode)
 {
     int fd = open(path.c_str(), mode | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -266,8 +270,8 @@ void close_index(SOCK_SET* ss)
     if (gQumoSet.indx_wfd > 0)
         close(gQumoSet.indx_wfd);
     gQumoSet.indx_wfd = 0;
-    unlink(index_fifo(0).c_str());
-    unlink(index_fifo(1).c_str());
+    board_remove(index_fifo(0));
+    board_remove(index_fifo(1));
     qumo_indxcmd_recvbuf.fill = 0;
 }
 
@@ -486,7 +490,7 @@ int ifd_qumo_fifo_connection(SOCK_SET* ss)
     }
     if (!make_fifo(wr)) {
         Log_Report(REPORT_STDOUT, 3, kLinkModule, "mkfifo: %s errno = %d.", wr.c_str(), errno);
-        unlink(rd.c_str());
+        board_remove(rd);
         return -2;
     }
     std::string server = ifd_path(QUMO_INDEX_FIFO_BASE);
@@ -494,8 +498,8 @@ int ifd_qumo_fifo_connection(SOCK_SET* ss)
     if (sfd < 0) {
         Log_Report(REPORT_STDOUT, 3, kLinkModule, "Unable to open [%s], Server not ready.",
                    server.c_str());
-        unlink(rd.c_str());
-        unlink(wr.c_str());
+        board_remove(rd);
+        board_remove(wr);
         return -3;
     }
     char line[32];
@@ -513,15 +517,15 @@ int open_index_ends(SOCK_SET* ss, const std::string& rd, const std::string& wr)
 {
     int rfd = open_fifo(rd, O_RDONLY);
     if (rfd < 0) {
-        unlink(rd.c_str());
-        unlink(wr.c_str());
+        board_remove(rd);
+        board_remove(wr);
         return -4;
     }
     int wfd = open_fifo(wr, O_WRONLY);
     if (wfd < 0) {
         close(rfd);
-        unlink(rd.c_str());
-        unlink(wr.c_str());
+        board_remove(rd);
+        board_remove(wr);
         return -5;
     }
     if (ss)

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "common/boardfs.h"
 #include "core/log.h"
 
 int32_t gIfd_alloc_count = 0;
@@ -195,10 +196,11 @@ int is_fileexist(const char* path)
 {
     if (!path)
         return 0;
-    FILE* f = fopen(path, "r");
-    if (!f)
+    // Opened as a reader would, but never held by a FIFO in the marker's place.
+    const int fd = board_open_read(path);
+    if (fd < 0)
         return 0;
-    fclose(f);
+    close(fd);
     return 1;
 }
 

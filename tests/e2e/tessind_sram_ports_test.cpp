@@ -125,40 +125,48 @@ TEST_F(TessindSramItems, ColourIsWrittenAndReadBackFromThePanel)
     EXPECT_TRUE(tessind_.running()) << tessind_.output();
 }
 
-// Network Auto Config finds five hosts, one the panel can hold after each kind it cannot; the
-// client's list subscription sends the table to the panel, which echoes it. Every host the
-// panel can hold stays on file and in the list, and the log names the others.
+// Network Auto Config finds nine hosts, three of which the panel's table cannot hold; the
+// client's list subscription sends the table to the panel, which echoes it. No host is lost:
+// the work file keeps all nine, the list shows every host of the panel's control LAN and says
+// of the three why the panel does not hold them, and the log names every host left out.
 TEST_F(TessindSramItems, AutoConfigHostsSurviveThePanelsEcho)
 {
     root_.installTool("/usr/local/sbin/rintav");
-    root_.answer("rintav", 0, "10.1.1.1\n255.1.1.2\n10.129.3.1\n10.2.2.1\n10.1.2.1\n");
+    const std::string found = "10.1.1.1\n255.1.1.4\n10.1.1.2\n10.129.2.2\n10.1.2.1\n10.2.2.1\n"
+                              "10.1.3.1\n10.129.3.3\n10.1.3.2\n";
+    root_.answer("rintav", 0, found);
     Fd c(ConnectPort(10001));
     ASSERT_GE(c.get(), 0);
     const std::string list = "Engineering Setup@System@Network Config@List";
     SendAll(c.get(), "put Engineering Setup@System@Network Config@Network Auto Config#true\n");
     SendAll(c.get(), "add " + list + "\n");
-    // The table as the panel gets it: the two hosts it can hold, then the end mark.
-    const std::string block0 = "panel 00 04 00 88 00 12 80 00 00 00 00 80 0A 01 01 01 0A 01 02 01 FF FF FF FF";
+    // The table as the panel gets it: the five hosts it can hold, then the end mark.
+    const std::string block0 = "panel 00 04 00 88 00 12 80 00 00 00 00 80 0A 01 01 01 0A 01 01 02 0A 01 02 01 "
+                               "0A 01 03 01 0A 01 03 02 FF FF FF FF";
     std::string got = ctl_.receivedUntil(block0, kEventWaitMs);
     EXPECT_NE(got.find(block0), std::string::npos) << got.substr(0, 4000);
 
-    std::string hosts;
-    EXPECT_TRUE(Eventually([&] {
-        hosts = ReadFile(root_.at("/tmp/hosts"));
-        return hosts == "10.1.1.1\n10.1.2.1\n";
-    })) << hosts;
     std::string lines;
+    const std::vector<std::string> rows = {
+        "PNL001D001,PNL1,10.1.1.1,10.129.1.1,",       "PNL001D004,PNL4,255.1.1.4,255.129.1.4,unsent: 1st 255",
+        "PNL001D002,PNL2,10.1.1.2,10.129.1.2,",       "SWR129D002,SWR2,10.129.2.2,10.129.2.2,unsent: 2nd>127",
+        "SWR001D001,SWR1,10.1.2.1,10.129.2.1,",       "FXU001D001,FXU1,10.1.3.1,10.129.3.1,",
+        "FXU129D003,FXU3,10.129.3.3,10.129.3.3,unsent: 2nd>127", "FXU001D002,FXU2,10.1.3.2,10.129.3.2,"};
+    // The list comes once on the subscription, and again once the panel's echo is taken.
     EXPECT_TRUE(Eventually([&] {
         lines += ReadFor(c.get(), 200);
         const size_t kill = lines.rfind(list + "#KILL");
-        return kill != std::string::npos && lines.find("SWR001D001,SWR1,10.1.2.1,", kill) != std::string::npos;
+        return kill != std::string::npos && lines.find(list + "#KILL") != kill &&
+               lines.find(rows.back(), kill) != std::string::npos;
     })) << lines;
     const std::string last = lines.substr(lines.rfind(list + "#KILL"));
-    EXPECT_NE(last.find("PNL001D001,PNL1,10.1.1.1,"), std::string::npos) << last;
-    for (const char* gone : {"255.1.1.2", "10.129.3.1"})
-        EXPECT_EQ(last.find(gone), std::string::npos) << last;
+    for (const std::string& row : rows)
+        EXPECT_NE(last.find(list + "#" + row + "\r\n"), std::string::npos) << row << "\n" << last;
+    EXPECT_EQ(last.find("10.2.2.1"), std::string::npos) << last;
+    EXPECT_EQ(ReadFile(root_.at("/tmp/hosts")), found);
     const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
-    for (const char* left : {"[255.1.1.2] left out", "[10.129.3.1] left out", "[10.2.2.1] left out"})
+    for (const char* left : {"[255.1.1.4] left out", "[10.129.2.2] left out", "[10.129.3.3] left out",
+                             "[10.2.2.1] left out"})
         EXPECT_NE(log.find(left), std::string::npos) << left;
     EXPECT_EQ(log.find("Illegal Host Info."), std::string::npos);
     EXPECT_TRUE(tessind_.running()) << tessind_.output();

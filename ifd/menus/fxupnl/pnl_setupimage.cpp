@@ -1,9 +1,11 @@
 #include "menus/fxupnl/pnl_setupimage.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "bridge/access.h"
 #include "bridge/pnl_items.h"
@@ -233,18 +235,42 @@ void host_line(std::string* out, const uint8_t* e)
     *out += line;
 }
 
+// The work hosts file as the panel's table sees it: the hosts the table carries from it, in
+// order, and the lines of those it cannot carry. false when the file cannot be read.
+bool work_file_hosts(std::vector<std::array<uint8_t, 4>>* carried, std::string* others)
+{
+    PanelHostTable table;
+    table.lan = pnl_read_ctrllanid();
+    return hostfile_each_line("pnl_set_sramsysdata", [&](const char* line) {
+        HostInfo_t h;
+        std::array<uint8_t, 4> e;
+        if (hostfile_parse_line(line + strspn(line, " \t"), 0, &h, "pnl_set_sramsysdata", e.data()) != 1)
+            return;
+        if (table.take(e.data()))
+            host_line(others, e.data());
+        else
+            carried->push_back(e);
+    });
+}
+
 // The host walk of a received range: the legal entries into the cache and the work hosts
 // file; an illegal entry leaves the file with the entries before it and the table unloaded.
+// The hosts of the file that the panel's table cannot carry stay on file behind the table's:
+// the panel never held them, so its table says nothing about them. A table that holds what
+// the file would send (so far as the range reaches) leaves the file as it is.
 // While the echo of a table sent from the work hosts file is awaited, a range that holds fewer
 // hosts than were sent in it leaves cache, file and table as they are: the file keeps the
 // engineer's list. The range that reaches the table's end ends the wait.
 int refresh_hosts(int end)
 {
     int legal = 0, rc = 0;
+    bool endMark = false;
     for (; legal < SRAM_HOSTS && 4 * legal < end; ++legal) {
         const uint8_t* e = host_entry(legal);
-        if (e[0] == 0xFF && e[1] == 0xFF && e[2] == 0xFF && e[3] == 0xFF)
+        if (e[0] == 0xFF && e[1] == 0xFF && e[2] == 0xFF && e[3] == 0xFF) {
+            endMark = true;
             break;
+        }
         if (e[0] == 255 || e[1] >= 128) {
             Log_Output(3, kModule, "pnl_set_sramsysdata: Illegal Host Info. [%d.%d.%d.%d]", e[0],
                        e[1], e[2], e[3]);
@@ -272,10 +298,20 @@ int refresh_hosts(int end)
         host_line(&content, host_entry(i));
     }
     mark(SramSysHostIP.h);
-    if (hostfile_replace_work(content.data(), (long)content.size()) != 0) {
-        Log_Output(3, kModule, "pnl_set_sramsysdata: Could not open work hostfile, [%s].",
-                   InitInfo.HostFileWorkPath);
-        return -1;
+    std::vector<std::array<uint8_t, 4>> carried;
+    std::string others;
+    const bool read = work_file_hosts(&carried, &others);
+    const bool whole = endMark || legal == SRAM_HOSTS || end >= kFileAutoConvert;
+    bool same = read && rc == 0 && (whole ? (size_t)legal == carried.size() : (size_t)legal <= carried.size());
+    for (int i = 0; same && i < legal; ++i)
+        same = memcmp(host_entry(i), carried[(size_t)i].data(), 4) == 0;
+    if (!same) {
+        content += others;
+        if (hostfile_replace_work(content.data(), (long)content.size()) != 0) {
+            Log_Output(3, kModule, "pnl_set_sramsysdata: Could not open work hostfile, [%s].",
+                       InitInfo.HostFileWorkPath);
+            return -1;
+        }
     }
     if (rc == 0)
         load_hostfile();
@@ -321,22 +357,6 @@ int default_hosts()
     }
     load_hostfile();
     return 0;
-}
-
-// Why a host of the work hosts file cannot go into the panel's table as its next entry (at),
-// or null: the panel's reader refuses a first number 255 and a second of 128 or more, the
-// table ends at 160 entries, and a host of another control LAN is no host of this panel's.
-const char* host_not_carried(const uint8_t* e, int lan, int at)
-{
-    if (at >= SRAM_HOSTS)
-        return "the table is full";
-    if (e[0] == 255)
-        return "first number 255";
-    if (lan != 0 && (e[1] & 0x7F) != lan)
-        return "another control LAN";
-    if (e[1] >= 128)
-        return "second number 128 or more";
-    return nullptr;
 }
 
 // ---------------------------------------------------------------- operation refresh walk
@@ -543,8 +563,8 @@ int pnl_create_send_data_sys()
 {
     static const char* const kWho = "pnl_create_send_data_sys";
     memset(SRAMSetupSysData, 0xFF, sizeof SRAMSetupSysData);
-    const int lan = pnl_read_ctrllanid();
-    int count = 0;
+    PanelHostTable table;
+    table.lan = pnl_read_ctrllanid();
     bool read = hostfile_each_line(kWho, [&](const char* line) {
         const char* s = line + strspn(line, " \t");
         if (*s == '#') {
@@ -555,12 +575,13 @@ int pnl_create_send_data_sys()
         uint8_t e[4];
         if (hostfile_parse_line(s, 0, &h, kWho, e) != 1)
             return;
-        if (const char* why = host_not_carried(e, lan, count)) {
+        const int at = table.count;
+        if (const char* why = table.take(e)) {
             Log_Output(3, kModule, "%s: host [%s] left out of the panel's table, %s.", kWho,
                        h.cip, why);
             return;
         }
-        memcpy(host_entry(count++), e, 4);
+        memcpy(host_entry(at), e, 4);
     });
     if (!read) {
         Log_Output(3, kModule, "%s: Could not open hostfile, [%s].", kWho,
@@ -568,7 +589,7 @@ int pnl_create_send_data_sys()
         return -1;
     }
     SramSysHostEcho.awaited = 1;
-    SramSysHostEcho.hosts = count;
+    SramSysHostEcho.hosts = table.count;
     uint8_t* img = SRAMSetupSysData;
     img[kFileAutoConvert] = SramSysFileAutoConvert.v;
     img[kDataPort1] = SramSysFM_DataPortDisable[0].v;

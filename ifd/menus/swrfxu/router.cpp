@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bridge/pnl_items.h"
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "core/bytes.h"
 #include "core/datapath.h"
@@ -192,17 +193,12 @@ std::string execload_source_path(const char* value, const char* file, const char
 
 int backup_initfile(const char* src, const char* dst)
 {
-    const int fd = open(ifd_path(src).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
     std::string data;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0)
-        data.append(buf, (size_t)n);
-    close(fd);
-    if (n < 0)
+    const int rerr = board_read_file(ifd_path(src), &data);
+    if (rerr != 0) {
+        Log_Output(3, kModule, "backup_initfile: could not read [%s], errno %d.", src, rerr);
         return 0;
+    }
     const int err = save_file_replace(ifd_path(dst), data.data(), data.size(), SaveFile::kOwnerOnly);
     if (err != 0)
         Log_Output(3, kModule, "backup_initfile: could not write [%s], errno %d.", dst, err);

@@ -19,7 +19,9 @@
 #include "core/runner.h"
 #include "core/syspath.h"
 #include "core/util.h"
+#include "common/boardfs.h"
 #include "common/savefile.h"
+#include "menus/fxupnl/panel_caches.h"
 #include "menus/fxupnl/pnl_header.h"
 
 // Written by the panel set-up data handlers when they are linked in.
@@ -101,19 +103,14 @@ void append_host(const HostInfo_t* h, int maxref)
 
 int copy_over_work(const char* boardSource)
 {
-    std::string src = ifd_path(boardSource);
-    FILE* in = fopen(src.c_str(), "rb");
-    if (!in)
-        return -1;
+    // Non-blocking and plain files only: a FIFO in the stored file's place would hold the loop.
     std::string content;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, in)) > 0)
-        content.append(buf, n);
-    bool bad = ferror(in) != 0;
-    fclose(in);
-    if (bad)
+    const int err = board_read_file(ifd_path(boardSource), &content);
+    if (err != 0) {
+        Log_Output(3, kHostsModule, "hostfile: could not read [%s]%s, errno [%d].", boardSource,
+                   err == EINVAL || err == ELOOP ? ", not a plain file" : "", err);
         return -1;
+    }
     return hostfile_replace_work(content.data(), (long)content.size());
 }
 
@@ -127,6 +124,31 @@ bool begin_work_save(SaveFile& save)
     return save.ok();
 }
 }  // namespace
+
+const char* PanelHostTable::take(const uint8_t* e, const char** mark)
+{
+    // The panel's reader refuses a first number 255 and a second of 128 or more, the table ends
+    // at its last entry, and a host of another control LAN is none of this panel's.
+    static const struct {
+        const char* why;
+        const char* mark;
+    } kWhy[] = {{"the table is full", "unsent: full"},
+                {"first number 255", "unsent: 1st 255"},
+                {"another control LAN", "unsent: LAN"},
+                {"second number 128 or more", "unsent: 2nd>127"}};
+    int k = count >= SRAM_HOSTS                        ? 0
+            : e[0] == 255                              ? 1
+            : lan != 0 && (e[1] & 0x7F) != lan         ? 2
+            : e[1] >= 128                              ? 3
+                                                       : -1;
+    if (k < 0) {
+        ++count;
+        return nullptr;
+    }
+    if (mark)
+        *mark = kWhy[k].mark;
+    return kWhy[k].why;
+}
 
 void netconf_clear()
 {
@@ -188,7 +210,7 @@ int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out, const 
 
 bool hostfile_each_line(const char* who, const std::function<void(const char* line)>& fn)
 {
-    FILE* fp = fopen(work_path().c_str(), "r");
+    FILE* fp = board_fopen_read(work_path());
     if (!fp)
         return false;
     static char line[HOSTFILE_LINE_MAX + 1];
@@ -214,10 +236,19 @@ void load_hostfile()
     Log_Output(2, kHostsModule, "load_hostfile: ENTER");
     int maxref = free_netconf();
     const int lan = pnl_read_ctrllanid();
+    // Every host the rules take is listed; one the panel's table cannot hold says why in its
+    // row's last field (it stays on file all the same).
+    PanelHostTable table;
+    table.lan = lan;
     bool read = hostfile_each_line("load_hostfile", [&](const char* line) {
         HostInfo_t h;
-        if (hostfile_parse_line(line, lan, &h) == 1)
-            append_host(&h, maxref);
+        uint8_t e[4];
+        if (hostfile_parse_line(line, lan, &h, "load_hostfile", e) != 1)
+            return;
+        const char* mark = nullptr;
+        if (table.take(e, &mark))
+            snprintf(h.extra, sizeof h.extra, "%s", mark);
+        append_host(&h, maxref);
     });
     if (!read) {
         Log_Output(3, kHostsModule, "load_hostfile: Could not open hostfile, [%s].",

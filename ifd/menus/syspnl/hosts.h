@@ -17,7 +17,7 @@ struct HostInfo_t {
     char hostname[16];    // for example SWR1
     char cip[16];         // control address
     char dip[16];         // data address (second number with bit 7 set)
-    char extra[16];       // empty
+    char extra[16];       // empty, or why the panel's table does not hold the host
 };
 static_assert(sizeof(HostInfo_t) == 88, "host record layout");
 
@@ -41,6 +41,17 @@ uint64_t netconf_changes();
 // breaks a rule (printed with the failing field, after who).
 int hostfile_parse_line(const char* line, int ctrllanid, HostInfo_t* out,
                         const char* who = "load_hostfile", uint8_t* numbers = nullptr);
+// The panel's host table as it is filled from the work hosts file, one host at a time (the
+// table sent to the panel, and the list rows that say which hosts it does not hold).
+struct PanelHostTable {
+    int lan = 0;    // the panel's control LAN, 0 any
+    int count = 0;  // entries taken so far
+    // Why the table cannot take the host of these four numbers as its next entry, or null (it
+    // is taken and count grows). *mark, when given, gets the reason's mark for the list row's
+    // last field (at most 15 characters).
+    const char* take(const uint8_t* numbers, const char** mark = nullptr);
+};
+
 // Hands every line of the work hosts file to fn, an over-long line dropped whole (logged after
 // who); false when the file cannot be opened.
 bool hostfile_each_line(const char* who, const std::function<void(const char* line)>& fn);

@@ -266,3 +266,26 @@ TEST_F(IfdLog, ALinkInPlaceOfTheLevelLogIsNeverWrittenThrough)
     EXPECT_FALSE(root.exists("/etc/victimdir/Tessind_3.log"));
     unlink(root.at("/mnt/data/log").c_str());
 }
+
+// The data disk's log folder a link to a folder elsewhere holding files of the logs' names: a
+// line over the size neither renames nor removes any of them (nor is written through).
+TEST_F(IfdLog, RotationNeverMovesFilesThroughALinkedLogFolder)
+{
+    rmdir(root.at("/mnt/data/log").c_str());
+    root.mkdir("/etc/elsewhere");
+    const std::string full(300, 'x');
+    root.write("/etc/elsewhere/Tessind_3.log", full);
+    for (int n = 0; n <= 9; ++n)
+        root.write("/etc/elsewhere/Tessind_3.log." + std::to_string(n), "gen " + std::to_string(n) + "\n");
+    ASSERT_EQ(symlink(root.at("/etc/elsewhere").c_str(), root.at("/mnt/data/log").c_str()), 0);
+    log_initialize();
+    Log_Init("Tessind", 200);
+    Log_SetLevel(2, 3);
+    EXPECT_EQ(Log_Output(3, 30, "a line over the size"), -1);
+    EXPECT_EQ(slurp(root.at("/etc/elsewhere/Tessind_3.log")), full);
+    for (int n = 0; n <= 9; ++n)
+        EXPECT_EQ(slurp(root.at("/etc/elsewhere/Tessind_3.log." + std::to_string(n))), "gen " + std::to_string(n) + "\n")
+            << n;
+    EXPECT_FALSE(root.exists("/etc/elsewhere/Tessind_3.log.10"));
+    unlink(root.at("/mnt/data/log").c_str());
+}

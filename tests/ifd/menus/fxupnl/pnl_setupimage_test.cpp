@@ -375,8 +375,11 @@ TEST_F(PnlSetupImage, ImageCarriesOnlyHostsThePanelTakes)
     EXPECT_NE(log.find("pnl_create_send_data_sys: line over"), std::string::npos);
 }
 
-// Network Auto Config, the list read that sends the hosts to the panel, and the panel's echo of
-// the image: every host the panel can hold is on file afterwards, whatever stood between them.
+// Network Auto Config finds nine hosts, three of which the panel's table cannot hold; the list
+// read sends the table to the panel and the panel echoes it. No host is lost: the work file
+// keeps all nine, the list holds every host of the panel's control LAN and says of the three
+// why the panel does not hold them. A table the panel reports later (no echo awaited) replaces
+// the hosts it can hold and keeps the others.
 TEST_F(PnlSetupImage, AutoConfigHostsSurviveThePanelsEcho)
 {
     root_.layOutBoard();
@@ -384,7 +387,9 @@ TEST_F(PnlSetupImage, AutoConfigHostsSurviveThePanelsEcho)
     ASSERT_EQ(log_initialize(), 0);
     panel_address(10, 1, 0, 1);
     root_.installTool("/usr/local/sbin/rintav");
-    root_.answer("rintav", 0, "10.1.1.1\n255.1.1.2\n10.129.3.1\n10.2.2.1\n10.1.2.1\n");
+    const std::string found = "10.1.1.1\n255.1.1.4\n10.1.1.2\n10.129.2.2\n10.1.2.1\n10.2.2.1\n"
+                              "10.1.3.1\n10.129.3.3\n10.1.3.2\n";
+    root_.answer("rintav", 0, found);
     ClientReqData_t req = {};
     req.cmdid = CMD_PUT;
     req.cid = 3;
@@ -392,16 +397,38 @@ TEST_F(PnlSetupImage, AutoConfigHostsSurviveThePanelsEcho)
     req.cmdid = CMD_READ;
     ASSERT_EQ(sys_enc_netconf_list(&req, nullptr), 0);
     Bytes sent = written(queued(), 0, 31);
+    EXPECT_EQ(Bytes(sent.begin(), sent.begin() + 24),
+              (Bytes{10, 1, 1, 1, 10, 1, 1, 2, 10, 1, 2, 1, 10, 1, 3, 1, 10, 1, 3, 2, 0xFF, 0xFF, 0xFF, 0xFF}));
     answer_image(true, sent);
-    EXPECT_EQ(work(), "10.1.1.1\n10.1.2.1\n");
-    std::vector<std::string> listed;
-    for (ConfQueue_t* n = NetConf; n; n = n->next)
-        listed.push_back(static_cast<HostInfo_t*>(n->data)->cip);
-    EXPECT_EQ(listed, (std::vector<std::string>{"10.1.1.1", "10.1.2.1"}));
+    EXPECT_EQ(work(), found);
+    const auto listed = [] {
+        std::vector<std::string> out;
+        for (ConfQueue_t* n = NetConf; n; n = n->next) {
+            const HostInfo_t* h = static_cast<HostInfo_t*>(n->data);
+            out.push_back(std::string(h->cip) + (h->extra[0] ? std::string(" ") + h->extra : ""));
+        }
+        return out;
+    };
+    const std::vector<std::string> all = {"10.1.1.1", "255.1.1.4 unsent: 1st 255", "10.1.1.2",
+                                          "10.129.2.2 unsent: 2nd>127", "10.1.2.1", "10.1.3.1",
+                                          "10.129.3.3 unsent: 2nd>127", "10.1.3.2"};
+    EXPECT_EQ(listed(), all);
     const std::string log = ReadFile(root_.at("/var/log2/Tessind.log"));
-    for (const char* left : {"[255.1.1.2] left out", "[10.129.3.1] left out", "[10.2.2.1] left out"})
+    for (const char* left : {"[255.1.1.4] left out", "[10.129.2.2] left out", "[10.129.3.3] left out",
+                             "[10.2.2.1] left out"})
         EXPECT_NE(log.find(left), std::string::npos) << left << "\n" << log;
     EXPECT_EQ(log.find("Illegal Host Info."), std::string::npos) << log;
+
+    // The panel's own table later, one host changed on the panel: it replaces the five, and the
+    // hosts it cannot hold stay behind them.
+    Bytes later = sent;
+    later[19] = 9;  // 10.1.3.2 -> 10.1.3.9
+    answer_image(true, later);
+    EXPECT_EQ(work(), "10.1.1.1\n10.1.1.2\n10.1.2.1\n10.1.3.1\n10.1.3.9\n"
+                      "255.1.1.4\n10.129.2.2\n10.2.2.1\n10.129.3.3\n");
+    EXPECT_EQ(listed(), (std::vector<std::string>{"10.1.1.1", "10.1.1.2", "10.1.2.1", "10.1.3.1", "10.1.3.9",
+                                                  "255.1.1.4 unsent: 1st 255", "10.129.2.2 unsent: 2nd>127",
+                                                  "10.129.3.3 unsent: 2nd>127"}));
 }
 
 // An echo of a table sent from the work hosts file that holds fewer hosts than were sent (an

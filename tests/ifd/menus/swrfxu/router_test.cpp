@@ -4,9 +4,11 @@
 #include "menus/swrfxu/router.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -23,6 +25,7 @@
 #include "core/initread.h"
 #include "core/parser.h"
 #include "menus/syspnl/hosts.h"
+#include "support/bounded.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 #include "../fxupnl/pnl_rows_fixture.h"
@@ -347,6 +350,53 @@ TEST_F(RouterExecLoad, ASecondLoadWaitsForTheFirstReplay)
     finish();
     EXPECT_EQ(dravik_calls().size(), before + 1);
     EXPECT_TRUE(root_.exists("/mnt/data/tallyinit.dat"));
+}
+
+// A FIFO named like the load files on the medium (or the stored copy a backup would read)
+// never holds the daemon: the load is refused with a line and nothing is replayed or stored.
+TEST_F(RouterExecLoad, AFifoInPlaceOfTheFileIsRefusedWithoutHoldingTheDaemon)
+{
+    root_.mkdir("/mnt/usb/usb1");
+    for (const char* name : {"/mnt/usb/usb1/tallyinit.dat", "/mnt/usb/usb1/auxinit.dat"})
+        ASSERT_EQ(mkfifo(root_.at(name).c_str(), 0600), 0) << name;
+    const struct {
+        std::string line, fifo;
+    } cases[] = {
+        {"put " + kRtr + "Tally Load#true", "/mnt/usb/usb1/tallyinit.dat"},
+        {"put " + kRtr + "Aux Load#/mnt/usb/usb1", "/mnt/usb/usb1/auxinit.dat"},
+    };
+    for (const auto& k : cases) {
+        const size_t before = dravik_calls().size(), seen = log_size();
+        EXPECT_TRUE(ReturnsWithin(10, [&] { process_client_command(k.line.c_str(), 0); })) << k.line;
+        EXPECT_EQ(dravik_calls().size(), before) << k.line;
+        EXPECT_NE(logged_since(seen).find("initial_read: ERROR, [" + k.fifo + "] is not a plain file, refused.\n"),
+                  std::string::npos)
+            << k.line << "\n" << logged_since(seen);
+        EXPECT_FALSE(root_.exists("/mnt/data/tallyinit.dat"));
+        EXPECT_FALSE(root_.exists("/mnt/data/auxinit.dat"));
+    }
+    // The stored copies the daemon replays whenever the panel link opens.
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        ASSERT_EQ(mkfifo(root_.at(name).c_str(), 0600), 0) << name;
+    InitInfo.InitialRead = 0;
+    const size_t before = dravik_calls().size(), at = log_size();
+    EXPECT_TRUE(ReturnsWithin(10, [] { initial_load_data(); }));
+    EXPECT_EQ(dravik_calls().size(), before);
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        EXPECT_NE(logged_since(at).find(std::string("initial_read: ERROR, [") + name + "] is not a plain file, refused.\n"),
+                  std::string::npos)
+            << logged_since(at);
+    for (const char* name : {"/mnt/data/tallyinit.dat", "/mnt/data/auxinit.dat"})
+        root_.remove(name);
+
+    // The backup reads the name again after the replay started: a FIFO put there meanwhile.
+    const size_t seen = log_size();
+    EXPECT_TRUE(ReturnsWithin(10, [] { backup_initfile("/mnt/usb/usb1/tallyinit.dat", "/mnt/data/tallyinit.dat"); }));
+    EXPECT_NE(logged_since(seen).find("backup_initfile: could not read [/mnt/usb/usb1/tallyinit.dat], errno " +
+                                      std::to_string(EINVAL) + "."),
+              std::string::npos)
+        << logged_since(seen);
+    EXPECT_FALSE(root_.exists("/mnt/data/tallyinit.dat"));
 }
 
 }  // namespace

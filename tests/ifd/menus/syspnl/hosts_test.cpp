@@ -6,18 +6,21 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/ini.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/notices.h"
 #include "core/menu_hooks.h"
 #include "core/parser.h"
 #include "core/subscribe.h"
 #include "menus/install.h"
+#include "support/bounded.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"
 #include "syspnl_support.h"
@@ -219,6 +222,34 @@ TEST_F(HostsTest, ClearAndDefaultCopyTheirFiles)
     req.cmdid = CMD_PUT;
     EXPECT_EQ(sys_enc_netconf_default(&req, nullptr), 0);  // logged, the work file kept
     EXPECT_EQ(work(), "10.5.3.3\n");
+}
+
+// A FIFO in place of the stored hosts file (or the factory file) never holds the daemon on
+// Clear (Default): refused with a line, the work file kept.
+TEST_F(HostsTest, AFifoInPlaceOfTheStoredFileIsRefusedOnClear)
+{
+    root_.layOutBoard();
+    ASSERT_EQ(log_initialize(), 0);
+    root_.write("/tmp/hosts", "10.5.1.1\n");
+    const struct {
+        const char* stored;
+        int (*enc)(ClientReqData_t*, CmdData_t**);
+    } cases[] = {{"/usr/local/etc/menuconfig/hosts", sys_enc_netconf_clear},
+                 {"/usr/local/etc/hosts.default", sys_enc_netconf_default}};
+    for (const auto& k : cases) {
+        root_.remove(k.stored);
+        ASSERT_EQ(mkfifo(root_.at(k.stored).c_str(), 0600), 0) << k.stored;
+        EXPECT_TRUE(ReturnsWithin(10, [&] {
+            ClientReqData_t req = request(CMD_PUT);
+            k.enc(&req, nullptr);
+        })) << k.stored;
+        EXPECT_EQ(work(), "10.5.1.1\n");
+        const std::string log = FileBytes(root_.at("/var/log2/Tessind.log"));
+        EXPECT_NE(log.find(std::string("hostfile: could not read [") + k.stored + "], not a plain file, errno [" +
+                           std::to_string(EINVAL) + "]."),
+                  std::string::npos)
+            << log;
+    }
 }
 
 TEST_F(HostsTest, TheWorkFileIsReplacedWholeKeepingItsModeAndNeverThroughALink)
