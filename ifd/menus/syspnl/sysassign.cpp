@@ -111,17 +111,6 @@ const ConnectionInfo_t* own_assigned_connection(const char* who, bool reload)
     return ci;
 }
 
-// Moves a chain another encoder built to the end of *out.
-void append_chain(CmdData_t** out, CmdData_t* sub)
-{
-    if (!sub)
-        return;
-    CmdData_t** tail = out;
-    while (*tail)
-        tail = &(*tail)->next;
-    *tail = sub;
-}
-
 // The panel's command-7 item: a read, or a write of the value through the mode table (a text
 // the table lacks builds nothing).
 void sysmode_item(CmdData_t** out, const char* value, bool write, const char* who)

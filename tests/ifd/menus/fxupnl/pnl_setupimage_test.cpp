@@ -2,6 +2,7 @@
 // caches, the refresh of the caches from what the panel sends, and the host table.
 #include "menus/fxupnl/pnl_setupimage.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -227,8 +228,9 @@ TEST_F(PnlSetupImage, HostPlanFromThePanelAddress)
                                    SRAMSetupSysData[4 * n + 2] == 0xFF))
             ++n;
         EXPECT_EQ(n, c.entries);
-        if (c.file)
+        if (c.file) {
             EXPECT_EQ(work(), c.file);
+        }
     }
     // No address: 255.255.1.1, 255.255.2.1, 255.255.3.1.
     panel_address(255, 255, 255, 255);
@@ -314,7 +316,7 @@ TEST_F(PnlSetupImage, NfsTextsMustBeSound)
     };
     for (auto& c : cases) {
         uint8_t field[32] = {};
-        strncpy((char*)field, c.value, sizeof field);
+        memcpy(field, c.value, std::min(strlen(c.value), sizeof field));
         answer(c.offset, field, c.size);
         EXPECT_STREQ(c.cache, c.cached) << c.value;
         EXPECT_EQ(queued(), std::vector<Bytes>{}) << "an unsound text is not written back";
