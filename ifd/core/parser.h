@@ -72,6 +72,10 @@ void parser_forget_refusals();
 // daemon's loop calls the flush every wake-up; a test gives the clock (null: the monotonic
 // clock), which also fills every bucket again.
 enum { kClientRefusalBurst = 400, kClientRefusalsPerMinute = 240, kClientRefusalCountMs = 60000 };
+// All clients together have a bucket too, twice one client's: a client that reconnects starts
+// with a full bucket of its own, and without it reconnects would log without bound. What it
+// leaves out is counted in a line of its own ("... of all clients"), also at most once a minute.
+enum { kAllRefusalBurst = 2 * kClientRefusalBurst, kAllRefusalsPerMinute = 2 * kClientRefusalsPerMinute };
 void parser_flush_client_refusals();
 void parser_set_clock(long long (*now)());
 // A closed client's run ends: its count (if any) written, the slot's next client starts anew.
