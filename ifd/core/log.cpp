@@ -399,6 +399,8 @@ LogHoldScope::~LogHoldScope()
         gHolds.pop_back();
 }
 
+bool Log_Holding() { return !gHolds.empty(); }
+
 void LogHoldScope::release()
 {
     if (!on_)
@@ -504,7 +506,11 @@ int Log_Repeat(const char* key, int first, int level, int module, const char* fm
     return r;
 }
 
-void Log_FlushRepeats() { flush_repeats_now(); }
+void Log_FlushRepeats()
+{
+    if (!gRepeats.empty())
+        flush_repeats_now();
+}
 
 void Log_SetRepeatClock(long long (*now_s)()) { gRepeatNow = now_s ? now_s : repeat_clock_time; }
 

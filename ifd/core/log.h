@@ -93,6 +93,9 @@ private:
     bool on_;
 };
 
+// Whether a hold scope is on (a line below LOG_SERIOUS would be held).
+bool Log_Holding();
+
 // Repeats bounded: of the lines logged under one key (a kind of line, not its values), the first
 // `first` of each period of LOG_REPEAT_PERIOD_S seconds are written and the rest counted. Once
 // the period is over the count goes in one line "<key> ... repeated [K] times in [S] s, not
@@ -104,7 +107,8 @@ int Log_Repeat(const char* key, int first, int level, int module, const char* fm
 // The same bound for a caller that writes several lines as one (a dump): true when they are
 // to be written, false when they are counted.
 bool Log_RepeatAdmit(const char* key, int first, int level, int module);
-// Writes the counts whose period is over (the log does it by itself at most once a second).
+// Writes the counts whose period is over (each line the log writes does it at most once a
+// second; the daemon's loop calls it every wake-up).
 void Log_FlushRepeats();
 // Tests: the clock of the periods (null: time()) and forgetting every key.
 void Log_SetRepeatClock(long long (*now_s)());

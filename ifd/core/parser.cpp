@@ -90,13 +90,31 @@ bool safe_text(const char* in, char* out, size_t outsize, size_t shown)
     return in[i] != '\0';
 }
 
-// Dumps of failed requests kept in a period (the rest counted): a client's stream of bad
-// lines would otherwise leave 1.6 KB for each.
-enum { kDumpsKept = 10 };
+// A request's dump is 1.6 KB: a path is dumped once (a notice registration fails the same way
+// at each page visit, a put's refused values each time), later dumps of it counted; and at most
+// kDumpsKept paths a period are dumped, the rest counted too.
+enum { kDumpsKept = 100, kDumpedPathsKept = 4096 };
+std::unordered_set<std::string> gDumped;
+
+// False when the dump is counted instead of written.
+bool dump_wanted(const ClientReqData_t* d)
+{
+    if (Log_Holding())
+        return true;  // held: written only if the line is served after all
+    std::string path(d->arg, strnlen(d->arg, sizeof d->arg));
+    path.resize(strcspn(path.c_str(), "#"));
+    if (gDumped.count(path))
+        return Log_RepeatAdmit("encode_command: request dump of a path dumped before", 0, 3, kEncodeModule);
+    if (!Log_RepeatAdmit("encode_command: request dump", kDumpsKept, 3, kEncodeModule))
+        return false;
+    if (gDumped.size() < kDumpedPathsKept)
+        gDumped.insert(path);
+    return true;
+}
 
 void dump_request(const ClientReqData_t* d)
 {
-    if (!Log_RepeatAdmit("encode_command: request dump", kDumpsKept, 3, kEncodeModule))
+    if (!dump_wanted(d))
         return;
     static char arg[REQ_ARG_SIZE * 4 + 8], value[REQ_VALUE_SIZE * 4 + 8];
     static char lines[24][sizeof arg + 64];
@@ -712,6 +730,7 @@ int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap)
 void parser_forget_refusals()
 {
     gRefused.clear();
+    gDumped.clear();
     for (ClientRefusals& r : gClientRefusals)
         r = ClientRefusals{};
     gAllRefusals = ClientRefusals{};

@@ -60,8 +60,8 @@ void cmddata_free(CmdData_t* chain);
 int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap);
 
 // A line whose path was refused before is refused without a word (its first refusal was logged
-// in full); this forgets those paths and fills every client's bucket (below), as a new daemon
-// would.
+// in full); this forgets those paths (and the paths whose request was dumped) and fills every
+// client's bucket (below), as a new daemon would.
 void parser_forget_refusals();
 
 // Refused lines are logged per client from a bucket: kClientRefusalBurst lines at once, refilled

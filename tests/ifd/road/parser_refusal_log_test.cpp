@@ -148,3 +148,21 @@ TEST_F(RefusalLog, ReconnectsDoNotRefillTheLogOfRefusals)
     EXPECT_EQ(process_client_command("add RefusalLog@Picky", 8), 0);
     EXPECT_GE(Count(log().substr(at), "left out of the panel's table"), 1u);
 }
+
+// A request's dump is written for the first refusal of its path; later ones of the path (a put's
+// other values, which are each logged) are counted, the count written once the period is over.
+TEST_F(RefusalLog, ARequestIsDumpedOncePerPath)
+{
+    const size_t before = log().size();
+    for (int v = 0; v < 5; ++v)
+        EXPECT_EQ(process_client_command(("put RefusalLog@Refusing#" + std::to_string(v)).c_str(), 2), -1);
+    std::string a = log().substr(before);
+    EXPECT_EQ(Count(a, "refused by the row, line [put RefusalLog@Refusing#"), 5u) << a;
+    EXPECT_EQ(Count(a, "data->arg =         [RefusalLog@Refusing#0]"), 1u) << a;
+    EXPECT_EQ(Count(a, "data->arg ="), 1u) << a;
+    now() += LOG_REPEAT_PERIOD_S;
+    Log_FlushRepeats();
+    a = log().substr(before);
+    EXPECT_EQ(Count(a, "encode_command: request dump of a path dumped before ... repeated [4] times in [600] s"), 1u)
+        << a;
+}
