@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/runner.h"
@@ -207,7 +208,8 @@ long get_filelength(const char* path)
 
 int get_ramsize()
 {
-    FILE* f = fopen(PanelPath("/var/log2/.ramsize.tmp").c_str(), "r");
+    // A plain file only, never through a link, and no FIFO holds the start.
+    FILE* f = board_fopen_read(PanelPath("/var/log2/.ramsize.tmp"));
     if (!f)
         return -1;
     int c;
