@@ -68,7 +68,8 @@ enum { NO_MATCH = -1, GO_ON = 0, ENDS = 1 };
 // A value that does not fit its path: logged (outside text as arguments only) and dropped.
 int ignored(const char* path, const char* value)
 {
-    Log_Output(3, 16, "Tally ignored: %s#%s", path, value);
+    // A daemon that sends what does not fit sends it again: the first of a period are enough.
+    Log_Repeat("Tally ignored", kTallyIgnoredLogged, 3, 16, "Tally ignored: %s#%s", path, value);
     return GO_ON;
 }
 

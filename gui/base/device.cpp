@@ -455,6 +455,9 @@ static void appendUnits(int swr, int role, int* index)
 
 int DeviceStructure()
 {
+    // Every tally and fetch runs it: what it found is written when it changed, and a report
+    // the same as the last is bounded to a few copies a period.
+    LogRepeatBlock report("DeviceStructure", kDeviceReportsLogged);
     Log_Output(3, 11, "DeviceStructure() called.");
 
     // 1.

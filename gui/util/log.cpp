@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/runner.h"
@@ -83,6 +86,7 @@ int Log_Init(const char* name, int size)
     memset(ModuleSw, 0xFF, sizeof ModuleSw);
     if (const char* env = getenv("KW4LOGLEVEL"))
         Level = (int)strtol(env, nullptr, 10);
+    Log_ForgetRepeats();  // a new log starts with no counts
     filenum = (strncmp(FileName, "/mnt/data/", 10) == 0 || get_ramsize() > 32767 || GL_DebugMode)
                   ? 10
                   : 2;
@@ -106,18 +110,28 @@ static FILE* openLog(const char* boardPath)
     return f;
 }
 
+namespace {
+// Due counts are written before a line is formatted (they use the format buffer too).
+void flushDueRepeats();
+// Inside a report block: the line is kept for the block's end (true).
+bool heldByBlock(int level, int module, const char* text);
+}  // namespace
+
 int Log_Output(int level, int module, const char* fmt, ...)
 {
     if (level < Level)
         return 1;
     if (get_modulesw(module) == 0)
         return 2;
+    flushDueRepeats();
     if (FileName[0])
         rotate(FileName, filenum, FileSize);
     va_list ap;
     va_start(ap, fmt);
     formatMessage(fmt, ap);
     va_end(ap);
+    if (heldByBlock(level, module, Buf))
+        return 0;
     const struct tm tm = nowUtc();
     if (GL_DebugMode)
         printf("%s\n", Buf);
@@ -194,7 +208,8 @@ long get_filelength(const char* path)
 
 int get_ramsize()
 {
-    FILE* f = fopen(PanelPath("/var/log2/.ramsize.tmp").c_str(), "r");
+    // A plain file only, never through a link, and no FIFO holds the start.
+    FILE* f = board_fopen_read(PanelPath("/var/log2/.ramsize.tmp"));
     if (!f)
         return -1;
     int c;
@@ -292,4 +307,171 @@ int SelfDiag_AddLog(const char* tag, const char* fmt, ...)
             tm.tm_min, tm.tm_sec, tag ? tag : "", Buf);
     fclose(f);
     return 0;
+}
+
+// ------------------------------------------------------------------ bounded repeats
+
+namespace {
+struct Repeat {
+    int level;
+    int module;
+    int written;      // copies written in this period
+    long counted;     // copies counted instead
+    time_t since;     // the period's start
+    std::string last; // a block's report
+};
+std::map<std::string, Repeat> Repeats;
+const size_t kRepeatKeys = 1024;
+time_t RepeatsChecked = 0;
+bool InRepeat = false;  // writing a count or a block: no flush, no capture
+
+struct BlockLine {
+    int level;
+    int module;
+    std::string text;
+};
+std::vector<BlockLine>* Block = nullptr;
+
+time_t repeatNow() { return Clock ? Clock() : time(nullptr); }
+
+void writeRepeatCount(const std::string& key, const Repeat& r, time_t now)
+{
+    const bool was = InRepeat;
+    InRepeat = true;
+    Log_Output(r.level, r.module, "%.400s ... repeated [%ld] times in [%ld] s, not logged.", key.c_str(), r.counted,
+               (long)(now - r.since));
+    InRepeat = was;
+}
+
+// The key's entry for a line at now: a period that is over is ended first (its count written).
+// Null when the table is full.
+Repeat* repeatEntry(const char* key, int level, int module, time_t now)
+{
+    auto it = Repeats.find(key);
+    if (it != Repeats.end() && now - it->second.since >= LOG_REPEAT_PERIOD_S) {
+        if (it->second.counted > 0)
+            writeRepeatCount(it->first, it->second, now);
+        Repeats.erase(it);
+        it = Repeats.end();
+    }
+    if (it == Repeats.end()) {
+        if (Repeats.size() >= kRepeatKeys)
+            return nullptr;
+        it = Repeats.emplace(key, Repeat{level, module, 0, 0, now, std::string()}).first;
+    }
+    return &it->second;
+}
+
+void flushDueRepeats()
+{
+    if (InRepeat || Repeats.empty())
+        return;
+    const time_t now = repeatNow();
+    if (now == RepeatsChecked)
+        return;
+    Log_FlushRepeats();
+}
+
+bool heldByBlock(int level, int module, const char* text)
+{
+    if (!Block || InRepeat)
+        return false;
+    Block->push_back({level, module, text});
+    return true;
+}
+}  // namespace
+
+bool Log_RepeatAdmit(const char* key, int first, int level, int module)
+{
+    if (!key || level < Level || get_modulesw(module) == 0)
+        return true;
+    Repeat* r = repeatEntry(key, level, module, repeatNow());
+    if (!r)
+        return true;
+    if (r->written < first) {
+        ++r->written;
+        return true;
+    }
+    ++r->counted;
+    return false;
+}
+
+int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
+{
+    if (!Log_RepeatAdmit(key, first, level, module))
+        return 3;
+    if (level < Level)
+        return 1;
+    if (get_modulesw(module) == 0)
+        return 2;
+    flushDueRepeats();
+    va_list ap;
+    va_start(ap, fmt);
+    formatMessage(fmt, ap);
+    va_end(ap);
+    const std::string text = Buf;
+    return Log_Output(level, module, "%s", text.c_str());
+}
+
+void Log_FlushRepeats()
+{
+    const time_t now = repeatNow();
+    RepeatsChecked = now;
+    for (auto it = Repeats.begin(); it != Repeats.end();) {
+        if (now - it->second.since < LOG_REPEAT_PERIOD_S) {
+            ++it;
+            continue;
+        }
+        if (it->second.counted > 0)
+            writeRepeatCount(it->first, it->second, now);
+        it = Repeats.erase(it);
+    }
+}
+
+void Log_ForgetRepeats()
+{
+    Repeats.clear();
+    RepeatsChecked = 0;
+}
+
+LogRepeatBlock::LogRepeatBlock(const char* key, int first) : key_(nullptr), first_(first)
+{
+    // A block inside a block is part of the outer one.
+    if (!Block && key) {
+        key_ = key;
+        Block = new std::vector<BlockLine>();
+    }
+}
+
+LogRepeatBlock::~LogRepeatBlock()
+{
+    if (!key_)
+        return;
+    std::vector<BlockLine> lines;
+    lines.swap(*Block);
+    delete Block;
+    Block = nullptr;
+    if (lines.empty())
+        return;
+    std::string report;
+    for (const BlockLine& l : lines)
+        report += std::to_string(l.module) + " " + l.text + "\n";
+    const time_t now = repeatNow();
+    Repeat* r = repeatEntry(key_, lines.front().level, lines.front().module, now);
+    if (r && r->last == report) {
+        if (r->written >= first_) {
+            ++r->counted;
+            return;
+        }
+        ++r->written;
+    } else if (r) {
+        // A changed report is news: written whatever the period holds, and a new period begins.
+        if (r->counted > 0)
+            writeRepeatCount(key_, *r, now);
+        *r = Repeat{r->level, r->module, 1, 0, now, report};
+    }
+    InRepeat = true;
+    for (const BlockLine& l : lines)
+        Log_Output(l.level, l.module, "%s", l.text.c_str());
+    InRepeat = false;
 }

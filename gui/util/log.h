@@ -68,3 +68,36 @@ int Err_Proc(int type, intptr_t ax, intptr_t bx, intptr_t cx, intptr_t dx);
 // Appends "[Mon DD hh:mm:ss] [tag]text" to /mnt/data/log/maintenance.log (10 old generations).
 // 0 written; 1 when running from the RAM disk; -1 when the file cannot be opened.
 int SelfDiag_AddLog(const char* tag, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// Repeats bounded: of the lines logged under one key (a kind of line, not its values), the first
+// `first` of each period of LOG_REPEAT_PERIOD_S seconds are written and the rest counted. Once
+// the period is over the count goes in one line "<key> ... repeated [K] times in [S] s, not
+// logged." at the key's level, at the key's next line or the next line of the log. Only lines
+// the level and module switches keep are counted. Log_Output's result, 3 for a counted line.
+enum { LOG_REPEAT_PERIOD_S = 600 };
+int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+// The same bound for a caller that writes several lines as one: true when they are written.
+bool Log_RepeatAdmit(const char* key, int first, int level, int module);
+// Writes the counts whose period is over (the log does it by itself at most once a second).
+void Log_FlushRepeats();
+// Forgets every key (tests; Log_Init does it too).
+void Log_ForgetRepeats();
+
+// The lines logged while a block lives are one report (a routine that says what it found each
+// time it runs): written at the block's end when they differ from the key's last report, and
+// when they are the same as it, bounded as Log_Repeat bounds a line (`first` copies a period,
+// then a count).
+class LogRepeatBlock {
+public:
+    LogRepeatBlock(const char* key, int first);
+    ~LogRepeatBlock();
+    LogRepeatBlock(const LogRepeatBlock&) = delete;
+    LogRepeatBlock& operator=(const LogRepeatBlock&) = delete;
+
+private:
+    const char* key_;
+    int first_;
+};
+// The kinds of line bounded so, and how many copies a period keeps.
+enum { kDeviceReportsLogged = 3, kTallyIgnoredLogged = 20 };

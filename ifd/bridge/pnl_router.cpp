@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bridge/access.h"
 #include "core/bytes.h"
@@ -245,7 +246,9 @@ int rtr_name(const char* name, int module, int mode, uint8_t* mirror, long off, 
     if (mode == WR_DATA && (n < 0 || n > RTR_NAME_MAX)) {
         char text[16];
         snprintf(text, sizeof text, "%d", n);
-        Log_Output(3, module, "%s: illegal name length = [%s].", name, text);
+        // A page's visit meets the same names again: their first lines of a period are enough.
+        const std::string key = std::string(name) + ": illegal name length";
+        Log_Repeat(key.c_str(), kIllegalNamesLogged, 3, module, "%s: illegal name length = [%s].", name, text);
         return 0;
     }
     uint8_t* v = mirror + off + kHead;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "bridge/pnl_setup_items.h"
 #include "core/bytes.h"
@@ -606,7 +607,10 @@ int name_item(const char* name, int module, bool editor, int mode, uint8_t* mirr
             shown = shown < 0 ? 0 : shown > 48 ? 48 : shown;
             memcpy(text, cmd + pos, (size_t)shown);
             text[shown] = 0;
-            Log_Output(3, module, "%s: illegal name length = [%s].", name, text);
+            // A page's visit meets the same names again: their first lines of a period are enough.
+            const std::string key = std::string(name) + ": illegal name length";
+            Log_Repeat(key.c_str(), kIllegalNamesLogged, 3, module, "%s: illegal name length = [%s].", name,
+                       text);
             return 0;
         }
         char fresh[32] = {};

@@ -14,6 +14,8 @@
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <map>
+#include <vector>
 
 #include "common/boardfs.h"
 #include "common/savefile.h"
@@ -101,6 +103,7 @@ int Log_Init(const char* name, long size)
 {
     ifd_strncpy(FileName, name ? name : "", sizeof FileName);
     FileSize = size;
+    Log_ForgetRepeats();  // a new log starts with no counts
     Log_SetAllModule(1);
     const char* env = getenv("LOGLEVEL");
     Level = env ? atoi(env) : 0;
@@ -120,6 +123,36 @@ std::deque<std::string> gSaidOrder;
 const size_t kSaidMax = 4096;
 
 bool quieted(int level) { return gQuiet > 0 && level < LOG_SERIOUS; }
+
+// The held lines of the hold scopes that are on, innermost last.
+struct HeldLine {
+    int level;
+    int module;
+    std::string text;
+    bool out;  // printed too (Log_Report to standard output)
+};
+struct HeldLines {
+    std::vector<HeldLine> lines;
+    long dropped = 0;
+};
+std::vector<HeldLines> gHolds;
+bool gReportOut = false;  // the line being logged is a report to standard output too
+
+// Inside a hold: the line is kept back (true), to be written on release.
+bool held(int level, int module, const char* msg)
+{
+    if (gHolds.empty() || level >= LOG_SERIOUS)
+        return false;
+    HeldLines& h = gHolds.back();
+    if (h.lines.size() < LogHoldScope::kHeldMax)
+        h.lines.push_back({level, module, msg, gReportOut});
+    else
+        ++h.dropped;
+    return true;
+}
+
+void flush_repeats_now();
+void flush_repeats_at_most_once_a_second();
 
 // Inside a once-scope: false for a line said there before, else it is noted.
 bool first_time(int module, const char* msg)
@@ -148,8 +181,15 @@ int log_line(int level, int module, const char* fmt, va_list ap)
         ifd_strncpy(msg, "<<< TOO LONG OUTPUT!!! >>>", sizeof msg);
     else
         vsnprintf(msg, sizeof msg, fmt, ap);
+    if (held(level, module, msg))
+        return 0;
+    if (gReportOut) {
+        fputs(msg, stdout);
+        putchar('\n');
+    }
     if (!first_time(module, msg))
         return 3;
+    flush_repeats_at_most_once_a_second();
     return write_line(level, module, msg);
 }
 }  // namespace
@@ -169,14 +209,18 @@ int Log_Report(ReportTo to, int level, int module, const char* fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    if (to == REPORT_STDOUT && !quieted(level)) {
+    const bool report = to == REPORT_STDOUT && !quieted(level);
+    // Printed where the log takes the line (a held line is printed on release), else here.
+    if (report && (level < Level || !get_modulesw(module))) {
         va_list out;
         va_copy(out, ap);
         vprintf(fmt, out);
         va_end(out);
         putchar('\n');
     }
+    gReportOut = report && !(level < Level || !get_modulesw(module));
     int r = log_line(level, module, fmt, ap);
+    gReportOut = false;
     va_end(ap);
     return r;
 }
@@ -342,4 +386,139 @@ void Log_FatalLine(const char* text)
     ssize_t w = write(fd, line, (size_t)n);
     (void)w;
     close(fd);
+}
+
+// ------------------------------------------------------------------ held lines
+
+LogHoldScope::LogHoldScope(bool on) : on_(on)
+{
+    if (on_)
+        gHolds.emplace_back();
+}
+
+LogHoldScope::~LogHoldScope()
+{
+    if (on_)
+        gHolds.pop_back();
+}
+
+bool Log_Holding() { return !gHolds.empty(); }
+
+void LogHoldScope::release()
+{
+    if (!on_)
+        return;
+    HeldLines h = std::move(gHolds.back());
+    gHolds.pop_back();
+    on_ = false;
+    for (const HeldLine& l : h.lines) {
+        gReportOut = l.out;
+        Log_Output(l.level, l.module, "%s", l.text.c_str());
+        gReportOut = false;
+    }
+    if (h.dropped > 0 && !h.lines.empty())
+        Log_Output(h.lines.back().level, h.lines.back().module, "log: [%ld] more lines of this work not kept.",
+                   h.dropped);
+}
+
+// ------------------------------------------------------------------ bounded repeats
+
+namespace {
+struct Repeat {
+    int level;
+    int module;
+    int written;       // lines written in this period
+    long counted;      // lines counted instead
+    long long since;   // the period's start (s)
+};
+std::map<std::string, Repeat> gRepeats;
+const size_t kRepeatKeys = 1024;
+long long repeat_clock_time() { return (long long)time(nullptr); }
+long long (*gRepeatNow)() = repeat_clock_time;
+long long gRepeatsChecked = 0;
+
+void write_repeat_count(const std::string& key, const Repeat& r, long long now)
+{
+    char line[600];
+    snprintf(line, sizeof line, "%.400s ... repeated [%ld] times in [%lld] s, not logged.", key.c_str(),
+             r.counted, now - r.since);
+    write_line(r.level, r.module, line);
+}
+
+// Ends every period that is over: its count written, its key forgotten.
+void flush_repeats_now()
+{
+    const long long now = gRepeatNow();
+    gRepeatsChecked = now;
+    for (auto it = gRepeats.begin(); it != gRepeats.end();) {
+        if (now - it->second.since < LOG_REPEAT_PERIOD_S) {
+            ++it;
+            continue;
+        }
+        if (it->second.counted > 0)
+            write_repeat_count(it->first, it->second, now);
+        it = gRepeats.erase(it);
+    }
+}
+
+void flush_repeats_at_most_once_a_second()
+{
+    if (!gRepeats.empty() && gRepeatNow() != gRepeatsChecked)
+        flush_repeats_now();
+}
+}  // namespace
+
+bool Log_RepeatAdmit(const char* key, int first, int level, int module)
+{
+    // Nothing the log would not keep is counted (a dump still goes to standard output).
+    if (!Log_Keeps(level) || !get_modulesw(module) || !key)
+        return true;
+    // A held line may never be written: it is not counted (its release writes it as it is).
+    if (!gHolds.empty() && level < LOG_SERIOUS)
+        return true;
+    const long long now = gRepeatNow();
+    auto it = gRepeats.find(key);
+    if (it != gRepeats.end() && now - it->second.since >= LOG_REPEAT_PERIOD_S) {
+        if (it->second.counted > 0)
+            write_repeat_count(it->first, it->second, now);
+        gRepeats.erase(it);
+        it = gRepeats.end();
+    }
+    if (it == gRepeats.end()) {
+        if (gRepeats.size() >= kRepeatKeys)
+            return true;
+        it = gRepeats.emplace(key, Repeat{level, module, 0, 0, now}).first;
+    }
+    Repeat& r = it->second;
+    if (r.written < first) {
+        ++r.written;
+        return true;
+    }
+    ++r.counted;
+    return false;
+}
+
+int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
+{
+    if (!Log_RepeatAdmit(key, first, level, module))
+        return 3;
+    va_list ap;
+    va_start(ap, fmt);
+    int r = log_line(level, module, fmt, ap);
+    va_end(ap);
+    return r;
+}
+
+void Log_FlushRepeats()
+{
+    if (!gRepeats.empty())
+        flush_repeats_now();
+}
+
+void Log_SetRepeatClock(long long (*now_s)()) { gRepeatNow = now_s ? now_s : repeat_clock_time; }
+
+void Log_ForgetRepeats()
+{
+    gRepeats.clear();
+    gRepeatsChecked = 0;
 }

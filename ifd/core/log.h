@@ -75,3 +75,43 @@ void ifd_log_dump(int level, int module, const char* prefix, const uint8_t* byte
 // For fatal signal handlers: appends one fixed line to the main log with only
 // async-signal-safe calls.
 void Log_FatalLine(const char* text);
+
+// While a scope made with `on` lives, lines below LOG_SERIOUS are held back instead of written:
+// for work whose lines are news only if it succeeds (a line refused before may be served now).
+// release() writes what was held (into an enclosing scope's hold, if one is on); a scope that
+// ends without it drops its lines. At most kHeldMax lines are kept; the rest are counted.
+class LogHoldScope {
+public:
+    explicit LogHoldScope(bool on);
+    ~LogHoldScope();
+    void release();
+    LogHoldScope(const LogHoldScope&) = delete;
+    LogHoldScope& operator=(const LogHoldScope&) = delete;
+    enum { kHeldMax = 64 };
+
+private:
+    bool on_;
+};
+
+// Whether a hold scope is on (a line below LOG_SERIOUS would be held).
+bool Log_Holding();
+
+// Repeats bounded: of the lines logged under one key (a kind of line, not its values), the first
+// `first` of each period of LOG_REPEAT_PERIOD_S seconds are written and the rest counted. Once
+// the period is over the count goes in one line "<key> ... repeated [K] times in [S] s, not
+// logged." at the key's level, at the key's next line or the next line of the log. Only lines
+// the level and module switches keep are counted. Log_Output's result, 3 for a counted line.
+enum { LOG_REPEAT_PERIOD_S = 600 };
+int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+// The same bound for a caller that writes several lines as one (a dump): true when they are
+// to be written, false when they are counted.
+bool Log_RepeatAdmit(const char* key, int first, int level, int module);
+// Writes the counts whose period is over (each line the log writes does it at most once a
+// second; the daemon's loop calls it every wake-up).
+void Log_FlushRepeats();
+// Tests: the clock of the periods (null: time()) and forgetting every key.
+void Log_SetRepeatClock(long long (*now_s)());
+void Log_ForgetRepeats();
+// The kinds of line bounded so, and how many lines of a kind a period keeps.
+enum { kShortWritesLogged = 10, kIllegalNamesLogged = 5, kIllegalOffsetsLogged = 5 };

@@ -584,6 +584,7 @@ int treat_connect_request(SOCK_SET* ss, fd_set* rd)
     Log_Output(0, kTreatModule, "treat_connect_request: ENTER");
     flush_proc_refusals();
     parser_flush_client_refusals();
+    Log_FlushRepeats();  // a bounded line's count, when its period is over
     if (ready(ss->client_listen_fd, rd))
         accept_inet_client(ss);
     if (ready(ss->bin_client_listen_fd, rd))

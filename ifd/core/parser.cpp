@@ -90,8 +90,32 @@ bool safe_text(const char* in, char* out, size_t outsize, size_t shown)
     return in[i] != '\0';
 }
 
+// A request's dump is 1.6 KB: a path is dumped once (a notice registration fails the same way
+// at each page visit, a put's refused values each time), later dumps of it counted; and at most
+// kDumpsKept paths a period are dumped, the rest counted too.
+enum { kDumpsKept = 100, kDumpedPathsKept = 4096 };
+std::unordered_set<std::string> gDumped;
+
+// False when the dump is counted instead of written.
+bool dump_wanted(const ClientReqData_t* d)
+{
+    if (Log_Holding())
+        return true;  // held: written only if the line is served after all
+    std::string path(d->arg, strnlen(d->arg, sizeof d->arg));
+    path.resize(strcspn(path.c_str(), "#"));
+    if (gDumped.count(path))
+        return Log_RepeatAdmit("encode_command: request dump of a path dumped before", 0, 3, kEncodeModule);
+    if (!Log_RepeatAdmit("encode_command: request dump", kDumpsKept, 3, kEncodeModule))
+        return false;
+    if (gDumped.size() < kDumpedPathsKept)
+        gDumped.insert(path);
+    return true;
+}
+
 void dump_request(const ClientReqData_t* d)
 {
+    if (!dump_wanted(d))
+        return;
     static char arg[REQ_ARG_SIZE * 4 + 8], value[REQ_VALUE_SIZE * 4 + 8];
     static char lines[24][sizeof arg + 64];
     safe_text(d->arg, arg, sizeof arg, sizeof d->arg);
@@ -177,18 +201,34 @@ long long (*gParserNow)() = ifd_monotonic_ms;
 
 ClientRefusals* client_refusals(int cid) { return cid >= 0 && cid < 32 ? &gClientRefusals[cid] : nullptr; }
 
-void refill(ClientRefusals& r, long long now)
+// The bucket of all clients together: a client that reconnects starts with a full bucket of
+// its own, so only this one bounds what reconnecting clients leave in the log.
+ClientRefusals gAllRefusals;
+
+void refill(ClientRefusals& r, long long now, int burst = kClientRefusalBurst,
+            int per_minute = kClientRefusalsPerMinute)
 {
     if (!r.used) {
         r.used = true;
-        r.lines = kClientRefusalBurst;
+        r.lines = burst;
         r.refilled_ms = now;
         return;
     }
-    r.lines += (double)(now - r.refilled_ms) * kClientRefusalsPerMinute / 60000.0;
-    if (r.lines > kClientRefusalBurst)
-        r.lines = kClientRefusalBurst;
+    r.lines += (double)(now - r.refilled_ms) * per_minute / 60000.0;
+    if (r.lines > burst)
+        r.lines = burst;
     r.refilled_ms = now;
+}
+
+void refill_all(long long now) { refill(gAllRefusals, now, kAllRefusalBurst, kAllRefusalsPerMinute); }
+
+void log_all_count(long long now)
+{
+    Log_Output(LOG_ERROR, kProcessModule,
+               "process_client_command: [%ld] more refused lines of all clients not logged in [%lld] s.",
+               gAllRefusals.count, (now - gAllRefusals.count_since) / 1000);
+    gAllRefusals.count = 0;
+    gAllRefusals.count_since = now;
 }
 
 void log_client_count(int cid, ClientRefusals& r, long long now)
@@ -200,17 +240,28 @@ void log_client_count(int cid, ClientRefusals& r, long long now)
     r.count_since = now;
 }
 
-// True when this client's next refusal is counted instead of logged (its bucket is empty).
+// True when this client's next refusal is counted instead of logged (its bucket or that of all
+// clients is empty).
 bool client_over_budget(int cid)
 {
     ClientRefusals* r = client_refusals(cid);
     if (!r)
         return false;
-    refill(*r, gParserNow());
-    return r->lines < 1;
+    const long long now = gParserNow();
+    refill(*r, now);
+    refill_all(now);
+    return r->lines < 1 || gAllRefusals.lines < 1;
 }
 
-// A refusal of the client: a line of its bucket, or one more in its count.
+void count_quietly(ClientRefusals& r, long long now)
+{
+    if (r.count == 0)
+        r.count_since = now;
+    ++r.count;
+}
+
+// A refusal of the client: a line of both buckets, or one more in the count of the client (its
+// own bucket is empty) or of all clients.
 void note_client_refusal(int cid)
 {
     ClientRefusals* r = client_refusals(cid);
@@ -218,12 +269,14 @@ void note_client_refusal(int cid)
         return;
     const long long now = gParserNow();
     refill(*r, now);
-    if (r->lines >= 1) {
-        r->lines -= 1;
+    refill_all(now);
+    if (r->lines < 1) {
+        count_quietly(*r, now);
+    } else if (gAllRefusals.lines < 1) {
+        count_quietly(gAllRefusals, now);
     } else {
-        if (r->count == 0)
-            r->count_since = now;
-        ++r->count;
+        r->lines -= 1;
+        gAllRefusals.lines -= 1;
     }
 }
 
@@ -603,8 +656,9 @@ int process_raw_command(const char* rest)
 
 int process_client_command(const char* line, int cid)
 {
-    // A client past its run's lines is refused without a word (each refusal counted).
-    LogQuietScope flooded(client_over_budget(cid));
+    // A client past its run's lines (or all clients past theirs) is refused without a word,
+    // each refusal counted; a line it sends that is served still logs as any other.
+    LogHoldScope flooded(client_over_budget(cid));
     const char* rest;
     int id = analyze_client_command(line, &rest);
     if (id == CMD_UNKNOWN) {
@@ -615,6 +669,7 @@ int process_client_command(const char* line, int cid)
         return -1;
     }
     if (id == CMD_RAW) {
+        flooded.release();
         process_raw_command(rest);
         return 0;
     }
@@ -622,11 +677,15 @@ int process_client_command(const char* line, int cid)
         return 0;
     if (id == CMD_ASSIGN) {
         int knob = released_knob(rest);
-        if (knob >= 0)
+        if (knob >= 0) {
+            flooded.release();
             return release_knob(knob);
+        }
     }
+    // A path refused before is refused again quietly; its lines are held, not dropped, since
+    // the same path may be served now (another verb, another state) and then logs as usual.
     const std::string key = refusal_key(id, rest);
-    LogQuietScope quiet(gRefused.count(key) != 0);
+    LogHoldScope quiet(gRefused.count(key) != 0);
     memset(&gRequest, 0, sizeof gRequest);
     if (analyze_client_arg(id, &gRequest, rest) != 0) {
         if (note_refusal(key)) {
@@ -641,14 +700,18 @@ int process_client_command(const char* line, int cid)
     int r = encode_command(&gRequest);
     if (r != 0) {
         Log_Output(3, kProcessModule, "process_client_command: encode_command() returns [%d] and EXIT.", r);
-        if (gRegistered)
+        if (gRegistered) {
+            quiet.release();
+            flooded.release();
             Log_Output(1, kProcessModule, "process_client_command: (cid == [%d]): registered for the notices.", cid);
-        else if (note_refusal(key)) {
+        } else if (note_refusal(key)) {
             log_refusal(cid, "refused by the row", line);
             note_client_refusal(cid);
         }
         return -1;
     }
+    quiet.release();
+    flooded.release();
     return 0;
 }
 
@@ -667,8 +730,10 @@ int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap)
 void parser_forget_refusals()
 {
     gRefused.clear();
+    gDumped.clear();
     for (ClientRefusals& r : gClientRefusals)
         r = ClientRefusals{};
+    gAllRefusals = ClientRefusals{};
 }
 
 void parser_flush_client_refusals()
@@ -679,6 +744,8 @@ void parser_flush_client_refusals()
         if (r.count > 0 && now - r.count_since >= kClientRefusalCountMs)
             log_client_count(cid, r, now);
     }
+    if (gAllRefusals.count > 0 && now - gAllRefusals.count_since >= kClientRefusalCountMs)
+        log_all_count(now);
 }
 
 void parser_forget_client_refusals(int cid)
@@ -696,6 +763,7 @@ void parser_set_clock(long long (*now)())
     gParserNow = now ? now : ifd_monotonic_ms;
     for (ClientRefusals& r : gClientRefusals)
         r = ClientRefusals{};
+    gAllRefusals = ClientRefusals{};
 }
 
 void parser_install_hooks() { gIfdHooks.client_line = hook_client_line; }

@@ -60,8 +60,8 @@ void cmddata_free(CmdData_t* chain);
 int client_notice_registration(const ClientReqData_t* req, uint32_t* bitmap);
 
 // A line whose path was refused before is refused without a word (its first refusal was logged
-// in full); this forgets those paths and fills every client's bucket (below), as a new daemon
-// would.
+// in full); this forgets those paths (and the paths whose request was dumped) and fills every
+// client's bucket (below), as a new daemon would.
 void parser_forget_refusals();
 
 // Refused lines are logged per client from a bucket: kClientRefusalBurst lines at once, refilled
@@ -72,6 +72,10 @@ void parser_forget_refusals();
 // daemon's loop calls the flush every wake-up; a test gives the clock (null: the monotonic
 // clock), which also fills every bucket again.
 enum { kClientRefusalBurst = 400, kClientRefusalsPerMinute = 240, kClientRefusalCountMs = 60000 };
+// All clients together have a bucket too, twice one client's: a client that reconnects starts
+// with a full bucket of its own, and without it reconnects would log without bound. What it
+// leaves out is counted in a line of its own ("... of all clients"), also at most once a minute.
+enum { kAllRefusalBurst = 2 * kClientRefusalBurst, kAllRefusalsPerMinute = 2 * kClientRefusalsPerMinute };
 void parser_flush_client_refusals();
 void parser_set_clock(long long (*now)());
 // A closed client's run ends: its count (if any) written, the slot's next client starts anew.

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "core/daemon.h"
 #include "core/ini.h"
@@ -178,8 +179,11 @@ void write_queue(int fd, SendQueue* q, int* budget, int* state, int state_mine, 
             *budget -= got;
             *bytes -= got;
             if (got < n->length) {
-                Log_Output(short_level, module, "%s: nsend [%d] != length [%d] on send().", fn,
-                           got, n->length);
+                // Every pass that meets a full socket or the budget's end has one: the first of
+                // a period are logged, the rest counted.
+                const std::string key = std::string(fn) + ": nsend != length";
+                Log_Repeat(key.c_str(), kShortWritesLogged, short_level, module,
+                           "%s: nsend [%d] != length [%d] on send().", fn, got, n->length);
                 const int left = n->length - got;
                 memmove(n->data, n->data + got, (size_t)left);
                 n->length = left;

@@ -83,4 +83,38 @@ TEST_F(TessindRefusals, AThousandConnectionsFromAnotherPeerLeaveAFewLinesAndTheL
     EXPECT_EQ(added.find("proc_fd == ["), std::string::npos) << "the link was replaced:\n" << added;
 }
 
+// Clients that reconnect start with a full bucket of their own each time: the log of their
+// refusals, dumps and all, is bounded for all clients together, and what it leaves out is
+// counted.
+TEST_F(TessindRefusals, ReconnectingClientsSendingBadLinesLeaveABoundedLog)
+{
+    const std::string path = "M/E-1@Key1@Edge@Edge@Border@Width";
+    ASSERT_TRUE(writeReaches("put " + path + "#8", "proc 01 03 05 01 E2 9A 80 00\n"));
+    const LogMark mark(root_.at("/var/log2/Tessind.log"));
+    // One client's bucket is 400 lines; all clients' together 800 (the parser's flood rule).
+    const int kRounds = 10, kBad = 400, kAllRefusalBurst = 800;
+    for (int round = 0; round < kRounds; ++round) {
+        Fd c(ConnectPort(10001));
+        ASSERT_GE(c, 0);
+        std::string lines;
+        for (int i = 0; i < kBad; ++i)
+            lines += i % 2 ? "BOGUS line " + std::to_string(round * kBad + i) + "\n"
+                           : "put File@Upload@ControlPanel#1007,00,0," + std::to_string(round * kBad + i) + "\n";
+        // A served line last: once its write reaches procsim, the daemon has read them all.
+        const bool odd = round % 2 == 0;
+        lines += "put " + path + (odd ? "#16" : "#8") + "\n";
+        SendAll(c, lines);
+        const std::string want = odd ? "proc 01 03 05 01 E2 9A FF FF\n" : "proc 01 03 05 01 E2 9A 80 00\n";
+        ASSERT_NE(ctl_.receivedUntil(want).find(want), std::string::npos) << "round " << round;
+    }
+    ASSERT_TRUE(tessind_.running());
+    const std::string added = mark.since();
+    const size_t refusals = Count(added, "process_client_command: (cid == [");
+    EXPECT_GT(refusals, 0u);
+    EXPECT_LE(Count(added, ", line ["), (size_t)kAllRefusalBurst + 1) << "one bucket for all clients";
+    EXPECT_LE(Count(added, "data->arg ="), (size_t)10) << "the dumps bounded with them";
+    // The whole run: the bucket's lines, a few dumps, the counts; ten rounds left 6 MB before.
+    EXPECT_LT(added.size(), (size_t)400 * 1024) << added.substr(0, 2000);
+}
+
 }  // namespace

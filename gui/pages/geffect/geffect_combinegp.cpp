@@ -123,7 +123,7 @@ int single_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         return 0;
     const int n = mask(value);
     if (n < 0) {
-        Log_Output(3, 16, "Tally ignored: %s#%s", path, value);
+        Log_Repeat("Tally ignored", kTallyIgnoredLogged, 3, 16, "Tally ignored: %s#%s", path, value);
         return 0;
     }
     if (available) {
@@ -183,7 +183,7 @@ int dp_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             continue;
         const int n = mask(value);
         if (n < 0) {
-            Log_Output(3, 16, "Tally ignored: %s#%s", path, value);
+            Log_Repeat("Tally ignored", kTallyIgnoredLogged, 3, 16, "Tally ignored: %s#%s", path, value);
             return 0;
         }
         if (isAvailable) BT_SetDisable(17 + k, n & 1 ? 0 : 1);

@@ -640,7 +640,8 @@ int pnl_create_send_data_ope()
 int pnl_set_sramsysdata(int offset, int length)
 {
     if (offset > kSysUsedEnd) {
-        Log_Output(3, kModule, "pnl_set_sramsysdata: illegal offset [%d].", offset);
+        Log_Repeat("pnl_set_sramsysdata: illegal offset", kIllegalOffsetsLogged, 3, kModule,
+                   "pnl_set_sramsysdata: illegal offset [%d].", offset);
         return -1;
     }
     const uint8_t* img = SRAMSetupSysData;
@@ -705,7 +706,8 @@ int pnl_set_sramopedata(int offset, int length)
 {
     gVersionOk = version_ok(SramOpeVersion.v);
     if (offset > kOpeLastItem) {
-        Log_Output(3, kModule, "pnl_set_sramopedata: illegal offset [%d].", offset);
+        Log_Repeat("pnl_set_sramopedata: illegal offset", kIllegalOffsetsLogged, 3, kModule,
+                   "pnl_set_sramopedata: illegal offset [%d].", offset);
         return 0;
     }
     const int end = offset + length;

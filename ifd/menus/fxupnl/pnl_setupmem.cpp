@@ -189,7 +189,8 @@ int pnl_enc_timelinerefresh(ClientReqData_t* req, CmdData_t** out)
 int pnl_dec_sramsetupdata_tally(int offset, int size, const uint8_t* data)
 {
     if (offset < 0 || offset > SRAM_SYS_SIZE + SRAM_OPE_SIZE) {
-        Log_Output(3, kSramModule, "pnl_dec_sramsetupdata_tally: illegal offset [%d].", offset);
+        Log_Repeat("pnl_dec_sramsetupdata_tally: illegal offset", kIllegalOffsetsLogged, 3, kSramModule,
+                   "pnl_dec_sramsetupdata_tally: illegal offset [%d].", offset);
         return -1;
     }
     if (size < 0 || offset + size > SRAM_SYS_SIZE + SRAM_OPE_SIZE) {
