@@ -8,6 +8,8 @@
 
 #include "gui/services/fmmodel_fixture.h"
 #include "services/fmmodel.h"
+#include "support/log_capture.h"
+#include "support/picture_bytes.h"
 #include "support/save_faults.h"
 #include "util/log.h"
 #include "util/syspath.h"
@@ -163,6 +165,35 @@ TEST_F(FmThumb, ShortOrBrokenFilesAreRetried)
     arrive(line[0], 3, "OK", zft());
     EXPECT_EQ(0, FmemReg[0].retry);
     EXPECT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+}
+
+// A 256-byte thumbnail whose picture begins "GIF89a" held the loader for good (the image
+// library's GIF reader never stops at an extension running to the end): it is no bitmap, so it
+// is refused in one line for all its tries, and the register draws no picture.
+TEST_F(FmThumb, AGifLookingThumbnailIsRefusedInOneLineAndDrawsEmpty)
+{
+    h_.root().mkdir("/var/log2");
+    sense(1, "Mgood");
+    auto line = gets();
+    ASSERT_EQ(1u, line.size());
+    arrive(line[0], 1, "OK", zft());
+    ASSERT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+    const std::string crafted = std::string(64, 'H') + picturebytes::spinningGif(192);
+    ASSERT_EQ(256u, crafted.size());
+    LogCapture log;
+    sense(1, "Mgif");  // a new still in the register
+    line = gets();
+    for (unsigned job = 2; !line.empty() && job < 20; ++job) {
+        arrive(line[0], job, "OK", crafted);
+        EXPECT_EQ(nullptr, FMCtrl_GetThumbnail(0, 0));
+        EXPECT_EQ(nullptr, FMCtrl_GetThumbnail(0, 1));
+        line = gets();
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(1u, log.lines("refused").size());
+    EXPECT_EQ(1u, log.lines("GIVE UP THUMBNAIL").size());
+    EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.BMP"));
+    EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.ZFT"));
 }
 
 TEST_F(FmThumb, ABitmapThatCannotBeStoredIsFetchedAgain)
