@@ -134,8 +134,8 @@ int arrive(int area, int label, int index, const char* result)
         SendMessage(LMSG_FMCTRLCHANGE, area ? index + FM_EXT_BASE : index, 1, area, 0);
         return 0;
     }
-    if (result && result[0] == 'O')
-        removeBoardFile(bmp);  // what was cut out is no picture
+    if ((result && result[0] == 'O') || (ok && !picture))
+        removeBoardFile(bmp);  // what was cut out, or kept, is no picture
     if (++r->retry > RETRY_MAX) {
         Log_Output(9, FM_LOG, "### GIVE UP THUMBNAIL ###");
     } else {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "gui/services/fmmodel_fixture.h"
@@ -194,6 +195,52 @@ TEST_F(FmThumb, AGifLookingThumbnailIsRefusedInOneLineAndDrawsEmpty)
     EXPECT_EQ(1u, log.lines("GIVE UP THUMBNAIL").size());
     EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.BMP"));
     EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.ZFT"));
+}
+
+// After the links come back the register status is answered again for every subscription and
+// notice, and each stored still is sensed again while its picture is on the way: each is
+// fetched once all the same, and a still that changes afterwards is fetched again.
+TEST_F(FmThumb, AReconnectFetchesEachStillOnceAndAChangedStillAgain)
+{
+    const std::vector<int> stills = {1, 13, 32};
+    auto senseAll = [&] {
+        for (int n : stills)
+            sense(n, "Mst" + std::to_string(n));
+    };
+    std::map<int, int> fetched;
+    unsigned job = 1;
+    // The start's answers, then the same again twice as the links come back, before any
+    // picture is here.
+    senseAll();
+    std::vector<std::string> pending = gets();
+    senseAll();
+    senseAll();
+    for (int round = 0; round < 10; ++round) {
+        for (const std::string& l : gets())
+            pending.push_back(l);
+        if (pending.empty())
+            break;
+        const std::string line = pending.front();
+        pending.erase(pending.begin());
+        fetched[regOf(line)]++;
+        arrive(line, job++, "OK", zft());
+    }
+    EXPECT_EQ((std::map<int, int>{{1, 1}, {13, 1}, {32, 1}}), fetched);
+    for (int n : stills)
+        EXPECT_NE(nullptr, FMCtrl_GetThumbnail(n - 1, 1)) << n;
+    // A still stored anew, and one under a new name: each fetched again, once.
+    sense(13, "Mst13");
+    sense(32, "Mother");
+    auto again = gets();
+    ASSERT_EQ(1u, again.size());
+    EXPECT_EQ(13, regOf(again[0]));
+    arrive(again[0], job++, "OK", zft());
+    again = gets();
+    ASSERT_EQ(1u, again.size());
+    EXPECT_EQ(32, regOf(again[0]));
+    arrive(again[0], job++, "OK", zft());
+    EXPECT_TRUE(gets().empty());
+    EXPECT_NE(nullptr, FMCtrl_GetThumbnail(31, 1));
 }
 
 TEST_F(FmThumb, ABitmapThatCannotBeStoredIsFetchedAgain)
