@@ -2,7 +2,7 @@
 // (bmap_usr.lst) into the 64 slots, a picture's name and its bitmap header as the search
 // checks them, and the list and install file written back from the slots. Every slot taken
 // holds a plain picture name, a size class of 1, 2, 4 or 8 cells a side inside the 8x8 map,
-// the capacity counts what the slots hold, and the list written reads back into the same slots.
+// the capacity counts what the slots hold, and the list written reads back into the same slots and texture files.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(named >= -1 && named <= 1);
     if (named == 1) {
         const std::string zsp = TexturePkg_ZspName(name.c_str());
-        check(zsp.size() == name.size() && zsp.find('/') == std::string::npos);
+        // The texture file: the name up to its first ".bmp" (any case), then ".zsp".
+        check(zsp.size() <= strlen(name.c_str()) && zsp.find('/') == std::string::npos);
+        check(zsp.size() >= 4 && zsp.compare(zsp.size() - 4, 4, ".zsp") == 0);
     }
     const size_t head = size - at < 54 ? size - at : 54;
     int sx = 0, sy = 0;
@@ -84,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     clearSlots();
     readList(written);
     for (int r = 0; r < TEXTURE_SLOTS; ++r) {
-        check(strcmp(before[r].name, Texture[r].name) == 0);
+        // The same texture file (a name read back ends at its first ".bmp").
+        check(TexturePkg_ZspName(before[r].name) == TexturePkg_ZspName(Texture[r].name));
         check(before[r].sizeX == Texture[r].sizeX && before[r].sizeY == Texture[r].sizeY);
         check(before[r].baseX == Texture[r].baseX && before[r].baseY == Texture[r].baseY);
     }
