@@ -372,9 +372,10 @@ std::set<std::string> folderNames(const std::string& dir)
 SDL_Surface* loadImage(const std::string& board, PictureKind kind)
 {
     static std::set<std::string> refused;
+    const std::string path = PanelPath(board);
     const char* why = nullptr;
-    SDL_Surface* s = TDL_ReadPicture(PanelPath(board).c_str(), kind, &why);
-    if (why && refused.insert(board).second)
+    SDL_Surface* s = TDL_ReadPicture(path.c_str(), kind, &why);
+    if (why && refused.insert(path).second)
         Log_Output(3, 12, "Screen saver: picture %s refused (%s wanted): %s", board.c_str(), Picture_KindName(kind), why);
     return s;
 }
