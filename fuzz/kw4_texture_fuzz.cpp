@@ -18,7 +18,7 @@ void clearSlots()
 {
     for (int r = 0; r < TEXTURE_SLOTS; ++r) {
         memset(&Texture[r], 0, sizeof Texture[r]);
-        snprintf(Texture[r].number, sizeof Texture[r].number, "%d", 101 + r);
+        snprintf(Texture[r].number, sizeof Texture[r].number, "%u", unsigned(101 + r) % 1000u);
     }
     for (LayOutInData& d : inData)
         d.count = d.remaining = 0;
