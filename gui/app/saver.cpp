@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <strings.h>
 
 #include <climits>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "base/device.h"
+#include "common/boardfs.h"
 #include "base/ini.h"
 #include "base/message.h"
 #include "app/page.h"
@@ -20,6 +22,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/groupcalls/macro_hooks.h"
+#include "util/log.h"
 #include "util/syspath.h"
 #include "widgets/ba.h"
 
@@ -355,13 +358,26 @@ void blink1444()
 std::set<std::string> folderNames(const std::string& dir)
 {
     std::set<std::string> names;
-    if (DIR* d = opendir(PanelPath(dir).c_str())) {
+    if (DIR* d = board_opendir(PanelPath(dir))) {
         while (dirent* e = readdir(d))
             if (strncmp(e->d_name, "SSrc_", 5) == 0)
                 names.insert(e->d_name);
         closedir(d);
     }
     return names;
+}
+
+// An image of the folder as the format its name gives. A refused file is logged once a run
+// (the saver passes it again every cycle) and stands as no image.
+SDL_Surface* loadImage(const std::string& board, PictureKind kind)
+{
+    static std::set<std::string> refused;
+    const std::string path = PanelPath(board);
+    const char* why = nullptr;
+    SDL_Surface* s = TDL_ReadPicture(path.c_str(), kind, &why);
+    if (why && refused.insert(path).second)
+        Log_Output(3, 12, "Screen saver: picture %s refused (%s wanted): %s", board.c_str(), Picture_KindName(kind), why);
+    return s;
 }
 
 // The first image that loads from position pos on (wrapping round once); pos moves past it.
@@ -380,7 +396,7 @@ SDL_Surface* findImage(int* number)
             snprintf(file, sizeof file, "SSrc_%d.%s", n, ext);
             if (!names.count(file))
                 continue;
-            if (SDL_Surface* s = TDL_LoadBmp(PanelPath(dir + "/" + file).c_str())) {
+            if (SDL_Surface* s = loadImage(dir + "/" + file, strcasecmp(ext, "bmp") ? PICTURE_JPG : PICTURE_BMP)) {
                 Img.pos = n + 1;
                 if (number)
                     *number = n;

@@ -3,11 +3,14 @@
 #include "draw/font.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "util/picture.h"
 #include "draw/tdl.h"
 #include "draw/tdl_private.h"
 
@@ -16,16 +19,18 @@ uint32_t FontOfs[FONT_COUNT * FONT_TABLE_WORDS];
 
 // ------------------------------------------------------------------ loading
 
-// Reads at most cap bytes of the file into buf; the byte count, or -1 when it cannot be
-// opened. One byte more than the caller accepts is asked for, so an over-long file shows.
+// Reads at most cap bytes of the plain file (util/picture.h: kw4's own, or a board file) into buf; the byte count (cap for a longer file),
+// or -1 when it cannot be read. One byte more than the caller accepts is asked for, so an
+// over-long file shows.
 static long readFile(const char* path, std::vector<unsigned char>& buf, size_t cap)
 {
-    FILE* f = fopen(path, "rb");
-    if (!f)
+    std::string bytes;
+    const int err = Picture_ReadFile(path, &bytes, cap);
+    if (err && err != EFBIG)
         return -1;
     buf.assign(cap, 0);
-    size_t n = fread(buf.data(), 1, cap, f);
-    fclose(f);
+    const size_t n = err == EFBIG ? cap : bytes.size();
+    memcpy(buf.data(), bytes.data(), std::min(n, bytes.size()));
     return (long)n;
 }
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include <SDL_image.h>
 #include <dirent.h>
 
 #include "base/ini.h"
+#include "common/boardfs.h"
 #include "draw/tdl.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -79,8 +79,11 @@ SDL_Surface* load_gfile(const char* name)
 {
     char path[256];
     snprintf(path, sizeof path, "graphics/%s.png", name);
-    SDL_Surface* s = TDL_LoadBmp(path);
-    if (!s)
+    const char* why = nullptr;
+    SDL_Surface* s = TDL_ReadPicture(path, PICTURE_PNG, &why);
+    if (why)
+        Log_Output(0, 12, "Can't load graphics file: [%s]: refused: %s", path, why);
+    else if (!s)
         Log_Output(0, 12, "Can't load graphics file: [%s]", path);
     return s;
 }
@@ -115,7 +118,7 @@ void loadListedPattern(char* line)
 
 void loadListedPatterns(const char* listing)
 {
-    FILE* f = fopen(listing, "r");
+    FILE* f = board_fopen_read(listing);
     if (!f)
         return;
     char line[64];
@@ -129,7 +132,7 @@ void loadListedPatterns(const char* listing)
 void loadPatternsFromFolder()
 {
     Log_Output(0, 12, "No temporary file for the icon listing: reading graphics/ptn/ directly");
-    DIR* d = opendir("graphics/ptn");
+    DIR* d = board_opendir("graphics/ptn");
     if (!d)
         return;
     while (dirent* e = readdir(d)) {

@@ -5,14 +5,17 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/message.h"
 #include "draw/blend.h"
 #include "draw/font.h"
 #include "draw/tdl_private.h"
+#include "util/log.h"
 
 SDL_Surface* Screen = nullptr;
 
@@ -723,39 +726,6 @@ SDL_Surface* TDL_CreateSmallSurface(SDL_Surface* s)
     return small;
 }
 
-// A PNG file's chunks, from the signature to IEND, each lying whole inside the file. The image
-// reader does not stop at the end of the file: a chunk whose length runs past it has it read
-// and checksum gigabytes of nothing, and a damaged graphics file would hold the start-up for
-// minutes. Files of other formats pass.
-static bool pngChunksFit(const char* path)
-{
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    FILE* f = fopen(path, "rb");
-    if (!f)
-        return true;  // the loader reports it
-    unsigned char head[8];
-    bool ok = true;
-    if (fread(head, 1, 8, f) == 8 && memcmp(head, kSignature, 8) == 0 &&
-        fseek(f, 0, SEEK_END) == 0) {
-        const long size = ftell(f);
-        long at = 8;
-        ok = false;
-        while (size - at >= 12 && fseek(f, at, SEEK_SET) == 0 && fread(head, 1, 8, f) == 8) {
-            const unsigned long length = (unsigned long)head[0] << 24 | head[1] << 16 |
-                                         head[2] << 8 | head[3];
-            if (length > (unsigned long)(size - at - 12))
-                break;
-            if (memcmp(head + 4, "IEND", 4) == 0) {
-                ok = true;
-                break;
-            }
-            at += 12 + (long)length;
-        }
-    }
-    fclose(f);
-    return ok;
-}
-
 // A surface the conversion to the screen's format can read. The bitmap reader takes a header's
 // bit count as it stands: 0, 33 or 64 bits a pixel give pixels of 0, 5 or 8 bytes, and 8200 an
 // 8-bit surface without colours, which the conversion reads through a null palette.
@@ -770,20 +740,64 @@ static bool surfaceSound(const SDL_Surface* s)
     return s->pixels || s->w <= 0 || s->h <= 0;
 }
 
-SDL_Surface* TDL_LoadBmp(const char* path)
+SDL_Surface* TDL_PictureFromBytes(const std::string& bytes, PictureKind kind, const char** why)
 {
-    if (!path || !pngChunksFit(path))
-        return nullptr;
-    SDL_Surface* loaded = IMG_Load(path);
-    if (!loaded)
-        return nullptr;
-    if (!surfaceSound(loaded)) {
+    const char* refusal = Picture_Refusal(bytes, kind);
+    SDL_Surface* loaded = nullptr;
+    if (!refusal) {
+        // The one reader of the kind: never the library's guess from the first bytes.
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), (int)bytes.size());
+        if (rw) {
+            loaded = kind == PICTURE_BMP ? IMG_LoadBMP_RW(rw) : kind == PICTURE_PNG ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+            SDL_FreeRW(rw);
+        }
+        if (!loaded)
+            refusal = "the picture does not decode";
+        else if (!surfaceSound(loaded))
+            refusal = "the picture decodes to no drawable surface";
+    }
+    SDL_Surface* s = refusal ? nullptr : TDL_ConvertToScreen(loaded);
+    if (loaded)
         SDL_FreeSurface(loaded);
+    if (!refusal && !s)
+        refusal = "the picture does not convert to the screen";
+    if (why)
+        *why = refusal;
+    return s;
+}
+
+SDL_Surface* TDL_ReadPicture(const char* path, PictureKind kind, const char** why)
+{
+    if (why)
+        *why = nullptr;
+    std::string bytes;
+    const int err = Picture_ReadFile(path, &bytes, PICTURE_FILE_MAX);
+    if (err == ENOENT)
+        return nullptr;  // no file: not a refusal, the caller decides
+    if (err) {
+        if (why)
+            *why = err == ELOOP ? "a link, not a file" : err == EINVAL ? "not a plain file"
+                   : err == EFBIG ? "larger than any picture drawn" : "unreadable";
         return nullptr;
     }
-    SDL_Surface* s = TDL_ConvertToScreen(loaded);
-    SDL_FreeSurface(loaded);
+    return TDL_PictureFromBytes(bytes, kind, why);
+}
+
+SDL_Surface* TDL_LoadPicture(const char* path, PictureKind kind, int module)
+{
+    const char* why = nullptr;
+    SDL_Surface* s = TDL_ReadPicture(path, kind, &why);
+    if (why)
+        Log_Output(3, module, "Picture refused: %s (%s wanted): %s", path, Picture_KindName(kind), why);
     return s;
+}
+
+// The format the file's name gives (the callers name .bmp, .png and .jpg files); a name of no
+// picture kind is read as what the function's name says.
+SDL_Surface* TDL_LoadBmp(const char* path)
+{
+    const PictureKind kind = Picture_KindOfName(path);
+    return TDL_ReadPicture(path, kind == PICTURE_NONE ? PICTURE_BMP : kind, nullptr);
 }
 
 SDL_Surface* TDL_ScreenSaverBMP(const char* path) { return TDL_LoadBmp(path); }

@@ -9,6 +9,9 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
+
+#include "util/picture.h"
 
 // The display surface handed to TDL_Init; every drawing function draws on it.
 extern SDL_Surface* Screen;
@@ -69,9 +72,18 @@ int TDL_PutSmallS(int x, int y, SDL_Surface* surface);
 // A new surface of half the width and height in the display format, or null (3-byte depth,
 // a source not in the screen's format, or an empty result). The caller frees it.
 SDL_Surface* TDL_CreateSmallSurface(SDL_Surface* surface);
-// Loads an image of any format SDL_image reads and converts it to the display format; null
-// when it cannot be loaded, or for a PNG file whose chunks do not all lie inside it up to its
-// IEND chunk. The caller frees it.
+// Pictures, each read as the one format where it comes from gives it (util/picture.h): the
+// file through the board's plain-file read, its bytes checked to be that format whole, then
+// that format's reader alone. Converted to the display format; the caller frees it.
+// The bytes as a picture of that kind; null and *why (when given) the reason otherwise.
+SDL_Surface* TDL_PictureFromBytes(const std::string& bytes, PictureKind kind, const char** why);
+// The file as a picture of that kind. Null for a missing file with *why null (the caller
+// decides), and for a file refused with *why its reason.
+SDL_Surface* TDL_ReadPicture(const char* path, PictureKind kind, const char** why);
+// The same, a refusal logged in one line under the caller's module.
+SDL_Surface* TDL_LoadPicture(const char* path, PictureKind kind, int module);
+// The kind the file's extension names (.bmp, .png, .jpg/.jpeg; a BMP for any other name), not
+// logged; null as TDL_ReadPicture.
 SDL_Surface* TDL_LoadBmp(const char* path);
 SDL_Surface* TDL_ScreenSaverBMP(const char* path);
 // Converts a surface to the screen's pixel format (a new surface; null on failure). Used by

@@ -391,11 +391,19 @@ void fileNameSense(const char* value)
         regCleared(id);
         return;
     }
+    char name[10];
+    qlx_strncpy(name, f.f[2], sizeof name);
+    // The same still sensed again while its picture is still on the way (the register status
+    // comes again with every link and notice): the fetch under way brings it, and dropping it
+    // for a new one would fetch the still once for every time it was sensed.
+    const bool pending = r->fetch_label || r->postponed;
+    if (status != 0x81 && pending && r->stored && strncmp(r->name, name, sizeof r->name) == 0) {
+        changed(id, 0, area);
+        return;
+    }
     if (status != 0x81)
         ext ? FMCtrl2_DeleteThumbnail(index) : FMCtrl_DeleteThumbnail(index);
     r->stored = 1;
-    char name[10];
-    qlx_strncpy(name, f.f[2], sizeof name);
     memset(r->name, 0, sizeof r->name);
     qlx_strncpy(r->name, name, sizeof r->name);
     listsUpdate(id);

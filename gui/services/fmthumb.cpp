@@ -3,14 +3,14 @@
 // the middle frame of each clip and the main stills come first.
 #include <SDL.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "base/device.h"
 #include "base/globals.h"
@@ -65,24 +65,16 @@ std::string switcherFile(int area, int index)
     return file;
 }
 
-void removeBoardFile(const std::string& path) { unlink(PanelPath(path).c_str()); }
+void removeBoardFile(const std::string& path) { board_remove(PanelPath(path)); }
 
-// From byte 64 of the thumbnail file to its end into the bitmap file, which is replaced whole
-// or not at all (a scratch file read back at once: no sync); false when it was not.
-bool extractBitmap(const std::string& zft, const std::string& bmp)
+// The picture a thumbnail file holds: everything from byte 64 on (the header is not read).
+// False when the file cannot be read.
+bool zftPicture(const std::string& zft, std::string* picture)
 {
-    FILE* in = fopen(PanelPath(zft).c_str(), "rb");
-    if (!in)
+    if (board_read_file(PanelPath(zft), picture, PICTURE_FILE_MAX + ZFT_HEADER) != 0)
         return false;
-    SaveFile out(PanelPath(bmp), SaveFile::kNoSync);
-    bool ok = fseek(in, ZFT_HEADER, SEEK_SET) == 0;
-    char block[4096];
-    size_t n;
-    while (ok && (n = fread(block, 1, sizeof block, in)) > 0)
-        ok = out.write(block, n);
-    ok = ok && !ferror(in);
-    fclose(in);
-    return ok && out.commit();
+    picture->erase(0, std::min(picture->size(), size_t(ZFT_HEADER)));
+    return true;
 }
 
 int fetch(int area, int index);
@@ -105,12 +97,28 @@ int arrive(int area, int label, int index, const char* result)
         return 0;
     }
     r->fetch_label = 0;
+    // The picture is the bitmap after the thumbnail's header ("O"), or the bitmap already
+    // here ("C"); the bitmap file is kept for the full-size picture.
+    std::string bytes;
     bool ok = false;
     if (result && result[0] == 'O')
-        ok = extractBitmap(zft, bmp);
+        ok = zftPicture(zft, &bytes) &&
+             save_file_replace(PanelPath(bmp), bytes.data(), bytes.size(), SaveFile::kNoSync) == 0;
     else if (result && result[0] == 'C')
-        ok = true;
-    SDL_Surface* picture = ok ? TDL_LoadBmp(PanelPath(bmp).c_str()) : nullptr;
+        ok = board_read_file(PanelPath(bmp), &bytes, PICTURE_FILE_MAX) == 0;
+    const char* why = nullptr;
+    SDL_Surface* picture = ok ? TDL_PictureFromBytes(bytes, PICTURE_BMP, &why) : nullptr;
+    if (ok && !picture) {
+        // Not a bitmap: the old picture goes all the same (the still changed) and the register
+        // draws none; one line for the still, not one for each of its retries.
+        if (r->retry == 0)
+            Log_Output(5, FM_LOG, "thumbnail %s refused: %s", switcherFile(area, index).c_str(), why);
+        if (r->thumbnail) {
+            SDL_FreeSurface(r->thumbnail);
+            r->thumbnail = nullptr;
+            SendMessage(LMSG_FMCTRLCHANGE, area ? index + FM_EXT_BASE : index, 1, area, 0);
+        }
+    }
     if (picture) {
         if (r->thumbnail)
             SDL_FreeSurface(r->thumbnail);
@@ -126,8 +134,8 @@ int arrive(int area, int label, int index, const char* result)
         SendMessage(LMSG_FMCTRLCHANGE, area ? index + FM_EXT_BASE : index, 1, area, 0);
         return 0;
     }
-    if (result && result[0] == 'O')
-        removeBoardFile(bmp);  // what was cut out is no picture
+    if ((result && result[0] == 'O') || (ok && !picture))
+        removeBoardFile(bmp);  // what was cut out, or kept, is no picture
     if (++r->retry > RETRY_MAX) {
         Log_Output(9, FM_LOG, "### GIVE UP THUMBNAIL ###");
     } else {
@@ -151,7 +159,7 @@ int fetch(int area, int index)
         return 1;
     }
     const std::string local = PanelPath("/var/tmp/FrameMemory");
-    if (mkdir(local.c_str(), 0755) != 0 && errno != EEXIST)
+    if (board_mkdir(local) != 0)
         Log_Output(5, FM_LOG, "cannot make %s", local.c_str());
     const int label = File_ExecFmGet(switcherFile(area, index).c_str(), ("MYHOST:" + localPath(area, index)).c_str(),
                                      area ? arriveExtended : arriveNormal, index);
@@ -182,7 +190,8 @@ int drop(int area, int index)
     }
     if (SYS_FmemV6) {
         const std::string bmp = bitmapPath(area, index);
-        if (access(PanelPath(bmp).c_str(), F_OK) == 0) {
+        struct stat st;
+        if (board_lstat(PanelPath(bmp), &st) == 0) {
             Log_Output(1, FM_LOG, "remove %s", bmp.c_str());
             removeBoardFile(bmp);
         }
@@ -198,7 +207,7 @@ SDL_Surface* picture(int area, int index, int size)
     if (size == 0) {
         if (!SYS_FmemV6 || GL_IsRamDisk)
             return r->thumbnail;
-        SDL_Surface* full = TDL_LoadBmp(PanelPath(bitmapPath(area, index)).c_str());
+        SDL_Surface* full = TDL_ReadPicture(PanelPath(bitmapPath(area, index)).c_str(), PICTURE_BMP, nullptr);
         if (s_full[area])
             SDL_FreeSurface(s_full[area]);
         s_full[area] = full;

@@ -9,10 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <climits>
+#include <cstdlib>
 #include <iterator>
 #include <map>
 
+#include "common/boardfs.h"
 #include "viewer/outputdev.h"
 
 // ------------------------------------------------------------------ the rasteriser
@@ -387,7 +389,7 @@ SPDFOutputFTFontFile::~SPDFOutputFTFontFile()
 {
     delete fontFile;
     if (tmpFileName) {
-        remove(tmpFileName->c_str());
+        board_remove(*tmpFileName);
         delete tmpFileName;
     }
 }
@@ -715,8 +717,12 @@ SPDFOutputFont* SPDFOutputFontCache::tryGetFTFontFromFile(
     if (bytes) {
         data.swap(*bytes);
     } else {
-        std::ifstream in(fileName, std::ios::binary);
-        data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // An installed font, which the system's own folders may reach through a link: the link
+        // is resolved, and the file read as a plain file only (nothing else can hold the read).
+        char resolved[PATH_MAX];
+        std::string bytes;
+        if (realpath(fileName.c_str(), resolved) && board_read_file(resolved, &bytes) == 0)
+            data.assign(bytes.begin(), bytes.end());
     }
     const std::string shown = fileName.empty() ? (gfxFont->hasName ? gfxFont->name : "[embedded]") : fileName;
     FTFontFile* file;
@@ -734,7 +740,7 @@ SPDFOutputFont* SPDFOutputFontCache::tryGetFTFontFromFile(
         vlib::error(-1, "Couldn't create FreeType font from '{0:s}'", shown.c_str());
         delete file;
         if (temporary)
-            remove(fileName.c_str());
+            board_remove(fileName);
         return nullptr;
     }
     fontFiles.push_back(new SPDFOutputFTFontFile(gfxFont->id.num, gfxFont->id.gen, subst ? 1 : 0,

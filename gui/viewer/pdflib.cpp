@@ -8,6 +8,7 @@
 #include <poppler/GlobalParams.h>
 #include <poppler/OutputDev.h>
 #include <poppler/PDFDoc.h>
+#include <poppler/goo/gfile.h>
 #include <poppler/Page.h>
 #include <poppler/Stream.h>
 #include <poppler/fofi/FoFiTrueType.h>
@@ -17,6 +18,8 @@
 #include <cstdio>
 #include <map>
 
+#include <unistd.h>
+#include "common/boardfs.h"
 #include "util/log.h"
 
 Fix toFix(double v)
@@ -466,6 +469,9 @@ private:
 namespace vlib {
 
 struct Doc {
+    // The file the document reads from, kept while the document lives (declared first, so it
+    // goes last).
+    std::unique_ptr<GooFile> file;
     // Described once per document; declared after the document so they go first.
     std::unique_ptr<PDFDoc> pdf;
     std::map<const GfxFont*, DescribedFont> fonts;
@@ -476,12 +482,22 @@ Doc* openDoc(const char* path)
     if (!path)
         return nullptr;
     initGlobals();
-    auto pdf = std::make_unique<PDFDoc>(std::make_unique<GooString>(path));
-    if (!pdf->isOk() || pdf->getNumPages() <= 0)
+    // The manual lies on the data disk or a medium: opened as a plain file only, never through
+    // a link and without waiting on a FIFO, and the document reads from that descriptor.
+    const int fd = board_open_read(path);
+    if (fd < 0)
         return nullptr;
-    Doc* doc = new Doc;
-    doc->pdf = std::move(pdf);
-    return doc;
+    auto doc = std::make_unique<Doc>();
+    doc->file = GooFile::open(fd);
+    if (!doc->file) {
+        close(fd);
+        return nullptr;
+    }
+    auto* stream = new FileStream(doc->file.get(), 0, false, doc->file->size(), Object(objNull));
+    doc->pdf = std::make_unique<PDFDoc>(stream);
+    if (!doc->pdf->isOk() || doc->pdf->getNumPages() <= 0)
+        return nullptr;
+    return doc.release();
 }
 
 void closeDoc(Doc* doc) { delete doc; }

@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "util/log.h"
+#include "util/picture.h"
 
 namespace {
 
@@ -298,13 +302,15 @@ static uint32_t FontOfs[SPDF_FONT_COUNT * 128];
 SDL_Surface* SPDF_GlyphSurface = nullptr;
 SDL_Surface* SPDF_Screen = nullptr;
 
+// At most size bytes of the plain file (util/picture.h) into buf: the count, or -1 when it cannot be read.
 static long readInto(const char* path, void* buf, size_t size)
 {
-    FILE* f = fopen(path, "rb");
-    if (!f)
+    std::string bytes;
+    const int err = Picture_ReadFile(path, &bytes, size);
+    if (err && err != EFBIG)
         return -1;
-    const size_t n = fread(buf, 1, size, f);
-    fclose(f);
+    const size_t n = std::min(bytes.size(), size);
+    memcpy(buf, bytes.data(), n);
     return (long)n;
 }
 
@@ -407,9 +413,25 @@ SDL_Surface* load_bmpfile(const char* name)
     if (!name)
         return nullptr;
     const std::string path = std::string("graphics/spdf/") + name + ".png";
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw)
+    // A PNG file read as one (util/picture.h), never by the image library's guess.
+    std::string bytes;
+    const int err = Picture_ReadFile(path.c_str(), &bytes, PICTURE_FILE_MAX);
+    if (err == ENOENT)
         return nullptr;
+    const char* why = err ? "unreadable or not a plain file" : Picture_Refusal(bytes, PICTURE_PNG);
+    SDL_Surface* raw = nullptr;
+    if (!why) {
+        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), (int)bytes.size())) {
+            raw = IMG_LoadPNG_RW(rw);
+            SDL_FreeRW(rw);
+        }
+        if (!raw)
+            why = "the picture does not decode";
+    }
+    if (why) {
+        Log_Output(3, 12, "Picture refused: %s (PNG wanted): %s", path.c_str(), why);
+        return nullptr;
+    }
     // The format of the surface the viewer draws on (the display on the board); without one
     // the image stays as loaded.
     if (!SPDF_Screen)

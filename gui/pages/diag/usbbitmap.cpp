@@ -47,7 +47,7 @@ int pc_usb_bmpdisp_create(int flag)
     char path[96];
     snprintf(path, sizeof path, "%.63s/video_test.bmp", GL_ImportDataPath);
     freePicture();
-    s_picture = TDL_LoadBmp(PanelPath(path).c_str());
+    s_picture = TDL_LoadPicture(PanelPath(path).c_str(), PICTURE_BMP, 24);
     // Black first: a picture smaller than the screen must not leave the last page around it.
     TDL_FillRectS(0, 0, 799, 599, 0x000000);
     if (s_picture)

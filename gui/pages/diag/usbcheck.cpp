@@ -1,16 +1,14 @@
 // Page 9994, USB Storage Check.
 #include "pages/diag/usbcheck.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "base/files.h"
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
@@ -66,26 +64,16 @@ std::string testFile(int n)
     return UsbCheck_Folder() + name;
 }
 
-// A fresh file of the pattern: an old file or a link in its place is removed first, and the
-// open refuses to follow one planted in between.
+// A fresh file of the pattern, whole or not at all: a link planted in its place is replaced as
+// the link, its target untouched.
 bool writePattern()
 {
     const std::string path = PanelPath(kPattern);
-    unlink(path.c_str());
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    if (save_file_replace(path, g_pattern.get(), USBCHK_PATTERN_BYTES, SaveFile::kNoSync | SaveFile::kReplaceLink) != 0) {
         Log_Output(5, 16, "USB check: cannot create %s", kPattern);
         return false;
     }
-    size_t done = 0;
-    while (done < USBCHK_PATTERN_BYTES) {
-        const ssize_t n = write(fd, g_pattern.get() + done, USBCHK_PATTERN_BYTES - done);
-        if (n <= 0)
-            break;
-        done += (size_t)n;
-    }
-    close(fd);
-    return done == USBCHK_PATTERN_BYTES;
+    return true;
 }
 
 // df of the import path: the fourth field (available 1 KB blocks) of its second line. Output
@@ -245,7 +233,7 @@ void step()
         startCopy(kPattern, testFile(S.count), usbcheck_write_result, "Write");
         break;
     case USBCHK_READ:
-        unlink(PanelPath(kReadBack).c_str());
+        board_remove(PanelPath(kReadBack));
         startCopy(testFile(S.count), kReadBack, usbcheck_read_result, "Read");
         break;
     case USBCHK_COMPARE: compare(); break;
@@ -264,8 +252,8 @@ void start(int nonstop)
 
 void removeLocalFiles()
 {
-    unlink(PanelPath(kPattern).c_str());
-    unlink(PanelPath(kReadBack).c_str());
+    board_remove(PanelPath(kPattern));
+    board_remove(PanelPath(kReadBack));
 }
 
 }  // namespace

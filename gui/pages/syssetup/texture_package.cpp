@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "base/files.h"
 #include "base/netlink.h"
@@ -562,18 +563,22 @@ void removePackage()
         return;
     }
     const std::string dir = PanelPath(DirPath);
-    if (DIR* d = opendir(dir.c_str())) {
+    // The medium's folder reached without following a link, each name removed as what it is.
+    if (DIR* d = board_opendir(dir)) {
+        std::vector<std::string> packed;
         while (dirent* e = readdir(d)) {
             const size_t n = strlen(e->d_name);
             if (n > 4 && strcmp(e->d_name + n - 4, ".zsp") == 0 && plainName(e->d_name))
-                unlink((dir + e->d_name).c_str());
+                packed.push_back(e->d_name);
         }
         closedir(d);
+        for (const std::string& name : packed)
+            board_remove(dir + name);
     }
     sync();
-    unlink((dir + "bmap_usr.lst").c_str());
+    board_remove(dir + "bmap_usr.lst");
     sync();
-    unlink((dir + "INSTALL.CFG").c_str());
+    board_remove(dir + "INSTALL.CFG");
     sync();
 }
 

@@ -22,6 +22,8 @@
 #include "draw/window.h"
 #include "pages/groupcalls/macro_hooks.h"
 #include "support/kw4harness.h"
+#include "support/log_capture.h"
+#include "support/picture_bytes.h"
 #include "support/screenshot.h"
 #include "util/runner.h"
 #include "widgets/pc.h"
@@ -355,6 +357,32 @@ TEST_F(SaverTest, SlideShowFindsTheImagesInTurn)
     EXPECT_EQ((std::vector<int>{3, 7, 3}), shown);
     EXPECT_EQ('g', dominant(shot::at(Screen, 10, 10)));
     EXPECT_EQ(0, lit(64, 48, 736, 552));  // black around the small image
+}
+
+// A picture is read as the format its name gives: a GIF named .bmp or .jpg is no picture (the
+// image library read it when left to guess, and its GIF reader never stops on one whose
+// extension runs to the end). Each is refused in one line for all the passes over it.
+TEST_F(SaverTest, APictureNotOfItsNamesFormatIsRefusedInOneLine)
+{
+    writeImage(h_.root(), "SSrc_3.bmp", 0x00FF00);
+    h_.root().write("/mnt/data/SSrc/SSrc_4.bmp", picturebytes::gif());
+    h_.root().write("/mnt/data/SSrc/SSrc_5.jpg", picturebytes::gif());
+    h_.root().write("/mnt/data/SSrc/SSrc_6.bmp", picturebytes::spinningGif(192));
+    GL_ScreenSaverPTN_Mode = 12;
+    GL_ScreenSaverPath_Time = 1;
+    LogCapture log;
+    startSaver();
+    std::vector<int> shown = {Saver_ImageShown()};
+    for (int i = 0; i < 3; ++i) {
+        frames(1, 1000);
+        shown.push_back(Saver_ImageShown());
+    }
+    EXPECT_EQ((std::vector<int>{3, 3, 3, 3}), shown);
+    const auto refused = log.lines("Screen saver: picture");
+    ASSERT_EQ(3u, refused.size());
+    EXPECT_NE(std::string::npos, refused[0].find("SSrc_4.bmp"));
+    EXPECT_NE(std::string::npos, refused[1].find("SSrc_5.jpg"));
+    EXPECT_NE(std::string::npos, refused[2].find("SSrc_6.bmp"));
 }
 
 TEST_F(SaverTest, WithoutImagesThePatternsBlinkInstead)

@@ -42,11 +42,13 @@ Points join(std::initializer_list<Points> parts)
 
 class TdlTest : public ScreenTest {
 protected:
-    // The bytes as a file of their own, read by the graphics loader; the file goes again.
-    static SDL_Surface* loadFileOf(const std::vector<unsigned char>& bytes)
+    // The bytes as a file of their own (named with the suffix), read by the graphics loader;
+    // the file goes again.
+    static SDL_Surface* loadFileOf(const std::vector<unsigned char>& bytes, const std::string& suffix = "")
     {
-        char path[] = "/tmp/tdl_img_XXXXXX";
-        const int fd = mkstemp(path);
+        std::string name = "/tmp/tdl_img_XXXXXX" + suffix;
+        char* path = &name[0];
+        const int fd = mkstemps(path, (int)suffix.size());
         if (fd < 0)
             return nullptr;
         const bool written = write(fd, bytes.data(), bytes.size()) == (ssize_t)bytes.size();
@@ -435,7 +437,7 @@ TEST_F(TdlTest, LoadBmpRefusesPngChunksPastTheEndOfTheFile)
     };
     useScreen(4);
     for (const auto& c : cases) {
-        SDL_Surface* s = loadFileOf(c.bytes);
+        SDL_Surface* s = loadFileOf(c.bytes, ".png");
         EXPECT_EQ(s != nullptr, c.loads) << c.what;
         if (s) {
             EXPECT_EQ(s->w, 2) << c.what;

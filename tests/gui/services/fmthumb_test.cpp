@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "gui/services/fmmodel_fixture.h"
 #include "services/fmmodel.h"
+#include "support/log_capture.h"
+#include "support/picture_bytes.h"
 #include "support/save_faults.h"
 #include "util/log.h"
 #include "util/syspath.h"
@@ -163,6 +166,81 @@ TEST_F(FmThumb, ShortOrBrokenFilesAreRetried)
     arrive(line[0], 3, "OK", zft());
     EXPECT_EQ(0, FmemReg[0].retry);
     EXPECT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+}
+
+// A 256-byte thumbnail whose picture begins "GIF89a" held the loader for good (the image
+// library's GIF reader never stops at an extension running to the end): it is no bitmap, so it
+// is refused in one line for all its tries, and the register draws no picture.
+TEST_F(FmThumb, AGifLookingThumbnailIsRefusedInOneLineAndDrawsEmpty)
+{
+    h_.root().mkdir("/var/log2");
+    sense(1, "Mgood");
+    auto line = gets();
+    ASSERT_EQ(1u, line.size());
+    arrive(line[0], 1, "OK", zft());
+    ASSERT_NE(nullptr, FMCtrl_GetThumbnail(0, 1));
+    const std::string crafted = std::string(64, 'H') + picturebytes::spinningGif(192);
+    ASSERT_EQ(256u, crafted.size());
+    LogCapture log;
+    sense(1, "Mgif");  // a new still in the register
+    line = gets();
+    for (unsigned job = 2; !line.empty() && job < 20; ++job) {
+        arrive(line[0], job, "OK", crafted);
+        EXPECT_EQ(nullptr, FMCtrl_GetThumbnail(0, 0));
+        EXPECT_EQ(nullptr, FMCtrl_GetThumbnail(0, 1));
+        line = gets();
+    }
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(1u, log.lines("refused").size());
+    EXPECT_EQ(1u, log.lines("GIVE UP THUMBNAIL").size());
+    EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.BMP"));
+    EXPECT_FALSE(h_.root().exists("/var/tmp/FrameMemory/FM_0001.ZFT"));
+}
+
+// After the links come back the register status is answered again for every subscription and
+// notice, and each stored still is sensed again while its picture is on the way: each is
+// fetched once all the same, and a still that changes afterwards is fetched again.
+TEST_F(FmThumb, AReconnectFetchesEachStillOnceAndAChangedStillAgain)
+{
+    const std::vector<int> stills = {1, 13, 32};
+    auto senseAll = [&] {
+        for (int n : stills)
+            sense(n, "Mst" + std::to_string(n));
+    };
+    std::map<int, int> fetched;
+    unsigned job = 1;
+    // The start's answers, then the same again twice as the links come back, before any
+    // picture is here.
+    senseAll();
+    std::vector<std::string> pending = gets();
+    senseAll();
+    senseAll();
+    for (int round = 0; round < 10; ++round) {
+        for (const std::string& l : gets())
+            pending.push_back(l);
+        if (pending.empty())
+            break;
+        const std::string line = pending.front();
+        pending.erase(pending.begin());
+        fetched[regOf(line)]++;
+        arrive(line, job++, "OK", zft());
+    }
+    EXPECT_EQ((std::map<int, int>{{1, 1}, {13, 1}, {32, 1}}), fetched);
+    for (int n : stills)
+        EXPECT_NE(nullptr, FMCtrl_GetThumbnail(n - 1, 1)) << n;
+    // A still stored anew, and one under a new name: each fetched again, once.
+    sense(13, "Mst13");
+    sense(32, "Mother");
+    auto again = gets();
+    ASSERT_EQ(1u, again.size());
+    EXPECT_EQ(13, regOf(again[0]));
+    arrive(again[0], job++, "OK", zft());
+    again = gets();
+    ASSERT_EQ(1u, again.size());
+    EXPECT_EQ(32, regOf(again[0]));
+    arrive(again[0], job++, "OK", zft());
+    EXPECT_TRUE(gets().empty());
+    EXPECT_NE(nullptr, FMCtrl_GetThumbnail(31, 1));
 }
 
 TEST_F(FmThumb, ABitmapThatCannotBeStoredIsFetchedAgain)
