@@ -4,6 +4,8 @@
 // from the files a search finds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -215,6 +217,22 @@ TEST_F(Fm1Backup, TheOldBackupsOtherFilesGoOnlyOnceEveryCopyArrived)
         EXPECT_TRUE(root().exists(dir + "/FMEM_001.ZFM")) << last;
         EXPECT_EQ(root().exists(dir + "/FMEM_003.ZFM"), std::string(last) != "OK") << last;
     }
+}
+
+// The backup folder a link to an outside folder: the old backup's other files are not removed
+// through it.
+TEST_F(Fm1Backup, TheOldBackupsFilesAreNeverRemovedThroughAFolderLink)
+{
+    model_.reg("Mimg", 0);
+    root().write("/outside/FMEM_003.ZFM", "not the backup's");
+    root().mkdir("/mnt/data/FrameMemory");
+    ASSERT_EQ(symlink(root().at("/outside").c_str(), root().at("/mnt/data/FrameMemory/SWR001D001").c_str()), 0);
+    show(kBackupPage);
+    confirm("LOCAL@Frame Mem@File@Restore@Backup");
+    answerAll("OK");
+    EXPECT_EQ(File_QueueCount(), 0);
+    EXPECT_EQ(ReadFile(root().at("/outside/FMEM_003.ZFM")), "not the backup's");
+    unlink(root().at("/mnt/data/FrameMemory/SWR001D001").c_str());
 }
 
 TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)
