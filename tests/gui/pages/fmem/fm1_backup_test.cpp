@@ -119,8 +119,9 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     EXPECT_EQ(t[1019].stored, 1);
     EXPECT_EQ(t[1021].stored, 0);
     EXPECT_STREQ(t[1021].name, "");
-    if (Log_GetFileName()[0])
+    if (Log_GetFileName()[0]) {
         EXPECT_NE(fm2fix::logText().find("holds 13267 of 13316 bytes"), std::string::npos);
+    }
     // A name filling its whole field still ends inside it.
     root().write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", table({{5, "Mabcdefghijkl"}}));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
@@ -176,8 +177,9 @@ TEST_F(Fm1Backup, TranslationKeepsNumbersOrMatchesNamesAcrossSwitchers)
     EXPECT_EQ(db2[4], kNo);
     // Invariant: every restored entry of the second switcher lands on a register the first restores.
     for (int i = 0; i < fm1::CTRL_RECORDS; ++i)
-        if (db2[i] != kNo)
+        if (db2[i] != kNo) {
             EXPECT_NE(db1[db2[i]], kNo) << i;
+        }
 }
 
 TEST_F(Fm1Backup, BackupKeepsTheOldFilesUntilTheNewOnesArrived)
