@@ -388,7 +388,7 @@ int detail_create(int on)
         }
         showDetail();
     } else if (InstallSelect > 0 && InstallSelect < InstallMax && Install[InstallSelect].file[0]) {
-        mkdir(PanelPath(kVersionDir).c_str(), 0700);
+        board_mkdir(PanelPath(kVersionDir), 0700);
         const std::string dst = std::string("MYHOST:") + kVersionDir + "/" + kDetailName;
         Install[InstallSelect].label =
             File_ExecTransfer(Install[InstallSelect].file, dst.c_str(), detailinfo_versionresult, 0);
