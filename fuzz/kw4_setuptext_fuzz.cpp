@@ -1,8 +1,9 @@
 // The set-up texts kw4 checks before they reach a tool's argument vector, the daemon or a
 // comparison: the NFS server, mount point and mount options (as typed and as kept), the network
-// table's list tallies, the lock code typed and a device name that becomes a file name. Each
-// line of the input is one text, put through every check; each check is held to what its
-// header promises, against a rule written here apart from it.
+// table's list tallies, the lock code typed, a device name that becomes a file name and the
+// disk table's refresh lines, each line of the input one text put through every check; and the
+// whole input as a tool's or a device's text (df output, a status file's model line). Each
+// check is held to what its header promises, against a rule written here apart from it.
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,9 @@
 #include "base/setuplock.h"
 #include "common/nfs_option.h"
 #include "pages/syssetup/lock.h"
+#include "pages/syssetup/maintenance.h"
 #include "pages/syssetup/netconf.h"
+#include "pages/syssetup/newinstall.h"
 #include "fuzz_check.h"
 #include "kw4_fuzz_start.h"
 
@@ -151,6 +154,46 @@ void deviceName(const std::string& s)
     check(DeviceVersion_NameUsable(s.c_str()) == plain);
 }
 
+// A refresh result line into the disk table: an index of the table or -1, every text ended.
+void refreshLine(const std::string& s)
+{
+    const int r = Maintenance_RefreshLine(s.c_str());
+    check(r >= -1 && r < DISK_FORMAT_ROWS);
+    for (const DiskFormatRow& row : DiskFormat) {
+        terminated(row.device);
+        terminated(row.size);
+        terminated(row.used);
+        terminated(row.free);
+        terminated(row.mount);
+    }
+}
+
+// Texts a tool or a device wrote, read whole: the df figures (at most 15 characters each, no
+// blank; "--" for all without a second line of four fields) and a status file's model text.
+void toolOutput(const std::string& s)
+{
+    char size[16], used[16], free[16];
+    memset(size, 'X', sizeof size);
+    memset(used, 'X', sizeof used);
+    memset(free, 'X', sizeof free);
+    const int r = Maintenance_DfFigures(s.c_str(), size, used, free);
+    for (const char* f : {size, used, free}) {
+        check(memchr(f, 0, 16) != nullptr);
+        for (const char* p = f; *p; ++p)
+            check((unsigned char)*p > ' ');
+        if (!r)
+            check(strcmp(f, "--") == 0);
+    }
+    for (unsigned n : {16u, 8u, 3u, 1u}) {
+        char model[16];
+        memset(model, 'X', sizeof model);
+        const bool found = NewInstall_ModelText(s.c_str(), model, n);
+        check(memchr(model, 0, n) != nullptr && strlen(model) <= 15);
+        if (!found)
+            check(std::string(model) == std::string("--").substr(0, n - 1));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -158,7 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const bool started = kw4_fuzz_start("kw4_setuptext_fuzz");
     (void)started;
     memset(NetConf, 0, sizeof NetConf);
+    memset(DiskFormat, 0, sizeof DiskFormat);
     const std::string text((const char*)data, size);
+    toolOutput(text.substr(0, text.find('\0')));
     for (std::string line : split(text, '\n')) {
         line = line.substr(0, line.find('\0'));  // a C text ends at its NUL
         valueUsable(line);
@@ -167,6 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         networkTable(line);
         lockCode(line);
         deviceName(line);
+        refreshLine(line);
     }
     return 0;
 }
