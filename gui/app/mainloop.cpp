@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "base/clock.h"
 #include "base/device.h"
@@ -177,7 +178,7 @@ int init()
     Device_Preset();
 
     qlx_strncpy(GL_Version, "--", sizeof GL_Version);
-    if (FILE* f = fopen(PanelPath("/usr/local/etc/VERSION").c_str(), "r")) {
+    if (FILE* f = board_fopen_read(PanelPath("/usr/local/etc/VERSION"))) {
         char line[64];
         if (fgets(line, sizeof line, f)) {
             for (char* p = line; *p; ++p)

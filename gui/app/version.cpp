@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/ini.h"
@@ -32,7 +33,7 @@ const char kVersionDir[] = "/var/tmp/version2";
 bool firstLine(const std::string& boardPath, char* buf, int size)
 {
     buf[0] = 0;
-    FILE* f = fopen(PanelPath(boardPath).c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath(boardPath));
     if (!f)
         return false;
     const bool got = fgets(buf, size, f) != nullptr;
@@ -81,7 +82,7 @@ std::string menuDate(const std::string& root)
     qlx_systemv(argv);
     char line[64];
     const bool got = firstLine(GL_TempFile, line, sizeof line);
-    unlink(PanelPath(GL_TempFile).c_str());
+    board_remove(PanelPath(GL_TempFile));
     return got ? line : "--";
 }
 
@@ -284,7 +285,7 @@ const char kLocalPrefix[] = "MYHOST:";
 // The word after "Version " on the first line that begins with it, at most 15 characters.
 bool versionWord(const char* boardPath, char* out, unsigned size)
 {
-    FILE* f = fopen(PanelPath(boardPath).c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath(boardPath));
     if (!f)
         return false;
     char line[256];
@@ -312,7 +313,7 @@ void queueRecords(DeviceRecord* records, int count, const char* file)
             continue;
         }
         const std::string local = std::string(kVersionDir) + "/" + r.name;
-        unlink(PanelPath(local).c_str());
+        board_remove(PanelPath(local));
         const std::string source = std::string(r.id) + ":" + file;
         File_XferList_Add(&FileXferList_Version, source.c_str(), (kLocalPrefix + local).c_str());
     }

@@ -19,7 +19,9 @@
 #include "base/netlink.h"
 #include "base/globals.h"
 #include "base/hooks.h"
+#include "common/boardfs.h"
 #include "common/nfs_option.h"
+#include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -67,7 +69,7 @@ bool isFolder(const std::string& boardPath)
 }
 
 // A device node that can be opened for reading (the medium is there). Non-blocking, and never
-// the controlling terminal, whatever the node is.
+// the controlling terminal, whatever the node is. A device by nature: no plain-file call.
 bool deviceOpens(const std::string& boardPath)
 {
     int fd = open(PanelPath(boardPath).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -103,23 +105,48 @@ int FileExist(const char* path)
 {
     if (!path)
         return 0;
-    FILE* f = fopen(PanelPath(path).c_str(), "r");
-    if (!f)
+    // Opens as a reader would: a plain file, never through a link nor waiting on a FIFO.
+    const int fd = board_open_read(PanelPath(path));
+    if (fd < 0)
         return 0;
-    fclose(f);
+    close(fd);
     return 1;
 }
+
+namespace {
+// A file from a medium, the data disk or a set-up folder: reads take a plain file only and
+// never wait on a FIFO; writes ("w" from the start, "a" at the end) never go through a link.
+FILE* openByMode(const char* path, const char* mode)
+{
+    const std::string at = PanelPath(path);
+    if (strchr(mode, '+')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    if (mode[0] == 'r')
+        return board_fopen_read(at);
+    if (mode[0] == 'w')
+        return board_fopen_write(at);
+    if (mode[0] == 'a')
+        return append_file_fopen(at);
+    errno = EINVAL;
+    return nullptr;
+}
+}  // namespace
 
 FILE* FileOpen(const char* path, const char* mode)
 {
     Log_Output(1, kModule, "FileOpen: %s", path ? path : "");
     FileCounter++;
     KW4_CALL(Files_UsbAccessHook, 0, 1);
-    FILE* f = (path && mode) ? fopen(PanelPath(path).c_str(), mode) : nullptr;
+    FILE* f = (path && mode) ? openByMode(path, mode) : nullptr;
     if (f) {
         Log_Output(1, kModule, "FileOpen: Successed");
     } else {
+        const int err = errno;
         Log_Output(1, kModule, "FileOpen: Error!!!");
+        if (path && mode && err != ENOENT)
+            Log_Output(3, kModule, "FileOpen: %s refused, errno [%d]", path, err);
         countDown();
     }
     Log_Output(1, kModule, "FileOpen(): FileCounter = %d", FileCounter);
@@ -167,7 +194,7 @@ USBMountPointInfo* GetUSBMountPointInfo()
 {
     static USBMountPointInfo table[USB_INFO_MAX];
     memset(table, 0, sizeof table);
-    FILE* f = fopen(PanelPath("/etc/auto.misc").c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath("/etc/auto.misc"));
     if (!f)
         return table;
     char line[256];
@@ -234,7 +261,7 @@ bool storageDetached(int host)
 {
     char path[64];
     snprintf(path, sizeof path, "/proc/scsi/usb-storage-%d/%d", host, host);
-    FILE* f = fopen(PanelPath(path).c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath(path));
     if (!f)
         return false;  // no entry: the host is taken as attached
     char line[256];
@@ -252,7 +279,7 @@ int analyze_scsifile(UsbScanNode** list)
     if (!list)
         return 0;
     clear_usblist(list);
-    FILE* f = fopen(PanelPath("/proc/scsi/scsi").c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath("/proc/scsi/scsi"));
     if (!f)
         return 0;
     UsbScanNode** tail = list;
@@ -495,12 +522,12 @@ int HW_Clock_Stamp()
         return -1;
     qlx_system_and_redirect("/sbin/hwclock --show", GL_TempFile);
     char line[256] = "";
-    if (FILE* f = fopen(PanelPath(GL_TempFile).c_str(), "r")) {
+    if (FILE* f = board_fopen_read(PanelPath(GL_TempFile))) {
         if (!fgets(line, sizeof line, f))
             line[0] = 0;
         fclose(f);
     }
-    unlink(PanelPath(GL_TempFile).c_str());
+    board_remove(PanelPath(GL_TempFile));
     cutAtControl(line);
     Log_Output(10, 14, "HW CLOCK = %s", line);
     return 0;
@@ -509,7 +536,8 @@ int HW_Clock_Stamp()
 int SetTouchBeep()
 {
     static bool missingLogged = false;
-    // A serial device: never wait for it and never let it become the controlling terminal.
+    // A serial device (so no plain-file call): never wait for it and never let it become the
+    // controlling terminal.
     const int fd = open(PanelPath("/dev/ttyS1").c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (!missingLogged)
@@ -526,49 +554,10 @@ int SetTouchBeep()
 
 
 
-namespace {
-// Removes what lies in the open folder (and closes it), never following a link.
-void emptyFolder(int dirfd)
-{
-    DIR* d = fdopendir(dirfd);
-    if (!d) {
-        close(dirfd);
-        return;
-    }
-    while (dirent* e = readdir(d)) {
-        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, ".."))
-            continue;
-        struct stat st;
-        if (fstatat(dirfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
-            const int sub = openat(dirfd, e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (sub >= 0)
-                emptyFolder(sub);
-            unlinkat(dirfd, e->d_name, AT_REMOVEDIR);
-        } else {
-            unlinkat(dirfd, e->d_name, 0);
-        }
-    }
-    closedir(d);
-}
-}  // namespace
-
 int RemoveTree(const char* boardPath)
 {
     if (!boardPath || !*boardPath)
         return -1;
-    const std::string path = PanelPath(boardPath);
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? 0 : -1;
-    if (S_ISDIR(st.st_mode)) {
-        const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0)
-            emptyFolder(fd);
-        rmdir(path.c_str());
-    } else {
-        unlink(path.c_str());  // a file or a link in the folder's place
-    }
-    return lstat(path.c_str(), &st) == 0 ? -1 : 0;
+    // Never descends through a link: a link in the folder's place goes as the link.
+    return board_remove_tree(PanelPath(boardPath)) == 0 ? 0 : -1;
 }

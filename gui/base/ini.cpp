@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/ini_number.h"
 #include "base/device.h"
 #include "base/globals.h"
@@ -213,13 +214,7 @@ void removeTempDir()
 {
     if (TempDirHost.empty())
         return;
-    if (DIR* d = opendir(TempDirHost.c_str())) {
-        while (dirent* e = readdir(d))
-            if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0)
-                unlink((TempDirHost + "/" + e->d_name).c_str());
-        closedir(d);
-    }
-    rmdir(TempDirHost.c_str());
+    board_remove_tree(TempDirHost);
     TempDirHost.clear();
 }
 
@@ -246,7 +241,7 @@ void makeTempFilePrivate()
         made.empty() ? "" : dir + "/" + made.substr(made.rfind('/') + 1) + "/" + base;
     if (made.empty() || boardFile.size() >= sizeof GL_TempFile) {
         if (!made.empty())
-            rmdir(made.c_str());
+            board_rmdir(made);
         printf("kw4.ini: no private folder for the temporary file in %s (%s)\n", dir.c_str(),
                strerror(errno));
         GL_TempFile[0] = 0;
@@ -295,7 +290,7 @@ int LoadIniFile()
     ini_refusals_clear();
     qlx_strncpy(GL_TempFile, kTempFileDefault, sizeof GL_TempFile);
     qlx_strncpy(GL_RegistDataPath, "/mnt/data/", sizeof GL_RegistDataPath);
-    FILE* f = fopen("kw4.ini", "r");
+    FILE* f = board_fopen_read("kw4.ini");
     if (!f) {
         printf("Error: Can't open kw4.ini\n");
         return -1;

@@ -1,10 +1,12 @@
 // The setup operation lock file: encoding and the file itself.
 #include "base/setuplock.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "util/log.h"
 #include "util/syspath.h"
@@ -69,9 +71,13 @@ void SetupLock_DecodeShort(const uint8_t* in, size_t n, SetupLockRecord* record)
 
 int SetupLock_Read(SetupLockRecord* record)
 {
-    FilePtr f(fopen(PanelPath(SETUPLOCK_FILE).c_str(), "rb"));
-    if (!f)
+    // A plain file only, opened without following a link or waiting on a FIFO planted there.
+    FilePtr f(board_fopen_read(PanelPath(SETUPLOCK_FILE)));
+    if (!f) {
+        if (errno != ENOENT)
+            Log_Output(5, 16, ".setuplock: not read, errno [%d]; the locked defaults are used.", errno);
         return -1;
+    }
     uint8_t buf[SETUPLOCK_FILE_SIZE];
     const size_t n = fread(buf, 1, sizeof buf, f.get());
     // A cut-off file would read as "lock off" (enabled 0): it counts as no file at all, so the

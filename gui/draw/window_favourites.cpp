@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
@@ -351,7 +352,8 @@ int top_menu_file_load(int n, uint8_t* set)
         return -1;
     char path[64];
     snprintf(path, sizeof path, "/mnt/data/TopMenu/user_date%d.usa", n);
-    FILE* f = fopen(PanelPath(path).c_str(), "rb");
+    // A plain file of the data disk only: never through a link, never waiting on a FIFO.
+    FILE* f = board_fopen_read(PanelPath(path));
     if (!f)
         return 0;
     uint8_t buf[TOPMENU_SET_SIZE];

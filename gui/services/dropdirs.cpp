@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "base/device.h"
 #include "base/netlink.h"
@@ -152,7 +153,7 @@ void removeDropped(const std::string& source)
     if (!dropFileOk(path, FMAuto[s_folder].path))
         return;
     Log_Output(5, REMOVE_LOG, "remove %s", path.c_str());
-    unlink(PanelPath(path).c_str());
+    board_remove(PanelPath(path));
 }
 
 void deleteIfStored(const std::string& name)
@@ -349,7 +350,7 @@ bool present(const char* name)
     return true;
 }
 
-void removeCommand(const char* name) { unlink(PanelPath(commandFile(name)).c_str()); }
+void removeCommand(const char* name) { board_remove(PanelPath(commandFile(name))); }
 
 // A result file, whole or not at all (the peer reads it as soon as it appears); never through
 // a link planted in its place.

@@ -7,11 +7,14 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/ini.h"
@@ -116,7 +119,7 @@ struct Uncompressed {
     void drop()
     {
         if (made)
-            unlink(PanelPath(path).c_str());
+            board_remove(PanelPath(path));
         made = false;
     }
     // under: "" for /tmp, or "/var" for a copy the daemon's File menu must read (it serves
@@ -275,19 +278,26 @@ int get_uncompressed_filename(const char* file, char* out, int size)
 
 int gzip(const char* source, const char* destination)
 {
-    gzFile in = gzopen(PanelPath(source).c_str(), "rb");
-    if (!in)
+    // The package file from its medium: a plain file only, never waiting on a FIFO.
+    const int from = board_open_read(PanelPath(source));
+    gzFile in = from >= 0 ? gzdopen(from, "rb") : nullptr;
+    if (!in) {
+        if (from >= 0)
+            close(from);
         return -1;
+    }
     const std::string out = PanelPath(destination);
-    // A file or link already there is not ours to overwrite.
-    const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) {
+    // A file or link already there is not ours to overwrite; the copy is made whole beside it
+    // and never written through a link.
+    struct stat st;
+    if (board_lstat(out, &st) != ENOENT) {
         gzclose(in);
         return -1;
     }
+    SaveFile copy(out, SaveFile::kOwnerOnly | SaveFile::kNoSync);
     char buf[4096];
-    bool ok = true;
-    for (;;) {
+    bool ok = copy.ok();
+    while (ok) {
         const int n = gzread(in, buf, sizeof buf);
         if (n < 0 || gzdirect(in)) {  // not gzip data at all
             ok = false;
@@ -295,21 +305,18 @@ int gzip(const char* source, const char* destination)
         }
         if (n == 0)
             break;
-        if (write(fd, buf, n) != n) {
-            ok = false;
-            break;
-        }
+        ok = copy.write(buf, (size_t)n);
     }
     int err = Z_OK;
     gzerror(in, &err);
     if (err != Z_OK && err != Z_STREAM_END)
         ok = false;  // truncated or corrupt
     gzclose(in);
-    if (close(fd) != 0)
-        ok = false;
-    if (!ok)
-        unlink(out.c_str());
-    return ok ? 0 : -1;
+    if (!ok) {
+        copy.abandon();
+        return -1;
+    }
+    return copy.commit() ? 0 : -1;
 }
 
 int parse_packet(char* value, char** file, char** status)
@@ -329,14 +336,9 @@ InstallCfg* parse_cfgfile(const char* path, int target)
 {
     if (!path)
         return nullptr;
-    FILE* f = fopen(PanelPath(path).c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath(path));
     if (!f)
         return nullptr;
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        fclose(f);
-        return nullptr;
-    }
     InstallCfg* cfg = new InstallCfg;
     cfg->target = target;
     const char* slash = strrchr(path, '/');

@@ -65,14 +65,16 @@ void rotate(const char* boardName, int gens, long limit)
     const long length = get_filelength(boardName);
     if (length < 0 || length < limit)
         return;
+    // The generations are moved in the log's folder reached without following a link: a link in
+    // place of the folder moves nothing.
     const std::string host = PanelPath(boardName);
     auto gen = [&](int g) { return host + "." + std::to_string(g); };
     for (int g = gens - 1; g >= 1; --g) {
-        remove(gen(g).c_str());
-        rename(gen(g - 1).c_str(), gen(g).c_str());
+        board_remove(gen(g));
+        board_rename(gen(g - 1), gen(g));
     }
-    remove(gen(0).c_str());
-    rename(host.c_str(), gen(0).c_str());
+    board_remove(gen(0));
+    board_rename(host, gen(0));
 }
 
 }  // namespace
@@ -277,12 +279,16 @@ int Err_Create()
 {
     // The rows of the page's list are taken from Err_GetText / Err_GetTime by the list; the
     // file is the copy the operator can take away.
-    FILE* f = fopen(PanelPath(kErrorFile).c_str(), "w");
-    if (!f)
+    // Replaced whole, never through a link in its place.
+    SaveFile out(PanelPath(kErrorFile), SaveFile::kNoSync);
+    FILE* f = out.stream();
+    if (!f) {
+        Log_Output(5, -1, "%s: not written, errno [%d]", kErrorFile, out.error());
         return 0;
+    }
     for (int i = 0; i < ErrMax; ++i)
         fprintf(f, "[%s] %s\n", ErrT[i], Err[i]);
-    fclose(f);
+    out.commit();
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "support/save_faults.h"
+#include "support/param_names.h"
 #include "support/testroot.h"
 #include "util/log.h"
 
@@ -199,13 +200,6 @@ TEST_P(SaversTest, ALinkPlantedForTheFileOrItsFolderIsRefused)
     EXPECT_EQ(std::set<std::string>{name_}, FolderNames(folder_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kw4, SaversTest, ::testing::ValuesIn(kSavers),
-                         [](const ::testing::TestParamInfo<Saver>& i) {
-                             std::string n;
-                             for (const char* c = i.param.name; *c; ++c)
-                                 if (isalnum((unsigned char)*c))
-                                     n += *c;
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Kw4, SaversTest, ::testing::ValuesIn(kSavers), NamedParam());
 
 }  // namespace

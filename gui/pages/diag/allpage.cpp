@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
@@ -135,7 +136,7 @@ void snapshot()
 
 std::string meminfoLine(const char* key)
 {
-    FILE* f = fopen(PanelPath("/proc/meminfo").c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath("/proc/meminfo"));
     std::string found;
     if (f) {
         char line[256];

@@ -2,11 +2,13 @@
 #include "pages/diag/autoexec.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/globals.h"
@@ -155,7 +157,10 @@ int menu5555_listinit()
     menu5555_counter_draw();
     char name[300];
     snprintf(name, sizeof name, "%s/autoexec.txt", GL_ImportDataPath);
-    FILE* f = fopen(PanelPath(name).c_str(), "r");
+    // A file of the import medium: a plain file only, never through a link nor waiting on a FIFO.
+    FILE* f = board_fopen_read(PanelPath(name));
+    if (!f && errno != ENOENT)
+        Log_Output(5, 24, "autoexec.txt: not read, errno [%d]", errno);
     if (f) {
         char buf[MENU5555_LINE];
         int lineNo = 0;

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -387,7 +388,7 @@ int restoreDataYes(MsgArg)
 // The first line of /proc/version up to its "(", then from its "#" on; whole without either.
 std::string kernelLine()
 {
-    FILE* f = fopen(PanelPath("/proc/version").c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath("/proc/version"));
     if (!f)
         return "";
     char line[256] = "";

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
+
 namespace {
 
 // What one kind of dump knows and how its lines are written.
@@ -176,12 +178,8 @@ private:
 FILE* createReport(const char* path)
 {
     if (!path || !*path) return nullptr;
-    if (::unlink(path) != 0 && errno != ENOENT) return nullptr;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return nullptr;
-    FILE* f = ::fdopen(fd, "w");
-    if (!f) ::close(fd);
-    return f;
+    if (board_remove(path) != 0) return nullptr;
+    return board_fopen_write(path);
 }
 
 typedef int (*DeviceReader)(int, FILE*, FILE*);
@@ -189,7 +187,7 @@ typedef int (*DeviceReader)(int, FILE*, FILE*);
 int readDevice(DeviceReader reader, int no, const char* path, FILE* out)
 {
     if (!path) return 0;
-    FILE* in = std::fopen(path, "r");
+    FILE* in = board_fopen_read(path);
     if (!in) return 0;
     const int n = reader(no, in, out);
     std::fclose(in);

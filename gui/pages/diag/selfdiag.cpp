@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
@@ -714,14 +715,9 @@ int parseStatusFile(DeviceRecord* d, Kind kind, const std::string& boardPath)
     const std::string dir = path.substr(0, path.rfind('/'));
     if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return -1;
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
+    FILE* in = board_fopen_read(path);
+    if (!in)
         return -1;
-    FILE* in = fdopen(fd, "r");
-    if (!in) {
-        close(fd);
-        return -1;
-    }
     static const int swrExist[] = {80, 86, 92, 98}, fxuExist[] = {6, 11, 16, 20}, pnlExist[] = {3, 7};
     const StatusDatRule* table = kind == KIND_SWR ? SWR_StatusDat_Table : kind == KIND_FXU ? FXU_StatusDat_Table : PNL_StatusDat_Table;
     const int* exists = kind == KIND_SWR ? swrExist : kind == KIND_FXU ? fxuExist : pnlExist;
@@ -765,7 +761,7 @@ int parseStatusFile(DeviceRecord* d, Kind kind, const std::string& boardPath)
     fclose(in);
     finish(b);
     if (!GL_DebugMode)
-        unlink(path.c_str());
+        board_remove(path);
     return 0;
 }
 
@@ -774,8 +770,8 @@ int fetch(DeviceRecord* d, const char* remote, const std::string& local, FileCal
     if (!safeId(d->id))
         return -1;
     const std::string dir = PanelPath("/var/tmp/ErrorStatus/" + std::string(d->id));
-    mkdir(PanelPath("/var/tmp/ErrorStatus").c_str(), 0755);
-    mkdir(dir.c_str(), 0755);
+    board_mkdir(PanelPath("/var/tmp/ErrorStatus"));
+    board_mkdir(dir);
     char source[64];
     snprintf(source, sizeof source, remote, d->id);
     File_ExecTransfer(source, ("MYHOST:" + local).c_str(), cb, arg);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "util/log.h"
@@ -86,7 +87,7 @@ bool VersionScan_Arrived(const char* name)
 void VersionScan_Remove(const char* name)
 {
     if (VersionScan_NameOk(name))
-        unlink(versionFile(name).c_str());
+        board_remove(versionFile(name));
 }
 
 bool VersionScan_Start(const char* versionPath, const char* name, FileCallback cb, int row)

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/files.h"
@@ -190,24 +191,7 @@ int xport_list_file_removeall(XportFileList* l)
 namespace {
 
 // Removes a tree without following links: a link is removed itself, never what it names.
-bool removeTree(const std::string& at)
-{
-    struct stat st;
-    if (lstat(at.c_str(), &st) != 0)
-        return errno == ENOENT;
-    if (!S_ISDIR(st.st_mode))
-        return unlink(at.c_str()) == 0;
-    bool ok = true;
-    if (DIR* d = opendir(at.c_str())) {
-        while (dirent* e = readdir(d)) {
-            const std::string n = e->d_name;
-            if (n != "." && n != "..")
-                ok = removeTree(at + "/" + n) && ok;
-        }
-        closedir(d);
-    }
-    return rmdir(at.c_str()) == 0 && ok;
-}
+bool removeTree(const std::string& at) { return board_remove_tree(at) == 0; }
 
 }  // namespace
 

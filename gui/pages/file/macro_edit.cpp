@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/page.h"
@@ -116,7 +117,7 @@ EditFile editFile()
         return EDIT_NONE;
     if (S_ISLNK(st.st_mode)) {
         Log_Output(1, LOG_MODULE, "macro edit file refused: a link; removed");
-        unlink(path.c_str());
+        board_remove(path);
         return EDIT_REFUSED;
     }
     if (!S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
@@ -183,7 +184,7 @@ void removeOtherFilesOfSlot(const char* destination)
     if (strncmp(destination, "MYHOST:", 7) != 0 || !suffix)
         return;
     const std::string dir(destination, base + 1);
-    DIR* d = opendir(PanelPath(dir.c_str() + 7).c_str());
+    DIR* d = board_opendir(PanelPath(dir.c_str() + 7));
     if (!d)
         return;
     const std::string root = FileName_Root(DevC);
@@ -258,8 +259,7 @@ int macrodetail_offedit_sel()
     const int n = ListSelC;
     if (gXfer || n < 0 || n >= ListMaxC || n >= MACROS)
         return -1;
-    const std::string work = PanelPath(MacroEditFile);
-    unlink(work.c_str());
+    board_remove(PanelPath(MacroEditFile));
     GL_Macro_Offline_MacroRegNo = n;
     if (const FileListCell* c = ListC[n].cells) {
         snprintf(GL_MacroEditNoName, sizeof GL_MacroEditNoName, "%d  Name: %s", n + 1, c->name);
@@ -333,7 +333,7 @@ int macrodetail_offedit_store_result(int, int, const char* text, const char*)
     if (lastOk()) {
         const char* source = gXfer->source;
         if (strncmp(source, "MYHOST:", 7) == 0)
-            unlink(PanelPath(source + 7).c_str());
+            board_remove(PanelPath(source + 7));
         if (DevC != FDEV_REGISTER)
             removeOtherFilesOfSlot(gXfer->destination);
         if (!GL_Macro_Offline_StoreSel) {

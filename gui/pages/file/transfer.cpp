@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/files.h"
 #include "base/ini.h"
@@ -323,12 +324,12 @@ int FileXfer_RemoveLocal(const char* path, const char* root)
     }
     const std::string mapped = PanelPath(local);
     struct stat st;
-    if (lstat(mapped.c_str(), &st) != 0)
+    if (board_lstat(mapped, &st) != 0)
         return 0;
     if (S_ISDIR(st.st_mode))
         return -1;
     Log_Output(2, LOG_MODULE, "remove %s", local);
-    return unlink(mapped.c_str()) == 0 ? 0 : -1;
+    return board_remove(mapped) == 0 ? 0 : -1;
 }
 
 int FileXfer_AddVersionFiles(const char* source, const char* destination)

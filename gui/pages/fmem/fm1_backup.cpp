@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
@@ -116,7 +117,7 @@ int backupEnded(int, int, const char*, const char*)
     for (int s = 0; s < swrs; ++s)
         for (int r = 0; r < SYS_FmemRegMax && r < CTRL_RECORDS; ++r)
             if (!BackedUp[s][r])
-                unlink(PanelPath(backupFile(s, r + 1)).c_str());
+                board_remove(PanelPath(backupFile(s, r + 1)));
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "services/fmdataport.h"
@@ -323,7 +324,7 @@ int restore_find_tly(int, int, const char* path, const char*)
     const std::string dest = device + ":" + FmBackup_FileName((int)trans[i] + 1, f.extended, f.ext);
     if (File_XferList_Add(&RestoreFileXferList, ("MYHOST:" + copy).c_str(), dest.c_str()) != 0) {
         Log_Output(1, FM_BACKUP_LOG, "restore: %s refused by the transfer list", copy.c_str());
-        unlink(PanelPath(copy).c_str());
+        board_remove(PanelPath(copy));
         return 0;
     }
     RestoreCopies.add(copy);
@@ -356,7 +357,7 @@ void mkdirs(const std::string& boardDir)
 {
     const std::string at = PanelPath(boardDir);
     for (size_t p = at.find('/', 1); ; p = at.find('/', p + 1)) {
-        mkdir(at.substr(0, p).c_str(), 0755);
+        board_mkdir(at.substr(0, p));
         if (p == std::string::npos)
             break;
     }
@@ -368,20 +369,32 @@ bool backupFile(const char* base)
     return FmBackup_ParseName(base, &f) == 0 || !strncmp(base, "restore.DEV_000", 15);
 }
 
-// Removes the backup files of a folder (pictures and tables; anything else stays).
-void clearFolder(const std::string& boardDir, bool all)
+// The backup files of a folder (pictures and tables), listed without following a link.
+std::vector<std::string> backupFiles(const std::string& boardDir)
 {
-    const std::string at = PanelPath(boardDir);
-    DIR* d = opendir(at.c_str());
-    if (!d)
-        return;
     std::vector<std::string> names;
-    while (dirent* e = readdir(d))
-        if (all ? e->d_name[0] != '.' : backupFile(e->d_name))
-            names.push_back(e->d_name);
-    closedir(d);
-    for (const std::string& n : names)
-        unlink((at + "/" + n).c_str());
+    if (DIR* d = board_opendir(PanelPath(boardDir))) {
+        while (dirent* e = readdir(d))
+            if (backupFile(e->d_name))
+                names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+// Removes the backup files of a folder (anything else stays); a link in a file's place goes as
+// the link.
+void clearBackupFiles(const std::string& boardDir)
+{
+    for (const std::string& n : backupFiles(boardDir))
+        board_remove(PanelPath(boardDir + "/" + n));
+}
+
+// Removes a switcher's stage folder whole; a link in its place goes as the link, never followed.
+void removeStage(const std::string& stage)
+{
+    if (const int err = board_remove_tree(PanelPath(stage)))
+        Log_Output(1, FM_BACKUP_LOG, "backup: %s not removed (%s)", stage.c_str(), strerror(err));
 }
 
 bool stagedWhole(XferNode* list)
@@ -410,7 +423,7 @@ int restore_backup_exec(int answer)
     for (int s = 0; s < swr; ++s)
         BackupIds.push_back(swrId(s));
     for (int s = 0; s < swr; ++s) {
-        clearFolder(FmBackup_StageDir(swrId(s)), true);
+        removeStage(FmBackup_StageDir(swrId(s)));
         mkdirs(FmBackup_StageDir(swrId(s)));
     }
     const char* ext = SYS_FmemAncillary ? ".ZFA" : ".ZFM";
@@ -441,21 +454,17 @@ int restore_backup_result(int, int, const char*, const char*)
         if (whole) {
             // The new backup is complete: it replaces the old one.
             mkdirs(dir);
-            clearFolder(dir, false);
-            std::vector<std::string> names;
-            if (DIR* d = opendir(PanelPath(stage).c_str())) {
-                while (dirent* e = readdir(d))
-                    if (backupFile(e->d_name))
-                        names.push_back(e->d_name);
-                closedir(d);
-            }
-            for (const std::string& n : names)
-                rename(PanelPath(stage + "/" + n).c_str(), PanelPath(dir + "/" + n).c_str());
+            clearBackupFiles(dir);
+            int err = 0;
+            for (const std::string& n : backupFiles(stage))
+                if (const int e = board_rename(PanelPath(stage + "/" + n), PanelPath(dir + "/" + n)))
+                    err = e;
+            if (err)
+                Log_Output(1, FM_BACKUP_LOG, "backup: not every file reached %s (%s)", dir.c_str(), strerror(err));
         }
-        clearFolder(stage, true);
-        rmdir(PanelPath(stage).c_str());
+        removeStage(stage);
     }
-    rmdir(PanelPath(std::string(kStageRoot)).c_str());
+    board_rmdir(PanelPath(std::string(kStageRoot)));
     BackupIds.clear();
     if (!whole)
         Log_Output(1, FM_BACKUP_LOG, "backup incomplete: the previous backup is kept");

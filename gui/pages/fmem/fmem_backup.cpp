@@ -9,8 +9,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <unordered_map>
 
+#include "common/boardfs.h"
+#include "common/savefile.h"
 #include "base/device.h"
 #include "services/fmmodel.h"
 #include "util/log.h"
@@ -25,9 +28,13 @@ const char kBackupRoot[] = "/mnt/data/FrameMemory/";
 int FmTable_Read(const char* boardPath, uint8_t* image, int size)
 {
     memset(image, 0, size);
-    const int fd = open(PanelPath(boardPath).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    // A table on the data disk: a plain file, never through a link, never blocking.
+    const int fd = board_open_read(PanelPath(boardPath));
+    if (fd < 0) {
+        if (errno != ENOENT)
+            Log_Output(1, FM_BACKUP_LOG, "%s not read (%s)", boardPath, strerror(errno));
         return -1;
+    }
     int got = 0;
     if (lseek(fd, FMCTRL_HEAD, SEEK_SET) == FMCTRL_HEAD) {
         while (got < size) {
@@ -115,36 +122,20 @@ void FmRestore_MarkDual(const uint8_t* t1, const uint8_t* t2, int n, uint32_t* t
 void FmRestoreCopies::removeAll()
 {
     for (const std::string& c : paths_)
-        unlink(PanelPath(c).c_str());
+        board_remove(PanelPath(c));
     paths_.clear();
 }
 
 
 bool FmBackup_CopyFile(const std::string& from, const std::string& to)
 {
-    const int in = open(PanelPath(from).c_str(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
-    const std::string dst = PanelPath(to);
-    std::string tmp = dst + ".XXXXXX";
-    const int out = mkostemp(&tmp[0], O_CLOEXEC);
-    bool ok = out >= 0 && fchmod(out, 0644) == 0;
-    char buf[65536];
-    while (ok) {
-        const ssize_t n = read(in, buf, sizeof buf);
-        if (n == 0)
-            break;
-        ok = n > 0 && write(out, buf, (size_t)n) == n;
-    }
-    close(in);
-    if (out >= 0) {
-        ok = close(out) == 0 && ok;
-        if (ok)
-            ok = rename(tmp.c_str(), dst.c_str()) == 0;
-        if (!ok)
-            unlink(tmp.c_str());
-    }
-    return ok;
+    // A scratch copy put to the switcher and removed after: no sync, and a link at its name is
+    // replaced. The private file and its rename are made in the folder reached without following
+    // a link.
+    const int err = board_copy_file(PanelPath(from), PanelPath(to), SaveFile::kNoSync | SaveFile::kReplaceLink);
+    if (err)
+        Log_Output(1, FM_BACKUP_LOG, "copy %s: %s", to.c_str(), strerror(err));
+    return err == 0;
 }
 
 std::string FmBackup_Dir(const char* deviceId) { return std::string(kBackupRoot) + deviceId; }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 
 #include "draw/window.h"
@@ -448,7 +449,7 @@ int mm_macro_file_load(int index)
 {
     if (!validIndex(index))
         return 0;
-    FILE* f = fopen(regFile(index).c_str(), "r");
+    FILE* f = board_fopen_read(regFile(index));
     if (!f)
         return 0;
     const int unread = mm_hdd_bk2register_file(f, index, "");
@@ -538,7 +539,7 @@ int mm_macro_tmpfile_save(const XferNode* node)
     if (index < 0 || !reg_data[index].first)
         return 0;
     // The staging area itself is always there.
-    return saveRegister(index, tmpFile(index), [] { mkdir(PanelPath(kTmpDir).c_str(), 0755); });
+    return saveRegister(index, tmpFile(index), [] { board_mkdir(PanelPath(kTmpDir)); });
 }
 
 int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
@@ -546,7 +547,7 @@ int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
     const int index = tmpIndex(destination ? destination : node ? node->destination : nullptr);
     if (index < 0)
         return -1;
-    FILE* f = fopen(tmpFile(index).c_str(), "r");
+    FILE* f = board_fopen_read(tmpFile(index));
     if (!f)
         return -1;
     // The register is named after its media file: the text after the media folder, up to the
@@ -592,6 +593,6 @@ int mm_macro_tmpfile_load(const XferNode* node, const char* destination)
 int mm_macro_tmpfile_del(int index)
 {
     if (validIndex(index))
-        unlink(tmpFile(index).c_str());
+        board_remove(tmpFile(index));
     return 0;
 }

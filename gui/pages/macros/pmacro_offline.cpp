@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/cmdtext.h"
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/page.h"
 #include "draw/graphics.h"
@@ -817,7 +818,7 @@ int offlineCreate(int on)
         E.cur = nullptr;
         gTimecode.entry = nullptr;
         if (!E.IsStored)
-            unlink(PanelPath(MacroEditFile).c_str());
+            board_remove(PanelPath(MacroEditFile));
         E.IsStored = false;
         E.open = false;
         E.V4_Enable = false;
@@ -929,7 +930,7 @@ int offlineProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             GL_Macro_Offline_Store = 0;
             pmr_free(E.list);
             E.cur = nullptr;
-            unlink(PanelPath(MacroEditFile).c_str());
+            board_remove(PanelPath(MacroEditFile));
             GL_CreatePage = GL_PrevPage;
             return 0;
         }

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "base/cmdtext.h"
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
@@ -455,7 +456,7 @@ int sentBack(int, int, const char*, const char*)
                 LS_RedrawData(1);
             }
         }
-        unlink(PanelPath(MacroEditFile).c_str());
+        board_remove(PanelPath(MacroEditFile));
     } else {
         StoreError_PaneID = PaneMessage_Create("Error", 2, "It was not possible to make a file.");
     }
@@ -524,7 +525,7 @@ int macro_offline_edit_sel()
     const int r = MacroListSelC;
     if (r < 0 || r >= PMACRO_REGISTERS || gXfer)
         return -1;
-    unlink(PanelPath(MacroEditFile).c_str());
+    board_remove(PanelPath(MacroEditFile));
     GL_Macro_Offline_MacroRegNo = r;
     GL_Macro_Offline_RegStore = 1;
     if (MacroC[r].state[0] == 'E' || MacroC[r].state[0] == 'e') {

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -358,7 +359,8 @@ bool pmr_format(const PmrList& list, int storeReg, int fromReg, std::string* tex
 int pmr_work_dir()
 {
     const std::string dir = PanelPath(MacroEditDir);
-    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    const int made = board_mkdir(dir, 0700);
+    if (made != 0 && made != EEXIST)
         return -1;
     struct stat st;
     if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) {
@@ -375,7 +377,8 @@ int pmr_open_work_file()
 {
     if (pmr_work_dir() != 0)
         return -1;
-    return open(PanelPath(MacroEditFile).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A plain file only: never through a link, never waiting on a FIFO.
+    return board_open_read(PanelPath(MacroEditFile));
 }
 
 namespace {

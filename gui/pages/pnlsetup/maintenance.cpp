@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/clock.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -419,7 +420,7 @@ void restore(bool written)
 
 int PnlCalibration_Read()
 {
-    FILE* f = fopen(PanelPath(PnlCalibrationFile).c_str(), "r");
+    FILE* f = board_fopen_read(PanelPath(PnlCalibrationFile));
     if (!f)
         return 0;
     int a[8];

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/boardfs.h"
 #include "base/device.h"
 #include "base/files.h"
 #include "base/globals.h"
@@ -80,10 +81,7 @@ bool nameUsable(const char* name) { return KW4_CALL(Install_NameUsableHook, 0, n
 int Install_ResetFolder(const char* boardPath)
 {
     RemoveTree(boardPath);
-    const std::string path = PanelPath(boardPath);
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return -1;
-    return 0;
+    return board_mkdir(PanelPath(boardPath), 0700) == 0 ? 0 : -1;
 }
 
 namespace {
@@ -91,14 +89,8 @@ FILE* openFetched(const char* folder, const char* name)
 {
     if (!nameUsable(name) && strcmp(name, kDetailName) != 0)
         return nullptr;
-    const std::string path = PanelPath(std::string(folder) + "/" + name);
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW);
-    if (fd < 0)
-        return nullptr;
-    FILE* f = fdopen(fd, "r");
-    if (!f)
-        close(fd);
-    return f;
+    // A plain file only: never through a link, never waiting on a FIFO.
+    return board_fopen_read(PanelPath(std::string(folder) + "/" + name));
 }
 
 void cutLine(char* s)
@@ -378,12 +370,13 @@ int detail_create(int on)
 {
     if (!on)
         return 1;
-    unlink(PanelPath(std::string(kVersionDir) + "/" + kDetailName).c_str());
+    board_remove(PanelPath(std::string(kVersionDir) + "/" + kDetailName));
     memset(DetailInfo, 0, sizeof DetailInfo);
     DetailInfoMax = 0;
     if (InstallSelect == 0 && InstallMax > 0) {
         const char* const* names = GL_Krb045_BootMode == 0 ? HNQ9474ANormal : HNQ9474ARecovery;
-        const bool editor = FileExist("/usr/local/bin/Ombrel");
+        // The editor program is installed (a program, which may be a link: not a board file).
+        const bool editor = access(PanelPath("/usr/local/bin/Ombrel").c_str(), F_OK) == 0;
         for (int i = 0; i < 13; ++i) {
             if ((i == 3 || i == 7 || i == 11) && !editor)
                 continue;
@@ -395,7 +388,7 @@ int detail_create(int on)
         }
         showDetail();
     } else if (InstallSelect > 0 && InstallSelect < InstallMax && Install[InstallSelect].file[0]) {
-        mkdir(PanelPath(kVersionDir).c_str(), 0700);
+        board_mkdir(PanelPath(kVersionDir), 0700);
         const std::string dst = std::string("MYHOST:") + kVersionDir + "/" + kDetailName;
         Install[InstallSelect].label =
             File_ExecTransfer(Install[InstallSelect].file, dst.c_str(), detailinfo_versionresult, 0);

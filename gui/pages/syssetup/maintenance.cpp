@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/boardfs.h"
 #include "base/clock.h"
 #include "base/files.h"
 #include "base/globals.h"
@@ -285,7 +286,7 @@ void dfRow(const char* mountPoint, char* size, char* used, char* free)
     std::string out;
     const std::string cmd = std::string("/bin/df -m ") + mountPoint;
     if (qlx_system_and_redirect(cmd.c_str(), GL_TempFile) == 0) {
-        if (FILE* f = fopen(PanelPath(GL_TempFile).c_str(), "r")) {
+        if (FILE* f = board_fopen_read(PanelPath(GL_TempFile))) {
             char b[512];
             size_t n;
             while (out.size() < 4096 && (n = fread(b, 1, sizeof b, f)) > 0)
@@ -293,7 +294,7 @@ void dfRow(const char* mountPoint, char* size, char* used, char* free)
             fclose(f);
         }
     }
-    unlink(PanelPath(GL_TempFile).c_str());
+    board_remove(PanelPath(GL_TempFile));
     Maintenance_DfFigures(out.empty() ? nullptr : out.c_str(), size, used, free);
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/boardfs.h"
 #include "util/runner.h"
 
 int NewInstall_PackageType(const char* target)
@@ -991,7 +992,7 @@ int newinstall_statusresult(int label, int, const char* text, const char*)
         qlx_strncpy(u.model, "--", sizeof u.model);
         std::string body;
         if (KW4_CALL(Install_NameUsableHook, 0, u.device)) {
-            if (FILE* f = fopen(PanelPath(std::string(kStatusDir) + "/" + u.device).c_str(), "r")) {
+            if (FILE* f = board_fopen_read(PanelPath(std::string(kStatusDir) + "/" + u.device))) {
                 char b[512];
                 size_t n;
                 while (body.size() < 65536 && (n = fread(b, 1, sizeof b, f)) > 0)

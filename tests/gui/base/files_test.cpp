@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -17,6 +19,7 @@
 #include "app/status.h"
 #include "pages/file/file_hooks.h"
 #include "draw/tdl.h"
+#include "support/fifo_guard.h"
 #include "support/screenshot.h"
 #include "support/testroot.h"
 #include "gui/app/tool_root.h"
@@ -165,6 +168,63 @@ TEST_F(FilesTest, OpenAndCloseCountAndDriveTheUsbLamp)
                              "FileClose...", "FileOpen(): FileCounter = 2", "FileClose(): FileCounter = 0",
                              "FileCounterUp(): FileCounter = 1", "FileCounterDown(): FileCounter = 0"})
         EXPECT_NE(l.find(line), std::string::npos) << line;
+}
+
+// A FIFO or a link planted on a medium: reads neither wait on the FIFO nor follow the link, a
+// refusal is logged and counted back; writes never truncate or extend what a link names.
+TEST_F(FilesTest, FifosAndLinksOnAMediumAreRefused)
+{
+    root_.write("/outside/victim", "secret\n");
+    root_.mkdir("/mnt/usb/usb1");
+    const std::string fifo = root_.at("/mnt/usb/usb1/fifo.txt");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, symlink(root_.at("/outside/victim").c_str(), root_.at("/mnt/usb/usb1/link.txt").c_str()));
+    int exists = -1;
+    EXPECT_TRUE(ReturnsWithoutBlocking(fifo, [&] { exists = FileExist("/mnt/usb/usb1/fifo.txt"); }));
+    EXPECT_EQ(0, exists);
+    FILE* f = nullptr;
+    EXPECT_TRUE(ReturnsWithoutBlocking(fifo, [&] { f = FileOpen("/mnt/usb/usb1/fifo.txt", "r"); }));
+    EXPECT_EQ(nullptr, f);
+    if (f)
+        FileClose(f);
+    EXPECT_EQ(0, FileExist("/mnt/usb/usb1/link.txt"));
+    for (const char* mode : {"r", "rb", "w", "a"})
+        EXPECT_EQ(nullptr, FileOpen("/mnt/usb/usb1/link.txt", mode)) << mode;
+    EXPECT_EQ(0, FileCounter);
+    EXPECT_EQ("secret\n", read("/outside/victim"));
+    EXPECT_NE(log().find("FileOpen: /mnt/usb/usb1/link.txt refused"), std::string::npos) << log();
+
+    // Plain files are written as the mode says: from the start, or at the end.
+    root_.write("/mnt/usb/usb1/plain.txt", "old old\n");
+    FILE* w = FileOpen("/mnt/usb/usb1/plain.txt", "w");
+    ASSERT_NE(nullptr, w);
+    fputs("new\n", w);
+    FileClose(w);
+    FILE* a = FileOpen("/mnt/usb/usb1/plain.txt", "a");
+    ASSERT_NE(nullptr, a);
+    fputs("more\n", a);
+    FileClose(a);
+    EXPECT_EQ("new\nmore\n", read("/mnt/usb/usb1/plain.txt"));
+    EXPECT_EQ(0, FileCounter);
+}
+
+// A tree removed never descends through a link: a link in its place or inside goes as the link.
+TEST_F(FilesTest, RemoveTreeNeverDescendsThroughALink)
+{
+    for (const char* f : {"/outside/a", "/outside/b", "/outside/c"})
+        root_.write(f, "kept");
+    root_.write("/mnt/usb/usb1/tree/sub/x", "x");
+    ASSERT_EQ(0, symlink(root_.at("/outside").c_str(), root_.at("/mnt/usb/usb1/tree/sub/out").c_str()));
+    ASSERT_EQ(0, symlink(root_.at("/outside").c_str(), root_.at("/mnt/usb/usb1/link").c_str()));
+    EXPECT_EQ(0, RemoveTree("/mnt/usb/usb1/tree"));
+    EXPECT_EQ(0, RemoveTree("/mnt/usb/usb1/link"));
+    EXPECT_FALSE(root_.exists("/mnt/usb/usb1/tree"));
+    struct stat st;
+    EXPECT_NE(0, lstat(root_.at("/mnt/usb/usb1/link").c_str(), &st));
+    for (const char* f : {"/outside/a", "/outside/b", "/outside/c"})
+        EXPECT_EQ("kept", read(f)) << f;
+    EXPECT_EQ(0, RemoveTree("/mnt/usb/usb1/none"));
+    EXPECT_EQ(-1, RemoveTree(""));
 }
 
 TEST_F(FilesTest, UsbSyncFlushesTwiceThroughTheBoardTool)

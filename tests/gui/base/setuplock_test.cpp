@@ -7,10 +7,14 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "pages/syssetup/install.h"
 #include "base/setuplock.h"
+#include "support/fifo_guard.h"
+#include "support/procs.h"
 #include "support/testroot.h"
+#include "util/log.h"
 
 namespace {
 SetupLockRecord sample()
@@ -69,6 +73,39 @@ TEST(SetupLockTest, MissingOrUnwritableFileFails)
     EXPECT_EQ(-1, SetupLock_Read(&r));  // no file
     EXPECT_STREQ("1234", r.code);       // left as it was
     EXPECT_EQ(-1, SetupLock_Write(r));  // no /mnt/data folder
+}
+
+// A FIFO or a link planted for the lock file: the read neither waits on the FIFO nor follows the
+// link; it fails as a missing file does (the caller takes the locked defaults) and logs why.
+TEST(SetupLockTest, AFifoOrALinkInTheFilesPlaceIsRefusedAtOnce)
+{
+    TestRoot root;
+    root.mkdir("/var/log2");
+    Log_Init("/var/log2/kw4.log", 1000000);
+    uint8_t image[SETUPLOCK_FILE_SIZE];
+    SetupLock_Encode(sample(), image);
+    root.write("/outside/lock", std::string((const char*)image, sizeof image));
+    const std::string file = root.at("/mnt/data/.setuplock");
+    root.mkdir("/mnt/data");
+    for (const char* what : {"fifo", "link"}) {
+        unlink(file.c_str());
+        if (!strcmp(what, "fifo"))
+            ASSERT_EQ(0, mkfifo(file.c_str(), 0600));
+        else
+            ASSERT_EQ(0, symlink(root.at("/outside/lock").c_str(), file.c_str()));
+        SetupLockRecord r;
+        memset(&r, 0, sizeof r);
+        int got = 0;
+        EXPECT_TRUE(ReturnsWithoutBlocking(file, [&] { got = SetupLock_Read(&r); })) << what;
+        EXPECT_EQ(-1, got) << what;
+        EXPECT_STREQ("", r.code) << what;
+    }
+    const std::string log = ReadRotatedLog(root.at("/var/log2/kw4.log"));
+    size_t lines = 0;
+    for (size_t at = log.find(".setuplock: not read"); at != std::string::npos; at = log.find(".setuplock: not read", at + 1))
+        ++lines;
+    EXPECT_EQ(2u, lines) << log;
+    Log_Init(nullptr, 1000000);
 }
 
 // The decoder of a file image fills the fields the image holds whole and leaves the rest 0;

@@ -1,5 +1,6 @@
 // The log (format, filters, rotation), the error list and the maintenance log, with a fixed
 // clock and every file below a temporary board root.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "base/ini.h"
 #include "app/mainloop.h"
 #include "base/message.h"
+#include "support/fifo_guard.h"
 #include "support/procs.h"
 #include "support/testroot.h"
 #include "util/alloc.h"
@@ -293,6 +295,22 @@ TEST_F(LogTest, ErrorListWithoutItsFolderStillCreates)
     EXPECT_STREQ(Err_GetText(1), "<<< TOO LONG OUTPUT!!! >>>");
 }
 
+// A link in place of the error list's copy: the target is not truncated nor written, the
+// refusal is logged, and the list is written again once the link has gone.
+TEST_F(LogTest, ErrorListIsNeverWrittenThroughALink)
+{
+    openLog();
+    Err_Add("x");
+    root_.write("/etc/victim", "secret\n");
+    ASSERT_EQ(symlink(root_.at("/etc/victim").c_str(), root_.at("/var/log2/kw4err.log").c_str()), 0);
+    EXPECT_EQ(Err_Create(), 0);
+    EXPECT_EQ(read("/etc/victim"), "secret\n");
+    EXPECT_NE(read("/var/log2/kw4.log").find("/var/log2/kw4err.log: not written"), std::string::npos);
+    unlink(root_.at("/var/log2/kw4err.log").c_str());
+    EXPECT_EQ(Err_Create(), 0);
+    EXPECT_EQ(read("/var/log2/kw4err.log"), "[09:04:05] x\n");
+}
+
 // ------------------------------------------------------------------ maintenance log
 
 TEST_F(LogTest, MaintenanceRecordsCarryTheirTag)
@@ -320,6 +338,42 @@ TEST_F(LogTest, MaintenanceLogKeepsTenGenerations)
     }
     EXPECT_TRUE(root_.exists("/mnt/data/log/maintenance.log.9"));
     EXPECT_FALSE(root_.exists("/mnt/data/log/maintenance.log.10"));
+}
+
+// The data disk's log folder a link to an outside folder holding files of the log's names:
+// the rotation neither removes nor renames any of them.
+TEST_F(LogTest, RotationNeverMovesFilesThroughAFolderLink)
+{
+    rmdir(root_.at("/mnt/data/log").c_str());
+    root_.write("/etc/victimdir/kw4.log", std::string(200, 'L'));
+    root_.write("/etc/victimdir/kw4.log.0", "gen0");
+    root_.write("/etc/victimdir/kw4.log.9", "gen9");
+    root_.write("/etc/victimdir/maintenance.log", std::string(200, 'M'));
+    ASSERT_EQ(symlink(root_.at("/etc/victimdir").c_str(), root_.at("/mnt/data/log").c_str()), 0);
+    testing::internal::CaptureStderr();
+    Log_Init("/mnt/data/log/kw4.log", 100);
+    Log_Output(5, 1, "line");
+    SelfDiag_AddLog("PNL", "record");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(read("/etc/victimdir/kw4.log"), std::string(200, 'L'));
+    EXPECT_EQ(read("/etc/victimdir/kw4.log.0"), "gen0");
+    EXPECT_EQ(read("/etc/victimdir/kw4.log.9"), "gen9");
+    EXPECT_EQ(read("/etc/victimdir/maintenance.log"), std::string(200, 'M'));
+    EXPECT_FALSE(root_.exists("/etc/victimdir/kw4.log.1"));
+    EXPECT_FALSE(root_.exists("/etc/victimdir/maintenance.log.0"));
+    Log_Init(nullptr, 1000000);
+    unlink(root_.at("/mnt/data/log").c_str());
+    root_.mkdir("/mnt/data/log");
+}
+
+// A FIFO in place of the RAM size file: the log starts without waiting on it.
+TEST_F(LogTest, AFifoInPlaceOfTheRamSizeFileHoldsNothing)
+{
+    ASSERT_EQ(mkfifo(root_.at("/var/log2/.ramsize.tmp").c_str(), 0600), 0);
+    int size = 0;
+    EXPECT_TRUE(ReturnsWithoutBlocking(root_.at("/var/log2/.ramsize.tmp"), [&] { size = get_ramsize(); }));
+    EXPECT_EQ(size, -1);
+    unlink(root_.at("/var/log2/.ramsize.tmp").c_str());
 }
 
 namespace {

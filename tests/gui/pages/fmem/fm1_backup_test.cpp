@@ -4,6 +4,8 @@
 // from the files a search finds.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -117,8 +119,9 @@ TEST_F(Fm1Backup, ControlTableReadsShortFilesAndEndsEveryName)
     EXPECT_EQ(t[1019].stored, 1);
     EXPECT_EQ(t[1021].stored, 0);
     EXPECT_STREQ(t[1021].name, "");
-    if (Log_GetFileName()[0])
+    if (Log_GetFileName()[0]) {
         EXPECT_NE(fm2fix::logText().find("holds 13267 of 13316 bytes"), std::string::npos);
+    }
     // A name filling its whole field still ends inside it.
     root().write("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", table({{5, "Mabcdefghijkl"}}));
     ASSERT_EQ(fm1::ReadControlTable("/mnt/data/FrameMemory/SWR001D001/restore.DEV_0000.ZFC", t), 0);
@@ -174,8 +177,9 @@ TEST_F(Fm1Backup, TranslationKeepsNumbersOrMatchesNamesAcrossSwitchers)
     EXPECT_EQ(db2[4], kNo);
     // Invariant: every restored entry of the second switcher lands on a register the first restores.
     for (int i = 0; i < fm1::CTRL_RECORDS; ++i)
-        if (db2[i] != kNo)
+        if (db2[i] != kNo) {
             EXPECT_NE(db1[db2[i]], kNo) << i;
+        }
 }
 
 TEST_F(Fm1Backup, BackupKeepsTheOldFilesUntilTheNewOnesArrived)
@@ -215,6 +219,22 @@ TEST_F(Fm1Backup, TheOldBackupsOtherFilesGoOnlyOnceEveryCopyArrived)
         EXPECT_TRUE(root().exists(dir + "/FMEM_001.ZFM")) << last;
         EXPECT_EQ(root().exists(dir + "/FMEM_003.ZFM"), std::string(last) != "OK") << last;
     }
+}
+
+// The backup folder a link to an outside folder: the old backup's other files are not removed
+// through it.
+TEST_F(Fm1Backup, TheOldBackupsFilesAreNeverRemovedThroughAFolderLink)
+{
+    model_.reg("Mimg", 0);
+    root().write("/outside/FMEM_003.ZFM", "not the backup's");
+    root().mkdir("/mnt/data/FrameMemory");
+    ASSERT_EQ(symlink(root().at("/outside").c_str(), root().at("/mnt/data/FrameMemory/SWR001D001").c_str()), 0);
+    show(kBackupPage);
+    confirm("LOCAL@Frame Mem@File@Restore@Backup");
+    answerAll("OK");
+    EXPECT_EQ(File_QueueCount(), 0);
+    EXPECT_EQ(ReadFile(root().at("/outside/FMEM_003.ZFM")), "not the backup's");
+    unlink(root().at("/mnt/data/FrameMemory/SWR001D001").c_str());
 }
 
 TEST_F(Fm1Backup, RestoreCopiesFoundFilesUnderTheirNamesAndSkipsTheRest)

@@ -3,6 +3,8 @@
 // engine (its daemon answers played by the test) on files below the test root.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -335,6 +337,35 @@ TEST_F(Fm2BackupRun, BackupFetchesEachStoredRegisterInItsFormAndReplacesTheOldBa
     EXPECT_EQ(filesIn(dir), want);
     EXPECT_FALSE(exists("/mnt/data/FrameMemory.stage"));
     SYS_FmemAncillary = 0;
+}
+
+// Links planted on the data disk in place of the backup's folders: the stage folder's link is
+// removed as a link (its target keeps its three files) and the backup lands in a folder of its
+// own; a linked backup folder is neither emptied nor written into.
+TEST_F(Fm2BackupRun, LinksInPlaceOfTheBackupsFoldersAreNeverFollowed)
+{
+    const std::string outside = PanelPath("/outside"), stage = "/mnt/data/FrameMemory.stage/SWR000D001";
+    const std::vector<std::string> three = {"FMEM_001.ZFM", "keep.txt", "restore.DEV_0000.ZFC"};
+    for (const std::string& f : three)
+        writeFile("/outside/" + f, {9}, false);
+    fs::create_directories(PanelPath("/mnt/data/FrameMemory.stage"));
+    ASSERT_EQ(symlink(outside.c_str(), PanelPath(stage).c_str()), 0);
+    ASSERT_EQ(restore_backup_exec(1), 0);
+    EXPECT_EQ(filesIn("/outside"), three);
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(PanelPath(stage))));
+
+    // The backup folder itself a link: the whole stage does not go through it.
+    const std::string dir = "/mnt/data/FrameMemory/SWR000D001";
+    fs::create_directories(PanelPath("/mnt/data/FrameMemory"));
+    ASSERT_EQ(symlink(outside.c_str(), PanelPath(dir).c_str()), 0);
+    for (const char* f : {"restore.DEV_0000.ZFC", "restore.DEV_0001.ZFC", "restore.DEV_0000.ZFF", "restore.DEV_0001.ZFF"})
+        writeFile(stage + "/" + f, {2}, false);
+    answer();
+    EXPECT_EQ(filesIn("/outside"), three);
+    EXPECT_EQ(ReadFile(outside + "/restore.DEV_0000.ZFC"), std::string(1, '\x09'));
+    EXPECT_FALSE(exists("/mnt/data/FrameMemory.stage"));
+    fs::remove(PanelPath(dir));
+    fs::remove_all(outside);
 }
 
 // The backup folder of a switcher with its tables.

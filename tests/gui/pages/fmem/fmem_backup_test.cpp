@@ -71,6 +71,30 @@ TEST(FmemBackupCopy, ALinkAtTheCopysNameIsReplacedNotFollowed)
     EXPECT_EQ(ReadFile(root.at(kDir + "/Mimg.FMEM_001.ZFM")), "picture");
 }
 
+// The backup folder a link to an outside folder: the copy neither reads nor writes through it,
+// and an outside file of the copy's name keeps its bytes.
+TEST(FmemBackupCopy, AFolderLinkOnTheDataDiskIsNotFollowed)
+{
+    const struct {
+        const char* what;
+        std::string from;
+    } cases[] = {
+        {"source in the linked folder", kDir + "/FMEM_001.ZFM"},
+        {"source in a folder of its own", "/mnt/data/FrameMemory/SWR002D001/FMEM_001.ZFM"},
+    };
+    for (const auto& c : cases) {
+        TestRoot root;
+        root.write("/outside/FMEM_001.ZFM", "picture");
+        root.write("/outside/Mimg.FMEM_001.ZFM", "outside");
+        root.write("/mnt/data/FrameMemory/SWR002D001/FMEM_001.ZFM", "picture");
+        ASSERT_EQ(symlink(root.at("/outside").c_str(), root.at(kDir).c_str()), 0);
+        EXPECT_FALSE(FmBackup_CopyFile(c.from, kDir + "/Mimg.FMEM_001.ZFM")) << c.what;
+        EXPECT_EQ(ReadFile(root.at("/outside/Mimg.FMEM_001.ZFM")), "outside") << c.what;
+        EXPECT_EQ(namesIn(root, "/outside"), (std::vector<std::string>{"FMEM_001.ZFM", "Mimg.FMEM_001.ZFM"}))
+            << c.what;
+    }
+}
+
 // The bare rules set only the entries of the files put back; what the caller set stays.
 TEST(FmemBackupRules, BareRulesTouchOnlyTheRestoredEntries)
 {
