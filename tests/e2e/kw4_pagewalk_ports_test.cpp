@@ -653,9 +653,13 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
                     break;
                 if (shows() != before)
                     fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " shows " + shows());
-                if (sentText().find("put ", from) != std::string::npos)
-                    fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " sent " +
-                                              sentText().substr(sentText().find("put ", from), 120));
+                // A put line, not a path that holds "put " ("…@Input Config@…" of a list's adds).
+                std::istringstream sentSince(sentText().substr(from));
+                for (std::string l; std::getline(sentSince, l);)
+                    if (l.rfind("put ", 0) == 0) {
+                        fault(id, kid, std::string(up ? "up" : "down") + " at its end " + before + " sent " + l);
+                        break;
+                    }
             }
         }
     };

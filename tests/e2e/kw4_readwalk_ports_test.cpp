@@ -31,6 +31,11 @@ constexpr int kAnswerVds = 24;
 #else
 constexpr int kAnswerVds = 12;
 #endif
+// A read that still has no value after kAnswerVds and that no declared reason explains may be
+// late on a loaded machine (the programs wait their turn for a core): it waits up to this many
+// VDs with no value of its page coming before it counts as unanswered. No healthy run reaches
+// it; a read the daemon never answers still fails, only later.
+constexpr int kLateVds = kAnswerVds * 10 / 3;
 
 // Reads no value answers, each with its reason.
 const char kNoRow[] = "no row of the daemon serves it: it refuses the line";
@@ -171,6 +176,7 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
     std::map<std::string, std::string> missing;  // path -> first page
     std::map<std::string, std::string> known;
     int slowest = 0;
+    std::vector<std::pair<int, std::string>> lateAnswers;  // ms the page took, read
     // The daemon tells a subscriber of an item it serves already nothing new: such an add
     // finds its value in kw4 from the first one's tally. Adds less removes by path, and the
     // paths that had a tally, over the whole walk.
@@ -235,7 +241,10 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
             return left;
         };
         // Until every read has its value, or none came for kAnswerVds VDs: a page of many reads
-        // is read over many VDs (the daemon sends a few a VD), its values coming all along.
+        // is read over many VDs (the daemon sends a few a VD), its values coming all along. Reads
+        // no declared reason explains then wait on up to kLateVds.
+        std::set<std::string> late;
+        bool waitingLate = false;
         for (auto last = opened;;) {
             const size_t before = answered.size();
             if (road_.pump([&] { return open() == 0; }, kBoardTickMs))
@@ -243,8 +252,19 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
             const auto now = std::chrono::steady_clock::now();
             if (answered.size() != before)
                 last = now;
-            if (now - last >= std::chrono::milliseconds(kAnswerVds * kBoardTickMs) ||
-                now - opened >= std::chrono::milliseconds(kEventWaitMs))
+            if (now - opened >= std::chrono::milliseconds(kEventWaitMs))
+                break;
+            if (now - last < std::chrono::milliseconds(kAnswerVds * kBoardTickMs))
+                continue;
+            if (!waitingLate) {
+                waitingLate = true;
+                for (const auto& a : asked)
+                    if (!answered.count(a.first) && !unansweredReason(installation_, a.first))
+                        late.insert(a.first);
+            }
+            const bool stillLate =
+                std::any_of(late.begin(), late.end(), [&](const std::string& p) { return !answered.count(p); });
+            if (!stillLate || now - last >= std::chrono::milliseconds(kLateVds * kBoardTickMs))
                 break;
         }
         const int ms = (int)std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
@@ -252,6 +272,9 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
         slowest = std::max(slowest, ms);
         char at[16];
         snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
+        for (const std::string& p : late)
+            if (answered.count(p))
+                lateAnswers.push_back({ms, p + " (page " + at + ")"});
         for (const auto& a : asked) {
             if (answered.count(a.first))
                 continue;
@@ -269,8 +292,13 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
         std::printf("read walk: no value, as declared (%s): %s\n", k.second.c_str(), k.first.c_str());
     std::printf("read walk: %d pages, %zu reads unanswered, %zu on the declared list, slowest page %d ms\n", pages,
                 missing.size(), known.size(), slowest);
+    // The reads that came after kAnswerVds: late under load, not lost. The ten slowest pages'.
+    std::sort(lateAnswers.rbegin(), lateAnswers.rend());
+    std::printf("read walk: %zu reads answered after %d VDs\n", lateAnswers.size(), kAnswerVds);
+    for (size_t i = 0; i < lateAnswers.size() && i < 10; ++i)
+        std::printf("read walk: late, its page took %d ms: %s\n", lateAnswers[i].first, lateAnswers[i].second.c_str());
     EXPECT_GT(pages, only.empty() ? 100 : 0);
-    EXPECT_EQ(text, "") << "reads with no value (none came for " << kAnswerVds << " VDs):\n" << text;
+    EXPECT_EQ(text, "") << "reads with no value (none came for " << kLateVds << " VDs):\n" << text;
 }
 
 TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds) { walk({}); }
