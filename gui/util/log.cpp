@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/boardfs.h"
+#include "common/repeat_bound.h"
 #include "common/savefile.h"
 #include "util/alloc.h"
 #include "util/runner.h"
@@ -318,18 +319,17 @@ int SelfDiag_AddLog(const char* tag, const char* fmt, ...)
 // ------------------------------------------------------------------ bounded repeats
 
 namespace {
-struct Repeat {
-    int level;
-    int module;
-    int written;      // copies written in this period
-    long counted;     // copies counted instead
-    time_t since;     // the period's start
-    std::string last; // a block's report
-};
-std::map<std::string, Repeat> Repeats;
-const size_t kRepeatKeys = 1024;
-time_t RepeatsChecked = 0;
 bool InRepeat = false;  // writing a count or a block: no flush, no capture
+
+void writeRepeatLine(int level, int module, const std::string& line)
+{
+    const bool was = InRepeat;
+    InRepeat = true;
+    Log_Output(level, module, "%s", line.c_str());
+    InRepeat = was;
+}
+
+RepeatBound Repeats(LOG_REPEAT_PERIOD_S, 1024, writeRepeatLine);
 
 struct BlockLine {
     int level;
@@ -340,42 +340,10 @@ std::vector<BlockLine>* Block = nullptr;
 
 time_t repeatNow() { return Clock ? Clock() : time(nullptr); }
 
-void writeRepeatCount(const std::string& key, const Repeat& r, time_t now)
-{
-    const bool was = InRepeat;
-    InRepeat = true;
-    Log_Output(r.level, r.module, "%.400s ... repeated [%ld] times in [%ld] s, not logged.", key.c_str(), r.counted,
-               (long)(now - r.since));
-    InRepeat = was;
-}
-
-// The key's entry for a line at now: a period that is over is ended first (its count written).
-// Null when the table is full.
-Repeat* repeatEntry(const char* key, int level, int module, time_t now)
-{
-    auto it = Repeats.find(key);
-    if (it != Repeats.end() && now - it->second.since >= LOG_REPEAT_PERIOD_S) {
-        if (it->second.counted > 0)
-            writeRepeatCount(it->first, it->second, now);
-        Repeats.erase(it);
-        it = Repeats.end();
-    }
-    if (it == Repeats.end()) {
-        if (Repeats.size() >= kRepeatKeys)
-            return nullptr;
-        it = Repeats.emplace(key, Repeat{level, module, 0, 0, now, std::string()}).first;
-    }
-    return &it->second;
-}
-
 void flushDueRepeats()
 {
-    if (InRepeat || Repeats.empty())
-        return;
-    const time_t now = repeatNow();
-    if (now == RepeatsChecked)
-        return;
-    Log_FlushRepeats();
+    if (!InRepeat && Repeats.due(repeatNow()))
+        Log_FlushRepeats();
 }
 
 bool heldByBlock(int level, int module, const char* text)
@@ -391,15 +359,7 @@ bool Log_RepeatAdmit(const char* key, int first, int level, int module)
 {
     if (!key || level < Level || get_modulesw(module) == 0)
         return true;
-    Repeat* r = repeatEntry(key, level, module, repeatNow());
-    if (!r)
-        return true;
-    if (r->written < first) {
-        ++r->written;
-        return true;
-    }
-    ++r->counted;
-    return false;
+    return Repeats.admit(key, first, level, module, repeatNow());
 }
 
 int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
@@ -419,26 +379,9 @@ int Log_Repeat(const char* key, int first, int level, int module, const char* fm
     return Log_Output(level, module, "%s", text.c_str());
 }
 
-void Log_FlushRepeats()
-{
-    const time_t now = repeatNow();
-    RepeatsChecked = now;
-    for (auto it = Repeats.begin(); it != Repeats.end();) {
-        if (now - it->second.since < LOG_REPEAT_PERIOD_S) {
-            ++it;
-            continue;
-        }
-        if (it->second.counted > 0)
-            writeRepeatCount(it->first, it->second, now);
-        it = Repeats.erase(it);
-    }
-}
+void Log_FlushRepeats() { Repeats.flush(repeatNow()); }
 
-void Log_ForgetRepeats()
-{
-    Repeats.clear();
-    RepeatsChecked = 0;
-}
+void Log_ForgetRepeats() { Repeats.clear(); }
 
 LogRepeatBlock::LogRepeatBlock(const char* key, int first) : key_(nullptr), first_(first)
 {
@@ -463,7 +406,7 @@ LogRepeatBlock::~LogRepeatBlock()
     for (const BlockLine& l : lines)
         report += std::to_string(l.module) + " " + l.text + "\n";
     const time_t now = repeatNow();
-    Repeat* r = repeatEntry(key_, lines.front().level, lines.front().module, now);
+    RepeatEntry* r = Repeats.entry(key_, lines.front().level, lines.front().module, now);
     if (r && r->last == report) {
         if (r->written >= first_) {
             ++r->counted;
@@ -473,8 +416,8 @@ LogRepeatBlock::~LogRepeatBlock()
     } else if (r) {
         // A changed report is news: written whatever the period holds, and a new period begins.
         if (r->counted > 0)
-            writeRepeatCount(key_, *r, now);
-        *r = Repeat{r->level, r->module, 1, 0, now, report};
+            Repeats.writeCount(key_, *r, now);
+        *r = RepeatEntry{r->level, r->module, 1, 0, now, report};
     }
     InRepeat = true;
     for (const BlockLine& l : lines)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/boardfs.h"
+#include "common/repeat_bound.h"
 #include "common/savefile.h"
 #include "core/ini.h"
 #include "core/runner.h"
@@ -151,7 +152,6 @@ bool held(int level, int module, const char* msg)
     return true;
 }
 
-void flush_repeats_now();
 void flush_repeats_at_most_once_a_second();
 
 // Inside a once-scope: false for a line said there before, else it is noted.
@@ -424,47 +424,17 @@ void LogHoldScope::release()
 // ------------------------------------------------------------------ bounded repeats
 
 namespace {
-struct Repeat {
-    int level;
-    int module;
-    int written;       // lines written in this period
-    long counted;      // lines counted instead
-    long long since;   // the period's start (s)
-};
-std::map<std::string, Repeat> gRepeats;
-const size_t kRepeatKeys = 1024;
+void write_repeat_line(int level, int module, const std::string& line) { write_line(level, module, line.c_str()); }
+
+RepeatBound gRepeats(LOG_REPEAT_PERIOD_S, 1024, write_repeat_line);
 long long repeat_clock_time() { return (long long)time(nullptr); }
 long long (*gRepeatNow)() = repeat_clock_time;
-long long gRepeatsChecked = 0;
-
-void write_repeat_count(const std::string& key, const Repeat& r, long long now)
-{
-    char line[600];
-    snprintf(line, sizeof line, "%.400s ... repeated [%ld] times in [%lld] s, not logged.", key.c_str(),
-             r.counted, now - r.since);
-    write_line(r.level, r.module, line);
-}
-
-// Ends every period that is over: its count written, its key forgotten.
-void flush_repeats_now()
-{
-    const long long now = gRepeatNow();
-    gRepeatsChecked = now;
-    for (auto it = gRepeats.begin(); it != gRepeats.end();) {
-        if (now - it->second.since < LOG_REPEAT_PERIOD_S) {
-            ++it;
-            continue;
-        }
-        if (it->second.counted > 0)
-            write_repeat_count(it->first, it->second, now);
-        it = gRepeats.erase(it);
-    }
-}
 
 void flush_repeats_at_most_once_a_second()
 {
-    if (!gRepeats.empty() && gRepeatNow() != gRepeatsChecked)
-        flush_repeats_now();
+    const long long now = gRepeatNow();
+    if (gRepeats.due(now))
+        gRepeats.flush(now);
 }
 }  // namespace
 
@@ -476,26 +446,7 @@ bool Log_RepeatAdmit(const char* key, int first, int level, int module)
     // A held line may never be written: it is not counted (its release writes it as it is).
     if (!gHolds.empty() && level < LOG_SERIOUS)
         return true;
-    const long long now = gRepeatNow();
-    auto it = gRepeats.find(key);
-    if (it != gRepeats.end() && now - it->second.since >= LOG_REPEAT_PERIOD_S) {
-        if (it->second.counted > 0)
-            write_repeat_count(it->first, it->second, now);
-        gRepeats.erase(it);
-        it = gRepeats.end();
-    }
-    if (it == gRepeats.end()) {
-        if (gRepeats.size() >= kRepeatKeys)
-            return true;
-        it = gRepeats.emplace(key, Repeat{level, module, 0, 0, now}).first;
-    }
-    Repeat& r = it->second;
-    if (r.written < first) {
-        ++r.written;
-        return true;
-    }
-    ++r.counted;
-    return false;
+    return gRepeats.admit(key, first, level, module, gRepeatNow());
 }
 
 int Log_Repeat(const char* key, int first, int level, int module, const char* fmt, ...)
@@ -512,7 +463,7 @@ int Log_Repeat(const char* key, int first, int level, int module, const char* fm
 void Log_FlushRepeats()
 {
     if (!gRepeats.empty())
-        flush_repeats_now();
+        gRepeats.flush(gRepeatNow());
 }
 
 void Log_SetRepeatClock(long long (*now_s)()) { gRepeatNow = now_s ? now_s : repeat_clock_time; }
@@ -520,5 +471,4 @@ void Log_SetRepeatClock(long long (*now_s)()) { gRepeatNow = now_s ? now_s : rep
 void Log_ForgetRepeats()
 {
     gRepeats.clear();
-    gRepeatsChecked = 0;
 }
