@@ -29,6 +29,7 @@
 #include "util/syspath.h"
 #include "fuzz_check.h"
 #include "fuzz_link.h"
+#include "kw4_fuzz_screen.h"
 #include "kw4_fuzz_start.h"
 
 namespace {
@@ -116,10 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kw4_fuzz_start("kw4-fmthumb-fuzz");
         mkdir((fuzz_scratch_root_path() + "/var").c_str(), 0755);
         mkdir((fuzz_scratch_root_path() + "/var/tmp").c_str(), 0755);
-        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0x00FF0000,
-                                                   0x0000FF00, 0x000000FF, 0);
-        check(screen != nullptr);
-        TDL_Init(screen);
+        kw4_fuzz_screen();
         return true;
     }();
     (void)ready;

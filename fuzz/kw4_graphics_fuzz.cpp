@@ -15,6 +15,7 @@
 #include "draw/tdl.h"
 #include "fuzz_check.h"
 #include "fuzz_scratch_root.h"
+#include "kw4_fuzz_screen.h"
 
 namespace {
 std::string gImg, gOfs, gPng;
@@ -101,10 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // The screen's size and depth; the start-up line goes to a null sink.
         if (!freopen("/dev/null", "w", stdout))
             abort();
-        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0x00FF0000,
-                                                   0x0000FF00, 0x000000FF, 0);
-        check(screen != nullptr);
-        TDL_Init(screen);  // no font in the working folder: only the buffers
+        kw4_fuzz_screen();
         return true;
     }();
     (void)ready;

@@ -20,6 +20,7 @@
 #include "pages/diag/usbbitmap.h"
 #include "util/syspath.h"
 #include "fuzz_check.h"
+#include "kw4_fuzz_screen.h"
 #include "kw4_fuzz_start.h"
 
 namespace {
@@ -47,10 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         gFolder = fuzz_scratch_root_path() + "/mnt/usb/usb1";
         for (const char* d : {"/mnt", "/mnt/usb", "/mnt/usb/usb1"})
             mkdir((fuzz_scratch_root_path() + d).c_str(), 0755);
-        SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0x00FF0000,
-                                                   0x0000FF00, 0x000000FF, 0);
-        check(screen != nullptr);
-        TDL_Init(screen);
+        kw4_fuzz_screen();
         return true;
     }();
     (void)ready;
