@@ -188,6 +188,50 @@ TEST_F(InitRead, ThePanelsStepsRunInOrderToTheirEnd)
     for (int32_t w : PnlInitReadInfo) EXPECT_EQ(w, -1);
 }
 
+// The byte budget a VD is 256 while any initial read runs and the configured one once none
+// does: an initial read that ends while another still runs leaves the budget at 256.
+TEST_F(InitRead, TheBudgetIs256WhileAnyReadRunsAndTheConfiguredOneOnceNoneDoes)
+{
+    enum Open { kNever, kWithThePanel, kAfterThePanel };
+    const struct Case {
+        const char* what;
+        Open swr;
+    } cases[] = {
+        {"the panel alone", kNever},
+        {"switcher 1 beside the panel (it ends first)", kWithThePanel},
+        {"switcher 1 once the panel has ended", kAfterThePanel},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InitInfo.VSendByteCount = 1000;
+        sendpace_set_budget(1000);
+        memset(procstatus_qlx, 0, sizeof procstatus_qlx);
+        initial_load_data();
+        if (c.swr == kWithThePanel)
+            procstatus_qlx[0] = 1;
+        bool swrEndedBeforeThePanel = false, swrRan = false;
+        for (int i = 0; i < 6000; ++i) {
+            if (c.swr == kAfterThePanel && gInitReadCount_pnl == -1 && !procstatus_qlx[0])
+                procstatus_qlx[0] = 1;
+            wake();
+            answer_all();
+            const bool running = gInitReadCount_pnl >= 0 || gInitReadCount_qlx[0] >= 0;
+            ASSERT_EQ(VD_Info.vd_sendsize, running ? 256 : 1000) << "wake-up " << i;
+            swrRan |= gInitReadCount_qlx[0] >= 0;
+            swrEndedBeforeThePanel |= gInitReadCount_qlx[0] == -2 && gInitReadCount_pnl >= 0;
+            if (!running && (c.swr == kNever || gInitReadCount_qlx[0] == -2))
+                break;
+        }
+        EXPECT_EQ(gInitReadCount_pnl, -1) << "the panel's read ended";
+        EXPECT_EQ(VD_Info.vd_sendsize, 1000);
+        EXPECT_EQ(swrRan, c.swr != kNever);
+        EXPECT_EQ(swrEndedBeforeThePanel, c.swr == kWithThePanel);
+        initread_reset_all_on_link_loss();
+    }
+    memset(procstatus_qlx, 0, sizeof procstatus_qlx);
+    sendpace_set_budget(256);
+}
+
 TEST_F(InitRead, AMissingPanelAssignmentIsReportedEvery15Seconds)
 {
     ASSERT_EQ(info_enc_statusreport(0, "put", "true"), 0);

@@ -10,6 +10,7 @@
 #include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "gui/pages/file/all_fixture.h"
+#include "pages/file/file_hooks.h"
 #include "pages/groupcalls/mmregs.h"
 #include "support/kw4harness.h"
 
@@ -77,6 +78,44 @@ TEST_F(AllPages, SaveRemovesEverySelectedCategoryBeforeAnyTransfer)
     for (const auto& p : n)
         version |= p.second.find("SHOW1/SETUP/") != std::string::npos && p.second.find("VERSION.SWR") != std::string::npos;
     EXPECT_TRUE(version);
+}
+
+// A set-up save queues for each switcher its own file, then its version file, then, for a
+// model with a format converter outside dual link, the converter's file.
+TEST_F(AllPages, ASwitcherWithAFormatConverterSavesItsOwnThenItsVersionThenTheConverters)
+{
+    struct Case {
+        int model;
+        bool dual;
+        bool converter;
+    } cases[] = {{128, false, true}, {64, false, true}, {256, false, true}, {128, true, false}, {0, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.model) + (c.dual ? " dual link" : ""));
+        devices(2, 1, c.model);
+        dualLink(c.dual);
+        sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
+        enter(kAll);
+        btn(ALL_CMD "All Select");  // none
+        btn(ALL_CMD "Category@SETUP");
+        btn(ALL_CMD "L to R");
+        answer(&AllSave_PaneID, 1);
+        std::vector<std::pair<std::string, std::string>> want;
+        for (int n = 1; n <= 2; n++) {
+            const std::string unit = "SWR00" + std::to_string(n) + "D00" + std::to_string(n) + ":";
+            const std::string dir = hdd("SHOW1/SETUP/SWR000D00" + std::to_string(n) + "/");
+            want.push_back({unit + "DEV_0000.SST", dir + "SETUP.DEV_0000.SST"});
+            want.push_back({unit + "VERSION.DAT", dir + "VERSION.SWR"});
+            if (c.converter)
+                want.push_back({unit + "DEV_0000.ZFS", dir + "SETUP.DEV_0000.ZFS"});
+        }
+        std::vector<std::pair<std::string, std::string>> got;
+        for (const auto& p : nodes())
+            if (p.first.compare(0, 3, "SWR") == 0)
+                got.push_back(p);
+        EXPECT_EQ(got, want);
+        reset();
+        All_Reset();
+    }
 }
 
 // An effect file is queued by every parse that accepts it and by no other.
@@ -360,6 +399,38 @@ TEST_F(AllPages, PowerOnLoadDirectoryIsNeverUsed)
     EXPECT_STREQ(DirB, "SYSTEM");
     EXPECT_STREQ(DirB_HDD, "SYSTEM");
     EXPECT_EQ(caption(4), "SYSTEM");
+}
+
+// A device change puts an HDD directory "PWON_LD" back to "SYSTEM" only while power-on auto
+// load is off; while it is on, the directory chosen stays.
+TEST_F(AllPages, PowerOnLoadDirectoryAfterADeviceChangeOnlyWhileAutoLoadIsOff)
+{
+    struct Case {
+        int side;
+        int autoLoad;
+        const char* dir;  // of the side once it is on the HDD
+    } cases[] = {
+        {0, 0, "SYSTEM"}, {1, 0, "SYSTEM"}, {0, 1, "PWON_LD"}, {1, 1, "PWON_LD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side ? "B" : "A") + (c.autoLoad ? ", auto load on" : ", auto load off"));
+        GL_AutoLoad = c.autoLoad;
+        if (c.side == 0)
+            sides(FDEV_MEMCARD, "SHOW1", FDEV_REGISTER, "SYSTEM");
+        else
+            sides(FDEV_REGISTER, "SYSTEM", FDEV_MEMCARD, "SHOW1");
+        char* hddDir = c.side ? DirB_HDD : DirA_HDD;
+        snprintf(hddDir, 16, "PWON_LD");  // the HDD directory the side had last
+        enter(kAll);
+        btn(c.side ? ALL_CMD "Device B" : ALL_CMD "Device A");
+        answer(c.side ? &DevB_PaneID : &DevA_PaneID, 512);  // HDD
+        EXPECT_EQ(c.side ? DevB : DevA, FDEV_HDD);
+        EXPECT_STREQ(c.side ? DirB : DirA, c.dir);
+        EXPECT_STREQ(hddDir, c.dir);
+        EXPECT_EQ(caption(c.side ? 4 : 2), c.dir);
+        enter(0x00110000);
+        FileDevices_Reset();
+    }
 }
 
 // Continuous mode: a list that ends without failure runs the load again after the set time.
