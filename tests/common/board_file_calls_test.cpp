@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/source_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,80 +48,6 @@ const Allowed kAllowed[] = {
     {"tools/gen/pdf_write.h", "fopen", "writes the generated manual into the build folder"},
     {"tools/gen/gen_manual.cpp", "ifstream", "reads the build's own manual text"},
 };
-
-// The text of a source file with its comments, string and character literals blanked (newlines
-// kept, so line numbers stay), so that a call named in a comment or a log text is no call.
-std::string codeOnly(const std::string& text)
-{
-    std::string out = text;
-    enum { kCode, kLine, kBlock, kString, kChar, kRaw } state = kCode;
-    std::string rawEnd;
-    for (size_t i = 0; i < out.size(); ++i) {
-        const char c = out[i];
-        const char next = i + 1 < out.size() ? out[i + 1] : '\0';
-        auto blank = [&](size_t at) {
-            if (out[at] != '\n')
-                out[at] = ' ';
-        };
-        switch (state) {
-        case kCode:
-            if (c == '/' && next == '/') {
-                state = kLine;
-                blank(i);
-            } else if (c == '/' && next == '*') {
-                state = kBlock;
-                blank(i);
-            } else if (c == 'R' && next == '"' && (i == 0 || !(isalnum((unsigned char)out[i - 1]) || out[i - 1] == '_'))) {
-                const size_t paren = out.find('(', i + 2);
-                rawEnd = ")" + out.substr(i + 2, paren - (i + 2)) + "\"";
-                state = kRaw;
-                i = paren;
-            } else if (c == '"') {
-                state = kString;
-            } else if (c == '\'' && !(i > 0 && isxdigit((unsigned char)out[i - 1]))) {
-                state = kChar;
-            }
-            break;
-        case kLine:
-            if (c == '\n')
-                state = kCode;
-            else
-                blank(i);
-            break;
-        case kBlock:
-            if (c == '*' && next == '/') {
-                blank(i);
-                blank(i + 1);
-                ++i;
-                state = kCode;
-            } else {
-                blank(i);
-            }
-            break;
-        case kString:
-        case kChar:
-            if (c == '\\') {
-                blank(i);
-                if (i + 1 < out.size())
-                    blank(++i);
-            } else if ((state == kString && c == '"') || (state == kChar && c == '\'')) {
-                state = kCode;
-            } else {
-                blank(i);
-            }
-            break;
-        case kRaw:
-            if (out.compare(i, rawEnd.size(), rawEnd) == 0) {
-                i += rawEnd.size() - 1;
-                state = kCode;
-            } else {
-                blank(i);
-            }
-            break;
-        }
-    }
-    return out;
-}
 
 // The raw file calls of one line of code: the call's name, or "" for none. A member call
 // (x.open, p->remove) is a stream or a container of the program's own, not a file call, and the
