@@ -11,7 +11,6 @@
 #include "pages/groupcalls/fmem_hooks.h"
 #include "pages/syssetup/syssetup_hooks.h"
 #include "services/filexfer.h"
-#include "util/log.h"
 
 namespace {
 bool in(int v, std::initializer_list<int> set)
@@ -206,19 +205,18 @@ PageId effectVariant(PageId id, const Config& c)
     return id;
 }
 
-PageId unitConfig(PageId id, const Config&)
+PageId unitConfig(PageId id, const Config& c)
 {
     if (!inId(id, {0x73160008, 0x73160108}))
         return id;
-    // Install keeps its Unit Config button grey for a unit with nothing to set (no page of
-    // a frame alone is shown for it): every other way in is closed as well, the reason
-    // logged. A unit that has something is a switcher or the menu panel.
+    // By the selected Install row: a switcher's page, the menu panel's while the set-up target
+    // has the File Auto Convert setting, else the frame alone (nothing to configure).
     const char* unit = Install_SelectedName();
-    if (!Install_UnitConfigOffered()) {
-        Log_Output(5, 16, "Unit Config: nothing to configure for the selected unit [%s]", unit);
-        return 0;
-    }
-    return strncmp(unit, "SWR", 3) == 0 ? 0x73160108 : 0x73160208;
+    if (strncmp(unit, "SWR", 3) == 0)
+        return 0x73160108;
+    if (strcmp(unit, "Menu") == 0 && in(c.TT, {1, 2}))
+        return 0x73160208;
+    return 0x73160908;
 }
 
 PageId multiProgram(PageId id, const Config& c) { return id == 0x73310002 && c.mp2 ? 0x73310102 : id; }

@@ -593,21 +593,28 @@ int dsk_create(int on)
     return 0;
 }
 
-int dsk_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
+// A touch or step of the list on row r. The list's selected column decides, not the touched
+// one: a touch on the module name selects the row's cell in that column. Only the key cells are
+// chosen: the Fader column puts the last cell back.
+void dskListSel(int r)
+{
+    const int column = LS_GetSplitSel(DSK_LIST);
+    if (column >= 1 && column <= 4 && r >= 0 && r < 4) {
+        dskButtons(r, column);
+        dskRemember();
+    } else {
+        LS_SetNowLine(DSK_LIST, PanConDskNowline);
+        LS_SetSplitSel(DSK_LIST, PanConDskNowcell);
+    }
+}
+
+int dsk_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
     case MSG_TALLY: dskTally((const char*)ax, (const char*)bx); break;
     case LMSG_LISTSEL:
-        if ((int)ax != DSK_LIST)
-            break;
-        // Only the key cells are chosen: any other column puts the last cell back.
-        if ((int)cx >= 1 && (int)cx <= 4 && (int)bx >= 0 && (int)bx < 4) {
-            dskButtons((int)bx, (int)cx);
-            dskRemember();
-        } else {
-            LS_SetNowLine(DSK_LIST, PanConDskNowline);
-            LS_SetSplitSel(DSK_LIST, PanConDskNowcell);
-        }
+        if ((int)ax == DSK_LIST)
+            dskListSel((int)bx);
         break;
     case LMSG_BTNSEL: dskPress((const char*)ax, (const char*)bx); break;
     default: break;

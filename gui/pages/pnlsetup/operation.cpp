@@ -51,25 +51,22 @@ int kfduration;
 
 // ================================================================ tables
 
-#define OPE_LIST(name, item, setting)                                                                     \
-    ListDef name[] = {                                                                                    \
-        LS_ROW(1, 2, 7, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(item, setting), LS_COLS(1, 999), 0, 1, \
-               1, 0, 0, 0),                                                                               \
-        LS_END,                                                                                           \
-    }
-OPE_LIST(ls_engsetup_panel_operation, 180, 419);
-OPE_LIST(ls_engsetup_panel_operation_effectmode, 180, 419);
+// The Operation and Effect Mode lists only show (report lists); the sub-pages' lists select a
+// row, row 0 on entry, though nothing reads the selection. None has a scroll bar.
+#define OPE_LS_ROW(rows, item, setting, report) \
+    LS_ROW(1, 2, rows, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(item, setting), LS_COLS(1, 999), 0, 1, report, 0, 0, 0)
+#define OPE_LIST(name, item, setting) ListDef name[] = {OPE_LS_ROW(7, item, setting, 0), LS_END}
+ListDef ls_engsetup_panel_operation[] = {OPE_LS_ROW(7, 180, 419, 1), LS_END};
+ListDef ls_engsetup_panel_operation_effectmode[] = {OPE_LS_ROW(7, 180, 419, 1), LS_END};
 OPE_LIST(ls_engsetup_panel_operation_workpadmode, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_custombutton, 190, 409);
 OPE_LIST(ls_engsetup_panel_operation_custombutton_wbt9444, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_custombutton_wbt3444, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_sensitivity, 180, 419);
 OPE_LIST(ls_engsetup_panel_operation_sensitivity_search_dial, 290, 309);
-ListDef ls_engsetup_panel_operation_macro[] = {
-    LS_ROW(1, 2, 6, 100, 76, LS_COLS("Item", "Setting"), LS_COLS(240, 359), LS_COLS(1, 999), 0, 1, 1, 0, 0, 0),
-    LS_END,
-};
+ListDef ls_engsetup_panel_operation_macro[] = {OPE_LS_ROW(6, 240, 359, 0), LS_END};
 #undef OPE_LIST
+#undef OPE_LS_ROW
 
 #define SEL(id, caption, group, ...) BT_BUTTON(id, caption, group, BTT_SELECT, BT_GRID(id), __VA_ARGS__)
 #define TOGGLE(id, caption, command) BT_BUTTON(id, caption, nullptr, BTT_TOGGLE, BT_GRID(id), command)

@@ -440,6 +440,9 @@ int package_create(int on)
         return 1;
     Net_SendCommand("read Engineering Setup@System@Network Config@List");
     RefreshScreen();
+    // A report of the mounted file systems before the search; its output is not used.
+    const char* df[] = {"/bin/df", nullptr};
+    qlx_systemv(df);
     CreateWindow(WIN_MBOX, "Install", 0, (MsgArg) "Scanning software packages\non the removable disk.\n", 0, 0);
     scanPackages();
     CloseWindow();
@@ -521,8 +524,8 @@ int package_proc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
 {
     if (type == LMSG_BTNSEL && IsPath(ax, kExecute) && PackageMax > 0)
         EngSetup_ConfirmWindow("Install",
-                               "This operation will cause the software to\nbe installed.\nIt may take several "
-                               "minutes for each unit.\n\nContinue?",
+                               "This operation will cause the software to\nbe installed.\nIt will take "
+                               "approximately XX minutes.\n\nContinue?",
                                package_execute_core);
     return 0;
 }

@@ -9,6 +9,12 @@
 #include "base/page.h"
 #include "pages/syssetup/syssetup_hooks.h"  // Install_SelectedName
 
+// The unit of the selected Install row has something Unit Config sets: a switcher of the
+// installation with a CCR configuration, a frame-memory data mode or frame-memory ancillary
+// data, or the menu panel while the set-up target switcher is of model type 1 or 2. Install's
+// Unit Config button follows it.
+bool Install_UnitConfigOffered();
+
 enum { INSTALL_ROWS = 64, DETAIL_INFO_ROWS = 256, PACKAGE_ROWS = 100 };
 
 struct InstallDevice {

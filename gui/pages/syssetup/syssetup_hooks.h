@@ -5,8 +5,3 @@
 
 // Name of the selected unit row, "" when no row is selected.
 const char* Install_SelectedName();
-// The unit of the selected Install row has something Unit Config sets: a switcher of the
-// installation with a CCR configuration, a frame-memory data mode or frame-memory ancillary
-// data, or the menu panel while the set-up target switcher is of model type 1 or 2. Install's
-// Unit Config button and the page lookup of Unit Config both follow it.
-bool Install_UnitConfigOffered();

@@ -1,7 +1,7 @@
-// Unit Config (0x73160108, 0x73160208). The switcher page keeps the reported and the edited
-// unit configuration; Execute sends the edited byte. The frame-memory data mode has no edited
-// copy: its buttons send at once. A unit with nothing to configure gets no page: the page
-// lookup refuses it, as Install greys its button.
+// Unit Config (0x73160108, 0x73160208, 0x73160908). The switcher page keeps the reported and
+// the edited unit configuration; Execute sends the edited byte. The frame-memory data mode
+// has no edited copy: its buttons send at once. A unit with nothing to configure gets the
+// frame alone.
 #include "pages/syssetup/unitconfig.h"
 
 #include <cstdio>
@@ -450,5 +450,7 @@ const PageRecord PageRows_UnitConfig[] = {
                    PAGE_BT(bt_unitconfig_swr), PAGE_PC(pc_unitconfig_swr)),
     PAGE_GROUP_ROW(0x73160208, UNITCONFIG_NAMES, ENGSETUP_SYSTEM_SUB(0x73160000, 6), PAGE_LS(ls_unitconfig_menu),
                    PAGE_BT(bt_unitconfig_menu), PAGE_PC(pc_unitconfig_menu)),
+    // Nothing to configure for the selected unit: the frame and its tabs alone.
+    PAGE_GROUP_ROW(0x73160908, UNITCONFIG_NAMES, ENGSETUP_SYSTEM_SUB(0x73160000, 6)),
     PAGE_ROWS_END,
 };

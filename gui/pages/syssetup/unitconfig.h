@@ -1,7 +1,8 @@
 #pragma once
 // The Unit Config pages of the Install/Unit Config group: a switcher's unit configuration byte
 // (CCR configuration, frame-memory ancillary data, 3D connector pairing) and its frame-memory
-// data mode (0x73160108) and the installation's File Auto Convert setting (0x73160208).
+// data mode (0x73160108); the installation's File Auto Convert setting (0x73160208); and the
+// page with nothing to configure (0x73160908).
 #include "base/page.h"
 
 // What the switcher of DEV_MySwr[index] offers; false for an index below 0 or without record.

@@ -23,7 +23,7 @@ namespace {
 const PageId kRows[] = {
     0x33110000, 0x33110100, 0x33110200, 0x42110100, 0x42110300, 0x42110600, 0x42110700, 0x42110800,
     0x21100000, 0x21110000, 0x25110000, 0x71210000, 0x11700000, 0x11760001, 0x11160100, 0x11160200,
-    0x11110000, 0x15110000, 0x73130100, 0x73130200, 0x73160108, 0x73160208, 0x73210024,
+    0x11110000, 0x15110000, 0x73130100, 0x73130200, 0x73160108, 0x73160208, 0x73160908, 0x73210024,
     0x32130000, 0x73160005, 0x41110100, 0x41110200, 0x63191000, 0x73330008,
 };
 
@@ -56,6 +56,14 @@ protected:
     }
     std::vector<PageRecord> table_;
 };
+
+// The Install row of this name selected.
+void unit(const char* name)
+{
+    strcpy(Install[0].name, name);
+    InstallMax = 1;
+    InstallSelect = 0;
+}
 
 struct Case {
     const char* what;
@@ -94,21 +102,22 @@ TEST_F(PageLookup, VariantsRefusalsAndHoldingPages)
         {"SUB page with multi program 2", [] { GL_MEConfigType[1] = 3; }, 0x15110000, 0x15110000},
         {"simultaneous operation", [] { SYS_Simul = 1; }, 0x11110000, 0},
         {"M/E-1 inhibited", [] { SYS_MEOperation[0] = 2; }, 0x11110000, 0},
-        {"unit config of a switcher", [] {
+        // Unit Config by the selected Install row alone: a switcher's row whatever the switcher
+        // offers, the menu panel's with the File Auto Convert targets, else the frame alone.
+        {"unit config of no unit", [] {}, 0x73160008, 0x73160908},
+        {"unit config of an effects unit", [] { unit("FXU1"); }, 0x73160008, 0x73160908},
+        {"unit config of the menu, other target", [] { unit("Menu"); SYS_TargetSwrType = 0x100; }, 0x73160108, 0x73160908},
+        {"unit config of the menu, target 1", [] { unit("Menu"); SYS_TargetSwrType = 1; }, 0x73160008, 0x73160208},
+        {"unit config of the menu, target 2", [] { unit("Menu"); SYS_TargetSwrType = 2; }, 0x73160108, 0x73160208},
+        {"unit config of a switcher not installed", [] { unit("SWR2"); }, 0x73160008, 0x73160108},
+        {"unit config of a switcher with nothing to set", [] {
              static DeviceRecord swr;
              memset(&swr, 0, sizeof swr);
              strcpy(swr.name, "SWR1");
-             swr.model_type = 1;  // offers the CCR configuration
+             swr.model_type = 512;  // no CCR configuration, frame-memory data or ancillary
              DEV_MySwr[0] = &swr;
              SYS_MySwrMax = 1;
-             strcpy(Install[0].name, "SWR1"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0x73160108},
-        {"unit config of the menu", [] { strcpy(Install[0].name, "Menu"); InstallMax = 1; InstallSelect = 0; SYS_TargetSwrType = 1; }, 0x73160008, 0x73160208},
-        // A unit with nothing to configure (Install greys its button): refused, not a page of
-        // the frame alone.
-        {"unit config of no unit", [] {}, 0x73160008, 0},
-        {"unit config of the menu, other target", [] { strcpy(Install[0].name, "Menu"); InstallMax = 1; InstallSelect = 0; SYS_TargetSwrType = 0x100; }, 0x73160108, 0},
-        {"unit config of a switcher not installed", [] { strcpy(Install[0].name, "SWR2"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0},
-        {"unit config of an effects unit", [] { strcpy(Install[0].name, "FXU1"); InstallMax = 1; InstallSelect = 0; }, 0x73160008, 0},
+             unit("SWR1"); }, 0x73160008, 0x73160108},
         {"extension panel page, other panel", [] { SYS_RefPnlType = 8; }, 0x73210024, 0},
         {"extension panel page, its panel", [] { SYS_RefPnlType = 0x200; }, 0x73210024, 0x73210024},
         {"wipe page of a small switcher", [] { SYS_RefSwrType = 2; }, 0x32130000, 0},

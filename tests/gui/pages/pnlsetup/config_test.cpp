@@ -398,14 +398,51 @@ TEST_F(PanelConfigPages, TouchingTheFaderColumnKeepsThePreviousCell)
     selectCell(2, 4);
     EXPECT_EQ(PanConDskNowline, 2);
     EXPECT_EQ(PanConDskNowcell, 4);
-    for (int column : {5, 0}) {
-        selectCell(0, column);
-        EXPECT_EQ(LS_GetNowLine(1), 2) << column;
-        EXPECT_EQ(LS_GetSplitSel(1), 4) << column;
-    }
+    selectCell(0, 5);
+    EXPECT_EQ(LS_GetNowLine(1), 2);
+    EXPECT_EQ(LS_GetSplitSel(1), 4);
     Net_TestReset();
     press("LOCAL@" + DSK + "Fader Assign", "Disable");
     EXPECT_EQ(lines("put "), Lines{"put " + DSK + "Fader Assign@3rd Module#Disable"});
+}
+
+// A finger on the DSK list's cell of this row and column (module name 90 px, the four key
+// columns 95 px, then the Fader column).
+void touchDskCell(int row, int column)
+{
+    const int x = 100 + (column == 0 ? 10 : 90 + 95 * (column - 1) + 10);
+    const int y = 76 + LS_ROW_H * (row + 1) + 5;
+    SendMessage(MSG_DOWN, x, y, 0, 0);
+    SendMessage(MSG_UP, x, y, 0, 0);
+}
+
+// The list's selected column is the cell a touch chooses: a touch on a module name takes that
+// row's cell in the column selected before, lights its buttons and is where a press goes.
+TEST_F(PanelConfigPages, ATouchOnTheModuleNameChoosesItsCellInTheSelectedColumn)
+{
+    enter(PANELCONFIG_DSK_PAGE);
+    tally(DSK + "Button Assign@2nd Module@Key4", "M/E-3,Key2");
+    tally(DSK + "Button Assign@3rd Module@Key4", "M/E-1,Key1");
+    touchDskCell(2, 4);
+    EXPECT_EQ(PanConDskNowline, 2);
+    EXPECT_EQ(PanConDskNowcell, 4);
+    EXPECT_EQ(BT_GetOnOff(17), 1) << "M/E-1 of the 3rd module's Key4";
+
+    touchDskCell(1, 0);
+    EXPECT_EQ(PanConDskNowline, 1);
+    EXPECT_EQ(PanConDskNowcell, 4);
+    EXPECT_EQ(LS_GetNowLine(1), 1);
+    EXPECT_EQ(LS_GetSplitSel(1), 4);
+    EXPECT_EQ(BT_GetOnOff(19), 1) << "M/E-3 of the 2nd module's Key4";
+    EXPECT_EQ(BT_GetOnOff(17), 0);
+    EXPECT_EQ(BT_GetOnOff(34), 1) << "its Key2";
+    Net_TestReset();
+    press("LOCAL@" + DSK + "Key Link Select", "Key1");
+    EXPECT_EQ(lines("put "), Lines{"put " + DSK + "Button Assign@2nd Module@Key4#M/E-3,Key1"});
+    // The Fader column still gives the chosen cell back.
+    touchDskCell(3, 5);
+    EXPECT_EQ(LS_GetNowLine(1), 1);
+    EXPECT_EQ(PanConDskNowcell, 4);
 }
 
 // ---------------------------------------------------------------- Key Trans Link

@@ -358,6 +358,52 @@ TEST_F(PnlOperationPages, ButtonTallySelectionMarksWhatDiffers)
     EXPECT_EQ(strlen(Tly_ButtonTally), 11u);
 }
 
+// ---------------------------------------------------------------- the lists' selection
+
+// The sub-pages' lists select one row: row 0 on entry, then the row a finger touches (a touch
+// below the last row changes nothing), without a scroll bar. The Operation and Effect Mode
+// lists only show.
+TEST_F(PnlOperationPages, SubPageListsSelectTheTouchedRowAndTheMainListsOnlyShow)
+{
+    const struct {
+        PageId page;
+        bool selects;
+    } cases[] = {
+        {OPERATION_WORKPAD_PAGE, true},     {OPERATION_CUSTOMBUTTON_PAGE, true}, {OPERATION_WBT9444_PAGE, true},
+        {OPERATION_WBT3444_PAGE, true},     {OPERATION_SENSITIVITY_PAGE, true},  {OPERATION_SEARCHDIAL_PAGE, true},
+        {OPERATION_MACRO_PAGE, true},       {OPERATION_PAGE, false},             {OPERATION_EFFECTMODE_PAGE, false},
+    };
+    auto touchRow = [](int row) {
+        SendMessage(MSG_DOWN, 110, 76 + LS_ROW_H * (row + 1) + 5, 0, 0);
+        SendMessage(MSG_UP, 110, 76 + LS_ROW_H * (row + 1) + 5, 0, 0);
+    };
+    for (const auto& c : cases) {
+        SYS_RefPnlType = c.page == OPERATION_WBT3444_PAGE ? 8 : 1;
+        enter(c.page);
+        SCOPED_TRACE(testing::Message() << std::hex << c.page);
+        const ListRecord* l = nullptr;
+        for (int i = 0; i < LS_MAX; ++i)
+            if (List[i].id == 1)
+                l = &List[i];
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->sb_top, 0);
+        EXPECT_EQ(l->sb_bottom, 0);
+        const int last = LS_GetNData(1) - 1;
+        ASSERT_GE(last, 1);
+        EXPECT_EQ(LS_IsSelected(1, 0), c.selects ? 1 : 0);
+        touchRow(last);
+        EXPECT_EQ(LS_IsSelected(1, last), c.selects ? 1 : 0);
+        EXPECT_EQ(LS_IsSelected(1, 0), 0);
+        if (last + 1 < l->rows) {
+            touchRow(last + 1);
+            EXPECT_EQ(LS_IsSelected(1, last), c.selects ? 1 : 0) << "a touch on no row";
+        }
+        touchRow(0);
+        EXPECT_EQ(LS_IsSelected(1, 0), c.selects ? 1 : 0);
+        EXPECT_EQ(LS_IsSelected(1, last), 0);
+    }
+}
+
 // ---------------------------------------------------------------- Operation, Effect Mode
 
 TEST_F(PnlOperationPages, OperationRowsShowTheTallies)

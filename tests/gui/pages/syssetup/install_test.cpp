@@ -101,6 +101,7 @@ protected:
         installation(true);
         InstallSelect = -1;
         h_.root().installTool("/usr/bin/find");
+        h_.root().installTool("/bin/df");
         qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb0/", sizeof GL_ImportDataPath);
     }
     void TearDown() override
@@ -326,6 +327,26 @@ TEST_F(InstallPage, ThePackageListWithstandsBadFilesAndHoldsAHundred)
     }
 }
 
+// Each entry reports the file systems (df, no arguments) before the search of the medium, and
+// the report's output changes nothing of the list.
+TEST_F(InstallPage, EntryRunsDfBeforeTheSearch)
+{
+    TestRoot& root = h_.root();
+    root.write("/mnt/usb/usb0/a/install.cfg", "TITLE HNQ-9474A Upgrade\nVERSION 2.50\nTARGET MENU\n");
+    root.answer("find", 0, "/mnt/usb/usb0/a/install.cfg\n");
+    root.answer("df", 0, "/mnt/usb/usb0/b/install.cfg\n");
+    for (int visit = 1; visit <= 2; ++visit) {
+        enter(0x73160005);
+        EXPECT_EQ(PackageMax, 1) << visit;
+    }
+    std::vector<std::string> asked;
+    for (const std::string& c : root.calls())
+        if (c.rfind("/bin/df", 0) == 0 || c.rfind("/usr/bin/find", 0) == 0)
+            asked.push_back(c);
+    const std::string find = "/usr/bin/find /mnt/usb/usb0/ -iname install.cfg";
+    EXPECT_EQ(asked, (std::vector<std::string>{"/bin/df", find, "/bin/df", find}));
+}
+
 TEST_F(InstallPage, ExecuteWithNothingToInstallSaysNoTask)
 {
     TestRoot& root = h_.root();
@@ -339,7 +360,8 @@ TEST_F(InstallPage, ExecuteWithNothingToInstallSaysNoTask)
         LS_SetSelected(1, 1, select ? 1 : 0);
         SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Engineering Setup@System@Install@Install@Execute", (MsgArg) "*", 0, 0);
         ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
-        EXPECT_EQ(std::string(Window_BoxText()).find("XX"), std::string::npos);
+        EXPECT_STREQ(Window_BoxText(), "This operation will cause the software to\nbe installed.\nIt will take "
+                                       "approximately XX minutes.\n\nContinue?");
         EngSetupTest_Answer(h_, "Yes");
         ASSERT_EQ(GetWindow(), WIN_MBOX) << select;
         EXPECT_STREQ(Window_BoxText(), "No Task.\n\nSelect a package on the list.") << select;

@@ -1,6 +1,7 @@
 // Unit Config: what a switcher offers by model, the edited byte against the reported one
 // (marks, undecided lamps, Clear, Execute's ORed value), the FM Data buttons that send at once,
-// the other switcher's tallies and bad values ignored, no switcher, the File Auto Convert page.
+// the other switcher's tallies and bad values ignored, no switcher, the File Auto Convert page,
+// and which page each selected unit gets.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -43,6 +44,7 @@ protected:
         saved3D_ = SYS_3DMode;
         savedDual_ = SYS_DualProc;
         savedTorvelin_ = GL_Torvelin;
+        savedTarget_ = SYS_TargetSwrType;
         savedLock_ = SetupLock;
         progress_ = EngSetup_InitialProgressHook;
         EngSetup_InitialProgressHook = [](int) { return ++g_progress; };
@@ -60,6 +62,7 @@ protected:
         SYS_3DMode = saved3D_;
         SYS_DualProc = savedDual_;
         GL_Torvelin = savedTorvelin_;
+        SYS_TargetSwrType = savedTarget_;
         SetupLock = savedLock_;
         EngSetup_InitialProgressHook = progress_;
         InstallMax = 0;
@@ -110,7 +113,7 @@ protected:
 
     static int g_progress;
     SavedInstallation saved_;
-    int saved3D_, savedDual_, savedTorvelin_;
+    int saved3D_, savedDual_, savedTorvelin_, savedTarget_;
     SetupLockRecord savedLock_;
     int (*progress_)(int);
 };
@@ -265,37 +268,75 @@ TEST_F(UnitConfigPage, Model64HasNoCcrButtonsButKeepsClearAndExecute)
     EXPECT_FALSE(hidden(54));
     tally(kCcr1, "1");
     EXPECT_STREQ(LS_GetData(1, 1, 0), "") << "no CCR cell";
+    // A model without CCR and ancillary has no Clear and Execute either.
+    switchers(512, 16);
+    enter(0x73160108);
+    EXPECT_TRUE(hidden(53));
+    EXPECT_TRUE(hidden(54));
+    EXPECT_TRUE(hidden(35));
 }
 
-// A unit with nothing to configure, for which Install greys its Unit Config button, gets no
-// page either way in (the page jump's number, the request of the page): the page lookup
-// refuses it and the page on screen stays.
-TEST_F(UnitConfigPage, AUnitWithNothingToConfigureGetsNoPage)
+TEST_F(UnitConfigPage, WithoutASwitcherNothingIsSent)
+{
+    select("SWR2");
+    SYS_MySwrMax = 1;  // SWR2 is not mine
+    enter(0x73160108);
+    EXPECT_EQ(unitType, -1);
+    EXPECT_STREQ(LS_GetData(1, 0, 0), "SWR2");
+    for (const std::string& l : lines())
+        EXPECT_EQ(l.find("Unit Config"), std::string::npos) << l;
+    EXPECT_TRUE(disabled(35));
+    EXPECT_TRUE(disabled(36));
+    local("LOCAL@Unit Config@CCR Config", "1");
+    EXPECT_TRUE(disabled(54)) << "no host prefix to send to";
+    Net_TestReset();
+    local("LOCAL@Unit Config@FM Data", "2");
+    local("LOCAL@Unit Config@Execute");
+    EXPECT_EQ(UnitConfig_PaneID, 0);
+    EXPECT_TRUE(lines().empty());
+}
+
+// The Unit Config button's page by the selected unit: a switcher's row gets the switcher page
+// whatever that switcher offers, the menu panel's row the File Auto Convert page for targets
+// 1 and 2, every other unit the frame alone, with nothing on it and nothing sent. Install's
+// button stays grey for each unit with nothing to set.
+TEST_F(UnitConfigPage, EachUnitGetsItsPageAndOneWithNothingTheFrameAlone)
 {
     const struct {
         const char* what;
         int model1;
         const char* unit;
-        int mine;
+        int mine, target;
+        PageId page;
+        bool offered;
     } cases[] = {
-        {"a model without CCR, frame-memory data or ancillary", 512, "SWR1", 2},
-        {"a switcher not of the installation", 16, "SWR2", 1},
-        {"an effects unit", 16, "FXU1", 2},
-        {"the menu panel with another target", 16, "Menu", 2},
+        {"nothing selected", 16, nullptr, 2, 16, 0x73160908, false},
+        {"an effects unit", 16, "FXU1", 2, 16, 0x73160908, false},
+        {"the menu panel with another target", 16, "Menu", 2, 16, 0x73160908, false},
+        {"a switcher not of the installation", 16, "SWR2", 1, 16, 0x73160108, false},
+        {"a model without CCR, frame-memory data or ancillary", 512, "SWR1", 2, 512, 0x73160108, false},
+        {"the menu panel, target 1", 16, "Menu", 2, 1, 0x73160208, true},
+        {"a switcher with a CCR configuration", 16, "SWR1", 2, 16, 0x73160108, true},
     };
     for (const auto& c : cases) {
         switchers(c.model1, 16);
         SYS_MySwrMax = c.mine;
-        select(c.unit);
-        enter(0x73160208);
-        EXPECT_FALSE(Install_UnitConfigOffered()) << c.what;
-        for (PageId id : {0x73160008u, 0x73160108u}) {
-            Net_TestReset();
-            EXPECT_EQ(CreatePage(id), -1) << c.what;
-            EXPECT_EQ(GL_NowPage, 0x73160208u) << c.what;
-            for (const std::string& l : lines())
-                EXPECT_EQ(l.find("Unit Config"), std::string::npos) << l;
-        }
+        SYS_TargetSwrType = c.target;
+        select(c.unit ? c.unit : "");
+        if (!c.unit)
+            InstallSelect = -1;
+        EXPECT_EQ(Install_UnitConfigOffered(), c.offered) << c.what;
+        Net_TestReset();
+        ASSERT_EQ(CreatePage(0x73160008), 0) << c.what;
+        ASSERT_NE(Page, nullptr);
+        EXPECT_EQ(Page->id, c.page) << c.what;
+        if (c.page != 0x73160908)
+            continue;
+        EXPECT_EQ(LS_GetData(1, 0, 0), nullptr) << c.what << ": no list";
+        for (int id : {33, 35, 53, 54})
+            EXPECT_EQ(BT_GetVisible(id), -1) << c.what << ": no button " << id;
+        for (const std::string& l : lines())
+            EXPECT_EQ(l.find("Unit Config"), std::string::npos) << c.what << ": " << l;
     }
 }
 
