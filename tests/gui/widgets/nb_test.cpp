@@ -311,8 +311,8 @@ TEST_F(KnobTest, OneDetentMovesTheShownValueOrPutsItsEnd)
         tick(500);  // the hold ends before the next case
     }
 
-    // A panel knob at its end posts nothing either: the Still Recall page took the repeated
-    // first number for a second touch on the entry.
+    // A panel knob at its end posts nothing (its value lives here, not in an item): the Still
+    // Recall page took the repeated first number for a second touch on the entry.
     static KnobDef no[] = {{0x01, "No", NBF_INT, 1, 5, "Panel@Common@Knob0", 10}, NB_END};
     NB_Create(no, "");
     NB_SetVar(1, 1);
