@@ -578,8 +578,11 @@ void wheel(bool up, int x, int y)
             step = step < 0 ? -unit : unit;
     }
     const double v = clampRange(*k, onGrid(k->value + step, unit));
-    // A knob at the end it is turned towards (or held there) stays and says nothing.
-    if (sameText(*k, up ? v : holdCrop(*k, v), k->value))
+    // A daemon item at the end it is turned towards gets the put of that end and a read, and
+    // the echo shows it there. A value the page keeps (a panel knob or a LOCAL knob) stays
+    // without a word: a page that selects by the knob's number takes the same number again for
+    // a second touch on the entry (Still Recall pairs or unpairs the selected file).
+    if ((isPanelKnob(k->path) || isLocal(k->path)) && sameText(*k, v, k->value))
         return;
     applyLocal(*k, v, !up);
 }

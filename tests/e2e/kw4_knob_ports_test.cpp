@@ -39,11 +39,11 @@ protected:
         ASSERT_TRUE(pump([] { return sent("add " + kWidth) && sent("add " + kPanelKnob); }));
         kfix::knobMessages().clear();
     }
-    // One wheel click over knob place 1, afterMs after the previous pass.
-    void click(uint32_t afterMs)
+    // One wheel click over knob place 1 (down unless up), afterMs after the previous pass.
+    void click(uint32_t afterMs, bool up = false)
     {
         FakeClock::now += afterMs;
-        Kw4Harness::mouseDown(kfix::kKnobX, kfix::placeTop(1) + 10, 5);
+        Kw4Harness::mouseDown(kfix::kKnobX, kfix::placeTop(1) + 10, up ? 4 : 5);
         h_.pass(1, 0);
     }
     // A touch on knob place 1 opens the knob's pad.
@@ -108,6 +108,29 @@ TEST_F(Kw4KnobRoad, WheelWritesTheWordProcsimStoresAndTheKnobShowsTheEcho)
     ASSERT_TRUE(pump([] { return Knob[0].editing == 0; }));
     EXPECT_DOUBLE_EQ(kfix::shown("Width"), 4.17);
     EXPECT_DOUBLE_EQ(Knob[0].value, 4.17);
+}
+
+// At the end it is turned towards, a wheel click writes that end again and reads it: the
+// switcher gets the end's word, and the knob shows the end throughout and once the echo is in.
+TEST_F(Kw4KnobRoad, WheelAtTheKnobsEndWritesTheEndAndTheKnobStaysThere)
+{
+    ASSERT_TRUE(knobSettlesAt(4));
+    ASSERT_NO_FATAL_FAILURE(openPad());
+    padKey(16);  // "0"
+    padKey(32);  // Enter
+    ASSERT_TRUE(pump([] { return sent("put " + kWidth + "#0.00"); })) << sentText();
+    expectWidthWord("00 00");
+    ASSERT_TRUE(knobSettlesAt(0));
+
+    const size_t mark = sentText().size();
+    click(1000, true);  // up, towards 0
+    EXPECT_DOUBLE_EQ(kfix::shown("Width"), 0);
+    ASSERT_TRUE(pump([mark] {
+        return sentText().find("put " + kWidth + "#0.00\nread " + kWidth + "\n", mark) != std::string::npos;
+    })) << sentText().substr(mark);
+    expectWidthWord("00 00");
+    EXPECT_TRUE(knobSettlesAt(0));
+    EXPECT_DOUBLE_EQ(kfix::shown("Width"), 0);
 }
 
 TEST_F(Kw4KnobRoad, PanelKnobDetentsArriveAsTheKnobsTally)

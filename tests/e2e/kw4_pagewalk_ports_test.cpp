@@ -402,8 +402,8 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
 
     // Turns the daemon-path knobs of `probes` together: planted in the middle, one detent down
     // and one up, each sent as one absolute step in the turned direction and shown once it came
-    // back; then at each end a detent towards it sends nothing. The first fault of each knob,
-    // by knob id.
+    // back; then at each end a detent towards it puts that end and reads it, and the knob still
+    // shows the end once the echo is in. The first fault of each knob, by knob id.
     auto turnDaemonKnobs = [&](std::vector<Probe> probes) {
         std::map<int, std::string> bad;
         auto note = [&](const Probe& p, const std::string& what) { bad.emplace(p.id, what); };
@@ -482,10 +482,27 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
                     turned.push_back(&p);
                 }
             h_.pass(3);
+            for (const Probe* p : turned) {
+                const std::string at = textOf(p->id, end(*p)), put = "put " + p->path + "#" + at + "\n";
+                const auto puts = putsOf(p->path, from);
+                if (puts.size() != 1 || puts[0] != at ||
+                    sentText().find(put + "read " + p->path + "\n", from) == std::string::npos)
+                    note(*p, std::string(up ? "up" : "down") + " at its end " + at + " sent " +
+                                 std::to_string(puts.size()) + " puts [" + (puts.empty() ? "" : puts[0]) +
+                                 "], not the end and a read");
+            }
+            pump(
+                [&] {
+                    for (const Probe* p : turned)
+                        if (!bad.count(p->id) && settledText(p->id) != textOf(p->id, end(*p)))
+                            return false;
+                    return true;
+                },
+                3000);
             for (const Probe* p : turned)
-                if (!putsOf(p->path, from).empty())
+                if (!bad.count(p->id) && settledText(p->id) != textOf(p->id, end(*p)))
                     note(*p, std::string(up ? "up" : "down") + " at its end " + textOf(p->id, end(*p)) +
-                                 " sent " + putsOf(p->path, from)[0]);
+                                 " shows \"" + settledText(p->id) + "\"");
         }
         return bad;
     };

@@ -258,34 +258,35 @@ TEST_F(KnobTest, WheelStepsByClickSpacingAndPutsThenReads)
 }
 
 // One detent from a held value: the step the spacing gives, but never less than the last digit
-// the value text shows (a slow turn wrote the value the item already held), and nothing at the
-// end the knob is turned towards. Wheel up runs towards min: upwards on a reversed knob, except
-// that an integer knob steps -1 whatever its orientation.
-TEST_F(KnobTest, OneDetentMovesTheShownValueOrSaysNothingAtItsEnd)
+// the value text shows (a slow turn wrote the value the item already held); at the end the knob
+// is turned towards, the put of that end and a read, and the shown value stays there. Wheel up
+// runs towards min: upwards on a reversed knob, except that an integer knob steps -1 whatever
+// its orientation.
+TEST_F(KnobTest, OneDetentMovesTheShownValueOrPutsItsEnd)
 {
     static const struct {
         int format;
         double min, max, start;
         bool up;
         uint32_t afterMs;
-        const char* put;  // nullptr: nothing sent
+        const char* put;  // the value text written (at an end: that end)
     } kCases[] = {
-        {NBF_2DEC, 0, 4, 0, true, 1000, nullptr},       // an edge width at 0, turned down to it
+        {NBF_2DEC, 0, 4, 0, true, 1000, "0.00"},        // an edge width at 0, turned down to it
         {NBF_2DEC, 0, 4, 0, false, 100000, "0.01"},     // a second and more apart: one digit
-        {NBF_2DEC, 0, 4, 4, false, 1000, nullptr},
+        {NBF_2DEC, 0, 4, 4, false, 1000, "4.00"},
         {NBF_2DEC, 0, 4, 2, false, 10, "2.04"},         // 10 ms apart: 1 % of the range
-        {NBF_2DEC, 0, 4, 0.004, true, 1000, nullptr},   // shown as 0.00: already at its end
+        {NBF_2DEC, 0, 4, 0.004, true, 1000, "0.00"},    // shown as 0.00: already at its end
         {NBF_2DEC, 0, 4, 0.004, false, 1000, "0.01"},   // on the shown digits from there
         {NBF_1DEC, 0, 100, 50, false, 100000, "50.1"},
         {NBF_4DEC, 0, 1, 0.5, true, 100000, "0.4999"},
         {NBF_2DEC, 109.59, -7.31, 50, true, 100000, "50.01"},  // reversed: up adds
-        {NBF_2DEC, 109.59, -7.31, 109.59, true, 1000, nullptr},
-        {NBF_2DEC, 359.99, 0, 0, false, 1000, nullptr},
+        {NBF_2DEC, 109.59, -7.31, 109.59, true, 1000, "109.59"},
+        {NBF_2DEC, 359.99, 0, 0, false, 1000, "0.00"},
         {NBF_INT, 100, -100, 0, true, 1000, "-1"},      // integer: -1 on wheel up even reversed
-        {NBF_INT, 1, 9, 1, true, 1000, nullptr},
-        {NBF_INT, 1, 9, 9, false, 1000, nullptr},
+        {NBF_INT, 1, 9, 1, true, 1000, "1"},
+        {NBF_INT, 1, 9, 9, false, 1000, "9"},
         {NBF_INT, 1, 255, 128, false, 1000, "129"},
-        {NBF_TIMECODE, 0, 1000, 0, true, 1000, nullptr},
+        {NBF_TIMECODE, 0, 1000, 0, true, 1000, nullptr},  // nullptr: the timecode of frame 0
     };
     static KnobDef one[] = {{0x01, "Step", NBF_2DEC, 0, 100, "Step@Value", 0}, NB_END};
     enterKnobs(kBasic);
@@ -296,18 +297,22 @@ TEST_F(KnobTest, OneDetentMovesTheShownValueOrSaysNothingAtItsEnd)
         NB_Create(one, "");
         NB_SetVar(1, c.start);
         Net_TestReset();
+        char startText[64];
+        NB_VarText(c.format, c.start, startText, sizeof startText);
         wheel(c.up, 1, c.afterMs);
         const std::string what = std::to_string(c.format) + " " + std::to_string(c.min) + ".." +
                                  std::to_string(c.max) + " from " + std::to_string(c.start) + (c.up ? " up" : " down");
-        if (c.put)
-            EXPECT_EQ(queued("put Step@"), (Lines{std::string("put Step@Value#") + c.put})) << what;
-        else
-            EXPECT_TRUE(queued("put Step@").empty()) << what;
+        const std::string put = c.put ? c.put : Frame2TC(0, 3);
+        EXPECT_EQ(queued("Step@"), (Lines{"put Step@Value#" + put, "read Step@Value"})) << what;
+        // While the hold lasts the knob shows what it showed before the turn.
+        char shownText[64];
+        NB_VarText(c.format, shown("Step"), shownText, sizeof shownText);
+        EXPECT_STREQ(shownText, startText) << what;
         tick(500);  // the hold ends before the next case
     }
 
-    // A panel knob at its end posts nothing either: the Still Recall page took the repeated
-    // first number for a second touch on the entry.
+    // A panel knob at its end posts nothing (its value lives here, not in an item): the Still
+    // Recall page took the repeated first number for a second touch on the entry.
     static KnobDef no[] = {{0x01, "No", NBF_INT, 1, 5, "Panel@Common@Knob0", 10}, NB_END};
     NB_Create(no, "");
     NB_SetVar(1, 1);
@@ -369,10 +374,10 @@ TEST_F(KnobTest, BorderCropPagesHoldCropsOnTheirSideOfZero)
     wheel(false, 1, 0);   // far from any earlier click: the last shown digit
     wheel(false, 1, 10);  // one step of 1 would cross zero
     EXPECT_EQ(queued("put "), (Lines{"put M/E-1@Key1@Border/Crop@Crop@H#-0.49", "put M/E-1@Key1@Border/Crop@Crop@H#0.00"}));
-    // Held at zero, a further click down says nothing.
+    // Held at zero, a further click down writes the zero again and reads it back.
     Net_TestReset();
     wheel(false, 1, 10);
-    EXPECT_TRUE(queued("put ").empty());
+    EXPECT_EQ(queued("Crop@H"), (Lines{"put M/E-1@Key1@Border/Crop@Crop@H#0.00", "read M/E-1@Key1@Border/Crop@Crop@H"}));
 
     // Wheel up is not held: the vertical crop may go below zero that way.
     tally("M/E-1@Key1@Border/Crop@Crop@V", "0.5");
