@@ -68,6 +68,10 @@ constexpr int kSettleMs = 2000;  // an item's value not seen by then is taken as
 // repeat line within this time after the ask (from a little before it: kw4 logs its lines after
 // sending them) is the answer. Any other repeat is one no part of the system sends.
 constexpr int kAskedBeforeMs = 500;
+// How long after the daemon sent a line kw4 may take it, outside its own pauses, as the soak sees
+// it in kw4's log: a line kw4 took after a cut, or after an ask's window, that left the daemon
+// before is not a line its twin lacked.
+constexpr int kKwLagMs = 250;
 // The longest wait between two lines a reader may meet outside the fault windows (the link
 // drops, and kw4's own pause of its start-up set after the links come back).
 constexpr double kGapMs = 200;
@@ -563,15 +567,13 @@ int main(int argc, char** argv)
         }
         LineSplitter twinSplit;
         PathLines twinLines, kwLines;
-        auto pumpTwin = [&](bool keep) {
+        auto pumpTwin = [&] {
             char buf[65536];
             ssize_t r;
             while ((r = recv(twin, buf, sizeof buf, MSG_DONTWAIT)) > 0) {
                 const auto now = Clock::now();
-                twinSplit.take(buf, (size_t)r, [&](const std::string& l) {
-                    if (keep)
-                        take_path_line(l, kwPaths, twinLines, now);
-                });
+                twinSplit.take(buf, (size_t)r,
+                               [&](const std::string& l) { take_path_line(l, kwPaths, twinLines, now); });
             }
         };
         // kw4's lines of the items it subscribes, as the text clients' (the time is when the
@@ -615,12 +617,14 @@ int main(int argc, char** argv)
                 kwClient.take(l, now);
             });
         };
-        // The answers to the twin's own subscriptions go to it alone: the comparison starts once
-        // they are in.
+        // The answers to the twin's own subscriptions go to it alone: the comparison of the
+        // start-up paths starts once they are in (the twin's lines before are kept, for kw4's
+        // lines taken late after the cut).
         for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
-            pumpTwin(false);
+            pumpTwin();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        const auto twinFrom = Clock::now();
         pumpKw(false);
         phase("clients subscribed");
 
@@ -663,7 +667,7 @@ int main(int argc, char** argv)
                 while (recv(churnFd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
                 }
             }
-            pumpTwin(true);
+            pumpTwin();
             pumpKw(true);
             // An item's value has reached the daemon's tally pass once the first fast reader has
             // its line.
@@ -844,7 +848,7 @@ int main(int argc, char** argv)
         for (auto until = Clock::now() + std::chrono::seconds(10), still = Clock::now();
              pids[2] > 0 && Clock::now() < until && Clock::now() - still < std::chrono::seconds(2);) {
             const size_t before = kwCount();
-            pumpTwin(true);
+            pumpTwin();
             pumpKw(true);
             if (kwCount() != before)
                 still = Clock::now();
@@ -916,6 +920,11 @@ int main(int argc, char** argv)
         // subscribes them again each time the daemon reports its links back, and the daemon then
         // answers with the value it holds: a repeat that was asked for), and against its twin on
         // every other path it subscribed: the same lines, no more, no fewer.
+        // Times of kw4's and its twin's lines in seconds of the run, and kw4's pauses.
+        auto at_s = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+        std::vector<std::pair<double, double>> kwPausesAt;
+        for (const auto& w : kwPauses)
+            kwPausesAt.push_back({at_s(w.first), at_s(w.second)});
         if (pids[2] > 0) {
             clientsOfKind[2] = 1;
             checkItems(kwClient, 2, &kwItem, "kw4");
@@ -923,17 +932,21 @@ int main(int argc, char** argv)
             for (const std::string& path : kwPaths) {
                 if (gSwr.index.count(path))
                     continue;  // checked above against what was played
-                const auto from = compareFrom.count(path) ? compareFrom[path] : Clock::time_point();
-                std::vector<std::string> want, got;
-                std::vector<Clock::time_point> when;
+                const double from = at_s(compareFrom.count(path) ? compareFrom[path] : twinFrom);
+                std::vector<TimedLine> twinAt, kwAt;
                 for (const auto& l : twinLines[path])
+                    twinAt.push_back({l.first, at_s(l.second)});
+                for (const auto& l : kwLines[path])
+                    kwAt.push_back({l.first, at_s(l.second)});
+                std::vector<std::string> want, got;
+                std::vector<double> when;
+                for (const auto& l : twinAt)
                     if (l.second >= from)
                         want.push_back(l.first);
-                for (const auto& l : kwLines[path])
-                    if (l.second >= from) {
-                        got.push_back(l.first);
-                        when.push_back(l.second);
-                    }
+                for (size_t k : Kw4LinesFromCut(kwAt, twinAt, from, kwPausesAt, kKwLagMs / 1000.0)) {
+                    got.push_back(kwAt[k].first);
+                    when.push_back(kwAt[k].second);
+                }
                 if (want.empty() && got.empty()) {
                     ++kwQuietPaths;
                     continue;
@@ -942,12 +955,13 @@ int main(int argc, char** argv)
                 std::vector<size_t> miss;
                 // kw4 subscribes a path again (the start-up sets, sent again when the links are
                 // back), and the daemon may answer it alone: a line its twin did not get, or one
-                // more of the same, that kw4 asked for.
+                // more of the same, that kw4 asked for (taken late when kw4 paused meanwhile).
                 const std::vector<Clock::time_point>& asks = kwAsked[path];
                 auto kwAskedAt = [&](size_t k) {
+                    const double sent = Kw4EarliestSent(when[k], kwPausesAt, kKwLagMs / 1000.0);
                     for (const auto& a : asks)
-                        if (when[k] >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
-                            when[k] <= a + std::chrono::milliseconds(kSettleMs))
+                        if (when[k] >= at_s(a) - kAskedBeforeMs / 1000.0 &&
+                            sent <= at_s(a) + kSettleMs / 1000.0)
                             return true;
                     return false;
                 };
