@@ -861,12 +861,18 @@ int main(int argc, char** argv)
         // A client's lines of the items (those of `only`) against what was played.
         // A repeat of item n's value at `at` answers a read: one the poll makes of it, or one a
         // subscription of its path asked for a little before.
-        auto wasAsked = [&](size_t n, Clock::time_point at) {
+        // Times of lines in seconds of the run, and kw4's pauses.
+        auto at_s = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+        std::vector<std::pair<double, double>> kwPausesAt;
+        for (const auto& w : kwPauses)
+            kwPausesAt.push_back({at_s(w.first), at_s(w.second)});
+        // kw4's line may have waited through its pause: it answers an ask up to then.
+        auto wasAsked = [&](size_t n, Clock::time_point at, bool isKw) {
             if (polled[n])
                 return true;
+            const double sent = isKw ? Kw4EarliestSent(at_s(at), kwPausesAt, kKwLagMs / 1000.0) : at_s(at);
             for (const auto& a : asked[n])
-                if (at >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
-                    at <= a + std::chrono::milliseconds(kSettleMs))
+                if (at_s(at) >= at_s(a) - kAskedBeforeMs / 1000.0 && sent <= at_s(a) + kSettleMs / 1000.0)
                     return true;
             return false;
         };
@@ -886,7 +892,7 @@ int main(int argc, char** argv)
                     }
                 std::vector<size_t> miss;
                 LineTally t = MatchLines(want, got, c.closed, false, &miss,
-                                         [&](size_t k) { return wasAsked(n, when[k]); });
+                                         [&](size_t k) { return wasAsked(n, when[k], kind == 2); });
                 byKind[kind].add(t);
                 for (size_t m : miss) {
                     char at[32];
@@ -920,11 +926,6 @@ int main(int argc, char** argv)
         // subscribes them again each time the daemon reports its links back, and the daemon then
         // answers with the value it holds: a repeat that was asked for), and against its twin on
         // every other path it subscribed: the same lines, no more, no fewer.
-        // Times of kw4's and its twin's lines in seconds of the run, and kw4's pauses.
-        auto at_s = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
-        std::vector<std::pair<double, double>> kwPausesAt;
-        for (const auto& w : kwPauses)
-            kwPausesAt.push_back({at_s(w.first), at_s(w.second)});
         if (pids[2] > 0) {
             clientsOfKind[2] = 1;
             checkItems(kwClient, 2, &kwItem, "kw4");
