@@ -59,6 +59,7 @@ int gItems = 200;
 int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
+int gStopDaemonMs = 0;  // --stop-daemon: Tessind stopped halfway for so long (a stall of its loop)
 // The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
 enum class Poll { Off, On, Both } gPoll = Poll::Both;
 constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
@@ -73,8 +74,19 @@ constexpr int kAskedBeforeMs = 500;
 // before is not a line its twin lacked.
 constexpr int kKwLagMs = 250;
 // The longest wait between two lines a reader may meet outside the fault windows (the link
-// drops, and kw4's own pause of its start-up set after the links come back).
-constexpr double kGapMs = 200;
+// drops, and kw4's own pauses of its send queue), in the system's clock, the panel's VD
+// (procsim ticks every 17 ms, as a 60 Hz panel). The daemon runs its tally pass once a VD and
+// offers every queued line to its client at the end of that wake-up (text clients have no byte
+// budget), and the soak plays a batch of notices every VD: a reader that keeps up has a line
+// within two VDs of the one before, whatever the load of lines (the fast readers' longest waits,
+// 36 to 62 ms, are that). kw4 takes up to 129 lines a pass of at least 10 ms, and the soak times
+// its lines through its log. The limit is 12 VDs: the system's two, and room for a loaded
+// machine, where procsim's tick, the daemon, the reader and the soak may each wait a few time
+// slices behind other work on their cores (kw4 waited up to 132 ms with three soaks side by side
+// on 15 cores, and with three busy loops on the soak's four). A stall of the daemon's loop
+// (--stop-daemon, 3 s) is far beyond it.
+constexpr int kVdMs = 17, kGapVds = 12;
+constexpr double kGapMs = kVdMs * kGapVds;
 // Growth allowed after the settled sample, for the last sample and for the trend of the samples
 // after it (least squares, per minute).
 constexpr long kGrowthKb[2] = {2048, 4096};        // Tessind, kw4
@@ -305,6 +317,10 @@ bool parse_args(int argc, char** argv)
             gKillKw4 = true;
             continue;
         }
+        if (strcmp(argv[i], "--stop-daemon") == 0) {
+            gStopDaemonMs = 3000;
+            continue;
+        }
         if (strcmp(argv[i], "--drop-notice") == 0) {
             gDropNotice = true;
             continue;
@@ -321,6 +337,7 @@ bool parse_args(int argc, char** argv)
                 "[--settle=S]\n"
                 "          [--kill-kw4 (kills kw4 halfway)] [--drop-notice (leaves one notice "
                 "out halfway, as a peer that lost it)]\n"
+                "          [--stop-daemon (stops Tessind halfway for 3 s, as a stall of its loop)]\n"
                 "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
                 "the soak once with it off, then once with it on)]\n",
                 argv[0]);
@@ -646,7 +663,8 @@ int main(int argc, char** argv)
         auto lastReturn = start;
         // Each link drop, from the drop to both links back.
         std::vector<std::pair<Clock::time_point, Clock::time_point>> drops;
-        bool killed = false, leftOut = false;
+        bool killed = false, leftOut = false, stopped = false;
+        auto stopEnd = end;  // when a stopped daemon goes on
         int churnFd = -1;
         bool flapPanel = false;
         // The soak's own pauses (its loop away for more than 50 ms: a link drop, a slow answer
@@ -751,6 +769,18 @@ int main(int argc, char** argv)
                 fprintf(stderr, "soak: %6.1f s killing kw4 (--kill-kw4)\n", since(t0));
                 kill(kw4.pid(), SIGKILL);
             }
+            // The stall goes on while the soak plays and reads: every reader then waits for it.
+            if (gStopDaemonMs && !stopped && now >= half) {
+                stopped = true;
+                stopEnd = now + std::chrono::milliseconds(gStopDaemonMs);
+                fprintf(stderr, "soak: %6.1f s stopping Tessind for %d ms (--stop-daemon)\n", since(t0), gStopDaemonMs);
+                kill(tessind.pid(), SIGSTOP);
+                nextFlap = std::max(nextFlap, stopEnd + std::chrono::seconds(1));
+            }
+            if (stopped && stopEnd != end && now >= stopEnd) {
+                kill(tessind.pid(), SIGCONT);
+                stopEnd = end;
+            }
             if (now >= nextFlap) {
                 const char* link = flapPanel ? "panel" : "proc";
                 flapPanel = !flapPanel;
@@ -802,6 +832,8 @@ int main(int argc, char** argv)
             pumpAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (stopEnd != end)
+            kill(tessind.pid(), SIGCONT);
         // Drain: until the reading clients (and kw4) have every item's last value and the last
         // value played has had its time (a line that comes after the others, a repeat or an
         // extra one, is counted too), or for 10 s in which no client took a line (a slow reader
