@@ -11,9 +11,13 @@
 //   the soak therefore plays an item again only once its last value has reached the first fast
 //   reader (or 2 s of link time have passed, which is many passes: a value lost by then is
 //   lost). kw4's lines (its log records each line it takes) are checked the same way on the
-//   played items it subscribes, and against a twin text client subscribed to the same paths on
-//   all its others; the summary says how many lines of kw4 it checked.
-// - Gaps: the longest wait between two lines at each reader, outside link drops (a figure).
+//   played items it subscribes (every switcher item of its paths whose notice gives a line of
+//   its own), and against a twin text client subscribed to the same paths on all its others;
+//   kw4 takes nothing while its send queue pauses its loop, so a line it took late after a
+//   pause is matched to the twin's from before it. The summary says how many lines of kw4 it
+//   checked, and on how many of its paths.
+// - Gaps: the longest wait between two lines at each reader, outside link drops and kw4's own
+//   pauses, at most 12 VDs (kGapMs says why); --stop-daemon stalls the daemon to show the check.
 // - The daemon's analog poll is off for one run and on for another (--poll=both, the default);
 //   with it on, a re-read's answer repeats an item's last line, which is not an extra one.
 // - Liveness by waitpid: a program that ends is a crash; one that does not start fails at once.
@@ -82,9 +86,9 @@ constexpr int kKwLagMs = 250;
 // 36 to 62 ms, are that). kw4 takes up to 129 lines a pass of at least 10 ms, and the soak times
 // its lines through its log. The limit is 12 VDs: the system's two, and room for a loaded
 // machine, where procsim's tick, the daemon, the reader and the soak may each wait a few time
-// slices behind other work on their cores (kw4 waited up to 132 ms with three soaks side by side
-// on 15 cores, and with three busy loops on the soak's four). A stall of the daemon's loop
-// (--stop-daemon, 3 s) is far beyond it.
+// slices behind other work on their cores (the longest waits in three 180 s runs side by side,
+// one of them on four cores with three busy loops beside it: 44 ms at a text client, 59 ms at
+// kw4). A stall of the daemon's loop (--stop-daemon, 3 s) is far beyond it.
 constexpr int kVdMs = 17, kGapVds = 12;
 constexpr double kGapMs = kVdMs * kGapVds;
 // Growth allowed after the settled sample, for the last sample and for the trend of the samples
