@@ -11,9 +11,13 @@
 //   the soak therefore plays an item again only once its last value has reached the first fast
 //   reader (or 2 s of link time have passed, which is many passes: a value lost by then is
 //   lost). kw4's lines (its log records each line it takes) are checked the same way on the
-//   played items it subscribes, and against a twin text client subscribed to the same paths on
-//   all its others; the summary says how many lines of kw4 it checked.
-// - Gaps: the longest wait between two lines at each reader, outside link drops (a figure).
+//   played items it subscribes (every switcher item of its paths whose notice gives a line of
+//   its own), and against a twin text client subscribed to the same paths on all its others;
+//   kw4 takes nothing while its send queue pauses its loop, so a line it took late after a
+//   pause is matched to the twin's from before it. The summary says how many lines of kw4 it
+//   checked, and on how many of its paths.
+// - Gaps: the longest wait between two lines at each reader, outside link drops and kw4's own
+//   pauses, at most 12 VDs (kGapMs says why); --stop-daemon stalls the daemon to show the check.
 // - The daemon's analog poll is off for one run and on for another (--poll=both, the default);
 //   with it on, a re-read's answer repeats an item's last line, which is not an extra one.
 // - Liveness by waitpid: a program that ends is a crash; one that does not start fails at once.
@@ -59,6 +63,7 @@ int gItems = 200;
 int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
+int gStopDaemonMs = 0;  // --stop-daemon: Tessind stopped halfway for so long (a stall of its loop)
 // The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
 enum class Poll { Off, On, Both } gPoll = Poll::Both;
 constexpr int kKeepers = 24, kSlow = 3, kNever = 2;  // plus one churning client, kw4's twin, kw4
@@ -68,9 +73,24 @@ constexpr int kSettleMs = 2000;  // an item's value not seen by then is taken as
 // repeat line within this time after the ask (from a little before it: kw4 logs its lines after
 // sending them) is the answer. Any other repeat is one no part of the system sends.
 constexpr int kAskedBeforeMs = 500;
+// How long after the daemon sent a line kw4 may take it, outside its own pauses, as the soak sees
+// it in kw4's log: a line kw4 took after a cut, or after an ask's window, that left the daemon
+// before is not a line its twin lacked.
+constexpr int kKwLagMs = 250;
 // The longest wait between two lines a reader may meet outside the fault windows (the link
-// drops, and kw4's own pause of its start-up set after the links come back).
-constexpr double kGapMs = 200;
+// drops, and kw4's own pauses of its send queue), in the system's clock, the panel's VD
+// (procsim ticks every 17 ms, as a 60 Hz panel). The daemon runs its tally pass once a VD and
+// offers every queued line to its client at the end of that wake-up (text clients have no byte
+// budget), and the soak plays a batch of notices every VD: a reader that keeps up has a line
+// within two VDs of the one before, whatever the load of lines (the fast readers' longest waits,
+// 36 to 62 ms, are that). kw4 takes up to 129 lines a pass of at least 10 ms, and the soak times
+// its lines through its log. The limit is 12 VDs: the system's two, and room for a loaded
+// machine, where procsim's tick, the daemon, the reader and the soak may each wait a few time
+// slices behind other work on their cores (the longest waits in three 180 s runs side by side,
+// one of them on four cores with three busy loops beside it: 44 ms at a text client, 59 ms at
+// kw4). A stall of the daemon's loop (--stop-daemon, 3 s) is far beyond it.
+constexpr int kVdMs = 17, kGapVds = 12;
+constexpr double kGapMs = kVdMs * kGapVds;
 // Growth allowed after the settled sample, for the last sample and for the trend of the samples
 // after it (least squares, per minute).
 constexpr long kGrowthKb[2] = {2048, 4096};        // Tessind, kw4
@@ -301,6 +321,10 @@ bool parse_args(int argc, char** argv)
             gKillKw4 = true;
             continue;
         }
+        if (strcmp(argv[i], "--stop-daemon") == 0) {
+            gStopDaemonMs = 3000;
+            continue;
+        }
         if (strcmp(argv[i], "--drop-notice") == 0) {
             gDropNotice = true;
             continue;
@@ -317,6 +341,7 @@ bool parse_args(int argc, char** argv)
                 "[--settle=S]\n"
                 "          [--kill-kw4 (kills kw4 halfway)] [--drop-notice (leaves one notice "
                 "out halfway, as a peer that lost it)]\n"
+                "          [--stop-daemon (stops Tessind halfway for 3 s, as a stall of its loop)]\n"
                 "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
                 "the soak once with it off, then once with it on)]\n",
                 argv[0]);
@@ -563,15 +588,13 @@ int main(int argc, char** argv)
         }
         LineSplitter twinSplit;
         PathLines twinLines, kwLines;
-        auto pumpTwin = [&](bool keep) {
+        auto pumpTwin = [&] {
             char buf[65536];
             ssize_t r;
             while ((r = recv(twin, buf, sizeof buf, MSG_DONTWAIT)) > 0) {
                 const auto now = Clock::now();
-                twinSplit.take(buf, (size_t)r, [&](const std::string& l) {
-                    if (keep)
-                        take_path_line(l, kwPaths, twinLines, now);
-                });
+                twinSplit.take(buf, (size_t)r,
+                               [&](const std::string& l) { take_path_line(l, kwPaths, twinLines, now); });
             }
         };
         // kw4's lines of the items it subscribes, as the text clients' (the time is when the
@@ -615,12 +638,14 @@ int main(int argc, char** argv)
                 kwClient.take(l, now);
             });
         };
-        // The answers to the twin's own subscriptions go to it alone: the comparison starts once
-        // they are in.
+        // The answers to the twin's own subscriptions go to it alone: the comparison of the
+        // start-up paths starts once they are in (the twin's lines before are kept, for kw4's
+        // lines taken late after the cut).
         for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
-            pumpTwin(false);
+            pumpTwin();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        const auto twinFrom = Clock::now();
         pumpKw(false);
         phase("clients subscribed");
 
@@ -642,7 +667,8 @@ int main(int argc, char** argv)
         auto lastReturn = start;
         // Each link drop, from the drop to both links back.
         std::vector<std::pair<Clock::time_point, Clock::time_point>> drops;
-        bool killed = false, leftOut = false;
+        bool killed = false, leftOut = false, stopped = false;
+        auto stopEnd = end;  // when a stopped daemon goes on
         int churnFd = -1;
         bool flapPanel = false;
         // The soak's own pauses (its loop away for more than 50 ms: a link drop, a slow answer
@@ -663,7 +689,7 @@ int main(int argc, char** argv)
                 while (recv(churnFd, buf, sizeof buf, MSG_DONTWAIT) > 0) {
                 }
             }
-            pumpTwin(true);
+            pumpTwin();
             pumpKw(true);
             // An item's value has reached the daemon's tally pass once the first fast reader has
             // its line.
@@ -747,6 +773,18 @@ int main(int argc, char** argv)
                 fprintf(stderr, "soak: %6.1f s killing kw4 (--kill-kw4)\n", since(t0));
                 kill(kw4.pid(), SIGKILL);
             }
+            // The stall goes on while the soak plays and reads: every reader then waits for it.
+            if (gStopDaemonMs && !stopped && now >= half) {
+                stopped = true;
+                stopEnd = now + std::chrono::milliseconds(gStopDaemonMs);
+                fprintf(stderr, "soak: %6.1f s stopping Tessind for %d ms (--stop-daemon)\n", since(t0), gStopDaemonMs);
+                kill(tessind.pid(), SIGSTOP);
+                nextFlap = std::max(nextFlap, stopEnd + std::chrono::seconds(1));
+            }
+            if (stopped && stopEnd != end && now >= stopEnd) {
+                kill(tessind.pid(), SIGCONT);
+                stopEnd = end;
+            }
             if (now >= nextFlap) {
                 const char* link = flapPanel ? "panel" : "proc";
                 flapPanel = !flapPanel;
@@ -798,6 +836,8 @@ int main(int argc, char** argv)
             pumpAll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (stopEnd != end)
+            kill(tessind.pid(), SIGCONT);
         // Drain: until the reading clients (and kw4) have every item's last value and the last
         // value played has had its time (a line that comes after the others, a repeat or an
         // extra one, is counted too), or for 10 s in which no client took a line (a slow reader
@@ -844,7 +884,7 @@ int main(int argc, char** argv)
         for (auto until = Clock::now() + std::chrono::seconds(10), still = Clock::now();
              pids[2] > 0 && Clock::now() < until && Clock::now() - still < std::chrono::seconds(2);) {
             const size_t before = kwCount();
-            pumpTwin(true);
+            pumpTwin();
             pumpKw(true);
             if (kwCount() != before)
                 still = Clock::now();
@@ -857,12 +897,18 @@ int main(int argc, char** argv)
         // A client's lines of the items (those of `only`) against what was played.
         // A repeat of item n's value at `at` answers a read: one the poll makes of it, or one a
         // subscription of its path asked for a little before.
-        auto wasAsked = [&](size_t n, Clock::time_point at) {
+        // Times of lines in seconds of the run, and kw4's pauses.
+        auto at_s = [&](Clock::time_point t) { return std::chrono::duration<double>(t - start).count(); };
+        std::vector<std::pair<double, double>> kwPausesAt;
+        for (const auto& w : kwPauses)
+            kwPausesAt.push_back({at_s(w.first), at_s(w.second)});
+        // kw4's line may have waited through its pause: it answers an ask up to then.
+        auto wasAsked = [&](size_t n, Clock::time_point at, bool isKw) {
             if (polled[n])
                 return true;
+            const double sent = isKw ? Kw4EarliestSent(at_s(at), kwPausesAt, kKwLagMs / 1000.0) : at_s(at);
             for (const auto& a : asked[n])
-                if (at >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
-                    at <= a + std::chrono::milliseconds(kSettleMs))
+                if (at_s(at) >= at_s(a) - kAskedBeforeMs / 1000.0 && sent <= at_s(a) + kSettleMs / 1000.0)
                     return true;
             return false;
         };
@@ -882,7 +928,7 @@ int main(int argc, char** argv)
                     }
                 std::vector<size_t> miss;
                 LineTally t = MatchLines(want, got, c.closed, false, &miss,
-                                         [&](size_t k) { return wasAsked(n, when[k]); });
+                                         [&](size_t k) { return wasAsked(n, when[k], kind == 2); });
                 byKind[kind].add(t);
                 for (size_t m : miss) {
                     char at[32];
@@ -923,17 +969,21 @@ int main(int argc, char** argv)
             for (const std::string& path : kwPaths) {
                 if (gSwr.index.count(path))
                     continue;  // checked above against what was played
-                const auto from = compareFrom.count(path) ? compareFrom[path] : Clock::time_point();
-                std::vector<std::string> want, got;
-                std::vector<Clock::time_point> when;
+                const double from = at_s(compareFrom.count(path) ? compareFrom[path] : twinFrom);
+                std::vector<TimedLine> twinAt, kwAt;
                 for (const auto& l : twinLines[path])
+                    twinAt.push_back({l.first, at_s(l.second)});
+                for (const auto& l : kwLines[path])
+                    kwAt.push_back({l.first, at_s(l.second)});
+                std::vector<std::string> want, got;
+                std::vector<double> when;
+                for (const auto& l : twinAt)
                     if (l.second >= from)
                         want.push_back(l.first);
-                for (const auto& l : kwLines[path])
-                    if (l.second >= from) {
-                        got.push_back(l.first);
-                        when.push_back(l.second);
-                    }
+                for (size_t k : Kw4LinesFromCut(kwAt, twinAt, from, kwPausesAt, kKwLagMs / 1000.0)) {
+                    got.push_back(kwAt[k].first);
+                    when.push_back(kwAt[k].second);
+                }
                 if (want.empty() && got.empty()) {
                     ++kwQuietPaths;
                     continue;
@@ -942,12 +992,13 @@ int main(int argc, char** argv)
                 std::vector<size_t> miss;
                 // kw4 subscribes a path again (the start-up sets, sent again when the links are
                 // back), and the daemon may answer it alone: a line its twin did not get, or one
-                // more of the same, that kw4 asked for.
+                // more of the same, that kw4 asked for (taken late when kw4 paused meanwhile).
                 const std::vector<Clock::time_point>& asks = kwAsked[path];
                 auto kwAskedAt = [&](size_t k) {
+                    const double sent = Kw4EarliestSent(when[k], kwPausesAt, kKwLagMs / 1000.0);
                     for (const auto& a : asks)
-                        if (when[k] >= a - std::chrono::milliseconds(kAskedBeforeMs) &&
-                            when[k] <= a + std::chrono::milliseconds(kSettleMs))
+                        if (when[k] >= at_s(a) - kAskedBeforeMs / 1000.0 &&
+                            sent <= at_s(a) + kSettleMs / 1000.0)
                             return true;
                     return false;
                 };

@@ -78,3 +78,34 @@ double LongestGapOutside(const std::vector<double>& at,
     }
     return most * 1000.0;
 }
+
+double Kw4EarliestSent(double at, const std::vector<std::pair<double, double>>& pauses, double lag)
+{
+    double from = at;
+    for (const auto& p : pauses)
+        if (p.first <= at && at <= p.second + lag)
+            from = std::min(from, p.first);
+    return from - lag;
+}
+
+std::vector<size_t> Kw4LinesFromCut(const std::vector<TimedLine>& kw, const std::vector<TimedLine>& twin,
+                                    double cut, const std::vector<std::pair<double, double>>& pauses,
+                                    double lag)
+{
+    std::vector<size_t> keep;
+    size_t paired = 0;  // twin lines before this one are paired or passed
+    for (size_t k = 0; k < kw.size(); ++k) {
+        if (kw[k].second < cut)
+            continue;
+        const double sent = Kw4EarliestSent(kw[k].second, pauses, lag);
+        bool late = false;
+        for (size_t j = paired; sent < cut && j < twin.size() && twin[j].second < cut && !late; ++j)
+            if (twin[j].second >= sent && twin[j].first == kw[k].first) {
+                late = true;
+                paired = j + 1;
+            }
+        if (!late)
+            keep.push_back(k);
+    }
+    return keep;
+}

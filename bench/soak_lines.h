@@ -49,3 +49,20 @@ LineTally MatchLines(const std::vector<std::string>& want, const std::vector<std
 // Its length in ms, and where that part begins in `from`.
 double LongestGapOutside(const std::vector<double>& at,
                          std::vector<std::pair<double, double>> windows, double* from);
+
+// kw4 is timed by the soak when its log shows a line it took, which is a little after the daemon
+// sent it, and its send queue's pauses ("KW4WAIT", from and to, seconds) sleep its whole loop,
+// so that it takes nothing meanwhile. The earliest time the line kw4 took at `at` can have left
+// the daemon: `lag` before it, or `lag` before the start of a pause that it ends (a line taken
+// within `lag` after a pause may have waited through all of it).
+double Kw4EarliestSent(double at, const std::vector<std::pair<double, double>>& pauses, double lag);
+
+// One path's lines at kw4 and at its twin (text, seconds), both rising, compared from `cut` on:
+// the twin's from the cut, kw4's taken from the cut on less those that are the twin's lines from
+// before the cut, seen late (the same text as a twin line before the cut that came no earlier
+// than the kw4 line can have been sent; each twin line pairs once, in order). The indices of the
+// kw4 lines to compare.
+using TimedLine = std::pair<std::string, double>;
+std::vector<size_t> Kw4LinesFromCut(const std::vector<TimedLine>& kw, const std::vector<TimedLine>& twin,
+                                    double cut, const std::vector<std::pair<double, double>>& pauses,
+                                    double lag);

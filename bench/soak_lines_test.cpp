@@ -74,3 +74,30 @@ TEST(SoakLines, TheLongestGapLeavesOutTheFaultWindows)
     }
 }
 }  // namespace
+
+// kw4 sleeps its loop through its send queue's pauses: a line the daemon sent to it and its twin
+// just before the comparison's cut, taken by kw4 only once its pause ended after the cut, is the
+// twin's line seen late, not a line the twin never had; a line kw4 alone has stays in.
+TEST(SoakLines, Kw4LinesSeenLateAfterItsPauseAreTheTwinsFromBeforeTheCut)
+{
+    const std::vector<std::pair<double, double>> pause{{33.82, 35.82}};
+    const struct {
+        const char* what;
+        std::vector<TimedLine> kw, twin;
+        std::vector<std::pair<double, double>> pauses;
+        std::vector<size_t> kept;
+    } kCases[] = {
+        {"taken after the pause, sent before the cut", {{"false", 35.83}}, {{"false", 33.85}}, pause, {}},
+        {"the same without the pause is a line too late to be that one", {{"false", 35.83}}, {{"false", 33.85}}, {}, {0}},
+        {"a text the twin did not have before the cut", {{"true", 35.83}}, {{"false", 33.85}}, pause, {0}},
+        {"one twin line pairs once", {{"false", 35.83}, {"false", 35.84}}, {{"false", 33.85}}, pause, {1}},
+        {"a line after the cut at both is compared", {{"true", 36.5}}, {{"false", 33.85}, {"true", 36.4}}, pause, {0}},
+        {"lines before the cut are not compared", {{"false", 34.0}}, {{"false", 33.85}}, {}, {}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(Kw4LinesFromCut(c.kw, c.twin, 35.819, c.pauses, 0.25), c.kept) << c.what;
+    // The earliest send: the line's own time less the lag, or the start of the pause it ends.
+    EXPECT_DOUBLE_EQ(Kw4EarliestSent(10.0, pause, 0.25), 9.75);
+    EXPECT_DOUBLE_EQ(Kw4EarliestSent(35.9, pause, 0.25), 33.57);
+    EXPECT_DOUBLE_EQ(Kw4EarliestSent(36.2, pause, 0.25), 35.95);
+}

@@ -24,23 +24,35 @@ SwrItems gSwr;
 namespace {
 std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 
-// Its switcher's change notice with value v of the item `read` reads, padded to a bridge message.
-std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v)
+// How an item's value is written: in how many bytes (1 or 2, big-endian).
+struct Form {
+    int width = 2;
+};
+std::vector<Form> gForms;  // of the items taken
+
+// Its switcher's change notice with value v of the item `read` reads (the write bit on cmd1).
+std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v, Form f = Form())
 {
     std::vector<uint8_t> m = read;
     m[4] |= 0x80;
-    m.push_back((uint8_t)(v >> 8));
+    if (f.width == 2)
+        m.push_back((uint8_t)(v >> 8));
     m.push_back((uint8_t)v);
     m[2] = (uint8_t)(m.size() - 3);
     return m;
 }
 
-// The text block b shows with value v in the mirror (the mirror keeps v).
-std::string shown_by(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, uint16_t v)
+// Writes a notice into the switcher's mirror here, padded to a bridge message.
+int write_notice(std::vector<uint8_t> m)
 {
-    std::vector<uint8_t> m = notice_of(read, v);
     m.resize(BRIDGE_MSG_MAX);
-    qlx_bridgefunc_bufaccess(WR_DATA, m.data());
+    return qlx_bridgefunc_bufaccess(WR_DATA, m.data());
+}
+
+// The text block b shows with value v in the mirror (the mirror keeps v).
+std::string shown_by(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, uint16_t v, Form f = Form())
+{
+    write_notice(notice_of(read, v, f));
     char text[TALLY_VALUE_SIZE] = "";
     b->strp->dec(b, b->strp, text, sizeof text);
     return text;
@@ -52,11 +64,12 @@ std::string shown_by(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, 
 // -1 when there is none.
 enum { kNextTextWithin = 4096 };
 int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int from,
-              std::string* text = nullptr)
+              std::string* text = nullptr, Form f = Form())
 {
-    const std::string was = shown_by(b, read, (uint16_t)from);
-    for (int v = from + 1; v <= 0xFFFF && v <= from + kNextTextWithin; ++v) {
-        std::string t = shown_by(b, read, (uint16_t)v);
+    const int top = f.width == 2 ? 0xFFFF : 0xFF;
+    const std::string was = shown_by(b, read, (uint16_t)from, f);
+    for (int v = from + 1; v <= top && v <= from + kNextTextWithin; ++v) {
+        std::string t = shown_by(b, read, (uint16_t)v, f);
         if (t != was) {
             if (text)
                 *text = std::move(t);
@@ -71,6 +84,29 @@ int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int fro
 // shows another text than the mirror's 0 and for the next that shows another again. Without anyDecoder only rows that show the value as a plain
 // number are taken. `steps`: how many such notices must each give a line (the runs of a row whose
 // later values fold back onto a shown text, as a flag row's do, may give none for the second).
+// The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
+// with anyForm, an index) in two bytes or, with anyForm, one. The panel's items are not played:
+// the daemon's own state (processor status, the panel's set-up) and kw4's set-up follow some of
+// them.
+std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc, bool anyForm)
+{
+    std::vector<Form> out;
+    if (proc.size() == 1 && proc[0][0] == 1 && proc[0][1] == 3 &&
+        (proc[0].size() == 6 || (anyForm && proc[0].size() == 7))) {
+        out.push_back({2});
+        if (anyForm)
+            out.push_back({1});
+    }
+    return out;
+}
+
+// Takes leaf l when it reads one item no item taken reads and gives a line for a notice: the
+// daemon's own parser and tally pass run here on a notice of it, for the first value that shows
+// another text than the mirror's 0 and for the next that shows another again; the line must be
+// its own alone (no other item taken moved with it). Without anyDecoder only rows that show the
+// value as a plain number are taken. `steps`: how many such notices must each give a line (the
+// runs of a row whose later values fold back onto a shown text, as a flag row's do, may give
+// none for the second).
 bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
 {
     // procsim answers the frame memory's items from its own model of the stills, not from what
@@ -78,40 +114,47 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
     if ((!anyDecoder && l.row->dec != qlx_dec_short_std) || l.path.rfind("Bench@", 0) == 0 ||
         l.path.rfind("Frame Mem@", 0) == 0 || gSwr.index.count(l.path))
         return false;
-    bool ok = process_client_command(("add " + l.path).c_str(), 0) == 0;
-    std::vector<std::vector<uint8_t>> r = swr_take_proc_messages();
-    ok = ok && r.size() == 1 && r[0].size() == 6 && r[0][0] == 1 && r[0][1] == 3 &&
-         std::find(gSeen.begin(), gSeen.end(), r[0]) == gSeen.end();
+    const bool added = process_client_command(("add " + l.path).c_str(), 0) == 0;
+    const std::vector<std::vector<uint8_t>> r = swr_take_proc_messages();
+    const std::vector<uint8_t> read = r.size() == 1 ? r[0] : std::vector<uint8_t>();
     ClientReqDataQueue_t* b = Clientdmb;
     while (b && b->next)
         b = b->next;
-    // The texts' hashes come from the looking itself: another write of the item after its last
-    // notice would leave it marked for the next leaf's tally pass.
-    std::vector<uint16_t> seq{0};
+    bool ok = false;
+    Form f;
+    std::vector<uint16_t> seq;
     std::vector<uint64_t> hashes;
-    if (ok) {
-        const std::string t = shown_by(b, r[0], 0);
-        hashes.push_back(swr_text_hash(t.data(), t.size()));
-    }
-    for (int k = 0; k < steps && ok; ++k) {
-        std::string t;
-        const int v = next_text(b, r[0], seq.back(), &t);
-        ok = v > 0;
-        if (!ok)
+    for (const Form& form : added && std::find(gSeen.begin(), gSeen.end(), read) == gSeen.end()
+                                ? forms_of(r, anyDecoder)
+                                : std::vector<Form>()) {
+        if (ok)
             break;
-        seq.push_back((uint16_t)v);
-        hashes.push_back(swr_text_hash(t.data(), t.size()));
-        std::vector<uint8_t> m = notice_of(r[0], (uint16_t)v);
-        m.resize(BRIDGE_MSG_MAX);
+        f = form;
+        ok = true;
+        // The texts' hashes come from the looking itself: another write of the item after its
+        // last notice would leave it marked for the next leaf's tally pass.
+        seq.assign(1, 0);
+        const std::string t0 = shown_by(b, read, 0, f);
+        hashes.assign(1, swr_text_hash(t0.data(), t0.size()));
+        for (int k = 0; k < steps && ok; ++k) {
+            std::string t;
+            const int v = next_text(b, read, seq.back(), &t, f);
+            ok = v > 0;
+            if (!ok)
+                break;
+            seq.push_back((uint16_t)v);
+            hashes.push_back(swr_text_hash(t.data(), t.size()));
+            remove_all_client_sendqueue(0);
+            ok = write_notice(notice_of(read, (uint16_t)v, f)) >= 0;
+            read_tallydata();
+            const SendQueueNode* n = Clientsendqueue[0].head;
+            ok = ok && n && !n->next && std::string(n->data, (size_t)n->length).rfind(l.path + "#", 0) == 0;
+        }
         remove_all_client_sendqueue(0);
-        ok = ok && qlx_bridgefunc_bufaccess(WR_DATA, m.data()) >= 0;
-        read_tallydata();
-        const SendQueueNode* n = Clientsendqueue[0].head;
-        ok = ok && n && !n->next && std::string(n->data, (size_t)n->length).rfind(l.path + "#", 0) == 0;
     }
-    remove_all_client_sendqueue(0);
     if (!ok) {
-        process_client_command(("remove " + l.path).c_str(), 0);
+        if (added)
+            process_client_command(("remove " + l.path).c_str(), 0);
         swr_take_proc_messages();
         return false;
     }
@@ -119,9 +162,10 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
     gSwr.seqs.push_back(seq);
     gSwr.seqHashes.push_back(hashes);
     gSwr.seqEnd.push_back(false);
-    gSeen.push_back(r[0]);
+    gSeen.push_back(read);
+    gForms.push_back(f);
     gSwr.paths.push_back(l.path);
-    gSwr.reads.push_back(r[0]);
+    gSwr.reads.push_back(read);
     gSwr.index[l.path] = (int)gSwr.paths.size();
     return true;
 }
@@ -183,7 +227,7 @@ uint64_t swr_shown_hash(int n, uint16_t v)
 // The text item n (1-based) shows for value v, as its row's decoder gives it.
 std::string swr_shown_text(int n, uint16_t v)
 {
-    return shown_by(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], v);
+    return shown_by(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], v, gForms[(size_t)n - 1]);
 }
 
 namespace {
@@ -194,7 +238,7 @@ size_t seq_at(int n, int seq)
     while ((int)vals.size() <= seq && !gSwr.seqEnd[(size_t)n - 1]) {
         std::string t;
         const int v =
-            next_text(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], vals.back(), &t);
+            next_text(gSwr.blocks[(size_t)n - 1], gSwr.reads[(size_t)n - 1], vals.back(), &t, gForms[(size_t)n - 1]);
         if (v < 0) {
             gSwr.seqEnd[(size_t)n - 1] = true;
         } else {
@@ -218,4 +262,4 @@ uint64_t swr_seq_hash(int n, int seq)
     return gSwr.seqHashes[(size_t)n - 1][at];
 }
 
-std::vector<uint8_t> swr_notice(int n, uint16_t v) { return notice_of(gSwr.reads[(size_t)n - 1], v); }
+std::vector<uint8_t> swr_notice(int n, uint16_t v) { return notice_of(gSwr.reads[(size_t)n - 1], v, gForms[(size_t)n - 1]); }

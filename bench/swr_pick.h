@@ -28,7 +28,8 @@ extern SwrItems gSwr;
 // Finds `count` items; false when the tree has fewer.
 bool swr_pick_items(int count);
 // Adds, after those found, at most `most` more suitable items whose paths are among `paths`
-// (items another program subscribes, so that it sees their changes too); how many it added.
+// (items another program subscribes, so that it sees their changes too), of any decoder and of an
+// item of a table (an index after the command); how many it added.
 // Their player picks its own values, so one notice of each that gives a line is enough.
 int swr_pick_among(const std::set<std::string>& paths, int most);
 // The value of step `seq` of item n's runs: step 0 is 0 (the mirror's value before any notice),
