@@ -69,14 +69,14 @@ void freeImages()
     }
 }
 
-// Loaded on the first visit only: every later visit would load the same files again.
-void loadImagesOnce()
+// Loaded again at every create, on entering and on leaving the page alike.
+void loadImages()
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    atexit(freeImages);
+    static bool freedAtExit = false;
+    if (!freedAtExit) {
+        freedAtExit = true;
+        atexit(freeImages);
+    }
     loadInto(tst_bmp, "tst_image");
     char name[32];
     const int patterns[3] = {1, 1005, 1101};
@@ -150,7 +150,7 @@ ProcDef pc_bg_colorchecker = {pc_bg_colorchecker_proc, pc_bg_colorchecker_create
 
 int pc_bg_colorchecker_create(int)
 {
-    loadImagesOnce();
+    loadImages();
     handBack(kBgColor, bgcen);
     handBack(kInvert, inven);
     handBack(kGrayout, gryen);

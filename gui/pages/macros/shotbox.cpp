@@ -14,7 +14,6 @@
 #include "base/netlink.h"
 #include "draw/tdl.h"
 #include "pages/macros/snapshot_frame.h"
-#include "services/regcache.h"
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
@@ -188,14 +187,8 @@ void shotbox_dual_init()
 
 namespace {
 
-// What the cache holds is shown at once; the read line brings the panel's answer.
-void readList()
-{
-    for (int j = 0; j < REGS; ++j)
-        if (const char* line = Register_Tally_Shotbox(0, j))
-            shotbox_list_tly(line);
-    Net_SendCommandFormat("read %s", kListPath);
-}
+// The list comes from the panel's answer to the read line alone: no cached line is shown.
+void readList() { Net_SendCommandFormat("read %s", kListPath); }
 
 // The Store line of register n from a record; null clears it (no auto run, 40 empty fields).
 void storeLine(int n, const ShotboxRecord* from)

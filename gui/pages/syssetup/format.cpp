@@ -162,14 +162,8 @@ void set(char* field, int size, const char* value) { qlx_strncpy(field, value ? 
 
 int rows() { return FormatMax < FORMAT_ROWS ? FormatMax : FORMAT_ROWS; }
 
-// A tally into one field: an edited "-" (never chosen) takes the report like an unchanged edit.
-void tallyField(int row, int field, const char* value)
-{
-    char* edit = EngSetup_Edit(kTable, row, field);
-    if (strcmp(edit, "-") == 0)
-        qlx_strncpy(edit, EngSetup_Tly(kTable, row, field), (unsigned)kTable.size[field]);
-    EngSetup_TallyField(kTable, row, field, value);
-}
+// A tally into one field: the edit follows only while it equals the reported value.
+void tallyField(int row, int field, const char* value) { EngSetup_TallyField(kTable, row, field, value); }
 
 // The converter page is on screen (0x73130200).
 bool g_fc = false;

@@ -1,6 +1,6 @@
 // The display test page 7777: its page row, the buttons that flip the test looks and the font,
 // the knobs that set the look of every pane, the hand-back on entering, the test images loaded
-// once, and the page compared with reference images checked by eye.
+// at every create, and the page compared with reference images checked by eye.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -162,18 +162,33 @@ TEST_F(ColorCheckerTest, KnobsSetTheLookOfEveryPane)
     EXPECT_EQ(screen(400 + 30 + 20, 75 + 10 + 20), pixel(tst_bmp_pattern1, 20, 20));
 }
 
-TEST_F(ColorCheckerTest, TestImagesAreLoadedOnce)
+// Every create loads the four test images again: an image held from before is replaced by the
+// file's on entering and on leaving.
+TEST_F(ColorCheckerTest, TestImagesAreLoadedAtEveryCreate)
 {
+    SDL_Surface** const slots[4] = {&tst_bmp, &tst_bmp_pattern1, &tst_bmp_pattern2, &tst_bmp_pattern3};
     enter(0x77770000);
-    ASSERT_NE(tst_bmp, nullptr);
-    ASSERT_NE(tst_bmp_pattern3, nullptr);
-    SDL_Surface* const before[4] = {tst_bmp, tst_bmp_pattern1, tst_bmp_pattern2, tst_bmp_pattern3};
-    enter(0x00110000);
-    enter(0x77770000);
-    const SDL_Surface* const after[4] = {tst_bmp, tst_bmp_pattern1, tst_bmp_pattern2, tst_bmp_pattern3};
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(before[k], after[k]) << k;
+    int w[4];
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_NE(*slots[k], nullptr) << k;
+        w[k] = (*slots[k])->w;
+        ASSERT_GT(w[k], 1) << k;
+    }
     EXPECT_EQ(tst_bmp_pattern2->w, G_WipePtn[1005] ? G_WipePtn[1005]->w : tst_bmp_pattern2->w);
+    auto plant = [&] {
+        for (SDL_Surface** s : slots) {
+            SDL_FreeSurface(*s);
+            *s = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 32, 0xff0000, 0xff00, 0xff, 0);
+        }
+    };
+    plant();
+    enter(0x00110000);  // leaving the page is a create too
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ((*slots[k])->w, w[k]) << "on leaving, " << k;
+    plant();
+    enter(0x77770000);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ((*slots[k])->w, w[k]) << "on entering, " << k;
 }
 
 TEST_F(ColorCheckerTest, PageLooksAsChecked)

@@ -153,6 +153,26 @@ TEST_F(ShotboxPages, ListLinesThatDoNotFitAreDropped)
     }
 }
 
+// Each list page reads the list on entry and shows only the panel's answer: a line the register
+// cache holds from earlier is not shown before it.
+TEST_F(ShotboxPages, AListPageWaitsForTheAnswerToItsRead)
+{
+    const std::string cached = line(5, "Cached", "L", "", {{0, "S012"}});
+    RegisterProc(MSG_TALLY, (MsgArg) "Shotbox@Register@Store/Recall@List", (MsgArg)cached.c_str(), 0, 0);
+    ASSERT_STREQ(Register_Name_Shotbox(0, 4), "Cached");
+    for (PageId page : {0x64110000u, 0x64120000u}) {
+        ResetState();
+        enter(page);
+        EXPECT_EQ(queued("read Shotbox@Register@Store/Recall@List"),
+                  std::vector<std::string>{"read Shotbox@Register@Store/Recall@List"})
+            << std::hex << page;
+        EXPECT_STREQ(Shotbox[4].name, "") << std::hex << page;
+        tally("Shotbox@Register@Store/Recall@List", line(5, "Answer", "", "", {{0, "S013"}}).c_str());
+        EXPECT_STREQ(Shotbox[4].name, "Answer") << std::hex << page;
+        EXPECT_STREQ(Shotbox[4].field[0], "S013") << std::hex << page;
+    }
+}
+
 TEST_F(ShotboxPages, AnEmptyRegisterShowsEAndCountsUnlocked)
 {
     shotbox_list_tly(line(3, "Three", "L").c_str());

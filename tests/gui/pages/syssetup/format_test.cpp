@@ -223,6 +223,34 @@ TEST_F(FormatPage, AnEditSurvivesARepeatedTallyAndKeepsItsMark)
     EXPECT_EQ(Format_Chg, 0);
 }
 
+// An edit that differs from the reported value stays, marked, whatever it holds: an edited "-"
+// is not taken over by the next report either.
+TEST_F(FormatPage, AnEditedDashStaysMarkedAgainstADifferentReport)
+{
+    struct {
+        char* edit;
+        std::string path;
+        const char* value;
+        int column;
+    } cases[] = {
+        {Format[1].reference, F + "Reference@SWR1", "Tri Sync", 3},
+        {Format[1].signal, F + "Video Format@SWR1", "25/50,1080i", 1},
+    };
+    enter(FORMAT_PAGE);
+    reported();
+    for (auto& c : cases) {
+        strcpy(c.edit, "-");
+        tally(c.path, c.value);
+        EXPECT_STREQ(c.edit, "-") << c.path;
+        EXPECT_EQ(status(c.column, 1), 3) << c.path;
+        press(LF + "Clear", "*");
+        EXPECT_STRNE(c.edit, "-") << c.path;
+        EXPECT_EQ(status(c.column, 1), 0) << c.path;
+    }
+    EXPECT_STREQ(Format_tly[1].reference, "Tri Sync");
+    EXPECT_STREQ(Format_tly[1].signal, "1080i/50");
+}
+
 TEST_F(FormatPage, AspectTalliesSummariseTheSections)
 {
     enter(FORMAT_PAGE);
