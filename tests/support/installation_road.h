@@ -86,16 +86,7 @@ public:
         // What the start sends once it knows its units (the formats of every unit, its device
         // reports' follow-ups) goes out before a test begins: the links are quiet for half a
         // second.
-        uint32_t seen = Net_Activity();
-        auto quietSince = std::chrono::steady_clock::now();
-        pump([&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (Net_Activity() != seen) {
-                seen = Net_Activity();
-                quietSince = now;
-            }
-            return now - quietSince >= std::chrono::milliseconds(500);
-        }, 30000);
+        quiet(Net_Activity, 500, 30000);
         h_.pass(20, 10);
         started_ = true;
     }
@@ -122,6 +113,20 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return cond();
+    }
+    // Passes until moved() has kept its value for quietMs, or ms have gone.
+    bool quiet(const std::function<uint32_t()>& moved, int quietMs, int ms)
+    {
+        uint32_t seen = moved();
+        auto since = std::chrono::steady_clock::now();
+        return pump([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (moved() != seen) {
+                seen = moved();
+                since = now;
+            }
+            return now - since >= std::chrono::milliseconds(quietMs);
+        }, ms);
     }
     // Windows and panes closed; the page shown again when something left it.
     void backTo(PageId id)
