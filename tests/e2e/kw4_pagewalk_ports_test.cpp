@@ -354,8 +354,14 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only, bool startUp)
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
             std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
-        else
+        else {
+            // With the daemon's own words for the refusal.
+            const size_t at = log.find("line [" + line + "]");
+            const size_t from = at == std::string::npos ? at : log.rfind("process_client_command:", at);
             unexpected += "  " + text + "\n";
+            if (from != std::string::npos)
+                unexpected += "    " + log.substr(from, log.find('\n', at) - from) + "\n";
+        }
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();

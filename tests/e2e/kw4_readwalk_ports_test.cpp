@@ -92,7 +92,7 @@ const struct {
      kNotTraced},
     {"^Snapshot@Key Snapshot@Attribute@Recall Mode#10$", kNotTraced},
     {"^Frame Mem@(Recall@Recall Thumbnail@FM[0-9]+|Folder@Move Still|Clip@Ancillary Playback Enable)$", kNotTraced},
-    {"^32@Frame Mem@External Device@File Name Data$", kNotTraced},
+    {"^(16|32)@Frame Mem@External Device@File Name Data$", kNotTraced},
     {"^(M/E-[0-9]|PGM/PST) SUB@Wipe@Main Modify@Position@Center$", kNotTraced},
     {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
