@@ -30,7 +30,6 @@
 #include "base/netlink.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
-#include "draw/tdl.h"
 #include "draw/window.h"
 #include "e2e/full_road.h"
 #include "e2e/road_fixture.h"
@@ -167,15 +166,16 @@ protected:
     }
     std::vector<std::pair<int, PageId>> waits_;
 
-    // Passes until the page opened has settled (for four board VDs nothing written to the
-    // links, nothing new on the screen, no pane opened or closed), at most 100 VDs; then a
+    // Passes until the page opened has settled (for four board VDs nothing on the links, no
+    // pane opened or closed), at most eight VDs (the first answers of a page are in by then; a
+    // page the daemon keeps telling news would hold every page that long); then a
     // progress pane that no touch closes gets kPaneVds to close. What that pane shows when it
     // stays up, "" when none does.
     std::string paneLeftUp()
     {
         const auto from = std::chrono::steady_clock::now();
-        if (road_.quiet([] { return Net_Writes() + TDL_UpdateCount() + (uint32_t)Pane_GetActiveID(); },
-                        4 * kBoardTickMs, 100 * kBoardTickMs))
+        if (road_.quiet([] { return Net_Activity() + (uint32_t)Pane_GetActiveID(); }, 4 * kBoardTickMs,
+                        8 * kBoardTickMs))
             noteWait(from, 4 * kBoardTickMs);
         if (paneNoTouchCloses().empty())
             return "";
