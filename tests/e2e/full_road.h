@@ -6,11 +6,13 @@
 // page table. A gtest fixture over support/installation_road.h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/page.h"
 #include "pages/pagegroups.h"
@@ -33,6 +35,19 @@ protected:
     SimControl& ctl_ = road_.control();
 };
 
+// The page groups in PageTable's order, each with its rows.
+struct PageGroup {
+    const char* name;  // the rows' name without "PageRows_"
+    const PageRecord* rows;
+};
+inline const std::vector<PageGroup>& PageGroups()
+{
+#define ROAD_GROUP(rows) {#rows + 9, rows},
+    static const std::vector<PageGroup> all = {PAGE_GROUPS(ROAD_GROUP)};
+#undef ROAD_GROUP
+    return all;
+}
+
 // The pages of the page groups that installation name serves and the default installation
 // does not: the groups its road opens (`page <group>`) that tools/demo/full.road refuses.
 inline std::set<PageId> PagesOnlyServedBy(const std::string& name)
@@ -49,18 +64,44 @@ inline std::set<PageId> PagesOnlyServedBy(const std::string& name)
         return out;
     };
     const std::set<std::string> served = groups(name, "page"), refused = groups("full", "refuse");
-    struct Group {
-        const char* name;
-        const PageRecord* rows;
-    };
-#define ROAD_GROUP(rows) {#rows + 9, rows},
-    const Group all[] = {PAGE_GROUPS(ROAD_GROUP)};
-#undef ROAD_GROUP
     std::set<PageId> pages;
-    for (const Group& g : all)
+    for (const PageGroup& g : PageGroups())
         if (served.count(g.name) && refused.count(g.name))
             for (const PageRecord* r = g.rows; r->id != PAGE_END; ++r)
                 pages.insert(r->id);
+    return pages;
+}
+
+// The walks of the whole page table run in this many shards, each its own test with its own
+// programs, side by side: one walk of every page takes minutes, a shard about one.
+constexpr int kWalkShards = 8;
+
+// The pages of shard `shard` of `shards`: whole page groups, each shard about as many pages as
+// the next. The groups go largest first, each to the shard with the fewest pages so far (the
+// first such shard on a tie), so that the shards stay the same from run to run.
+inline std::set<PageId> WalkShard(int shard, int shards)
+{
+    const std::vector<PageGroup>& groups = PageGroups();
+    std::vector<size_t> sizes, order;
+    for (const PageGroup& g : groups) {
+        size_t n = 0;
+        while (g.rows[n].id != PAGE_END)
+            ++n;
+        order.push_back(sizes.size());
+        sizes.push_back(n);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+    std::vector<size_t> load(shards > 0 ? shards : 0);
+    std::set<PageId> pages;
+    for (size_t g : order) {
+        if (load.empty())
+            break;
+        const size_t to = std::min_element(load.begin(), load.end()) - load.begin();
+        load[to] += sizes[g];
+        if ((int)to == shard)
+            for (const PageRecord* r = groups[g].rows; r->id != PAGE_END; ++r)
+                pages.insert(r->id);
+    }
     return pages;
 }
 

@@ -5,6 +5,8 @@
 // on the table of refused lines (docs/refused-lines.md), with the reason the daemon refuses it.
 // A second walk turns every knob the pages put up (their own columns and those of their buttons,
 // each knob once) by the wheel from a value in the middle of its range, and at its ends.
+// Both walks run in shards of page groups (full_road.h), each its own test with its own
+// programs, so that the shards run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
+#include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "e2e/full_road.h"
 #include "e2e/road_fixture.h"
@@ -76,6 +79,36 @@ bool touchable(const ButtonRecord& b)
     return b.id > 0 && b.enable == BTE_ENABLED && b.type != BTT_JUMP && b.type != BTT_TAB;
 }
 
+// Board VDs a progress pane with no Cancel that a page opened on its own may stay up: such a
+// pane closes on an answer of the units (an operation's end), and while it is up no page opens
+// after it. The daemon answers a page's reads within a few VDs, a loaded machine's within 20;
+// 40 (80 in the checked build, whose programs run several times slower) is beyond what a
+// healthy run reaches, so a pane still up then stays up: the walk fails on it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kPaneVds = 80;
+#else
+constexpr int kPaneVds = 40;
+#endif
+
+// The title and text of an open progress pane that no touch closes (no button but its
+// scroll arrows), "" when no such pane is open.
+std::string paneNoTouchCloses()
+{
+    for (PaneRecord* p = pane_first(); p; p = p->next) {
+        if (p->kind != PANE_PROGRESS)
+            continue;
+        bool closes = false;
+        for (const PaneButton* b = p->buttons; b && b->id >= 0; ++b)
+            closes = closes || (b->id > 0 && !b->disabled && b->kind != 1 && b->kind != 2);
+        if (closes)
+            continue;
+        const char *title = "", *text = "";
+        Pane_Describe(p->id, nullptr, &title, &text, nullptr);
+        return std::string("\"") + title + "\", \"" + text + "\"";
+    }
+    return "";
+}
+
 class Kw4PageWalk : public FullInstallationRoad {
 protected:
     explicit Kw4PageWalk(const std::string& installation = "full")
@@ -101,9 +134,54 @@ protected:
         return nullptr;
     }
     const std::string installation_;
-    // The walks, over the pages of only (every page of the table when it is empty).
-    void walkLines(const std::set<PageId>& only);
+    // The walks, over the pages of only (every page of the table when it is empty). startUp:
+    // the lines kw4 sent before the walk (its start-up) are judged with the walk's.
+    void walkLines(const std::set<PageId>& only, bool startUp = false);
     void walkKnobs(const std::set<PageId>& only);
+
+    // Passes until cond holds, as the road's; each wait that ended in time is noted with its
+    // length and the page shown, for the report of the walk's slowest answers.
+    bool pump(const std::function<bool()>& cond, int ms)
+    {
+        const auto from = std::chrono::steady_clock::now();
+        const bool held = FullInstallationRoad::pump(cond, ms);
+        if (held)
+            noteWait(from, 0);
+        return held;
+    }
+    // A wait that began at from and ended now (less the quiet time it waited on), on the page shown.
+    void noteWait(std::chrono::steady_clock::time_point from, int quietMs)
+    {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from);
+        waits_.push_back({(int)ms.count() - quietMs, GL_NowPage});
+    }
+    // The ten longest waits for an answer (an echo, a value) since the last report.
+    void printSlowest(const char* walk)
+    {
+        std::sort(waits_.rbegin(), waits_.rend());
+        for (size_t i = 0; i < waits_.size() && i < 10; ++i)
+            std::printf("%s: slow, page %X.%X had its answer after %d ms (%d VDs)\n", walk, waits_[i].second >> 16,
+                        waits_[i].second & 0xFFFF, waits_[i].first, waits_[i].first / kBoardTickMs);
+        waits_.clear();
+    }
+    std::vector<std::pair<int, PageId>> waits_;
+
+    // Passes until the page opened has settled (for four board VDs nothing on the links, no
+    // pane opened or closed), at most eight VDs (the first answers of a page are in by then; a
+    // page the daemon keeps telling news would hold every page that long); then a
+    // progress pane that no touch closes gets kPaneVds to close. What that pane shows when it
+    // stays up, "" when none does.
+    std::string paneLeftUp()
+    {
+        const auto from = std::chrono::steady_clock::now();
+        if (road_.quiet([] { return Net_Activity() + (uint32_t)Pane_GetActiveID(); }, 4 * kBoardTickMs,
+                        8 * kBoardTickMs))
+            noteWait(from, 4 * kBoardTickMs);
+        if (paneNoTouchCloses().empty())
+            return "";
+        pump([] { return paneNoTouchCloses().empty(); }, kPaneVds * kBoardTickMs);
+        return paneNoTouchCloses();
+    }
 
     // Windows and panes a touch opened are closed; the page is shown again when a touch left it.
     void backTo(PageId id)
@@ -169,7 +247,7 @@ protected:
 
 };
 
-void Kw4PageWalk::walkLines(const std::set<PageId>& only)
+void Kw4PageWalk::walkLines(const std::set<PageId>& only, bool startUp)
 {
     const auto started = std::chrono::steady_clock::now();
     std::map<std::string, std::string> where;  // a line's first page, for the report
@@ -177,7 +255,8 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
     std::set<std::string> fromNoValue;  // lines of turns from no value
     // Over some pages only, the lines kw4 sent before (its start-up, which the walk of every
     // page judges) are not the walk's.
-    size_t seen = only.empty() ? 0 : sentText().size();
+    size_t seen = only.empty() || startUp ? 0 : sentText().size();
+    std::string panes;  // pages that left a pane up which no answer closed
     auto note = [&](PageId id) {
         char at[16];
         snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
@@ -196,6 +275,14 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
             continue;  // a row the page lookup sends elsewhere (by model or installation)
         ++pages;
         h_.pass(3);
+        // A page that, as it opens, puts up a pane no touch closes and no answer ends locks the
+        // panel: no page opens after it.
+        const std::string pane = paneLeftUp();
+        if (!pane.empty()) {
+            char at[16];
+            snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
+            panes += std::string("  page ") + at + ": " + pane + "\n";
+        }
         std::vector<int> ids;
         for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
             if (touchable(Button[i]))
@@ -253,6 +340,7 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
     }
     backTo(0x00110000);
     pump([] { return false; }, 2000);
+    note(0x00110000);
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
     std::string unexpected;
     for (const std::string& line : LoggedRefusals(log)) {
@@ -266,18 +354,36 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only)
         const std::string text = "[" + line + "] first sent on page " + (where.count(line) ? where[line] : "?");
         if (why)
             std::printf("walk: refused as known (%s): %s\n", why, text.c_str());
-        else
+        else {
+            // With the daemon's own words for the refusal.
+            const size_t at = log.find("line [" + line + "]");
+            const size_t from = at == std::string::npos ? at : log.rfind("process_client_command:", at);
             unexpected += "  " + text + "\n";
+            if (from != std::string::npos)
+                unexpected += "    " + log.substr(from, log.find('\n', at) - from) + "\n";
+        }
     }
     const auto secs =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
     std::printf("walk: %d pages, %d touches, %d knob turns (%d from no value), %lld s\n", pages, touches, turns,
                 unvaluedTurns, (long long)secs);
+    printSlowest("walk");
     EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(unexpected, "") << "refused lines not on the known list:\n" << unexpected;
+    EXPECT_EQ(panes, "") << "pages that leave a pane up which no touch closes and no answer ended within " << kPaneVds
+                         << " VDs:\n" << panes;
 }
 
-TEST_F(Kw4PageWalk, EveryLineTheWalkSendsIsServedOrAKnownRefusal) { walkLines({}); }
+// The walks of every page of the table, shard by shard; the first shard judges kw4's start-up
+// lines too.
+class Kw4PageWalkShard : public Kw4PageWalk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Kw4PageWalkShard, EveryLineTheWalkSendsIsServedOrAKnownRefusal)
+{
+    const std::set<PageId> pages = WalkShard(GetParam(), kWalkShards);
+    ASSERT_FALSE(pages.empty());
+    walkLines(pages, GetParam() == 0);
+}
 
 
 // ---------------------------------------------------------------- knob steps
@@ -746,13 +852,21 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
     backTo(0x00110000);
     std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
                 unechoed, passedOver);
+    printSlowest("knob walk");
     if (only.empty()) {
         EXPECT_GT(knobs, 100);
     }
     EXPECT_EQ(faults, "") << "knobs that do not step as turned:\n" << faults;
 }
 
-TEST_F(Kw4PageWalk, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds) { walkKnobs({}); }
+TEST_P(Kw4PageWalkShard, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds)
+{
+    const std::set<PageId> pages = WalkShard(GetParam(), kWalkShards);
+    ASSERT_FALSE(pages.empty());
+    walkKnobs(pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, Kw4PageWalkShard, ::testing::Range(0, kWalkShards));
 
 // The other installations, on the page groups only they serve (the default one refuses them):
 // the same walks of lines and knobs over those groups' pages.

@@ -1,6 +1,8 @@
 // Every page of kw4's page table on the default installation (procsim playing
 // tools/demo/full.script): each page opened once, and every read and subscription it sends is
 // answered with a value within a few VDs, but the reads on kUnanswered, each with its reason.
+// The walk runs in shards of page groups (full_road.h), each its own test with its own
+// programs, so that the shards run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,9 +34,13 @@ constexpr int kAnswerVds = 24;
 constexpr int kAnswerVds = 12;
 #endif
 // A read that still has no value after kAnswerVds and that no declared reason explains may be
-// late on a loaded machine (the programs wait their turn for a core): it waits up to this many
-// VDs with no value of its page coming before it counts as unanswered. No healthy run reaches
-// it; a read the daemon never answers still fails, only later.
+// late: the daemon sends a page's reads on to the processors a few a VD, and the answers of a
+// page of many come in batches (the PGM/PST SUB Clip Transition page's first batch 13 VDs after
+// it sent its reads, with nothing between, its last 18 VDs after), and a loaded machine
+// stretches the gaps. Such a read waits up to this many VDs with no value of its page coming
+// before it counts as unanswered. 40 VDs (80 in the checked build, whose programs run several
+// times slower) is three times the longest gap the walk showed, also on four cores shared with
+// a dozen busy programs: a read still without a value then was lost, not late, and fails.
 constexpr int kLateVds = kAnswerVds * 10 / 3;
 
 // Reads no value answers, each with its reason.
@@ -86,7 +92,7 @@ const struct {
      kNotTraced},
     {"^Snapshot@Key Snapshot@Attribute@Recall Mode#10$", kNotTraced},
     {"^Frame Mem@(Recall@Recall Thumbnail@FM[0-9]+|Folder@Move Still|Clip@Ancillary Playback Enable)$", kNotTraced},
-    {"^32@Frame Mem@External Device@File Name Data$", kNotTraced},
+    {"^(16|32)@Frame Mem@External Device@File Name Data$", kNotTraced},
     {"^(M/E-[0-9]|PGM/PST) SUB@Wipe@Main Modify@Position@Center$", kNotTraced},
     {"^Device@GPI Timeline@GPI Output Assign@[0-9]+$", kNotTraced},
     {"^Global Effect@Ch[0-9]-Ch[0-9]@Combine@Ch[0-9]$", kNotTraced},
@@ -177,6 +183,7 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
     std::map<std::string, std::string> known;
     int slowest = 0;
     std::vector<std::pair<int, std::string>> lateAnswers;  // ms the page took, read
+    std::vector<std::pair<int, std::string>> answerTimes;  // ms a read waited for its value, read
     // The daemon tells a subscriber of an item it serves already nothing new: such an add
     // finds its value in kw4 from the first one's tally. Adds less removes by path, and the
     // paths that had a tally, over the whole walk.
@@ -217,6 +224,7 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
         ++pages;
         std::map<std::string, std::chrono::steady_clock::time_point> asked;
         std::set<std::string> answered;
+        std::map<std::string, std::chrono::steady_clock::time_point> answeredAt;
         size_t sentAt = sent, gotAt = got;
         auto open = [&] {
             const size_t end = sentText().rfind('\n');
@@ -234,7 +242,8 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
                 sentAt = end + 1;
             }
             for (; gotAt < TallyLog::entries().size(); ++gotAt)
-                answered.insert(TallyLog::entries()[gotAt].path);
+                if (answered.insert(TallyLog::entries()[gotAt].path).second)
+                    answeredAt.emplace(TallyLog::entries()[gotAt].path, std::chrono::steady_clock::now());
             int left = 0;
             for (const auto& a : asked)
                 left += answered.count(a.first) ? 0 : 1;
@@ -276,6 +285,13 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
             if (answered.count(p))
                 lateAnswers.push_back({ms, p + " (page " + at + ")"});
         for (const auto& a : asked) {
+            auto t = answeredAt.find(a.first);
+            if (t != answeredAt.end() && t->second >= a.second)
+                answerTimes.push_back(
+                    {(int)std::chrono::duration_cast<std::chrono::milliseconds>(t->second - a.second).count(),
+                     a.first + " (page " + at + ")"});
+        }
+        for (const auto& a : asked) {
             if (answered.count(a.first))
                 continue;
             if (const char* why = unansweredReason(installation_, a.first))
@@ -297,11 +313,26 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
     std::printf("read walk: %zu reads answered after %d VDs\n", lateAnswers.size(), kAnswerVds);
     for (size_t i = 0; i < lateAnswers.size() && i < 10; ++i)
         std::printf("read walk: late, its page took %d ms: %s\n", lateAnswers[i].first, lateAnswers[i].second.c_str());
+    // The ten reads of the walk that waited longest for their value, late or not.
+    std::sort(answerTimes.rbegin(), answerTimes.rend());
+    for (size_t i = 0; i < answerTimes.size() && i < 10; ++i)
+        std::printf("read walk: slow, its value came after %d ms (%d VDs): %s\n", answerTimes[i].first,
+                    answerTimes[i].first / kBoardTickMs, answerTimes[i].second.c_str());
     EXPECT_GT(pages, only.empty() ? 100 : 0);
     EXPECT_EQ(text, "") << "reads with no value (none came for " << kLateVds << " VDs):\n" << text;
 }
 
-TEST_F(Kw4ReadWalk, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds) { walk({}); }
+// The walk of every page of the table, shard by shard.
+class Kw4ReadWalkShard : public Kw4ReadWalk, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Kw4ReadWalkShard, EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds)
+{
+    const std::set<PageId> pages = WalkShard(GetParam(), kWalkShards);
+    ASSERT_FALSE(pages.empty());
+    walk(pages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, Kw4ReadWalkShard, ::testing::Range(0, kWalkShards));
 
 // The other installations, on the page groups only they serve (the default one refuses them).
 class Kw4ReadWalkOf : public Kw4ReadWalk, public ::testing::WithParamInterface<const char*> {

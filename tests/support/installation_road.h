@@ -2,7 +2,8 @@
 // kw4 in this process on the real daemon, which talks to procsim playing one of the demo
 // installations (tools/demo/<name>.script): procsim's store is filled by the script's lines
 // before the daemon starts, the rest of the script is played once the daemon's links are up,
-// then kw4 starts on the daemon as on the board. The daemon runs with the demo's settings but
+// then kw4 starts on the daemon as on the board, with the daemon's file-access helper laid out.
+// The daemon runs with the demo's settings but
 // without the processors' initial read, whose traffic would only slow a walk down.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "app/page.h"
@@ -59,6 +61,11 @@ public:
         ASSERT_NE(at, std::string::npos);
         ini[at + 13] = '0';
         root.write("/usr/local/lib/Tessind/Tessind.ini", ini);
+        // The file-access helper the daemon starts, laid out as make run lays it out: without it
+        // no listing of a file page is ever answered.
+        root.mkdir("/usr/local/sbin");
+        root.mkdir("/var/tmp");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", root.at("/usr/local/sbin/qumo").c_str()), 0);
         const std::vector<std::string> lines = InstallationLines(name_);
         ASSERT_FALSE(lines.empty()) << name_;
         sim_ = Process(root.path(), "procsim", RoadSimArgs({}, kBoardTickMs));
@@ -86,16 +93,7 @@ public:
         // What the start sends once it knows its units (the formats of every unit, its device
         // reports' follow-ups) goes out before a test begins: the links are quiet for half a
         // second.
-        uint32_t seen = Net_Activity();
-        auto quietSince = std::chrono::steady_clock::now();
-        pump([&] {
-            const auto now = std::chrono::steady_clock::now();
-            if (Net_Activity() != seen) {
-                seen = Net_Activity();
-                quietSince = now;
-            }
-            return now - quietSince >= std::chrono::milliseconds(500);
-        }, 30000);
+        quiet(Net_Activity, 500, 30000);
         h_.pass(20, 10);
         started_ = true;
     }
@@ -122,6 +120,20 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return cond();
+    }
+    // Passes until moved() has kept its value for quietMs, or ms have gone.
+    bool quiet(const std::function<uint32_t()>& moved, int quietMs, int ms)
+    {
+        uint32_t seen = moved();
+        auto since = std::chrono::steady_clock::now();
+        return pump([&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (moved() != seen) {
+                seen = moved();
+                since = now;
+            }
+            return now - since >= std::chrono::milliseconds(quietMs);
+        }, ms);
     }
     // Windows and panes closed; the page shown again when something left it.
     void backTo(PageId id)

@@ -432,6 +432,9 @@ int main(int argc, char** argv)
     }
 
     int failures = 0;
+    // How long each echo took (a touch's on its button, a turn's on its knob), for the ten
+    // slowest at the end: the waits for them end at 1.5 s, far beyond a loaded machine's.
+    std::vector<std::pair<uint32_t, std::string>> echoTimes;
     bool touched = false;  // the line before was a touch
     for (const Stop& s : stops) {
         if (s.id.empty()) {
@@ -505,6 +508,7 @@ int main(int argc, char** argv)
             // Until procsim has the write and the button shows its echo.
             bool wrote = false, echo = false;
             uint32_t asked = Kw4_GetTicks();
+            const uint32_t touchedAt = asked;
             passUntil(1500, &ended, [&] {
                 if (!wrote && Kw4_GetTicks() - asked >= 40) {
                     asked = Kw4_GetTicks();
@@ -518,6 +522,8 @@ int main(int argc, char** argv)
             });
             if (ended)
                 return 1;
+            if (echo)
+                echoTimes.push_back({Kw4_GetTicks() - touchedAt, "touch echo on " + s.id});
             if (!wrote) {
                 items.clear();
                 ctl.ask("received", &items);
@@ -551,6 +557,7 @@ int main(int argc, char** argv)
             const std::string knob = "knob " + std::to_string(place < 0 ? 0 : place) + " ";
             std::string answer = ctl.ask(knob + std::to_string(unit * turn));
             uint32_t tried = Kw4_GetTicks();
+            const uint32_t turnedAt = tried;
             passUntil(1500, &ended, [&] {
                 if (answer != "ok 0")
                     return true;
@@ -572,6 +579,8 @@ int main(int argc, char** argv)
                 detents = 100 * turn;
                 passUntil(1500, &ended, [&] { return Knob[0].value != was; });
             }
+            if (bound && Knob[0].value != was)
+                echoTimes.push_back({Kw4_GetTicks() - turnedAt, "knob echo on " + s.id});
             // The value turned to: a panel knob's the one the turn steps to within the range; a
             // daemon item's its echo. Once the page has taken it (and sent what it sends on a
             // new value) the knob must still show it.
@@ -619,6 +628,9 @@ int main(int argc, char** argv)
         printf("%s\n", report.c_str());
         fflush(stdout);
     }
+    std::sort(echoTimes.rbegin(), echoTimes.rend());
+    for (size_t n = 0; n < echoTimes.size() && n < 10; ++n)
+        printf("road slow: %s after %u ms\n", echoTimes[n].second.c_str(), (unsigned)echoTimes[n].first);
     printf("road done: %d failure(s)\n", failures);
     fflush(stdout);
     Kw4_End();

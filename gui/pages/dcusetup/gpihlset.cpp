@@ -381,7 +381,9 @@ int createAs(int on, int groups)
     }
     g_groups = groups;
     enableButtons(false);
-    g_live = DcuGpiNowline1 >= 0 && DcuGpiNowline1 < DCUGPIIN_INPUTS;
+    // An input the GPI Input Assign page has not laid out yet (this page reached by its page
+    // number first) has no number to name it by: the page stays inert.
+    g_live = DcuGpiNowline1 >= 0 && DcuGpiNowline1 < DCUGPIIN_INPUTS && GPIInput[DcuGpiNowline1].number[0];
     if (!g_live)
         return 0;
     TrgtGPI = &GPIInput[DcuGpiNowline1];

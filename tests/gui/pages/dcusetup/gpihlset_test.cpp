@@ -125,6 +125,21 @@ TEST_F(DcuGpiHLPage, SubscribesAndGivesBackItsPaths)
     }
 }
 
+// Reached by its page number before GPI Input Assign has laid out its inputs, a page has no
+// input to name: it subscribes no input (an empty number would be a path no row serves).
+TEST_F(DcuGpiHLPage, ReachedBeforeTheInputPageItSubscribesNoInput)
+{
+    for (PageId page : {DCUGPIIN_HL_PAGE, DCUGPIIN_HL_PAGE_FC}) {
+        SCOPED_TRACE(page);
+        Net_TestReset();
+        enter(page);
+        for (const std::string& l : EngSetupTest_Lines())
+            EXPECT_EQ(l.find(kInput), std::string::npos) << l;
+        ASSERT_EQ(CreatePage(0x00110000), 0);
+        h_.pass();
+    }
+}
+
 // The value list by the action and the switcher type; the knob stops at its last row.
 TEST_F(DcuGpiHLPage, TheValueListFollowsTheActionAndType)
 {
