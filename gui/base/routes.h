@@ -96,6 +96,14 @@ bool call(const char*, A...)
     return true;
 }
 
+// The same for F of one argument, given V.
+template <auto F, auto V, class... A>
+bool callWith(const char*, A...)
+{
+    F(V);
+    return true;
+}
+
 // The handler form of rows whose work reads the whole path (a channel at its end, say), as
 // dispatch(table, path, path, value) hands it: what follows the row's text, the path, the value.
 using PathHandler = bool (*)(const char* rest, const char* path, const char* value);

@@ -558,15 +558,9 @@ bool move(const char*)
     transport(Item, code);
     return true;
 }
-template <int On>
-bool play(const char*)
-{
-    playLine(On);
-    return true;
-}
-
 using routes::EXACT;
 using routes::call;
+using routes::callWith;
 const routes::Route<bool (*)(const char* rest)> kButtons[] = {
     {"LOCAL@Clip@Start TC@Set", EXACT, move<kStartTC, '6'>},
     {"LOCAL@Clip@Start TC@Clear", EXACT, move<kStartTC, '0'>},
@@ -575,8 +569,8 @@ const routes::Route<bool (*)(const char* rest)> kButtons[] = {
     {"LOCAL@Clip@Cue Up", EXACT, move<kOutTime, '2'>},
     {"LOCAL@Clip@Rewind", EXACT, move<kOutTime, '0'>},
     {"LOCAL@Clip@FF", EXACT, move<kOutTime, '1'>},
-    {"LOCAL@Clip@Play", EXACT, play<1>},
-    {"LOCAL@Clip@Stop", EXACT, play<0>},
+    {"LOCAL@Clip@Play", EXACT, callWith<playLine, 1>},
+    {"LOCAL@Clip@Stop", EXACT, callWith<playLine, 0>},
     {"LOCAL@Clip@Loop", EXACT, call<clip_loop_sel>},
     {"LOCAL@Clip@Trim", EXACT, call<clip_trim_sel>},
 };
@@ -932,6 +926,15 @@ void recTally(const char* path, const char* value)
     }
 }
 
+const routes::Route<bool (*)(const char* rest)> kRecButtons[] = {
+    {"LOCAL@Clip@RecEnable@Clip", EXACT, callWith<recEnableSel, false>},
+    {"LOCAL@Clip@RecEnable@ExtClip", EXACT, callWith<recEnableSel, true>},
+    {"LOCAL@Clip@Record@Name", EXACT, call<clip_record_name_sel>},
+    {"LOCAL@Clip@Record@Duration", EXACT, call<clip_record_duration_sel>},
+    {"LOCAL@Clip@Record@Start", EXACT, callWith<clip_record_sel, 1>},
+    {"LOCAL@Clip@Record@Stop", EXACT, callWith<clip_record_sel, 0>},
+};
+
 int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -939,20 +942,7 @@ int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax && bx)
             recTally((const char*)ax, (const char*)bx);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, "LOCAL@Clip@RecEnable@Clip"))
-            recEnableSel(false);
-        else if (IsPath(ax, "LOCAL@Clip@RecEnable@ExtClip"))
-            recEnableSel(true);
-        else if (IsPath(ax, "LOCAL@Clip@Record@Name"))
-            clip_record_name_sel();
-        else if (IsPath(ax, "LOCAL@Clip@Record@Duration"))
-            clip_record_duration_sel();
-        else if (IsPath(ax, "LOCAL@Clip@Record@Start"))
-            clip_record_sel(1);
-        else if (IsPath(ax, "LOCAL@Clip@Record@Stop"))
-            clip_record_sel(0);
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kRecButtons, ax); break;
     case LMSG_FMSELCHANGE:
         Fm2Freeze.Select = (int)ax & 7;
         Fm2Freeze.Proc = Fm2Freeze.Select & 1;

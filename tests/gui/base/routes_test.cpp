@@ -60,6 +60,10 @@ int counted()
 {
     return ++g_calls;
 }
+int countedBy(int n)
+{
+    return g_calls += n;
+}
 void seenValue(const char* value) { g_seen += std::string("v(") + value + ")"; }
 void seenPath(const char* path, const char* value) { g_seen += std::string("p(") + path + "," + value + ")"; }
 
@@ -94,12 +98,15 @@ TEST(RoutesTest, AdaptersServeEveryHandlerForm)
     };
     const routes::Route<bool (*)(const char*, const Page&)> kButtons[] = {
         {"Count", routes::EXACT, routes::call<counted>},  // a result the row drops
+        {"Ten", routes::EXACT, routes::callWith<countedBy, 10>},
     };
     g_calls = 0;
     const Page page{1};
     EXPECT_TRUE(routes::dispatch(kButtons, "Count", page));
     EXPECT_FALSE(routes::dispatch(kButtons, "Count@1", page));
     EXPECT_EQ(g_calls, 1);
+    EXPECT_TRUE(routes::dispatch(kButtons, "Ten", page));
+    EXPECT_EQ(g_calls, 11);
 }
 
 TEST(RoutesTest, NumberedTakesOnlyADecimalInRange)
