@@ -65,9 +65,16 @@ bool dispatchArg(const R (&table)[N], intptr_t ax, A&&... args)
 
 // The handler form most page rows take: what follows the row's text and the message's value.
 using ValueHandler = bool (*)(const char* rest, const char* value);
-// A ValueHandler that hands the value to F, or calls F, and takes every message it gets.
-template <void (*F)(const char* value)>
+// A ValueHandler that hands the value to F (its result dropped) and takes every message it gets.
+template <auto F>
 bool withValue(const char*, const char* value)
+{
+    F(value);
+    return true;
+}
+// The same as a PathHandler (below).
+template <auto F>
+bool withValue(const char*, const char*, const char* value)
 {
     F(value);
     return true;
@@ -80,10 +87,37 @@ bool withRest(const char* rest, const char* value)
     F(rest, value);
     return true;
 }
-template <void (*F)()>
-bool call(const char*, const char*)
+// A handler of any form (what follows the row's text, then the table's own arguments) that
+// calls F, a function of no arguments whose result it drops, and takes every message it gets.
+template <auto F, class... A>
+bool call(const char*, A...)
 {
     F();
+    return true;
+}
+
+// The same for F of one argument, given V.
+template <auto F, auto V, class... A>
+bool callWith(const char*, A...)
+{
+    F(V);
+    return true;
+}
+
+// The handler form of rows whose work reads the whole path (a channel at its end, say), as
+// dispatch(table, path, path, value) hands it: what follows the row's text, the path, the value.
+using PathHandler = bool (*)(const char* rest, const char* path, const char* value);
+// A PathHandler that hands the path and the value to F and takes every message it gets.
+template <void (*F)(const char* path, const char* value)>
+bool withPath(const char*, const char* path, const char* value)
+{
+    F(path, value);
+    return true;
+}
+// A row that takes its messages and does nothing with them: it keeps them from the rows below.
+template <class... A>
+bool ignore(const char*, A...)
+{
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "base/ini.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "services/fmdataport.h"
 #include "draw/pane.h"
@@ -1136,6 +1137,26 @@ void paneQuit(int pane, int answer)
     }
 }
 
+bool category(const char* name)
+{
+    all_category_sel(name);
+    return true;
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+using routes::call;
+// The page's buttons; the frame memory's category before the other categories.
+const routes::Route<bool (*)(const char* rest)> kButtons[] = {
+    {ALL_CMD "Category@FRAMEMEM", EXACT, call<fmem_category_sel>},
+    {ALL_CMD "Category@", PREFIX, category},
+    {ALL_CMD "All Select", EXACT, call<all_selectbtn_sel>},
+    {ALL_CMD "CLR Before Load", EXACT, call<all_clearbeforeload_sel>},
+    FILE_DUAL_PICK_ROUTES(ALL_CMD),
+    {ALL_CMD "L to R", EXACT, call<all_dual_a2b_sel>},
+    {ALL_CMD "R to L", EXACT, call<all_dual_b2a_sel>},
+};
+
 int allProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {
     switch (type) {
@@ -1149,33 +1170,7 @@ int allProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         break;
     case MSG_TICK: continuous((int)ax); break;
     case MSG_PANETICK: loadWait((int)ax); break;
-    case LMSG_BTNSEL: {
-        const char* path = (const char*)ax;
-        if (!path)
-            break;
-        static const char kCategory[] = ALL_CMD "Category@";
-        if (IsPath(ax, ALL_CMD "Category@FRAMEMEM"))
-            fmem_category_sel();
-        else if (strncmp(path, kCategory, sizeof kCategory - 1) == 0)
-            all_category_sel(path + sizeof kCategory - 1);
-        else if (IsPath(ax, ALL_CMD "All Select"))
-            all_selectbtn_sel();
-        else if (IsPath(ax, ALL_CMD "CLR Before Load"))
-            all_clearbeforeload_sel();
-        else if (IsPath(ax, ALL_CMD "Device A"))
-            dual_devA_sel();
-        else if (IsPath(ax, ALL_CMD "Device B"))
-            dual_devB_sel();
-        else if (IsPath(ax, ALL_CMD "Dir A"))
-            dual_dirA_sel();
-        else if (IsPath(ax, ALL_CMD "Dir B"))
-            dual_dirB_sel();
-        else if (IsPath(ax, ALL_CMD "L to R"))
-            all_dual_a2b_sel();
-        else if (IsPath(ax, ALL_CMD "R to L"))
-            all_dual_b2a_sel();
-        break;
-    }
+    case LMSG_BTNSEL: routes::dispatchArg(kButtons, ax); break;
     case LMSG_PANEQUIT: paneQuit((int)ax, (int)bx); break;
     default: break;
     }

@@ -10,6 +10,7 @@
 
 #include "base/device.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/hooks.h"
 #include "base/globals.h"
 #include "draw/region.h"
@@ -519,6 +520,28 @@ int memberProc(int idx, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
     return 0;
 }
 
+bool a2b(const char*, const FileDualOps& ops)
+{
+    ops.a2b();
+    return true;
+}
+bool b2a(const char*, const FileDualOps& ops)
+{
+    ops.b2a();
+    return true;
+}
+
+using routes::EXACT;
+using routes::call;
+// The buttons of the two lists, the arrows through the page's own transfers.
+const routes::Route<bool (*)(const char* rest, const FileDualOps& ops)> kDualButtons[] = {
+    FILE_DUAL_PICK_ROUTES(FILE_CMD),
+    {FILE_CMD "Detail A", EXACT, call<dual_detailA_sel>},
+    {FILE_CMD "Detail B", EXACT, call<dual_detailB_sel>},
+    {FILE_CMD "L to R", EXACT, a2b},
+    {FILE_CMD "R to L", EXACT, b2a},
+};
+
 }  // namespace
 
 int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
@@ -548,24 +571,7 @@ int FileDual_Proc(const FileDualOps& ops, int type, MsgArg ax, MsgArg bx, MsgArg
         if (ax == 1 || ax == 2)
             dual_list_all((int)ax - 1);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, FILE_CMD "Device A"))
-            dual_devA_sel();
-        else if (IsPath(ax, FILE_CMD "Device B"))
-            dual_devB_sel();
-        else if (IsPath(ax, FILE_CMD "Dir A"))
-            dual_dirA_sel();
-        else if (IsPath(ax, FILE_CMD "Dir B"))
-            dual_dirB_sel();
-        else if (IsPath(ax, FILE_CMD "Detail A"))
-            dual_detailA_sel();
-        else if (IsPath(ax, FILE_CMD "Detail B"))
-            dual_detailB_sel();
-        else if (IsPath(ax, FILE_CMD "L to R"))
-            ops.a2b();
-        else if (IsPath(ax, FILE_CMD "R to L"))
-            ops.b2a();
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kDualButtons, ax, ops); break;
     case LMSG_PANEQUIT: {
         const int pane = (int)ax, reason = (int)bx;
         int list = -1, rc = -1;

@@ -101,6 +101,13 @@ int dual_dirB_change(int id);
 // category's File Edit page (the page id + 1) is requested. 0.
 int dual_detailA_sel();
 int dual_detailB_sel();
+// The route rows (base/routes.h) of the device and directory buttons of a page of two lists,
+// below the page's LOCAL prefix.
+#define FILE_DUAL_PICK_ROUTES(prefix)                                  \
+    {prefix "Device A", routes::EXACT, routes::call<dual_devA_sel>},   \
+        {prefix "Device B", routes::EXACT, routes::call<dual_devB_sel>}, \
+        {prefix "Dir A", routes::EXACT, routes::call<dual_dirA_sel>},    \
+        {prefix "Dir B", routes::EXACT, routes::call<dual_dirB_sel>}
 // Pane ids of the open device and directory panes (0 none).
 extern int DevA_PaneID, DevB_PaneID, DirA_PaneID, DirB_PaneID;
 

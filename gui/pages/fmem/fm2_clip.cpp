@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "draw/tdl.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "base/timecode.h"
 #include "draw/pane.h"
@@ -548,6 +549,32 @@ int pc_fmem2_clip_play_create(int flag)
     return 0;
 }
 
+// The transport buttons: the item the output's clip is told and the code it is told.
+constexpr char kStartTC[] = "Start TC", kStopTC[] = "Stop TC", kOutTime[] = "Out Time";
+template <const char* Item, char Code>
+bool move(const char*)
+{
+    const char code[2] = {Code, 0};
+    transport(Item, code);
+    return true;
+}
+using routes::EXACT;
+using routes::call;
+using routes::callWith;
+const routes::Route<bool (*)(const char* rest)> kButtons[] = {
+    {"LOCAL@Clip@Start TC@Set", EXACT, move<kStartTC, '6'>},
+    {"LOCAL@Clip@Start TC@Clear", EXACT, move<kStartTC, '0'>},
+    {"LOCAL@Clip@Stop TC@Set", EXACT, move<kStopTC, '6'>},
+    {"LOCAL@Clip@Stop TC@Clear", EXACT, move<kStopTC, '0'>},
+    {"LOCAL@Clip@Cue Up", EXACT, move<kOutTime, '2'>},
+    {"LOCAL@Clip@Rewind", EXACT, move<kOutTime, '0'>},
+    {"LOCAL@Clip@FF", EXACT, move<kOutTime, '1'>},
+    {"LOCAL@Clip@Play", EXACT, callWith<playLine, 1>},
+    {"LOCAL@Clip@Stop", EXACT, callWith<playLine, 0>},
+    {"LOCAL@Clip@Loop", EXACT, call<clip_loop_sel>},
+    {"LOCAL@Clip@Trim", EXACT, call<clip_trim_sel>},
+};
+
 int pc_fmem2_clip_play_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -555,30 +582,7 @@ int pc_fmem2_clip_play_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax && bx && !strncmp((const char*)ax, "Frame Mem@Clip@Loop@FM", 22))
             clip_loop_tly((const char*)ax, (const char*)bx);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, "LOCAL@Clip@Start TC@Set"))
-            transport("Start TC", "6");
-        else if (IsPath(ax, "LOCAL@Clip@Start TC@Clear"))
-            transport("Start TC", "0");
-        else if (IsPath(ax, "LOCAL@Clip@Stop TC@Set"))
-            transport("Stop TC", "6");
-        else if (IsPath(ax, "LOCAL@Clip@Stop TC@Clear"))
-            transport("Stop TC", "0");
-        else if (IsPath(ax, "LOCAL@Clip@Cue Up"))
-            transport("Out Time", "2");
-        else if (IsPath(ax, "LOCAL@Clip@Rewind"))
-            transport("Out Time", "0");
-        else if (IsPath(ax, "LOCAL@Clip@FF"))
-            transport("Out Time", "1");
-        else if (IsPath(ax, "LOCAL@Clip@Play"))
-            playLine(1);
-        else if (IsPath(ax, "LOCAL@Clip@Stop"))
-            playLine(0);
-        else if (IsPath(ax, "LOCAL@Clip@Loop"))
-            clip_loop_sel();
-        else if (IsPath(ax, "LOCAL@Clip@Trim"))
-            clip_trim_sel();
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtons, ax); break;
     case LMSG_KNOBVAR:
         if ((int)ax == 1)
             FM2_ClipCurrentSet(0, (int)bx);
@@ -922,6 +926,15 @@ void recTally(const char* path, const char* value)
     }
 }
 
+const routes::Route<bool (*)(const char* rest)> kRecButtons[] = {
+    {"LOCAL@Clip@RecEnable@Clip", EXACT, callWith<recEnableSel, false>},
+    {"LOCAL@Clip@RecEnable@ExtClip", EXACT, callWith<recEnableSel, true>},
+    {"LOCAL@Clip@Record@Name", EXACT, call<clip_record_name_sel>},
+    {"LOCAL@Clip@Record@Duration", EXACT, call<clip_record_duration_sel>},
+    {"LOCAL@Clip@Record@Start", EXACT, callWith<clip_record_sel, 1>},
+    {"LOCAL@Clip@Record@Stop", EXACT, callWith<clip_record_sel, 0>},
+};
+
 int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -929,20 +942,7 @@ int pc_fmem2_clip_record_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax && bx)
             recTally((const char*)ax, (const char*)bx);
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, "LOCAL@Clip@RecEnable@Clip"))
-            recEnableSel(false);
-        else if (IsPath(ax, "LOCAL@Clip@RecEnable@ExtClip"))
-            recEnableSel(true);
-        else if (IsPath(ax, "LOCAL@Clip@Record@Name"))
-            clip_record_name_sel();
-        else if (IsPath(ax, "LOCAL@Clip@Record@Duration"))
-            clip_record_duration_sel();
-        else if (IsPath(ax, "LOCAL@Clip@Record@Start"))
-            clip_record_sel(1);
-        else if (IsPath(ax, "LOCAL@Clip@Record@Stop"))
-            clip_record_sel(0);
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kRecButtons, ax); break;
     case LMSG_FMSELCHANGE:
         Fm2Freeze.Select = (int)ax & 7;
         Fm2Freeze.Proc = Fm2Freeze.Select & 1;

@@ -16,6 +16,7 @@
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "draw/pane.h"
 #include "draw/region.h"
@@ -503,55 +504,117 @@ void startFormat(const char* fmt)
 
 // ---------------------------------------------------------------- the tally table
 
+// A tally of the page: its path, the item after the External HDD part, its value and whether
+// it is the refreshed device's.
+struct HddTally {
+    const char* path;
+    const char* item;
+    const char* value;
+    bool ref;
+};
+using TallyHandler = bool (*)(const char* rest, const HddTally& t);
+
+bool progress(const char*, const HddTally& t)
+{
+    progressTally(t.path, t.item, t.value);
+    return true;
+}
+
+bool result(const char*, const HddTally& t)
+{
+    resultTally(t.path, t.item, t.value);
+    return true;
+}
+
+// The refreshed device's answer number in text: false, a negative one said as the refresh's
+// error, when there is nothing to go on with.
+bool answered(const HddTally& t, const std::string& text, int* n)
+{
+    if (!t.ref || !fm2_number(text, n))
+        return false;
+    if (*n < 0) {
+        refreshError(*n, t.path);
+        return false;
+    }
+    return true;
+}
+
+bool status(const char*, const HddTally& t)
+{
+    int v;
+    if (!answered(t, t.value, &v))
+        return true;
+    Net_SendCommandFormat("read %d@Frame Mem@External HDD@Model Name", HDDdev[4]);
+    Net_SendCommandFormat("read %d@Frame Mem@External HDD@Partition Info", HDDdev[4]);
+    return true;
+}
+
+bool modelName(const char*, const HddTally& t)
+{
+    const std::vector<std::string> f = fm2_fields(t.value);
+    int r;
+    if (!t.ref || f.size() != 2 || !answered(t, f[0], &r))
+        return true;
+    qlx_strncpy(HDDModelName, f[1].c_str(), sizeof HDDModelName);
+    HDDRefreshStatus = 1;
+    Is_draw_modelname = 1;
+    buttons();
+    return true;
+}
+
+bool partitions(const char*, const HddTally& t)
+{
+    int count;
+    if (!answered(t, t.value, &count))
+        return true;
+    partitionInfo(t.path, count);
+    buttons();
+    return true;
+}
+
+template <bool Directory>
+bool name(const char* partition, const HddTally& t)
+{
+    if (t.ref)
+        nameTally(partition, t.value, Directory), buttons();
+    return true;
+}
+
+bool fileNum(const char* partition, const HddTally& t)
+{
+    if (t.ref)
+        fileNumTally(partition, t.value);
+    return true;
+}
+
+using routes::EXACT;
+using routes::PREFIX;
+const routes::Route<TallyHandler> kTallies[] = {
+    {"Progress Format", EXACT, progress},
+    {"Progress Restore", EXACT, progress},
+    {"Progress Backup", EXACT, progress},
+    {"Format", EXACT, result},
+    {"15 Partition Format", EXACT, result},
+    {"Restore", EXACT, result},
+    {"Restore Append", EXACT, result},
+    {"Backup", EXACT, result},
+    {"Backup Append", EXACT, result},
+    {"Status", EXACT, status},
+    {"Model Name", EXACT, modelName},
+    {"Partition Info", EXACT, partitions},
+    {"Partition Name@", PREFIX, name<false>},
+    {"Directory Name@", PREFIX, name<true>},
+    {"File Num@", PREFIX, fileNum},
+};
+
 bool tally(const char* path, const char* value)
 {
     const char* at = strstr(path, "@Frame Mem@External HDD@");
     if (!at || !value)
         return false;
     const char* item = at + strlen("@Frame Mem@External HDD@");
-    const bool ref = tallyDev(path) == HDDdev[4] && HDDdev[4];
-    if (!strcmp(item, "Progress Format") || !strcmp(item, "Progress Restore") || !strcmp(item, "Progress Backup")) {
-        progressTally(path, item, value);
-    } else if (!strcmp(item, "Format") || !strcmp(item, "15 Partition Format") || !strcmp(item, "Restore") ||
-               !strcmp(item, "Restore Append") || !strcmp(item, "Backup") || !strcmp(item, "Backup Append")) {
-        resultTally(path, item, value);
-    } else if (!strcmp(item, "Status")) {
-        int v;
-        if (!ref || !fm2_number(value, &v))
-            return true;
-        if (v < 0)
-            return refreshError(v, path), true;
-        Net_SendCommandFormat("read %d@Frame Mem@External HDD@Model Name", HDDdev[4]);
-        Net_SendCommandFormat("read %d@Frame Mem@External HDD@Partition Info", HDDdev[4]);
-    } else if (!strcmp(item, "Model Name")) {
-        const std::vector<std::string> f = fm2_fields(value);
-        int r;
-        if (!ref || f.size() != 2 || !fm2_number(f[0], &r))
-            return true;
-        if (r < 0)
-            return refreshError(r, path), true;
-        qlx_strncpy(HDDModelName, f[1].c_str(), sizeof HDDModelName);
-        HDDRefreshStatus = 1;
-        Is_draw_modelname = 1;
-        buttons();
-    } else if (!strcmp(item, "Partition Info")) {
-        int count;
-        if (!ref || !fm2_number(value, &count))
-            return true;
-        if (count < 0)
-            return refreshError(count, path), true;
-        partitionInfo(path, count);
-        buttons();
-    } else if (!strncmp(item, "Partition Name@", 15)) {
-        if (ref)
-            nameTally(item + 15, value, false), buttons();
-    } else if (!strncmp(item, "Directory Name@", 15)) {
-        if (ref)
-            nameTally(item + 15, value, true), buttons();
-    } else if (!strncmp(item, "File Num@", 9)) {
-        if (ref)
-            fileNumTally(item + 9, value);
-    }
+    const HddTally t = {path, item, value, tallyDev(path) == HDDdev[4] && HDDdev[4]};
+    routes::dispatch(kTallies, item, t);
     return true;
 }
 
@@ -591,61 +654,90 @@ void selectPartition(int row)
     backuprestore_buttons();
 }
 
-bool btn(MsgArg ax, const char* part) { return ax && strstr((const char*)ax, part); }
+const HDDPartitionRecord& selected() { return HDDPartition[HDDPartitionListSel]; }
 
-void backuprestore_btn(MsgArg ax)
+void rename()
 {
-    const HDDPartitionRecord& p = HDDPartition[HDDPartitionListSel];
+    qlx_strncpy(RenameText, selected().dir, sizeof RenameText);
+    CreateWindow(WIN_KEYBOARD, "Rename", (MsgArg)RenameText, (MsgArg)&renameDone, 8, 0);
+}
+
+void restoreReplace()
+{
+    const HDDPartitionRecord& p = selected();
     const int R = SYS_FmemRegMax, f1 = p.files, f2 = p.files_ext;
-    if (btn(ax, "Refresh Status")) {
-        refresh_status();
-    } else if (btn(ax, "Rename")) {
-        qlx_strncpy(RenameText, p.dir, sizeof RenameText);
-        CreateWindow(WIN_KEYBOARD, "Rename", (MsgArg)RenameText, (MsgArg)&renameDone, 8, 0);
-    } else if (btn(ax, "Restore Replace")) {
-        if (!p.dir[0])
-            return;
-        Restore_PaneID = PaneYesNo_Create(
-            "Restore", 1,
-            f1 > R || f2 > R ? "Remaining memory is not sufficient to\nrestore all files into Frame Memory.\nSome files "
-                               "will not be restored.\n\nContinue?"
-                             : "This operation will cause the contents of the\nframe memory to be cleared before "
-                               "loading\nfiles.\n\nContinue?");
-    } else if (btn(ax, "Restore Append")) {
-        if (!p.dir[0])
-            return;
-        Restoreappend_filenum_PaneID = PaneYesNo_Create(
-            "Restore", 1,
-            SYS_StoreFree < f1 || SYS_StoreFree2 < f2
-                ? "Remaining memory is not sufficient to\nrestore all append files into Frame Memory.\nSome files will "
-                  "not be restored.\n\nContinue?"
-                : "Are you sure you want to restore the FM files\n?");
-    } else if (btn(ax, "Backup Replace")) {
-        Backup_PaneID = PaneYesNo_Create("Backup", 1,
-                                         "This operation will cause the contents of the selected directory to be "
-                                         "cleared before saving\nfiles.\n\nContinue?");
-    } else if (btn(ax, "Backup Append")) {
-        if (R - f1 < R - SYS_StoreFree || R - f2 < R - SYS_StoreFree2) {
-            PushOKRefresh_PaneID = PaneMessage_Create(
-                "Backup", 2,
-                "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
-            return;
-        }
-        Backup_Append_PaneID = PaneYesNo_Create("Backup", 1, "Are you sure you want to backup the FM files\n?");
-    }
+    if (!p.dir[0])
+        return;
+    Restore_PaneID = PaneYesNo_Create(
+        "Restore", 1,
+        f1 > R || f2 > R ? "Remaining memory is not sufficient to\nrestore all files into Frame Memory.\nSome files "
+                           "will not be restored.\n\nContinue?"
+                         : "This operation will cause the contents of the\nframe memory to be cleared before "
+                           "loading\nfiles.\n\nContinue?");
 }
 
-void format_btn(MsgArg ax)
+void restoreAppend()
 {
-    if (btn(ax, "Refresh Status"))
-        refresh_status();
-    else if (btn(ax, "@5 Partition Format"))
-        Format_PaneID = PaneYesNo_Create("5 Partition Format", 1,
-                                         "This operation will cause all data to be\nerased in the HDD.\n\nContinue?");
-    else if (btn(ax, "@15 Partition Format"))
-        PartitionFormat_PaneID = PaneYesNo_Create(
-            "15 Partition Format", 1, "This operation will cause all data to be\nerased in the HDD.\n\nContinue?");
+    const HDDPartitionRecord& p = selected();
+    const int f1 = p.files, f2 = p.files_ext;
+    if (!p.dir[0])
+        return;
+    Restoreappend_filenum_PaneID = PaneYesNo_Create(
+        "Restore", 1,
+        SYS_StoreFree < f1 || SYS_StoreFree2 < f2
+            ? "Remaining memory is not sufficient to\nrestore all append files into Frame Memory.\nSome files will "
+              "not be restored.\n\nContinue?"
+            : "Are you sure you want to restore the FM files\n?");
 }
+
+void backupReplace()
+{
+    Backup_PaneID = PaneYesNo_Create("Backup", 1,
+                                     "This operation will cause the contents of the selected directory to be "
+                                     "cleared before saving\nfiles.\n\nContinue?");
+}
+
+void backupAppend()
+{
+    const HDDPartitionRecord& p = selected();
+    const int R = SYS_FmemRegMax, f1 = p.files, f2 = p.files_ext;
+    if (R - f1 < R - SYS_StoreFree || R - f2 < R - SYS_StoreFree2) {
+        PushOKRefresh_PaneID = PaneMessage_Create(
+            "Backup", 2, "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
+        return;
+    }
+    Backup_Append_PaneID = PaneYesNo_Create("Backup", 1, "Are you sure you want to backup the FM files\n?");
+}
+
+void format5()
+{
+    Format_PaneID = PaneYesNo_Create("5 Partition Format", 1,
+                                     "This operation will cause all data to be\nerased in the HDD.\n\nContinue?");
+}
+
+void format15()
+{
+    PartitionFormat_PaneID = PaneYesNo_Create("15 Partition Format", 1,
+                                              "This operation will cause all data to be\nerased in the HDD.\n\nContinue?");
+}
+
+// The buttons of the Backup/Restore page and of the Format page, by the text they hold.
+using routes::CONTAINS;
+using routes::call;
+using Button = routes::Route<bool (*)(const char* rest)>;
+const Button kBackupButtons[] = {
+    {"Refresh Status", CONTAINS, call<refresh_status>},
+    {"Rename", CONTAINS, call<rename>},
+    {"Restore Replace", CONTAINS, call<restoreReplace>},
+    {"Restore Append", CONTAINS, call<restoreAppend>},
+    {"Backup Replace", CONTAINS, call<backupReplace>},
+    {"Backup Append", CONTAINS, call<backupAppend>},
+};
+const Button kFormatButtons[] = {
+    {"Refresh Status", CONTAINS, call<refresh_status>},
+    {"@5 Partition Format", CONTAINS, call<format5>},
+    {"@15 Partition Format", CONTAINS, call<format15>},
+};
 
 // True when the pane was one of the page's.
 bool paneQuit(int id, int answer)
@@ -791,9 +883,9 @@ int hdd_proc(int type, MsgArg ax, MsgArg bx)
         break;
     case LMSG_BTNSEL:
         if (HDDMenuID == 1)
-            backuprestore_btn(ax);
+            routes::dispatchArg(kBackupButtons, ax);
         else
-            format_btn(ax);
+            routes::dispatchArg(kFormatButtons, ax);
         break;
     case LMSG_PANEQUIT:
         paneQuit((int)ax, (int)bx);

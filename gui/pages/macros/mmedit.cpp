@@ -8,6 +8,7 @@
 
 #include "base/cmdtext.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/macros/mmpages.h"
@@ -261,6 +262,56 @@ int editCreate(int on)
     return 0;
 }
 
+void autoInsert() { GL_MenuMacro_AT_Store = GL_MenuMacro_AT_Store ? 0 : 1; }
+void pauseSet() { mm_pause_set(pause_sec); }
+void allEventSelect() { mm_event_set_all(!GL_MenuMacro_SetAll); }
+void insertBefore()
+{
+    if (mm_event_set_before() == 0)
+        GL_MenuMacro_Store = 1;
+}
+void insertAfter() { mm_event_set_after(); }
+void modifyEvent()
+{
+    if (mm_event_set_modify() == 0)
+        GL_MenuMacro_Store = 1;
+}
+void deleteEvent()
+{
+    mm_event_del();
+    GL_MenuMacro_Store = 1;
+}
+void store()
+{
+    snprintf(gStoreValue, sizeof gStoreValue, "%d", GL_MenuMacro_Current_No);
+    qlx_strncpy(GL_KnobSetVar, gStoreValue, sizeof GL_KnobSetVar);
+    CreateWindow(WIN_NUMINPUT, "Store", (MsgArg) "1", (MsgArg) "99", 0, (MsgArg)&storeEntered);
+}
+
+// A button that edits the working copy: the page is drawn again while it is being edited.
+template <void (*F)()>
+bool edits(const char*)
+{
+    F();
+    if (GL_MenuMacro_Edit == 1)
+        drawAll();
+    return true;
+}
+
+using routes::EXACT;
+using routes::call;
+const routes::Route<bool (*)(const char* rest)> kButtons[] = {
+    {LOCAL_REG "Auto Insert", EXACT, edits<autoInsert>},
+    {LOCAL_REG "Pause Set", EXACT, edits<pauseSet>},
+    {LOCAL_REG "All Event Select", EXACT, edits<allEventSelect>},
+    {LOCAL_REG "Before", EXACT, edits<insertBefore>},
+    {LOCAL_REG "After", EXACT, edits<insertAfter>},
+    {LOCAL_REG "Modify", EXACT, edits<modifyEvent>},
+    {LOCAL_REG "Delete", EXACT, edits<deleteEvent>},
+    {LOCAL_REG "Store", EXACT, call<store>},
+    {LOCAL_REG "Exit", EXACT, call<mm_register_exit>},
+};
+
 int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -308,38 +359,7 @@ int editProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             selectLine(LS_GetTopLine(1) + 1);
         }
         return 0;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, LOCAL_REG "Auto Insert")) {
-            GL_MenuMacro_AT_Store = GL_MenuMacro_AT_Store ? 0 : 1;
-        } else if (IsPath(ax, LOCAL_REG "Pause Set")) {
-            mm_pause_set(pause_sec);
-        } else if (IsPath(ax, LOCAL_REG "All Event Select")) {
-            mm_event_set_all(!GL_MenuMacro_SetAll);
-        } else if (IsPath(ax, LOCAL_REG "Before")) {
-            if (mm_event_set_before() == 0)
-                GL_MenuMacro_Store = 1;
-        } else if (IsPath(ax, LOCAL_REG "After")) {
-            mm_event_set_after();
-        } else if (IsPath(ax, LOCAL_REG "Modify")) {
-            if (mm_event_set_modify() == 0)
-                GL_MenuMacro_Store = 1;
-        } else if (IsPath(ax, LOCAL_REG "Delete")) {
-            mm_event_del();
-            GL_MenuMacro_Store = 1;
-        } else if (IsPath(ax, LOCAL_REG "Store")) {
-            snprintf(gStoreValue, sizeof gStoreValue, "%d", GL_MenuMacro_Current_No);
-            qlx_strncpy(GL_KnobSetVar, gStoreValue, sizeof GL_KnobSetVar);
-            CreateWindow(WIN_NUMINPUT, "Store", (MsgArg) "1", (MsgArg) "99", 0, (MsgArg)&storeEntered);
-            return 0;
-        } else if (IsPath(ax, LOCAL_REG "Exit")) {
-            mm_register_exit();
-            return 0;
-        } else {
-            return 0;
-        }
-        if (GL_MenuMacro_Edit == 1)
-            drawAll();
-        return 0;
+    case LMSG_BTNSEL: routes::dispatchArg(kButtons, ax); return 0;
     default: return 0;
     }
 }

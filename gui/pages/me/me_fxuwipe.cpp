@@ -13,6 +13,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "pages/me/me_fxuedit.h"
 #include "pages/me/me_fxuedit_rows.h"
 #include "pages/opkit/me_frame.h"
@@ -384,50 +385,87 @@ int edgedirection_pattern_tly(const char* value)
     return 0;
 }
 
-void edgedir_tally(const char* path, const char* value)
+using routes::CONTAINS;
+using routes::PathHandler;
+
+bool edgedir_knob(const char* knob, const char*, const char* value)
 {
-    FxuEditState& s = E();
-    if (strstr(path, "Panel@Common@Knob")) {
-        const int k = atoi(path + 17);
-        if (BT_GetKnobAssign() == kBorderBtn)
-            FxuEdit_EdgeKnob(ED, s, 0, k, value);
-        else if (BT_GetKnobAssign() == kSoftBtn)
-            FxuEdit_EdgeKnob(ED, s, 1, k, value);
-        return;
-    }
-    if (strstr(path, "LOCAL"))
-        return;
-    if (FxuEdit_EdgeItemOf(path) >= 0) {
-        NB_SetVar(FxuEdit_EdgeItemOf(path) + 1, atof(value));
-    } else if (strstr(path, "Edge@Border")) {
-        FxuEdit_EdgeTally(ED, s, path, value, 0);
-    } else if (strstr(path, "Edge@Soft Border")) {
-        FxuEdit_EdgeTally(ED, s, path, value, 1);
-    } else if (strstr(path, "Pattern Limit Release")) {
-        if (strcmp(value, "Auto") != 0 && strcmp(value, "Independ") != 0)
-            return;
-        local("LOCAL@Edge/Direction@Pattern Limit Release", value);
-        if (strcmp(value, "Independ") == 0 && BT_GetKnobAssign() == kIndependBtn)
-            edgedir_rebind(kIndependBtn);
-    } else if (strstr(path, "Pattern Limit@Pattern Limit")) {
-        // The rebound knob shows it.
-    } else if (strstr(path, "Pattern Limit")) {
-        if (strcmp(value, "true") != 0 && strcmp(value, "false") != 0)
-            return;
-        local("LOCAL@Edge/Direction@Pattern Limit", value);
-        edgedir_ptnlimit = value[0] == 't';
-    } else if (strstr(path, "Pattern")) {
-        edgedirection_pattern_tly(value);
-    } else if (strstr(path, "FXU Wipe Sub Enable") && subPage()) {
-        if (value[0] == 't') {
-            grey({17, 18, 19, 20, 21, 22, 51}, 0);
-            Net_SendCommandFormat("read %s@FXU Wipe@Pattern Select@Pattern", s.reg);
-        } else {
-            FxuEdit_Release(ED, s);
-            edgedir_greyAll();
-        }
-    }
+    const int k = atoi(knob);
+    if (BT_GetKnobAssign() == kBorderBtn)
+        FxuEdit_EdgeKnob(ED, E(), 0, k, value);
+    else if (BT_GetKnobAssign() == kSoftBtn)
+        FxuEdit_EdgeKnob(ED, E(), 1, k, value);
+    return true;
 }
+
+// An edge item the knobs show; a Border path of no such item is left to the rows below.
+bool edgedir_item(const char*, const char* path, const char* value)
+{
+    const int item = FxuEdit_EdgeItemOf(path);
+    if (item < 0)
+        return false;
+    NB_SetVar(item + 1, atof(value));
+    return true;
+}
+
+template <int Soft>
+bool edgedir_edge(const char*, const char* path, const char* value)
+{
+    FxuEdit_EdgeTally(ED, E(), path, value, Soft);
+    return true;
+}
+
+bool edgedir_release_tly(const char*, const char*, const char* value)
+{
+    if (strcmp(value, "Auto") != 0 && strcmp(value, "Independ") != 0)
+        return true;
+    local("LOCAL@Edge/Direction@Pattern Limit Release", value);
+    if (strcmp(value, "Independ") == 0 && BT_GetKnobAssign() == kIndependBtn)
+        edgedir_rebind(kIndependBtn);
+    return true;
+}
+
+bool edgedir_limit_tly(const char*, const char*, const char* value)
+{
+    if (strcmp(value, "true") != 0 && strcmp(value, "false") != 0)
+        return true;
+    local("LOCAL@Edge/Direction@Pattern Limit", value);
+    edgedir_ptnlimit = value[0] == 't';
+    return true;
+}
+
+// Only the SUB page follows its bank's FXU Wipe Sub Enable.
+bool edgedir_sub_enable(const char*, const char*, const char* value)
+{
+    if (!subPage())
+        return false;
+    if (value[0] == 't') {
+        grey({17, 18, 19, 20, 21, 22, 51}, 0);
+        Net_SendCommandFormat("read %s@FXU Wipe@Pattern Select@Pattern", E().reg);
+    } else {
+        FxuEdit_Release(ED, E());
+        edgedir_greyAll();
+    }
+    return true;
+}
+
+// The Edge/Direction tallies, tried in this order: a text before a shorter one it holds
+// ("Pattern Limit Release" and "Pattern Limit@Pattern Limit" before "Pattern Limit", that
+// before "Pattern").
+const routes::Route<PathHandler> kEdgeDirTallies[] = {
+    {"Panel@Common@Knob", CONTAINS, edgedir_knob},
+    {"LOCAL", CONTAINS, routes::ignore},
+    {"Border@", CONTAINS, edgedir_item},
+    {"Edge@Border", CONTAINS, edgedir_edge<0>},
+    {"Edge@Soft Border", CONTAINS, edgedir_edge<1>},
+    {"Pattern Limit Release", CONTAINS, edgedir_release_tly},
+    {"Pattern Limit@Pattern Limit", CONTAINS, routes::ignore},  // the rebound knob shows it
+    {"Pattern Limit", CONTAINS, edgedir_limit_tly},
+    {"Pattern", CONTAINS, routes::withValue<edgedirection_pattern_tly>},
+    {"FXU Wipe Sub Enable", CONTAINS, edgedir_sub_enable},
+};
+
+void edgedir_tally(const char* path, const char* value) { routes::dispatch(kEdgeDirTallies, path, path, value); }
 
 void edgedir_button(const char* path, const char* value, long knobOnly)
 {
@@ -1011,61 +1049,109 @@ void modify_button(const char* path)
     }
 }
 
-void modify_tally(const char* path, const char* value)
+bool modify_knob_tly(const char* knob, const char*, const char* value)
+{
+    modify_knob(atoi(knob), value);
+    return true;
+}
+
+template <int Axis>
+bool modify_axis(const char*, const char* path, const char* value)
+{
+    modify_axis_tly(path, value, Axis);
+    return true;
+}
+
+bool modify_size_knob_tly(const char*, const char*, const char* value)
+{
+    if (M().liveSize)
+        NB_SetVar(1, atof(value));
+    return true;
+}
+
+bool modify_size_tly(const char*, const char* path, const char* value)
 {
     FxuEditState& s = M();
-    if (strstr(path, "Panel@Common@Knob")) {
-        modify_knob(atoi(path + 17), value);
-        return;
+    const int n = FxuEdit_Channel(path, 5);
+    if (n < 0)
+        return true;
+    const bool on = value[0] == 't';
+    s.sizeactive[n - 1] = on ? 1 : 0;
+    if (n - 1 != s.ch)
+        return true;
+    local("LOCAL@Modify@Size", value);
+    if (on && !s.liveSize && BT_GetKnobAssign() == kSizeBtn) {
+        FxuEdit_Send(MD, s, "add", "Size@Size@%d", s.ch + 1);
+        s.liveSize = 1;
+    } else if (!on && s.liveSize) {
+        modify_release();
     }
-    if (strstr(path, "LOCAL"))
-        return;
-    if (strstr(path, "Position@H")) {
-        modify_axis_tly(path, value, 0);
-    } else if (strstr(path, "Position@V")) {
-        modify_axis_tly(path, value, 1);
-    } else if (strstr(path, "Position")) {
-        modify_position_tly(path, value);
-    } else if (strstr(path, "Size@Size")) {
-        if (s.liveSize)
-            NB_SetVar(1, atof(value));
-    } else if (strstr(path, "Size")) {
-        const int n = FxuEdit_Channel(path, 5);
-        if (n < 0)
-            return;
-        const bool on = value[0] == 't';
-        s.sizeactive[n - 1] = on ? 1 : 0;
-        if (n - 1 != s.ch)
-            return;
-        local("LOCAL@Modify@Size", value);
-        if (on && !s.liveSize && BT_GetKnobAssign() == kSizeBtn) {
-            FxuEdit_Send(MD, s, "add", "Size@Size@%d", s.ch + 1);
-            s.liveSize = 1;
-        } else if (!on && s.liveSize) {
-            modify_release();
-        }
-    } else if (FxuEdit_CropEdgeOf(path) >= 0) {
-        FxuEdit_CropRectTally(s, FxuEdit_CropEdgeOf(path), value);
-    } else if (strstr(path, "Crop Mode@Crop")) {
-        FxuEdit_CropTally(MD, s, path, value);
-    } else if (strstr(path, "Pattern")) {
-        modify_pattern_tly(value);
-    } else if (strstr(path, "FXU Wipe Sub Enable")) {
-        if (!subPage())
-            return;
-        if (value[0] == 't') {
-            Net_SendCommandFormat("read %s@FXU Wipe@Pattern Select@Pattern", s.reg);
-        } else {
-            modify_release();
-            modify_greyAll();
-        }
-    } else if (strstr(path, "FXU Aspect")) {
-        FxuEdit_AspectTally(s, value);
-    } else if (strstr(path, "FXU Status")) {
-        FxuEdit_StatusTally(s, value);
-        FxuEdit_CropMask(MD, s);
-    }
+    return true;
 }
+
+// A crop edge's value; a crop path of no edge is left to the rows below.
+bool modify_crop_edge_tly(const char*, const char* path, const char* value)
+{
+    const int edge = FxuEdit_CropEdgeOf(path);
+    if (edge < 0)
+        return false;
+    FxuEdit_CropRectTally(M(), edge, value);
+    return true;
+}
+
+bool modify_crop_tly(const char*, const char* path, const char* value)
+{
+    FxuEdit_CropTally(MD, M(), path, value);
+    return true;
+}
+
+// Only the SUB page follows its bank's FXU Wipe Sub Enable.
+bool modify_sub_enable(const char*, const char*, const char* value)
+{
+    if (!subPage())
+        return true;
+    if (value[0] == 't') {
+        Net_SendCommandFormat("read %s@FXU Wipe@Pattern Select@Pattern", M().reg);
+    } else {
+        modify_release();
+        modify_greyAll();
+    }
+    return true;
+}
+
+bool modify_aspect(const char*, const char*, const char* value)
+{
+    FxuEdit_AspectTally(M(), value);
+    return true;
+}
+
+bool modify_status(const char*, const char*, const char* value)
+{
+    FxuEdit_StatusTally(M(), value);
+    FxuEdit_CropMask(MD, M());
+    return true;
+}
+
+// The Modify tallies, tried in this order: a text before a shorter one it holds
+// ("Position@H" and "Position@V" before "Position", "Size@Size" before "Size", the crop edges
+// before "Crop Mode@Crop").
+const routes::Route<PathHandler> kModifyTallies[] = {
+    {"Panel@Common@Knob", CONTAINS, modify_knob_tly},
+    {"LOCAL", CONTAINS, routes::ignore},
+    {"Position@H", CONTAINS, modify_axis<0>},
+    {"Position@V", CONTAINS, modify_axis<1>},
+    {"Position", CONTAINS, routes::withPath<modify_position_tly>},
+    {"Size@Size", CONTAINS, modify_size_knob_tly},
+    {"Size", CONTAINS, modify_size_tly},
+    {"Crop Mode@Crop@", CONTAINS, modify_crop_edge_tly},
+    {"Crop Mode@Crop", CONTAINS, modify_crop_tly},
+    {"Pattern", CONTAINS, routes::withValue<modify_pattern_tly>},
+    {"FXU Wipe Sub Enable", CONTAINS, modify_sub_enable},
+    {"FXU Aspect", CONTAINS, modify_aspect},
+    {"FXU Status", CONTAINS, modify_status},
+};
+
+void modify_tally(const char* path, const char* value) { routes::dispatch(kModifyTallies, path, path, value); }
 
 int pc_me_fxuwipe_modify_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
 {

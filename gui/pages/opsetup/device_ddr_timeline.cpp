@@ -12,6 +12,7 @@
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "base/timecode.h"
 #include "pages/opsetup/device_frame.h"
 #include "pages/pagegroups.h"
@@ -444,42 +445,91 @@ void timecodeEntered(const char* text)
         Net_SendCommandFormat("put %s%d#%X", gPadColumn ? p->stopItem : p->startItem, *p->select + 1, (unsigned)word);
 }
 
-bool isPath(const TlPage& p, MsgArg ax, const char* what)
+// The page's buttons: what follows the page's LOCAL prefix, the page and the button's value.
+using Button = bool (*)(const char* rest, const TlPage& p, const char* value);
+
+int device(const TlPage& p) { return *p.select + 1; }
+
+bool action(const char*, const TlPage& p, const char* a)
 {
-    char want[112];
-    snprintf(want, sizeof want, "%s%s", p.local, what);
-    return ax && !strcmp((const char*)ax, want);
+    if (!a)
+        return false;
+    if (strcmp(a, "Cueup") != 0 && strcmp(a, "Start") != 0 && strcmp(a, "Stop") != 0)
+        return true;
+    const VtrTimelineRecord& r = p.rec[*p.select];
+    Net_SendCommandFormat("put %s%d#%s", p.actionItem, device(p), strcmp(a, r.action) == 0 ? "No Assign" : a);
+    return true;
 }
+
+template <int Stop>
+bool timecodeSet(const char*, const TlPage& p, const char*)
+{
+    gPad = &p;
+    gPadColumn = Stop;
+    DevVtr_OpenTimecodePad(Stop ? "Stop TC" : "Start TC", "2591999", &timecodeEntered);
+    return true;
+}
+
+// Clears the item of the page's member (startItem, stopItem, speedItem) for the device.
+template <const char* TlPage::*Item>
+bool timecodeClear(const char*, const TlPage& p, const char*)
+{
+    Net_SendCommandFormat("put %s%d#FFFFFFFF", p.*Item, device(p));
+    return true;
+}
+
+bool variableSet(const char*, const TlPage& p, const char*)
+{
+    Net_SendCommandFormat("put %s%d#%X", p.speedItem, device(p), (unsigned)*p.variable);
+    return true;
+}
+
+bool speedFit(const char*, const TlPage& p, const char*)
+{
+    if (p.rwact)
+        return false;
+    const VtrTimelineRecord& r = p.rec[*p.select];
+    if (hasCode(r.startTC) && hasCode(r.stopTC))
+        Net_SendCommandFormat("put Device@DDR/VTR@Timeline@Speed Fit#%d", device(p));
+    return true;
+}
+
+bool testFire(const char*, const TlPage& p, const char*)
+{
+    Net_SendCommandFormat(p.testFire, device(p));
+    return true;
+}
+
+// The rewind page's Test Fire and File Set buttons.
+bool rwTestFire(const char* rest, const TlPage& p, const char* value) { return p.rwact && testFire(rest, p, value); }
+
+bool rwFileSet(const char*, const TlPage& p, const char*)
+{
+    if (!p.rwact)
+        return false;
+    Net_SendCommandFormat("put Device@DDR/VTR@Timeline@Rewind@File Name@%d#%s", device(p), p.rec[*p.select].currentFile);
+    return true;
+}
+
+using routes::EXACT;
+const routes::Route<Button> kButtons[] = {
+    {"Action", EXACT, action},
+    {"Timecode Set@Start TC", EXACT, timecodeSet<0>},
+    {"Timecode Set@Stop TC", EXACT, timecodeSet<1>},
+    {"Timecode Clear@Start TC", EXACT, timecodeClear<&TlPage::startItem>},
+    {"Timecode Clear@Stop TC", EXACT, timecodeClear<&TlPage::stopItem>},
+    {"Timecode Set@Variable Set", EXACT, variableSet},
+    {"Timecode Clear@Variable Set", EXACT, timecodeClear<&TlPage::speedItem>},
+    {"Fit@Variable Set", EXACT, speedFit},
+    {"Test Fire@Test Fire", EXACT, testFire},
+    {"Test Fire", EXACT, rwTestFire},
+    {"File Set", EXACT, rwFileSet},
+};
 
 void pressed(const TlPage& p, MsgArg ax, MsgArg bx)
 {
-    const int dev = *p.select + 1;
-    VtrTimelineRecord& r = p.rec[*p.select];
-    if (isPath(p, ax, "Action") && bx) {
-        const char* a = (const char*)bx;
-        if (strcmp(a, "Cueup") != 0 && strcmp(a, "Start") != 0 && strcmp(a, "Stop") != 0)
-            return;
-        Net_SendCommandFormat("put %s%d#%s", p.actionItem, dev, strcmp(a, r.action) == 0 ? "No Assign" : a);
-    } else if (isPath(p, ax, "Timecode Set@Start TC") || isPath(p, ax, "Timecode Set@Stop TC")) {
-        gPad = &p;
-        gPadColumn = isPath(p, ax, "Timecode Set@Stop TC");
-        DevVtr_OpenTimecodePad(gPadColumn ? "Stop TC" : "Start TC", "2591999", &timecodeEntered);
-    } else if (isPath(p, ax, "Timecode Clear@Start TC")) {
-        Net_SendCommandFormat("put %s%d#FFFFFFFF", p.startItem, dev);
-    } else if (isPath(p, ax, "Timecode Clear@Stop TC")) {
-        Net_SendCommandFormat("put %s%d#FFFFFFFF", p.stopItem, dev);
-    } else if (isPath(p, ax, "Timecode Set@Variable Set")) {
-        Net_SendCommandFormat("put %s%d#%X", p.speedItem, dev, (unsigned)*p.variable);
-    } else if (isPath(p, ax, "Timecode Clear@Variable Set")) {
-        Net_SendCommandFormat("put %s%d#FFFFFFFF", p.speedItem, dev);
-    } else if (!p.rwact && isPath(p, ax, "Fit@Variable Set")) {
-        if (hasCode(r.startTC) && hasCode(r.stopTC))
-            Net_SendCommandFormat("put Device@DDR/VTR@Timeline@Speed Fit#%d", dev);
-    } else if (isPath(p, ax, "Test Fire@Test Fire") || (p.rwact && isPath(p, ax, "Test Fire"))) {
-        Net_SendCommandFormat(p.testFire, dev);
-    } else if (p.rwact && isPath(p, ax, "File Set")) {
-        Net_SendCommandFormat("put Device@DDR/VTR@Timeline@Rewind@File Name@%d#%s", dev, r.currentFile);
-    }
+    if (const char* rest = ax ? tallyparse::after((const char*)ax, p.local) : nullptr)
+        routes::dispatch(kButtons, rest, p, (const char*)bx);
 }
 
 int create(const TlPage& p, int on)

@@ -55,6 +55,60 @@ TEST(RoutesTest, FindGivesTheFirstMatchingRowAndWhatFollowsItsText)
     EXPECT_EQ(routes::find(kTable, "Q"), nullptr);
 }
 
+int g_calls;
+int counted()
+{
+    return ++g_calls;
+}
+int countedBy(int n)
+{
+    return g_calls += n;
+}
+void seenValue(const char* value) { g_seen += std::string("v(") + value + ")"; }
+void seenPath(const char* path, const char* value) { g_seen += std::string("p(") + path + "," + value + ")"; }
+
+// Rows whose handlers get the whole path, and rows of a handler form with the table's own
+// arguments: the adapters take what they are given and keep it from the rows below.
+TEST(RoutesTest, AdaptersServeEveryHandlerForm)
+{
+    const routes::Route<routes::PathHandler> kPaths[] = {
+        {"@Knob", routes::CONTAINS, routes::withPath<seenPath>},
+        {"LOCAL", routes::CONTAINS, routes::ignore},
+        {"X@", routes::PREFIX, routes::withValue<seenValue>},
+    };
+    const struct {
+        const char* path;
+        bool taken;
+        const char* seen;
+    } kCases[] = {
+        {"Panel@Knob3", true, "p(Panel@Knob3,v)"},
+        {"LOCAL@Panel@Knob3", true, "p(LOCAL@Panel@Knob3,v)"},  // the earlier row wins
+        {"LOCAL@X@1", true, ""},
+        {"X@1", true, "v(v)"},
+        {"Y", false, ""},
+    };
+    for (const auto& c : kCases) {
+        g_seen.clear();
+        EXPECT_EQ(routes::dispatch(kPaths, c.path, c.path, "v"), c.taken) << c.path;
+        EXPECT_EQ(g_seen, c.seen) << c.path;
+    }
+
+    struct Page {
+        int shown;
+    };
+    const routes::Route<bool (*)(const char*, const Page&)> kButtons[] = {
+        {"Count", routes::EXACT, routes::call<counted>},  // a result the row drops
+        {"Ten", routes::EXACT, routes::callWith<countedBy, 10>},
+    };
+    g_calls = 0;
+    const Page page{1};
+    EXPECT_TRUE(routes::dispatch(kButtons, "Count", page));
+    EXPECT_FALSE(routes::dispatch(kButtons, "Count@1", page));
+    EXPECT_EQ(g_calls, 1);
+    EXPECT_TRUE(routes::dispatch(kButtons, "Ten", page));
+    EXPECT_EQ(g_calls, 11);
+}
+
 TEST(RoutesTest, NumberedTakesOnlyADecimalInRange)
 {
     const struct {
