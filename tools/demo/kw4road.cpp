@@ -13,13 +13,14 @@
 // that page: it is reported with the reason and does not fail the road. "touch <page id>
 // <button id>" opens that page and touches that button, as an operator does on the way (a
 // set-up target chosen, a page that opens only from a button); "touch <page id> list <list id>
-// <row>" touches that row of the page's list (0 the first row shown); "touch <page id> <button
+// <row>" touches that row of the page's list (0 the first row shown), "touch <page id> at <x>
+// <y>" that point of the page (a touch area the page draws itself); "touch <page id> <button
 // id> write" touches a button of the page's own whose press writes to a processor: the touch
 // fails unless procsim receives a write. "check <page id> shows|lacks <text>" opens that page
-// (or takes it as it stands) and looks at what it shows, its list cells, button captions and
-// tallies, an open pane's or message window's title and text: "shows" passes once some text
-// holds <text> (within 10 s, the answers of the page coming in), "lacks" when none does after
-// the page has settled. "answer <label>" touches the button of that label ("Yes", "OK") on
+// (or takes it as it stands) and looks at what it shows, its list cells (and each row, its
+// cells joined by commas), button captions and tallies, an open pane's or message window's
+// title and text: "shows" passes once some text holds <text> (within 10 s, the answers of the
+// page coming in), "lacks" when none does after the page has settled. "answer <label>" touches the button of that label ("Yes", "OK") on
 // the pane or message window the program has up, as an operator answers it, and waits until
 // the links have gone quiet behind it. A page of a "page" line that leaves a pane up once its answers are in
 // fails the road (no answer would close it, and no page opens behind it). The walk goes on from
@@ -238,10 +239,20 @@ std::string shownTexts()
             out.append(t).push_back('\n');
     };
     for (int i = 0; i < LS_MAX && List[i].id > 0; ++i) {
-        for (int c = 0; c < List[i].columns && c < LS_COLUMNS; ++c) {
+        const int columns = std::min<int>(List[i].columns, LS_COLUMNS);
+        for (int c = 0; c < columns; ++c) {
             add(List[i].header[c]);
             for (int r = 0; r < List[i].n_data; ++r)
                 add(LS_GetData(List[i].id, c, r));
+        }
+        // Each row whole too, its cells joined by commas: a check can name a row's contents.
+        for (int r = 0; r < List[i].n_data; ++r) {
+            std::string row;
+            for (int c = 0; c < columns; ++c) {
+                const char* cell = LS_GetData(List[i].id, c, r);
+                row += (c ? "," : "") + std::string(cell ? cell : "");
+            }
+            out += row + "\n";
         }
     }
     for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i) {
@@ -296,6 +307,8 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
         return false;
     if (s.button)
         printf("road %s touch %d:", s.id.c_str(), s.button);
+    else if (s.atX >= 0)
+        printf("road %s touch at %d %d:", s.id.c_str(), s.atX, s.atY);
     else
         printf("road %s touch list %d row %d:", s.id.c_str(), s.list, s.row);
     if (!opened) {
@@ -314,6 +327,10 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
         }
         target = Button[i];
         what = target.slot[0].path[0] ? target.slot[0].path : "(no item)";
+    } else if (s.atX >= 0) {
+        target.x1 = target.x2 = s.atX;
+        target.y1 = target.y2 = s.atY;
+        what = "the point";
     } else {
         const ListRecord* l = nullptr;
         for (int i = 0; i < LS_MAX && List[i].id > 0; ++i)
@@ -423,13 +440,15 @@ bool checkOn(const Stop& s, bool* ended)
     if (ok) {
         printf(" ok\n");
     } else {
-        // What the page showed instead, the lines that hold the text (a lack) or all of it.
-        std::string seen, all = shownTexts();
+        // What the page showed instead: the lines that hold the text (a lack), or all of it with
+        // the list rows first, which say the most.
+        std::string rows, rest, all = shownTexts();
         std::istringstream in(all);
         for (std::string l; std::getline(in, l);)
             if (s.shows || l.find(s.text) != std::string::npos)
-                seen += (seen.empty() ? "" : " | ") + l;
-        printf(" failed, shown: %s\n", seen.substr(0, 600).c_str());
+                (s.shows && l.find(',') != std::string::npos ? rows : rest) += " | " + l;
+        const std::string seen = (rows + rest).substr(rows.empty() && rest.empty() ? 0 : 3);
+        printf(" failed, shown: %s\n", seen.substr(0, 800).c_str());
     }
     fflush(stdout);
     return ok;
@@ -475,6 +494,7 @@ int main(int argc, char** argv)
         bool check = false, shows = false;  // a check line: the text shown or lacking
         std::string text = "";              // the check's text, or the answer's label
         bool answer = false;                // an answer line
+        int atX = -1, atY = -1;             // a touch line's point on the page (no button)
     };
     std::vector<Stop> stops;
     std::istringstream road(roadText);
@@ -502,8 +522,14 @@ int main(int argc, char** argv)
             (id == "touch" ? stops.back().touchGap : stops.back().knobGap) = reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '));
         } else if (verb == "touch" && in >> id && parseId(id) && in >> group) {
             int list = 0, row = -1;
+            int x = -1, y = -1;
             if (group == "list" && in >> list >> row && list > 0 && row >= 0)
                 stops.push_back({id, "", "", "", "", 0, list, row});
+            else if (group == "at" && in >> x >> y && x >= 0 && x < 800 && y >= 0 && y < 600) {
+                stops.push_back({id, "", "", "", ""});
+                stops.back().atX = x;
+                stops.back().atY = y;
+            }
             else if (group != "list" && (button = atoi(group.c_str())) > 0) {
                 std::string check;
                 stops.push_back({id, "", "", "", "", button});
@@ -611,7 +637,7 @@ int main(int argc, char** argv)
             touched = true;
             continue;
         }
-        if (s.button || s.list) {
+        if (s.button || s.list || s.atX >= 0) {
             if (!touchOn(s, &ended, &ctl))
                 ++failures;
             if (ended)
