@@ -17,13 +17,15 @@
 // <y>" that point of the page (a touch area the page draws itself); "touch <page id> <button
 // id> write" touches a button of the page's own whose press writes to a processor: the touch
 // fails unless procsim receives a write. "check <page id> shows|lacks <text>" opens that page
-// (or takes it as it stands) and looks at what it shows, its list cells (and each row, its
-// cells joined by commas), button captions and tallies, an open pane's or message window's
-// title and text: "shows" passes once some text holds <text> (within 10 s, the answers of the
-// page coming in), "lacks" when none does after the page has settled. "answer <label>" touches the button of that label ("Yes", "OK") on
-// the pane or message window the program has up, as an operator answers it, and waits until
-// the links have gone quiet behind it. A page of a "page" line that leaves a pane up once its answers are in
-// fails the road (no answer would close it, and no page opens behind it). The walk goes on from
+// (or takes it as it stands), waits while an operation's progress pane is up, and looks at what
+// it shows: its list cells (and each row, its cells joined by commas), button captions and
+// tallies, an open pane's or message window's title and text. "shows" passes once some text
+// holds <text> (within 10 s, the answers of the page coming in), "lacks" when none does after
+// the page has settled. "answer <label>" touches the button of that label ("Yes", "OK") on the
+// pane or message window the program has up, as an operator answers it, and waits until the
+// links have gone quiet behind it. A page of a "page" line that leaves a pane up once its
+// answers are in fails the road (no answer would close it, and no page opens behind it). The
+// walk goes on from
 // where the touch left the program, and the next page line takes its page as opened when the
 // touch has already brought it up. --groups lists the
 // groups with their pages. For each page one line goes to
@@ -416,6 +418,13 @@ bool answerOn(const std::string& label, bool* ended)
 template <typename Stop>
 bool checkOn(const Stop& s, bool* ended)
 {
+    // An operation under way (its progress pane up) is waited for, 60 s at most: what it
+    // leaves is what the check looks at, and no page opens while a pane is up.
+    passUntil(60000, ended, [] {
+        int kind = 0, percent = 0;
+        const char *title = nullptr, *text = nullptr;
+        return !Pane_Describe(Pane_GetActiveID(), &kind, &title, &text, &percent) || kind != PANE_PROGRESS;
+    });
     const PageId want = parseId(s.id);
     if (GL_NowPage != want)
         GL_CreatePage = want;

@@ -290,6 +290,32 @@ Bytes WriteRegisterFile(const RegisterFile& r)
     return f;
 }
 
+bool NewRegisterFile(const std::string& host, const std::string& fileName, const std::string& name,
+                     uint16_t duration, Bytes* out, std::string* why)
+{
+    RegisterFile r;
+    const int named = name_of(host, fileName, &r, why);
+    if (named == 0 && why)
+        *why = "not a register file name";
+    if (named <= 0)
+        return false;
+    if (name.empty() || name.size() > 8) {
+        fail(why, "a register name of 1 to 8 characters");
+        return false;
+    }
+    for (char c : name)
+        if (c < 0x20 || c > 0x7E) {
+            fail(why, "register name unreadable");
+            return false;
+        }
+    memcpy(r.name, name.data(), name.size());
+    r.duration = r.kind == RegisterFile::Effect || snapshot(r) ? duration : 0;
+    if (snapshot(r))
+        r.contents.assign(SNAPSHOT_BODY, 0);
+    *out = WriteRegisterFile(r);
+    return true;
+}
+
 int HeldRegisterFile(const std::string& host, const std::string& fileName, RegisterFile* out, std::string* why)
 {
     RegisterFile r;

@@ -69,6 +69,13 @@ int ReadRegisterFile(const std::string& host, const std::string& fileName, const
 
 // The file of a register (its name, lock, dissolve, duration and contents).
 Bytes WriteRegisterFile(const RegisterFile& r);
+// The file of a freshly stored register named `name` under the register file name `fileName`
+// of processor `host`, as the fetch writes one (a snapshot's contents zeros, an effect
+// register's none, a macro without entries): true with it in *out; false with the reason in
+// *why for a name of no register kind or outside its kind, or a register name that is not 1 to
+// 8 printable characters.
+bool NewRegisterFile(const std::string& host, const std::string& fileName, const std::string& name,
+                     uint16_t duration, Bytes* out, std::string* why);
 // The register procsim holds under a register file's name: 1 with it in *out (its contents as
 // a file would hold them); 0 for a file kind of no register; -1 with the reason in *why for a
 // name outside its kind or a register not stored.
