@@ -7,6 +7,11 @@
 // register. A file procsim cannot read is dropped with a line on stdout; the register keeps
 // what it held.
 //
+// The load is answered as the panel answers a download (aid 1, action 1, download ready): status
+// 0 when the register took the file, 2 (REGFILE_REFUSED) when the processor refused it (corrupt,
+// short, outside its kind, unreadable, a locked macro register), then the same text; files of
+// the kinds of no register are not answered.
+//
 // A save asks the processor for the file first: the stand-in sends a fetch (aid 1, action 0x12,
 // status 0, "<host>:<file name>") the same way. procsim writes the register it holds as that
 // file and answers on the panel link as the panel answers an upload (aid 1, action 0x11): status
@@ -40,7 +45,7 @@
 
 enum {
     REGFILE_HEAD = 20, REGFILE_BODY_MAX = 4096,
-    REGFILE_ACTION = 0x10, REGFILE_READY = 0x11, REGFILE_FETCH = 0x12,
+    REGFILE_ACTION = 0x10, REGFILE_READY = 0x11, REGFILE_FETCH = 0x12, REGFILE_LOADED = 0x01,
     REGFILE_NOT_HELD = 1, REGFILE_REFUSED = 2,
 };
 
