@@ -56,6 +56,14 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = {2};
         return true;
     }
+    // An output's key-frame creation status (ea 0x14 or 0x15, cmd1 0x22, the output, 0x05):
+    // no creation running. 0 would say one has just started (and 1 a frame done), which the
+    // Create Key Frame page shows as a progress pane that nothing would close; any code but
+    // those and the refusals reports the last creation ended.
+    if (a.size() == 4 && (a[0] == 0x14 || a[0] == 0x15) && a[1] == 0x22 && a[2] <= 7 && a[3] == 0x05) {
+        *value = {0x00, kKeyFrameCreationIdle};
+        return true;
+    }
     // A bank's next transition (cmd1 0x10, no cmd2) starts with BKGD alone, bit 0.
     if (a.size() == 2 && a[0] <= 0x07 && a[1] == 0x10) {
         *value = {1};
@@ -65,14 +73,6 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
     // key order 1, 2, 3, 4 (two bits a place, 0xE4).
     if (a.size() == 4 && a[0] <= 0x07 && a[1] == 0x1E && a[2] == 0x03) {
         *value = {0xE4};
-        return true;
-    }
-    // An output's key-frame creation status (ea 0x14 or 0x15, cmd1 0x22, the output, 0x05):
-    // no creation running. 0 would say one has just started (and 1 a frame done), which the
-    // Create Key Frame page shows as a progress pane that nothing would close; any code but
-    // those and the refusals reports the last creation ended.
-    if (a.size() == 4 && (a[0] == 0x14 || a[0] == 0x15) && a[1] == 0x22 && a[2] <= 7 && a[3] == 0x05) {
-        *value = {0x00, kKeyFrameCreationIdle};
         return true;
     }
     if (a.size() != 3)
