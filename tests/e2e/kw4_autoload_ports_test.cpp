@@ -99,10 +99,16 @@ protected:
     char savedRegist_[sizeof GL_RegistDataPath] = "";
 };
 
+// Register files the processors take (a refused one would end its transfer in error): a panel
+// macro of register 250 and a shotbox register ("ZREG", layout 1, the name, no duration, one
+// byte of contents).
+const std::string kMacro250 = "PNL 0001PNL_0250.PMREND\nEvent?,MECut,ME?,ME1\n";
+const std::string kShotbox1("ZREG\x01\x00" "BOX\0\0\0\0\0" "\0\0" "\0\0\0\x01" "s", 21);
+
 TEST_F(Kw4AutoLoad, PanelDataStartsAtOnce)
 {
-    file("MACRO/CTRLCPU/END.PNL_0250.PMR", "macro 250");
-    file("SHOTBOX/CTRLCPU/BOX.PNL_0001.PSB", "shotbox 1");
+    file("MACRO/CTRLCPU/END.PNL_0250.PMR", kMacro250);
+    file("SHOTBOX/CTRLCPU/BOX.PNL_0001.PSB", kShotbox1);
     file("MACROATC/CTRLCPU/ATC.PNL_0001.PMA", "slot 1");  // only slot 0 is taken
     // The link came up with auto load on: the next tick asks for the panel's data.
     tally("CONNECT@Status", "OK");
@@ -111,16 +117,21 @@ TEST_F(Kw4AutoLoad, PanelDataStartsAtOnce)
         << "no start request is needed\n" << sentText();
     EXPECT_LT(sentAt("put Info@Auto Load@Data Exist@PNL#true"), sentAt("put Info@Auto Load@Start@PNL#true"));
     ASSERT_TRUE(loadEnded("PNL")) << sentText() << log();
-    EXPECT_EQ(onDevice("PNL001D001", "PNL_0250.PMR"), "macro 250") << log();
-    EXPECT_EQ(onDevice("PNL001D001", "PNL_0001.PSB"), "shotbox 1");
+    EXPECT_EQ(onDevice("PNL001D001", "PNL_0250.PMR"), kMacro250) << log();
+    EXPECT_EQ(onDevice("PNL001D001", "PNL_0001.PSB"), kShotbox1);
     EXPECT_FALSE(h_.root().exists("/.hosts/PNL001D001/PNL_0001.PMA"));
     EXPECT_EQ(Err_GetMax(), 0);
 }
 
 TEST_F(Kw4AutoLoad, ALockedCategoryIsNotSearched)
 {
-    file("EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF", "effect 5");
-    file("SNAPSHOT/SWR000D001/ME1/NEWS.ME1_012.SSS", "snapshot 12");
+    // An effect register and a bank snapshot's file (16 bytes of contents), as the switcher
+    // takes them.
+    const std::string effect5("ZREG\x01\x00" "OPEN\0\0\0\0" "\0\0" "\0\0\0\0", 20);
+    const std::string snapshot12 = std::string("ZREG\x01\x00" "NEWS\0\0\0\0" "\0\0" "\0\0\0\x10", 20) +
+                                   std::string(16, '\0');
+    file("EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF", effect5);
+    file("SNAPSHOT/SWR000D001/ME1/NEWS.ME1_012.SSS", snapshot12);
     struct Case {
         int lock;
         std::vector<std::string> dest;
@@ -146,8 +157,8 @@ TEST_F(Kw4AutoLoad, ALockedCategoryIsNotSearched)
     // The start request of the device side loads what was found.
     tally("Info@Auto Load@Start@SWR1", "");
     ASSERT_TRUE(loadEnded("SWR1")) << sentText() << log();
-    EXPECT_EQ(onDevice("SWR001D001", "ME1_012.SSS"), "snapshot 12") << log();
-    EXPECT_EQ(onDevice("SWR001D001", "ME1_005.SKF"), "effect 5");
+    EXPECT_EQ(onDevice("SWR001D001", "ME1_012.SSS"), snapshot12) << log();
+    EXPECT_EQ(onDevice("SWR001D001", "ME1_005.SKF"), effect5);
     EXPECT_EQ(Err_GetMax(), 0);
 }
 

@@ -458,4 +458,47 @@ TEST_F(ProcsimFmem, AnExternalDiskRunCountsDownAndWaitsWhileHeld)
         EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
 }
 
+// What a backup leaves on the partition, as Refresh Status reads it: the frame memory's stills
+// (three here) as the directory's files, replacing its counts (Backup) or added to them (Backup
+// Append); a partition without a directory gets one, a named one keeps its name.
+TEST_F(ProcsimFmem, ABackupLeavesTheFrameMemorysFilesOnThePartition)
+{
+    ASSERT_EQ(control("fmem clear"), "ok");
+    for (const char* still : {"fmem still 0 MONE", "fmem still 1 MTWO", "fmem still 7 MSEVEN"})
+        ASSERT_EQ(control(still), "ok") << still;
+    // Partition 2 holds the directory NEWS with 12 + 2 files; partition 4 is empty.
+    for (const char* seed : {"seed proc 01 03 0D 20 88 17 02 01 4E 45 57 53 20 20 20 20",
+                             "seed proc 01 03 07 20 88 18 02 00 00 0C", "seed proc 01 03 07 20 88 18 02 01 00 02"})
+        ASSERT_EQ(control(seed), "ok") << seed;
+    auto backup = [&](uint8_t cmd2, uint8_t p) {
+        send_item(proc_, {1, 3, 4, 0x20, 0x88, cmd2, p});
+        int notices = 0;
+        while (!next_item(proc_, 300).empty())
+            ++notices;
+        EXPECT_EQ(notices, 7) << "the acceptance and six progress notices";
+    };
+    auto directory = [&](uint8_t p) {
+        send_item(proc_, {1, 3, 5, 0x20, 0x08, 0x17, p, 0x01});
+        const Bytes m = next_item(proc_);
+        return m.size() > 8 ? std::string(m.begin() + 8, m.end()) : "(" + std::to_string(m.size()) + " bytes)";
+    };
+    auto files = [&](uint8_t p, uint8_t area) {
+        send_item(proc_, {1, 3, 5, 0x20, 0x08, 0x18, p, area});
+        const Bytes m = next_item(proc_);
+        return m.size() == 10 ? m[8] << 8 | m[9] : -1;
+    };
+    backup(0x2C, 4);
+    EXPECT_EQ(directory(4), "BACKUP4 ");
+    EXPECT_EQ(files(4, 0), 3);
+    EXPECT_EQ(files(4, 1), 0);
+    backup(0x2C, 2);
+    EXPECT_EQ(directory(2), "NEWS    ");
+    EXPECT_EQ(files(2, 0), 15) << "appended";
+    EXPECT_EQ(files(2, 1), 2);
+    backup(0x1C, 2);
+    EXPECT_EQ(files(2, 0), 3) << "replaced";
+    EXPECT_EQ(files(2, 1), 0);
+    EXPECT_EQ(directory(2), "NEWS    ");
+}
+
 }  // namespace

@@ -53,16 +53,33 @@ protected:
         root_.write("/.hosts/" + host + "/" + file, std::string(data.begin(), data.end()));
     }
     // What came on the panel link for the messages sent so far: a read of the current shotbox
-    // register is answered in order, so whatever came before its answer came from them.
+    // register is answered in order, so whatever came before its answer came from them. The
+    // answers to the loads (download ready) are kept apart, in loadAnswers_.
     std::vector<Bytes> itemsBeforeProbe()
     {
         send_item(panel_, panelItem(13, 6, {}));
         const Bytes answer = panelItem(13, 6, {0, 0});
         std::vector<Bytes> got;
         for (Bytes m = next_item(panel_); !m.empty() && m != answer; m = next_item(panel_))
-            got.push_back(m);
+            (m.size() >= 8 && m[4] == 0 && m[5] == 1 && m[6] == 0x01 ? loadAnswers_ : got).push_back(m);
         return got;
     }
+    // The load answers that came since the last call.
+    std::vector<Bytes> loadAnswers()
+    {
+        std::vector<Bytes> got;
+        got.swap(loadAnswers_);
+        return got;
+    }
+    // procsim's answer to a load, as the panel answers a download: status 0 taken, 2 refused.
+    static Bytes downloadReady(uint8_t status, const std::string& text)
+    {
+        const size_t count = 4 + text.size();
+        Bytes m = {0, 4, (uint8_t)(count >> 8), (uint8_t)count, 0, 1, 0x01, status};
+        m.insert(m.end(), text.begin(), text.end());
+        return m;
+    }
+    std::vector<Bytes> loadAnswers_;
     // The effect registers procsim holds, as its refresh lists them.
     std::vector<Bytes> effectRegisters()
     {
@@ -163,9 +180,12 @@ TEST_F(ProcsimRegFile, GoodFilesSetTheRegisterAndReportIt)
         put(c.file, c.data);
         load(std::string("SWR001D001:") + c.file);
         EXPECT_EQ(itemsBeforeProbe(), c.notices) << c.file;
+        // Each load is answered as taken, after the register's notices.
+        EXPECT_EQ(loadAnswers(), std::vector<Bytes>{downloadReady(0, std::string("SWR001D001:") + c.file)}) << c.file;
     }
-    load("SWR001D001:ME1_005.SKF");  // unchanged: nothing to report
+    load("SWR001D001:ME1_005.SKF");  // unchanged: nothing to report, but taken all the same
     EXPECT_EQ(itemsBeforeProbe(), std::vector<Bytes>{});
+    EXPECT_EQ(loadAnswers(), std::vector<Bytes>{downloadReady(0, "SWR001D001:ME1_005.SKF")});
     const std::vector<Bytes> held = {status(1, 5, "DISK5", 0x03, 0), status(4, 99, "SUB99", 0x81, 30),
                                      status(15, 1, "", 0x01, 0), status(59, 250, "DEV12", 0x01, 12),
                                      status(69, 99, "MACRO", 0x03, 0)};
@@ -197,6 +217,7 @@ TEST_F(ProcsimRegFile, BadFilesAreDroppedAndTheRegisterKeepsWhatItHeld)
     put("ME1_005.SKF", regfile(0x01, "KEEP", 0, {}));
     load("SWR001D001:ME1_005.SKF");
     ASSERT_EQ(itemsBeforeProbe(), std::vector<Bytes>{status(1, 5, "KEEP", 0x03, 0)});
+    EXPECT_EQ(loadAnswers(), std::vector<Bytes>{downloadReady(0, "SWR001D001:ME1_005.SKF")});
     const std::vector<Bytes> kept = {status(1, 5, "KEEP", 0x03, 0)};
 
     const Bytes good = regfile(0x00, "OTHER", 0, {1, 2, 3, 4});
@@ -231,6 +252,8 @@ TEST_F(ProcsimRegFile, BadFilesAreDroppedAndTheRegisterKeepsWhatItHeld)
             put(c.file, c.data);
         load(c.request);
         EXPECT_EQ(itemsBeforeProbe(), std::vector<Bytes>{}) << c.request << " " << c.why;
+        // The processor's refusal is its answer: the helper ends the transfer in error on it.
+        EXPECT_EQ(loadAnswers(), std::vector<Bytes>{downloadReady(2, c.request)}) << c.request << " " << c.why;
         const std::string said = output().substr(before);
         EXPECT_NE(said.find("dropped"), std::string::npos) << c.request << " " << c.why;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
@@ -240,6 +263,7 @@ TEST_F(ProcsimRegFile, BadFilesAreDroppedAndTheRegisterKeepsWhatItHeld)
     put("DEV_0000.SST", {'s', 'e', 't'});
     load("SWR001D001:DEV_0000.SST");
     EXPECT_EQ(itemsBeforeProbe(), std::vector<Bytes>{});
+    EXPECT_EQ(loadAnswers(), std::vector<Bytes>{}) << "a file of no register is not answered";
     EXPECT_EQ(output().substr(before), "");
     EXPECT_EQ(effectRegisters(), kept);
 }
@@ -523,6 +547,7 @@ TEST_F(ProcsimRegFilePanelMacro, APutFileBecomesTheRegisterAndBadOnesAreDropped)
     ASSERT_EQ(control("macro store 20 Guarded locked"), "ok");
     ASSERT_EQ(control("macro line 20 Event?,MECut,ME?,ME1"), "ok");
     itemsBeforeProbe();
+    loadAnswers();  // the good loads above, each taken
     const std::string good = "PNL 0001PNL_0012.PMROther\nEvent?,MECut,ME?,ME1\n";
     struct Case {
         const char* file;
@@ -549,6 +574,7 @@ TEST_F(ProcsimRegFilePanelMacro, APutFileBecomesTheRegisterAndBadOnesAreDropped)
         putText(c.file, c.data);
         load(pnl(c.file));
         EXPECT_EQ(itemsBeforeProbe(), std::vector<Bytes>{}) << c.why;
+        EXPECT_EQ(loadAnswers(), std::vector<Bytes>{downloadReady(2, pnl(c.file))}) << c.why;
         const std::string said = output().substr(before);
         EXPECT_NE(said.find("dropped"), std::string::npos) << c.why;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;

@@ -51,6 +51,11 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"edge fill", false, {1, 3, 3, 0x01, 0x1B, 0x49}, {1, 3, 4, 0x01, 0x1B, 0x49, 2}},
         // CCR2's luminance process mode starts at Tint (1).
         {"luminance process mode", false, {1, 3, 3, 0x17, 0x13, 0x20}, {1, 3, 4, 0x17, 0x13, 0x20, 1}},
+        // An output's key-frame creation status starts idle: the code 2 (no creation running;
+        // 0 would be one just started), on an even (ea 0x14) and an odd output (0x15).
+        {"key-frame creation", false, {1, 3, 4, 0x14, 0x22, 0x02, 0x05}, {1, 3, 6, 0x14, 0x22, 0x02, 0x05, 0, 2}},
+        {"odd output's key-frame creation", false, {2, 3, 4, 0x15, 0x22, 0x07, 0x05},
+         {2, 3, 6, 0x15, 0x22, 0x07, 0x05, 0, 2}},
         // The effects-unit channel allocation: every channel free.
         {"channel allocation", false, {1, 3, 2, 0x28, 0x20}, psfix::startAnswer({1, 3, 2, 0x28, 0x20})},
         {"switcher 2 item", false, {2, 3, 3, 0x16, 0x30, 0x38}, psfix::startAnswer({2, 3, 3, 0x16, 0x30, 0x38})},

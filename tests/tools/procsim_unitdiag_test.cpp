@@ -72,4 +72,16 @@ TEST_F(ProcsimUnitDiag, OtherFormsAreNotAnsweredAndAStoredItemWins)
     EXPECT_EQ(got[10], 0x5A);
 }
 
+// The panel's own self-diagnosis answers as a healthy panel: its board function report (group
+// 5) of the SCU and both DCUs (index 0 to 2) holds no fault bit, which the Error Status page
+// would list as a board error.
+TEST_F(ProcsimUnitDiag, ThePanelsBoardsReportNoFunctionFault)
+{
+    for (uint8_t index = 0; index < 3; ++index) {
+        SCOPED_TRACE(int(index));
+        send_item(panel_, {0, 4, 0, 6, 0, 0x0B, 0x00, 0x1B, index, 5});
+        EXPECT_EQ(next_item(panel_), (Bytes{0, 4, 0, 7, 0, 0x0B, 0x00, 0x1B, index, 5, 0}));
+    }
+}
+
 }  // namespace

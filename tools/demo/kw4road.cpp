@@ -13,9 +13,19 @@
 // that page: it is reported with the reason and does not fail the road. "touch <page id>
 // <button id>" opens that page and touches that button, as an operator does on the way (a
 // set-up target chosen, a page that opens only from a button); "touch <page id> list <list id>
-// <row>" touches that row of the page's list (0 the first row shown); "touch <page id> <button
+// <row>" touches that row of the page's list (0 the first row shown), "touch <page id> at <x>
+// <y>" that point of the page (a touch area the page draws itself); "touch <page id> <button
 // id> write" touches a button of the page's own whose press writes to a processor: the touch
-// fails unless procsim receives a write. The walk goes on from
+// fails unless procsim receives a write. "check <page id> shows|lacks <text>" opens that page
+// (or takes it as it stands), waits while an operation's progress pane is up, and looks at what
+// it shows: its list cells (and each row, its cells joined by commas), button captions and
+// tallies, an open pane's or message window's title and text. "shows" passes once some text
+// holds <text> (within 10 s, the answers of the page coming in), "lacks" when none does after
+// the page has settled. "answer <label>" touches the button of that label ("Yes", "OK") on the
+// pane or message window the program has up, as an operator answers it, and waits until the
+// links have gone quiet behind it. A page of a "page" line that leaves a pane up once its
+// answers are in fails the road (no answer would close it, and no page opens behind it). The
+// walk goes on from
 // where the touch left the program, and the next page line takes its page as opened when the
 // touch has already brought it up. --groups lists the
 // groups with their pages. For each page one line goes to
@@ -44,6 +54,7 @@
 #include "app/startup.h"
 #include "base/clock.h"
 #include "draw/pane.h"
+#include "draw/pane_internal.h"
 #include "draw/window.h"
 #include "base/globals.h"
 #include "base/netlink.h"
@@ -220,6 +231,66 @@ PageId parseId(const std::string& text)
     return (PageId)page << 16 | sub;
 }
 
+// Every text the program shows now: list cells and headers, button captions, tallies and
+// values, an open pane's title and text and the message window's text, one a line.
+std::string shownTexts()
+{
+    std::string out;
+    auto add = [&out](const char* t) {
+        if (t && *t)
+            out.append(t).push_back('\n');
+    };
+    for (int i = 0; i < LS_MAX && List[i].id > 0; ++i) {
+        const int columns = std::min<int>(List[i].columns, LS_COLUMNS);
+        for (int c = 0; c < columns; ++c) {
+            add(List[i].header[c]);
+            for (int r = 0; r < List[i].n_data; ++r)
+                add(LS_GetData(List[i].id, c, r));
+        }
+        // Each row whole too, its cells joined by commas: a check can name a row's contents.
+        for (int r = 0; r < List[i].n_data; ++r) {
+            std::string row;
+            for (int c = 0; c < columns; ++c) {
+                const char* cell = LS_GetData(List[i].id, c, r);
+                row += (c ? "," : "") + std::string(cell ? cell : "");
+            }
+            out += row + "\n";
+        }
+    }
+    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i) {
+        add(Button[i].caption);
+        add(Button[i].slot[0].tally);
+    }
+    if (const int p = Pane_GetActiveID()) {
+        int kind = 0, percent = 0;
+        const char *title = nullptr, *text = nullptr;
+        if (Pane_Describe(p, &kind, &title, &text, &percent)) {
+            add(title);
+            add(text);
+        }
+    }
+    if (GetWindow())
+        add(Window_BoxText());
+    return out;
+}
+
+// The open pane, as the road reports it ("" when none is up).
+std::string openPane()
+{
+    const int p = Pane_GetActiveID();
+    if (!p)
+        return "";
+    int kind = 0, percent = 0;
+    const char *title = nullptr, *text = nullptr;
+    if (!Pane_Describe(p, &kind, &title, &text, &percent))
+        return "pane " + std::to_string(p);
+    std::string t = std::string("\"") + (title ? title : "") + "\", \"" + (text ? text : "") + "\"";
+    for (char& c : t)
+        if (c == '\n')
+            c = ' ';
+    return t;
+}
+
 // A touch line: page `id` opened, then a touch on its button `button` once it is live and
 // enabled (or on row `row` of its list `list`, the row's first cell, as the list lays its rows
 // out: one header row, then rows of LS_ROW_H pixels), and passes until the links have gone quiet
@@ -238,6 +309,8 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
         return false;
     if (s.button)
         printf("road %s touch %d:", s.id.c_str(), s.button);
+    else if (s.atX >= 0)
+        printf("road %s touch at %d %d:", s.id.c_str(), s.atX, s.atY);
     else
         printf("road %s touch list %d row %d:", s.id.c_str(), s.list, s.row);
     if (!opened) {
@@ -256,6 +329,10 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
         }
         target = Button[i];
         what = target.slot[0].path[0] ? target.slot[0].path : "(no item)";
+    } else if (s.atX >= 0) {
+        target.x1 = target.x2 = s.atX;
+        target.y1 = target.y2 = s.atY;
+        what = "the point";
     } else {
         const ListRecord* l = nullptr;
         for (int i = 0; i < LS_MAX && List[i].id > 0; ++i)
@@ -297,6 +374,95 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
     return !s.write || wrote;
 }
 
+// An answer line: the button `label` of the open pane (else of the message window) touched.
+// False (with a line) when neither is up or it has no such button.
+bool answerOn(const std::string& label, bool* ended)
+{
+    printf("road answer \"%s\":", label.c_str());
+    ButtonRecord target{};
+    bool found = false;
+    std::string on;
+    if (const PaneRecord* p = pane_find(Pane_GetActiveID())) {
+        on = "pane \"" + std::string(p->title ? p->title : "") + "\"";
+        for (const PaneButton* b = p->buttons; b && b->id >= 0 && !found; ++b)
+            if (b->id > 0 && b->label && label == b->label && !b->disabled) {
+                target.x1 = p->x + b->x, target.x2 = p->x + b->x2;
+                target.y1 = p->y + b->y, target.y2 = p->y + b->y2;
+                found = true;
+            }
+    } else if (GetWindow()) {
+        int ox = 0, oy = 0;
+        Window_Origin(&ox, &oy);
+        on = "window \"" + std::string(Window_Caption() ? Window_Caption() : "") + "\"";
+        for (const WindowKey* k = Window_Keys(); k && k->id > 0 && !found; ++k)
+            if (k->caption && label == k->caption && !k->disabled) {
+                target.x1 = ox + k->x1, target.x2 = ox + k->x2;
+                target.y1 = oy + k->y1, target.y2 = oy + k->y2;
+                found = true;
+            }
+    }
+    if (!found) {
+        printf(" %s\n", on.empty() ? "no pane or window up" : ("no button of that label on the " + on).c_str());
+        fflush(stdout);
+        return false;
+    }
+    Demo_QueueTouch(target);
+    settle(300, 5000, ended, true);
+    printf(" %s answered\n", on.c_str());
+    fflush(stdout);
+    return true;
+}
+
+// A check line: page `id` opened (a page already shown stays as it is), then its texts looked
+// at as the line asks. False (with a line) when the page did not open or the check failed.
+template <typename Stop>
+bool checkOn(const Stop& s, bool* ended)
+{
+    // An operation under way (its progress pane up) is waited for, 60 s at most: what it
+    // leaves is what the check looks at, and no page opens while a pane is up.
+    passUntil(60000, ended, [] {
+        int kind = 0, percent = 0;
+        const char *title = nullptr, *text = nullptr;
+        return !Pane_Describe(Pane_GetActiveID(), &kind, &title, &text, &percent) || kind != PANE_PROGRESS;
+    });
+    const PageId want = parseId(s.id);
+    if (GL_NowPage != want)
+        GL_CreatePage = want;
+    const bool opened = passUntil(3000, ended, [&] { return GL_NowPage == want && !GL_CreatePage; });
+    printf("road %s check %s \"%s\":", s.id.c_str(), s.shows ? "shows" : "lacks", s.text.c_str());
+    if (*ended)
+        return false;
+    if (!opened) {
+        printf(" page not opened (on %X)\n", GL_NowPage);
+        fflush(stdout);
+        return false;
+    }
+    bool ok;
+    if (s.shows) {
+        ok = passUntil(10000, ended, [&] { return shownTexts().find(s.text) != std::string::npos; });
+    } else {
+        settle(300, 3000, ended, true);
+        ok = shownTexts().find(s.text) == std::string::npos;
+    }
+    if (*ended)
+        return false;
+    if (ok) {
+        printf(" ok\n");
+    } else {
+        // What the page showed instead: the lines that hold the text (a lack), or all of it with
+        // the list rows first, which say the most.
+        std::string rows, rest, all = shownTexts();
+        std::istringstream in(all);
+        for (std::string l; std::getline(in, l);)
+            if (s.shows || l.find(s.text) != std::string::npos)
+                (s.shows && l.find(',') != std::string::npos ? rows : rest) += " | " + l;
+        const std::string seen = (rows + rest).substr(rows.empty() && rest.empty() ? 0 : 3);
+        printf(" failed, shown: %s\n", seen.substr(0, 800).c_str());
+    }
+    fflush(stdout);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -334,6 +500,10 @@ int main(int argc, char** argv)
         int button = 0;                 // a touch line: the button touched on page id,
         int list = 0, row = 0;          // or the row of that list (button 0)
         bool write = false;             // the touch must reach procsim as a write
+        bool check = false, shows = false;  // a check line: the text shown or lacking
+        std::string text = "";              // the check's text, or the answer's label
+        bool answer = false;                // an answer line
+        int atX = -1, atY = -1;             // a touch line's point on the page (no button)
     };
     std::vector<Stop> stops;
     std::istringstream road(roadText);
@@ -361,8 +531,14 @@ int main(int argc, char** argv)
             (id == "touch" ? stops.back().touchGap : stops.back().knobGap) = reason.substr(reason.find_first_not_of(' ') == std::string::npos ? 0 : reason.find_first_not_of(' '));
         } else if (verb == "touch" && in >> id && parseId(id) && in >> group) {
             int list = 0, row = -1;
+            int x = -1, y = -1;
             if (group == "list" && in >> list >> row && list > 0 && row >= 0)
                 stops.push_back({id, "", "", "", "", 0, list, row});
+            else if (group == "at" && in >> x >> y && x >= 0 && x < 800 && y >= 0 && y < 600) {
+                stops.push_back({id, "", "", "", ""});
+                stops.back().atX = x;
+                stops.back().atY = y;
+            }
             else if (group != "list" && (button = atoi(group.c_str())) > 0) {
                 std::string check;
                 stops.push_back({id, "", "", "", "", button});
@@ -376,6 +552,22 @@ int main(int argc, char** argv)
                 fprintf(stderr, "kw4road: %s:%d: not a touch line\n", roadFile.c_str(), lineNo);
                 return 2;
             }
+        } else if (verb == "check" && in >> id && parseId(id) && in >> group && (group == "shows" || group == "lacks")) {
+            std::string text;
+            std::getline(in, text);
+            const size_t from = text.find_first_not_of(' ');
+            if (from == std::string::npos) {
+                fprintf(stderr, "kw4road: %s:%d: a check line names no text\n", roadFile.c_str(), lineNo);
+                return 2;
+            }
+            stops.push_back({id, "", "", "", ""});
+            stops.back().check = true;
+            stops.back().shows = group == "shows";
+            stops.back().text = text.substr(from);
+        } else if (verb == "answer" && in >> id) {
+            stops.push_back({"", "", "", "", ""});
+            stops.back().answer = true;
+            stops.back().text = id;
         } else if (verb == "refuse" && in >> group && findGroup(group)) {
             std::string reason;
             std::getline(in, reason);
@@ -437,11 +629,27 @@ int main(int argc, char** argv)
     std::vector<std::pair<uint32_t, std::string>> echoTimes;
     bool touched = false;  // the line before was a touch
     for (const Stop& s : stops) {
+        if (s.answer) {
+            if (!answerOn(s.text, &ended))
+                ++failures;
+            if (ended)
+                return 1;
+            touched = true;
+            continue;
+        }
         if (s.id.empty()) {
             printf("road - %s: not served: %s\n", s.group.c_str(), s.reason.c_str());
             continue;
         }
-        if (s.button || s.list) {
+        if (s.check) {
+            if (!checkOn(s, &ended))
+                ++failures;
+            if (ended)
+                return 1;
+            touched = true;
+            continue;
+        }
+        if (s.button || s.list || s.atX >= 0) {
             if (!touchOn(s, &ended, &ctl))
                 ++failures;
             if (ended)
@@ -485,6 +693,23 @@ int main(int argc, char** argv)
         char shown[24];
         snprintf(shown, sizeof shown, " page %X.%X ok", shownId >> 16, shownId & 0xFFFF);
         report += shown;
+        // A pane the page put up that its answers have not closed holds the panel: every touch
+        // goes to it and no page opens behind it.
+        const std::string pane = openPane();
+        if (!pane.empty()) {
+            printf("%s, pane left up: %s\n", report.c_str(), pane.c_str());
+            fflush(stdout);
+            ++failures;
+            for (int tries = 0; tries < 20 && Pane_GetActiveID(); ++tries) {
+                Pane_Quit(Pane_GetActiveID());
+                if (Kw4_Pass())
+                    return 1;
+            }
+            settle(250, 1000, &ended);
+            if (ended)
+                return 1;
+            continue;
+        }
         if (!shots.empty()) {
             const std::string bmp = shots + "/" + s.group + ".bmp";
             SDL_SaveBMP(SDL_GetVideoSurface(), bmp.c_str());

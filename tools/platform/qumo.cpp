@@ -8,7 +8,8 @@
 // pictures' stand-in conversions into stills and back and the field inversion. Paths on this
 // host are checked again (links may have been planted after the daemon looked); another host's
 // files live in <root>/.hosts/<host>/, each file a job lands there is announced to the
-// processors through the daemon (see announce_put), and a register file a job copies from there
+// processors through the daemon (see announce_put; a register file the processor refuses ends
+// the job in a transfer error), and a register file a job copies from there
 // is asked of its processor first, which writes what it holds (see fetch_from). Messages on the
 // main and panel FIFOs are written to <root>/qumo.log as hex lines. It ends when the daemon's
 // end of the notify channel closes.
@@ -61,7 +62,7 @@ volatile sig_atomic_t g_stop = 0;
 // Result codes of the helper (the daemon's result table).
 enum {
     RES_OK = 0, RES_NOT_SUPPORTED = 6, RES_COPY = 10, RES_REMOVE = 11, RES_MOVE = 12, RES_MKDIR = 13,
-    RES_PATH = 14, RES_DIR = 15, RES_COMMAND = 16, RES_SRC_OPEN = 19, RES_DST_OPEN = 22, RES_DST_WRITE = 24, RES_FORMAT = 25,
+    RES_PATH = 14, RES_DIR = 15, RES_COMMAND = 16, RES_TRANSFER = 17, RES_SRC_OPEN = 19, RES_DST_OPEN = 22, RES_DST_WRITE = 24, RES_FORMAT = 25,
     RES_NO_REQUEST_FILE = 4, RES_PACKET = 2
 };
 const int kToolSeconds = 30;
@@ -608,17 +609,28 @@ void send_filexfer(uint8_t action, const std::string& text)
     write_all(g_request, m.data(), m.size());
 }
 
+bool register_file_name(const std::string& file);
+int panel_answer(uint8_t action, const std::string& text, int* status);
+
 // A file put on a processor's side is announced to that processor as a real installation's
 // transfer ends (action 0x10), where procsim, playing every processor, reads the file. Files in
-// sub-folders are no processor's registers and are not announced.
-void announce_put(const Place& dst, const std::string& at)
+// sub-folders are no processor's registers and are not announced. A register file is answered
+// as the panel answers a download (action 1, download ready): a status other than 0 is the
+// processor's refusal, and the job ends in a transfer error (false). Without an answer (no
+// processor on the link) the put stands.
+bool announce_put(const Place& dst, const std::string& at)
 {
     const std::string file = host_file(dst, at);
     if (file.empty() || g_request < 0)
-        return;
+        return true;
     const std::string text = dst.host + ":" + file;
     note("announce " + text);
     send_filexfer(0x10, text);
+    int status = 0;
+    if (!register_file_name(file) || panel_answer(0x01, text, &status) != 0)
+        return true;
+    note("announced " + text + " status " + std::to_string(status));
+    return status == 0;
 }
 
 // Register files a processor writes out of what it holds when it is asked for them.
@@ -649,6 +661,22 @@ void fetch_from(const Place& src)
     const std::string text = src.host + ":" + file;
     note("fetch " + text);
     send_filexfer(0x12, text);
+    int status = 0;
+    if (panel_answer(0x11, text, &status) == 0)
+        note("fetched " + text + " status " + std::to_string(status));
+    else
+        note("fetch " + text + " unanswered");
+}
+
+// Waits up to 3 s for the panel's answer of `action` (aid 1) naming `text`, relayed by the daemon
+// to the panel FIFO (command 49): 0 with its status, -1 when none came. Other messages are
+// passed over.
+int panel_answer(uint8_t action, const std::string& text, int* status)
+{
+    if (g_panelfifo < 0)
+        return -1;
+    // The answer's text starts after the status (and, for an upload, the 16-bit size).
+    const size_t head = action == 0x11 ? 6 : 4;
     const long long until = mono_ms() + 3000;
     for (long long left; (left = until - mono_ms()) > 0;) {
         pollfd p = {g_panelfifo, POLLIN, 0};
@@ -667,15 +695,16 @@ void fetch_from(const Place& src)
                 continue;
             const uint8_t* pm = m + QUMO_HEAD_SIZE;
             const size_t count = be16(pm + 2);
-            if (be16(pm + 4) != 1 || pm[6] != 0x11 || count < 6 || 4 + count > (size_t)(total - QUMO_HEAD_SIZE))
+            if (be16(pm + 4) != 1 || pm[6] != action || count < head ||
+                4 + count > (size_t)(total - QUMO_HEAD_SIZE))
                 continue;
-            if (std::string((const char*)pm + 10, count - 6) == text) {
-                note("fetched " + text + " status " + std::to_string(pm[7]));
-                return;
+            if (std::string((const char*)pm + 4 + head, count - head) == text) {
+                *status = pm[7];
+                return 0;
             }
         }
     }
-    note("fetch " + text + " unanswered");
+    return -1;
 }
 
 std::map<std::string, int> g_planted;  // failures given so far, by rule
@@ -800,9 +829,7 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         const std::string to = target_of(a, b);
         fetch_from(a);
         const int r = copy_file(a.at, to);
-        if (r == RES_OK)
-            announce_put(b, to);
-        return r;
+        return r == RES_OK && !announce_put(b, to) ? RES_TRANSFER : r;
     }
     case 0xF0000016:  // frame-memory get
     // A still's compressed staging copy and back: the stand-in has no still codec, so the
@@ -843,8 +870,7 @@ int run_job(uint32_t kind, uint32_t id, std::vector<std::string>* out)
         const int err = board_rename(a.at, to);
         if (err != 0 && (err != EXDEV || copy_tree(a.at, to) != RES_OK || remove_tree(a.at) != 0))
             return RES_MOVE;
-        announce_put(b, to);
-        return RES_OK;
+        return announce_put(b, to) ? RES_OK : RES_TRANSFER;
     }
     case 0xF0000009: {  // remove
         struct stat st;

@@ -7,6 +7,9 @@ namespace {
 
 bool gStartValues = false;
 
+// A key-frame creation status that reports no creation running (see SwitcherStartValue).
+constexpr uint8_t kKeyFrameCreationIdle = 2;
+
 Bytes Text(const char* text)
 {
     return Bytes(text, text + strlen(text));
@@ -51,6 +54,14 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
     // and OFF types, each with its selector byte) start at Mix, 2.
     if (a.size() == 4 && a[0] <= 0x07 && a[1] == 0x11) {
         *value = {2};
+        return true;
+    }
+    // An output's key-frame creation status (ea 0x14 or 0x15, cmd1 0x22, the output, 0x05):
+    // no creation running. 0 would say one has just started (and 1 a frame done), which the
+    // Create Key Frame page shows as a progress pane that nothing would close; any code but
+    // those and the refusals reports the last creation ended.
+    if (a.size() == 4 && (a[0] == 0x14 || a[0] == 0x15) && a[1] == 0x22 && a[2] <= 7 && a[3] == 0x05) {
+        *value = {0x00, kKeyFrameCreationIdle};
         return true;
     }
     // A bank's next transition (cmd1 0x10, no cmd2) starts with BKGD alone, bit 0.

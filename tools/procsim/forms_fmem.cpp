@@ -92,6 +92,33 @@ Bytes folder_bank(int bank)
     return b;
 }
 
+void backup_to_disk(uint8_t host, uint8_t cmd2, uint8_t p)
+{
+    if (p < 1 || p > 15)
+        return;
+    int files[2] = {0, 0};
+    for (const auto& entry : fm().stills)
+        ++files[entry.first < kRegisters ? 0 : 1];
+    auto seed = [host](const Bytes& body) {
+        const Bytes m = message(host, body);
+        std::string why;
+        SeedHostMessage(m.data(), m.size(), why);
+    };
+    Bytes held;
+    const std::string dir = StoredValueOf(message(host, {0x20, 0x08, 0x17, p, 0x01}), &held)
+                                ? text_of(held.data(), held.size())
+                                : "";
+    if (dir.find_first_not_of(' ') == std::string::npos)
+        seed(cat({0x20, 0x88, 0x17, p, 0x01}, name_field("BACKUP" + std::to_string(p), 8, ' ')));
+    for (uint8_t area = 0; area < 2; ++area) {
+        int count = files[area];
+        if (cmd2 == 0x2C && StoredValueOf(message(host, {0x20, 0x08, 0x18, p, area}), &held) && held.size() >= 2)
+            count += held[0] << 8 | held[1];
+        count = std::min(count, 0xFFFF);
+        seed({0x20, 0x88, 0x18, p, area, static_cast<uint8_t>(count >> 8), static_cast<uint8_t>(count)});
+    }
+}
+
 // Banks 128 to 172 go on after bank 44.
 int bank_of(uint8_t b) { return b < 128 ? b : b - 128 + 45; }
 
@@ -136,6 +163,14 @@ void progress_run(LinkId link, ItemSink& out, uint8_t host, uint8_t prog, uint8_
     countdown(0x50, 0);
     emit(event);
 }
+
+// What a backup (cmd2 0x1C, Backup: the directory's files replaced; 0x2C, Backup Append: added
+// to them) leaves on partition p of the switcher's external disk: the frame memory's stills in
+// the directory, counted by register area (normal below kRegisters, extended from it), and a
+// partition without a directory gets one named after it (BACKUP1 to BACKUP15). The disk's
+// items are stored as the switcher holds them, without a notice: the page reads them with its
+// Refresh Status.
+void backup_to_disk(uint8_t host, uint8_t cmd2, uint8_t p);
 
 // Sends up to n waiting disk notices; the number sent.
 size_t disk_release(ItemSink& out, size_t n)
@@ -299,7 +334,10 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
         uint8_t p = n >= 1 ? d[0] : 0;
         switch (cmd2) {
         case 0x1A: case 0x2A: progress_run(link, out, host, 0x48, p, {0x20, 0x88, cmd2, p, 0}, true); return true;
-        case 0x1C: case 0x2C: progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}, true); return true;
+        case 0x1C: case 0x2C:
+            backup_to_disk(host, cmd2, p);
+            progress_run(link, out, host, 0x49, p, {0x20, 0x88, cmd2, p, 0}, true);
+            return true;
         case 0x1E: case 0x2E: progress_run(link, out, host, 0x4A, 0, {0x20, 0x88, cmd2, 0, 0}, true); return true;
         case 0x20: {
             // field invert of one bank: a step a marked register, then the bank's end

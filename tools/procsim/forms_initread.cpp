@@ -22,7 +22,8 @@ Bytes Answer(const uint8_t* read, size_t len, const Bytes& value)
 
 // A healthy panel's self-diagnosis value of a group (after index, group and, for the
 // three-byte inquiries, the sub-item): status OK, fans at 3000 rpm, boards at 40 degrees,
-// 10000 hours on every counter. False for a group or inquiry form the panel does not know.
+// 10000 hours on every counter, no function fault on any board (group 5: a bit set is a
+// faulty function). False for a group or inquiry form the panel does not know.
 bool SelfDiagValue(int group, bool sub, Bytes* value)
 {
     switch (group) {
@@ -31,7 +32,7 @@ bool SelfDiagValue(int group, bool sub, Bytes* value)
     case 3:
     case 4: *value = {0x00, 0x00, 0x00, 0x27, 0x10}; return sub;
     case 6: *value = {0x00, 0x00, 0x00, 0x00}; return sub;
-    case 5: *value = {0x01}; return !sub;
+    case 5: *value = {0x00}; return !sub;
     case 7: *value = {0x00, 0x00, 0x00}; return !sub;
     case 8: *value = {0x00}; return !sub;
     default: return false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -290,6 +291,32 @@ Bytes WriteRegisterFile(const RegisterFile& r)
     return f;
 }
 
+bool NewRegisterFile(const std::string& host, const std::string& fileName, const std::string& name,
+                     uint16_t duration, Bytes* out, std::string* why)
+{
+    RegisterFile r;
+    const int named = name_of(host, fileName, &r, why);
+    if (named == 0 && why)
+        *why = "not a register file name";
+    if (named <= 0)
+        return false;
+    if (name.empty() || name.size() > 8) {
+        fail(why, "a register name of 1 to 8 characters");
+        return false;
+    }
+    for (char c : name)
+        if (c < 0x20 || c > 0x7E) {
+            fail(why, "register name unreadable");
+            return false;
+        }
+    memcpy(r.name, name.data(), name.size());
+    r.duration = r.kind == RegisterFile::Effect || snapshot(r) ? duration : 0;
+    if (snapshot(r))
+        r.contents.assign(SNAPSHOT_BODY, 0);
+    *out = WriteRegisterFile(r);
+    return true;
+}
+
 int HeldRegisterFile(const std::string& host, const std::string& fileName, RegisterFile* out, std::string* why)
 {
     RegisterFile r;
@@ -326,23 +353,37 @@ bool write_file(const std::string& root, const std::string& dir, const std::stri
     return save_file_replace(dir + "/" + file, data.data(), data.size(), SaveFile::kNoSync) == 0;
 }
 
-// The panel's answer to a fetch: aid 1, upload ready, the status, the file's size, then the
-// text the request named (a refused request's cut to 256 bytes).
-Bytes fetch_answer(uint8_t status, size_t size, const std::string& named)
+// The panel's answer on aid 1: the action, the status, the bytes the action adds, then the
+// text the request named (cut to 256 bytes).
+Bytes filexfer_answer(uint8_t action, uint8_t status, const Bytes& added, const std::string& named)
 {
     const std::string text = named.substr(0, 256);
-    const size_t count = 6 + text.size();
+    const size_t count = 4 + added.size() + text.size();
     Bytes m(4 + count);
     m[1] = 4;
     m[2] = (uint8_t)(count >> 8);
     m[3] = (uint8_t)count;
     m[5] = 1;
-    m[6] = REGFILE_READY;
+    m[6] = action;
     m[7] = status;
-    m[8] = (uint8_t)(size >> 8);
-    m[9] = (uint8_t)size;
-    memcpy(m.data() + 10, text.data(), text.size());
+    std::copy(added.begin(), added.end(), m.begin() + 8);
+    memcpy(m.data() + 8 + added.size(), text.data(), text.size());
     return m;
+}
+
+// The answer to a fetch, as the panel answers an upload: upload ready, the status, the file's
+// size (16 bits).
+Bytes fetch_answer(uint8_t status, size_t size, const std::string& named)
+{
+    return filexfer_answer(REGFILE_READY, status, {(uint8_t)(size >> 8), (uint8_t)size}, named);
+}
+
+// The answer to a register file put on a processor's side, as the panel answers a download:
+// download ready, the status (0 taken, REGFILE_REFUSED when the processor refused the file and
+// its register kept what it held).
+Bytes load_answer(uint8_t status, const std::string& named)
+{
+    return filexfer_answer(REGFILE_LOADED, status, {}, named);
 }
 
 }  // namespace
@@ -370,8 +411,7 @@ bool RegisterFileForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out
         refused = "no PANEL_ROOT to find it under";
     if (!refused.empty()) {
         drop(plain_name(host) && plain_name(file) ? text : "[" + text + "]", refused);
-        if (fetch)
-            out.sendItem(LinkId::Panel, fetch_answer(REGFILE_REFUSED, 0, text));
+        out.sendItem(LinkId::Panel, fetch ? fetch_answer(REGFILE_REFUSED, 0, text) : load_answer(REGFILE_REFUSED, text));
         return true;
     }
     const std::string dir = std::string(root) + "/.hosts/" + host;
@@ -394,20 +434,24 @@ bool RegisterFileForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out
         out.sendItem(LinkId::Panel, fetch_answer(0, data.size(), text));
         return true;
     }
+    // A register file is answered, taken or refused; a file of a kind the processors keep no
+    // register list of (set-up, frame memory, ...) is left alone and not answered.
+    RegisterFile r;
+    std::string why;
+    if (name_of(host, file, &r, &why) == 0)
+        return true;
     Bytes data;
     if (!read_file(dir + "/" + file, &data)) {
         drop(text, "cannot be read");
+        out.sendItem(LinkId::Panel, load_answer(REGFILE_REFUSED, text));
         return true;
     }
-    RegisterFile r;
-    std::string why;
-    const int got = ReadRegisterFile(host, file, data, &r, &why);
-    if (got < 0) {
+    if (ReadRegisterFile(host, file, data, &r, &why) <= 0) {
         drop(text, why);
+        out.sendItem(LinkId::Panel, load_answer(REGFILE_REFUSED, text));
         return true;
     }
-    if (got == 0)
-        return true;  // a file of a kind the processors keep no register list of
+    uint8_t status = 0;
     switch (r.kind) {
     case RegisterFile::Effect: {
         const uint8_t attr = (uint8_t)(0x01 | (r.locked ? 0x02 : 0) | (r.dissolve ? 0x80 : 0));
@@ -420,6 +464,7 @@ bool RegisterFileForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out
         uint16_t duration = 0;
         if (EffectRegHeld(r.region, r.number, name, &attr, &duration) && (attr & 0x02)) {
             drop(text, "register locked");
+            status = REGFILE_REFUSED;
             break;
         }
         EffectRegLoad(r.region, r.number, r.name, 0x01, 0, out, &r.contents);
@@ -434,5 +479,6 @@ bool RegisterFileForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out
         SnapshotLoad(snapshot_ref(r), r.name, r.locked, r.duration, r.contents, out);
         break;
     }
+    out.sendItem(LinkId::Panel, load_answer(status, text));
     return true;
 }

@@ -7,6 +7,11 @@
 // register. A file procsim cannot read is dropped with a line on stdout; the register keeps
 // what it held.
 //
+// The load is answered as the panel answers a download (aid 1, action 1, download ready): status
+// 0 when the register took the file, 2 (REGFILE_REFUSED) when the processor refused it (corrupt,
+// short, outside its kind, unreadable, a locked macro register), then the same text; files of
+// the kinds of no register are not answered.
+//
 // A save asks the processor for the file first: the stand-in sends a fetch (aid 1, action 0x12,
 // status 0, "<host>:<file name>") the same way. procsim writes the register it holds as that
 // file and answers on the panel link as the panel answers an upload (aid 1, action 0x11): status
@@ -40,7 +45,7 @@
 
 enum {
     REGFILE_HEAD = 20, REGFILE_BODY_MAX = 4096,
-    REGFILE_ACTION = 0x10, REGFILE_READY = 0x11, REGFILE_FETCH = 0x12,
+    REGFILE_ACTION = 0x10, REGFILE_READY = 0x11, REGFILE_FETCH = 0x12, REGFILE_LOADED = 0x01,
     REGFILE_NOT_HELD = 1, REGFILE_REFUSED = 2,
 };
 
@@ -69,6 +74,13 @@ int ReadRegisterFile(const std::string& host, const std::string& fileName, const
 
 // The file of a register (its name, lock, dissolve, duration and contents).
 Bytes WriteRegisterFile(const RegisterFile& r);
+// The file of a freshly stored register named `name` under the register file name `fileName`
+// of processor `host`, as the fetch writes one (a snapshot's contents zeros, an effect
+// register's none, a macro without entries): true with it in *out; false with the reason in
+// *why for a name of no register kind or outside its kind, or a register name that is not 1 to
+// 8 printable characters.
+bool NewRegisterFile(const std::string& host, const std::string& fileName, const std::string& name,
+                     uint16_t duration, Bytes* out, std::string* why);
 // The register procsim holds under a register file's name: 1 with it in *out (its contents as
 // a file would hold them); 0 for a file kind of no register; -1 with the reason in *why for a
 // name outside its kind or a register not stored.

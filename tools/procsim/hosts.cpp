@@ -639,6 +639,22 @@ void StoreAndReport(LinkId link, const Bytes& msg, ItemSink& out)
         StoreWrite(link, p, &out);
 }
 
+bool StoredValueOf(const Bytes& read, Bytes* value)
+{
+    Parsed p;
+    if (!Parse(read.data(), read.size(), p) || p.write)
+        return false;
+    store().known[static_cast<int>(p.kind)].insert(p.body);
+    const int unit = p.units.front(), ch = p.channels.front();
+    auto it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
+    if (it == store().values.end() && p.body.size() > 1 && Rekey(p, unit, ch))
+        it = store().values.find(StoreKey(p.kind, unit, ch, p.body));
+    if (it == store().values.end())
+        return false;
+    *value = it->second;
+    return true;
+}
+
 void OnHostMessage(LinkId link, HostKind, const uint8_t* msg, size_t len, ItemSink& out)
 {
     if (FxuSelectForm(link, msg, len, out))

@@ -36,6 +36,9 @@ void OnHostMessage(LinkId link, HostKind kind, const uint8_t* msg, size_t len, I
 // store and sends it on `link` as the change notice of each unit it names: for what a
 // processor changes by itself, so that reads and subscriptions both find it.
 void StoreAndReport(LinkId link, const Bytes& msg, ItemSink& out);
+// The value the item store holds for a read (a whole host message without the write bit), as
+// the read would be answered; false when nothing holds it.
+bool StoredValueOf(const Bytes& read, Bytes* value);
 // Stores the host messages of `msg` as if they had been written, without an echo. False with a
 // reason for a message that does not split or is too short.
 bool SeedHostMessage(const uint8_t* msg, size_t len, std::string& why);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "forms_regfile.h"
 #include "sim.h"
 
 static volatile sig_atomic_t g_stop = 0;
@@ -21,10 +22,13 @@ static void Usage(FILE* f)
     std::fprintf(f,
                  "usage: procsim [--host H] [--panel-port P] [--proc-port P] [--control-port P]\n"
                  "               [--log FILE] [--script FILE] [--no-tick] [--tick-ms N] [--check]\n"
+                 "       procsim --register-file HOST FILE NAME [DURATION]\n"
                  "Listens on --host:panel-port as the control panel (default 127.0.0.1:9801), connects to\n"
                  "--host:proc-port as the processors (default 9800), control lines on --host:control-port\n"
                  "(default 9811): send|raw|split|drop|restore|wait|tick|sleep|status|received|quit.\n"
-                 "--tick-ms N: the panel's VD every N ms (1 to 100, default 17).\n");
+                 "--tick-ms N: the panel's VD every N ms (1 to 100, default 17).\n"
+                 "--register-file: writes on stdout the file processor HOST (its device id) saves of a\n"
+                 "register stored under NAME, FILE its register file name (ME1_005.SKF), as a fetch does.\n");
 }
 
 static bool ParseTickMs(const char* text, int& ms)
@@ -51,6 +55,21 @@ int main(int argc, char** argv)
 {
     setvbuf(stdout, nullptr, _IOLBF, 0);
     Options opt;
+    if (argc >= 5 && argc <= 6 && std::strcmp(argv[1], "--register-file") == 0) {
+        char* end = nullptr;
+        const long duration = argc == 6 ? std::strtol(argv[5], &end, 10) : 0;
+        if (argc == 6 && (!*argv[5] || *end || duration < 0 || duration > 0xFFFF)) {
+            std::fprintf(stderr, "procsim: bad duration '%s' (0 to 65535 frames)\n", argv[5]);
+            return 2;
+        }
+        Bytes file;
+        std::string why;
+        if (!NewRegisterFile(argv[2], argv[3], argv[4], static_cast<uint16_t>(duration), &file, &why)) {
+            std::fprintf(stderr, "procsim: %s:%s: %s\n", argv[2], argv[3], why.c_str());
+            return 1;
+        }
+        return std::fwrite(file.data(), 1, file.size(), stdout) == file.size() && std::fflush(stdout) == 0 ? 0 : 1;
+    }
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
