@@ -19,12 +19,28 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         return false;
     const int aid = a[0] << 8 | a[1], cmd = a[2] << 8 | a[3];
     char name[24];
+    // The control panel's bank rows (M/E Assign, aid 10, 0x1010, row 0 to 3) run M/E-1, M/E-2,
+    // M/E-3 and P/P from the top, each as its main program (0x1056, 0 Main): zeros would put
+    // P/P on all four rows.
+    if (aid == 10 && cmd == 0x1010 && a.size() >= 5) {
+        static const uint8_t kRowBank[4] = {1, 2, 3, 0};
+        *value = {a[4] < 4 ? kRowBank[a[4]] : (uint8_t)255};
+        return true;
+    }
     if (aid == 10 && cmd == 0x1011) {
         *value = {1};  // the bank's operation Enable (0 Disable, 2 Inhibit)
         return true;
     }
-    if (aid == 12 && (cmd == 0x2000 || cmd == 0x2010 || cmd == 0x2400 || cmd == 0x2410)) {
-        *value = {1};
+    // A DCU's parallel ports: DCU 1's first 50 input ports feed GPI inputs 1 to 50 and its
+    // first 50 output ports are GPI outputs 1 to 50, each port its own number; every other port
+    // is No Assign (255), as a board set up for its GPIs holds them.
+    if (aid == 12 && (cmd == 0x2000 || cmd == 0x2010) && a.size() >= 5) {
+        *value = {(uint8_t)(cmd == 0x2000 && a[4] >= 1 && a[4] <= 50 ? a[4] : 255)};
+        return true;
+    }
+    if (aid == 12 && (cmd == 0x2400 || cmd == 0x2410) && a.size() >= 6) {
+        const int port = a[4] << 8 | a[5];
+        *value = {(uint8_t)(cmd == 0x2400 && port >= 1 && port <= 50 ? port : 255)};
         return true;
     }
     if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011)) {
@@ -41,6 +57,57 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         *value = Text(name);
         return true;
     }
+    return false;
+}
+
+Bytes Word(uint16_t w)
+{
+    return {(uint8_t)(w >> 8), (uint8_t)w};
+}
+
+// 16-bit level words of a freshly set-up key (the words over 0 to 65535 of each range).
+enum : uint16_t {
+    kWordClip50 = 0x7D80,      // 50.00 of -7.31 to 109.59
+    kWordLevel50 = 0x8000,     // 50.00 of 0 to 100
+    kWordLevelFull = 0xFFFF,   // 100.00 of 0 to 100
+    kWordCentre = 0x8000,      // 0.00 of -100 to 100
+    kWordPhaseZero = 0x4000,   // 0.00 of -32 to 96
+};
+
+// The levels of a bank's keys (ea 0 to 7): each key's control block (cmd1 0x62 + 4k) with the
+// luminance and linear clip (sub-commands 0x88, 0x8C) at 50.00, their gains (0x89, 0x8D) at
+// 0.00, densities (0x8A, 0x8E) at 100.00, the colour vector's Y clip (0xA8) 50.00, Y and C gain
+// (0xA9, 0xAB) 0.00, C clip (0xAA) 50.00 and density (0xAC) 100.00, and the filters (bytes 10,
+// 11, 40, 41; 1 to 9) at 1; each key's chroma unit (cmd1 0x50 + k) with clip (0x89) 50.00, gain
+// (0x8A) 0.00, density (0x8B) 100.00 and its filters (bytes 12, 13) at 1. Zeros would leave
+// every key at the bottom of its ranges, its density 0 and its filters outside theirs.
+bool KeyLevelStartValue(const Bytes& a, Bytes* value)
+{
+    if (a[0] > 0x07)
+        return false;
+    static const struct {
+        uint8_t cmd2;
+        uint16_t word;
+        bool byte;
+    } kControl[] = {{0x88, kWordClip50, false},   {0x8C, kWordClip50, false},   {0x89, kWordCentre, false},
+                    {0x8D, kWordCentre, false},   {0x8A, kWordLevelFull, false}, {0x8E, kWordLevelFull, false},
+                    {0xA8, kWordClip50, false},   {0xA9, kWordCentre, false},   {0xAA, kWordLevel50, false},
+                    {0xAB, kWordCentre, false},   {0xAC, kWordLevelFull, false}, {10, 1, true},
+                    {11, 1, true},                {40, 1, true},                {41, 1, true}},
+      kChroma[] = {{0x89, kWordLevel50, false}, {0x8A, kWordCentre, false}, {0x8B, kWordLevelFull, false},
+                   {12, 1, true},               {13, 1, true}};
+    auto take = [&](const auto& table) {
+        for (const auto& e : table)
+            if (e.cmd2 == a[2]) {
+                *value = e.byte ? Bytes{(uint8_t)e.word} : Word(e.word);
+                return true;
+            }
+        return false;
+    };
+    if (a[1] >= 0x62 && a[1] <= 0x6E && (a[1] - 0x62) % 4 == 0)
+        return take(kControl);
+    if (a[1] >= 0x50 && a[1] <= 0x53)
+        return take(kChroma);
     return false;
 }
 
@@ -66,6 +133,14 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
     }
     if (a.size() != 3)
         return false;
+    // The set-up's system phase (ea 0x20, cmd1 0x11, cmd2 0x84 read as 0x8C; -32 to 96) starts
+    // at 0.00.
+    if (a[0] == 0x20 && a[1] == 0x11 && a[2] == 0x8C) {
+        *value = Word(kWordPhaseZero);
+        return true;
+    }
+    if (KeyLevelStartValue(a, value))
+        return true;
     // The colour correctors' luminance process mode (ea 0x16 and 0x17, cmd1 0x13, cmd2 0x20)
     // starts at Tint, 1.
     if ((a[0] == 0x16 || a[0] == 0x17) && a[1] == 0x13 && a[2] == 0x20) {
