@@ -1,0 +1,79 @@
+// The default installation as a freshly set-up board shows it: one video format on every unit
+// (System Format), the system phase at 0.00 (Switcher Config), each GPI input fed by a port of
+// its own (GPI Input Assign), and the SUB pages of the banks in Multi Program 2 offering the
+// Main/Sub switch in their title. A page that shows otherwise is a board set up wrong, which
+// the operator could not tell from a fault of the system.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+
+#include "base/device.h"
+#include "draw/window_internal.h"
+#include "e2e/full_road.h"
+#include "pages/dcusetup/gpiinassign.h"
+#include "pages/swrsetup/config.h"
+#include "widgets/ls.h"
+
+using namespace road;
+
+namespace {
+
+class Kw4HealthyBoard : public FullInstallationRoad {
+protected:
+    // Opens the page of the page-jump number and lets its reads come back.
+    void open(const char* number, int settleMs = 1500)
+    {
+        GL_CreatePage = win_field_page_id(number);
+        ASSERT_TRUE(pump([] { return GL_CreatePage == 0; }, kEventWaitMs)) << number;
+        pump([] { return false; }, settleMs);
+    }
+};
+
+TEST_F(Kw4HealthyBoard, SetUpPagesShowOneFormatAPhaseInRangeAndAPortForEachGpiInput)
+{
+    // System Format: every unit listed runs the panel's format.
+    ASSERT_NO_FATAL_FAILURE(open("7313"));
+    const std::string panel = LS_GetData(1, 1, 0) ? LS_GetData(1, 1, 0) : "";
+    EXPECT_FALSE(panel.empty() || panel == "-");
+    int units = 0;
+    for (int row = 1; row < 11; ++row) {
+        const char* device = LS_GetData(1, 0, row);
+        const char* format = LS_GetData(1, 1, row);
+        if (!device || !*device)
+            continue;
+        ++units;
+        EXPECT_EQ(format ? format : "", panel) << device;
+    }
+    EXPECT_EQ(units, 6);  // SWR1, SWR2, FXU1 to FXU4
+
+    // Switcher Config: the system phase at 0.00, the middle of nothing but a set-up's start.
+    ASSERT_NO_FATAL_FAILURE(open("7331"));
+    EXPECT_STREQ(Swcnf_SystemPhase, "0.00");
+
+    // GPI Input Assign: the inputs fed, each by a port no other input names.
+    ASSERT_NO_FATAL_FAILURE(open("7352", 3000));
+    std::set<std::pair<int, int>> ports;
+    int fed = 0;
+    for (const DcuGpiInRecord& r : GPIInput)
+        if (r.portNo) {
+            ++fed;
+            EXPECT_TRUE(ports.insert({r.portDcu, r.portNo}).second) << r.number << " fed by " << r.portText;
+        }
+    EXPECT_GT(fed, 1);
+    EXPECT_STREQ(GPIInput[0].portText, "1-1");
+}
+
+TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitch)
+{
+    for (const char* number : {"1557", "1554"}) {
+        SCOPED_TRACE(number);
+        ASSERT_NO_FATAL_FAILURE(open(number));
+        EXPECT_EQ(isNowPageME(0), 2);
+        EXPECT_EQ(MainSubAssign_StatusCheck(), 2);
+        EXPECT_EQ(MainSubBtn_EnableCheck(), 1);
+    }
+}
+
+}  // namespace
