@@ -1,7 +1,8 @@
 // The default installation as a freshly set-up board shows it: one video format on every unit
 // (System Format), the system phase at 0.00 (Switcher Config), each GPI input fed by a port of
 // its own (GPI Input Assign), and the SUB pages of the banks in Multi Program 2 offering the
-// Main/Sub switch in their title. A page that shows otherwise is a board set up wrong, which
+// Main/Sub switch in their title, the effects-unit pages' first status box the 3D mode the
+// panel works in. A page that shows otherwise is a board set up wrong, which
 // the operator could not tell from a fault of the system.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "pages/dcusetup/gpiinassign.h"
 #include "pages/swrsetup/config.h"
 #include "widgets/ls.h"
+#include "widgets/st.h"
 
 using namespace road;
 
@@ -74,6 +76,16 @@ TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitch)
         EXPECT_EQ(MainSubAssign_StatusCheck(), 2);
         EXPECT_EQ(MainSubBtn_EnableCheck(), 1);
     }
+}
+
+TEST_F(Kw4HealthyBoard, TheEffectsUnitPagesShowTheModeThePanelWorksIn)
+{
+    // FXU Edge Border/Crop: its first status box shows the reference's 3D mode (an empty cell
+    // while the panel reports none).
+    ASSERT_NO_FATAL_FAILURE(open("4111"));
+    EXPECT_EQ(StatusRefModule, 0);
+    EXPECT_NE(TrnModeStatus[0][0], 0);
+    EXPECT_NE(TrnModeStatus[0][1], 0);
 }
 
 }  // namespace
