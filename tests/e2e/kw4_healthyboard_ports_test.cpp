@@ -15,6 +15,8 @@
 #include "e2e/full_road.h"
 #include "pages/dcusetup/gpiinassign.h"
 #include "pages/swrsetup/config.h"
+#include "support/buttons.h"
+#include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/st.h"
 
@@ -30,6 +32,21 @@ protected:
         GL_CreatePage = win_field_page_id(number);
         ASSERT_TRUE(pump([] { return GL_CreatePage == 0; }, kEventWaitMs)) << number;
         pump([] { return false; }, settleMs);
+    }
+    void touch(int id)
+    {
+        ButtonRecord* b = FindButton(id);
+        ASSERT_TRUE(b) << "button " << id;
+        const int x = (b->x1 + b->x2) / 2, y = (b->y1 + b->y2) / 2;
+        Kw4Harness::mouseDown(x, y);
+        h_.pass(14, 10);
+        Kw4Harness::mouseUp(x, y);
+        h_.pass(14, 10);
+    }
+    static bool lit(int id)
+    {
+        const ButtonRecord* b = FindButton(id);
+        return b && b->state == BTS_ON;
     }
 };
 
@@ -86,6 +103,20 @@ TEST_F(Kw4HealthyBoard, TheEffectsUnitPagesShowTheModeThePanelWorksIn)
     EXPECT_EQ(StatusRefModule, 0);
     EXPECT_NE(TrnModeStatus[0][0], 0);
     EXPECT_NE(TrnModeStatus[0][1], 0);
+}
+
+TEST_F(Kw4HealthyBoard, ACombinersPriorityRowsEachLightTheirOwnChannel)
+{
+    // Channels 1 and 2 combined, in that order: Priority1 shows Ch1 (17), Priority2 Ch2 (34).
+    ASSERT_NO_FATAL_FAILURE(open("4211", 2500));
+    EXPECT_TRUE(pump([] { return lit(17) && lit(34); }, kEventWaitMs));
+    EXPECT_FALSE(lit(18));
+    EXPECT_FALSE(lit(33));
+    // Ch2 first: the order turns, each row still lights one channel, the other row's the other.
+    ASSERT_NO_FATAL_FAILURE(touch(18));
+    EXPECT_TRUE(pump([] { return lit(18) && lit(33); }, kEventWaitMs));
+    EXPECT_FALSE(lit(17));
+    EXPECT_FALSE(lit(34));
 }
 
 }  // namespace
