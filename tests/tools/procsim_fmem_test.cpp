@@ -112,9 +112,20 @@ TEST_F(ProcsimFmem, ControlLinesEmptyTheFrameMemoryNameAFolderAndStoreAStill)
     EXPECT_EQ(folders[7 + 2], 0xFF);
     EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 199}));
 
+    // A clip of three frames from register 2: register 3 is taken, so its frames go to 2, 4, 5.
+    ASSERT_EQ(control("fmem clip C9 2 3 1"), "ok");
+    EXPECT_EQ(sense(2), sensed(2, 0x01, "MC90001"));
+    EXPECT_EQ(sense(3), sensed(3, 0x01, "MTOWN"));
+    EXPECT_EQ(sense(4), sensed(4, 0x01, "MC90002"));
+    EXPECT_EQ(sense(5), sensed(5, 0x01, "MC90003"));
+    EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 196}));
+    EXPECT_EQ(control("fmem clip C8 198 3").rfind("error", 0), 0u) << "past the last register";
+
     for (const char* bad : {"fmem", "fmem clear now", "fmem folder", "fmem folder 1", "fmem folder 0 MINE",
                             "fmem folder 12 X", "fmem folder 1 NINECHARS", "fmem folder 1 A B", "fmem still",
-                            "fmem still 200 MX", "fmem still 1 TENLETTERS", "fmem stills 1 MX"})
+                            "fmem still 200 MX", "fmem still 1 TENLETTERS", "fmem stills 1 MX", "fmem clip",
+                            "fmem clip C1", "fmem clip C1 0", "fmem clip C1 0 0", "fmem clip FIVE5 0 2",
+                            "fmem clip C1 0 2 12", "fmem clip C1 0 2 X", "fmem clip C1 0 2 1 more"})
         EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
     EXPECT_EQ(folderName(0), cat({1, 3, 12, 0x14, 0x80, 0x91, 0}, name_bytes("Default.", 8))) << "kept";
 }

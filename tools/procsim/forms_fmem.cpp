@@ -535,12 +535,37 @@ std::string FmemControl(const std::string& rest)
         fm().folders[id] = name;
         return "ok\n";
     }
+    if (verb == "clip") {
+        // A clip of its main side: frame i (from 1) is the still "M<name><i, four digits>", each
+        // in the next register from the first that holds no still yet.
+        std::string clip, extra;
+        int first = -1, frames = 0, folder = 0;
+        if (!(in >> clip >> first >> frames) || clip.empty() || clip.size() > 4 || first < 0 ||
+            first >= kRegisters || frames < 1 || frames > 9999 || ((in >> folder) && (folder < 0 || folder > 11)) ||
+            (in.clear(), in >> extra))
+            return "error usage: fmem clip <name, 1 to 4 characters> <first register> <frames> [<folder>]\n";
+        Fmem& f = fm();
+        std::vector<int> regs;
+        for (int r = first; r < kRegisters && (int)regs.size() < frames; ++r)
+            if (!f.stills.count(r))
+                regs.push_back(r);
+        if ((int)regs.size() < frames)
+            return "error fmem clip: " + std::to_string(frames) + " frames do not fit from register " +
+                   std::to_string(first) + "\n";
+        char frame[16];
+        for (int i = 0; i < frames; ++i) {
+            snprintf(frame, sizeof frame, "M%s%04d", clip.c_str(), i + 1);
+            f.stills[regs[i]] = {0x01, frame, static_cast<uint8_t>(folder)};
+        }
+        return "ok\n";
+    }
     char name[32] = "";
     int reg = -1, folder = 0;
     const int got = std::sscanf(rest.c_str(), " still %d %31s %d", &reg, name, &folder);
     if (verb != "still" || got < 2 || reg < 0 || reg >= kRegisters || !name[0] || std::strlen(name) > 9 ||
         folder < 0 || folder > 11)
-        return "error usage: fmem still <register> <name> [<folder>] | fmem clear | fmem folder <1-11> <name>\n";
+        return "error usage: fmem still <register> <name> [<folder>] | fmem clip <name> <first register> <frames> "
+               "[<folder>] | fmem clear | fmem folder <1-11> <name>\n";
     fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
     return "ok\n";
 }
