@@ -17,6 +17,7 @@
 #include "pages/swrsetup/config.h"
 #include "support/buttons.h"
 #include "widgets/bt.h"
+#include "widgets/kf.h"
 #include "widgets/ls.h"
 #include "widgets/st.h"
 
@@ -117,6 +118,20 @@ TEST_F(Kw4HealthyBoard, ACombinersPriorityRowsEachLightTheirOwnChannel)
     EXPECT_TRUE(pump([] { return lit(18) && lit(33); }, kEventWaitMs));
     EXPECT_FALSE(lit(17));
     EXPECT_FALSE(lit(34));
+}
+
+TEST_F(Kw4HealthyBoard, TheKeyFrameTimeLineShowsTheEffectARegionRuns)
+{
+    // M/E-1 runs effect 1, OPENING, of two key frames: the Time Line page has it to draw.
+    ASSERT_NO_FATAL_FAILURE(open("6111", 2500));
+    auto running = [] {
+        for (const KFRegion& r : Region)
+            if (r.code == 1)
+                return r.effect_no == 1 && r.kf_count == 2 && strcmp(r.effect_name, "OPENING") == 0;
+        return false;
+    };
+    EXPECT_TRUE(pump(running, kEventWaitMs));
+    EXPECT_EQ(KF_IsRegionSelected(0), 1);
 }
 
 }  // namespace
