@@ -134,4 +134,15 @@ TEST_F(Kw4HealthyBoard, TheKeyFrameTimeLineShowsTheEffectARegionRuns)
     EXPECT_EQ(KF_IsRegionSelected(0), 1);
 }
 
+TEST_F(Kw4HealthyBoard, RouterControlsLevelButtonsEachSwitchALevel)
+{
+    // Level buttons 1 to 4 switch router levels 1 to 4.
+    ASSERT_NO_FATAL_FAILURE(open("5111", 2500));
+    static const char* const kLevels[4] = {"1-------", "-2------", "--3-----", "---4----"};
+    for (int row = 0; row < 4; ++row) {
+        const char* shown = LS_GetData(2, 1, row);
+        EXPECT_STREQ(shown ? shown : "", kLevels[row]) << "level button " << row + 1;
+    }
+}
+
 }  // namespace

@@ -19,6 +19,14 @@ Bytes withText(Bytes read, const char* text)
     return read;
 }
 
+// The start answer of a read whose value begins with `start`, padded as every start value.
+Bytes withStart(const Bytes& read, const Bytes& start)
+{
+    Bytes answer = psfix::startAnswer(read);
+    std::copy(start.begin(), start.end(), answer.end() - 40);
+    return answer;
+}
+
 TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
 {
     ASSERT_EQ(control("values on"), "ok");
@@ -38,6 +46,13 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"chroma clip", false, {1, 3, 3, 0x01, 0x51, 0x89}, {1, 3, 5, 0x01, 0x51, 0x89, 0x80, 0x00}},
         {"chroma filter", false, {2, 3, 3, 0x01, 0x51, 13}, {2, 3, 4, 0x01, 0x51, 13, 1}},
         {"system phase", false, {1, 3, 3, 0x20, 0x11, 0x8C}, {1, 3, 5, 0x20, 0x11, 0x8C, 0x40, 0x00}},
+        // Pattern numbers (BCD) start at pattern 1: M/E-1 Key1's main mask, M/E-2 Key3's edge
+        // matte, CCR1's mask 1; a key's edge light position at 225.00 (of the drop border's 180
+        // to 359.99).
+        {"mask pattern", false, {1, 3, 3, 0x01, 0x30, 0x00}, {1, 3, 5, 0x01, 0x30, 0x00, 0x00, 0x01}},
+        {"edge matte pattern", false, {1, 3, 3, 0x02, 0x42, 0x00}, {1, 3, 5, 0x02, 0x42, 0x00, 0x00, 0x01}},
+        {"CCR mask pattern", false, {1, 3, 3, 0x16, 0x41, 0x00}, {1, 3, 5, 0x16, 0x41, 0x00, 0x00, 0x01}},
+        {"edge light position", false, {1, 3, 3, 0x01, 0x62, 0x99}, {1, 3, 5, 0x01, 0x62, 0x99, 0xA0, 0x01}},
         // A key's edge width and a CCR item of switcher 2: zeros of the widest item's width,
         // which each decoder takes its own part of.
         {"key edge width", false, {1, 3, 3, 0x01, 0x62, 0x9A}, psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x9A})},
@@ -69,12 +84,20 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"effects byte", false, {3, 8, 4, 0x01, 0x32, 0x00, 0x12}, psfix::startAnswer({3, 8, 4, 0x01, 0x32, 0x00, 0x12})},
         {"effects 16-bit", false, {4, 8, 4, 0x02, 0x50, 0x00, 0x14}, psfix::startAnswer({4, 8, 4, 0x02, 0x50, 0x00, 0x14})},
         {"effects 32-bit", false, {5, 8, 4, 0x01, 0x40, 0x00, 0x20}, psfix::startAnswer({5, 8, 4, 0x01, 0x40, 0x00, 0x20})},
+        // Effects-unit items whose 0 lies outside their knob: the colour mix pattern 1, the wipe
+        // crop's H multi 1 (word 0x01FC), the spot lighting texture size 1.00 (word 0x07FF).
+        {"effects pattern", false, {3, 8, 4, 0x01, 0x34, 0x00, 0xD4}, withStart({3, 8, 4, 0x01, 0x34, 0x00, 0xD4}, {1})},
+        {"effects multi", false, {3, 8, 4, 0x02, 0x50, 0x01, 0xDA}, withStart({3, 8, 4, 0x02, 0x50, 0x01, 0xDA}, {0x01, 0xFC})},
+        {"effects texture size", false, {4, 8, 4, 0x01, 0x50, 0x01, 0x33}, withStart({4, 8, 4, 0x01, 0x50, 0x01, 0x33}, {0x07, 0xFF})},
         // A panel item: zeros of the widest panel item.
         {"panel item", true, {0, 4, 0, 5, 0, 14, 0x22, 0x02, 0}, psfix::startAnswer({0, 4, 0, 5, 0, 14, 0x22, 0x02, 0})},
         // The panel's bank rows run M/E-1, M/E-2, M/E-3 and P/P from the top (not P/P on all
         // four).
         {"M/E assign 1st row", true, {0, 4, 0, 5, 0, 10, 0x10, 0x10, 0}, {0, 4, 0, 6, 0, 10, 0x10, 0x10, 0, 1}},
         {"M/E assign 4th row", true, {0, 4, 0, 5, 0, 10, 0x10, 0x10, 3}, {0, 4, 0, 6, 0, 10, 0x10, 0x10, 3, 0}},
+        // An aux box's level buttons each switch the router level of their number: box 0's
+        // button 3 (from 0) level 4, the mask 0x0008.
+        {"router level assign", true, {0, 4, 0, 6, 0, 10, 0x10, 0x40, 0, 3}, {0, 4, 0, 8, 0, 10, 0x10, 0x40, 0, 3, 0x00, 0x08}},
         // A bank's M/E operation starts Enable (1, where 0 is Disable).
         {"M/E operation", true, {0, 4, 0, 5, 0, 10, 0x10, 0x11, 1}, {0, 4, 0, 6, 0, 10, 0x10, 0x11, 1, 1}},
         // A DCU's parallel ports: DCU 1's ports 1 to 50 are GPI inputs and outputs of their own

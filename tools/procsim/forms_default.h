@@ -30,6 +30,8 @@
 // Panel items:
 // - the bank rows' M/E assign (aid 10, 0x1010, rows 0 to 3) M/E-1, M/E-2, M/E-3, P/P;
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
+// - an aux box's router level buttons (aid 10, 0x1040, box, button n from 0) level n + 1 each,
+//   the mask 1 << n;
 // - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410):
 //   DCU 1's ports 1 to 50 are GPI inputs and outputs 1 to 50, every other port No Assign, 255;
 // - a DCU serial port's name (aid 12, 0x3001 and 0x3011) blank, eight spaces;
