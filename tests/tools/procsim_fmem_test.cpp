@@ -4,8 +4,11 @@
 // the clip on its output, which then plays, stops, loops and takes its points; the external
 // disk's run counts down and waits, while held, for the control line.
 #include "procsim_fixture.h"
+#include "support/testroot.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -466,6 +469,43 @@ TEST_F(ProcsimFmem, AnExternalDiskRunCountsDownAndWaitsWhileHeld)
 
     for (const char* bad : {"hdd", "hdd hold", "hdd hold maybe", "hdd hold on now", "hdd step", "hdd step 0",
                             "hdd step -1", "hdd step x", "hdd step 99999", "hdd step 1 2", "hdd release"})
+        EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
+}
+
+}  // namespace
+
+namespace {
+
+class ProcsimFmemThumbnails : public psfix::ProcsimForms {
+protected:
+    std::string outputFile() const override { return root_.at("/procsim.out"); }
+    std::string hostFile(const std::string& file)
+    {
+        std::ifstream in(root_.at("/.hosts/SWR001D001/" + file), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TestRoot root_;  // made before SetUp starts procsim, which writes below it
+};
+
+// Each still's thumbnail lands where the file helper's stand-in fetches a switcher's files:
+// FMEM_<register + 1>.ZFT, a 64-byte header and a 96 x 54 BMP of 24 bits, the still's own.
+TEST_F(ProcsimFmemThumbnails, EachStillGetsAThumbnailFileOfItsOwn)
+{
+    ASSERT_EQ(control("fmem clear"), "ok");
+    ASSERT_EQ(control("fmem still 3 MTOWN"), "ok");
+    ASSERT_EQ(control("fmem still 120 MFIELD"), "ok");
+    ASSERT_EQ(control("fmem thumbnails SWR001D001"), "ok");
+    const std::string town = hostFile("FMEM_004.ZFT"), field = hostFile("FMEM_121.ZFT");
+    const size_t row = (96 * 3 + 3) / 4 * 4;
+    ASSERT_EQ(town.size(), 64 + 54 + row * 54);
+    EXPECT_EQ(town.substr(64, 2), "BM");
+    EXPECT_EQ((uint8_t)town[64 + 18], 96);
+    EXPECT_EQ((uint8_t)town[64 + 22], 54);
+    EXPECT_EQ((uint8_t)town[64 + 28], 24);
+    ASSERT_EQ(field.size(), town.size());
+    EXPECT_NE(field.substr(64 + 54), town.substr(64 + 54)) << "two stills, one picture";
+    EXPECT_TRUE(hostFile("FMEM_001.ZFT").empty()) << "no still in register 0";
+    for (const char* bad : {"fmem thumbnails", "fmem thumbnails ../x", "fmem thumbnails SWR001D001 more"})
         EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
 }
 
