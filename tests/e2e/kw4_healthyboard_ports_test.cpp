@@ -6,6 +6,8 @@
 // the operator could not tell from a fault of the system.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
 #include <set>
 #include <string>
@@ -15,6 +17,7 @@
 #include "e2e/full_road.h"
 #include "pages/dcusetup/gpiinassign.h"
 #include "pages/swrsetup/config.h"
+#include "services/fmmodel.h"
 #include "support/buttons.h"
 #include "widgets/bt.h"
 #include "widgets/kf.h"
@@ -143,6 +146,35 @@ TEST_F(Kw4HealthyBoard, RouterControlsLevelButtonsEachSwitchALevel)
         const char* shown = LS_GetData(2, 1, row);
         EXPECT_STREQ(shown ? shown : "", kLevels[row]) << "level button " << row + 1;
     }
+}
+
+// The board with its file-access helper, as make run lays it out: files of the units reach kw4.
+class Kw4HealthyBoardFiles : public Kw4HealthyBoard {
+protected:
+    void SetUp() override
+    {
+        h_.root().mkdir("/usr/local/sbin");
+        h_.root().mkdir("/var/tmp");
+        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", h_.root().at("/usr/local/sbin/qumo").c_str()), 0);
+        Kw4HealthyBoard::SetUp();
+    }
+};
+
+TEST_F(Kw4HealthyBoardFiles, TheStillsOfTheFrameMemoryShowTheirPictures)
+{
+    // Still Recall: each stored still's thumbnail is fetched from the switcher and shown, none
+    // left black for want of a file.
+    ASSERT_NO_FATAL_FAILURE(open("2511", 2500));
+    auto pictures = [] {
+        int stored = 0, shown = 0;
+        for (int i = 0; FmemReg && i < SYS_FmemRegMax; ++i)
+            if (FmemReg[i].stored) {
+                ++stored;
+                shown += FMCtrl2_GetThumbnailMulti(i, 1) ? 1 : 0;
+            }
+        return stored > 0 && shown == stored;
+    };
+    EXPECT_TRUE(pump(pictures, kEventWaitMs));
 }
 
 }  // namespace
