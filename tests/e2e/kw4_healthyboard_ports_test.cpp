@@ -16,6 +16,7 @@
 #include "draw/window_internal.h"
 #include "e2e/full_road.h"
 #include "pages/dcusetup/gpiinassign.h"
+#include "pages/me/me_wipess.h"
 #include "pages/swrsetup/config.h"
 #include "services/fmmodel.h"
 #include "support/buttons.h"
@@ -88,7 +89,7 @@ TEST_F(Kw4HealthyBoard, SetUpPagesShowOneFormatAPhaseInRangeAndAPortForEachGpiIn
     EXPECT_STREQ(GPIInput[0].portText, "1-1");
 }
 
-TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitch)
+TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitchAndShowItsPattern)
 {
     for (const char* number : {"1557", "1554"}) {
         SCOPED_TRACE(number);
@@ -97,6 +98,9 @@ TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitch)
         EXPECT_EQ(MainSubAssign_StatusCheck(), 2);
         EXPECT_EQ(MainSubBtn_EnableCheck(), 1);
     }
+    // The SUB bank's wipe holds a pattern, shown in the Wipe Snapshot page's current box.
+    ASSERT_NO_FATAL_FAILURE(open("1557"));
+    EXPECT_TRUE(pump([] { return WipeSS_State(0).curPtn == 1; }, kEventWaitMs)) << WipeSS_State(0).curPtn;
 }
 
 TEST_F(Kw4HealthyBoard, TheEffectsUnitPagesShowTheModeThePanelWorksIn)

@@ -47,10 +47,11 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"chroma filter", false, {2, 3, 3, 0x01, 0x51, 13}, {2, 3, 4, 0x01, 0x51, 13, 1}},
         {"system phase", false, {1, 3, 3, 0x20, 0x11, 0x8C}, {1, 3, 5, 0x20, 0x11, 0x8C, 0x40, 0x00}},
         // Pattern numbers (BCD) start at pattern 1: M/E-1 Key1's main mask, M/E-2 Key3's edge
-        // matte, CCR1's mask 1; a key's edge light position at 225.00 (of the drop border's 180
-        // to 359.99).
+        // matte, M/E-1 SUB's wipe, CCR1's mask 1; a key's edge light position at 225.00 (of the
+        // drop border's 180 to 359.99).
         {"mask pattern", false, {1, 3, 3, 0x01, 0x30, 0x00}, {1, 3, 5, 0x01, 0x30, 0x00, 0x00, 0x01}},
         {"edge matte pattern", false, {1, 3, 3, 0x02, 0x42, 0x00}, {1, 3, 5, 0x02, 0x42, 0x00, 0x00, 0x01}},
+        {"bank wipe pattern", false, {1, 3, 3, 0x05, 0x1B, 0x00}, {1, 3, 5, 0x05, 0x1B, 0x00, 0x00, 0x01}},
         {"CCR mask pattern", false, {1, 3, 3, 0x16, 0x41, 0x00}, {1, 3, 5, 0x16, 0x41, 0x00, 0x00, 0x01}},
         {"edge light position", false, {1, 3, 3, 0x01, 0x62, 0x99}, {1, 3, 5, 0x01, 0x62, 0x99, 0xA0, 0x01}},
         // A key's edge width and a CCR item of switcher 2: zeros of the widest item's width,

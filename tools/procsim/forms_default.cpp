@@ -151,9 +151,10 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
     if (KeyLevelStartValue(a, value))
         return true;
     // Pattern numbers (BCD, 16 bits) start at pattern 1, the first a generator has (0 is none):
-    // the pattern generators of the keys and the wipes (cmd1 0x30 to 0x4F, cmd2 0) and the
+    // the pattern generators of the keys and the wipes (cmd1 0x30 to 0x4F, cmd2 0), each bank's
+    // wipe (cmd1 0x1B, cmd2 0, its main pattern) and the
     // colour correctors' mask generators (ea 0x16, 0x17; cmd1 0x41, 0x42, cmd2 0).
-    if (a[2] == 0x00 && ((a[0] <= 0x07 && a[1] >= 0x30 && a[1] <= 0x4F) ||
+    if (a[2] == 0x00 && ((a[0] <= 0x07 && ((a[1] >= 0x30 && a[1] <= 0x4F) || a[1] == 0x1B)) ||
                          ((a[0] == 0x16 || a[0] == 0x17) && (a[1] == 0x41 || a[1] == 0x42)))) {
         *value = Word(0x0001);
         return true;
