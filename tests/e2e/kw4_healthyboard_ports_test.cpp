@@ -57,7 +57,7 @@ protected:
 
 TEST_F(Kw4HealthyBoard, SetUpPagesShowOneFormatAPhaseInRangeAndAPortForEachGpiInput)
 {
-    // System Format: every unit listed runs the panel's format.
+    // System Format: every unit listed runs the panel's format, in the HD screen aspect.
     ASSERT_NO_FATAL_FAILURE(open("7313"));
     const std::string panel = LS_GetData(1, 1, 0) ? LS_GetData(1, 1, 0) : "";
     EXPECT_FALSE(panel.empty() || panel == "-");
@@ -69,6 +69,8 @@ TEST_F(Kw4HealthyBoard, SetUpPagesShowOneFormatAPhaseInRangeAndAPortForEachGpiIn
             continue;
         ++units;
         EXPECT_EQ(format ? format : "", panel) << device;
+        const char* aspect = LS_GetData(1, 2, row);
+        EXPECT_STREQ(aspect ? aspect : "", "16:9") << device;
     }
     EXPECT_EQ(units, 6);  // SWR1, SWR2, FXU1 to FXU4
 

@@ -140,6 +140,12 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = {0xE4};
         return true;
     }
+    // The banks' screen aspect (set-up ea 0x20, cmd1 0x10, cmd2 0x07, the bank) 16:9, 1, as an HD
+    // installation runs.
+    if (a.size() == 4 && a[0] == 0x20 && a[1] == 0x10 && a[2] == 0x07) {
+        *value = {1};
+        return true;
+    }
     if (a.size() != 3)
         return false;
     // The set-up's system phase (ea 0x20, cmd1 0x11, cmd2 0x84 read as 0x8C; -32 to 96) starts
@@ -216,7 +222,9 @@ bool HasStartValue(HostKind kind, const Bytes& a)
 
 namespace {
 
-// An effects unit's item (cmd1, cmd2 of 16 bits) whose 0 lies outside what its knob takes: the
+// An effects unit's item (cmd1, cmd2 of 16 bits) that starts otherwise than 0: its screen aspect
+// (0x00 0x0081) 16:9, 1, as an HD installation runs; and those whose 0 lies outside what its
+// knob takes: the
 // wipe crop's and colour mix's pattern (0x34 0x00D4) and invert types (0x34 0x00DA, 0x00D5)
 // 1; the wipe crop's H and V multi (0x50 0x01DA, 0x01DB; 0 to 63 over words 256 to 16128) 1;
 // the freeze's time strobe duration and the trail's interval (0x50 0x0031, 0x0043; 1 to 255)
@@ -232,7 +240,7 @@ bool EffectsStartValue(const Bytes& a, Bytes* value)
         uint16_t cmd2;
         Bytes start;
     } kItems[] = {
-        {0x34, 0x00D4, {1}},          {0x34, 0x00DA, {1}},          {0x34, 0x00D5, {1}},
+        {0x00, 0x0081, {1}},          {0x34, 0x00D4, {1}},          {0x34, 0x00DA, {1}},          {0x34, 0x00D5, {1}},
         {0x50, 0x01DA, {0x01, 0xFC}}, {0x50, 0x01DB, {0x01, 0xFC}}, {0x50, 0x0031, {0x00, 0x01}},
         {0x50, 0x0043, {0x00, 0x01}}, {0x50, 0x0132, {0x07, 0xFF}}, {0x50, 0x0133, {0x07, 0xFF}},
     };

@@ -26,7 +26,9 @@
 // pattern source (cmd2 12) Key Wipe 2; the keys' auto chroma (0x50 to 0x53, cmd2 0) stopped 1;
 // the colour correctors' luminance process mode (ea 0x16 and 0x17, 0x13 0x20) Tint 1; the
 // keys' levels as a freshly set-up key holds them (clips 50.00, gains 0.00, densities 100.00,
-// filters 1 of 1 to 9) and the set-up's system phase (ea 0x20, 0x11 0x8C) 0.00.
+// filters 1 of 1 to 9), the set-up's system phase (ea 0x20, 0x11 0x8C) 0.00 and the banks'
+// screen aspect (ea 0x20, 0x10 0x07, the bank) 16:9, 1; an effects unit's screen aspect (0x00
+// 0x0081) 16:9 and its items whose 0 lies outside their knobs (forms_default.cpp).
 // Panel items:
 // - the bank rows' M/E assign (aid 10, 0x1010, rows 0 to 3) M/E-1, M/E-2, M/E-3, P/P;
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
