@@ -10,6 +10,7 @@
 foreach(shard RANGE 7)
   set_tests_properties(Shards/Kw4ReadWalkShard.EveryReadAPageSendsIsAnsweredWithAValueWithinAFewVds/${shard}
     Shards/Kw4PageWalkShard.EveryLineTheWalkSendsIsServedOrAKnownRefusal/${shard}
+    Shards/Kw4PageWalkShard.EveryKnobShowsAValueInsideItsRangeBeforeAnythingIsTurned/${shard}
     PROPERTIES COST 120)
   set_tests_properties(Shards/Kw4PageWalkShard.EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtItsEnds/${shard}
     PROPERTIES COST 150)

@@ -133,6 +133,7 @@ void caption(ButtonRecord* b, SDL_Surface* image, int offset, int font, unsigned
         TDL_SymbolCS(b->x1 + 10 + m, b->y1 + offset + m, b->x1 + w - 11 + m, b->y1 + h - 1 + m, text,
                      font, colour);
     else if (w - 10 - m > 0 && h - offset - m > 0) {
+        font = bt_caption_font(text, font, w);
         // A line a little wider than the box after the usual margin starts further left and
         // stays whole (a model name wrapped its last letter alone onto a line).
         int pad = 10;
@@ -145,6 +146,20 @@ void caption(ButtonRecord* b, SDL_Surface* image, int offset, int font, unsigned
 }
 
 }  // namespace
+
+int bt_caption_font(const char* text, int font, int faceWidth)
+{
+    // One word wider than the face less its margins (10 pixels on the left, the face's border
+    // on the right), which cannot wrap at a blank: the small text font (1, narrower) keeps it
+    // within the face ("QLX-9444ASF" would run into the border). Captions with blanks wrap there
+    // as they always did.
+    if (!text || strpbrk(text, "\n ") || font != 3)
+        return font;
+    const int least = faceWidth - 11;
+    if (TDL_GetSymbolWidth(text, font) > least && TDL_GetSymbolWidth(text, 1) <= least)
+        return 1;
+    return font;
+}
 
 SDL_Surface* bt_face(const ButtonRecord* b, int* font, int* offset, bool* centred)
 {

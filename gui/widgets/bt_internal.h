@@ -44,6 +44,9 @@ SDL_Surface* bt_execute_face(const ButtonRecord* b, unsigned* colour);
 // where its caption goes: font, offset from the top, centred or wrapped from the left.
 SDL_Surface* bt_face(const ButtonRecord* b, int* font = nullptr, int* offset = nullptr, bool* centred = nullptr);
 // The caption wrapped within the face from offset (an icon name through draw_icon).
+// The font a caption is drawn in on a face faceWidth pixels wide: the face's font, or the small
+// font 1 for a single word (no blank, no line break) that would not fit the face whole in it.
+int bt_caption_font(const char* text, int font, int faceWidth);
 void bt_draw_caption(ButtonRecord* b, SDL_Surface* face, int offset, int font, unsigned colour);
 // Updates the button's rectangle on screen and clears its dirty flag.
 void bt_draw_finish(ButtonRecord* b);

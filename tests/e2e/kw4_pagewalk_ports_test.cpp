@@ -138,6 +138,7 @@ protected:
     // the lines kw4 sent before the walk (its start-up) are judged with the walk's.
     void walkLines(const std::set<PageId>& only, bool startUp = false);
     void walkKnobs(const std::set<PageId>& only);
+    void walkStartValues(const std::set<PageId>& only);
 
     // Passes until cond holds, as the road's; each wait that ended in time is noted with its
     // length and the page shown, for the report of the walk's slowest answers.
@@ -244,7 +245,84 @@ protected:
                 return;
         }
     }
-
+    // Once the column's values are in, onLayer for each layer of the column on screen, the
+    // column turned to the next between them (and, with settle, its values let in again).
+    void eachLayer(const std::function<void()>& onLayer, bool settle)
+    {
+        settleKnobs();
+        int layers = 0;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            layers = std::max(layers, Knob[i].id >> 4);
+        for (int n = 0; n <= layers; ++n) {
+            onLayer();
+            if (layers > 0) {
+                Kw4Harness::mouseDown(720, 90);
+                h_.pass(14, 10);
+                Kw4Harness::mouseUp(720, 90);
+                h_.pass(14, 10);
+                if (settle)
+                    settleKnobs();
+            }
+        }
+    }
+    // Opens each page of only (every page when it is empty) from the top menu, hands it to
+    // onPage and gives the daemon a moment after it; ends on the top menu. The pages opened.
+    int eachPage(const std::set<PageId>& only, const std::function<void(PageId)>& onPage)
+    {
+        std::set<PageId> walkedIds;
+        int pages = 0;
+        for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
+            PageId id = r->id;
+            if (!only.empty() && !only.count(id))
+                continue;
+            backTo(0x00110000);
+            if (!OpenForWalk(&id, only, &walkedIds))
+                continue;  // a row the page lookup sends elsewhere (by model or installation)
+            ++pages;
+            h_.pass(3);
+            onPage(id);
+            // The daemon keeps up: kw4's link is read and written in real time.
+            pump([] { return false; }, 5);
+        }
+        backTo(0x00110000);
+        return pages;
+    }
+    // Opens each page of only (every page when it is empty) and hands column each knob column
+    // it shows: its own, then the set each button with a knob word puts up (each word once in the
+    // walk). The number of pages opened.
+    int eachKnobColumn(const std::set<PageId>& only, const std::function<void(PageId)>& column)
+    {
+        std::set<intptr_t> tappedKnobWords;
+        return eachPage(only, [&](PageId id) {
+            column(id);
+            // The knob sets the page's buttons put up, each once.
+            std::vector<int> ids;
+            for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                if (touchable(Button[i]) && Button[i].knob != 0 && Button[i].knob != -1 &&
+                    tappedKnobWords.insert(Button[i].knob).second)
+                    ids.push_back(Button[i].id);
+            onEachButton(id, ids, [&](ButtonRecord& b) {
+                const int bid = b.id;
+                // The button's lamp comes back with the daemon's answer; an item of its mode
+                // exists only once the mode is in (a wipe's pairing H).
+                auto lit = [bid] {
+                    for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
+                        if (Button[i].id == bid)
+                            return Button[i].state == BTS_ON || Button[i].state == BTS_NONE;
+                    return true;
+                };
+                tap(b);
+                pump(lit, 1500);
+                // A toggle or a choice that was on let the column go: on again, it takes it.
+                if (BT_GetKnobAssign() != bid || !lit()) {
+                    tap(b);
+                    pump(lit, 1500);
+                }
+                if (BT_GetKnobAssign() == bid)
+                    column(id);
+            });
+        });
+    }
 };
 
 void Kw4PageWalk::walkLines(const std::set<PageId>& only, bool startUp)
@@ -265,16 +343,7 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only, bool startUp)
             where.emplace(l, at);
         seen = sentText().size();
     };
-    std::set<PageId> walkedIds;
-    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
-        PageId id = r->id;
-        if (!only.empty() && !only.count(id))
-            continue;
-        backTo(0x00110000);
-        if (!OpenForWalk(&id, only, &walkedIds))
-            continue;  // a row the page lookup sends elsewhere (by model or installation)
-        ++pages;
-        h_.pass(3);
+    pages = eachPage(only, [&](PageId id) {
         // A page that, as it opens, puts up a pane no touch closes and no answer ends locks the
         // panel: no page opens after it.
         const std::string pane = paneLeftUp();
@@ -335,10 +404,7 @@ void Kw4PageWalk::walkLines(const std::set<PageId>& only, bool startUp)
             }
         }
         note(id);
-        // The daemon keeps up: kw4's link is read and written in real time.
-        pump([] { return false; }, 5);
-    }
-    backTo(0x00110000);
+    });
     pump([] { return false; }, 2000);
     note(0x00110000);
     const std::string log = ReadRotatedLog(h_.root().at("/var/log2/Tessind.log"));
@@ -451,7 +517,6 @@ std::string knobCase(const KnobRecord& k)
 void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
 {
     std::set<std::string> done;
-    std::set<intptr_t> tappedKnobWords;
     std::string faults;
     int pages = 0, knobs = 0, unechoed = 0, passedOver = 0;
     // Marks a knob the walk cannot turn here, which is not a fault.
@@ -794,62 +859,15 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
             fresh = fresh || (Knob[i].path[0] && Knob[i].min != Knob[i].max && !done.count(knobCase(Knob[i])));
         if (!fresh)
             return;
-        settleKnobs();
-        int layers = 0;
-        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
-            layers = std::max(layers, Knob[i].id >> 4);
-        for (int n = 0; n <= layers; ++n) {
-            testLayer(id);
-            testLocalLayer(id);
-            if (layers > 0) {
-                Kw4Harness::mouseDown(720, 90);
-                h_.pass(14, 10);
-                Kw4Harness::mouseUp(720, 90);
-                h_.pass(14, 10);
-            }
-        }
+        eachLayer(
+            [&] {
+                testLayer(id);
+                testLocalLayer(id);
+            },
+            false);
     };
 
-    std::set<PageId> walkedIds;
-    for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r) {
-        PageId id = r->id;
-        if (!only.empty() && !only.count(id))
-            continue;
-        backTo(0x00110000);
-        if (!OpenForWalk(&id, only, &walkedIds))
-            continue;
-        ++pages;
-        h_.pass(3);
-        testColumn(id);
-        // The knob sets the page's buttons put up, each once.
-        std::vector<int> ids;
-        for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-            if (touchable(Button[i]) && Button[i].knob != 0 && Button[i].knob != -1 &&
-                tappedKnobWords.insert(Button[i].knob).second)
-                ids.push_back(Button[i].id);
-        onEachButton(id, ids, [&](ButtonRecord& b) {
-            const int bid = b.id;
-            // The button's lamp comes back with the daemon's answer; an item of its mode exists
-            // only once the mode is in (a wipe's pairing H).
-            auto lit = [bid] {
-                for (int i = 0; i < BT_MAX && Button[i].id > 0; ++i)
-                    if (Button[i].id == bid)
-                        return Button[i].state == BTS_ON || Button[i].state == BTS_NONE;
-                return true;
-            };
-            tap(b);
-            pump(lit, 1500);
-            // A toggle or a choice that was on let the column go: on again, it takes it.
-            if (BT_GetKnobAssign() != bid || !lit()) {
-                tap(b);
-                pump(lit, 1500);
-            }
-            if (BT_GetKnobAssign() == bid)
-                testColumn(id);
-        });
-        pump([] { return false; }, 5);
-    }
-    backTo(0x00110000);
+    pages = eachKnobColumn(only, testColumn);
     std::printf("knob walk: %d pages, %d knobs, %d local knobs without a value, %d passed over\n", pages, knobs,
                 unechoed, passedOver);
     printSlowest("knob walk");
@@ -864,6 +882,59 @@ TEST_P(Kw4PageWalkShard, EveryKnobStepsOneDetentEachWayFromAHeldValueAndStaysAtI
     const std::set<PageId> pages = WalkShard(GetParam(), kWalkShards);
     ASSERT_FALSE(pages.empty());
     walkKnobs(pages);
+}
+
+
+// What the installation holds from its start, before anything is turned or touched: every knob
+// of a daemon item on each layer of each page's column shows a value inside its range, as a
+// freshly set-up board holds none its knob cannot reach. The pages are opened, their layers
+// turned over and the buttons that put up knob sets touched (a touch writes the button's own
+// item, never a knob's), nothing is turned, and each knob path is judged once.
+void Kw4PageWalk::walkStartValues(const std::set<PageId>& only)
+{
+    std::set<std::string> judged;
+    std::string faults;
+    int pages = 0, knobs = 0;
+    auto judge = [&](PageId id) {
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i) {
+            const KnobRecord& k = Knob[i];
+            if ((k.id >> 4) != NB_GetLayer() || !k.path[0] || strncmp(k.path, "LOCAL", 5) == 0 ||
+                strncmp(k.path, "Panel@Common@Knob", 17) == 0 || k.min == k.max || !k.valid)
+                continue;
+            if (!judged.insert(k.path).second)
+                continue;
+            ++knobs;
+            const double lo = std::min(k.min, k.max), hi = std::max(k.min, k.max), half = shownDigit(k.format) / 2;
+            if (k.value < lo - half || k.value > hi + half) {
+                char at[160];
+                snprintf(at, sizeof at, "  %X.%X knob %02X \"%s\" %s [%g, %g]: ", id >> 16, id & 0xFFFF, k.id,
+                         k.caption ? k.caption : "", k.path, k.min, k.max);
+                faults += at + knobText(k, k.value) + "\n";
+            }
+        }
+    };
+    // Every layer of the column on screen, once its values are in; a column of knobs all judged
+    // before is passed over.
+    auto judgeColumn = [&](PageId id) {
+        bool fresh = false;
+        for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
+            fresh = fresh || (Knob[i].path[0] && !judged.count(Knob[i].path));
+        if (fresh)
+            eachLayer([&] { judge(id); }, true);
+    };
+    pages = eachKnobColumn(only, judgeColumn);
+    std::printf("start value walk: %d pages, %d knobs judged\n", pages, knobs);
+    if (only.empty()) {
+        EXPECT_GT(knobs, 100);
+    }
+    EXPECT_EQ(faults, "") << "knobs whose item holds a value outside their range from the start:\n" << faults;
+}
+
+TEST_P(Kw4PageWalkShard, EveryKnobShowsAValueInsideItsRangeBeforeAnythingIsTurned)
+{
+    const std::set<PageId> pages = WalkShard(GetParam(), kWalkShards);
+    ASSERT_FALSE(pages.empty());
+    walkStartValues(pages);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, Kw4PageWalkShard, ::testing::Range(0, kWalkShards));

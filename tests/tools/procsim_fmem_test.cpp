@@ -4,8 +4,11 @@
 // the clip on its output, which then plays, stops, loops and takes its points; the external
 // disk's run counts down and waits, while held, for the control line.
 #include "procsim_fixture.h"
+#include "support/testroot.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -112,9 +115,20 @@ TEST_F(ProcsimFmem, ControlLinesEmptyTheFrameMemoryNameAFolderAndStoreAStill)
     EXPECT_EQ(folders[7 + 2], 0xFF);
     EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 199}));
 
+    // A clip of three frames from register 2: register 3 is taken, so its frames go to 2, 4, 5.
+    ASSERT_EQ(control("fmem clip C9 2 3 1"), "ok");
+    EXPECT_EQ(sense(2), sensed(2, 0x01, "MC90001"));
+    EXPECT_EQ(sense(3), sensed(3, 0x01, "MTOWN"));
+    EXPECT_EQ(sense(4), sensed(4, 0x01, "MC90002"));
+    EXPECT_EQ(sense(5), sensed(5, 0x01, "MC90003"));
+    EXPECT_EQ(freeCount(), (Bytes{1, 3, 5, 0x14, 0x01, 0x83, 0, 196}));
+    EXPECT_EQ(control("fmem clip C8 198 3").rfind("error", 0), 0u) << "past the last register";
+
     for (const char* bad : {"fmem", "fmem clear now", "fmem folder", "fmem folder 1", "fmem folder 0 MINE",
                             "fmem folder 12 X", "fmem folder 1 NINECHARS", "fmem folder 1 A B", "fmem still",
-                            "fmem still 200 MX", "fmem still 1 TENLETTERS", "fmem stills 1 MX"})
+                            "fmem still 200 MX", "fmem still 1 TENLETTERS", "fmem stills 1 MX", "fmem clip",
+                            "fmem clip C1", "fmem clip C1 0", "fmem clip C1 0 0", "fmem clip FIVE5 0 2",
+                            "fmem clip C1 0 2 12", "fmem clip C1 0 2 X", "fmem clip C1 0 2 1 more"})
         EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
     EXPECT_EQ(folderName(0), cat({1, 3, 12, 0x14, 0x80, 0x91, 0}, name_bytes("Default.", 8))) << "kept";
 }
@@ -499,6 +513,43 @@ TEST_F(ProcsimFmem, ABackupLeavesTheFrameMemorysFilesOnThePartition)
     EXPECT_EQ(files(2, 0), 3) << "replaced";
     EXPECT_EQ(files(2, 1), 0);
     EXPECT_EQ(directory(2), "NEWS    ");
+}
+
+}  // namespace
+
+namespace {
+
+class ProcsimFmemThumbnails : public psfix::ProcsimForms {
+protected:
+    std::string outputFile() const override { return root_.at("/procsim.out"); }
+    std::string hostFile(const std::string& file)
+    {
+        std::ifstream in(root_.at("/.hosts/SWR001D001/" + file), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    TestRoot root_;  // made before SetUp starts procsim, which writes below it
+};
+
+// Each still's thumbnail lands where the file helper's stand-in fetches a switcher's files:
+// FMEM_<register + 1>.ZFT, a 64-byte header and a 96 x 54 BMP of 24 bits, the still's own.
+TEST_F(ProcsimFmemThumbnails, EachStillGetsAThumbnailFileOfItsOwn)
+{
+    ASSERT_EQ(control("fmem clear"), "ok");
+    ASSERT_EQ(control("fmem still 3 MTOWN"), "ok");
+    ASSERT_EQ(control("fmem still 120 MFIELD"), "ok");
+    ASSERT_EQ(control("fmem thumbnails SWR001D001"), "ok");
+    const std::string town = hostFile("FMEM_004.ZFT"), field = hostFile("FMEM_121.ZFT");
+    const size_t row = (96 * 3 + 3) / 4 * 4;
+    ASSERT_EQ(town.size(), 64 + 54 + row * 54);
+    EXPECT_EQ(town.substr(64, 2), "BM");
+    EXPECT_EQ((uint8_t)town[64 + 18], 96);
+    EXPECT_EQ((uint8_t)town[64 + 22], 54);
+    EXPECT_EQ((uint8_t)town[64 + 28], 24);
+    ASSERT_EQ(field.size(), town.size());
+    EXPECT_NE(field.substr(64 + 54), town.substr(64 + 54)) << "two stills, one picture";
+    EXPECT_TRUE(hostFile("FMEM_001.ZFT").empty()) << "no still in register 0";
+    for (const char* bad : {"fmem thumbnails", "fmem thumbnails ../x", "fmem thumbnails SWR001D001 more"})
+        EXPECT_EQ(control(bad).rfind("error", 0), 0u) << bad;
 }
 
 }  // namespace

@@ -19,6 +19,14 @@ Bytes withText(Bytes read, const char* text)
     return read;
 }
 
+// The start answer of a read whose value begins with `start`, padded as every start value.
+Bytes withStart(const Bytes& read, const Bytes& start)
+{
+    Bytes answer = psfix::startAnswer(read);
+    std::copy(start.begin(), start.end(), answer.end() - 40);
+    return answer;
+}
+
 TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
 {
     ASSERT_EQ(control("values on"), "ok");
@@ -27,9 +35,32 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         bool panel;
         Bytes read, answer;
     } cases[] = {
-        // M/E-1 Key1's clip (switcher 1) and a CCR item of switcher 2: zeros of the widest
-        // item's width, which each decoder takes its own part of.
-        {"switcher key clip", false, {1, 3, 3, 0x01, 0x62, 0x88}, psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x88})},
+        // A freshly set-up key's levels, inside their ranges: M/E-1 Key1's luminance clip 50.00
+        // (of -7.31 to 109.59) and gain 0.00 (of -100 to 100), M/E-2 Key3's linear density
+        // 100.00, P/P DSK1's luminance filter 1 (of 1 to 9), M/E-1 Key2's chroma clip 50.00 and
+        // chroma filter 1; the set-up's system phase 0.00 (of -32 to 96).
+        {"key clip", false, {1, 3, 3, 0x01, 0x62, 0x88}, {1, 3, 5, 0x01, 0x62, 0x88, 0x7D, 0x80}},
+        {"key gain", false, {1, 3, 3, 0x01, 0x62, 0x89}, {1, 3, 5, 0x01, 0x62, 0x89, 0x80, 0x00}},
+        {"key density", false, {1, 3, 3, 0x02, 0x6A, 0x8E}, {1, 3, 5, 0x02, 0x6A, 0x8E, 0xFF, 0xFF}},
+        {"key filter", false, {1, 3, 3, 0x00, 0x62, 10}, {1, 3, 4, 0x00, 0x62, 10, 1}},
+        {"chroma clip", false, {1, 3, 3, 0x01, 0x51, 0x89}, {1, 3, 5, 0x01, 0x51, 0x89, 0x80, 0x00}},
+        {"chroma filter", false, {2, 3, 3, 0x01, 0x51, 13}, {2, 3, 4, 0x01, 0x51, 13, 1}},
+        {"system phase", false, {1, 3, 3, 0x20, 0x11, 0x8C}, {1, 3, 5, 0x20, 0x11, 0x8C, 0x40, 0x00}},
+        // Pattern numbers (BCD) start at pattern 1: M/E-1 Key1's main mask, M/E-2 Key3's edge
+        // matte, M/E-1 SUB's wipe, CCR1's mask 1; a key's edge light position at 225.00 (of the
+        // drop border's 180 to 359.99).
+        {"mask pattern", false, {1, 3, 3, 0x01, 0x30, 0x00}, {1, 3, 5, 0x01, 0x30, 0x00, 0x00, 0x01}},
+        {"edge matte pattern", false, {1, 3, 3, 0x02, 0x42, 0x00}, {1, 3, 5, 0x02, 0x42, 0x00, 0x00, 0x01}},
+        // The screen aspect of an HD installation, 16:9 (1): switcher 1's M/E-2, effects unit 2's
+        // channel 1.
+        {"switcher aspect", false, {1, 3, 4, 0x20, 0x10, 0x07, 2}, {1, 3, 5, 0x20, 0x10, 0x07, 2, 1}},
+        {"effects aspect", false, {4, 8, 4, 0x01, 0x00, 0x00, 0x81}, withStart({4, 8, 4, 0x01, 0x00, 0x00, 0x81}, {1})},
+        {"bank wipe pattern", false, {1, 3, 3, 0x05, 0x1B, 0x00}, {1, 3, 5, 0x05, 0x1B, 0x00, 0x00, 0x01}},
+        {"CCR mask pattern", false, {1, 3, 3, 0x16, 0x41, 0x00}, {1, 3, 5, 0x16, 0x41, 0x00, 0x00, 0x01}},
+        {"edge light position", false, {1, 3, 3, 0x01, 0x62, 0x99}, {1, 3, 5, 0x01, 0x62, 0x99, 0xA0, 0x01}},
+        // A key's edge width and a CCR item of switcher 2: zeros of the widest item's width,
+        // which each decoder takes its own part of.
+        {"key edge width", false, {1, 3, 3, 0x01, 0x62, 0x9A}, psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x9A})},
         // A key's type leaves out 0: M/E-1 Key1 starts Luminance (1), M/E-2 Key4's source Self (2).
         {"key type", false, {1, 3, 3, 0x01, 0x62, 0x05}, {1, 3, 4, 0x01, 0x62, 0x05, 1}},
         {"key source", false, {2, 3, 3, 0x02, 0x6E, 0x01}, {2, 3, 4, 0x02, 0x6E, 0x01, 2}},
@@ -63,14 +94,30 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"effects byte", false, {3, 8, 4, 0x01, 0x32, 0x00, 0x12}, psfix::startAnswer({3, 8, 4, 0x01, 0x32, 0x00, 0x12})},
         {"effects 16-bit", false, {4, 8, 4, 0x02, 0x50, 0x00, 0x14}, psfix::startAnswer({4, 8, 4, 0x02, 0x50, 0x00, 0x14})},
         {"effects 32-bit", false, {5, 8, 4, 0x01, 0x40, 0x00, 0x20}, psfix::startAnswer({5, 8, 4, 0x01, 0x40, 0x00, 0x20})},
+        // Effects-unit items whose 0 lies outside their knob: the colour mix pattern 1, the wipe
+        // crop's H multi 1 (word 0x01FC), the spot lighting texture size 1.00 (word 0x07FF).
+        {"effects pattern", false, {3, 8, 4, 0x01, 0x34, 0x00, 0xD4}, withStart({3, 8, 4, 0x01, 0x34, 0x00, 0xD4}, {1})},
+        {"effects multi", false, {3, 8, 4, 0x02, 0x50, 0x01, 0xDA}, withStart({3, 8, 4, 0x02, 0x50, 0x01, 0xDA}, {0x01, 0xFC})},
+        {"effects texture size", false, {4, 8, 4, 0x01, 0x50, 0x01, 0x33}, withStart({4, 8, 4, 0x01, 0x50, 0x01, 0x33}, {0x07, 0xFF})},
         // A panel item: zeros of the widest panel item.
         {"panel item", true, {0, 4, 0, 5, 0, 14, 0x22, 0x02, 0}, psfix::startAnswer({0, 4, 0, 5, 0, 14, 0x22, 0x02, 0})},
+        // The panel's bank rows run M/E-1, M/E-2, M/E-3 and P/P from the top (not P/P on all
+        // four).
+        {"M/E assign 1st row", true, {0, 4, 0, 5, 0, 10, 0x10, 0x10, 0}, {0, 4, 0, 6, 0, 10, 0x10, 0x10, 0, 1}},
+        {"M/E assign 4th row", true, {0, 4, 0, 5, 0, 10, 0x10, 0x10, 3}, {0, 4, 0, 6, 0, 10, 0x10, 0x10, 3, 0}},
+        // An aux box's level buttons each switch the router level of their number: box 0's
+        // button 3 (from 0) level 4, the mask 0x0008.
+        {"router level assign", true, {0, 4, 0, 6, 0, 10, 0x10, 0x40, 0, 3}, {0, 4, 0, 8, 0, 10, 0x10, 0x40, 0, 3, 0x00, 0x08}},
         // A bank's M/E operation starts Enable (1, where 0 is Disable).
         {"M/E operation", true, {0, 4, 0, 5, 0, 10, 0x10, 0x11, 1}, {0, 4, 0, 6, 0, 10, 0x10, 0x11, 1, 1}},
-        // A DCU's parallel input and output configuration leave out 0: they start at 1.
-        {"DCU input config", true, {0, 4, 0, 5, 0, 12, 0x20, 0x00, 4}, {0, 4, 0, 6, 0, 12, 0x20, 0x00, 4, 1}},
-        {"DCU output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 0, 15}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 0, 15, 1}},
-        {"DCU2 output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x10, 1, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x10, 1, 2, 1}},
+        // A DCU's parallel ports: DCU 1's ports 1 to 50 are GPI inputs and outputs of their own
+        // number (no two ports feed one input), every other port No Assign (255).
+        {"DCU input config", true, {0, 4, 0, 5, 0, 12, 0x20, 0x00, 4}, {0, 4, 0, 6, 0, 12, 0x20, 0x00, 4, 4}},
+        {"DCU input past 50", true, {0, 4, 0, 5, 0, 12, 0x20, 0x00, 51}, {0, 4, 0, 6, 0, 12, 0x20, 0x00, 51, 255}},
+        {"DCU2 input config", true, {0, 4, 0, 5, 0, 12, 0x20, 0x10, 4}, {0, 4, 0, 6, 0, 12, 0x20, 0x10, 4, 255}},
+        {"DCU output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 0, 15}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 0, 15, 15}},
+        {"DCU output past 50", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 1, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 1, 2, 255}},
+        {"DCU2 output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x10, 0, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x10, 0, 2, 255}},
         // Names of a bounded length: a DCU serial port's blank, the router's own names.
         {"DCU serial name", true, {0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, withText({0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, "        ")},
         {"router destination", true, {0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, "DST 7")},
@@ -89,7 +136,7 @@ TEST_F(ProcsimStartValue, AWriteReplacesTheStartValueAndAStepStartsFromIt)
 {
     ASSERT_EQ(control("values on"), "ok");
     send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x88});
-    EXPECT_EQ(next_item(proc_), psfix::startAnswer({1, 3, 3, 0x01, 0x62, 0x88}));
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0x62, 0x88, 0x7D, 0x80}));
     // An absolute write of the 16-bit item, then a relative step of 3 from it.
     send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x00});
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x00}));
@@ -97,11 +144,16 @@ TEST_F(ProcsimStartValue, AWriteReplacesTheStartValueAndAStepStartsFromIt)
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x88, 0x01, 0x03}));
     send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x88});
     EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0x62, 0x88, 0x01, 0x03}));
-    // A step of an item never written starts from 0.
+    // A step of an item never written starts from its start value: the gain's 0.00 (0x8000),
+    // an edge width's 0.
     send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x89});
     next_item(proc_);
     send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x81, 0x00, 0x02});
-    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x89, 0x00, 0x02}));
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x89, 0x80, 0x02}));
+    send_item(proc_, {1, 3, 3, 0x01, 0x62, 0x9A});
+    next_item(proc_);
+    send_item(proc_, {1, 3, 5, 0x01, 0xE2, 0x92, 0x00, 0x02});
+    EXPECT_EQ(next_item(proc_), (Bytes{1, 3, 5, 0x01, 0xE2, 0x9A, 0x00, 0x02}));
 }
 
 TEST_F(ProcsimStartValue, OffAReadOfAnItemNothingHoldsStaysUnanswered)

@@ -15,6 +15,11 @@ Bytes Text(const char* text)
     return Bytes(text, text + strlen(text));
 }
 
+Bytes Word(uint16_t w)
+{
+    return {(uint8_t)(w >> 8), (uint8_t)w};
+}
+
 // A panel item's start value where zeros do not serve; false for the rest.
 bool PanelStartValue(const Bytes& a, Bytes* value)
 {
@@ -22,12 +27,34 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         return false;
     const int aid = a[0] << 8 | a[1], cmd = a[2] << 8 | a[3];
     char name[24];
+    // The control panel's bank rows (M/E Assign, aid 10, 0x1010, row 0 to 3) run M/E-1, M/E-2,
+    // M/E-3 and P/P from the top, each as its main program (0x1056, 0 Main): zeros would put
+    // P/P on all four rows.
+    if (aid == 10 && cmd == 0x1010 && a.size() >= 5) {
+        static const uint8_t kRowBank[4] = {1, 2, 3, 0};
+        *value = {a[4] < 4 ? kRowBank[a[4]] : (uint8_t)255};
+        return true;
+    }
+    // The router level buttons of each aux box (aid 10, 0x1040, box, button 0 to 3) each switch
+    // the router level of their number (a 16-bit mask of levels): no button is left without one.
+    if (aid == 10 && cmd == 0x1040 && a.size() >= 6) {
+        *value = Word(a[5] < 16 ? (uint16_t)(1u << a[5]) : 0);
+        return true;
+    }
     if (aid == 10 && cmd == 0x1011) {
         *value = {1};  // the bank's operation Enable (0 Disable, 2 Inhibit)
         return true;
     }
-    if (aid == 12 && (cmd == 0x2000 || cmd == 0x2010 || cmd == 0x2400 || cmd == 0x2410)) {
-        *value = {1};
+    // A DCU's parallel ports: DCU 1's first 50 input ports feed GPI inputs 1 to 50 and its
+    // first 50 output ports are GPI outputs 1 to 50, each port its own number; every other port
+    // is No Assign (255), as a board set up for its GPIs holds them.
+    if (aid == 12 && (cmd == 0x2000 || cmd == 0x2010) && a.size() >= 5) {
+        *value = {(uint8_t)(cmd == 0x2000 && a[4] >= 1 && a[4] <= 50 ? a[4] : 255)};
+        return true;
+    }
+    if (aid == 12 && (cmd == 0x2400 || cmd == 0x2410) && a.size() >= 6) {
+        const int port = a[4] << 8 | a[5];
+        *value = {(uint8_t)(cmd == 0x2400 && port >= 1 && port <= 50 ? port : 255)};
         return true;
     }
     if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011)) {
@@ -44,6 +71,55 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         *value = Text(name);
         return true;
     }
+    return false;
+}
+
+// 16-bit level words of a freshly set-up key (the words over 0 to 65535 of each range).
+enum : uint16_t {
+    kWordClip50 = 0x7D80,      // 50.00 of -7.31 to 109.59
+    kWordLevel50 = 0x8000,     // 50.00 of 0 to 100
+    kWordLevelFull = 0xFFFF,   // 100.00 of 0 to 100
+    kWordCentre = 0x8000,      // 0.00 of -100 to 100
+    kWordPhaseZero = 0x4000,   // 0.00 of -32 to 96
+    kWordLight225 = 0xA001,    // 225.00 of 0 to 359.99
+};
+
+// The levels of a bank's keys (ea 0 to 7): each key's control block (cmd1 0x62 + 4k) with the
+// luminance and linear clip (sub-commands 0x88, 0x8C) at 50.00, their gains (0x89, 0x8D) at
+// 0.00, densities (0x8A, 0x8E) at 100.00, the colour vector's Y clip (0xA8) 50.00, Y and C gain
+// (0xA9, 0xAB) 0.00, C clip (0xAA) 50.00 and density (0xAC) 100.00, and the filters (bytes 10,
+// 11, 40, 41; 1 to 9) at 1, the edge's light position (0x99) at 225.00 (the drop border and
+// shadow knobs take 180 to 359.99); each key's chroma unit (cmd1 0x50 + k) with clip (0x89) 50.00, gain
+// (0x8A) 0.00, density (0x8B) 100.00 and its filters (bytes 12, 13) at 1. Zeros would leave
+// every key at the bottom of its ranges, its density 0 and its filters outside theirs.
+bool KeyLevelStartValue(const Bytes& a, Bytes* value)
+{
+    if (a[0] > 0x07)
+        return false;
+    static const struct {
+        uint8_t cmd2;
+        uint16_t word;
+        bool byte;
+    } kControl[] = {{0x88, kWordClip50, false},   {0x8C, kWordClip50, false},   {0x89, kWordCentre, false},
+                    {0x8D, kWordCentre, false},   {0x8A, kWordLevelFull, false}, {0x8E, kWordLevelFull, false},
+                    {0xA8, kWordClip50, false},   {0xA9, kWordCentre, false},   {0xAA, kWordLevel50, false},
+                    {0xAB, kWordCentre, false},   {0xAC, kWordLevelFull, false}, {0x99, kWordLight225, false},
+                    {10, 1, true},
+                    {11, 1, true},                {40, 1, true},                {41, 1, true}},
+      kChroma[] = {{0x89, kWordLevel50, false}, {0x8A, kWordCentre, false}, {0x8B, kWordLevelFull, false},
+                   {12, 1, true},               {13, 1, true}};
+    auto take = [&](const auto& table) {
+        for (const auto& e : table)
+            if (e.cmd2 == a[2]) {
+                *value = e.byte ? Bytes{(uint8_t)e.word} : Word(e.word);
+                return true;
+            }
+        return false;
+    };
+    if (a[1] >= 0x62 && a[1] <= 0x6E && (a[1] - 0x62) % 4 == 0)
+        return take(kControl);
+    if (a[1] >= 0x50 && a[1] <= 0x53)
+        return take(kChroma);
     return false;
 }
 
@@ -75,8 +151,31 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = {0xE4};
         return true;
     }
+    // The banks' screen aspect (set-up ea 0x20, cmd1 0x10, cmd2 0x07, the bank) 16:9, 1, as an HD
+    // installation runs.
+    if (a.size() == 4 && a[0] == 0x20 && a[1] == 0x10 && a[2] == 0x07) {
+        *value = {1};
+        return true;
+    }
     if (a.size() != 3)
         return false;
+    // The set-up's system phase (ea 0x20, cmd1 0x11, cmd2 0x84 read as 0x8C; -32 to 96) starts
+    // at 0.00.
+    if (a[0] == 0x20 && a[1] == 0x11 && a[2] == 0x8C) {
+        *value = Word(kWordPhaseZero);
+        return true;
+    }
+    if (KeyLevelStartValue(a, value))
+        return true;
+    // Pattern numbers (BCD, 16 bits) start at pattern 1, the first a generator has (0 is none):
+    // the pattern generators of the keys and the wipes (cmd1 0x30 to 0x4F, cmd2 0), each bank's
+    // wipe (cmd1 0x1B, cmd2 0, its main pattern) and the
+    // colour correctors' mask generators (ea 0x16, 0x17; cmd1 0x41, 0x42, cmd2 0).
+    if (a[2] == 0x00 && ((a[0] <= 0x07 && ((a[1] >= 0x30 && a[1] <= 0x4F) || a[1] == 0x1B)) ||
+                         ((a[0] == 0x16 || a[0] == 0x17) && (a[1] == 0x41 || a[1] == 0x42)))) {
+        *value = Word(0x0001);
+        return true;
+    }
     // The colour correctors' luminance process mode (ea 0x16 and 0x17, cmd1 0x13, cmd2 0x20)
     // starts at Tint, 1.
     if ((a[0] == 0x16 || a[0] == 0x17) && a[1] == 0x13 && a[2] == 0x20) {
@@ -132,9 +231,46 @@ bool HasStartValue(HostKind kind, const Bytes& a)
     return true;
 }
 
+namespace {
+
+// An effects unit's item (cmd1, cmd2 of 16 bits) that starts otherwise than 0: its screen aspect
+// (0x00 0x0081) 16:9, 1, as an HD installation runs; and those whose 0 lies outside what its
+// knob takes: the
+// wipe crop's and colour mix's pattern (0x34 0x00D4) and invert types (0x34 0x00DA, 0x00D5)
+// 1; the wipe crop's H and V multi (0x50 0x01DA, 0x01DB; 0 to 63 over words 256 to 16128) 1;
+// the freeze's time strobe duration and the trail's interval (0x50 0x0031, 0x0043; 1 to 255)
+// 1; the spot lighting texture's size X and Y (0x50 0x0132, 0x0133; 0.5 to 16 over words 1023
+// to 32767) 1.00. Each padded with zeros to the widest item, as the rest.
+bool EffectsStartValue(const Bytes& a, Bytes* value)
+{
+    if (a.size() != 3)
+        return false;
+    const int cmd2 = a[1] << 8 | a[2];
+    static const struct {
+        uint8_t cmd1;
+        uint16_t cmd2;
+        Bytes start;
+    } kItems[] = {
+        {0x00, 0x0081, {1}},          {0x34, 0x00D4, {1}},          {0x34, 0x00DA, {1}},          {0x34, 0x00D5, {1}},
+        {0x50, 0x01DA, {0x01, 0xFC}}, {0x50, 0x01DB, {0x01, 0xFC}}, {0x50, 0x0031, {0x00, 0x01}},
+        {0x50, 0x0043, {0x00, 0x01}}, {0x50, 0x0132, {0x07, 0xFF}}, {0x50, 0x0133, {0x07, 0xFF}},
+    };
+    for (const auto& e : kItems)
+        if (e.cmd1 == a[0] && e.cmd2 == cmd2) {
+            *value = e.start;
+            value->resize(kStartWidth, 0);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
 Bytes ItemStartValue(HostKind kind, const Bytes& address)
 {
     Bytes value;
+    if (kind == HostKind::Effects && EffectsStartValue(address, &value))
+        return value;
     if (kind == HostKind::Panel && PanelStartValue(address, &value))
         return value;
     if (kind == HostKind::Switcher && SwitcherStartValue(address, &value))

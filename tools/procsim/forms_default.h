@@ -24,11 +24,18 @@
 // pattern mix (0x1B 5) none 1 and edge fill (0x1B 0x49) Matte 2; the pattern generators of the
 // keys and the wipe (cmd1 0x30 to 0x4F): direction or colour invert (cmd2 4) Normal 2, mix
 // pattern source (cmd2 12) Key Wipe 2; the keys' auto chroma (0x50 to 0x53, cmd2 0) stopped 1;
-// the colour correctors' luminance process mode (ea 0x16 and 0x17, 0x13 0x20) Tint 1.
+// the colour correctors' luminance process mode (ea 0x16 and 0x17, 0x13 0x20) Tint 1; the
+// keys' levels as a freshly set-up key holds them (clips 50.00, gains 0.00, densities 100.00,
+// filters 1 of 1 to 9), the set-up's system phase (ea 0x20, 0x11 0x8C) 0.00 and the banks'
+// screen aspect (ea 0x20, 0x10 0x07, the bank) 16:9, 1; an effects unit's screen aspect (0x00
+// 0x0081) 16:9 and its items whose 0 lies outside their knobs (forms_default.cpp).
 // Panel items:
+// - the bank rows' M/E assign (aid 10, 0x1010, rows 0 to 3) M/E-1, M/E-2, M/E-3, P/P;
 // - each bank's M/E operation (aid 10, 0x1011) Enable, 1;
-// - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410)
-//   with 1;
+// - an aux box's router level buttons (aid 10, 0x1040, box, button n from 0) level n + 1 each,
+//   the mask 1 << n;
+// - a DCU's parallel input and output configuration (aid 12, 0x2000, 0x2010, 0x2400, 0x2410):
+//   DCU 1's ports 1 to 50 are GPI inputs and outputs 1 to 50, every other port No Assign, 255;
 // - a DCU serial port's name (aid 12, 0x3001 and 0x3011) blank, eight spaces;
 // - the router's names (aid 22): destination n "DST n" (0x0003), source n "SRC n" (0x0004 and
 //   the source button names of each table, 0x0005).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -9,6 +10,9 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "common/boardfs.h"
+#include "common/savefile.h"
 
 namespace {
 
@@ -548,6 +552,78 @@ bool FmemForm(LinkId link, const uint8_t* msg, size_t len, ItemSink& out)
     return false;
 }
 
+namespace {
+
+void put16(Bytes& b, size_t at, uint32_t v)
+{
+    b[at] = (uint8_t)v;
+    b[at + 1] = (uint8_t)(v >> 8);
+}
+void put32(Bytes& b, size_t at, uint32_t v)
+{
+    put16(b, at, v & 0xFFFF);
+    put16(b, at + 2, v >> 16);
+}
+
+// A still's thumbnail file: the 64-byte header (nothing in it is read) and a BMP, 24 bits, of
+// kThumbW x kThumbH pixels: a colour of the still's own, by its name, shading from left to right,
+// with a light band across the middle, so that neighbouring stills tell apart.
+Bytes Thumbnail(const std::string& name)
+{
+    enum { kThumbW = 96, kThumbH = 54, kHeader = 64 };
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
+    const uint8_t base[3] = {(uint8_t)(64 + (h & 0x7F)), (uint8_t)(64 + (h >> 8 & 0x7F)), (uint8_t)(64 + (h >> 16 & 0x7F))};
+    const size_t row = (kThumbW * 3 + 3) & ~size_t(3), pixels = row * kThumbH;
+    Bytes b(kHeader + 54 + pixels, 0);
+    Bytes::iterator bmp = b.begin() + kHeader;
+    Bytes head(54, 0);
+    head[0] = 'B', head[1] = 'M';
+    put32(head, 2, (uint32_t)(54 + pixels));
+    put32(head, 10, 54);
+    put32(head, 14, 40);
+    put32(head, 18, kThumbW);
+    put32(head, 22, kThumbH);
+    put16(head, 26, 1);
+    put16(head, 28, 24);
+    put32(head, 34, (uint32_t)pixels);
+    std::copy(head.begin(), head.end(), bmp);
+    for (int y = 0; y < kThumbH; ++y)
+        for (int x = 0; x < kThumbW; ++x) {
+            const bool band = y >= kThumbH * 2 / 5 && y < kThumbH * 3 / 5;
+            uint8_t* px = &b[kHeader + 54 + (size_t)y * row + (size_t)x * 3];
+            for (int c = 0; c < 3; ++c) {
+                const int v = base[2 - c] * (kThumbW + x) / (2 * kThumbW) + (band ? 100 : 0);
+                px[c] = (uint8_t)(v > 255 ? 255 : v);  // BMP keeps blue, green, red
+            }
+        }
+    return b;
+}
+
+}  // namespace
+
+std::string WriteThumbnails(const std::string& host)
+{
+    const char* root = getenv("PANEL_ROOT");
+    // Never on a real board's root: without a demo or test root there is nowhere to write.
+    if (!root || !*root || strcmp(root, "/") == 0)
+        return "ok nothing written: no PANEL_ROOT\n";
+    const std::string hosts = std::string(root) + "/.hosts", dir = hosts + "/" + host;
+    board_mkdir(hosts);
+    board_mkdir(dir);
+    for (const auto& [reg, still] : fm().stills) {
+        if (reg + 1 > 999)
+            continue;
+        char file[32];
+        snprintf(file, sizeof file, "/FMEM_%03d.ZFT", reg + 1);
+        const Bytes data = Thumbnail(still.name);
+        if (save_file_replace(dir + file, data.data(), data.size(), SaveFile::kNoSync) != 0)
+            return "error fmem thumbnails: " + dir + file + " cannot be written\n";
+    }
+    return "ok\n";
+}
+
 std::string FmemControl(const std::string& rest)
 {
     std::istringstream in(rest);
@@ -573,12 +649,43 @@ std::string FmemControl(const std::string& rest)
         fm().folders[id] = name;
         return "ok\n";
     }
+    if (verb == "thumbnails") {
+        std::string host, extra;
+        if (!(in >> host) || (in >> extra) || host.empty() || host.find_first_of("/.") != std::string::npos)
+            return "error usage: fmem thumbnails <switcher host, as SWR001D001>\n";
+        return WriteThumbnails(host);
+    }
+    if (verb == "clip") {
+        // A clip of its main side: frame i (from 1) is the still "M<name><i, four digits>", each
+        // in the next register from the first that holds no still yet.
+        std::string clip, extra;
+        int first = -1, frames = 0, folder = 0;
+        if (!(in >> clip >> first >> frames) || clip.empty() || clip.size() > 4 || first < 0 ||
+            first >= kRegisters || frames < 1 || frames > 9999 || ((in >> folder) && (folder < 0 || folder > 11)) ||
+            (in.clear(), in >> extra))
+            return "error usage: fmem clip <name, 1 to 4 characters> <first register> <frames> [<folder>]\n";
+        Fmem& f = fm();
+        std::vector<int> regs;
+        for (int r = first; r < kRegisters && (int)regs.size() < frames; ++r)
+            if (!f.stills.count(r))
+                regs.push_back(r);
+        if ((int)regs.size() < frames)
+            return "error fmem clip: " + std::to_string(frames) + " frames do not fit from register " +
+                   std::to_string(first) + "\n";
+        char frame[16];
+        for (int i = 0; i < frames; ++i) {
+            snprintf(frame, sizeof frame, "M%s%04d", clip.c_str(), i + 1);
+            f.stills[regs[i]] = {0x01, frame, static_cast<uint8_t>(folder)};
+        }
+        return "ok\n";
+    }
     char name[32] = "";
     int reg = -1, folder = 0;
     const int got = std::sscanf(rest.c_str(), " still %d %31s %d", &reg, name, &folder);
     if (verb != "still" || got < 2 || reg < 0 || reg >= kRegisters || !name[0] || std::strlen(name) > 9 ||
         folder < 0 || folder > 11)
-        return "error usage: fmem still <register> <name> [<folder>] | fmem clear | fmem folder <1-11> <name>\n";
+        return "error usage: fmem still <register> <name> [<folder>] | fmem clip <name> <first register> <frames> "
+               "[<folder>] | fmem thumbnails <host> | fmem clear | fmem folder <1-11> <name>\n";
     fm().stills[reg] = {0x01, name, static_cast<uint8_t>(folder)};
     return "ok\n";
 }

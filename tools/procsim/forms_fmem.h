@@ -30,6 +30,10 @@ void FmemReset();
 // clip name and four digits); "clear" empties the frame memory (no stills, no clips, every
 // folder but the default folder "Default." unnamed); "folder <1-11> <name>" names a folder.
 std::string FmemControl(const std::string& rest);
+// `fmem thumbnails <host>`: writes each still's thumbnail file (FMEM_<register + 1>.ZFT, a 64-byte
+// header and a small picture of the still's own colour) to $PANEL_ROOT/.hosts/<host>/, where the
+// file helper's stand-in fetches a switcher's files from. "ok\n" or "error ...\n".
+std::string WriteThumbnails(const std::string& host);
 
 // The control line after "hdd": "hold on" keeps the external disk's later notices waiting,
 // "hold off" sends what waits and stops holding, "step <n>" sends the next n that wait

@@ -348,6 +348,11 @@ bool SwitcherStep(LinkId link, const Parsed& p, ItemSink& out)
         for (int unit : p.units)
             for (int ch : p.channels) {
                 Bytes& held = store().values[StoreKey(p.kind, unit, ch, marked)];
+                // An item nothing wrote steps from the value it holds from the start.
+                if (held.size() != 2 && StartValuesOn() && HasStartValue(p.kind, marked)) {
+                    const Bytes start = ItemStartValue(p.kind, marked);
+                    held.assign(start.begin(), start.begin() + std::min<size_t>(2, start.size()));
+                }
                 const int cur = held.size() == 2 ? (held[0] << 8 | held[1]) : 0;
                 const uint16_t v = static_cast<uint16_t>(cur + step);
                 held = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};

@@ -148,8 +148,7 @@ std::vector<std::string> linesOf(const char* caption)
 }
 
 // Captions wider than the face that shows them, as the pages give them: they wrap there.
-const std::set<std::string> kWiderThanAnyFace = {"Setup>PNL\n10Key Reg Assign", "Secondary CCR",
-                                                 "QLX-9444ASF", "QLX-9444GSF", "QLX-9444XSF"};
+const std::set<std::string> kWiderThanAnyFace = {"Setup>PNL\n10Key Reg Assign", "Secondary CCR"};
 
 // A wrapped caption breaks only where it has its own line breaks, and every line is drawn
 // within the face, pressed (one pixel narrower and lower) as released.
@@ -169,6 +168,7 @@ TEST_F(PageGeometryTest, EveryButtonCaptionKeepsItsLinesWhole)
             if (!face || centred)
                 continue;
             ++checked;
+            font = bt_caption_font(d->caption, font, face->w);
             const std::vector<std::string> lines = linesOf(d->caption);
             const int width = face->w - 11, height = face->h - offset - 1;
             const uint32_t size = TDL_GetSymbolSize("A", font);
