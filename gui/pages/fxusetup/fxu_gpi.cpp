@@ -10,6 +10,7 @@
 #include "base/tallyparse.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/setupkit/gpi_hlset.h"
 #include "pages/setupkit/gpi_page.h"
 #include "pages/setupkit/swrsetup_frame.h"
@@ -52,15 +53,8 @@ ButtonDef bt_engsetup_fxu_deviceinterface_fxu4gpiinput[] = {IN_THREE(4, "Ch7", "
 #undef IN_TRIGGERS
 #undef IN_TARGET
 
-#define KNOB_PORT NB_ROW(1, "Port", NBF_INT, 1, FXUGPI_PORTS, "Panel@Common@Knob0", 10)
-#define KNOB_NO NB_ROW(2, "No", NBF_INT, 1, 8, "Panel@Common@Knob1", 10)
-#define KNOB_ACTION NB_ROW(3, "Action", NBF_INT, 1, FXUGPI_IN_ACTCELLS, "Panel@Common@Knob2", 10)
-KnobDef nb_engsetup_fxu_deviceinterface_gpiinput_noreg[] = {KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_END};
-KnobDef nb_engsetup_fxu_deviceinterface_gpiinput_reg[] = {
-    KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_ROW(4, "Reg No", NBF_INT, 1, 399, "Panel@Common@Knob3", 10), NB_END};
-#undef KNOB_PORT
-#undef KNOB_NO
-#undef KNOB_ACTION
+GPI_IN_KNOB_SETS(nb_engsetup_fxu_deviceinterface_gpiinput_noreg, nb_engsetup_fxu_deviceinterface_gpiinput_reg,
+                 FXUGPI_IN_ACTCELLS, 399);
 
 namespace {
 
@@ -254,35 +248,10 @@ std::string groupOf(const SwrGpiInRecord& r, bool wide)
     return out;
 }
 
-// The Action Set of a record: its checks and message, then the port's trigger and actions.
-void inActionSetOf(const SwrGpiInRecord& t)
+// The lines of Action Set once its checks pass: the port's trigger and all its actions.
+void inSend(const SwrGpiInRecord& t, int trig)
 {
-    const int port = atoi(t.port), no = atoi(t.number);
-    if (port < 1 || port > FXUGPI_PORTS || no < 1 || no > 8)
-        return;
-    char missing[128] = "";
-    const int trig = inTriggerOf(t.trigger);
-    if (!unitTarget(t.target))
-        GpiAction_Need(missing, sizeof missing, "Target");
-    if (trig < 0)
-        GpiAction_Need(missing, sizeof missing, "Trigger Type");
-    bool illegal = false;
-    if (t.action && SwrGpi_RegMax(t.action)) {
-        if (t.reg == 0)
-            GpiAction_Need(missing, sizeof missing, "Reg No");
-        illegal = t.reg == 100 || t.reg == 200 || t.reg == 300;
-    }
-    if (missing[0] || illegal) {
-        static char text[192];
-        if (!missing[0])
-            snprintf(text, sizeof text, "Reg No. Illegal.");
-        else
-            snprintf(text, sizeof text, "Please Set %s%s.", missing, illegal ? ", \nAnd Reg No. Illegal" : "");
-        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
-        return;
-    }
-    if (!t.action)
-        return;
+    const int port = atoi(t.port);
     Net_SendCommandFormat("put %s@Trigger Type@%d#%s", FxuGpiInPagepath, port, kInTriggers[trig].wire);
     Net_SendCommandFormat("put %s@Action Type@%d#%s", FxuGpiInPagepath, port, FxuGpiIn_PortFields(t).c_str());
 }
@@ -292,49 +261,9 @@ void inActionSetOf(const SwrGpiInRecord& t)
 SwrGpiActCell FxuGpiInAct[FXUGPI_IN_ACTCELLS];
 int FxuGpiInNowLine2 = 0, FxuGpiInActNum = 0;
 
-void resetIn(int i) { SwrGpiIn_Reset(FxuGpiIn[i], i); }
-
-void inRow(int i) { SwrGpiIn_ShowRow(FxuGpiIn[i], i); }
-
-void inList2(GpiInputAction* table) { FxuGpiInActNum = SwrGpi_ShowActList(FxuGpiInAct, FXUGPI_IN_ACTCELLS, table); }
-
-void inList2Line(int n)
-{
-    FxuGpiInNowLine2 = n;
-    GpiPage_SelectRow(2, n);
-}
-
-void inLight()
-{
-    EngSetup_Light((inLocal() + "@Target").c_str(), unitTarget(TmpFxuGpiIn.target) ? TmpFxuGpiIn.target : "false");
-    EngSetup_Light((inLocal() + "@Trigger Type").c_str(),
-                   inTriggerOf(TmpFxuGpiIn.trigger) >= 0 ? TmpFxuGpiIn.trigger : "false");
-    BT_SetDisable(54, level(TmpFxuGpiIn.trigger) ? 0 : 1);
-}
-
-const GpiInputAction* cellRow(int n) { return n >= 0 && n < FxuGpiInActNum ? FxuGpiInAct[n].row : nullptr; }
-
-// The knob set of list 2's position n; positions past the list's ten cells change nothing.
-void inKnobSet(int n)
-{
-    if (n >= FXUGPI_IN_ACTCELLS)
-        return;
-    SwrGpiIn_KnobSet(cellRow(n), FxuGpiInActNum, nb_engsetup_fxu_deviceinterface_gpiinput_noreg,
-                     nb_engsetup_fxu_deviceinterface_gpiinput_reg, &FxuGpiInNowKnob);
-}
-
-void inKnobValues(int r, int pos, int reg)
-{
-    NB_SetVar(1, r / 8 + 1);
-    NB_SetVar(2, r % 8 + 1);
-    pos >= 0 ? NB_SetVar(3, pos + 1) : NB_InvalidVar(3);
-    if (!locked() && FxuGpiInNowKnob == nb_engsetup_fxu_deviceinterface_gpiinput_reg)
-        reg >= 1 && reg <= 399 ? NB_SetVar(4, reg) : NB_InvalidVar(4);
-}
-
 void inGreyOut()
 {
-    const GpiInputAction* row = cellRow(FxuGpiInNowLine2);
+    const GpiInputAction* row = FxuGpiInNowLine2 >= 0 && FxuGpiInNowLine2 < FxuGpiInActNum ? FxuGpiInAct[FxuGpiInNowLine2].row : nullptr;
     if (locked() || !isDualProc_DualLink() || !row)
         return;
     const bool format =
@@ -342,73 +271,7 @@ void inGreyOut()
     BT_SetDisable(38, format && is1080P_3G() ? 1 : 0);
 }
 
-void inLoad(int r)
-{
-    if (r < 0 || r >= FXUGPI_ENTRIES)
-        return;
-    TmpFxuGpiIn = FxuGpiIn[r];
-    inList2(TmpFxuGpiIn.table);
-    const int pos = SwrGpi_ActPosition(FxuGpiInAct, FxuGpiInActNum, TmpFxuGpiIn.action);
-    inList2Line(TmpFxuGpiIn.action && pos >= 0 ? pos : 0);
-    inLight();
-    inKnobSet(FxuGpiInNowLine2);
-    inKnobValues(r, FxuGpiInNowLine2, TmpFxuGpiIn.reg);
-}
-
 int nowLine1() { return *FxuGpiInNowLine1p; }
-void rememberLine1() { *FxuGpiInNowLine1p = LS_GetNowLine(1); }
-
-// A Target or Trigger Type button: the edited table follows the pair; a new table or target
-// starts the entry's action afresh.
-void inTableChange(bool targetChanged)
-{
-    GpiInputAction* table = inTableFor(TmpFxuGpiIn.target, TmpFxuGpiIn.trigger);
-    if (table == TmpFxuGpiIn.table && !targetChanged)
-        return;
-    TmpFxuGpiIn.table = table;
-    TmpFxuGpiIn.reg = 0;
-    TmpFxuGpiIn.high = TmpFxuGpiIn.low = nullptr;
-    inList2(table);
-    inList2Line(0);
-    TmpFxuGpiIn.action = FxuGpiInActNum ? FxuGpiInAct[0].row : nullptr;
-    inKnobSet(0);
-    inKnobValues(nowLine1(), 0, 0);
-}
-
-void inPickAction(int n)
-{
-    TmpFxuGpiIn.reg = 0;
-    TmpFxuGpiIn.high = TmpFxuGpiIn.low = nullptr;
-    if (cellRow(n))
-        TmpFxuGpiIn.action = FxuGpiInAct[n].row;
-    FxuGpiInNowLine2 = n;
-    inKnobSet(n);
-    inKnobValues(nowLine1(), n, 0);
-}
-
-void inMoveTo(int line)
-{
-    if (line < 0 || line >= FXUGPI_ENTRIES)
-        return;
-    GpiPage_SelectRow(1, line);
-    *FxuGpiInNowLine1p = line;
-    inLoad(line);
-    inGreyOut();
-}
-
-void inKnob(int id, int v)
-{
-    const int line = nowLine1(), port = line / 8 + 1, no = line % 8 + 1;
-    if (id == 1 && v >= 1 && v <= FXUGPI_PORTS && v != port)
-        inMoveTo((v - 1) * 8 + (no - 1));
-    else if (id == 2 && v >= 1 && v <= 8 && v != no)
-        inMoveTo((port - 1) * 8 + (v - 1));
-    else if (id == 3 && v >= 1 && v <= FxuGpiInActNum && v - 1 != FxuGpiInNowLine2) {
-        GpiPage_SelectRow(2, v - 1);
-        inPickAction(v - 1);
-    } else if (id == 4 && v >= 1 && v <= 399)
-        TmpFxuGpiIn.reg = v;
-}
 
 void inSubscriptions(const char* verb)
 {
@@ -427,95 +290,32 @@ void inType256Targets(int unit)
     BT_SetPosition(37, 308, 360, 392, 425);
 }
 
-int inCreateUnit(int unit, int on)
+// Units above the first are told their GPI is on.
+void inOpened()
 {
-    FxuGpi_SetUnit(unit);
-    if (!on) {
-        inSubscriptions("remove");
-        return 1;
-    }
-    for (int i = 0; i < FXUGPI_ENTRIES; ++i) {
-        resetIn(i);
-        inRow(i);
-    }
-    LS_SetNData(1, FXUGPI_ENTRIES);
-    SwrGpi_ActList(FxuGpiInAct, FXUGPI_IN_ACTCELLS, nullptr);
-    FxuGpiInActNum = 0;
-    FxuGpiInNowLine2 = 0;
-    LS_SetNData(2, 0);
-    TmpFxuGpiIn = FxuGpiIn[0];
-    FxuGpiInNowKnob = nullptr;
-    BT_SetDisable(54, 1);
-    inType256Targets(unit);
-    inSubscriptions("add");
-    if (unit > 1)
+    inType256Targets(g_unit);
+    if (g_unit > 1)
         Net_SendCommandFormat("put %s@GPI Enable#true", FxuGpiInPagepath);
-    EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
-    return 0;
 }
 
-void inTally(const char* path, const char* value)
+bool inTake(const char* path, const char* value, int* first, int* count, bool* trigger)
 {
-    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common") || !strstr(path, FxuGpiInPagepath))
-        return;
-    rememberLine1();
     int port = 0;
-    bool trigger = false;
-    if (!FxuGpiIn_Take(path, value, &port, &trigger))
-        return;
-    for (int i = (port - 1) * 8; i < port * 8; ++i)
-        inRow(i);
-    LS_RedrawData(1);
-    if (nowLine1() / 8 + 1 == port) {
-        inLoad(nowLine1());
-        inGreyOut();
-    }
+    if (!FxuGpiIn_Take(path, value, &port, trigger))
+        return false;
+    *first = (port - 1) * 8;
+    *count = 8;
+    return true;
 }
 
-// A Target or Trigger Type button.
-void inChoice(bool target, const char* b)
+// A Target or Trigger Type button: H/L Set follows the trigger, Action Set the pair.
+void inChosen()
 {
-    const std::string local = inLocal();
-    char* field = target ? TmpFxuGpiIn.target : TmpFxuGpiIn.trigger;
-    const bool targetChanged = target && !SameText(field, b);
-    snprintf(field, sizeof TmpFxuGpiIn.target, "%s", b);
-    EngSetup_Light((local + (target ? "@Target" : "@Trigger Type")).c_str(), b);
     BT_SetDisable(54, level(TmpFxuGpiIn.trigger) ? 0 : 1);
-    inTableChange(targetChanged);
     inGreyOut();
 }
 
-void inPortTouched(int row)
-{
-    *FxuGpiInNowLine1p = row;
-    inLoad(row);
-    inGreyOut();
-}
-
-void inActionTouched(int row)
-{
-    rememberLine1();
-    inPickAction(row);
-    inGreyOut();
-}
-
-void inKnobTurned(int id, int v)
-{
-    inKnob(id, v);
-    if (id == 1 || id == 2)
-        inGreyOut();
-}
-
-// Knob 2 past an end: the first entry of the next port, the last of the previous one.
-void inPortStep(int dir)
-{
-    const int port = nowLine1() / 8 + 1;
-    if (dir > 0 && port < FXUGPI_PORTS)
-        inMoveTo(port * 8);
-    else if (dir < 0 && port > 1)
-        inMoveTo((port - 2) * 8 + 7);
-}
-
+const char* inRootText() { return FxuGpiInPagepath; }
 const char* inLocalText()
 {
     static char text[160];
@@ -523,13 +323,20 @@ const char* inLocalText()
     return text;
 }
 
-const GpiPageKind kInPage = {nullptr, inLocalText, nullptr, inTally, inPortTouched, inActionTouched, inKnobTurned,
-                             inPortStep, rememberLine1,
-                             {{"@Action Set", GPI_MATCH_BEGINS, [](const char*) { inActionSetOf(TmpFxuGpiIn); }},
-                              {"@Target", GPI_MATCH_BEGINS, [](const char* b) { inChoice(true, b); }},
-                              {"@Trigger Type", GPI_MATCH_BEGINS, [](const char* b) { inChoice(false, b); }}}};
+const GpiInFamily kInFamily = {
+    FxuGpiIn, &TmpFxuGpiIn, FXUGPI_PORTS, FxuGpiInAct, FXUGPI_IN_ACTCELLS, &FxuGpiInActNum, &FxuGpiInNowLine2,
+    [] { return FxuGpiInNowLine1p; }, FXUGPI_IN_ACTCELLS - 1, nb_engsetup_fxu_deviceinterface_gpiinput_noreg,
+    nb_engsetup_fxu_deviceinterface_gpiinput_reg, &FxuGpiInNowKnob, 399, inRootText, inLocalText, GPI_MATCH_BEGINS,
+    nullptr, unitTarget, inTableFor, inTake, inSend, inGreyOut, inSubscriptions, nullptr, inOpened, nullptr, inChosen,
+    {nullptr, GPI_MATCH_PATH, nullptr}, true, true, true, false, true};
 
-int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kInPage, type, ax, bx); }
+int inCreateUnit(int unit, int on)
+{
+    FxuGpi_SetUnit(unit);
+    return GpiIn_Create(kInFamily, on);
+}
+
+int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiIn_Proc(kInFamily, type, ax, bx); }
 
 int fxu1InCreate(int on) { return inCreateUnit(1, on); }
 int fxu2InCreate(int on) { return inCreateUnit(2, on); }
@@ -719,7 +526,7 @@ void hlSet(bool high)
     default: return;
     }
     hlCells();
-    inActionSetOf(t);
+    GpiIn_ActionSet(kInFamily, t);
 }
 
 void hlSubscriptions(const char* verb)
@@ -878,16 +685,6 @@ GpiInputAction* outTableFor(const char* source, const char* trigger)
     return SameText(trigger, "NOP") ? OUT_FXU_NoAct : SameText(trigger, "Status") ? OUT_FXU_PROC_Status : nullptr;
 }
 
-void resetOut(int i)
-{
-    FxuGpiOutRecord& r = FxuGpiOut[i];
-    r = FxuGpiOutRecord{};
-    snprintf(r.port, sizeof r.port, "%d", i + 1);
-    snprintf(r.trigger, sizeof r.trigger, " ");
-    snprintf(r.source, sizeof r.source, " ");
-    snprintf(r.actionText, sizeof r.actionText, " ");
-}
-
 void outRow(int i)
 {
     const FxuGpiOutRecord& r = FxuGpiOut[i];
@@ -898,14 +695,6 @@ void outRow(int i)
     LS_SetData(1, 4, i, " ");
     if (i == 0)
         LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
-}
-
-void outList2(GpiInputAction* table) { FxuGpiOutActNum = SwrGpi_ShowActList(FxuGpiOutAct, FXUGPI_OUT_ACTCELLS, table); }
-
-void outList2Line(int n)
-{
-    FxuGpiOutNowLine2 = n;
-    GpiPage_SelectRow(2, n);
 }
 
 void outLight()
@@ -922,16 +711,6 @@ void outKnob()
 {
     NB_SetMinMax(2, 1, TmpFxuGpiOut.table == OUT_FXU_PROC_Status ? 3 : 1);
     NB_SetVar(2, FxuGpiOutNowLine2 + 1);
-}
-
-void outLoad()
-{
-    TmpFxuGpiOut = FxuGpiOut[0];
-    outList2(TmpFxuGpiOut.table);
-    const int pos = SwrGpi_ActPosition(FxuGpiOutAct, FxuGpiOutActNum, TmpFxuGpiOut.action);
-    outList2Line(pos < 0 ? 0 : pos);
-    outLight();
-    outKnob();
 }
 
 bool outTrigTally(const char* value)
@@ -960,63 +739,19 @@ bool outActTally(const char* value)
     return true;
 }
 
-void outActionSet()
+void outNeeds(const FxuGpiOutRecord& t, char* missing, int size)
 {
-    const FxuGpiOutRecord& t = TmpFxuGpiOut;
-    char missing[128] = "";
     if (!SameText(t.source, "Proc"))
-        GpiAction_Need(missing, sizeof missing, "Source");
+        GpiAction_Need(missing, size, "Source");
     if (!outTrigger(t.trigger))
-        GpiAction_Need(missing, sizeof missing, "Trigger Type");
-    if (GpiPage_PleaseSet("GPI Output", missing) || !t.action)
-        return;
+        GpiAction_Need(missing, size, "Trigger Type");
+}
+
+void outSend(const FxuGpiOutRecord& t)
+{
     Net_SendCommandFormat("put %s@Trigger Type@%s#%s", FxuGpiOutPagepath, t.port,
                           SameText(t.trigger, "NOP") ? "No Operation" : "Status");
     Net_SendCommandFormat("put %s@Action Type@%s#0x%02X", FxuGpiOutPagepath, t.port, (unsigned)t.action->code & 0xFF);
-}
-
-void outTableChange()
-{
-    GpiInputAction* table = outTableFor(TmpFxuGpiOut.source, TmpFxuGpiOut.trigger);
-    if (table != TmpFxuGpiOut.table) {
-        TmpFxuGpiOut.table = table;
-        outList2(table);
-        outList2Line(0);
-        TmpFxuGpiOut.action = FxuGpiOutActNum ? FxuGpiOutAct[0].row : nullptr;
-    }
-    outKnob();
-}
-
-void outPick(int n)
-{
-    if (n < 0 || n >= FxuGpiOutActNum)
-        return;
-    TmpFxuGpiOut.reg = 0;
-    TmpFxuGpiOut.action = FxuGpiOutAct[n].row;
-    FxuGpiOutNowLine2 = n;
-    NB_SetVar(2, n + 1);
-}
-
-void outSourceButton(const char* b)
-{
-    if (!SameText(b, "Proc")) {
-        TmpFxuGpiOut.table = nullptr;
-        return;
-    }
-    snprintf(TmpFxuGpiOut.source, sizeof TmpFxuGpiOut.source, "Proc");
-    EngSetup_Light((outLocal() + "@Source").c_str(), b);
-    outTableChange();
-}
-
-void outTriggerButton(const char* b)
-{
-    if (!outTrigger(b)) {
-        TmpFxuGpiOut.table = nullptr;
-        return;
-    }
-    snprintf(TmpFxuGpiOut.trigger, sizeof TmpFxuGpiOut.trigger, "%s", b);
-    EngSetup_Light((outLocal() + "@Trigger Type").c_str(), b);
-    outTableChange();
 }
 
 void outSubscriptions(const char* verb)
@@ -1025,59 +760,22 @@ void outSubscriptions(const char* verb)
     Net_SendCommandFormat("%s %s@Action Type@%d", verb, FxuGpiOutPagepath, 1);
 }
 
-int outCreateUnit(int unit, int on)
+// The outputs past the first are the later version's: greyed on list 1.
+void outOpening()
 {
-    FxuGpi_SetUnit(unit);
-    if (!on) {
-        outSubscriptions("remove");
-        return 1;
-    }
-    for (int i = 0; i < FXUGPI_PORTS; ++i) {
-        resetOut(i);
-        outRow(i);
-        for (int c = 0; c < 3 && i > 0; ++c)
+    for (int i = 1; i < FXUGPI_PORTS; ++i)
+        for (int c = 0; c < 3; ++c)
             LS_SetStatus(1, c, i, 1);
-    }
-    LS_SetNData(1, FXUGPI_PORTS);
-    SwrGpi_ActList(FxuGpiOutAct, FXUGPI_OUT_ACTCELLS, nullptr);
-    FxuGpiOutActNum = 0;
-    FxuGpiOutNowLine2 = 0;
-    LS_SetNData(2, 0);
     NB_Create((void*)nb_engsetup_fxu_deviceinterface_gpioutput, "");
-    LS_SetNowLine(1, 0);
-    TmpFxuGpiOut = FxuGpiOut[0];
-    outSubscriptions("add");
-    EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54});
-    return 0;
 }
 
-void outTally(const char* path, const char* value)
+bool outTake(const char* path, const char* value, int* port)
 {
-    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common") || !strstr(path, FxuGpiOutPagepath))
-        return;
-    if (!FxuGpiOut_Take(path, value))
-        return;
-    outRow(0);
-    LS_RedrawData(1);
-    if (LS_GetNowLine(1) == 0)
-        outLoad();
+    *port = 0;
+    return FxuGpiOut_Take(path, value);
 }
 
-// The unit has one output: list 1 stays on its first line.
-void outPortTouched(int row)
-{
-    if (row != 0)
-        GpiPage_SelectRow(1, 0);
-}
-
-void outKnobTurned(int id, int v)
-{
-    if (id == 2 && v != FxuGpiOutNowLine2 + 1 && v >= 1 && v <= FxuGpiOutActNum) {
-        outList2Line(v - 1);
-        TmpFxuGpiOut.action = FxuGpiOutAct[v - 1].row;
-    }
-}
-
+const char* outRootText() { return FxuGpiOutPagepath; }
 const char* outLocalText()
 {
     static char text[300];
@@ -1085,13 +783,19 @@ const char* outLocalText()
     return text;
 }
 
-const GpiPageKind kOutPage = {nullptr, outLocalText, nullptr, outTally, outPortTouched, outPick, outKnobTurned, nullptr,
-                              nullptr,
-                              {{"@Action Set", GPI_MATCH_BEGINS, [](const char*) { outActionSet(); }},
-                               {"@Source", GPI_MATCH_BEGINS, outSourceButton},
-                               {"@Trigger Type", GPI_MATCH_BEGINS, outTriggerButton}}};
+const GpiOutFamily<FxuGpiOutRecord> kOutFamily = {
+    FxuGpiOut, &TmpFxuGpiOut, FXUGPI_PORTS, 1, FxuGpiOutAct, FXUGPI_OUT_ACTCELLS, &FxuGpiOutActNum,
+    &FxuGpiOutNowLine2, outRootText, outLocalText, GPI_MATCH_BEGINS, nullptr,
+    [](const char* b) { return SameText(b, "Proc"); }, outTrigger, outTableFor, outTake, nullptr, outRow, outLight,
+    outKnob, nullptr, outNeeds, outSend, outSubscriptions, outOpening, {nullptr, GPI_MATCH_PATH, nullptr}, true, true};
 
-int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kOutPage, type, ax, bx); }
+int outCreateUnit(int unit, int on)
+{
+    FxuGpi_SetUnit(unit);
+    return GpiOut_Create(kOutFamily, on);
+}
+
+int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiOut_Proc(kOutFamily, type, ax, bx); }
 
 int fxu1OutCreate(int on) { return outCreateUnit(1, on); }
 int fxu2OutCreate(int on) { return outCreateUnit(2, on); }

@@ -3,7 +3,7 @@
 // 0x73440007, 0x73440010; 0x73440101 and 0x73440104 in dual-processor dual link): the trigger
 // type of each of the unit's 8 GPI inputs and the 8 numbered entries of each, with their target
 // (one of the unit's channels or its processor), action and register. The pages work as the
-// switcher's GPI Input page (pages/swrsetup/gpi.h, on the pieces of pages/setupkit/gpi_unit.h) and keep its records, but a unit takes the
+// switcher's GPI Input page (pages/swrsetup/gpi.h, both on the flow of pages/setupkit/gpi_family.h) and keep its records, but a unit takes the
 // actions of a whole port in one item: 32 hexadecimal fields, four for each entry (target id,
 // action id, third and fourth word).
 //

@@ -5,7 +5,8 @@
 // under one LOCAL head: the execute buttons (Action Set, H/L Set or Test Fire), the select group
 // of the target or source and the trigger types. A family supplies a descriptor of what is its
 // own (its tally reader, what a list touch or a knob does, its buttons and what each runs) and
-// keeps the names of its tables, records and procedures; only the flow is here.
+// keeps the names of its tables, records and procedures; only the flow is here. The switcher's
+// and the effects units' pages go further: their whole flow is in pages/setupkit/gpi_family.h.
 #include "base/message.h"
 
 // How a button message's path is matched against a button of the descriptor: the whole path

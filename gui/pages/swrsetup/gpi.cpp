@@ -11,6 +11,7 @@
 #include "base/tallyparse.h"
 #include "draw/tdl.h"
 #include "pages/pagegroups.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/setupkit/gpi_hlset.h"
 #include "pages/setupkit/gpi_page.h"
 #include "pages/setupkit/swrsetup_frame.h"
@@ -50,15 +51,8 @@ ButtonDef bt_engsetup_switcher_deviceinterface_gpioutput[] = {
     BT_END,
 };
 
-#define KNOB_PORT NB_ROW(1, "Port", NBF_INT, 1, SWRGPI_PORTS, "Panel@Common@Knob0", 10)
-#define KNOB_NO NB_ROW(2, "No", NBF_INT, 1, 8, "Panel@Common@Knob1", 10)
-#define KNOB_ACTION NB_ROW(3, "Action", NBF_INT, 1, SWRGPI_IN_ACTCELLS, "Panel@Common@Knob2", 10)
-KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_noreg[] = {KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_END};
-KnobDef nb_engsetup_switcher_deviceinterface_gpiinput_reg[] = {
-    KNOB_PORT, KNOB_NO, KNOB_ACTION, NB_ROW(4, "Reg No", NBF_INT, 1, 99, "Panel@Common@Knob3", 10), NB_END};
-#undef KNOB_PORT
-#undef KNOB_NO
-#undef KNOB_ACTION
+GPI_IN_KNOB_SETS(nb_engsetup_switcher_deviceinterface_gpiinput_noreg, nb_engsetup_switcher_deviceinterface_gpiinput_reg,
+                 SWRGPI_IN_ACTCELLS, 99);
 
 #define SWR_HL_LOCAL SWR_GPIIN_LOCAL "@H/L Set"
 ButtonDef bt_engsetup_switcher_deviceinterface_gpiinput_hlset[] = {
@@ -145,8 +139,6 @@ bool fourWords(const char* value, int* w)
 // ================================================================ GPI Input
 
 const char kInRoot[] = SWR_GPIIN;
-const char kInTarget[] = SWR_GPIIN_LOCAL "@Target";
-const char kInTrigger[] = SWR_GPIIN_LOCAL "@Trigger Type";
 
 const SwrGpiTrigger (&kInTriggers)[5] = SwrGpiInTriggers;
 struct InTarget {
@@ -242,43 +234,6 @@ const char* inTargetText(const GpiInputAction* table)
     return " ";
 }
 
-void resetIn(int i) { SwrGpiIn_Reset(SwrGpiIn[i], i); }
-
-void inRow(int i) { SwrGpiIn_ShowRow(SwrGpiIn[i], i); }
-
-void inList2(GpiInputAction* table) { SwrGpiInActNum = showActList(SwrGpiInAct, SWRGPI_IN_ACTCELLS, table); }
-
-void inList2Line(int n)
-{
-    SwrGpiInNowLine2 = n;
-    GpiPage_SelectRow(2, n);
-}
-
-void inLight()
-{
-    EngSetup_Light(kInTarget, inTargetOf(TmpSwrGpiIn.target) >= 0 ? TmpSwrGpiIn.target : "false");
-    EngSetup_Light(kInTrigger, inTriggerOf(TmpSwrGpiIn.trigger) >= 0 ? TmpSwrGpiIn.trigger : "false");
-    BT_SetDisable(54, SameText(TmpSwrGpiIn.trigger, "_LEVEL") ? 0 : 1);
-}
-
-void inKnobSet(int n)
-{
-    if (n > 90)
-        return;
-    const GpiInputAction* row = n >= 0 && n < SwrGpiInActNum ? SwrGpiInAct[n].row : nullptr;
-    SwrGpiIn_KnobSet(row, SwrGpiInActNum, nb_engsetup_switcher_deviceinterface_gpiinput_noreg,
-                     nb_engsetup_switcher_deviceinterface_gpiinput_reg, &SwrGpiInNowKnob);
-}
-
-void inKnobValues(int r, int pos, int reg)
-{
-    NB_SetVar(1, r / 8 + 1);
-    NB_SetVar(2, r % 8 + 1);
-    pos + 1 >= 1 ? NB_SetVar(3, pos + 1) : NB_InvalidVar(3);
-    if (!locked())
-        reg >= 1 && reg <= 99 ? NB_SetVar(4, reg) : NB_InvalidVar(4);
-}
-
 void inGreyOut()
 {
     if (locked())
@@ -290,19 +245,6 @@ void inGreyOut()
         const bool format = n >= 0 && n < SwrGpiInActNum && SameText(SwrGpiInAct[n].row->name, "Format");
         BT_SetDisable(38, format ? 1 : 0);
     }
-}
-
-void inLoad(int r)
-{
-    if (r < 0 || r >= SWRGPI_ENTRIES)
-        return;
-    TmpSwrGpiIn = SwrGpiIn[r];
-    inList2(TmpSwrGpiIn.table);
-    const int pos = SwrGpi_ActPosition(SwrGpiInAct, SwrGpiInActNum, TmpSwrGpiIn.action);
-    inList2Line(pos < 0 ? 0 : pos);
-    inLight();
-    inKnobSet(SwrGpiInNowLine2);
-    inKnobValues(r, SwrGpiInNowLine2, TmpSwrGpiIn.reg);
 }
 
 bool inTrigTally(const char* path, const char* value, int* entry)
@@ -354,41 +296,13 @@ bool inActTally(const char* path, const char* value, int* entry)
     return true;
 }
 
-void inActionSet()
+// The lines of Action Set once its checks pass: the port's trigger and the entry's action, a
+// level action with its High and Low in the words.
+void inSend(const SwrGpiInRecord& t, int trig)
 {
-    const SwrGpiInRecord& t = TmpSwrGpiIn;
-    const int port = atoi(t.port), no = atoi(t.number);
-    if (port < 0 || no < 0)
-        return;
-    std::string added;
-    auto need = [&](const char* what) {
-        if (!added.empty())
-            added += ", ";
-        added += what;
-    };
-    const int trig = inTriggerOf(t.trigger);
-    if (inTargetOf(t.target) < 0)
-        need("Target");
-    if (trig < 0)
-        need("Trigger Type");
-    bool illegal = false;
-    if (t.action && SwrGpi_RegMax(t.action)) {
-        if (t.reg == 0)
-            need("Reg No");
-        if (t.reg == 100 || t.reg == 200 || t.reg == 300)
-            illegal = true;
-    }
-    if (!added.empty() || illegal) {
-        static char text[160];
-        std::string m = added.empty() ? "Reg No. Illegal" : "Please Set " + added + (illegal ? ", \nAnd Reg No. Illegal" : "");
-        snprintf(text, sizeof text, "%s.", m.c_str());
-        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
-        return;
-    }
     const GpiInputAction* a = t.action;
-    if (!a)
-        return;
     int w[4] = {a->code, (int)a->target, (int)a->regkind, t.reg};
+    const int port = atoi(t.port), no = atoi(t.number);
     if (trig == 1) {
         Net_SendCommandFormat("put %s@Trigger Type@%d#%s", kInRoot, port, "Level");
         w[3] = 0;
@@ -423,57 +337,6 @@ void inHLSet()
         GL_CreatePage = SWRGPI_HL_PAGE;
 }
 
-// A Target or Trigger Type button: the edited table follows the pair.
-void inTableChange()
-{
-    GpiInputAction* table = inTableFor(TmpSwrGpiIn.target, TmpSwrGpiIn.trigger);
-    if (table == TmpSwrGpiIn.table)
-        return;
-    TmpSwrGpiIn.table = table;
-    TmpSwrGpiIn.reg = 0;
-    TmpSwrGpiIn.high = TmpSwrGpiIn.low = nullptr;
-    inList2(table);
-    inList2Line(0);
-    TmpSwrGpiIn.action = SwrGpiInActNum ? SwrGpiInAct[0].row : nullptr;
-    inKnobSet(0);
-    inKnobValues(SwrGpiInNowLine1, 0, 0);
-}
-
-void inPickAction(int n)
-{
-    TmpSwrGpiIn.reg = 0;
-    TmpSwrGpiIn.high = TmpSwrGpiIn.low = nullptr;
-    if (n >= 0 && n < SwrGpiInActNum && SwrGpiInAct[n].row)
-        TmpSwrGpiIn.action = SwrGpiInAct[n].row;
-    SwrGpiInNowLine2 = n;
-    inKnobSet(n);
-    inKnobValues(SwrGpiInNowLine1, n, 0);
-}
-
-void inMoveTo(int line)
-{
-    if (line < 0 || line >= SWRGPI_ENTRIES)
-        return;
-    GpiPage_SelectRow(1, line);
-    SwrGpiInNowLine1 = line;
-    inLoad(line);
-    inGreyOut();
-}
-
-void inKnob(int id, int v)
-{
-    const int line = SwrGpiInNowLine1, port = line / 8 + 1, no = line % 8 + 1;
-    if (id == 1 && v >= 1 && v <= SWRGPI_PORTS && v != port)
-        inMoveTo((v - 1) * 8 + (no - 1));
-    else if (id == 2 && v >= 1 && v <= 8 && v != no)
-        inMoveTo((port - 1) * 8 + (v - 1));
-    else if (id == 3 && v >= 1 && v <= SwrGpiInActNum && v - 1 != SwrGpiInNowLine2) {
-        GpiPage_SelectRow(2, v - 1);
-        inPickAction(v - 1);
-    } else if (id == 4)
-        TmpSwrGpiIn.reg = v;
-}
-
 void inSubscriptions(const char* verb)
 {
     for (int p = 1; p <= SWRGPI_PORTS; ++p)
@@ -497,106 +360,43 @@ void inTableFlags()
     }
 }
 
-int inCreate(int on)
+bool inTake(const char* path, const char* value, int* first, int* count, bool* trigger)
 {
-    if (!on) {
-        inSubscriptions("remove");
-        return 1;
-    }
-    inTableFlags();
-    for (int i = 0; i < SWRGPI_ENTRIES; ++i) {
-        resetIn(i);
-        inRow(i);
-    }
-    LS_SetNData(1, SWRGPI_ENTRIES);
-    SwrGpi_ActList(SwrGpiInAct, SWRGPI_IN_ACTCELLS, nullptr);
-    SwrGpiInActNum = 0;
-    SwrGpiInNowLine2 = 0;
-    LS_SetNData(2, 0);
-    TmpSwrGpiIn = SwrGpiIn[0];
-    SwrGpiInNowKnob = nullptr;
-    BT_SetDisable(54, 1);
-    inSubscriptions("add");
-    EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
-    inGreyOut();
-    return 0;
+    if (!SwrGpiIn_Take(path, value, first, trigger))
+        return false;
+    *count = *trigger ? 8 : 1;
+    return true;
 }
 
-void inTally(const char* path, const char* value)
+extern const GpiInFamily kInFamily;
+
+// A trigger type marks its port's entries with No Operation; the Action Set state follows the
+// tally before the edited entry reloads, and H/L Set the trigger reported.
+void inTallied(int first, int count, bool affected, bool trigger, const char* value)
 {
-    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common") || !strstr(path, kInRoot))
-        return;
-    SwrGpiInNowLine1 = LS_GetNowLine(1);
-    int entry = -1;
-    bool trigger = false;
-    if (!SwrGpiIn_Take(path, value, &entry, &trigger))
-        return;
-    bool affected = false;
-    if (trigger) {
-        for (int i = entry; i < entry + 8; ++i) {
-            inRow(i);
-            LS_SetStatus(1, 2, i, SameText(value, "No Operation") ? 1 : 0);
-        }
-        affected = SwrGpiInNowLine1 / 8 == entry / 8;
-    } else {
-        inRow(entry);
-        affected = SwrGpiInNowLine1 == entry;
-    }
-    LS_RedrawData(1);
+    for (int i = first; trigger && i < first + count; ++i)
+        LS_SetStatus(1, 2, i, SameText(value, "No Operation") ? 1 : 0);
     inGreyOut();
     if (affected) {
-        inLoad(SwrGpiInNowLine1);
+        GpiIn_Load(kInFamily, SwrGpiInNowLine1);
         if (trigger)
             BT_SetDisable(54, SameText(value, "Level") ? 0 : 1);
     }
 }
 
-void inTarget(const char* b)
-{
-    snprintf(TmpSwrGpiIn.target, sizeof TmpSwrGpiIn.target, "%s", b);
-    EngSetup_Light(kInTarget, b);
-    inTableChange();
-}
+const char* inRootText() { return kInRoot; }
+const char* inLocalText() { return SWR_GPIIN_LOCAL; }
 
-void inTrigger(const char* b)
-{
-    snprintf(TmpSwrGpiIn.trigger, sizeof TmpSwrGpiIn.trigger, "%s", b);
-    EngSetup_Light(kInTrigger, b);
-    inTableChange();
-}
+const GpiInFamily kInFamily = {
+    SwrGpiIn, &TmpSwrGpiIn, SWRGPI_PORTS, SwrGpiInAct, SWRGPI_IN_ACTCELLS, &SwrGpiInActNum, &SwrGpiInNowLine2,
+    [] { return &SwrGpiInNowLine1; }, SWRGPI_IN_ACTCELLS - 2, nb_engsetup_switcher_deviceinterface_gpiinput_noreg,
+    nb_engsetup_switcher_deviceinterface_gpiinput_reg, &SwrGpiInNowKnob, 99, inRootText, inLocalText, GPI_MATCH_PATH,
+    inRootText, [](const char* name) { return inTargetOf(name) >= 0; }, inTableFor, inTake, inSend, inGreyOut,
+    inSubscriptions, inTableFlags, nullptr, inTallied, nullptr, {"@H/L Set", GPI_MATCH_PATH, [](const char*) { inHLSet(); }},
+    false, false, false, true, false};
 
-void inPortTouched(int row)
-{
-    SwrGpiInNowLine1 = row;
-    inLoad(row);
-    inGreyOut();
-}
-
-void inActionTouched(int row)
-{
-    SwrGpiInNowLine1 = LS_GetNowLine(1);
-    inPickAction(row);
-    inGreyOut();
-}
-
-// Knob 2 past an end: the first entry of the next port, the last of the previous one.
-void inPortStep(int dir)
-{
-    const int port = SwrGpiInNowLine1 / 8 + 1;
-    if (dir > 0 && port < SWRGPI_PORTS)
-        inMoveTo(port * 8);
-    else if (dir < 0 && port > 1)
-        inMoveTo((port - 2) * 8 + 7);
-}
-
-const GpiPageKind kInPage = {SWR_GPIIN_LOCAL, nullptr, SWR_GPIIN, inTally, inPortTouched, inActionTouched, inKnob,
-                             inPortStep, [] { SwrGpiInNowLine1 = LS_GetNowLine(1); },
-                             {{"@Action Set", GPI_MATCH_PATH, [](const char*) { inActionSet(); inGreyOut(); }},
-                              {"@Target", GPI_MATCH_PATH, inTarget},
-                              {"@Trigger Type", GPI_MATCH_PATH, inTrigger},
-                              {"@H/L Set", GPI_MATCH_PATH, [](const char*) { inHLSet(); }}}};
-
-int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kInPage, type, ax, bx); }
+int inProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiIn_Proc(kInFamily, type, ax, bx); }
+int inCreate(int on) { return GpiIn_Create(kInFamily, on); }
 
 // ================================================================ GPI Input H/L Set
 
@@ -1072,16 +872,11 @@ const char* outSourceText(const GpiInputAction* table)
     return " ";
 }
 
-void resetOut(int i)
+// An output without a report: no pulse width and the timing unknown.
+void resetOut(SwrGpiOutRecord& r)
 {
-    SwrGpiOutRecord& r = SwrGpiOut[i];
-    r = SwrGpiOutRecord{};
-    snprintf(r.port, sizeof r.port, "%d", i + 1);
-    snprintf(r.trigger, sizeof r.trigger, " ");
-    snprintf(r.source, sizeof r.source, " ");
     snprintf(r.width, sizeof r.width, "0");
     r.timing = 255;
-    snprintf(r.actionText, sizeof r.actionText, " ");
 }
 
 int SwrGpiOutNowLine2 = 0, SwrGpiOutActNum = 0;
@@ -1096,14 +891,6 @@ void outRow(int i)
     LS_SetData(1, 3, i, known && pulse(r.trigger) && r.timing >= 0 && r.timing <= 2 ? kTimingText[r.timing] : " ");
     LS_SetData(1, 4, i, known && edge(r.trigger) ? r.width : " ");
     LS_SetStatus(1, 1, i, SameText(r.trigger, "NOP") ? 1 : 0);
-}
-
-void outList2(GpiInputAction* table) { SwrGpiOutActNum = showActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, table); }
-
-void outList2Line(int n)
-{
-    SwrGpiOutNowLine2 = n;
-    GpiPage_SelectRow(2, n);
 }
 
 void outLight()
@@ -1167,19 +954,6 @@ void outKnobValues()
     reg >= 1 && reg <= 99 ? NB_SetVar(5, reg) : NB_InvalidVar(5);
 }
 
-void outLoad(int r)
-{
-    if (r < 0 || r >= SWRGPI_PORTS)
-        return;
-    TmpSwrGpiOut = SwrGpiOut[r];
-    outList2(TmpSwrGpiOut.table);
-    const int pos = SwrGpi_ActPosition(SwrGpiOutAct, SwrGpiOutActNum, TmpSwrGpiOut.action);
-    outList2Line(TmpSwrGpiOut.action ? pos : 0);
-    outLight();
-    outKnobSet(SwrGpiOutNowLine2);
-    outKnobValues();
-}
-
 bool outTrigTally(const char* path, const char* value, int* port)
 {
     if (SwrGpi_PathFields(path) != 6)
@@ -1227,76 +1001,34 @@ bool outActTally(const char* path, const char* value, int* port)
     return true;
 }
 
-void outActionSet()
+// What Action Set misses: the source and trigger, a pulse's width and timing, the register.
+void outNeeds(const SwrGpiOutRecord& t, char* missing, int size)
 {
-    const SwrGpiOutRecord& t = TmpSwrGpiOut;
-    char missing[128] = "";
-    const int trig = outTriggerOf(t.trigger);
     if (outSourceOf(t.source) < 0)
-        GpiAction_Need(missing, sizeof missing, "Target");
-    if (trig < 0)
-        GpiAction_Need(missing, sizeof missing, "Trigger Type");
-    int width = 0, timing = 0;
-    if (edge(t.trigger)) {
-        width = atoi(t.width);
-        if (width == 0)
-            GpiAction_Need(missing, sizeof missing, "Pulse Width");
-    }
-    if (pulse(t.trigger)) {
-        timing = t.timing;
-        if (timing > 2 || timing < 0)
-            GpiAction_Need(missing, sizeof missing, "Pulse Timing");
-    }
+        GpiAction_Need(missing, size, "Target");
+    if (outTriggerOf(t.trigger) < 0)
+        GpiAction_Need(missing, size, "Trigger Type");
+    if (edge(t.trigger) && atoi(t.width) == 0)
+        GpiAction_Need(missing, size, "Pulse Width");
+    if (pulse(t.trigger) && (t.timing > 2 || t.timing < 0))
+        GpiAction_Need(missing, size, "Pulse Timing");
     if (t.action && SwrGpi_RegMax(t.action) && t.reg == 0)
-        GpiAction_Need(missing, sizeof missing, "Reg No");
-    if (GpiPage_PleaseSet("GPI Output", missing) || !t.action)
-        return;
-    Net_SendCommandFormat("put %s@Trigger Type@%s#%s,0x%02X,0x%02X", kOutRoot, t.port, kOutTriggers[trig].wire,
-                          (unsigned)width & 0xFF, (unsigned)timing & 0xFF);
+        GpiAction_Need(missing, size, "Reg No");
+}
+
+void outSend(const SwrGpiOutRecord& t)
+{
+    const int width = edge(t.trigger) ? atoi(t.width) : 0, timing = pulse(t.trigger) ? t.timing : 0;
+    Net_SendCommandFormat("put %s@Trigger Type@%s#%s,0x%02X,0x%02X", kOutRoot, t.port,
+                          kOutTriggers[outTriggerOf(t.trigger)].wire, (unsigned)width & 0xFF, (unsigned)timing & 0xFF);
     Net_SendCommandFormat("put %s@Action Type@%s@%d#%d,%d,%d,%d", kOutRoot, t.port, 1, t.action->code,
                           (int)t.action->target, (int)t.action->regkind, t.reg);
 }
 
-// A Source or Trigger Type button: the edited table follows the pair.
-void outTableChange()
-{
-    GpiInputAction* table = outTableFor(TmpSwrGpiOut.source, TmpSwrGpiOut.trigger);
-    if (table != TmpSwrGpiOut.table) {
-        TmpSwrGpiOut.table = table;
-        TmpSwrGpiOut.reg = 0;
-        outList2(table);
-        outList2Line(0);
-        TmpSwrGpiOut.action = SwrGpiOutActNum ? SwrGpiOutAct[0].row : nullptr;
-    }
-    outKnobSet(SwrGpiOutNowLine2);
-    outKnobValues();
-}
-
-void outPickAction(int n)
-{
-    TmpSwrGpiOut.reg = 0;
-    if (n >= 0 && n < SwrGpiOutActNum && SwrGpiOutAct[n].row)
-        TmpSwrGpiOut.action = SwrGpiOutAct[n].row;
-    SwrGpiOutNowLine2 = n;
-    outKnobSet(n);
-    outKnobValues();
-}
-
-void outKnob(int id, int v)
+// Knobs 3 to 5: the pulse width, the timing and the register.
+void outKnobOther(int id, int v)
 {
     switch (id) {
-    case 1:
-        if (v >= 1 && v <= SWRGPI_PORTS && v - 1 != outNowLine1()) {
-            GpiPage_SelectRow(1, v - 1);
-            outLoad(v - 1);
-        }
-        break;
-    case 2:
-        if (v >= 1 && v <= SwrGpiOutActNum && v - 1 != SwrGpiOutNowLine2) {
-            GpiPage_SelectRow(2, v - 1);
-            outPickAction(v - 1);
-        }
-        break;
     case 3: snprintf(TmpSwrGpiOut.width, sizeof TmpSwrGpiOut.width, "%d", v < 0 ? 0 : v % 1000); break;
     case 4: TmpSwrGpiOut.timing = v == 1 ? 1 : v == 2 ? 2 : v == 3 ? 0 : TmpSwrGpiOut.timing; break;
     case 5: TmpSwrGpiOut.reg = v; break;
@@ -1312,66 +1044,34 @@ void outSubscriptions(const char* verb)
         Net_SendCommandFormat("%s %s@Action Type@%d@%d", verb, kOutRoot, p, 1);
 }
 
-int outCreate(int on)
+void outOpening()
 {
-    if (!on) {
-        outSubscriptions("remove");
-        return 1;
-    }
-    for (int i = 0; i < SWRGPI_PORTS; ++i) {
-        resetOut(i);
-        outRow(i);
-    }
-    LS_SetNData(1, SWRGPI_PORTS);
-    SwrGpi_ActList(SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, nullptr);
-    SwrGpiOutActNum = 0;
-    SwrGpiOutNowLine2 = 0;
-    LS_SetNData(2, 0);
     SwrGpiOutNowKnob = nullptr;
     outShowKnob(nb_engsetup_switcher_deviceinterface_gpioutput_st);
-    LS_SetNowLine(1, 0);
-    TmpSwrGpiOut = SwrGpiOut[0];
-    outSubscriptions("add");
-    EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54});
-    return 0;
 }
 
-void outTally(const char* path, const char* value)
+void outKnobs()
 {
-    if (!path || !value || strstr(path, "LOCAL") || strstr(path, "Panel@Common") || !strstr(path, kOutRoot))
-        return;
-    int port = -1;
-    if (!SwrGpiOut_Take(path, value, &port))
-        return;
-    outRow(port);
-    LS_RedrawData(1);
-    if (port == outNowLine1())
-        outLoad(port);
+    outKnobSet(SwrGpiOutNowLine2);
+    outKnobValues();
 }
 
-void outSourceButton(const char* b)
-{
-    snprintf(TmpSwrGpiOut.source, sizeof TmpSwrGpiOut.source, "%s", outSourceOf(b) >= 0 ? b : " ");
-    EngSetup_Light(kOutSource, b);
-    outTableChange();
-}
+bool outTake(const char* path, const char* value, int* port) { return SwrGpiOut_Take(path, value, port); }
+const char* outRootText() { return kOutRoot; }
+const char* outLocalText() { return SWR_GPIOUT_LOCAL; }
 
-void outTriggerButton(const char* b)
-{
-    snprintf(TmpSwrGpiOut.trigger, sizeof TmpSwrGpiOut.trigger, "%s", outTriggerOf(b) >= 0 ? b : " ");
-    EngSetup_Light(kOutTrigger, b);
-    outTableChange();
-}
+const GpiOutFamily<SwrGpiOutRecord> kOutFamily = {
+    SwrGpiOut, &TmpSwrGpiOut, SWRGPI_PORTS, SWRGPI_PORTS, SwrGpiOutAct, SWRGPI_OUT_ACTCELLS, &SwrGpiOutActNum,
+    &SwrGpiOutNowLine2, outRootText, outLocalText, GPI_MATCH_PATH, outRootText,
+    [](const char* b) { return outSourceOf(b) >= 0; }, [](const char* b) { return outTriggerOf(b) >= 0; },
+    outTableFor, outTake, resetOut, outRow, outLight, outKnobs, outKnobOther, outNeeds, outSend, outSubscriptions,
+    outOpening,
+    {"@Test Fire", GPI_MATCH_PATH,
+     [](const char*) { Net_SendCommandFormat("put %s@Test Fire@%d#", kOutRoot, outNowLine1() + 1); }},
+    false, false};
 
-const GpiPageKind kOutPage = {
-    SWR_GPIOUT_LOCAL, nullptr, SWR_GPIOUT, outTally, outLoad, outPickAction, outKnob, nullptr, nullptr,
-    {{"@Action Set", GPI_MATCH_PATH, [](const char*) { outActionSet(); }},
-     {"@Test Fire", GPI_MATCH_PATH,
-      [](const char*) { Net_SendCommandFormat("put %s@Test Fire@%d#", kOutRoot, outNowLine1() + 1); }},
-     {"@Source", GPI_MATCH_PATH, outSourceButton},
-     {"@Trigger Type", GPI_MATCH_PATH, outTriggerButton}}};
-
-int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kOutPage, type, ax, bx); }
+int outCreate(int on) { return GpiOut_Create(kOutFamily, on); }
+int outProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiOut_Proc(kOutFamily, type, ax, bx); }
 
 }  // namespace
 
