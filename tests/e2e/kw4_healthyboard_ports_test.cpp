@@ -154,17 +154,9 @@ TEST_F(Kw4HealthyBoard, RouterControlsLevelButtonsEachSwitchALevel)
     }
 }
 
-// The board with its file-access helper, as make run lays it out: files of the units reach kw4.
-class Kw4HealthyBoardFiles : public Kw4HealthyBoard {
-protected:
-    void SetUp() override
-    {
-        h_.root().mkdir("/usr/local/sbin");
-        h_.root().mkdir("/var/tmp");
-        ASSERT_EQ(symlink(PANEL_BIN_DIR "/qumo", h_.root().at("/usr/local/sbin/qumo").c_str()), 0);
-        Kw4HealthyBoard::SetUp();
-    }
-};
+// The board's files: the road lays out the file-access helper as make run does, so files of
+// the units reach kw4.
+class Kw4HealthyBoardFiles : public Kw4HealthyBoard {};
 
 TEST_F(Kw4HealthyBoardFiles, TheStillsOfTheFrameMemoryShowTheirPictures)
 {

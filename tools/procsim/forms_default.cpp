@@ -88,7 +88,8 @@ enum : uint16_t {
 // luminance and linear clip (sub-commands 0x88, 0x8C) at 50.00, their gains (0x89, 0x8D) at
 // 0.00, densities (0x8A, 0x8E) at 100.00, the colour vector's Y clip (0xA8) 50.00, Y and C gain
 // (0xA9, 0xAB) 0.00, C clip (0xAA) 50.00 and density (0xAC) 100.00, and the filters (bytes 10,
-// 11, 40, 41; 1 to 9) at 1, the edge's light position (0x99) at 225.00 (the drop border and
+// 11, 40, 41; 1 to 9) at 1, the blink rate (byte 60; 1 to 100) at 30, the edge's light
+// position (0x99) at 225.00 (the drop border and
 // shadow knobs take 180 to 359.99); each key's chroma unit (cmd1 0x50 + k) with clip (0x89) 50.00, gain
 // (0x8A) 0.00, density (0x8B) 100.00 and its filters (bytes 12, 13) at 1. Zeros would leave
 // every key at the bottom of its ranges, its density 0 and its filters outside theirs.
@@ -105,7 +106,8 @@ bool KeyLevelStartValue(const Bytes& a, Bytes* value)
                     {0xA8, kWordClip50, false},   {0xA9, kWordCentre, false},   {0xAA, kWordLevel50, false},
                     {0xAB, kWordCentre, false},   {0xAC, kWordLevelFull, false}, {0x99, kWordLight225, false},
                     {10, 1, true},
-                    {11, 1, true},                {40, 1, true},                {41, 1, true}},
+                    {11, 1, true},                {40, 1, true},                {41, 1, true},
+                    {60, 30, true}},
       kChroma[] = {{0x89, kWordLevel50, false}, {0x8A, kWordCentre, false}, {0x8B, kWordLevelFull, false},
                    {12, 1, true},               {13, 1, true}};
     auto take = [&](const auto& table) {
