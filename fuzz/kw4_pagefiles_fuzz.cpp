@@ -13,7 +13,7 @@
 
 #include "draw/window.h"
 #include "pages/macros/favourites.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "base/setuplock.h"
 #include "util/syspath.h"
 #include "fuzz_check.h"

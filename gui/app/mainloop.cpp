@@ -39,6 +39,7 @@
 #include "draw/window.h"
 #include "pages/diag/diag_hooks.h"
 #include "pages/groupcalls/macro_hooks.h"
+#include "services/mmregs.h"
 #include "services/regcache.h"
 #include "services/services.h"
 #include "tables/pagetable.h"

@@ -32,6 +32,7 @@
 #include "services/dropdirs.h"
 #include "services/filexfer.h"
 #include "services/fmmodel.h"
+#include "services/mmregs.h"
 #include "services/regcache.h"
 #include "tables/pagetable.h"
 #include "util/log.h"
@@ -121,6 +122,7 @@ void wireObjects()
 void wireBase()
 {
     Net_LineQueuedHook = mm_protcol_get;
+    MM_LineCheckHook = mm_protcol_invalid_check;
     Net_TextLinkLostHook = File_LinkLost;
     Device_Mp2StartHook = InitialCommand_MP2;
     Device_FmemV6StartHook = InitialCommand_FmemV6;

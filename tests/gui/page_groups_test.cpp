@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -69,6 +70,66 @@ TEST(PageGroupsTest, GroupCallsHoldDeclarationsOnly)
     EXPECT_EQ(built, "");
 }
 
+// The calls between groups declare entries and the flags they hand over; a type of data with a
+// body of its own (a model that several groups read) belongs on a floor below the pages, where
+// no group has to stand above the one that builds it.
+const std::regex kTypeWithBody(R"re(^\s*(typedef\s+)?(struct|class|union|enum)(\s+(class|struct))?(\s+\w+)?\s*(:[^;{]*)?\{)re");
+
+// Every line of the .cpp and .h files under gui/<folder> that why() finds fault with, one
+// "gui/<file>:<line>: <why>" line each; skip is a file (relative to gui/) left out.
+std::string linesFlagged(const char* folder, const std::function<std::string(const std::string&)>& why,
+                         const std::string& skip = "")
+{
+    const fs::path gui = fs::path(PANEL_SOURCE_DIR) / "gui";
+    std::string faults;
+    for (const auto& e : fs::recursive_directory_iterator(gui / folder)) {
+        const std::string ext = e.path().extension().string();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
+            continue;
+        const std::string rel = fs::relative(e.path(), gui).generic_string();
+        if (rel == skip)
+            continue;
+        std::ifstream in(e.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            const std::string fault = why(line);
+            if (!fault.empty())
+                faults += "gui/" + rel + ":" + std::to_string(n) + ": " + fault + "\n";
+        }
+    }
+    return faults;
+}
+
+TEST(PageGroupsTest, GroupCallsDefineNoDataTypes)
+{
+    ASSERT_TRUE(fs::exists(fs::path(PANEL_SOURCE_DIR) / "gui/pages/groupcalls/macro_hooks.h"));  // the tree was found
+    EXPECT_EQ(linesFlagged("pages/groupcalls",
+                           [](const std::string& line) {
+                               return std::regex_search(line, kTypeWithBody) ? line : std::string();
+                           }),
+              "");
+}
+
+TEST(PageGroupsTest, TypeScanTellsBodiesFromDeclarations)
+{
+    const struct {
+        const char* line;
+        bool body;
+    } cases[] = {
+        {"struct MenuMacroEvent {", true},
+        {"enum {", true},
+        {"enum class Side : uint8_t {", true},
+        {"typedef struct {", true},
+        {"struct Head { int a; };", true},
+        {"struct XferNode;", false},
+        {"extern struct Fm2FindState GL_Find;", false},
+        {"int MM_set_del_button(int index, int count);", false},
+        {"// a struct { in a comment", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::regex_search(c.line, kTypeWithBody), c.body) << c.line;
+}
+
 TEST(PageGroupsTest, RulesTellGroupsApart)
 {
     const struct {
@@ -98,11 +159,10 @@ TEST(PageGroupsTest, RulesTellGroupsApart)
         {"pages/opkit/ccr_tabs.cpp", "widgets/rows.h", true},
         {"pages/opkit/effect_region.cpp", "pages/effect/effect_frame.h", false},
         {"tables/tabrules.cpp", "pages/opkit/ccr_tabs.h", true},
-        {"pages/file/all.cpp", "pages/groupcalls/mmregs.h", true},
-        {"pages/file/all.cpp", "pages/macros/mmregs.h", false},
+        {"pages/file/all.cpp", "pages/groupcalls/macro_hooks.h", true},
+        {"pages/file/all.cpp", "pages/macros/mmrecord.h", false},
         {"pages/opkit/me_frame.cpp", "pages/groupcalls/macro_hooks.h", true},
-        {"pages/groupcalls/mmregs.h", "pages/groupcalls/macro_hooks.h", true},
-        {"pages/groupcalls/mmregs.h", "pages/macros/mmrecord.h", false},
+        {"pages/groupcalls/macro_hooks.h", "pages/macros/mmrecord.h", false},
         {"app/wiring.cpp", "pages/groupcalls/fmem_hooks.h", true},
     };
     for (const auto& c : cases)
@@ -134,26 +194,10 @@ std::string ownCopy(const std::string& line)
 
 TEST(PageKitOnlyTest, NoPageFileKeepsBankNamesOrATextCompareOfItsOwn)
 {
-    const fs::path gui = fs::path(PANEL_SOURCE_DIR) / "gui";
+    ASSERT_TRUE(fs::exists(fs::path(PANEL_SOURCE_DIR) / "gui/widgets/pagekit.cpp"));  // the tree was found
     std::string faults;
     for (const char* floor : {"pages", "widgets"})
-        for (const auto& e : fs::recursive_directory_iterator(gui / floor)) {
-            const std::string ext = e.path().extension().string();
-            if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
-                continue;
-            const std::string rel = fs::relative(e.path(), gui).generic_string();
-            if (rel == "widgets/pagekit.cpp")
-                continue;
-            std::ifstream in(e.path());
-            std::string line;
-            for (int n = 1; std::getline(in, line); ++n) {
-                const std::string why = ownCopy(line);
-                if (why.empty())
-                    continue;
-                faults += "gui/" + rel + ":" + std::to_string(n) + ": " + why + "\n";
-            }
-        }
-    ASSERT_TRUE(fs::exists(gui / "widgets/pagekit.cpp"));  // the tree was found
+        faults += linesFlagged(floor, ownCopy, "widgets/pagekit.cpp");
     EXPECT_EQ(faults, "");
 }
 

@@ -15,7 +15,7 @@
 #include "draw/window.h"
 #include "pages/diag/autoexec.h"
 #include "pages/fmem/fmem_backup.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "pages/pnlsetup/maintenance.h"
 #include "services/installer.h"
 #include "support/fifo_guard.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "draw/window.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "base/setuplock.h"
 #include "services/dropdirs.h"
 #include "services/filexfer.h"

@@ -11,8 +11,9 @@
 #include "draw/window.h"
 #include "pages/file/filelist.h"
 #include "pages/file/transfer.h"
-#include "pages/groupcalls/mmregs.h"
+#include "pages/groupcalls/macro_hooks.h"
 #include "services/filexfer.h"
+#include "services/mmregs.h"
 #include "util/log.h"
 #include "util/runner.h"
 

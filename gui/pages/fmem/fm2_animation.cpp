@@ -15,6 +15,7 @@
 #include "draw/tdl.h"
 #include "draw/window.h"
 #include "pages/fmem/fm2_animation.h"
+#include "pages/fmem/fm2_clip.h"
 #include "pages/fmem/fm2_common.h"
 #include "pages/fmem/fm2_freeze.h"
 #include "pages/fmem/fm2_pages.h"
@@ -128,47 +129,18 @@ void animation_recenable_sel()
 void clip_filename_core(const char* text)
 {
     char name[8];
-    snprintf(name, 5, "%s", text ? text : "");
-    StrFileName(name);
-    if (!name[0]) {
-        CreateWindow(WIN_MBOX, "Invalid Name", 2, (MsgArg) "Empty...", 0, 0);
+    if (!clip_record_name_take(text, name))
         return;
-    }
     snprintf(A.AnmFileName, sizeof A.AnmFileName, "%s", name);
     A.local_clip_filename_draw = 1;
-    Net_SendCommandFormat("put Frame Mem@Clip@Rec Name@PROC%d#%d,M%s", pairProc(), FM2_IsPair() ? 1 : 0, name);
+    clip_record_name_send(name);
 }
 
-void clip_filename_sel()
-{
-    static char text[12];
-    qlx_strncpy(text, A.AnmFileName, sizeof text);
-    CreateWindow(WIN_KEYBOARD, "File Name", (MsgArg)text, (MsgArg)&clip_filename_core, 4, 0);
-}
+void clip_filename_sel() { clip_record_name_ask("File Name", A.AnmFileName, clip_filename_core); }
 
-void animation_duration_sel()
-{
-    static char maxText[16];
-    snprintf(maxText, sizeof maxText, "%d", animation_room());
-    RefreshScreen();
-    CreateWindow(WIN_NUMINPUT, "Duration", (MsgArg) "0", (MsgArg)maxText, 1, (MsgArg)&animation_duration_sel_core);
-}
+void animation_duration_sel() { clip_record_duration_ask("Duration", animation_room(), animation_duration_sel_core); }
 
-void animation_record_sel(int record)
-{
-    if (record && FMCtrl_GetClipNum2() >= (FM2_IsPair() ? 99 : 100)) {
-        PaneMessage_Create("Record", 2, "Cannot be executed.\nMaximum number of clips are created.");
-        return;
-    }
-    int f = A.AnmFrameNum;
-    if (!f) {
-        const int r = SYS_StoreFree / (FM2_IsPair() ? 2 : 1);
-        f = isClipSkip() ? (r + 1) / 2 : r;
-    }
-    const int output = FM2_IsPair() ? (Fm2Freeze.Select & ~1) : Fm2Freeze.Select;
-    Net_SendCommandFormat("put Frame Mem@Clip@Rec@PROC%d#%d,%d,%d,%d", pairProc(), FM2_IsPair() ? 1 : 0, output,
-                          record ? 1 : 0, f);
-}
+void animation_record_sel(int record) { clip_record_start(record, A.AnmFrameNum ? A.AnmFrameNum : animation_room()); }
 
 void tally(const char* path, const char* value)
 {

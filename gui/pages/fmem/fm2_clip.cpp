@@ -841,32 +841,14 @@ void recEnableSel(bool ext)
     freeze_folder_set();
 }
 
-void clip_record_name_sel()
-{
-    static char text[12];
-    qlx_strncpy(text, R.FileName, sizeof text);
-    CreateWindow(WIN_KEYBOARD, "Name", (MsgArg)text, (MsgArg)&clip_record_name_core, 4, 0);
-}
+void clip_record_name_sel() { clip_record_name_ask("Name", R.FileName, clip_record_name_core); }
 
 void clip_record_duration_sel()
 {
-    static char maxText[16];
-    snprintf(maxText, sizeof maxText, "%d", clip_record_room());
-    RefreshScreen();
-    CreateWindow(WIN_NUMINPUT, "Clip Duration", (MsgArg) "0", (MsgArg)maxText, 1, (MsgArg)&clip_record_duration_core);
+    clip_record_duration_ask("Clip Duration", clip_record_room(), clip_record_duration_core);
 }
 
-void clip_record_sel(int record)
-{
-    if (record && FMCtrl_GetClipNum2() >= (FM2_IsPair() ? 99 : 100)) {
-        PaneMessage_Create("Record", 2, "Cannot be executed.\nMaximum number of clips are created.");
-        return;
-    }
-    const int frames = R.FrameNum ? R.FrameNum : clip_record_room();
-    const int output = FM2_IsPair() ? (recSelect() & ~1) : recSelect();
-    Net_SendCommandFormat("put Frame Mem@Clip@Rec@PROC%d#%d,%d,%d,%d", pairProc(), pairFlag(), output, record ? 1 : 0,
-                          frames);
-}
+void clip_record_sel(int record) { clip_record_start(record, R.FrameNum ? R.FrameNum : clip_record_room()); }
 
 void recSubscriptions(const char* verb)
 {
@@ -994,15 +976,52 @@ void clip_record_duration_core(const char* text)
 void clip_record_name_core(const char* text)
 {
     char name[8];
-    snprintf(name, 5, "%s", text ? text : "");
-    StrFileName(name);
-    if (!name[0]) {
-        CreateWindow(WIN_MBOX, "Invalid Name", 2, (MsgArg) "Empty...", 0, 0);
+    if (!clip_record_name_take(text, name))
         return;
-    }
     qlx_strncpy(R.FileName, name, sizeof R.FileName);
     showCells();
+    clip_record_name_send(name);
+}
+
+void clip_record_name_ask(const char* title, const char* name, void (*done)(const char*))
+{
+    static char text[12];
+    qlx_strncpy(text, name, sizeof text);
+    CreateWindow(WIN_KEYBOARD, title, (MsgArg)text, (MsgArg)done, 4, 0);
+}
+
+bool clip_record_name_take(const char* text, char (&name)[8])
+{
+    snprintf(name, 5, "%s", text ? text : "");
+    StrFileName(name);
+    if (name[0])
+        return true;
+    CreateWindow(WIN_MBOX, "Invalid Name", 2, (MsgArg) "Empty...", 0, 0);
+    return false;
+}
+
+void clip_record_name_send(const char* name)
+{
     Net_SendCommandFormat("put Frame Mem@Clip@Rec Name@PROC%d#%d,M%s", pairProc(), pairFlag(), name);
+}
+
+void clip_record_duration_ask(const char* title, int room, void (*done)(const char*))
+{
+    static char maxText[16];
+    snprintf(maxText, sizeof maxText, "%d", room);
+    RefreshScreen();
+    CreateWindow(WIN_NUMINPUT, title, (MsgArg) "0", (MsgArg)maxText, 1, (MsgArg)done);
+}
+
+void clip_record_start(int record, int frames)
+{
+    if (record && FMCtrl_GetClipNum2() >= (FM2_IsPair() ? 99 : 100)) {
+        PaneMessage_Create("Record", 2, "Cannot be executed.\nMaximum number of clips are created.");
+        return;
+    }
+    const int output = FM2_IsPair() ? (recSelect() & ~1) : recSelect();
+    Net_SendCommandFormat("put Frame Mem@Clip@Rec@PROC%d#%d,%d,%d,%d", pairProc(), pairFlag(), output, record ? 1 : 0,
+                          frames);
 }
 
 ProcDef pc_fmem2_clip_record = {pc_fmem2_clip_record_proc, pc_fmem2_clip_record_create};

@@ -74,6 +74,17 @@ int clip_record_room();
 void clip_record_duration_core(const char* text);
 void clip_record_name_core(const char* text);
 
+// The Record page's steps, which the animation page takes with its own titles and state: the
+// name keyboard (its title, the name it opens with, what takes the typed text); a typed name
+// made a file name of at most 4 characters (false, said in a box, when nothing is left); that
+// name sent as the record name; the duration entry of at most room frames; and Start (record
+// 1) or Stop (0) of a recording of frames, refused with a pane when the clips are full.
+void clip_record_name_ask(const char* title, const char* name, void (*done)(const char*));
+bool clip_record_name_take(const char* text, char (&name)[8]);
+void clip_record_name_send(const char* name);
+void clip_record_duration_ask(const char* title, int room, void (*done)(const char*));
+void clip_record_start(int record, int frames);
+
 // The program-start state of the pages (tests).
 void Fm2Clip_Reset();
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the application floor and the other page groups call of the macro pages (pages/macros/
-// builds them all), and nothing more: the pages' own headers (favourites.h, mmregs.h,
-// mmrecord.h, pmacro.h) include this one for the entries they implement.
+// builds them all), and nothing more: the pages' own headers (favourites.h, mmrecord.h,
+// pmacro.h) include this one for the entries they implement.
 #include <cstdint>
 
 #include "base/page.h"  // PageId
@@ -32,6 +32,8 @@ extern int GL_Macro_Online_EditModeEnable;
 // filter accepts it (and put into the register being edited). 0, or -1 for a refused line; the
 // line itself is never changed.
 int mm_protcol_get(const char* line);
+// The recorder's filter on one line: 1 a pause line, 0 recordable, -1 refused.
+int mm_protcol_invalid_check(const char* line);
 // Starts menu macro 1 to 99 from its first command (the panel's run tally, a favourites
 // button). -1 refused: a run lasts, a register is edited, or the number is out of range.
 int mm_macro_run(int number);
@@ -42,31 +44,13 @@ int mm_edit_on_draw();
 // The frame's Insert After: the current event after the selected one. -1 refused, else 0.
 int mm_event_insert();
 
-// ---- The menu macro registers (mmregs.cpp).
-// Loads the register file of index (0 to 98) when it exists. Returns 0.
-int mm_macro_file_load(int index);
-// Releases every register's events (program end, tests).
-void MM_Register_FreeAll();
-// Removes the register file of index (0 to 98) through the runner; -1 and nothing removed on
-// a RAM disk, else 0.
-int mm_macro_file_del(int index);
-// The all-clear of the file interface: every used register, locked or not, is emptied (its
-// default name, unlocked, no commands) and its register file deleted.
-void MM_Register_Data_All_Delete();
-
-// ---- Menu macro files of transfers (/var/tmp/MenuMacro/mm_regNN.tmp, NN the two digits
-// after "mm_reg" in the node's ".tmp" path).
-struct XferNode;
-// Before a transfer: writes the register named by the node's source to its file; nothing for
-// an empty register or a source naming none. 0; -1 when the file could not be written whole
-// (logged; the file is left as it was).
-int mm_macro_tmpfile_save(const XferNode* node);
-// After a transfer: loads the file named by the destination into its register. Non-zero, and
-// nothing loaded, when the file cannot be read or its events and all other registers' events
-// would exceed 10000; else 0.
-int mm_macro_tmpfile_load(const XferNode* node, const char* destination);
-// Removes the file of register index (0 to 98). 0.
-int mm_macro_tmpfile_del(int index);
+// ---- The register pages (mmreg_pages.cpp); the registers themselves are services/mmregs.h.
+// Selects register number on the register pages and the editor (outside 1 to 99: 1).
+int MM_Register_Edit_line(int number);
+// From the File pages: the Rename page's keyboard for register index + 1, and the Delete
+// page's confirmation for count registers from index + 1.
+int MM_set_rename_button(int index);
+int MM_set_del_button(int index, int count);
 
 // ---- Favourites (favourites.cpp), kept from the status tallies.
 // Tallies under "Info@Operation Setup Data@Group Name@<g>" and "...@Shortcut Name@<g>"

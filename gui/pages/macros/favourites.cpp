@@ -9,7 +9,7 @@
 
 #include "base/netlink.h"
 #include "base/page.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "util/runner.h"
 
 ShortcutButton util_pages[FAV_GROUPS][FAV_BUTTONS];

@@ -22,9 +22,8 @@
 
 MenuMacroEvent current_event_data;
 int current_TouchCount = -1;
-MenuMacroEvent* current_register_data;
-int register_event_max, sel_event_no, sel_list_point, str_move_point = 1;
-int GL_MenuMacro_Current_No, GL_MM_AT_Store_Enable, GL_MenuMacro_Store, GL_MenuMacro_SetAll;
+int sel_event_no, sel_list_point, str_move_point = 1;
+int GL_MM_AT_Store_Enable, GL_MenuMacro_Store, GL_MenuMacro_SetAll;
 uint32_t mm_exit_menu_no;
 int SL_Reg_Pause_Auto_Insert, SL_Reg_Recycle, SL_Reg_Event, SL_Reg_PauseTime;
 double event_pause_sec = 0.5;
@@ -430,13 +429,6 @@ int mm_event_set_all(int flag)
 }
 
 int mm_event_insert() { return mm_event_set_after(); }
-
-void mm_current_register_all_dele()
-{
-    mm_chain_release(current_register_data);
-    current_register_data = nullptr;
-    register_event_max = 0;
-}
 
 void mm_current_register_store(int number)
 {

@@ -5,15 +5,14 @@
 #include <cstdint>
 
 #include "pages/groupcalls/macro_hooks.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 
 // ---- Recorder.
 extern MenuMacroEvent current_event_data;  // the latest touch's recordable lines
 extern int current_TouchCount;             // touch count the current event belongs to
-// The working copy of the register being edited and its selection.
-extern MenuMacroEvent* current_register_data;
-extern int register_event_max, sel_event_no, sel_list_point, str_move_point;
-extern int GL_MenuMacro_Current_No, GL_MM_AT_Store_Enable, GL_MenuMacro_Store, GL_MenuMacro_SetAll;
+// The selection in the working copy (the copy itself is services/mmregs.h).
+extern int sel_event_no, sel_list_point, str_move_point;
+extern int GL_MM_AT_Store_Enable, GL_MenuMacro_Store, GL_MenuMacro_SetAll;
 extern uint32_t mm_exit_menu_no;
 extern int SL_Reg_Pause_Auto_Insert, SL_Reg_Recycle, SL_Reg_Event, SL_Reg_PauseTime;
 extern double event_pause_sec;
@@ -21,8 +20,6 @@ extern int event_draw_f;  // a recorded line: the edit page redraws
 // Store refusal waiting for the edit page's next tick: 0 none, 1 locked, 2 too large.
 extern int mm_store_refusal;
 
-// 1 pause line, 0 recordable, -1 refused.
-int mm_protcol_invalid_check(const char* line);
 // Editing operations on the working copy; the inserts and Modify return -1 when refused.
 int mm_event_set_after();
 int mm_event_set_before();
@@ -32,8 +29,6 @@ int mm_event_set_contnue();
 int mm_event_set_all(int flag);
 // 1 when no further event may go into the working copy.
 int mm_edit_at_limit();
-// Releases the working copy.
-void mm_current_register_all_dele();
 // The working copy becomes a copy of register number's events.
 void mm_current_register_store(int number);
 // Starts editing the register selected on the register pages (the page on screen is left to).

@@ -11,7 +11,7 @@
 #include "app/status.h"
 #include "pages/file/all.h"
 #include "pages/file/transfer.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "services/dropdirs.h"
 #include "services/fmmodel.h"
 #include "support/procs.h"

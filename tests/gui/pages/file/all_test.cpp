@@ -11,7 +11,7 @@
 #include "draw/window.h"
 #include "gui/pages/file/all_fixture.h"
 #include "pages/file/file_hooks.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "support/kw4harness.h"
 
 using namespace allfix;

@@ -21,7 +21,7 @@
 #include "pages/file/macro_edit.h"
 #include "pages/file/menu_macro.h"
 #include "pages/groupcalls/macro_hooks.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "pages/macros/mmrecord.h"
 #include "pages/macros/pmacro.h"
 #include "pages/opkit/pmr.h"

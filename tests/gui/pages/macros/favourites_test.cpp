@@ -8,7 +8,7 @@
 #include "base/netlink.h"
 #include "app/page.h"
 #include "pages/macros/favourites.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 
 TEST(ConvBarToRetTest, EachModeHandlesTheBar)
 {

@@ -16,7 +16,7 @@
 #include "draw/window.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/syssetup/startup.h"
 #include "support/screenshot.h"

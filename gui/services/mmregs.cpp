@@ -1,5 +1,5 @@
 // Menu macro registers and their files.
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,9 +13,8 @@
 #include "common/boardfs.h"
 #include "common/savefile.h"
 
+#include "base/hooks.h"
 #include "draw/window.h"
-#include "pages/macros/mmrecord.h"
-
 #include "services/filexfer.h"
 #include "util/alloc.h"
 #include "util/log.h"
@@ -24,6 +23,12 @@
 
 MenuMacroRegister reg_data[MM_REGISTERS];
 int32_t RegDataWaitList[MM_REGISTERS];
+
+MenuMacroEvent* current_register_data;
+int register_event_max;
+int GL_MenuMacro_Current_No;
+
+KW4_HOOK(MM_LineCheckHook, int (*)(const char* line));
 
 namespace {
 const char kPause[] = "Event@Pause Set#";  // 16 characters
@@ -174,6 +179,13 @@ const char* mm_event_command(const MenuMacroEvent* e, int i)
     return p;
 }
 
+void mm_current_register_all_dele()
+{
+    mm_chain_release(current_register_data);
+    current_register_data = nullptr;
+    register_event_max = 0;
+}
+
 void mm_register_default(int index)
 {
     if (!validIndex(index))
@@ -255,7 +267,7 @@ int mm_register_filter(int index)
             const char* cmd = mm_event_command(e, i);
             if (!cmd)
                 break;
-            if (mm_protcol_invalid_check(cmd) < 0) {
+            if (KW4_CALL(MM_LineCheckHook, 0, cmd) < 0) {
                 Log_Output(5, kModule, "mm_reg%02d: a line the recorder refuses is dropped [%s]", index + 1,
                            cmd);
                 dropped++;

@@ -1,12 +1,11 @@
 #pragma once
-// The 99 menu macro registers in memory and their text files on the data disk
-// (/mnt/data/Menu_Macro_tmp/mm_regNN.tmp, NN the register number 01 to 99). Built by the macro
-// pages (pages/macros/mmregs.cpp); the File menu's menu macro pages and the system initialise
-// use them too.
+// The menu macro registers: the 99 registers in memory, their text files on the data disk
+// (/mnt/data/Menu_Macro_tmp/mm_regNN.tmp, NN the register number 01 to 99) and in the transfer
+// staging area, the editor's working copy, and the register heads the pages show. The macro
+// pages record, edit and play them; the File menu's pages, the system initialise, the file
+// transfers and the drop folders read and write them here.
 #include <cstdint>
 #include <cstdio>
-
-#include "pages/groupcalls/macro_hooks.h"  // mm_macro_file_load, MM_Register_FreeAll
 
 enum {
     MM_REGISTERS = 99,
@@ -43,6 +42,29 @@ struct MenuMacroRegister {
 
 extern MenuMacroRegister reg_data[MM_REGISTERS];
 extern int32_t RegDataWaitList[MM_REGISTERS];
+
+// The editor's working copy: the events of the register being edited, their number, and the
+// register (1 to 99; 0 none) it is stored back into.
+extern MenuMacroEvent* current_register_data;
+extern int register_event_max;
+extern int GL_MenuMacro_Current_No;
+// Releases the working copy.
+void mm_current_register_all_dele();
+
+// The recorder's filter on one command line (the macro pages' recorder fills it): 1 a pause
+// line, 0 recordable, -1 refused. Empty, every line is kept.
+extern int (*MM_LineCheckHook)(const char* line);
+
+// Loads the register file of index (0 to 98) when it exists. Returns 0.
+int mm_macro_file_load(int index);
+// Releases every register's events (program end, tests).
+void MM_Register_FreeAll();
+// Removes the register file of index (0 to 98) through the runner; -1 and nothing removed on
+// a RAM disk, else 0.
+int mm_macro_file_del(int index);
+// The all-clear of the file interface: every used register, locked or not, is emptied (its
+// default name, unlocked, no commands) and its register file deleted.
+void MM_Register_Data_All_Delete();
 
 // Writes the register file of a used register (an empty name first becomes the default);
 // creates the folder when the first open fails. Nothing for an empty register. The file is
@@ -103,12 +125,6 @@ int mm_real_time_event_cnt();
 
 // 1 when number is 1 to 99 and the register recorded, played or edited.
 int MM_Register_Eidt_line2now_line(int number);
-// Selects register number on the register pages and the editor (outside 1 to 99: 1).
-int MM_Register_Edit_line(int number);
-// From the File pages: the Rename page's keyboard for register index + 1, and the Delete
-// page's confirmation for count registers from index + 1.
-int MM_set_rename_button(int index);
-int MM_set_del_button(int index, int count);
 // The rename the Rename page does: the register holds events, is not locked and the text is a
 // register name. 0 renamed and saved, -1 nothing changed.
 int mm_register_rename(int index, const char* text);
@@ -116,3 +132,17 @@ int mm_register_rename(int index, const char* text);
 // Removes from register index every command the recorder's filter would refuse (logged); an
 // event left without commands goes too. The number of commands removed.
 int mm_register_filter(int index);
+
+// ---- Menu macro files of transfers (/var/tmp/MenuMacro/mm_regNN.tmp, NN the two digits
+// after "mm_reg" in the node's ".tmp" path).
+struct XferNode;
+// Before a transfer: writes the register named by the node's source to its file; nothing for
+// an empty register or a source naming none. 0; -1 when the file could not be written whole
+// (logged; the file is left as it was).
+int mm_macro_tmpfile_save(const XferNode* node);
+// After a transfer: loads the file named by the destination into its register. Non-zero, and
+// nothing loaded, when the file cannot be read or its events and all other registers' events
+// would exceed 10000; else 0.
+int mm_macro_tmpfile_load(const XferNode* node, const char* destination);
+// Removes the file of register index (0 to 98). 0.
+int mm_macro_tmpfile_del(int index);

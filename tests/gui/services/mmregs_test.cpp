@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pages/groupcalls/mmregs.h"
+#include "services/mmregs.h"
 #include "services/filexfer.h"
 #include "support/save_faults.h"
 #include "support/testroot.h"
