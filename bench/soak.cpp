@@ -410,7 +410,7 @@ int main(int argc, char** argv)
     const char* const names[3] = {"procsim", "Tessind", "kw4"};
     pid_t pids[3] = {-1, -1, -1};
     uint64_t notices = 0, flaps = 0, churns = 0;
-    int kwShown = 0;  // played items kw4 subscribes
+    int kwShown = 0, kwShownPanel = 0;  // played items kw4 subscribes, and of them the panel's
     // kw4's paths: all it subscribed, those compared with its twin, those without a line at
     // either, those it subscribed after its start-up (its twin then too).
     int kwPathCount = 0, kwTwinPaths = 0, kwQuietPaths = 0, kwLaterPaths = 0;
@@ -528,9 +528,9 @@ int main(int argc, char** argv)
         // page it shows as the text clients are, not only against its twin. Of its paths:
         // - a switcher's item of one read (one or two bytes, an index or none) whose notice gives
         //   a line of its own: played;
-        // - a panel's item of one read on the panel link, likewise: played, but for those whose
-        //   notice changes more than its line (kw4's bank layout, its button rows, its set-up,
-        //   the processors' status the daemon sets itself: panel_played says which and why);
+        // - a panel's item of one read on the panel link, likewise: played, but for the
+        //   processors' status (the daemon sets it itself) and the set-up memory (kw4's own
+        //   set-up; panel_played says why);
         // - a path the daemon refuses (a unit this installation has none of: the third and fourth
         //   effects units, the second switcher, panels 2 to 4, the rows of several keys at once):
         //   no line at either, nothing to play;
@@ -563,6 +563,8 @@ int main(int argc, char** argv)
         for (size_t n = 0; n < (size_t)gItems; ++n)
             kwItem[n] = kwPaths.count(gSwr.paths[n]) != 0;
         kwShown = (int)std::count(kwItem.begin(), kwItem.end(), true);
+        for (size_t n = 0; n < (size_t)gItems; ++n)
+            kwShownPanel += kwItem[n] && swr_on_panel((int)n + 1) ? 1 : 0;
         for (size_t n = 0; gListPaths && n < (size_t)gItems; ++n)
             if (kwItem[n])
                 printf("soak: path played: %s (%s)\n", gSwr.paths[n].c_str(), swr_on_panel((int)n + 1) ? "panel" : "switcher");
@@ -1190,9 +1192,9 @@ int main(int argc, char** argv)
            (unsigned long long)twinTally.expected, (unsigned long long)playedKw.missing,
            (unsigned long long)twinTally.missing);
     printf("soak: kw4: %d paths subscribed (%d of them after its start-up, then by its twin too): %d "
-           "played, %d compared with its twin, %d without a line at either; %llu lines its twin "
+           "played (%d of them the panel's), %d compared with its twin, %d without a line at either; %llu lines its twin "
            "did not get answered kw4's own subscriptions\n",
-           kwPathCount, kwLaterPaths, kwShown, kwTwinPaths, kwQuietPaths,
+           kwPathCount, kwLaterPaths, kwShown, kwShownPanel, kwTwinPaths, kwQuietPaths,
            (unsigned long long)twinTally.answers);
     for (int k = 0; k < 3; ++k)
         if (!byKind[k].clean())

@@ -97,24 +97,22 @@ int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int fro
 // shows another text than the mirror's 0 and for the next that shows another again. Without anyDecoder only rows that show the value as a plain
 // number are taken. `steps`: how many such notices must each give a line (the runs of a row whose
 // later values fold back onto a shown text, as a flag row's do, may give none for the second).
-// Panel items the soak does not play, by aid and command (the write bit clear), each because a
-// notice of it changes more than its own line:
-// - the bank rows' assignment and operation (aid 10, 0x1010, 0x1011): kw4 lays out its banks
-//   from them and leaves the pages of a bank no longer there, with their subscriptions;
-// - the cross-point button count (aid 11, 0x0018): kw4 lays out its button rows from it;
-// - the set-up memory image (aid 18, every command): kw4 takes its own set-up from it (its
-//   first menu, its import folder) and the daemon its work hosts;
+// Panel items the soak does not play, by aid and command (the write bit clear):
 // - the processors' status (aid 11, 0x0002): the daemon sets it itself when a link drops and
-//   comes back.
-// An item without a command (the menu's top, aid 5) has no write bit to set.
+//   comes back, so the lines of it are not the soak's played values alone;
+// - the set-up memory image (aid 18, every command): kw4 takes its own set-up from it, and a run
+//   that played its 13 one- and two-byte items failed on repeats of them that the slow readers
+//   took after the window of the ask they answer, and on lines kw4 took out of order.
+// An item without a command (the menu's top, aid 5) has no write bit to set. The bank rows'
+// assignment and operation (aid 10, 0x1010, 0x1011), from which kw4 lays out its banks, are
+// played: kw4 keeps every subscription while they change.
 bool panel_played(const std::vector<uint8_t>& read)
 {
     if (read.size() < 7)
         return false;
     const int aid = read[4] << 8 | read[5];
     const int cmd = (read[6] & 0x7F) << 8 | (read.size() > 7 ? read[7] : 0);
-    return !(aid == 10 && (cmd == 0x1010 || cmd == 0x1011)) &&
-           !(aid == 11 && (cmd == 0x0018 || cmd == 0x0002)) && aid != 18;
+    return !(aid == 11 && cmd == 0x0002) && aid != 18;
 }
 
 // The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
