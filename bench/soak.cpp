@@ -528,9 +528,9 @@ int main(int argc, char** argv)
         // page it shows as the text clients are, not only against its twin. Of its paths:
         // - a switcher's item of one read (one or two bytes, an index or none) whose notice gives
         //   a line of its own: played;
-        // - a panel's item of one read on the panel link, likewise: played, but for the
-        //   processors' status (the daemon sets it itself) and the set-up memory (kw4's own
-        //   set-up; panel_played says why);
+        // - a panel's item of one read on the panel link, likewise (one, two or eight bytes):
+        //   played, but for the processors' status (the daemon sets it itself) and the set-up
+        //   memory (kw4's own set-up; panel_played says why);
         // - a path the daemon refuses (a unit this installation has none of: the third and fourth
         //   effects units, the second switcher, panels 2 to 4, the rows of several keys at once):
         //   no line at either, nothing to play;
@@ -542,8 +542,8 @@ int main(int argc, char** argv)
         // - the frame memory's items: procsim answers them from its own model of the stills;
         //   compared with the twin;
         // - an item whose notice gives no line of its own for two values here (a row that shows
-        //   the same text for the values tried, a panel item of a one-byte command): compared
-        //   with the twin.
+        //   the same text for the values tried, the effects units' channel rows): compared with
+        //   the twin.
         // --list-paths prints the played paths, and those without a line with what they read.
         {
             // Trying rows the soak cannot play makes the daemon's parser print them.

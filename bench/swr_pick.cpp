@@ -24,7 +24,8 @@ SwrItems gSwr;
 namespace {
 std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 
-// How an item's value is written: in how many bytes (1 or 2, big-endian).
+// How an item's value is written: in how many bytes (1 or 2, big-endian; a wider one, as the
+// panel's eight-byte rows, has the played value in its last two bytes, zeros before).
 struct Form {
     int width = 2;
 };
@@ -42,7 +43,8 @@ std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v, For
     std::vector<uint8_t> m = read;
     const bool panel = is_panel_read(read);
     m[panel ? 6 : 4] |= 0x80;
-    if (f.width == 2)
+    m.insert(m.end(), (size_t)std::max(0, f.width - 2), 0);
+    if (f.width >= 2)
         m.push_back((uint8_t)(v >> 8));
     m.push_back((uint8_t)v);
     if (panel) {
@@ -79,7 +81,7 @@ enum { kNextTextWithin = 4096 };
 int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int from,
               std::string* text = nullptr, Form f = Form())
 {
-    const int top = f.width == 2 ? 0xFFFF : 0xFF;
+    const int top = f.width >= 2 ? 0xFFFF : 0xFF;
     const std::string was = shown_by(b, read, (uint16_t)from, f);
     for (int v = from + 1; v <= top && v <= from + kNextTextWithin; ++v) {
         std::string t = shown_by(b, read, (uint16_t)v, f);
@@ -117,7 +119,7 @@ bool panel_played(const std::vector<uint8_t>& read)
 
 // The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
 // with anyForm, an index) in two bytes or, with anyForm, one; with anyForm also a panel's item
-// (its one read on the panel link) that panel_played allows, in two bytes or one.
+// (its one read on the panel link) that panel_played allows, in two bytes, one or eight.
 std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
                            const std::vector<std::vector<uint8_t>>& panel, bool anyForm)
 {
@@ -131,6 +133,7 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
     if (anyForm && proc.empty() && panel.size() == 1 && is_panel_read(panel[0]) && panel_played(panel[0])) {
         out.push_back({2});
         out.push_back({1});
+        out.push_back({8});
     }
     return out;
 }
