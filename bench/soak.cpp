@@ -5,7 +5,8 @@
 // and restored every few seconds.
 //
 // What it checks:
-// - Every line: each reading client (fast and slow) must receive, for every item, a line for
+// - Every line: each reading client (fast and slow) must receive, for every item (switcher and
+//   panel items alike, each change notice sent on its own link), a line for
 //   every value the soak played, in order, with nothing extra. The daemon sends an item's latest
 //   value once a tally pass, so two values that reach it within one pass may show as one line;
 //   the soak therefore plays an item again only once its last value has reached the first fast
@@ -63,6 +64,7 @@ int gItems = 200;
 int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
+bool gListPaths = false;  // --list-paths: each of kw4's paths with how the soak checked it
 int gStopDaemonMs = 0;  // --stop-daemon: Tessind stopped halfway for so long (a stall of its loop)
 // The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
 enum class Poll { Off, On, Both } gPoll = Poll::Both;
@@ -321,6 +323,10 @@ bool parse_args(int argc, char** argv)
             gKillKw4 = true;
             continue;
         }
+        if (strcmp(argv[i], "--list-paths") == 0) {
+            gListPaths = true;
+            continue;
+        }
         if (strcmp(argv[i], "--stop-daemon") == 0) {
             gStopDaemonMs = 3000;
             continue;
@@ -342,6 +348,8 @@ bool parse_args(int argc, char** argv)
                 "          [--kill-kw4 (kills kw4 halfway)] [--drop-notice (leaves one notice "
                 "out halfway, as a peer that lost it)]\n"
                 "          [--stop-daemon (stops Tessind halfway for 3 s, as a stall of its loop)]\n"
+                "          [--list-paths (lists kw4's paths played, and those without a line with "
+                "what their subscription reads)]\n"
                 "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
                 "the soak once with it off, then once with it on)]\n",
                 argv[0]);
@@ -402,7 +410,7 @@ int main(int argc, char** argv)
     const char* const names[3] = {"procsim", "Tessind", "kw4"};
     pid_t pids[3] = {-1, -1, -1};
     uint64_t notices = 0, flaps = 0, churns = 0;
-    int kwShown = 0;  // played items kw4 subscribes
+    int kwShown = 0, kwShownPanel = 0;  // played items kw4 subscribes, and of them the panel's
     // kw4's paths: all it subscribed, those compared with its twin, those without a line at
     // either, those it subscribed after its start-up (its twin then too).
     int kwPathCount = 0, kwTwinPaths = 0, kwQuietPaths = 0, kwLaterPaths = 0;
@@ -517,7 +525,26 @@ int main(int argc, char** argv)
         }
         phase("kw4 up");
         // Items kw4 itself subscribes are played too, so that kw4 is checked on the lines of a
-        // page it shows as the text clients are, not only against its twin.
+        // page it shows as the text clients are, not only against its twin. Of its paths:
+        // - a switcher's item of one read (one or two bytes, an index or none) whose notice gives
+        //   a line of its own: played;
+        // - a panel's item of one read on the panel link, likewise (one, two or eight bytes):
+        //   played, but for the processors' status (the daemon sets it itself) and the set-up
+        //   memory (kw4's own set-up; panel_played says why);
+        // - a path the daemon refuses (a unit this installation has none of: the third and fourth
+        //   effects units, the second switcher, panels 2 to 4, the rows of several keys at once):
+        //   no line at either, nothing to play;
+        // - a row that reads nothing (lists and names the daemon keeps itself: the snapshot and
+        //   attribute lists, the effects units' models and combine rows): its lines come from the
+        //   daemon's state, not from a notice; compared with the twin;
+        // - a row of many reads ("16@", "32@": every item of a unit's set-up): a notice changes
+        //   one of them, not the row's line; compared with the twin;
+        // - the frame memory's items: procsim answers them from its own model of the stills;
+        //   compared with the twin;
+        // - an item whose notice gives no line of its own for two values here (a row that shows
+        //   the same text for the values tried, the effects units' channel rows): compared with
+        //   the twin.
+        // --list-paths prints the played paths, and those without a line with what they read.
         {
             // Trying rows the soak cannot play makes the daemon's parser print them.
             fflush(stdout);
@@ -536,6 +563,11 @@ int main(int argc, char** argv)
         for (size_t n = 0; n < (size_t)gItems; ++n)
             kwItem[n] = kwPaths.count(gSwr.paths[n]) != 0;
         kwShown = (int)std::count(kwItem.begin(), kwItem.end(), true);
+        for (size_t n = 0; n < (size_t)gItems; ++n)
+            kwShownPanel += kwItem[n] && swr_on_panel((int)n + 1) ? 1 : 0;
+        for (size_t n = 0; gListPaths && n < (size_t)gItems; ++n)
+            if (kwItem[n])
+                printf("soak: path played: %s (%s)\n", gSwr.paths[n].c_str(), swr_on_panel((int)n + 1) ? "panel" : "switcher");
         if (kwShown == 0) {
             printf("soak: FAIL none of the %zu paths kw4 subscribed is a switcher item the soak can play\n",
                    kwPaths.size());
@@ -702,7 +734,7 @@ int main(int argc, char** argv)
                 }
         };
         auto sendBatch = [&](const std::vector<int>& items) {
-            std::vector<uint8_t> item;
+            std::vector<uint8_t> item, panelItem;
             for (int n : items) {
                 // The next value whose text differs from the last one, so that two lines in a
                 // row never look the same (and is not empty: a value a row has no name for). A
@@ -734,17 +766,24 @@ int main(int argc, char** argv)
                     continue;
                 }
                 std::vector<uint8_t> m = swr_notice(n + 1, v);
-                item.insert(item.end(), m.begin(), m.end());
+                std::vector<uint8_t>& to = swr_on_panel(n + 1) ? panelItem : item;
+                to.insert(to.end(), m.begin(), m.end());
             }
             ++notices;
             // With the poll on, procsim answers the daemon's re-reads from its store: it holds
             // each value from the moment its notice goes, so a re-read never shows an older one.
-            const std::string h = hex(item);
-            if (!item.empty() &&
-                ctl.send((poll ? "seed proc " + h + "\n" : std::string()) + "send proc " + h + "\n",
-                         poll ? "ok\nok\n" : "ok\n")
-                        .find(poll ? "ok\nok\n" : "ok\n") == std::string::npos)
-                fail("procsim refused a notice batch");
+            // The panel's items are read again whenever kw4 subscribes them anew (each time the
+            // links are back): their values are always held.
+            for (const bool onPanel : {false, true}) {
+                const std::vector<uint8_t>& batch = onPanel ? panelItem : item;
+                const bool seed = poll || onPanel;
+                const std::string link = onPanel ? "panel " : "proc ", h = hex(batch);
+                if (!batch.empty() &&
+                    ctl.send((seed ? "seed " + link + h + "\n" : std::string()) + "send " + link + h + "\n",
+                             seed ? "ok\nok\n" : "ok\n")
+                            .find(seed ? "ok\nok\n" : "ok\n") == std::string::npos)
+                    fail("procsim refused a notice batch");
+            }
         };
         auto sample = [&] {
             samples.push_back({since(start), {rss_kb(tessind.pid()), rss_kb(kw4.pid())}});
@@ -986,6 +1025,8 @@ int main(int argc, char** argv)
                 }
                 if (want.empty() && got.empty()) {
                     ++kwQuietPaths;
+                    if (gListPaths)
+                        printf("soak: path without a line: %s | %s\n", path.c_str(), swr_path_reads(path).c_str());
                     continue;
                 }
                 ++kwTwinPaths;
@@ -1151,9 +1192,9 @@ int main(int argc, char** argv)
            (unsigned long long)twinTally.expected, (unsigned long long)playedKw.missing,
            (unsigned long long)twinTally.missing);
     printf("soak: kw4: %d paths subscribed (%d of them after its start-up, then by its twin too): %d "
-           "played, %d compared with its twin, %d without a line at either; %llu lines its twin "
+           "played (%d of them the panel's), %d compared with its twin, %d without a line at either; %llu lines its twin "
            "did not get answered kw4's own subscriptions\n",
-           kwPathCount, kwLaterPaths, kwShown, kwTwinPaths, kwQuietPaths,
+           kwPathCount, kwLaterPaths, kwShown, kwShownPanel, kwTwinPaths, kwQuietPaths,
            (unsigned long long)twinTally.answers);
     for (int k = 0; k < 3; ++k)
         if (!byKind[k].clean())

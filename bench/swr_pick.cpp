@@ -24,29 +24,44 @@ SwrItems gSwr;
 namespace {
 std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 
-// How an item's value is written: in how many bytes (1 or 2, big-endian).
+// How an item's value is written: in how many bytes (1 or 2, big-endian; a wider one, as the
+// panel's eight-byte rows, has the played value in its last two bytes, zeros before).
 struct Form {
     int width = 2;
 };
 std::vector<Form> gForms;  // of the items taken
 
 // Its switcher's change notice with value v of the item `read` reads (the write bit on cmd1).
+// A panel's read: [0][4][length u16][aid u16][command][keys]; its notice sets the command's
+// write bit (bit 7 of its first byte) and has its length field counted from the aid.
+bool is_panel_read(const std::vector<uint8_t>& read) { return read.size() >= 7 && read[0] == 0 && read[1] == 4; }
+
+// Its change notice with value v of the item `read` reads: the switcher's (the write bit on
+// cmd1) or the panel's.
 std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v, Form f = Form())
 {
     std::vector<uint8_t> m = read;
-    m[4] |= 0x80;
-    if (f.width == 2)
+    const bool panel = is_panel_read(read);
+    m[panel ? 6 : 4] |= 0x80;
+    m.insert(m.end(), (size_t)std::max(0, f.width - 2), 0);
+    if (f.width >= 2)
         m.push_back((uint8_t)(v >> 8));
     m.push_back((uint8_t)v);
-    m[2] = (uint8_t)(m.size() - 3);
+    if (panel) {
+        m[2] = (uint8_t)((m.size() - 4) >> 8);
+        m[3] = (uint8_t)(m.size() - 4);
+    } else {
+        m[2] = (uint8_t)(m.size() - 3);
+    }
     return m;
 }
 
-// Writes a notice into the switcher's mirror here, padded to a bridge message.
+// Writes a notice into the switcher's or the panel's mirror here, padded to a bridge message.
 int write_notice(std::vector<uint8_t> m)
 {
+    const bool panel = is_panel_read(m);
     m.resize(BRIDGE_MSG_MAX);
-    return qlx_bridgefunc_bufaccess(WR_DATA, m.data());
+    return panel ? panel_bridgefunc_bufaccess(WR_DATA, m.data()) : qlx_bridgefunc_bufaccess(WR_DATA, m.data());
 }
 
 // The text block b shows with value v in the mirror (the mirror keeps v).
@@ -66,7 +81,7 @@ enum { kNextTextWithin = 4096 };
 int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int from,
               std::string* text = nullptr, Form f = Form())
 {
-    const int top = f.width == 2 ? 0xFFFF : 0xFF;
+    const int top = f.width >= 2 ? 0xFFFF : 0xFF;
     const std::string was = shown_by(b, read, (uint16_t)from, f);
     for (int v = from + 1; v <= top && v <= from + kNextTextWithin; ++v) {
         std::string t = shown_by(b, read, (uint16_t)v, f);
@@ -84,18 +99,41 @@ int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int fro
 // shows another text than the mirror's 0 and for the next that shows another again. Without anyDecoder only rows that show the value as a plain
 // number are taken. `steps`: how many such notices must each give a line (the runs of a row whose
 // later values fold back onto a shown text, as a flag row's do, may give none for the second).
+// Panel items the soak does not play, by aid and command (the write bit clear):
+// - the processors' status (aid 11, 0x0002): the daemon sets it itself when a link drops and
+//   comes back, so the lines of it are not the soak's played values alone;
+// - the set-up memory image (aid 18, every command): kw4 takes its own set-up from it, and a run
+//   that played its 13 one- and two-byte items failed on repeats of them that the slow readers
+//   took after the window of the ask they answer, and on lines kw4 took out of order.
+// An item without a command (the menu's top, aid 5) has no write bit to set. The bank rows'
+// assignment and operation (aid 10, 0x1010, 0x1011), from which kw4 lays out its banks, are
+// played: kw4 keeps every subscription while they change.
+bool panel_played(const std::vector<uint8_t>& read)
+{
+    if (read.size() < 7)
+        return false;
+    const int aid = read[4] << 8 | read[5];
+    const int cmd = (read[6] & 0x7F) << 8 | (read.size() > 7 ? read[7] : 0);
+    return !(aid == 11 && cmd == 0x0002) && aid != 18;
+}
+
 // The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
-// with anyForm, an index) in two bytes or, with anyForm, one. The panel's items are not played:
-// the daemon's own state (processor status, the panel's set-up) and kw4's set-up follow some of
-// them.
-std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc, bool anyForm)
+// with anyForm, an index) in two bytes or, with anyForm, one; with anyForm also a panel's item
+// (its one read on the panel link) that panel_played allows, in two bytes, one or eight.
+std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
+                           const std::vector<std::vector<uint8_t>>& panel, bool anyForm)
 {
     std::vector<Form> out;
-    if (proc.size() == 1 && proc[0][0] == 1 && proc[0][1] == 3 &&
+    if (panel.empty() && proc.size() == 1 && proc[0][0] == 1 && proc[0][1] == 3 &&
         (proc[0].size() == 6 || (anyForm && proc[0].size() == 7))) {
         out.push_back({2});
         if (anyForm)
             out.push_back({1});
+    }
+    if (anyForm && proc.empty() && panel.size() == 1 && is_panel_read(panel[0]) && panel_played(panel[0])) {
+        out.push_back({2});
+        out.push_back({1});
+        out.push_back({8});
     }
     return out;
 }
@@ -115,8 +153,8 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
         l.path.rfind("Frame Mem@", 0) == 0 || gSwr.index.count(l.path))
         return false;
     const bool added = process_client_command(("add " + l.path).c_str(), 0) == 0;
-    const std::vector<std::vector<uint8_t>> r = swr_take_proc_messages();
-    const std::vector<uint8_t> read = r.size() == 1 ? r[0] : std::vector<uint8_t>();
+    const std::vector<std::vector<uint8_t>> r = swr_take_proc_messages(), pr = TakePanelMessages();
+    const std::vector<uint8_t> read = r.size() == 1 ? r[0] : pr.size() == 1 ? pr[0] : std::vector<uint8_t>();
     ClientReqDataQueue_t* b = Clientdmb;
     while (b && b->next)
         b = b->next;
@@ -125,7 +163,7 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
     std::vector<uint16_t> seq;
     std::vector<uint64_t> hashes;
     for (const Form& form : added && std::find(gSeen.begin(), gSeen.end(), read) == gSeen.end()
-                                ? forms_of(r, anyDecoder)
+                                ? forms_of(r, pr, anyDecoder)
                                 : std::vector<Form>()) {
         if (ok)
             break;
@@ -156,6 +194,7 @@ bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
         if (added)
             process_client_command(("remove " + l.path).c_str(), 0);
         swr_take_proc_messages();
+        TakePanelMessages();
         return false;
     }
     gSwr.blocks.push_back(b);
@@ -262,4 +301,38 @@ uint64_t swr_seq_hash(int n, int seq)
     return gSwr.seqHashes[(size_t)n - 1][at];
 }
 
+bool swr_on_panel(int n) { return is_panel_read(gSwr.reads[(size_t)n - 1]); }
+
 std::vector<uint8_t> swr_notice(int n, uint16_t v) { return notice_of(gSwr.reads[(size_t)n - 1], v, gForms[(size_t)n - 1]); }
+
+// What subscribing `path` here sends (for the soak's list of the paths it could not play).
+std::string swr_path_reads(const std::string& path)
+{
+    if (!leaves())
+        return "";
+    const bool added = process_client_command(("add " + path).c_str(), 0) == 0;
+    std::string s = added ? "added" : "refused";
+    static const char d[] = "0123456789ABCDEF";
+    auto hexOf = [&](const std::vector<uint8_t>& m) {
+        std::string h;
+        for (uint8_t c : m) {
+            h += d[c >> 4];
+            h += d[c & 15];
+        }
+        return h;
+    };
+    for (const auto& m : swr_take_proc_messages())
+        s += " proc:" + hexOf(m);
+    for (const auto& m : TakePanelMessages())
+        s += " panel:" + hexOf(m);
+    ClientReqDataQueue_t* b = Clientdmb;
+    while (b && b->next)
+        b = b->next;
+    if (added && b)
+        s += std::string(" dec=") + (b->strp->dec == qlx_dec_short_std ? "short" : "other");
+    if (added)
+        process_client_command(("remove " + path).c_str(), 0);
+    swr_take_proc_messages();
+    TakePanelMessages();
+    return s;
+}

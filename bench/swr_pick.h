@@ -39,9 +39,15 @@ int swr_pick_among(const std::set<std::string>& paths, int most);
 uint16_t swr_seq_value(int n, int seq);
 // The hash (swr_text_hash) of the text step seq of item n shows.
 uint64_t swr_seq_hash(int n, int seq);
-// The switcher's change notice of item n (1-based) with value v: a host message, no count.
+// Whether item n (1-based) is a panel's item (its notice goes on the panel link).
+bool swr_on_panel(int n);
+// The switcher's (or the panel's) change notice of item n (1-based) with value v: a host
+// message, no count.
 std::vector<uint8_t> swr_notice(int n, uint16_t v);
 // The text item n shows for value v, and a hash of a text.
 std::string swr_shown_text(int n, uint16_t v);
 uint64_t swr_shown_hash(int n, uint16_t v);
 uint64_t swr_text_hash(const char* t, size_t n);
+// Whether the daemon here takes a subscription of `path`, the reads it then sends to the
+// switchers and the panel (hex), and whether its row shows a plain number.
+std::string swr_path_reads(const std::string& path);
