@@ -10,6 +10,7 @@
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
@@ -457,23 +458,20 @@ void clearPort()
     Net_SendCommandFormat("put %s@Name Clear#%d", p, port);
 }
 
-void press(const char* path, const char* value)
-{
-    if (strcmp(path, SPA_LOCAL "@DCU Select") == 0)
-        selectDcu(value);
-    else if (strcmp(path, SPA_LOCAL "@SCU Select") == 0)
-        scuSelect(value);
-    else if (strcmp(path, SPA_LOCAL "@Device Type Set") == 0)
-        typeSet();
-    else if (strcmp(path, SPA_LOCAL "@Name@Set") == 0)
-        nameSet();
-    else if (strcmp(path, SPA_LOCAL "@Name@Clear") == 0)
-        nameClear();
-    else if (strcmp(path, SPA_LOCAL "@Port Setting") == 0)
-        portJump();
-    else if (strcmp(path, SPA_LOCAL "@Clear") == 0)
-        clearPort();
-}
+using routes::call;
+using routes::EXACT;
+using routes::withValue;
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {SPA_LOCAL "@DCU Select", EXACT, withValue<selectDcu>},
+    {SPA_LOCAL "@SCU Select", EXACT, withValue<scuSelect>},
+    {SPA_LOCAL "@Device Type Set", EXACT, call<typeSet>},
+    {SPA_LOCAL "@Name@Set", EXACT, call<nameSet>},
+    {SPA_LOCAL "@Name@Clear", EXACT, call<nameClear>},
+    {SPA_LOCAL "@Port Setting", EXACT, call<portJump>},
+    {SPA_LOCAL "@Clear", EXACT, call<clearPort>},
+};
+
+void press(const char* path, const char* value) { routes::dispatch(kButtons, path, value); }
 
 void subscriptions(const char* verb)
 {

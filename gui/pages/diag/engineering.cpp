@@ -23,6 +23,7 @@
 #include "base/message.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
@@ -516,34 +517,53 @@ int Debug_Create()
     return 0;
 }
 
+namespace {
+// The main loop's own quit path ends the program with exit code 0.
+void quit()
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+void askHddFormat()
+{
+    CreateWindow(WIN_MBOXYESNO, "HDD Initialize", 1,
+                 (MsgArg) "This operation will cause all data to be\nerased in the HDD,\nand System must be "
+                          "rebooted after the \ncompletion of HDD format.\n\nContinue?",
+                 (MsgArg)hddFormatYes, 0);
+}
+void askDataRecovery()
+{
+    CreateWindow(WIN_MBOXYESNO, "Data Recovery by force", 1,
+                 (MsgArg) "This operation will recover system disk.\n\nContinue?", (MsgArg)dataRecoveryYes, 0);
+}
+void askRestoreData()
+{
+    CreateWindow(WIN_MBOXYESNO, "Restore Data on HDD", 1,
+                 (MsgArg) "This operation will copy recovery data \nfrom USB storage device to the HDD.\n\nContinue?",
+                 (MsgArg)restoreDataYes, 0);
+}
+
+using routes::call;
+using routes::callWith;
+using routes::EXACT;
+const routes::Route<bool (*)(const char* rest)> kButtons[] = {
+    {kLogSampling, EXACT, call<logSampling>},
+    {kLogExtension, EXACT, call<logExtension>},
+    {kQuit, EXACT, call<quit>},
+    {kReboot, EXACT, callWith<rebootSequence, 16>},
+    {kHddFormat, EXACT, call<askHddFormat>},
+    {kDataRecovery, EXACT, call<askDataRecovery>},
+    {kRestoreData, EXACT, call<askRestoreData>},
+};
+}  // namespace
+
 int Debug_Proc(int type, intptr_t ax, intptr_t, intptr_t, intptr_t)
 {
     if (type != LMSG_BTNSEL)
         return 0;
-    if (IsPath(ax, kLogSampling))
-        logSampling();
-    else if (IsPath(ax, kLogExtension))
-        logExtension();
-    else if (IsPath(ax, kQuit)) {
-        // The main loop's own quit path ends the program with exit code 0.
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
-    } else if (IsPath(ax, kReboot))
-        rebootSequence(16);
-    else if (IsPath(ax, kHddFormat))
-        CreateWindow(WIN_MBOXYESNO, "HDD Initialize", 1,
-                     (MsgArg) "This operation will cause all data to be\nerased in the HDD,\nand System must be "
-                              "rebooted after the \ncompletion of HDD format.\n\nContinue?",
-                     (MsgArg)hddFormatYes, 0);
-    else if (IsPath(ax, kDataRecovery))
-        CreateWindow(WIN_MBOXYESNO, "Data Recovery by force", 1,
-                     (MsgArg) "This operation will recover system disk.\n\nContinue?", (MsgArg)dataRecoveryYes, 0);
-    else if (IsPath(ax, kRestoreData))
-        CreateWindow(WIN_MBOXYESNO, "Restore Data on HDD", 1,
-                     (MsgArg) "This operation will copy recovery data \nfrom USB storage device to the HDD.\n\nContinue?",
-                     (MsgArg)restoreDataYes, 0);
+    routes::dispatchArg(kButtons, ax);
     return 0;
 }
 

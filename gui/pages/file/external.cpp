@@ -18,6 +18,7 @@
 #include "base/files.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "services/fmdataport.h"
 #include "draw/graphics.h"
@@ -923,6 +924,17 @@ int typeDraw(int i)
 
 bool ours(MsgArg label) { return label && ((int)label == XportFind_ExecID || (int)label == XportFind_ExecID2); }
 
+using routes::EXACT;
+using routes::call;
+const routes::Route<bool (*)(const char* rest)> kXportButtons[] = {
+    {XPORT_CMD "File Type", EXACT, call<xport_type_sel>},
+    {XPORT_CMD "Fol A", EXACT, call<xport_folA_sel>},
+    {XPORT_CMD "Device B", EXACT, call<xport_devB_sel>},
+    {XPORT_CMD "Dir B", EXACT, call<xport_dirB_sel>},
+    {XPORT_CMD "Export", EXACT, call<xport_export_sel>},
+    {XPORT_CMD "Import", EXACT, call<xport_import_sel>},
+};
+
 int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
 {
     switch (type) {
@@ -950,20 +962,7 @@ int xportProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg dx)
         if (ax == 1)
             xport_list_allA();
         break;
-    case LMSG_BTNSEL:
-        if (IsPath(ax, XPORT_CMD "File Type"))
-            xport_type_sel();
-        else if (IsPath(ax, XPORT_CMD "Fol A"))
-            xport_folA_sel();
-        else if (IsPath(ax, XPORT_CMD "Device B"))
-            xport_devB_sel();
-        else if (IsPath(ax, XPORT_CMD "Dir B"))
-            xport_dirB_sel();
-        else if (IsPath(ax, XPORT_CMD "Export"))
-            xport_export_sel();
-        else if (IsPath(ax, XPORT_CMD "Import"))
-            xport_import_sel();
-        break;
+    case LMSG_BTNSEL: routes::dispatchArg(kXportButtons, ax); break;
     case LMSG_KNOBVAR:
         if (ax == 1)
             xport_knobA_sel((int)bx);

@@ -656,7 +656,7 @@ void selectPartition(int row)
 
 const HDDPartitionRecord& selected() { return HDDPartition[HDDPartitionListSel]; }
 
-void askRename()
+void renameSelected()
 {
     qlx_strncpy(RenameText, selected().dir, sizeof RenameText);
     CreateWindow(WIN_KEYBOARD, "Rename", (MsgArg)RenameText, (MsgArg)&renameDone, 8, 0);
@@ -727,7 +727,7 @@ using routes::call;
 using Button = routes::Route<bool (*)(const char* rest)>;
 const Button kBackupButtons[] = {
     {"Refresh Status", CONTAINS, call<refresh_status>},
-    {"Rename", CONTAINS, call<askRename>},
+    {"Rename", CONTAINS, call<renameSelected>},
     {"Restore Replace", CONTAINS, call<restoreReplace>},
     {"Restore Append", CONTAINS, call<restoreAppend>},
     {"Backup Replace", CONTAINS, call<backupReplace>},

@@ -9,6 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "base/globals.h"
 #include "draw/graphics.h"
 #include "draw/pane.h"
@@ -483,6 +484,64 @@ int buttonEditCreate(int on)
     return 0;
 }
 
+// The Button Edit page's buttons; those on the selected button do nothing while it is empty.
+void jumpTouched(const char* value)
+{
+    if (!value)
+        return;
+    const int i = atoi(value) - 1;  // a touch on the button itself selects it
+    if (i >= 0 && i < FAV_BUTTONS)
+        page_select_idx = i;
+}
+void pageSet() { CreateWindow(WIN_PAGEGET, "Page", 0, 0, 0, 0); }
+void renameButton()
+{
+    const ShortcutButton& b = button(page_select_idx);
+    if (!b.value)
+        return;
+    qlx_strncpy(gRenameText, b.name, FAV_NAME_MAX + 1);
+    CreateWindow(WIN_KEYBOARD, "ReName", (MsgArg)gRenameText, (MsgArg)&buttonRenamed, FAV_NAME_MAX, 0);
+}
+void clearButton()
+{
+    ShortcutButton empty{};
+    sendButton(unit_groups_idx, page_select_idx, empty);
+}
+void copyButton()
+{
+    const ShortcutButton& b = button(page_select_idx);
+    if (!b.value)
+        return;
+    gCopyButton = b;
+    qlx_strncpy(gCopyLabel, b.label, sizeof gCopyLabel);
+}
+void pasteButton()
+{
+    if (!gCopyLabel[0])
+        return;
+    ensureGroupName(unit_groups_idx);
+    sendButton(unit_groups_idx, page_select_idx, gCopyButton);
+}
+void colourSet()
+{
+    const ShortcutButton& b = button(page_select_idx);
+    if (b.value)
+        gColourPane = PaneSelect_Color_Button_Create(0, b.colour + 1);
+}
+
+using routes::call;
+using routes::EXACT;
+using routes::withValue;
+const routes::Route<routes::ValueHandler> kButtonEditRows[] = {
+    {"LOCAL@Utility@Menu Shortcut@Shortcut@Jump", EXACT, withValue<jumpTouched>},
+    {"LOCAL@Top Menu@Page Name@Page Set", EXACT, call<pageSet>},
+    {"LOCAL@Top Menu@Page Name@Rename", EXACT, call<renameButton>},
+    {"LOCAL@Top Menu@Page Name@Clear", EXACT, call<clearButton>},
+    {"LOCAL@Top Menu@Page Name@Copy", EXACT, call<copyButton>},
+    {"LOCAL@Top Menu@Page Name@Paste", EXACT, call<pasteButton>},
+    {"LOCAL@Top Menu@Page Name@Color Set", EXACT, call<colourSet>},
+};
+
 int buttonEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -517,28 +576,7 @@ int buttonEditProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         return 0;
     case LMSG_BTNSEL: {
-        const ShortcutButton& b = button(page_select_idx);
-        if (IsPath(ax, "LOCAL@Utility@Menu Shortcut@Shortcut@Jump") && bx) {
-            const int i = atoi((const char*)bx) - 1;  // a touch on the button itself selects it
-            if (i >= 0 && i < FAV_BUTTONS)
-                page_select_idx = i;
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Page Set")) {
-            CreateWindow(WIN_PAGEGET, "Page", 0, 0, 0, 0);
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Rename") && b.value) {
-            qlx_strncpy(gRenameText, b.name, FAV_NAME_MAX + 1);
-            CreateWindow(WIN_KEYBOARD, "ReName", (MsgArg)gRenameText, (MsgArg)&buttonRenamed, FAV_NAME_MAX, 0);
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Clear")) {
-            ShortcutButton empty{};
-            sendButton(unit_groups_idx, page_select_idx, empty);
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Copy") && b.value) {
-            gCopyButton = b;
-            qlx_strncpy(gCopyLabel, b.label, sizeof gCopyLabel);
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Paste") && gCopyLabel[0]) {
-            ensureGroupName(unit_groups_idx);
-            sendButton(unit_groups_idx, page_select_idx, gCopyButton);
-        } else if (IsPath(ax, "LOCAL@Top Menu@Page Name@Color Set") && b.value) {
-            gColourPane = PaneSelect_Color_Button_Create(0, b.colour + 1);
-        }
+        routes::dispatchArg(kButtonEditRows, ax, (const char*)bx);
         buttonEditDraw();
         return 0;
     }

@@ -288,6 +288,31 @@ PmrWord* paramList(int p)
     return row >= 0 && p < get_param_count(E.cur->symbol) ? SymbolParamTable[row][p].list : nullptr;
 }
 
+// The number entries of the list B words, tried in this order (a word of a list headed
+// "Button" before the same word of other lists): caption, range, or the function giving the top.
+struct NumberEntry {
+    const char* word;
+    const char* header;  // the list's header the row needs, null for any
+    const char* caption;
+    int lo, hi;
+    int (*max)();
+};
+int registerMax()
+{
+    const std::string s = E.cur->symbol;
+    return s == "WipeSnapshot" || s == "FXUWipeSnapshot" ? 10 : s == "KeySnapshot" ? 4 : s == "TimelineRecall" ? 399 : 99;
+}
+int buttonMax() { return strstr(E.cur->values[0], "UtilityBox") ? 96 : 8; }
+const NumberEntry kNumberEntries[] = {
+    {"Input Xpt No", nullptr, "Xpt No", 1, 128, nullptr},
+    {"Input Frame", nullptr, "Frame", 0, 999, nullptr},
+    {"Input Register No", nullptr, "Register No", 1, 0, registerMax},
+    {"Input Button No", "Button", "Button No", 1, 0, buttonMax},
+    {"Input Dest Button No", nullptr, "Dest Button\nNo", 1, 128, nullptr},
+    {"Input Button No", nullptr, "Button No", 1, 32, nullptr},
+    {"Input Source No", nullptr, "Source No", 1, 1024, nullptr},
+};
+
 // The number entry of the selected list B row, if any: caption, range.
 void numberEntry()
 {
@@ -300,26 +325,16 @@ void numberEntry()
     if (!list)
         return;
     const std::string header = list[0].word;
-    int lo = 1, hi = 0;
-    const char* cap = "";
-    if (strcmp(w, "Input Xpt No") == 0)
-        cap = "Xpt No", hi = 128;
-    else if (strcmp(w, "Input Frame") == 0)
-        cap = "Frame", lo = 0, hi = 999;
-    else if (strcmp(w, "Input Register No") == 0) {
-        cap = "Register No";
-        const std::string s = E.cur->symbol;
-        hi = s == "WipeSnapshot" || s == "FXUWipeSnapshot" ? 10 : s == "KeySnapshot" ? 4 : s == "TimelineRecall" ? 399 : 99;
-    } else if (strcmp(w, "Input Button No") == 0 && header == "Button")
-        cap = "Button No", hi = strstr(E.cur->values[0], "UtilityBox") ? 96 : 8;
-    else if (strcmp(w, "Input Dest Button No") == 0)
-        cap = "Dest Button\nNo", hi = 128;
-    else if (strcmp(w, "Input Button No") == 0)
-        cap = "Button No", hi = 32;
-    else if (strcmp(w, "Input Source No") == 0)
-        cap = "Source No", hi = 1024;
-    if (!hi)
+    const NumberEntry* e = nullptr;
+    for (const NumberEntry& r : kNumberEntries)
+        if (strcmp(w, r.word) == 0 && (!r.header || header == r.header)) {
+            e = &r;
+            break;
+        }
+    if (!e)
         return;
+    const int lo = e->lo, hi = e->max ? e->max() : e->hi;
+    const char* cap = e->caption;
     E.InputNoMin = lo;
     E.InputNoMax = hi;
     snprintf(E.KnobV4Caption, sizeof E.KnobV4Caption, "%s", cap);

@@ -11,6 +11,8 @@
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
+#include "base/tallyparse.h"
 #include "base/globals.h"
 #include "base/hooks.h"
 #include "draw/pane.h"
@@ -437,6 +439,33 @@ int onlineCreate(int on)
     return 0;
 }
 
+// Before and After insert there, Previous and Next run there: the button's name is the put's value.
+bool insertAt(const char*, const char* leaf, const char*)
+{
+    Net_SendCommandFormat("put %s#%s", ONLINE "Insert", leaf);
+    return true;
+}
+bool runTo(const char*, const char* leaf, const char*)
+{
+    Net_SendCommandFormat("put %s#%s", ONLINE "Run", leaf);
+    return true;
+}
+void deleteRange() { Net_SendCommandFormat("put %s#%d,%d", ONLINE "Delete", O.f_event_range_begin, O.f_event_range_end); }
+void modifySelected()
+{
+    const int ev = O.ListASel >= 0 && O.ListASel < O.ListAMax ? O.aRows[size_t(O.ListASel)]->event : -1;
+    Net_SendCommandFormat("put %s#%d,%d", ONLINE "Modify", ev, ev);
+}
+
+// The buttons by what follows the page's LOCAL prefix.
+using routes::call;
+using routes::EXACT;
+const routes::Route<routes::PathHandler> kButtons[] = {
+    {"Before", EXACT, insertAt},      {"After", EXACT, insertAt},
+    {"Delete", EXACT, call<deleteRange>}, {"Modify", EXACT, call<modifySelected>},
+    {"Previous", EXACT, runTo},       {"Next", EXACT, runTo},
+};
+
 int onlineProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (!O.open)
@@ -475,19 +504,8 @@ int onlineProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         buttons();
         return 0;
     case LMSG_BTNSEL:
-        if (IsPath(ax, LOCAL_ON "Before"))
-            Net_SendCommandFormat("put %s#%s", ONLINE "Insert", "Before");
-        else if (IsPath(ax, LOCAL_ON "After"))
-            Net_SendCommandFormat("put %s#%s", ONLINE "Insert", "After");
-        else if (IsPath(ax, LOCAL_ON "Delete"))
-            Net_SendCommandFormat("put %s#%d,%d", ONLINE "Delete", O.f_event_range_begin, O.f_event_range_end);
-        else if (IsPath(ax, LOCAL_ON "Modify")) {
-            const int ev = O.ListASel >= 0 && O.ListASel < O.ListAMax ? O.aRows[size_t(O.ListASel)]->event : -1;
-            Net_SendCommandFormat("put %s#%d,%d", ONLINE "Modify", ev, ev);
-        } else if (IsPath(ax, LOCAL_ON "Previous"))
-            Net_SendCommandFormat("put %s#%s", ONLINE "Run", "Previous");
-        else if (IsPath(ax, LOCAL_ON "Next"))
-            Net_SendCommandFormat("put %s#%s", ONLINE "Run", "Next");
+        if (const char* leaf = ax ? tallyparse::after((const char*)ax, LOCAL_ON) : nullptr)
+            routes::dispatch(kButtons, leaf, leaf, (const char*)bx);
         return 0;
     default: return 0;
     }

@@ -109,6 +109,24 @@ void FxuEdit_CropWheel(const FxuEditFamily& f, const FxuEditState& s, int id, do
 void FxuEdit_CropDefault(const FxuEditFamily& f, const FxuEditState& s, int index);
 // Crop edge index of a crop edge path (0 Top to 3 Bottom), -1 for none.
 int FxuEdit_CropEdgeOf(const char* path);
+// The route rows (base/routes.h: rest, path, value) of the crop tallies of the state of kind K
+// (and family F), tried in this order: a crop edge's rectangle (a path of no such edge is left
+// to the rows below), then the crop itself.
+template <int K>
+bool FxuEdit_CropEdgeRow(const char*, const char* path, const char* value)
+{
+    const int edge = FxuEdit_CropEdgeOf(path);
+    if (edge < 0)
+        return false;
+    FxuEdit_CropRectTally(FxuEdit_State(K), edge, value);
+    return true;
+}
+template <const FxuEditFamily& F, int K>
+bool FxuEdit_CropRow(const char*, const char* path, const char* value)
+{
+    FxuEdit_CropTally(F, FxuEdit_State(K), path, value);
+    return true;
+}
 
 // FXU status and aspect, the 4:3 rule, and the screen aspect copy taken on entry.
 void FxuEdit_StatusTally(FxuEditState& s, const char* value);

@@ -1089,22 +1089,6 @@ bool modify_size_tly(const char*, const char* path, const char* value)
     return true;
 }
 
-// A crop edge's value; a crop path of no edge is left to the rows below.
-bool modify_crop_edge_tly(const char*, const char* path, const char* value)
-{
-    const int edge = FxuEdit_CropEdgeOf(path);
-    if (edge < 0)
-        return false;
-    FxuEdit_CropRectTally(M(), edge, value);
-    return true;
-}
-
-bool modify_crop_tly(const char*, const char* path, const char* value)
-{
-    FxuEdit_CropTally(MD, M(), path, value);
-    return true;
-}
-
 // Only the SUB page follows its bank's FXU Wipe Sub Enable.
 bool modify_sub_enable(const char*, const char*, const char* value)
 {
@@ -1143,8 +1127,8 @@ const routes::Route<PathHandler> kModifyTallies[] = {
     {"Position", CONTAINS, routes::withPath<modify_position_tly>},
     {"Size@Size", CONTAINS, modify_size_knob_tly},
     {"Size", CONTAINS, modify_size_tly},
-    {"Crop Mode@Crop@", CONTAINS, modify_crop_edge_tly},
-    {"Crop Mode@Crop", CONTAINS, modify_crop_tly},
+    {"Crop Mode@Crop@", CONTAINS, FxuEdit_CropEdgeRow<FXE_MODIFY>},
+    {"Crop Mode@Crop", CONTAINS, FxuEdit_CropRow<FxuEdit_Modify, FXE_MODIFY>},
     {"Pattern", CONTAINS, routes::withValue<modify_pattern_tly>},
     {"FXU Wipe Sub Enable", CONTAINS, modify_sub_enable},
     {"FXU Aspect", CONTAINS, modify_aspect},

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "base/netlink.h"
 #include "base/page.h"
+#include "base/routes.h"
 #include "pages/me/me_fxuedit.h"
 #include "pages/me/me_fxuedit_rows.h"
 #include "pages/me/me_key.h"
@@ -296,42 +297,69 @@ int fxuwipead_pattern_tly(const char* value)
     return 0;
 }
 
-void fxuwipead_tally(const char* path, const char* value)
+using routes::CONTAINS;
+using routes::PathHandler;
+
+bool fxuwipead_knob(const char* knob, const char*, const char* value)
 {
     FxuEditState& s = S();
-    if (strstr(path, "Panel@Common@Knob")) {
-        const int k = atoi(path + 17);
-        switch (BT_GetKnobAssign()) {
-        case btn_id_crop: FxuEdit_CropKnob(F, s, k, value); break;
-        case btn_id_border: FxuEdit_EdgeKnob(F, s, 0, k, value); break;
-        case btn_id_soft_border: FxuEdit_EdgeKnob(F, s, 1, k, value); break;
-        default: break;
-        }
-        return;
+    const int k = atoi(knob);
+    switch (BT_GetKnobAssign()) {
+    case btn_id_crop: FxuEdit_CropKnob(F, s, k, value); break;
+    case btn_id_border: FxuEdit_EdgeKnob(F, s, 0, k, value); break;
+    case btn_id_soft_border: FxuEdit_EdgeKnob(F, s, 1, k, value); break;
+    default: break;
     }
-    if (strstr(path, "LOCAL"))
-        return;
-    const int edge = strstr(path, "@FXU Wipe Adjust@Crop Mode@Crop@") ? FxuEdit_CropEdgeOf(path) : -1;
-    if (edge >= 0) {
-        FxuEdit_CropRectTally(s, edge, value);
-    } else if (strstr(path, "@FXU Wipe Adjust@Crop Mode@Crop")) {
-        FxuEdit_CropTally(F, s, path, value);
-    } else if (strstr(path, "@FXU Wipe Adjust@Pattern Select@Pattern")) {
-        fxuwipead_pattern_tly(value);
-    } else if (strstr(path, "FXU Aspect")) {
-        FxuEdit_AspectTally(s, value);
-    } else if (strstr(path, "FXU Status")) {
-        FxuEdit_StatusTally(s, value);
-        FxuEdit_CropMask(F, s);
-    } else if (FxuEdit_EdgeItemOf(path) >= 0) {
-        const int who = BT_GetKnobAssign();
-        if (who == btn_id_border || who == btn_id_soft_border)
-            NB_SetVar(FxuEdit_EdgeItemOf(path) + 1, atof(value));
-    } else if (strstr(path, "@FXU Wipe Adjust@Edge2@Border")) {
-        FxuEdit_EdgeTally(F, s, path, value, 0);
-    } else if (strstr(path, "@FXU Wipe Adjust@Edge2@Soft Border")) {
-        FxuEdit_EdgeTally(F, s, path, value, 1);
-    }
+    return true;
+}
+
+void fxuwipead_aspect(const char* value) { FxuEdit_AspectTally(S(), value); }
+
+void fxuwipead_status(const char* value)
+{
+    FxuEditState& s = S();
+    FxuEdit_StatusTally(s, value);
+    FxuEdit_CropMask(F, s);
+}
+
+// An edge item the knobs show (while they hold Border or Soft Border); a Border path of no
+// such item is left to the rows below.
+bool fxuwipead_item(const char*, const char* path, const char* value)
+{
+    const int item = FxuEdit_EdgeItemOf(path);
+    if (item < 0)
+        return false;
+    const int who = BT_GetKnobAssign();
+    if (who == btn_id_border || who == btn_id_soft_border)
+        NB_SetVar(item + 1, atof(value));
+    return true;
+}
+
+template <int Soft>
+bool fxuwipead_edge(const char*, const char* path, const char* value)
+{
+    FxuEdit_EdgeTally(F, S(), path, value, Soft);
+    return true;
+}
+
+// The FXU Wipe Adjust tallies, tried in this order: a crop edge ("...Crop@") before the
+// crop itself, the edge items ("Border@") before the edges.
+const routes::Route<PathHandler> kFxuWipeAdjustTallies[] = {
+    {"Panel@Common@Knob", CONTAINS, fxuwipead_knob},
+    {"LOCAL", CONTAINS, routes::ignore},
+    {"@FXU Wipe Adjust@Crop Mode@Crop@", CONTAINS, FxuEdit_CropEdgeRow<FXE_KEYTRANS>},
+    {"@FXU Wipe Adjust@Crop Mode@Crop", CONTAINS, FxuEdit_CropRow<FxuEdit_KeyTrans, FXE_KEYTRANS>},
+    {"@FXU Wipe Adjust@Pattern Select@Pattern", CONTAINS, routes::withValue<fxuwipead_pattern_tly>},
+    {"FXU Aspect", CONTAINS, routes::withValue<fxuwipead_aspect>},
+    {"FXU Status", CONTAINS, routes::withValue<fxuwipead_status>},
+    {"Border@", CONTAINS, fxuwipead_item},
+    {"@FXU Wipe Adjust@Edge2@Border", CONTAINS, fxuwipead_edge<0>},
+    {"@FXU Wipe Adjust@Edge2@Soft Border", CONTAINS, fxuwipead_edge<1>},
+};
+
+void fxuwipead_tally(const char* path, const char* value)
+{
+    routes::dispatch(kFxuWipeAdjustTallies, path, path, value);
 }
 
 int pc_me_key_trans_fxuwipead_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)

@@ -12,6 +12,7 @@
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "pages/opkit/ccr_tabs.h"
@@ -486,34 +487,62 @@ KnobDef nb_copy_xxx[] = {
 // ================================================================ controllers
 
 namespace {
+void selectWipe()
+{
+    create_list_with_basename(CopyWipe);
+    WipeWhich = 0;
+}
+void selectKeyWipe()
+{
+    create_list_with_basename(CopyKeyWipe);
+    WipeWhich = 1;
+}
+void selectSubWipe()
+{
+    WipeWhich = 2;
+    create_list_with_basename(CopyWipe_MP2);
+    copy_subrow_check();
+}
+void selectFxuWipe()
+{
+    FXUWipeWhich = 0;
+    create_list_with_basename(CopyFXUWipe);
+}
+void selectKeyFxuWipe()
+{
+    create_list_with_basename(CopyKeyFXUWipe);
+    FXUWipeWhich = 1;
+}
+void selectFxu1()
+{
+    create_list(RefSwr_Qlx1444() ? CopyFXU1_Ch12 : CopyFXU1);
+    FXUWhich = 0;
+}
+void selectFxu2()
+{
+    create_list(CopyFXU2);
+    FXUWhich = 1;
+}
+
+// The Data Select choices, each with the list it builds.
+using routes::call;
+using routes::EXACT;
+const routes::Route<bool (*)(const char* rest)> kDataSelect[] = {
+    {"Wipe", EXACT, call<selectWipe>},
+    {"Key Wipe", EXACT, call<selectKeyWipe>},
+    {"Sub Wipe", EXACT, call<selectSubWipe>},
+    {"FXU Wipe", EXACT, call<selectFxuWipe>},
+    {"Key FXU Wipe", EXACT, call<selectKeyFxuWipe>},
+    {"FXU Ch1-Ch4", EXACT, call<selectFxu1>},
+    {"FXU Ch5-Ch8", EXACT, call<selectFxu2>},
+};
+
 // The Data Select choice of the page: the table, the remembered choice, the build.
 void datasel_sel(const char* value)
 {
     if (!value)
         return;
-    if (strcmp(value, "Wipe") == 0) {
-        create_list_with_basename(CopyWipe);
-        WipeWhich = 0;
-    } else if (strcmp(value, "Key Wipe") == 0) {
-        create_list_with_basename(CopyKeyWipe);
-        WipeWhich = 1;
-    } else if (strcmp(value, "Sub Wipe") == 0) {
-        WipeWhich = 2;
-        create_list_with_basename(CopyWipe_MP2);
-        copy_subrow_check();
-    } else if (strcmp(value, "FXU Wipe") == 0) {
-        FXUWipeWhich = 0;
-        create_list_with_basename(CopyFXUWipe);
-    } else if (strcmp(value, "Key FXU Wipe") == 0) {
-        create_list_with_basename(CopyKeyFXUWipe);
-        FXUWipeWhich = 1;
-    } else if (strcmp(value, "FXU Ch1-Ch4") == 0) {
-        create_list(RefSwr_Qlx1444() ? CopyFXU1_Ch12 : CopyFXU1);
-        FXUWhich = 0;
-    } else if (strcmp(value, "FXU Ch5-Ch8") == 0) {
-        create_list(CopyFXU2);
-        FXUWhich = 1;
-    }
+    routes::dispatch(kDataSelect, value);
     SendDummyTally("LOCAL@Copy/Swap@Data Select", value);
 }
 

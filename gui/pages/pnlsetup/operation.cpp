@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "base/timecode.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
@@ -622,28 +623,42 @@ int operation_create(int on)
     return 0;
 }
 
+void buttonTally(const char* v)
+{
+    qlx_strncpy(Tly_ButtonTally, v, sizeof Tly_ButtonTally);
+    opeButtonTallyRow();
+}
+void tallyType(const char* v)
+{
+    qlx_strncpy(system_tallytype, v, sizeof system_tallytype);
+    if (strstr(Tly_ButtonTally, tall_key_word[1]))
+        opeButtonTallyRow();
+}
+template <int Row>
+void opeRowOf(const char* v)
+{
+    opeRow(Row, v);
+}
+void nameRow(const char* v) { opeRow(2, strcmp(v, "Z-Bus Type+No.") == 0 ? "Z-Bus Type+Num" : v); }
+
+using routes::EXACT;
+using routes::withValue;
+const routes::Route<routes::ValueHandler> kTallies[] = {
+    {BTLY, EXACT, withValue<buttonTally>},
+    {TTYPE, EXACT, withValue<tallyType>},
+    {OPE "@Trans Rate Display", EXACT, withValue<opeRowOf<1>>},
+    {OPE "@Source/Dest Name", EXACT, withValue<nameRow>},
+    {OPE "@Name Display Mode", EXACT, withValue<opeRowOf<3>>},
+    {OPE "@Main Split Fader", EXACT, withValue<opeRowOf<4>>},
+};
+
 int operation_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     const char* a = (const char*)ax;
     const char* v = (const char*)bx;
     if (type != MSG_TALLY || !a || !v)
         return 0;
-    if (strcmp(a, BTLY) == 0) {
-        qlx_strncpy(Tly_ButtonTally, v, sizeof Tly_ButtonTally);
-        opeButtonTallyRow();
-    } else if (strcmp(a, TTYPE) == 0) {
-        qlx_strncpy(system_tallytype, v, sizeof system_tallytype);
-        if (strstr(Tly_ButtonTally, tall_key_word[1]))
-            opeButtonTallyRow();
-    } else if (strcmp(a, OPE "@Trans Rate Display") == 0) {
-        opeRow(1, v);
-    } else if (strcmp(a, OPE "@Source/Dest Name") == 0) {
-        opeRow(2, strcmp(v, "Z-Bus Type+No.") == 0 ? "Z-Bus Type+Num" : v);
-    } else if (strcmp(a, OPE "@Name Display Mode") == 0) {
-        opeRow(3, v);
-    } else if (strcmp(a, OPE "@Main Split Fader") == 0) {
-        opeRow(4, v);
-    }
+    routes::dispatch(kTallies, a, v);
     return 0;
 }
 

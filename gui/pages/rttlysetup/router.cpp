@@ -9,6 +9,7 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "util/log.h"
 #include "util/runner.h"
@@ -256,23 +257,36 @@ int router_create(int on)
     return 0;
 }
 
+void matrixSize(const char* value)
+{
+    const RouterMatrixRecord& r = RouterMatrix[RouterMatrixSelect];
+    sendMatrix(r, value, r.source, r.destination, r.level);
+}
+void tallyLoad() { Net_SendCommandFormat("put " ROUTER "@Tally Load#%s", GL_ImportDataPath); }
+void nameGpShow() { NB_SetVar(1, RouterZbusNameGp); }
+void nameGpSet() { Net_SendCommandFormat("put " ROUTER "@Name Grop Assign#%d", RouterZbusNameGp); }
+
+using routes::call;
+using routes::EXACT;
+using routes::withValue;
+const routes::Route<routes::ValueHandler> kTallies[] = {
+    {ROUTER "@Matrix", EXACT, withValue<routermatrix_tly>},
+    {ROUTER "@Name Grop Assign", EXACT, withValue<routermatrix_namegp_tly>},
+};
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {"LOCAL@" ROUTER "@Device", EXACT, withValue<routermatrix_device>},
+    {"LOCAL@" ROUTER "@Matrix Size", EXACT, withValue<matrixSize>},
+    {"LOCAL@" ROUTER "@Tally Load", EXACT, call<tallyLoad>},
+    {"LOCAL@" ROUTER "@Alias Name Gp@Gp No", EXACT, call<nameGpShow>},
+    {"LOCAL@" ROUTER "@Alias Name Gp@Set", EXACT, call<nameGpSet>},
+};
+
 int router_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && IsPath(ax, ROUTER "@Matrix")) {
-        routermatrix_tly(text(bx));
-    } else if (type == MSG_TALLY && IsPath(ax, ROUTER "@Name Grop Assign")) {
-        routermatrix_namegp_tly(text(bx));
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Device")) {
-        routermatrix_device(text(bx));
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Matrix Size")) {
-        const RouterMatrixRecord& r = RouterMatrix[RouterMatrixSelect];
-        sendMatrix(r, text(bx), r.source, r.destination, r.level);
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Tally Load")) {
-        Net_SendCommandFormat("put " ROUTER "@Tally Load#%s", GL_ImportDataPath);
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Gp No")) {
-        NB_SetVar(1, RouterZbusNameGp);
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" ROUTER "@Alias Name Gp@Set")) {
-        Net_SendCommandFormat("put " ROUTER "@Name Grop Assign#%d", RouterZbusNameGp);
+    if (type == MSG_TALLY) {
+        routes::dispatchArg(kTallies, ax, text(bx));
+    } else if (type == LMSG_BTNSEL) {
+        routes::dispatchArg(kButtons, ax, text(bx));
     } else if (type == LMSG_KNOBVAR && BT_GetKnobAssign() == 51) {
         if ((int)ax == 1)
             RouterZbusNameGp = (int)held((long)bx, 0, 7);

@@ -9,6 +9,7 @@
 #include "base/cmdtext.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "pages/rttlysetup/rttly_shared.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
@@ -669,22 +670,68 @@ int srcassign_create(int on)
     return 0;
 }
 
+bool srcTypeTally(const char*, const char* path, const char* value)
+{
+    const int port = portInPath(path, SerialTlyPortlist);
+    if (port >= 0 && RtTly_SerialTypes(port, value) && port == SerialTlySrcPort)
+        srcShowPort();
+    return true;
+}
+
+bool srcBitTally(const char*, const char* path, const char* value)
+{
+    const int bit = RtTly_SerialBitLine(path, value);
+    if (bit < 0)
+        return true;
+    srcPointBits();
+    const int now = LS_GetNowLine(SerialTlySrcListID);
+    if (bit != now)
+        NB_SetVar(1, now + 1);
+    srcKnobFromBit();
+    return true;
+}
+
+void srcPortButton(const char* value)
+{
+    const int port = portByName(value);
+    if (port < 0)
+        return;
+    SerialTlySrcPort = port;
+    srcShowPort();
+    srcPointBits();
+    srcKnobFromBit();
+}
+
+void srcAddressSet()
+{
+    if (SerialTlySrcAddress >= 1 && SerialTlySrcAddress <= RTTLY_ADDRS)
+        srcSendBit(SerialTlySrcAddress);
+}
+
+void srcAllClear()
+{
+    EngSetup_ConfirmWindow("Source Assign Table",
+                           "This operation will cause Source Assign\nTable to be cleared.\n\nContinue?",
+                           srcAllClearYes, SerialTlySrcPort);
+}
+
+// The serial tally tallies, tried in this order: the port types, then the source bits.
+const routes::Route<routes::PathHandler> kSrcTallies[] = {
+    {SERIAL_TYPE, routes::CONTAINS, srcTypeTally},
+    {SRC, routes::CONTAINS, srcBitTally},
+};
+const routes::Route<routes::ValueHandler> kSrcButtons[] = {
+    {"LOCAL@" SRC "@Serial Tally Port", routes::EXACT, routes::withValue<srcPortButton>},
+    {"LOCAL@" SRC "@Source Address Set", routes::EXACT, routes::call<srcAddressSet>},
+    {"LOCAL@" SRC "@Clear", routes::EXACT, routes::callWith<srcSendBit, 0>},
+    {"LOCAL@" SRC "@All Clear", routes::EXACT, routes::call<srcAllClear>},
+};
+
 int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     const char* path = (const char*)ax;
-    if (type == MSG_TALLY && path && strstr(path, SERIAL_TYPE)) {
-        const int port = portInPath(path, SerialTlyPortlist);
-        if (port >= 0 && RtTly_SerialTypes(port, (const char*)bx) && port == SerialTlySrcPort)
-            srcShowPort();
-    } else if (type == MSG_TALLY && path && strstr(path, SRC)) {
-        const int bit = RtTly_SerialBitLine(path, (const char*)bx);
-        if (bit < 0)
-            return 0;
-        srcPointBits();
-        const int now = LS_GetNowLine(SerialTlySrcListID);
-        if (bit != now)
-            NB_SetVar(1, now + 1);
-        srcKnobFromBit();
+    if (type == MSG_TALLY && path) {
+        routes::dispatch(kSrcTallies, path, path, (const char*)bx);
     } else if (type == LMSG_LISTSEL && (int)ax == SerialTlySrcListID) {
         const int r = (int)bx;
         if (r < 0 || r >= RTTLY_SERIAL_BITS)
@@ -692,23 +739,8 @@ int srcassign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         LS_SetNowLine(SerialTlySrcListID, r);
         NB_SetVar(1, r + 1);
         srcKnobFromBit();
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Serial Tally Port")) {
-        const int port = portByName((const char*)bx);
-        if (port < 0)
-            return 0;
-        SerialTlySrcPort = port;
-        srcShowPort();
-        srcPointBits();
-        srcKnobFromBit();
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Source Address Set")) {
-        if (SerialTlySrcAddress >= 1 && SerialTlySrcAddress <= RTTLY_ADDRS)
-            srcSendBit(SerialTlySrcAddress);
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@Clear")) {
-        srcSendBit(0);
-    } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" SRC "@All Clear")) {
-        EngSetup_ConfirmWindow("Source Assign Table",
-                               "This operation will cause Source Assign\nTable to be cleared.\n\nContinue?",
-                               srcAllClearYes, SerialTlySrcPort);
+    } else if (type == LMSG_BTNSEL) {
+        routes::dispatchArg(kSrcButtons, ax, (const char*)bx);
     } else if (type == LMSG_KNOBVAR && (int)ax == 1) {
         const int v = (int)bx;
         if (v >= 1 && v <= RTTLY_SERIAL_BITS) {

@@ -11,6 +11,7 @@
 #include "base/globals.h"
 #include "base/message.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "base/tallyparse.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "util/runner.h"
@@ -539,23 +540,46 @@ void boxButton(int box)
     SwiOutSafBoxSel = -1;
 }
 
+void safeTitleButton() { toggle(kSafeTitle, "true"); }
+void crossButton() { toggle(kCross, "On"); }
+void gridButton()
+{
+    if (gridModel())
+        toggle(kGrid, "true");
+}
+// An adjust button hands its value on to the line's item of its own name.
+bool adjust(const char*, const char* leaf, const char* value)
+{
+    if (value)
+        Net_SendCommandFormat("put %s@%d@%s#%s", SAF, SwiOutSafNowline + 1, leaf, value);
+    return true;
+}
+// The grid's only on a model that has it.
+bool gridAdjust(const char* rest, const char* leaf, const char* value)
+{
+    return !gridModel() || adjust(rest, leaf, value);
+}
+
+// The buttons by what follows the page's LOCAL prefix.
+using routes::call;
+using routes::callWith;
+using routes::EXACT;
+const routes::Route<routes::PathHandler> kButtons[] = {
+    {"Safe Title", EXACT, call<safeTitleButton>},
+    {"Box1", EXACT, callWith<boxButton, 1>},
+    {"Box2", EXACT, callWith<boxButton, 2>},
+    {"Cross", EXACT, call<crossButton>},
+    {"Grid", EXACT, call<gridButton>},
+    {"Box1 Adjust", EXACT, adjust},
+    {"Box2 Adjust", EXACT, adjust},
+    {"Grid Adjust", EXACT, gridAdjust},
+    {"Grid Size", EXACT, gridAdjust},
+};
+
 void press(const char* path, const char* value)
 {
-    const char* leaf = tallyparse::after(path, LSAF);
-    if (!leaf) return;
-    if (strcmp(leaf, "Safe Title") == 0)
-        toggle(kSafeTitle, "true");
-    else if (strcmp(leaf, "Box1") == 0)
-        boxButton(1);
-    else if (strcmp(leaf, "Box2") == 0)
-        boxButton(2);
-    else if (strcmp(leaf, "Cross") == 0)
-        toggle(kCross, "On");
-    else if (strcmp(leaf, "Grid") == 0 && gridModel())
-        toggle(kGrid, "true");
-    else if (value && (strcmp(leaf, "Box1 Adjust") == 0 || strcmp(leaf, "Box2 Adjust") == 0 ||
-                       (gridModel() && (strcmp(leaf, "Grid Adjust") == 0 || strcmp(leaf, "Grid Size") == 0))))
-        Net_SendCommandFormat("put %s@%d@%s#%s", SAF, SwiOutSafNowline + 1, leaf, value);
+    if (const char* leaf = tallyparse::after(path, LSAF))
+        routes::dispatch(kButtons, leaf, leaf, value);
 }
 
 void knobValue(int id, double v)

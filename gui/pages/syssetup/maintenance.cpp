@@ -19,6 +19,7 @@
 #include "base/globals.h"
 #include "base/ini.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "draw/window.h"
@@ -636,6 +637,31 @@ void knob(int id, int v)
     showTimes();
 }
 
+void askFormatConfirm()
+{
+    EngSetup_ConfirmWindow("Disk Format", "This operation will cause all data to be\nerased in the memory card.\n\nContinue?",
+                           askFormat);
+}
+void askReloadConfirm()
+{
+    PaneID_975 = EngSetup_ConfirmPane("Reload USB Driver", "Are you sure you want to reload\nUSB Driver?");
+}
+void askHddConfirm()
+{
+    EngSetup_ConfirmWindow("HDD Initialize",
+                           "This operation will cause all data to be\nerased in the HDD,\nand System must be "
+                           "rebooted after the \ncompletion of HDD format.\n\nContinue?",
+                           askHdd);
+}
+
+using routes::call;
+using routes::EXACT;
+const routes::Route<bool (*)(const char* rest)> kButtons[] = {
+    {kSetTime, EXACT, call<setTime>},    {kRefresh, EXACT, call<startRefresh>},
+    {kPrimary, EXACT, call<setPrimary>}, {kFormat, EXACT, call<askFormatConfirm>},
+    {kReload, EXACT, call<askReloadConfirm>}, {kHddFormat, EXACT, call<askHddConfirm>},
+};
+
 int maintenance_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -660,24 +686,7 @@ int maintenance_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_KNOBVAR: knob((int)ax, (int)bx); break;
     case LMSG_BTNSEL:
-        if (IsPath(ax, kSetTime)) {
-            setTime();
-        } else if (IsPath(ax, kRefresh)) {
-            startRefresh();
-        } else if (IsPath(ax, kPrimary)) {
-            setPrimary();
-        } else if (IsPath(ax, kFormat)) {
-            EngSetup_ConfirmWindow("Disk Format",
-                                   "This operation will cause all data to be\nerased in the memory card.\n\nContinue?",
-                                   askFormat);
-        } else if (IsPath(ax, kReload)) {
-            PaneID_975 = EngSetup_ConfirmPane("Reload USB Driver", "Are you sure you want to reload\nUSB Driver?");
-        } else if (IsPath(ax, kHddFormat)) {
-            EngSetup_ConfirmWindow("HDD Initialize",
-                                   "This operation will cause all data to be\nerased in the HDD,\nand System must be "
-                                   "rebooted after the \ncompletion of HDD format.\n\nContinue?",
-                                   askHdd);
-        }
+        routes::dispatchArg(kButtons, ax);
         break;
     case LMSG_PANEQUIT:
         if (EngSetup_PaneYes(ax, bx, &PaneID_975)) {

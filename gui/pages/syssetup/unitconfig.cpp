@@ -15,6 +15,7 @@
 #include "base/globals.h"
 #include "base/hooks.h"
 #include "base/netlink.h"
+#include "base/routes.h"
 #include "draw/pane.h"
 #include "draw/tdl.h"
 #include "pages/setupkit/engsetup_frame.h"
@@ -341,6 +342,54 @@ int swr_create(int on)
     return 0;
 }
 
+// The buttons; a choice not in decimal, or the CCR one on a unit that does not offer it, is
+// dropped.
+void ccrButton(const char* v)
+{
+    int n = 0;
+    if (!decimal(v, &n) || (unitType >= 0 && !offersCcr()))
+        return;
+    ccrAssignNow = n ? 1 : 0;
+    showAll();
+}
+void ancillaryButton()
+{
+    ancillaryAssignNow = BT_GetOnOff(37) ? 0 : 4;
+    showAll();
+}
+void connectorButton(const char* v)
+{
+    int n = 0;
+    if (!decimal(v, &n))
+        return;
+    connectorAssignNow = n == 1 ? 16 : 0;
+    showAll();
+}
+void clearButton()
+{
+    if (offersAnc())
+        ancillaryAssignNow = ancillaryAssign;
+    connectorAssignNow = connectorAssign;
+    if (offersCcr())
+        ccrAssignNow = ccrAssign;
+    showAll();
+}
+void executeButton()
+{
+    if (unitType >= 0)
+        UnitConfig_PaneID =
+            EngSetup_ConfirmPane("Unit Config", "This operation will cause the system to\nreboot.\n\nContinue?");
+}
+
+using routes::call;
+using routes::EXACT;
+using routes::withValue;
+const routes::Route<routes::ValueHandler> kButtons[] = {
+    {kLocalFm, EXACT, withValue<fmDataButton>},     {kLocalCcr, EXACT, withValue<ccrButton>},
+    {kLocalAnc, EXACT, call<ancillaryButton>},      {kLocal3D, EXACT, withValue<connectorButton>},
+    {kLocalClear, EXACT, call<clearButton>},        {kLocalExecute, EXACT, call<executeButton>},
+};
+
 int swr_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
@@ -355,35 +404,9 @@ int swr_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             fmTally(v);
         break;
     }
-    case LMSG_BTNSEL: {
-        const char* v = bx ? (const char*)bx : "";
-        int n = 0;
-        if (IsPath(ax, kLocalFm)) {
-            fmDataButton(v);
-        } else if (IsPath(ax, kLocalCcr) && decimal(v, &n)) {
-            if (unitType >= 0 && !offersCcr())
-                break;
-            ccrAssignNow = n ? 1 : 0;
-            showAll();
-        } else if (IsPath(ax, kLocalAnc)) {
-            ancillaryAssignNow = BT_GetOnOff(37) ? 0 : 4;
-            showAll();
-        } else if (IsPath(ax, kLocal3D) && decimal(v, &n)) {
-            connectorAssignNow = n == 1 ? 16 : 0;
-            showAll();
-        } else if (IsPath(ax, kLocalClear)) {
-            if (offersAnc())
-                ancillaryAssignNow = ancillaryAssign;
-            connectorAssignNow = connectorAssign;
-            if (offersCcr())
-                ccrAssignNow = ccrAssign;
-            showAll();
-        } else if (IsPath(ax, kLocalExecute) && unitType >= 0) {
-            UnitConfig_PaneID =
-                EngSetup_ConfirmPane("Unit Config", "This operation will cause the system to\nreboot.\n\nContinue?");
-        }
+    case LMSG_BTNSEL:
+        routes::dispatchArg(kButtons, ax, bx ? (const char*)bx : "");
         break;
-    }
     case LMSG_PANEQUIT:
         if (EngSetup_PaneYes(ax, bx, &UnitConfig_PaneID) && unitType >= 0)
             execute();
