@@ -1,6 +1,7 @@
 // The Config pages with one configuration line list (PGM Config and K-PVW Config) as one kind:
 // each is reached from Config, a locked page keeps every line's buttons unavailable, and on
-// model 256 the Utility2 background is shown as Utility while its value stays Utility2.
+// model 256 the Utility2 background is shown as Utility while its value stays Utility2, and each
+// line set is drawn as its reference picture at 800 x 600.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/buttons.h"
+#include "support/screenshot.h"
 #include "widgets/bt.h"
 
 namespace {
@@ -39,19 +41,40 @@ struct LinePage {
     int utilityButton;
     std::string utilityBanks, utilityLine;
     const char* (*firstBackground)();
+    // Pictures: the page filled with these bank lines and lines, shot with the given row chosen
+    // on the page, on its multi program 2 page (M/E-2 in multi program 2) and on a DSK line.
+    const char* picture;
+    PageId mp2Page;
+    std::vector<std::string> pictureBanks, pictureLines;
+    int plainRow, mp2Row, dskRow;
 };
+
+
 
 const LinePage kPages[] = {
     {"KpvwConfig", SWCNF_KPVW_PAGE, 0xFFFFFFFFu, 51, C + "K-PVW Config@List",
      "P/P,PGM1,K-PVW1,N/A,N/A,N/A,N/A", "DSK K-PVW1,Video,Bkgd3,Link,On,Off,Link", 21,
      {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54}, "No (K-PVW)", 21,
      "M/E-1,PGM1,K-PVW1,N/A,N/A,N/A,N/A", "M/E-1 K-PVW1,Video,Utility2,Link,Link,Link,Link",
-     [] { return (const char*)SwcnfKpvw[0].background; }},
+     [] { return (const char*)SwcnfKpvw[0].background; }, "kpvwconfig", SWCNF_KPVW_PAGE,
+     {"M/E-1,PGM1,PVW,K-PVW1,K-PVW2,N/A,N/A", "M/E-2,PGM1,PVW,K-PVW1,N/A,N/A,N/A", "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A",
+      "P/P,PGM1,K-PVW1,PVW,N/A,N/A,N/A"},
+     {"M/E-1 K-PVW1,Video,Clean,Link,On,Off,Off", "M/E-1 K-PVW2,Key,Utility2,On,On,Link,Off",
+      "M/E-2 K-PVW1,Video,Sub Clean,Link,Link,Link,Link", "M/E-3 K-PVW1,Video,Clean,Off,Off,Off,Off",
+      "DSK K-PVW1,Video,Bkgd2,On,Off,On,Off"},
+     0, 2, 4},
     // PGM Config serves its multi program 2 id too: the jump may reach either.
     {"PgmConfig", SWCNF_PGM_PAGE, 0xFFFF00FFu, 50, C + "PGM Config@List", "P/P,PGM1,PVW,N/A,N/A,N/A,N/A",
      "DSK PGM1,Bkgd3,Enable,Disable,Enable,Disable", 35, {33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54},
      "No (PGM)", 34, "M/E-1,PGM1,PVW,CLEAN,N/A,N/A,N/A", "M/E-1 PGM1,Utility2,Enable,Enable,Enable,Enable",
-     [] { return (const char*)SwcnfPgm[0].background; }},
+     [] { return (const char*)SwcnfPgm[0].background; }, "pgmconfig", SWCNF_PGM_MP2_PAGE,
+     {"M/E-1,PGM1,PGM2,PVW,CLEAN,N/A,N/A", "M/E-2,PGM1,PVW,PVW2,N/A,N/A,N/A", "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A",
+      "P/P,PGM1,PGM2,PVW,N/A,N/A,N/A"},
+     {"M/E-1 PGM1,Clean,Enable,Enable,Disable,Disable", "M/E-1 PGM2,Utility2,Enable,Disable,Disable,Disable",
+      "M/E-1 PGM3,Clean,Enable,Enable,Enable,Enable", "M/E-2 PGM1,Sub Clean,Disable,Enable,Enable,Enable",
+      "M/E-3 PGM1,Clean,Enable,Enable,Enable,Enable", "P/P PGM1,Clean,Enable,Enable,Enable,Enable",
+      "DSK PGM2,Bkgd2,Enable,Enable,Enable,Enable"},
+     2, 5, 1},
 };
 
 class SwrConfigLinePage : public SwrConfigTest, public ::testing::WithParamInterface<LinePage> {
@@ -105,6 +128,31 @@ TEST_P(SwrConfigLinePage, OnModel256Utility2IsShownAsUtility)
     EXPECT_STREQ(p.firstBackground(), "Utility");
     select(0);
     EXPECT_TRUE(lit(p.utilityButton));  // its value is still Utility2
+}
+
+TEST_P(SwrConfigLinePage, PicturesOfEachSet)
+{
+    const LinePage& p = GetParam();
+    const struct {
+        int config;  // of M/E-2
+        PageId page;
+        int row;
+        const char* suffix;
+    } shots[] = {{0, p.page, p.plainRow, ""}, {3, p.mp2Page, p.mp2Row, "_mp2"}, {0, p.page, p.dskRow, "_dsk"}};
+    for (const auto& s : shots) {
+        GL_MEConfigType[2] = s.config;
+        enter(s.page);
+        banks(p.pictureBanks);
+        for (const std::string& l : p.pictureLines)
+            tally(p.list, l);
+        select(s.row);
+        h_.pass(5);
+        const std::string name = std::string(p.picture) + s.suffix + ".png";
+        EXPECT_EQ(shot::compareWithReference("gui/pages/swrsetup/data/" + name, 0, 0, 800, 600,
+                                             "KW4_SWRSETUP_WRITE_REFERENCE"),
+                  0)
+            << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SwrConfigLinePage, ::testing::ValuesIn(kPages),

@@ -1,7 +1,7 @@
 // K-PVW Config: lines kept in arrival order and replaced by name, the 20-line table, the grey of
 // outputs the bank table does not assign, each kind of line's buttons and knobs with what the
-// mode and background shut, the commands, the subscription and pictures at 800 x 600 (the jump
-// from Config, the setup lock and model 256 in config_lines_test.cpp).
+// mode and background shut, the commands, the subscription (the jump from Config, the setup lock,
+// model 256 and the pictures in config_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,7 +19,6 @@
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/buttons.h"
-#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -160,44 +159,6 @@ TEST_F(SwrKpvwConfig, EachKindOfLineHasItsSetAndTheModeAndBackgroundShutTheirBut
     Net_TestReset();
     press(LK + "Mode", "Video");
     EXPECT_TRUE(lines().empty());
-}
-
-long picture(const char* name)
-{
-    return shot::compareWithReference(std::string("gui/pages/swrsetup/data/") + name, 0, 0, 800, 600,
-                                      "KW4_SWRSETUP_WRITE_REFERENCE");
-}
-
-TEST_F(SwrKpvwConfig, PicturesOfEachSet)
-{
-    auto fill = [] {
-        banks({"M/E-1,PGM1,PVW,K-PVW1,K-PVW2,N/A,N/A", "M/E-2,PGM1,PVW,K-PVW1,N/A,N/A,N/A",
-               "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A", "P/P,PGM1,K-PVW1,PVW,N/A,N/A,N/A"});
-        line("M/E-1 K-PVW1,Video,Clean,Link,On,Off,Off");
-        line("M/E-1 K-PVW2,Key,Utility2,On,On,Link,Off");
-        line("M/E-2 K-PVW1,Video,Sub Clean,Link,Link,Link,Link");
-        line("M/E-3 K-PVW1,Video,Clean,Off,Off,Off,Off");
-        line("DSK K-PVW1,Video,Bkgd2,On,Off,On,Off");
-    };
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(0);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig.png"), 0);
-
-    GL_MEConfigType[2] = 3;
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(2);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig_mp2.png"), 0);
-
-    GL_MEConfigType[2] = 0;
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(4);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig_dsk.png"), 0);
 }
 
 }  // namespace

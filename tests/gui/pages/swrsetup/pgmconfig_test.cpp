@@ -1,7 +1,7 @@
 // PGM Config: the sort keys of program output names, the sorted table with its bad and surplus
 // lines, the grey of outputs the bank table does not assign, the button and knob sets of each
-// kind of line, the commands, both page ids and pictures at 800 x 600 (the jump from Config,
-// the setup lock and model 256 in config_lines_test.cpp).
+// kind of line, the commands, both page ids (the jump from Config, the setup lock,
+// model 256 and the pictures in config_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,7 +19,6 @@
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/buttons.h"
-#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -202,46 +201,6 @@ TEST_F(SwrPgmConfig, ThePageServesBothIds)
     enter(SWCNF_PGM_MP2_PAGE);
     EXPECT_EQ(GL_NowPage, (PageId)SWCNF_PGM_MP2_PAGE);
     EXPECT_EQ(wfix::queued(P), (Lines{"read " + P + "List"}));
-}
-
-long picture(const char* name)
-{
-    return shot::compareWithReference(std::string("gui/pages/swrsetup/data/") + name, 0, 0, 800, 600,
-                                      "KW4_SWRSETUP_WRITE_REFERENCE");
-}
-
-TEST_F(SwrPgmConfig, PicturesOfEachSet)
-{
-    auto fill = [] {
-        banks({"M/E-1,PGM1,PGM2,PVW,CLEAN,N/A,N/A", "M/E-2,PGM1,PVW,PVW2,N/A,N/A,N/A",
-               "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A", "P/P,PGM1,PGM2,PVW,N/A,N/A,N/A"});
-        line("M/E-1 PGM1,Clean,Enable,Enable,Disable,Disable");
-        line("M/E-1 PGM2,Utility2,Enable,Disable,Disable,Disable");
-        line("M/E-1 PGM3,Clean,Enable,Enable,Enable,Enable");
-        line("M/E-2 PGM1,Sub Clean,Disable,Enable,Enable,Enable");
-        line("M/E-3 PGM1,Clean,Enable,Enable,Enable,Enable");
-        line("P/P PGM1,Clean,Enable,Enable,Enable,Enable");
-        line("DSK PGM2,Bkgd2,Enable,Enable,Enable,Enable");
-    };
-    enter(SWCNF_PGM_PAGE);
-    fill();
-    select(2);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig.png"), 0);
-
-    GL_MEConfigType[2] = 3;
-    enter(SWCNF_PGM_MP2_PAGE);
-    fill();
-    select(5);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig_mp2.png"), 0);
-
-    GL_MEConfigType[2] = 0;
-    enter(SWCNF_PGM_PAGE);
-    fill();
-    select(1);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig_dsk.png"), 0);
 }
 
 }  // namespace
