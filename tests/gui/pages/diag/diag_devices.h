@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "app/status.h"
 #include "base/netlink.h"
 #include "draw/pane.h"
@@ -16,42 +17,13 @@
 namespace diagfix {
 
 // The device tables of a test: SWR1, FXU1, PNL1 mine and both DCUs; given back at the end.
-struct SavedDevices {
-    std::unique_ptr<DeviceRecord[]> swr{new DeviceRecord[DEV_MAX]}, fxu{new DeviceRecord[DEV_MAX]},
-        pnl{new DeviceRecord[DEV_MAX]}, dcu{new DeviceRecord[2]};
-    DeviceRecord *mySwr[DEV_MAX], *myFxu[DEV_MAX], *myPnl[DEV_MAX];
-    int pnlAssign[DEV_NAMES][2], swrAssign[DEV_NAMES][4];
-    int pnlMax = SYS_PnlMax, myPnlNumber = SYS_MyPnl;
-    int swrMax = SYS_SwrMax, fxuMax = SYS_FxuMax, mySwrMax = SYS_MySwrMax, myFxuMax = SYS_MyFxuMax,
-        myPnlMax = SYS_MyPnlMax, refSwr = SYS_RefSwrType, refPnl = SYS_RefPnlType, popup = GL_ErrorPopup, popupOn = GL_ErrorPopup_On,
-        errorExist = GL_ErrorExist;
+struct SavedDevices : pagefix::Kept {
     SavedDevices()
+        : Kept(DEV_Swr, DEV_Fxu, DEV_Pnl, DEV_Dcu, DEV_MySwr, DEV_MyFxu, DEV_MyPnl, SYS_PnlAssign, SYS_SwrAssign,
+               SYS_PnlMax, SYS_MyPnl, SYS_SwrMax, SYS_FxuMax, SYS_MySwrMax, SYS_MyFxuMax, SYS_MyPnlMax, SYS_RefSwrType,
+               SYS_RefPnlType, GL_ErrorPopup, GL_ErrorPopup_On,
+               GL_ErrorExist)  // the count of the devices given back, not of the test's
     {
-        std::copy(DEV_Swr, DEV_Swr + DEV_MAX, swr.get());
-        std::copy(DEV_Fxu, DEV_Fxu + DEV_MAX, fxu.get());
-        std::copy(DEV_Pnl, DEV_Pnl + DEV_MAX, pnl.get());
-        std::copy(DEV_Dcu, DEV_Dcu + 2, dcu.get());
-        memcpy(mySwr, DEV_MySwr, sizeof mySwr);
-        memcpy(myFxu, DEV_MyFxu, sizeof myFxu);
-        memcpy(myPnl, DEV_MyPnl, sizeof myPnl);
-        memcpy(pnlAssign, SYS_PnlAssign, sizeof pnlAssign);
-        memcpy(swrAssign, SYS_SwrAssign, sizeof swrAssign);
-    }
-    ~SavedDevices()
-    {
-        std::copy(swr.get(), swr.get() + DEV_MAX, DEV_Swr);
-        std::copy(fxu.get(), fxu.get() + DEV_MAX, DEV_Fxu);
-        std::copy(pnl.get(), pnl.get() + DEV_MAX, DEV_Pnl);
-        std::copy(dcu.get(), dcu.get() + 2, DEV_Dcu);
-        memcpy(DEV_MySwr, mySwr, sizeof mySwr);
-        memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
-        memcpy(DEV_MyPnl, myPnl, sizeof myPnl);
-        memcpy(SYS_PnlAssign, pnlAssign, sizeof pnlAssign);
-        memcpy(SYS_SwrAssign, swrAssign, sizeof swrAssign);
-        SYS_PnlMax = pnlMax, SYS_MyPnl = myPnlNumber;
-        SYS_SwrMax = swrMax, SYS_FxuMax = fxuMax, SYS_MySwrMax = mySwrMax, SYS_MyFxuMax = myFxuMax;
-        SYS_MyPnlMax = myPnlMax, SYS_RefSwrType = refSwr, SYS_RefPnlType = refPnl, GL_ErrorPopup = popup, GL_ErrorPopup_On = popupOn;
-        GL_ErrorExist = errorExist;  // the count of the devices given back, not of the test's
     }
 };
 

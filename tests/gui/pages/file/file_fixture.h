@@ -16,7 +16,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "gui/pages/register_pages.h"
-#include "gui/widgets/widget_fixture.h"
+#include "gui/page_fixture.h"
 #include "pages/file/category.h"
 #include "pages/file/file_frame.h"
 #include "pages/file/filelist.h"
@@ -45,7 +45,7 @@ inline void myDevice(DeviceRecord* all, DeviceRecord** mine, int i, const char* 
     mine[i] = &all[i];
 }
 
-class FilePages : public wfix::PageObjectTest {
+class FilePages : public pagefix::PageFixture {
 protected:
     // The rows installed; a test may add the pages of another group.
     virtual std::vector<PageRecord> rows() { return fileRows(); }
@@ -54,14 +54,11 @@ protected:
         install(rows());
         kept_.reset(new regpages::RegionRowsKept({0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 16, 19, 20, 21, 22, 28, 29, 30, 31, 35,
                                                  36, 37, 38}));
-        savedModel_ = GL_FxuModel[0];
-        savedAuto_ = GL_AutoLoad;
-        memcpy(savedLock_, GL_FileLock, sizeof savedLock_);
-        memset(GL_FileLock, 0, sizeof savedLock_);
+        keep(GL_FxuModel[0], GL_AutoLoad, GL_FileLock, GL_RegistDataPath, GL_ImportDataPath);
+        for (int& lock : GL_FileLock)
+            lock = 0;
         GL_FxuModel[0] = 0;
         GL_AutoLoad = 0;
-        snprintf(savedData_, sizeof savedData_, "%s", GL_RegistDataPath);
-        snprintf(savedImport_, sizeof savedImport_, "%s", GL_ImportDataPath);
         strcpy(GL_RegistDataPath, "/mnt/data/");
         strcpy(GL_ImportDataPath, "/mnt/usb/usb1/");
         devices(1, 1);
@@ -77,11 +74,7 @@ protected:
         reset();
         Device_Preset();
         kept_.reset();
-        GL_FxuModel[0] = savedModel_;
-        GL_AutoLoad = savedAuto_;
-        strcpy(GL_RegistDataPath, savedData_);
-        strcpy(GL_ImportDataPath, savedImport_);
-        memcpy(GL_FileLock, savedLock_, sizeof savedLock_);
+        given_.restore();
         Net_TestReset();
     }
     static void reset()
@@ -159,8 +152,6 @@ protected:
     static std::string hdd(const std::string& rest) { return std::string("MYHOST:/mnt/data/user/root/") + rest; }
 
     std::unique_ptr<regpages::RegionRowsKept> kept_;
-    int savedModel_ = 0, savedAuto_ = 0, savedLock_[13] = {};
-    char savedData_[256] = "", savedImport_[256] = "";
 };
 
 }  // namespace filefix

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -89,7 +90,7 @@ protected:
         MenuMacroEvent* ev = (MenuMacroEvent*)GDL_Calloc(1, sizeof *ev);
         const std::string cmd = "put Test@Menu" + std::to_string(number) + "#1\n";
         ev->text = (char*)GDL_Malloc(cmd.size() + 1);
-        memcpy(ev->text, cmd.c_str(), cmd.size() + 1);
+        std::copy(cmd.c_str(), cmd.c_str() + cmd.size() + 1, ev->text);
         ev->length = uint16_t(cmd.size() + 1);
         ev->count = 1;
         reg_data[number - 1].first = ev;

@@ -1,11 +1,11 @@
 #pragma once
 // The FXU pages' rows as a test page table (without its end mark), and the reference channel
 // and installation the pages follow, saved and put back by the tests.
-#include <cstring>
 #include <set>
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "pages/fxu/fxu_frame.h"
 #include "pages/fxu/fxu_lighttrail.h"
 #include "widgets/bt.h"
@@ -31,14 +31,14 @@ struct FxuInstallation {
     {
         FxuInstallation s;
         s.reference = SYS_FXUReference;
-        memcpy(s.model, GL_FxuModel, sizeof s.model);
-        memcpy(s.sdi, GL_FxuSdiIF, sizeof s.sdi);
-        memcpy(s.line, SYS_RefFxuActiveLine, sizeof s.line);
+        pagefix::copyInto(s.model, GL_FxuModel);
+        pagefix::copyInto(s.sdi, GL_FxuSdiIF);
+        pagefix::copyInto(s.line, SYS_RefFxuActiveLine);
         s.fxuMax = SYS_MyFxuMax;
         s.swrMax = SYS_MySwrMax;
-        memcpy(s.procStatus, GL_ProcStatus, sizeof s.procStatus);
-        memcpy(s.myFxu, DEV_MyFxu, sizeof s.myFxu);
-        memcpy(s.fxu, DEV_Fxu, sizeof s.fxu);
+        pagefix::copyInto(s.procStatus, GL_ProcStatus);
+        pagefix::copyInto(s.myFxu, DEV_MyFxu);
+        pagefix::copyInto(s.fxu, DEV_Fxu);
         for (int i = 0; i < 8; ++i)
             s.tabs[i] = vf_fxu[i].id > 0 ? vf_fxu[i].page : 0;
         return s;
@@ -46,14 +46,14 @@ struct FxuInstallation {
     void restore() const
     {
         SYS_FXUReference = reference;
-        memcpy(GL_FxuModel, model, sizeof model);
-        memcpy(GL_FxuSdiIF, sdi, sizeof sdi);
-        memcpy(SYS_RefFxuActiveLine, line, sizeof line);
+        pagefix::copyInto(GL_FxuModel, model);
+        pagefix::copyInto(GL_FxuSdiIF, sdi);
+        pagefix::copyInto(SYS_RefFxuActiveLine, line);
         SYS_MyFxuMax = fxuMax;
         SYS_MySwrMax = swrMax;
-        memcpy(GL_ProcStatus, procStatus, sizeof procStatus);
-        memcpy(DEV_MyFxu, myFxu, sizeof myFxu);
-        memcpy(DEV_Fxu, fxu, sizeof fxu);
+        pagefix::copyInto(GL_ProcStatus, procStatus);
+        pagefix::copyInto(DEV_MyFxu, myFxu);
+        pagefix::copyInto(DEV_Fxu, fxu);
         for (int i = 0; i < 8 && vf_fxu[i].id > 0; ++i)
             vf_fxu[i].page = tabs[i];
     }

@@ -1,7 +1,6 @@
 #pragma once
 // The Global Effect pages' rows as a test page table (without its end mark), and the
 // installation they follow, saved and put back by the tests.
-#include <cstring>
 #include <vector>
 
 #include "base/device.h"
@@ -30,13 +29,13 @@ struct GeInstallation {
         GeInstallation s;
         s.fxu = FxuInstallation::now();
         s.d3 = SYS_3DMode;
-        memcpy(s.combineCh, SYS_CombineCh, sizeof s.combineCh);
-        memcpy(s.combine, SYS_Combine, sizeof s.combine);
-        memcpy(s.combineDP, SYS_CombineDP, sizeof s.combineDP);
-        memcpy(s.modelDP, GL_FxuModelDP, sizeof s.modelDP);
-        memcpy(s.sdiDP, GL_FxuSdiIFDP, sizeof s.sdiDP);
+        pagefix::copyInto(s.combineCh, SYS_CombineCh);
+        pagefix::copyInto(s.combine, SYS_Combine);
+        pagefix::copyInto(s.combineDP, SYS_CombineDP);
+        pagefix::copyInto(s.modelDP, GL_FxuModelDP);
+        pagefix::copyInto(s.sdiDP, GL_FxuSdiIFDP);
         s.mySwrMax = SYS_MySwrMax;
-        memcpy(s.mySwr, DEV_MySwr, sizeof s.mySwr);
+        pagefix::copyInto(s.mySwr, DEV_MySwr);
         s.swr0 = DEV_Swr[0];
         return s;
     }
@@ -44,13 +43,13 @@ struct GeInstallation {
     {
         fxu.restore();
         SYS_3DMode = d3;
-        memcpy(SYS_CombineCh, combineCh, sizeof combineCh);
-        memcpy(SYS_Combine, combine, sizeof combine);
-        memcpy(SYS_CombineDP, combineDP, sizeof combineDP);
-        memcpy(GL_FxuModelDP, modelDP, sizeof modelDP);
-        memcpy(GL_FxuSdiIFDP, sdiDP, sizeof sdiDP);
+        pagefix::copyInto(SYS_CombineCh, combineCh);
+        pagefix::copyInto(SYS_Combine, combine);
+        pagefix::copyInto(SYS_CombineDP, combineDP);
+        pagefix::copyInto(GL_FxuModelDP, modelDP);
+        pagefix::copyInto(GL_FxuSdiIFDP, sdiDP);
         SYS_MySwrMax = mySwrMax;
-        memcpy(DEV_MySwr, mySwr, sizeof mySwr);
+        pagefix::copyInto(DEV_MySwr, mySwr);
         DEV_Swr[0] = swr0;
     }
 };

@@ -12,6 +12,7 @@
 
 #include "base/device.h"
 #include "app/tally.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/opsetup/copyswap.h"
 #include "pages/pagegroups.h"
@@ -42,30 +43,12 @@ inline bool grey(int id, int row)
 inline bool enabled(int button) { return BT_GetVisible(button) == BTE_ENABLED; }
 
 // Everything the pages read from the configuration, as it was, put back on destruction.
-struct SavedConfig {
-    int swr = SYS_RefSwrType, target = SYS_TargetSwrType, line = SYS_RefSwrActiveLine, d3 = SYS_3DMode;
-    int fxuLine[4] = {SYS_RefFxuActiveLine[0], SYS_RefFxuActiveLine[1], SYS_RefFxuActiveLine[2],
-                      SYS_RefFxuActiveLine[3]};
-    int delay = SYS_FrameDelayMode;
-    int fc[2] = {GL_FCBoard[0], GL_FCBoard[1]}, out[2] = {GL_OutBoard[0], GL_OutBoard[1]};
-    int me[4] = {GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3]};
-    int proc3 = GL_ProcStatus[3];
-    int swrMax = SYS_MySwrMax, fxuMax = SYS_MyFxuMax;
-    DeviceRecord* swr0 = DEV_MySwr[0];
-    DeviceRecord* fxu0 = DEV_MyFxu[0];
-    DeviceRecord swrRec = DEV_Swr[0], fxuRec = DEV_Fxu[0];
-    ~SavedConfig()
+struct SavedConfig : pagefix::Kept {
+    SavedConfig()
+        : Kept(SYS_RefSwrType, SYS_TargetSwrType, SYS_RefSwrActiveLine, SYS_3DMode, SYS_RefFxuActiveLine,
+               SYS_FrameDelayMode, GL_FCBoard, GL_OutBoard, GL_MEConfigType, GL_ProcStatus[3], SYS_MySwrMax,
+               SYS_MyFxuMax, DEV_MySwr[0], DEV_MyFxu[0], DEV_Swr[0], DEV_Fxu[0])
     {
-        SYS_RefSwrType = swr, SYS_TargetSwrType = target, SYS_RefSwrActiveLine = line, SYS_3DMode = d3;
-        memcpy(SYS_RefFxuActiveLine, fxuLine, sizeof fxuLine);
-        SYS_FrameDelayMode = delay;
-        memcpy(GL_FCBoard, fc, sizeof fc);
-        memcpy(GL_OutBoard, out, sizeof out);
-        memcpy(GL_MEConfigType, me, sizeof me);
-        GL_ProcStatus[3] = proc3;
-        SYS_MySwrMax = swrMax, SYS_MyFxuMax = fxuMax;
-        DEV_MySwr[0] = swr0, DEV_MyFxu[0] = fxu0;
-        DEV_Swr[0] = swrRec, DEV_Fxu[0] = fxuRec;
     }
 };
 
@@ -104,10 +87,7 @@ class CopySwapTest : public PageObjectTest {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_OpSetup; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_OpSetup}));
         saved_.reset(new SavedConfig);
         plainConfig();
     }

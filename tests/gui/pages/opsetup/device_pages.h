@@ -9,22 +9,18 @@
 #include "base/device.h"
 #include "draw/window.h"
 #include "gui/pages/effect/effect_windows.h"
-#include "gui/widgets/widget_fixture.h"
+#include "gui/page_fixture.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 
 namespace devfix {
 
-class DevicePageTest : public wfix::PageObjectTest {
+class DevicePageTest : public pagefix::PageFixture {
 protected:
     void installGroups(std::initializer_list<const PageRecord*> groups)
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* g : groups)
-            for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf(groups));
         Net_TestReset();
     }
     static ListRecord* list(int id)
@@ -56,17 +52,8 @@ protected:
         const char* t = LS_GetData(id, column, row);
         return t ? t : "";
     }
-    static void press(const char* path, const char* value = "*")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
-    }
-    // A touch on a list row: the list makes it current, then tells the page.
-    static void choose(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
-    static void turn(int knob, int value) { SendMessage(LMSG_KNOBVAR, knob, value, 0, 0); }
+    static void press(const char* path, const char* value = "*") { PageFixture::press(path, value); }
+    static void choose(int list, int row) { touchRow(list, row); }
     // Touches a key of the open window (digits 16 + n, Enter 32, Trim 48, "-" 80, "TC" 96) and
     // lets its pressed look run out.
     void key(int id)

@@ -11,7 +11,7 @@
 
 #include "base/device.h"
 #include "gui/pages/register_pages.h"
-#include "gui/widgets/widget_fixture.h"
+#include "gui/page_fixture.h"
 #include "pages/opsetup/aux.h"
 #include "pages/opsetup/misc_enable.h"
 #include "pages/opsetup/router.h"
@@ -25,11 +25,7 @@ namespace opfix {
 
 inline std::vector<PageRecord> opsetupRows()
 {
-    std::vector<PageRecord> rows;
-    for (const PageRecord* g : {PageRows_AuxBus, PageRows_MiscEnable, PageRows_MiscSafeTitle, PageRows_RouterControl})
-        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
+    return pagefix::rowsOf({PageRows_AuxBus, PageRows_MiscEnable, PageRows_MiscSafeTitle, PageRows_RouterControl});
 }
 
 inline void resetAll()
@@ -40,20 +36,16 @@ inline void resetAll()
     SafeTitle_ResetState();
 }
 
-class OpSetupTest : public wfix::PageObjectTest {
+class OpSetupTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        saved_ = {SYS_RefSwrType, SYS_3DMode, SYS_DualProc, SYS_FxuMax, SYS_MySwrMax, SYS_RefSwrActiveLine};
-        memcpy(swr_, DEV_Swr, sizeof swr_);
-        memcpy(fxu_, DEV_Fxu, sizeof fxu_);
-        mySwr_ = DEV_MySwr[0];
+        keep(SYS_RefSwrType, SYS_3DMode, SYS_DualProc, SYS_FxuMax, SYS_MySwrMax, SYS_RefSwrActiveLine, DEV_Swr, DEV_Fxu,
+             DEV_MySwr[0], GL_MEConfigType, GL_AllPageDisplayMode);
         // The reference switcher as a fresh start has it (another test may have left a model
         // that refuses pages of this menu).
         SYS_RefSwrType = SYS_3DMode = SYS_DualProc = SYS_RefSwrActiveLine = 0;
         // No bank in multi program 2 and no all-page display unless a test says so.
-        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
-        allPage_ = GL_AllPageDisplayMode;
         for (int& t : GL_MEConfigType)
             t = 1;
         GL_AllPageDisplayMode = 0;
@@ -63,17 +55,7 @@ protected:
     void TearDown() override
     {
         wfix::PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_[0];
-        SYS_3DMode = saved_[1];
-        SYS_DualProc = saved_[2];
-        SYS_FxuMax = saved_[3];
-        SYS_MySwrMax = saved_[4];
-        SYS_RefSwrActiveLine = saved_[5];
-        memcpy(DEV_Swr, swr_, sizeof swr_);
-        memcpy(DEV_Fxu, fxu_, sizeof fxu_);
-        DEV_MySwr[0] = mySwr_;
-        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
-        GL_AllPageDisplayMode = allPage_;
+        given_.restore();
         resetAll();
     }
     static const ListRecord* list(int id)
@@ -141,10 +123,6 @@ protected:
             snprintf(r.id, sizeof r.id, "FXU001D%03d", n);
         }
     }
-    std::vector<int> saved_;
-    DeviceRecord swr_[DEV_MAX], fxu_[DEV_MAX];
-    DeviceRecord* mySwr_ = nullptr;
-    int meConfig_[4] = {}, allPage_ = 0;
 };
 
 }  // namespace opfix

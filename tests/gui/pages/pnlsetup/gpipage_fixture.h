@@ -9,8 +9,8 @@
 #include "base/device.h"
 #include "base/setupmenu.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
-#include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
 #include "pages/setupkit/gpi_actions.h"
 #include "widgets/bt.h"
@@ -21,18 +21,12 @@ namespace gpipage {
 
 using Lines = std::vector<std::string>;
 
-class GpiPageTest : public wfix::PageObjectTest {
+class GpiPageTest : public pagefix::PageFixture {
 protected:
     void installGroups(std::initializer_list<const PageRecord*> groups)
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : groups)
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        savedType_ = SYS_TargetSwrType;
-        saved3D_ = SYS_3DMode;
+        install(pagefix::rowsOf(groups));
+        keep(SetupLock, SYS_TargetSwrType, SYS_3DMode);
         SYS_TargetSwrType = 64;
         SYS_3DMode = 0;
     }
@@ -40,9 +34,7 @@ protected:
     {
         EngSetupTest_CloseAll();
         PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_TargetSwrType = savedType_;
-        SYS_3DMode = saved3D_;
+        given_.restore();
         GpiAction_SetSimulShown(SYS_TargetSwrType);
     }
     // The set-up menu built from the installed pages, and the row of page locked.
@@ -59,16 +51,9 @@ protected:
         SetupMenu[k].locked = 1;
         SetupLock.enabled = 1;
     }
-    static void pressPath(const std::string& path, const char* value)
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
-    }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
+    static void pressPath(const std::string& path, const char* value) { press(path, value); }
+    static void touch(int list, int row) { touchRow(list, row); }
+    static void knob(int id, int v) { turn(id, v); }
     static std::string cell(int list, int column, int row)
     {
         const char* t = LS_GetData(list, column, row);
@@ -112,8 +97,6 @@ protected:
                 return Knob[i].max;
         return -2;
     }
-    SetupLockRecord savedLock_;
-    int savedType_ = 0, saved3D_ = 0;
 };
 
 }  // namespace gpipage

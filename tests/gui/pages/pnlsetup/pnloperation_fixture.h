@@ -9,41 +9,30 @@
 
 #include "base/setupmenu.h"
 #include "gui/pages/syssetup/engsetup_test.h"
-#include "gui/widgets/widget_fixture.h"
+#include "gui/page_fixture.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/screenshot.h"
 #include "widgets/ls.h"
 
-class PnlOperationTest : public wfix::PageObjectTest {
+class PnlOperationTest : public pagefix::PageFixture {
 protected:
     void installGroups(std::initializer_list<const PageRecord*> groups)
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : groups)
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        for (const PageRecord* r = PageRows_EngSetupFrame; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
+        std::vector<PageRecord> rows = pagefix::rowsOf(groups);
+        for (const PageRecord& r : pagefix::rowsOf({PageRows_EngSetupFrame}))
+            rows.push_back(r);
         install(rows);
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
-        savedLock_ = SetupLock;
+        keep(SetupLock);
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SetupLock = savedLock_;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
-    }
-    static void press(const std::string& path, const std::string& value = "*")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
-    }
+    static void press(const std::string& path, const std::string& value = "*") { PageFixture::press(path, value); }
     static std::string cell(int row, int column = 1)
     {
         const char* t = LS_GetData(1, column, row);
@@ -56,6 +45,4 @@ protected:
         if (const char* dir = getenv("KW4_TEST_SCREENSHOT_DIR"))
             gen::writePng(std::string(dir) + "/" + name, 800, 600, shot::grab(0, 0, 800, 600));
     }
-
-    SetupLockRecord savedLock_;
 };

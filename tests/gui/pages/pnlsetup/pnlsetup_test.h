@@ -3,16 +3,15 @@
 // bank rows as the list shows them, and the M/E configuration and lock state they change.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
-#include "gui/widgets/widget_fixture.h"
 #include "pages/pnlsetup/config.h"
 #include "pages/pnlsetup/inhibit.h"
 #include "pages/pnlsetup/modules_xpt.h"
@@ -24,29 +23,17 @@
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 
-class PanelSetupPages : public wfix::PageObjectTest {
+class PanelSetupPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_PanelConfig, PageRows_PanelModules, PageRows_PanelInhibit,
-                                        PageRows_EngSetupFrame})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_PanelConfig, PageRows_PanelModules, PageRows_PanelInhibit,
+                                        PageRows_EngSetupFrame}));
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
-        savedLock_ = SetupLock;
-        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
         // The bank rows' tallies reach the program's own M/E state too.
-        memcpy(meOperation_, SYS_MEOperation, sizeof meOperation_);
-        memcpy(meAssign_, GL_MEAssign, sizeof meAssign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
-        refSwr_ = SYS_RefSwrType;
-        targetSwr_ = SYS_TargetSwrType;
-        refPnl_ = SYS_RefPnlType;
-        mffp_ = SYS_PnlMFFP;
-        allPages_ = GL_AllPageDisplayMode;
+        keep(SetupLock, GL_MEConfigType, SYS_MEOperation, GL_MEAssign, GL_MainSubAssign, SYS_RefSwrType,
+             SYS_TargetSwrType, SYS_RefPnlType, SYS_PnlMFFP, GL_AllPageDisplayMode);
         GL_AllPageDisplayMode = 0;
         SYS_RefSwrType = 64;
         SYS_TargetSwrType = 64;
@@ -56,40 +43,12 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SetupLock = savedLock_;
-        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
-        memcpy(SYS_MEOperation, meOperation_, sizeof meOperation_);
-        memcpy(GL_MEAssign, meAssign_, sizeof meAssign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
-        SYS_RefSwrType = refSwr_;
-        SYS_TargetSwrType = targetSwr_;
-        SYS_RefPnlType = refPnl_;
-        SYS_PnlMFFP = mffp_;
-        GL_AllPageDisplayMode = allPages_;
-        PageObjectTest::TearDown();
-    }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
-    }
-    static void press(const std::string& path, const std::string& value)
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
+        PageFixture::TearDown();
     }
     // A row touch as the list reports it (the list marks the row first).
-    static void select(int row, int column = 0)
-    {
-        LS_SetNowLine(1, row);
-        SendMessage(LMSG_LISTSEL, 1, row, column, 0);
-    }
-    static void knob(int value) { SendMessage(LMSG_KNOBVAR, 1, value, 0, 0); }
-    static void turn(int id, int value) { SendMessage(LMSG_KNOBVAR, id, value, 0, 0); }
-    // A touch on a row of any list, as the list reports it.
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
+    static void select(int row, int column = 0) { touchRow(1, row, column); }
+    static void knob(int value) { turn(1, value); }
+    static void touch(int list, int row) { touchRow(list, row); }
     static std::string cell(int list, int column, int row)
     {
         const char* t = LS_GetData(list, column, row);
@@ -169,8 +128,4 @@ protected:
             EXPECT_EQ(GL_NowPage, c.to) << std::hex << c.from;
         }
     }
-
-    SetupLockRecord savedLock_;
-    int meConfig_[4], meOperation_[4], meAssign_[4], mainSub_[4];
-    int refSwr_, targetSwr_, refPnl_, mffp_, allPages_;
 };

@@ -1,7 +1,7 @@
 // K-PVW Config: lines kept in arrival order and replaced by name, the 20-line table, the grey of
 // outputs the bank table does not assign, each kind of line's buttons and knobs with what the
-// mode and background shut, the commands, the subscription, the setup lock, model 256 and
-// pictures at 800 x 600.
+// mode and background shut, the commands, the subscription (the jump from Config, the setup lock,
+// model 256 and the pictures in config_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 
 #include "base/device.h"
 #include "base/globals.h"
-#include "gui/pages/page_jump.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
@@ -20,7 +19,6 @@
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/buttons.h"
-#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -161,80 +159,6 @@ TEST_F(SwrKpvwConfig, EachKindOfLineHasItsSetAndTheModeAndBackgroundShutTheirBut
     Net_TestReset();
     press(LK + "Mode", "Video");
     EXPECT_TRUE(lines().empty());
-}
-
-TEST_F(SwrKpvwConfig, ALockedPageKeepsEveryLineUnavailable)
-{
-    lock(SWCNF_KPVW_PAGE);
-    enter(SWCNF_KPVW_PAGE);
-    banks({"P/P,PGM1,K-PVW1,N/A,N/A,N/A,N/A"});
-    line("DSK K-PVW1,Video,Bkgd3,Link,On,Off,Link");
-    select(0);
-    EXPECT_TRUE(lit(21));
-    for (int id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54})
-        EXPECT_TRUE(grey(id)) << id;
-    EXPECT_EQ(knobs(), "No (K-PVW)");
-}
-
-TEST_F(SwrKpvwConfig, OnModel256Utility2IsShownAsUtility)
-{
-    SYS_TargetSwrType = 256;
-    enter(SWCNF_KPVW_PAGE);
-    const ButtonRecord* b = FindButton(21);
-    ASSERT_NE(b, nullptr);
-    EXPECT_STREQ(b->caption, "Utility");
-    banks({"M/E-1,PGM1,K-PVW1,N/A,N/A,N/A,N/A"});
-    line("M/E-1 K-PVW1,Video,Utility2,Link,Link,Link,Link");
-    EXPECT_STREQ(SwcnfKpvw[0].background, "Utility");
-    select(0);
-    EXPECT_TRUE(lit(21));  // its value is still Utility2
-}
-
-TEST_F(SwrKpvwConfig, ThePageIsReachedFromConfig)
-{
-    enter(SWCNF_PAGE);
-    const ButtonRecord* b = FindButton(51);
-    ASSERT_NE(b, nullptr);
-    pagejump::click(h_, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
-    EXPECT_EQ(GL_NowPage, (PageId)SWCNF_KPVW_PAGE);
-}
-
-long picture(const char* name)
-{
-    return shot::compareWithReference(std::string("gui/pages/swrsetup/data/") + name, 0, 0, 800, 600,
-                                      "KW4_SWRSETUP_WRITE_REFERENCE");
-}
-
-TEST_F(SwrKpvwConfig, PicturesOfEachSet)
-{
-    auto fill = [] {
-        banks({"M/E-1,PGM1,PVW,K-PVW1,K-PVW2,N/A,N/A", "M/E-2,PGM1,PVW,K-PVW1,N/A,N/A,N/A",
-               "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A", "P/P,PGM1,K-PVW1,PVW,N/A,N/A,N/A"});
-        line("M/E-1 K-PVW1,Video,Clean,Link,On,Off,Off");
-        line("M/E-1 K-PVW2,Key,Utility2,On,On,Link,Off");
-        line("M/E-2 K-PVW1,Video,Sub Clean,Link,Link,Link,Link");
-        line("M/E-3 K-PVW1,Video,Clean,Off,Off,Off,Off");
-        line("DSK K-PVW1,Video,Bkgd2,On,Off,On,Off");
-    };
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(0);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig.png"), 0);
-
-    GL_MEConfigType[2] = 3;
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(2);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig_mp2.png"), 0);
-
-    GL_MEConfigType[2] = 0;
-    enter(SWCNF_KPVW_PAGE);
-    fill();
-    select(4);
-    h_.pass(5);
-    EXPECT_EQ(picture("kpvwconfig_dsk.png"), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // PGM Config: the sort keys of program output names, the sorted table with its bad and surplus
 // lines, the grey of outputs the bank table does not assign, the button and knob sets of each
-// kind of line, the commands, the setup lock, model 256, and pictures at 800 x 600.
+// kind of line, the commands, both page ids (the jump from Config, the setup lock,
+// model 256 and the pictures in config_lines_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,7 +11,6 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
-#include "gui/pages/page_jump.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
@@ -19,7 +19,6 @@
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "support/buttons.h"
-#include "support/screenshot.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
@@ -196,83 +195,12 @@ TEST_F(SwrPgmConfig, EachKindOfLineHasItsSetAndSendsItsCommands)
     EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(SwrPgmConfig, ALockedPageKeepsEveryLineUnavailable)
+// Reached from Config as K-PVW Config is (config_lines_test.cpp); the multi program 2 id too.
+TEST_F(SwrPgmConfig, ThePageServesBothIds)
 {
-    lock(SWCNF_PGM_PAGE);
-    enter(SWCNF_PGM_PAGE);
-    banks({"P/P,PGM1,PVW,N/A,N/A,N/A,N/A"});
-    line("DSK PGM1,Bkgd3,Enable,Disable,Enable,Disable");
-    select(0);
-    EXPECT_TRUE(lit(35));
-    for (int id : {33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54})
-        EXPECT_TRUE(grey(id)) << id;
-    EXPECT_EQ(knobs(), "No (PGM)");
-}
-
-TEST_F(SwrPgmConfig, OnModel256Utility2IsShownAsUtility)
-{
-    SYS_TargetSwrType = 256;
-    enter(SWCNF_PGM_PAGE);
-    const ButtonRecord* b = FindButton(34);
-    ASSERT_NE(b, nullptr);
-    EXPECT_STREQ(b->caption, "Utility");
-    banks({"M/E-1,PGM1,PVW,CLEAN,N/A,N/A,N/A"});
-    line("M/E-1 PGM1,Utility2,Enable,Enable,Enable,Enable");
-    EXPECT_STREQ(SwcnfPgm[0].background, "Utility");
-    select(0);
-    EXPECT_TRUE(lit(34));  // its value is still Utility2
-}
-
-TEST_F(SwrPgmConfig, ThePageIsReachedFromConfigAndServesBothIds)
-{
-    enter(SWCNF_PAGE);
-    const ButtonRecord* b = FindButton(50);
-    ASSERT_NE(b, nullptr);
-    pagejump::click(h_, (b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
-    EXPECT_EQ(GL_NowPage & 0xFFFF00FFu, (PageId)SWCNF_PGM_PAGE);
     enter(SWCNF_PGM_MP2_PAGE);
     EXPECT_EQ(GL_NowPage, (PageId)SWCNF_PGM_MP2_PAGE);
     EXPECT_EQ(wfix::queued(P), (Lines{"read " + P + "List"}));
-}
-
-long picture(const char* name)
-{
-    return shot::compareWithReference(std::string("gui/pages/swrsetup/data/") + name, 0, 0, 800, 600,
-                                      "KW4_SWRSETUP_WRITE_REFERENCE");
-}
-
-TEST_F(SwrPgmConfig, PicturesOfEachSet)
-{
-    auto fill = [] {
-        banks({"M/E-1,PGM1,PGM2,PVW,CLEAN,N/A,N/A", "M/E-2,PGM1,PVW,PVW2,N/A,N/A,N/A",
-               "M/E-3,PGM1,PVW,N/A,N/A,N/A,N/A", "P/P,PGM1,PGM2,PVW,N/A,N/A,N/A"});
-        line("M/E-1 PGM1,Clean,Enable,Enable,Disable,Disable");
-        line("M/E-1 PGM2,Utility2,Enable,Disable,Disable,Disable");
-        line("M/E-1 PGM3,Clean,Enable,Enable,Enable,Enable");
-        line("M/E-2 PGM1,Sub Clean,Disable,Enable,Enable,Enable");
-        line("M/E-3 PGM1,Clean,Enable,Enable,Enable,Enable");
-        line("P/P PGM1,Clean,Enable,Enable,Enable,Enable");
-        line("DSK PGM2,Bkgd2,Enable,Enable,Enable,Enable");
-    };
-    enter(SWCNF_PGM_PAGE);
-    fill();
-    select(2);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig.png"), 0);
-
-    GL_MEConfigType[2] = 3;
-    enter(SWCNF_PGM_MP2_PAGE);
-    fill();
-    select(5);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig_mp2.png"), 0);
-
-    GL_MEConfigType[2] = 0;
-    enter(SWCNF_PGM_PAGE);
-    fill();
-    select(1);
-    h_.pass(5);
-    EXPECT_EQ(picture("pgmconfig_dsk.png"), 0);
 }
 
 }  // namespace

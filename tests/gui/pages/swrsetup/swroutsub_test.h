@@ -17,20 +17,11 @@ protected:
     void openGroups(std::initializer_list<const PageRecord*> groups)
     {
         installGroups(groups);
-        pair_ = SYS_ConnectorPair;
-        fn26_ = DEV_Swr[0].function[26];
-        mySwr_ = DEV_MySwr[0];
+        keep(SYS_ConnectorPair, DEV_Swr[0].function[26], DEV_MySwr[0]);
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_TargetSwrType = SYS_RefSwrType = 1;
         SYS_ConnectorPair = 0;
         SwitcherOutputNowline = 0;
-    }
-    void TearDown() override
-    {
-        SYS_ConnectorPair = pair_;
-        DEV_Swr[0].function[26] = fn26_;
-        DEV_MySwr[0] = mySwr_;
-        SwrConfigTest::TearDown();
     }
     static void dualLink()
     {
@@ -55,6 +46,4 @@ protected:
         Net_TestReset();
         CreatePage(0x00110000);
     }
-    int pair_ = 0, fn26_ = 0;
-    DeviceRecord* mySwr_ = nullptr;
 };

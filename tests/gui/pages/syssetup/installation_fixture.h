@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "services/filexfer.h"
 #include "support/kw4harness.h"
@@ -12,39 +13,12 @@
 #include "widgets/ba.h"
 
 // Keeps the device records, my device lists and their counts for its lifetime.
-class SavedInstallation {
+class SavedInstallation : public pagefix::Kept {
 public:
     SavedInstallation()
+        : Kept(DEV_Pnl, DEV_Swr, DEV_Fxu, DEV_MyPnl, DEV_MySwr, DEV_MyFxu, SYS_MyPnlMax, SYS_MySwrMax, SYS_MyFxuMax)
     {
-        memcpy(pnl_, DEV_Pnl, sizeof pnl_);
-        memcpy(swr_, DEV_Swr, sizeof swr_);
-        memcpy(fxu_, DEV_Fxu, sizeof fxu_);
-        memcpy(my_[0], DEV_MyPnl, sizeof my_[0]);
-        memcpy(my_[1], DEV_MySwr, sizeof my_[1]);
-        memcpy(my_[2], DEV_MyFxu, sizeof my_[2]);
-        max_[0] = SYS_MyPnlMax;
-        max_[1] = SYS_MySwrMax;
-        max_[2] = SYS_MyFxuMax;
     }
-    ~SavedInstallation()
-    {
-        memcpy(DEV_Pnl, pnl_, sizeof pnl_);
-        memcpy(DEV_Swr, swr_, sizeof swr_);
-        memcpy(DEV_Fxu, fxu_, sizeof fxu_);
-        memcpy(DEV_MyPnl, my_[0], sizeof my_[0]);
-        memcpy(DEV_MySwr, my_[1], sizeof my_[1]);
-        memcpy(DEV_MyFxu, my_[2], sizeof my_[2]);
-        SYS_MyPnlMax = max_[0];
-        SYS_MySwrMax = max_[1];
-        SYS_MyFxuMax = max_[2];
-    }
-    SavedInstallation(const SavedInstallation&) = delete;
-    SavedInstallation& operator=(const SavedInstallation&) = delete;
-
-private:
-    DeviceRecord pnl_[DEV_MAX], swr_[DEV_MAX], fxu_[DEV_MAX];
-    DeviceRecord* my_[3][DEV_MAX];
-    int max_[3];
 };
 
 // A device record with its name, id and model type, 1080i.

@@ -9,6 +9,7 @@
 
 #include "base/device.h"
 #include "app/status.h"
+#include "gui/page_fixture.h"
 #include "pages/syssetup/install.h"
 
 // The 54-byte header with width, height and bits per pixel, then six pixel bytes; cut keeps
@@ -35,35 +36,14 @@ inline std::string bmpFile(uint32_t w, uint32_t h, int bits = 24, size_t cut = 0
 }
 
 // While it lives: the medium at /mnt/usb/usb1, the selected unit "FXU1" of the given model.
-class TextureInstallation {
+class TextureInstallation : public pagefix::Kept {
 public:
-    explicit TextureInstallation(int model)
+    explicit TextureInstallation(int model) : Kept(GL_FxuModel, GL_ImportDataPath, Install[0], InstallMax, InstallSelect)
     {
-        memcpy(model_, GL_FxuModel, sizeof model_);
-        memcpy(import_, GL_ImportDataPath, sizeof import_);
-        install_ = Install[0];
-        max_ = InstallMax;
-        select_ = InstallSelect;
         snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "/mnt/usb/usb1");
         snprintf(Install[0].name, sizeof Install[0].name, "FXU1");
         InstallMax = 1;
         InstallSelect = 0;
         GL_FxuModel[0] = model;
     }
-    ~TextureInstallation()
-    {
-        memcpy(GL_FxuModel, model_, sizeof model_);
-        memcpy(GL_ImportDataPath, import_, sizeof import_);
-        Install[0] = install_;
-        InstallMax = max_;
-        InstallSelect = select_;
-    }
-    TextureInstallation(const TextureInstallation&) = delete;
-    TextureInstallation& operator=(const TextureInstallation&) = delete;
-
-private:
-    int model_[2];
-    char import_[sizeof GL_ImportDataPath];
-    InstallDevice install_;
-    int max_, select_;
 };
