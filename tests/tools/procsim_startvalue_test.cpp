@@ -58,6 +58,7 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"effects aspect", false, {4, 8, 4, 0x01, 0x00, 0x00, 0x81}, withStart({4, 8, 4, 0x01, 0x00, 0x00, 0x81}, {1})},
         {"bank wipe pattern", false, {1, 3, 3, 0x05, 0x1B, 0x00}, {1, 3, 5, 0x05, 0x1B, 0x00, 0x00, 0x01}},
         {"CCR mask pattern", false, {1, 3, 3, 0x16, 0x41, 0x00}, {1, 3, 5, 0x16, 0x41, 0x00, 0x00, 0x01}},
+        {"spot CCR sample mark size", false, {1, 3, 3, 0x17, 0x36, 0x3A}, {1, 3, 5, 0x17, 0x36, 0x3A, 0x80, 0x00}},
         {"edge light position", false, {1, 3, 3, 0x01, 0x62, 0x99}, {1, 3, 5, 0x01, 0x62, 0x99, 0xA0, 0x01}},
         // A key's edge width and a CCR item of switcher 2: zeros of the widest item's width,
         // which each decoder takes its own part of.

@@ -178,6 +178,12 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = Word(0x0001);
         return true;
     }
+    // The spot colour correctors' sample mark size (ea 0x16 and 0x17, cmd1 0x36, cmd2 0x32 read
+    // as 0x3A; 1 to 100 over the words 655 to 65535) starts at 50.00: word 0 lies below its range.
+    if ((a[0] == 0x16 || a[0] == 0x17) && a[1] == 0x36 && a[2] == 0x3A) {
+        *value = Word(kWordLevel50);
+        return true;
+    }
     // The colour correctors' luminance process mode (ea 0x16 and 0x17, cmd1 0x13, cmd2 0x20)
     // starts at Tint, 1.
     if ((a[0] == 0x16 || a[0] == 0x17) && a[1] == 0x13 && a[2] == 0x20) {

@@ -48,6 +48,7 @@ TEST_F(SwrCcrRows, LinesQueueTheirSwitcherMessages)
         // 16-bit knob values of the knob blocks: absolute mark in cmd2 unless relative
         {"put CCR@CCR1@Input Process@Input Process@Input Process@V Gain#200",
          {{1, 3, 5, 0x16, 0xA1, 0x08, 0xFF, 0xFF}}},
+        {"read CCR@CCR1@Spot CCR/Output@Auto@Sample Mark@Size", {{1, 3, 3, 0x16, 0x36, 0x3A}}},
         {"read CCR@CCR2@Spot CCR/Output@Outer Proc@Outer Proc@Black",
          {{1, 3, 3, 0x17, 0x35, 0x0C}}},
         {"put CCR@CCR1@Primary CCR@Primary CCR Adjust@Knee@All#75",
@@ -90,6 +91,7 @@ TEST_F(SwrCcrRows, SubscriberGetsTheItemAsItsWord)
         {"CCR@CCR1@Input Process@Input Process@Input Process@Hue",
          {1, 3, 5, 0x16, 0xA1, 0x0B, 0xFF, 0xFF}, "180.00"},
         {"CCR@CCR2@Spot CCR/Output@Key Adjust@Gain", {1, 3, 5, 0x17, 0xB6, 0x1B, 0, 0}, "-100.00"},
+        {"CCR@CCR1@Spot CCR/Output@Auto@Sample Mark@Size", {1, 3, 5, 0x16, 0xB6, 0x32, 0x80, 0x00}, "50.00"},
     };
     int cid = 4;
     for (auto& c : cases) {
