@@ -139,6 +139,10 @@ TEST_F(InstallPictures, TheInstallPagesAsDrawn)
     enter(0x73160208);
     h_.pass(5);
     EXPECT_EQ(picture("unitconfig_menu.png"), 0);
+    // A unit with nothing to configure: the frame and tabs alone.
+    enter(0x73160908);
+    h_.pass(5);
+    EXPECT_EQ(picture("unitconfig_frame.png"), 0);
 }
 
 TEST_F(InstallPictures, NewInstallRunningAndMaintenance)
