@@ -154,8 +154,15 @@ TEST_F(TessindLink, LinkLossIsReportedAndTheLinksComeBack)
         Fd b = client("put Info@Status Report#true\n");
         Fd quiet = client();
         EXPECT_EQ(ctl_.send(std::string("drop ") + link), "ok\n");
-        EXPECT_EQ(ReadUntil(a, "\r\n", 5000), "CONNECT@Status#NG\r\n");
-        EXPECT_EQ(ReadUntil(b, "\r\n", 5000), "CONNECT@Status#NG\r\n");
+        // The loss is reported at once; the procsim end of the other link may come back and be
+        // closed again before this read, and that close is reported too: "NG" lines only.
+        const std::string ng = "CONNECT@Status#NG\r\n";
+        for (int fd : {a.get(), b.get()}) {
+            std::string got = ReadUntil(fd, "\r\n", 5000);
+            ASSERT_GE(got.size(), ng.size()) << got;
+            for (size_t at = 0; at < got.size(); at += ng.size())
+                EXPECT_EQ(got.substr(at, ng.size()), ng) << got;
+        }
         EXPECT_TRUE(Eventually([&] {
             std::string s = ctl_.send("status", "\n");
             return s.find(std::string(link) + "=0") != std::string::npos;
@@ -170,8 +177,8 @@ TEST_F(TessindLink, LinkLossIsReportedAndTheLinksComeBack)
             ASSERT_GE(got.size(), ok.size()) << got;
             EXPECT_EQ(got.substr(got.size() - ok.size()), ok) << got;
             std::string before = got.substr(0, got.size() - ok.size());
-            for (size_t at = 0; at < before.size(); at += 19)
-                EXPECT_EQ(before.substr(at, 19), "CONNECT@Status#NG\r\n") << got;
+            for (size_t at = 0; at < before.size(); at += ng.size())
+                EXPECT_EQ(before.substr(at, ng.size()), ng) << got;
         }
         // The clients stay connected through the loss, and the one that did not ask heard
         // nothing of it.
