@@ -335,7 +335,7 @@ void tally(const char* path, const char* value)
     if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
     if (SameText(path, kFormatList)) {
-        DcuGpiIn_FormatTally(value);
+        GpiHL_KeepFormats(value);
         return;
     }
     if (g_groups && fcTally(path, value))

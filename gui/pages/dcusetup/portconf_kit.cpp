@@ -112,3 +112,13 @@ int DcuPortConf_Proc(const DcuPortConfPage& page, int type, MsgArg ax, MsgArg bx
     }
     return 0;
 }
+
+void DcuGpi_MarkAction(int* line, int count, int row)
+{
+    *line = row;
+    if (row >= 0 && row < count) {
+        LS_SetNowLine(2, row);
+        LS_SetSelected(2, row, 1);
+    }
+    LS_RedrawData(2);
+}

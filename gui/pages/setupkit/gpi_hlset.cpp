@@ -1,10 +1,13 @@
 #include "pages/setupkit/gpi_hlset.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/device.h"
 #include "base/tallyparse.h"
 #include "draw/tdl.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "widgets/pagekit.h"
 
 GpiHLHeader H_L_header[2] = {{150, 100, 133, 237}, {250, 100, 133, 337}};
 int32_t H_L_hight = 64;
@@ -37,6 +40,27 @@ bool GpiHL_FrameDelayType()
 }
 
 bool GpiHL_NearFrameDelay(int code) { return code == 0x1087 || code == 0x1088; }
+
+void GpiHL_KeepFormats(const char* value)
+{
+    EngSetupFields f(value, 5);
+    if (!f.ok)
+        return;
+    const int swr = SYS_PnlAssign[1][0];
+    if (swr < 0 || swr >= DEV_NAMES)
+        return;
+    auto keep = [&](char* frame, char* line) {
+        snprintf(frame, 64, "%.63s", f.at(1));
+        snprintf(line, 64, "%.63s", f.at(2));
+    };
+    if (SameText(f.at(0), SYS_SwrName[swr]))
+        keep(SWRFrame, SWRLine);
+    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
+    if (fxu1 >= 0 && fxu1 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu1]))
+        keep(FXU1Frame, FXU1Line);
+    if (fxu2 >= 0 && fxu2 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu2]))
+        keep(FXU2Frame, FXU2Line);
+}
 
 void GpiHL_SetLabelGeometry(bool oneGroup)
 {

@@ -61,6 +61,9 @@ GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code);
 // The system formats (frame and line) of the target switcher and its two effects units, as the
 // format list tally told them (" " unknown): the defaults of the level Format actions.
 extern char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
+// A tally of the system format list ("<unit>,<frame>,<line>,…", five fields) kept for the
+// target switcher and its two effects units; a value of another unit or shape is ignored.
+void GpiHL_KeepFormats(const char* value);
 // The format code of a line and frame text ("1080i", "25/50"): 0x1088 for a pair it does not know.
 unsigned GpiInput_FormatCode(const char* line, const char* frame);
 
