@@ -242,16 +242,32 @@ void load(int previous, bool viaKnob)
     reload(!viaKnob || !SameText(before.trigger, now.trigger) || !SameText(before.target, now.target));
 }
 
-void restoreNumbers(const GpiInputAction* a)
+// The numbers the input holds, when the edited action is the one it holds.
+void keepStored(const GpiInputAction* a)
 {
-    for (char* s : {TmpGPIInput.reg, TmpGPIInput.aux, TmpGPIInput.src})
-        snprintf(s, 7, "%s", kNone);
     const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
     if (a && stored.actionCode == a->code) {
         snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
         snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
         snprintf(TmpGPIInput.src, 7, "%s", stored.src);
     }
+}
+
+void restoreNumbers(const GpiInputAction* a)
+{
+    for (char* s : {TmpGPIInput.reg, TmpGPIInput.aux, TmpGPIInput.src})
+        snprintf(s, 7, "%s", kNone);
+    keepStored(a);
+}
+
+// After a Target Device or Trigger Type button: the lights, knobs, source and Action Set.
+void chosen()
+{
+    lightButtons();
+    knobColumn();
+    knobNumbers();
+    list3Show();
+    actionSetEnable();
 }
 
 void selectAction(int row)
@@ -286,11 +302,7 @@ void targetButton(const char* b)
     if (keep >= 0 && keep < DcuActNowNum)
         TmpGPIInput.action = DcuGPIInAct[keep].row;
     list2Select(keep < DcuActNowNum ? keep : (DcuActNowNum ? 0 : -1));
-    lightButtons();
-    knobColumn();
-    knobNumbers();
-    list3Show();
-    actionSetEnable();
+    chosen();
 }
 
 void triggerButton(const char* b)
@@ -309,20 +321,10 @@ void triggerButton(const char* b)
     }
     list2Select(line);
     if (line >= 0) {
-        GpiInputAction* a = DcuGPIInAct[line].row;
-        TmpGPIInput.action = a;
-        const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
-        if (stored.actionCode == a->code) {
-            snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
-            snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
-            snprintf(TmpGPIInput.src, 7, "%s", stored.src);
-        }
+        TmpGPIInput.action = DcuGPIInAct[line].row;
+        keepStored(TmpGPIInput.action);
     }
-    lightButtons();
-    knobColumn();
-    knobNumbers();
-    list3Show();
-    actionSetEnable();
+    chosen();
 }
 
 // Knobs 4 and 5: the Aux Bus and Src numbers of an aux action, else the register.
