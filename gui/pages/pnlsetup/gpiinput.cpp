@@ -266,6 +266,14 @@ void targetButton(const char* b)
     greyRule();
 }
 
+// The register, aux bus and source numbers of row into the edited copy.
+void numbersOf(const PanelGpiInRow& row)
+{
+    TmpPnlGpiIn.reg = row.reg;
+    TmpPnlGpiIn.auxBus = row.auxBus;
+    TmpPnlGpiIn.source = row.source;
+}
+
 void triggerButton(const char* b)
 {
     GpiAction_SetSimulShown(SYS_TargetSwrType);
@@ -301,9 +309,7 @@ void triggerButton(const char* b)
         if (line < 0) {
             TmpPnlGpiIn.reg = TmpPnlGpiIn.auxBus = TmpPnlGpiIn.source = 0;
         } else {
-            TmpPnlGpiIn.reg = edited.reg;
-            TmpPnlGpiIn.auxBus = edited.auxBus;
-            TmpPnlGpiIn.source = edited.source;
+            numbersOf(edited);
         }
         list3Show();
     }
@@ -311,9 +317,7 @@ void triggerButton(const char* b)
     knobSet();
     if (const GpiInputAction* a = selectedAction())
         if (a->code == stored.action && (int32_t)a->target == stored.target) {
-            TmpPnlGpiIn.reg = stored.reg;
-            TmpPnlGpiIn.auxBus = stored.auxBus;
-            TmpPnlGpiIn.source = stored.source;
+            numbersOf(stored);
             list3Show();
         }
     knobSet();
