@@ -549,12 +549,9 @@ bool DcuGpiIn_Take(int n, const char* value)
     if (n < 0 || n >= DCUGPIIN_INPUTS)
         return false;
     EngSetupFields f(value, 5);
-    if (!f.ok)
-        return false;
     long w[5];
-    for (int i = 0; i < 5; ++i)
-        if ((w[i] = dcu_gpi_hex(f.at(i))) < 0)
-            return false;
+    if (!DcuGpi_HexFields(f, 5, w))
+        return false;
     DcuGpiInRecord& r = GPIInput[n];
     if (const char* t = dcu_gpiinput_get_trigstr(f.at(0)))
         snprintf(r.trigger, sizeof r.trigger, "%s", t);

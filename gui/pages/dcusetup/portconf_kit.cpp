@@ -6,6 +6,7 @@
 
 #include "base/cmdtext.h"
 #include "base/netlink.h"
+#include "pages/setupkit/gpi_tables.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -121,4 +122,14 @@ void DcuGpi_MarkAction(int* line, int count, int row)
         LS_SetSelected(2, row, 1);
     }
     LS_RedrawData(2);
+}
+
+bool DcuGpi_HexFields(const EngSetupFields& f, int count, long* w)
+{
+    if (!f.ok)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if ((w[i] = dcu_gpi_hex(f.at(i))) < 0)
+            return false;
+    return true;
 }

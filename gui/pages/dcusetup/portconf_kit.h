@@ -5,6 +5,8 @@
 #include "base/page.h"
 #include "widgets/ls.h"
 
+struct EngSetupFields;
+
 struct DcuPortConfPage {
     const char* paths[2];  // per DCU; the port row follows after "@"
     int ports;             // port rows per DCU
@@ -53,5 +55,8 @@ void DcuGpi_ShowActions(const Cell* cells, int count)
     }
     LS_SetNData(2, count);
 }
+// The count hex fields of a DCU GPI record's tally read into w: false when the tally has
+// another count of fields or one of them is not hex.
+bool DcuGpi_HexFields(const EngSetupFields& f, int count, long* w);
 // List 2's line row (-1 none) kept in *line, and marked while it is one of the count cells.
 void DcuGpi_MarkAction(int* line, int count, int row);
