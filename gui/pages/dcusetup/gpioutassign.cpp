@@ -448,12 +448,9 @@ bool DcuGpiOut_Take(int n, const char* value)
     if (n < 0 || n >= DCUGPIOUT_OUTPUTS)
         return false;
     EngSetupFields f(value, 7);
-    if (!f.ok)
-        return false;
     long w[7];
-    for (int i = 0; i < 7; ++i)
-        if ((w[i] = dcu_gpi_hex(f.at(i))) < 0)
-            return false;
+    if (!DcuGpi_HexFields(f, 7, w))
+        return false;
     DcuGpiOutRecord& r = GPIOutput[n];
     if (const char* t = dcu_gpioutput_get_trigstr(f.at(0)))
         snprintf(r.trigger, sizeof r.trigger, "%s", t);
