@@ -107,7 +107,7 @@ struct GpiRowFamily {
     GpiPageButton trigger;
 
     // The model rules: record i as nothing has told it and its line of list 1; the tallies
-    // besides the records' (true when one was taken); a tally into a record (its index, -1 for
+    // besides the records' (may be null; true when one was taken); a tally into a record (its index, -1 for
     // none of the page's) and, may be null, what follows one into another line's record; the
     // edited copy from the line's record (previous the line before, viaKnob when knob 1 moved
     // it); list 2's row picked (viaKnob by knob 2); a knob past 2; what Action Set misses
