@@ -51,7 +51,6 @@ namespace {
 const char kInputPath[] = "Engineering Setup@DCU@GPI Input Assign";
 const char kFcPath[] = "Engineering Setup@DCU@FC Format Assign";
 const char kFormatList[] = "Engineering Setup@System@Format@List";
-const char kFcSignalFormat[] = "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format";
 const char kMainButtons[] = DCU_HL_LOCAL "@";
 const char kFcButtons[2][64] = {DCU_HL_LOCAL "@FC1@", DCU_HL_LOCAL "@FC2@"};
 const char kUnset[] = " ----- ";
@@ -68,7 +67,6 @@ int input() { return (int)(TrgtGPI - GPIInput); }
 int kindOf(const DcuGpiInRecord& r) { return r.action ? r.action->code : 0; }
 bool levelKind(int k) { return k == DCU_GPI_KIND_FORMAT || k == DCU_GPI_KIND_ASPECT || k == DCU_GPI_KIND_LEVELENABLE; }
 bool fcDelayType() { return GpiHL_FrameDelayType(); }
-bool nearFormat(int code) { return GpiHL_NearFrameDelay(code); }
 int lastButton() { return g_groups == 0 ? 50 : g_groups == 1 ? 52 : 54; }
 
 GpiFormatEntry* tableOf(int kind)
@@ -197,16 +195,7 @@ void valueButtons()
     const GpiFormatEntry* e = selectedValue();
     if (g_groups == 0 || !e || locked() || !fcDelayType() || !TrgtGPI->high || !TrgtGPI->low)
         return;
-    if (e->code == GPIHL_FRAME_DELAY) {
-        for (int id = 49; id <= 52; ++id)
-            BT_SetDisable(id, 1);
-        if (g_groups > 1) {
-            BT_SetDisable(53, nearFormat(TrgtGPI->high->code) ? 0 : 1);
-            BT_SetDisable(54, nearFormat(TrgtGPI->low->code) ? 0 : 1);
-        }
-    } else {
-        enableButtons(true);
-    }
+    GpiHL_FrameDelayButtons(e->code == GPIHL_FRAME_DELAY, lastButton(), TrgtGPI->high->code, TrgtGPI->low->code);
 }
 
 // ---- H Set and L Set
@@ -243,17 +232,8 @@ void fcSet(int g, bool high)
     const GpiFormatEntry* e = selectedValue();
     if (!e || g >= g_groups)
         return;
-    int32_t code = e->code;
     const GpiFormatEntry* main = high ? TrgtGPI->high : TrgtGPI->low;
-    if (g == 1 && fcDelayType() && code == GPIHL_FRAME_DELAY && main && nearFormat(main->code))
-        code = main->code;
-    int32_t* pair = &TrgtDCUFC[input()][2 * g];
-    pair[high ? 0 : 1] = code;
-    fcShow();
-    Net_SendCommandFormat("put %s@FC%d@%d#0x%04X,0x%04X", kFcPath, g + 1, input() + 1,
-                          (unsigned)(pair[0] ? pair[0] : 0x1080), (unsigned)(pair[1] ? pair[1] : 0x1080));
-    if (fcDelayType())
-        Net_SendCommandFormat("read %s", kFcSignalFormat);
+    GpiHL_FcSet(kFcPath, g, input(), high, e->code, main ? main->code : 0, &TrgtDCUFC[input()][2 * g], fcShow);
 }
 
 // A format converter's H Set or L Set (g 0 or 1); nothing on the plain page.
@@ -335,7 +315,7 @@ void tally(const char* path, const char* value)
     if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
         return;
     if (SameText(path, kFormatList)) {
-        DcuGpiIn_FormatTally(value);
+        GpiHL_KeepFormats(value);
         return;
     }
     if (g_groups && fcTally(path, value))

@@ -12,7 +12,8 @@
 #include "draw/window.h"
 #include "pages/pagegroups.h"
 #include "pages/setupkit/gpi_hlset.h"
-#include "pages/setupkit/gpi_page.h"
+#include "pages/setupkit/gpi_actions.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
@@ -69,20 +70,14 @@ const char kTarget[] = DCU_GPIIN_LOCAL "@Target Device";
 const char kTrigger[] = DCU_GPIIN_LOCAL "@Trigger Type";
 const char kNone[] = "0x0000";
 
-DcuGpiInputSrcRow DcuGpiInputSrcdisp;
-
 bool locked() { return EngSetup_Locked(); }
 bool smallSwitcher() { return SYS_TargetSwrType == 512 || SYS_TargetSwrType == 1024; }
-long hexOf(const char* s)
-{
-    char* end = nullptr;
-    const long v = s && *s ? strtol(s, &end, 16) : -1;
-    return end && end != s && !*end ? v : -1;
-}
 void text4(char* out, long v) { snprintf(out, 7, "0x%04X", (unsigned)(v & 0xFFFF)); }
 
 void resetRecord(int i)
 {
+    if (i < 0 || i >= DCUGPIIN_INPUTS)
+        return;
     DcuGpiInRecord& r = GPIInput[i];
     r = DcuGpiInRecord{};
     snprintf(r.number, sizeof r.number, "%d", i + 1);
@@ -115,14 +110,9 @@ void list2Build()
 {
     GpiInputAction* table = dcu_gpiinput_get_actlist(TmpGPIInput.trigger, TmpGPIInput.target, SYS_TargetSwrType,
                                                      TmpGPIInput.action, TmpGPIInput.actionText);
-    LS_ClearData(2);
     dcu_gpiinput_actdisp_init(DcuGPIInAct);
     DcuActNowNum = dcu_gpiinput_actdisp_make(DcuGPIInAct, table);
-    for (int i = 0; i < DcuActNowNum; ++i) {
-        LS_SetData(2, 0, i, DcuGPIInAct[i].number);
-        LS_SetData(2, 1, i, DcuGPIInAct[i].row->name);
-    }
-    LS_SetNData(2, DcuActNowNum);
+    DcuGpi_ShowActions(DcuGPIInAct, DcuActNowNum);
 }
 
 int list2Of(const GpiInputAction* row)
@@ -131,15 +121,7 @@ int list2Of(const GpiInputAction* row)
     return c ? (int)(c - DcuGPIInAct) : -1;
 }
 
-void list2Select(int row)
-{
-    DcuGpiNowline2 = row;
-    if (row >= 0 && row < DcuActNowNum) {
-        LS_SetNowLine(2, row);
-        LS_SetSelected(2, row, 1);
-    }
-    LS_RedrawData(2);
-}
+void list2Select(int row) { DcuGpi_MarkAction(&DcuGpiNowline2, DcuActNowNum, row); }
 
 const GpiInputAction* selected()
 {
@@ -148,14 +130,8 @@ const GpiInputAction* selected()
 
 void list3Show()
 {
-    const int n = DcuSrcNowNum >= 1 && DcuSrcNowNum <= DCUGPIIN_SOURCES ? DcuSrcNowNum : 0;
-    DcuGpiInputSrcdisp = DcuGpiInputSrc[n];
-    LS_SetData(3, 0, 0, DcuGpiInputSrcdisp.number);
-    LS_SetData(3, 1, 0, DcuGpiInputSrcdisp.name);
-    LS_SetNData(3, 1);
     const GpiInputAction* a = selected();
-    LS_SetHStatus(3, 0, a && a->aux ? 0 : 1);
-    LS_RedrawData(3);
+    GpiPage_ShowSource(DcuGpiInputSrc, DCUGPIIN_SOURCES, DcuSrcNowNum, a && a->aux);
 }
 
 // ---- buttons and knobs
@@ -227,7 +203,7 @@ void knobNumbers()
 {
     const GpiInputAction* a = TmpGPIInput.action;
     auto show = [](int id, const char* text) {
-        const long v = hexOf(text);
+        const long v = dcu_gpi_hex(text);
         v > 0 ? NB_SetVar(id, (int)v) : NB_InvalidVar(id);
     };
     if (!a || locked() || SameText(TmpGPIInput.trigger, "_LEVEL"))
@@ -251,37 +227,47 @@ void reload(bool rebuild)
     list2Select(DcuActNowNum ? (line < 0 ? 0 : line) : -1);
     lightButtons();
     knobColumn();
-    const long src = hexOf(TmpGPIInput.src);
+    const long src = dcu_gpi_hex(TmpGPIInput.src);
     DcuSrcNowNum = src > 0 ? (int)src : 0;
     list3Show();
     knobNumbers();
     actionSetEnable();
 }
 
-void selectInput(int row, bool viaKnob)
+// The edited copy from the line's input; moved there by knob 1 it rebuilds list 2 only for
+// another target or trigger.
+void load(int previous, bool viaKnob)
 {
-    if (row < 0 || row >= DCUGPIIN_INPUTS)
-        return;
-    const DcuGpiInRecord before = GPIInput[DcuGpiNowline1];
-    DcuGpiNowline1 = row;
-    if (viaKnob) {
-        LS_SetNowLine(1, row);
-        LS_RedrawData(1);
-    }
-    const DcuGpiInRecord& now = GPIInput[row];
+    const DcuGpiInRecord &before = GPIInput[previous], &now = GPIInput[DcuGpiNowline1];
     reload(!viaKnob || !SameText(before.trigger, now.trigger) || !SameText(before.target, now.target));
 }
 
-void restoreNumbers(const GpiInputAction* a)
+// The numbers the input holds, when the edited action is the one it holds.
+void keepStored(const GpiInputAction* a)
 {
-    for (char* s : {TmpGPIInput.reg, TmpGPIInput.aux, TmpGPIInput.src})
-        snprintf(s, 7, "%s", kNone);
     const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
     if (a && stored.actionCode == a->code) {
         snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
         snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
         snprintf(TmpGPIInput.src, 7, "%s", stored.src);
     }
+}
+
+void restoreNumbers(const GpiInputAction* a)
+{
+    for (char* s : {TmpGPIInput.reg, TmpGPIInput.aux, TmpGPIInput.src})
+        snprintf(s, 7, "%s", kNone);
+    keepStored(a);
+}
+
+// After a Target Device or Trigger Type button: the lights, knobs, source and Action Set.
+void chosen()
+{
+    lightButtons();
+    knobColumn();
+    knobNumbers();
+    list3Show();
+    actionSetEnable();
 }
 
 void selectAction(int row)
@@ -298,7 +284,7 @@ void selectAction(int row)
     if (changed) {
         knobColumn();
         restoreNumbers(a);
-        const long src = hexOf(TmpGPIInput.src);
+        const long src = dcu_gpi_hex(TmpGPIInput.src);
         DcuSrcNowNum = a->aux && src > 0 ? (int)src : 0;
         knobNumbers();
     }
@@ -316,11 +302,7 @@ void targetButton(const char* b)
     if (keep >= 0 && keep < DcuActNowNum)
         TmpGPIInput.action = DcuGPIInAct[keep].row;
     list2Select(keep < DcuActNowNum ? keep : (DcuActNowNum ? 0 : -1));
-    lightButtons();
-    knobColumn();
-    knobNumbers();
-    list3Show();
-    actionSetEnable();
+    chosen();
 }
 
 void triggerButton(const char* b)
@@ -339,38 +321,15 @@ void triggerButton(const char* b)
     }
     list2Select(line);
     if (line >= 0) {
-        GpiInputAction* a = DcuGPIInAct[line].row;
-        TmpGPIInput.action = a;
-        const DcuGpiInRecord& stored = GPIInput[DcuGpiNowline1];
-        if (stored.actionCode == a->code) {
-            snprintf(TmpGPIInput.reg, 7, "%s", stored.reg);
-            snprintf(TmpGPIInput.aux, 7, "%s", stored.aux);
-            snprintf(TmpGPIInput.src, 7, "%s", stored.src);
-        }
+        TmpGPIInput.action = DcuGPIInAct[line].row;
+        keepStored(TmpGPIInput.action);
     }
-    lightButtons();
-    knobColumn();
-    knobNumbers();
-    list3Show();
-    actionSetEnable();
+    chosen();
 }
 
-void knobTurn(int id, int v)
+// Knobs 4 and 5: the Aux Bus and Src numbers of an aux action, else the register.
+void knobNumber(int id, int v)
 {
-    if (id == 1) {
-        if (v >= 1 && v <= DCUGPIIN_INPUTS)
-            selectInput(v - 1, true);
-        return;
-    }
-    if (id == 2) {
-        if (v >= 1 && v <= DcuActNowNum && v - 1 != DcuGpiNowline2) {
-            list2Select(v - 1);
-            const int row = v - 1;
-            DcuGpiNowline2 = -1;  // a change of row
-            selectAction(row);
-        }
-        return;
-    }
     const bool aux = DcuGpiInNowKnob == nb_engsetup_dcu_gpiinputassign_aux;
     if (id == 4 && aux) {
         text4(TmpGPIInput.aux, v);
@@ -388,21 +347,15 @@ void knobTurn(int id, int v)
 
 unsigned formatOf(const char* line, const char* frame) { return GpiInput_FormatCode(line, frame); }
 
-void actionSet()
+bool needs(char* missing, int size)
 {
     const DcuGpiInRecord& t = TmpGPIInput;
     const GpiInputAction* a = t.action;
-    const int target = dcu_gpiinput_get_trgtid(t.target), trigger = dcu_gpiinput_get_trigid(t.trigger);
-    char missing[128] = "";
-    auto need = [&](const char* what) {
-        if (missing[0])
-            strncat(missing, ", ", sizeof missing - strlen(missing) - 1);
-        strncat(missing, what, sizeof missing - strlen(missing) - 1);
-    };
-    const long reg = hexOf(t.reg), aux = hexOf(t.aux), src = hexOf(t.src);
-    if (target < 0 || !a)
+    auto need = [&](const char* what) { GpiAction_Need(missing, size, what); };
+    const long reg = dcu_gpi_hex(t.reg), aux = dcu_gpi_hex(t.aux), src = dcu_gpi_hex(t.src);
+    if (dcu_gpiinput_get_trgtid(t.target) < 0 || !a)
         need("Target");
-    if (trigger < 0)
+    if (dcu_gpiinput_get_trigid(t.trigger) < 0)
         need("Trigger Type");
     if (a && !a->aux && a->regkind && reg <= 0)
         need("Reg No");
@@ -412,12 +365,15 @@ void actionSet()
         if (src <= 0)
             need("Src No");
     }
-    if (missing[0]) {
-        static char text[160];
-        snprintf(text, sizeof text, "Please set %s.", missing);
-        CreateWindow(WIN_MBOX, "GPI Input", 0, (MsgArg)text, 0, 0);
-        return;
-    }
+    return true;
+}
+
+void send()
+{
+    const DcuGpiInRecord& t = TmpGPIInput;
+    const GpiInputAction* a = t.action;
+    const int target = dcu_gpiinput_get_trgtid(t.target), trigger = dcu_gpiinput_get_trigid(t.trigger);
+    const long reg = dcu_gpi_hex(t.reg), aux = dcu_gpi_hex(t.aux), src = dcu_gpi_hex(t.src);
     const int n = DcuGpiNowline1 + 1;
     if (trigger != 1) {
         const bool auxRow = a->aux && (trigger == 2 || trigger == 3);
@@ -470,15 +426,8 @@ void hlSet()
 
 void sourceTally(const char* value)
 {
-    EngSetupFields f(value, 4);
-    if (!f.ok)
-        return;
-    char* end = nullptr;
-    const long n = strtol(f.at(0), &end, 10);
-    if (end == f.at(0) || *end || n < 1 || n > DCUGPIIN_SOURCES)
-        return;
-    snprintf(DcuGpiInputSrc[n].name, sizeof DcuGpiInputSrc[n].name, "%.16s", f.at(2));
-    list3Show();
+    if (GpiPage_TakeSource(DcuGpiInputSrc, DCUGPIIN_SOURCES, value))
+        list3Show();
 }
 
 bool portTally(const char* path, const char* value)
@@ -486,7 +435,7 @@ bool portTally(const char* path, const char* value)
     int d = 0, port = 0;
     if (!DcuPortConf_PortOf(kPortPaths, DCUGPIIN_PORTS, path, &d, &port))
         return false;
-    const long v = hexOf(value);
+    const long v = dcu_gpi_hex(value);
     if (v < 0)
         return true;
     for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
@@ -506,35 +455,27 @@ bool portTally(const char* path, const char* value)
     return true;
 }
 
-void gpiTally(const char* path, const char* value)
+int take(const char* path, const char* value)
 {
     int n = 0;
-    if (!EngSetup_IndexedPath(path, DCU_GPIIN "@", DCUGPIIN_INPUTS, nullptr, &n) || !DcuGpiIn_Take(n, value))
-        return;
-    list1Row(n);
-    LS_RedrawData(1);
-    if (n == DcuGpiNowline1)
-        reload(true);
+    return EngSetup_IndexedPath(path, DCU_GPIIN "@", DCUGPIIN_INPUTS, nullptr, &n) && DcuGpiIn_Take(n, value) ? n
+                                                                                                           : -1;
 }
 
-void tally(const char* path, const char* value)
+// The source names, the system formats and the input ports feeding the inputs.
+bool otherTally(const char* path, const char* value)
 {
-    if (!path)
-        return;
     if (SameText(path, kSourceList)) {
         sourceTally(value);
-        return;
+        return true;
     }
-    if (strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
-        return;
     char formatList[64];
     snprintf(formatList, sizeof formatList, "%s@List", kFormat);
     if (SameText(path, formatList)) {
-        DcuGpiIn_FormatTally(value);
-        return;
+        GpiHL_KeepFormats(value);
+        return true;
     }
-    if (!portTally(path, value))
-        gpiTally(path, value);
+    return portTally(path, value);
 }
 
 // ---- create and messages
@@ -547,24 +488,20 @@ void subscriptions(const char* verb)
     DcuPortConf_SubscribeRows(verb, kPath, DCUGPIIN_INPUTS);
 }
 
-int create(int on)
+void opening()
 {
-    if (!on) {
-        subscriptions("remove");
-        return 1;
-    }
-    for (int i = 0; i < DCUGPIIN_INPUTS; ++i) {
-        resetRecord(i);
-        list1Row(i);
-    }
-    LS_SetNData(1, DCUGPIIN_INPUTS);
     dcu_gpiinput_actdisp_init(DcuGPIInAct);
     DcuActNowNum = 0;
     LS_SetNData(2, 0);
     for (char* s : {SWRFrame, SWRLine, FXU1Frame, FXU1Line, FXU2Frame, FXU2Line})
         snprintf(s, 64, " ");
     Net_SendCommandFormat("read %s", kSourceList);
-    subscriptions("add");
+}
+
+// Once subscribed: the line kept, the level formats the switcher shows, the source names blank,
+// and the edited copy with the knob set its action needs.
+void opened()
+{
     if (DcuGpiNowline1 < 0 || DcuGpiNowline1 >= DCUGPIIN_INPUTS)
         DcuGpiNowline1 = 0;
     LS_SetNowLine(1, DcuGpiNowline1);
@@ -579,35 +516,31 @@ int create(int on)
                 e->allowed = small ? 0 : 1;
     }
     DcuSrcNowNum = DcuAuxNowNum = 0;
-    snprintf(DcuGpiInputSrc[0].number, sizeof DcuGpiInputSrc[0].number, " ");
-    snprintf(DcuGpiInputSrc[0].name, sizeof DcuGpiInputSrc[0].name, " ");
-    for (int n = 1; n <= DCUGPIIN_SOURCES; ++n) {
-        snprintf(DcuGpiInputSrc[n].number, sizeof DcuGpiInputSrc[n].number, "%d", n);
-        snprintf(DcuGpiInputSrc[n].name, sizeof DcuGpiInputSrc[n].name, " ");
-    }
+    GpiPage_ResetSources(DcuGpiInputSrc, DCUGPIIN_SOURCES);
     DcuGpiInNowKnob = nullptr;  // the first refresh creates the set the action needs
     reload(true);
     EngSetup_LockButtons({17, 18, 19, 38, 49, 50, 51, 52, 53});
-    return 0;
 }
 
-// List 2 touched on a line other than the chosen one.
-void actionTouched(int row)
+// List 2's row picked on a line other than the chosen one (knob 2 marks it first).
+void pick(int row, bool viaKnob)
 {
-    if (row == DcuGpiNowline2)
+    if (viaKnob)
+        list2Select(row);
+    else if (row == DcuGpiNowline2)
         return;
     DcuGpiNowline2 = -1;
     selectAction(row);
 }
 
-const GpiPageKind kPage = {DCU_GPIIN_LOCAL, nullptr, nullptr, tally,
-                           [](int row) { selectInput(row, false); }, actionTouched, knobTurn, nullptr, nullptr,
-                           {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
-                            {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }},
-                            {"@Target Device", GPI_MATCH_PATH, targetButton},
-                            {"@Trigger Type", GPI_MATCH_PATH, triggerButton}}};
+const GpiRowFamily kFamily = {
+    DCUGPIIN_INPUTS, &DcuGpiNowline1, &DcuGpiNowline2, [] { return DcuActNowNum; }, DCU_GPIIN_LOCAL,
+    {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }}, {"@Target Device", GPI_MATCH_PATH, targetButton},
+    {"@Trigger Type", GPI_MATCH_PATH, triggerButton}, resetRecord, list1Row, otherTally, take, nullptr, load, pick,
+    knobNumber, needs, send, subscriptions, opening, opened, "GPI Input", "Please set", false};
 
-int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiRow_Proc(kFamily, type, ax, bx); }
+int create(int on) { return GpiRow_Create(kFamily, on); }
 
 }  // namespace
 
@@ -616,12 +549,9 @@ bool DcuGpiIn_Take(int n, const char* value)
     if (n < 0 || n >= DCUGPIIN_INPUTS)
         return false;
     EngSetupFields f(value, 5);
-    if (!f.ok)
-        return false;
     long w[5];
-    for (int i = 0; i < 5; ++i)
-        if ((w[i] = hexOf(f.at(i))) < 0)
-            return false;
+    if (!DcuGpi_HexFields(f, 5, w))
+        return false;
     DcuGpiInRecord& r = GPIInput[n];
     if (const char* t = dcu_gpiinput_get_trigstr(f.at(0)))
         snprintf(r.trigger, sizeof r.trigger, "%s", t);
@@ -684,27 +614,6 @@ unsigned DcuGpiIn_DefaultFormat(unsigned region)
         if (!SameText(s.frame, " "))
             return formatOf(s.line, s.frame);
     return 0x1088;
-}
-
-void DcuGpiIn_FormatTally(const char* value)
-{
-    EngSetupFields f(value, 5);
-    if (!f.ok)
-        return;
-    const int swr = SYS_PnlAssign[1][0];
-    if (swr < 0 || swr >= DEV_NAMES)
-        return;
-    auto keep = [&](char* frame, char* line) {
-        snprintf(frame, 64, "%.63s", f.at(1));
-        snprintf(line, 64, "%.63s", f.at(2));
-    };
-    if (SameText(f.at(0), SYS_SwrName[swr]))
-        keep(SWRFrame, SWRLine);
-    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
-    if (fxu1 >= 0 && fxu1 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu1]))
-        keep(FXU1Frame, FXU1Line);
-    if (fxu2 >= 0 && fxu2 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu2]))
-        keep(FXU2Frame, FXU2Line);
 }
 
 ProcDef pc_engsetup_dcu_gpiinputassign = {proc, create};

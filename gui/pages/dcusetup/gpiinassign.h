@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/page.h"
+#include "pages/setupkit/gpi_page.h"
 #include "pages/setupkit/gpi_tables.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -35,10 +36,7 @@ struct DcuGpiInRecord {
     char src[7];
     int32_t actionCode;  // the code of the row last taken from a tally, 0 none
 };
-struct DcuGpiInputSrcRow {
-    char number[4];
-    char name[17];
-};
+using DcuGpiInputSrcRow = GpiSourceRow;
 
 extern DcuGpiInRecord GPIInput[DCUGPIIN_INPUTS];
 extern DcuGpiInRecord TmpGPIInput;
@@ -50,9 +48,6 @@ extern DcuGpiInputSrcRow DcuGpiInputSrc[DCUGPIIN_SOURCES + 1];
 // A GPI input tally's value (five hex fields) into record n (0-based): false when it does not
 // read (the record unchanged then).
 bool DcuGpiIn_Take(int n, const char* value);
-// A tally of the system format list: the frame and line formats of the panel's switcher and its
-// two effects units, kept for the defaults of level Format actions.
-void DcuGpiIn_FormatTally(const char* value);
 // The format code a level Format action sends for region when no value is set; 0 when none can
 // be made.
 unsigned DcuGpiIn_DefaultFormat(unsigned region);

@@ -10,7 +10,7 @@
 #include "base/netlink.h"
 #include "draw/window.h"
 #include "pages/pagegroups.h"
-#include "pages/setupkit/gpi_page.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
@@ -82,12 +82,6 @@ const char* const kTimingTexts[3] = {"F1", "F2", "-"};
 bool has(const char* s, const char* part) { return s && strstr(s, part) != nullptr; }
 bool edge(const char* trigger) { return SameText(trigger, "_RISING") || SameText(trigger, "_FALLING"); }
 bool timed(const char* trigger) { return edge(trigger) || SameText(trigger, "_ANY"); }
-long hexOf(const char* s)
-{
-    char* end = nullptr;
-    const long v = s && *s ? strtol(s, &end, 16) : -1;
-    return end && end != s && !*end ? v : -1;
-}
 int widthOf(const char* s)
 {
     char* end = nullptr;
@@ -124,25 +118,12 @@ void list2Build()
 {
     DcuGpiOutputAction* table =
         dcu_gpioutput_get_actlist(TmpGPIOutput.trigger, TmpGPIOutput.source, TmpGPIOutput.actionText);
-    LS_ClearData(2);
     dcu_gpioutput_actdisp_init(DcuGPIOutAct);
     DcuOutActNowNum = dcu_gpioutput_actdisp_make(DcuGPIOutAct, table);
-    for (int i = 0; i < DcuOutActNowNum; ++i) {
-        LS_SetData(2, 0, i, DcuGPIOutAct[i].number);
-        LS_SetData(2, 1, i, DcuGPIOutAct[i].row->name);
-    }
-    LS_SetNData(2, DcuOutActNowNum);
+    DcuGpi_ShowActions(DcuGPIOutAct, DcuOutActNowNum);
 }
 
-void list2Select(int row)
-{
-    DcuGpiOutNowline2 = row;
-    if (row >= 0 && row < DcuOutActNowNum) {
-        LS_SetNowLine(2, row);
-        LS_SetSelected(2, row, 1);
-    }
-    LS_RedrawData(2);
-}
+void list2Select(int row) { DcuGpi_MarkAction(&DcuGpiOutNowline2, DcuOutActNowNum, row); }
 
 int list2Of(const DcuGpiOutputAction* row)
 {
@@ -216,7 +197,7 @@ void knobNumbers(bool number)
         NB_SetVar(4, timing);
     if (!number)
         return;
-    const long v = hexOf(TmpGPIOutput.value);
+    const long v = dcu_gpi_hex(TmpGPIOutput.value);
     v > 0 ? NB_SetVar(5, (int)v) : NB_InvalidVar(5);
 }
 
@@ -234,19 +215,12 @@ void reload(bool rebuild)
     knobNumbers(true);
 }
 
-void selectOutput(int row, bool viaKnob)
+// The edited copy from the line's output; moved there by knob 1 it rebuilds list 2 only for
+// another source or trigger.
+void load(int previous, bool viaKnob)
 {
-    if (row < 0 || row >= DCUGPIOUT_OUTPUTS)
-        return;
-    const DcuGpiOutRecord& before = GPIOutput[DcuGpiOutNowline1];
-    const bool differ =
-        !SameText(before.source, GPIOutput[row].source) || !SameText(before.trigger, GPIOutput[row].trigger);
-    DcuGpiOutNowline1 = row;
-    if (viaKnob) {
-        LS_SetNowLine(1, row);
-        LS_RedrawData(1);
-    }
-    reload(!viaKnob || differ);
+    const DcuGpiOutRecord &before = GPIOutput[previous], &now = GPIOutput[DcuGpiOutNowline1];
+    reload(!viaKnob || !SameText(before.source, now.source) || !SameText(before.trigger, now.trigger));
 }
 
 // The row at index becomes the edited copy's action; no row there, no action.
@@ -302,19 +276,18 @@ void selectAction(int row)
         NB_InvalidVar(5);
 }
 
-void knobTurn(int id, int v)
+// List 2's row picked (knob 2 marks it first).
+void pick(int row, bool viaKnob)
+{
+    if (viaKnob)
+        list2Select(row);
+    selectAction(row);
+}
+
+// Knobs 3 to 5: the pulse width, its timing and the register or GPI number.
+void knobNumber(int id, int v)
 {
     switch (id) {
-    case 1:
-        if (v >= 1 && v <= DCUGPIOUT_OUTPUTS && v - 1 != DcuGpiOutNowline1)
-            selectOutput(v - 1, true);
-        break;
-    case 2:
-        if (v >= 1 && v <= DcuOutActNowNum && v - 1 != DcuGpiOutNowline2) {
-            list2Select(v - 1);
-            selectAction(v - 1);
-        }
-        break;
     case 3:
         if (v >= 1 && v <= 60)
             snprintf(TmpGPIOutput.pulseWidth, sizeof TmpGPIOutput.pulseWidth, "%d", v);
@@ -333,41 +306,42 @@ void knobTurn(int id, int v)
 
 // ---- Action Set and Test Fire
 
-void actionSet()
+bool needs(char* missing, int size)
 {
     const DcuGpiOutRecord& t = TmpGPIOutput;
     const DcuGpiOutputAction* a = t.action;
-    const int source = dcu_gpioutput_get_srcid(t.source), trigger = dcu_gpioutput_get_trigid(t.trigger);
-    const int timing = dcu_gpioutput_get_timingid(t.timing), width = widthOf(t.pulseWidth);
-    const long number = hexOf(t.value);
-    char missing[160] = "";
+    const long number = dcu_gpi_hex(t.value);
     int items = 0;
+    // The third item starts a line of the message.
     auto need = [&](const char* what) {
-        if (items)
-            strncat(missing, items == 2 ? ", \n" : ", ", sizeof missing - strlen(missing) - 1);
-        strncat(missing, what, sizeof missing - strlen(missing) - 1);
+        const size_t used = strlen(missing);
+        snprintf(missing + used, (size_t)size - used, "%s%s", !items ? "" : items == 2 ? ", \n" : ", ", what);
         ++items;
     };
-    if (source < 0)
+    if (dcu_gpioutput_get_srcid(t.source) < 0)
         need("Source");
-    if (trigger < 0)
+    if (dcu_gpioutput_get_trigid(t.trigger) < 0)
         need("Trigger Type");
-    if (edge(t.trigger) && width == 0)
+    if (edge(t.trigger) && widthOf(t.pulseWidth) == 0)
         need("Pulse Width");
-    if (timed(t.trigger) && timing < 0)
+    if (timed(t.trigger) && dcu_gpioutput_get_timingid(t.timing) < 0)
         need("Pulse Timing");
     if (a && a->regkind && number <= 0)
         need("Reg No");
     if (a && a->code == DCU_GPI_ACT_EDITOR && number <= 0)
         need("GPI No");
-    if (items) {
-        static char text[200];
-        snprintf(text, sizeof text, "Please set %s.", missing);
-        CreateWindow(WIN_MBOX, "GPI Output", 0, (MsgArg)text, 0, 0);
-        return;
-    }
+    return true;
+}
+
+void send()
+{
+    const DcuGpiOutRecord& t = TmpGPIOutput;
+    const DcuGpiOutputAction* a = t.action;
     if (!a)
         return;
+    const int source = dcu_gpioutput_get_srcid(t.source), trigger = dcu_gpioutput_get_trigid(t.trigger);
+    const int timing = dcu_gpioutput_get_timingid(t.timing), width = widthOf(t.pulseWidth);
+    const long number = dcu_gpi_hex(t.value);
     Net_SendCommandFormat("put %s@%s#0x%02X,0x%02X,0x%04X,0x%04X,0x%02X,0x%02X,0x%04X", kPath, t.number, trigger,
                           source, (unsigned)a->code, (unsigned)(number < 0 ? 0 : number & 0xFFFF),
                           edge(t.trigger) ? width : 0, timed(t.trigger) ? timing : 0, a->region);
@@ -382,7 +356,7 @@ bool portTally(const char* path, const char* value)
     int d = 0, row = 0;
     if (!DcuPortConf_PortOf(kPortPaths, DCUGPIOUT_PORTS, path, &d, &row))
         return false;
-    const long v = hexOf(value);
+    const long v = dcu_gpi_hex(value);
     if (v < 0 || v > 0xFF)
         return true;
     // A port carries one output: whatever it carried before lets go of it.
@@ -398,25 +372,12 @@ bool portTally(const char* path, const char* value)
     return true;
 }
 
-void gpiTally(const char* path, const char* value)
+int take(const char* path, const char* value)
 {
     int n = 0;
     char prefix[64];
     snprintf(prefix, sizeof prefix, "%s@", kPath);
-    if (!EngSetup_IndexedPath(path, prefix, DCUGPIOUT_OUTPUTS, nullptr, &n) || !DcuGpiOut_Take(n, value))
-        return;
-    list1Row(n);
-    LS_RedrawData(1);
-    if (n == DcuGpiOutNowline1)
-        reload(true);
-}
-
-void tally(const char* path, const char* value)
-{
-    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
-        return;
-    if (!portTally(path, value))
-        gpiTally(path, value);
+    return EngSetup_IndexedPath(path, prefix, DCUGPIOUT_OUTPUTS, nullptr, &n) && DcuGpiOut_Take(n, value) ? n : -1;
 }
 
 // ---- create and messages
@@ -428,17 +389,8 @@ void subscriptions(const char* verb)
     DcuPortConf_SubscribeRows(verb, kPath, DCUGPIOUT_OUTPUTS);
 }
 
-int create(int on)
+void opening()
 {
-    if (!on) {
-        subscriptions("remove");
-        return 1;
-    }
-    for (int i = 0; i < DCUGPIOUT_OUTPUTS; ++i) {
-        DcuGpiOut_Reset(i);
-        list1Row(i);
-    }
-    LS_SetNData(1, DCUGPIOUT_OUTPUTS);
     dcu_gpioutput_actdisp_init(DcuGPIOutAct);
     DcuOutActNowNum = 0;
     LS_SetNData(2, 0);
@@ -447,19 +399,17 @@ int create(int on)
     LS_SetNowLine(1, DcuGpiOutNowline1);
     DcuGpiOutNowKnob = nullptr;  // the first refresh creates the set the output needs
     reload(true);
-    subscriptions("add");
     EngSetup_LockButtons({17, 18, 19, 20, 21, 38, 49, 50, 51, 52, 53, 54});
-    return 0;
 }
 
-const GpiPageKind kPage = {DCU_GPIOUT_LOCAL, nullptr, nullptr, tally,
-                           [](int row) { selectOutput(row, false); }, selectAction, knobTurn, nullptr, nullptr,
-                           {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
-                            {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }},
-                            {"@Source Device", GPI_MATCH_PATH, sourceButton},
-                            {"@Trigger Type", GPI_MATCH_PATH, triggerButton}}};
+const GpiRowFamily kFamily = {
+    DCUGPIOUT_OUTPUTS, &DcuGpiOutNowline1, &DcuGpiOutNowline2, [] { return DcuOutActNowNum; }, DCU_GPIOUT_LOCAL,
+    {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }}, {"@Source Device", GPI_MATCH_PATH, sourceButton},
+    {"@Trigger Type", GPI_MATCH_PATH, triggerButton}, DcuGpiOut_Reset, list1Row, portTally, take, nullptr, load, pick,
+    knobNumber, needs, send, subscriptions, opening, nullptr, "GPI Output", "Please set", true};
 
-int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
+int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiRow_Proc(kFamily, type, ax, bx); }
+int create(int on) { return GpiRow_Create(kFamily, on); }
 
 }  // namespace
 
@@ -498,12 +448,9 @@ bool DcuGpiOut_Take(int n, const char* value)
     if (n < 0 || n >= DCUGPIOUT_OUTPUTS)
         return false;
     EngSetupFields f(value, 7);
-    if (!f.ok)
-        return false;
     long w[7];
-    for (int i = 0; i < 7; ++i)
-        if ((w[i] = hexOf(f.at(i))) < 0)
-            return false;
+    if (!DcuGpi_HexFields(f, 7, w))
+        return false;
     DcuGpiOutRecord& r = GPIOutput[n];
     if (const char* t = dcu_gpioutput_get_trigstr(f.at(0)))
         snprintf(r.trigger, sizeof r.trigger, "%s", t);

@@ -6,6 +6,7 @@
 
 #include "base/cmdtext.h"
 #include "base/netlink.h"
+#include "pages/setupkit/gpi_tables.h"
 #include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
@@ -111,4 +112,24 @@ int DcuPortConf_Proc(const DcuPortConfPage& page, int type, MsgArg ax, MsgArg bx
     default: break;
     }
     return 0;
+}
+
+void DcuGpi_MarkAction(int* line, int count, int row)
+{
+    *line = row;
+    if (row >= 0 && row < count) {
+        LS_SetNowLine(2, row);
+        LS_SetSelected(2, row, 1);
+    }
+    LS_RedrawData(2);
+}
+
+bool DcuGpi_HexFields(const EngSetupFields& f, int count, long* w)
+{
+    if (!f.ok)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if ((w[i] = dcu_gpi_hex(f.at(i))) < 0)
+            return false;
+    return true;
 }

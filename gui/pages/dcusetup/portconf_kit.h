@@ -3,6 +3,9 @@
 // subscriptions and tallies, the GPI list beside the ports, the mode and DCU buttons and the
 // page procedure's dispatch.
 #include "base/page.h"
+#include "widgets/ls.h"
+
+struct EngSetupFields;
 
 struct DcuPortConfPage {
     const char* paths[2];  // per DCU; the port row follows after "@"
@@ -39,3 +42,21 @@ void DcuPortConf_Deselect(const DcuPortConfPage& page);
 void DcuPortConf_Buttons(const DcuPortConfPage& page, bool gpiMode, int nowDcu);
 // The page procedure of either page.
 int DcuPortConf_Proc(const DcuPortConfPage& page, int type, MsgArg ax, MsgArg bx);
+
+// List 2 of the DCU GPI Input and Output Assign pages: the count numbered action cells (their
+// number and row's name) in place of what it held.
+template <class Cell>
+void DcuGpi_ShowActions(const Cell* cells, int count)
+{
+    LS_ClearData(2);
+    for (int i = 0; i < count; ++i) {
+        LS_SetData(2, 0, i, cells[i].number);
+        LS_SetData(2, 1, i, cells[i].row->name);
+    }
+    LS_SetNData(2, count);
+}
+// The count hex fields of a DCU GPI record's tally read into w: false when the tally has
+// another count of fields or one of them is not hex.
+bool DcuGpi_HexFields(const EngSetupFields& f, int count, long* w);
+// List 2's line row (-1 none) kept in *line, and marked while it is one of the count cells.
+void DcuGpi_MarkAction(int* line, int count, int row);

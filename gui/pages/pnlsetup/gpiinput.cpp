@@ -11,6 +11,7 @@
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "pages/setupkit/engsetup_frame.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
@@ -63,7 +64,6 @@ const char kFormatPath[] = "Engineering Setup@System@Format";
 const char kTarget[] = GPI_LOCAL "@Target";
 const char kTrigger[] = GPI_LOCAL "@Trigger Type";
 
-PnlGpiInputSrcRow PnlGpiInputSrcdisp;
 // The selected row of list 2 (-1 none); its entry may be empty.
 int g_list2Row = 0;
 
@@ -95,13 +95,7 @@ void list1Row(int i)
 // what they had.
 void list2Fill(GpiInputAction* table) { GpiPage_OfferActions(2, table, PnlGpiInAct, GPIINPUT_OFFERED); }
 
-int offeredCount()
-{
-    int n = 0;
-    while (n < GPIINPUT_OFFERED && PnlGpiInAct[n].action)
-        ++n;
-    return n;
-}
+int offeredCount() { return GpiPage_Offered(PnlGpiInAct, GPIINPUT_OFFERED); }
 
 int list2Line(int code, unsigned target)
 {
@@ -122,13 +116,7 @@ const GpiInputAction* selectedAction()
 void list3Show()
 {
     const GpiInputAction* a = selectedAction();
-    const int n = PnlGpiSrcNowNum >= 0 && PnlGpiSrcNowNum <= GPIINPUT_SOURCES ? PnlGpiSrcNowNum : 0;
-    PnlGpiInputSrcdisp = PnlGpiInputSrc[n];
-    LS_SetData(3, 0, 0, PnlGpiInputSrcdisp.number);
-    LS_SetData(3, 1, 0, PnlGpiInputSrcdisp.name);
-    LS_SetNData(3, 1);
-    LS_SetHStatus(3, 0, a && a->aux ? 0 : 1);
-    LS_RedrawData(3);
+    GpiPage_ShowSource(PnlGpiInputSrc, GPIINPUT_SOURCES, PnlGpiSrcNowNum, a && a->aux);
 }
 
 void selectList2(int row)
@@ -200,16 +188,11 @@ void knobSet()
 
 // ---- selection
 
-void selectPort(int row, bool viaKnob)
+// The edited copy from the line's port; moved there by knob 1 an action list 2 does not offer
+// leaves list 2 without a line.
+void load(int, bool viaKnob)
 {
-    if (row < 0 || row >= GPIINPUT_PORTS)
-        return;
-    PnlGpiInNowLine1 = row;
-    if (viaKnob) {
-        LS_SetNowLine(1, row);
-        LS_RedrawData(1);
-    }
-    TmpPnlGpiIn = PnlGpiIn[row];
+    TmpPnlGpiIn = PnlGpiIn[PnlGpiInNowLine1];
     TmpPnlGpiInActList = GpiAction_ListFor(TmpPnlGpiIn.trigger, TmpPnlGpiIn.action, (unsigned)TmpPnlGpiIn.target);
     list2Fill(TmpPnlGpiInActList);
     int line = list2Line(TmpPnlGpiIn.action, (unsigned)TmpPnlGpiIn.target);
@@ -283,6 +266,14 @@ void targetButton(const char* b)
     greyRule();
 }
 
+// The register, aux bus and source numbers of row into the edited copy.
+void numbersOf(const PanelGpiInRow& row)
+{
+    TmpPnlGpiIn.reg = row.reg;
+    TmpPnlGpiIn.auxBus = row.auxBus;
+    TmpPnlGpiIn.source = row.source;
+}
+
 void triggerButton(const char* b)
 {
     GpiAction_SetSimulShown(SYS_TargetSwrType);
@@ -318,9 +309,7 @@ void triggerButton(const char* b)
         if (line < 0) {
             TmpPnlGpiIn.reg = TmpPnlGpiIn.auxBus = TmpPnlGpiIn.source = 0;
         } else {
-            TmpPnlGpiIn.reg = edited.reg;
-            TmpPnlGpiIn.auxBus = edited.auxBus;
-            TmpPnlGpiIn.source = edited.source;
+            numbersOf(edited);
         }
         list3Show();
     }
@@ -328,29 +317,24 @@ void triggerButton(const char* b)
     knobSet();
     if (const GpiInputAction* a = selectedAction())
         if (a->code == stored.action && (int32_t)a->target == stored.target) {
-            TmpPnlGpiIn.reg = stored.reg;
-            TmpPnlGpiIn.auxBus = stored.auxBus;
-            TmpPnlGpiIn.source = stored.source;
+            numbersOf(stored);
             list3Show();
         }
     knobSet();
     greyRule();
 }
 
-void knobTurn(int id, int b)
+// List 2's row picked (knob 2 marks it first).
+void pick(int row, bool viaKnob)
 {
-    if (id == 1) {
-        if (b >= 1 && b <= GPIINPUT_PORTS)
-            selectPort(b - 1, true);
-        return;
-    }
-    if (id == 2) {
-        if (b - 1 != list2Row() && b >= 1 && b <= offeredCount()) {
-            selectList2(b - 1);
-            selectAction(b - 1);
-        }
-        return;
-    }
+    if (viaKnob)
+        selectList2(row);
+    selectAction(row);
+}
+
+// Knobs 4 and 5: the Aux Bus and Src numbers of an aux action, else the register.
+void knobNumber(int id, int b)
+{
     const bool aux = PnlGpiInNowKnob == nb_engsetup_panel_devinterface_gpiinput_aux;
     if (id == 4 && aux) {
         TmpPnlGpiIn.auxBus = b;
@@ -366,16 +350,15 @@ void knobTurn(int id, int b)
 
 // ---- Action Set
 
-void actionSet()
+// Nothing to set without a line on list 2.
+bool needs(char* missing, int size)
 {
-    const int port = PnlGpiInNowLine1 + 1;
     const int row = list2Row();
     if (row < 0)
-        return;
+        return false;
     const GpiInputAction* a = PnlGpiInAct[row].action;
     const PanelGpiInRow& t = TmpPnlGpiIn;
-    char missing[128] = "";
-    auto need = [&](const char* what) { GpiAction_Need(missing, sizeof missing, what); };
+    auto need = [&](const char* what) { GpiAction_Need(missing, size, what); };
     if (!a)
         need("Target");
     if (t.trigger > 4)
@@ -388,8 +371,14 @@ void actionSet()
         if (t.source == 0)
             need("Src No");
     }
-    if (GpiPage_PleaseSet("GPI Input", missing))
-        return;
+    return true;
+}
+
+void send()
+{
+    const int port = PnlGpiInNowLine1 + 1;
+    const GpiInputAction* a = PnlGpiInAct[list2Row()].action;
+    const PanelGpiInRow& t = TmpPnlGpiIn;
     const char* fmt = "put %s%s%d#0x%02X,0x%04X,0x%04X,0x%04X";
     unsigned second = (unsigned)t.action, third = 0, target = (unsigned)t.target;
     if (t.trigger == 2 || t.trigger == 3 || t.trigger == 0 || t.trigger == 4) {
@@ -449,17 +438,8 @@ void hlSet()
 
 void sourceTally(const char* value)
 {
-    char buf[128];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    char* f[5];
-    if (SplitVars(buf, f, 5) != 4)
-        return;
-    char* end = nullptr;
-    const long n = strtol(f[0], &end, 10);
-    if (end == f[0] || *end || n < 1 || n > GPIINPUT_SOURCES)
-        return;
-    snprintf(PnlGpiInputSrc[n].name, sizeof PnlGpiInputSrc[n].name, "%.16s", f[2]);
-    list3Show();
+    if (GpiPage_TakeSource(PnlGpiInputSrc, GPIINPUT_SOURCES, value))
+        list3Show();
 }
 
 }  // namespace
@@ -468,25 +448,7 @@ void GpiInput_FormatTally(const char* path, const char* value)
 {
     if (!strstr(path, kFormatPath) || !strstr(path, "@List"))
         return;
-    char buf[256];
-    snprintf(buf, sizeof buf, "%s", value ? value : "");
-    char* f[6];
-    if (SplitVars(buf, f, 6) != 5)
-        return;
-    const int swr = SYS_PnlAssign[1][0];
-    if (swr < 0 || swr >= DEV_NAMES)
-        return;
-    auto keep = [&](char* frame, char* line) {
-        snprintf(frame, 64, "%.63s", f[1]);
-        snprintf(line, 64, "%.63s", f[2]);
-    };
-    if (strcmp(f[0], SYS_SwrName[swr]) == 0)
-        keep(SWRFrame, SWRLine);
-    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
-    if (fxu1 >= 0 && fxu1 < DEV_NAMES && strcmp(f[0], SYS_FxuName[fxu1]) == 0)
-        keep(FXU1Frame, FXU1Line);
-    if (fxu2 >= 0 && fxu2 < DEV_NAMES && strcmp(f[0], SYS_FxuName[fxu2]) == 0)
-        keep(FXU2Frame, FXU2Line);
+    GpiHL_KeepFormats(value);
 }
 
 int GpiInput_StorePortTally(const char* path, const char* value)
@@ -505,54 +467,42 @@ int GpiInput_StorePortTally(const char* path, const char* value)
 
 namespace {
 
-bool portTally(const char* path, const char* value)
+// The source names and the system formats; a tally reads the line of list 1 first.
+bool otherTally(const char* path, const char* value)
 {
-    const int port = GpiInput_StorePortTally(path, value);
-    if (port < 0)
-        return false;
-    list1Row(port);
-    LS_RedrawData(1);
-    if (port == PnlGpiInNowLine1)
-        selectPort(port, false);
-    else
-        greyRule();
-    return true;
-}
-
-void tally(const char* path, const char* value)
-{
-    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
-        return;
     if (strcmp(path, kSourceList) == 0) {
         sourceTally(value);
-        return;
+        return true;
     }
     const int row = LS_GetNowLine(1);
     if (row >= 0 && row < GPIINPUT_PORTS)
         PnlGpiInNowLine1 = row;
     GpiInput_FormatTally(path, value);
-    portTally(path, value);
+    return false;
 }
 
 // ---- create and messages
 
-int gpiinput_create(int on)
+void subscriptions(const char* verb)
 {
-    if (!on) {
-        for (int p = 1; p <= GPIINPUT_PORTS; ++p)
-            Net_SendCommandFormat("%s %s@%d", "remove", kPortPath, p);
-        Net_SendCommandFormat("%s %s%s", "remove", kFormatPath, "@List");
-        return 1;
-    }
+    for (int p = 1; p <= GPIINPUT_PORTS; ++p)
+        Net_SendCommandFormat("%s %s@%d", verb, kPortPath, p);
+    Net_SendCommandFormat("%s %s%s", verb, kFormatPath, "@List");
+}
+
+void resetPort(int i)
+{
+    if (i < 0 || i >= GPIINPUT_PORTS)
+        return;
+    PnlGpiIn[i] = PanelGpiInRow{};
+    snprintf(PnlGpiIn[i].port, sizeof PnlGpiIn[i].port, "%d", i + 1);
+    PnlGpiIn[i].trigger = GPIINPUT_NOT_REPORTED;
+    snprintf(PnlGpiIn[i].display, sizeof PnlGpiIn[i].display, " ");
+}
+
+void opening()
+{
     GpiAction_SetSimulShown(SYS_TargetSwrType);
-    for (int i = 0; i < GPIINPUT_PORTS; ++i) {
-        PnlGpiIn[i] = PanelGpiInRow{};
-        snprintf(PnlGpiIn[i].port, sizeof PnlGpiIn[i].port, "%d", i + 1);
-        PnlGpiIn[i].trigger = GPIINPUT_NOT_REPORTED;
-        snprintf(PnlGpiIn[i].display, sizeof PnlGpiIn[i].display, " ");
-        list1Row(i);
-    }
-    LS_SetNData(1, GPIINPUT_PORTS);
     for (auto& e : PnlGpiInAct)
         e = PnlGpiInActEntry{};
     TmpPnlGpiIn = PnlGpiIn[0];
@@ -568,32 +518,22 @@ int gpiinput_create(int on)
     if (PnlGpiInNowLine1 < 0 || PnlGpiInNowLine1 >= GPIINPUT_PORTS)
         PnlGpiInNowLine1 = 0;
     LS_SetNowLine(1, PnlGpiInNowLine1);
-    snprintf(PnlGpiInputSrc[0].number, sizeof PnlGpiInputSrc[0].number, " ");
-    snprintf(PnlGpiInputSrc[0].name, sizeof PnlGpiInputSrc[0].name, " ");
-    for (int n = 1; n <= GPIINPUT_SOURCES; ++n) {
-        snprintf(PnlGpiInputSrc[n].number, sizeof PnlGpiInputSrc[n].number, "%d", n);
-        snprintf(PnlGpiInputSrc[n].name, sizeof PnlGpiInputSrc[n].name, " ");
-    }
+    GpiPage_ResetSources(PnlGpiInputSrc, GPIINPUT_SOURCES);
     list3Show();
     NB_SetVar(1, PnlGpiInNowLine1 + 1);
     Net_SendCommandFormat("read %s", kSourceList);
-    for (int p = 1; p <= GPIINPUT_PORTS; ++p)
-        Net_SendCommandFormat("%s %s@%d", "add", kPortPath, p);
-    Net_SendCommandFormat("%s %s%s", "add", kFormatPath, "@List");
     EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
     greyRule();
-    return 0;
 }
 
-void portTouched(int row) { selectPort(row, false); }
+const GpiRowFamily kFamily = {
+    GPIINPUT_PORTS, &PnlGpiInNowLine1, &g_list2Row, offeredCount, GPI_LOCAL,
+    {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }}, {"@Target", GPI_MATCH_HOLDS, targetButton},
+    {"Trigger", GPI_MATCH_HOLDS, triggerButton}, resetPort, list1Row, otherTally, GpiInput_StorePortTally, greyRule,
+    load, pick, knobNumber, needs, send, subscriptions, opening, nullptr, "GPI Input", "Please Set", false};
 
-const GpiPageKind kPage = {GPI_LOCAL, nullptr, nullptr, tally, portTouched, selectAction, knobTurn, nullptr, nullptr,
-                          {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
-                           {"@H/L Set", GPI_MATCH_PATH, [](const char*) { hlSet(); }},
-                           {"@Target", GPI_MATCH_HOLDS, targetButton},
-                           {"Trigger", GPI_MATCH_HOLDS, triggerButton}}};
-
-int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
+int gpiinput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiRow_Proc(kFamily, type, ax, bx); }
+int gpiinput_create(int on) { return GpiRow_Create(kFamily, on); }
 
 }  // namespace
 
@@ -676,6 +616,14 @@ int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entr
             ++n;
         }
     LS_SetNData(list, n);
+    return n;
+}
+
+int GpiPage_Offered(const PnlGpiInActEntry* entries, int max)
+{
+    int n = 0;
+    while (n < max && entries[n].action)
+        ++n;
     return n;
 }
 

@@ -38,10 +38,7 @@ struct PnlGpiInActEntry {
     char number[4];
     GpiInputAction* action;  // null: empty entry
 };
-struct PnlGpiInputSrcRow {
-    char number[4];
-    char name[17];
-};
+using PnlGpiInputSrcRow = GpiSourceRow;
 
 extern PanelGpiInRow PnlGpiIn[GPIINPUT_PORTS];
 extern PanelGpiInRow TmpPnlGpiIn;
@@ -71,6 +68,8 @@ unsigned GpiInput_DefaultFormat(int target);
 // the entries of list from the shown rows of table, in order (at most max), with their numbers
 // and names; -1 without a table (the entries and the list keep what they had), else the count.
 int GpiPage_OfferActions(int list, GpiInputAction* table, PnlGpiInActEntry* entries, int max);
+// How many of the entries (at most max) hold an action, counted from the first.
+int GpiPage_Offered(const PnlGpiInActEntry* entries, int max);
 // A port's value of exactly n hexadecimal fields (n at most 8) read into v; *nop (may be null)
 // tells whether the first field is the text "0x00". False when it does not read.
 bool GpiPage_ParseValue(const char* value, int n, long* v, bool* nop);

@@ -61,7 +61,6 @@ namespace {
 
 const char kPortPath[] = "Engineering Setup@Panel@Device Interface@GPI Input";
 const char kFcPath[] = "Engineering Setup@Panel@Device Interface@FC Format Assign";
-const char kFcSignalFormat[] = "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format";
 const char* const wk_listname_tbl[3] = {"System", "FC Input1-8", "FC Input9-16"};
 const char kUnset[] = " ----- ";
 
@@ -76,7 +75,6 @@ bool locked() { return EngSetup_Locked(); }
 bool levelAction(int a) { return a == GPI_ACT_FORMAT || a == GPI_ACT_ASPECT || a == GPI_ACT_LEVELENABLE; }
 bool type256() { return SYS_TargetSwrType == 256; }
 bool fcDelayType() { return GpiHL_FrameDelayType(); }
-bool nearFormat(int code) { return GpiHL_NearFrameDelay(code); }
 int fcGroups() { return type256() ? 1 : 2; }
 
 GpiFormatEntry* tableOf(int action)
@@ -220,15 +218,7 @@ void itemButtons()
     const GpiFormatEntry* e = selectedItem();
     if (!fcDelayType() || !e || locked())
         return;
-    if (e->code == GPIHL_FRAME_DELAY) {
-        for (int id = 49; id <= 52; ++id)
-            BT_SetDisable(id, 1);
-        BT_SetDisable(53, nearFormat((int)TrgtPnlGpiIn->high) ? 0 : 1);
-        BT_SetDisable(54, nearFormat((int)TrgtPnlGpiIn->low) ? 0 : 1);
-    } else {
-        for (int id = 49; id <= 54; ++id)
-            BT_SetDisable(id, 0);
-    }
+    GpiHL_FrameDelayButtons(e->code == GPIHL_FRAME_DELAY, 54, (int)TrgtPnlGpiIn->high, (int)TrgtPnlGpiIn->low);
 }
 
 // H Set or L Set of the system item.
@@ -267,16 +257,8 @@ void fcSet(const char* path)
         return;
     const bool high = strstr(path, "@H Set") != nullptr;
     const int port = (int)(TrgtPnlGpiIn - PnlGpiIn);
-    int32_t code = e->code;
     const int32_t system = (int32_t)(high ? TrgtPnlGpiIn->high : TrgtPnlGpiIn->low);
-    if (g == 1 && fcDelayType() && code == GPIHL_FRAME_DELAY && nearFormat(system))
-        code = system;
-    int32_t* pair = TrgtFC[port][g];
-    pair[high ? 0 : 1] = code;
-    Net_SendCommandFormat("put %s@%s@%d#0x%04X,0x%04X", kFcPath, g ? "FC2" : "FC1", port + 1,
-                          (unsigned)(pair[0] ? pair[0] : 0x1080), (unsigned)(pair[1] ? pair[1] : 0x1080));
-    if (fcDelayType())
-        Net_SendCommandFormat("read %s", kFcSignalFormat);
+    GpiHL_FcSet(kFcPath, g, port, high, e->code, system, TrgtFC[port][g], nullptr);
 }
 
 // ---- tallies

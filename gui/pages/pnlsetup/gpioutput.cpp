@@ -9,6 +9,7 @@
 #include "pages/pagegroups.h"
 #include "pages/pnlsetup/devinterface.h"
 #include "pages/setupkit/engsetup_frame.h"
+#include "pages/setupkit/gpi_family.h"
 #include "pages/pagegroups.h"
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
@@ -70,10 +71,13 @@ bool timed(unsigned trigger) { return edge(trigger) || trigger == GPI_OUT_ANY; }
 // A register kind the Reg No knob edits (a Prefs button is chosen by its list row).
 bool regKnob(const GpiOutputAction* a) { return a && a->regkind != GPI_REG_NONE && a->regkind != GPI_REG_PREFS; }
 
-void resetRow(PanelGpiOutRow& r, int port)
+void resetPort(int i)
 {
+    if (i < 0 || i >= GPIOUTPUT_PORTS)
+        return;
+    PanelGpiOutRow& r = PnlGpiOut[i];
     r = PanelGpiOutRow{};
-    snprintf(r.port, sizeof r.port, "%d", port);
+    snprintf(r.port, sizeof r.port, "%d", i + 1);
     r.trigger = GPIINPUT_NOT_REPORTED;
     snprintf(r.width, sizeof r.width, "0");
     r.timing = GPIINPUT_NOT_REPORTED;
@@ -94,13 +98,7 @@ void list1Row(int i)
     LS_SetData(1, 4, i, edge(r.trigger) && width >= 1 && width <= 60 ? r.width : " ");
 }
 
-int offeredCount()
-{
-    int n = 0;
-    while (n < GPIOUTPUT_OFFERED && PnlGpiOutAct[n].action)
-        ++n;
-    return n;
-}
+int offeredCount() { return GpiPage_Offered(PnlGpiOutAct, GPIOUTPUT_OFFERED); }
 
 // The list 2 row of an action; a Prefs button is found by the number in its name.
 int list2Line(int code, unsigned target, int reg)
@@ -175,16 +173,10 @@ void knobSet()
 
 // ---- selection
 
-void selectPort(int row, bool viaKnob)
+// The edited copy from the line's port.
+void load(int, bool)
 {
-    if (row < 0 || row >= GPIOUTPUT_PORTS)
-        return;
-    PnlGpiOutNowLine1 = row;
-    if (viaKnob) {
-        LS_SetNowLine(1, row);
-        LS_RedrawData(1);
-    }
-    TmpPnlGpiOut = PnlGpiOut[row];
+    TmpPnlGpiOut = PnlGpiOut[PnlGpiOutNowLine1];
     GpiPage_OfferActions(2, TmpPnlGpiOut.table, PnlGpiOutAct, GPIOUTPUT_OFFERED);
     const GpiOutputAction* a = TmpPnlGpiOut.action;
     const int line = a ? list2Line(a->code, a->target, TmpPnlGpiOut.reg) : -1;
@@ -243,14 +235,10 @@ void triggerButton(const char* b)
     takeTable(s < 0 ? nullptr : GpiOutputSources[s].forTrigger(trigger));
 }
 
-void knobTurn(int id, int b)
+// Knobs 3 to 5: the pulse width, its timing and the register.
+void knobNumber(int id, int b)
 {
     switch (id) {
-    case 1:
-        if (b >= 1 && b <= GPIOUTPUT_PORTS && b - 1 != PnlGpiOutNowLine1)
-            selectPort(b - 1, true);
-        return;
-    case 2: selectAction(b - 1); return;
     case 3: snprintf(TmpPnlGpiOut.width, sizeof TmpPnlGpiOut.width, "%d", b); return;
     case 4: TmpPnlGpiOut.timing = (uint32_t)(b - 1); return;
     case 5: TmpPnlGpiOut.reg = b; return;
@@ -260,13 +248,12 @@ void knobTurn(int id, int b)
 
 // ---- Action Set and Test Fire
 
-void actionSet()
+bool needs(char* missing, int size)
 {
-    PanelGpiOutRow t = TmpPnlGpiOut;
+    const PanelGpiOutRow& t = TmpPnlGpiOut;
     const GpiOutputAction* a = t.action;
     const int width = atoi(t.width);
-    char missing[128] = "";
-    auto need = [&](const char* what) { GpiAction_Need(missing, sizeof missing, what); };
+    auto need = [&](const char* what) { GpiAction_Need(missing, size, what); };
     if (!a)
         need("Target");
     if (t.trigger > GPI_OUT_ANY)
@@ -277,8 +264,14 @@ void actionSet()
         need("Pulse Timing");
     if (regKnob(a) && t.reg == 0)
         need("Reg No");
-    if (GpiPage_PleaseSet("GPI Output", missing))
-        return;
+    return true;
+}
+
+void send()
+{
+    PanelGpiOutRow t = TmpPnlGpiOut;
+    const GpiOutputAction* a = t.action;
+    const int width = atoi(t.width);
     // The rows "PREFS 1" to "PREFS 16" stand at list rows 4 to 19.
     if (a->regkind == GPI_REG_PREFS)
         t.reg = g_list2Row - 3;
@@ -294,17 +287,10 @@ void testFire()
 
 // ---- tallies
 
-void portTally(const char* path, const char* value)
+int take(const char* path, const char* value)
 {
     const int port = path && strstr(path, kPortPath) ? GpiPage_PortOf(path) : -1;
-    if (port < 0)
-        return;
-    if (!GpiOutput_ParsePort(value, &PnlGpiOut[port - 1]))
-        return;
-    list1Row(port - 1);
-    LS_RedrawData(1);
-    if (port - 1 == PnlGpiOutNowLine1)
-        selectPort(port - 1, false);
+    return port >= 1 && GpiOutput_ParsePort(value, &PnlGpiOut[port - 1]) ? port - 1 : -1;
 }
 
 // ---- create and messages
@@ -315,17 +301,8 @@ void sendPorts(const char* verb)
         Net_SendCommandFormat("%s %s@%d", verb, kPortPath, p);
 }
 
-int gpioutput_create(int on)
+void opening()
 {
-    if (!on) {
-        sendPorts("remove");
-        return 1;
-    }
-    for (int i = 0; i < GPIOUTPUT_PORTS; ++i) {
-        resetRow(PnlGpiOut[i], i + 1);
-        list1Row(i);
-    }
-    LS_SetNData(1, GPIOUTPUT_PORTS);
     for (auto& e : PnlGpiOutAct)
         e = PnlGpiInActEntry{};
     LS_SetNData(2, 0);
@@ -338,19 +315,17 @@ int gpioutput_create(int on)
     LS_SetNowLine(1, 0);
     NB_SetVar(1, 1);
     EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54});
-    sendPorts("add");
-    return 0;
 }
 
-void portTouched(int row) { selectPort(row, false); }
+const GpiRowFamily kFamily = {
+    GPIOUTPUT_PORTS, &PnlGpiOutNowLine1, &g_list2Row, offeredCount, GPO_LOCAL,
+    {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }}, {"@Source", GPI_MATCH_HOLDS, sourceButton},
+    {"Trigger", GPI_MATCH_HOLDS, triggerButton}, resetPort, list1Row, nullptr, take, nullptr, load,
+    [](int row, bool) { selectAction(row); }, knobNumber, needs, send, sendPorts, opening, nullptr, "GPI Output",
+    "Please Set", true};
 
-const GpiPageKind kPage = {GPO_LOCAL, nullptr, nullptr, portTally, portTouched, selectAction, knobTurn, nullptr, nullptr,
-                          {{"@Action Set", GPI_MATCH_PATH, [](const char*) { actionSet(); }},
-                           {"@Test Fire", GPI_MATCH_PATH, [](const char*) { testFire(); }},
-                           {"@Source", GPI_MATCH_HOLDS, sourceButton},
-                           {"Trigger", GPI_MATCH_HOLDS, triggerButton}}};
-
-int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiPage_Proc(kPage, type, ax, bx); }
+int gpioutput_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg) { return GpiRow_Proc(kFamily, type, ax, bx); }
+int gpioutput_create(int on) { return GpiRow_Create(kFamily, on); }
 
 }  // namespace
 

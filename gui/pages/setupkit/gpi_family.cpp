@@ -283,3 +283,114 @@ void GpiIn_ActionSet(const GpiInFamily& f, const SwrGpiInRecord& t)
     if (t.action)
         f.send(t, trig);
 }
+
+namespace {
+
+void rowSelect(const GpiRowFamily& f, int row, bool viaKnob)
+{
+    if (row < 0 || row >= f.rows)
+        return;
+    const int previous = *f.line1;
+    *f.line1 = row;
+    if (viaKnob) {
+        LS_SetNowLine(1, row);
+        LS_RedrawData(1);
+    }
+    f.load(previous, viaKnob);
+}
+
+void rowTally(const GpiRowFamily& f, const char* path, const char* value)
+{
+    if (!path || strstr(path, "LOCAL") || strstr(path, "Panel@Common"))
+        return;
+    if (f.other && f.other(path, value))
+        return;
+    const int n = f.take(path, value);
+    if (n < 0)
+        return;
+    f.row(n);
+    LS_RedrawData(1);
+    if (n == *f.line1)
+        f.load(n, false);
+    else if (f.elsewhere)
+        f.elsewhere();
+}
+
+void rowKnob(const GpiRowFamily& f, int id, int v)
+{
+    if (id == 1) {
+        if (v >= 1 && v <= f.rows && !(f.knobSkipsLine && v - 1 == *f.line1))
+            rowSelect(f, v - 1, true);
+    } else if (id == 2) {
+        if (v >= 1 && v <= f.actions() && v - 1 != *f.line2)
+            f.pick(v - 1, true);
+    } else if (f.knobOther) {
+        f.knobOther(id, v);
+    }
+}
+
+void rowActionSet(const GpiRowFamily& f)
+{
+    char missing[160] = "";
+    if (!f.needs(missing, sizeof missing))
+        return;
+    if (missing[0]) {
+        static char text[200];
+        snprintf(text, sizeof text, "%s %s.", f.please, missing);
+        CreateWindow(WIN_MBOX, f.caption, 0, (MsgArg)text, 0, 0);
+        return;
+    }
+    f.send();
+}
+
+void rowButton(const GpiRowFamily& f, const char* path, const char* value)
+{
+    if (GpiPage_Matches(f.local, "@Action Set", GPI_MATCH_PATH, path))
+        rowActionSet(f);
+    else
+        for (const GpiPageButton* b : {&f.extra, &f.choice, &f.trigger})
+            if (GpiPage_Matches(f.local, b->suffix, b->match, path)) {
+                b->run(value);
+                return;
+            }
+}
+
+}  // namespace
+
+int GpiRow_Proc(const GpiRowFamily& f, int type, MsgArg ax, MsgArg bx)
+{
+    switch (type) {
+    case MSG_TALLY: rowTally(f, (const char*)ax, (const char*)bx); break;
+    case LMSG_LISTSEL:
+        if ((int)ax == 1)
+            rowSelect(f, (int)bx, false);
+        else if ((int)ax == 2)
+            f.pick((int)bx, false);
+        break;
+    case LMSG_KNOBVAR: rowKnob(f, (int)ax, (int)bx); break;
+    case LMSG_BTNSEL:
+        if (ax && bx)
+            rowButton(f, (const char*)ax, (const char*)bx);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+int GpiRow_Create(const GpiRowFamily& f, int on)
+{
+    if (!on) {
+        f.subscribe("remove");
+        return 1;
+    }
+    for (int i = 0; i < f.rows; ++i) {
+        f.reset(i);
+        f.row(i);
+    }
+    LS_SetNData(1, f.rows);
+    f.opening();
+    f.subscribe("add");
+    if (f.opened)
+        f.opened();
+    return 0;
+}

@@ -87,6 +87,58 @@ struct GpiInFamily {
     bool greyAfterPortKnob;    // knobs 1 and 2 end with the Action Set button state
 };
 
+// The GPI pages whose records are list 1's lines one for one (the device control units' inputs
+// and outputs, the panel's ports), each record with its own numbers and action cells. The kit
+// runs the flow: a tally into a record redraws its line and reloads the edited copy when it is
+// the line's; list 1 or knob 1 moves the line and loads its record; list 2 or knob 2 picks an
+// action; the buttons go Action Set, the execute button, the target or source group, the trigger
+// types; Action Set lists what is missing or sends. A family names its records, paths, action
+// cells and model rules.
+struct GpiRowFamily {
+    int rows;     // list 1's lines, one a record
+    int* line1;   // the edited record's line
+    int* line2;   // list 2's line, -1 none
+    int (*actions)();  // the actions list 2 shows
+    // The LOCAL head of the buttons, the execute button besides Action Set (H/L Set, Test Fire),
+    // the select group of the target or source and the trigger types.
+    const char* local;
+    GpiPageButton extra;
+    GpiPageButton choice;
+    GpiPageButton trigger;
+
+    // The model rules: record i as nothing has told it and its line of list 1; the tallies
+    // besides the records' (may be null; true when one was taken); a tally into a record (its index, -1 for
+    // none of the page's) and, may be null, what follows one into another line's record; the
+    // edited copy from the line's record (previous the line before, viaKnob when knob 1 moved
+    // it); list 2's row picked (viaKnob by knob 2); a knob past 2; what Action Set misses
+    // (false: it does nothing) and its lines; the subscriptions ("add" or "remove"); the rest
+    // of the page's opening, once its records are reset, before it subscribes and (may be null)
+    // once it has.
+    void (*reset)(int i);
+    void (*row)(int i);
+    bool (*other)(const char* path, const char* value);
+    int (*take)(const char* path, const char* value);
+    void (*elsewhere)();
+    void (*load)(int previous, bool viaKnob);
+    void (*pick)(int row, bool viaKnob);
+    void (*knobOther)(int id, int v);
+    bool (*needs)(char* missing, int size);
+    void (*send)();
+    void (*subscribe)(const char* verb);
+    void (*opening)();
+    void (*opened)();
+
+    // The rules where the families differ.
+    const char* caption;  // of the "Please set" message
+    const char* please;   // its first words
+    bool knobSkipsLine;   // knob 1 on the line's own number does nothing
+};
+
+// One message of the family's page.
+int GpiRow_Proc(const GpiRowFamily& f, int type, MsgArg ax, MsgArg bx);
+// The page opened (on) or closed.
+int GpiRow_Create(const GpiRowFamily& f, int on);
+
 // One message of the family's GPI Input page.
 int GpiIn_Proc(const GpiInFamily& f, int type, MsgArg ax, MsgArg bx);
 // The page opened (on) or closed.

@@ -1,10 +1,15 @@
 #include "pages/setupkit/gpi_hlset.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "base/device.h"
+#include "base/netlink.h"
 #include "base/tallyparse.h"
 #include "draw/tdl.h"
+#include "pages/setupkit/swrsetup_frame.h"
+#include "widgets/bt.h"
+#include "widgets/pagekit.h"
 
 GpiHLHeader H_L_header[2] = {{150, 100, 133, 237}, {250, 100, 133, 337}};
 int32_t H_L_hight = 64;
@@ -37,6 +42,56 @@ bool GpiHL_FrameDelayType()
 }
 
 bool GpiHL_NearFrameDelay(int code) { return code == 0x1087 || code == 0x1088; }
+
+void GpiHL_KeepFormats(const char* value)
+{
+    EngSetupFields f(value, 5);
+    if (!f.ok)
+        return;
+    const int swr = SYS_PnlAssign[1][0];
+    if (swr < 0 || swr >= DEV_NAMES)
+        return;
+    auto keep = [&](char* frame, char* line) {
+        snprintf(frame, 64, "%.63s", f.at(1));
+        snprintf(line, 64, "%.63s", f.at(2));
+    };
+    if (SameText(f.at(0), SYS_SwrName[swr]))
+        keep(SWRFrame, SWRLine);
+    const int fxu1 = SYS_SwrAssign[swr][0], fxu2 = SYS_SwrAssign[swr][1];
+    if (fxu1 >= 0 && fxu1 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu1]))
+        keep(FXU1Frame, FXU1Line);
+    if (fxu2 >= 0 && fxu2 < DEV_NAMES && SameText(f.at(0), SYS_FxuName[fxu2]))
+        keep(FXU2Frame, FXU2Line);
+}
+
+void GpiHL_FrameDelayButtons(bool frameDelay, int last, int high, int low)
+{
+    if (!frameDelay) {
+        for (int id = 49; id <= last; ++id)
+            BT_SetDisable(id, 0);
+        return;
+    }
+    for (int id = 49; id <= 52; ++id)
+        BT_SetDisable(id, 1);
+    if (last >= 54) {
+        BT_SetDisable(53, GpiHL_NearFrameDelay(high) ? 0 : 1);
+        BT_SetDisable(54, GpiHL_NearFrameDelay(low) ? 0 : 1);
+    }
+}
+
+void GpiHL_FcSet(const char* fcPath, int g, int n, bool high, int32_t code, int main, int32_t* pair,
+                 void (*shown)())
+{
+    if (g == 1 && GpiHL_FrameDelayType() && code == GPIHL_FRAME_DELAY && GpiHL_NearFrameDelay(main))
+        code = main;
+    pair[high ? 0 : 1] = code;
+    if (shown)
+        shown();
+    Net_SendCommandFormat("put %s@FC%d@%d#0x%04X,0x%04X", fcPath, g + 1, n + 1, (unsigned)(pair[0] ? pair[0] : 0x1080),
+                          (unsigned)(pair[1] ? pair[1] : 0x1080));
+    if (GpiHL_FrameDelayType())
+        Net_SendCommandFormat("read %s", "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format");
+}
 
 void GpiHL_SetLabelGeometry(bool oneGroup)
 {

@@ -58,9 +58,24 @@ bool GpiHL_FrameDelayType();
 bool GpiHL_NearFrameDelay(int code);
 // The first row of table with code, allowed or not; null when absent.
 GpiFormatEntry* GpiHL_Find(GpiFormatEntry* table, int code);
+
+// The set buttons of a format-converter page (49 up to last) for the value chosen: with Frame
+// Delay all but the second converter's grey, and those only while the main code on their side
+// (high, low) is near it; any other value lights them all.
+void GpiHL_FrameDelayButtons(bool frameDelay, int last, int high, int low);
+// A format converter's H Set or L Set (group g, 0 or 1) of entry n (0-based) with the value's
+// code: Frame Delay on the second converter of a Frame Delay type stands for the main code on
+// that side (main) while that is near it. The code goes into pair's side; shown (may be null)
+// runs; the pair is sent under fcPath (0x1080 for a side not set), then on a Frame Delay type
+// the signal format is read.
+void GpiHL_FcSet(const char* fcPath, int g, int n, bool high, int32_t code, int main, int32_t* pair,
+                 void (*shown)());
 // The system formats (frame and line) of the target switcher and its two effects units, as the
 // format list tally told them (" " unknown): the defaults of the level Format actions.
 extern char SWRFrame[64], SWRLine[64], FXU1Frame[64], FXU1Line[64], FXU2Frame[64], FXU2Line[64];
+// A tally of the system format list ("<unit>,<frame>,<line>,…", five fields) kept for the
+// target switcher and its two effects units; a value of another unit or shape is ignored.
+void GpiHL_KeepFormats(const char* value);
 // The format code of a line and frame text ("1080i", "25/50"): 0x1088 for a pair it does not know.
 unsigned GpiInput_FormatCode(const char* line, const char* frame);
 

@@ -1,11 +1,13 @@
 #include "pages/setupkit/gpi_page.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "base/tallyparse.h"
 #include "draw/window.h"
+#include "pages/setupkit/swrsetup_frame.h"
 #include "widgets/ls.h"
 #include "widgets/pagekit.h"
 
@@ -87,4 +89,39 @@ bool GpiPage_PleaseSet(const char* caption, const char* missing)
     snprintf(text, sizeof text, "Please Set %s.", missing);
     CreateWindow(WIN_MBOX, caption, 0, (MsgArg)text, 0, 0);
     return true;
+}
+
+void GpiPage_ResetSources(GpiSourceRow* rows, int count)
+{
+    snprintf(rows[0].number, sizeof rows[0].number, " ");
+    snprintf(rows[0].name, sizeof rows[0].name, " ");
+    for (int n = 1; n <= count && n < 1000; ++n) {  // three digits fill a number
+        snprintf(rows[n].number, sizeof rows[n].number, "%d", n);
+        snprintf(rows[n].name, sizeof rows[n].name, " ");
+    }
+}
+
+bool GpiPage_TakeSource(GpiSourceRow* rows, int count, const char* value)
+{
+    EngSetupFields f(value, 4);
+    if (!f.ok)
+        return false;
+    char* end = nullptr;
+    const long n = strtol(f.at(0), &end, 10);
+    if (end == f.at(0) || *end || n < 1 || n > count)
+        return false;
+    snprintf(rows[n].name, sizeof rows[n].name, "%.16s", f.at(2));
+    return true;
+}
+
+void GpiPage_ShowSource(const GpiSourceRow* rows, int count, int n, bool aux)
+{
+    // The list shows from a copy of its own: the row it copies may change under it.
+    static GpiSourceRow shown;
+    shown = rows[n >= 1 && n <= count ? n : 0];
+    LS_SetData(3, 0, 0, shown.number);
+    LS_SetData(3, 1, 0, shown.name);
+    LS_SetNData(3, 1);
+    LS_SetHStatus(3, 0, aux ? 0 : 1);
+    LS_RedrawData(3);
 }

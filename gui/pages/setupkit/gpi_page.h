@@ -5,8 +5,10 @@
 // under one LOCAL head: the execute buttons (Action Set, H/L Set or Test Fire), the select group
 // of the target or source and the trigger types. A family supplies a descriptor of what is its
 // own (its tally reader, what a list touch or a knob does, its buttons and what each runs) and
-// keeps the names of its tables, records and procedures; only the flow is here. The switcher's
-// and the effects units' pages go further: their whole flow is in pages/setupkit/gpi_family.h.
+// keeps the names of its tables, records and procedures; only the flow is here. The families'
+// pages go further: their whole flow is in pages/setupkit/gpi_family.h (the switcher's and the
+// effects units' on GpiInFamily and GpiOutFamily, the panel's and the device control units' on
+// GpiRowFamily), which builds on the matching, row selection and messages here.
 #include "base/message.h"
 
 // How a button message's path is matched against a button of the descriptor: the whole path
@@ -69,3 +71,16 @@ bool GpiPage_Matches(const char* local, const char* suffix, GpiButtonMatch match
 void GpiPage_SelectRow(int list, int row);
 // Opens the "Please Set <missing>." message with caption when anything is missing: true then.
 bool GpiPage_PleaseSet(const char* caption, const char* missing);
+
+// A line of a GPI Input page's source list (list 3): a source's number and name.
+struct GpiSourceRow {
+    char number[4];
+    char name[17];
+};
+// The sources as nothing has told them: row 0 (no source) blank, rows 1 to count numbered.
+void GpiPage_ResetSources(GpiSourceRow* rows, int count);
+// A tally of the panel's source list ("<n>,<…>,<name>,<…>") into row n (1 to count; the name
+// cut to 16): false when it does not read.
+bool GpiPage_TakeSource(GpiSourceRow* rows, int count, const char* value);
+// List 3: source n (row 0 for one outside 1 to count), its line hidden unless aux.
+void GpiPage_ShowSource(const GpiSourceRow* rows, int count, int n, bool aux);

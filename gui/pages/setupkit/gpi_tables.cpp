@@ -152,15 +152,7 @@ int idOf(const Ident* t, const char* text)
     return -1;
 }
 
-// A hex text as a number, or -1 when it is none.
-long hexOf(const char* text)
-{
-    if (!text || !*text)
-        return -1;
-    char* end = nullptr;
-    const long v = strtol(text, &end, 16);
-    return end == text || *end ? -1 : v;
-}
+long hexOf(const char* text) { return dcu_gpi_hex(text); }
 
 const char* textOf(const Ident* t, const char* hex, bool zeroIsNone)
 {
@@ -253,6 +245,15 @@ int cellsMake(Cell* cells, Row* table)
 }
 
 }  // namespace
+
+long dcu_gpi_hex(const char* text)
+{
+    if (!text || !*text)
+        return -1;
+    char* end = nullptr;
+    const long v = strtol(text, &end, 16);
+    return end == text || *end ? -1 : v;
+}
 
 int dcu_gpi_regmax(uint32_t kind)
 {

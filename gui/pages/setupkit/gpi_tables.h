@@ -19,6 +19,8 @@ struct DcuGpiOutputAction {
     int32_t shown;
 };
 
+// A hex text of the DCU's records ("0x0012") as a number, -1 when it is none.
+long dcu_gpi_hex(const char* text);
 // Register kinds of these tables and the largest number of each: 1 and 8 99, 2 4, 6 399, 10 250.
 int dcu_gpi_regmax(uint32_t regkind);
 
