@@ -3,12 +3,10 @@
 // control units' GPI Input and GPI Output pages): the control flow of their messages, written
 // once. Each page has a port list (list 1), an action list (list 2), its knobs, and its buttons
 // under one LOCAL head: the execute buttons (Action Set, H/L Set or Test Fire), the select group
-// of the target or source and the trigger types. A family supplies a descriptor of what is its
-// own (its tally reader, what a list touch or a knob does, its buttons and what each runs) and
-// keeps the names of its tables, records and procedures; only the flow is here. The families'
-// pages go further: their whole flow is in pages/setupkit/gpi_family.h (the switcher's and the
-// effects units' on GpiInFamily and GpiOutFamily, the panel's and the device control units' on
-// GpiRowFamily), which builds on the matching, row selection and messages here.
+// of the target or source and the trigger types. The flow of the pages is in
+// pages/setupkit/gpi_family.h (the switcher's and the effects units' on GpiInFamily and
+// GpiOutFamily, the panel's and the device control units' on GpiRowFamily); here are the pieces
+// it builds on: the button matching, row selection, messages and the source list.
 #include "base/message.h"
 
 // How a button message's path is matched against a button of the descriptor: the whole path
@@ -19,28 +17,6 @@ struct GpiPageButton {
     const char* suffix;  // null ends the buttons
     GpiButtonMatch match;
     void (*run)(const char* value);  // the button's value ("M/E-1", "_RISING", "*")
-};
-
-enum { GPI_PAGE_BUTTONS = 6 };
-
-struct GpiPageKind {
-    // The head of the page's LOCAL button paths; a function for the families whose head
-    // follows the unit shown (local is then null).
-    const char* local;
-    const char* (*localOf)();
-    // Button messages whose path does not hold this are not the page's (null: every one is).
-    const char* scope;
-    void (*tally)(const char* path, const char* value);
-    void (*port)(int row);    // list 1 touched
-    void (*action)(int row);  // list 2 touched
-    void (*knob)(int id, int value);
-    // Knob 2 turned past its upper (+1) or lower (-1) end: the next or the previous port (null:
-    // the ends do nothing).
-    void (*portStep)(int dir);
-    // Run once the first button did not match, before the others are tried (may be null).
-    void (*beforeOthers)();
-    // The first that matches runs.
-    GpiPageButton buttons[GPI_PAGE_BUTTONS];
 };
 
 // The button rows the families' pages share (widgets/rows.h), under the page's LOCAL head: the
@@ -62,8 +38,6 @@ struct GpiPageKind {
 #define GPI_IN_TRIGGERS(local) GPI_TRIGGER_BUTTONS(local, "_LEVEL")
 #define GPI_OUT_TRIGGERS(local) GPI_TRIGGER_BUTTONS(local, "Status")
 
-// One message of a GPI page.
-int GpiPage_Proc(const GpiPageKind& kind, int type, MsgArg ax, MsgArg bx);
 // Whether a button path is the one of suffix under local (null: "") by match.
 bool GpiPage_Matches(const char* local, const char* suffix, GpiButtonMatch match, const char* path);
 
