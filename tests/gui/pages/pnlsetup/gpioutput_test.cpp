@@ -113,8 +113,9 @@ TEST_F(PnlGpiOutputPage, EveryActionRowLeadsBackToItsTable)
                 EXPECT_TRUE(r->shown) << r->name;
                 GpiOutputAction* want = r->code == 0 ? OUT_SCU_NoAct : table;
                 EXPECT_EQ(GpiAction_OutputListFor(trigger, r->code, r->target), want) << s.source << " " << r->name;
-                if (r->code != 0 && r->regkind != GPI_REG_PREFS)
+                if (r->code != 0 && r->regkind != GPI_REG_PREFS) {
                     EXPECT_EQ(GpiAction_OutputFind(table, r->code, r->target), r) << r->name;
+                }
             }
             EXPECT_LE(rows, GPIOUTPUT_OFFERED) << s.source;
         }
