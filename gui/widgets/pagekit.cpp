@@ -11,6 +11,12 @@ bool IsPath(MsgArg ax, const char* what) { return SameText((const char*)ax, what
 
 bool SameText(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
+bool IsLocalPath(const char* path, const char* what)
+{
+    static const char kLocal[] = "LOCAL@";
+    return path && strncmp(path, kLocal, sizeof kLocal - 1) == 0 && SameText(path + sizeof kLocal - 1, what);
+}
+
 bool IsTrue(const char* value) { return value && value[0] == 't'; }
 
 const char* const MeKeyNames[2][ME_KEYS] = {{"Key1", "Key2", "Key3", "Key4"}, {"DSK1", "DSK2", "DSK3", "DSK4"}};
@@ -60,10 +66,22 @@ bool RefSwrIs(int models)
     return t > 0 && (t & (t - 1)) == 0 && (t & models) != 0;
 }
 
+namespace {
+
+void setKnob(const ListKnob& k, int row)
+{
+    if (k.shownOnly)
+        NB_SetDispVar(k.knob, row + 1);
+    else
+        NB_SetVar(k.knob, row + 1);
+}
+
+}  // namespace
+
 void ListKnob_Show(const ListKnob& k, int row)
 {
     LS_SetNowLine(k.list, row);
-    NB_SetVar(k.knob, row + 1);
+    setKnob(k, row);
 }
 
 int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
@@ -72,10 +90,7 @@ int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
         const int row = (int)bx;
         if (row < 0 || row >= k.rows)
             return -1;
-        if (k.shownOnly)
-            NB_SetDispVar(k.knob, row + 1);
-        else
-            NB_SetVar(k.knob, row + 1);
+        setKnob(k, k.nowLine ? LS_GetNowLine(k.list) : row);
         return row;
     }
     if (type == LMSG_KNOBVAR && (int)ax == k.knob) {
@@ -85,5 +100,21 @@ int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
         LS_SetNowLine(k.list, row);
         return row;
     }
+    return -1;
+}
+
+void ListKnob_ShowRows(const ListKnobRow* links, int count)
+{
+    for (int i = 0; i < count; ++i)
+        ListKnob_Show(links[i].link, *links[i].row);
+}
+
+int ListKnob_TakeRow(const ListKnobRow* links, int count, int type, MsgArg ax, MsgArg bx)
+{
+    for (int i = 0; i < count; ++i)
+        if (const int row = ListKnob_Take(links[i].link, type, ax, bx); row >= 0) {
+            *links[i].row = row;
+            return i;
+        }
     return -1;
 }

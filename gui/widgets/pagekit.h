@@ -11,6 +11,9 @@
 bool IsPath(MsgArg ax, const char* what);
 // 1 when the texts a and b are the same; 0 when either is null.
 bool SameText(const char* a, const char* b);
+// 1 when path is a page's own button path: "LOCAL@" followed by the text what; 0 for null.
+bool IsLocalPath(const char* path, const char* what);
+inline bool IsLocalPath(MsgArg ax, const char* what) { return IsLocalPath((const char*)ax, what); }
 // 1 when a tally value reads as true (its first character 't'); 0 for null.
 bool IsTrue(const char* value);
 
@@ -20,13 +23,33 @@ struct ListKnob
 {
     int list, knob;
     int rows;          // the rows the link takes: 0 to rows - 1
-    bool shownOnly;    // a touched row sets only the knob's shown value (NB_SetDispVar)
+    bool shownOnly;    // the knob is given its shown value only (NB_SetDispVar)
+    // A touched row sets the knob to the list's current row: on a list of several chosen rows
+    // a touch need not move it.
+    bool nowLine = false;
 };
 // Shows row on the list and the knob.
 void ListKnob_Show(const ListKnob& k, int row);
 // A touched row (LMSG_LISTSEL of the list) or a turned knob (LMSG_KNOBVAR of the knob): the row
 // chosen, the other side already following; -1 for any other message or a row out of range.
 int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx);
+// The links of a page that keep their rows in the page's state, one a link.
+struct ListKnobRow
+{
+    ListKnob link;
+    int* row;
+};
+// Shows each link's kept row.
+void ListKnob_ShowRows(const ListKnobRow* links, int count);
+// The link that takes the message (as ListKnob_Take), its row kept: the link's index, -1 for none.
+int ListKnob_TakeRow(const ListKnobRow* links, int count, int type, MsgArg ax, MsgArg bx);
+template <int N>
+void ListKnob_ShowRows(const ListKnobRow (&links)[N]) { ListKnob_ShowRows(links, N); }
+template <int N>
+int ListKnob_TakeRow(const ListKnobRow (&links)[N], int type, MsgArg ax, MsgArg bx)
+{
+    return ListKnob_TakeRow(links, N, type, ax, bx);
+}
 
 // ---- Banks and keys of the M/E groups (the bank names in base/banks.h). Bank 0 to 3 is M/E-1,
 // M/E-2, M/E-3, PGM/PST; a page of bank b, key k sits b * 0x1000000 + k * 0x100000 above its

@@ -188,17 +188,17 @@ void press(const char* path, const char* value)
     const int r = NowRow;
     const SwiTraPreRow& s = SwiTraPreStatus[r];
     const std::string bank = SwrTrans_Mecmd[r];
-    if (strcmp(path, LPCM "@Stroke Mode") == 0) {
+    if (IsLocalPath(path, PCM "@Stroke Mode")) {
         Net_SendCommandFormat("%s%s%s%s%s", "put " PCM "@", "Stroke Mode@", bank.c_str(), "#", value);
         return;
     }
-    if (strcmp(path, LPCM "@One Time Enable") == 0) {
+    if (IsLocalPath(path, PCM "@One Time Enable")) {
         Net_SendCommandFormat("%s%s%s%s", "put " PCM "@", "One Time Enable@", bank.c_str(),
                               strcmp(s.onetime, "Enable") == 0 ? "#false" : "#true");
         return;
     }
     for (int k = 0; k < 4; ++k) {
-        if (strcmp(path, (std::string(LPCM "@Non Drop Key@") + Keycmd[k]).c_str()) != 0) continue;
+        if (!IsLocalPath(path, (std::string(PCM "@Non Drop Key@") + Keycmd[k]).c_str())) continue;
         // The button toggles the stored state; a sub bank's keys are its main bank's.
         const char* v = strcmp(s.key[k], SwrColorMix_KeyName(r, k)) == 0 ? "false" : "true";
         const int main = SwrTrans_IsSub(r) ? r - 4 : r;
@@ -253,8 +253,7 @@ int colormix_create(int on)
     }
     NB_Create(nb_engsetup_switcher_transition_presetcolormix_mp2, "");
     NowRow = 0;
-    LS_SetNowLine(kList, 0);
-    NB_SetDispVar(1, 1);
+    ListKnob_Show(SwrTrans_BankLink, 0);
     showList();
     captions();
     buttons();

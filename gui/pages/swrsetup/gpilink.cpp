@@ -21,11 +21,13 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define GL "Engineering Setup@Switcher@Link@GPI Link"
 #define LGL "LOCAL@" GL
-#define LADJ LGL "@GPI Link Adjust"
+#define ADJ GL "@GPI Link Adjust"
+#define LADJ "LOCAL@" ADJ
 
 GPILinkPort GPILink[GPILINK_PORTS];
 int GPILinkSel = 0;
@@ -200,6 +202,17 @@ void portLines(const char* verb, int port, bool bus)
 
 int clampSel(int v, int n) { return v < 0 || v >= n ? 0 : v; }
 
+// GPI Link: list 1 and knob 1 name the port.
+const ListKnobRow kPortLink[] = {{{1, 1, GPILINK_PORTS, true}, &GPILinkSel}};
+// GPI Link Adjust: the entry, the candidate and the bus, each a list and its knob; knob 1 names
+// the port alone.
+enum { kEntryLink, kSourceLink, kBusLink };
+const ListKnobRow kAdjustLinks[] = {
+    {{1, 2, GPILINK_ENTRIES, true}, &GPILinkAdj_LinkSel},
+    {{2, 3, GPILINK_CANDIDATES, true}, &GPILinkAdj_SourceSel},
+    {{3, 4, GPILINK_BUSES, true}, &GPILinkAdj_BusSel},
+};
+
 // ---------------------------------------------------------------- GPI Link
 
 void overviewLines(const char* verb)
@@ -225,8 +238,7 @@ int gpilink_create(int on)
         LS_SetData(1, 2, p, GPILink[p].text);
     }
     GPILinkSel = clampSel(GPILinkSel, GPILINK_PORTS);
-    LS_SetNowLine(1, GPILinkSel);
-    NB_SetDispVar(1, GPILinkSel + 1);
+    ListKnob_ShowRows(kPortLink);
     BT_SetCutoff(50, 1);
     return 0;
 }
@@ -239,8 +251,8 @@ int gpilink_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         const char* path = (const char*)ax;
         const char* value = bx ? (const char*)bx : "";
         if (strstr(path, "LOCAL")) break;
-        if (strcmp(path, kReEntry) == 0) {
-            GPILink_ReEntry = strcmp(value, "Enable") == 0 ? 1 : 0;
+        if (SameText(path, kReEntry)) {
+            GPILink_ReEntry = SameText(value, "Enable") ? 1 : 0;
             EngSetup_Light(LGL "@Re-Entry Enable", GPILink_ReEntry ? "true" : "false");
         } else if (GPILink_TakeList(portOf(path, kListPath), value)) {
             LS_RedrawData(1);
@@ -250,17 +262,7 @@ int gpilink_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < GPILINK_PORTS) {
-            GPILinkSel = (int)bx;
-            NB_SetDispVar(1, GPILinkSel + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= GPILINK_PORTS) {
-            GPILinkSel = (int)bx - 1;
-            LS_SetNowLine(1, GPILinkSel);
-        }
-        break;
+    case LMSG_KNOBVAR: ListKnob_TakeRow(kPortLink, type, ax, bx); break;
     default: break;
     }
     return 0;
@@ -356,13 +358,8 @@ int adjust_create(int on)
     GPILinkAdj_LinkSel = clampSel(GPILinkAdj_LinkSel, GPILINK_ENTRIES);
     GPILinkAdj_SourceSel = clampSel(GPILinkAdj_SourceSel, GPILINK_CANDIDATES);
     GPILinkAdj_BusSel = clampSel(GPILinkAdj_BusSel, GPILINK_BUSES);
-    LS_SetNowLine(1, GPILinkAdj_LinkSel);
-    LS_SetNowLine(2, GPILinkAdj_SourceSel);
-    LS_SetNowLine(3, GPILinkAdj_BusSel);
+    ListKnob_ShowRows(kAdjustLinks);
     NB_SetDispVar(1, GPILinkSel + 1);
-    NB_SetDispVar(2, GPILinkAdj_LinkSel + 1);
-    NB_SetDispVar(3, GPILinkAdj_SourceSel + 1);
-    NB_SetDispVar(4, GPILinkAdj_BusSel + 1);
     GPILinkAdj_KnobDelay = GPILink[GPILinkSel].delay;
     NB_SetDispVar(5, GPILinkAdj_KnobDelay);
     busButtons();
@@ -435,13 +432,13 @@ void clearEntry()
 void press(const char* path, const char* value)
 {
     const int port = GPILinkSel + 1;
-    if (strcmp(path, LADJ "@Set") == 0) selectEntry();
-    else if (strcmp(path, LADJ "@Clear") == 0) clearEntry();
-    else if (strcmp(path, LADJ "@Bus Enable") == 0)
+    if (IsLocalPath(path, ADJ "@Set")) selectEntry();
+    else if (IsLocalPath(path, ADJ "@Clear")) clearEntry();
+    else if (IsLocalPath(path, ADJ "@Bus Enable"))
         Net_SendCommandFormat("put %s%d#%d,%s", kBusPath, port, GPILinkAdj_BusSel + 1, value);
-    else if (strcmp(path, LADJ "@All Enable") == 0)
+    else if (IsLocalPath(path, ADJ "@All Enable"))
         Net_SendCommandFormat("put %sAll Enable@%d#true", kBusPath, port);
-    else if (strcmp(path, LADJ "@Delay Set") == 0)
+    else if (IsLocalPath(path, ADJ "@Delay Set"))
         Net_SendCommandFormat("put %s%d#%d", kDelayPath, port, GPILinkAdj_KnobDelay);
 }
 
@@ -456,44 +453,11 @@ void changePort(int port)
     GPILinkAdj_RedrawPort = GPILinkAdj_RedrawDelay = 1;
 }
 
+// The port and delay knobs, which no list follows.
 void knob(int id, int v)
 {
-    switch (id) {
-    case 1:
-        if (v >= 1 && v <= GPILINK_PORTS && v - 1 != GPILinkSel) changePort(v - 1);
-        break;
-    case 2:
-        if (v >= 1 && v <= GPILINK_ENTRIES) LS_SetNowLine(1, GPILinkAdj_LinkSel = v - 1);
-        break;
-    case 3:
-        if (v >= 1 && v <= GPILINK_CANDIDATES) LS_SetNowLine(2, GPILinkAdj_SourceSel = v - 1);
-        break;
-    case 4:
-        if (v >= 1 && v <= GPILINK_BUSES) {
-            LS_SetNowLine(3, GPILinkAdj_BusSel = v - 1);
-            busButtons();
-        }
-        break;
-    case 5:
-        if (v >= 0 && v <= GPILINK_DELAY_MAX) GPILinkAdj_KnobDelay = v;
-        break;
-    default: break;
-    }
-}
-
-void listSel(int list, int r)
-{
-    if (list == 1 && r >= 0 && r < GPILINK_ENTRIES) {
-        GPILinkAdj_LinkSel = r;
-        NB_SetDispVar(2, r + 1);
-    } else if (list == 2 && r >= 0 && r < GPILINK_CANDIDATES) {
-        GPILinkAdj_SourceSel = r;
-        NB_SetDispVar(3, r + 1);
-    } else if (list == 3 && r >= 0 && r < GPILINK_BUSES) {
-        GPILinkAdj_BusSel = r;
-        NB_SetDispVar(4, r + 1);
-        busButtons();
-    }
+    if (id == 1 && v >= 1 && v <= GPILINK_PORTS && v - 1 != GPILinkSel) changePort(v - 1);
+    else if (id == 5 && v >= 0 && v <= GPILINK_DELAY_MAX) GPILinkAdj_KnobDelay = v;
 }
 
 int adjust_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
@@ -516,8 +480,11 @@ int adjust_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         }
         break;
     }
-    case LMSG_LISTSEL: listSel((int)ax, (int)bx); break;
-    case LMSG_KNOBVAR: knob((int)ax, (int)bx); break;
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR:
+        if (const int link = ListKnob_TakeRow(kAdjustLinks, type, ax, bx); link == kBusLink) busButtons();
+        else if (link < 0 && type == LMSG_KNOBVAR) knob((int)ax, (int)bx);
+        break;
     case LMSG_BTNSEL:
         if (ax && !EngSetup_Locked()) press((const char*)ax, bx ? (const char*)bx : "");
         break;

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define IBL "Engineering Setup@Switcher@Link@Internal Bus Link"
@@ -37,6 +38,16 @@ const char kTable[] = IBL "@Link Table Assign";
 const char kBusSelect[] = LIBL "@Link Bus Select@Bus Select";
 
 bool has(const char* text, const char* part) { return strstr(text, part) != nullptr; }
+
+// Internal Bus Link: list 1 and knob 1 name the link. Link Bus Select: list 2 and knob 2 the bus
+// (knob 1 names the link alone). Link Table Select: list 2 and knob 4 the main source, list 3
+// and knob 5 the linked one.
+const ListKnobRow kLinkLink[] = {{{1, 1, IBUSLINK_LINKS, true}, &IBusLinkSel}};
+const ListKnobRow kBusLink[] = {{{2, 2, IBUSLINK_BUSES, true}, &BusSel_BusSel}};
+const ListKnobRow kSourceLinks[] = {
+    {{2, 4, IBUSLINK_SOURCES, true}, &TableSel_MainSel},
+    {{3, 5, IBUSLINK_SOURCES, true}, &TableSel_SlaveSel},
+};
 
 }  // namespace
 
@@ -193,7 +204,7 @@ void putAssign(int master, int linked, int table)
 // The Link Bus Assign tally: the link taken, 0 for another path or a dropped value.
 int assignTally(const char* path, const char* value)
 {
-    return strcmp(path, kAssign) == 0 ? IBusLink_Take(value) : 0;
+    return SameText(path, kAssign) ? IBusLink_Take(value) : 0;
 }
 
 // ---------------------------------------------------------------- Internal Bus Link
@@ -207,8 +218,7 @@ int ibuslink_create(int on)
     Net_SendCommandFormat("add %s", kAssign);
     for (int r = 0; r < IBUSLINK_LINKS; ++r) showLink(r, r);
     clampLink();
-    LS_SetNowLine(1, IBusLinkSel);
-    NB_SetDispVar(1, IBusLinkSel + 1);
+    ListKnob_ShowRows(kLinkLink);
     EngSetup_LockButtons({52});
     return 0;
 }
@@ -221,19 +231,9 @@ int ibuslink_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (const int n = assignTally((const char*)ax, (const char*)bx)) showLink(n - 1, n - 1);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < IBUSLINK_LINKS) {
-            IBusLinkSel = (int)bx;
-            NB_SetDispVar(1, IBusLinkSel + 1);
-        }
-        break;
-    case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= IBUSLINK_LINKS) {
-            IBusLinkSel = (int)bx - 1;
-            LS_SetNowLine(1, IBusLinkSel);
-        }
-        break;
+    case LMSG_KNOBVAR: ListKnob_TakeRow(kLinkLink, type, ax, bx); break;
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, LIBL "@Clear") == 0)
+        if (IsLocalPath(ax, IBL "@Clear"))
             Net_SendCommandFormat("put %s@Clear#%d", IBL, IBusLinkSel + 1);
         break;
     default: break;
@@ -280,22 +280,23 @@ int bussel_create(int on)
     if (BusSel_BusSel < 0 || BusSel_BusSel >= IBUSLINK_BUSES) BusSel_BusSel = 0;
     if (BusSel_LinkTable < 1 || BusSel_LinkTable > IBUSLINK_TABLES) BusSel_LinkTable = 1;
     NB_SetDispVar(1, IBusLinkSel + 1);
-    NB_SetDispVar(2, BusSel_BusSel + 1);
     NB_SetDispVar(3, BusSel_LinkTable);
-    LS_SetNowLine(2, BusSel_BusSel);
+    ListKnob_ShowRows(kBusLink);
     bussel_buttons();
     if (EngSetup_Locked()) NB_PopTable();
     EngSetup_LockButtons({49, 50, 51, 53});
     return 0;
 }
 
-void chooseBus(int r, bool fromKnob)
+// The link and table knobs, which no list follows.
+void bussel_knob(int id, int v)
 {
-    if (r < 0 || r >= IBUSLINK_BUSES) return;
-    BusSel_BusSel = r;
-    if (fromKnob) LS_SetNowLine(2, r);
-    NB_SetDispVar(2, r + 1);
-    bussel_buttons();
+    if (id == 1 && v >= 1 && v <= IBUSLINK_LINKS) {
+        IBusLinkSel = v - 1;
+        bussel_buttons();
+    } else if (id == 3 && v >= 1 && v <= IBUSLINK_TABLES) {
+        BusSel_LinkTable = v;
+    }
 }
 
 int bussel_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
@@ -306,30 +307,22 @@ int bussel_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (assignTally((const char*)ax, (const char*)bx) == IBusLinkSel + 1) bussel_buttons();
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 2) chooseBus((int)bx, false);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= IBUSLINK_LINKS) {
-            IBusLinkSel = (int)bx - 1;
-            bussel_buttons();
-        } else if ((int)ax == 2) {
-            chooseBus((int)bx - 1, true);
-        } else if ((int)ax == 3 && (int)bx >= 1 && (int)bx <= IBUSLINK_TABLES) {
-            BusSel_LinkTable = (int)bx;
-        }
+        if (ListKnob_TakeRow(kBusLink, type, ax, bx) >= 0) bussel_buttons();
+        else if (type == LMSG_KNOBVAR) bussel_knob((int)ax, (int)bx);
         break;
     case LMSG_BTNSEL: {
         if (!ax) break;
         const char* path = (const char*)ax;
         const char* value = bx ? (const char*)bx : "";
         const IBusLinkRow& l = IBusLink[IBusLinkSel];
-        if (strcmp(path, kBusSelect) == 0) {
+        if (SameText(path, kBusSelect)) {
             BusSel_Target = value[0] == 'M' ? 0 : 1;
             bussel_buttons();
-        } else if (strcmp(path, LIBL "@Link Bus Select@Bus Set") == 0) {
+        } else if (IsLocalPath(path, IBL "@Link Bus Select@Bus Set")) {
             if (BusSel_Target == 0) putAssign(BusSel_BusSel + 1, l.linked, l.table);
             else putAssign(l.master, BusSel_BusSel + 1, l.table);
-        } else if (strcmp(path, LIBL "@Link Bus Select@Link Table Set") == 0) {
+        } else if (IsLocalPath(path, IBL "@Link Bus Select@Link Table Set")) {
             putAssign(l.master, l.linked, BusSel_LinkTable);
         }
         break;
@@ -406,10 +399,7 @@ int tablesel_create(int on)
     if (!locked) NB_SetDispVar(3, TableSel_LinkTable);
     if (TableSel_MainSel < 0 || TableSel_MainSel >= IBUSLINK_SOURCES) TableSel_MainSel = 0;
     if (TableSel_SlaveSel < 0 || TableSel_SlaveSel >= IBUSLINK_SOURCES) TableSel_SlaveSel = 0;
-    LS_SetNowLine(2, TableSel_MainSel);
-    LS_SetNowLine(3, TableSel_SlaveSel);
-    NB_SetDispVar(4, TableSel_MainSel + 1);
-    NB_SetDispVar(5, TableSel_SlaveSel + 1);
+    ListKnob_ShowRows(kSourceLinks);
     showLink(IBusLinkSel, 0);
     tablesel_complete_tablelist();
     EngSetup_LockButtons({49, 51, 54});
@@ -436,36 +426,21 @@ int tablesel_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     case MSG_TALLY: {
         if (!ax) break;
         const char* path = (const char*)ax;
-        if (strcmp(path, kTable) == 0) tableTally((const char*)bx);
+        if (SameText(path, kTable)) tableTally((const char*)bx);
         else if (assignTally(path, (const char*)bx) == IBusLinkSel + 1) showLink(IBusLinkSel, 0);
         break;
     }
-    case LMSG_LISTSEL: {
-        const int r = (int)bx;
-        if (r < 0 || r >= IBUSLINK_SOURCES) break;
-        if ((int)ax == 2) {
-            TableSel_MainSel = r;
-            NB_SetDispVar(4, r + 1);
-        } else if ((int)ax == 3) {
-            TableSel_SlaveSel = r;
-            NB_SetDispVar(5, r + 1);
-        }
-        break;
-    }
+    case LMSG_LISTSEL:
     case LMSG_KNOBVAR: {
         const int k = (int)ax, v = (int)bx;
+        if (ListKnob_TakeRow(kSourceLinks, type, ax, bx) >= 0 || type != LMSG_KNOBVAR) break;
+        // The link and table knobs, which no list follows.
         if (k == 1 && v >= 1 && v <= IBUSLINK_LINKS) {
             IBusLinkSel = v - 1;
             showLink(IBusLinkSel, 0);
         } else if (k == 3 && v >= 1 && v <= IBUSLINK_TABLES) {
             TableSel_LinkTable = v;
             tablesel_complete_tablelist();
-        } else if (k == 4 && v >= 1 && v <= IBUSLINK_SOURCES) {
-            TableSel_MainSel = v - 1;
-            LS_SetNowLine(2, v - 1);
-        } else if (k == 5 && v >= 1 && v <= IBUSLINK_SOURCES) {
-            TableSel_SlaveSel = v - 1;
-            LS_SetNowLine(3, v - 1);
         }
         break;
     }
@@ -473,12 +448,12 @@ int tablesel_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (!ax) break;
         const char* path = (const char*)ax;
         const IBusLinkRow& l = IBusLink[IBusLinkSel];
-        if (strcmp(path, LIBL "@Link Table Select@Link Table Set") == 0)
+        if (IsLocalPath(path, IBL "@Link Table Select@Link Table Set"))
             putAssign(l.master, l.linked, TableSel_LinkTable);
-        else if (strcmp(path, LIBL "@Link Table Select@Link Source Set") == 0)
+        else if (IsLocalPath(path, IBL "@Link Table Select@Link Source Set"))
             Net_SendCommandFormat("put %s#%d,%d,%d", kTable, TableSel_LinkTable, TableSel_MainSel + 1,
                                   TableSel_SlaveSel + 1);
-        else if (strcmp(path, LIBL "@Link Table Select@Init Link Table") == 0)
+        else if (IsLocalPath(path, IBL "@Link Table Select@Init Link Table"))
             EngSetup_ConfirmWindow("Init Link Table",
                                    "This operation will cause Link Table to be\ninitialized.\n\nContinue?",
                                    tablesel_init);

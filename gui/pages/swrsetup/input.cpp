@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define SWIN "Engineering Setup@Switcher@Input"
@@ -108,6 +109,9 @@ namespace {
 
 bool locked() { return EngSetup_Locked(); }
 bool validInput(int i) { return i >= 0 && i < SWRIN_INPUTS; }
+// List 1 names the input on both pages; its knob is 1 on Input, 0x11 on Video Process.
+const ListKnob kInputLink = {1, 1, SWRIN_INPUTS, true};
+const ListKnob kVpLink = {1, 0x11, SWRIN_INPUTS, true};
 int tt() { return SYS_TargetSwrType; }
 bool fcModel() { return tt() == 64 || tt() == 128 || tt() == 256; }
 bool noPhaseModel() { return tt() == 512 || tt() == 1024; }
@@ -260,7 +264,6 @@ void selectInput(int i, bool fromList)
     }
     if (fromList) lightThrough();
     refreshConverter();
-    NB_SetDispVar(1, i + 1);
     if (fromList && InputPhaseAdj) NB_SetDispVar(2, in(i).phaseValue);
 }
 
@@ -345,7 +348,7 @@ void inputTally(const char* a, const char* b)
     if (!a || !b || strstr(a, "LOCAL") || strstr(a, "Panel@Common")) return;
     int i = -1;
     bool lineTally = false;
-    if (strcmp(a, SWIN "@List") == 0) {
+    if (SameText(a, SWIN "@List")) {
         if (!listTally(b)) return;
         lineTally = true;
     } else if (EngSetup_IndexedPath(a, SWIN "@", SWRIN_INPUTS, kPhaseLeaf, &i)) {
@@ -379,12 +382,12 @@ void inputPress(const char* a)
     // The set buttons are grey while the page is locked; a touch that reaches here changes
     // nothing.
     if (!a || !validInput(i) || locked()) return;
-    if (strcmp(a, "LOCAL@Input@Input Phase Adjust") == 0) {
+    if (IsLocalPath(a, "Input@Input Phase Adjust")) {
         InputPhaseAdj = !InputPhaseAdj;
-    } else if (strcmp(a, "LOCAL@" SWIN "@Through Mode") == 0) {
+    } else if (IsLocalPath(a, SWIN "@Through Mode")) {
         Net_SendCommandFormat("put %s@%d@Through Mode#%s", SwitcherInputPagepath, i + 1,
                               strcmp(in(i).through, "Enable") == 0 ? "false" : "true");
-    } else if (strcmp(a, "LOCAL@Input@FC Mode") == 0) {
+    } else if (IsLocalPath(a, "Input@FC Mode")) {
         if (frameDelayInput(i))
             Net_SendCommandFormat("put %s@FC Mode@%d#%s", FCAdjustPath, i, in(i).delay[0] == 'E' ? "false" : "true");
         else if (i < FcInputMax)
@@ -441,8 +444,7 @@ int input_create(int on)
 
     LS_SetNData(1, SWRIN_INPUTS);
     for (int k = 0; k < SWRIN_INPUTS; ++k) showInputRow(k);
-    LS_SetNowLine(1, SwitcherInputNowline);
-    NB_SetDispVar(1, SwitcherInputNowline + 1);
+    ListKnob_Show(kInputLink, SwitcherInputNowline);
     refreshConverter();
     if (noPhaseModel()) BT_SetCutoff(49, 1);
     // 53 is on the converter models' variants only; the lock greys it wherever it is shown.
@@ -455,15 +457,10 @@ int input_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     switch (type) {
     case MSG_TALLY: inputTally((const char*)ax, (const char*)bx); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) selectInput((int)bx, true);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1) {
-            const int v = (int)bx;
-            if (v < 1 || v > SWRIN_INPUTS) break;
-            LS_SetNowLine(1, v - 1);
-            selectInput(v - 1, false);
-        } else if ((int)ax == 2 && InputPhaseAdj && validInput(SwitcherInputNowline)) {
+        if (const int i = ListKnob_Take(kInputLink, type, ax, bx); i >= 0) {
+            selectInput(i, type == LMSG_LISTSEL);
+        } else if (type == LMSG_KNOBVAR && (int)ax == 2 && InputPhaseAdj && validInput(SwitcherInputNowline)) {
             Net_SendCommandFormat("put %s@%d@%s#%d", SwitcherInputPagepath, SwitcherInputNowline + 1, kPhaseLeaf,
                                   (int)bx);
         }
@@ -565,7 +562,7 @@ void rereadVp(int i) { vpLevels("read", i); }
 void vpTally(const char* a, const char* b)
 {
     if (!a || !b || strstr(a, "LOCAL") || strstr(a, "Panel@Common")) return;
-    if (strcmp(a, SWVP "@List") == 0) {
+    if (SameText(a, SWVP "@List")) {
         EngSetupFields f(b, 7);
         int n = 0;
         if (!f.ok || !tallyparse::number(f.at(0), 10, &n) || n < 1 || n > SWRIN_INPUTS) return;
@@ -602,10 +599,10 @@ void vpPress(const char* a)
 {
     const int i = SwitcherInputNowline;
     if (!a || !validInput(i)) return;
-    if (strcmp(a, "LOCAL@" SWVP "@Video Process") == 0) {
+    if (IsLocalPath(a, SWVP "@Video Process")) {
         Net_SendCommandFormat("put %s@%d@Video Process#%s", SwitcherInputVideoprocessPagepath, i + 1,
                               isOn(i) ? "false" : "true");
-    } else if (strcmp(a, "LOCAL@" SWVP "@Unity") == 0) {
+    } else if (IsLocalPath(a, SWVP "@Unity")) {
         Net_SendCommandFormat("put %s@%d@Unity#true", SwitcherInputVideoprocessPagepath, i + 1);
         Net_SendCommandFormat("read %s@%d@Video Process", SwitcherInputVideoprocessPagepath, i + 1);
     }
@@ -648,15 +645,8 @@ int vp_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     switch (type) {
     case MSG_TALLY: vpTally((const char*)ax, (const char*)bx); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) selectVp((int)bx, true);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 0x11) {
-            const int v = (int)bx;
-            if (v < 1 || v > SWRIN_INPUTS) break;
-            LS_SetNowLine(1, v - 1);
-            selectVp(v - 1, false);
-        }
+        if (const int i = ListKnob_Take(kVpLink, type, ax, bx); i >= 0) selectVp(i, type == LMSG_LISTSEL);
         break;
     case LMSG_KNOBFVAR: {
         const int id = (int)ax, i = SwitcherInputNowline;

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 SwrLinkSetRow MeLinkList[SWRLINKSET_ME_LINKS];
@@ -162,7 +163,7 @@ void press(const Kind& k, const char* path, const char* value)
     const int r = *k.linkSel;
     const SwrLinkSetRow& row = k.rows[r];
     if (path == localPath(k, "@Select")) {
-        *k.side = strcmp(value, "Master") == 0 ? 0 : 1;
+        *k.side = SameText(value, "Master") ? 0 : 1;
         EngSetup_Light(path, value);
     } else if (path == localPath(k, "@Set")) {
         const int s = k.src[*k.srcSel].code;
@@ -179,22 +180,11 @@ void press(const Kind& k, const char* path, const char* value)
     }
 }
 
-void chooseLink(const Kind& k, int r, bool fromKnob)
-{
-    if (r < 0 || r >= k.links) return;
-    *k.linkSel = r;
-    if (fromKnob) LS_SetNowLine(1, r);
-    NB_SetDispVar(1, r + 1);
-    onlyButton(k, r);
-}
-
-void chooseSource(const Kind& k, int r, bool fromKnob)
-{
-    if (r < 0 || r >= k.sources) return;
-    *k.srcSel = r;
-    if (fromKnob) LS_SetNowLine(2, r);
-    NB_SetDispVar(2, r + 1);
-}
+// List 1 and knob 1 name the link, list 2 and knob 2 the source.
+struct Links {
+    ListKnobRow rows[2];
+};
+Links links(const Kind& k) { return {{{{1, 1, k.links, true}, k.linkSel}, {{2, 2, k.sources, true}, k.srcSel}}}; }
 
 int create(const Kind& k, int on)
 {
@@ -222,10 +212,7 @@ int create(const Kind& k, int on)
         TDL_PutS(k.arrowX, k.arrowY, G_hidariya);
         TDL_UpdateRect(k.arrowX, k.arrowY, k.arrowX + G_hidariya->w, k.arrowY + G_hidariya->h);
     }
-    LS_SetNowLine(1, *k.linkSel);
-    NB_SetDispVar(1, *k.linkSel + 1);
-    LS_SetNowLine(2, *k.srcSel);
-    NB_SetDispVar(2, *k.srcSel + 1);
+    ListKnob_ShowRows(links(k).rows);
     EngSetup_Light(localPath(k, "@Select").c_str(), *k.side == 1 ? "Linked" : "Master");
     if (k.transOnly)
         EngSetup_LockButtons({49, 50, 51, 52, 54});
@@ -241,12 +228,8 @@ int proc(const Kind& k, int type, MsgArg ax, MsgArg bx)
         if (ax) tally(k, (const char*)ax, bx ? (const char*)bx : "");
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) chooseLink(k, (int)bx, false);
-        else if ((int)ax == 2) chooseSource(k, (int)bx, false);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1) chooseLink(k, (int)bx - 1, true);
-        else if ((int)ax == 2) chooseSource(k, (int)bx - 1, true);
+        if (ListKnob_TakeRow(links(k).rows, type, ax, bx) == 0) onlyButton(k, *k.linkSel);
         break;
     case LMSG_BTNSEL:
         if (ax) press(k, (const char*)ax, bx ? (const char*)bx : "");

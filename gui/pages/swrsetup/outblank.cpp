@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define VB "Engineering Setup@Switcher@Output@V Blank/Through"
@@ -87,6 +88,8 @@ KnobDef nb_engsetup_switcher_output_vblank[] = {
 namespace {
 
 bool validRow(int r) { return r >= 0 && r < SWROUT_OUTPUTS; }
+// List 1 takes several rows: the knob names its current row, which a touch need not move.
+const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, true, true};
 bool locked() { return EngSetup_Locked(); }
 
 void showRow(int r)
@@ -150,11 +153,11 @@ void maskKnobs()
 
 void press(const char* path)
 {
-    if (strcmp(path, LVB "@V Blank Mask") == 0) {
+    if (IsLocalPath(path, VB "@V Blank Mask")) {
         maskKnobs();
-    } else if (strcmp(path, LVB "@Default") == 0) {
+    } else if (IsLocalPath(path, VB "@Default")) {
         eachTarget([](int r) { Net_SendCommandFormat("put %s@%d@Default#true", VB, r + 1); });
-    } else if (strcmp(path, LVB "@Through Mode") == 0) {
+    } else if (IsLocalPath(path, VB "@Through Mode")) {
         eachTarget([](int r) {
             const char* t = OutBlank[r].through;
             const char* to = strcmp(t, "Enable") == 0 ? "Disable" : strcmp(t, "Disable") == 0 ? "Enable" : nullptr;
@@ -196,8 +199,7 @@ int blank_create(int on)
     }
     NB_SetMinMax(1, 1, SWROUT_OUTPUTS);
     SwitcherOutputVblankNowline = validRow(SwitcherOutputNowline) ? SwitcherOutputNowline : 0;
-    NB_SetDispVar(1, SwitcherOutputVblankNowline + 1);
-    LS_SetNowLine(1, SwitcherOutputVblankNowline);
+    ListKnob_Show(kOutputLink, SwitcherOutputVblankNowline);
     LinkB_Mask = 1;
     OutblankButtonsRedraw = 0;
     EngSetup_LockButtons({49, 50, 51});
@@ -208,24 +210,16 @@ int blank_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     switch (type) {
     case MSG_TALLY:
-        if (ax && bx && strcmp((const char*)ax, VB "@List") == 0) listTally((const char*)bx);
+        if (bx && IsPath(ax, VB "@List")) listTally((const char*)bx);
         break;
     case MSG_TICK: buttons(); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && validRow((int)bx)) {
-            showSelected((int)bx);
-            SwitcherOutputVblankNowline = LS_GetNowLine(1);
-            NB_SetDispVar(1, SwitcherOutputVblankNowline + 1);
-            OutblankButtonsRedraw = 1;
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(1, (int)bx - 1);
-            SwitcherOutputVblankNowline = (int)bx - 1;
-            showSelected((int)bx - 1);
+        if (const int r = ListKnob_Take(kOutputLink, type, ax, bx); r >= 0) {
+            showSelected(r);
+            SwitcherOutputVblankNowline = LS_GetNowLine(1);
             OutblankButtonsRedraw = 1;
-        } else if ((int)ax == 2) {
+        } else if (type == LMSG_KNOBVAR && (int)ax == 2) {
             const int v = (int)bx;
             eachTarget([v](int r) { Net_SendCommandFormat("put %s@%d@V Blank Mask#%d", VB, r + 1, v); });
         }

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 OutAssignRow OutAssign[SWROUT_OUTPUTS];
@@ -385,11 +386,12 @@ void assignButtons()
     }
 }
 
-void selectSource(int s)
-{
-    LS_SetNowLine(2, s);
-    NB_SetVar(2, s + 1);
-}
+// List 1 and knob 1 name the output; on Output Assign list 2 and knob 2 the source, of the rows
+// the shown class holds.
+const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, false};
+ListKnob sourceLink() { return {2, 2, OutSourceMax[OutClass], false}; }
+
+void selectSource(int s) { ListKnob_Show(sourceLink(), s); }
 
 // The chosen output's source entry in the shown class, or the first.
 void sourceToAssigned()
@@ -606,7 +608,7 @@ void phaseTally(const char* path, const char* value)
 {
     if (!value || fcTypes())
         return;
-    const bool line = strcmp(path, kLinePath) == 0;
+    const bool line = SameText(path, kLinePath);
     NB_SetDispVar(line ? 2 : 3, atof(value));
     char* setting = line ? SwitcherOutputSettingLine : SwitcherOutputSettingTime;
     snprintf(setting, sizeof SwitcherOutputSettingLine, line ? "%.13s H" : "%.12s us", value);
@@ -617,9 +619,9 @@ void phaseTally(const char* path, const char* value)
 // True when the tally was one of the tables both pages keep.
 bool commonTally(const char* path, const char* value)
 {
-    if (strcmp(path, kSourcePath) == 0)
+    if (SameText(path, kSourcePath))
         SwrOut_SourceTally(value);
-    else if (strcmp(path, kAssignPath) == 0)
+    else if (SameText(path, kAssignPath))
         SwrOut_AssignTally(value, false, false);
     else if (strncmp(path, kFcPrefix, strlen(kFcPrefix)) == 0)
         fcTally(path, value);
@@ -637,8 +639,7 @@ void outputSelect(int r)
     if (r < 0 || r >= SWROUT_OUTPUTS)
         return;
     SwitcherOutputNowline = r;
-    LS_SetNowLine(1, r);
-    NB_SetVar(1, r + 1);
+    ListKnob_Show(kOutputLink, r);
     OutClass = OutAssign[r].cls;
 }
 
@@ -687,17 +688,14 @@ int output_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (!ax)
             break;
         if (!commonTally((const char*)ax, (const char*)bx) &&
-            (strcmp((const char*)ax, kLinePath) == 0 || strcmp((const char*)ax, kTimePath) == 0))
+            (IsPath(ax, kLinePath) || IsPath(ax, kTimePath)))
             phaseTally((const char*)ax, (const char*)bx);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1)
-            outputSelect((int)bx);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1)
-            outputSelect((int)bx - 1);
-        else if ((int)ax == 2 && !fcTypes())
+        if (const int r = ListKnob_Take(kOutputLink, type, ax, bx); r >= 0)
+            outputSelect(r);
+        else if (type == LMSG_KNOBVAR && (int)ax == 2 && !fcTypes())
             Net_SendCommandFormat("put %s#%d", kLinePath, (int)bx);
         break;
     case LMSG_KNOBFVAR:
@@ -711,26 +709,22 @@ int output_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 // ================================================================ Output Assign
 
-void assignSelect(int r, bool fromList)
+void assignSelect(int r)
 {
-    if (r < 0 || r >= SWROUT_OUTPUTS)
-        return;
     OutAssignSelect = r;
-    LS_SetNowLine(1, r);
+    LS_SetNowLine(1, r);  // a touched row too: the list centres the chosen output
     classChange(OutAssign[r].cls ? "Aux" : "Re-Entry");
     lightInhibit();
-    if (fromList)
-        NB_SetVar(1, r + 1);
     assignButtons();
 }
 
 void assignPress(const char* path, const char* value)
 {
-    if (strcmp(path, kClassPath) == 0) {
+    if (SameText(path, kClassPath)) {
         classChange(value);
         return;
     }
-    if (strcmp(path, LOUT "@Set") == 0) {
+    if (IsLocalPath(path, OUT "@Set")) {
         const int s = LS_GetNowLine(2);
         if (s < 0 || s >= OutSourceMax[OutClass])
             return;
@@ -738,7 +732,7 @@ void assignPress(const char* path, const char* value)
                               OutClass ? 9 : 1);
         return;
     }
-    if (strcmp(path, LOUT "@Inhibit") == 0)
+    if (IsLocalPath(path, OUT "@Inhibit"))
         Net_SendCommandFormat("put %s#%d,%s", kInhibitPath, OutAssignSelect + 1,
                               OutAssign[OutAssignSelect].inhibit ? "false" : "true");
 }
@@ -767,8 +761,7 @@ int assign_create(int on)
     }
     NB_SetMinMax(1, 1, SWROUT_OUTPUTS);
     LS_RedrawData(1);
-    LS_SetNowLine(1, OutAssignSelect);
-    NB_SetVar(1, OutAssignSelect + 1);
+    ListKnob_Show(kOutputLink, OutAssignSelect);
     NB_SetVar(2, 1);
     LinkB_Mask = 1;
     if (typeIn({64, 128})) {
@@ -788,24 +781,15 @@ int assign_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     case MSG_TALLY:
         if (!ax)
             break;
-        if (!commonTally((const char*)ax, (const char*)bx) && strcmp((const char*)ax, kInhibitPath) == 0)
+        if (!commonTally((const char*)ax, (const char*)bx) && IsPath(ax, kInhibitPath))
             inhibitTally((const char*)bx);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            assignSelect((int)bx, true);
-        } else if ((int)ax == 2 && (int)bx >= 0 && (int)bx < OutSourceMax[OutClass]) {
-            NB_SetVar(2, (int)bx + 1);
-            assignButtons();
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1) {
-            assignSelect((int)bx - 1, false);
-        } else if ((int)ax == 2 && (int)bx - 1 >= 0 && (int)bx - 1 < OutSourceMax[OutClass]) {
-            LS_SetNowLine(2, (int)bx - 1);
+        if (const int r = ListKnob_Take(kOutputLink, type, ax, bx); r >= 0)
+            assignSelect(r);
+        else if (ListKnob_Take(sourceLink(), type, ax, bx) >= 0)
             assignButtons();
-        }
         break;
     case LMSG_BTNSEL:
         if (ax && bx)

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define SAF "Engineering Setup@Switcher@Output@Safe Title"
@@ -133,6 +134,7 @@ bool gridModel()
 }
 int leaves() { return gridModel() ? kLeaves : kGrid; }
 bool validRow(int r) { return r >= 0 && r < SWROUT_OUTPUTS; }
+const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, true};
 bool locked() { return EngSetup_Locked(); }
 bool begins_t(const char* s) { return s[0] == 't'; }
 bool isTrue(const char* s) { return strcmp(s, "true") == 0; }
@@ -404,7 +406,7 @@ void subscribe(int n)
 
 // ---------------------------------------------------------------- choosing an output
 
-void choose(int r, bool fromList)
+void choose(int r)
 {
     if (!validRow(r)) return;
     const int prevKind = now().knobKind;
@@ -446,7 +448,6 @@ void choose(int r, bool fromList)
     }
     if (boxBuilt) SwiOutSafBoxSel = -1;
     showKnobValues();
-    if (fromList) NB_SetDispVar(1, r + 1);
     lightAll();
 }
 
@@ -461,7 +462,7 @@ int leafOf(const char* path, int* row)
     while (len < 3 && p[len] >= '0' && p[len] <= '9') n = n * 10 + (p[len++] - '0');
     if (len == 0 || len > 2 || n < 1 || n > SWROUT_OUTPUTS) return -1;
     for (int leaf = 0; leaf < kLeaves; ++leaf)
-        if (strcmp(p + len, kLeafText[leaf]) == 0) {
+        if (SameText(p + len, kLeafText[leaf])) {
             *row = n - 1;
             return leaf;
         }
@@ -625,9 +626,8 @@ int safe_create(int on)
     for (int r = 0; r < SWROUT_OUTPUTS; ++r) showRow(r);
     LS_SetNData(1, SWROUT_OUTPUTS);
     SwiOutSafNowline = SwiOutSafOldline = validRow(SwitcherOutputNowline) ? SwitcherOutputNowline : 0;
-    LS_SetNowLine(1, SwiOutSafNowline);
     NB_SetMinMax(1, 1, SWROUT_OUTPUTS);
-    NB_SetDispVar(1, SwiOutSafNowline + 1);
+    ListKnob_Show(kOutputLink, SwiOutSafNowline);
     SwiOutSafKnobType = 0;
     g_added = 0;
     subscribe(SwiOutSafNowline + 1);
@@ -645,7 +645,7 @@ int safe_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         const char* b = (const char*)bx;
         if (!a || !b || strstr(a, "LOCAL") || strstr(a, "Panel@Common")) break;
         int r = -1;
-        if (strcmp(a, SAF "@List") == 0) {
+        if (SameText(a, SAF "@List")) {
             listTally(b);
         } else {
             const int leaf = leafOf(a, &r);
@@ -654,13 +654,8 @@ int safe_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_LISTSEL:
-        if ((int)ax == 1) choose((int)bx, true);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && validRow((int)bx - 1)) {
-            LS_SetNowLine(1, (int)bx - 1);
-            choose((int)bx - 1, false);
-        }
+        if (const int r = ListKnob_Take(kOutputLink, type, ax, bx); r >= 0) choose(r);
         break;
     case LMSG_KNOBFVAR:
         if (bx) knobValue((int)ax, *(const double*)bx);

@@ -46,24 +46,17 @@ void SwrTrans_StoreBusToggle(int row, const char* value)
     else if (strcmp(value, "false") == 0) qlx_strncpy(t.bustoggle, "Off", sizeof t.bustoggle);
 }
 
+const ListKnob SwrTrans_BankLink = {1, 1, SWRTRANS_BANKS, true};
+
 int SwrTrans_BankProc(const SwrTransBankPage& page, int type, MsgArg ax, MsgArg bx)
 {
-    const bool row = (int)bx >= 0 && (int)bx < SWRTRANS_BANKS;
     switch (type) {
     case MSG_TALLY:
         if (ax) page.tally((const char*)ax, bx ? (const char*)bx : "");
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && row) {
-            page.choose((int)bx);
-            NB_SetDispVar(1, (int)bx + 1);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= SWRTRANS_BANKS) {
-            LS_SetNowLine(1, (int)bx - 1);
-            page.choose((int)bx - 1);
-        }
+        if (const int row = ListKnob_Take(SwrTrans_BankLink, type, ax, bx); row >= 0) page.choose(row);
         break;
     case LMSG_BTNSEL:
         if (ax) page.press((const char*)ax, bx ? (const char*)bx : "");
@@ -197,13 +190,13 @@ void press(const char* path, const char* value)
     const int r = TransNowline - 1;
     if (!validRow(r)) return;
     const TransStatusRow& t = TransStatus[r];
-    if (strcmp(path, LTR "@Transition Preview") == 0)
+    if (IsLocalPath(path, TR "@Transition Preview"))
         put("Transition Preview@", r, value);
-    else if (strcmp(path, LTR "@Key Transition") == 0)
+    else if (IsLocalPath(path, TR "@Key Transition"))
         put("Key Transition@", r, value);
-    else if (strcmp(path, LTR "@Bus Toggle") == 0)
+    else if (IsLocalPath(path, TR "@Bus Toggle"))
         put("Bus Toggle@", r, strcmp(t.bustoggle, "On") == 0 ? "false" : "true");
-    else if (strcmp(path, LTR "@Split Fader") == 0)
+    else if (IsLocalPath(path, TR "@Split Fader"))
         put("Split Fader@", r, strcmp(t.splitfader, "Enable") == 0 ? "false" : "true");
 }
 
@@ -232,9 +225,8 @@ int trans_create(int on)
         LS_SetHStatus(kList, r, SwrTrans_Runs(r) ? LST_NORMAL : LST_GREY);
     }
     NB_Create(nb_engsetup_switcher_transition_mp2, "");
-    LS_SetNowLine(kList, 0);
+    ListKnob_Show(SwrTrans_BankLink, 0);
     TransNowline = 1;
-    NB_SetDispVar(1, 1);
     EngSetup_LockButtons({33, 34, 35, 36, 37, 38, 49, 50, 51, 52});
     return 0;
 }

@@ -5,6 +5,7 @@
 // Preset Color Mix page, which stores bus toggle tallies there too.
 #include "base/page.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 
 enum {
     SWRTRANS_PAGE = 0x73340000,
@@ -47,6 +48,8 @@ struct SwrTransBankPage {
     void (*press)(const char* path, const char* value);
 };
 int SwrTrans_BankProc(const SwrTransBankPage& page, int type, MsgArg ax, MsgArg bx);
+// List 1 and knob 1 of such a page.
+extern const ListKnob SwrTrans_BankLink;
 
 extern ButtonDef bt_engsetup_switcher_transition[];
 extern const PageRecord PageRows_SwrTransition[];

@@ -1,4 +1,4 @@
-// The page kit: the path test, the list and knob link, the bank and key names, the family x
+// The page kit: the path tests, the list and knob links, the bank and key names, the family x
 // bank x key walk, the row maker and the model predicates.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,16 @@ TEST(PageKit, PathTestNeedsTheWholeText)
                  {nullptr, "", false}, {"", nullptr, false}, {nullptr, nullptr, false}};
     for (const auto& t : texts)
         EXPECT_EQ(SameText(t.a, t.b), t.same) << (t.a ? t.a : "null") << " / " << (t.b ? t.b : "null");
+    struct {
+        const char* path;
+        bool local;
+    } locals[] = {{"LOCAL@File@Device A", true}, {"File@Device A", false},     {"LOCAL@File@Device", false},
+                  {"LOCAL@File@Device AB", false}, {"LOCAL File@Device A", false}, {"local@File@Device A", false},
+                  {"LOCAL@", false},               {"", false},                   {nullptr, false}};
+    for (const auto& l : locals)
+        EXPECT_EQ(IsLocalPath(l.path, "File@Device A"), l.local) << (l.path ? l.path : "null");
+    EXPECT_TRUE(IsLocalPath((MsgArg)path, "File@Device A"));
+    EXPECT_FALSE(IsLocalPath((MsgArg)path, nullptr));
     EXPECT_TRUE(IsTrue("true"));
     EXPECT_FALSE(IsTrue("false"));
     EXPECT_FALSE(IsTrue(""));
@@ -103,6 +113,57 @@ TEST_F(ListKnobLink, ATouchedRowSetsTheKnobAndATurnedKnobMovesTheRow)
         EXPECT_EQ(LS_GetNowLine(1), c.line) << c.what;
         EXPECT_EQ(knob(1)->value, c.value) << c.what;
         EXPECT_EQ(knob(1)->editing != 0, c.held) << c.what;
+    }
+}
+
+// A shown-only link shows its row as a local change too; a now-line link's touched row gives the
+// knob the list's current row, not the row touched.
+TEST_F(ListKnobLink, ShownOnlyAndNowLineLinksSetTheKnobTheirWay)
+{
+    const ListKnob shown = {1, 1, 5, true}, now = {1, 1, 5, false, true};
+    ListKnob_Show(shown, 3);
+    EXPECT_EQ(LS_GetNowLine(1), 3);
+    EXPECT_EQ(knob(1)->shown, 4);
+    EXPECT_NE(knob(1)->editing, 0);
+
+    ListKnob_Show(now, 1);
+    EXPECT_EQ(ListKnob_Take(now, LMSG_LISTSEL, 1, 4), 4);
+    EXPECT_EQ(LS_GetNowLine(1), 1);
+    EXPECT_EQ(knob(1)->value, 2);
+    EXPECT_EQ(ListKnob_Take(now, LMSG_LISTSEL, 1, 5), -1);
+    EXPECT_EQ(ListKnob_Take(now, LMSG_KNOBVAR, 1, 5), 4);
+    EXPECT_EQ(LS_GetNowLine(1), 4);
+}
+
+// Two links on one page, list 1 with knob 2 and list 2 with knob 1: each message reaches the
+// link of its own list or knob, keeps that link's row and leaves the other's.
+TEST_F(ListKnobLink, SeveralLinksKeepEachItsOwnRow)
+{
+    int first = 1, second = 3;
+    const ListKnobRow links[] = {{{1, 2, 5, false}, &first}, {{2, 1, 4, false}, &second}};
+    ListKnob_ShowRows(links);
+    EXPECT_EQ(LS_GetNowLine(1), 1);
+    EXPECT_EQ(knob(2)->value, 2);
+    EXPECT_EQ(LS_GetNowLine(2), 3);
+    EXPECT_EQ(knob(1)->value, 4);
+    const struct {
+        const char* what;
+        int type, ax, bx;
+        int link;           // what the links answer
+        int first, second;  // the rows kept afterwards
+    } cases[] = {
+        {"list 2 touched", LMSG_LISTSEL, 2, 0, 1, 1, 0},
+        {"knob 2 turned", LMSG_KNOBVAR, 2, 5, 0, 4, 3},
+        {"list 1 past the second link's rows", LMSG_LISTSEL, 1, 4, 0, 4, 3},
+        {"knob 1 past its rows", LMSG_KNOBVAR, 1, 5, -1, 1, 3},
+        {"a knob of neither", LMSG_KNOBVAR, 3, 1, -1, 1, 3},
+    };
+    for (const auto& c : cases) {
+        first = 1;
+        second = 3;
+        EXPECT_EQ(ListKnob_TakeRow(links, c.type, c.ax, c.bx), c.link) << c.what;
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(second, c.second) << c.what;
     }
 }
 
