@@ -167,6 +167,12 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
         *value = Word(kWordPhaseZero);
         return true;
     }
+    // The reference output phase (ea 0x20, cmd1 0x11, cmd2 0x88: the line, then the time word
+    // of the same -32 to 96) starts at line 0, time 0.00.
+    if (a[0] == 0x20 && a[1] == 0x11 && a[2] == 0x88) {
+        *value = {0, (uint8_t)(kWordPhaseZero >> 8), (uint8_t)kWordPhaseZero};
+        return true;
+    }
     if (KeyLevelStartValue(a, value))
         return true;
     // Pattern numbers (BCD, 16 bits) start at pattern 1, the first a generator has (0 is none):
