@@ -122,8 +122,10 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"DCU output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 0, 15}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 0, 15, 15}},
         {"DCU output past 50", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 1, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 1, 2, 255}},
         {"DCU2 output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x10, 0, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x10, 0, 2, 255}},
-        // Names of a bounded length: a DCU serial port's blank, the router's own names.
+        // Names of a bounded length: a DCU serial port's and a P-Bus device's blank, the router's
+        // own names.
         {"DCU serial name", true, {0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, withText({0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, "        ")},
+        {"P-Bus device name", true, {0, 4, 0, 6, 0, 12, 0x31, 0x01, 1, 0}, withText({0, 4, 0, 6, 0, 12, 0x31, 0x01, 1, 0}, "        ")},
         {"router destination", true, {0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, "DST 7")},
         {"router source", true, {0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, "SRC 64")},
         {"router button", true, {0, 4, 0, 7, 0, 22, 0x00, 0x05, 0, 2, 128},

@@ -57,7 +57,9 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         *value = {(uint8_t)(cmd == 0x2400 && port >= 1 && port <= 50 ? port : 255)};
         return true;
     }
-    if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011)) {
+    // Names a DCU holds blank, of their length: its serial ports' (0x3001, 0x3011) and the
+    // P-Bus devices' of its SCUs (0x3101, eight characters).
+    if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011 || cmd == 0x3101)) {
         *value = Text("        ");
         return true;
     }
