@@ -6,6 +6,9 @@
 // the operator could not tell from a fault of the system.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "base/device.h"
+#include "draw/graphics.h"
 #include "draw/window_internal.h"
 #include "e2e/full_road.h"
 #include "pages/dcusetup/gpiinassign.h"
@@ -47,6 +51,40 @@ protected:
         h_.pass(14, 10);
         Kw4Harness::mouseUp(x, y);
         h_.pass(14, 10);
+    }
+    // A read of path on the daemon's text port, as another client sends it; returns once that
+    // many lines of path came back.
+    void readThroughDaemon(const std::string& path, size_t lines)
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        struct Closer {
+            int fd;
+            ~Closer() { close(fd); }
+        } closer{fd};
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(10001);
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(connect(fd, (const sockaddr*)&at, sizeof at), 0);
+        const std::string line = "read " + path + "\r\n";
+        ASSERT_EQ(write(fd, line.data(), line.size()), (ssize_t)line.size());
+        std::string got;
+        size_t values = 0;
+        const bool answered = pump([&] {
+            char buf[4096];
+            const ssize_t n = recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0)
+                got.append(buf, (size_t)n);
+            for (size_t end; (end = got.find('\n')) != std::string::npos; got.erase(0, end + 1)) {
+                std::string l = got.substr(0, end);
+                if (!l.empty() && l.back() == '\r')
+                    l.pop_back();
+                values += l.compare(0, path.size() + 1, path + "#") == 0 ? 1 : 0;
+            }
+            return values >= lines;
+        }, kEventWaitMs);
+        ASSERT_TRUE(answered) << path;
     }
     static bool lit(int id)
     {
@@ -103,6 +141,64 @@ TEST_F(Kw4HealthyBoard, TheSubPagesOfAMultiProgramBankOfferTheMainSubSwitchAndSh
     // The SUB bank's wipe holds a pattern, shown in the Wipe Snapshot page's current box.
     ASSERT_NO_FATAL_FAILURE(open("1557"));
     EXPECT_TRUE(pump([] { return WipeSS_State(0).curPtn == 1; }, kEventWaitMs)) << WipeSS_State(0).curPtn;
+}
+
+TEST_F(Kw4HealthyBoard, TheWipeSnapshotPagesShowAPictureOfEveryStoredRegister)
+{
+    // The wipe snapshot grids of P/P, M/E-1 and their SUB banks, and the effects-unit wipe
+    // snapshot grids of M/E-1 and its SUB bank: each holds registers, and every register in
+    // use is named and reports a pattern that has a picture, so no used place is drawn black.
+    const struct {
+        const char* number;
+        const char* kind;
+        const char* bank;
+        int fxu;
+    } kPages[] = {{"1157", "Wipe Snapshot", "M/E-1", 0},     {"1557", "Wipe Snapshot", "M/E-1 Sub", 0},
+                  {"1457", "Wipe Snapshot", "P/P", 0},       {"1857", "Wipe Snapshot", "P/P Sub", 0},
+                  {"1167", "FXU Snapshot", "M/E-1", 1},      {"1567", "FXU Snapshot", "M/E-1 Sub", 1}};
+    // The pages subscribe the patterns the daemon holds. The daemon's initial read, which the
+    // road leaves out, is what reads the registers and their patterns from the switcher: each
+    // page's own list read reports which registers are in use, then the patterns are read as
+    // the initial read reads them (the daemon answers with the ten it holds and asks the
+    // switcher), and each page is opened again once the switcher's answers are in.
+    for (const auto& p : kPages)
+        ASSERT_NO_FATAL_FAILURE(open(p.number));
+    ASSERT_NO_FATAL_FAILURE(open("7313", 0));  // off the grids: the daemon answers the reader
+    for (const auto& p : kPages)
+        ASSERT_NO_FATAL_FAILURE(readThroughDaemon(std::string("Snapshot@") + p.kind + "@" + p.bank + "@Pattern Attribute", 10));
+    pump([] { return false; }, 1000);
+    for (const auto& p : kPages) {
+        SCOPED_TRACE(p.number);
+        ASSERT_NO_FATAL_FAILURE(open(p.number));
+        const WipeSSState& s = WipeSS_State(p.fxu);
+        auto used = [](const WipeRegInfo& r) { return r.status[0] != 'E'; };
+        auto reported = [&] {
+            int n = 0;
+            for (const WipeRegInfo& r : s.rec) {
+                if (!used(r))
+                    continue;
+                if (r.pattern < 1)
+                    return false;
+                ++n;
+            }
+            return n > 0;
+        };
+        auto shown = [&] {
+            std::string t;
+            for (const WipeRegInfo& r : s.rec)
+                t += " " + std::to_string(r.reg) + ":" + r.status + "," + r.name + "," + std::to_string(r.pattern);
+            return t;
+        };
+        ASSERT_TRUE(pump(reported, kEventWaitMs)) << shown();
+        for (const WipeRegInfo& r : s.rec) {
+            if (!used(r))
+                continue;
+            SCOPED_TRACE(r.reg);
+            EXPECT_NE(r.name[0], 0);
+            ASSERT_LT(r.pattern, WIPE_PTN_COUNT);
+            EXPECT_TRUE(G_WipePtn[r.pattern]) << r.pattern;
+        }
+    }
 }
 
 TEST_F(Kw4HealthyBoard, TheEffectsUnitPagesShowTheModeThePanelWorksIn)

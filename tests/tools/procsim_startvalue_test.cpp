@@ -38,7 +38,8 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         // A freshly set-up key's levels, inside their ranges: M/E-1 Key1's luminance clip 50.00
         // (of -7.31 to 109.59) and gain 0.00 (of -100 to 100), M/E-2 Key3's linear density
         // 100.00, P/P DSK1's luminance filter 1 (of 1 to 9), M/E-1 Key2's chroma clip 50.00 and
-        // chroma filter 1; the set-up's system phase 0.00 (of -32 to 96).
+        // chroma filter 1; the set-up's system phase 0.00 (of -32 to 96) and its reference output
+        // phase at line 0, time 0.00 (of the same range).
         {"key clip", false, {1, 3, 3, 0x01, 0x62, 0x88}, {1, 3, 5, 0x01, 0x62, 0x88, 0x7D, 0x80}},
         {"key gain", false, {1, 3, 3, 0x01, 0x62, 0x89}, {1, 3, 5, 0x01, 0x62, 0x89, 0x80, 0x00}},
         {"key density", false, {1, 3, 3, 0x02, 0x6A, 0x8E}, {1, 3, 5, 0x02, 0x6A, 0x8E, 0xFF, 0xFF}},
@@ -47,6 +48,7 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"chroma clip", false, {1, 3, 3, 0x01, 0x51, 0x89}, {1, 3, 5, 0x01, 0x51, 0x89, 0x80, 0x00}},
         {"chroma filter", false, {2, 3, 3, 0x01, 0x51, 13}, {2, 3, 4, 0x01, 0x51, 13, 1}},
         {"system phase", false, {1, 3, 3, 0x20, 0x11, 0x8C}, {1, 3, 5, 0x20, 0x11, 0x8C, 0x40, 0x00}},
+        {"reference output phase", false, {1, 3, 3, 0x20, 0x11, 0x88}, {1, 3, 6, 0x20, 0x11, 0x88, 0x00, 0x40, 0x00}},
         // Pattern numbers (BCD) start at pattern 1: M/E-1 Key1's main mask, M/E-2 Key3's edge
         // matte, M/E-1 SUB's wipe, CCR1's mask 1; a key's edge light position at 225.00 (of the
         // drop border's 180 to 359.99).
@@ -120,8 +122,10 @@ TEST_F(ProcsimStartValue, AnItemNothingHoldsIsAnsweredWithItsStartValue)
         {"DCU output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 0, 15}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 0, 15, 15}},
         {"DCU output past 50", true, {0, 4, 0, 6, 0, 12, 0x24, 0x00, 1, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x00, 1, 2, 255}},
         {"DCU2 output config", true, {0, 4, 0, 6, 0, 12, 0x24, 0x10, 0, 2}, {0, 4, 0, 7, 0, 12, 0x24, 0x10, 0, 2, 255}},
-        // Names of a bounded length: a DCU serial port's blank, the router's own names.
+        // Names of a bounded length: a DCU serial port's and a P-Bus device's blank, the router's
+        // own names.
         {"DCU serial name", true, {0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, withText({0, 4, 0, 5, 0, 12, 0x30, 0x11, 3}, "        ")},
+        {"P-Bus device name", true, {0, 4, 0, 6, 0, 12, 0x31, 0x01, 1, 0}, withText({0, 4, 0, 6, 0, 12, 0x31, 0x01, 1, 0}, "        ")},
         {"router destination", true, {0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x03, 0, 7}, "DST 7")},
         {"router source", true, {0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, withText({0, 4, 0, 6, 0, 22, 0x00, 0x04, 0, 64}, "SRC 64")},
         {"router button", true, {0, 4, 0, 7, 0, 22, 0x00, 0x05, 0, 2, 128},

@@ -57,7 +57,9 @@ bool PanelStartValue(const Bytes& a, Bytes* value)
         *value = {(uint8_t)(cmd == 0x2400 && port >= 1 && port <= 50 ? port : 255)};
         return true;
     }
-    if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011)) {
+    // Names a DCU holds blank, of their length: its serial ports' (0x3001, 0x3011) and the
+    // P-Bus devices' of its SCUs (0x3101, eight characters).
+    if (aid == 12 && (cmd == 0x3001 || cmd == 0x3011 || cmd == 0x3101)) {
         *value = Text("        ");
         return true;
     }
@@ -165,6 +167,12 @@ bool SwitcherStartValue(const Bytes& a, Bytes* value)
     // at 0.00.
     if (a[0] == 0x20 && a[1] == 0x11 && a[2] == 0x8C) {
         *value = Word(kWordPhaseZero);
+        return true;
+    }
+    // The reference output phase (ea 0x20, cmd1 0x11, cmd2 0x88: the line, then the time word
+    // of the same -32 to 96) starts at line 0, time 0.00.
+    if (a[0] == 0x20 && a[1] == 0x11 && a[2] == 0x88) {
+        *value = {0, (uint8_t)(kWordPhaseZero >> 8), (uint8_t)kWordPhaseZero};
         return true;
     }
     if (KeyLevelStartValue(a, value))
