@@ -1,7 +1,9 @@
 #pragma once
 // Every tally the daemon's lines bring kw4 (path and value), in order, from the moment a
 // TallyLog is made until it goes: its receiver stands first in the dispatcher's chain, ahead
-// of every receiver that could consume a tally, and leaves the chain as it found it.
+// of every receiver that could consume a tally, and leaves the chain as it found it. Each entry
+// carries the moment it came, so a wait that looks at them late still tells when.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@ class TallyLog {
 public:
     struct Entry {
         std::string path, value;
+        std::chrono::steady_clock::time_point at;
     };
     TallyLog()
     {
@@ -43,7 +46,7 @@ private:
     static int record(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     {
         if (type == MSG_TALLY && ax)
-            entries().push_back({(const char*)ax, bx ? (const char*)bx : ""});
+            entries().push_back({(const char*)ax, bx ? (const char*)bx : "", std::chrono::steady_clock::now()});
         return 0;
     }
     DispatchReceiver was_[DISPATCH_RECEIVERS_MAX];

@@ -31,7 +31,11 @@
 // groups with their pages. For each page one line goes to
 // stdout: "road <id> <group>: ..." with "page", "write", "echo" and "knob" each "ok" or what
 // went wrong; the exit status is 1 when a page did not open, a touch wrote nothing or showed no
-// echo, or a turned knob showed no new value.
+// echo, or a turned knob showed no new value, or a read a page sent had no value: each page
+// opened is waited for until every read it has sent is answered (before a touch on it too,
+// whose effect a late value would undo), or until no value has come for the late bound the
+// read walk holds its pages to; reads declared as never answered (tests/support/page_reads.h)
+// are left out, and the reads answered late are listed, the ten slowest, at the end.
 // Every page group must be named once. --read: reads the road and ends. --shots DIR: each visited page is saved as DIR/<id>.bmp (800 x 600).
 #include <SDL.h>
 #include <arpa/inet.h>
@@ -41,7 +45,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +72,8 @@
 #include "widgets/ls.h"
 #include "widgets/nb.h"
 #include "touch.h"
+#include "tests/support/page_reads.h"
+#include "tests/support/tally_log.h"
 
 namespace {
 
@@ -199,6 +208,157 @@ int touchable()
     return choice >= 0 ? choice : other;
 }
 
+// The reads kw4 sends on the page it is on (its text link's "add" and "read" lines) and the
+// values that answer them, in the order they happen: the link's writer hands each line over
+// once the tallies before it are taken. A subscription of an item kw4 holds already and has a
+// value for gets nothing new from the daemon: it asks for nothing.
+class PageReads {
+public:
+    // Milliseconds of the clock the tallies are stamped with.
+    static uint32_t ms(std::chrono::steady_clock::time_point t)
+    {
+        return (uint32_t)std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+    }
+    static uint32_t now() { return ms(std::chrono::steady_clock::now()); }
+    struct Late {
+        uint32_t ms;
+        std::string what;
+    };
+    // A page entered: the reads from here on are its own.
+    void enter(const std::string& page)
+    {
+        take();
+        page_ = page;
+        asked_.clear();
+        answered_.clear();
+        lastMoved_ = now();
+    }
+    // Lines kw4 wrote on its text link.
+    void sent(const char* data, size_t n)
+    {
+        take();
+        partial_.append(data, n);
+        for (size_t nl; (nl = partial_.find('\n')) != std::string::npos; partial_.erase(0, nl + 1)) {
+            const std::string line = partial_.substr(0, nl);
+            if (line.rfind("remove ", 0) == 0) {
+                --held_[pagereads::readPath(line)];
+                continue;
+            }
+            if (!pagereads::isRead(line))
+                continue;
+            const std::string path = pagereads::readPath(line);
+            const bool add = line.rfind("add ", 0) == 0;
+            // The late bound counts from the page's last value or read, whichever came last.
+            if (!(add && held_[path] > 0 && valued_.count(path)) && asked_.emplace(path, now()).second)
+                lastMoved_ = now();
+            if (add)
+                ++held_[path];
+        }
+    }
+    // The tallies that came since the last look.
+    void take()
+    {
+        const std::vector<TallyLog::Entry>& e = TallyLog::entries();
+        for (; tallied_ < e.size(); ++tallied_) {
+            const std::string& path = e[tallied_].path;
+            valued_.insert(path);
+            auto a = asked_.find(path);
+            if (a != asked_.end() && answered_.emplace(path, ms(e[tallied_].at)).second)
+                lastMoved_ = std::max(lastMoved_, ms(e[tallied_].at));
+        }
+    }
+    // The page's reads still waiting for a value, but those declared as never answered.
+    std::vector<std::string> waiting()
+    {
+        take();
+        std::vector<std::string> out;
+        for (const auto& a : asked_)
+            if (!answered_.count(a.first) && !declared(a.first))
+                out.push_back(a.first);
+        return out;
+    }
+    // Passes until every read of the page has its value, or none came for the late bound the
+    // read walk holds its pages to. The reads never answered are given back (and asked no more:
+    // they are reported once); each value that came after the answer bound is kept as late.
+    std::vector<std::string> await(bool* ended)
+    {
+        std::vector<std::string> left;
+        passUntil(kMostMs, ended, [&] {
+            left = waiting();
+            return left.empty() || now() - lastMoved_ >= (uint32_t)pagereads::kLateMs;
+        });
+        for (const auto& a : answered_) {
+            const uint32_t took = a.second - asked_[a.first];
+            if (took >= (uint32_t)pagereads::kAnswerMs && late_.insert(a.first + " on " + page_).second)
+                lateTimes_.push_back({took, a.first + " on " + page_});
+        }
+        for (const std::string& p : left)
+            asked_.erase(p);
+        return left;
+    }
+    void setInstallation(const std::string& name) { installation_ = name; }
+    const std::vector<Late>& lateTimes() const { return lateTimes_; }
+
+private:
+    // A read declared as never answered, its patterns matched once a path.
+    bool declared(const std::string& path)
+    {
+        auto d = declared_.find(path);
+        if (d == declared_.end())
+            d = declared_.emplace(path, pagereads::unansweredReason(installation_, path) != nullptr).first;
+        return d->second;
+    }
+    // The longest a page is waited for while its values keep coming.
+    static constexpr uint32_t kMostMs = 60000;
+    std::string installation_, page_, partial_;
+    std::map<std::string, int> held_;
+    std::map<std::string, bool> declared_;
+    std::set<std::string> valued_, late_;
+    std::map<std::string, uint32_t> asked_, answered_;
+    size_t tallied_ = 0;
+    uint32_t lastMoved_ = 0;
+    std::vector<Late> lateTimes_;
+};
+
+PageReads gReads;
+int gReadFailures = 0;  // reads of the pages walked that no value answered
+
+// The page shown, as the road names it ("6311.1").
+std::string pageName(PageId id)
+{
+    char at[24];
+    snprintf(at, sizeof at, "%X.%X", id >> 16, id & 0xFFFF);
+    return at;
+}
+
+// Waits for the values of the reads the page has sent so far; each read none answers within
+// the late bound fails the road with a line.
+void awaitPageReads(bool* ended)
+{
+    for (const std::string& p : gReads.await(ended)) {
+        printf("road %s read never answered: %s\n", pageName(GL_NowPage).c_str(), p.c_str());
+        ++gReadFailures;
+    }
+    fflush(stdout);
+}
+
+// The road leaves the page for `next`: what the page has read is answered first, and what kw4
+// sends from here on is the next page's.
+void leavePage(PageId next, bool* ended)
+{
+    awaitPageReads(ended);
+    gReads.enter(pageName(next));
+    GL_CreatePage = next;
+}
+
+long readsWriter(int link, int fd, const void* data, size_t n)
+{
+    const long w = (long)send(fd, data, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (link == NET_TEXT && w > 0)
+        gReads.sent((const char*)data, (size_t)w);
+    return w;
+}
+
 struct Group {
     const char* name;
     const PageRecord* rows;
@@ -302,9 +462,12 @@ bool touchOn(const Stop& s, bool* ended, Control* ctl = nullptr)
     const PageId want = parseId(s.id);
     // A page already shown stays as it is: a touch before may have chosen its row.
     if (GL_NowPage != want)
-        GL_CreatePage = want;
+        leavePage(want, ended);
     const bool opened = passUntil(3000, ended, [&] { return GL_NowPage == want && !GL_CreatePage; });
     settle(250, 1500, ended);
+    // The touch goes to the page as its answers leave it: a late value would undo a row chosen.
+    if (opened)
+        awaitPageReads(ended);
     if (*ended)
         return false;
     if (s.button)
@@ -427,8 +590,10 @@ bool checkOn(const Stop& s, bool* ended)
     });
     const PageId want = parseId(s.id);
     if (GL_NowPage != want)
-        GL_CreatePage = want;
+        leavePage(want, ended);
     const bool opened = passUntil(3000, ended, [&] { return GL_NowPage == want && !GL_CreatePage; });
+    if (opened)
+        awaitPageReads(ended);
     printf("road %s check %s \"%s\":", s.id.c_str(), s.shows ? "shows" : "lacks", s.text.c_str());
     if (*ended)
         return false;
@@ -595,6 +760,14 @@ int main(int argc, char** argv)
     if (!shots.empty())
         board_mkdir(shots);
 
+    // Every line kw4 sends and every value it gets, from its first: a subscription its start
+    // made is held when a page subscribes the item again.
+    TallyLog tallies;
+    Net_TestSetWriter(readsWriter);
+    {
+        const size_t slash = roadFile.find_last_of('/'), from = slash == std::string::npos ? 0 : slash + 1;
+        gReads.setInstallation(roadFile.substr(from, roadFile.rfind(".road") - from));
+    }
     Kw4_Start((int)args.size() - 1, args.data());
     // The program's own start-up, its staged reads and the progress pane up to the top menu,
     // paced by pass counts that leave the daemon room: each stage is taken here as soon as the
@@ -628,6 +801,8 @@ int main(int argc, char** argv)
     // slowest at the end: the waits for them end at 1.5 s, far beyond a loaded machine's.
     std::vector<std::pair<uint32_t, std::string>> echoTimes;
     bool touched = false;  // the line before was a touch
+    // The start's own reads are not a page's: the walk's pages are held from here on.
+    gReads.enter(pageName(GL_NowPage));
     for (const Stop& s : stops) {
         if (s.answer) {
             if (!answerOn(s.text, &ended))
@@ -663,7 +838,7 @@ int main(int argc, char** argv)
         touched = false;
         PageId openedId = GL_NowPage;
         if (!opened)
-            GL_CreatePage = want;
+            leavePage(want, &ended);
         for (const uint32_t end = Kw4_GetTicks() + 3000; !opened && Kw4_GetTicks() < end;) {
             if (Kw4_Pass())
                 return 1;
@@ -672,6 +847,8 @@ int main(int argc, char** argv)
         }
         // The page's reads answered: its tallies are in before anything is touched.
         settle(250, 1500, &ended);
+        if (opened)
+            awaitPageReads(&ended);
         if (ended)
             return 1;
         std::string report = "road " + s.id + " " + s.group + ":";
@@ -762,6 +939,11 @@ int main(int argc, char** argv)
             else if (!wrote || !echo)
                 ++failures;
         }
+        // What the touch made the page read (a switch turned on shows its own items) is
+        // answered before the knob turns: a turn's echo would answer a read that got nothing.
+        awaitPageReads(&ended);
+        if (ended)
+            return 1;
         if (Knob[0].id > 0) {
             const double was = Knob[0].value;
             // Turned the way it has room (a knob at its top end is turned down).
@@ -853,6 +1035,15 @@ int main(int argc, char** argv)
         printf("%s\n", report.c_str());
         fflush(stdout);
     }
+    awaitPageReads(&ended);
+    failures += gReadFailures;
+    // The reads whose value came after the answer bound: late, not lost. The ten slowest.
+    std::vector<PageReads::Late> late = gReads.lateTimes();
+    std::sort(late.begin(), late.end(), [](const PageReads::Late& a, const PageReads::Late& b) { return a.ms > b.ms; });
+    printf("road reads: %zu answered after %d ms, %d never answered\n", late.size(), pagereads::kAnswerMs,
+           gReadFailures);
+    for (size_t n = 0; n < late.size() && n < 10; ++n)
+        printf("road slow: read %s after %u ms\n", late[n].what.c_str(), (unsigned)late[n].ms);
     std::sort(echoTimes.rbegin(), echoTimes.rend());
     for (size_t n = 0; n < echoTimes.size() && n < 10; ++n)
         printf("road slow: %s after %u ms\n", echoTimes[n].second.c_str(), (unsigned)echoTimes[n].first);

@@ -162,6 +162,9 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_CombineGpSelect[] = {
 // Global Effect@Ch1-Ch4@Brick
 #define BB(name, cmd1, cmd2, sub) MENU_ROW(name, 0, cmd1, cmd2, sub, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1)
 #define SB(name, cmd2) MENU_LEAF(name, 0, 0x50, cmd2, fxu_enc_short_brick, fxu_dec_short_std_geffect)
+// An overlap, 0 to 100 over the unit's word as every density of the units; the other brick
+// items take their scaling from the format's position tables.
+#define SBO(name, cmd2) MENU_ROW(name, 0, 0x50, cmd2, nullptr, fxu_enc_short_brick, fxu_dec_short_std_geffect, 76)
 #define SBH(name, cmd2) MENU_LEAF(name, 0, 0x50, cmd2, fxu_enc_short_brick_h, fxu_dec_short_std_geffect)
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick[] = {
     MENU_ROW("Brick", 0x42u << 24, 0x32, 0xB0, kGlobalEffect_Ch1Ch4_Brick_Brick, fxu_enc_byte_brick, fxu_dec_byte_std_geffect, -1),
@@ -174,7 +177,7 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Brick[] = {
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_Brick[] = {
-    SB("Height", 0xB0), SB("Front Over Lap", 0xB1), SB("Side H Over Lap", 0xB2), SB("Side V Over Lap", 0xB3),
+    SB("Height", 0xB0), SBO("Front Over Lap", 0xB1), SBO("Side H Over Lap", 0xB2), SBO("Side V Over Lap", 0xB3),
     CMDARG_END,
 };
 const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideH[] = {
@@ -222,6 +225,7 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Brick_SideVBack[] = {
 #undef BB
 #undef SB
 #undef SBH
+#undef SBO
 
 // Global Effect@Ch1-Ch4@Shadow
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow[] = {
@@ -248,7 +252,8 @@ const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow[] = {
 const CmdArg_t kGlobalEffect_Ch1Ch4_Shadow_Ch1Shadow[] = {
     FXU_PAIR("Position H", 0x42u << 24, 0x50, 0x20, short_std_geffect),
     FXU_PAIR("Position V", 0x42u << 24, 0x50, 0x21, short_std_geffect),
-    FXU_PAIR("Density", 0x42u << 24, 0x50, 0x22, short_std_geffect),
+    // 0 to 100 over the unit's word, as every density of the units.
+    MENU_ROW("Density", 0x42u << 24, 0x50, 0x22, nullptr, fxu_enc_short_std_geffect, fxu_dec_short_std_geffect, 76),
     CMDARG_END,
 };
 

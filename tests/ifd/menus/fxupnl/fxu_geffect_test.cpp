@@ -408,6 +408,36 @@ TEST_F(FxuGeffect, MixRatioFollowsTheGroupsType)
     EXPECT_EQ(got[0][3], 0x08);
 }
 
+// The brick's overlaps and a shadow's density scale 0 to 100 over the unit's word (as every
+// density of the effects units): a subscriber gets the value the unit reports, and an absolute
+// value is taken. Without a scaling the daemon had no text for them: a read never answered.
+TEST_F(FxuGeffect, BrickOverlapsAndShadowDensityShowTheUnitsValue)
+{
+    for (const char* path : {"Global Effect@Ch1-Ch4@Brick@Brick@Front Over Lap",
+                             "Global Effect@Ch1-Ch4@Brick@Brick@Side H Over Lap",
+                             "Global Effect@Ch1-Ch4@Brick@Brick@Side V Over Lap",
+                             "Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow@Density",
+                             "Global Effect@Ch5-Ch8@Shadow@Ch2 Shadow@Density"}) {
+        const std::vector<Bytes> read = send(std::string("add ") + path, 3);
+        ASSERT_EQ(read.size(), 1u) << path;
+        ASSERT_EQ(read[0].size(), 7u) << path;
+        lines(3);
+        // The unit's report of the item read: 0x4000 of 0x7FFF.
+        Bytes report = read[0];
+        report[2] = 6;
+        report[4] |= 0x80;
+        report.push_back(0x40);
+        report.push_back(0x00);
+        unit_notice(report);
+        queued();
+        read_tallydata();
+        EXPECT_EQ(lines(3), std::vector<std::string>{std::string(path) + "#50.00\r\n"}) << path;
+        const std::vector<Bytes> put = send(std::string("put ") + path + "#25");
+        ASSERT_EQ(put.size(), 1u) << path;
+        EXPECT_EQ(Bytes(put[0].end() - 2, put[0].end()), (Bytes{0x20, 0x00})) << path;
+    }
+}
+
 #undef P
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST_F(FxuStd, ValuesThatDoNotFitSendNothing)
         "FXU@Edge@Wipe Crop@Pattern Select@Pattern#256",   // a knob number past its byte
         "FXU@Edge@Wipe Crop@Pattern Select@Pattern#x",
         "FXU@Edge@Border/Crop@Border@All#99999",           // every id refused
-        "Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow@Density#50",  // an item without a scaling
+        "Global Effect@Ch1-Ch4@3D Mode@Parallax@1ch Parallax#50",  // an item without a scaling
     };
     for (const char* line : bad) {
         EXPECT_EQ(encode(CMD_PUT, line).result, -1) << line;
