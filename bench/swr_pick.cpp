@@ -139,9 +139,9 @@ bool setup_kw4_acts_on(const std::string& path)
 }
 
 // The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
-// with anyForm, an index) in two bytes or, with anyForm, one; with anyForm also a panel's item
-// (its one read on the panel link) that panel_played allows, in two bytes, one or eight, or in
-// its read's last byte.
+// with anyForm, an index) in two bytes or, with anyForm, one or nine; with anyForm also a panel's item
+// (its one read on the panel link) that panel_played allows, in two bytes, one, eight or four,
+// or in its read's last byte.
 std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
                            const std::vector<std::vector<uint8_t>>& panel, bool anyForm)
 {
@@ -149,8 +149,12 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
     if (panel.empty() && proc.size() == 1 && proc[0][0] == 1 && proc[0][1] == 3 &&
         (proc[0].size() == 6 || (anyForm && proc[0].size() == 7))) {
         out.push_back({2});
-        if (anyForm)
+        if (anyForm) {
             out.push_back({1});
+            // A row that shows a block of nine bytes (the input converter's signal format),
+            // its value in the last two.
+            out.push_back({9});
+        }
     }
     if (anyForm && proc.empty() && panel.size() == 1 && is_panel_read(panel[0]) && panel_played(panel[0])) {
         // A set-up memory read names its bytes ([offset u16][size u16] after the command): a
@@ -166,6 +170,7 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
         out.push_back({2});
         out.push_back({1});
         out.push_back({8});
+        out.push_back({4});  // the effects units' channel masks
         if (r.size() > 8)
             out.push_back({1, true});
     }
@@ -181,10 +186,14 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
 // none for the second).
 bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
 {
-    // procsim answers the frame memory's items from its own model of the stills, not from what
-    // was played: those are left out.
+    // procsim answers the frame memory's status from its own model of the stills, not from what
+    // was played (a store number played came back as procsim's own): those rows are left out,
+    // and the frame memory's rows altogether from the plain picks. kw4's other frame memory rows
+    // (its freeze and thumbnail pair rows) are played.
+    const bool fmem = l.path.rfind("Frame Mem@", 0) == 0;
     if ((!anyDecoder && l.row->dec != qlx_dec_short_std) || l.path.rfind("Bench@", 0) == 0 ||
-        l.path.rfind("Frame Mem@", 0) == 0 || gSwr.index.count(l.path) || setup_kw4_acts_on(l.path))
+        (fmem && (!anyDecoder || l.path.rfind("Frame Mem@Status@", 0) == 0)) || gSwr.index.count(l.path) ||
+        setup_kw4_acts_on(l.path))
         return false;
     const bool added = process_client_command(("add " + l.path).c_str(), 0) == 0;
     const std::vector<std::vector<uint8_t>> r = swr_take_proc_messages(), pr = TakePanelMessages();
