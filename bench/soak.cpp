@@ -482,11 +482,11 @@ int main(int argc, char** argv)
         //   daemon's state, not from a notice; compared with the twin;
         // - a row of many reads ("16@", "32@": every item of a unit's set-up): a notice changes
         //   one of them, not the row's line; compared with the twin;
-        // - the frame memory's items: procsim answers them from its own model of the stills;
-        //   compared with the twin;
-        // - an item whose notice gives no line of its own for two values here (a row that shows
-        //   the same text for the values tried, the effects units' channel rows): compared with
-        //   the twin.
+        // - the frame memory's status: procsim answers it from its own model of the stills;
+        //   compared with the twin (its freeze and thumbnail pair rows are played);
+        // - an item whose notice gives no line of its own for two values here in any form tried
+        //   (one, two, four, eight or nine bytes, or the read's last byte; a row that shows the
+        //   same text for the values tried): compared with the twin.
         // --list-paths prints the played paths, and those without a line with what they read.
         {
             // Trying rows the soak cannot play makes the daemon's parser print them.
