@@ -49,6 +49,7 @@
 #include <thread>
 #include <vector>
 
+#include "log_follow.h"
 #include "soak_lines.h"
 #include "stamped_recv.h"
 #include "support/procs.h"
@@ -129,26 +130,6 @@ std::string tail(const std::string& s, size_t n)
     return s.size() <= n ? s : "..." + s.substr(s.size() - n);
 }
 
-// Splits arriving bytes into lines (CR LF or LF).
-struct LineSplitter {
-    std::string pending;
-    template <class F>
-    void take(const char* p, size_t n, F&& each)
-    {
-        pending.append(p, n);
-        size_t at = 0;
-        for (;;) {
-            size_t e = pending.find('\n', at);
-            if (e == std::string::npos)
-                break;
-            size_t end = e > at && pending[e - 1] == '\r' ? e - 1 : e;
-            each(pending.substr(at, end - at));
-            at = e + 1;
-        }
-        pending.erase(0, at);
-    }
-};
-
 // One text client: per item, the texts it received with their arrival times.
 struct Client {
     int fd = -1;
@@ -225,50 +206,6 @@ std::string kw4_asks(const std::string& line, bool* isAdd)
     return "";
 }
 
-// kw4's log read as it grows, across its rotations: the file stays open, so that what kw4 wrote
-// to it before renaming it is read to its end before the new file is opened. kw4 starts a new
-// file every megabyte, so no file comes and goes between two polls.
-struct LogFollower {
-    std::string path;
-    int fd = -1;
-    ino_t ino = 0;
-    LineSplitter lines;
-    ~LogFollower()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    template <class F>
-    void poll(F&& each)
-    {
-        for (;;) {
-            if (fd < 0) {
-                fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-                struct stat st;
-                if (fd < 0 || fstat(fd, &st) != 0)
-                    return;
-                ino = st.st_ino;
-            }
-            drain(each);
-            struct stat now;
-            if (stat(path.c_str(), &now) != 0 || now.st_ino == ino)
-                return;
-            // Renamed away: what is left of it was read above (kw4 writes whole lines).
-            drain(each);
-            close(fd);
-            fd = -1;
-        }
-    }
-    template <class F>
-    void drain(F&& each)
-    {
-        char buf[65536];
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0)
-            lines.take(buf, (size_t)n, each);
-    }
-};
-
 std::string hex(const std::vector<uint8_t>& b)
 {
     static const char d[] = "0123456789ABCDEF";
@@ -323,6 +260,10 @@ bool parse_args(int argc, char** argv)
             gKillKw4 = true;
             continue;
         }
+        if (strcmp(argv[i], "--setup-rows") == 0) {
+            swr_play_setup_rows(true);
+            continue;
+        }
         if (strcmp(argv[i], "--list-paths") == 0) {
             gListPaths = true;
             continue;
@@ -350,6 +291,7 @@ bool parse_args(int argc, char** argv)
                 "          [--stop-daemon (stops Tessind halfway for 3 s, as a stall of its loop)]\n"
                 "          [--list-paths (lists kw4's paths played, and those without a line with "
                 "what their subscription reads)]\n"
+                "          [--setup-rows (plays the panel's set-up memory rows kw4 keeps too)]\n"
                 "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
                 "the soak once with it off, then once with it on)]\n",
                 argv[0]);
@@ -528,9 +470,10 @@ int main(int argc, char** argv)
         // page it shows as the text clients are, not only against its twin. Of its paths:
         // - a switcher's item of one read (one or two bytes, an index or none) whose notice gives
         //   a line of its own: played;
-        // - a panel's item of one read on the panel link, likewise (one, two or eight bytes):
-        //   played, but for the processors' status (the daemon sets it itself) and the set-up
-        //   memory (kw4's own set-up; panel_played says why);
+        // - a panel's item of one read on the panel link, likewise (one, two or eight bytes; a
+        //   set-up memory row in the width its read names): played, but for the processors'
+        //   status (the daemon sets it itself) and, unless --setup-rows, the set-up memory's
+        //   rows (panel_played says why; with it, but for those setup_kw4_acts_on names);
         // - a path the daemon refuses (a unit this installation has none of: the third and fourth
         //   effects units, the second switcher, panels 2 to 4, the rows of several keys at once):
         //   no line at either, nothing to play;
@@ -539,11 +482,11 @@ int main(int argc, char** argv)
         //   daemon's state, not from a notice; compared with the twin;
         // - a row of many reads ("16@", "32@": every item of a unit's set-up): a notice changes
         //   one of them, not the row's line; compared with the twin;
-        // - the frame memory's items: procsim answers them from its own model of the stills;
-        //   compared with the twin;
-        // - an item whose notice gives no line of its own for two values here (a row that shows
-        //   the same text for the values tried, the effects units' channel rows): compared with
-        //   the twin.
+        // - the frame memory's status: procsim answers it from its own model of the stills;
+        //   compared with the twin (its freeze and thumbnail pair rows are played);
+        // - an item whose notice gives no line of its own for two values here in any form tried
+        //   (one, two, four, eight or nine bytes, or the read's last byte; a row that shows the
+        //   same text for the values tried): compared with the twin.
         // --list-paths prints the played paths, and those without a line with what they read.
         {
             // Trying rows the soak cannot play makes the daemon's parser print them.
@@ -744,6 +687,11 @@ int main(int argc, char** argv)
                 uint16_t v = last[(size_t)n];
                 std::string text;
                 bool found = false;
+                // The first value must show another text than the one the clients hold from
+                // their subscriptions (the item's start value, 0): a setting's daemon sends a
+                // value its clients hold to none of them.
+                const std::string before =
+                    played[(size_t)n].empty() ? swr_shown_text(n + 1, 0) : played[(size_t)n].back().text;
                 for (int tries = 0; tries < 128 + 255 && !found; ++tries) {
                     if (tries < 128)
                         v = tries == 64 ? 0 : (uint16_t)(v + 1);
@@ -752,7 +700,7 @@ int main(int argc, char** argv)
                     if (v == 0 && played[(size_t)n].empty())
                         v = 1;
                     text = swr_shown_text(n + 1, v);
-                    found = !text.empty() && (played[(size_t)n].empty() || text != played[(size_t)n].back().text);
+                    found = !text.empty() && text != before;
                 }
                 if (!found)
                     continue;

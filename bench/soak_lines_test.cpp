@@ -2,6 +2,10 @@
 // do.
 #include "soak_lines.h"
 
+#include <cstdio>
+
+#include "log_follow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,7 +77,6 @@ TEST(SoakLines, TheLongestGapLeavesOutTheFaultWindows)
         EXPECT_NEAR(from, c.from, 1e-9) << c.what;
     }
 }
-}  // namespace
 
 // kw4 sleeps its loop through its send queue's pauses: a line the daemon sent to it and its twin
 // just before the comparison's cut, taken by kw4 only once its pause ended after the cut, is the
@@ -101,3 +104,70 @@ TEST(SoakLines, Kw4LinesSeenLateAfterItsPauseAreTheTwinsFromBeforeTheCut)
     EXPECT_DOUBLE_EQ(Kw4EarliestSent(35.9, pause, 0.25), 33.57);
     EXPECT_DOUBLE_EQ(Kw4EarliestSent(36.2, pause, 0.25), 35.95);
 }
+
+// kw4's log followed across its rotations: a file renamed away is read to its end, and the files
+// that came and went between two polls (two or three rotations in a burst) are read too, in
+// order, none twice.
+class LogFollow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/soak_follow.XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        f.path = dir + "/kw4.log";
+    }
+    void TearDown() override
+    {
+        for (const char* n : {"/kw4.log", "/kw4.log.0", "/kw4.log.1"})
+            unlink((dir + n).c_str());
+        rmdir(dir.c_str());
+    }
+    void write(const std::string& text)
+    {
+        FILE* out = fopen(f.path.c_str(), "a");
+        ASSERT_NE(out, nullptr);
+        fputs(text.c_str(), out);
+        fclose(out);
+    }
+    // As kw4 rotates: .0 becomes .1 (the old .1 dropped), the file becomes .0.
+    void rotate()
+    {
+        unlink((f.path + ".1").c_str());
+        rename((f.path + ".0").c_str(), (f.path + ".1").c_str());
+        rename(f.path.c_str(), (f.path + ".0").c_str());
+    }
+    V poll()
+    {
+        V got;
+        f.poll([&](const std::string& l) { got.push_back(l); });
+        return got;
+    }
+    std::string dir;
+    LogFollower f;
+};
+
+TEST_F(LogFollow, EveryLineOnceAcrossRotationsBetweenPolls)
+{
+    write("a\n");
+    EXPECT_EQ(poll(), V{"a"});
+    write("b\n");
+    rotate();
+    write("c\n");
+    EXPECT_EQ(poll(), (V{"b", "c"})) << "one rotation";
+    write("d\n");
+    rotate();
+    write("e\n");
+    rotate();
+    write("f\n");
+    EXPECT_EQ(poll(), (V{"d", "e", "f"})) << "two rotations: the file between them";
+    rotate();
+    write("g\n");
+    rotate();
+    write("h\n");
+    rotate();
+    write("i\n");
+    EXPECT_EQ(poll(), (V{"g", "h", "i"})) << "three: the file read is gone, both kept are newer";
+    EXPECT_EQ(poll(), V{});
+}
+}  // namespace

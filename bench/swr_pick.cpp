@@ -28,6 +28,9 @@ std::vector<std::vector<uint8_t>> gSeen;  // the reads of the items taken
 // panel's eight-byte rows, has the played value in its last two bytes, zeros before).
 struct Form {
     int width = 2;
+    // In the read's own last byte (a panel row whose answer carries its value where its read has
+    // the item's number, as the cross-point button count's), in place of bytes after it.
+    bool inPlace = false;
 };
 std::vector<Form> gForms;  // of the items taken
 
@@ -43,6 +46,10 @@ std::vector<uint8_t> notice_of(const std::vector<uint8_t>& read, uint16_t v, For
     std::vector<uint8_t> m = read;
     const bool panel = is_panel_read(read);
     m[panel ? 6 : 4] |= 0x80;
+    if (f.inPlace) {
+        m.back() = (uint8_t)v;
+        return m;
+    }
     m.insert(m.end(), (size_t)std::max(0, f.width - 2), 0);
     if (f.width >= 2)
         m.push_back((uint8_t)(v >> 8));
@@ -102,24 +109,39 @@ int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int fro
 // Panel items the soak does not play, by aid and command (the write bit clear):
 // - the processors' status (aid 11, 0x0002): the daemon sets it itself when a link drops and
 //   comes back, so the lines of it are not the soak's played values alone;
-// - the set-up memory image (aid 18, every command): kw4 takes its own set-up from it, and a run
-//   that played its 13 one- and two-byte items failed on repeats of them that the slow readers
-//   took after the window of the ask they answer, and on lines kw4 took out of order.
+// - the set-up memory's rows (aid 18), unless asked for (swr_play_setup_rows): each text client
+//   then has every value in order, but kw4, beside them, misses a few of the register list lines
+//   its twin gets after a link's return in every 30 s run that plays four or more of them (not
+//   traced: whichever four; two pass). A run that plays them plays the one-item rows in the
+//   width their read names, but for those setup_kw4_acts_on names.
 // An item without a command (the menu's top, aid 5) has no write bit to set. The bank rows'
 // assignment and operation (aid 10, 0x1010, 0x1011), from which kw4 lays out its banks, are
 // played: kw4 keeps every subscription while they change.
+constexpr int kSetupAid = 18;
+bool gPlaySetup = false;
 bool panel_played(const std::vector<uint8_t>& read)
 {
     if (read.size() < 7)
         return false;
     const int aid = read[4] << 8 | read[5];
     const int cmd = (read[6] & 0x7F) << 8 | (read.size() > 7 ? read[7] : 0);
-    return !(aid == 11 && cmd == 0x0002) && aid != 18;
+    return !(aid == 11 && cmd == 0x0002) && (aid != kSetupAid || gPlaySetup);
+}
+
+// Set-up items kw4 acts on, beyond keeping their value: "Error Status" on lets kw4 open its error
+// page over the page it shows, "Usb Auto Scan" on has it scan the stick's folders on its own
+// loop, and the system set-up (file conversion, the frame memory's data ports, NFS) is kw4's file
+// handling. Played, they would change what kw4 shows and takes, not only the line it gets.
+bool setup_kw4_acts_on(const std::string& path)
+{
+    return path == "Info@Operation Setup Data@Error Status" || path == "Info@Operation Setup Data@Usb Auto Scan" ||
+           path.rfind("Info@System Setup Data@", 0) == 0;
 }
 
 // The forms in which the one read of a row may be played: a switcher's item (ea, cmd1, cmd2 and,
-// with anyForm, an index) in two bytes or, with anyForm, one; with anyForm also a panel's item
-// (its one read on the panel link) that panel_played allows, in two bytes, one or eight.
+// with anyForm, an index) in two bytes or, with anyForm, one or nine; with anyForm also a panel's item
+// (its one read on the panel link) that panel_played allows, in two bytes, one, eight or four,
+// or in its read's last byte.
 std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
                            const std::vector<std::vector<uint8_t>>& panel, bool anyForm)
 {
@@ -127,13 +149,30 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
     if (panel.empty() && proc.size() == 1 && proc[0][0] == 1 && proc[0][1] == 3 &&
         (proc[0].size() == 6 || (anyForm && proc[0].size() == 7))) {
         out.push_back({2});
-        if (anyForm)
+        if (anyForm) {
             out.push_back({1});
+            // A row that shows a block of nine bytes (the input converter's signal format),
+            // its value in the last two.
+            out.push_back({9});
+        }
     }
     if (anyForm && proc.empty() && panel.size() == 1 && is_panel_read(panel[0]) && panel_played(panel[0])) {
+        // A set-up memory read names its bytes ([offset u16][size u16] after the command): a
+        // value of another width would write its neighbour's bytes too.
+        const std::vector<uint8_t>& r = panel[0];
+        const int aid = r[4] << 8 | r[5];
+        if (aid == kSetupAid) {
+            const int size = r.size() == 12 ? r[10] << 8 | r[11] : 0;
+            if (size == 1 || size == 2 || size == 8)
+                out.push_back({size});
+            return out;
+        }
         out.push_back({2});
         out.push_back({1});
         out.push_back({8});
+        out.push_back({4});  // the effects units' channel masks
+        if (r.size() > 8)
+            out.push_back({1, true});
     }
     return out;
 }
@@ -147,10 +186,14 @@ std::vector<Form> forms_of(const std::vector<std::vector<uint8_t>>& proc,
 // none for the second).
 bool take_leaf(const SwrLeaf& l, bool anyDecoder, int steps = 2)
 {
-    // procsim answers the frame memory's items from its own model of the stills, not from what
-    // was played: those are left out.
+    // procsim answers the frame memory's status from its own model of the stills, not from what
+    // was played (a store number played came back as procsim's own): those rows are left out,
+    // and the frame memory's rows altogether from the plain picks. kw4's other frame memory rows
+    // (its freeze and thumbnail pair rows) are played.
+    const bool fmem = l.path.rfind("Frame Mem@", 0) == 0;
     if ((!anyDecoder && l.row->dec != qlx_dec_short_std) || l.path.rfind("Bench@", 0) == 0 ||
-        l.path.rfind("Frame Mem@", 0) == 0 || gSwr.index.count(l.path))
+        (fmem && (!anyDecoder || l.path.rfind("Frame Mem@Status@", 0) == 0)) || gSwr.index.count(l.path) ||
+        setup_kw4_acts_on(l.path))
         return false;
     const bool added = process_client_command(("add " + l.path).c_str(), 0) == 0;
     const std::vector<std::vector<uint8_t>> r = swr_take_proc_messages(), pr = TakePanelMessages();
@@ -239,6 +282,8 @@ bool swr_pick_items(int count)
     }
     return (int)gSwr.paths.size() == count;
 }
+
+void swr_play_setup_rows(bool on) { gPlaySetup = on; }
 
 int swr_pick_among(const std::set<std::string>& paths, int most)
 {

@@ -695,23 +695,33 @@ int pnl_dec_sramsys_file_load_lock(ClientReqDataQueue_t*, CmdString_t*, char* va
     return put_value(value, size, text);
 }
 
+// The rows of one item each: a setting, not an event.
+#define SETUP_ONE_ITEM_DECODERS                                                                    \
+    pnl_dec_sramope_scrnsvr, pnl_dec_sramope_touchbuzz, pnl_dec_sramope_tldisppriority,            \
+        pnl_dec_sramope_errorstatus, pnl_dec_sramope_autoload, pnl_dec_sramope_vk_pair_assign,     \
+        pnl_dec_sramope_direct_recall, pnl_dec_sramope_initial_menu_set,                           \
+        pnl_dec_sramope_usb_auto_scan, pnl_dec_sramope_mouse_wheel_direction,                      \
+        pnl_dec_sramope_mouse_slider_control, pnl_dec_sramope_regname_display,                     \
+        pnl_dec_sramope_unnecessarythumb, pnl_dec_sramope_importpath, pnl_dec_sramope_version,     \
+        pnl_dec_sramope_keycode, pnl_dec_sramsys_file_autoconvert, pnl_dec_sramsys_nfs_enable,     \
+        pnl_dec_sramsys_fm_dataport_disable, pnl_dec_sramsys_nfs_server,                           \
+        pnl_dec_sramsys_nfs_mountpoint, pnl_dec_sramsys_nfs_mountoption,                           \
+        pnl_dec_sramsys_file_load_lock
+
 // The one-item decoders give a value only while their item is marked, and the item is the one
 // their block's read reaches: the tally pass leaves their blocks alone while it is not. The
 // region and shortcut lists read many items, each one their block's read reaches, and send only
 // the marked ones: they are passed over alike while none is marked.
 static TallyGatedDecoders gSetupItemsGated({
     pnl_dec_sramope_tlpriority, pnl_dec_sramope_tlregdisplay, pnl_dec_sramope_ShotCut_select_dat,
-    pnl_dec_sramope_scrnsvr, pnl_dec_sramope_touchbuzz, pnl_dec_sramope_tldisppriority,
-    pnl_dec_sramope_errorstatus, pnl_dec_sramope_autoload, pnl_dec_sramope_vk_pair_assign,
-    pnl_dec_sramope_direct_recall, pnl_dec_sramope_initial_menu_set,
-    pnl_dec_sramope_usb_auto_scan, pnl_dec_sramope_mouse_wheel_direction,
-    pnl_dec_sramope_mouse_slider_control, pnl_dec_sramope_regname_display,
-    pnl_dec_sramope_unnecessarythumb, pnl_dec_sramope_importpath, pnl_dec_sramope_version,
     pnl_dec_sramope_color_select_dat, pnl_dec_sramope_GroupName_select_dat,
-    pnl_dec_sramope_keycode, pnl_dec_sramsys_file_autoconvert, pnl_dec_sramsys_nfs_enable,
-    pnl_dec_sramsys_fm_dataport_disable, pnl_dec_sramsys_nfs_server,
-    pnl_dec_sramsys_nfs_mountpoint, pnl_dec_sramsys_nfs_mountoption,
-    pnl_dec_sramsys_file_load_lock});
+    SETUP_ONE_ITEM_DECODERS});
+
+// A one-item row's answer that brings its value again (a read another client's subscription
+// asked for) goes only to the clients that do not hold it. The region and shortcut lists send
+// their marked entries themselves, each once.
+static TallyStateDecoders gSetupItemsState({SETUP_ONE_ITEM_DECODERS});
+#undef SETUP_ONE_ITEM_DECODERS
 
 // ---------------------------------------------------------------- rows
 

@@ -285,6 +285,56 @@ TEST_F(PnlSetupItems, SubscribersReadEachForm)
     }
 }
 
+// A set-up item's value is a setting: another client's subscription brings it again to that
+// client alone, and the clients that hold it get no second line of it (a change still reaches
+// every one).
+TEST_F(PnlSetupItems, AnotherSubscriptionBringsTheHeldValueOnlyToItsClient)
+{
+    current_version();
+    const struct {
+        std::string path;
+        int offset;
+        Bytes held, changed;
+        std::string heldText, changedText;
+    } cases[] = {
+        {kOpe + "Auto Load", ope(528), {1}, {0}, "true", "false"},
+        {kOpe + "V/K Pair Assign", ope(529), {4}, {5}, "4", "5"},
+        {kOpe + "Mouse Wheel Direction", ope(7175), {0}, {1}, "Scrl Down Clockwise", "Scrl Up Clockwise"},
+        {kOpe + "Initial Menu Set", ope(7166), {'7', '3', '2', '1', '0', '0', '2', '0'},
+         {'7', '3', '2', '1', '0', '0', '3', '0'}, "73210020", "73210030"},
+        {kOpe + "Import Path", ope(4), text("/mnt/usb/a", 256), text("/mnt/usb/b", 256), "/mnt/usb/a",
+         "/mnt/usb/b"},
+    };
+    for (const auto& c : cases) {
+        for (int cid : {1, 4})
+            ASSERT_EQ(process_client_command(("add " + c.path).c_str(), cid), 0) << c.path;
+        TakePanelMessages();
+        answer(c.offset, c.held);
+        TakePanelMessages();
+        read_tallydata();
+        for (int cid : {1, 4})
+            ASSERT_EQ(lines(cid), std::vector<std::string>{c.path + "#" + c.heldText + "\r\n"}) << c.path;
+        // Client 3 subscribes: its read's answer is the same value.
+        ASSERT_EQ(process_client_command(("add " + c.path).c_str(), 3), 0) << c.path;
+        TakePanelMessages();
+        answer(c.offset, c.held);
+        TakePanelMessages();
+        read_tallydata();
+        EXPECT_EQ(lines(3), std::vector<std::string>{c.path + "#" + c.heldText + "\r\n"}) << c.path;
+        for (int cid : {1, 4})
+            EXPECT_TRUE(lines(cid).empty()) << c.path << ": client " << cid << " got its value again";
+        answer(c.offset, c.changed);
+        TakePanelMessages();
+        read_tallydata();
+        for (int cid : {1, 3, 4})
+            EXPECT_EQ(lines(cid), std::vector<std::string>{c.path + "#" + c.changedText + "\r\n"})
+                << c.path << ": client " << cid;
+        for (int cid : {1, 3, 4})
+            ASSERT_EQ(process_client_command(("remove " + c.path).c_str(), cid), 0) << c.path;
+        TakePanelMessages();
+    }
+}
+
 // Region and shortcut lists: a change reaches each subscriber once, as its own line, and
 // regions that did not change send nothing.
 TEST_F(PnlSetupItems, ListChangesReachEachSubscriberOnce)
