@@ -60,50 +60,37 @@ bool RefSwrIs(int models)
     return t > 0 && (t & (t - 1)) == 0 && (t & models) != 0;
 }
 
-namespace {
-
-void showKnob(const ListKnob& k, int row)
-{
-    if (k.shownOnly)
-        NB_SetDispVar(k.knob, row + k.first);
-    else
-        NB_SetVar(k.knob, row + k.first);
-}
-
-// The row a message chooses, nothing shown yet; -1 for none.
-int chosenRow(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
-{
-    int row = -1;
-    if (type == LMSG_LISTSEL && (int)ax == k.list)
-        row = (int)bx;
-    else if (type == LMSG_KNOBVAR && (int)ax == k.knob)
-        row = (int)bx - k.first;
-    return row >= 0 && row < k.rows ? row : -1;
-}
-
-}  // namespace
-
 void ListKnob_Show(const ListKnob& k, int row)
 {
     LS_SetNowLine(k.list, row);
-    showKnob(k, row);
+    k.shownOnly ? NB_SetDispVar(k.knob, row + k.first) : NB_SetVar(k.knob, row + k.first);
 }
 
 int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
 {
-    const int row = chosenRow(k, type, ax, bx);
-    if (row < 0)
-        return -1;
-    if (type == LMSG_LISTSEL)
-        showKnob(k, row);
-    else
+    if (type == LMSG_LISTSEL && (int)ax == k.list) {
+        const int row = (int)bx;
+        if (row < 0 || row >= k.rows)
+            return -1;
+        if (k.shownOnly)
+            NB_SetDispVar(k.knob, row + k.first);
+        else
+            NB_SetVar(k.knob, row + k.first);
+        return row;
+    }
+    if (type == LMSG_KNOBVAR && (int)ax == k.knob) {
+        const int row = (int)bx - k.first;
+        if (row < 0 || row >= k.rows)
+            return -1;
         LS_SetNowLine(k.list, row);
-    return row;
+        return row;
+    }
+    return -1;
 }
 
 int ListKnob_Follow(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
 {
-    const int row = chosenRow(k, type, ax, bx);
+    const int row = ListKnob_Take(k, type, ax, bx);
     if (row >= 0)
         ListKnob_Show(k, row);
     return row;
