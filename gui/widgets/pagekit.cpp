@@ -71,9 +71,9 @@ namespace {
 void setKnob(const ListKnob& k, int row)
 {
     if (k.shownOnly)
-        NB_SetDispVar(k.knob, row + 1);
+        NB_SetDispVar(k.knob, row + k.first);
     else
-        NB_SetVar(k.knob, row + 1);
+        NB_SetVar(k.knob, row + k.first);
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ int ListKnob_Take(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
         return row;
     }
     if (type == LMSG_KNOBVAR && (int)ax == k.knob) {
-        const int row = (int)bx - 1;
+        const int row = (int)bx - k.first;
         if (row < 0 || row >= k.rows)
             return -1;
         LS_SetNowLine(k.list, row);
@@ -117,4 +117,12 @@ int ListKnob_TakeRow(const ListKnobRow* links, int count, int type, MsgArg ax, M
             return i;
         }
     return -1;
+}
+
+int ListKnob_Follow(const ListKnob& k, int type, MsgArg ax, MsgArg bx)
+{
+    const int row = ListKnob_Take(k, type, ax, bx);
+    if (row >= 0)
+        ListKnob_Show(k, row);
+    return row;
 }

@@ -17,18 +17,19 @@ inline bool IsLocalPath(MsgArg ax, const char* what) { return IsLocalPath((const
 // 1 when a tally value reads as true (its first character 't'); 0 for null.
 bool IsTrue(const char* value);
 
-// ---- A list and the knob that names its row: the knob shows row + 1, turning it moves the
-// list's row, touching a row sets the knob.
+// ---- A list and the knob that names its row: the knob shows row + first (row + 1 unless the
+// link says otherwise), turning it moves the list's row, touching a row sets the knob.
 struct ListKnob
 {
     int list, knob;
     int rows;          // the rows the link takes: 0 to rows - 1
     bool shownOnly;    // the knob is given its shown value only (NB_SetDispVar)
+    int first = 1;     // the knob's number for row 0 (0 where the knob counts from 0)
     // A touched row sets the knob to the list's current row: on a list of several chosen rows
     // a touch need not move it.
     bool nowLine = false;
 };
-// Shows row on the list and the knob.
+// Shows row on the list and the knob (its shown value on a shownOnly link).
 void ListKnob_Show(const ListKnob& k, int row);
 // A touched row (LMSG_LISTSEL of the list) or a turned knob (LMSG_KNOBVAR of the knob): the row
 // chosen, the other side already following; -1 for any other message or a row out of range.
@@ -50,6 +51,9 @@ int ListKnob_TakeRow(const ListKnobRow (&links)[N], int type, MsgArg ax, MsgArg 
 {
     return ListKnob_TakeRow(links, N, type, ax, bx);
 }
+// As ListKnob_Take, with both sides shown again whichever chose: the list centred on the row,
+// the knob on its number (so a turn right after a touch does not show the touched row).
+int ListKnob_Follow(const ListKnob& k, int type, MsgArg ax, MsgArg bx);
 
 // ---- Banks and keys of the M/E groups (the bank names in base/banks.h). Bank 0 to 3 is M/E-1,
 // M/E-2, M/E-3, PGM/PST; a page of bank b, key k sits b * 0x1000000 + k * 0x100000 above its

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define FXU "Engineering Setup@FXU"
@@ -57,7 +58,7 @@ int groupOf(const char* path, const char* prefix, int count, const char* rest)
     const size_t n = strlen(prefix);
     if (strncmp(path, prefix, n) != 0) return -1;
     const int d = path[n] - '0';
-    if (d < 1 || d > count || strcmp(path + n + 1, rest) != 0) return -1;
+    if (d < 1 || d > count || !SameText(path + n + 1, rest)) return -1;
     return d - 1;
 }
 
@@ -230,7 +231,7 @@ void pressCrop(int g)
 
 void pressAspect(int g, const char* v)
 {
-    InputAspect[g] = v && strcmp(v, "16:9") == 0 ? 0 : 1;
+    InputAspect[g] = SameText(v, "16:9") ? 0 : 1;
     if (InputKnob[g] != 0) InputKnobSel[g] = InputAspect[g] + 1;
     lightAspect(g);
     if (InputKnob[g] == 0) addEdges(g, InputAspect[g]);
@@ -260,7 +261,7 @@ void inputTally(const char* path, const char* value)
         const size_t n = strlen(prefix);
         if (strncmp(path, prefix, n) == 0) {
             for (int e = 0; e < 4; ++e)
-                if (strcmp(path + n, kEdge[e]) == 0) {
+                if (SameText(path + n, kEdge[e])) {
                     qlx_strncpy(edgeCell(g, e), value, sizeof Input[g].top);
                     showInput(g);
                 }
@@ -359,7 +360,7 @@ int input_proc(const InputVariant& v, int type, MsgArg ax, MsgArg bx)
     const char* path = (const char*)ax;
     const char* value = (const char*)bx;
     int g;
-    if (strcmp(path, "LOCAL@System Phase") == 0)
+    if (SameText(path, "LOCAL@System Phase"))
         bindPhase();
     else if ((g = groupOf(path, LFIN "@FXU", n, " Initial Crop")) >= 0)
         pressCrop(g);
@@ -393,7 +394,7 @@ int32_t tbccenter_fxu_dp_grayed[4];
 
 bool FxuSetup_TbcValid(const char* v)
 {
-    return v && (strcmp(v, "0H") == 0 || strcmp(v, "0.5H") == 0 || strcmp(v, "1H") == 0);
+    return SameText(v, "0H") || SameText(v, "0.5H") || SameText(v, "1H");
 }
 
 ListDef ls_engsetup_fxu_input_tbccenter[] = {
@@ -446,6 +447,8 @@ int tbcFirstGroup() { return tbcE() ? 1 : 0; }
 int tbcFirstChannel() { return tbcE() ? 4 : 0; }
 int tbcGroups() { return 2 - tbcFirstGroup(); }
 int tbcChannels() { return 8 - tbcFirstChannel(); }
+// The channel list and the knob that names its row.
+ListKnob channelLink() { return {2, 1, tbcChannels(), true}; }
 
 // A group's video/key and its channels' external video; greyed rows cannot be set.
 bool vkGreyed(int m, int s) { return m == 0 || m == 1 || ((m == 2 || m == 4) && !s); }
@@ -476,12 +479,11 @@ void tbcSelectGroup(int r)
     if (!locked()) EngSetup_Disable({49, 50, 51}, tbccenter_fxu_grayed[k]);
 }
 
+// Channel row r chosen, the list and the knob already on it.
 void tbcSelectChannel(int r)
 {
     const int c = r + tbcFirstChannel();
-    if (r < 0 || c > 7) return;
     lightTbc("LOCAL@" TBC "@External Video", tbccenter_ls_ch[c].value);
-    NB_SetDispVar(1, r + 1);
     if (!locked()) EngSetup_Disable({52, 53, 54}, tbccenter_ch_grayed[c / 4]);
 }
 
@@ -506,7 +508,7 @@ int tbc_create(int on)
     for (int k = tbcFirstGroup(); k < 2; ++k) g_tbcSubs.add(TBC "@Video/Key@FXU%d#", k + 1);
     for (int c = tbcFirstChannel(); c < 8; ++c) g_tbcSubs.add(TBC "@External Video@Ch%d#", c + 1);
     LS_SetNowLine(1, 0);
-    LS_SetNowLine(2, 0);
+    ListKnob_Show(channelLink(), 0);
     tbcSelectGroup(0);
     tbcSelectChannel(0);
     EngSetup_LockButtons({49, 50, 51, 52, 53, 54});
@@ -540,23 +542,18 @@ int tbc_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax && bx && strncmp((const char*)ax, "LOCAL", 5) != 0) tbcTally((const char*)ax, (const char*)bx);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) tbcSelectGroup((int)bx);
-        if ((int)ax == 2) tbcSelectChannel((int)bx);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1 && (int)bx >= 1 && (int)bx <= tbcChannels()) {
-            LS_SetNowLine(2, (int)bx - 1);
-            tbcSelectChannel((int)bx - 1);
-        }
+        if (type == LMSG_LISTSEL && (int)ax == 1) tbcSelectGroup((int)bx);
+        if (const int row = ListKnob_Follow(channelLink(), type, ax, bx); row >= 0) tbcSelectChannel(row);
         break;
     case LMSG_BTNSEL: {
         const char* path = (const char*)ax;
         const char* value = (const char*)bx;
         if (!path || !FxuSetup_TbcValid(value)) break;
-        if (strcmp(path, "LOCAL@" TBC "@Video/Key") == 0) {
+        if (SameText(path, "LOCAL@" TBC "@Video/Key")) {
             const int n = tbcE() ? 2 : LS_GetNowLine(1) + 1;
             if (n >= 1 && n <= 2) Net_SendCommandFormat("put " TBC "@Video/Key@FXU%d#%s", n, value);
-        } else if (strcmp(path, "LOCAL@" TBC "@External Video") == 0) {
+        } else if (SameText(path, "LOCAL@" TBC "@External Video")) {
             const int c = LS_GetNowLine(2) + 1 + tbcFirstChannel();
             if (c >= 1 && c <= 8) Net_SendCommandFormat("put " TBC "@External Video@Ch%d#%s", c, value);
         }
@@ -613,7 +610,7 @@ int tbc_dp_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_BTNSEL: {
         const int n = LS_GetNowLine(1) + 1;
-        if (a && strcmp(a, "LOCAL@TBC Center@Video/Key") == 0 && FxuSetup_TbcValid(b) && n >= 1 && n <= 4)
+        if (SameText(a, "LOCAL@TBC Center@Video/Key") && FxuSetup_TbcValid(b) && n >= 1 && n <= 4)
             Net_SendCommandFormat("put " TBC "@Video/Key@FXU%d#%s", n, b);
         break;
     }
@@ -959,7 +956,7 @@ void monSelectOutput(int r)
     LS_SetNowLine(1, r);
     monoutid = r;
     for (int c = 0; c < 4; ++c)
-        if (strcmp(MonOutCmd[cg][c].text, MonSel[r].output) == 0) monoutid = c;
+        if (SameText(MonOutCmd[cg][c].text, MonSel[r].output)) monoutid = c;
     LS_SetNowLine(2, monoutid);
     monSetButton();
 }
@@ -980,8 +977,8 @@ int monitor_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_BTNSEL:
         if (!a) break;
-        if (strcmp(a, LMON "@Select") == 0) monSelectGroup((const char*)bx);
-        if (strcmp(a, LMON "@Set") == 0 && monoutid >= 0 && monoutid <= 3 && monselid >= 0 && monselid <= 3) {
+        if (SameText(a, LMON "@Select")) monSelectGroup((const char*)bx);
+        if (SameText(a, LMON "@Set") && monoutid >= 0 && monoutid <= 3 && monselid >= 0 && monselid <= 3) {
             const FxuMonOutChoice& c = MonOutCmd[choiceGroup(monselid)][monoutid];
             Net_SendCommandFormat("put " MONOUT "@FXU%d#%d,%d,%d", fxuselid + 1, monselid, c.kind, c.channel);
         }

@@ -15,6 +15,7 @@
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 const char AuxAuxPagepath[] = "Aux/Mon@Aux Bus";
@@ -43,9 +44,11 @@ namespace {
 const char kLocalProcess[] = "LOCAL@Aux/Mon@Aux Bus@Video Process";
 const char kLocalUnity[] = "LOCAL@Aux/Mon@Aux Bus@Unity";
 enum { kProcess = 8 };
+// The bus list and the AUX Bus knob, which names the bus.
+const ListKnob kBusLink = {AuxAuxListID, 0x11, AUX_BUS_MAX, false};
 
 int selectedBus() { return AuxAuxNowline + 1; }
-bool processOn(int bus) { return strcmp(AuxAuxStatus[bus - 1][kProcess], "true") == 0; }
+bool processOn(int bus) { return SameText(AuxAuxStatus[bus - 1][kProcess], "true"); }
 
 void items(const char* verb, int bus)
 {
@@ -85,7 +88,7 @@ void auxmon_auxbus_status_knobgraydisp()
         LS_SetHStatus(AuxAuxListID, bus - 1, LST_NORMAL);
         NB_Create(nb_auxmon_auxbus, "");
         for (int i = 0; i < 5; ++i)
-            if (strcmp(AuxAuxStatus[bus - 1][3 + i], " ") != 0)
+            if (!SameText(AuxAuxStatus[bus - 1][3 + i], " "))
                 NB_SetDispVar(i + 1, atof(AuxAuxStatus[bus - 1][3 + i]));
     }
     NB_SetVar(0x11, bus);
@@ -148,7 +151,7 @@ void tally(const char* path, const char* value)
     if (!strstr(path, AuxAuxParameter[5]))
         return;
     const int bus = busBefore(path, AuxAuxParameter[5]);
-    if (bus < 0 || strcmp(AuxAuxStatus[bus - 1][kProcess], value) == 0)
+    if (bus < 0 || SameText(AuxAuxStatus[bus - 1][kProcess], value))
         return;
     qlx_strncpy(AuxAuxStatus[bus - 1][kProcess], value, AUX_TEXT);
     LS_SetHStatus(AuxAuxListID, bus - 1, processOn(bus) ? LST_NORMAL : LST_GREY);
@@ -190,31 +193,23 @@ int pc_auxmon_auxbus_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             tally(path, value);
         break;
     }
-    case LMSG_LISTSEL: {
-        const int row = LS_GetNowLine(AuxAuxListID);
-        if (ax != AuxAuxListID || row < 0 || row >= AUX_BUS_MAX)
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR: {
+        const int row = ListKnob_Take(kBusLink, type, ax, bx);
+        if (row < 0)
             break;
         moveTo(row);
         auxmon_auxbus_status_buttondisp();
-        auxmon_auxbus_status_knobgraydisp();
+        // A turned knob leaves the column as it is until the next row touch or process change.
+        if (type == LMSG_LISTSEL)
+            auxmon_auxbus_status_knobgraydisp();
         break;
     }
     case LMSG_BTNSEL:
-        if (!ax)
-            break;
-        if (strcmp((const char*)ax, kLocalProcess) == 0)
+        if (IsPath(ax, kLocalProcess))
             Net_SendCommandFormat("put %s@%d@Video Process#%s", AuxAuxPagepath, bus, processOn(bus) ? "false" : "true");
-        else if (strcmp((const char*)ax, kLocalUnity) == 0)
+        else if (IsPath(ax, kLocalUnity))
             Net_SendCommandFormat("put %s@%d@Unity#true", AuxAuxPagepath, bus);
-        break;
-    case LMSG_KNOBVAR:
-        // The column keeps its layout until the next row touch or process change.
-        if (ax == 0x11 && bx >= 1 && bx <= AUX_BUS_MAX) {
-            LS_SetNowLine(AuxAuxListID, (int)bx - 1);
-            LS_RedrawData(AuxAuxListID);
-            moveTo((int)bx - 1);
-            auxmon_auxbus_status_buttondisp();
-        }
         break;
     case LMSG_KNOBFVAR:
         if (ax >= 1 && ax <= 5 && bx)

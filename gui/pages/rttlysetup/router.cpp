@@ -121,7 +121,7 @@ void put(char (&field)[N], const char* text)
 const char* text(MsgArg a) { return a ? (const char*)a : ""; }
 
 // A switcher address as shown: "Undefined" for none.
-const char* shownAddress(const char* v) { return strcmp(v, "65535") == 0 || strcmp(v, "0") == 0 ? "Undefined" : v; }
+const char* shownAddress(const char* v) { return SameText(v, "65535") || SameText(v, "0") ? "Undefined" : v; }
 
 // The leading decimal digits of a text; false when it starts with none.
 bool leadingNumber(const char* t, long* v)
@@ -135,6 +135,8 @@ bool leadingNumber(const char* t, long* v)
     return true;
 }
 long held(long v, long lo, long hi) { return v < lo ? lo : v > hi ? hi : v; }
+// The row of switcher "SWR1" or "SWR2"; -1 for any other text.
+int deviceRow(const char* name) { return SameText(name, "SWR1") ? 0 : SameText(name, "SWR2") ? 1 : -1; }
 
 }  // namespace
 
@@ -158,7 +160,7 @@ void sendMatrix(const RouterMatrixRecord& r, const char* size, const char* src, 
 
 void routermatrix_device(const char* value)
 {
-    const int sel = strcmp(value, "SWR1") == 0 ? 0 : strcmp(value, "SWR2") == 0 ? 1 : -1;
+    const int sel = deviceRow(value);
     if (sel < 0)
         return;
     RouterMatrixSelect = sel;
@@ -166,10 +168,10 @@ void routermatrix_device(const char* value)
     const RouterMatrixRecord& r = RouterMatrix[sel];
     SendDummyTally("LOCAL@" ROUTER "@Device", value);
     SendDummyTally("LOCAL@" ROUTER "@Matrix Size", r.matrix_size);
-    if (strcmp(r.matrix_size, "136x138") == 0) {
+    if (SameText(r.matrix_size, "136x138")) {
         NB_SetMinMax(1, 1, 889);
         NB_SetMinMax(2, 1, 887);
-    } else if (strcmp(r.matrix_size, "128x128") == 0) {
+    } else if (SameText(r.matrix_size, "128x128")) {
         NB_SetMinMax(1, 1, 897);
         NB_SetMinMax(2, 1, 897);
     }
@@ -187,7 +189,7 @@ void routermatrix_tly(const char* value)
     EngSetupFields f(value, 5);
     if (f.n < 5)
         return;
-    const int rec = strcmp(f.at(0), "SWR1") == 0 ? 0 : strcmp(f.at(0), "SWR2") == 0 ? 1 : -1;
+    const int rec = deviceRow(f.at(0));
     if (rec < 0)
         return;
     RouterMatrixRecord& r = RouterMatrix[rec];
@@ -300,7 +302,7 @@ int router_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 
 std::string RtTly_MatrixRange(const char* size, int knob, int v)
 {
-    const bool standard = size && strcmp(size, "136x138") == 0;
+    const bool standard = SameText(size, "136x138");
     const int width = standard ? (knob == 1 ? 136 : 138) : 128;
     int start = v < 1 ? 1 : v;
     if (start + width > 1024)
@@ -325,7 +327,7 @@ void putCell(int row, int field, const char* v) { qlx_strncpy(cell(row, field), 
 bool assigned(int row)
 {
     for (int s = 1; s < 4; ++s)
-        if (strcmp(cell(row, RTTLY_EXT_SIZE), kExtSizes[s]) == 0)
+        if (SameText(cell(row, RTTLY_EXT_SIZE), kExtSizes[s]))
             return true;
     return false;
 }
@@ -340,11 +342,11 @@ void deriveSize(int row)
 {
     const char* enable = cell(row, RTTLY_EXT_ENABLE);
     const char* size = " ";
-    if (strcmp(enable, "false") == 0) {
+    if (SameText(enable, "false")) {
         size = "No Assign";
-    } else if (strcmp(enable, "true") == 0 && strcmp(cell(row, RTTLY_EXT_DSTW), "1") == 0) {
+    } else if (SameText(enable, "true") && SameText(cell(row, RTTLY_EXT_DSTW), "1")) {
         for (const char* w : {"8", "16", "32"})
-            if (strcmp(cell(row, RTTLY_EXT_SRCW), w) == 0)
+            if (SameText(cell(row, RTTLY_EXT_SRCW), w))
                 size = w[0] == '8' ? "8x1" : w[0] == '1' ? "16x1" : "32x1";
     }
     putCell(row, RTTLY_EXT_SIZE, size);
@@ -404,12 +406,12 @@ void extKnobs()
             NB_SetDispVar(k + 1, (double)(v < 1 ? 1 : v));
     }
     const char* size = cell(row, RTTLY_EXT_SIZE);
-    if (strcmp(size, "No Assign") == 0)
+    if (SameText(size, "No Assign"))
         for (int k = 1; k <= 3; ++k)
             NB_InvalidVar(k);
     const int widths[4] = {0, 8, 16, 32};
     for (int s = 1; s < 4; ++s)
-        if (strcmp(size, kExtSizes[s]) == 0)
+        if (SameText(size, kExtSizes[s]))
             NB_SetMinMax(1, 1, 1025 - widths[s]);
 }
 
@@ -446,12 +448,12 @@ int extTally(const char* path, const char* value)
         deriveSize(row);
         return row;
     }
-    if (strcmp(path, ROUTER "@Matrix") != 0)
+    if (!SameText(path, ROUTER "@Matrix"))
         return -1;
     EngSetupFields f(value, 5);
     if (!f.ok)
         return -1;
-    row = strcmp(f.at(0), "SWR1") == 0 ? 0 : strcmp(f.at(0), "SWR2") == 0 ? 1 : -1;
+    row = deviceRow(f.at(0));
     if (row < 0)
         return -1;
     putCell(row, RTTLY_EXT_SIZE, f.at(1));
@@ -517,11 +519,11 @@ int extbox_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         extButtons();
     } else if (type == LMSG_BTNSEL && IsPath(ax, "LOCAL@" EXTBOX "@Matrix Size")) {
         const char* v = text(bx);
-        if (strcmp(v, "No Assign") == 0) {
+        if (SameText(v, "No Assign")) {
             extSend("@Enable", "false");
         } else {
             for (int s = 1; s < 4; ++s)
-                if (strcmp(v, kExtSizes[s]) == 0) {
+                if (SameText(v, kExtSizes[s])) {
                     extSend("@Src Width", s == 1 ? "8" : s == 2 ? "16" : "32");
                     extSend("@Dst Width", "1");
                     extSend("@Enable", "true");

@@ -20,6 +20,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define DEV "Engineering Setup@Switcher@Device Interface"
@@ -120,7 +121,7 @@ void remoteTally(const char* path, const char* value)
     for (int p = 0; p < SWRDEV_REMOTES; ++p) {
         if (!strstr(path, RemoteAssignCmd[p])) continue;
         for (const char* s : RemoteAssignSetting)
-            if (strcmp(value, s) == 0) {
+            if (SameText(value, s)) {
                 qlx_strncpy(RemoteAssignStatus[p].setting, value, sizeof RemoteAssignStatus[p].setting);
                 break;
             }
@@ -239,8 +240,10 @@ namespace {
 
 // The port of slot j: Remote1 to Remote4, or Remote3 and Remote4 on type 256.
 int auxPort(int slot) { return type256() ? slot + 2 : slot; }
-bool auxMarked(int slot) { return strcmp(AuxControlRemoteButton[slot], "true") == 0; }
+bool auxMarked(int slot) { return IsTrue(AuxControlRemoteButton[slot]); }
 bool auxRow(int r) { return r >= 0 && r < SWRDEV_AUXBUSES; }
+// The knob counts the buses from 0, as the list's No column does.
+const ListKnob kAuxLink = {1, 1, SWRDEV_AUXBUSES, true, 0};
 
 void auxSubs(const char* verb)
 {
@@ -268,7 +271,7 @@ void auxModeLamps()
         if (!auxMarked(s)) continue;
         const char* mode = AuxControlStatus[SwiAuxCtrlNowline].mode[auxPort(s)];
         for (int m = 0; m < 3; ++m)
-            if (strcmp(mode, AuxControlMode[m]) == 0) BT_SetStatus(49 + m, BTS_ON);
+            if (SameText(mode, AuxControlMode[m])) BT_SetStatus(49 + m, BTS_ON);
     }
 }
 
@@ -285,14 +288,12 @@ void auxLamps()
     auxModeLamps();
 }
 
+// Row r chosen, the list and the knob already on it.
 void auxSelect(int r)
 {
-    if (!auxRow(r)) return;
     if (r != SwiAuxCtrlNowline && auxRow(SwiAuxCtrlNowline))
         for (int s = 0; s < SwiAuxCtrlRemoteMax; ++s) LS_SetStatus(1, 2 + s, SwiAuxCtrlNowline, LST_NORMAL);
     SwiAuxCtrlNowline = r;
-    LS_SetNowLine(1, r);
-    NB_SetDispVar(1, r);
     auxLamps();
 }
 
@@ -311,11 +312,11 @@ void auxTally(const char* path, const char* value)
     if (n != 6) return;
     int bus = -1;
     for (int b = 0; b < SWRDEV_AUXBUSES && bus < 0; ++b)
-        if (strcmp(level[4], AuxControlBusName[b]) == 0) bus = b;
+        if (SameText(level[4], AuxControlBusName[b])) bus = b;
     if (bus < 0) return;
     for (int s = 0; s < SwiAuxCtrlRemoteMax; ++s) {
         const int p = auxPort(s);
-        if (strcmp(level[5], AuxControlRemoteCmd[p]) != 0) continue;
+        if (!SameText(level[5], AuxControlRemoteCmd[p])) continue;
         qlx_strncpy(AuxControlStatus[bus].mode[p], value ? value : "", sizeof AuxControlStatus[bus].mode[p]);
         LS_SetStatus(1, 2 + s, bus, LST_NORMAL);
         if (bus == SwiAuxCtrlNowline) auxModeLamps();
@@ -332,12 +333,12 @@ void auxPress(const char* path, const char* value)
     if (strncmp(path, kControl, sizeof kControl - 1) == 0) {
         const char* port = path + sizeof kControl - 1;
         for (int s = 0; s < SwiAuxCtrlRemoteMax; ++s)
-            if (strcmp(port, AuxControlRemoteCmd[auxPort(s)]) == 0)
+            if (SameText(port, AuxControlRemoteCmd[auxPort(s)]))
                 qlx_strncpy(AuxControlRemoteButton[s], auxMarked(s) ? "false" : "true", sizeof AuxControlRemoteButton[s]);
         auxLamps();
-    } else if (strcmp(path, LAUX "@Control Mode") == 0 && value && auxRow(SwiAuxCtrlNowline)) {
+    } else if (SameText(path, LAUX "@Control Mode") && value && auxRow(SwiAuxCtrlNowline)) {
         bool known = false;
-        for (const char* m : AuxControlMode) known = known || strcmp(value, m) == 0;
+        for (const char* m : AuxControlMode) known = known || SameText(value, m);
         if (!known) return;
         for (int s = 0; s < SwiAuxCtrlRemoteMax; ++s)
             if (auxMarked(s))
@@ -366,9 +367,8 @@ int auxcontrol_create(int on)
     }
     LS_SetNData(1, SWRDEV_AUXBUSES);
     SwiAuxCtrlNowline = 0;
-    LS_SetNowLine(1, 0);
+    ListKnob_Show(kAuxLink, 0);
     auxCells();
-    NB_SetDispVar(1, 0);
     if (type256()) {
         BT_SetCutoff(33, 1);
         BT_SetCutoff(34, 1);
@@ -392,10 +392,8 @@ int auxcontrol_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (ax) auxPress((const char*)ax, (const char*)bx);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) auxSelect((int)bx);
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1) auxSelect((int)bx);
+        if (const int row = ListKnob_Follow(kAuxLink, type, ax, bx); row >= 0) auxSelect(row);
         break;
     default: break;
     }
@@ -484,16 +482,16 @@ int fxutype_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     const char* path = (const char*)ax;
     const char* value = (const char*)bx;
     if (type == MSG_TALLY && path && value) {
-        if (strcmp(path, FXT "@FXU1 Type") == 0 || strcmp(path, FXT "@FXU2 Type") == 0) {
+        if (SameText(path, FXT "@FXU1 Type") || SameText(path, FXT "@FXU2 Type")) {
             char* t = path[sizeof FXT "@FXU" - 1] == '1' ? FXU1TypeStr : FXU2TypeStr;
             qlx_strncpy(t, value, sizeof FXU1TypeStr);
             fxuTypeRows();
             fxuKeyButtons();
-        } else if (strcmp(path, FXUAssignedKeyCmd) == 0) {
+        } else if (SameText(path, FXUAssignedKeyCmd)) {
             EngSetup_Light("LOCAL@FXU Assigned Key per M/E", value);
         }
-    } else if (type == LMSG_BTNSEL && path && value && strcmp(path, "LOCAL@FXU Assigned Key per M/E") == 0) {
-        if (strcmp(value, "Up to 2 Keys") == 0 || strcmp(value, "Up to 3 Keys") == 0)
+    } else if (type == LMSG_BTNSEL && value && SameText(path, "LOCAL@FXU Assigned Key per M/E")) {
+        if (SameText(value, "Up to 2 Keys") || SameText(value, "Up to 3 Keys"))
             Net_SendCommandFormat("put %s#%s", FXUAssignedKeyCmd, value);
     }
     return 0;
@@ -535,6 +533,10 @@ const char* const kSdiKind[3] = {"Video", "Key", "Ext In"};
 const char kSourceList[] = "Engineering Setup@Panel@Xpt Assign@Source@List";
 
 bool sdiRow(int r) { return r >= 0 && r < SWRDEV_SDI_CHANNELS; }
+// The channel list and its knob (channel numbers from 1); the source list and its knob, which
+// counts from 0 (the "No Assign" row) over the aux buses or the re-entries of the mode.
+const ListKnob kChannelLink = {1, 1, SWRDEV_SDI_CHANNELS, true};
+ListKnob sourceLink() { return {2, 2, fxusdimode ? FxuSdiReEntryMax + 1 : SWRDEV_AUXBUSES, true, 0}; }
 bool extIn(int r) { return r % 3 == 2; }
 int sdiFlag(int g) { return GL_FxuSdiIF[g]; }
 int sdiModel(int g) { return GL_FxuModel[g]; }
@@ -619,8 +621,7 @@ void sdiSourceCells()
         LS_SetHeadStr(2, 2, "Source Name");
         NB_SetMinMax(2, 0, FxuSdiReEntryMax);
     }
-    NB_SetDispVar(2, fxusdisrcsel);
-    LS_SetNowLine(2, fxusdisrcsel);
+    ListKnob_Show(sourceLink(), fxusdisrcsel);
     LS_RedrawData(2);
 }
 
@@ -643,12 +644,10 @@ void sdiButtons(int r)
     EngSetup_Disable({51}, set ? 0 : 1);
 }
 
+// Channel row r chosen, the list and the knob already on it.
 void sdiSelect(int r)
 {
-    if (!sdiRow(r)) return;
     fxusdisel = r;
-    LS_SetNowLine(1, r);
-    NB_SetDispVar(1, r + 1);
     sdiButtons(r);
 }
 
@@ -722,6 +721,7 @@ int fxusdi_create(int on)
     int first = 0;
     if (groupGrey(0)) first = 12;
     if (groupGrey(1) && first == 12) first = 0;
+    ListKnob_Show(kChannelLink, first);
     sdiSelect(first);
     EngSetup_LockButtons({49, 50, 51});
     return 0;
@@ -736,31 +736,21 @@ int fxusdi_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         if (!path) break;
         if (strncmp(path, SDI, sizeof SDI - 1) == 0)
             sdiTally(path, value);
-        else if (strcmp(path, kSourceList) == 0)
+        else if (SameText(path, kSourceList))
             sdiSourceTally(value);
         break;
     case LMSG_BTNSEL:
-        if (!path) break;
-        if (strcmp(path, LSDI "@Select") == 0 && value && (strcmp(value, "0") == 0 || strcmp(value, "1") == 0))
+        if (SameText(path, LSDI "@Select") && (SameText(value, "0") || SameText(value, "1")))
             sdiMode(value[0] - '0');
-        else if (strcmp(path, LSDI "@Set") == 0 && sdiRow(fxusdisel))
+        else if (SameText(path, LSDI "@Set") && sdiRow(fxusdisel))
             Net_SendCommandFormat("put %s%d@%d#%d", SDI, fxusdimode, fxusdisel, fxusdisrcsel);
         break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1) {
-            sdiSelect((int)bx);
-        } else if ((int)ax == 2 && (int)bx >= 0 && (int)bx <= (fxusdimode ? FxuSdiReEntryMax : SWRDEV_AUXBUSES - 1)) {
-            fxusdisrcsel = (int)bx;
-            NB_SetDispVar(2, fxusdisrcsel);
-        }
-        break;
     case LMSG_KNOBVAR:
-        if ((int)ax == 1) {
-            sdiSelect((int)bx - 1);
-        } else if ((int)ax == 2 && (int)bx >= 0 && (int)bx <= (fxusdimode ? FxuSdiReEntryMax : SWRDEV_AUXBUSES - 1)) {
-            fxusdisrcsel = (int)bx;
-            LS_SetNowLine(2, fxusdisrcsel);
-        }
+        if (const int row = ListKnob_Follow(kChannelLink, type, ax, bx); row >= 0)
+            sdiSelect(row);
+        else if (const int src = ListKnob_Take(sourceLink(), type, ax, bx); src >= 0)
+            fxusdisrcsel = src;
         break;
     default: break;
     }

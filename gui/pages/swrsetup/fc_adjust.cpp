@@ -24,6 +24,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define K(n) "Panel@Common@Knob" #n
@@ -336,6 +337,12 @@ void resetRows(const Side& p, int n, const char* name)
 
 // ---------------------------------------------------------------- knobs
 
+// The source knob of the shown layer: 1, or 17 on the Enhancer set's second layer.
+int sourceKnobId() { return NB_GetLayer() * 16 + 1; }
+
+// The list and a source knob: the knob names the channel, so row 0 reads first(p) + 1.
+ListKnob sourceLink(const Side& p, int knob) { return {1, knob, shown(p), false, first(p) + 1}; }
+
 void sourceKnob(const Side& p)
 {
     int lo = 1, hi = count(p);
@@ -343,7 +350,7 @@ void sourceKnob(const Side& p)
         lo = p.s.input * 8 + 1, hi = p.s.input * 8 + 8;
     else if (!p.s.output && narrowInput())
         hi = 8;
-    const int id = NB_GetLayer() * 16 + 1;
+    const int id = sourceKnobId();
     NB_SetMinMax(id, lo, hi);
     NB_SetVar(id, chan(p) + 1);
 }
@@ -532,7 +539,7 @@ void light(const Side& p)
         if (p.s.upDownMode == 0 || p.s.output)
             EngSetup_Light(LFC "Convert Mode", r.value[FcLeaf_Convert]);
         EngSetup_Light(LFC "Aspect Type",
-                       strcmp(r.value[FcLeaf_Aspect], "Letter Box") == 0 ? "LB 16:9" : r.value[FcLeaf_Aspect]);
+                       SameText(r.value[FcLeaf_Aspect], "Letter Box") ? "LB 16:9" : r.value[FcLeaf_Aspect]);
         EngSetup_Light(LFC "EC Pos Mode", r.value[FcLeaf_ECMode]);
         if (p.s.upDownMode == 0)
             EngSetup_Light(LFC "LB Pos Mode", r.value[FcLeaf_LBMode]);
@@ -801,11 +808,11 @@ bool convertPressed(const char*, const Side& p, const char* value)
     if (!value)
         return false;
     const int c = chan(p);
-    if (strcmp(value, "Frame") == 0 || strcmp(value, "Field") == 0) {
+    if (SameText(value, "Frame") || SameText(value, "Field")) {
         p.s.convertSelect = value[1] == 'r' ? 0 : 1;
         Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
         leaveEnhancer(p);
-    } else if (strcmp(value, "Adaptive") == 0) {
+    } else if (SameText(value, "Adaptive")) {
         removeKnobs(p, 0);
         Net_SendCommandFormat("put %s@Convert Mode@%d#%s", p.path, c, value);
         if (p.s.view == FCVIEW_ENHANCER)
@@ -893,24 +900,21 @@ void takeRow(const Side& p, int row)
     buttonStates(p);
 }
 
-void knob(const Side& p, int id, int v)
+// A touched row or a turned source knob moves to a channel; the other knobs set the leaves of
+// the active function.
+void choose(const Side& p, int type, MsgArg ax, MsgArg bx)
 {
     if (p.s.upDownMode == 3)
         return;
-    if (id == 1 || id == 17) {
-        const bool halves = !p.s.output && p.s.inputMulti;
-        const int lo = halves ? p.s.input * 8 + 1 : 1, hi = halves ? lo + 7 : count(p);
-        if (v < lo || v > hi || v - 1 == first(p) + p.s.old)
-            return;
-        p.s.old = v - 1 - first(p);
-        p.s.nowline = v - 1 - first(p);
-        LS_SetNowLine(1, p.s.nowline);
-        rechooseKnobs(p);
-        buttonStates(p);
+    const int id = (int)ax;
+    if (type == LMSG_KNOBVAR && id != 1 && id != 17) {
+        if (const char* leaf = knobLeaf(p.s.active, id))
+            Net_SendCommandFormat("put %s@%s@%d#%d", p.path, leaf, chan(p), (int)bx);
         return;
     }
-    if (const char* leaf = knobLeaf(p.s.active, id))
-        Net_SendCommandFormat("put %s@%s@%d#%d", p.path, leaf, chan(p), v);
+    const int row = ListKnob_Take(sourceLink(p, type == LMSG_KNOBVAR ? id : sourceKnobId()), type, ax, bx);
+    if (row >= 0 && row != p.s.old)
+        takeRow(p, row);
 }
 
 void press(const Side& p, int x, int y)
@@ -1082,14 +1086,14 @@ void tally(const Side& p, const char* path, const char* value)
 {
     if (!path || !value || strncmp(path, "LOCAL", 5) == 0 || strstr(path, "Panel@Common"))
         return;
-    if (strcmp(path, kFormatPath) == 0) {
+    if (SameText(path, kFormatPath)) {
         FcAdjust_TakeFormat(p.s, value);
         return;
     }
     if (p.s.output) {
-        if (strcmp(path, kOutAssign) == 0) {
+        if (SameText(path, kOutAssign)) {
             SwrOut_StoreAssign(value, SWROUT_OUTPUTS);
-        } else if (strcmp(path, kOutSource) == 0) {
+        } else if (SameText(path, kOutSource)) {
             if (!SwrOut_KillSources(value)) {
                 int cls = 0;
                 SwrOut_StoreSource(value, true, &cls);
@@ -1103,7 +1107,7 @@ void tally(const Side& p, const char* path, const char* value)
         }
         return;
     }
-    if (strcmp(path, kInputList) == 0) {
+    if (SameText(path, kInputList)) {
         inputListTally(p, value);
     } else if (SYS_TargetSwrType == 256 && strncmp(path, kReEntryPrefix, strlen(kReEntryPrefix)) == 0) {
         const int n = indexAfter(path, kReEntryPrefix, SWRIN_REENTRY);
@@ -1121,14 +1125,11 @@ int proc(const Side& p, int type, MsgArg ax, MsgArg bx)
     case MSG_DOWN: press(p, (int)ax, (int)bx); break;
     case MSG_TALLY: tally(p, (const char*)ax, (const char*)bx); break;
     case LMSG_LISTSEL:
-        if ((int)ax == 1 && (int)bx >= 0 && (int)bx < shown(p) && (int)bx != p.s.old && p.s.upDownMode != 3)
-            takeRow(p, (int)bx);
-        break;
+    case LMSG_KNOBVAR: choose(p, type, ax, bx); break;
     case LMSG_BTNSEL:
         if (ax)
             press(p, (const char*)ax, (const char*)bx);
         break;
-    case LMSG_KNOBVAR: knob(p, (int)ax, (int)bx); break;
     case LMSG_KNOBLAYER:
         if (p.s.upDownMode != 3)
             sourceKnob(p);

@@ -89,7 +89,7 @@ namespace {
 
 bool validRow(int r) { return r >= 0 && r < SWROUT_OUTPUTS; }
 // List 1 takes several rows: the knob names its current row, which a touch need not move.
-const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, true, true};
+const ListKnob kOutputLink = {1, 1, SWROUT_OUTPUTS, true, 1, true};
 bool locked() { return EngSetup_Locked(); }
 
 void showRow(int r)

@@ -120,7 +120,7 @@ TEST_F(ListKnobLink, ATouchedRowSetsTheKnobAndATurnedKnobMovesTheRow)
 // knob the list's current row, not the row touched.
 TEST_F(ListKnobLink, ShownOnlyAndNowLineLinksSetTheKnobTheirWay)
 {
-    const ListKnob shown = {1, 1, 5, true}, now = {1, 1, 5, false, true};
+    const ListKnob shown = {1, 1, 5, true}, now = {1, 1, 5, false, 1, true};
     ListKnob_Show(shown, 3);
     EXPECT_EQ(LS_GetNowLine(1), 3);
     EXPECT_EQ(knob(1)->shown, 4);
@@ -164,6 +164,55 @@ TEST_F(ListKnobLink, SeveralLinksKeepEachItsOwnRow)
         EXPECT_EQ(ListKnob_TakeRow(links, c.type, c.ax, c.bx), c.link) << c.what;
         EXPECT_EQ(first, c.first) << c.what;
         EXPECT_EQ(second, c.second) << c.what;
+    }
+}
+
+// A knob counting from 0 names row r by r; a following link puts both sides on the row for
+// either message, so a turn right after a touch shows the turned row, not the touched one.
+TEST_F(ListKnobLink, KnobFromZeroAndAFollowingLinkShowBothSides)
+{
+    const ListKnob fromZero = {1, 1, 5, false, 0}, shown = {1, 1, 5, true}, shownFromZero = {1, 1, 5, true, 0};
+    ListKnob_Show(fromZero, 2);
+    EXPECT_EQ(LS_GetNowLine(1), 2);
+    EXPECT_EQ(knob(1)->value, 2);
+    EXPECT_EQ(ListKnob_Take(fromZero, LMSG_KNOBVAR, 1, 0), 0);
+    EXPECT_EQ(LS_GetNowLine(1), 0);
+    EXPECT_EQ(ListKnob_Take(fromZero, LMSG_KNOBVAR, 1, 5), -1);
+    EXPECT_EQ(ListKnob_Take(fromZero, LMSG_LISTSEL, 1, 4), 4);
+    EXPECT_EQ(knob(1)->value, 4);
+    ASSERT_FALSE(knob(1)->editing);
+    ListKnob_Show(shown, 1);  // a shown-only link shows by the shown value
+    EXPECT_TRUE(knob(1)->editing);
+    EXPECT_EQ(knob(1)->shown, 2);
+
+    // A touch, then a turn before the touch's hold is over: the knob shows where it was turned.
+    ASSERT_EQ(ListKnob_Follow(shown, LMSG_LISTSEL, 1, 3), 3);
+    EXPECT_EQ(knob(1)->shown, 4);
+    ASSERT_EQ(ListKnob_Follow(shown, LMSG_KNOBVAR, 1, 5), 4);
+    EXPECT_EQ(knob(1)->shown, 5);
+    EXPECT_EQ(LS_GetNowLine(1), 4);
+
+    const struct {
+        const char* what;
+        const ListKnob* link;
+        int type, ax, bx;
+        int row, line;
+        double shown;  // knob 1's shown number afterwards
+    } cases[] = {
+        {"touched", &shown, LMSG_LISTSEL, 1, 4, 4, 4, 5},
+        {"turned", &shown, LMSG_KNOBVAR, 1, 2, 1, 1, 2},
+        {"turned, from 0", &shownFromZero, LMSG_KNOBVAR, 1, 0, 0, 0, 0},
+        {"row past the last", &shown, LMSG_LISTSEL, 1, 5, -1, 3, 4},
+        {"knob past the last", &shown, LMSG_KNOBVAR, 1, 6, -1, 3, 4},
+        {"the other list", &shown, LMSG_LISTSEL, 2, 2, -1, 3, 4},
+        {"the other knob", &shown, LMSG_KNOBVAR, 2, 2, -1, 3, 4},
+    };
+    for (const auto& c : cases) {
+        LS_SetNowLine(1, 3);
+        NB_SetVar(1, 4);
+        EXPECT_EQ(ListKnob_Follow(*c.link, c.type, c.ax, c.bx), c.row) << c.what;
+        EXPECT_EQ(LS_GetNowLine(1), c.line) << c.what;
+        EXPECT_EQ(knob(1)->shown, c.shown) << c.what;
     }
 }
 
