@@ -375,7 +375,7 @@ void rowAssign(const char* path, const char* value, const char* prefix, int* tab
 
 void meassign_proc(const char* path, const char* value)
 {
-    static const char* const kNames[] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
+    static const char* const kNames[] = {ME_BANK_WORDS, "No Assign"};
     static const int kCodes[] = {1, 2, 3, 0, 255};
     rowAssign(path, value, "Engineering Setup@Panel@Config@M/E Assign@", GL_MEAssign, kNames, kCodes, 5);
 }

@@ -1,4 +1,4 @@
 #include "base/banks.h"
 
-const char* const MeBankNames[ME_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST"};
-const char* const MeBankWords[ME_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "P/P"};
+const char* const MeBankNames[ME_BANKS] = {ME_BANK_NAMES};
+const char* const MeBankWords[ME_BANKS] = {ME_BANK_WORDS};

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "draw/graphics.h"
 #include "draw/tdl.h"
 #include "draw/window_internal.h"
@@ -61,7 +62,7 @@ WindowKey PageGetWnd[] = {
 
 // The top menus the keys select, row by row.
 const char* const TopMenuNames[28] = {
-    "M/E-1", "M/E-2", "M/E-3", "PGM/PST",
+    ME_BANK_NAMES,
     "Frame Memory", "Color Bkgd", "Aux/Mon", "CCR",
     "Copy/Swap", "Misc", "Status", "",
     "FXU", "Global Effect", "", "",

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/banks.h"
 #include "base/device.h"
 #include "base/netlink.h"
 #include "services/linefault.h"
@@ -22,19 +23,17 @@ RegisterEntry RegMacro[1][250];
 ClipEventEntry SSClipEvent[8][8][99];
 
 const char* const EffectCmd[40] = {
-    "M/E-1", "M/E-2", "M/E-3", "P/P", "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub",
+    ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub"),
     "User1", "User2", "User3", "User4", "User5", "User6", "User7", "User8",
     "FXU1", "FXU2", "FXU3", "FXU4", "FXU5", "FXU6", "FXU7", "FXU8",
     "Dev1", "Dev2", "Dev3", "Dev4", "Dev5", "Dev6", "Dev7", "Dev8", "Dev9", "Dev10", "Dev11", "Dev12",
     "P-Bus", "GPI", "MACRO", ""};
 const char* const SnapshotCmd[26] = {
-    "M/E-1", "M/E-2", "M/E-3", "P/P", "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub",
+    ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub"),
     "User1", "User2", "User3", "User4", "User5", "User6", "User7", "User8",
     "FXU1", "FXU2", "FXU3", "FXU4", "FXU5", "FXU6", "FXU7", "FXU8", "RTR", ""};
-const char* const WipeSSCmd[8] = {"M/E-1", "M/E-2", "M/E-3", "P/P",
-                                  "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub"};
-const char* const FXUSSCmd[8] = {"M/E-1", "M/E-2", "M/E-3", "P/P",
-                                 "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub"};
+const char* const WipeSSCmd[8] = {ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub")};
+const char* const FXUSSCmd[8] = {ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub")};
 const char* const KeySSCmd[16] = {
     "M/E-1@Key1", "M/E-1@Key2", "M/E-1@Key3", "M/E-1@Key4", "M/E-2@Key1", "M/E-2@Key2",
     "M/E-2@Key3", "M/E-2@Key4", "M/E-3@Key1", "M/E-3@Key2", "M/E-3@Key3", "M/E-3@Key4",

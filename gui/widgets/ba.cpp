@@ -432,9 +432,8 @@ void chooseBottomLeft()
 {
     Default_enable = SetupLock_enable = 0;
     const PageId id = GL_NowPage;
-    static const char* const kDefaultMenus[] = {"M/E-1", "M/E-2", "M/E-3", "PGM/PST", "Frame Memory",
-                                                "Color Bkgd", "Aux", "CCR", "FXU", "Global Effect",
-                                                "Key Frame"};
+    static const char* const kDefaultMenus[] = {ME_BANK_NAMES, "Frame Memory", "Color Bkgd", "Aux",
+                                                "CCR", "FXU", "Global Effect", "Key Frame"};
     bool defaultMenu = false;
     for (const char* m : kDefaultMenus)
         defaultMenu = defaultMenu || nameIs(0, m);

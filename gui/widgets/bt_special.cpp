@@ -122,12 +122,11 @@ int bt_drw_zbus_remote(ButtonRecord* b)
 // ---------------------------------------------------------------- tabs
 
 #define PD_EFFECT_REGION                                                                    \
-    {"M/E-1", "M/E-2", "M/E-3", "P/P", "", "User1", "User2", "User3", "User4", "RTR", "FXU1", \
-     "FXU2", "FXU3", "FXU4", "", "FXU5", "FXU6", "FXU7", "FXU8", "", "P-Bus", "", "Dev1",   \
-     "Dev2", ""}
+    {ME_BANK_WORDS, "", "User1", "User2", "User3", "User4", "RTR", "FXU1", "FXU2", "FXU3", "FXU4", \
+     "", "FXU5", "FXU6", "FXU7", "FXU8", "", "P-Bus", "", "Dev1", "Dev2", ""}
 #define PD_REGION_ALL                                                                       \
-    {"M/E-1", "M/E-2", "M/E-3", "P/P", "", "User1", "User2", "User3", "User4", "RTR", "FXU1", \
-     "FXU2", "FXU3", "FXU4", "", "FXU5", "FXU6", "FXU7", "FXU8", ""}
+    {ME_BANK_WORDS, "", "User1", "User2", "User3", "User4", "RTR", "FXU1", "FXU2", "FXU3", "FXU4", \
+     "", "FXU5", "FXU6", "FXU7", "FXU8", ""}
 #define PD_DIRECTORY {"System", "", "", "", "", "", "", ""}
 #define PD_ME_BANKS {MeBankWords[0], MeBankWords[1], MeBankWords[2], MeBankWords[3]}
 

@@ -7,6 +7,7 @@
 
 #include "base/message.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 
 template <class Reg>
 struct EditUndoPage {
@@ -89,7 +90,7 @@ int EditUndo_Proc(const EditUndoPage<Reg>& p, int type, MsgArg ax, MsgArg bx)
     case MSG_TICK: p.tick((int)ax); break;
     case MSG_DOWN: p.touch((int)ax, (int)bx); break;
     case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, p.listPath) == 0)
+        if (IsPath(ax, p.listPath))
             p.listTally((const char*)bx);
         break;
     case LMSG_BTNSEL:

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/banks.h"
 #include "base/device.h"
 #include "widgets/frameservices.h"
 #include "base/netlink.h"
@@ -505,12 +506,12 @@ bool topAreaHidden()
 
 KFRegion Region[KF_REGIONS];
 const char* const RegionNameTable[KF_REGIONS] = {
-    "M/E-1", "M/E-2", "M/E-3", "P/P",
+    ME_BANK_WORDS,
     "USER1", "USER2", "USER3", "USER4", "USER5", "USER6", "USER7", "USER8",
     "FXU1", "FXU2", "FXU3", "FXU4", "FXU5", "FXU6", "FXU7", "FXU8",
     "FXU1 GLB", "FXU2 GLB", "FXU3 GLB", "FXU4 GLB", "FXU5 GLB", "FXU6 GLB", "FXU7 GLB", "FXU8 GLB",
     "DEV1", "DEV2", "DEV3", "DEV4", "DEV5", "DEV6", "DEV7", "DEV8", "DEV9", "DEV10", "DEV11", "DEV12",
-    "P-BUS", "GPI", "RTR", "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub", "MACRO",
+    "P-BUS", "GPI", "RTR", ME_BANK_WORDS_WITH(" Sub"), "MACRO",
     "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
 };
 const int RegionCodeTable[KF_REGIONS] = {

@@ -9,6 +9,9 @@
 // ---- Messages.
 // 1 when the message argument ax is the path (or button) text what; 0 for a null argument.
 bool IsPath(MsgArg ax, const char* what);
+// 1 when the message argument ax is the page's own path "LOCAL@" followed by what (what written
+// without the prefix); 0 for a null argument or a null what.
+bool IsLocalPath(MsgArg ax, const char* what);
 // 1 when the texts a and b are the same; 0 when either is null.
 bool SameText(const char* a, const char* b);
 // 1 when path is a page's own button path: "LOCAL@" followed by the text what; 0 for null.

@@ -1,5 +1,9 @@
 #include "widgets/regops.h"
 
+#include <cstdio>
+
+#include "widgets/pagekit.h"
+
 const char* RegOp_Word(int op)
 {
     static const char* const kWord[] = {"Attribute", "Lock", "Delete", "Rename", "Copy", "Move", "Swap"};
@@ -10,5 +14,5 @@ bool RegOp_IsButton(MsgArg ax, const char* local, int op, const char* button)
 {
     char want[64];
     snprintf(want, sizeof want, "%s@%s@%s", local, RegOp_Word(op), button);
-    return ax && strcmp((const char*)ax, want) == 0;
+    return IsPath(ax, want);
 }

@@ -122,7 +122,7 @@ void config(const char* value)
 
 int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, CCR_CONFIG_PATH) == 0)
+    if (type == MSG_TALLY && bx && IsPath(ax, CCR_CONFIG_PATH))
         config((const char*)bx);
     Ccr_UnityMessage("2nd CCR", kUnity, type, ax, bx);
     return 0;

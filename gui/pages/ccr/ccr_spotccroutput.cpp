@@ -5,6 +5,7 @@
 
 #include "base/netlink.h"
 #include "pages/ccr/ccr_rows.h"
+#include "widgets/pagekit.h"
 
 #define SPOT_OFF "~@Spot CCR@Spot CCR#false"
 namespace {
@@ -124,7 +125,7 @@ void config(const char* value)
 
 int proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, CCR_CONFIG_PATH) == 0)
+    if (type == MSG_TALLY && bx && IsPath(ax, CCR_CONFIG_PATH))
         config((const char*)bx);
     Ccr_UnityMessage("Spot", kUnity, type, ax, bx);
     return 0;

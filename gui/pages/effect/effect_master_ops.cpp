@@ -21,6 +21,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -93,10 +94,10 @@ bool isLocal(MsgArg ax, int op, const char* last)
 {
     char want[80];
     snprintf(want, sizeof want, LOCAL_MT "%s@%s", kWord[op], last);
-    return ax && strcmp((const char*)ax, want) == 0;
+    return IsPath(ax, want);
 }
 
-bool isListLine(MsgArg ax) { return ax && strcmp((const char*)ax, MasterListPath) == 0; }
+bool isListLine(MsgArg ax) { return IsPath(ax, MasterListPath); }
 
 const char* const kCurrentPath = "Effect@Master Timeline@Store/Recall@Current Register";
 
@@ -206,7 +207,7 @@ int singleProc(int op, int type, MsgArg ax, MsgArg bx)
         if (isListLine(ax)) {
             master_list_tly((const char*)bx);
             singleButtons(op);
-        } else if (op == OP_STORE && ax && bx && strcmp((const char*)ax, kCurrentPath) == 0) {
+        } else if (op == OP_STORE && bx && IsPath(ax, kCurrentPath)) {
             char* end = nullptr;
             const long n = strtol((const char*)bx, &end, 10);
             if (end != (const char*)bx && n >= 0 && n <= MASTER_REGS)

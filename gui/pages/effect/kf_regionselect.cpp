@@ -547,7 +547,7 @@ int pc_keyframe_region_select_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgAr
         return 0;
     }
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, "LOCAL@Key Frame@Region Select@WorkPadSel") == 0)
+        if (IsLocalPath(ax, "Key Frame@Region Select@WorkPadSel"))
             pc_keyframe_region_select_workpadsel((const char*)bx);
         return 0;
     case LMSG_REGSELCHANGE:

@@ -20,6 +20,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/fm.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 char Fnamedata_name[2][9];
@@ -122,7 +123,7 @@ void fnameSubscribe(bool on)
 int fnameSwitcher(MsgArg path)
 {
     for (int k = 0; k < 2; k++)
-        if (path && strcmp((const char*)path, kFnamePaths[k]) == 0)
+        if (IsPath(path, kFnamePaths[k]))
             return k;
     return -1;
 }

@@ -16,6 +16,7 @@
 #include "services/fmmodel.h"
 #include "util/runner.h"
 #include "widgets/fm.h"
+#include "widgets/pagekit.h"
 
 HFDef hf_fmem_edit[] = {
     HF_ROW(1, "Freeze", 0x21210000),
@@ -374,8 +375,7 @@ int editProc(Kind k, int type, MsgArg ax, MsgArg bx)
             editTally(k, (const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (ax && !strcmp((const char*)ax, k == FREEZE ? "LOCAL@Frame Memory@Edit@Freeze@Store"
-                                                        : "LOCAL@Frame Memory@Edit@Composite@Store"))
+        if (IsLocalPath(ax, k == FREEZE ? "Frame Memory@Edit@Freeze@Store" : "Frame Memory@Edit@Composite@Store"))
             storeDialog();
         break;
     case LMSG_KNOBCREATE: bindKnobs(k); break;

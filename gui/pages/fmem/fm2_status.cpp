@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "services/fmmodel.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 ButtonDef bt_fmem2_status[] = {
@@ -19,7 +20,7 @@ void status_refreshthumb_sel() { FMCtrl_RefreshThumbnailAll(); }
 
 int pc_fmem2_status_proc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
 {
-    if (type == LMSG_BTNSEL && ax && !strcmp((const char*)ax, "LOCAL@Frame Mem@Status@Refresh Thumbnail"))
+    if (type == LMSG_BTNSEL && IsLocalPath(ax, "Frame Mem@Status@Refresh Thumbnail"))
         status_refreshthumb_sel();
     return 0;
 }

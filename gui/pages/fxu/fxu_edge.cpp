@@ -9,6 +9,7 @@
 #include "pages/fxu/fxu_knobs.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/ps.h"
 
@@ -301,7 +302,7 @@ int pc_wipecrop_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (fxu_refresh(type, 0x41160000) || fxu_blank_on_false(type, ax, bx, WIPECROP "Wipe Crop"))
         return 0;
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, kWipeCropPattern) == 0) {
+    if (type == MSG_TALLY && bx && IsPath(ax, kWipeCropPattern)) {
         OldPatternNo = atoi((const char*)bx);
         NB_SetVar(5, OldPatternNo);
     } else if (type == LMSG_KNOBVAR && (long)ax == 5) {

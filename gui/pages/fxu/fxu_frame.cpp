@@ -7,6 +7,7 @@
 #include "base/message.h"
 #include "widgets/bt.h"
 #include "pages/fxu/fxu_knobs.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 VFDef vf_fxu[] = {
@@ -128,8 +129,7 @@ bool fxu_refresh(int type, PageId requested)
 
 bool fxu_blank_on_false(int type, MsgArg ax, MsgArg bx, const char* path)
 {
-    if (type != MSG_TALLY || !ax || !bx || strcmp((const char*)ax, path) != 0 ||
-        strcmp((const char*)bx, "false") != 0)
+    if (type != MSG_TALLY || !IsPath(ax, path) || !SameText((const char*)bx, "false"))
         return false;
     NB_CreateBlank();
     BT_SetKnobAssign(-1);

@@ -10,6 +10,7 @@
 #include "widgets/bt.h"
 #include "widgets/bt_special.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 
 #define LT "FXU@Light/Trail@"
@@ -249,8 +250,8 @@ int pc_light_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     if (fxu_refresh(type, 0x41510000))
         return 0;
     // Lighting off empties the knob column, whichever button had it.
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, LT "Lighting@Lighting") == 0 &&
-        strcmp((const char*)bx, "true") != 0) {
+    if (type == MSG_TALLY && bx && IsPath(ax, LT "Lighting@Lighting") &&
+        !SameText((const char*)bx, "true")) {
         NB_CreateBlank();
         BT_SetKnobAssign(-1);
     }

@@ -17,6 +17,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -221,7 +222,7 @@ int picker_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     case MSG_TICK: picker_tick((int)(long)ax); break;
     case MSG_DOWN: picker_touch((int)(long)ax, (int)(long)bx); break;
     case MSG_TALLY:
-        if (ax && bx && strcmp((const char*)ax, kType) == 0)
+        if (bx && IsPath(ax, kType))
             picker_tally((const char*)bx);
         break;
     case LMSG_FXUREFCHANGE: Page_AskAgain(); break;
@@ -269,7 +270,7 @@ int cornerpin_proc(int type, MsgArg ax, MsgArg, MsgArg, MsgArg)
 {
     if (fxu_refresh(type, 0x41420000))
         return 0;
-    if (type == LMSG_BTNSEL && ax && strcmp((const char*)ax, kCombinerJump) == 0) {
+    if (type == LMSG_BTNSEL && IsPath(ax, kCombinerJump)) {
         // The combiner priority page of the reference channel's group.
         const int byte = SYS_FXUReference & 0xFF;
         if (byte & 0x0F)

@@ -18,6 +18,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 
 #define SL "FXU@Light/Trail@Spot Lighting@"
@@ -627,7 +628,7 @@ int light_proc(const LightPage& p, int type, MsgArg ax, MsgArg bx)
         snprintf(path, sizeof path, "%s", (const char*)ax);
         snprintf(value, sizeof value, "%s", (const char*)bx);
         light_tally(p, path, value);
-    } else if (type == LMSG_BTNSEL && ax && strcmp((const char*)ax, "LOCAL@Shape") == 0) {
+    } else if (type == LMSG_BTNSEL && IsLocalPath(ax, "Shape")) {
         if (!shape_speed) {
             Net_SendCommandFormat("put %s#true", p.shape);
             Net_SendCommandFormat("add %s", p.pattern);
@@ -677,7 +678,7 @@ int colour_proc(const LightPage& p, int type, MsgArg ax, MsgArg bx)
         return 0;
     const int owner = BT_GetKnobAssign();
     if (type == MSG_TALLY && ax && bx && strstr((const char*)ax, "Light Color Adjust@Fill Blending Mode") &&
-        strcmp((const char*)bx, "Multiply") == 0 && (owner == 19 || owner == 20)) {
+        SameText((const char*)bx, "Multiply") && (owner == 19 || owner == 20)) {
         NB_CreateBlank();
         BT_SetKnobAssign(-1);
     }

@@ -11,6 +11,7 @@
 #include "widgets/ba.h"
 #include "widgets/bt.h"
 #include "widgets/ls.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 
 // ================================================================ knob sets
@@ -273,7 +274,7 @@ int pc_mask_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     if (fxu_refresh(type, 0x41270000))
         return 0;
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, kMaskPattern) == 0) {
+    if (type == MSG_TALLY && bx && IsPath(ax, kMaskPattern)) {
         OldPatternNo = atoi((const char*)bx);
         NB_SetVar(5, OldPatternNo);
     } else if (type == LMSG_KNOBVAR && (long)ax == 5) {

@@ -12,6 +12,7 @@
 #include "base/netlink.h"
 #include "base/globals.h"
 #include "pages/geffect/geffect_frame.h"
+#include "widgets/pagekit.h"
 
 char geff_ch[8] = "";
 int geff_active = 0;
@@ -109,7 +110,7 @@ int single_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         "LOCAL@Combine Gp Select@Ch123", "LOCAL@Combine Gp Select@Ch234", "LOCAL@Combine Gp Select@Ch1234"};
     if (type == LMSG_BTNSEL && ax) {
         for (int i = 0; i < 6; ++i)
-            if (strcmp((const char*)ax, kLocal[i]) == 0)
+            if (IsPath(ax, kLocal[i]))
                 Net_SendCommandFormat("put Global Effect@%s@Combine Gp Select@%s#%d", geff_ch,
                                       BT_GetOnOff(17 + i) ? "Reset" : "Set", 1 << i);
         return 0;
@@ -166,7 +167,7 @@ int dp_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     if (type == LMSG_BTNSEL && ax) {
         static const char* const kLocal[2] = {"LOCAL@Combine Gp Select@Ch12", "LOCAL@Combine Gp Select@Ch34"};
         for (int k = 0; k < 2; ++k)
-            if (strcmp((const char*)ax, kLocal[k]) == 0)
+            if (IsPath(ax, kLocal[k]))
                 Net_SendCommandFormat("put Global Effect@%s@Combine Gp Select@%s#%d", CombineDevDP[first + k],
                                       BT_GetOnOff(17 + k) ? "Reset" : "Set", 1);
         return 0;

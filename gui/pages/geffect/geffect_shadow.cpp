@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "pages/geffect/geffect_frame.h"
 #include "widgets/bt_special.h"
+#include "widgets/pagekit.h"
 
 int shadow_combine_proc = 0, shadow_combine58_proc = 0;
 
@@ -183,7 +184,7 @@ int shadowProc(const ShadowHalf& s, int type, MsgArg ax, MsgArg bx, MsgArg cx)
     const GeHalf g = ge_half(s.half);
     const int pair = pairOf(g);
     if (type == LMSG_BTNSEL) {
-        if (!ax || strcmp((const char*)ax, s.local) != 0 || cx)
+        if (!IsPath(ax, s.local) || cx)
             return 0;
         if (pair)
             Net_SendCommandFormat("put %s#%s", pair == 1 ? s.pair12 : s.pair23, *s.proc ? "false" : "true");

@@ -23,6 +23,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int CE_FMUserReg[8];
@@ -421,7 +422,7 @@ bool isButton(MsgArg ax, const char* last)
 {
     char want[80];
     snprintf(want, sizeof want, "LOCAL@Snapshot@Attribute@Frame Memory@%s", last);
-    return ax && strcmp((const char*)ax, want) == 0;
+    return IsPath(ax, want);
 }
 
 void buttonSel(MsgArg ax)

@@ -16,6 +16,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/bt_special.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define KEYS(me, bit, id)                                                                              \
@@ -175,7 +176,7 @@ int attributeProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     SsListState& s = KeySSList;
     switch (type) {
     case MSG_TALLY:
-        if (ax && bx && strcmp((const char*)ax, kRecall) == 0) {
+        if (bx && IsPath(ax, kRecall)) {
             keyssattribute_recallmode_tly((const char*)bx);
             return 0;
         }

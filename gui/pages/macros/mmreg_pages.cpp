@@ -680,7 +680,7 @@ int setupProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     else if (strcmp(path, "LOCAL@Menu Macro@Reg@Pause Time") == 0)
         SL_Reg_PauseTime = !SL_Reg_PauseTime;
     else if (strcmp(path, "LOCAL@Menu Macro@Reg@Event") == 0)
-        SL_Reg_Event = bx ? (strcmp((const char*)bx, "1") == 0) : SL_Reg_Event;
+        SL_Reg_Event = bx ? SameText((const char*)bx, "1") : SL_Reg_Event;
     else
         return 0;
     setupStates();

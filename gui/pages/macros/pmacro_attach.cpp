@@ -23,6 +23,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -910,10 +911,9 @@ int attachProc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
             infoLine();
         return 0;
     case MSG_TALLY:
-        if (ax && strcmp((const char*)ax, "Macro@Attachment@List") == 0) {
+        if (IsPath(ax, "Macro@Attachment@List")) {
             attach_list_tly((const char*)bx);
-        } else if (ax && strcmp((const char*)ax, "Macro@Attachment@All Clear") == 0 && bx &&
-                   strcmp((const char*)bx, "true") == 0) {
+        } else if (IsPath(ax, "Macro@Attachment@All Clear") && SameText((const char*)bx, "true")) {
             LS_ClearData(1);
             LS_SetNData(1, 0);
             LS_RedrawData(1);

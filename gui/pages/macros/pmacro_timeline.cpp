@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 
@@ -220,7 +221,7 @@ int tlProc(TimelinePage& p, int type, MsgArg ax, MsgArg bx)
     case MSG_TALLY: {
         char want[96];
         snprintf(want, sizeof want, "Device@MACRO Timeline@%s", p.path);
-        if (ax && strcmp((const char*)ax, want) == 0 &&
+        if (IsPath(ax, want) &&
             macro_timeline_tally(p.acts, p.type2cmd, (const char*)bx, p.assigned) == 0)
             p.redraw1 = true;
         return 0;
@@ -239,7 +240,7 @@ int tlProc(TimelinePage& p, int type, MsgArg ax, MsgArg bx)
         }
         return 0;
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, p.setPath) == 0) {
+        if (IsPath(ax, p.setPath)) {
             const MacroTimelineAction& a = p.acts[*p.sel];
             for (int i = 0; i < 4; i++)
                 if (p.type2cmd[i] == a.type)

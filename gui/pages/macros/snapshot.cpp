@@ -590,7 +590,7 @@ int dualProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
     char lamp[64];
     snprintf(lamp, sizeof lamp, "LOCAL@Snapshot@%s@MP2 Auto Correct", RegOp_Word(Op));
-    if (type == MSG_TALLY && ax && bx && strcmp((const char*)ax, kMP2) == 0) {
+    if (type == MSG_TALLY && bx && IsPath(ax, kMP2)) {
         SnapshotMP2AutoCorrect = ((const char*)bx)[0] == 't' ? 1 : 0;
         SendDummyTally(lamp, Bool(SnapshotMP2AutoCorrect));
         return 0;

@@ -351,9 +351,9 @@ int xptProc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         xpthold_buttons((int)bx);
         break;
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold") == 0 && bx)
+        if (IsLocalPath(ax, "Snapshot@Attribute@Xpt Hold@Xpt Hold") && bx)
             xpthold_xpthold_sel((const char*)bx);
-        else if (ax && strcmp((const char*)ax, "LOCAL@Snapshot@Attribute@Xpt Hold@RTR Level Select") == 0 && router())
+        else if (IsLocalPath(ax, "Snapshot@Attribute@Xpt Hold@RTR Level Select") && router())
             SnapshotRTRLvlID = PaneRTRLvl_Create(0);
         break;
     case LMSG_KNOBVAR:

@@ -17,6 +17,7 @@
 #include "util/runner.h"
 #include "widgets/ba.h"
 #include "widgets/kf.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 VtrEntry Vtr[12];
@@ -192,7 +193,7 @@ bool isPath(MsgArg ax, const char* what)
 {
     char want[96];
     snprintf(want, sizeof want, "%s%s", kLocal, what);
-    return ax && !strcmp((const char*)ax, want);
+    return IsPath(ax, want);
 }
 
 void pressed(MsgArg ax, MsgArg bx)

@@ -17,6 +17,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 GpiTLOut GpiTL_Out[8], GpiTL_Rwact_Out[8];
@@ -236,7 +237,7 @@ bool button(const GpiPage& p, MsgArg ax, const char* what)
 {
     char want[96];
     snprintf(want, sizeof want, "%s%s", p.local, what);
-    return ax && !strcmp((const char*)ax, want);
+    return IsPath(ax, want);
 }
 
 int proc(const GpiPage& p, int type, MsgArg ax, MsgArg bx)

@@ -20,6 +20,7 @@
 #include "pages/pagegroups.h"
 #include "util/runner.h"
 #include "widgets/ba.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 PbusTLDev PbusTL_Dev[24], RwAct_Dev[24];
@@ -327,7 +328,7 @@ bool button(const PbusPage& p, MsgArg ax, const char* what)
 {
     char want[112];
     snprintf(want, sizeof want, "%s%s", p.local, what);
-    return ax && !strcmp((const char*)ax, want);
+    return IsPath(ax, want);
 }
 
 void pressed(const PbusPage& p, MsgArg ax)

@@ -291,7 +291,7 @@ int pc_misc_enable_pie_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     if (type != MSG_TALLY || !ax || !bx)
         return 0;
     const char* path = (const char*)ax;
-    const bool on = strcmp((const char*)bx, "true") == 0;
+    const bool on = SameText((const char*)bx, "true");
     if (strcmp(path, kEditor) == 0) {
         qlx_strncpy(pieStatus[0], on ? "Enable" : "Disable", MIS_TEXT);
         LS_SetHStatus(1, 1, on ? LST_GREY : LST_NORMAL);

@@ -18,6 +18,7 @@
 #include "widgets/ba.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 RtrDestRecord RtrAssignDest[RTR_DEST_MAX];
@@ -356,7 +357,7 @@ int pc_router_routercontrol_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     case LMSG_BTNSEL: {
         int l;
-        if (ax && bx && strcmp((const char*)ax, kLocalLevel) == 0 && number((const char*)bx, 0, 3, &l))
+        if (bx && IsPath(ax, kLocalLevel) && number((const char*)bx, 0, 3, &l))
             Net_SendCommandFormat("put %s#%d", kLevel, l);
         break;
     }

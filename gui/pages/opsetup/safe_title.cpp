@@ -240,7 +240,7 @@ int pc_misc_safetitle_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_BTNSEL: {
-        if (!ax || titles((const char*)ax) != 2 || strcmp((const char*)ax, kLocalButton) != 0)
+        if (!ax || titles((const char*)ax) != 2 || !IsPath(ax, kLocalButton))
             break;
         const int row = MisSafNowline;
         // A row the button is greyed for sends nothing, however the touch came.

@@ -74,7 +74,7 @@ int select_btn = 24, change_btn = 255, now_posi = 0;
 namespace {
 
 int Pnl_ReDraw_Disp = 0, Btn_ReDraw_Disp = 0, Btn_ReDraw_AllDisp = 0;
-const char* const kMeAssignValues[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
+const char* const kMeAssignValues[5] = {ME_BANK_WORDS, "No Assign"};
 
 }  // namespace
 

@@ -21,7 +21,7 @@
 const char PanelConfigPagepath[] = "Engineering Setup@Panel@Config";
 const char PanelConfigColumn[5][64] = {"Bank", "M/E Assign", "M/E Operation", "Dual M/E Assign", "Main/Sub Assign"};
 const char Bankvalue[4][64] = {"1st Row", "2nd Row", "3rd Row", "4th Row"};
-const char Mecmd[5][10] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
+const char Mecmd[5][10] = {ME_BANK_WORDS, "No Assign"};
 const char Assignvalue[5][64] = {"M/E1", "M/E2", "M/E3", "P/P", " "};
 const char Melist[5][5] = {"M/E1", "M/E2", "M/E3", "P/P", " "};
 const char Operationvalue[3][64] = {"Enable", "Disable", "Inhibit"};

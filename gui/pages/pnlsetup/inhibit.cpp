@@ -18,9 +18,8 @@
 #include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
-const char InhibitBank[8][12] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub"};
-const char InhibitBankList[8][12] = {"M/E-1",      "M/E-2",      "M/E-3",      "P/P",
-                                     "M/E-1(Sub)", "M/E-2(Sub)", "M/E-3(Sub)", "P/P(Sub)"};
+const char InhibitBank[8][12] = {ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub")};
+const char InhibitBankList[8][12] = {ME_BANK_WORDS, ME_BANK_WORDS_WITH("(Sub)")};
 char InhibitBus[5][12] = {"Util2 Bus", "Key1", "Key2", "Key3", "Key4"};
 char InhibitStatus[8][5][8];
 const char InhibitMode[] = "Inhibit";

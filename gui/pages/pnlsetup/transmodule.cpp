@@ -71,7 +71,7 @@ const char* const TrTypeListName[3][11] = {
     {"Pattern Limit/KF", "Play/Stop/Cue", "Main/Sub", "", "", "", "", "", "", "", ""},
 };
 const char* const BankStr[4] = {"1st Row", "2nd Row", "3rd Row", "4th Row"};
-const char* const AssignStr[5] = {"M/E-1", "M/E-2", "M/E-3", "P/P", "No Assign"};
+const char* const AssignStr[5] = {ME_BANK_WORDS, "No Assign"};
 const char* const (&RegionBtnName)[ME_BANKS] = MeBankWords;
 const char* const group_title[3] = {"Transition Type Button", "NORM / NORM/REV / REV Button",
                                     "PTN LIMIT / LIMIT SET / KF Button"};

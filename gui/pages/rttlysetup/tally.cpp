@@ -584,7 +584,7 @@ int serialtly_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
     } else if (type == LMSG_BTNSEL && path && strstr(path, "LOCAL@" SERIAL "@Tally Type")) {
         serialtly_tallytypeput(path);
     } else if (type == LMSG_BTNSEL && path && strstr(path, "LOCAL@" TALLY_GROUP)) {
-        TallyGroup = bx && strcmp((const char*)bx, "Gp5-8") == 0 ? 1 : 0;
+        TallyGroup = SameText((const char*)bx, "Gp5-8") ? 1 : 0;
         serialtly_group();
     }
     return 0;

@@ -16,6 +16,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 const char* const (&SwcnfOutTable)[SWCNF_BANKS] = MeBankWords;
@@ -439,7 +440,7 @@ int out_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             outSelect((int)bx, LS_GetSplitSel(1));
         break;
     case LMSG_BTNSEL:
-        if (ax && bx && strcmp((const char*)ax, LCFG "@M/E Output Assign") == 0 && SwcnfOutNowline >= 0 &&
+        if (bx && IsPath(ax, LCFG "@M/E Output Assign") && SwcnfOutNowline >= 0 &&
             SwcnfOutNowline < SWCNF_BANKS && SwcnfOutNowcell >= 1 && SwcnfOutNowcell <= SWCNF_OUTPUTS)
             Net_SendCommandFormat("put %s@M/E Output Assign@%s@Out%d#%s", CFG, SwcnfOutTable[SwcnfOutNowline],
                                   SwcnfOutNowcell, (const char*)bx);

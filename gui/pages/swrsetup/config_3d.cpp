@@ -14,6 +14,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define INLINK "Engineering Setup@Switcher@Config@3D Config@Input Link"
@@ -482,7 +483,7 @@ int fmoutlink_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             fmTally((const char*)ax, (const char*)bx);
         break;
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, LFMLINK) == 0) {
+        if (IsPath(ax, LFMLINK)) {
             const char* value = BT_GetOnOff(49) ? "false" : "true";
             const int end = SwiTriDCnf_FmOutLink_ListSel + SwiTriDCnf_FmOutLink_ListNum;
             for (int r = SwiTriDCnf_FmOutLink_ListSel; r < end && r < 4; ++r)

@@ -20,6 +20,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 #define CFG "Engineering Setup@Switcher@Config"
@@ -423,10 +424,10 @@ int logme_create(int on)
 
 int logme_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
 {
-    if (type != MSG_TALLY || !ax || !bx || strcmp((const char*)ax, CFG "@Logical M/E Assign") != 0)
+    if (type != MSG_TALLY || !bx || !IsPath(ax, CFG "@Logical M/E Assign"))
         return 0;
     for (int a = 0; a < 4; ++a) {
-        if (strcmp((const char*)bx, LogicalMeAssignSetting[a]) != 0)
+        if (!SameText((const char*)bx, LogicalMeAssignSetting[a]))
             continue;
         qlx_strncpy(LogicalMeAssignStatus[0].logical, LogicalMeAssignList[a], sizeof LogicalMeAssignStatus[0].logical);
         for (int j = 1; j < 4; ++j)
@@ -674,7 +675,7 @@ int side_proc(int type, MsgArg ax, MsgArg bx, MsgArg cx, MsgArg)
         break;
     case LMSG_KNOBCREATE: sideKnobs(); break;
     case LMSG_BTNSEL:
-        if (ax && bx && strcmp((const char*)ax, LSIDE "@Aspect") == 0)
+        if (bx && IsPath(ax, LSIDE "@Aspect"))
             for (int p = SideFlags_ListSel; p < SideFlags_ListSel + SideFlags_ListNum && p < SWSIDE_PAIRS; ++p)
                 Net_SendCommandFormat("put %s@Aspect#%d,%s", SIDE, p + 1, (const char*)bx);
         break;

@@ -245,7 +245,7 @@ int clip_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
         break;
     }
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, "LOCAL@" CLIP "@Default") == 0)
+        if (IsLocalPath(ax, CLIP "@Default"))
             eachSelected("put %s@%d@%s#true", "Default", 0, false);
         break;
     default: break;

@@ -141,7 +141,7 @@ int crop_proc(int type, MsgArg ax, MsgArg bx, MsgArg, MsgArg)
             choose(row);
         break;
     case LMSG_BTNSEL:
-        if (ax && strcmp((const char*)ax, kButtonPath) == 0)
+        if (IsPath(ax, kButtonPath))
             Net_SendCommandFormat("put %s%d@4:3 Crop#%s", kCropPrefix, OutCropSelect + 1,
                                   cropOn(OutCropSelect) ? "false" : "true");
         break;

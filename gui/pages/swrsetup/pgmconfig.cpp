@@ -15,6 +15,7 @@
 #include "widgets/bt.h"
 #include "widgets/ls.h"
 #include "widgets/nb.h"
+#include "widgets/pagekit.h"
 #include "widgets/rows.h"
 
 int SwiConfPgmNowline = 0;
@@ -159,7 +160,7 @@ int Swcnf_LineListProc(const SwcnfLineList& page, int type, MsgArg ax, MsgArg bx
     case MSG_TALLY:
         if (!ax)
             break;
-        if (strcmp((const char*)ax, page.listPath) == 0)
+        if (IsPath(ax, page.listPath))
             page.line((const char*)bx);
         else
             Swcnf_BankLine((const char*)ax, (const char*)bx);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/banks.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
 #include "base/message.h"
@@ -20,8 +21,7 @@
 #define LTR "LOCAL@" TR
 
 TransStatusRow TransStatus[SWRTRANS_BANKS];
-const char* const SwrTrans_Mecmd[SWRTRANS_BANKS] = {"M/E-1",     "M/E-2",     "M/E-3",     "P/P",
-                                           "M/E-1 Sub", "M/E-2 Sub", "M/E-3 Sub", "P/P Sub"};
+const char* const SwrTrans_Mecmd[SWRTRANS_BANKS] = {ME_BANK_WORDS, ME_BANK_WORDS_WITH(" Sub")};
 int TransNowline = 1;
 
 int SwrTrans_Me(int row) { return row < 0 || row >= SWRTRANS_BANKS ? -1 : (row % 4 == 3 ? 0 : row % 4 + 1); }

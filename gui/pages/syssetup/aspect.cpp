@@ -609,7 +609,7 @@ void Aspect_Reset()
            LS_COLS("Switcher", "1st FXU", "2nd FXU", "3rd FXU", "4th FXU", "Screen Aspect"),                   \
            LS_COLS(100, 88, 88, 88, 88, 98), LS_COLS(999), 0, 1, report, 0, 0, 0)
 #define ASPECT_SWR_LIST(report)                                                                               \
-    LS_ROW(ASPECT_LIST_SWR, 6, 2, 100, 145, LS_COLS("Switcher", "M/E-1", "M/E-2", "M/E-3", "P/P", "User"),     \
+    LS_ROW(ASPECT_LIST_SWR, 6, 2, 100, 145, LS_COLS("Switcher", ME_BANK_WORDS, "User"),                        \
            LS_COLS(100, 90, 90, 90, 90, 90), LS_COLS(999), 0, 1, report, 0, 0, 0)
 #define ASPECT_FXU_LIST(report)                                                                               \
     LS_ROW(ASPECT_LIST_FXU, 5, 4, 100, 214, LS_COLS("FXU", "CH1", "CH2", "CH3", "CH4"),                      \

@@ -14,6 +14,7 @@
 #include "pages/pagegroups.h"
 #include "widgets/ba.h"
 #include "widgets/bt.h"
+#include "widgets/pagekit.h"
 #include "widgets/pc.h"
 #include "widgets/rows.h"
 #include "widgets/vf.h"
@@ -109,7 +110,7 @@ int pc_user_top_menu_proc(int type, MsgArg a, MsgArg b, MsgArg, MsgArg)
             drawAll(-1);
         return 0;
     case LMSG_BTNSEL:
-        if (a && strcmp((const char*)a, "LOCAL@TOP@TOP MENU@Shutdown") == 0)
+        if (IsLocalPath(a, "TOP@TOP MENU@Shutdown"))
             shutdownRequest();
         return 0;
     default: return 0;

@@ -21,6 +21,22 @@ TEST(PageKit, PathTestNeedsTheWholeText)
     EXPECT_FALSE(IsPath((MsgArg)path, "LOCAL@File@Device AB"));
     EXPECT_FALSE(IsPath(0, "LOCAL@File@Device A"));
     EXPECT_FALSE(IsPath((MsgArg)path, nullptr));
+    // A page's own path is "LOCAL@" and the rest, whole: no other head, no part of either.
+    struct {
+        const char *path, *what;
+        bool local;
+    } locals[] = {{"LOCAL@File@Device A", "File@Device A", true},
+                  {"LOCAL@File@Device A", "File@Device", false},
+                  {"LOCAL@File@Device A", "LOCAL@File@Device A", false},
+                  {"Engineering Setup@File@Device A", "File@Device A", false},
+                  {"LOCAL@", "", true},
+                  {"LOCAL", "", false},
+                  {"local@File@Device A", "File@Device A", false},
+                  {nullptr, "File@Device A", false},
+                  {"LOCAL@File@Device A", nullptr, false}};
+    for (const auto& l : locals)
+        EXPECT_EQ(IsLocalPath((MsgArg)l.path, l.what), l.local) << (l.path ? l.path : "null") << " / "
+                                                                 << (l.what ? l.what : "null");
     struct {
         const char *a, *b;
         bool same;
