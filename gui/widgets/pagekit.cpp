@@ -9,13 +9,6 @@
 
 bool IsPath(MsgArg ax, const char* what) { return SameText((const char*)ax, what); }
 
-bool IsLocalPath(MsgArg ax, const char* what)
-{
-    static const char kLocal[] = "LOCAL@";
-    const char* path = (const char*)ax;
-    return path && strncmp(path, kLocal, sizeof kLocal - 1) == 0 && SameText(path + sizeof kLocal - 1, what);
-}
-
 bool SameText(const char* a, const char* b) { return a && b && strcmp(a, b) == 0; }
 
 bool IsLocalPath(const char* path, const char* what)

@@ -9,12 +9,10 @@
 // ---- Messages.
 // 1 when the message argument ax is the path (or button) text what; 0 for a null argument.
 bool IsPath(MsgArg ax, const char* what);
-// 1 when the message argument ax is the page's own path "LOCAL@" followed by what (what written
-// without the prefix); 0 for a null argument or a null what.
-bool IsLocalPath(MsgArg ax, const char* what);
 // 1 when the texts a and b are the same; 0 when either is null.
 bool SameText(const char* a, const char* b);
-// 1 when path is a page's own button path: "LOCAL@" followed by the text what; 0 for null.
+// 1 when path (or the message argument) is a page's own button path "LOCAL@" followed by the
+// text what (written without the prefix); 0 for a null path or a null what.
 bool IsLocalPath(const char* path, const char* what);
 inline bool IsLocalPath(MsgArg ax, const char* what) { return IsLocalPath((const char*)ax, what); }
 // 1 when a tally value reads as true (its first character 't'); 0 for null.

@@ -187,12 +187,8 @@ const std::regex kOwnCompare(
 const std::regex kRawArgCompare(
     R"re(\bstrcmp\s*\(\s*((\(\s*const\s+char\s*\*\s*\)|static_cast\s*<\s*const\s+char\s*\*\s*>)|[^;()]*,\s*(\(\s*const\s+char\s*\*\s*\)|static_cast\s*<\s*const\s+char\s*\*\s*>)))re");
 
-// The page files that still compare a message argument by hand, until their pages move onto the
-// kit's list and knob link; and the kit's own file.
-const std::vector<std::string> kRawArgCompareLeft = {
-    "widgets/pagekit.cpp",        "pages/swrsetup/ibuslink.cpp", "pages/swrsetup/outblank.cpp",
-    "pages/swrsetup/output.cpp",  "pages/opsetup/aux.cpp",
-};
+// The kit's own file, where the comparing is done.
+const std::vector<std::string> kRawArgCompareLeft = {"widgets/pagekit.cpp"};
 
 // A source text with its comments blanked out (line breaks kept, texts in quotes kept), so that
 // a scan over it finds code only and tells the line.
@@ -258,7 +254,7 @@ std::string rawArgCompare(const std::string& line)
 
 // A page file that still writes the bank texts out with a word joined to each, until its
 // page is next reworked.
-const std::vector<std::string> kBankCopiesLeft = {"pages/swrsetup/gpilink.cpp"};
+const std::vector<std::string> kBankCopiesLeft = {};
 
 // Every copy of the bank texts in the code of the .cpp and .h files under gui/<folder>, one
 // "gui/<file>:<line>: ..." line each; a copy may run over several lines.
@@ -269,8 +265,7 @@ std::string bankCopies(const char* folder)
     for (const auto& e : fs::recursive_directory_iterator(gui / folder)) {
         const std::string ext = e.path().extension().string();
         const std::string rel = fs::relative(e.path(), gui).generic_string();
-        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h") ||
-            std::find(kBankCopiesLeft.begin(), kBankCopiesLeft.end(), rel) != kBankCopiesLeft.end())
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h"))
             continue;
         std::ifstream in(e.path());
         const std::string code = codeOf({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});

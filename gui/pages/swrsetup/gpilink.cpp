@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/banks.h"
 #include "base/busnames.h"
 #include "base/cmdtext.h"
 #include "base/device.h"
@@ -45,8 +46,7 @@ const char* const kFunctions[GPILINK_CANDIDATES - GPILINK_VIDEO] = {
     "P/P Sub Auto Trans", "M/E-1 Sub Auto Trans", "M/E-2 Sub Auto Trans", "M/E-3 Sub Auto Trans",
     "P/P Sub Cut",        "M/E-1 Sub Cut",        "M/E-2 Sub Cut",        "M/E-3 Sub Cut",
 };
-const char* const kUtility3[GPILINK_BUSES - GPILINK_NAMED_BUSES] = {"M/E-1 Utility 3", "M/E-2 Utility 3",
-                                                                    "M/E-3 Utility 3", "P/P Utility 3"};
+const char* const kUtility3[GPILINK_BUSES - GPILINK_NAMED_BUSES] = {ME_BANK_WORDS_WITH(" Utility 3")};
 
 // The page's own copy of the video names: the bus name tables may replace an entry at any time.
 char VideoNames[GPILINK_VIDEO][64];

@@ -47,10 +47,10 @@ TEST(PageKit, PathTestNeedsTheWholeText)
     struct {
         const char* path;
         bool local;
-    } locals[] = {{"LOCAL@File@Device A", true}, {"File@Device A", false},     {"LOCAL@File@Device", false},
+    } own[] = {{"LOCAL@File@Device A", true}, {"File@Device A", false},     {"LOCAL@File@Device", false},
                   {"LOCAL@File@Device AB", false}, {"LOCAL File@Device A", false}, {"local@File@Device A", false},
                   {"LOCAL@", false},               {"", false},                   {nullptr, false}};
-    for (const auto& l : locals)
+    for (const auto& l : own)
         EXPECT_EQ(IsLocalPath(l.path, "File@Device A"), l.local) << (l.path ? l.path : "null");
     EXPECT_TRUE(IsLocalPath((MsgArg)path, "File@Device A"));
     EXPECT_FALSE(IsLocalPath((MsgArg)path, nullptr));
