@@ -54,8 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        wfix::PageObjectTest::TearDown();
-        given_.restore();
+        leaveThenRestore();
         resetAll();
     }
     static const ListRecord* list(int id)
