@@ -60,12 +60,17 @@ public:
     {
         (keepOne(objects), ...);
     }
+    // Puts the objects back as they were (last kept first) and lets them go.
     void restore()
     {
-        while (!back_.empty()) {
-            back_.back()();
-            back_.pop_back();
-        }
+        putBack();
+        back_.clear();
+    }
+    // Puts them back and keeps the copies, for a fixture that returns to them more than once.
+    void putBack() const
+    {
+        for (auto it = back_.rbegin(); it != back_.rend(); ++it)
+            (*it)();
     }
 
 private:
@@ -99,14 +104,22 @@ protected:
         given_.restore();
         PageObjectTest::TearDown();
     }
+    // The end of a test whose page still reads the kept state as it goes (its subscriptions,
+    // its last lines): the page left first, what keep() was given put back after.
+    void leaveThenRestore()
+    {
+        PageObjectTest::TearDown();
+        given_.restore();
+    }
 
     // A tally line from the engine for this path.
     static void tally(const std::string& path, const std::string& value)
     {
         PageObjectTest::tally(path.c_str(), value.c_str());
     }
-    // A press of the button at this path with this value, as the panel's buttons report it.
-    static void press(const std::string& path, const std::string& value)
+    // A press of the button at this path with this value, as the panel's buttons report it
+    // (most page buttons report none).
+    static void press(const std::string& path, const std::string& value = "")
     {
         SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
     }
@@ -116,8 +129,11 @@ protected:
     static void touchRow(int list, int row, int column = 0)
     {
         LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, column, 0);
+        pick(list, row, column);
     }
+    // The list's report of a row alone, the row not marked: a row past the end reaches the
+    // page as it is.
+    static void pick(int list, int row, int column = 0) { SendMessage(LMSG_LISTSEL, list, row, column, 0); }
 
     Kept given_;
 };

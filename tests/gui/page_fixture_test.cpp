@@ -52,4 +52,21 @@ TEST(PageFixtureKept, AnObjectKeptTwiceComesBackAsFirstKeptAndRestoreRunsOnce)
     EXPECT_EQ(config[0], 9);
 }
 
+// A fixture that returns to the state it found between the steps of one test: each putBack()
+// gives the kept value again, and the copies go only with restore().
+TEST(PageFixtureKept, PutBackGivesTheKeptValueEveryTimeUntilRestored)
+{
+    int status[3] = {4, 5, 6};
+    pagefix::Kept kept(status);
+    for (int round = 0; round < 2; ++round) {
+        status[1] = -round - 1;
+        kept.putBack();
+        EXPECT_EQ(status[1], 5) << round;
+    }
+    kept.restore();
+    status[1] = 8;
+    kept.putBack();
+    EXPECT_EQ(status[1], 8);
+}
+
 }  // namespace

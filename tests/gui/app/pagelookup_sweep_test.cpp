@@ -21,6 +21,7 @@
 #include "app/pagelookup.h"
 #include "base/device.h"
 #include "base/globals.h"
+#include "gui/page_fixture.h"
 #include "gui/tables/lookup_support.h"
 #include "pages/syssetup/install.h"
 #include "services/filexfer.h"
@@ -182,18 +183,19 @@ class PageLookupSweep : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        memcpy(procStatus_, GL_ProcStatus, sizeof procStatus_);
+        kept_.keep(GL_ProcStatus);
         clean();
     }
     void TearDown() override
     {
         clean();
+        kept_.restore();
         Page_SetTable(nullptr);
     }
     void clean()
     {
         LookupTest_CleanConfig();
-        memcpy(GL_ProcStatus, procStatus_, sizeof procStatus_);
+        kept_.putBack();  // the processors' state as the test found it
         memset(SYS_Combine, 0, sizeof SYS_Combine);
         memset(SYS_CombineCh, 0, sizeof SYS_CombineCh);
         memset(SYS_MEOperation, 0, sizeof SYS_MEOperation);
@@ -201,7 +203,7 @@ protected:
         SYS_KeyTransitionME1 = SYS_KeyTransitionME2 = SYS_KeyTransitionME3 = SYS_KeyTransitionPP = 0;
         SYS_Simul = SYS_FmemAncillary = SYS_RefSwrActiveLine = 0;
     }
-    int procStatus_[7];
+    pagefix::Kept kept_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "base/ini.h"
 #include "app/mainloop.h"
 #include "base/message.h"
@@ -93,7 +94,7 @@ protected:
         GL_ScreenSaverInterval = 1200;
         GL_ContinuousLoad = 0;
         GL_MenuMacro_Run = 0;
-        savedType_ = SYS_RefSwrType;
+        kept_.keep(SYS_RefSwrType);
         SYS_RefSwrType = 256;
         EndScreenSaver();
         Saver_SeedRandom(7);
@@ -102,7 +103,7 @@ protected:
     void TearDown() override
     {
         EndScreenSaver();
-        SYS_RefSwrType = savedType_;
+        kept_.restore();
         Saver_Reset();
         GL_ScreenSaverInterval = 1200;
         screen_.reset();
@@ -122,7 +123,7 @@ protected:
 
     Kw4Harness h_;
     std::unique_ptr<shot::BoardDepthScreen> screen_;
-    int savedType_ = 0;
+    pagefix::Kept kept_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // What the register page tests share: the region pane rows' selections kept and put back, a
-// selection set by region ids, and the live button and knob records of the page on screen.
+// selection set by region ids, and the live knob records of the page on screen (the presses,
+// turns and row touches are the page fixture's).
 #include <initializer_list>
 #include <vector>
 
@@ -56,10 +57,6 @@ inline void select(int row, std::initializer_list<int> ids)
         }
     }
 }
-
-inline void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
-inline void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-inline void row(int list, int r) { SendMessage(LMSG_LISTSEL, list, r, 0, 0); }
 
 inline const KnobRecord* knobRec(int id)
 {

@@ -15,6 +15,7 @@
 #include "util/log.h"
 #include "util/runner.h"
 #include "util/syspath.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/bt_internal.h"
 #include "widgets/bt_knob.h"
@@ -295,37 +296,26 @@ const Case kCases[] = {
 const char* const kTree[8] = {"M/E-1", "Key1", "Edge", nullptr};
 constexpr PageId kPage = 0x32730000;
 
-class SpecialKnobTest : public PageObjectTest {
+class SpecialKnobTest : public pagefix::PageFixture {
 protected:
-    SpecialKnobTest() : PageObjectTest(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
+    SpecialKnobTest() : PageFixture(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
     void SetUp() override
     {
         install({{kPage, {"M/E-1", "Key1", "Edge"}, {{OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0}});
         enter(kPage);
-        saved_ = {SYS_SignalFormat, SYS_ScreenAspect, SYS_RefSwrSignalFormat, SYS_RefSwrScreenAspect[0],
-                  GL_FxuModel[0], GL_FxuModel[1], SYS_FXUReference, GL_ProcKeyRotationEnable[0],
-                  SYS_RefSwrType};
-        memcpy(savedCombine_, SYS_CombineCh, sizeof savedCombine_);
+        keep(SYS_SignalFormat, SYS_ScreenAspect, SYS_RefSwrSignalFormat, SYS_RefSwrScreenAspect[0], GL_FxuModel[0],
+             GL_FxuModel[1], SYS_FXUReference, GL_ProcKeyRotationEnable[0], SYS_RefSwrType, SYS_CombineCh);
         memset(&b_, 0, sizeof b_);
         b_.id = 18;
         b_.caption = "Knobs";
     }
     void TearDown() override
     {
-        SYS_SignalFormat = saved_[0];
-        SYS_ScreenAspect = saved_[1];
-        SYS_RefSwrSignalFormat = saved_[2];
-        SYS_RefSwrScreenAspect[0] = saved_[3];
-        GL_FxuModel[0] = saved_[4];
-        GL_FxuModel[1] = saved_[5];
-        SYS_FXUReference = saved_[6];
-        GL_ProcKeyRotationEnable[0] = saved_[7];
-        SYS_RefSwrType = saved_[8];
-        memcpy(SYS_CombineCh, savedCombine_, sizeof savedCombine_);
+        given_.restore();
         GL_PstColMixFilStr[0] = 0;
         NB_CreateBlank();
         BT_SetKnobAssign(-1);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     void apply(const Env& e)
     {
@@ -357,8 +347,6 @@ protected:
         return all.str();
     }
     ButtonRecord b_;
-    std::vector<int> saved_;
-    int savedCombine_[8];
 };
 
 TEST_F(SpecialKnobTest, EveryIndexResolvesToItsRowsTable)
@@ -482,21 +470,18 @@ constexpr PageId kCornerPage = 0x32740000;
 constexpr PageId kTurnPage = 0x32750000;
 const std::string kCp = "FXU@Non Linear/Corner Pin@Corner Pinning@Corner Pinning";
 
-class CornerPinTest : public PageObjectTest {
+class CornerPinTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install({{kCornerPage, {"FXU", "Non Linear/Corner Pin", "Corner Pinning"}, {{OBJ_BT, bt_corner, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0},
                  {kTurnPage, {"FXU", "Non Linear/Corner Pin", "Non Linear", "Page Turn"}, {{OBJ_BT, bt_pageturn, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0}});
-        fmt_ = SYS_SignalFormat;
-        aspect_ = SYS_ScreenAspect;
+        keep(SYS_SignalFormat, SYS_ScreenAspect);
     }
     void TearDown() override
     {
-        SYS_SignalFormat = fmt_;
-        SYS_ScreenAspect = aspect_;
         NB_CreateBlank();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     static bool has(const KnobDef& d)
     {
@@ -512,7 +497,6 @@ protected:
                 return &Knob[i];
         return nullptr;
     }
-    int fmt_, aspect_;
 };
 
 TEST_F(CornerPinTest, CornerTallyBuildsItsKnobsWithDensityZoomAndFormatRanges)

@@ -11,6 +11,7 @@
 #include "pages/macros/favourites.h"
 #include "pages/me/me_hooks.h"
 #include "util/runner.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/bt_internal.h"
 #include "widgets/bt_special.h"
@@ -112,7 +113,7 @@ int recordPullDown(const PullDownRow* row, const char* current)
     return 0;
 }
 
-class SpecialButtonTest : public PageObjectTest {
+class SpecialButtonTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -129,15 +130,14 @@ protected:
             page(P_LOOKS, "Misc", "Looks", bt_looks),
             page(P_DSK_LOOKS, "PGM/PST", "Looks", bt_keys),
         });
-        saved_ = bt_open_pulldown;
+        keep(bt_open_pulldown);
         bt_open_pulldown = recordPullDown;
         g_opened = Opened();
     }
     void TearDown() override
     {
-        bt_open_pulldown = saved_;
         Favourites_Reset();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     // The lit keys, "p1,p2,p3,p4" style by key ("-" for a key with no lit button).
     static std::string lit()
@@ -157,7 +157,6 @@ protected:
     {
         touch(100 + (key - 1) * 100 + 5, 100 + (prio - 1) * 70 + 5);
     }
-    int (*saved_)(const PullDownRow*, const char*) = nullptr;
 };
 
 // ---------------------------------------------------------------- key priority

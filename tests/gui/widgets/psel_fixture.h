@@ -7,6 +7,7 @@
 #include "base/device.h"
 #include "app/status.h"
 #include "app/tally.h"
+#include "gui/page_fixture.h"
 #include "services/regcache.h"
 #include "widget_fixture.h"
 #include "widgets/ba.h"
@@ -15,31 +16,20 @@
 
 namespace pfix {
 
-// Saves the globals on construction and restores them on destruction.
-class ConfigGuard {
+// Keeps the globals on construction and puts them back on destruction.
+class ConfigGuard : public pagefix::Kept {
 public:
     ConfigGuard()
+        : Kept(SYS_RefSwrType, SYS_3DMode, SYS_DWSubEnable, SYS_FXUReference, SYS_SignalFormat, SYS_ScreenAspect,
+               GL_AllPageDisplayMode, GL_MEConfigType, GL_MEAssign, GL_MainSubAssign)
     {
-        swr_ = SYS_RefSwrType, d3_ = SYS_3DMode, sub_ = SYS_DWSubEnable, ref_ = SYS_FXUReference;
-        fmt_ = SYS_SignalFormat, asp_ = SYS_ScreenAspect, allPage_ = GL_AllPageDisplayMode;
-        memcpy(cfg_, GL_MEConfigType, sizeof cfg_);
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
     }
     ~ConfigGuard()
     {
-        SYS_RefSwrType = swr_, SYS_3DMode = d3_, SYS_DWSubEnable = sub_, SYS_FXUReference = ref_;
-        SYS_SignalFormat = fmt_, SYS_ScreenAspect = asp_, GL_AllPageDisplayMode = allPage_;
-        memcpy(GL_MEConfigType, cfg_, sizeof cfg_);
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        restore();
         BA_SetDefaultButton(0);
         Register_FreeAll();
     }
-
-private:
-    int swr_, d3_, sub_, ref_, fmt_, asp_, allPage_;
-    int cfg_[4], assign_[4], mainSub_[4];
 };
 
 // M/E-1 runs multi program 2 with its one panel row on the given side (0 main, 1 sub).

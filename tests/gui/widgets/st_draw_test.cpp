@@ -9,6 +9,7 @@
 #include "base/device.h"
 #include "app/tally.h"
 #include "draw/graphics.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
@@ -268,25 +269,20 @@ PageRecord stPage(PageId id, StatusDef* def)
     return {id, {"Misc"}, {{OBJ_ST, def, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0};
 }
 
-class StatusDrawTest : public PageObjectTest {
+class StatusDrawTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install({stPage(P_GENERIC, st_look_generic), stPage(P_CENTRE, st_look_centre),
                  stPage(P_COMBINER, st_look_combiner)});
         ST_ResetState();
-        memcpy(savedModel_, GL_FxuModel, sizeof savedModel_);
-        memcpy(savedModelDP_, GL_FxuModelDP, sizeof savedModelDP_);
-        savedFxuMax_ = SYS_MyFxuMax;
+        keep(GL_FxuModel, GL_FxuModelDP, SYS_MyFxuMax);
         clear();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        leaveThenRestore();
         ST_ResetState();
-        memcpy(GL_FxuModel, savedModel_, sizeof savedModel_);
-        memcpy(GL_FxuModelDP, savedModelDP_, sizeof savedModelDP_);
-        SYS_MyFxuMax = savedFxuMax_;
     }
     static void clear() { TDL_FillRect(0, 0, 799, 599, kBack); }
     // Shows the page on a known background with every pane drawn once.
@@ -315,7 +311,6 @@ protected:
         return n;
     }
 
-    int savedModel_[2] = {}, savedModelDP_[4] = {}, savedFxuMax_ = 0;
 };
 
 TEST(StatusSplitTest, LongTextsBreakAtAnEarlyBlankOrAfterFourCharacters)

@@ -11,6 +11,7 @@
 
 #include "base/device.h"
 #include "app/tally.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
@@ -31,7 +32,7 @@ PageRecord stPage(PageId id, const char* name, const StatusDef* def)
     return {id, {name}, {{OBJ_ST, (void*)def, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0};
 }
 
-class FxuStatusTest : public PageObjectTest {
+class FxuStatusTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -40,20 +41,17 @@ protected:
         ST_ResetState();
         ST_FxuInstallTables();
         GlobalTally_Reset();
-        savedModel_ = GL_FxuModel[0];
-        savedType_ = SYS_RefSwrType;
+        keep(GL_FxuModel[0], SYS_RefSwrType);
         GL_FxuModel[0] = 0;
         SYS_RefSwrType = 0;
         TDL_FillRect(0, 0, 799, 599, kBack);
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         ST_ResetState();
         ST_ResetDrawerHooks();
         GlobalTally_Reset();
-        GL_FxuModel[0] = savedModel_;
-        SYS_RefSwrType = savedType_;
     }
     static StatusPane* cell(int w = 100, int h = 90)
     {
@@ -79,7 +77,6 @@ protected:
         EXPECT_TRUE(got == screenRect(x1, y1, x2, y2)) << what;
     }
 
-    int savedModel_ = 0, savedType_ = 0;
 };
 
 // The view pane by hand: header, group name and the three lines.

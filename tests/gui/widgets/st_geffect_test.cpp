@@ -11,6 +11,7 @@
 
 #include "base/device.h"
 #include "app/tally.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
@@ -31,7 +32,7 @@ PageRecord stPage(PageId id, const StatusDef* def)
     return {id, {"Misc"}, {{OBJ_ST, (void*)def, 0}, {OBJ_PC, &recorder(), 0}, {0, nullptr, 0}}, 0};
 }
 
-class GlobalEffectTest : public PageObjectTest {
+class GlobalEffectTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -40,20 +41,17 @@ protected:
         ST_ResetState();
         GE_ForgetPanes();
         GlobalTally_Reset();
-        memcpy(savedModel_, GL_FxuModel, sizeof savedModel_);
+        keep(GL_FxuModel, SYS_MyFxuMax);
         GL_FxuModel[0] = GL_FxuModel[1] = 0;
-        savedFxuMax_ = SYS_MyFxuMax;
         SYS_MyFxuMax = 4;
         TDL_FillRect(0, 0, 799, 599, kBack);
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         ST_ResetState();
         GE_ForgetPanes();
         GlobalTally_Reset();
-        memcpy(GL_FxuModel, savedModel_, sizeof savedModel_);
-        SYS_MyFxuMax = savedFxuMax_;
     }
     // A pane of w x h at (100, 75) with values by slot; slot 0 holds "false" unless given.
     static StatusPane* pane(std::vector<std::pair<int, const char*>> values, int w = 100, int h = 90)
@@ -85,7 +83,6 @@ protected:
         SYS_CombineCh[from + 2] = K;
     }
 
-    int savedModel_[2] = {}, savedFxuMax_ = 0;
 };
 
 TEST(GlobalEffectCodes, CombineTextsAndCodesOfFourChannels)

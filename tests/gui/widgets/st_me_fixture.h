@@ -1,6 +1,6 @@
 #pragma once
 // The M/E status drawers' tests: kw4 started on a test page table, the switches the drawers
-// read saved and put back, panes filled by hand, and what a drawer drew compared with the
+// read kept and put back, panes filled by hand, and what a drawer drew compared with the
 // same pane drawn by the generic routines it is expected to use.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "app/page.h"
 #include "app/tally.h"
 #include "draw/graphics.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
@@ -35,7 +36,7 @@ inline const char* const* names(const char* a, const char* b, const char* c)
     return keep.back().data();
 }
 
-class MeStatusTest : public PageObjectTest {
+class MeStatusTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -43,34 +44,16 @@ protected:
         ST_ForgetRemembered();
         install(pages());
         ST_ResetState();
-        saved_.refType = SYS_RefSwrType;
-        saved_.frameRate = SYS_FrameRate;
-        memcpy(saved_.combine, SYS_Combine, sizeof saved_.combine);
-        memcpy(saved_.combineCh, SYS_CombineCh, sizeof saved_.combineCh);
-        memcpy(saved_.combineDP, SYS_CombineDP, sizeof saved_.combineDP);
-        memcpy(saved_.xptV, SYS_XptAssignV, sizeof saved_.xptV);
-        memcpy(saved_.xptK, SYS_XptAssignK, sizeof saved_.xptK);
-        saved_.keyTrans[0] = SYS_KeyTransitionME1, saved_.keyTrans[1] = SYS_KeyTransitionME2;
-        saved_.keyTrans[2] = SYS_KeyTransitionME3, saved_.keyTrans[3] = SYS_KeyTransitionPP;
-        memcpy(saved_.procStatus, GL_ProcStatus, sizeof saved_.procStatus);
+        keep(SYS_RefSwrType, SYS_FrameRate, SYS_Combine, SYS_CombineCh, SYS_CombineDP, SYS_XptAssignV, SYS_XptAssignK,
+             SYS_KeyTransitionME1, SYS_KeyTransitionME2, SYS_KeyTransitionME3, SYS_KeyTransitionPP, GL_ProcStatus);
         SYS_RefSwrType = 0;
         SYS_FrameRate = 30;
         clearScreen();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        leaveThenRestore();
         ST_ResetState();
-        SYS_RefSwrType = saved_.refType;
-        SYS_FrameRate = saved_.frameRate;
-        memcpy(SYS_Combine, saved_.combine, sizeof saved_.combine);
-        memcpy(SYS_CombineCh, saved_.combineCh, sizeof saved_.combineCh);
-        memcpy(SYS_CombineDP, saved_.combineDP, sizeof saved_.combineDP);
-        memcpy(SYS_XptAssignV, saved_.xptV, sizeof saved_.xptV);
-        memcpy(SYS_XptAssignK, saved_.xptK, sizeof saved_.xptK);
-        SYS_KeyTransitionME1 = saved_.keyTrans[0], SYS_KeyTransitionME2 = saved_.keyTrans[1];
-        SYS_KeyTransitionME3 = saved_.keyTrans[2], SYS_KeyTransitionPP = saved_.keyTrans[3];
-        memcpy(GL_ProcStatus, saved_.procStatus, sizeof saved_.procStatus);
     }
     // The page rows the test shows; none by default.
     virtual std::vector<PageRecord> pages() { return {}; }
@@ -147,14 +130,6 @@ protected:
             Status[i].dirty = 1;
         h_.pass();
     }
-
-    struct Saved {
-        int refType, frameRate;
-        int combine[8], combineCh[8], combineDP[4][2];
-        int xptV[128], xptK[128];
-        int keyTrans[4];
-        int procStatus[7];
-    } saved_{};
 };
 
 }  // namespace mefix

@@ -2,6 +2,7 @@
 // video process lines, priorities, key assignment and its grey-out, the clip-transition panes
 // with a clip of the frame-memory model, the shaded bar, the touch rules of the clip panes and
 // the redraw mark of the global handler.
+#include "gui/page_fixture.h"
 #include "services/fmmodel.h"
 #include "st_me_fixture.h"
 #include "util/alloc.h"
@@ -27,8 +28,7 @@ protected:
         MeStatusTest::SetUp();
         at(0x12710000, kM2Misc);
         FMCtrl_InitClipStillList();
-        savedRegMax_ = SYS_FmemRegMax;
-        savedReg_ = FmemReg;
+        kept_.keep(SYS_FmemRegMax, FmemReg);
         SYS_FmemRegMax = 4;
         FmemReg = (FmemRegRecord*)GDL_Calloc(4, sizeof(FmemRegRecord));
     }
@@ -36,8 +36,7 @@ protected:
     {
         FMCtrl_InitClipStillList();
         GDL_Free(FmemReg);
-        FmemReg = savedReg_;
-        SYS_FmemRegMax = savedRegMax_;
+        kept_.restore();
         MeStatusTest::TearDown();
     }
     // A clip of `frames` main frames, all of register 0 named "Mclip0001".
@@ -72,8 +71,7 @@ protected:
             st_drw_under_strings(q, text, 0);
         };
     }
-    int savedRegMax_ = 0;
-    FmemRegRecord* savedReg_ = nullptr;
+    pagefix::Kept kept_;
 };
 
 TEST_F(MeMiscStatusTest, TransitionTypesAndRates)

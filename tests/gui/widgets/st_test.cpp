@@ -12,6 +12,7 @@
 #include "base/device.h"
 #include "util/log.h"
 #include "util/syspath.h"
+#include "gui/page_fixture.h"
 #include "widget_fixture.h"
 #include "widgets/rows.h"
 #include "widgets/st_draw.h"
@@ -122,9 +123,9 @@ void fxuDualLink(bool on)
     DEV_Fxu[0].function[129] = on;
 }
 
-class StatusTest : public PageObjectTest {
+class StatusTest : public pagefix::PageFixture {
 protected:
-    StatusTest() : PageObjectTest(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
+    StatusTest() : PageFixture(Kw4Harness::defaultIni() + "LogFileName=yes\n") {}
     void SetUp() override
     {
         for (int i = 0; i < 21; ++i) {
@@ -140,24 +141,15 @@ protected:
         StatusDrawerHooks h{st_fxu_ls, st_fxu_gs, st_fxu_lt, st_fxu_gt, bkgdDraw, clipDraw, st_sel};
         ST_SetDrawerHooks(&h);
         memset(g_draws, 0, sizeof g_draws);
-        savedSwrType_ = SYS_RefSwrType;
-        savedFmem_ = SYS_FmemV6;
-        memcpy(savedProc_, GL_ProcStatus, sizeof savedProc_);
-        savedFxuMax_ = SYS_MyFxuMax;
-        savedMyFxu_ = DEV_MyFxu[0];
+        keep(SYS_RefSwrType, SYS_FmemV6, GL_ProcStatus, SYS_MyFxuMax, DEV_MyFxu[0]);
         savedLevel_ = Log_GetLevel();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        leaveThenRestore();
         ST_ResetDrawerHooks();
         ST_ResetState();
-        SYS_RefSwrType = savedSwrType_;
-        SYS_FmemV6 = savedFmem_;
-        memcpy(GL_ProcStatus, savedProc_, sizeof savedProc_);
         DEV_Fxu[0].function[129] = 0;
-        SYS_MyFxuMax = savedFxuMax_;
-        DEV_MyFxu[0] = savedMyFxu_;
         Log_SetLevel(savedLevel_);
     }
     static int count(const std::string& line)
@@ -174,8 +166,7 @@ protected:
     }
     static void mode(const char* value) { tally(kMode, value); }
 
-    int savedSwrType_ = 0, savedFmem_ = 0, savedProc_[7] = {}, savedFxuMax_ = 0, savedLevel_ = 0;
-    DeviceRecord* savedMyFxu_ = nullptr;
+    int savedLevel_ = 0;
 };
 
 TEST_F(StatusTest, SharedPathsAreAddedOnceReadOncePanesReadAndNeverRemoved)
@@ -640,7 +631,7 @@ TEST_F(StatusTest, NullCreateEmptiesTheSetAndClearsTheModeStatus)
 
 // Every pane table of the program: each table of the page table at the first page that shows
 // it, and the effects-unit tables the mode status picks, on an effects-unit page.
-class StatusPairingTest : public PageObjectTest {
+class StatusPairingTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -648,24 +639,13 @@ protected:
         ST_ResetState();
         ST_MeDrawers_Install();
         ST_FxuInstallTables();
-        savedSwrType_ = SYS_RefSwrType;
-        savedFmem_ = SYS_FmemV6;
-        memcpy(savedProc_, GL_ProcStatus, sizeof savedProc_);
-        savedFxuMax_ = SYS_MyFxuMax;
-        savedMyFxu_ = DEV_MyFxu[0];
-        savedFlag_ = DEV_Fxu[0].function[129];
+        keep(SYS_RefSwrType, SYS_FmemV6, GL_ProcStatus, SYS_MyFxuMax, DEV_MyFxu[0], DEV_Fxu[0].function[129]);
     }
     void TearDown() override
     {
         ST_Create(nullptr, 0);
         ST_ResetState();
-        SYS_RefSwrType = savedSwrType_;
-        SYS_FmemV6 = savedFmem_;
-        memcpy(GL_ProcStatus, savedProc_, sizeof savedProc_);
-        SYS_MyFxuMax = savedFxuMax_;
-        DEV_MyFxu[0] = savedMyFxu_;
-        DEV_Fxu[0].function[129] = savedFlag_;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     struct Use {
         const StatusDef* table;
@@ -722,8 +702,6 @@ protected:
         }
         return out;
     }
-    int savedSwrType_ = 0, savedFmem_ = 0, savedProc_[7] = {}, savedFxuMax_ = 0, savedFlag_ = 0;
-    DeviceRecord* savedMyFxu_ = nullptr;
 };
 
 TEST_F(StatusPairingTest, EveryTableRemovesExactlyWhatItAddedUnderEverySetting)

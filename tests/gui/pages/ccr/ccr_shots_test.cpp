@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "app/status.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_misc_keyassign.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr const char* kWrite = "KW4_CCR_WRITE_REFERENCE";
 typedef std::vector<std::pair<const char*, const char*>> Tallies;
 
-class CcrShotTest : public PageObjectTest {
+class CcrShotTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -33,15 +34,14 @@ protected:
                 rows.push_back(*r);
         install(rows);
         KeyAssign_ResetState();
-        saved_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
         SYS_RefSwrType = 1;
     }
     void TearDown() override
     {
         if (GetWindow())
             CloseWindow();
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_;
+        PageFixture::TearDown();
         KeyAssign_ResetState();
         Status_Reset();  // the Key Assign shot sets M/E-2 to multi program 2
     }
@@ -57,7 +57,6 @@ protected:
     }
     void click(int x, int y) { pagejump::click(h_, x, y); }
     void jump(const char* digits) { pagejump::jump(h_, digits); }
-    int saved_ = 0;
 };
 
 const Tallies kCcr1Input = {

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/ccr/ccr_frame.h"
 #include "pages/pagegroups.h"
@@ -78,13 +79,12 @@ std::vector<std::string> wholeUnityReads(const std::string& ccr, const std::stri
     return v;
 }
 
-class CcrTest : public PageObjectTest {
+class CcrTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(ccrRows());
-        savedModel_ = SYS_RefSwrType;
-        saved3D_ = SYS_3DMode;
+        keep(SYS_RefSwrType, SYS_3DMode);
         SYS_RefSwrType = 1;
         SYS_3DMode = 0;
     }
@@ -93,9 +93,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         Ccr_PaneID = 0;
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = savedModel_;
-        SYS_3DMode = saved3D_;
+        PageFixture::TearDown();
     }
     void press(int id)
     {
@@ -130,7 +128,6 @@ protected:
         h_.pass();
     }
     static bool disabled(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
-    int savedModel_ = 0, saved3D_ = 0;
 };
 
 TEST_F(CcrTest, RowsCoverEverySectionOfBothCorrectorsWithTheirNames)

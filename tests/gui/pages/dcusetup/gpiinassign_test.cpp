@@ -12,6 +12,7 @@
 #include "base/device.h"
 #include "base/setupmenu.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -29,7 +30,7 @@ const std::string kPath = "Engineering Setup@DCU@GPI Input Assign@";
 const std::string kLocal = "LOCAL@Engineering Setup@DCU@GPI Input Assign@";
 using Lines = std::vector<std::string>;
 
-class DcuGpiInPage : public PageObjectTest {
+class DcuGpiInPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -37,17 +38,14 @@ protected:
         for (const PageRecord* r = PageRows_DcuGpiInput; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        savedLock_ = SetupLock;
-        savedType_ = SYS_TargetSwrType;
+        keep(SetupLock, SYS_TargetSwrType);
         SYS_TargetSwrType = 128;
         DcuGpiNowline1 = 0;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_TargetSwrType = savedType_;
+        PageFixture::TearDown();
         DcuGpiNowline1 = 0;
         dcu_gpiinput_get_actlist("_LEVEL", "SCU1", 128, nullptr, nullptr);
     }
@@ -99,8 +97,6 @@ protected:
                 return i;
         return -1;
     }
-    SetupLockRecord savedLock_;
-    int savedType_ = 0;
 };
 
 // The page's own paths (not the frame's, the buttons' or the knobs').

@@ -24,14 +24,11 @@ const std::string kLocal = "LOCAL@Engineering Setup@DCU@Input Config@";
 const std::string kDcu1 = "Engineering Setup@DCU1@Input Config@", kDcu2 = "Engineering Setup@DCU2@Input Config@";
 using namespace dcuportconf_test;
 
-class DcuInConfPage : public PageObjectTest {
+class DcuInConfPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_DcuInputConfig; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_DcuInputConfig}));
         NowDCU = 1;
         GPIListSt = 1;
         DcuFrom[0] = DcuTo[0] = DcuPort[0] = DcuFrom[1] = DcuTo[1] = DcuPort[1] = DcuGPIIn = 0;
@@ -39,11 +36,11 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         NowDCU = 1;
         GPIListSt = 1;
     }
-    static void press(const std::string& suffix, const char* value) { dcuportconf_test::press(kLocal + suffix, value); }
+    static void press(const std::string& suffix, const std::string& value) { PageFixture::press(kLocal + suffix, value); }
 };
 
 // Entering adds the 102 ports of each DCU; leaving removes the same 204 paths.
@@ -96,19 +93,19 @@ TEST_F(DcuInConfPage, PortTalliesMoveTheGpiInputsPorts)
 TEST_F(DcuInConfPage, RangeAndGpiModesSendTheirLines)
 {
     enter(DCUINCONF_PAGE);
-    knob(1, 10);
-    knob(2, 12);
+    turn(1, 10);
+    turn(2, 12);
     Net_TestReset();
     press("Parallel Input Assign@No Assign", "*");
     EXPECT_EQ(puts(), (Lines{kDcu1 + "10#0xFF", kDcu1 + "11#0xFF", kDcu1 + "12#0xFF"}));
-    knob(1, 20);  // the start passes the end: the end follows
+    turn(1, 20);  // the start passes the end: the end follows
     EXPECT_EQ(DcuTo[0], 19);
     press("Parallel Input Assign@GPI Input", "*");
     ASSERT_EQ(GPIListSt, 0);
     EXPECT_EQ(LS_GetNData(2), 50);
     press("DCU Select", "DCU2");
-    knob(1, 5);
-    knob(3, 7);
+    turn(1, 5);
+    turn(3, 7);
     Net_TestReset();
     press("GPI Input Set", "*");
     EXPECT_EQ(puts(), (Lines{kDcu2 + "5#0x07"}));

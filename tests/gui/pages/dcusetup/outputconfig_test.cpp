@@ -35,23 +35,20 @@ void dcuOutConfResetState()
     DcuGPIOut = 0;
 }
 
-class DcuOutConfPage : public PageObjectTest {
+class DcuOutConfPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_DcuOutputConfig; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_DcuOutputConfig}));
         dcuOutConfResetState();
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         dcuOutConfResetState();
     }
-    static void press(const std::string& suffix, const char* value) { dcuportconf_test::press(kLocal + suffix, value); }
+    static void press(const std::string& suffix, const std::string& value) { PageFixture::press(kLocal + suffix, value); }
     // The selected rows of list 1 (0-based), first to last.
     static std::vector<int> selected()
     {
@@ -140,7 +137,7 @@ TEST_F(DcuOutConfPage, RangeKnobsKeepTheRangeInOrder)
     };
     for (const auto& t : turns) {
         SCOPED_TRACE("knob " + std::to_string(t.knob) + " at " + std::to_string(t.value));
-        knob(t.knob, t.value);
+        turn(t.knob, t.value);
         const std::vector<int> sel = selected();
         ASSERT_FALSE(sel.empty());
         EXPECT_EQ(sel.front(), t.from);
@@ -148,9 +145,9 @@ TEST_F(DcuOutConfPage, RangeKnobsKeepTheRangeInOrder)
         EXPECT_EQ(sel.size(), (size_t)(t.to - t.from + 1));
         EXPECT_EQ(LS_GetNowLine(1), t.from);
     }
-    knob(1, 3);  // slot 3 port 1 to slot 3 port 3: rows 55 to 57
-    knob(2, 1);
-    knob(3, 3);
+    turn(1, 3);  // slot 3 port 1 to slot 3 port 3: rows 55 to 57
+    turn(2, 1);
+    turn(3, 3);
     Net_TestReset();
     press("Parallel Output Assign@No Assign", "*");
     EXPECT_EQ(puts(), (Lines{kDcu1 + "55#0xFF", kDcu1 + "56#0xFF", kDcu1 + "57#0xFF"}));
@@ -163,9 +160,9 @@ TEST_F(DcuOutConfPage, RangeKnobsKeepTheRangeInOrder)
 TEST_F(DcuOutConfPage, DcuSelectAndGpiModeSendTheirLines)
 {
     enter(DCUOUTCONF_PAGE);
-    knob(1, 4);
-    knob(3, 4);
-    knob(4, 2);  // DCU1 rows 109 to 110
+    turn(1, 4);
+    turn(3, 4);
+    turn(4, 2);  // DCU1 rows 109 to 110
     press("DCU Select", "DCU2");
     EXPECT_EQ(selected(), (std::vector<int>{0}));
     SendMessage(LMSG_LISTSEL, 1, 60, 0, 0);  // slot 3 port 7
@@ -176,12 +173,12 @@ TEST_F(DcuOutConfPage, DcuSelectAndGpiModeSendTheirLines)
     press("Parallel Output Assign@GPI Output", "*");
     ASSERT_EQ(GPIOutListSt, 0);
     EXPECT_EQ(LS_GetNData(2), DCUGPIOUT_OUTPUTS);
-    knob(5, 12);
+    turn(5, 12);
     Net_TestReset();
     press("GPI Output Set", "*");
     EXPECT_EQ(puts(), (Lines{kDcu2 + "61#0x0C"}));
-    knob(1, 6);
-    knob(2, 54);
+    turn(1, 6);
+    turn(2, 54);
     SendMessage(LMSG_LISTSEL, 2, 49, 0, 0);
     press("GPI Output Set", "*");
     press("Parallel Output Assign@No Assign", "*");  // not in GPI mode

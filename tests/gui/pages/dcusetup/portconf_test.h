@@ -1,9 +1,10 @@
 #pragma once
-// What the DCU port configuration page tests share: pressing a page button, turning a knob,
-// reading a list cell and the lines the page sent.
+// What the DCU port configuration page tests share: reading a list cell and the lines the page
+// sent.
 #include <string>
 #include <vector>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "widgets/ls.h"
@@ -12,11 +13,6 @@ namespace dcuportconf_test {
 
 using Lines = std::vector<std::string>;
 
-inline void press(const std::string& path, const char* value)
-{
-    SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
-}
-inline void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
 inline std::string cell(int list, int column, int row)
 {
     const char* t = LS_GetData(list, column, row);

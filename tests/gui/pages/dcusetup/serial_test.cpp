@@ -11,6 +11,7 @@
 
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -42,7 +43,7 @@ std::string statusOf(std::initializer_list<std::pair<int, int>> ports, int count
     return out;
 }
 
-class DcuSerialPage : public PageObjectTest {
+class DcuSerialPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -50,18 +51,16 @@ protected:
         for (const PageRecord* r = PageRows_DcuSerial; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        savedLock_ = SetupLock;
+        keep(SetupLock);
         Serial_NowDCU = 0;
         Serial_NowPortAssign[0] = Serial_NowPortAssign[1] = 0;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
+        PageFixture::TearDown();
         Serial_NowDCU = 0;
     }
-    static void tally(const std::string& path, const std::string& value) { PageObjectTest::tally(path.c_str(), value.c_str()); }
     // Enters the page with no port listed on either unit (the list copies outlive the page).
     void enterEmpty()
     {
@@ -70,16 +69,8 @@ protected:
         tally(kDcu2 + "Active Status", statusOf({}));
         Net_TestReset();
     }
-    static void press(const std::string& suffix, const char* value)
-    {
-        const std::string path = kLocal + suffix;
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value, 0, 0);
-    }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
+    static void press(const std::string& suffix, const std::string& value) { PageFixture::press(kLocal + suffix, value); }
+    static void touch(int list, int row) { touchRow(list, row); }
     static void turn(int knob, int value) { SendMessage(LMSG_KNOBVAR, knob, value, 0, 0); }
     static std::string cell(int column, int row)
     {
@@ -113,7 +104,6 @@ protected:
         tally(dcu + "SCU Select@" + std::to_string(n), scu);
         tally(dcu + "Name Set@" + std::to_string(n), name);
     }
-    SetupLockRecord savedLock_;
 };
 
 TEST_F(DcuSerialPage, ListsThePortsTheActiveStatusNames)

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "support/buttons.h"
 #include "gui/widgets/widget_fixture.h"
@@ -32,17 +33,13 @@ const std::string kVdcpLocal = kLocal + "DDR VDCP Setting@";
 const char* const kStatus = "0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
 using Lines = std::vector<std::string>;
 
-class DcuSerialDevPage : public PageObjectTest {
+class DcuSerialDevPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_DcuSerial, PageRows_DcuPbus, PageRows_DcuSerialDev})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        savedPanel_ = DEV_MyPnl[0];
+        install(pagefix::rowsOf({PageRows_DcuSerial, PageRows_DcuPbus, PageRows_DcuSerialDev}));
+        keep(SetupLock, DEV_MyPnl[0]);
+        savedLock_ = SetupLock;  // each case of a test starts from it
         panel_ = DeviceRecord{};
         panel_.frame_rate = 29.97;
         DEV_MyPnl[0] = &panel_;
@@ -52,22 +49,11 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        DEV_MyPnl[0] = savedPanel_;
+        PageFixture::TearDown();
         Serial_NowDCU = 0;
     }
-    static void tally(const std::string& path, const std::string& value) { PageObjectTest::tally(path.c_str(), value.c_str()); }
-    static void press(const std::string& path, const std::string& value = "*")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg)value.c_str(), 0, 0);
-    }
-    static void touch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
-    static void turn(int knob, int value) { SendMessage(LMSG_KNOBVAR, knob, value, 0, 0); }
+    static void press(const std::string& path, const std::string& value = "*") { PageFixture::press(path, value); }
+    static void touch(int list, int row) { touchRow(list, row); }
     static const KnobRecord* knob(int id)
     {
         for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
@@ -115,7 +101,6 @@ protected:
     }
     SetupLockRecord savedLock_{};
     DeviceRecord panel_{};
-    DeviceRecord* savedPanel_ = nullptr;
 };
 
 const PageRecord* rowOf(int32_t id)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/ini.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/diag/autoexec.h"
 #include "pages/macros/mmrecord.h"
@@ -19,7 +20,7 @@ namespace {
 
 const char kMedium[] = "/mnt/usb/usb1";
 
-class SvcAutoExecTest : public PageObjectTest {
+class SvcAutoExecTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -28,14 +29,13 @@ protected:
         GL_USB_AutoScan = 0;
         snprintf(GL_ImportDataPath, sizeof GL_ImportDataPath, "%s", kMedium);
         GL_MenuMacroUnrestrict = 0;
-        savedLoad_ = GL_ContinuousLoad;
+        keep(GL_ContinuousLoad);
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         AutoExec_Reset();
         GL_MenuMacroUnrestrict = 0;
-        GL_ContinuousLoad = savedLoad_;
     }
     void file(const std::string& text) { h_.root().write(std::string(kMedium) + "/autoexec.txt", text); }
     void button(const char* item)
@@ -44,7 +44,6 @@ protected:
     }
     // The raw lines queued so far, in order.
     static std::vector<std::string> raws() { return queued("raw "); }
-    int savedLoad_ = 0;
 };
 
 }  // namespace

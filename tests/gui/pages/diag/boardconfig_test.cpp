@@ -40,9 +40,7 @@ class BoardConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        memcpy(procStatus_, GL_ProcStatus, sizeof procStatus_);
-        memcpy(swrNames_, SYS_SwrName, sizeof swrNames_);
-        memcpy(fxuNames_, SYS_FxuName, sizeof fxuNames_);
+        kept_.keep(GL_ProcStatus, SYS_SwrName, SYS_FxuName);
         h_.start();
         GL_InitProgress = 0;
         closeAll();
@@ -53,9 +51,7 @@ protected:
         closeAll();
         CreatePage(0x00110000);
         h_.pass();
-        memcpy(GL_ProcStatus, procStatus_, sizeof procStatus_);
-        memcpy(SYS_SwrName, swrNames_, sizeof swrNames_);
-        memcpy(SYS_FxuName, fxuNames_, sizeof fxuNames_);
+        kept_.restore();
         Net_Shutdown();
     }
     // SWR1 and SWR2 on my panel 1, FXU1 and FXU2 on SWR1, FXU3 and FXU4 on SWR2; a device of
@@ -157,8 +153,7 @@ protected:
 
     Kw4Harness h_;
     diagfix::SavedDevices saved_;
-    int procStatus_[7];
-    char swrNames_[DEV_NAMES][16], fxuNames_[DEV_NAMES][16];
+    pagefix::Kept kept_;
     size_t seen_ = 0;
 };
 

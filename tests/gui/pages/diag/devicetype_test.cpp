@@ -33,8 +33,7 @@ protected:
         DEV_MyFxu[0] = &DEV_Fxu[0];
         DEV_MyFxu[1] = &DEV_Fxu[1];
         SYS_MyFxuMax = 2;
-        memcpy(fxuModel_, GL_FxuModel, sizeof fxuModel_);
-        refFxu_ = SYS_RefFxuType, target_ = SYS_TargetSwrType;
+        kept_.keep(GL_FxuModel, SYS_RefFxuType, SYS_TargetSwrType);
         SYS_RefPnlType = 512, SYS_RefSwrType = 1, SYS_RefFxuType = 1;
         DeviceType_Reset();
         Net_TestReset();
@@ -42,8 +41,7 @@ protected:
     void TearDown() override
     {
         ServicePageTest::TearDown();
-        memcpy(GL_FxuModel, fxuModel_, sizeof fxuModel_);
-        SYS_RefFxuType = refFxu_, SYS_TargetSwrType = target_;
+        kept_.restore();
         DeviceType_Reset();
         Net_TestReset();
     }
@@ -67,8 +65,7 @@ protected:
     }
 
     diagfix::SavedDevices saved_;
-    int fxuModel_[2];
-    int refFxu_ = 0, target_ = 0;
+    pagefix::Kept kept_;
 };
 
 TEST_F(DeviceTypePageTest, TypeButtonsAreUsableOnlyAfterOpeningsInARow)

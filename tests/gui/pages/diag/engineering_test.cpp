@@ -57,9 +57,8 @@ protected:
         SYS_PnlAssign[1][0] = 1, SYS_PnlAssign[1][1] = 2;
         SYS_SwrAssign[1][0] = 1, SYS_SwrAssign[1][1] = 2, SYS_SwrAssign[1][2] = 0, SYS_SwrAssign[1][3] = 0;
         SYS_SwrAssign[2][0] = 3, SYS_SwrAssign[2][1] = 0;
-        dualProc_ = SYS_DualProc;
+        kept_.keep(SYS_DualProc, GL_ImportDataPath);
         SYS_DualProc = 0;
-        strcpy(import_, GL_ImportDataPath);
         // Lines that earlier tests left queued on the link that never came up.
         Net_TestReset();
     }
@@ -67,8 +66,7 @@ protected:
     {
         closeAll();
         CreatePage(0x00110000);
-        SYS_DualProc = dualProc_;
-        strcpy(GL_ImportDataPath, import_);
+        kept_.restore();
         Net_TestReset();
         // The version fetches that no daemon answered: their access lamp would stay lit.
         File_Reset();
@@ -99,8 +97,7 @@ protected:
 
     Kw4Harness h_;
     diagfix::SavedDevices saved_;
-    int dualProc_ = 0;
-    char import_[256];
+    pagefix::Kept kept_;
 };
 
 TEST_F(EngMenuTest, RowsFollowTheAssignmentAndEachScannedDeviceIsAsked)

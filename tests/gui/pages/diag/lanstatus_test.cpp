@@ -53,12 +53,8 @@ protected:
         GL_InitProgress = 0;
         closeAll();
         h_.pass();
-        memcpy(myAll_, DEV_MyAll, sizeof myAll_);
-        myAllMax_ = SYS_MyAllMax;
-        memcpy(proc_, GL_ProcStatus, sizeof proc_);
-        demo_ = GL_DIAG_MENU_DEMO;
+        kept_.keep(DEV_MyAll, SYS_MyAllMax, GL_ProcStatus, GL_DIAG_MENU_DEMO, GL_ScreenSaverInterval);
         // The diagram runs for tens of seconds of the fake clock: no screen saver may take over.
-        saver_ = GL_ScreenSaverInterval;
         GL_ScreenSaverInterval = 0;
         install({1, 2, false, 512});
         Net_TestReset();
@@ -68,11 +64,7 @@ protected:
         closeAll();
         CreatePage(0x00110000);
         h_.pass();
-        memcpy(DEV_MyAll, myAll_, sizeof myAll_);
-        SYS_MyAllMax = myAllMax_;
-        memcpy(GL_ProcStatus, proc_, sizeof proc_);
-        GL_DIAG_MENU_DEMO = demo_;
-        GL_ScreenSaverInterval = saver_;
+        kept_.restore();
         LanStatus_Preset();
         Net_TestReset();
         // The version fetches that no daemon answered: their access lamp would stay lit.
@@ -164,11 +156,7 @@ protected:
 
     Kw4Harness h_;
     diagfix::SavedDevices saved_;
-    DeviceRecord* myAll_[3 * DEV_MAX];
-    int myAllMax_ = 0;
-    int proc_[7];
-    int demo_ = 0;
-    int saver_ = 0;
+    pagefix::Kept kept_;
 };
 
 TEST_F(LanStatusTest, EntryListsMyDevicesAsksTheirEthernetAndFetchesTheirVersions)

@@ -33,7 +33,7 @@ protected:
         h_.pass();
         Maintenance_Preset();
         MaintLists_Reset();
-        devNp_ = DEV_np;
+        kept_.keep(DEV_np);
         DEV_np = -1;
     }
     void TearDown() override
@@ -44,7 +44,7 @@ protected:
         Maintenance_Preset();
         MaintLists_Reset();
         Net_TestReset();
-        DEV_np = devNp_;
+        kept_.restore();
     }
     // PNL1 mine, with SWR1, SWR2 and FXU1 where their model is not -1; the tables emptied.
     void install(const MaintModels& m)
@@ -96,7 +96,7 @@ protected:
 
     Kw4Harness h_;
     diagfix::SavedDevices saved_;
-    int devNp_ = -1;
+    pagefix::Kept kept_;
 };
 
 }  // namespace maintfix

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/page.h"
+#include "gui/page_fixture.h"
 #include "app/startup.h"
 #include "base/message.h"
 #include "base/page.h"
@@ -23,7 +24,7 @@ class DiagOnlineManualTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        pageNum_ = usersguide_pagenum;
+        kept_.keep(usersguide_pagenum);
         h_.start();
         GL_InitProgress = 0;
         closePanes();
@@ -36,7 +37,7 @@ protected:
         CreatePage(0x00110000);
         // Leaving the viewer keeps its page for the next opening: the viewer's tests start
         // from the page they expect.
-        usersguide_pagenum = pageNum_;
+        kept_.restore();
     }
     static void closePanes()
     {
@@ -57,7 +58,7 @@ protected:
     }
 
     Kw4Harness h_;
-    int pageNum_ = 1;
+    pagefix::Kept kept_;
 };
 
 TEST_F(DiagOnlineManualTest, ExecuteViewerOpensTheViewerOnlyWhenTheOpenedFileIsThere)

@@ -35,13 +35,13 @@ protected:
     void SetUp() override
     {
         ServicePageTest::SetUp();
-        saved_ = selected_sel_idx;
+        kept_.keep(selected_sel_idx);
         selected_sel_idx = 0;
     }
     void TearDown() override
     {
         ServicePageTest::TearDown();
-        selected_sel_idx = saved_;
+        kept_.restore();
     }
     void enter() { show(SERVICELIST_PAGE); }
     static const KnobRecord* knob()
@@ -51,7 +51,7 @@ protected:
                 return &Knob[i];
         return nullptr;
     }
-    int saved_ = 0;
+    pagefix::Kept kept_;
 };
 
 TEST_F(ServiceListPageTest, EveryRowNamesABuiltPageOrOneKnownUnbuiltWithItsTexts)

@@ -36,7 +36,7 @@ protected:
             h_.root().installTool(tool);
         h_.root().mkdir(kMedium);
         h_.root().mkdir("/var/tmp");
-        strcpy(import_, GL_ImportDataPath);
+        kept_.keep(GL_ImportDataPath);
         strcpy(GL_ImportDataPath, kMedium);
         Net_TestReset();
         File_Reset();
@@ -44,7 +44,7 @@ protected:
     void TearDown() override
     {
         ServicePageTest::TearDown();
-        strcpy(GL_ImportDataPath, import_);
+        kept_.restore();
         Net_TestReset();
         File_Reset();
     }
@@ -120,7 +120,7 @@ protected:
         return p && p->data[BOX_TEXT] ? (const char*)p->data[BOX_TEXT] : "";
     }
 
-    char import_[256];
+    pagefix::Kept kept_;
     long capacity_ = 20000;
     unsigned job_ = 800;
 };

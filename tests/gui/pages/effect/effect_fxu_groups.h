@@ -8,6 +8,7 @@
 
 #include "base/device.h"
 #include "draw/region.h"
+#include "gui/page_fixture.h"
 
 namespace effgroups {
 
@@ -21,11 +22,7 @@ public:
                 s.push_back(c->state);
             states_.push_back(s);
         }
-        model_ = GL_FxuModel[0];
-        swr_ = DEV_MySwr[0];
-        max_ = SYS_MySwrMax;
-        fn_ = DEV_Swr[0].function[26];
-        fn3g_ = DEV_Swr[0].function[31];
+        kept_.keep(GL_FxuModel[0], DEV_MySwr[0], SYS_MySwrMax, DEV_Swr[0].function[26], DEV_Swr[0].function[31]);
         GL_FxuModel[0] = 0;
     }
     ~Saved()
@@ -37,18 +34,13 @@ public:
                 c->state = states_[i][k++];
             ++i;
         }
-        GL_FxuModel[0] = model_;
-        DEV_MySwr[0] = swr_;
-        SYS_MySwrMax = max_;
-        DEV_Swr[0].function[26] = fn_;
-        DEV_Swr[0].function[31] = fn3g_;
+        kept_.restore();
     }
 
 private:
     static constexpr int kRows[8] = {8, 9, 10, 11, 12, 36, 37, 38};
     std::vector<std::vector<int>> states_;
-    int model_ = 0, max_ = 0, fn_ = 0, fn3g_ = 0;
-    DeviceRecord* swr_ = nullptr;
+    pagefix::Kept kept_;
 };
 
 // Dual-processor dual-link mode on or off.

@@ -9,6 +9,7 @@
 
 #include "base/device.h"
 #include "draw/pane.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "services/dropdirs.h"
@@ -42,7 +43,7 @@ struct Cell {
 };
 constexpr Cell ME1{0, 0}, ME3{0, 2}, PBUS{0, 5}, ME3SUB{1, 2}, USR2{2, 1}, FXU1{3, 0}, FXU3{3, 2}, MCRO{5, 5};
 
-class MasterEditPage : public PageObjectTest {
+class MasterEditPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -51,9 +52,7 @@ protected:
             rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        saved3D_ = SYS_3DMode;
-        savedType_ = SYS_RefSwrType;
-        savedLine_ = SYS_RefSwrActiveLine;
+        keep(SYS_3DMode, SYS_RefSwrType, SYS_RefSwrActiveLine);
         SYS_3DMode = 0;
         SYS_RefSwrType = 0;
         SYS_RefSwrActiveLine = 4;
@@ -63,12 +62,9 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
         DropDirs_Reset();
-        SYS_3DMode = saved3D_;
-        SYS_RefSwrType = savedType_;
-        SYS_RefSwrActiveLine = savedLine_;
         Master_ResetState();
     }
     // The register's list line arrives, then the edit page opens on it.
@@ -103,7 +99,6 @@ protected:
         return n;
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int saved3D_ = 0, savedType_ = 0, savedLine_ = 0;
 };
 
 TEST_F(MasterEditPage, AssignFollowsTheReferenceCell)

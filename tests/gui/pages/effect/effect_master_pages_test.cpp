@@ -8,6 +8,7 @@
 
 #include "base/device.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "pages/effect/effect_frame.h"
@@ -36,7 +37,7 @@ std::string line(int n, const char* name, const char* e, const char* l, int effe
     return s;
 }
 
-class MasterPages : public PageObjectTest {
+class MasterPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -46,17 +47,16 @@ protected:
                 rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        savedModel_ = GL_FxuModel[0];
+        keep(GL_FxuModel[0]);
         GL_FxuModel[0] = 0;
         Master_ResetState();
     }
     void TearDown() override
     {
         CloseWindow();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
         DropDirs_Reset();
-        GL_FxuModel[0] = savedModel_;
         Master_ResetState();
     }
     static void master(const std::string& value) { tally(MasterListPath, value.c_str()); }
@@ -72,7 +72,6 @@ protected:
     }
     static std::vector<std::string> puts() { return queued("put Effect@Master Timeline@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int savedModel_ = 0;
 };
 
 TEST_F(MasterPages, EveryPageReadsTheListOnOpen)

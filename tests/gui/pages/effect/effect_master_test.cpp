@@ -10,6 +10,7 @@
 
 #include "base/device.h"
 #include "draw/region.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/effect_master.h"
 #include "widgets/ls.h"
@@ -48,7 +49,7 @@ std::vector<std::string> at(int slot, const std::string& v)
     return e;
 }
 
-class MasterModel : public PageObjectTest {
+class MasterModel : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -61,14 +62,13 @@ protected:
                                 PAGE_SLOT(OBJ_NB, nb_master_test, 0), PAGE_SLOT(OBJ_PC, &recorder(), 0))),
         };
         install(rows);
-        savedModel_ = GL_FxuModel[0];
+        keep(GL_FxuModel[0]);
         GL_FxuModel[0] = 0;
         Master_ResetState();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        GL_FxuModel[0] = savedModel_;
+        PageFixture::TearDown();
         Master_ResetState();
     }
     void single()
@@ -117,7 +117,6 @@ protected:
             }
         return {first, count};
     }
-    int savedModel_ = 0;
 };
 
 TEST(MasterTables, RecordLayoutAndPristineLayers)

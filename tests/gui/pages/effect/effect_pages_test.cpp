@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
@@ -30,25 +31,16 @@ namespace {
 
 constexpr const char* kWrite = "KW4_EFFECT_WRITE_REFERENCE";
 
-std::vector<PageRecord> effectRows()
-{
-    std::vector<PageRecord> rows;
-    for (const PageRecord* r = PageRows_Effect; r->id != PAGE_END; ++r)
-        rows.push_back(*r);
-    return rows;
-}
-
-class EffectPages : public PageObjectTest {
+class EffectPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        install(effectRows());
+        install(pagefix::rowsOf({PageRows_Effect}));
         // Images and window icons change an 8-bit screen's palette, and so what later tests
         // see: these pages draw on a 16-bit screen like the board's.
         deep_.reset(new shot::BoardDepthScreen);
         kept_.reset(new regpages::RegionRowsKept({6, 26, 34}));
-        savedModel_ = GL_FxuModel[0];
-        savedSwr_ = SYS_MySwrMax;
+        keep(GL_FxuModel[0], SYS_MySwrMax);
         GL_FxuModel[0] = 0;
         SYS_MySwrMax = 1;
         Effect_ResetState();
@@ -65,8 +57,7 @@ protected:
         // program, so that the passes run here move no later test's check.
         DropDirs_Reset();
         kept_.reset();
-        GL_FxuModel[0] = savedModel_;
-        SYS_MySwrMax = savedSwr_;
+        given_.restore();
         Effect_ResetState();
         EffectWOName = 0;
         Register_FreeAll();
@@ -78,14 +69,10 @@ protected:
         std::string path = std::string("Effect@Effect@Attribute@List@") + region;
         tally(path.c_str(), line);
     }
-    static void btn(const char* path) { regpages::btn(path); }
-    static void knob(int id, int v) { regpages::knob(id, v); }
-    static void row(int list, int r) { regpages::row(list, r); }
     static const KnobRecord* knobRec(int id) { return regpages::knobRec(id); }
     static std::vector<std::string> puts() { return queued("put Effect@Effect@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
-    int savedModel_ = 0, savedSwr_ = 0;
 };
 
 TEST_F(EffectPages, RegionMasksFollowTheSelector)
@@ -227,10 +214,10 @@ TEST_F(EffectPages, LockSendsTheMaskAndBlock)
 {
     select(26, {0x101, 0x111});
     enter(0x62220000);
-    knob(3, 3);
-    knob(1, 10);
+    turn(3, 3);
+    turn(1, 10);
     Net_TestReset();
-    btn("LOCAL@Effect@Lock@Lock");
+    press("LOCAL@Effect@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000022,10,12,true"});
     // A locked selected register unlocks; the cache's report lights the lamp.
     list("M/E-1", "10,,Ten,L,,0");
@@ -238,7 +225,7 @@ TEST_F(EffectPages, LockSendsTheMaskAndBlock)
     EXPECT_EQ(BT_GetOnOff(49), 1);
     EXPECT_STREQ(LS_GetData(1, 2, 9), "L");
     Net_TestReset();
-    btn("LOCAL@Effect@Lock@Lock");
+    press("LOCAL@Effect@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000022,10,12,false"});
     ASSERT_NE(FindButton(1), nullptr);
     EXPECT_STREQ(FindButton(1)->caption, "M/E-1\netc...");
@@ -259,8 +246,8 @@ TEST_F(EffectPages, BlockRulesKeepTheBlockInsideTheList)
     select(34, {0x130});
     for (auto& c : cases) {
         enter(c.page);
-        knob(3, c.num);
-        row(1, c.touched);
+        turn(3, c.num);
+        pick(1, c.touched);
         EXPECT_EQ(c.f->ListSelC, c.start) << c.touched;
         ASSERT_NE(knobRec(1), nullptr);
         EXPECT_EQ((int)knobRec(1)->value, c.knob1) << c.touched;
@@ -268,9 +255,9 @@ TEST_F(EffectPages, BlockRulesKeepTheBlockInsideTheList)
             EXPECT_EQ(LS_IsSelected(1, r) != 0, r >= c.start && r < c.start + c.num) << r;
     }
     // Out of range: nothing changes.
-    row(1, 250);
-    knob(1, 251);
-    knob(3, 0);
+    pick(1, 250);
+    turn(1, 251);
+    turn(3, 0);
     EXPECT_EQ(EffectExFam.ListSelC, 249);
     EXPECT_EQ(EffectExFam.ListNum, 1);
 }
@@ -288,16 +275,16 @@ TEST_F(EffectPages, TwoListOperationsSendTheirLines)
                                         "read Effect@Effect@Attribute@List@M/E-2"}));
     EXPECT_EQ(queued("MP2 Auto Correct"), std::vector<std::string>{"add Effect@Effect@Copy/Merge@MP2 Auto Correct"});
     Net_TestReset();
-    btn("LOCAL@Effect@Copy@Copy");
+    press("LOCAL@Effect@Copy@Copy");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Copy/Merge@Copy#M/E-1,1,2,M/E-2,5,false"});
     // Merge greys while Num is above 1; MP2 Auto Correct only between a main and a Sub region.
     EXPECT_EQ(BT_GetVisible(51), BTE_DISABLED);
     EXPECT_EQ(BT_GetVisible(52), BTE_DISABLED);
-    knob(3, 1);
+    turn(3, 1);
     EXPECT_EQ(BT_GetVisible(51), BTE_ENABLED);
     Net_TestReset();
-    btn("LOCAL@Effect@Copy@W/o Name");
-    btn("LOCAL@Effect@Copy@Merge");
+    press("LOCAL@Effect@Copy@W/o Name");
+    press("LOCAL@Effect@Copy@Merge");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Copy/Merge@Merge#M/E-1,1,M/E-2,5"});
     EXPECT_EQ(EffectWOName, 1);
     struct {
@@ -313,7 +300,7 @@ TEST_F(EffectPages, TwoListOperationsSendTheirLines)
     EffectFam.RegionB = 8;
     enter(0x62250000);
     Net_TestReset();
-    btn("LOCAL@Effect@Swap@Swap");
+    press("LOCAL@Effect@Swap@Swap");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Swap@Swap#User1,1,1,User1,5,true"});
     // Without a switcher a two-list page on a switcher region opens on FXU 1ch.
     SYS_MySwrMax = 0;
@@ -334,7 +321,7 @@ TEST_F(EffectPages, AttributeSendsDissolveAndTemporaryDurations)
     EXPECT_EQ(queued("Temporary Duration"),
               std::vector<std::string>{"add Effect@Effect@Attribute@Temporary Duration@M/E-1"});
     Net_TestReset();
-    knob(5, 25);
+    turn(5, 25);
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Effect@Attribute@Temporary Duration@M/E-1#25",
                                                 "put Effect@Effect@Attribute@Temporary Duration@M/E-3#25",
                                                 "put Effect@Effect@Attribute@Temporary Duration@P-Bus#25"}));
@@ -350,9 +337,9 @@ TEST_F(EffectPages, AttributeSendsDissolveAndTemporaryDurations)
     ASSERT_NE(knobRec(4), nullptr);
     EXPECT_EQ((int)knobRec(4)->value, 30);
     Net_TestReset();
-    btn("LOCAL@Effect@Attribute@Effect Dissolve");
-    knob(4, 40);
-    knob(4, 1000);
+    press("LOCAL@Effect@Attribute@Effect Dissolve");
+    turn(4, 40);
+    turn(4, 1000);
     EXPECT_EQ(puts(), (std::vector<std::string>{
                           "put Effect@Effect@Attribute@Effect Dissolve#000001000000000A,1,1,false,30",
                           "put Effect@Effect@Attribute@Effect Dissolve#000001000000000A,1,1,true,40"}));
@@ -367,7 +354,7 @@ TEST_F(EffectPages, DeleteAndRenameGoThroughTheirWindows)
     select(26, {0x100});
     enter(0x62260000);
     Net_TestReset();
-    btn("LOCAL@Effect@Delete@Delete");
+    press("LOCAL@Effect@Delete@Delete");
     EXPECT_EQ(GetWindow(), WIN_MBOXYESNO);
     EXPECT_STREQ(Window_Caption(), "Effect 1-99 Delete");
     EXPECT_TRUE(puts().empty());
@@ -385,7 +372,7 @@ TEST_F(EffectPages, DeleteAndRenameGoThroughTheirWindows)
     for (auto& n : names) {
         enter(0x62270000);
         Net_TestReset();
-        btn("LOCAL@Effect@Rename@Rename");
+        press("LOCAL@Effect@Rename@Rename");
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
         effwin::type(n.typed);
         h_.pass(5);
@@ -411,23 +398,23 @@ TEST_F(EffectPages, StatusGridSelectsAndCopiesPerHoldingRegion)
     EXPECT_EQ(effect_status_selected(), 36);
     touch(345, 347);
     EXPECT_EQ(effect_status_selected(), 36);
-    knob(1, 40);
+    turn(1, 40);
     h_.pass();
     EXPECT_EQ(BT_GetOnOff(49), 1);
     EXPECT_EQ(BT_GetVisible(52), BTE_DISABLED);
     EXPECT_EQ(BT_GetVisible(53), BTE_DISABLED);
-    knob(1, 12);
-    btn("LOCAL@Effect@Copy@From");
+    turn(1, 12);
+    press("LOCAL@Effect@Copy@From");
     h_.pass();
     EXPECT_STREQ(FindButton(50)->caption, "From 12\nTwelve");
-    knob(1, 41);
+    turn(1, 41);
     Net_TestReset();
-    btn("LOCAL@Effect@Copy@To");
+    press("LOCAL@Effect@Copy@To");
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Effect@Effect@Copy/Merge@Copy#M/E-1,12,12,M/E-1,41,false",
                                                 "put Effect@Effect@Copy/Merge@Copy#User3,12,12,User3,41,false"}));
     Net_TestReset();
-    knob(1, 12);
-    btn("LOCAL@Effect@Lock@Lock");
+    turn(1, 12);
+    press("LOCAL@Effect@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000000042,12,12,true"});
 }
 
@@ -452,7 +439,7 @@ TEST_F(EffectPages, StatusDetailTitleOfAnEmptyRegisterHasNoName)
         bool named;
     } cases[] = {{1, true}, {4, false}, {99, false}};
     for (auto& c : cases) {
-        knob(1, c.number);
+        turn(1, c.number);
         h_.pass(2);
         EXPECT_EQ(effect_status_selected(), c.number - 1);
         EXPECT_EQ(nameInk(c.number) > 0, c.named) << c.number;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "app/status.h"
@@ -25,27 +26,18 @@ namespace {
 
 constexpr const char* kWrite = "KW4_KF_WRITE_REFERENCE";
 
-std::vector<PageRecord> kfRows()
-{
-    std::vector<PageRecord> rows;
-    for (const PageRecord* t : {PageRows_KeyFrameFxuUserPgm, PageRows_KeyFrameTlAssign})
-        for (const PageRecord* r = t; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
-}
-
-class KeyFramePages : public PageObjectTest {
+class KeyFramePages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        install(kfRows());
+        install(pagefix::rowsOf({PageRows_KeyFrameFxuUserPgm, PageRows_KeyFrameTlAssign}));
         deep_.reset(new shot::BoardDepthScreen);
         KF_Init();
         GL_TimelineDisplayPriority = 0;
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
         KF_Init();
         GL_TimelineDisplayPriority = 0;
@@ -96,8 +88,8 @@ TEST_F(KeyFramePages, FxuUserPgmTakesTheFirstSelectedProgram)
                   c.reg ? std::vector<std::string>{"add " + std::string(kPgm) + reg} : std::vector<std::string>{})
             << c.name;
         Net_TestReset();
-        regpages::btn("LOCAL@Key Frame@FXU User PGM@Transition Mode");
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Key Frame@FXU User PGM@Transition Mode", (MsgArg) "4", 0, 0);
+        press("LOCAL@Key Frame@FXU User PGM@Transition Mode");
+        press("LOCAL@Key Frame@FXU User PGM@Transition Mode", "4");
         EXPECT_EQ(queued("put Key Frame@FXU User PGM"),
                   c.pinp < 0 ? std::vector<std::string>{}
                              : std::vector<std::string>{"put " + std::string(kPgm) + reg + "#" + std::to_string(c.pinp)})
@@ -136,7 +128,7 @@ TEST_F(KeyFramePages, FxuUserPgmShowsOnlyItsRegistersMode)
     // Bad button values send nothing.
     Net_TestReset();
     for (const char* v : {"9", "-1", "x"})
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Key Frame@FXU User PGM@Transition Mode", (MsgArg)v, 0, 0);
+        press("LOCAL@Key Frame@FXU User PGM@Transition Mode", v);
     EXPECT_TRUE(queued("put ").empty());
     // A change of the selection or of a region's status opens the page again for the new
     // program: the old path is removed, the new one added.
@@ -181,13 +173,6 @@ std::vector<std::string> column(int list, int col)
     return out;
 }
 
-// A touch on a list row: the list takes the row, then tells the page.
-void row(int list, int r)
-{
-    LS_SetNowLine(list, r);
-    regpages::row(list, r);
-}
-
 TEST_F(KeyFramePages, TimelineAssignListsAndEdits)
 {
     timeline({0, 12}, {1, 43});
@@ -201,34 +186,34 @@ TEST_F(KeyFramePages, TimelineAssignListsAndEdits)
     EXPECT_EQ(column(2, 1), (Strings{"M/E-1", "M/E-1 Sub", "M/E-2", "FXU1"}));
 
     // Delete and Display on the empty last row change nothing.
-    row(1, 2);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Priority@Delete");
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Display");
+    touchRow(1, 2);
+    press("LOCAL@Key Frame@Timeline Assign@Priority@Delete");
+    press("LOCAL@Key Frame@Timeline Assign@Display");
     EXPECT_EQ(column(1, 1), (Strings{"M/E-1", "FXU1", ""}));
     // Insert M/E-2 at the end: it is appended and shown.
-    row(2, 2);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Priority@Insert");
+    touchRow(2, 2);
+    press("LOCAL@Key Frame@Timeline Assign@Priority@Insert");
     EXPECT_EQ(column(1, 1), (Strings{"M/E-1", "FXU1", "M/E-2", ""}));
     EXPECT_EQ(column(1, 2), (Strings{"ON", "ON", "ON", ""}));
     // FXU1 inserted at row 1 moves to the top.
-    row(1, 0);
-    row(2, 3);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Priority@Insert");
+    touchRow(1, 0);
+    touchRow(2, 3);
+    press("LOCAL@Key Frame@Timeline Assign@Priority@Insert");
     EXPECT_EQ(column(1, 1), (Strings{"FXU1", "M/E-1", "M/E-2", ""}));
     // Display off keeps the row, Delete drops it.
-    row(1, 1);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Display");
+    touchRow(1, 1);
+    press("LOCAL@Key Frame@Timeline Assign@Display");
     EXPECT_EQ(column(1, 2), (Strings{"ON", "", "ON", ""}));
-    regpages::knob(1, 3);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Priority@Delete");
+    turn(1, 3);
+    press("LOCAL@Key Frame@Timeline Assign@Priority@Delete");
     EXPECT_EQ(column(1, 1), (Strings{"FXU1", "M/E-1", ""}));
     // Default: every assigned region shown, in the offered order.
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Priority@Default");
+    press("LOCAL@Key Frame@Timeline Assign@Priority@Default");
     EXPECT_EQ(column(1, 1), (Strings{"M/E-1", "M/E-1 Sub", "M/E-2", "FXU1", ""}));
     // Knob and list values outside their ranges are ignored.
-    regpages::knob(1, 65);
-    regpages::knob(1, 0);
-    row(2, 4);
+    turn(1, 65);
+    turn(1, 0);
+    touchRow(2, 4);
     EXPECT_EQ(LS_GetNowLine(2), 3);
 }
 
@@ -238,14 +223,14 @@ TEST_F(KeyFramePages, ActiveRegionGreysTheDisplayButton)
     enter(0x61150000);
     EXPECT_FALSE(disabled(51));
     EXPECT_EQ(BT_GetOnOff(51), 1);  // M/E-1 is shown
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Active Region");
+    press("LOCAL@Key Frame@Timeline Assign@Active Region");
     h_.pass();
     EXPECT_EQ(GL_TimelineDisplayPriority, 1);
     EXPECT_EQ(queued("Timeline Display Priority"),
               (Strings{"put Info@Operation Setup Data@Timeline Display Priority#1"}));
     EXPECT_TRUE(disabled(51));
     EXPECT_EQ(BT_GetOnOff(49), 1);
-    regpages::btn("LOCAL@Key Frame@Timeline Assign@Active Region");
+    press("LOCAL@Key Frame@Timeline Assign@Active Region");
     h_.pass();
     EXPECT_EQ(GL_TimelineDisplayPriority, 0);
     EXPECT_FALSE(disabled(51));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/effect/kf_pages.h"
@@ -35,23 +36,20 @@ std::vector<PageRecord> rsRows()
 // Key-frame region indexes of the regions the tests use.
 enum { kUser1 = 4, kFxu2 = 13, kMe3 = 2, kMe1 = 0 };
 
-class RegionSelect : public PageObjectTest {
+class RegionSelect : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(rsRows());
         deep_.reset(new shot::BoardDepthScreen);
-        saved_ = {SYS_RefPnlType, SYS_PnlMFFP, SYS_3DMode};
+        keep(SYS_RefPnlType, SYS_PnlMFFP, SYS_3DMode);
         KF_Init();
         kf_regionselect_reset();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SYS_RefPnlType = saved_[0];
-        SYS_PnlMFFP = saved_[1];
-        SYS_3DMode = saved_[2];
         KF_Init();
         kf_regionselect_reset();
         GL_WBT_Mode = 0;
@@ -65,7 +63,6 @@ protected:
     static Strings reads() { return queued("read " + kSet); }
     static void assign(int n, const char* value) { tally((kSet + std::to_string(n)).c_str(), value); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<int> saved_;
 };
 
 TEST_F(RegionSelect, EachLayoutReadsItsButtonsAndNamesItself)

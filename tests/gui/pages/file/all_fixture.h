@@ -31,7 +31,7 @@ protected:
         FilePages::SetUp();
         All_Reset();
         IdCopy_Reset();
-        savedContinuous_ = GL_ContinuousLoad;
+        keep(GL_ContinuousLoad);
         GL_ContinuousLoad = 0;
         GL_FileProcessing = 0;
     }
@@ -40,7 +40,6 @@ protected:
         FilePages::TearDown();
         All_Reset();
         IdCopy_Reset();
-        GL_ContinuousLoad = savedContinuous_;
         GL_FileProcessing = 0;
     }
     // Answers the open confirmation pane as the operator's button would.
@@ -95,7 +94,6 @@ protected:
         }
         return -1;
     }
-    int savedContinuous_ = 0;
 };
 
 }  // namespace allfix

@@ -64,9 +64,9 @@ protected:
         sides(load ? FDEV_HDD : FDEV_REGISTER, "SHOW1", load ? FDEV_REGISTER : FDEV_HDD, "SHOW1");
         enter(kAll);
         if (!FMEM_SelectOnOff)
-            btn(ALL_CMD "Category@FRAMEMEM");
+            press(ALL_CMD "Category@FRAMEMEM");
         ASSERT_EQ(FMEM_SelectOnOff, 1);
-        btn(ALL_CMD "L to R");
+        press(ALL_CMD "L to R");
         answer(load ? &AllLoad_PaneID : &AllSave_PaneID, 1);
     }
     // The daemon's answer to a request: its job, the listed or found paths, its end.
@@ -272,8 +272,8 @@ TEST_F(AllFmem, CopyTakesBothDirectoriesAndTheButtonNeedsTheSecondGeneration)
     sides(FDEV_HDD, "SHOW1", FDEV_MEMCARD, "SHOW2");
     enter(kAll);
     EXPECT_NE(BT_GetVisible(22), BTE_CUTOFF);
-    btn(ALL_CMD "Category@FRAMEMEM");
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "Category@FRAMEMEM");
+    press(ALL_CMD "L to R");
     answer(&AllCopy_PaneID, 1);
     const auto removed = lines("File@Access@Rmdir#");
     ASSERT_EQ(removed.size(), 2u);
@@ -295,7 +295,7 @@ TEST_F(AllFmem, PageWithFrameMemorySelectedMatchesItsReference)
     shot::BoardDepthScreen deep;
     sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
     enter(kAll);
-    btn(ALL_CMD "Category@FRAMEMEM");
+    press(ALL_CMD "Category@FRAMEMEM");
     h_.pass(5);
     EXPECT_EQ(shot::compareWithReference("gui/pages/file/data/file_all_fmem.png", 0, 0, 800, 600, kWrite), 0);
 }

@@ -67,10 +67,10 @@ TEST_F(AllShots, AllAndIdCopyPagesDrawnWhole)
 
     sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
     shotOf(0x71610000, "file_all_selected", [] {});
-    shotOf(0x71610000, "file_all_none", [] { btn(ALL_CMD "All Select"); });
+    shotOf(0x71610000, "file_all_none", [] { press(ALL_CMD "All Select"); });
     shotOf(0x71610000, "file_all_clr", [] {
-        btn(ALL_CMD "All Select");
-        btn(ALL_CMD "CLR Before Load");
+        press(ALL_CMD "All Select");
+        press(ALL_CMD "CLR Before Load");
         EXPECT_EQ(BT_GetOnOff(8), 1);
         EXPECT_EQ(BT_GetVisible(8), BTE_ENABLED);
     });

@@ -49,7 +49,7 @@ TEST_F(AllPages, SaveRemovesEverySelectedCategoryBeforeAnyTransfer)
     reg(RegMacro[0][7], "M8");
     sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
     enter(kAll);
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     answer(&AllSave_PaneID, 1);
     const std::vector<std::string> all = lines("put File@");
     std::vector<std::string> removed;
@@ -95,9 +95,9 @@ TEST_F(AllPages, ASwitcherWithAFormatConverterSavesItsOwnThenItsVersionThenTheCo
         dualLink(c.dual);
         sides(FDEV_REGISTER, "SYSTEM", FDEV_HDD, "SHOW1");
         enter(kAll);
-        btn(ALL_CMD "All Select");  // none
-        btn(ALL_CMD "Category@SETUP");
-        btn(ALL_CMD "L to R");
+        press(ALL_CMD "All Select");  // none
+        press(ALL_CMD "Category@SETUP");
+        press(ALL_CMD "L to R");
         answer(&AllSave_PaneID, 1);
         std::vector<std::pair<std::string, std::string>> want;
         for (int n = 1; n <= 2; n++) {
@@ -196,12 +196,12 @@ TEST_F(AllPages, ClearBeforeLoadClearsThenWaits)
 {
     sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
     enter(kAll);
-    btn(ALL_CMD "All Select");  // none
-    btn(ALL_CMD "Category@EFFECT");
-    btn(ALL_CMD "Category@SNAPSHOT");
-    btn(ALL_CMD "CLR Before Load");
+    press(ALL_CMD "All Select");  // none
+    press(ALL_CMD "Category@EFFECT");
+    press(ALL_CMD "Category@SNAPSHOT");
+    press(ALL_CMD "CLR Before Load");
     ASSERT_EQ(All_ClearBeforeLoad, 1);
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     answer(&AllLoad_PaneID, 1);
     EXPECT_EQ(AllLoadCount, 2);
     ASSERT_NE(AllLoadCount_PaneID, 0);
@@ -232,9 +232,9 @@ TEST_F(AllPages, WithoutClearTheListStartsOnTheNextTick)
 {
     sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
     enter(kAll);
-    btn(ALL_CMD "All Select");
-    btn(ALL_CMD "Category@MACRO");
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "All Select");
+    press(ALL_CMD "Category@MACRO");
+    press(ALL_CMD "L to R");
     answer(&AllLoad_PaneID, 1);
     findAnswer(findLabel(hdd("SHOW1/MACRO/")), 503, {"/mnt/data/user/root/SHOW1/MACRO/CTRLCPU/M.PNL_008.PMR"});
     EXPECT_TRUE(lines("Register@All Delete@").empty());
@@ -249,14 +249,14 @@ TEST_F(AllPages, FileLoadLockDeselectsAndTheNextPressLoadsTheRest)
     sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
     enter(kAll);
     GL_FileLock[4] = 1;  // EFFECT
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     EXPECT_EQ(GetWindow(), WIN_MBOX);
     EXPECT_EQ(AllLoad_PaneID, 0);
     EXPECT_EQ(AllTbl[4].selected, 0);
     EXPECT_EQ(AllTbl[5].selected, 1);
     EXPECT_EQ(ALLSelectOnOff, 0);
     CloseWindow();
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     answer(&AllLoad_PaneID, 1);
     EXPECT_EQ(AllLoadCount, ALL_CATEGORIES - 1);
     EXPECT_EQ(findLabel(hdd("SHOW1/EFFECT/")), -1);
@@ -266,9 +266,9 @@ TEST_F(AllPages, CopyRemovesTheTargetAndCopiesEachCategoryDirectory)
 {
     sides(FDEV_HDD, "SHOW1", FDEV_MEMCARD, "SHOW2");
     enter(kAll);
-    btn(ALL_CMD "All Select");
-    btn(ALL_CMD "Category@KSNAP");
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "All Select");
+    press(ALL_CMD "Category@KSNAP");
+    press(ALL_CMD "L to R");
     answer(&AllCopy_PaneID, 1);
     EXPECT_EQ(lines("File@Access@Rmdir#").size(), 1u);
     EXPECT_NE(lines("Rmdir#")[0].find(",MYHOST:/mnt/usb/usb1/SHOW2/KSNAP/"), std::string::npos);
@@ -279,7 +279,7 @@ TEST_F(AllPages, CopyRemovesTheTargetAndCopiesEachCategoryDirectory)
     FileXferList = nullptr;
     sides(FDEV_HDD, "SHOW1", FDEV_HDD, "SHOW1");
     enter(kAll);
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     EXPECT_EQ(AllCopy_PaneID, 0);
     EXPECT_NE(Pane_GetActiveID(), 0);
 }
@@ -304,7 +304,7 @@ TEST_F(AllPages, SaveAndCopyHoldOneHundredPausesBetweenRemovalsAndTransfers)
         FileXferList = nullptr;
         sides(c.devA, c.dirA, c.devB, c.dirB);
         enter(kAll);
-        btn(ALL_CMD "L to R");
+        press(ALL_CMD "L to R");
         // Lines of this case only: the queue keeps the earlier case's (no daemon takes them).
         const size_t base = lines("put File@").size();
         auto ours = [base] {
@@ -335,7 +335,7 @@ TEST_F(AllPages, LoadProgressShowsAHashAFindUpToThirtyOne)
 {
     sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
     enter(kAll);
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "L to R");
     answer(&AllLoad_PaneID, 1);
     ASSERT_EQ(AllLoadCount, ALL_CATEGORIES);
     auto shown = [] {
@@ -361,29 +361,29 @@ TEST_F(AllPages, LoadProgressShowsAHashAFindUpToThirtyOne)
 TEST_F(AllPages, SelectionButtonsAndTheirTallies)
 {
     enter(kAll);
-    btn(ALL_CMD "Category@WSNAP");
+    press(ALL_CMD "Category@WSNAP");
     EXPECT_EQ(AllTbl[6].selected, 0);
     EXPECT_EQ(ALLSelectOnOff, 0);
-    btn(ALL_CMD "All Select");
+    press(ALL_CMD "All Select");
     for (int i = 0; i < ALL_CATEGORIES; i++)
         EXPECT_EQ(AllTbl[i].selected, 1);
-    btn(ALL_CMD "All Select");
+    press(ALL_CMD "All Select");
     for (int i = 0; i < ALL_CATEGORIES; i++)
         EXPECT_EQ(AllTbl[i].selected, 0);
     EXPECT_EQ(BT_GetOnOff(17), 0);
-    btn(ALL_CMD "Category@SETUP");
+    press(ALL_CMD "Category@SETUP");
     EXPECT_EQ(BT_GetOnOff(17), 1);
-    btn(ALL_CMD "CLR Before Load");
+    press(ALL_CMD "CLR Before Load");
     EXPECT_EQ(All_ClearBeforeLoad, 1);
     EXPECT_EQ(BT_GetOnOff(8), 1);
-    btn(ALL_CMD "CLR Before Load");
+    press(ALL_CMD "CLR Before Load");
     EXPECT_EQ(BT_GetOnOff(8), 0);
     // The frame-memory selection excludes the categories and forces CLR Before Load.
-    btn(ALL_CMD "Category@FRAMEMEM");
+    press(ALL_CMD "Category@FRAMEMEM");
     EXPECT_EQ(AllTbl[0].selected, 0);
     EXPECT_EQ(All_ClearBeforeLoad, 1);
     EXPECT_EQ(disabled(8), 1);
-    btn(ALL_CMD "Category@MACRO");
+    press(ALL_CMD "Category@MACRO");
     EXPECT_EQ(FMEM_SelectOnOff, 0);
     EXPECT_EQ(All_ClearBeforeLoad, 1);
     EXPECT_EQ(disabled(8), 0);
@@ -422,7 +422,7 @@ TEST_F(AllPages, PowerOnLoadDirectoryAfterADeviceChangeOnlyWhileAutoLoadIsOff)
         char* hddDir = c.side ? DirB_HDD : DirA_HDD;
         snprintf(hddDir, 16, "PWON_LD");  // the HDD directory the side had last
         enter(kAll);
-        btn(c.side ? ALL_CMD "Device B" : ALL_CMD "Device A");
+        press(c.side ? ALL_CMD "Device B" : ALL_CMD "Device A");
         answer(c.side ? &DevB_PaneID : &DevA_PaneID, 512);  // HDD
         EXPECT_EQ(c.side ? DevB : DevA, FDEV_HDD);
         EXPECT_STREQ(c.side ? DirB : DirA, c.dir);
@@ -439,9 +439,9 @@ TEST_F(AllPages, ContinuousLoadRunsAgain)
     GL_ContinuousLoad = 2000;
     sides(FDEV_HDD, "SHOW1", FDEV_REGISTER, "SYSTEM");
     enter(kAll);
-    btn(ALL_CMD "All Select");
-    btn(ALL_CMD "Category@MACROATC");
-    btn(ALL_CMD "L to R");
+    press(ALL_CMD "All Select");
+    press(ALL_CMD "Category@MACROATC");
+    press(ALL_CMD "L to R");
     answer(&AllLoad_PaneID, 1);
     EXPECT_EQ(AutoLoad, 1);
     findAnswer(findLabel(hdd("SHOW1/MACROATC/")), 504, {});

@@ -185,7 +185,7 @@ TEST_F(Category, UserFxuWipeRangesPlaceTheirChannelGroups)
     enter(kEff100);
     EXPECT_EQ(cells(ListA, 1), (Cells{"0/0/0 W0", "0/0/2 W0"}));
     // Touching row 0 shows register 101 on knob 1.
-    row(1, 0);
+    pick(1, 0);
     EXPECT_EQ(knobValue(1), 101);
 }
 
@@ -291,22 +291,22 @@ TEST_F(Category, CacheNamesThatCannotStandInAPathMakeNoCell)
 TEST_F(Category, SelectionKnobsAndAll)
 {
     enter(kEffect);
-    row(1, 97);
+    pick(1, 97);
     EXPECT_EQ(ListSelA, 97);
     EXPECT_EQ(knobValue(1), 98);
-    knob(3, 5);
+    turn(3, 5);
     EXPECT_EQ(ListNum, 5);
     EXPECT_EQ(ListSelA, 94);
     EXPECT_EQ(knobValue(1), 95);
     // A touch near the end keeps the window whole; a knob value beyond it is held back.
-    row(2, 98);
+    pick(2, 98);
     EXPECT_EQ(ListSelB, 94);
-    knob(2, 99);
+    turn(2, 99);
     EXPECT_EQ(ListSelB, 94);
     EXPECT_EQ(knobValue(2), 95);
-    knob(2, 100);  // outside the list: ignored
+    turn(2, 100);  // outside the list: ignored
     EXPECT_EQ(ListSelB, 94);
-    knob(3, 100);
+    turn(3, 100);
     EXPECT_EQ(ListNum, 5);
 
     // ALL on a page whose lists have 10 and 99 rows selects 10 on both.
@@ -382,7 +382,7 @@ TEST_F(Category, LockArrivingOnScreenIsHonouredAtOnce)
     EXPECT_EQ(disabled(5), 1);
     Net_TestReset();
     Net_TestSetAutoConnect(false);
-    btn(FILE_CMD "L to R");
+    press(FILE_CMD "L to R");
     EXPECT_TRUE(lines("File@Transfer@").empty());
     EXPECT_EQ(FileXferList, nullptr);
     GL_FileLock[4] = 0;
@@ -416,7 +416,7 @@ TEST_F(Category, DeviceAndDirectoryChoices)
 {
     enter(kEffect);
     // B on HDD: A may take Register; Network only while the share is mounted.
-    btn(FILE_CMD "Device A");
+    press(FILE_CMD "Device A");
     ASSERT_NE(DevA_PaneID, 0);
     const int pane = DevA_PaneID;
     Pane_Quit(pane);
@@ -427,7 +427,7 @@ TEST_F(Category, DeviceAndDirectoryChoices)
     // The HDD directory list from its listing, then a choice from it.
     const std::string root = "MYHOST:/mnt/data/user/root/";
     FileDirList_Result(FDEV_HDD, root.c_str(), (root + "SHOW1/").c_str(), "d");
-    btn(FILE_CMD "Dir B");
+    press(FILE_CMD "Dir B");
     ASSERT_NE(DirB_PaneID, 0);
     const int dir = DirB_PaneID;
     Pane_Quit(dir);
@@ -501,7 +501,7 @@ TEST_F(Category, DevicePullDownOffersRegisterAndNetworkOnlyWhereTheyMayBeChosen)
         DevB = c.other;
         GL_NFS_Mounted = c.nfs;
         enter(kEffect);
-        btn(FILE_CMD "Device A");
+        press(FILE_CMD "Device A");
         EXPECT_EQ(offered(), c.ids) << c.other << " nfs " << c.nfs;
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);

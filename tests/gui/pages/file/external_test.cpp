@@ -16,6 +16,7 @@
 #include "app/page.h"
 #include "app/pagelookup.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/file/fm_file_fixture.h"
 #include "pages/file/external.h"
 #include "support/procs.h"
@@ -50,7 +51,7 @@ protected:
     {
         FmFiles::SetUp();
         Xport_Reset();
-        savedNfs_ = GL_NFS_Mounted;
+        keep(GL_NFS_Mounted);
         devices(2, 0);
         DevA = FDEV_REGISTER;
         DevB = FDEV_HDD;
@@ -58,7 +59,6 @@ protected:
     void TearDown() override
     {
         Xport_Reset();
-        GL_NFS_Mounted = savedNfs_;
         SYS_RefSwrActiveLine = 0;
         FmFiles::TearDown();
     }
@@ -96,7 +96,6 @@ protected:
             out.push_back(std::string(n->source) + " > " + n->destination + (n->extended ? " ext" : ""));
         return out;
     }
-    int savedNfs_ = 0;
 };
 
 TEST_F(ExternalFile, ReachedByPageJumpWithFindsAtTheCardsTopAndAFolderRow)

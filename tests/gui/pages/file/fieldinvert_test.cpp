@@ -65,7 +65,7 @@ TEST_F(FieldInvertPage, OpensOnNumberedEmptyRowsAndFindsOnlyOnRefresh)
     EXPECT_STREQ(LS_GetData(1, 0, 19), "20");
     EXPECT_TRUE(lines("FindZFM").empty());
     EXPECT_EQ(disabled(4), 1) << "nothing to invert yet";
-    regpages::btn("LOCAL@File@Field Invert@Refresh");
+    press("LOCAL@File@Field Invert@Refresh");
     const auto finds = lines("File@Access@FindZFM#");
     ASSERT_EQ(finds.size(), 1u);
     EXPECT_NE(finds[0].find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.ZFM"), std::string::npos) << finds[0];
@@ -101,7 +101,7 @@ TEST_F(FieldInvertPage, StatusLinesOfSevenFieldsFillTheRowsAndOthersAreSkippedWi
     EXPECT_STREQ(LS_GetData(1, 3, 2), "_ROUNDCHECK");
     EXPECT_EQ(ListD[3].cells, nullptr);
     // The engine hands the page a line split in place at its commas: the page joins it again.
-    regpages::btn("LOCAL@File@Field Invert@Refresh");
+    press("LOCAL@File@Field Invert@Refresh");
     ASSERT_NE(FileFindIDD, 0);
     EXPECT_EQ(ListD[0].cells, nullptr) << "Refresh starts from an empty list";
     std::string text = line("SWR000D001", "MSKY", 2, 1, 1);

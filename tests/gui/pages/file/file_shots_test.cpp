@@ -82,8 +82,8 @@ TEST_F(FileShots, CategoryPagesDrawnWhole)
         found(1, d + "EFFECT/SWR000D001/ME1/OPENING.ME1_001.SKF");
         found(1, d + "EFFECT/SWR000D001/ME2/OPENING.ME2_001.SKF");
         found(1, d + "EFFECT/SWR000D001/USR1/LOGO.USR1_004.SKF");
-        row(1, 2);
-        row(2, 2);
+        pick(1, 2);
+        pick(2, 2);
     };
     shotOf(0x71210000, "file_effect_28", effects);
     GL_FxuModel[0] = 5;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/filenames.h"
 #include "services/fmmodel.h"
@@ -18,13 +19,12 @@ protected:
     void SetUp() override
     {
         FilePages::SetUp();
-        savedV6_ = SYS_FmemV6;
+        keep(SYS_FmemV6);
         for (int g = 0; g < 41; g++)
             PaneRegion_InitID(g);
     }
     void TearDown() override
     {
-        SYS_FmemV6 = savedV6_;
         FilePages::TearDown();
     }
     static RegisterFileInfo info(int index, int main, int sub, int device, const char* name)
@@ -44,7 +44,6 @@ protected:
         const int rc = info2name_grp(&i, buf, device, dir, sizeof buf, group);
         return {rc, buf};
     }
-    int savedV6_ = 0;
 };
 
 TEST_F(FileNames, PathsOfEveryCategoryAndDevice)

@@ -12,6 +12,7 @@
 #include "app/pagelookup.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/file/file_fixture.h"
 #include "pages/file/fm_folder.h"
 #include "pages/file/fm_lists.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override
     {
         FilePages::SetUp();
-        savedV6_ = SYS_FmemV6;
+        keep(SYS_FmemV6);
         SYS_FmemV6 = 1;
         BA_SetRegionGrp(0);  // the region button shows the File pages' first group, whatever ran before
         FmList_Reset();
@@ -54,7 +55,6 @@ protected:
         FmList_Reset();
         FmFolder_Reset();
         FmFolListID[0] = FmFolListID[1] = FmFolListID[2] = 0;
-        SYS_FmemV6 = savedV6_;
     }
     // The folder listing of the page answered with these sub-directories, then a tick.
     void answer(const std::vector<std::string>& folders)
@@ -98,7 +98,6 @@ protected:
         return text;
     }
     std::string folderRoot() const { return std::string(FileName_Root(FDEV_HDD)) + "SYSTEM/FMEMFOL/"; }
-    int savedV6_ = 0;
 };
 
 TEST_F(FmFolderPage, NamesAreCheckedBeforeAnythingIsSent)

@@ -84,7 +84,7 @@ TEST_F(Fmem1FilePages, FileEditFollowsTheModel)
     SendMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
     EXPECT_EQ(names(ListC, 2), (std::vector<std::string>{"0/0/0 two"}));
     // Rename and Delete stay grey on Register.
-    row(1, 2);
+    pick(1, 2);
     EXPECT_EQ(1, disabled(3));
     EXPECT_EQ(1, disabled(4));
     // On HDD the model's notices change nothing.

@@ -90,8 +90,8 @@ TEST_F(IdCopy, UnitCopyRemovesThenCopiesUnderTheTargetName)
     const std::string a = kRoot + "SHOW1/";
     listed(UnitCpListDirID, {a + "SETUP/SWR000D001/", a + "EFFECT/SWR000D001/", a + "SETUP/FXU000D001/",
                              a + "SETUP/SWR000D003/", a + "SETUP/FXU000D003/"});
-    knob(2, 2);
-    btn(FILE_CMD "L to R");
+    turn(2, 2);
+    press(FILE_CMD "L to R");
     answer(&UnitCopy_PaneID, 1);
     const std::string h = "MYHOST:" + a;
     EXPECT_EQ(removed(), (std::vector<std::string>{h + "SETUP/SWR000D002/", h + "EFFECT/SWR000D002/",
@@ -104,9 +104,9 @@ TEST_F(IdCopy, UnitCopyRemovesThenCopiesUnderTheTargetName)
     FileXferList = nullptr;
     Net_TestReset();
     // Unit 3 to unit 1.
-    row(1, 2);
-    knob(2, 1);
-    btn(FILE_CMD "L to R");
+    pick(1, 2);
+    turn(2, 1);
+    press(FILE_CMD "L to R");
     answer(&UnitCopy_PaneID, 1);
     EXPECT_EQ(removed(), (std::vector<std::string>{h + "SETUP/FXU000D001/"}));
     EXPECT_EQ(nodes(), (std::vector<std::pair<std::string, std::string>>{{h + "SETUP/FXU000D003/", h + "SETUP/FXU000D001"}}));
@@ -118,12 +118,12 @@ TEST_F(IdCopy, GroupCopyNamesTheTargetGroupAndRefusesTheSameRow)
     enter(kGroup);
     const std::string a = kRoot + "SHOW1/";
     listed(GroupCpListDirID, {a + "KSNAP/SWR000D001/"});
-    btn(FILE_CMD "L to R");  // group 0 to group 0 in the same directory
+    press(FILE_CMD "L to R");  // group 0 to group 0 in the same directory
     EXPECT_EQ(GroupCopy_PaneID, 0);
     EXPECT_NE(Pane_GetActiveID(), 0);
     Pane_Quit(Pane_GetActiveID());
-    knob(2, 17);
-    btn(FILE_CMD "L to R");
+    turn(2, 17);
+    press(FILE_CMD "L to R");
     answer(&GroupCopy_PaneID, 1);
     EXPECT_EQ(nodes(), (std::vector<std::pair<std::string, std::string>>{
                            {"MYHOST:" + a + "KSNAP/SWR000D001/", "MYHOST:" + a + "KSNAP/SWR016D001"}}));
@@ -139,8 +139,8 @@ TEST_F(IdCopy, DeselectedRegionsHideTheirCellsAndStayOut)
     listed(UnitCpListDirID, {a + "SETUP/SWR000D001/", a + "KEYMEM/SWR000D001/"});
     ASSERT_EQ(cellNames(UnitCpListA[0]).size(), 2u);
     EXPECT_EQ(UnitCpListA[0].cells->hidden, 1);
-    knob(2, 2);
-    btn(FILE_CMD "L to R");
+    turn(2, 2);
+    press(FILE_CMD "L to R");
     answer(&UnitCopy_PaneID, 1);
     EXPECT_EQ(nodes(), (std::vector<std::pair<std::string, std::string>>{
                            {"MYHOST:" + a + "KEYMEM/SWR000D001/", "MYHOST:" + kRoot + "SHOW2/KEYMEM/SWR000D002"}}));

@@ -19,8 +19,8 @@ class MacroEditPage : public MacroFilePages {};
 TEST_F(MacroEditPage, OffLineEditOnAnEmptyRegisterStartsANewMacro)
 {
     open(kMacroEdit);
-    row(1, 4);
-    btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    pick(1, 4);
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
     EXPECT_EQ("PNL 0001PNL_0005.PMRMCRO5\n", slurp(MacroEditFile));
     EXPECT_STREQ("5  Name: MCRO5", GL_MacroEditNoName);
     EXPECT_STREQ("MCRO5", GL_Macro_Offline_OriginalName);
@@ -60,7 +60,7 @@ TEST_F(MacroEditPage, OnLineEditRule)
         open(kMacroEdit, c.dev);
         GL_Macro_Online_EditModeEnable = c.editMode;
         GL_Macro_Online_MacroRegNo = c.editing;
-        row(1, c.row);
+        pick(1, c.row);
         EXPECT_EQ(disabled(5), c.enabled ? 0 : 1) << c.row << " " << c.dev;
         GL_CreatePage = 0;
         EXPECT_EQ(filemacro::macro_online_edit_sel(), c.enabled ? 0 : -1);
@@ -75,8 +75,8 @@ TEST_F(MacroEditPage, OnLineEditHandsOverTheRegisterAndTheNames)
     macro(99, "LAST");
     macro(100, "PAST");
     open(kMacroEdit);
-    row(1, 0);
-    btn("LOCAL@File@Single@OnlineEdit");
+    pick(1, 0);
+    press("LOCAL@File@Single@OnlineEdit");
     EXPECT_EQ(1, GL_Macro_Online_MacroRegNo);
     EXPECT_EQ(1, GL_Macro_Online_TrueOrFalse);
     EXPECT_STREQ("ONE", GL_Macro_Online_MacroRegName[0]);
@@ -107,7 +107,7 @@ TEST_F(MacroEditPage, ListFollowsThePanelsEditOnlyOnRegister)
     macro(7, "SEVEN");
     macro(12, "TWELVE");
     open(kMacroEdit);
-    row(1, 11);
+    pick(1, 11);
     tally("Macro@Reg@On Line Edit@Recall", "7");
     EXPECT_EQ(11, ListSelC);  // not in edit mode: the list stays
     tally("Macro@Reg@On Line Edit@Macro Edit Mode", "true");
@@ -115,7 +115,7 @@ TEST_F(MacroEditPage, ListFollowsThePanelsEditOnlyOnRegister)
     ASSERT_NE(nullptr, knobRec(1));
     EXPECT_EQ(7, (int)knobRec(1)->value);
     EXPECT_EQ(0, disabled(5));
-    row(1, 11);
+    pick(1, 11);
     EXPECT_EQ(1, disabled(5));
     // Values out of range or not numbers are dropped; the list stays.
     for (const char* bad : {"251", "-1", "x", "", "7x"}) {
@@ -134,7 +134,7 @@ TEST_F(MacroEditPage, ListFollowsThePanelsEditOnlyOnRegister)
 
     // On HDD nothing moves.
     open(kMacroEdit, FDEV_HDD, "SHOW1");
-    row(1, 2);
+    pick(1, 2);
     tally("Macro@Reg@On Line Edit@Macro Edit Mode", "true");
     tally("Macro@Reg@On Line Edit@Recall", "7");
     EXPECT_EQ(2, ListSelC);
@@ -146,7 +146,7 @@ TEST_F(MacroEditPage, BackOnRegisterWhileThePanelEditsSelectsItsRegister)
     open(kMacroEdit, FDEV_HDD, "SHOW1");
     GL_Macro_Online_EditModeEnable = 1;
     GL_Macro_Online_MacroRegNo = 7;
-    btn("LOCAL@File@Single@Device C");
+    press("LOCAL@File@Single@Device C");
     ASSERT_NE(0, DevC_PaneID);
     const int pane = DevC_PaneID;
     Pane_Quit(pane);
@@ -161,10 +161,10 @@ TEST_F(MacroEditPage, OffLineEditOfARegisterCopiesItIntoTheEditFile)
 {
     macro(7, "SEVEN");
     open(kMacroEdit);
-    row(1, 6);
+    pick(1, 6);
     Net_TestReset();
     ASSERT_FALSE(h_.root().exists(MacroEditDir));
-    btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
     // The work folder is there, owner-only, before the copy lands in it.
     struct stat st;
     ASSERT_EQ(0, lstat(h_.root().at(MacroEditDir).c_str(), &st));
@@ -185,7 +185,7 @@ TEST_F(MacroEditPage, OffLineEditOfARegisterCopiesItIntoTheEditFile)
 
     // It arrived: the editor opens on it.
     Net_TestReset();
-    btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
     const Lines again = lines("MacroEdit.PMR");
     ASSERT_EQ(1u, again.size());
     editFile("PNL 0001PNL_0007.PMRSEVEN\nEvent?,MECut,ME?,ME1\n");
@@ -294,8 +294,8 @@ TEST_F(MacroEditPage, EditFilesThatAreNotSent)
     h_.root().mkdir(MacroEditDir);
     ASSERT_EQ(0, symlink(h_.root().at(outside).c_str(), h_.root().at(MacroEditFile).c_str()));
     open(kMacroEdit);
-    row(1, 4);
-    btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    pick(1, 4);
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
     EXPECT_EQ("not the operator's", slurp(outside));
     EXPECT_EQ("PNL 0001PNL_0005.PMRMCRO5\n", slurp(MacroEditFile));
 }
@@ -318,21 +318,21 @@ TEST_F(MacroEditPage, OffLineEditFollowsTheHeaderMark)
 {
     macro(5, "LOCKED", 1);
     open(kMacroEdit);
-    row(1, 4);
+    pick(1, 4);
     h_.pass(2);
     EXPECT_EQ(1, disabled(6));
-    row(1, 5);  // empty row: a new macro
+    pick(1, 5);  // empty row: a new macro
     h_.pass(2);
     EXPECT_EQ(0, disabled(6));
     open(kMacroEdit, FDEV_HDD, "SHOW1");
     foundC(hdd("SHOW1/MACRO/CTRLCPU/LOCKED.PNL_0005.PMR"));
-    row(1, 4);
+    pick(1, 4);
     h_.pass(2);
     EXPECT_STREQ("LOCKED", ListC[4].name);
     EXPECT_EQ(0, disabled(6));
     // Off Line Edit of the file copies it; the editor takes it as a file device's.
     Net_TestReset();
-    btn("LOCAL@File@Macro@Detail@Off Line Edit");
+    press("LOCAL@File@Macro@Detail@Off Line Edit");
     const Lines l = lines("MacroEdit.PMR");
     ASSERT_EQ(1u, l.size());
     EXPECT_NE(std::string::npos, l[0].find("SHOW1/MACRO/CTRLCPU/LOCKED.PNL_0005.PMR")) << l[0];

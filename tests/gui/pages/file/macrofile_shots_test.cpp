@@ -80,10 +80,10 @@ TEST_F(MacroFileShots, MacroFileEdit)
     reachable(kMacroEdit, 4, hf_file_shotbox, 2);
     // Its File Edit page from the dual list page's button.
     enter(0x71420000);
-    btn(FILE_CMD "Detail A");
+    press(FILE_CMD "Detail A");
     h_.pass(2);
     EXPECT_EQ(Page->id, kMacroEdit);
-    shotOf(kMacroEdit, "macro_file_edit", [] { row(1, 2); });
+    shotOf(kMacroEdit, "macro_file_edit", [] { pick(1, 2); });
 }
 
 TEST_F(MacroFileShots, MenuMacroPages)
@@ -94,14 +94,14 @@ TEST_F(MacroFileShots, MenuMacroPages)
     reachable(kMenuMacro, 4, hf_file_shotbox, 4);
     shotOf(kMenuMacro, "menu_macro_dual", [] {
         found(1, "/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/SHOW.GUI_0001.MMR");
-        row(1, 6);
+        pick(1, 6);
     });
-    btn(FILE_CMD "Detail A");
+    press(FILE_CMD "Detail A");
     h_.pass(2);
     EXPECT_EQ(Page->id, kMenuMacroEdit);
     GL_MenuMacro_Edit = 1;
     GL_MenuMacro_Current_No = 7;
-    shotOf(kMenuMacroEdit, "menu_macro_edit", [] { row(1, 6); });
+    shotOf(kMenuMacroEdit, "menu_macro_edit", [] { pick(1, 6); });
 }
 
 TEST_F(MacroFileShots, FrameMemoryFirstGeneration)
@@ -115,7 +115,7 @@ TEST_F(MacroFileShots, FrameMemoryFirstGeneration)
         snprintf(FmemReg[i * 2].name, sizeof FmemReg[i * 2].name, "%s", stills[i]);
     }
     reachable(kFmem, 5, hf_file_fmem, 1);
-    shotOf(kFmem, "fmem1_file", [] { row(1, 2); });
+    shotOf(kFmem, "fmem1_file", [] { pick(1, 2); });
 }
 
 TEST_F(MacroFileShots, FileNameData)

@@ -94,10 +94,10 @@ TEST_F(MenuMacroPages, ArrowsUseTheThreeCopyModes)
             found(0, "/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
         if (c.devB == FDEV_HDD)
             found(1, "/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
-        row(1, 6);
-        row(2, 6);
+        pick(1, 6);
+        pick(2, 6);
         Net_TestReset();
-        btn(c.a2b ? FILE_CMD "L to R" : FILE_CMD "R to L");
+        press(c.a2b ? FILE_CMD "L to R" : FILE_CMD "R to L");
         EXPECT_EQ(copied(), c.want) << c.devA << c.devB << c.a2b;
         if (c.title) {
             EXPECT_EQ(progressTitle(), c.title);
@@ -112,9 +112,9 @@ TEST_F(MenuMacroPages, ArrowsUseTheThreeCopyModes)
     dual(FDEV_HDD, FDEV_HDD);
     snprintf(DirB, sizeof DirB, "SHOW2");
     found(0, "/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
-    row(1, 6);
+    pick(1, 6);
     Net_TestReset();
-    btn(FILE_CMD "L to R");
+    press(FILE_CMD "L to R");
     EXPECT_EQ(copied(), (std::vector<Pair>{{hdd(kMmDir + "MACRO7.GUI_0007.MMR"),
                                             hdd("SHOW2/MENUMACRO/CTRLCPU/MACRO7.GUI_0007.MMR")}}));
     EXPECT_EQ(progressTitle(), "Copy");
@@ -128,10 +128,10 @@ TEST_F(MenuMacroPages, LoadWithoutItsExchangeFileKeepsTheRegister)
     h_.root().write("/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR", "x");
     dual(FDEV_REGISTER, FDEV_HDD);
     found(1, "/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
-    row(1, 6);
-    row(2, 6);
+    pick(1, 6);
+    pick(2, 6);
     Net_TestReset();
-    btn(FILE_CMD "R to L");
+    press(FILE_CMD "R to L");
     const Lines l = lines("mm_reg07.tmp");
     ASSERT_EQ(1u, l.size());
     h_.root().remove("/var/tmp/MenuMacro/mm_reg07.tmp");
@@ -192,7 +192,7 @@ TEST_F(MenuMacroPages, EditPageEnables)
         open(kMenuMacroEdit, c.dev, "SHOW1");
         if (c.dev == FDEV_HDD)
             foundC("/mnt/data/user/root/" + kMmDir + "LOCK9.GUI_0009.MMR");
-        row(1, c.row);
+        pick(1, c.row);
         h_.pass(2);
         EXPECT_EQ(disabled(3), c.rename ? 0 : 1) << c.row << " " << c.dev;
         EXPECT_EQ(disabled(4), c.rename ? 0 : 1) << c.row << " " << c.dev;
@@ -204,9 +204,9 @@ TEST_F(MenuMacroPages, SelectionKeepsTheRecordersCurrentRegister)
 {
     menuMacro(7, "MACRO7");
     open(kMenuMacroEdit);
-    row(1, 6);
+    pick(1, 6);
     EXPECT_EQ(7, register_list1);
-    knob(1, 20);
+    turn(1, 20);
     EXPECT_EQ(20, register_list1);
     LS_SetALL(1, 1);
     SendMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
@@ -222,7 +222,7 @@ TEST_F(MenuMacroPages, MenuMacroEditIsReachedThroughItsButton)
 {
     menuMacro(7, "MACRO7");
     open(kMenuMacroEdit);
-    row(1, 6);
+    pick(1, 6);
     enter(0x71440002);
     EXPECT_EQ(kMenuMacroEdit, Page->id);  // no menu macro being edited
     // The button's own request opens it on the selected register.
@@ -237,7 +237,7 @@ TEST_F(MenuMacroPages, RenameAndDeleteOfFiles)
 {
     open(kMenuMacroEdit, FDEV_HDD, "SHOW1");
     foundC("/mnt/data/user/root/" + kMmDir + "MACRO7.GUI_0007.MMR");
-    row(1, 6);
+    pick(1, 6);
     Net_TestReset();
     EXPECT_EQ(0, mm_single_rename_exec("NEWNAME"));
     const Lines l = lines("MENUMACRO");

@@ -51,8 +51,8 @@ protected:
         enter(kEffect);
         found(1, kEffDir + "ME1/OLD.ME1_005.SKF");
         found(1, kEffDir + "ME2/OLD.ME2_005.SKF");
-        row(1, 4);
-        row(2, 4);
+        pick(1, 4);
+        pick(2, 4);
     }
     bool there(const std::string& p) { return h_.root().exists(p); }
     static bool topProgressTitle(std::string* title)
@@ -72,7 +72,7 @@ TEST_F(Transfers, SaveReplacesOnlyTheSelectedRegions)
     select(28, {257});  // M/E-1 alone
     effectSlot();
     EXPECT_EQ(ListB[4].cells ? existnum(&ListB[4]) : 0, 1);
-    btn(FILE_CMD "L to R");
+    press(FILE_CMD "L to R");
     EXPECT_FALSE(there(kEffDir + "ME1/OLD.ME1_005.SKF"));
     EXPECT_TRUE(there(kEffDir + "ME2/OLD.ME2_005.SKF"));
     EXPECT_EQ(pairs(), (std::vector<Pair>{{"SWR001D001:ME1_005.SKF", hdd("SYSTEM/EFFECT/SWR000D001/ME1/OPEN.ME1_005.SKF")}}));
@@ -91,7 +91,7 @@ TEST_F(Transfers, BackgroundListEndingElsewhere)
 {
     select(28, {257});
     effectSlot();
-    btn(FILE_CMD "L to R");
+    press(FILE_CMD "L to R");
     ASSERT_EQ(BkgdFileTransfer_Check(kEffect), 1);
     enter(0x00110000);
     ASSERT_EQ(ListA[4].cells, nullptr);  // the page's lists went with it
@@ -123,7 +123,7 @@ TEST_F(Transfers, LoadAndCopyDirections)
     select(28, {257, 258});
     effectSlot();
     // R to L loads the disk slot into the registers: no local file is removed.
-    btn(FILE_CMD "R to L");
+    press(FILE_CMD "R to L");
     EXPECT_TRUE(there(kEffDir + "ME1/OLD.ME1_005.SKF"));
     EXPECT_EQ(pairs(), (std::vector<Pair>{{hdd("SYSTEM/EFFECT/SWR000D001/ME1/OLD.ME1_005.SKF"), "SWR001D001:ME1_005.SKF"},
                                           {hdd("SYSTEM/EFFECT/SWR000D001/ME2/OLD.ME2_005.SKF"), "SWR001D001:ME2_005.SKF"}}));
@@ -144,10 +144,10 @@ TEST_F(Transfers, NothingToSendSendsNothing)
         if (c.rowA < 0) {
             DevA = FDEV_HDD;
             list_init(0);
-            row(1, 4);
+            pick(1, 4);
         } else {
-            row(1, c.rowA);
-            row(2, c.rowB);
+            pick(1, c.rowA);
+            pick(2, c.rowB);
         }
         Net_TestReset();
         Net_TestSetAutoConnect(false);
@@ -168,9 +168,9 @@ TEST_F(Transfers, CleaningNeverFollowsALinkOutOfTheTree)
     ASSERT_EQ(symlink(h_.root().at("/elsewhere").c_str(), h_.root().at(kEffDir.substr(0, kEffDir.size() - 1)).c_str()), 0);
     enter(kEffect);
     found(1, kEffDir + "ME1/OLD.ME1_005.SKF");
-    row(1, 4);
-    row(2, 4);
-    btn(FILE_CMD "L to R");
+    pick(1, 4);
+    pick(2, 4);
+    press(FILE_CMD "L to R");
     EXPECT_TRUE(h_.root().exists("/elsewhere/ME1/OLD.ME1_005.SKF"));
     // Straight refusals: outside the device's root, or climbing out of it.
     EXPECT_EQ(FileXfer_RemoveLocal("MYHOST:/etc/passwd", "MYHOST:/mnt/data/user/root/"), -1);
@@ -185,7 +185,7 @@ TEST_F(Transfers, SetupSaveCarriesTheVersionFiles)
     for (int id : {896, 512, 516, 1152})
         (void)id;
     enter(kSetup);
-    btn(FILE_CMD "L to R");
+    press(FILE_CMD "L to R");
     const std::string dir = hdd("SYSTEM/SETUP/");
     const auto p = pairs();
     auto has = [&](const Pair& want) {
@@ -224,7 +224,7 @@ TEST_F(Transfers, AHalfSavedRegisterIsListedWithTheFileThatArrived)
     select(28, {257, 258});
     for (const Case& c : cases) {
         effectSlot();
-        btn(FILE_CMD "L to R");
+        press(FILE_CMD "L to R");
         ASSERT_EQ(pairs().size(), 2u);
         XferNode* n1 = FileXferList;
         XferNode* n2 = n1->next;

@@ -121,7 +121,7 @@ TEST_F(NumberedXport, ImportStartsAtTheCurrentRowWithTheAreaFlagAndStopsOnDuplic
     ASSERT_EQ(XportNumbered_State().rowsB, 2);
     LS_SetSelected(2, 0, 1);
     LS_SetSelected(2, 1, 1);
-    regpages::row(1, 7);
+    pick(1, 7);
     XportNumbered_SetMode(1);
     ASSERT_EQ(XportNumbered_ImportExec(1), 0);
     EXPECT_EQ(handed(), (std::vector<std::string>{"MYHOST:/mnt/usb/usb1/SEA.TIF > SWR001D001 ext",

@@ -9,6 +9,7 @@
 #include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
@@ -34,14 +35,13 @@ protected:
     void SetUp() override
     {
         Fm1PageTest::SetUp();
-        savedFree_ = SYS_StoreFree;
+        keep(SYS_StoreFree);
         Fm1Animation_Reset();
     }
     void TearDown() override
     {
         Fm1PageTest::TearDown();
         Fm1Animation_Reset();
-        SYS_StoreFree = savedFree_;
     }
     static void pair(bool on) { tally("Frame Mem@Recall@Recall Thumbnail@Pair", on ? "true" : "false"); }
     static void select(const char* p) { tally("Frame Mem@Recall@Recall Thumbnail@Select", p); }
@@ -53,7 +53,6 @@ protected:
                 out.push_back(l);
         return out;
     }
-    int savedFree_ = 0;
 };
 
 TEST_F(Fm1Animation, RecordTakesProcessorFramesAndOutputFromPairModeAndDuration)

@@ -10,6 +10,7 @@
 #include "app/tally.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
@@ -32,20 +33,13 @@ protected:
     void SetUp() override
     {
         open({}, 4);
-        savedFree_ = SYS_StoreFree;
-        savedMy_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
+        keep(SYS_StoreFree, DEV_MySwr[0], SYS_MySwrMax);
     }
     void TearDown() override
     {
         Fm1PageTest::TearDown();
-        SYS_StoreFree = savedFree_;
-        DEV_MySwr[0] = savedMy_;
-        SYS_MySwrMax = savedMax_;
     }
     void show() { Fm1PageTest::show(kFreeze); }
-    int savedFree_ = 0, savedMax_ = 0;
-    DeviceRecord* savedMy_ = nullptr;
 };
 
 TEST_F(Fm1Freeze, PairModeDrivesThePairThroughProc1ButKeepsTheSelectedProcessorsVideoProcess)
@@ -122,7 +116,7 @@ TEST_F(Fm1Freeze, StoreCleansTheNameAndRefusesFullOrExisting)
             touch(150, 84 + 88 + 20);
         h_.pass(20);
         takeLines();
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Freeze@Store", (MsgArg) "*", 0, 0);
+        btn("LOCAL@Frame Memory@Edit@Freeze@Store");
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD) << "case " << (&c - cases);
         effwin::type(c.typed);
         h_.pass(3);
@@ -211,9 +205,9 @@ TEST_F(Fm1Freeze, CompositeButtonsRuleAndStore)
     Fm1PageTest::show(0x21220001);
     tally("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1", "true");
     EXPECT_EQ(FindButton(53)->enable, BTE_ENABLED);
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Freeze@Store", (MsgArg) "*", 0, 0);
+    btn("LOCAL@Frame Memory@Edit@Freeze@Store");
     EXPECT_EQ(GetWindow(), 0) << "the Freeze page's store is not this page's";
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Memory@Edit@Composite@Store", (MsgArg) "*", 0, 0);
+    btn("LOCAL@Frame Memory@Edit@Composite@Store");
     EXPECT_EQ(GetWindow(), WIN_KEYBOARD);
     CloseWindow();
 }

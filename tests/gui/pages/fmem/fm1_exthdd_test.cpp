@@ -11,6 +11,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         Fm1PageTest::SetUp();
-        savedType_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
         SYS_RefSwrType = 0x10;
         DEV_MySwr[0] = &DEV_Swr[0];
         DEV_MySwr[1] = &DEV_Swr[1];
@@ -49,7 +50,6 @@ protected:
         size_t i = 0;
         for (RegionCell* c = RegionBtn[23].btn; c->id >= 0 && i < saved_.size(); ++c)
             c->state = saved_[i++];
-        SYS_RefSwrType = savedType_;
         Fm1ExternalHDD_Reset();
     }
     // The switchers the region pane chose: 0 off, 1 on, 2 on and the reference.
@@ -96,7 +96,6 @@ protected:
         ASSERT_NE(Pane_GetActiveID(), 0);
         SendMessage(LMSG_PANEQUIT, Pane_GetActiveID(), 1, 0, 0);
     }
-    int savedType_ = 0;
     std::vector<int> saved_;
 };
 

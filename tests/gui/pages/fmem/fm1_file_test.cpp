@@ -71,7 +71,7 @@ TEST_F(Fm1File, DeleteListGreysTheMissingSideAndMarksByRow)
     model_.reg("Mlogo", 0);
     show(kDelList);
     ASSERT_EQ(LS_GetNData(1), 2);
-    SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);  // row 1: logo, no sub
+    turn(1, 2);  // row 1: logo, no sub
     const int subState = BT_GetVisible(177), mainState = BT_GetVisible(161);
     EXPECT_NE(subState, mainState) << "Sub greyed on a placeholder row, Main not";
     takeLines();
@@ -109,7 +109,7 @@ TEST_F(Fm1File, RenameSendsBothSidesOfAPairAndOnlyTheStoredSideOfALoneOne)
             EXPECT_EQ(FM_GetRegSelect(0), 1) << "the touched sub's main is marked too";
             btn("LOCAL@Frame Mem@File@Rename Thumbnail@Rename");
         } else {
-            SendMessage(LMSG_KNOBVAR, 1, c.pick + 1, 0, 0);
+            turn(1, c.pick + 1);
             btn("LOCAL@Frame Mem@File@Rename List@Rename");
         }
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD) << "case " << (&c - cases);
@@ -132,8 +132,8 @@ TEST_F(Fm1File, DeleteListMatchesItsReference)
     model_.reg("Sbars", 0);
     show(kDelList);
     // The current row outlives the page: start from the first, whatever an earlier test left.
-    SendMessage(LMSG_LISTSEL, 1, 0, 0, 0);
-    SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+    touchRow(1, 0);
+    turn(1, 2);
     btn("LOCAL@Frame Mem@File@Delete List@Select@Main");
     h_.pass(5);
     EXPECT_EQ(shot::compareWithReference("gui/pages/fmem/data/fmem1_delete_list.png", 0, 0, 800, 600, kWrite), 0);

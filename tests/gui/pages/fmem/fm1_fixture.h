@@ -10,22 +10,21 @@
 #include "base/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/fm_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "widgets/ba.h"
 
 namespace fm1fix {
 
-class Fm1PageTest : public wfix::PageObjectTest {
+class Fm1PageTest : public pagefix::PageFixture {
 protected:
     void SetUp() override { open({}, 64); }
     void open(std::vector<PageRecord> extra, int registers)
     {
         FM_ResetState();
         model_.reset(registers);
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Fmem1; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
+        std::vector<PageRecord> rows = pagefix::rowsOf({PageRows_Fmem1});
         rows.insert(rows.end(), extra.begin(), extra.end());
         install(rows);
         SYS_FmemV6 = 0;
@@ -38,7 +37,7 @@ protected:
         CloseWindow();
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         model_.clear();
         FM_ResetState();
         fm1::RegBankSel = 0;
@@ -54,7 +53,8 @@ protected:
         h_.pass(2);
         fm2fix::quietLink();
     }
-    static void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
+    // A press of a page button, as the panel reports one ("*").
+    static void btn(const std::string& path) { press(path, "*"); }
     // The top pane's title, text and percent ("", "", -1 when no pane is up).
     static std::string paneTitle() { return pane().title; }
     static std::string paneText() { return pane().text; }

@@ -10,6 +10,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/fmem/fm1_fixture.h"
 #include "pages/fmem/fm1_pages.h"
 #include "pages/pagegroups.h"
@@ -31,13 +32,12 @@ protected:
     void SetUp() override
     {
         open({}, 1024);
-        savedType_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
         SYS_RefSwrType = 1;  // a model with Field Invert
     }
     void TearDown() override
     {
         Fm1PageTest::TearDown();
-        SYS_RefSwrType = savedType_;
     }
     // A stored register at a model index.
     void storeAt(int index, const char* name)
@@ -61,7 +61,6 @@ protected:
     }
     static void pair(bool on) { tally("Frame Mem@Recall@Recall Thumbnail@Pair", on ? "true" : "false"); }
     static void select(const char* p) { tally("Frame Mem@Recall@Recall Thumbnail@Select", p); }
-    int savedType_ = 0;
 };
 
 TEST_F(Fm1Recall, ThumbnailRecallFollowsThePairRule)
@@ -130,13 +129,13 @@ TEST_F(Fm1Recall, ListRecallSkipsPlaceholdersAndGoesToThePairsFirstOutputInPairM
     };
     for (auto& c : cases) {
         pair(c.pair);
-        SendMessage(LMSG_KNOBVAR, 1, c.row + 1, 0, 0);
+        turn(1, c.row + 1);
         LS_SetSplitSel(1, c.split);
         takeLines();
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Recall@Recall List@Recall", (MsgArg) "*", 0, 0);
+        btn("LOCAL@Frame Mem@Recall@Recall List@Recall");
         EXPECT_EQ(sent("put Frame Mem@Recall@Recall Thumbnail@FM"), c.want) << "case " << (&c - cases);
     }
-    SendMessage(LMSG_KNOBVAR, 1, 7, 0, 0);  // beyond the rows: ignored
+    turn(1, 7);  // beyond the rows: ignored
     EXPECT_EQ(LS_GetNowLine(1), 0);
 }
 
@@ -148,9 +147,9 @@ TEST_F(Fm1Recall, FieldInvertSendsOneCommandABankAndFinishesOnTheEndCodes)
     storeAt(600, "Md");
     show(kField);
     ASSERT_EQ(GL_NowPage, kField);
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Recall@Field Invert@Select All", (MsgArg) "*", 0, 0);
+    btn("LOCAL@Frame Mem@Recall@Field Invert@Select All");
     takeLines();
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Recall@Field Invert@Field Invert", (MsgArg) "*", 0, 0);
+    btn("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
     const std::string bank0 = "put Frame Mem@Recall@Field Invert#000102" + std::string(28, '0');
     const std::string bank1 = "put Frame Mem@Recall@Field Invert#0104" + std::string(30, '0');
     EXPECT_EQ(sent("put Frame Mem@Recall@Field Invert"), std::vector<std::string>{bank0});
@@ -181,7 +180,7 @@ TEST_F(Fm1Recall, FieldInvertTimesOutAndSwitchesThePairOff)
               std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@Pair#false"});
     pair(false);
     FM_SetRegSelect(0, 1);
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Frame Mem@Recall@Field Invert@Field Invert", (MsgArg) "*", 0, 0);
+    btn("LOCAL@Frame Mem@Recall@Field Invert@Field Invert");
     EXPECT_EQ(fm1::RegBankSel, 1);
     SendMessage(MSG_PANETICK, 419999, 0, 0, 0);
     EXPECT_EQ(fm1::RegBankSel, 1);

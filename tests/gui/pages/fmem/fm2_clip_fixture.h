@@ -14,6 +14,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/fm2_fixture.h"
 #include "pages/fmem/fm2_clip.h"
 #include "pages/fmem/fm2_common.h"
@@ -57,14 +58,10 @@ inline std::vector<std::string> starting(const std::vector<std::string>& lines, 
 
 inline std::vector<PageRecord> allRows()
 {
-    std::vector<PageRecord> rows;
-    for (const PageRecord* g : {PageRows_Fmem2, PageRows_Fmem2Clip, PageRows_Fmem2Files, PageRows_Fmem2Folder})
-        for (const PageRecord* r = g; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-    return rows;
+    return pagefix::rowsOf({PageRows_Fmem2, PageRows_Fmem2Clip, PageRows_Fmem2Files, PageRows_Fmem2Folder});
 }
 
-class ClipPages : public wfix::PageObjectTest {
+class ClipPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -85,7 +82,7 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         CloseWindow();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         FM2_DestoryFileAreaALL();
         FM2_DestoryFolderAreaALL();
         model_.clear();
@@ -128,7 +125,8 @@ protected:
                 return i;
         return -1;
     }
-    void press(int x, int y)
+    // A touch at this point of the screen and the passes that follow it.
+    void tap(int x, int y)
     {
         touch(x, y);
         h_.pass(20);
@@ -173,8 +171,8 @@ protected:
     {
         const std::string s = "Frame Mem@Clip@Start TC@FM" + std::to_string(n);
         const std::string e = "Frame Mem@Clip@Stop TC@FM" + std::to_string(n);
-        tally(s.c_str(), start < 0 ? "0,0" : ("0,4," + std::to_string(start)).c_str());
-        tally(e.c_str(), stop < 0 ? "0,0" : ("0,4," + std::to_string(stop)).c_str());
+        tally(s, start < 0 ? "0,0" : "0,4," + std::to_string(start));
+        tally(e, stop < 0 ? "0,0" : "0,4," + std::to_string(stop));
     }
     Model model_;
 };

@@ -41,7 +41,7 @@ TEST_F(ClipPagesReach, EveryPageByItsTabAndByThePageJump)
     SYS_RefSwrType = 16;  // a model that offers ancillary playback
     for (const Step& s : steps) {
         const PageId before = GL_NowPage;
-        press(s.x, s.y);
+        tap(s.x, s.y);
         h_.pass(3);
         EXPECT_EQ(GL_NowPage, s.page ? s.page : before) << std::hex << s.page;
     }
@@ -53,10 +53,10 @@ TEST_F(ClipPagesReach, EveryPageByItsTabAndByThePageJump)
         EXPECT_EQ(GL_NowPage, id);
     }
     show(kDelete);
-    press(hfX(4), kHfY);
+    tap(hfX(4), kHfY);
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, kMove);
-    press(hfX(6), kHfY);
+    tap(hfX(6), kHfY);
     h_.pass(3);
     EXPECT_EQ(GL_NowPage, kRename);
 }
@@ -70,7 +70,7 @@ TEST_F(ClipPagesReach, TheClipTransitionPagesClipButtonOpensTheirClipPage)
         ButtonRecord* b = const_cast<ButtonRecord*>(FindButton(37));
         ASSERT_NE(b, nullptr);
         b->enable = BTE_ENABLED;  // greyed until a clip transition type is chosen
-        press((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
+        tap((b->x1 + b->x2) / 2, (b->y1 + b->y2) / 2);
         h_.pass(3);
         EXPECT_EQ(GL_NowPage, me + 1) << std::hex << me;
     }

@@ -48,7 +48,7 @@ TEST_F(ClipPages, RecallLetterAndOutputFollowPairModeAndTheSidesTheClipHas)
         tally("Frame Mem@Recall@Recall Thumbnail@Select", c.output >= 4 ? "FM5&6" : "FM1&2");
         h_.pass(2);
         if ((FM2_GetSelect() & 1) != (c.output & 1))
-            press(110 + 132 * (c.output & 1) + 20, 150 + 20);
+            tap(110 + 132 * (c.output & 1) + 20, 150 + 20);
         ASSERT_EQ(FM2_GetSelect(), c.output);
         const std::string pairPath = c.output >= 4 ? "Frame Mem@Clip@Pair@FM5&6" : "Frame Mem@Clip@Pair@FM1&2";
         tally(pairPath.c_str(), c.pair ? "true" : "false");
@@ -57,15 +57,15 @@ TEST_F(ClipPages, RecallLetterAndOutputFollowPairModeAndTheSidesTheClipHas)
         const int i = indexOf(c.clip);
         ASSERT_GE(i, 0);
         if (i != list()->current)
-            press(110 + 80 * (i % 5) + 30, 327 + 20);
+            tap(110 + 80 * (i % 5) + 30, 327 + 20);
         if (c.subShown)
-            press(110 + 80 * (i % 5) + 30, 327 + 20);  // the current entry again: its sub side
+            tap(110 + 80 * (i % 5) + 30, 327 + 20);  // the current entry again: its sub side
         ASSERT_EQ(currentName(), c.clip);
         take();
-        press(640, 480);
+        tap(640, 480);
         EXPECT_EQ(starting(take(), "put "), (std::vector<std::string>{c.recall, c.macro}));
         if (c.subShown)
-            press(110 + 80 * (i % 5) + 30, 327 + 20);
+            tap(110 + 80 * (i % 5) + 30, 327 + 20);
     }
 }
 
@@ -92,7 +92,7 @@ TEST_F(ClipPages, AnAncillaryChangeRedrawsOnlyTheStatusLine)
     clip("C001", 4);
     clip("C002", 4);
     show(kRecall);
-    press(110 + 80 + 30, 327 + 20);
+    tap(110 + 80 + 30, 327 + 20);
     ASSERT_EQ(currentName(), "C002");
     EXPECT_STREQ(LS_GetData(1, 4, 0), " ");
     Clip_list[1].ancillary = 1;
@@ -115,7 +115,7 @@ TEST_F(ClipPages, MePageOfASubAssignedBankDisablesRecallAndGivesThePairButtonBac
     EXPECT_TRUE(disabled(11));
     EXPECT_TRUE(disabled(12));
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_TRUE(starting(take(), "put Frame Mem@Clip@Recall").empty());
     show(0x15760001);
     EXPECT_FALSE(disabled(11)) << "the sub-side page of that bank recalls";
@@ -123,7 +123,7 @@ TEST_F(ClipPages, MePageOfASubAssignedBankDisablesRecallAndGivesThePairButtonBac
     h_.pass(2);
     EXPECT_EQ(FM2_IsPair(), 1) << "the pair button works again";
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_EQ(starting(take(), "put Frame Mem@Clip@Recall"),
               std::vector<std::string>{"put Frame Mem@Clip@Recall@FM1#1,MC001"});
     GL_MEConfigType[1] = 0;
@@ -139,7 +139,7 @@ TEST_F(ClipPages, EveryMeClipPageRecallsWithItsOwnTabs)
         show(id);
         ASSERT_EQ(GL_NowPage, id);
         take();
-        press(640, 480);
+        tap(640, 480);
         EXPECT_EQ(starting(take(), "put Frame Mem@Clip@Recall"),
                   std::vector<std::string>{"put Frame Mem@Clip@Recall@FM1#0,MC001"});
     }
@@ -183,20 +183,20 @@ TEST_F(ClipPages, TransportLinesGoToThePairTheDualPairOrTheSelectedOutput)
         {640, 480, "put Frame Mem@Clip@Play@FM1#0,0", {"put Frame Mem@Clip@Play@FM1&2#0,0"},
          "put Frame Mem@Clip@Play@FM1#1,0"},
     };
-    press(262, 100);  // PROC2 while PROC1 is selected: both play together
+    tap(262, 100);  // PROC2 while PROC1 is selected: both play together
     ASSERT_EQ(FM2_GetSelect(), 1);
     ASSERT_EQ(FM2_IsProcDual(1), 1);
     for (const Button& b : buttons) {
         take();
-        press(b.x, b.y);
+        tap(b.x, b.y);
         EXPECT_EQ(starting(take(), "put Frame Mem@Clip@"), b.dual) << b.single;
     }
-    press(262, 100);  // PROC2 again: dual off, PROC1 alone
+    tap(262, 100);  // PROC2 again: dual off, PROC1 alone
     ASSERT_EQ(FM2_GetSelect(), 0);
     ASSERT_EQ(FM2_IsProcDual(0), 0);
     for (const Button& b : buttons) {
         take();
-        press(b.x, b.y);
+        tap(b.x, b.y);
         EXPECT_EQ(starting(take(), "put Frame Mem@Clip@"), std::vector<std::string>{b.single});
     }
     tally("Frame Mem@Clip@Pair@FM1&2", "true");
@@ -204,7 +204,7 @@ TEST_F(ClipPages, TransportLinesGoToThePairTheDualPairOrTheSelectedOutput)
     ASSERT_EQ(FM2_IsPair(), 1);
     for (const Button& b : buttons) {
         take();
-        press(b.x, b.y);
+        tap(b.x, b.y);
         EXPECT_EQ(starting(take(), "put Frame Mem@Clip@"), std::vector<std::string>{b.pair});
     }
 }
@@ -223,7 +223,7 @@ TEST_F(ClipPages, LoopTallyLightsTheShownOutputOnlyAndTheButtonInvertsIt)
     EXPECT_EQ(FM2_IsPlay(), 0);
     EXPECT_EQ(BT_GetOnOff(38), 0) << "FM1 is shown";
     take();
-    press(640, 390);
+    tap(640, 390);
     EXPECT_EQ(starting(take(), "put Frame Mem@Clip@Loop"), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM1#0,1"});
     tally("Frame Mem@Clip@Loop@FM1", "0,1");
     h_.pass(2);
@@ -288,7 +288,7 @@ TEST_F(ClipPages, TrimOfAHundredFramesDeletesTwentyFromTheEndsThenRecalls)
     points(1, 10, 89);
     h_.pass(2);
     take();
-    press(540, 390);  // Trim
+    tap(540, 390);  // Trim
     ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
     EXPECT_NE(std::string(Window_Caption()).find("Trim"), std::string::npos);
     clip_trim_sel_core();
@@ -385,7 +385,7 @@ TEST_F(ClipPages, SelectedOutputPlayingRefusesEvenWhenOnlyThePartnerWouldBeTrimm
     clip("C001", 100);
     clip("C002", 100);
     show(kPlay);
-    press(262, 100);  // dual: FM2 selected with FM1
+    tap(262, 100);  // dual: FM2 selected with FM1
     ASSERT_EQ(FM2_IsProcDual(1), 1);
     showClip(1, "M", "C001", 50);
     showClip(2, "M", "C002", 50);
@@ -490,7 +490,7 @@ TEST_F(ClipPages, RecordButtonsFollowTheLitTargetsFreeCountAndTheModel)
     tally("Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1", "true");
     h_.pass(2);
     take();
-    press(150, 390);
+    tap(150, 390);
     EXPECT_EQ(starting(take(), "put Frame Mem@Edit@Freeze@Freeze Enable"),
               std::vector<std::string>{"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
     EXPECT_EQ(Fm2ClipRec.ClipRec[0].ext, 0);
@@ -511,14 +511,14 @@ TEST_F(ClipPages, RecordOnModel256HasOneButtonAndTheHundredthClipIsRefused)
     tally("Frame Mem@Edit@Freeze@Freeze Enable@PROC1", "true");
     h_.pass(2);
     take();
-    press(150, 480);  // Record Start
+    tap(150, 480);  // Record Start
     EXPECT_TRUE(starting(take(), "put Frame Mem@Clip@Rec@").empty());
     int kind = 0;
     const char *title = nullptr, *text = nullptr;
     ASSERT_TRUE(Pane_Describe(Pane_GetActiveID(), &kind, &title, &text, nullptr));
     EXPECT_STREQ(text, "Cannot be executed.\nMaximum number of clips are created.");
     Pane_Quit(Pane_GetActiveID());
-    press(250, 480);  // Stop is always sent
+    tap(250, 480);  // Stop is always sent
     EXPECT_EQ(starting(take(), "put Frame Mem@Clip@Rec@"),
               std::vector<std::string>{"put Frame Mem@Clip@Rec@PROC1#0,0,0,400"});
 }
@@ -539,11 +539,11 @@ TEST_F(ClipPages, AncillaryEnableSetsEverySelectedKnownClipToTheOppositeOfTheCur
     show(kAnc);
     ASSERT_EQ(list()->count, 4);
     EXPECT_EQ(BT_GetOnOff(54), 1) << "the current clip's flag";
-    SendMessage(LMSG_KNOBVAR, 2, 4, 0, 0);  // Num 4: every clip
+    turn(2, 4);  // Num 4: every clip
     h_.pass(2);
     EXPECT_EQ(BT_GetOnOff(22), 1) << "all selected lights Select All";
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_EQ(starting(take(), "put Frame Mem@Clip@Ancillary"),
               (std::vector<std::string>{"put Frame Mem@Clip@Ancillary Playback Enable#0,MC001,0",
                                         "put Frame Mem@Clip@Ancillary Playback Enable#1,MC002,0",

@@ -21,11 +21,11 @@ TEST_F(ClipPages, DeleteAndMoveOfAThreeFrameClipWaitByItsFrames)
     ASSERT_EQ(list()->count, 2) << "clips first, then stills";
     EXPECT_EQ(currentName(), "C001");
     take();
-    press(640, 480);
+    tap(640, 480);
     ASSERT_EQ(GetWindow(), WIN_MBOXYESNO);
     EXPECT_STREQ(Window_BoxText(), "This operation will cause the data to be\ndeleted.\n\nContinue?");
     CloseWindow();
-    SendMessage(LMSG_KNOBVAR, 2, 2, 0, 0);  // both files
+    turn(2, 2);  // both files
     take();
     delete_core(0);
     EXPECT_EQ(starting(take(), ""),
@@ -34,11 +34,11 @@ TEST_F(ClipPages, DeleteAndMoveOfAThreeFrameClipWaitByItsFrames)
                                         "put Frame Mem@File@Delete Thumbnail@Single#SLOGO", "KW4WAIT#1"}));
 
     show(kMove);
-    press(115 + 70 + 10, 320 + 10);  // the destination folder area: "Second"
+    tap(115 + 70 + 10, 320 + 10);  // the destination folder area: "Second"
     ASSERT_EQ(Fm2FileSel.Folder_id_to, 1);
     EXPECT_FALSE(disabled(54));
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_EQ(starting(take(), ""),
               (std::vector<std::string>{"put Frame Mem@Folder@Move Clip#0,MC001,1", "KW4WAIT#31"}));
 }
@@ -52,15 +52,15 @@ TEST_F(ClipPages, MoveIsOffForOneFolderAndMovingEveryFileKeepsTheRememberedFile)
     show(kMove);
     EXPECT_TRUE(disabled(54)) << "both areas show the default folder";
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_TRUE(starting(take(), "put Frame Mem@Folder").empty());
-    press(115 + 70 + 10, 320 + 10);
+    tap(115 + 70 + 10, 320 + 10);
     ASSERT_FALSE(disabled(54));
     EXPECT_EQ(Fm2FileSel.Restore_name, std::string("A"));
-    press(640, 240);  // Select All
+    tap(640, 240);  // Select All
     ASSERT_EQ(Fm2FileSel.Select_all_onoff, 1);
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_EQ(starting(take(), "put Frame Mem@Folder"),
               (std::vector<std::string>{"put Frame Mem@Folder@Move Still#0,MA,1", "put Frame Mem@Folder@Move Still#1,MB,1",
                                         "put Frame Mem@Folder@Move Still#1,SB,1"}));
@@ -73,9 +73,9 @@ TEST_F(ClipPages, SelectionByKnobsSelectAllAndTouch)
         model_.still(n);
     show(kDelete);
     EXPECT_EQ(knob(2)->max, 7);
-    SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+    turn(1, 3);
     EXPECT_EQ(currentName(), "c");
-    SendMessage(LMSG_KNOBVAR, 2, 3, 0, 0);
+    turn(2, 3);
     int selected = 0;
     for (int i = 0; i < list()->count; ++i)
         selected += list()->entries[i]->selected;
@@ -83,17 +83,17 @@ TEST_F(ClipPages, SelectionByKnobsSelectAllAndTouch)
     EXPECT_EQ(list()->entries[2]->selected + list()->entries[3]->selected + list()->entries[4]->selected, 3);
     EXPECT_EQ(Fm2FileSel.Select_all_onoff, 0);
     // More than there is from the current one: the run moves back to fit.
-    SendMessage(LMSG_KNOBVAR, 2, 7, 0, 0);
+    turn(2, 7);
     EXPECT_EQ(list()->current, 0);
     EXPECT_EQ(Fm2FileSel.Select_all_onoff, 1) << "every file selected through the knob";
-    press(640, 300);  // Select All off: the first alone
+    tap(640, 300);  // Select All off: the first alone
     EXPECT_EQ(Fm2FileSel.Select_all_onoff, 0);
     EXPECT_EQ(Fm2FileSel.Nb_num_val, 1);
     selected = 0;
     for (int i = 0; i < list()->count; ++i)
         selected += list()->entries[i]->selected;
     EXPECT_EQ(selected, 1);
-    press(cardX(4), cardY198(4));
+    tap(cardX(4), cardY198(4));
     EXPECT_EQ(currentName(), "e");
     EXPECT_EQ(knob(1)->value, 5);
 }
@@ -104,14 +104,14 @@ TEST_F(ClipPages, SelectAllWithOneFileAndAnEmptyFolderDoNothing)
     EXPECT_EQ(list()->count, 0);
     EXPECT_EQ(knob(1)->max, 1);
     EXPECT_EQ(knob(2)->max, 1);
-    press(640, 300);
+    tap(640, 300);
     EXPECT_EQ(Fm2FileSel.Select_all_onoff, 0);
     take();
-    press(640, 480);
+    tap(640, 480);
     EXPECT_EQ(GetWindow(), 0);
     model_.still("one");
     show(kDelete);
-    press(640, 300);
+    tap(640, 300);
     EXPECT_EQ(Fm2FileSel.Select_all_onoff, 0);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ClipPages, RenameOfAClipRenamesEveryFrameInsideTheSequenceMarks)
     clip("C002", 1);
     show(kRename);
     ASSERT_EQ(currentName(), "C001");
-    press(640, 480);
+    tap(640, 480);
     ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
     EXPECT_STREQ(Window_Input(), "C001");
     CloseWindow();
@@ -176,7 +176,7 @@ TEST_F(ClipPages, RenameOfAStillComparesWithStillsOnly)
     show(kRename);
     const int i = indexOf("LOGO");
     ASSERT_GE(i, 0);
-    press(cardX(i), cardY198(i));
+    tap(cardX(i), cardY198(i));
     ASSERT_EQ(currentName(), "LOGO");
     take();
     rename_core("C001");
@@ -191,7 +191,7 @@ TEST_F(ClipPages, TheRebuildSelectsTheRememberedFileOrTheFirst)
     model_.still("b");
     model_.still("c");
     show(kDelete);
-    press(cardX(1), cardY198(1));
+    tap(cardX(1), cardY198(1));
     ASSERT_EQ(currentName(), "b");
     // "a" goes: the list is rebuilt on the next tick and "b" is current again.
     memmove(&Still_list[0], &Still_list[1], 2 * sizeof(FmStill));
@@ -240,7 +240,7 @@ TEST_F(ClipPages, FindSelectsTheHitAloneAcrossFolders)
     model_.still("beta", 0);
     model_.still("catlogo", 1);
     show(kDelete);
-    SendMessage(LMSG_KNOBVAR, 2, 2, 0, 0);
+    turn(2, 2);
     strcpy(GL_FM_Find_Str, "logo");
     SendMessage(LMSG_PANEBTNSEL, PANE_BTN_FIND_NEXT, 0, 0, 0);
     EXPECT_EQ(Fm2Page.Folder_id, 1);

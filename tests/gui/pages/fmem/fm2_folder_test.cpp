@@ -129,7 +129,7 @@ TEST_F(ClipPages, FolderNewAndRenameRefuseWithTheirMessagesAndSendNothing)
         closeBoxes();
     }
     // Rename of "News": its own name in another case sends nothing and says nothing.
-    SendMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+    turn(1, 2);
     ASSERT_EQ(Fm2Folder.Folder_selected_sel_idx, 1);
     take();
     folder_rename_core("NEWS");
@@ -145,7 +145,7 @@ TEST_F(ClipPages, DefaultFolderButtonsAndDeleteOfItsContentsAndAUserFolder)
     show(kFolder);
     EXPECT_TRUE(disabled(34)) << "the default folder keeps its name";
     EXPECT_TRUE(disabled(35)) << "and empty there is nothing to delete";
-    SendMessage(LMSG_KNOBVAR, 2, 2, 0, 0);  // with News
+    turn(2, 2);  // with News
     EXPECT_FALSE(disabled(35));
     EXPECT_TRUE(disabled(34));
     clip("C001", 3);
@@ -159,7 +159,7 @@ TEST_F(ClipPages, DefaultFolderButtonsAndDeleteOfItsContentsAndAUserFolder)
                                         "put Frame Mem@File@Delete Thumbnail@Single#SLOGO", "KW4WAIT#1",
                                         "put Frame Mem@Folder@Delete#1"}));
     // The Delete button asks first; Yes deletes.
-    press(350, 480);
+    tap(350, 480);
     ASSERT_NE(Fm2Folder.Folder_delete_pane_id, 0);
     const int pane = Fm2Folder.Folder_delete_pane_id;
     Pane_Quit(pane);
@@ -172,17 +172,17 @@ TEST_F(ClipPages, FolderKnobsKeepEverySelectedRowInTheList)
 {
     Model::folders({"Default.", "a", "b", "c", "d"});
     show(kFolder);
-    SendMessage(LMSG_KNOBVAR, 1, 4, 0, 0);
+    turn(1, 4);
     EXPECT_EQ(Fm2Folder.Folder_selected_sel_idx, 3);
-    SendMessage(LMSG_KNOBVAR, 2, 5, 0, 0);
+    turn(2, 5);
     EXPECT_EQ(Fm2Folder.Folder_selected_num, 5);
     EXPECT_EQ(Fm2Folder.Folder_selected_sel_idx, 0) << "the start moves back";
     EXPECT_EQ(knob(1)->value, 1);
     for (int r = 0; r < 5; ++r)
         EXPECT_TRUE(LS_IsSelected(1, r)) << r;
     // A model change refills and keeps the start.
-    SendMessage(LMSG_KNOBVAR, 2, 1, 0, 0);
-    SendMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+    turn(2, 1);
+    turn(1, 3);
     SendMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
     EXPECT_EQ(Fm2Folder.Folder_selected_sel_idx, 2);
     EXPECT_EQ(Fm2Folder.Folder_selected_num, 1);

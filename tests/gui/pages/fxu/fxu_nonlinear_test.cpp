@@ -18,6 +18,7 @@
 
 #include "base/device.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/fxu/fxu_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/fxu/fxu_nonlinear.h"
@@ -64,12 +65,12 @@ std::vector<PageRecord> rows()
     return r;
 }
 
-class NonLinearTest : public PageObjectTest {
+class NonLinearTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         saved_ = FxuInstallation::now();
-        signal_ = SYS_SignalFormat;
+        keep(SYS_SignalFormat);
         install(rows());
         // The pictures are converted to the screen they are first drawn on.
         deep_.reset(new shot::BoardDepthScreen);
@@ -79,11 +80,10 @@ protected:
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         NonLinear_FreePictures();
         deep_.reset();
         saved_.restore();
-        SYS_SignalFormat = signal_;
     }
     static Ids withEnable(int enable) { return fxuButtons(enable); }
     static Ids all() { return fxuButtons(); }
@@ -113,7 +113,6 @@ protected:
         SYS_SignalFormat = hd;
     }
     FxuInstallation saved_;
-    int signal_ = 0;
     std::unique_ptr<shot::BoardDepthScreen> deep_;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
 #include "support/screenshot.h"
 #include "tables/pagetable.h"
@@ -55,11 +56,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_FxuGpi, PageRows_FxuSetup});
-        savedSwr_ = DEV_MySwr[0];
-        savedMax_ = SYS_MySwrMax;
-        savedFn26_ = DEV_Swr[0].function[26];
-        savedFn31_ = DEV_Swr[0].function[31];
-        savedVersion_ = GL_NextVersion;
+        keep(DEV_MySwr[0], SYS_MySwrMax, DEV_Swr[0].function[26], DEV_Swr[0].function[31], GL_NextVersion);
         dualLink(false);
         SYS_TargetSwrType = 1;
         for (int& l : FxuGpiInNowLineFxu)
@@ -68,11 +65,6 @@ protected:
     void TearDown() override
     {
         gpipage::GpiPageTest::TearDown();
-        DEV_MySwr[0] = savedSwr_;
-        SYS_MySwrMax = savedMax_;
-        DEV_Swr[0].function[26] = savedFn26_;
-        DEV_Swr[0].function[31] = savedFn31_;
-        GL_NextVersion = savedVersion_;
         FxuGpi_SetUnit(1);
     }
     static void dualLink(bool on)
@@ -111,8 +103,6 @@ protected:
                 out.push_back(l.substr(verb.size() + 1));
         return out;
     }
-    DeviceRecord* savedSwr_ = nullptr;
-    int savedMax_ = 0, savedFn26_ = 0, savedFn31_ = 0, savedVersion_ = 0;
 };
 
 struct UnitPage {

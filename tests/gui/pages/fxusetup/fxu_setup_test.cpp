@@ -39,12 +39,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_FxuSetup, PageRows_EngSetupFrame});
-        memcpy(model_, GL_FxuModel, sizeof model_);
-        memcpy(sdi_, GL_FxuSdiIF, sizeof sdi_);
-        memcpy(modelDp_, GL_FxuModelDP, sizeof modelDp_);
-        memcpy(sdiDp_, GL_FxuSdiIFDP, sizeof sdiDp_);
-        memcpy(line_, SYS_RefFxuActiveLine, sizeof line_);
-        mySwr_ = DEV_MySwr[0];
+        keep(GL_FxuModel, GL_FxuSdiIF, GL_FxuModelDP, GL_FxuSdiIFDP, SYS_RefFxuActiveLine, DEV_MySwr[0]);
         DEV_MySwr[0] = nullptr;  // no dual link
         defaults();
         resetPageState();
@@ -60,12 +55,6 @@ protected:
     {
         CreatePage(0x00110000);
         resetPageState();
-        memcpy(GL_FxuModel, model_, sizeof model_);
-        memcpy(GL_FxuSdiIF, sdi_, sizeof sdi_);
-        memcpy(GL_FxuModelDP, modelDp_, sizeof modelDp_);
-        memcpy(GL_FxuSdiIFDP, sdiDp_, sizeof sdiDp_);
-        memcpy(SYS_RefFxuActiveLine, line_, sizeof line_);
-        DEV_MySwr[0] = mySwr_;
         SwrConfigTest::TearDown();
     }
     static void resetPageState()
@@ -118,8 +107,6 @@ protected:
             if (l.rfind(p, 0) == 0) out.push_back(l);
         return out;
     }
-    int model_[2], sdi_[2], modelDp_[4], sdiDp_[4], line_[4];
-    DeviceRecord* mySwr_ = nullptr;
 };
 
 // ---------------------------------------------------------------- subscriptions

@@ -11,6 +11,7 @@
 
 #include "base/device.h"
 #include "draw/pane.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/macros/snapshot_rows.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr PageId kPage = 0x63210002;
 
-class ClipEventPage : public PageObjectTest {
+class ClipEventPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -44,10 +45,9 @@ protected:
         Register_FreeAll();
         CE_ResetState();
         FMCtrl_InitClipStillList();
-        savedV6_ = SYS_FmemV6;
+        keep(SYS_FmemV6, SYS_FmemRegMax);
         SYS_FmemV6 = 1;  // the page exists only with the new frame memory
-        savedMax_ = SYS_FmemRegMax;
-        savedReg_ = FmemReg;
+        reg_.keep(FmemReg);
         SYS_FmemRegMax = 8;
         FmemReg = (FmemRegRecord*)GDL_Calloc(8, sizeof(FmemRegRecord));
         // A clip "clip" of 40 frames (register ids 0 to 39 are not all stored: the count is what matters).
@@ -66,14 +66,12 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         kept_.reset();
         deep_.reset();
         FMCtrl_InitClipStillList();
         GDL_Free(FmemReg);
-        FmemReg = savedReg_;
-        SYS_FmemRegMax = savedMax_;
-        SYS_FmemV6 = savedV6_;
+        reg_.restore();  // the program's registers again, once the test's own are freed
         Snapshot_ResetState();
         Register_FreeAll();
         CE_ResetState();
@@ -99,8 +97,7 @@ protected:
     }
     static std::vector<std::string> puts() { return queued("put Snapshot@Snapshot@Clip Event@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int savedMax_ = 0, savedV6_ = 0;
-    FmemRegRecord* savedReg_ = nullptr;
+    pagefix::Kept reg_;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "base/device.h"
 #include "draw/pane.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/masterss.h"
 #include "services/regcache.h"
@@ -43,7 +44,7 @@ struct Cell {
 };
 constexpr Cell ME1{0, 0}, ME2{0, 1}, RTR{0, 6}, ME1SUB{1, 0}, USR3{2, 2}, FXU1{3, 0};
 
-class MasterSnapshotPages : public PageObjectTest {
+class MasterSnapshotPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -52,9 +53,7 @@ protected:
             rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        saved3D_ = SYS_3DMode;
-        savedType_ = SYS_RefSwrType;
-        savedModel_ = GL_FxuModel[0];
+        keep(SYS_3DMode, SYS_RefSwrType, GL_FxuModel[0]);
         SYS_3DMode = 0;
         SYS_RefSwrType = 0;
         GL_FxuModel[0] = 0;
@@ -65,11 +64,8 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SYS_3DMode = saved3D_;
-        SYS_RefSwrType = savedType_;
-        GL_FxuModel[0] = savedModel_;
         ResetState();
         Register_FreeAll();
     }
@@ -92,7 +88,6 @@ protected:
     }
     static std::vector<std::string> sent(const char* marker) { return queued(marker); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int saved3D_ = 0, savedType_ = 0, savedModel_ = 0;
 };
 
 TEST(MasterSnapshotTables, TheGridHoldsEveryRegionOnce)

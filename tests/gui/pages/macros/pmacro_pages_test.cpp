@@ -15,6 +15,7 @@
 #include "draw/pane.h"
 #include "draw/window.h"
 #include "draw/window_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/groupcalls/macro_hooks.h"
@@ -68,7 +69,7 @@ std::string slurp(const std::string& path)
     return s.str();
 }
 
-class PanelMacroPages : public PageObjectTest {
+class PanelMacroPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -86,7 +87,7 @@ protected:
         MacroTimeline_Reset();
         Register_FreeAll();
         strcpy(panel_.id, "PNL001D001");
-        saved_ = DEV_MyPnl[0];
+        keep(DEV_MyPnl[0]);
         DEV_MyPnl[0] = &panel_;
     }
     void TearDown() override
@@ -95,9 +96,8 @@ protected:
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
         GL_Macro_Offline_Store = 0;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         File_Reset();
-        DEV_MyPnl[0] = saved_;
         MacroPages_Reset();
         Register_FreeAll();
     }
@@ -138,7 +138,6 @@ protected:
     }
     const PanelMacroEvent* entry(int i) { return MacroOffline_Entry(i); }
     DeviceRecord panel_{};
-    DeviceRecord* saved_ = nullptr;
 };
 
 TEST(PanelMacroRows, RegisterLineNeedsExactlySixFieldsAndARegisterInRange)

@@ -10,6 +10,7 @@
 #include "base/device.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/macros/shotbox.h"
@@ -45,7 +46,7 @@ struct Cell {
 };
 constexpr Cell ME1{0, 0}, PBUS{0, 5}, GPI{0, 6}, RTR{0, 7}, USR1{2, 0}, DEV1{4, 0}, MCRO{5, 5};
 
-class ShotboxPages : public PageObjectTest {
+class ShotboxPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -54,7 +55,7 @@ protected:
             rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        saved3D_ = SYS_3DMode;
+        keep(SYS_3DMode);
         SYS_3DMode = 0;
         ResetState();
         Register_FreeAll();
@@ -63,9 +64,8 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SYS_3DMode = saved3D_;
         ResetState();
         Register_FreeAll();
     }
@@ -107,7 +107,6 @@ protected:
         return "S" + std::to_string(n) + "," + ar + "," + first + std::string(FIELDS - 1, ',');
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int saved3D_ = 0;
 };
 
 TEST(ShotboxTables, EveryFieldHasOneCellWithItsKinds)

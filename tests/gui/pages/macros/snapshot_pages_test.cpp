@@ -15,6 +15,7 @@
 #include "draw/pane.h"
 #include "draw/region.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/macros/snapshot_rows.h"
 #include "gui/pages/register_pages.h"
@@ -73,23 +74,19 @@ void typeText(const char* text)
     SendMessage(MSG_KEY, 13, 0, 0, 0);
 }
 
-class SnapshotPages : public PageObjectTest {
+class SnapshotPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(snapshotRows());
         deep_.reset(new shot::BoardDepthScreen);
         kept_.reset(new RegionRowsKept({27, 15, 30, 31, 19}));
-        savedModel_ = GL_FxuModel[0];
-        savedSwr_ = SYS_MySwrMax;
-        savedRef_ = SYS_RefSwrType;
-        savedFmem_ = SYS_FmemV6;
-        memcpy(savedConfig_, GL_MEConfigType, sizeof savedConfig_);
+        keep(GL_FxuModel[0], SYS_MySwrMax, SYS_RefSwrType, SYS_FmemV6, GL_MEConfigType);
         GL_FxuModel[0] = 0;
         SYS_MySwrMax = 1;
         SYS_RefSwrType = 0;
         SYS_FmemV6 = 1;
-        memset(GL_MEConfigType, 0, sizeof savedConfig_);
+        memset(GL_MEConfigType, 0, sizeof GL_MEConfigType);
         Snapshot_ResetState();
         Register_FreeAll();
     }
@@ -102,11 +99,7 @@ protected:
         deep_.reset();
         DropDirs_Reset();
         kept_.reset();
-        GL_FxuModel[0] = savedModel_;
-        SYS_MySwrMax = savedSwr_;
-        SYS_RefSwrType = savedRef_;
-        SYS_FmemV6 = savedFmem_;
-        memcpy(GL_MEConfigType, savedConfig_, sizeof savedConfig_);
+        given_.restore();
         Snapshot_ResetState();
         Register_FreeAll();
         Register_StatusReport(0);
@@ -131,7 +124,7 @@ protected:
     // Opens the region pane by its button and closes it with the region id as its quit value.
     void chooseRegion(const char* regionButton, int* paneId, int id)
     {
-        btn(regionButton);
+        press(regionButton);
         ASSERT_NE(*paneId, 0);
         const int pane = *paneId;
         Pane_Quit(pane);
@@ -141,8 +134,6 @@ protected:
 
     std::unique_ptr<shot::BoardDepthScreen> deep_;
     std::unique_ptr<RegionRowsKept> kept_;
-    int savedModel_ = 0, savedSwr_ = 0, savedRef_ = 0, savedFmem_ = 0;
-    int savedConfig_[4] = {};
 };
 
 // ================================================================ tables
@@ -365,7 +356,7 @@ TEST_F(SnapshotPages, FreshProgramLocksEveryRegionAndNoneLocksNothing)
     enter(kLock);
     EXPECT_EQ(caption(1), "M/E-1\netc...");
     EXPECT_EQ(SnapshotList.Region1, 0);
-    btn("LOCAL@Snapshot@Lock@Lock");
+    press("LOCAL@Snapshot@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Snapshot@Snapshot@Lock#1FFFFFF,1,1"});
     // Captions by count: none, one, several (a Sub reference is cut at 15 characters).
     struct {
@@ -388,7 +379,7 @@ TEST_F(SnapshotPages, FreshProgramLocksEveryRegionAndNoneLocksNothing)
                   std::vector<std::string>{std::string("read Snapshot@Snapshot@Attribute@") +
                                            SnapshotRegion[c.region].cmd + "@List"});
         Net_TestReset();
-        btn("LOCAL@Snapshot@Lock@Lock");
+        press("LOCAL@Snapshot@Lock@Lock");
         EXPECT_EQ(puts(), std::vector<std::string>{c.lock});
     }
     // Without a switcher of its own the pane's selection moves to FXU 1ch.
@@ -403,18 +394,18 @@ TEST_F(SnapshotPages, LockFollowsTheSelectedRowsMark)
     select(27, {257});
     ss("M/E-1", "5,OPEN,L,,n,n,n");
     enter(kLock);
-    knob(1, 5);
+    turn(1, 5);
     h_.pass();
     EXPECT_EQ(BT_GetOnOff(49), 1);
     Net_TestReset();
-    btn("LOCAL@Snapshot@Lock@Lock");
+    press("LOCAL@Snapshot@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Snapshot@Snapshot@UnLock#2,5,5"});
     // The new line unlights the button; the next press locks.
     ss("M/E-1", "5,OPEN,,,n,n,n");
     h_.pass();
     EXPECT_EQ(BT_GetOnOff(49), 0);
     Net_TestReset();
-    btn("LOCAL@Snapshot@Lock@Lock");
+    press("LOCAL@Snapshot@Lock@Lock");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Snapshot@Snapshot@Lock#2,5,5"});
 }
 
@@ -435,35 +426,35 @@ TEST_F(SnapshotPages, BlockRulesKeepTheBlockInsideTheList)
     };
     for (auto& c : cases) {
         enter(c.page);
-        knob(c.numKnob, c.num);
-        knob(1, c.knob1);
+        turn(c.numKnob, c.num);
+        turn(1, c.knob1);
         EXPECT_EQ(c.st->ListSel1, c.start) << std::hex << c.page;
         if (c.shown > 0)
             EXPECT_EQ(knobValue(1), c.shown) << std::hex << c.page;
         for (int r = 0; r < c.regs; ++r)
             EXPECT_EQ(LS_IsSelected(1, r) != 0, r >= c.start && r < c.start + c.num) << r;
         // Out of range: nothing changes.
-        knob(1, 0);
-        knob(1, c.regs + 1);
-        knob(c.numKnob, 0);
-        knob(c.numKnob, 100);
-        row(1, c.regs);
-        row(1, 99);
+        turn(1, 0);
+        turn(1, c.regs + 1);
+        turn(c.numKnob, 0);
+        turn(c.numKnob, 100);
+        pick(1, c.regs);
+        pick(1, 99);
         EXPECT_EQ(c.st->ListSel1, c.start);
         EXPECT_EQ(c.st->ListNum, c.num);
     }
     // Register 99 selected, then Num 5: the start moves to 94 and knob 1 shows 95.
     enter(kLock);
-    knob(2, 1);
-    knob(1, 99);
-    knob(2, 5);
+    turn(2, 1);
+    turn(1, 99);
+    turn(2, 5);
     EXPECT_EQ(SnapshotList.ListSel1, 94);
     EXPECT_EQ(knobValue(1), 95);
     // Wipe: register 10, then Num 3: start 7, knob 8.
     enter(kWipeLock);
-    knob(3, 1);
-    knob(1, 10);
-    knob(3, 3);
+    turn(3, 1);
+    turn(1, 10);
+    turn(3, 3);
     EXPECT_EQ(WipeSSList.ListSel1, 7);
     EXPECT_EQ(knobValue(1), 8);
     // ALL: the whole list from 1; turning Num switches it off.
@@ -473,7 +464,7 @@ TEST_F(SnapshotPages, BlockRulesKeepTheBlockInsideTheList)
     EXPECT_EQ(SnapshotList.ListNum, 99);
     EXPECT_EQ(SnapshotList.ListSel1, 0);
     EXPECT_EQ(knobValue(1), 1);
-    knob(2, 4);
+    turn(2, 4);
     EXPECT_EQ(LS_GetALL(1), 0);
     // A later page of the family starts from the block the last one left.
     enter(kDelete);
@@ -493,10 +484,10 @@ TEST_F(SnapshotPages, DeleteAndRenameGoThroughTheirWindows)
     };
     for (auto& n : names) {
         enter(kRename);
-        row(1, 4);
+        pick(1, 4);
         EXPECT_EQ(knobValue(1), 5);
         Net_TestReset();
-        btn("LOCAL@Snapshot@Rename@Rename");
+        press("LOCAL@Snapshot@Rename@Rename");
         ASSERT_EQ(GetWindow(), WIN_KEYBOARD);
         typeText(n.typed);
         h_.pass(5);
@@ -519,7 +510,7 @@ TEST_F(SnapshotPages, DeleteAndRenameGoThroughTheirWindows)
     };
     for (auto& d : deletes) {
         enter(d.page);
-        btn(d.path);
+        press(d.path);
         ASSERT_EQ(GetWindow(), WIN_MBOXYESNO) << d.title;
         EXPECT_STREQ(Window_Caption(), d.title);
         EXPECT_TRUE(puts(d.root).empty());
@@ -530,7 +521,7 @@ TEST_F(SnapshotPages, DeleteAndRenameGoThroughTheirWindows)
     // With no region selected Delete opens nothing.
     select(27, {});
     enter(kDelete);
-    btn("LOCAL@Snapshot@Delete@Delete");
+    press("LOCAL@Snapshot@Delete@Delete");
     EXPECT_EQ(GetWindow(), 0);
 }
 
@@ -599,10 +590,10 @@ TEST_F(SnapshotPages, TwoListOperationsSendTheirLines)
     ASSERT_NE(FindButton(52), nullptr);  // the set with MP2 Auto Correct replaced the slot's
     EXPECT_EQ(BT_GetVisible(52), BTE_ENABLED);
     Net_TestReset();
-    btn("LOCAL@Snapshot@Copy@Copy");
-    btn("LOCAL@Snapshot@Copy@W/o Name");
-    btn("LOCAL@Snapshot@Copy@Copy");
-    btn("LOCAL@Snapshot@Copy@MP2 Auto Correct");
+    press("LOCAL@Snapshot@Copy@Copy");
+    press("LOCAL@Snapshot@Copy@W/o Name");
+    press("LOCAL@Snapshot@Copy@Copy");
+    press("LOCAL@Snapshot@Copy@MP2 Auto Correct");
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Snapshot@Snapshot@Copy#2,3,5,400000,10,false",
                                                 "put Snapshot@Snapshot@Copy#2,3,5,400000,10,true",
                                                 "put Snapshot@Snapshot@MP2 Auto Correct#false"}));
@@ -626,7 +617,7 @@ TEST_F(SnapshotPages, TwoListOperationsSendTheirLines)
     EXPECT_EQ(queued("remove Snapshot@Snapshot@MP2 Auto Correct").size(), 1u);
     EXPECT_EQ(BT_GetOnOff(50), 1);
     Net_TestReset();
-    btn("LOCAL@Snapshot@Swap@Swap");
+    press("LOCAL@Snapshot@Swap@Swap");
     EXPECT_EQ(puts(), std::vector<std::string>{"put Snapshot@Snapshot@Swap#400000,3,5,200000,10,true"});
     // Without a switcher a two-list page on a switcher region opens on FXU 1ch.
     SYS_MySwrMax = 0;
@@ -639,12 +630,12 @@ TEST_F(SnapshotPages, TwoListOperationsSendTheirLines)
     WipeSSList.Region2 = 5;
     enter(kWipeCopy);
     EXPECT_EQ(FindButton(52), nullptr);
-    btn("LOCAL@Wipe Snapshot@Copy@Copy");
+    press("LOCAL@Wipe Snapshot@Copy@Copy");
     EXPECT_EQ(puts("put Snapshot@Wipe Snapshot@"),
               std::vector<std::string>{"put Snapshot@Wipe Snapshot@Copy#2,1,1,800000,1,false"});
     // Wipe Swap shows its kept W/o Name on entry.
     enter(kWipeSwap);
-    btn("LOCAL@Wipe Snapshot@Swap@W/o Name");
+    press("LOCAL@Wipe Snapshot@Swap@W/o Name");
     enter(kWipeLock);
     enter(kWipeSwap);
     EXPECT_EQ(BT_GetOnOff(50), 1);
@@ -688,23 +679,23 @@ TEST_F(SnapshotPages, AttributeKnobsAndOperationsFollowTheSelectedRow)
     EXPECT_EQ(SSAttri_Knob, 1);
     EXPECT_EQ(knobValue(3), 30);
     EXPECT_EQ(BT_GetOnOff(50), 1);
-    row(1, 1);
+    pick(1, 1);
     h_.pass();
     EXPECT_EQ(SSAttri_Knob, 3);
     EXPECT_EQ(knobValue(3), 45);
     EXPECT_EQ(knobValue(4), 4);
     EXPECT_EQ(BT_GetOnOff(52), 1);
     // A run of 5 whose first register has dissolve: "false" for the run.
-    knob(1, 1);
-    knob(2, 5);
+    turn(1, 1);
+    turn(2, 5);
     Net_TestReset();
-    btn("LOCAL@Snapshot@Attribute@Effect Dissolve");
-    btn("LOCAL@Snapshot@Attribute@Auto Transition");
-    btn("LOCAL@Snapshot@Attribute@GPI Output");
-    knob(3, 120);
-    knob(3, 1000);
-    knob(4, 9);
-    knob(4, 3);
+    press("LOCAL@Snapshot@Attribute@Effect Dissolve");
+    press("LOCAL@Snapshot@Attribute@Auto Transition");
+    press("LOCAL@Snapshot@Attribute@GPI Output");
+    turn(3, 120);
+    turn(3, 1000);
+    turn(4, 9);
+    turn(4, 3);
     EXPECT_EQ(puts(), (std::vector<std::string>{
                           "put Snapshot@Snapshot@Attribute@Effect Dissolve#100022,1,5,false",
                           "put Snapshot@Snapshot@Attribute@Auto Transition#100022,1,5,true",
@@ -714,7 +705,7 @@ TEST_F(SnapshotPages, AttributeKnobsAndOperationsFollowTheSelectedRow)
                       }));
     // Temp Dur: one put a selected region, none for the router.
     Net_TestReset();
-    knob(5, 25);
+    turn(5, 25);
     EXPECT_EQ(puts(), (std::vector<std::string>{"put Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration#25",
                                                 "put Snapshot@Snapshot@Attribute@User2@Temporary Duration#25"}));
     // A temporary duration of another region leaves knob 5; the reference's shows.
@@ -732,11 +723,11 @@ TEST_F(SnapshotPages, AttributeKnobsAndOperationsFollowTheSelectedRow)
               std::vector<std::string>{"remove Snapshot@Snapshot@Attribute@M/E-1@Temporary Duration"});
     EXPECT_EQ(SSAttri_Knob, 4);
     EXPECT_EQ(knobRec(5), nullptr);
-    knob(5, 30);
+    turn(5, 30);
     EXPECT_TRUE(puts().empty());
     EXPECT_EQ(BT_GetVisible(50), BTE_DISABLED);
     EXPECT_EQ(BT_GetVisible(51), BTE_DISABLED);
-    btn("LOCAL@Snapshot@Attribute@Xpt Hold");
+    press("LOCAL@Snapshot@Attribute@Xpt Hold");
     EXPECT_EQ(GL_CreatePage, 0x63210101u);
     GL_CreatePage = 0;
     // A user reference keeps Clip; without the new frame memory Clip Event is off, no header.
@@ -755,7 +746,7 @@ TEST_F(SnapshotPages, AttributeRegionChangeMovesTheSubscription)
     select(27, {257});
     enter(kAttribute);
     // The region pane closes with User 1 as the only region.
-    btn("LOCAL@Snapshot@Attribute@Region");
+    press("LOCAL@Snapshot@Attribute@Region");
     const int pane = SnapshotList.PaneID1;
     ASSERT_NE(pane, 0);
     Pane_Quit(pane);
@@ -779,7 +770,7 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
 {
     enter(kKeyLock);
     EXPECT_EQ(caption(1), "M/E1 Key1\netc..");
-    btn("LOCAL@Key Snapshot@Lock@Lock");
+    press("LOCAL@Key Snapshot@Lock@Lock");
     EXPECT_EQ(puts("put Snapshot@Key Snapshot@"), std::vector<std::string>{"put Snapshot@Key Snapshot@Lock#FFFF,1,1"});
     // Stored only in M/E-2 Key3, which is not selected: grey row, grey ME2 cell, "e".
     select(19, {17});
@@ -792,7 +783,7 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
     EXPECT_EQ(List[0].status[1][4], LST_GREY);
     EXPECT_STREQ(List[0].header[3], "ME1");
     // The detail area: a grey 3 after "ME2 Key" (drawn in orange), no "ME1 Key" line.
-    knob(1, 2);
+    turn(1, 2);
     h_.pass();
     auto count = [](int x1, int y1, int x2, int y2, uint32_t colour) {
         int n = 0;
@@ -827,9 +818,9 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
     EXPECT_EQ(KeySSModifier, 0);
     // XPT twice without a tally sends the same line twice; the buttons follow only the tally.
     Net_TestReset();
-    btn("LOCAL@Key Snapshot@Attribute@Recall Mode@XPT");
-    btn("LOCAL@Key Snapshot@Attribute@Recall Mode@XPT");
-    btn("LOCAL@Key Snapshot@Attribute@Recall Mode@Modifier");
+    press("LOCAL@Key Snapshot@Attribute@Recall Mode@XPT");
+    press("LOCAL@Key Snapshot@Attribute@Recall Mode@XPT");
+    press("LOCAL@Key Snapshot@Attribute@Recall Mode@Modifier");
     EXPECT_EQ(puts("Recall Mode#"),
               (std::vector<std::string>{"put Snapshot@Key Snapshot@Attribute@Recall Mode#10,false,false,true",
                                         "put Snapshot@Key Snapshot@Attribute@Recall Mode#10,false,false,true",
@@ -846,11 +837,11 @@ TEST_F(SnapshotPages, KeyPagesLockOverEveryKeyAndFollowTheRecallTally)
     KeySSList.Region1 = 0;
     KeySSList.Region2 = 9;
     enter(kKeySwap);
-    btn("LOCAL@Key Snapshot@Swap@W/o Name");
+    press("LOCAL@Key Snapshot@Swap@W/o Name");
     enter(kKeySwap);
     EXPECT_EQ(BT_GetOnOff(50), 1);
     Net_TestReset();
-    btn("LOCAL@Key Snapshot@Swap@Swap");
+    press("LOCAL@Key Snapshot@Swap@Swap");
     EXPECT_EQ(puts("put Snapshot@Key Snapshot@"),
               std::vector<std::string>{"put Snapshot@Key Snapshot@Swap#10,2,2,2000,1,true"});
 }
@@ -876,11 +867,11 @@ TEST_F(SnapshotPages, WipeAndFxuShareOneRegionSelection)
     EXPECT_STREQ(List[0].header[10], "Sub");
     for (int j : {4, 9})
         EXPECT_STREQ(LS_GetData(1, 1, j), "") << j;
-    btn("LOCAL@Wipe Snapshot@Lock@Lock");
+    press("LOCAL@Wipe Snapshot@Lock@Lock");
     EXPECT_EQ(puts("put Snapshot@Wipe Snapshot@"), std::vector<std::string>{"put Snapshot@Wipe Snapshot@Lock#800000,1,1"});
     // The detail area of register 4: stored and locked only in the selected M/E-2 Sub, so a
     // red "ME2S" in place of the M/E-2 slot and its Sub slot.
-    knob(1, 4);
+    turn(1, 4);
     h_.pass();
     int red = 0, elsewhere = 0;
     for (int y = 103; y <= 117; ++y)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/effect/effect_windows.h"
 #include "gui/pages/macros/snapshot_rows.h"
 #include "gui/pages/register_pages.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr const char* kWrite = "KW4_MACRO_WRITE_REFERENCE";
 constexpr PageId kStatus = 0x63000000;
 
-class StatusPage : public PageObjectTest {
+class StatusPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -45,7 +46,7 @@ protected:
         install(rows);
         // The region selections live for the run: the pages may change them, the next test finds them as they were.
         kept_.reset(new regpages::RegionRowsKept({27, 15, 30, 31, 19}));
-        savedV6_ = SYS_FmemV6;
+        keep(SYS_FmemV6);
         SYS_FmemV6 = 1;
         deep_.reset(new shot::BoardDepthScreen);
         Register_FreeAll();
@@ -56,10 +57,9 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         kept_.reset();
         deep_.reset();
-        SYS_FmemV6 = savedV6_;
         Register_FreeAll();
         masterss::ResetState();
         shotbox::ResetState();
@@ -76,7 +76,6 @@ protected:
     static void pick(int n) { touch(120 + 58 * (n / 10) + 10, 165 + 26 * (n % 10) + 10); }
     static std::vector<std::string> puts() { return queued("put Snapshot@Snapshot@"); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    int savedV6_ = 0;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 

@@ -9,6 +9,7 @@
 
 #include "base/device.h"
 #include "draw/pane.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/macros/snapshot_rows.h"
 #include "gui/pages/register_pages.h"
 #include "gui/widgets/widget_fixture.h"
@@ -83,7 +84,7 @@ TEST(XptHoldEncoders, ExamplesOfEveryKind)
     EXPECT_EQ(r.substr(252), "0505");  // destination 2, then destination 1 last
 }
 
-class XptHoldPages : public PageObjectTest {
+class XptHoldPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -93,7 +94,7 @@ protected:
         install(rows);
         // The region selections live for the run: the pages may change them, the next test finds them as they were.
         kept_.reset(new regpages::RegionRowsKept({27, 15, 30, 31, 19}));
-        savedRef_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
         SYS_RefSwrType = 0;
         Snapshot_ResetState();
         Register_FreeAll();
@@ -103,9 +104,8 @@ protected:
     {
         while (int id = Pane_GetActiveID())
             Pane_Quit(id);
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         kept_.reset();
-        SYS_RefSwrType = savedRef_;
         Snapshot_ResetState();
         Register_FreeAll();
         SnapshotRTRLvl = 0xFF;
@@ -134,7 +134,6 @@ protected:
         SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Snapshot@Attribute@Xpt Hold@Xpt Hold", (MsgArg)value, 0, 0);
     }
     static std::vector<std::string> sent() { return queued("put Snapshot@Snapshot@Attribute@Xpt Hold#"); }
-    int savedRef_ = 0;
     std::unique_ptr<regpages::RegionRowsKept> kept_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_key.h"
 #include "gui/pages/me/me_key_rows.h"
@@ -47,7 +48,7 @@ const Tallies kKey = {
     {"M/E-1@Key1@Video Process@Video Process", "true"},
 };
 
-class MeKeyShotTest : public PageObjectTest {
+class MeKeyShotTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -56,12 +57,11 @@ protected:
         ST_ForgetRemembered();
         install(rows);
         MeKey_ResetState();
-        saved_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_;
+        PageFixture::TearDown();
         MeKey_ResetState();
     }
     void check(const Shot& s)
@@ -80,7 +80,6 @@ protected:
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
-    int saved_ = 0;
 };
 
 TEST_F(MeKeyShotTest, EachPageKindMatchesItsReference)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/me/me_key_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "base/device.h"
@@ -44,19 +45,19 @@ protected:
         ST_ResetState();
         // Switcher 1 is up, as it is while the operator works: the panes that lead somewhere
         // are drawn as soon as a page is built.
-        savedUp_ = GL_ProcStatus[1];
+        kept_.keep(GL_ProcStatus[1]);
         ASSERT_TRUE(connect());
         GL_ProcStatus[1] = 1;
     }
     void TearDown() override
     {
         DaemonPageTest::TearDown();
-        GL_ProcStatus[1] = savedUp_;
+        kept_.restore();
         MeKey_ResetState();
         ST_ResetState();
         File_Reset();
     }
-    int savedUp_ = 0;
+    pagefix::Kept kept_;
     // A link made again (any test after the first in this program) asks for the file list anew,
     // and the fake daemon never answers it: the access lamp it lights is not what is checked.
     void lampOff()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/opkit/me_frame.h"
 #include "pages/me/me_key.h"
@@ -26,7 +27,7 @@ int cy(int id) { return 216 + 88 * ((id - 1) / 16); }
 
 const char* const kBogusNames[] = {"Bogus", "KeyX", "Type"};
 
-class MeKeyTest : public PageObjectTest {
+class MeKeyTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -39,12 +40,11 @@ protected:
         rows.push_back(bogus);
         install(rows);
         MeKey_ResetState();
-        saved_ = SYS_RefSwrType;
+        keep(SYS_RefSwrType);
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_;
+        PageFixture::TearDown();
         MeKey_ResetState();
     }
     static std::string caption(int id)
@@ -77,7 +77,6 @@ protected:
     {
         return v.size() < n ? v : std::vector<std::string>(v.end() - n, v.end());
     }
-    int saved_ = 0;
 };
 
 TEST_F(MeKeyTest, TypePageOfDsk3SubscribesAndRemovesTheTwelveTypePaths)

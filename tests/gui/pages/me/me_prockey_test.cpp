@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_hooks.h"
@@ -24,15 +25,13 @@ namespace {
 int cx(const ButtonRecord& b) { return (b.x1 + b.x2) / 2; }
 int cy(const ButtonRecord& b) { return (b.y1 + b.y2) / 2; }
 
-class MeProcKeyTest : public PageObjectTest {
+class MeProcKeyTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(meGroupRows());
-        saved_ = {SYS_RefSwrType, SYS_FmemV6, SYS_RefSwrSignalFormat, SYS_MySwrMax, SYS_RefSwrActiveLine};
-        memcpy(aspect_, SYS_RefSwrScreenAspect, sizeof aspect_);
-        memcpy(rotEnable_, GL_ProcKeyRotationEnable, sizeof rotEnable_);
-        memcpy(rotInfo_, GL_ProcKeyRotationInfo, sizeof rotInfo_);
+        keep(SYS_RefSwrType, SYS_FmemV6, SYS_RefSwrSignalFormat, SYS_MySwrMax, SYS_RefSwrActiveLine,
+             SYS_RefSwrScreenAspect, GL_ProcKeyRotationEnable, GL_ProcKeyRotationInfo);
         SYS_RefSwrType = 64;
         SYS_FmemV6 = 1;
         reset();
@@ -40,15 +39,8 @@ protected:
     void TearDown() override
     {
         PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_[0];
-        SYS_FmemV6 = saved_[1];
-        SYS_RefSwrSignalFormat = saved_[2];
-        SYS_MySwrMax = saved_[3];
-        SYS_RefSwrActiveLine = saved_[4];
-        memcpy(SYS_RefSwrScreenAspect, aspect_, sizeof aspect_);
         reset();
-        memcpy(GL_ProcKeyRotationEnable, rotEnable_, sizeof rotEnable_);
-        memcpy(GL_ProcKeyRotationInfo, rotInfo_, sizeof rotInfo_);
+        given_.restore();  // after reset(), which clears some of it
     }
     static void reset()
     {
@@ -98,8 +90,6 @@ protected:
                 out.push_back(id);
         return out;
     }
-    std::array<int, 5> saved_{};
-    int aspect_[5], rotEnable_[16], rotInfo_[16];
 };
 
 const char kStatus[] = "M/E-1@Key1@Processed Key@FXU Status";

@@ -12,6 +12,7 @@
 #include "base/device.h"
 #include "app/status.h"
 #include "app/tally.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_hooks.h"
@@ -37,14 +38,13 @@ struct Shot {
     Tallies tallies;
 };
 
-class MeProcKeyWipeShotTest : public PageObjectTest {
+class MeProcKeyWipeShotTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(meGroupRows());
-        saved_ = {SYS_RefSwrType, SYS_FmemV6, SYS_MySwrMax, SYS_RefSwrActiveLine, GL_MEConfigType[2], SYS_FXUReference};
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
+        keep(SYS_RefSwrType, SYS_FmemV6, SYS_MySwrMax, SYS_RefSwrActiveLine, GL_MEConfigType[2], SYS_FXUReference,
+             GL_MEAssign, GL_MainSubAssign);
         SYS_FmemV6 = 1;
         SYS_MySwrMax = 1;
         SYS_RefSwrActiveLine = 6;
@@ -57,15 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_[0];
-        SYS_FmemV6 = saved_[1];
-        SYS_MySwrMax = saved_[2];
-        SYS_RefSwrActiveLine = saved_[3];
-        GL_MEConfigType[2] = saved_[4];
-        SYS_FXUReference = saved_[5];
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        leaveThenRestore();
         reset();
     }
     static void reset()
@@ -93,8 +85,6 @@ protected:
         const std::string ref = std::string("gui/pages/me/data/") + s.name + ".png";
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kWrite), 0) << ref;
     }
-    std::array<int, 6> saved_{};
-    int assign_[4], mainSub_[4];
 };
 
 const char kStatus[] = "M/E-1@Key1@Processed Key@FXU Status";

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "app/status.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_wipe.h"
@@ -22,25 +23,18 @@ using namespace wfix;
 
 namespace {
 
-class MeWipeTest : public PageObjectTest {
+class MeWipeTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(meGroupRows());
-        saved_ = {SYS_RefSwrType, GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3]};
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
+        keep(SYS_RefSwrType, GL_MEConfigType, GL_MEAssign, GL_MainSubAssign);
         SYS_RefSwrType = 64;
         WipeSS_ResetState();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_[0];
-        for (int b = 0; b < 4; ++b)
-            GL_MEConfigType[b] = saved_[1 + b];
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        leaveThenRestore();
         WipeSS_ResetState();
     }
     // Bank b (0 PGM/PST, 1 to 3 M/E-1 to M/E-3) in multi program 2, panel row 0 assigned to it
@@ -81,8 +75,6 @@ protected:
         touch(86 * id + 57, 560);
         h_.pass();
     }
-    std::array<int, 5> saved_{};
-    int assign_[4], mainSub_[4];
 };
 
 TEST_F(MeWipeTest, SubMainModifySubscribesTheSubBanksInvertType)

@@ -12,6 +12,7 @@
 #include "app/status.h"
 #include "app/tally.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/me/me_group_rows.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/me/me_wipess.h"
@@ -21,15 +22,12 @@ using namespace wfix;
 
 namespace {
 
-class MeWipeSSTest : public PageObjectTest {
+class MeWipeSSTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(meGroupRows());
-        saved_ = {SYS_RefSwrType, GL_MEConfigType[0], GL_MEConfigType[1], GL_MEConfigType[2], GL_MEConfigType[3],
-                  SYS_FXUReference, SYS_DWSubEnable};
-        memcpy(assign_, GL_MEAssign, sizeof assign_);
-        memcpy(mainSub_, GL_MainSubAssign, sizeof mainSub_);
+        keep(SYS_RefSwrType, GL_MEConfigType, SYS_FXUReference, SYS_DWSubEnable, GL_MEAssign, GL_MainSubAssign);
         SYS_RefSwrType = 64;
         SYS_FXUReference = 1;
         WipeSS_ResetState();
@@ -37,14 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();
-        SYS_RefSwrType = saved_[0];
-        for (int b = 0; b < 4; ++b)
-            GL_MEConfigType[b] = saved_[1 + b];
-        SYS_FXUReference = saved_[5];
-        SYS_DWSubEnable = saved_[6];
-        memcpy(GL_MEAssign, assign_, sizeof assign_);
-        memcpy(GL_MainSubAssign, mainSub_, sizeof mainSub_);
+        leaveThenRestore();
         WipeSS_ResetState();
         memset(RegEff100, 0, sizeof RegEff100);
     }
@@ -101,8 +92,6 @@ protected:
                     return true;
         return false;
     }
-    std::array<int, 7> saved_{};
-    int assign_[4], mainSub_[4];
 };
 
 const char kList1[] = "Snapshot@Wipe Snapshot@M/E-1@List";

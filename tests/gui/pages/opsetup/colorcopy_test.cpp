@@ -160,7 +160,7 @@ TEST_F(ColorCopyTest, SelectionsMoveOneSidesSubscriptions)
 {
     enter(0x31160000);
     Net_TestReset();
-    knob(1, 3);  // A to "M/E-1 Key1 Fill Color1"; B keeps row 0
+    turn(1, 3);  // A to "M/E-1 Key1 Fill Color1"; B keeps row 0
     EXPECT_EQ(traffic(), three("add", kKey1Fill));
     Net_TestReset();
     pick(2, 2);  // B onto A's item: one set serves both

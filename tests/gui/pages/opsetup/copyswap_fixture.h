@@ -1,6 +1,6 @@
 #pragma once
 // The Copy/Swap pages on a kw4 in-process: the group's page rows installed, the configuration
-// the grey-out rules read saved and put back, and helpers to press the page's buttons, choose
+// the grey-out rules read kept and put back, and helpers to touch the page's buttons, choose
 // rows and read the lists.
 #include <gtest/gtest.h>
 
@@ -42,16 +42,6 @@ inline bool grey(int id, int row)
 }
 inline bool enabled(int button) { return BT_GetVisible(button) == BTE_ENABLED; }
 
-// Everything the pages read from the configuration, as it was, put back on destruction.
-struct SavedConfig : pagefix::Kept {
-    SavedConfig()
-        : Kept(SYS_RefSwrType, SYS_TargetSwrType, SYS_RefSwrActiveLine, SYS_3DMode, SYS_RefFxuActiveLine,
-               SYS_FrameDelayMode, GL_FCBoard, GL_OutBoard, GL_MEConfigType, GL_ProcStatus[3], SYS_MySwrMax,
-               SYS_MyFxuMax, DEV_MySwr[0], DEV_MyFxu[0], DEV_Swr[0], DEV_Fxu[0])
-    {
-    }
-};
-
 // The program log written to the root's /var/log2/kw4.log while it lives, every level and the
 // pages' module on; the log as it was afterwards.
 class LogCapture {
@@ -83,18 +73,20 @@ private:
     int level_ = Log_GetLevel(), sw_ = get_modulesw(31);
 };
 
-class CopySwapTest : public PageObjectTest {
+class CopySwapTest : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
         install(pagefix::rowsOf({PageRows_OpSetup}));
-        saved_.reset(new SavedConfig);
+        // Everything the pages' grey-out rules read from the configuration.
+        keep(SYS_RefSwrType, SYS_TargetSwrType, SYS_RefSwrActiveLine, SYS_3DMode, SYS_RefFxuActiveLine,
+             SYS_FrameDelayMode, GL_FCBoard, GL_OutBoard, GL_MEConfigType, GL_ProcStatus[3], SYS_MySwrMax,
+             SYS_MyFxuMax, DEV_MySwr[0], DEV_MyFxu[0], DEV_Swr[0], DEV_Fxu[0]);
         plainConfig();
     }
     void TearDown() override
     {
-        PageObjectTest::TearDown();  // leaves the page (its subscriptions go) first
-        saved_.reset();
+        leaveThenRestore();  // the page's subscriptions go by the configuration they were made on
         SelectA = SelectB = 0;
         WipeWhich = FXUWipeWhich = FXUWhich = 0;
     }
@@ -121,14 +113,12 @@ protected:
         GL_OutBoard[0] = GL_OutBoard[1] = 1;
     }
     // Touches a button of the bottom row (ids 49 to 54), clear of the press time.
-    void press(int id)
+    void pressBottom(int id)
     {
         h_.pass(25, 10);
         touch(154 + 98 * (id - 49), 480);
         h_.pass();
     }
-    static void pick(int side, int row) { SendMessage(LMSG_LISTSEL, side, row, 0, 0); }
-    static void knob(int id, int value) { SendMessage(LMSG_KNOBVAR, id, value, 0, 0); }
     // Lines queued since the page was entered that start with head.
     static std::vector<std::string> sent(const std::string& head)
     {
@@ -138,7 +128,6 @@ protected:
                 out.push_back(l);
         return out;
     }
-    std::unique_ptr<SavedConfig> saved_;
 };
 
 }  // namespace csfix

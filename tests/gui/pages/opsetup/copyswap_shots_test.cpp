@@ -57,7 +57,7 @@ TEST_F(CopySwapShotTest, PagesMatchTheirReferences)
         pick(1, 2);
         pick(2, 30);
     });
-    check("copy_color", 0x31160000, [] { knob(2, 41); });
+    check("copy_color", 0x31160000, [] { turn(2, 41); });
     check("copy_fxu", 0x31170000, [] {
         pick(1, 0);
         pick(2, 3);
@@ -67,9 +67,9 @@ TEST_F(CopySwapShotTest, PagesMatchTheirReferences)
             tally("Engineering Setup@Panel@Xpt Assign@Source@List",
                   (std::to_string(n) + ",X,Source " + std::to_string(n) + ",1").c_str());
         tally("Copy/Swap@Format Converter@Format@SWR1", "a,b,c,a,b,c");
-        knob(1, 3);
-        knob(2, 9);
-        knob(3, 4);
+        turn(1, 3);
+        turn(2, 9);
+        turn(3, 4);
     });
     check("copy_ccr", 0x24310000);
     SYS_RefSwrType = 1024;
@@ -86,7 +86,7 @@ TEST_F(CopySwapShotTest, PagesMatchTheirReferences)
     SYS_RefSwrType = 128;
     SYS_RefSwrActiveLine = 6;
     check("copy_matte_duallink", 0x31150000, [] {
-        knob(1, 19);  // "M/E-3 Wipe Border", brought into view
+        turn(1, 19);  // "M/E-3 Wipe Border", brought into view
         pick(2, 1);
     });
     SYS_RefSwrActiveLine = 4;

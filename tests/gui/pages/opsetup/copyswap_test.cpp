@@ -119,10 +119,10 @@ TEST_F(CopySwapTest, MeCopySwapAndUndoSendTheRowsAddresses)
     enter(0x31110000);
     pick(1, 0);
     pick(2, 1);
-    press(49);
-    press(50);
-    press(54);
-    press(54);
+    pressBottom(49);
+    pressBottom(50);
+    pressBottom(54);
+    pressBottom(54);
     EXPECT_EQ(sent("put Copy/Swap"),
               (std::vector<std::string>{"put Copy/Swap@Copy#0,2,0,0,3,0,0", "put Copy/Swap@Swap#0,2,0,0,3,0,0",
                                         "put Copy/Swap@Undo#true", "put Copy/Swap@Undo#true"}));
@@ -147,7 +147,7 @@ TEST_F(CopySwapTest, EachPageSendsItsKindAndBothAddresses)
         enter(c.page);
         pick(1, c.a);
         pick(2, c.b);
-        press(49);
+        pressBottom(49);
         EXPECT_EQ(sent("put Copy/Swap"), std::vector<std::string>{c.line});
     }
 }
@@ -158,15 +158,15 @@ TEST_F(CopySwapTest, FxuUndoTakesBackTheChannelsTheLastActionChanged)
     pick(1, 0);
     pick(2, 1);
     EXPECT_FALSE(enabled(54));
-    press(50);
+    pressBottom(50);
     EXPECT_TRUE(enabled(54));
-    press(54);
+    pressBottom(54);
     EXPECT_EQ(sent("put Copy/Swap@"),
               (std::vector<std::string>{"put Copy/Swap@Swap@FXU#1,2", "put Copy/Swap@Undo@FXU#1",
                                         "put Copy/Swap@Undo@FXU#2"}));
     Net_TestReset();
-    press(49);
-    press(54);
+    pressBottom(49);
+    pressBottom(54);
     EXPECT_EQ(sent("put Copy/Swap@"),
               (std::vector<std::string>{"put Copy/Swap@Copy@FXU#1,2", "put Copy/Swap@Undo@FXU#2"}));
     // Another pair chosen: there is nothing of it to undo.
@@ -305,7 +305,7 @@ TEST_F(CopySwapTest, DualProcessorFxuCopiesStayInsideAPair)
         EXPECT_EQ(enabled(50), c.on) << c.a << " " << c.b;
     }
     // Channels 5-8 follow the same rule; the two-channel table of model 256 has none.
-    press(52);
+    pressBottom(52);
     pick(1, 1);
     pick(2, 2);
     EXPECT_FALSE(enabled(49));
@@ -328,7 +328,7 @@ TEST_F(CopySwapTest, SingleProcessorFxuDualLinkStopsChannelsThreeAndFour)
     pick(2, 1);
     EXPECT_TRUE(enabled(49));
     // The second group runs single link: 7 and 8 copy.
-    press(52);
+    pressBottom(52);
     pick(1, 3);
     pick(2, 2);
     EXPECT_TRUE(enabled(49));
@@ -344,7 +344,7 @@ TEST_F(CopySwapTest, SubWipeOfABankWithoutMultiProgramTwoIsGrey)
     GL_MEConfigType[3] = 3;
     GL_MEConfigType[0] = 3;
     enter(0x31130100);
-    press(52);  // "Sub Wipe"
+    pressBottom(52);  // "Sub Wipe"
     ASSERT_EQ(Copy, CopyWipe_MP2);
     if (IsMP2Available() != 1)
         GTEST_SKIP() << "multi program 2 is not offered by this configuration";
@@ -384,18 +384,18 @@ TEST_F(CopySwapTest, ChoicesOutsideTheTableAreIgnored)
 {
     enter(0x31110000);
     pick(1, 2);
-    knob(2, 3);
+    turn(2, 3);
     for (int bad : {-1, 4, 5, 300}) {
         pick(1, bad);
         pick(2, bad);
     }
     for (int bad : {0, 5, -3}) {
-        knob(1, bad);
-        knob(2, bad);
+        turn(1, bad);
+        turn(2, bad);
     }
     EXPECT_EQ(SelectA, 2);
     EXPECT_EQ(SelectB, 2);
-    knob(1, 4);
+    turn(1, 4);
     EXPECT_EQ(SelectA, 3);
     EXPECT_EQ(list(1)->now_line, 3);
 }
@@ -434,7 +434,7 @@ TEST_F(CopySwapTest, DataSelectChoosesTheTableAndIsRemembered)
     enter(0x31130000);
     EXPECT_EQ(Copy, CopyWipe);
     EXPECT_EQ(BT_GetStatus(51), BTS_ON);
-    press(52);
+    pressBottom(52);
     EXPECT_EQ(Copy, CopyKeyWipe);
     EXPECT_EQ(CopyMax, 16);
     EXPECT_EQ(BT_GetStatus(52), BTS_ON);
@@ -444,21 +444,21 @@ TEST_F(CopySwapTest, DataSelectChoosesTheTableAndIsRemembered)
     EXPECT_EQ(BT_GetStatus(52), BTS_ON);
 
     enter(0x31140000);
-    press(52);
+    pressBottom(52);
     EXPECT_EQ(Copy, CopyKeyFXUWipe);
     enter(0x31140000);
     EXPECT_EQ(Copy, CopyKeyFXUWipe);
 
     enter(0x31170000);
-    press(52);
+    pressBottom(52);
     EXPECT_EQ(Copy, CopyFXU2);
-    press(51);
+    pressBottom(51);
     EXPECT_EQ(Copy, CopyFXU1);
 
     // Sub Wipe, chosen on the multi program 2 page, has no button on the other Wipe page: that
     // one shows Wipe, and the choice is back on the next visit of the first.
     enter(0x31130100);
-    press(52);
+    pressBottom(52);
     EXPECT_EQ(Copy, CopyWipe_MP2);
     enter(0x31130000);
     EXPECT_EQ(Copy, CopyWipe);
@@ -489,7 +489,7 @@ TEST_F(CopySwapTest, ColourCorrectorListsNeverShowOneRow)
     pick(1, 1);
     EXPECT_EQ(SelectB, 0);
     EXPECT_EQ(list(2)->now_line, 0);
-    knob(2, 2);
+    turn(2, 2);
     EXPECT_EQ(SelectA, 0);
     EXPECT_EQ(list(1)->now_line, 0);
     // 3D mode locks the first kind of page, not the second.
@@ -497,11 +497,11 @@ TEST_F(CopySwapTest, ColourCorrectorListsNeverShowOneRow)
     enter(0x24310000);
     EXPECT_FALSE(enabled(49));
     EXPECT_FALSE(enabled(54));
-    SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Copy/Swap@Copy", (MsgArg) "*", 0, 0);
+    press("LOCAL@Copy/Swap@Copy", "*");
     EXPECT_TRUE(sent("put Copy/Swap").empty());
     enter(0x24510000);
     EXPECT_TRUE(enabled(49));
-    press(49);
+    pressBottom(49);
     EXPECT_EQ(sent("put Copy/Swap"), std::vector<std::string>{"put Copy/Swap@Copy#12,5,104,0,5,105,0"});
 }
 

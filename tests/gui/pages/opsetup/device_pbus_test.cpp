@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/opsetup/device_pages.h"
 #include "pages/opsetup/device_pbus_timeline.h"
 #include "pages/pagegroups.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override
     {
         PbusTL_ResetState();
-        myPnl_ = SYS_MyPnl;
+        keep(SYS_MyPnl);
         installGroups({PageRows_DevicePbusTimeline});
         SYS_MyPnl = 2;
     }
@@ -28,10 +29,8 @@ protected:
     {
         CloseWindow();
         DevicePageTest::TearDown();
-        SYS_MyPnl = myPnl_;
         PbusTL_ResetState();
     }
-    int myPnl_ = 0;
 };
 
 TEST_F(PbusTimelineTest, OpeningSubscribesEveryDeviceOfMyPanelAndClosingTakesItBack)

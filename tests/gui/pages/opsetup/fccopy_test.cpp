@@ -35,10 +35,10 @@ protected:
         SYS_3DMode = 0;
         // The mode and blocks outlive the page: each test starts from Input, rows 1 and 1.
         enter(0x31210000);
-        press(51);
-        knob(3, 1);
-        knob(1, 1);
-        knob(2, 1);
+        pressBottom(51);
+        turn(3, 1);
+        turn(1, 1);
+        turn(2, 1);
         CopySwapTest::TearDown();
     }
     // The page opened, the two boards' formats reported alike, the refill drawn.
@@ -52,10 +52,10 @@ protected:
     // Left and right blocks of the length, from 1-based rows; the decision drawn.
     void blocks(int left, int right, int length)
     {
-        knob(3, 1);
-        knob(1, left);
-        knob(2, right);
-        knob(3, length);
+        turn(3, 1);
+        turn(1, left);
+        turn(2, right);
+        turn(3, length);
         h_.pass(2);
     }
     static int knobValue(const char* caption)
@@ -105,12 +105,12 @@ TEST_F(FcCopyTest, FrameDelayCopiesOnlyTheRowsOfTheFirstBoard)
     EXPECT_FALSE(grey(1, 7));
     blocks(7, 1, 4);
     EXPECT_TRUE(enabled(49));
-    press(49);
+    pressBottom(49);
     EXPECT_EQ(sent("put Copy/Swap"), Lines{"put Copy/Swap@Format Converter@Copy In#7,8,1"});
     h_.pass(2);
     EXPECT_TRUE(enabled(54));
-    press(54);
-    press(54);
+    pressBottom(54);
+    pressBottom(54);
     EXPECT_EQ(sent("put Copy/Swap@Format Converter@Undo"),
               (Lines{"put Copy/Swap@Format Converter@Undo#255", "put Copy/Swap@Format Converter@Undo#255"}));
 }
@@ -155,13 +155,13 @@ TEST_F(FcCopyTest, CopyButtonFollowsBoardsFrameDelayAndFormats)
 TEST_F(FcCopyTest, OutputModeCopiesOutputBlocks)
 {
     open();
-    press(52);
+    pressBottom(52);
     h_.pass(2);
     EXPECT_EQ(CopyMax, 4);
     EXPECT_EQ(list(1)->header[0] ? std::string(list(1)->header[0]) : "", "FC Output");
     blocks(1, 3, 2);
     EXPECT_TRUE(enabled(49));
-    press(49);
+    pressBottom(49);
     EXPECT_EQ(sent("put Copy/Swap"), Lines{"put Copy/Swap@Format Converter@Copy Out#1,2,3"});
     GL_OutBoard[1] = 0;
     blocks(1, 2, 1);
@@ -177,21 +177,21 @@ TEST_F(FcCopyTest, OutputModeCopiesOutputBlocks)
 TEST_F(FcCopyTest, BlocksStayInsideTheList)
 {
     open();
-    knob(1, 5);
-    knob(3, 16);
+    turn(1, 5);
+    turn(3, 16);
     EXPECT_EQ(knobValue("Left No"), 1);
     EXPECT_TRUE(selected(1, 0));
     EXPECT_TRUE(selected(1, 15));
-    knob(3, 3);
+    turn(3, 3);
     pick(1, 15);  // touched near the end: the block ends on the last row
     EXPECT_EQ(knobValue("Left No"), 14);
     EXPECT_TRUE(selected(1, 13));
     EXPECT_FALSE(selected(1, 12));
-    knob(2, 16);
+    turn(2, 16);
     EXPECT_EQ(knobValue("Right No"), 14);
     for (int bad : {0, 17, -1}) {
-        knob(1, bad);
-        knob(3, bad);
+        turn(1, bad);
+        turn(3, bad);
     }
     pick(2, 16);
     EXPECT_EQ(knobValue("Left No"), 14);
@@ -205,9 +205,9 @@ TEST_F(FcCopyTest, ModelTwoFiftySixHasEightInputsAndTwoOutputs)
     open();
     EXPECT_EQ(CopyMax, 8);
     EXPECT_EQ(list(1)->n_data, 8);
-    knob(3, 9);
+    turn(3, 9);
     EXPECT_EQ(knobValue("Num"), 1);
-    press(52);
+    pressBottom(52);
     h_.pass(2);
     EXPECT_EQ(CopyMax, 2);
     EXPECT_EQ(list(2)->n_data, 2);
@@ -226,7 +226,7 @@ TEST_F(FcCopyTest, SourceNamesFillTheInputAndOutputRows)
     tally(kAssign, "15,12,1");
     tally(kAssign, "40,12,1");
     tally("Engineering Setup@Switcher@Output@FC Adjust@Output Assign@1", "0");  // output 2 from 15 too
-    press(52);
+    pressBottom(52);
     h_.pass(2);
     EXPECT_EQ(cell(1, 1, 0), "CAM 12");
     EXPECT_EQ(cell(1, 1, 1), "CAM 12");
@@ -237,7 +237,7 @@ TEST_F(FcCopyTest, SourceNamesFillTheInputAndOutputRows)
     // The list empties on "KILL" and comes back with the next refill.
     tally(kSource, "KILL");
     EXPECT_EQ(list(1)->n_data, 0);
-    press(52);
+    pressBottom(52);
     h_.pass(2);
     EXPECT_EQ(list(1)->n_data, 4);
 }
@@ -268,7 +268,7 @@ TEST_F(FcCopyTest, BadTalliesAreDroppedWithALogLine)
     tally("Engineering Setup@Switcher@Output@FC Adjust@Output Assign@1", "1");
     tally(kAssign, "15,258,1");
     tally(kAssign, "16,256,1");
-    press(52);
+    pressBottom(52);
     h_.pass(2);
     EXPECT_EQ(cell(1, 1, 1), "S256");
     EXPECT_NE(cell(1, 1, 0), "S258");
@@ -288,8 +288,8 @@ TEST_F(FcCopyTest, DualLinkAndThreeDLockThePage)
         blocks(1, 3, 1);
         for (int id : {49, 51, 52, 54})
             EXPECT_FALSE(enabled(id)) << id;
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Copy/Swap@Copy", (MsgArg) "*", 0, 0);
-        SendMessage(LMSG_BTNSEL, (MsgArg) "LOCAL@Copy/Swap@Undo", (MsgArg) "*", 0, 0);
+        press("LOCAL@Copy/Swap@Copy", "*");
+        press("LOCAL@Copy/Swap@Undo", "*");
         EXPECT_TRUE(sent("put Copy/Swap").empty());
     }
 }

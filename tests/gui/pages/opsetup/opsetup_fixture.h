@@ -54,8 +54,7 @@ protected:
     }
     void TearDown() override
     {
-        wfix::PageObjectTest::TearDown();
-        given_.restore();
+        leaveThenRestore();
         resetAll();
     }
     static const ListRecord* list(int id)
@@ -83,10 +82,7 @@ protected:
             v.push_back(Knob[i].id);
         return v;
     }
-    static void btn(const char* path, const char* value = "")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
-    }
+    static void btn(const char* path, const char* value = "") { press(path, value); }
     // The queued lines that start with the prefix, less the top menu's own (its sub-menu site
     // follows the pages shown and is no page's line).
     static std::vector<std::string> lines(const std::string& prefix)

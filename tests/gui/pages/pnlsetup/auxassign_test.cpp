@@ -12,6 +12,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -27,7 +28,7 @@ namespace {
 const std::string kAux = "Engineering Setup@Panel@Aux Assign@";
 using Lines = std::vector<std::string>;
 
-class AuxAssignPage : public PageObjectTest {
+class AuxAssignPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -36,16 +37,13 @@ protected:
             for (const PageRecord* r = group; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
-        savedLock_ = SetupLock;
-        savedType_ = SYS_TargetSwrType;
+        keep(SetupLock, SYS_TargetSwrType);
         SYS_TargetSwrType = 64;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_TargetSwrType = savedType_;
+        PageFixture::TearDown();
         memset(AuxAssign, 0, sizeof AuxAssign);
         memset(AuxSource, 0, sizeof AuxSource);
         AuxSourceMax = 0;
@@ -78,8 +76,6 @@ protected:
         return t ? t : "(null)";
     }
     static bool grey(int id) { return BT_GetVisible(id) == BTE_DISABLED; }
-    SetupLockRecord savedLock_;
-    int savedType_;
 };
 
 TEST_F(AuxAssignPage, EntersAndLeavesWithItsThreeLists)

@@ -29,12 +29,8 @@ protected:
     void SetUp() override
     {
         PanelSetupPages::SetUp();
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_PnlBusLinkAdjust, PageRows_PnlBusLink, PageRows_PnlProgButton,
-                                        PageRows_PanelConfig, PageRows_EngSetupFrame})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_PnlBusLinkAdjust, PageRows_PnlBusLink, PageRows_PnlProgButton,
+                                 PageRows_PanelConfig, PageRows_EngSetupFrame}));
         BusNames_Create();
         for (int i = 1; i <= 20; ++i)
             BusNames_Set(BUS_ExtMaster, BUS_EXTMASTER_MAX, i, ("AUX" + std::to_string(i)).c_str());
@@ -44,8 +40,7 @@ protected:
         }
         for (int i = 0; i < BUS_XPTSRC_MAX; ++i)
             BusNames_Set(BUS_XptSrc, BUS_XPTSRC_MAX, i, ("SRC" + std::to_string(i + 1)).c_str());
-        memcpy(savedV_, SYS_XptAssignV, sizeof savedV_);
-        memcpy(savedK_, SYS_XptAssignK, sizeof savedK_);
+        keep(SYS_XptAssignV, SYS_XptAssignK);
         for (int i = 0; i < 128; ++i) {
             SYS_XptAssignV[i] = i;
             SYS_XptAssignK[i] = 127 - i;
@@ -55,8 +50,6 @@ protected:
     {
         PanelSetupPages::TearDown();
         BusNames_Create();
-        memcpy(SYS_XptAssignV, savedV_, sizeof savedV_);
-        memcpy(SYS_XptAssignK, savedK_, sizeof savedK_);
         memset(Buslink_LinkSt, 0, sizeof Buslink_LinkSt);
         memset(Buslink_Matrix, 0, sizeof Buslink_Matrix);
         memset(Dmatrix, 0, sizeof Dmatrix);
@@ -97,7 +90,6 @@ protected:
     void answer(const char* key) { EngSetupTest_Answer(h_, key); }
     void setMaster(int entry, const char* name) { BusNames_Set(BUS_ExtMaster, BUS_EXTMASTER_MAX, entry, name); }
 
-    int savedV_[128], savedK_[128];
 };
 
 // ---------------------------------------------------------------- Link Matrix Adjust

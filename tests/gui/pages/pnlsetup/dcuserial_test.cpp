@@ -10,6 +10,7 @@
 
 #include "base/device.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -29,7 +30,7 @@ const std::string kPanel = "Engineering Setup@Panel@Device Interface@DCU Serial 
 const std::string kLocal = "LOCAL@" + kPanel;
 using Lines = std::vector<std::string>;
 
-class PnlDcuSerialPage : public PageObjectTest {
+class PnlDcuSerialPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -38,19 +39,14 @@ protected:
             for (const PageRecord* r = group; r->id != PAGE_END; ++r)
                 rows.push_back(*r);
         install(rows);
-        savedLock_ = SetupLock;
-        savedPanel_ = SYS_RefPnlType;
-        savedMine_ = SYS_MyPnl;
+        keep(SetupLock, SYS_RefPnlType, SYS_MyPnl);
         SYS_RefPnlType = 2;
         SYS_MyPnl = 1;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_RefPnlType = savedPanel_;
-        SYS_MyPnl = savedMine_;
+        PageFixture::TearDown();
     }
     // Ports all active; the given ports handed to SCU1 with their types and names.
     static void ports(const std::string& dcu, std::initializer_list<std::pair<int, const char*>> typed)
@@ -90,8 +86,6 @@ protected:
         Net_TestReset();
         return out;
     }
-    SetupLockRecord savedLock_;
-    int savedPanel_ = 0, savedMine_ = 0;
 };
 
 TEST_F(PnlDcuSerialPage, ListsTheActivePortsHandedToThisPanel)

@@ -8,6 +8,7 @@
 
 #include "base/device.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pagegroups.h"
@@ -18,7 +19,7 @@ using namespace wfix;
 
 namespace {
 
-class PnlDevInterfacePage : public PageObjectTest {
+class PnlDevInterfacePage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -26,18 +27,13 @@ protected:
         for (const PageRecord* r = PageRows_PnlDevInterface; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        savedLock_ = SetupLock;
-        savedPanel_ = SYS_RefPnlType;
+        keep(SetupLock, SYS_RefPnlType);
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        SYS_RefPnlType = savedPanel_;
+        PageFixture::TearDown();
     }
-    SetupLockRecord savedLock_;
-    int savedPanel_ = 0;
 };
 
 TEST_F(PnlDevInterfacePage, EditorPortButtonsOnlyOnTheNewerBoard)

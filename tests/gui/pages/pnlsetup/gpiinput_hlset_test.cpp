@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
 #include "pages/setupkit/engsetup_frame.h"
 #include "pages/pagegroups.h"
@@ -28,17 +29,12 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_PnlDevInterface, PageRows_PnlGpiInput, PageRows_PnlGpiInputHL});
-        savedFc_[0] = GL_FCBoard[0];
-        savedFc_[1] = GL_FCBoard[1];
-        savedRef_ = SYS_RefSwrType;
+        keep(GL_FCBoard, SYS_RefSwrType);
         PnlGpiInNowLine1 = 0;
     }
     void TearDown() override
     {
         GpiPageTest::TearDown();
-        GL_FCBoard[0] = savedFc_[0];
-        GL_FCBoard[1] = savedFc_[1];
-        SYS_RefSwrType = savedRef_;
         PnlGpiInNowLine1 = 0;
         GpiHL_SetFormatFlags(0, false);
         GpiHL_Find(IN_SCU_HL_Format, GPIHL_FRAME_DELAY)->allowed = 0;
@@ -84,8 +80,6 @@ protected:
         Net_TestReset();
         return l;
     }
-    int savedFc_[2] = {0, 0};
-    int savedRef_ = 0;
 };
 
 // H Set and L Set of the system item: the chosen code at its level, the other of the port's

@@ -33,8 +33,7 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        given_.restore();
+        leaveThenRestore();
         GpiAction_SetSimulShown(SYS_TargetSwrType);
     }
     // The set-up menu built from the installed pages, and the row of page locked.

@@ -13,6 +13,7 @@
 #include "base/globals.h"
 #include "base/setupmenu.h"
 #include "draw/scrollbar.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
@@ -48,7 +49,7 @@ const KnobRecord* linkModKnob(int id)
 double linkModKnobMax(int id) { return linkModKnob(id) ? linkModKnob(id)->max : -1; }
 double linkModKnobValue(int id) { return linkModKnob(id) ? linkModKnob(id)->value : -1; }
 
-class LinkModPages : public PageObjectTest {
+class LinkModPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -59,8 +60,7 @@ protected:
                 rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        savedLock_ = SetupLock;
-        savedMp2_ = {GL_AllPageDisplayMode, GL_MP_FREE_Mode, SYS_PnlMFFP};
+        keep(SetupLock, GL_AllPageDisplayMode, GL_MP_FREE_Mode, SYS_PnlMFFP);
         for (const ProgModule* m : {&MultiModeSelBlock, &MultiEffEditBlock, &MultiMacroEditBlock})
             *m->state = ProgModuleState{};
         Btn_MenuPanel_AssignSelect = 0;
@@ -69,12 +69,8 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SetupLock = savedLock_;
-        GL_AllPageDisplayMode = savedMp2_[0];
-        GL_MP_FREE_Mode = savedMp2_[1];
-        SYS_PnlMFFP = savedMp2_[2];
         GL_ScreenSaver_Now = 0;
     }
     static void button(const std::string& path, const char* value = "*")
@@ -95,8 +91,6 @@ protected:
         EXPECT_EQ(shot::compareWithReference(ref, 0, 0, 800, 600, kLinkModWrite), 0) << ref;
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    SetupLockRecord savedLock_;
-    std::vector<int> savedMp2_;
 };
 
 // ---------------------------------------------------------------- Multi Function Module

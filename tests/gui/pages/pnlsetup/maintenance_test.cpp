@@ -13,6 +13,7 @@
 
 #include "base/device.h"
 #include "base/globals.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/pnlsetup/pnloperation_fixture.h"
 #include "pages/pnlsetup/maintenance.h"
 #include "services/filexfer.h"
@@ -32,12 +33,8 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_PnlMaintenance});
-        saver_ = GL_ScreenSaverInterval;
-        buzz_ = GL_TouchBuzz;
-        initial_ = GL_InitialPage;
-        refPnl_ = SYS_RefPnlType;
-        osMode_ = GL_Krb045_OsMode;
-        bootMode_ = GL_Krb045_BootMode;
+        keep(GL_ScreenSaverInterval, GL_TouchBuzz, GL_InitialPage, SYS_RefPnlType, GL_Krb045_OsMode,
+             GL_Krb045_BootMode);
         SYS_RefPnlType = 2;
         AXdush = 50, AYdush = 50, BXdush = 750, BYdush = 550;
         for (const char* tool : kTools)
@@ -46,12 +43,6 @@ protected:
     }
     void TearDown() override
     {
-        GL_ScreenSaverInterval = saver_;
-        GL_TouchBuzz = buzz_;
-        GL_InitialPage = initial_;
-        SYS_RefPnlType = refPnl_;
-        GL_Krb045_OsMode = osMode_;
-        GL_Krb045_BootMode = bootMode_;
         BkgdFileTransfer_Set(0, 0);
         PnlOperationTest::TearDown();
     }
@@ -104,8 +95,6 @@ protected:
     }
 
     size_t firstCall_ = 0;  // the calls before the calibration: the start-up's
-    int saver_ = 0, buzz_ = 0, refPnl_ = 0, osMode_ = 0, bootMode_ = 0;
-    PageId initial_ = 0;
 };
 
 // ---------------------------------------------------------------- Panel Maintenance

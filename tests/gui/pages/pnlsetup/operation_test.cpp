@@ -26,25 +26,12 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_PnlOperation, PageRows_PnlMaintenance});
-        fmemV6_ = SYS_FmemV6;
-        refPnl_ = SYS_RefPnlType;
-        memcpy(next_, CustomButtonNextTransAll, sizeof next_);
+        keep(SYS_FmemV6, SYS_RefPnlType, CustomButtonNextTransAll, Tly_ButtonTally, system_tallytype);
         memset(CustomButtonNextTransAll, 0, sizeof CustomButtonNextTransAll);
-        qlx_strncpy(tly_, Tly_ButtonTally, sizeof tly_);
-        qlx_strncpy(type_, system_tallytype, sizeof type_);
         qlx_strncpy(Tly_ButtonTally, "", sizeof Tly_ButtonTally);
         qlx_strncpy(system_tallytype, "R1", sizeof system_tallytype);
         SYS_FmemV6 = 1;
         SYS_RefPnlType = 1;
-    }
-    void TearDown() override
-    {
-        SYS_FmemV6 = fmemV6_;
-        SYS_RefPnlType = refPnl_;
-        memcpy(CustomButtonNextTransAll, next_, sizeof next_);
-        qlx_strncpy(Tly_ButtonTally, tly_, sizeof Tly_ButtonTally);
-        qlx_strncpy(system_tallytype, type_, sizeof system_tallytype);
-        PnlOperationTest::TearDown();
     }
     static std::vector<std::string> cells()
     {
@@ -60,10 +47,6 @@ protected:
         h_.pass(3);
         shoot(name);
     }
-
-    int fmemV6_ = 0, refPnl_ = 0;
-    int32_t next_[6];
-    char tly_[12], type_[3];
 };
 
 // ---------------------------------------------------------------- every button has its row

@@ -15,6 +15,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/register_pages.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
@@ -101,17 +102,13 @@ TEST(PrefsUtilityTables, MenuPageTexts)
     EXPECT_STREQ(t, "Menu Page7322.A1");
 }
 
-class PrefsUtilityPages : public PageObjectTest {
+class PrefsUtilityPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_PnlPrefsUtility; r->id != PAGE_END; ++r) rows.push_back(*r);
-        for (const PageRecord* r = PageRows_EngSetupFrame; r->id != PAGE_END; ++r) rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_PnlPrefsUtility, PageRows_EngSetupFrame}));
         deep_.reset(new shot::BoardDepthScreen);
-        saved_ = {SYS_RefPnlType, SYS_TargetSwrType, GL_XptButtonCount, GL_RegNameDisplay, SYS_3DMode};
-        savedLock_ = SetupLock;
+        keep(SYS_RefPnlType, SYS_TargetSwrType, GL_XptButtonCount, GL_RegNameDisplay, SYS_3DMode, SetupLock);
         SYS_RefPnlType = 0;
         SYS_TargetSwrType = 64;
         GL_XptButtonCount = 0;
@@ -122,14 +119,8 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        leaveThenRestore();
         deep_.reset();
-        SYS_RefPnlType = saved_[0];
-        SYS_TargetSwrType = saved_[1];
-        GL_XptButtonCount = saved_[2];
-        GL_RegNameDisplay = saved_[3];
-        SYS_3DMode = saved_[4];
-        SetupLock = savedLock_;
         reset();
     }
     static void reset()
@@ -150,15 +141,6 @@ protected:
         SendMessage(LMSG_BTNSEL, (MsgArg)("LOCAL@" + pre + what).c_str(), (MsgArg)value, 0, 0);
     }
     static void knob(int id, int v, int local = 1) { SendMessage(LMSG_KNOBVAR, id, v, local, 0); }
-    static void listTouch(int list, int row)
-    {
-        LS_SetNowLine(list, row);
-        SendMessage(LMSG_LISTSEL, list, row, 0, 0);
-    }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
-    }
     static Strings lines() { return EngSetupTest_Lines(); }
     static Strings puts()
     {
@@ -188,8 +170,6 @@ protected:
         return -1;
     }
     static bool lit(int id) { return BT_GetOnOff(id) == 1; }
-    std::vector<int> saved_;
-    SetupLockRecord savedLock_;
     std::unique_ptr<shot::BoardDepthScreen> deep_;
 };
 
@@ -229,7 +209,7 @@ TEST_F(PrefsUtilityPages, GpiTestFireTakesItsKnobAndSendsTheGroupsCode)
     const int dcu = line("DCU GPI ? Test Fire");
     ASSERT_GE(dcu, 0);
     EXPECT_FALSE(hasKnob(4));
-    listTouch(2, dcu);
+    touchRow(2, dcu);
     ASSERT_TRUE(hasKnob(4));
     EXPECT_EQ(regpages::knobRec(4)->max, 50);
     knob(4, 50);
@@ -238,13 +218,13 @@ TEST_F(PrefsUtilityPages, GpiTestFireTakesItsKnobAndSendsTheGroupsCode)
     local(kUtl, "Set");
     EXPECT_EQ(puts(), Strings{"put " + kUtl + "Set@48#2,1089"});
     // Another command takes the knob away again.
-    listTouch(2, line("Macro Take"));
+    touchRow(2, line("Macro Take"));
     EXPECT_FALSE(hasKnob(4));
     Net_TestReset();
     local(kUtl, "Set");
     EXPECT_EQ(puts(), Strings{"put " + kUtl + "Set@48#2,1543"});
     // Out-of-range GPI numbers change nothing.
-    listTouch(2, line("SWR GPI ? Test Fire"));
+    touchRow(2, line("SWR GPI ? Test Fire"));
     knob(4, 9);
     knob(4, 0);
     Net_TestReset();
@@ -353,7 +333,7 @@ TEST_F(PrefsUtilityPages, RegNameDisplayRebuildsTheListAndRereadsRegisterRows)
     tally(kUtl + "Set@4", "4,2");
     EXPECT_STREQ(LS_GetData(1, 1, 3), "OPENER");
     local(kUtl, "Action", "Macro Recall");
-    listTouch(2, 4);
+    touchRow(2, 4);
     Net_TestReset();
     local(kUtl, "Reg Name Display");
     EXPECT_EQ(GL_RegNameDisplay, 1);
@@ -403,7 +383,7 @@ TEST_F(PrefsUtilityPages, PanelKnobStepsAcrossTheBanks)
         int from, step, to;
     } cases[] = {{23, 1, 24}, {24, -1, 23}, {95, 1, 95}, {0, -1, 0}, {30, 1, 31}};
     for (const auto& c : cases) {
-        listTouch(1, c.from);
+        touchRow(1, c.from);
         tally("Panel@Common@Knob1", std::to_string(c.step));
         EXPECT_EQ(UtlAssignSelect, c.to) << c.from;
         EXPECT_EQ(knobValue(1), c.to / 24 + 1) << c.from;
@@ -462,7 +442,7 @@ TEST_F(PrefsUtilityPages, NamesLoseBlanksAndKeepTheirLength)
 TEST_F(PrefsUtilityPages, ShortcutArmsHandsOverAndDisarms)
 {
     enter(0x73240000);
-    listTouch(1, 2);
+    touchRow(1, 2);
     Net_TestReset();
     local(kPrefs, "Action", "Menu Shortcut");
     EXPECT_TRUE(lit(33));
@@ -583,29 +563,11 @@ protected:
     void SetUp() override
     {
         PrefsUtilityPages::SetUp();
-        modes_ = {SYS_RefPnlActiveLine, SYS_RefSwrActiveLine, SYS_ConnectorPair, SYS_MySwrMax, SYS_RefSwrType,
-                  GL_AllPageDisplayMode};
-        swr0_ = DEV_Swr[0];
-        mySwr_ = DEV_MySwr[0];
-        memcpy(meConfig_, GL_MEConfigType, sizeof meConfig_);
-        linkB_ = LinkB_Mask;
+        keep(SYS_RefPnlActiveLine, SYS_RefSwrActiveLine, SYS_ConnectorPair, SYS_MySwrMax, SYS_RefSwrType,
+             GL_AllPageDisplayMode, DEV_Swr[0], DEV_MySwr[0], GL_MEConfigType, LinkB_Mask);
         SYS_RefPnlActiveLine = SYS_RefSwrActiveLine = SYS_ConnectorPair = SYS_RefSwrType = 0;
         GL_AllPageDisplayMode = 0;
         for (int& t : GL_MEConfigType) t = 1;
-    }
-    void TearDown() override
-    {
-        SYS_RefPnlActiveLine = modes_[0];
-        SYS_RefSwrActiveLine = modes_[1];
-        SYS_ConnectorPair = modes_[2];
-        SYS_MySwrMax = modes_[3];
-        SYS_RefSwrType = modes_[4];
-        GL_AllPageDisplayMode = modes_[5];
-        DEV_Swr[0] = swr0_;
-        DEV_MySwr[0] = mySwr_;
-        memcpy(GL_MEConfigType, meConfig_, sizeof meConfig_);
-        LinkB_Mask = linkB_;
-        PrefsUtilityPages::TearDown();
     }
     enum Mode { NONE, DUAL, THREE_D, PAIRS };
     static void mode(Mode m)
@@ -638,11 +600,6 @@ protected:
     {
         return UtilityCmd[prefsassign_utility_get_cmdindex(255 + output)].name;
     }
-    std::vector<int> modes_;
-    DeviceRecord swr0_;
-    DeviceRecord* mySwr_ = nullptr;
-    int meConfig_[4];
-    uint8_t linkB_ = 0;
 };
 
 // Which outputs carry a link-B source, by mode, output, source group, code and mask.
@@ -722,23 +679,23 @@ TEST_F(PrefsUtilityModes, LinkBCommandsGreyTheirLinesCellsAndActionSet)
         EXPECT_EQ(cellStatus(2, 1, vtr), 0) << m;
         EXPECT_EQ(cellStatus(2, 1, take), 0) << m;
         EXPECT_FALSE(greyed(37)) << m;
-        listTouch(2, camB);
+        touchRow(2, camB);
         EXPECT_EQ(greyed(37), linkMode) << m;
         knob(3, vtr + 1);
         EXPECT_FALSE(greyed(37)) << m;
         knob(3, camB + 1);
         EXPECT_EQ(greyed(37), linkMode) << m;
-        listTouch(2, take);
+        touchRow(2, take);
         EXPECT_FALSE(greyed(37)) << m;
         // Another action sets registers: Action Set serves it whatever line was current.
-        listTouch(2, camB);
+        touchRow(2, camB);
         local(kUtl, "Action", "Macro Recall");
         EXPECT_FALSE(greyed(37)) << m;
         Net_TestReset();
         local(kUtl, "Set");
         EXPECT_EQ(puts(), Strings{"put " + kUtl + "Set@0#3,1"}) << m;
         local(kUtl, "Action", "Utility Command");
-        listTouch(2, camB);
+        touchRow(2, camB);
         local(kUtl, "Action", "null");
         EXPECT_FALSE(greyed(37)) << m;
         memset(OutAssignCmd, 0, sizeof OutAssignCmd);
@@ -769,9 +726,9 @@ TEST_F(PrefsUtilityModes, SetupLockGreysTheEditingButtons)
         source("12", "VTR 1");
         tally(c.pre + "Set@0", "1,0x11100000");
         knob(1, 1);
-        listTouch(1, 0);
+        touchRow(1, 0);
         local(c.pre, "Action", "Utility Command");
-        listTouch(2, line("VTR 1 ST"));
+        touchRow(2, line("VTR 1 ST"));
         knob(3, line("Macro Take") + 1);
         for (int id : {37, 38}) EXPECT_TRUE(greyed(id)) << std::hex << c.page << " " << std::dec << id;
         if (c.name) {

@@ -11,6 +11,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pnlsetup/progbutton.h"
@@ -43,7 +44,7 @@ double knobMax(int id)
     return -1;
 }
 
-class ProgPages : public PageObjectTest {
+class ProgPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -53,19 +54,15 @@ protected:
                 rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        saved_ = {SYS_RefPnlType, SYS_PnlMFFP};
-        savedLock_ = SetupLock;
+        keep(SYS_RefPnlType, SYS_PnlMFFP, SetupLock);
         for (const ProgModule* m : {&DevCtrlModule, &JoyTrackModule, &DskFtbModule, &FtbModule})
             *m->state = ProgModuleState{};
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SYS_RefPnlType = saved_[0];
-        SYS_PnlMFFP = saved_[1];
-        SetupLock = savedLock_;
         GL_ScreenSaver_Now = 0;
     }
     static void local(const std::string& module, const char* what)
@@ -83,8 +80,6 @@ protected:
         SetupLock.enabled = 1;
     }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<int> saved_;
-    SetupLockRecord savedLock_;
 };
 
 // The Link/Program Button hub: the panel's model decides which module buttons it shows.

@@ -10,6 +10,7 @@
 #include "base/device.h"
 #include "base/globals.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/pnlsetup/tenkey.h"
@@ -26,7 +27,7 @@ const std::string kPath = "Engineering Setup@Panel@Config@10 Key Region Assign";
 const char kLocal[] = "LOCAL@Engineering Setup@Panel@Config@10 Key Region Assign@";
 using Strings = std::vector<std::string>;
 
-class TenKeyPage : public PageObjectTest {
+class TenKeyPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -35,20 +36,15 @@ protected:
             rows.push_back(*r);
         install(rows);
         deep_.reset(new shot::BoardDepthScreen);
-        saved_ = {SYS_RefPnlType, SYS_PnlMFFP, SYS_TargetSwrType};
-        savedLock_ = SetupLock;
+        keep(SYS_RefPnlType, SYS_PnlMFFP, SYS_TargetSwrType, SetupLock);
         TenKey_Reset();
         memset(BtnNo, 0, sizeof BtnNo);
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
         deep_.reset();
-        SYS_RefPnlType = saved_[0];
-        SYS_PnlMFFP = saved_[1];
-        SYS_TargetSwrType = saved_[2];
-        SetupLock = savedLock_;
         GL_ScreenSaver_Now = 0;
         TenKey_Reset();
         memset(BtnNo, 0, sizeof BtnNo);
@@ -77,8 +73,6 @@ protected:
     // Passes of 20 ms each.
     void ticks(int n) { h_.pass(n, 20); }
     std::unique_ptr<shot::BoardDepthScreen> deep_;
-    std::vector<int> saved_;
-    SetupLockRecord savedLock_;
 };
 
 TEST_F(TenKeyPage, EachLayoutNamesItselfAndReadsItsButtons)

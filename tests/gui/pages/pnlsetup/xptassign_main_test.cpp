@@ -12,6 +12,7 @@
 #include "base/globals.h"
 #include "base/setupmenu.h"
 #include "draw/pane_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "gui/pages/pnlsetup/xptassign_test.h"
@@ -37,13 +38,8 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_XptAssign, PageRows_XptAssignMain});
-        saved3D_ = SYS_3DMode;
-        savedPair_ = SYS_ConnectorPair;
-        savedPnlLine_ = SYS_RefPnlActiveLine;
-        savedSwrLine_ = SYS_RefSwrActiveLine;
-        savedSwrMax_ = SYS_MySwrMax;
-        savedMySwr_ = DEV_MySwr[0];
-        savedDualProc_ = DEV_Swr[0].function[26];
+        keep(SYS_3DMode, SYS_ConnectorPair, SYS_RefPnlActiveLine, SYS_RefSwrActiveLine, SYS_MySwrMax, DEV_MySwr[0],
+             DEV_Swr[0].function[26]);
         XptAssignSelect = 1;
         XptSourceSelect = 1;
         VideoAssign = KeyAssign = 0;
@@ -51,13 +47,6 @@ protected:
     void TearDown() override
     {
         XptPageTest::TearDown();
-        SYS_3DMode = saved3D_;
-        SYS_ConnectorPair = savedPair_;
-        SYS_RefPnlActiveLine = savedPnlLine_;
-        SYS_RefSwrActiveLine = savedSwrLine_;
-        SYS_MySwrMax = savedSwrMax_;
-        DEV_MySwr[0] = savedMySwr_;
-        DEV_Swr[0].function[26] = savedDualProc_;
         VideoAssign = KeyAssign = 0;
         LinkB_Mask = 0;
     }
@@ -71,9 +60,6 @@ protected:
         SYS_RefSwrActiveLine = 6;
         SYS_RefPnlActiveLine = 6;
     }
-    int saved3D_, savedPair_, savedPnlLine_, savedSwrLine_, savedSwrMax_;
-    DeviceRecord* savedMySwr_;
-    int savedDualProc_;
 };
 
 TEST_F(XptMainPage, EntersAndLeavesWithItsSubscriptions)

@@ -32,7 +32,7 @@ const std::string kXpt = "Engineering Setup@Panel@Xpt Assign@";
 
 TEST(XptModel, RowRuleDarkensTheSecondLayer)
 {
-    const int savedS = Shift_Btn, savedMode = XptShiftMode_XptShiftMode, savedSide = SideFlagsAssign_SideFlagsAssign;
+    pagefix::Kept kept(Shift_Btn, XptShiftMode_XptShiftMode, SideFlagsAssign_SideFlagsAssign);
     struct {
         int shift, side, lo, hi;
     } cases[] = {{255, 0, 24, 46}, {0, 0, 25, 48}, {255, 255, 23, 44}, {0, 255, 24, 46}};
@@ -51,14 +51,11 @@ TEST(XptModel, RowRuleDarkensTheSecondLayer)
         EXPECT_EQ(Xpt_RowStatus(c.lo, true), 5);
         EXPECT_EQ(Xpt_RowStatus(1, true), 1);
     }
-    Shift_Btn = savedS;
-    XptShiftMode_XptShiftMode = savedMode;
-    SideFlagsAssign_SideFlagsAssign = savedSide;
 }
 
 TEST(XptModel, ShiftButtonsFromTheButtonCountOrThePanelType)
 {
-    const int saved = GL_XptButtonCount, savedType = SYS_RefPnlType;
+    pagefix::Kept kept(GL_XptButtonCount, SYS_RefPnlType);
     GL_XptButtonCount = 20;
     EXPECT_EQ(Xpt_SetShiftBtn(), 20);
     GL_XptButtonCount = 0;
@@ -66,14 +63,12 @@ TEST(XptModel, ShiftButtonsFromTheButtonCountOrThePanelType)
     EXPECT_EQ(Xpt_SetShiftBtn(), 12);
     SYS_RefPnlType = 2;
     EXPECT_EQ(Xpt_SetShiftBtn(), 24);
-    GL_XptButtonCount = saved;
-    SYS_RefPnlType = savedType;
 }
 
 TEST(XptModel, OutputAssignNamesTheBusSourcesAndMarksUnknownSignals)
 {
     // M/E-2 not in multi program 2, whatever an earlier test left.
-    const int savedAll = GL_AllPageDisplayMode, savedConfig = GL_MEConfigType[2];
+    pagefix::Kept kept(GL_AllPageDisplayMode, GL_MEConfigType[2]);
     GL_AllPageDisplayMode = 0;
     GL_MEConfigType[2] = 0;
     EXPECT_EQ(Xpt_OutputAssignTally("M/E-2,PGM1,PVW,CLEAN,ODD,K-PVW1,SUB CLEAN"), 2);
@@ -97,16 +92,12 @@ TEST(XptModel, OutputAssignNamesTheBusSourcesAndMarksUnknownSignals)
         EXPECT_STREQ(XptSource[n].source, "") << n << ": no bus output";
     memset(XptSource, 0, sizeof XptSource);
     memset(XptAssign, 0, sizeof XptAssign);
-    GL_AllPageDisplayMode = savedAll;
-    GL_MEConfigType[2] = savedConfig;
 }
 
 // A bus in multi program 2 names its preview output PVW1; the others keep PVW.
 TEST(XptModel, OutputAssignNamesThePreviewOfAMultiProgramTwoBusPvwOne)
 {
-    const int savedAll = GL_AllPageDisplayMode, savedSwr = SYS_RefSwrType;
-    int savedConfig[4];
-    memcpy(savedConfig, GL_MEConfigType, sizeof savedConfig);
+    pagefix::Kept kept(GL_AllPageDisplayMode, SYS_RefSwrType, GL_MEConfigType);
     GL_AllPageDisplayMode = 0;
     SYS_RefSwrType = 64;
     GL_MEConfigType[0] = GL_MEConfigType[1] = GL_MEConfigType[3] = 0;
@@ -131,9 +122,6 @@ TEST(XptModel, OutputAssignNamesThePreviewOfAMultiProgramTwoBusPvwOne)
     SYS_RefSwrType = 256;
     ASSERT_EQ(Xpt_OutputAssignTally(cases[0].value), 2);
     EXPECT_STREQ(XptSource[106].source, "M/E-2 PVW");
-    GL_AllPageDisplayMode = savedAll;
-    SYS_RefSwrType = savedSwr;
-    memcpy(GL_MEConfigType, savedConfig, sizeof savedConfig);
     memset(XptSource, 0, sizeof XptSource);
 }
 
@@ -180,7 +168,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_XptAssign});
-        savedType_ = SYS_TargetSwrType;
+        keep(SYS_TargetSwrType);
         SYS_TargetSwrType = 0;
         XptTableBankSelect = 0;
         XptTableAssignSelect = 0;
@@ -191,13 +179,10 @@ protected:
     void TearDown() override
     {
         XptPageTest::TearDown();
-        SYS_TargetSwrType = savedType_;
         XptTable_RewriteNames(0);
         for (XptTableRow& r : XptTable)
             r.table[0] = r.audio[0] = '\0';
     }
-    // A row touch without the list's mark.
-    static void listTouch(int list, int row) { SendMessage(LMSG_LISTSEL, list, row, 0, 0); }
     // The page's own lines: those after the frame's.
     static std::vector<std::string> pageLines()
     {
@@ -214,7 +199,6 @@ protected:
                 out.push_back(r + 1);
         return out;
     }
-    int savedType_;
 };
 
 TEST_F(XptAssignPages, RunsOfRowsFollowTheKnobsAndTheListsAll)
@@ -224,7 +208,7 @@ TEST_F(XptAssignPages, RunsOfRowsFollowTheKnobsAndTheListsAll)
     EXPECT_EQ(LS_GetNData(1), 106);
     EXPECT_STREQ(LS_GetData(1, 1, 105), "P/P SUB");
     knob(2, 5);
-    listTouch(1, 103);  // the row numbered 104
+    pick(1, 103);  // the row numbered 104
     EXPECT_EQ(selectedRows(), (std::vector<int>{102, 103, 104, 105, 106}));
     EXPECT_EQ(XptTableBankSelect, 101);
     knob(2, 106);
@@ -262,8 +246,8 @@ TEST_F(XptAssignPages, TableAssignSetSendsEachRowOfTheRunSkippingWhatTheSwitcher
         SYS_TargetSwrType = c.type;
         enter(0x73220000);
         knob(2, c.count);
-        listTouch(1, c.first);
-        listTouch(2, c.table);
+        pick(1, c.first);
+        pick(2, c.table);
         Net_TestReset();
         local("LOCAL@Xpt Assign@Table Assign Set");
         std::vector<std::string> want;
@@ -315,15 +299,15 @@ TEST_F(XptAssignPages, TableTalliesMoveTheHighlightAndAudioFollowsOneBus)
     Net_TestReset();
     local("LOCAL@Xpt Assign@Audio Follow");
     EXPECT_EQ(lines(), (std::vector<std::string>{"put " + af + "#M/E-1"}));
-    listTouch(1, 4);  // EDPVW: audio may not follow it
+    pick(1, 4);  // EDPVW: audio may not follow it
     EXPECT_EQ(BT_GetVisible(38), BTE_DISABLED);
-    listTouch(1, 5);
+    pick(1, 5);
     EXPECT_EQ(BT_GetVisible(38), BTE_ENABLED);
     lockPage(0x73220000);
     enter(0x73220000);
     for (int id : {36, 38})
         EXPECT_EQ(BT_GetVisible(id), BTE_DISABLED) << id;
-    listTouch(1, 5);
+    pick(1, 5);
     EXPECT_EQ(BT_GetVisible(38), BTE_DISABLED) << "still locked after a selection";
 }
 
@@ -348,8 +332,8 @@ TEST_F(XptAssignPages, TableButtonAssignEntersLeavesAndEdits)
     EXPECT_EQ(List[0].status[4][0], LST_NORMAL);
     tally(sub.c_str(), "3,40,true");
     EXPECT_EQ(List[0].status[2][0], LST_GREY);
-    listTouch(1, 4);
-    listTouch(2, 39);
+    pick(1, 4);
+    pick(2, 39);
     Net_TestReset();
     local("LOCAL@Sub@Editing Xpt Assign@Overwrite");
     local("LOCAL@Sub@Editing Xpt Assign@Insert");
@@ -369,7 +353,7 @@ TEST_F(XptAssignPages, TableButtonAssignEntersLeavesAndEdits)
     EXPECT_EQ(BT_GetVisible(37), BTE_DISABLED);
     tally((kXpt + "Button No").c_str(), "128");
     EXPECT_EQ(SubXptAssignSelect, 128);
-    listTouch(1, 119);
+    pick(1, 119);
     EXPECT_EQ(BT_GetVisible(36), BTE_ENABLED);
     // Default Recall asks first.
     Net_TestReset();
@@ -420,7 +404,7 @@ TEST_F(XptAssignPages, SetupLockGreysTheEditingButtonsAlsoAfterSelections)
     const int ids[] = {35, 36, 37, 38, 49, 50, 51, 52, 53, 54};
     for (int id : ids)
         EXPECT_EQ(BT_GetVisible(id), BTE_DISABLED) << id;
-    listTouch(1, 3);
+    pick(1, 3);
     tally((kXpt + "Xpt Shift Mode").c_str(), "Sub 1,Off");
     for (int id : ids)
         EXPECT_EQ(BT_GetVisible(id), BTE_DISABLED) << id;

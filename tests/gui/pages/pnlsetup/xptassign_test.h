@@ -25,8 +25,7 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        given_.restore();
+        leaveThenRestore();
         memset(SubXptAssign, 0, sizeof SubXptAssign);
         memset(XptSource, 0, sizeof XptSource);
         memset(XptAssign, 0, sizeof XptAssign);

@@ -39,13 +39,12 @@ protected:
     void SetUp() override
     {
         RtTly_RouterReset();
-        strcpy(savedImport_, GL_ImportDataPath);
         installGroups({PageRows_RtTlyRouter, PageRows_EngSetupFrame});
+        keep(GL_ImportDataPath);
     }
     void TearDown() override
     {
         RtTly_RouterReset();
-        strcpy(GL_ImportDataPath, savedImport_);
         SwrConfigTest::TearDown();
     }
     static Lines mine() { return wfix::queued("@Router/Tally@"); }
@@ -83,7 +82,6 @@ protected:
     {
         tally(X + "External Box " + std::to_string(n) + "@" + word, v);
     }
-    char savedImport_[sizeof GL_ImportDataPath];
 };
 
 TEST_F(RtTlyRouterPages, ThreeRowsWithTheirFramesAndNoneLeftUnbuilt)

@@ -4,6 +4,7 @@
 // lock's grey-out.
 #include <gtest/gtest.h>
 #include "support/buttons.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 
 #include <cstring>
@@ -172,7 +173,7 @@ int fixtureCreate(int on)
 }
 ProcDef pc_fixture = {recordProc, fixtureCreate};
 
-class EngSetupFrame : public PageObjectTest {
+class EngSetupFrame : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -192,13 +193,12 @@ protected:
         install(rows);
         g_count = 0;
         g_select = -1;
-        savedLock_ = SetupLock;
+        keep(SetupLock);
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SetupLock = savedLock_;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     static const ButtonRecord* button(int id)
     {
@@ -207,7 +207,6 @@ protected:
                 return b;
         return nullptr;
     }
-    SetupLockRecord savedLock_;
 };
 
 TEST_F(EngSetupFrame, TheLeftTabLeadsBackToTheLastPageOfItsGroup)

@@ -10,6 +10,7 @@
 #include "base/cmdtext.h"
 #include "base/netlink.h"
 #include "base/setupmenu.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/setupkit/swrsetup_frame.h"
@@ -187,7 +188,7 @@ const PageRecord kFrameRows[] = {
     PAGE_ROWS_END,
 };
 
-class SwrSetupFramePage : public wfix::PageObjectTest {
+class SwrSetupFramePage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -195,15 +196,12 @@ protected:
         for (const PageRecord* r = kFrameRows; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        saved_ = SetupLock;
-        savedId_ = SetupLock_id;
+        keep(SetupLock, SetupLock_id);
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SetupLock = saved_;
-        SetupLock_id = savedId_;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     static std::string decode(const char* path, const char* var = nullptr)
     {
@@ -214,8 +212,6 @@ protected:
             DecodeCommand(out, path, sizeof out);
         return out;
     }
-    SetupLockRecord saved_;
-    int savedId_ = 0;
 };
 
 TEST_F(SwrSetupFramePage, TildePathsTakeThePagesMenuPath)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/globals.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/swrsetup/config.h"
 #include "pages/swrsetup/config_3d.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrConfig, PageRows_Swr3DLink, PageRows_EngSetupFrame});
-        pair_ = SYS_ConnectorPair;
+        keep(SYS_ConnectorPair);
         SYS_3DMode = 1;
         SYS_ConnectorPair = 0;
     }
@@ -39,7 +40,6 @@ protected:
             r.linked = r.exchange = 0;
         SwiTriDCnf_InputLink_ListSel = SwiTriDCnf_FmOutLink_ListSel = 0;
         SwiTriDCnf_InputLink_ListNum = SwiTriDCnf_FmOutLink_ListNum = 1;
-        SYS_ConnectorPair = pair_;
         SwrConfigTest::TearDown();
     }
     static std::string pair(int link)
@@ -47,7 +47,6 @@ protected:
         return std::string(LS_GetData(1, 2, link - 1)) + "/" + LS_GetData(1, 4, link - 1);
     }
     static bool rowGrey(int link) { return listStatus(1, 0, link - 1) == LST_GREY; }
-    int pair_;
 };
 
 // Every link's partner is an input whose own link is not available in that mode, and no input

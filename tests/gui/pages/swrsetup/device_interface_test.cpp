@@ -37,19 +37,8 @@ protected:
     {
         installGroups({PageRows_SwrDeviceInterface, PageRows_EngSetupFrame});
         SYS_TargetSwrType = SYS_RefSwrType = 1;
-        v6_ = SYS_FmemV6;
+        keep(SYS_FmemV6, GL_FxuSdiIF, GL_FxuModel, SYS_DualProc);
         SYS_FmemV6 = 1;
-        memcpy(sdi_, GL_FxuSdiIF, sizeof sdi_);
-        memcpy(model_, GL_FxuModel, sizeof model_);
-        dualProc_ = SYS_DualProc;
-    }
-    void TearDown() override
-    {
-        SYS_FmemV6 = v6_;
-        memcpy(GL_FxuSdiIF, sdi_, sizeof sdi_);
-        memcpy(GL_FxuModel, model_, sizeof model_);
-        SYS_DualProc = dualProc_;
-        SwrConfigTest::TearDown();
     }
     static std::string cell(int list, int column, int row)
     {
@@ -74,8 +63,6 @@ protected:
         for (const char* p : ports) press(LAUXP + "Control@" + p, "*");
     }
 
-    int v6_ = 0, dualProc_ = 0;
-    int sdi_[2], model_[2];
 };
 
 // ---------------------------------------------------------------- Device Interface, Remote Assign

@@ -36,22 +36,11 @@ protected:
     {
         installGroups({PageRows_SwrFcAdjust, PageRows_SwrInput, PageRows_SwrOutput, PageRows_EngSetupFrame});
         SYS_TargetSwrType = SYS_RefSwrType = 128;
-        memcpy(fcBoard_, GL_FCBoard, sizeof fcBoard_);
-        memcpy(outBoard_, GL_OutBoard, sizeof outBoard_);
-        frameDelay_ = SYS_FrameDelayMode;
-        nowline_ = SwitcherInputNowline;
+        keep(GL_FCBoard, GL_OutBoard, SYS_FrameDelayMode, SwitcherInputNowline);
         SYS_FrameDelayMode = 0;
         SwitcherInputNowline = 0;
         GL_FCBoard[0] = GL_FCBoard[1] = 1;
         GL_OutBoard[0] = GL_OutBoard[1] = 1;
-    }
-    void TearDown() override
-    {
-        SwrConfigTest::TearDown();
-        memcpy(GL_FCBoard, fcBoard_, sizeof fcBoard_);
-        memcpy(GL_OutBoard, outBoard_, sizeof outBoard_);
-        SYS_FrameDelayMode = frameDelay_;
-        SwitcherInputNowline = nowline_;
     }
     // The page entered and its signal format told, rebuilt at the next pass.
     void open(PageId page, const char* format)
@@ -89,7 +78,6 @@ protected:
     {
         for (const auto& v : values) tally(base + v.first + "@" + std::to_string(c), v.second);
     }
-    int fcBoard_[2], outBoard_[2], frameDelay_ = 0, nowline_ = 0;
 };
 
 // ---------------------------------------------------------------- mode and layout

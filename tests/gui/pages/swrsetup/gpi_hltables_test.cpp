@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/device.h"
+#include "gui/page_fixture.h"
 #include "pages/swrsetup/gpi.h"
 
 namespace {
@@ -16,18 +17,12 @@ class SwrGpiHLTablesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedTarget_ = SYS_TargetSwrType;
-        savedRef_ = SYS_RefSwrType;
-        savedFc_[0] = GL_FCBoard[0];
-        savedFc_[1] = GL_FCBoard[1];
+        kept_.keep(SYS_TargetSwrType, SYS_RefSwrType, GL_FCBoard);
         SYS_RefSwrType = 1;
     }
     void TearDown() override
     {
-        SYS_TargetSwrType = savedTarget_;
-        SYS_RefSwrType = savedRef_;
-        GL_FCBoard[0] = savedFc_[0];
-        GL_FCBoard[1] = savedFc_[1];
+        kept_.restore();
     }
     // The flag of the item named name after the table is chosen for the Format code.
     int allowedAfterChoice(const char* name)
@@ -49,7 +44,7 @@ protected:
                                     {"Delay", SWRGPI_HL_WITH_FC2},
                                     {nullptr, SWRGPI_HL_ALWAYS}};
     SwrGpiHLTables tables_ = {kFmt, kAsp, kLvl, format_, aspect_, level_, rules_};
-    int savedTarget_ = 0, savedRef_ = 0, savedFc_[2] = {0, 0};
+    pagefix::Kept kept_;
 };
 
 TEST_F(SwrGpiHLTablesTest, EachCodeFindsItsOwnTable)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/page_fixture.h"
 #include "gui/pages/pnlsetup/gpipage_fixture.h"
 #include "support/screenshot.h"
 
@@ -61,11 +62,10 @@ protected:
     {
         installGroups({PageRows_SwrDeviceInterface, PageRows_SwrGpi});
         SYS_TargetSwrType = 128;
-        savedPage_ = GL_CreatePage;
+        keep(GL_CreatePage);
     }
     void TearDown() override
     {
-        GL_CreatePage = savedPage_;
         gpipage::GpiPageTest::TearDown();
     }
     SwrGpiTableFlags flags_;
@@ -90,7 +90,6 @@ protected:
         return -1;
     }
     static Lines puts() { return putsUnder(kIn); }
-    PageId savedPage_ = 0;
 };
 
 TEST_F(SwrGpiInPage, SubscribesAndGivesBackItsPaths)
@@ -301,11 +300,10 @@ protected:
     void SetUp() override
     {
         SwrGpiInPage::SetUp();
-        savedBoard_ = GL_FCBoard[1];
+        keep(GL_FCBoard[1]);
     }
     void TearDown() override
     {
-        GL_FCBoard[1] = savedBoard_;
         SwrGpiInPage::TearDown();
     }
     // The GPI Input page with entry (port, No) holding action, then the H/L Set page id.
@@ -340,7 +338,6 @@ protected:
         touch(4, r);
     }
     static Lines fcPuts() { return putsUnder("Engineering Setup@Switcher@Device Interface@FC Format Assign@"); }
-    int savedBoard_ = 0;
 };
 
 TEST_F(SwrGpiHLPage, FormatItemsFollowTheSwitcherType)

@@ -31,9 +31,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrGpiLink, PageRows_SwrLink, PageRows_EngSetupFrame});
-        for (int i = 0; i < BUS_EXTMASTER_MAX; ++i) savedBus_[i] = BUS_ExtMaster[i];
-        for (int i = 0; i < BUS_XPTSRC_MAX; ++i) savedSrc_[i] = BUS_XptSrc[i];
-        memcpy(savedV_, SYS_XptAssignV, sizeof savedV_);
+        keep(BUS_ExtMaster, BUS_XptSrc, SYS_XptAssignV);
         names_.assign(BUS_EXTMASTER_MAX, std::string());
         for (int i = 0; i < BUS_EXTMASTER_MAX; ++i) BUS_ExtMaster[i] = nullptr;
         bus(1, "M/E-1 Program");
@@ -51,13 +49,6 @@ protected:
         BUS_XptSrc[9] = nullptr;  // a name not reported: read as empty
         for (GPILinkPort& p : GPILink) p = GPILinkPort{};
         GPILinkSel = GPILinkAdj_LinkSel = GPILinkAdj_SourceSel = GPILinkAdj_BusSel = 0;
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < BUS_EXTMASTER_MAX; ++i) BUS_ExtMaster[i] = savedBus_[i];
-        for (int i = 0; i < BUS_XPTSRC_MAX; ++i) BUS_XptSrc[i] = savedSrc_[i];
-        memcpy(SYS_XptAssignV, savedV_, sizeof savedV_);
-        SwrConfigTest::TearDown();
     }
     void bus(int n, const char* name)
     {
@@ -84,9 +75,6 @@ protected:
         return t ? t : "(null)";
     }
 
-    char* savedBus_[BUS_EXTMASTER_MAX];
-    char* savedSrc_[BUS_XPTSRC_MAX];
-    int savedV_[128];
     std::vector<std::string> names_, src_;
 };
 

@@ -32,10 +32,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrIBusLink, PageRows_SwrLink, PageRows_EngSetupFrame});
-        for (int i = 0; i < BUS_INTMASTER_MAX; ++i) savedBus_[i] = BUS_IntMaster[i];
-        for (int i = 0; i < BUS_XPTSRC_MAX; ++i) savedSrc_[i] = BUS_XptSrc[i];
-        memcpy(savedV_, SYS_XptAssignV, sizeof savedV_);
-        memcpy(savedK_, SYS_XptAssignK, sizeof savedK_);
+        keep(BUS_IntMaster, BUS_XptSrc, SYS_XptAssignV, SYS_XptAssignK);
         names_.assign(BUS_INTMASTER_MAX, std::string());
         for (int i = 0; i < BUS_INTMASTER_MAX; ++i) BUS_IntMaster[i] = nullptr;
         bus(1, "M/E-1 Program");
@@ -59,14 +56,6 @@ protected:
             for (int32_t& e : t) e = 0;
         IBusLinkSel = BusSel_Target = BusSel_BusSel = TableSel_MainSel = TableSel_SlaveSel = 0;
         BusSel_LinkTable = TableSel_LinkTable = 1;
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < BUS_INTMASTER_MAX; ++i) BUS_IntMaster[i] = savedBus_[i];
-        for (int i = 0; i < BUS_XPTSRC_MAX; ++i) BUS_XptSrc[i] = savedSrc_[i];
-        memcpy(SYS_XptAssignV, savedV_, sizeof savedV_);
-        memcpy(SYS_XptAssignK, savedK_, sizeof savedK_);
-        SwrConfigTest::TearDown();
     }
     void bus(int n, const char* name)
     {
@@ -95,9 +84,6 @@ protected:
         return s;
     }
     std::vector<std::string> names_, src_;
-    char* savedBus_[BUS_INTMASTER_MAX];
-    char* savedSrc_[BUS_XPTSRC_MAX];
-    int savedV_[128], savedK_[128];
 };
 
 TEST_F(SwrIBusLinkPages, AssignTalliesOutsideTheirRangesChangeNothing)

@@ -35,16 +35,9 @@ protected:
     {
         installGroups({PageRows_SwrInput, PageRows_EngSetupFrame});
         SwitcherInputNowline = 0;
-        frameDelay_ = SYS_FrameDelayMode;
+        keep(SYS_FrameDelayMode, GL_FCBoard);
         SYS_FrameDelayMode = 0;
-        memcpy(boards_, GL_FCBoard, sizeof boards_);
         GL_FCBoard[0] = GL_FCBoard[1] = 0;
-    }
-    void TearDown() override
-    {
-        SYS_FrameDelayMode = frameDelay_;
-        memcpy(GL_FCBoard, boards_, sizeof boards_);
-        SwrConfigTest::TearDown();
     }
     static void select(int row)
     {
@@ -83,8 +76,6 @@ protected:
                 out.push_back(l.substr(v.size() + 1));
         return out;
     }
-    int frameDelay_ = 0;
-    int boards_[2] = {};
 };
 
 // ---------------------------------------------------------------- Input

@@ -30,21 +30,12 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrOutBlank, PageRows_SwrOutput, PageRows_EngSetupFrame});
-        pair_ = SYS_ConnectorPair;
-        memcpy(swr_, DEV_Swr, sizeof swr_);
-        memcpy(mySwr_, DEV_MySwr, sizeof mySwr_);
+        keep(SYS_ConnectorPair, DEV_Swr, DEV_MySwr);
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_TargetSwrType = SYS_RefSwrType = 1;
         SYS_ConnectorPair = 0;
         SwitcherOutputNowline = 0;
         for (OutBlankRow& o : OutBlank) o = OutBlankRow{};
-    }
-    void TearDown() override
-    {
-        SYS_ConnectorPair = pair_;
-        memcpy(DEV_Swr, swr_, sizeof swr_);
-        memcpy(DEV_MySwr, mySwr_, sizeof mySwr_);
-        SwrConfigTest::TearDown();
     }
     static void dualLink()
     {
@@ -85,9 +76,6 @@ protected:
         for (int i = 1; i <= n; ++i)
             tally(V + "List", std::to_string(i) + ",PGM " + std::to_string(i) + ",20,583," + through);
     }
-    int pair_ = 0;
-    DeviceRecord swr_[DEV_MAX];
-    DeviceRecord* mySwr_[DEV_MAX];
 };
 
 TEST_F(SwrOutBlankPage, TheListIsSubscribedWhileThePageIsUp)

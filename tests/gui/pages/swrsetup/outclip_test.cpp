@@ -11,6 +11,7 @@
 
 #include "base/device.h"
 #include "base/globals.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/swrsetup/swrconfig_test.h"
 #include "pages/swrsetup/outclip.h"
 #include "pages/swrsetup/output.h"
@@ -31,9 +32,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrOutClip, PageRows_SwrOutput, PageRows_EngSetupFrame});
-        pair_ = SYS_ConnectorPair;
-        fn26_ = DEV_Swr[0].function[26];
-        mySwr_ = DEV_MySwr[0];
+        keep(SYS_ConnectorPair, DEV_Swr[0].function[26], DEV_MySwr[0]);
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_TargetSwrType = SYS_RefSwrType = 1;
         SYS_ConnectorPair = 0;
@@ -41,9 +40,6 @@ protected:
     }
     void TearDown() override
     {
-        SYS_ConnectorPair = pair_;
-        DEV_Swr[0].function[26] = fn26_;
-        DEV_MySwr[0] = mySwr_;
         SwrConfigTest::TearDown();
     }
     static void dualLink()
@@ -85,8 +81,6 @@ protected:
         Net_TestReset();
         CreatePage(0x00110000);
     }
-    int pair_ = 0, fn26_ = 0;
-    DeviceRecord* mySwr_ = nullptr;
 };
 
 // ---------------------------------------------------------------- subscriptions

@@ -33,12 +33,9 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrOutFcAssign, PageRows_SwrOutReEntry, PageRows_SwrOutput, PageRows_EngSetupFrame});
-        memcpy(swr_, DEV_Swr, sizeof swr_);
-        memcpy(mySwr_, DEV_MySwr, sizeof mySwr_);
+        keep(DEV_Swr, DEV_MySwr, GL_FCBoard[0], GL_OutBoard[0]);
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_TargetSwrType = SYS_RefSwrType = 128;
-        fcBoard_ = GL_FCBoard[0];
-        outBoard_ = GL_OutBoard[0];
         GL_FCBoard[0] = GL_OutBoard[0] = 1;  // FC Output Assign is there with FC board 1
         FCOutAssign = 0;
         for (int& s : FCOutSelect) s = -1;
@@ -46,11 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        memcpy(DEV_Swr, swr_, sizeof swr_);
-        memcpy(DEV_MySwr, mySwr_, sizeof mySwr_);
         for (int& s : FCOutSelect) s = -1;
-        GL_FCBoard[0] = fcBoard_;
-        GL_OutBoard[0] = outBoard_;
         SwrConfigTest::TearDown();
     }
     static std::string cell(int list, int column, int row)
@@ -96,9 +89,6 @@ protected:
         EXPECT_GT(adds, 0);
         for (const auto& b : balance) EXPECT_EQ(b.second, 0) << b.first;
     }
-    int fcBoard_ = 0, outBoard_ = 0;
-    DeviceRecord swr_[sizeof DEV_Swr / sizeof DEV_Swr[0]];
-    DeviceRecord* mySwr_[sizeof DEV_MySwr / sizeof DEV_MySwr[0]];
 };
 
 // ---------------------------------------------------------------- FC Output Assign

@@ -37,11 +37,7 @@ protected:
     void SetUp() override
     {
         installGroups({PageRows_SwrOutput, PageRows_EngSetupFrame});
-        memcpy(fc_, GL_FCBoard, sizeof fc_);
-        memcpy(out_, GL_OutBoard, sizeof out_);
-        pair_ = SYS_ConnectorPair;
-        fn26_ = DEV_Swr[0].function[26];
-        mySwr_ = DEV_MySwr[0];
+        keep(GL_FCBoard, GL_OutBoard, SYS_ConnectorPair, DEV_Swr[0].function[26], DEV_MySwr[0]);
         DEV_MySwr[0] = &DEV_Swr[0];
         SYS_TargetSwrType = SYS_RefSwrType = 1;
         SwitcherOutputNowline = 0;
@@ -50,15 +46,6 @@ protected:
             o = OutAssignRow{};
         for (int& s : FCOutSelect)
             s = -1;
-    }
-    void TearDown() override
-    {
-        memcpy(GL_FCBoard, fc_, sizeof fc_);
-        memcpy(GL_OutBoard, out_, sizeof out_);
-        SYS_ConnectorPair = pair_;
-        DEV_Swr[0].function[26] = fn26_;
-        DEV_MySwr[0] = mySwr_;
-        SwrConfigTest::TearDown();
     }
     static void sources(const std::vector<std::string>& lines)
     {
@@ -93,8 +80,6 @@ protected:
         SYS_RefSwrActiveLine = 6;
         DEV_Swr[0].function[26] = 0;
     }
-    int fc_[2], out_[2], pair_, fn26_;
-    DeviceRecord* mySwr_;
 };
 
 const std::vector<std::string> kSources = {

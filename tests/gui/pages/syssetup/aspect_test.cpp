@@ -33,21 +33,13 @@ const std::string F = "Engineering Setup@System@Format@";
 const std::string SA = "LOCAL@" + F + "Switcher Aspect@";
 const std::string FA = "LOCAL@" + F + "FXU Aspect@";
 
-class AspectPages : public PageObjectTest {
+class AspectPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* groups : {PageRows_Format, PageRows_EngSetupFrame})
-            for (const PageRecord* r = groups; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_Format, PageRows_EngSetupFrame}));
         Aspect_Reset();
-        memcpy(assign_, SYS_SwrAssign, sizeof assign_);
-        refSwr_ = SYS_RefSwrType;
-        myPnl_ = SYS_MyPnl;
-        pnlAssign_[0] = SYS_PnlAssign[1][0];
-        pnlAssign_[1] = SYS_PnlAssign[1][1];
+        keep(SYS_SwrAssign, SYS_RefSwrType, SYS_MyPnl, SYS_PnlAssign[1][0], SYS_PnlAssign[1][1]);
         SYS_RefSwrType = 0;
         SYS_MyPnl = 1;
         installation(2, 4);
@@ -55,14 +47,10 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        memcpy(SYS_SwrAssign, assign_, sizeof assign_);
-        SYS_RefSwrType = refSwr_;
-        SYS_MyPnl = myPnl_;
-        SYS_PnlAssign[1][0] = pnlAssign_[0];
-        SYS_PnlAssign[1][1] = pnlAssign_[1];
+        given_.restore();
         SysConf9444X = 0;
         Aspect_Reset();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     // Switchers SWR1.. and units FXU1..: SWR1 has FXU1 and FXU2, SWR2 FXU3 and FXU4.
     void installation(int switchers, int units)
@@ -126,8 +114,6 @@ protected:
     void answer(const char* caption) { EngSetupTest_Answer(h_, caption); }
 
     SavedInstallation saved_;
-    int assign_[DEV_NAMES][4] = {};
-    int refSwr_ = 0, myPnl_ = 0, pnlAssign_[2] = {};
 };
 
 TEST_F(AspectPages, EntryBuildsTheLinesFromTheAssignmentsAndReadsBothTables)

@@ -12,6 +12,7 @@
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/setupkit/engsetup_frame.h"
@@ -31,28 +32,14 @@ namespace {
 const std::string F = "Engineering Setup@System@Format@";
 const std::string LF = "LOCAL@Format@";
 
-class FormatPage : public PageObjectTest {
+class FormatPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Format; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        for (const PageRecord* r = PageRows_EngSetupFrame; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_Format, PageRows_EngSetupFrame}));
         Format_Reset();
-        saved_.myPnl = SYS_MyPnl;
-        saved_.myAll = SYS_MyAllMax;
-        saved_.mySwr = SYS_MySwrMax;
-        saved_.target = SYS_TargetSwrType;
-        saved_.fxuType = SYS_RefFxuType;
-        saved_.threeD = SYS_3DMode;
-        saved_.activeLine = SYS_RefSwrActiveLine;
-        saved_.assign = SYS_PnlAssign[1][0];
-        memcpy(saved_.all, DEV_MyAll, sizeof saved_.all);
-        memcpy(saved_.swr, DEV_MySwr, sizeof saved_.swr);
-        progress_ = EngSetup_InitialProgressHook;
+        keep(SYS_MyPnl, SYS_MyAllMax, SYS_MySwrMax, SYS_TargetSwrType, SYS_RefFxuType, SYS_3DMode, SYS_RefSwrActiveLine,
+             SYS_PnlAssign[1][0], DEV_MyAll, DEV_MySwr, EngSetup_InitialProgressHook);
         EngSetup_InitialProgressHook = [](int) {
             ++g_progress;
             return 0;
@@ -63,20 +50,10 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SYS_MyPnl = saved_.myPnl;
-        SYS_MyAllMax = saved_.myAll;
-        SYS_MySwrMax = saved_.mySwr;
-        SYS_TargetSwrType = saved_.target;
-        SYS_RefFxuType = saved_.fxuType;
-        SYS_3DMode = saved_.threeD;
-        SYS_RefSwrActiveLine = saved_.activeLine;
-        SYS_PnlAssign[1][0] = saved_.assign;
-        memcpy(DEV_MyAll, saved_.all, sizeof saved_.all);
-        memcpy(DEV_MySwr, saved_.swr, sizeof saved_.swr);
-        EngSetup_InitialProgressHook = progress_;
+        given_.restore();
         FakeClock::onDelay = nullptr;
         Format_Reset();
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
 
     // My devices by name, in DEV_MyAll order (records of their own, kept by the test).
@@ -92,10 +69,6 @@ protected:
             if (names[i].rfind("SWR", 0) == 0 && SYS_MySwrMax < DEV_MAX)
                 DEV_MySwr[SYS_MySwrMax++] = &records_[i];
         }
-    }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
     }
     static void press(const std::string& path, const std::string& value)
     {
@@ -142,12 +115,6 @@ protected:
 
     static int g_progress;
     std::vector<DeviceRecord> records_;
-    struct {
-        int myPnl, myAll, mySwr, target, fxuType, threeD, activeLine, assign;
-        DeviceRecord* all[3 * DEV_MAX];
-        DeviceRecord* swr[DEV_MAX];
-    } saved_{};
-    int (*progress_)(int) = nullptr;
 };
 int FormatPage::g_progress = 0;
 
@@ -425,17 +392,10 @@ protected:
     void SetUp() override
     {
         FormatPage::SetUp();
-        memcpy(savedBoards_, GL_FCBoard, sizeof savedBoards_);
-        savedRefSwr_ = SYS_RefSwrType;
+        keep(GL_FCBoard, SYS_RefSwrType);
         SYS_RefSwrType = 64;
         GL_FCBoard[0] = GL_FCBoard[1] = 1;
         model(64);
-    }
-    void TearDown() override
-    {
-        memcpy(GL_FCBoard, savedBoards_, sizeof savedBoards_);
-        SYS_RefSwrType = savedRefSwr_;
-        FormatPage::TearDown();
     }
     void model(int type)
     {
@@ -467,8 +427,6 @@ protected:
         const char* t = LS_GetData(1, column, r);
         return t ? t : "(null)";
     }
-    int savedBoards_[2] = {};
-    int savedRefSwr_ = 0;
 };
 
 TEST_F(Format2Page, ConverterTalliesFillTheirColumns)

@@ -37,25 +37,19 @@ long picture(const char* name)
                                       "KW4_INSTALL_WRITE_REFERENCE");
 }
 
-class InstallPictures : public PageObjectTest {
+class InstallPictures : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* group : {PageRows_Install, PageRows_NewInstall, PageRows_UnitConfig,
-                                        PageRows_Maintenance, PageRows_EngSetupFrame})
-            for (const PageRecord* r = group; r->id != PAGE_END; ++r)
-                rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_Install, PageRows_NewInstall, PageRows_UnitConfig, PageRows_Maintenance,
+                                 PageRows_EngSetupFrame}));
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         h_.root().mkdir("/var/tmp");
         h_.root().mkdir("/tmp");
         for (const char* t : {"/bin/df", "/sbin/sfdisk", "/usr/bin/find"})
             h_.root().installTool(t);
-        saved3D_ = SYS_3DMode;
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
-        memcpy(savedTemp_, GL_TempFile, sizeof savedTemp_);
+        keep(SYS_3DMode, GL_ImportDataPath, GL_TempFile);
         qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb0/", sizeof GL_ImportDataPath);
         qlx_strncpy(GL_TempFile, "/tmp/kw4pic.tmp", sizeof GL_TempFile);
         MyInstallation(true, 2, 1);
@@ -67,18 +61,12 @@ protected:
     void TearDown() override
     {
         InstallTest_CloseAll();
-        PageObjectTest::TearDown();
-        SYS_3DMode = saved3D_;
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
-        memcpy(GL_TempFile, savedTemp_, sizeof savedTemp_);
+        leaveThenRestore();
         InstallMax = 0;
         InstallSelect = -1;
         Err_Clear();
     }
-    static void local(const char* path, const char* value = "*")
-    {
-        SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg)value, 0, 0);
-    }
+    static void local(const char* path, const char* value = "*") { press(path, value); }
     void package(const std::string& dir, const std::string& cfg)
     {
         h_.root().write("/mnt/usb/usb0/" + dir + "/install.cfg", cfg + "PUT a.dat /usr/local/zelk/a.dat\n");
@@ -86,8 +74,6 @@ protected:
     }
 
     SavedInstallation saved_;
-    int saved3D_;
-    char savedImport_[256], savedTemp_[256];
 };
 
 TEST_F(InstallPictures, TheInstallPagesAsDrawn)

@@ -85,17 +85,13 @@ TEST(InstallPackages, KindsFromTargets)
 
 // ---------------------------------------------------------------- the pages
 
-class InstallPage : public PageObjectTest {
+class InstallPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Install; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_Install}));
         h_.root().mkdir("/var/tmp");
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
-        deviceVersion_ = Install_DeviceVersionHook;
+        keep(GL_ImportDataPath, Install_DeviceVersionHook);
         Install_DeviceVersionHook = [] { return ++g_versionFetches, 0; };
         g_versionFetches = 0;
         installation(true);
@@ -107,9 +103,7 @@ protected:
     void TearDown() override
     {
         InstallTest_CloseAll();
-        PageObjectTest::TearDown();
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
-        Install_DeviceVersionHook = deviceVersion_;
+        leaveThenRestore();
         InstallMax = 0;
         InstallSelect = -1;
         Err_Clear();
@@ -134,8 +128,6 @@ protected:
     }
     static int g_versionFetches;
     SavedInstallation saved_;
-    char savedImport_[256];
-    int (*deviceVersion_)();
 };
 int InstallPage::g_versionFetches = 0;
 

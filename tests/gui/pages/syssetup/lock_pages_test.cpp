@@ -20,6 +20,7 @@
 #include "base/setupmenu.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/setupkit/engsetup_frame.h"
@@ -85,16 +86,12 @@ TEST(FileLoadLockPack, MostSignificantBitFirst)
     }
 }
 
-class LockPages : public PageObjectTest {
+class LockPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_SetupLock; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        memcpy(savedFileLock_, GL_FileLock, sizeof savedFileLock_);
+        install(pagefix::rowsOf({PageRows_SetupLock}));
+        keep(SetupLock, GL_FileLock);
         memset(GL_FileLock, 0, sizeof GL_FileLock);
         h_.root().mkdir("/mnt/data");
         // The program's set-up pages, no lock file: lock on, empty code, nothing locked.
@@ -107,17 +104,10 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        memcpy(GL_FileLock, savedFileLock_, sizeof savedFileLock_);
+        leaveThenRestore();
     }
-    static void press(const std::string& path) { SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg) "*", 0, 0); }
-    static void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
-    static void select(int row)
-    {
-        LS_SetNowLine(1, row);
-        SendMessage(LMSG_LISTSEL, 1, row, 0, 0);
-    }
+    static void press(const std::string& path) { PageFixture::press(path, "*"); }
+    static void select(int row) { touchRow(1, row); }
     // Types digits into the open keyboard and confirms it.
     void type(const char* caption, const std::string& digits)
     {
@@ -151,8 +141,6 @@ protected:
     }
     static int status(int column, int row) { return List[0].status[row][column]; }
 
-    SetupLockRecord savedLock_;
-    int savedFileLock_[13];
 };
 
 TEST_F(LockPages, WithoutAFileTheLockIsOnAndTheEmptyCodeSwitchesItOff)
@@ -189,13 +177,13 @@ TEST_F(LockPages, LockItemSelectOverARangeTakesTheInverseOfTheFirstRow)
     EXPECT_EQ(SetupOpeLock[1].locked, 1);
     EXPECT_EQ(lockCells(3), "|_OP_Lock|");
     // "Num" 2 then "No" n keeps the range inside: the last two rows, knob "No" n - 1.
-    knob(3, 2);
-    knob(1, n);
+    turn(3, 2);
+    turn(1, n);
     EXPECT_EQ(LockitemListSel, n - 2);
-    knob(1, n + 1);  // refused
+    turn(1, n + 1);  // refused
     EXPECT_EQ(LockitemListSel, n - 2);
     // Rows 1 and 2: the first is an item, so both become non-items.
-    knob(1, 2);
+    turn(1, 2);
     press("LOCAL@SetupOpeLock@Lock Item Select");
     EXPECT_EQ(SetupOpeLock[1].locked, 0);
     EXPECT_EQ(SetupOpeLock[2].locked, 0);
@@ -302,8 +290,8 @@ TEST_F(LockPages, FileLoadLockSendsTheFlagsUnderTheCodeAndThenDefine)
     GL_FileLock[0] = 1;
     tally("Info@System Setup Data@File Load Lock", "80000000");
     EXPECT_EQ(status(1, 0), LST_NORMAL);
-    knob(1, 12);
-    knob(3, 2);
+    turn(1, 12);
+    turn(3, 2);
     press("LOCAL@FileLoadLock@Lock");
     EXPECT_EQ(FileLoadLock[11].lock, 1);
     EXPECT_EQ(FileLoadLock[12].lock, 1);
@@ -364,7 +352,7 @@ TEST_F(LockPages, PicturesOfThePagesAndThePasswordWindow)
     EXPECT_EQ(picture("setupopelock_locked.png"), 0);
     GL_FileLock[4] = 1;
     enter(0x73170002);
-    knob(1, 2);
+    turn(1, 2);
     press("LOCAL@FileLoadLock@Lock");
     h_.pass(5);
     EXPECT_EQ(picture("fileloadlock.png"), 0);

@@ -145,42 +145,28 @@ TEST(MaintenanceUsb, RefreshLinesFillTheirRowAndBadOnesChangeNothing)
 
 // ---------------------------------------------------------------- the page
 
-class MaintenancePage : public PageObjectTest {
+class MaintenancePage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Maintenance; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_Maintenance}));
         for (const char* t : {"/bin/date", "/sbin/hwclock", "/bin/df", "/sbin/sfdisk", "/usr/sbin/quorrel",
                               "/usr/sbin/velbrin", "/sbin/reboot", "/usr/bin/mkcard", "/bin/sync"})
             h_.root().installTool(t);
         h_.root().write("/etc/auto.misc", "usb0 -fstype=auto :/dev/sda1\nusb1 -fstype=auto :/dev/sdb1\n");
-        memcpy(savedTemp_, GL_TempFile, sizeof savedTemp_);
-        memcpy(savedFormat_, GL_FormatCommand, sizeof savedFormat_);
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
+        keep(GL_TempFile, GL_FormatCommand, GL_ImportDataPath, SetupLock);
         qlx_strncpy(GL_TempFile, "/tmp/kw4maint.tmp", sizeof GL_TempFile);
         GL_FormatCommand[0] = 0;
         qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb1/", sizeof GL_ImportDataPath);
-        savedLock_ = SetupLock;
     }
     void TearDown() override
     {
         InstallTest_CloseAll();
-        PageObjectTest::TearDown();
-        memcpy(GL_TempFile, savedTemp_, sizeof savedTemp_);
-        memcpy(GL_FormatCommand, savedFormat_, sizeof savedFormat_);
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
-        SetupLock = savedLock_;
+        leaveThenRestore();
         GL_NFS_Mounted = 0;
         USB_Timeout = USB_Timeout_refresh = 0;
     }
-    static void local(const char* what)
-    {
-        const std::string path = std::string("LOCAL@Engineering Setup@System@Maintenance@") + what;
-        SendMessage(LMSG_BTNSEL, (MsgArg)path.c_str(), (MsgArg) "*", 0, 0);
-    }
+    static void local(const char* what) { press(std::string("LOCAL@Engineering Setup@System@Maintenance@") + what, "*"); }
     static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
     // Calls of the stand-ins, each argument in brackets.
     std::vector<std::string> tools()
@@ -220,8 +206,6 @@ protected:
         return -1;
     }
 
-    char savedTemp_[256], savedFormat_[256], savedImport_[256];
-    SetupLockRecord savedLock_;
 };
 
 TEST_F(MaintenancePage, EnteringShowsTheClockMountPointsAndDiskFigures)

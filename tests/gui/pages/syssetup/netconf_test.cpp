@@ -16,6 +16,7 @@
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
@@ -109,37 +110,25 @@ TEST(NetConfTable, TypedSettingsLoseControlCharactersAndStayWithin31)
 
 // ---------------------------------------------------------------- the pages
 
-class NetConfPage : public PageObjectTest {
+class NetConfPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_NetConf; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_NetConf}));
         for (const char* t : {"/bin/mkdir", "/bin/umount", "/bin/mount", "/bin/ping", "/usr/sbin/rpcinfo"})
             h_.root().installTool(t);
-        memcpy(saved_[0], GL_NFS_Server, 32);
-        memcpy(saved_[1], GL_NFS_MountPoint, 32);
-        memcpy(saved_[2], GL_NFS_MountOption, 32);
+        keep(GL_NFS_Server, GL_NFS_MountPoint, GL_NFS_MountOption, SetupLock, EngSetup_DeviceTypeHook);
         qlx_strncpy(GL_NFS_Server, "10.0.0.50", 32);
         GL_NFS_Mounted = 0;
-        savedLock_ = SetupLock;
-        getDeviceType_ = EngSetup_DeviceTypeHook;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
+        leaveThenRestore();
         GL_NFS_Mounted = 0;
-        memcpy(GL_NFS_Server, saved_[0], 32);
-        memcpy(GL_NFS_MountPoint, saved_[1], 32);
-        memcpy(GL_NFS_MountOption, saved_[2], 32);
-        SetupLock = savedLock_;
-        EngSetup_DeviceTypeHook = getDeviceType_;
         memset(NetConf, 0, sizeof NetConf);
     }
-    static void local(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "*", 0, 0); }
+    static void local(const char* path) { press(path, "*"); }
     static void answer(int pane, int button) { SendMessage(LMSG_PANEQUIT, pane, button, 0, 0); }
     static std::vector<std::string> lines() { return EngSetupTest_Lines(); }
     static std::string paneText() { return EngSetupTest_PaneText(); }
@@ -174,10 +163,6 @@ protected:
         h_.pass(30, 10);
         EXPECT_EQ(GetWindow(), 0);
     }
-
-    char saved_[3][32];
-    SetupLockRecord savedLock_;
-    int (*getDeviceType_)();
 };
 
 TEST_F(NetConfPage, EnteringSubscribesTheListAfreshAndTalliesFillIt)

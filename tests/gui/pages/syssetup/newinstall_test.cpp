@@ -173,18 +173,14 @@ namespace {
 
 using namespace wfix;
 
-class NewInstallPage : public PageObjectTest {
+class NewInstallPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_NewInstall; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
+        install(pagefix::rowsOf({PageRows_NewInstall}));
         h_.root().mkdir("/var/tmp");
         h_.root().mkdir("/tmp");
-        savedWait_ = GL_InstallWaitLimit;
-        memcpy(savedImport_, GL_ImportDataPath, sizeof savedImport_);
+        keep(GL_InstallWaitLimit, GL_ImportDataPath);
         qlx_strncpy(GL_ImportDataPath, "/mnt/usb/usb0/", sizeof GL_ImportDataPath);
         MyInstallation(true, 1, 1);
         Err_Clear();
@@ -192,9 +188,7 @@ protected:
     void TearDown() override
     {
         InstallTest_CloseAll();
-        PageObjectTest::TearDown();
-        GL_InstallWaitLimit = savedWait_;
-        memcpy(GL_ImportDataPath, savedImport_, sizeof savedImport_);
+        leaveThenRestore();
         Err_Clear();
     }
     // A package folder with one file to put.
@@ -247,8 +241,6 @@ protected:
     }
 
     SavedInstallation saved_;
-    int savedWait_;
-    char savedImport_[256];
 };
 
 TEST_F(NewInstallPage, PackagesAreSortedAndTheNewestFittingOneIsProposed)

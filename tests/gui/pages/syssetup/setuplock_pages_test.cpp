@@ -11,6 +11,7 @@
 #include "base/setupmenu.h"
 #include "draw/pane.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "pages/setupkit/engsetup_frame.h"
@@ -47,7 +48,7 @@ bool onlyMoves(int type)
            type == BTT_POPUP || type == BTT_KNOB_TARGET;
 }
 
-class SetupLockPages : public PageObjectTest {
+class SetupLockPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -57,7 +58,7 @@ protected:
         for (const PageRecord* r = PageTable; r->id != PAGE_END; ++r)
             if (r->id != 0x00110000)
                 rows.push_back(*r);
-        savedLock_ = SetupLock;
+        keep(SetupLock);
         install(rows);
     }
     void TearDown() override
@@ -65,8 +66,7 @@ protected:
         closeAll();
         for (int k = 0; k < SetupMenu_Max; ++k)
             SetupMenu[k].locked = 0;
-        SetupLock = savedLock_;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
     static void closeAll()
     {
@@ -85,7 +85,6 @@ protected:
         h_.pass();
         return shown;
     }
-    SetupLockRecord savedLock_;
 };
 
 TEST_F(SetupLockPages, EveryLockablePageShowsTheLockAndSendsNoSettingWhileLocked)

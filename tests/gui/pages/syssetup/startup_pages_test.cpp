@@ -14,6 +14,7 @@
 #include "base/netlink.h"
 #include "base/setupmenu.h"
 #include "draw/window.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/widgets/widget_fixture.h"
 #include "services/mmregs.h"
@@ -31,23 +32,13 @@ const std::string kSU = "Engineering Setup@System@Start Up@";
 const std::string kLSU = "LOCAL@Engineering Setup@System@Start Up@";
 const std::string kLIN = "LOCAL@Engineering Setup@System@Initialize@";
 
-class StartupPages : public PageObjectTest {
+class StartupPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
-        std::vector<PageRecord> rows;
-        for (const PageRecord* r = PageRows_Startup; r->id != PAGE_END; ++r)
-            rows.push_back(*r);
-        install(rows);
-        savedLock_ = SetupLock;
-        progress_ = EngSetup_InitialProgressHook;
-        memcpy(savedAll_, DEV_MyAll, sizeof savedAll_);
-        memcpy(savedSwr_, DEV_MySwr, sizeof savedSwr_);
-        memcpy(savedFxu_, DEV_MyFxu, sizeof savedFxu_);
-        savedMax_[0] = SYS_MyAllMax;
-        savedMax_[1] = SYS_MySwrMax;
-        savedMax_[2] = SYS_MyFxuMax;
-        savedPnl_ = SYS_MyPnl;
+        install(pagefix::rowsOf({PageRows_Startup}));
+        keep(SetupLock, EngSetup_InitialProgressHook, DEV_MyAll, DEV_MySwr, DEV_MyFxu, SYS_MyAllMax, SYS_MySwrMax,
+             SYS_MyFxuMax, SYS_MyPnl, DEV_Swr[0].model_type, DEV_Swr[1].model_type);
         memset(Startup, 0, sizeof Startup);
         memset(Startup_tly, 0, sizeof Startup_tly);
         StartupMax = 0;
@@ -58,25 +49,12 @@ protected:
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        PageObjectTest::TearDown();
-        SetupLock = savedLock_;
-        EngSetup_InitialProgressHook = progress_;
-        memcpy(DEV_MyAll, savedAll_, sizeof savedAll_);
-        memcpy(DEV_MySwr, savedSwr_, sizeof savedSwr_);
-        memcpy(DEV_MyFxu, savedFxu_, sizeof savedFxu_);
-        SYS_MyAllMax = savedMax_[0];
-        SYS_MySwrMax = savedMax_[1];
-        SYS_MyFxuMax = savedMax_[2];
-        SYS_MyPnl = savedPnl_;
+        leaveThenRestore();
         DEV_Swr[0].function[31] = 0;
-        DEV_Swr[0].model_type = swrModel_[0];
-        DEV_Swr[1].model_type = swrModel_[1];
     }
     // My devices in this order: PNLn, SWRn, FXUn names, numbered from their names.
     void devices(std::vector<std::string> names)
     {
-        swrModel_[0] = DEV_Swr[0].model_type;
-        swrModel_[1] = DEV_Swr[1].model_type;
         memset(DEV_MyAll, 0, sizeof(DeviceRecord*) * 3 * DEV_MAX);
         memset(DEV_MySwr, 0, sizeof(DeviceRecord*) * DEV_MAX);
         memset(DEV_MyFxu, 0, sizeof(DeviceRecord*) * DEV_MAX);
@@ -106,10 +84,6 @@ protected:
         LS_SetNowLine(1, row);
         SendMessage(LMSG_LISTSEL, 1, row, 0, 0);
     }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
-    }
     static std::vector<std::string> sent(const std::string& marker = "Engineering Setup@System@") { return queued(marker); }
     static std::string cells(int row, int columns)
     {
@@ -129,12 +103,6 @@ protected:
     }
 
     std::vector<DeviceRecord> records_;
-    DeviceRecord* savedAll_[3 * DEV_MAX];
-    DeviceRecord* savedSwr_[DEV_MAX];
-    DeviceRecord* savedFxu_[DEV_MAX];
-    int savedMax_[3], savedPnl_ = 0, swrModel_[2] = {0, 0};
-    SetupLockRecord savedLock_;
-    int (*progress_)(int) = nullptr;
 };
 
 TEST_F(StartupPages, EnteringAddsTheTwentyOnePathsInOrderAndLeavingRemovesThem)

@@ -3,6 +3,7 @@
 // and by the setup lock, Clear, and Execute's lines and timed wait on the fake clock.
 #include <gtest/gtest.h>
 #include "support/buttons.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/page_jump.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 
@@ -35,7 +36,7 @@ const std::string SC = "Engineering Setup@System@System Config@";
 const std::string LSC = "LOCAL@" + SC;
 const std::string FM = "Info@System Setup Data@FM Data Port Disable@";
 
-class SysConfPages : public PageObjectTest {
+class SysConfPages : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -50,26 +51,14 @@ protected:
         BA_SetUsbAccess(0);
         BA_SetFtpAccess(0);
         SysConf_Reset();
-        savedLock_ = SetupLock;
-        refSwr_ = SYS_RefSwrType;
-        swr1Model_ = DEV_Swr[0].model_type;
-        targetSwr_ = SYS_TargetSwrType;
-        dualProc_ = SYS_DualProc;
-        activeLine_ = SYS_RefSwrActiveLine;
-        nextVersion_ = GL_NextVersion;
+        keep(SetupLock, SYS_RefSwrType, DEV_Swr[0].model_type, SYS_TargetSwrType, SYS_DualProc, SYS_RefSwrActiveLine,
+             GL_NextVersion);
         memset(GL_FMDataPortDisable, 0, sizeof GL_FMDataPortDisable);
         SYS_ConfigChange = 0;
     }
     void TearDown() override
     {
         EngSetupTest_CloseAll();
-        SetupLock = savedLock_;
-        SYS_RefSwrType = refSwr_;
-        DEV_Swr[0].model_type = swr1Model_;
-        SYS_TargetSwrType = targetSwr_;
-        SYS_DualProc = dualProc_;
-        SYS_RefSwrActiveLine = activeLine_;
-        GL_NextVersion = nextVersion_;
         singleSwitcher();
         SysConf_Reset();
         SYS_ConfigChange = 0;
@@ -78,7 +67,7 @@ protected:
         EngSetup_InitialCommand1Hook = ic1_;
         SysConf_InitialCommand2Hook = ic2_;
         FakeClock::onDelay = nullptr;
-        PageObjectTest::TearDown();
+        PageFixture::TearDown();
     }
 
     // My first switcher SWR1; with dualLink its dual-processor dual-link flag (function 31).
@@ -94,10 +83,6 @@ protected:
         SYS_RefSwrType = 512;
         DEV_Swr[0].model_type = 512;  // stays so when a panel tally makes the device model anew
         SYS_PnlAssign[SYS_MyPnl][1] = 0;
-    }
-    static void tally(const std::string& path, const std::string& value)
-    {
-        PageObjectTest::tally(path.c_str(), value.c_str());
     }
     static void press(const std::string& path, const std::string& value)
     {
@@ -154,8 +139,6 @@ protected:
     }
     void answer(const char* caption) { EngSetupTest_Answer(h_, caption); }
 
-    SetupLockRecord savedLock_;
-    int refSwr_, swr1Model_, targetSwr_, dualProc_, activeLine_, nextVersion_;
     int (*ic0_)() = EngSetup_InitialCommand0Hook;
     int (*ic1_)() = EngSetup_InitialCommand1Hook;
     int (*ic2_)() = SysConf_InitialCommand2Hook;

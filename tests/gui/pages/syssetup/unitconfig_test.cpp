@@ -13,6 +13,7 @@
 #include "base/setupmenu.h"
 #include "draw/pane.h"
 #include "draw/pane_internal.h"
+#include "gui/page_fixture.h"
 #include "gui/pages/syssetup/engsetup_test.h"
 #include "gui/pages/syssetup/installation_fixture.h"
 #include "gui/widgets/widget_fixture.h"
@@ -33,7 +34,7 @@ const char kCcr1[] = "16@Engineering Setup@System@Install@Unit Config@CCR Config
 const char kCcr2[] = "32@Engineering Setup@System@Install@Unit Config@CCR Config";
 const char kFm1[] = "16@Engineering Setup@System@Install@Unit Config@FM Data";
 
-class UnitConfigPage : public PageObjectTest {
+class UnitConfigPage : public pagefix::PageFixture {
 protected:
     void SetUp() override
     {
@@ -41,12 +42,7 @@ protected:
         for (const PageRecord* r = PageRows_UnitConfig; r->id != PAGE_END; ++r)
             rows.push_back(*r);
         install(rows);
-        saved3D_ = SYS_3DMode;
-        savedDual_ = SYS_DualProc;
-        savedTorvelin_ = GL_Torvelin;
-        savedTarget_ = SYS_TargetSwrType;
-        savedLock_ = SetupLock;
-        progress_ = EngSetup_InitialProgressHook;
+        keep(SYS_3DMode, SYS_DualProc, GL_Torvelin, SYS_TargetSwrType, SetupLock, EngSetup_InitialProgressHook);
         EngSetup_InitialProgressHook = [](int) { return ++g_progress; };
         g_progress = 0;
         switchers(16, 16);
@@ -58,13 +54,7 @@ protected:
     void TearDown() override
     {
         InstallTest_CloseAll();
-        PageObjectTest::TearDown();
-        SYS_3DMode = saved3D_;
-        SYS_DualProc = savedDual_;
-        GL_Torvelin = savedTorvelin_;
-        SYS_TargetSwrType = savedTarget_;
-        SetupLock = savedLock_;
-        EngSetup_InitialProgressHook = progress_;
+        PageFixture::TearDown();
         InstallMax = 0;
         InstallSelect = -1;
     }
@@ -113,9 +103,6 @@ protected:
 
     static int g_progress;
     SavedInstallation saved_;
-    int saved3D_, savedDual_, savedTorvelin_, savedTarget_;
-    SetupLockRecord savedLock_;
-    int (*progress_)(int);
 };
 int UnitConfigPage::g_progress = 0;
 
