@@ -103,6 +103,9 @@ protected:
     }
     void TearDown() override
     {
+        // A refused save tells the operator in a window: closed here, not left to the next test.
+        for (int n = 0; n < 4 && GetWindow(); ++n)
+            CloseWindow();
         MM_Register_FreeAll();
         Log_Init(nullptr, 1000000);
     }

@@ -15,6 +15,7 @@
 #include "app/status.h"
 #include "app/tally.h"
 #include "draw/pane.h"
+#include "draw/window.h"
 #include "pages/me/me_hooks.h"
 #include "widgets/kf.h"
 #include "support/devicefacts.h"
@@ -32,6 +33,8 @@ protected:
     DeviceFactsKeeper facts_;
     void SetUp() override
     {
+        // A window up holds every page request (as on the board); these tests start with none.
+        ASSERT_EQ(GetWindow(), 0) << "a test before this one left a window up";
         ResetCoreTallyState();
         BusNames_Create();
     }

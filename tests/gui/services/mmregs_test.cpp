@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "draw/window.h"
 #include "services/mmregs.h"
 #include "services/filexfer.h"
 #include "support/save_faults.h"
@@ -37,6 +38,9 @@ protected:
         MM_Register_FreeAll();
         memset(reg_data, 0, sizeof reg_data);
         Err_Clear();  // a file that cannot be read leaves an entry in the error list
+        // A save that fails tells the operator in a window: closed here, not left to the next test.
+        for (int n = 0; n < 4 && GetWindow(); ++n)
+            CloseWindow();
         EXPECT_EQ(used_, UsedMemPtr);  // every event block given back
     }
     int used_ = 0;
