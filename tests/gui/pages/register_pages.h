@@ -58,6 +58,12 @@ inline void select(int row, std::initializer_list<int> ids)
     }
 }
 
+// A button pressed, a knob turned, a row touched, for the roads that drive the real programs
+// without a page fixture (the page tests have theirs on PageFixture).
+inline void btn(const char* path) { SendMessage(LMSG_BTNSEL, (MsgArg)path, (MsgArg) "", 0, 0); }
+inline void knob(int id, int v) { SendMessage(LMSG_KNOBVAR, id, v, 0, 0); }
+inline void row(int list, int r) { SendMessage(LMSG_LISTSEL, list, r, 0, 0); }
+
 inline const KnobRecord* knobRec(int id)
 {
     for (int i = 0; i < NB_MAX && Knob[i].id > 0; ++i)
