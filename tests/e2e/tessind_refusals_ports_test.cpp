@@ -2,6 +2,8 @@
 // processor port while the link is open leaves a few lines and the link up.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -91,8 +93,10 @@ TEST_F(TessindRefusals, ReconnectingClientsSendingBadLinesLeaveABoundedLog)
     const std::string path = "M/E-1@Key1@Edge@Edge@Border@Width";
     ASSERT_TRUE(writeReaches("put " + path + "#8", "proc 01 03 05 01 E2 9A 80 00\n"));
     const LogMark mark(root_.at("/var/log2/Tessind.log"));
-    // One client's bucket is 400 lines; all clients' together 800 (the parser's flood rule).
-    const int kRounds = 10, kBad = 400, kAllRefusalBurst = 800;
+    // One client's bucket is 400 lines; all clients' together 800, filled again at 480 lines a
+    // minute (the parser's flood rule): a slow run has room for the few lines refilled meanwhile.
+    const int kRounds = 10, kBad = 400, kAllRefusalBurst = 800, kAllRefusalsPerMinute = 480;
+    const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < kRounds; ++round) {
         Fd c(ConnectPort(10001));
         ASSERT_GE(c, 0);
@@ -108,10 +112,14 @@ TEST_F(TessindRefusals, ReconnectingClientsSendingBadLinesLeaveABoundedLog)
         ASSERT_NE(ctl_.receivedUntil(want).find(want), std::string::npos) << "round " << round;
     }
     ASSERT_TRUE(tessind_.running());
+    const long long ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    const size_t refilled = (size_t)(ms * kAllRefusalsPerMinute / 60000) + 1;
     const std::string added = mark.since();
     const size_t refusals = Count(added, "process_client_command: (cid == [");
     EXPECT_GT(refusals, 0u);
-    EXPECT_LE(Count(added, ", line ["), (size_t)kAllRefusalBurst + 1) << "one bucket for all clients";
+    EXPECT_LE(Count(added, ", line ["), (size_t)kAllRefusalBurst + 1 + refilled)
+        << "one bucket for all clients (" << ms << " ms)";
     EXPECT_LE(Count(added, "data->arg ="), (size_t)10) << "the dumps bounded with them";
     // The whole run: the bucket's lines, a few dumps, the counts; ten rounds left 6 MB before.
     EXPECT_LT(added.size(), (size_t)400 * 1024) << added.substr(0, 2000);
