@@ -66,6 +66,7 @@ int gSampleEvery = 10;  // seconds between memory samples
 int gSettle = 60;       // seconds after which the start-up's memory has settled
 bool gKillKw4 = false, gDropNotice = false;
 bool gListPaths = false;  // --list-paths: each of kw4's paths with how the soak checked it
+std::string gTracePath;   // --trace=PATH: both sides of one of kw4's paths, as the soak saw them
 int gStopDaemonMs = 0;  // --stop-daemon: Tessind stopped halfway for so long (a stall of its loop)
 // The daemon's analog poll (its re-reads of scaled items): off, on, or one run of each.
 enum class Poll { Off, On, Both } gPoll = Poll::Both;
@@ -260,8 +261,8 @@ bool parse_args(int argc, char** argv)
             gKillKw4 = true;
             continue;
         }
-        if (strcmp(argv[i], "--setup-rows") == 0) {
-            swr_play_setup_rows(true);
+        if (strncmp(argv[i], "--trace=", 8) == 0) {
+            gTracePath = argv[i] + 8;
             continue;
         }
         if (strcmp(argv[i], "--list-paths") == 0) {
@@ -291,7 +292,8 @@ bool parse_args(int argc, char** argv)
                 "          [--stop-daemon (stops Tessind halfway for 3 s, as a stall of its loop)]\n"
                 "          [--list-paths (lists kw4's paths played, and those without a line with "
                 "what their subscription reads)]\n"
-                "          [--setup-rows (plays the panel's set-up memory rows kw4 keeps too)]\n"
+                "          [--trace=PATH (prints kw4's and its twin's lines of one path, with "
+                "kw4's asks and pauses)]\n"
                 "          [--poll=off|on|both (the daemon's analog poll; both, the default, runs "
                 "the soak once with it off, then once with it on)]\n",
                 argv[0]);
@@ -472,8 +474,8 @@ int main(int argc, char** argv)
         //   a line of its own: played;
         // - a panel's item of one read on the panel link, likewise (one, two or eight bytes; a
         //   set-up memory row in the width its read names): played, but for the processors'
-        //   status (the daemon sets it itself) and, unless --setup-rows, the set-up memory's
-        //   rows (panel_played says why; with it, but for those setup_kw4_acts_on names);
+        //   status (the daemon sets it itself; panel_played) and the set-up rows kw4 acts on
+        //   beyond keeping their value (setup_kw4_acts_on);
         // - a path the daemon refuses (a unit this installation has none of: the third and fourth
         //   effects units, the second switcher, panels 2 to 4, the rows of several keys at once):
         //   no line at either, nothing to play;
@@ -586,9 +588,9 @@ int main(int argc, char** argv)
         // of the played items.
         std::map<std::string, std::vector<Clock::time_point>> kwAsked;
         std::vector<Clock::time_point> kwTook;
-        auto pumpKw = [&](bool keep) {
+        auto pumpKw = [&] {
             kwLog.poll([&](const std::string& l) {
-                if (!keep || l.empty())
+                if (l.empty())
                     return;
                 const auto now = Clock::now();
                 bool isAdd = false;
@@ -614,14 +616,15 @@ int main(int argc, char** argv)
             });
         };
         // The answers to the twin's own subscriptions go to it alone: the comparison of the
-        // start-up paths starts once they are in (the twin's lines before are kept, for kw4's
-        // lines taken late after the cut).
+        // start-up paths starts once they are in. The lines of both before it are kept, for a
+        // line either took after the cut that the other took before it; kw4's since it was up
+        // are taken at the first pump.
         for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
             pumpTwin();
+            pumpKw();
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         const auto twinFrom = Clock::now();
-        pumpKw(false);
         phase("clients subscribed");
 
         // The soak's own record: every value played for each item, with when it was played.
@@ -665,7 +668,7 @@ int main(int argc, char** argv)
                 }
             }
             pumpTwin();
-            pumpKw(true);
+            pumpKw();
             // An item's value has reached the daemon's tally pass once the first fast reader has
             // its line.
             const Client& ref = clients[0];
@@ -872,7 +875,7 @@ int main(int argc, char** argv)
              pids[2] > 0 && Clock::now() < until && Clock::now() - still < std::chrono::seconds(2);) {
             const size_t before = kwCount();
             pumpTwin();
-            pumpKw(true);
+            pumpKw();
             if (kwCount() != before)
                 still = Clock::now();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -962,11 +965,21 @@ int main(int argc, char** argv)
                     twinAt.push_back({l.first, at_s(l.second)});
                 for (const auto& l : kwLines[path])
                     kwAt.push_back({l.first, at_s(l.second)});
+                if (path == gTracePath) {
+                    printf("soak: trace %s, compared from %.3f s\n", path.c_str(), from);
+                    for (const auto& l : twinAt)
+                        printf("soak: trace twin %8.3f %s\n", l.second, l.first.c_str());
+                    for (const auto& l : kwAt)
+                        printf("soak: trace kw4  %8.3f %s\n", l.second, l.first.c_str());
+                    for (const auto& a : kwAsked[path])
+                        printf("soak: trace kw4 asked %8.3f\n", at_s(a));
+                    for (const auto& w : kwPausesAt)
+                        printf("soak: trace kw4 paused %8.3f-%.3f\n", w.first, w.second);
+                }
                 std::vector<std::string> want, got;
                 std::vector<double> when;
-                for (const auto& l : twinAt)
-                    if (l.second >= from)
-                        want.push_back(l.first);
+                for (size_t k : TwinLinesFromCut(twinAt, kwAt, from, kKwLagMs / 1000.0))
+                    want.push_back(twinAt[k].first);
                 for (size_t k : Kw4LinesFromCut(kwAt, twinAt, from, kwPausesAt, kKwLagMs / 1000.0)) {
                     got.push_back(kwAt[k].first);
                     when.push_back(kwAt[k].second);

@@ -109,3 +109,23 @@ std::vector<size_t> Kw4LinesFromCut(const std::vector<TimedLine>& kw, const std:
     }
     return keep;
 }
+
+std::vector<size_t> TwinLinesFromCut(const std::vector<TimedLine>& twin, const std::vector<TimedLine>& kw,
+                                     double cut, double lag)
+{
+    std::vector<size_t> keep;
+    size_t paired = 0;  // kw4 lines before this one are paired or passed
+    for (size_t k = 0; k < twin.size(); ++k) {
+        if (twin[k].second < cut)
+            continue;
+        bool late = false;
+        for (size_t j = paired; twin[k].second < cut + lag && j < kw.size() && kw[j].second < cut && !late; ++j)
+            if (twin[k].second - kw[j].second <= lag && kw[j].first == twin[k].first) {
+                late = true;
+                paired = j + 1;
+            }
+        if (!late)
+            keep.push_back(k);
+    }
+    return keep;
+}

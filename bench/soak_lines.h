@@ -66,3 +66,12 @@ using TimedLine = std::pair<std::string, double>;
 std::vector<size_t> Kw4LinesFromCut(const std::vector<TimedLine>& kw, const std::vector<TimedLine>& twin,
                                     double cut, const std::vector<std::pair<double, double>>& pauses,
                                     double lag);
+
+// The other side of the same cut: the soak reads the twin between its other work, so a line the
+// daemon sent to both just before the cut, that kw4 took (and logged) before it, can reach the
+// soak from the twin's socket just after it. The indices of the twin's lines to compare: those
+// from the cut on, less those that are kw4's lines from before the cut seen late at the twin (the
+// same text as a kw4 line before the cut, the twin's line no more than `lag` after it; each kw4
+// line pairs once, in order).
+std::vector<size_t> TwinLinesFromCut(const std::vector<TimedLine>& twin, const std::vector<TimedLine>& kw,
+                                     double cut, double lag);

@@ -105,6 +105,27 @@ TEST(SoakLines, Kw4LinesSeenLateAfterItsPauseAreTheTwinsFromBeforeTheCut)
     EXPECT_DOUBLE_EQ(Kw4EarliestSent(36.2, pause, 0.25), 35.95);
 }
 
+// The soak reads the twin between its other work: a line the daemon sent to both just before the
+// cut, that kw4 logged before it, can be read from the twin's socket just after it. It is kw4's
+// line from before the cut, not one kw4 never had; a line kw4 had no copy of stays in.
+TEST(SoakLines, TwinLinesReadJustAfterTheCutAreKw4sFromBeforeIt)
+{
+    const struct {
+        const char* what;
+        std::vector<TimedLine> twin, kw;
+        std::vector<size_t> kept;
+    } kCases[] = {
+        {"logged by kw4 before the cut, read at the twin after it", {{"35,E", 0.001}}, {{"35,E", -0.015}}, {}},
+        {"a list's rows, a pass apart", {{"35,E", 0.001}, {"42,E", 0.003}}, {{"35,E", -0.015}, {"42,E", 0.007}}, {1}},
+        {"a text kw4 did not have before the cut", {{"36,E", 0.001}}, {{"35,E", -0.015}}, {0}},
+        {"one kw4 line pairs once", {{"35,E", 0.001}, {"35,E", 0.002}}, {{"35,E", -0.015}}, {1}},
+        {"too long after kw4's line to be that one", {{"35,E", 0.2}}, {{"35,E", -0.1}}, {0}},
+        {"the twin's lines before the cut are not compared", {{"35,E", -0.01}}, {}, {}},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(TwinLinesFromCut(c.twin, c.kw, 0.0, 0.25), c.kept) << c.what;
+}
+
 // kw4's log followed across its rotations: a file renamed away is read to its end, and the files
 // that came and went between two polls (two or three rotations in a burst) are read too, in
 // order, none twice.

@@ -106,26 +106,21 @@ int next_text(ClientReqDataQueue_t* b, const std::vector<uint8_t>& read, int fro
 // shows another text than the mirror's 0 and for the next that shows another again. Without anyDecoder only rows that show the value as a plain
 // number are taken. `steps`: how many such notices must each give a line (the runs of a row whose
 // later values fold back onto a shown text, as a flag row's do, may give none for the second).
-// Panel items the soak does not play, by aid and command (the write bit clear):
-// - the processors' status (aid 11, 0x0002): the daemon sets it itself when a link drops and
-//   comes back, so the lines of it are not the soak's played values alone;
-// - the set-up memory's rows (aid 18), unless asked for (swr_play_setup_rows): each text client
-//   then has every value in order, but kw4, beside them, misses a few of the register list lines
-//   its twin gets after a link's return in every 30 s run that plays four or more of them (not
-//   traced: whichever four; two pass). A run that plays them plays the one-item rows in the
-//   width their read names, but for those setup_kw4_acts_on names.
+// The panel item the soak does not play, by aid and command (the write bit clear): the
+// processors' status (aid 11, 0x0002), which the daemon sets itself when a link drops and comes
+// back, so the lines of it are not the soak's played values alone. The set-up memory's rows
+// (aid 18) are played in the width their read names, but for those setup_kw4_acts_on names.
 // An item without a command (the menu's top, aid 5) has no write bit to set. The bank rows'
 // assignment and operation (aid 10, 0x1010, 0x1011), from which kw4 lays out its banks, are
 // played: kw4 keeps every subscription while they change.
 constexpr int kSetupAid = 18;
-bool gPlaySetup = false;
 bool panel_played(const std::vector<uint8_t>& read)
 {
     if (read.size() < 7)
         return false;
     const int aid = read[4] << 8 | read[5];
     const int cmd = (read[6] & 0x7F) << 8 | (read.size() > 7 ? read[7] : 0);
-    return !(aid == 11 && cmd == 0x0002) && (aid != kSetupAid || gPlaySetup);
+    return !(aid == 11 && cmd == 0x0002);
 }
 
 // Set-up items kw4 acts on, beyond keeping their value: "Error Status" on lets kw4 open its error
@@ -283,7 +278,6 @@ bool swr_pick_items(int count)
     return (int)gSwr.paths.size() == count;
 }
 
-void swr_play_setup_rows(bool on) { gPlaySetup = on; }
 
 int swr_pick_among(const std::set<std::string>& paths, int most)
 {

@@ -32,8 +32,6 @@ bool swr_pick_items(int count);
 // item of a table (an index after the command); how many it added.
 // Their player picks its own values, so one notice of each that gives a line is enough.
 int swr_pick_among(const std::set<std::string>& paths, int most);
-// Whether swr_pick_among takes the panel's set-up memory rows too (off: see panel_played).
-void swr_play_setup_rows(bool on);
 // The value of step `seq` of item n's runs: step 0 is 0 (the mirror's value before any notice),
 // each next step the first value after the one before that shows another text; past the last
 // such value the steps go back and forth over the last two. Two steps in a row never show the
