@@ -778,23 +778,41 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
                 if (!diffKnob)
                     continue;
             }
-            for (bool up : {false, true}) {
-                if (!valued)
-                    break;
-                const std::string before = shows();
-                // The page may have set the knob anew meanwhile (a list read again): a knob
-                // without a value or at the end it is turned towards is left to the end checks.
-                const double endText = (down > 0) != up ? hi : lo;
-                if (before.empty() || before == textOf(kid, endText))
-                    continue;
-                detent(kid, up);
-                pump([&] { return shows() != before; }, 1500);
-                if (!same())
-                    break;
-                const double moved = (shownNumber(shows()) - shownNumber(before)) * (up ? -down : down);
-                if (!(moved > 0))
-                    fault(id, kid, std::string(up ? "up" : "down") + " from " + before + " shows " + shows());
+            // One detent each way; what did not step as turned. A page that takes news of the
+            // daemon meanwhile may set the knob anew from it (a row's value shown again, as its
+            // tallies come in, more slowly on a loaded machine): the knob is then turned again
+            // once the links have been quiet for four VDs, and only what fails again counts.
+            auto stepsBothWays = [&] {
+                std::string bad;
+                for (bool up : {false, true}) {
+                    if (!valued)
+                        break;
+                    const std::string before = shows();
+                    // The page may have set the knob anew meanwhile (a list read again): a knob
+                    // without a value or at the end it is turned towards is left to the end checks.
+                    const double endText = (down > 0) != up ? hi : lo;
+                    if (before.empty() || before == textOf(kid, endText))
+                        continue;
+                    detent(kid, up);
+                    pump([&] { return shows() != before; }, 1500);
+                    if (!same())
+                        break;
+                    const double moved = (shownNumber(shows()) - shownNumber(before)) * (up ? -down : down);
+                    if (!(moved > 0))
+                        bad += std::string(bad.empty() ? "" : "; ") + (up ? "up" : "down") + " from " + before +
+                               " shows " + shows();
+                }
+                return bad;
+            };
+            const uint32_t newsFrom = Net_Activity();
+            std::string bad = stepsBothWays();
+            if (!bad.empty() && Net_Activity() != newsFrom && !diffKnob) {
+                road_.quiet([] { return Net_Activity(); }, 4 * kBoardTickMs, kEventWaitMs);
+                if (same() && typed(mid))
+                    bad = stepsBothWays();
             }
+            if (!bad.empty())
+                fault(id, kid, bad);
             if (diffKnob && same()) {
                 for (int sign : {1, -1}) {
                     const size_t from = sentText().size();
