@@ -139,6 +139,7 @@ struct Client {
     LineSplitter lines;
     std::vector<std::vector<std::pair<std::string, Clock::time_point>>> got;
     uint64_t count = 0;
+    uint64_t changes = 0;  // lines that are not the item's last one again
 
     // Reads what is there (a slow client at most `most` bytes). A line's time is when its bytes
     // reached the socket (the kernel's stamp of the last segment of each read; reads are small,
@@ -171,8 +172,11 @@ struct Client {
         auto it = gSwr.index.find(line.substr(0, h));
         if (it == gSwr.index.end())
             return;
-        got[(size_t)it->second - 1].emplace_back(line.substr(h + 1), at);
+        auto& item = got[(size_t)it->second - 1];
+        const bool news = item.empty() || line.compare(h + 1, std::string::npos, item.back().first) != 0;
+        item.emplace_back(line.substr(h + 1), at);
         ++count;
+        changes += news ? 1 : 0;
     }
 };
 
@@ -618,11 +622,34 @@ int main(int argc, char** argv)
         // The answers to the twin's own subscriptions go to it alone: the comparison of the
         // start-up paths starts once they are in. The lines of both before it are kept, for a
         // line either took after the cut that the other took before it; kw4's since it was up
-        // are taken at the first pump.
-        for (auto until = Clock::now() + std::chrono::seconds(2); Clock::now() < until;) {
-            pumpTwin();
-            pumpKw();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // are taken at the first pump. The play starts once the text clients' subscriptions are
+        // answered too (an answer taken after an item's first value played would be checked as
+        // one of the values played): at least 2 s, and on until no reading client has had a
+        // line with another value than its last for 500 ms (at most 15 s: the daemon's poll
+        // brings the same values again meanwhile, which do not count).
+        {
+            const auto from = Clock::now();
+            auto lastNews = from;
+            uint64_t news = 0;
+            for (;;) {
+                pumpTwin();
+                pumpKw();
+                uint64_t n = 0;
+                for (Client& c : clients)
+                    if (!c.never) {
+                        c.pump(c.slow ? 512 : (size_t)-1);
+                        n += c.changes;
+                    }
+                const auto now = Clock::now();
+                if (n != news) {
+                    news = n;
+                    lastNews = now;
+                }
+                if ((now - from >= std::chrono::seconds(2) && now - lastNews >= std::chrono::milliseconds(500)) ||
+                    now - from >= std::chrono::seconds(15))
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         }
         const auto twinFrom = Clock::now();
         phase("clients subscribed");
@@ -646,6 +673,11 @@ int main(int argc, char** argv)
         // Each link drop, from the drop to both links back.
         std::vector<std::pair<Clock::time_point, Clock::time_point>> drops;
         bool killed = false, leftOut = false, stopped = false;
+        // The item whose notice was left out, and the text its readers still hold: its next value
+        // must show another text than that too (on a row of two texts there is none, and it is
+        // not played again), or its next line would be the one they hold, which no daemon sends.
+        int leftOutItem = -1;
+        std::string leftOutHeld;
         auto stopEnd = end;  // when a stopped daemon goes on
         int churnFd = -1;
         bool flapPanel = false;
@@ -703,7 +735,7 @@ int main(int argc, char** argv)
                     if (v == 0 && played[(size_t)n].empty())
                         v = 1;
                     text = swr_shown_text(n + 1, v);
-                    found = !text.empty() && text != before;
+                    found = !text.empty() && text != before && (n != leftOutItem || text != leftOutHeld);
                 }
                 if (!found)
                     continue;
@@ -712,6 +744,8 @@ int main(int argc, char** argv)
                 pending[(size_t)n] = true;
                 if (gDropNotice && !leftOut && Clock::now() >= half) {
                     leftOut = true;
+                    leftOutItem = n;
+                    leftOutHeld = before;
                     fprintf(stderr, "soak: %6.1f s leaving out the notice of %s#%s (--drop-notice)\n",
                             since(t0), gSwr.paths[(size_t)n].c_str(), text.c_str());
                     continue;
