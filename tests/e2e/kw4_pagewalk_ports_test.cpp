@@ -807,6 +807,8 @@ void Kw4PageWalk::walkKnobs(const std::set<PageId>& only)
             const uint32_t newsFrom = Net_Activity();
             std::string bad = stepsBothWays();
             if (!bad.empty() && Net_Activity() != newsFrom && !diffKnob) {
+                std::printf("knob walk: %X.%X \"%s\" turned again once the links were quiet (%s)\n", id >> 16,
+                            id & 0xFFFF, k0.caption ? k0.caption : "", bad.c_str());
                 road_.quiet([] { return Net_Activity(); }, 4 * kBoardTickMs, kEventWaitMs);
                 if (same() && typed(mid))
                     bad = stepsBothWays();
