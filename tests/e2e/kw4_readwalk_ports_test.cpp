@@ -88,18 +88,35 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
         std::set<std::string> answered;
         std::map<std::string, std::chrono::steady_clock::time_point> answeredAt;
         size_t sentAt = sent, gotAt = got;
+        // Adds less removes by path on this page, and which of the reads asked a subscription
+        // asked: one the page gives up before its value came asks for nothing any more (the
+        // daemon tells a client that holds none of the item nothing of it).
+        std::map<std::string, int> heldHere;
+        std::set<std::string> subscribed;
         auto open = [&] {
             const size_t end = sentText().rfind('\n');
             if (end != std::string::npos && end + 1 > sentAt) {
                 std::istringstream in(sentText().substr(sentAt, end + 1 - sentAt));
                 for (std::string l; std::getline(in, l);) {
+                    if (l.rfind("remove ", 0) == 0) {
+                        const std::string path = readPath(l);
+                        auto h = heldBefore.find(path);
+                        if (--heldHere[path] + (h != heldBefore.end() ? h->second : 0) <= 0 &&
+                            subscribed.erase(path) && !answered.count(path))
+                            asked.erase(path);
+                        continue;
+                    }
                     if (!isRead(l))
                         continue;
                     const std::string path = readPath(l);
+                    const bool add = l.rfind("add ", 0) == 0;
+                    if (add)
+                        ++heldHere[path];
                     auto h = heldBefore.find(path);
-                    if (l.rfind("add ", 0) == 0 && h != heldBefore.end() && h->second > 0 && valued.count(path))
+                    if (add && h != heldBefore.end() && h->second > 0 && valued.count(path))
                         continue;
-                    asked.emplace(path, std::chrono::steady_clock::now());
+                    if (asked.emplace(path, std::chrono::steady_clock::now()).second && add)
+                        subscribed.insert(path);
                 }
                 sentAt = end + 1;
             }
@@ -134,7 +151,7 @@ void Kw4ReadWalk::walk(const std::set<PageId>& only)
                         late.insert(a.first);
             }
             const bool stillLate =
-                std::any_of(late.begin(), late.end(), [&](const std::string& p) { return !answered.count(p); });
+                std::any_of(late.begin(), late.end(), [&](const std::string& p) { return asked.count(p) && !answered.count(p); });
             if (!stillLate || now - last >= std::chrono::milliseconds(kLateMs))
                 break;
         }

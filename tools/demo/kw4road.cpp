@@ -231,6 +231,7 @@ public:
         page_ = page;
         asked_.clear();
         answered_.clear();
+        subscribed_.clear();
         lastMoved_ = now();
     }
     // Lines kw4 wrote on its text link.
@@ -241,7 +242,11 @@ public:
         for (size_t nl; (nl = partial_.find('\n')) != std::string::npos; partial_.erase(0, nl + 1)) {
             const std::string line = partial_.substr(0, nl);
             if (line.rfind("remove ", 0) == 0) {
-                --held_[pagereads::readPath(line)];
+                // A subscription the page gives up before its value came asks for nothing any
+                // more: the daemon tells a client that holds none of the item nothing of it.
+                const std::string path = pagereads::readPath(line);
+                if (--held_[path] <= 0 && subscribed_.erase(path) && !answered_.count(path))
+                    asked_.erase(path);
                 continue;
             }
             if (!pagereads::isRead(line))
@@ -249,8 +254,11 @@ public:
             const std::string path = pagereads::readPath(line);
             const bool add = line.rfind("add ", 0) == 0;
             // The late bound counts from the page's last value or read, whichever came last.
-            if (!(add && held_[path] > 0 && valued_.count(path)) && asked_.emplace(path, now()).second)
+            if (!(add && held_[path] > 0 && valued_.count(path)) && asked_.emplace(path, now()).second) {
                 lastMoved_ = now();
+                if (add)
+                    subscribed_.insert(path);
+            }
             if (add)
                 ++held_[path];
         }
@@ -314,6 +322,7 @@ private:
     std::map<std::string, int> held_;
     std::map<std::string, bool> declared_;
     std::set<std::string> valued_, late_;
+    std::set<std::string> subscribed_;  // of asked_, those a subscription asked
     std::map<std::string, uint32_t> asked_, answered_;
     size_t tallied_ = 0;
     uint32_t lastMoved_ = 0;
